@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/visual.h"
+
+namespace engine {
+
+class Texture;
+
+// What the engine needs of whatever draws it. Screen points are window pixels from the lower left corner.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The folder that resource paths are relative to.
+  virtual std::string AssetFolder() const = 0;
+
+  virtual bool HasTemplate(std::string_view path) const = 0;
+  // Starts compiling a template without holding up frames; true once that has ended, well or not.
+  virtual bool Preload(std::string_view path) = 0;
+  // Nothing, after logging a fault, when the template is missing or wrong.
+  virtual std::optional<Blueprint> Build(std::string_view path) = 0;
+  // A bare rectangle, for an object made in code.
+  virtual std::unique_ptr<Visual> MakeItem() = 0;
+
+  virtual Vector2 ScreenSize() const = 0;
+  // The object of the topmost item that takes the pointer there.
+  virtual Ref<SceneObject> ObjectAt(Vector2 screenPoint) = 0;
+  virtual std::shared_ptr<Texture> Capture() = 0;
+
+  // Steps the templates' own animations to this unscaled time and draws what has changed.
+  virtual void Draw(double seconds) = 0;
+};
+
+}  // namespace engine

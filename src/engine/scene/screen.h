@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+class Texture;
+
+namespace Screen {
+
+// In pixels. Screen points start at the lower left corner.
+Vector2 Size();
+// The picture as it would be drawn now.
+std::shared_ptr<Texture> Capture();
+
+}  // namespace Screen
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/bytes.h"
+#include "engine/base/color.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture in memory, freed with its last holder. Any one thread may make, decode or encode one.
+class Texture {
+ public:
+  static constexpr int kMaxSide = 8192;
+
+  // Transparent. Throws when a side is not between 1 and kMaxSide.
+  static TexturePtr Create(int width, int height);
+  // PNG, JPEG, BMP, WebP or GIF, as stored: the EXIF orientation is not applied. Null when it is none or too large.
+  static TexturePtr Decode(ByteView file);
+  // The file's EXIF orientation, 1 to 8; 1 when it has none.
+  static int ExifOrientation(ByteView file);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+
+  // (0, 0) is the lower left pixel. Reading clamps to the edge; writing outside does nothing.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  // Four bytes a pixel, RGBA, not premultiplied, the top row first.
+  std::span<uint8_t> Pixels() { return _pixels; }
+  ByteView Pixels() const { return _pixels; }
+  // Shows changed pixels wherever the texture is drawn. Main thread only.
+  void Apply();
+
+  TexturePtr Resized(int width, int height) const;
+  Bytes EncodePng() const;
+  Bytes EncodeJpeg(int quality = 75) const;
+
+ private:
+  Texture(int width, int height);
+
+  int _width;
+  int _height;
+  Bytes _pixels;
+};
+
+}  // namespace engine
