@@ -33,5 +33,5 @@ _MOODS = {
 
 
 def face(x, y, mood="calm", scale=1):
-    cheeks = pair(ellipse(50, 15, 12, 7.5, PINK.base, opacity=0.6))
+    cheeks = pair(ellipse(50, 15, 12, 7.5, "#FFA3C0", opacity=0.9))
     return at(x, y, cheeks, _MOODS[mood], scale=scale)

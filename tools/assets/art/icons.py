@@ -1,0 +1,73 @@
+"""Coins, items, and the icon sheets of the home page and the popups."""
+
+from . import things
+from .monsters import mongle
+from .svg import (GOLD, MINT, ORANGE, PINK, RED, SILVER, SKY, SLATE, VIOLET, WHITE, at, circle, line,
+                  save_icon, soft)
+
+_COINS = {"lp": ("P", GOLD), "tp": ("T", MINT), "qrb": ("Q", VIOLET), "tmq": ("M", SKY),
+          "orla": ("O", ORANGE), "dask": ("D", SLATE)}
+_ITEMS = (things.basketball, things.battery, things.bell, things.camera, things.coin_pile,
+          things.coupon, things.crown, things.friends, things.gift, things.padlock, things.place_pin,
+          things.random_box, things.stopwatch, things.storefront, things.ticket, things.trophy,
+          things.video, things.wallet)
+
+
+def _with_badge(figure, tone, sign):
+    return (at(-10, -10, figure, scale=0.92) + circle(68, 68, 54, WHITE) + circle(68, 68, 45, tone)
+            + at(68, 68, line(sign, WHITE, 13)))
+
+
+def _trend_arrows(level):
+    rising = "M0-56L72 52H-72Z"
+    return {"ico_arrowUp": soft(rising, RED.base, 28),
+            "ico_arrowDown": at(0, 0, soft(rising, SKY.dark, 28), turn=180),
+            level: line("M-64 0H64", SILVER.dark, 40)}
+
+
+def _folders():
+    return {
+        "art/coins": {name: things.coin(*look) for name, look in _COINS.items()},
+        "art/items": {item.__name__: item() for item in _ITEMS} | {
+            "battery_empty": things.battery(SILVER),
+            "heart": things.shiny_heart(),
+            "heart_empty": things.shiny_heart(SILVER),
+            "random_box_gold": things.random_box(GOLD),
+            "random_box_open": things.open_box(),
+            "random_box_used": things.random_box(SILVER),
+        },
+        "art/home": {"mission": things.checklist(), "basketball": things.basketball(),
+                     "random_box": things.random_box(), "map": things.folded_map()},
+        "art/tutorial": {"arrow": things.down_arrow(), "hand": things.pointing_hand()},
+        "ui/atlas_new/uihomepage/UIHomePage": _trend_arrows("ico_draw") | {
+            "ico_event": things.folded_map(),
+            "mainnavi_qrbpay_on": things.pay_phone(),
+            "ico_qrbmall": things.shopping_bag(),
+            "ico_qrbex": things.exchange(),
+            "ico_qrb-card": things.credit_card(),
+            "ico_qrbcard": things.voucher(),
+            "ico_notice": things.megaphone(),
+            "ico_setting": things.gear(),
+        },
+        "ui/atlas_new/uimissionpopup/UIMissionPopUp": {
+            "NONE": things.checklist(),
+            "BASKETBALL": things.basketball(),
+            "FINDING_TOKEN": things.coin("Q", VIOLET),
+            "ARVIEW": mongle(),
+            "WALLET": things.wallet(),
+            "SHOPPING": things.shopping_bag(),
+            "FINDING_FRIENDS": things.friends(),
+            "FOLLOWING_FOLLOWER": _with_badge(things.friends(), PINK, "M-20 0H20M0-20V20"),
+        },
+        "ui/atlas_new/uiarviewbossresultpopup/UIARViewBossResultPopUp": _trend_arrows("ico_arrowStay"),
+        "ui/atlas/uihistroyleafletpointpopup/UIHistroyLeafletPointPopUp": {
+            "get": _with_badge(things.coin(), MINT, "M-20 0H20M0-20V20"),
+            "use": _with_badge(things.coin(), RED, "M-20 0H20"),
+        },
+    }
+
+
+def draw():
+    for folder, icons in _folders().items():
+        for name, icon in icons.items():
+            save_icon(f"{folder}/{name}", icon)
