@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+#include "net/command/api_type.h"
+#include "records/record_bases.h"
+
+namespace engine {
+class Json;
+}
+namespace platform {
+struct HttpRequest;
+}
+
+namespace Trovi {
+
+// What every server command does whatever its records: sending, the busy popup, the session results and the failures.
+class ApiDataBase : public Tracked {
+ public:
+  enum class URL_TYPE { API_TYPE, UPLOAD_TYPE, PING_TYPE, MAX_TYPE };
+
+  static constexpr int DEFAULT_TIME_OUT = 10;
+  static constexpr std::string_view OK_ERROR = "ok";
+  static constexpr std::string_view LOGIN_CHARGING = "login_changing";
+  static constexpr std::string_view NOT_LOGIN = "not_login";
+
+  // Each command class states these as `static constexpr Info kInfo`.
+  struct Info {
+    API_TYPE type;
+    bool busy = false;    // the busy popup shows while it is in flight
+    bool spends = false;  // it costs points or tokens, so it is sent again only when no connection was made
+    int timeOut = DEFAULT_TIME_OUT;
+    URL_TYPE urlType = URL_TYPE::API_TYPE;
+  };
+
+  ApiDataBase() = default;
+  ApiDataBase(const ApiDataBase&) = delete;
+  ApiDataBase& operator=(const ApiDataBase&) = delete;
+
+  // Queues the request record as it stands now. The reply never comes within this frame, so handlers may be set just
+  // before or just after. `failed` runs if this very request ends in anything but a good reply.
+  void Request(Action failed = nullptr);
+  // From Request until its outcome, whichever that is. Already false inside the handlers.
+  bool IsInFlight() const { return _inFlight > 0; }
+  const Info& GetInfo() const { return _info; }
+
+  // When not empty, it replaces the address that the URL type chooses.
+  std::string FixUrl;
+
+ protected:
+  virtual bool IsError(const std::string& result) const;
+  // Shows the message in the notice popup.
+  virtual void OnReceiveError(const std::string& result, const std::string& message);
+  // The request ended without a reply for the other hooks: a session result, a network failure, an unreadable answer.
+  virtual void OnAbort() {}
+
+ private:
+  friend class CommandCodec;
+
+  // The part that depends on the records, compiled once where the command is registered.
+  struct Codec {
+    void (*writeRequest)(const ApiDataBase&, HttpRequest&) = nullptr;
+    void (*receive)(ApiDataBase&, const Json&) = nullptr;
+  };
+
+  std::string Url() const;
+  // True for a good reply that was handled to the end.
+  bool Complete(const Json& answer);
+  bool Dispatch(const Json& answer);
+  void End();
+
+  Info _info{};
+  Codec _codec;
+  int _inFlight = 0;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "net/command/api_container.h"
+
+namespace Trovi {
+namespace API {
+
+struct PingCheck : ApiContainer<GetRequestBase> {
+  static constexpr Info kInfo{.type = API_TYPE::PingCheck};
+};
+
+}  // namespace API
+
+// The keep-alive. Its answers go through the ordinary dispatch, so it watches the connection and the session alike.
+class PingCheckManager final : public MonoDontDestroySingleton<PingCheckManager> {
+ public:
+  // Does nothing while a keep-alive runs. A period of 0 or less, or no address, means that none is wanted.
+  void Init(const std::string& url, int second);
+  void DeInit() { _pingCkecker.Stop(); }
+
+ private:
+  Routine PingCheck(double second);
+
+  RoutineHandle _pingCkecker;
+};
+
+}  // namespace Trovi

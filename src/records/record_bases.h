@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "records/form.h"
+
+namespace Trovi {
+
+// A request record posts these two and then its own listed fields, in the order of the list. Fields are integers,
+// plain std::string or Escaped. A command with no keys of its own uses this record itself.
+struct RequestBase {
+  std::string api_code;
+  std::string return_type;
+};
+BOOST_DESCRIBE_STRUCT(RequestBase, (), (api_code, return_type))
+
+// Sent as a plain GET, without any field.
+struct GetRequestBase : RequestBase {};
+
+// Sent as a multipart post: text fields go unescaped, FormFile fields as files.
+struct MultisectionRequestBase : RequestBase {};
+BOOST_DESCRIBE_STRUCT(MultisectionRequestBase, (RequestBase), ())
+
+// A command whose reply has no fields of its own uses this record itself.
+struct ResponseBase {
+  std::string result;       // "ok", or a word that the server chooses
+  std::string result_text;  // the message for the player
+};
+BOOST_DESCRIBE_STRUCT(ResponseBase, (), (result, result_text))
+
+}  // namespace Trovi
