@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sandbox {
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+std::optional<int64_t> ParseInteger(std::string_view text);
+size_t CountCharacters(std::string_view utf8);
+std::string DigitsOf(std::string_view text);
+std::string EscapeXml(std::string text);
+// 12500 gives "12,500".
+std::string WithCommas(int64_t number);
+// At most four decimals, without trailing zeros.
+std::string Decimal(double number);
+
+}  // namespace sandbox

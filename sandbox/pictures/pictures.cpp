@@ -1,0 +1,62 @@
+#include "pictures/pictures.h"
+
+#include <cstdio>
+
+#include "base/cipher.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "pictures/easel.h"
+
+namespace sandbox {
+namespace {
+
+// What lies between the <svg> tags of a motif.
+std::string MotifShapes(const std::string& folder, const std::string& name) {
+  const std::optional<std::string> svg = ReadFile(folder + "motifs/" + name + ".svg");
+  if (!svg) throw std::runtime_error("there is no motif " + name);
+  const size_t start = svg->find('>', svg->find("<svg")) + 1;
+  return svg->substr(start, svg->rfind("</svg>") - start);
+}
+
+// "{{key}}" takes the entry's text, and "<!--key-->" the motif that it names.
+std::string FillLayout(std::string layout, const Json& entry, const std::string& folder) {
+  for (const auto& [key, value] : entry.items()) {
+    const std::string slot = "<!--" + key + "-->";
+    if (layout.find(slot) != std::string::npos) layout = ReplaceAll(layout, slot, MotifShapes(folder, value));
+    layout = ReplaceAll(layout, "{{" + key + "}}", EscapeXml(value));
+  }
+  return layout;
+}
+
+}  // namespace
+
+Response Picture(const Settings& settings, const std::string& path) {
+  constexpr std::string_view kEnding = ".png";
+  const size_t slash = path.find('/');
+  if (slash == std::string::npos || !path.ends_with(kEnding)) return NotFound();
+  const std::string folder = settings.content_folder + "/pictures/";
+  const std::string kind = path.substr(0, slash);
+  const std::string name = path.substr(slash + 1, path.size() - slash - 1 - kEnding.size());
+
+  const Json entries = Json::parse(ReadFile(folder + kind + ".json").value_or("{}"));
+  const std::optional<std::string> layout = ReadFile(folder + kind + ".svg");
+  if (!layout || !entries.contains(name)) return NotFound();
+  return DrawnPicture(settings, FillLayout(*layout, entries[name], folder));
+}
+
+Response DrawnPicture(const Settings& settings, const std::string& svg) {
+  const std::string file = settings.cache_folder + "/" + Sha256Hex(svg) + ".png";
+  std::optional<std::string> png = ReadFile(file);
+  if (!png) {
+    png = DrawPng(svg);
+    try {
+      WriteFile(file, *png);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "a picture was not cached: %s\n", error.what());
+    }
+  }
+  return {200, "image/png", std::move(*png)};
+}
+
+}  // namespace sandbox

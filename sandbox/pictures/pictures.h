@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "server/http.h"
+#include "world/settings.h"
+
+namespace sandbox {
+
+// The picture "KIND/NAME.png": the layout data/pictures/KIND.svg, filled from entry NAME of data/pictures/KIND.json.
+Response Picture(const Settings& settings, const std::string& path);
+
+// An SVG document as a PNG. Each is drawn once and then kept in the cache folder.
+Response DrawnPicture(const Settings& settings, const std::string& svg);
+
+}  // namespace sandbox

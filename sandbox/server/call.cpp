@@ -1,0 +1,66 @@
+#include "server/call.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/text.h"
+#include "world/sessions.h"
+
+namespace sandbox {
+namespace {
+
+Refusal BadField(std::string_view key) {
+  return {"bad_request", "요청 값이 올바르지 않습니다. (" + std::string(key) + ")"};
+}
+
+std::string SessionCookie(const Request& request) {
+  constexpr std::string_view kName = "PHPSESSID=";
+  const std::string cookies = request.Header("Cookie");
+  const size_t name = cookies.find(kName);
+  if (name == std::string::npos) return "";
+  const size_t value = name + kName.size();
+  return cookies.substr(value, cookies.find(';', value) - value);
+}
+
+}  // namespace
+
+const Field& Call::Require(std::string_view key) const {
+  const Field* field = request.Find(key);
+  if (!field) throw BadField(key);
+  return *field;
+}
+
+const std::string& Call::Text(std::string_view key) const { return Require(key).value; }
+
+int64_t Call::Integer(std::string_view key) const {
+  const auto number = ParseInteger(Text(key));
+  if (!number) throw BadField(key);
+  return *number;
+}
+
+double Call::Real(std::string_view key) const {
+  const std::string_view text = Text(key);
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end() || !std::isfinite(number)) throw BadField(key);
+  return number;
+}
+
+const Field& Call::File(std::string_view key) const {
+  const Field& field = Require(key);
+  if (field.file_name.empty() || field.value.empty()) throw BadField(key);
+  return field;
+}
+
+Json Call::Secret(std::string_view key) const {
+  Json secret = Json::parse(world.RequestCipher().Decrypt(Text(key)).value_or(""), nullptr, false);
+  if (!secret.is_object()) throw BadField(key);
+  return secret;
+}
+
+Json& Call::Member() {
+  if (!_member) _member = &MemberOfSession(world, SessionCookie(request));
+  return *_member;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,122 @@
+#include "server/control.h"
+
+#include "base/calendar.h"
+#include "base/refusal.h"
+#include "base/text.h"
+#include "world/members.h"
+#include "world/progress.h"
+#include "world/sessions.h"
+
+namespace sandbox {
+namespace {
+
+Response ControlError(const std::string& message) { return {.status = 400, .body = Dump({{"error", message}})}; }
+
+}  // namespace
+
+Response Control::Answer(const Request& request) {
+  const std::string name = request.path.substr(kPrefix.size());
+  try {
+    std::optional<Json> answer;
+    if (request.method == "POST") {
+      answer = Change(name, request.body.empty() ? Json::object() : Json::parse(request.body));
+    } else {
+      answer = request.method == "DELETE" ? Clear(name) : Read(name, request);
+    }
+    return answer ? Response{.body = Dump(*answer)} : NotFound();
+  } catch (const std::exception& error) {
+    return ControlError(error.what());
+  } catch (const Refusal& refusal) {
+    return ControlError(refusal.text);
+  }
+}
+
+std::optional<Json> Control::Read(const std::string& name, const Request& request) {
+  if (name == "state") return _world.State().at(Json::json_pointer(request.Value("at")));
+  if (name == "member") return NamedMember(request.Value("id"));
+  if (name == "clock") return MoveClock(Json::object());
+  if (name == "sms") return _world.State().at("sms_outbox");
+  if (name == "log") {
+    const std::string target = request.Value("target");
+    return _log.List(target.empty() ? "any" : target, ParseInteger(request.Value("after")).value_or(0));
+  }
+  return std::nullopt;
+}
+
+std::optional<Json> Control::Change(const std::string& name, const Json& body) {
+  if (name == "member") return SeedMember(body);
+  if (name == "clock") return MoveClock(body);
+  if (name == "sessions") return Sessions(body);
+
+  if (name == "state") {
+    _world.Patch(body);
+  } else if (name == "activity") {
+    CountActivity(_world, NamedMember(body.value("id", "")), body.at("activity"), body.value("count", 1));
+  } else if (name == "seed") {
+    _world.SeedRandom(body.at("seed"));
+  } else if (name == "faults") {
+    _faults.Add(body);
+  } else if (name == "chaos") {
+    _faults.StartChaos(body);
+  } else if (name == "push") {
+    Json message = {{"title", ""}, {"body", ""}, {"link", ""}, {"data", Json::object()}};
+    message.update(body);
+    _world.State()["push_queue"].push_back(message);
+  } else {
+    return std::nullopt;
+  }
+  return Json::object();
+}
+
+std::optional<Json> Control::Clear(const std::string& name) {
+  if (name == "state") {
+    _world.Reset();
+    AddReadyMember(_world);
+  } else if (name == "log") {
+    _log.Clear();
+  } else if (name == "faults") {
+    _faults.Clear();
+  } else {
+    return std::nullopt;
+  }
+  return Json::object();
+}
+
+Json Control::MoveClock(const Json& body) {
+  const int64_t moment = body.value("set", _world.Now()) + body.value("advance", int64_t{0});
+  if (!body.empty()) _world.SetClock(moment, body.value("frozen", _world.IsClockFrozen()));
+  return {{"now", moment},
+          {"text", FormatTime(moment)},
+          {"seconds_to_reset", SecondsToMidnight(moment)},
+          {"frozen", _world.IsClockFrozen()}};
+}
+
+Json Control::SeedMember(Json fields) {
+  const std::string id = fields.value("id", "");
+  Json& member = id.empty() || FindMember(_world, "id", id) ? NamedMember(id) : AddMember(_world, id);
+  if (fields.contains("password")) SetPassword(member, fields.at("password"));
+  if (fields.contains("batteries")) member["charging_since"] = _world.Now();
+  fields.erase("id");
+  fields.erase("password");
+  member.merge_patch(fields);
+  return member;
+}
+
+Json Control::Sessions(const Json& body) {
+  Json& member = NamedMember(body.value("id", ""));
+  const std::string action = body.at("action");
+  if (action == "open") return OpenSession(_world, member, body.value("device", ""));
+  if (action == "displace") return OpenSession(_world, member, "another phone");
+  if (action != "expire") throw std::invalid_argument("unknown action: " + action);
+  EndSessions(_world, member);
+  return Json::object();
+}
+
+Json& Control::NamedMember(const std::string& id) {
+  Json* member = FindMember(_world, "id", id.empty() ? _world.Config().at("ready_member").at("id") : Json(id));
+  if (!member) throw std::invalid_argument("no such member: " + id);
+  CatchUp(_world, *member);
+  return *member;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "base/cipher.h"
+#include "base/json.h"
+#include "server/http.h"
+
+namespace sandbox {
+
+// The latest requests, for tests to read. It holds them as sent, passwords included, so it never leaves memory.
+class RequestLog {
+ public:
+  // Notes a request as it arrives and gives its number, counted from 1.
+  int64_t Add(const Request& request, const Cipher& cipher, const std::string& fault);
+  void Finish(int64_t number, const Response& response);
+  Json List(const std::string& target, int64_t after) const;
+  void Clear() { _entries.clear(); }
+
+ private:
+  std::deque<Json> _entries;
+  int64_t _count = 0;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace sandbox {
+
+// Where the server is and where its files are.
+struct Settings {
+  std::string address;         // "http://127.0.0.1:8720"
+  std::string config_file;     // Shared with the app.
+  std::string content_folder;  // sandbox/data; never written.
+  std::string data_folder;     // The saved state and the uploads.
+  std::string cache_folder;    // Pictures already drawn.
+  std::function<void(const std::string& line)> print;
+};
+
+}  // namespace sandbox

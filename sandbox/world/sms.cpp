@@ -1,0 +1,68 @@
+#include "world/sms.h"
+
+#include "base/refusal.h"
+#include "base/text.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kCodeLife = 180;
+constexpr int64_t kProofLife = 1800;
+constexpr int kMostWrongCodes = 5;
+
+}  // namespace
+
+PhoneProof::PhoneProof(World& world, const std::string& purpose, const std::string& phone)
+    : _world(world), _phone(phone), _key(purpose + ":" + phone) {}
+
+std::string PhoneProof::SendOrCheck(const std::string& code) {
+  if (code.empty()) {
+    Send();
+    return "인증번호를 보냈습니다.";
+  }
+  Check(code);
+  return "인증되었습니다.";
+}
+
+void PhoneProof::Send() {
+  const std::string code = std::to_string(_world.Roll(100'000, 999'999));
+  Json& state = _world.State();
+  state["sms_codes"][_key] = {{"code", code}, {"expires", _world.Now() + kCodeLife}, {"wrong", 0}, {"checked", false}};
+  state["sms_outbox"].push_back(
+      {{"phone", _phone}, {"code", code}, {"text", "[Trovi] 인증번호 [" + code + "]를 입력해 주세요."}});
+  _world.Setup().print("SMS to " + _phone + ": " + code);
+}
+
+Json& PhoneProof::Pending() {
+  Json& codes = _world.State().at("sms_codes");
+  if (!codes.contains(_key)) throw Refusal{"cert_error", "휴대폰 인증을 먼저 진행해 주세요."};
+  if (codes[_key].at("expires") < _world.Now()) {
+    throw Refusal{"cert_time_error", "인증 시간이 지났습니다.\n인증번호를 다시 받아 주세요."};
+  }
+  return codes[_key];
+}
+
+void PhoneProof::Check(const std::string& code) {
+  Json& pending = Pending();
+  if (pending.at("code") != code) Increase(pending["wrong"]);
+  if (pending.at("wrong") >= kMostWrongCodes) {
+    throw Refusal{"cert_count_error", "입력 횟수를 초과했습니다.\n인증번호를 다시 받아 주세요."};
+  }
+  if (pending.at("code") != code) throw Refusal{"cert_error", "인증번호가 일치하지 않습니다."};
+  pending.update({{"checked", true}, {"expires", _world.Now() + kProofLife}});
+}
+
+void PhoneProof::Redeem() {
+  if (!Pending().at("checked")) throw Refusal{"cert_error", "휴대폰 인증을 먼저 완료해 주세요."};
+  _world.State().at("sms_codes").erase(_key);
+}
+
+std::string MobileNumber(const std::string& typed) {
+  std::string digits = DigitsOf(typed);
+  if (!digits.starts_with("01") || digits.size() < 10 || digits.size() > 11) {
+    throw Refusal{"error", "휴대폰 번호를 올바르게 입력해 주세요."};
+  }
+  return digits;
+}
+
+}  // namespace sandbox

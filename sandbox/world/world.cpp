@@ -1,0 +1,81 @@
+#include "world/world.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "base/files.h"
+#include "base/text.h"
+
+namespace sandbox {
+
+World::World(Settings settings)
+    : _settings(std::move(settings)),
+      _config(ReadJson(_settings.config_file)),
+      _cipher(_config.at("request_pass_phrase").get<std::string>(), _config.at("request_iv")) {
+  Reset();
+  Load();
+}
+
+std::string World::Url(const std::string& path) const {
+  return path.starts_with('/') ? _settings.address + path : path;
+}
+
+Json World::ReadJson(const std::string& path) const {
+  Json json = Json::parse(ReplaceAll(ReadFile(path).value_or(""), "{server}", _settings.address), nullptr, false);
+  if (json.is_discarded()) throw std::runtime_error(path + " is missing or is not JSON");
+  return json;
+}
+
+const Json& World::Content(const std::string& name) {
+  if (const auto known = _content.find(name); known != _content.end()) return known->second;
+  Json content = ReadJson(_settings.content_folder + "/" + name + ".json");
+  if (const Json& patches = _state["content"]; patches.contains(name)) content.merge_patch(patches[name]);
+  return _content[name] = std::move(content);
+}
+
+void World::Patch(const Json& merge_patch) {
+  if (!merge_patch.is_object()) throw std::invalid_argument("a patch is a JSON object");
+  _state.merge_patch(merge_patch);
+  _content.clear();
+}
+
+void World::Reset() {
+  _state = ReadJson(_settings.content_folder + "/new_state.json");
+  _content.clear();
+}
+
+void World::Load() {
+  const std::optional<std::string> text = ReadFile(StateFile());
+  if (!text) return;
+  if (const Json saved = Json::parse(*text, nullptr, false); saved.is_object()) {
+    Patch(saved);
+    return;
+  }
+  const std::string aside = StateFile() + ".damaged";
+  WriteFile(aside, *text);
+  std::fprintf(stderr, "the saved state is damaged; it is kept as %s and the server starts afresh\n", aside.c_str());
+}
+
+void World::Save() {
+  std::string text = Dump(_state);
+  if (text == _saved) return;
+  WriteFile(StateFile(), text);
+  _saved = std::move(text);
+}
+
+int64_t World::NextNumber(const std::string& counter) { return Increase(_state["counters"][counter]); }
+
+int64_t World::Now() const {
+  const int64_t seconds = _state.at("clock").at("seconds");  // The moment itself when frozen, else an offset.
+  return IsClockFrozen() ? seconds : std::time(nullptr) + seconds;
+}
+
+bool World::IsClockFrozen() const { return _state.at("clock").at("frozen"); }
+
+void World::SetClock(int64_t moment, bool frozen) {
+  _state["clock"] = {{"seconds", frozen ? moment : moment - std::time(nullptr)}, {"frozen", frozen}};
+}
+
+int64_t World::Roll(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(_random); }
+
+}  // namespace sandbox
