@@ -35,8 +35,7 @@ class Form {
     Value(std::string_view text) : Value(Escaped::Of(text)) {}
     Value(const char* text) : Value(Escaped::Of(text)) {}
     template <std::integral Number>
-      requires(!std::same_as<Number, bool>)
-    Value(Number number) : Value(std::to_string(+number)) {}
+    requires(!std::same_as<Number, bool>) Value(Number number) : Value(std::to_string(+number)) {}
 
     const std::string& Wire() const { return _escaped.Wire(); }
 

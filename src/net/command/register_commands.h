@@ -1,0 +1,67 @@
+#pragma once
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "engine/base/reflect.h"
+#include "net/command/api_container.h"
+#include "platform/http.h"
+
+// Include this only where a family of commands is registered: here their records' forms and readers are compiled, so
+// that no screen has to.
+namespace Trovi {
+
+class CommandCodec {
+ public:
+  template <class T>
+  static std::unique_ptr<ApiDataBase> Make() {
+    using Container = ApiContainer<typename T::RequestType, typename T::ResponseType>;
+    Container* command = new T();
+    command->_info = T::kInfo;
+    command->_codec = {&WriteRequest<Container>, &Receive<Container>};
+    command->_requestData.api_code = WireCode(static_cast<int>(T::kInfo.type));
+    command->_requestData.return_type = "json";
+    return std::unique_ptr<ApiDataBase>(command);
+  }
+
+ private:
+  template <class Record, class Visit>
+  static void ForEachKey(const Record& record, Visit visit) {
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<Record, mod_public | mod_inherited>>(
+        [&](auto field) { visit(field.name, record.*field.pointer); });
+  }
+
+  template <class Container>
+  static void WriteRequest(const ApiDataBase& command, HttpRequest& exchange) {
+    using Record = typename Container::RequestType;
+    [[maybe_unused]] const Record& record = static_cast<const Container&>(command)._requestData;
+    if constexpr (std::is_base_of_v<GetRequestBase, Record>) {
+      exchange.method = HttpRequest::Method::Get;
+    } else if constexpr (std::is_base_of_v<MultisectionRequestBase, Record>) {
+      exchange.method = HttpRequest::Method::PostMultipart;
+      ForEachKey(record, [&](const char* key, const auto& value) { AddPart(exchange, key, value); });
+    } else {
+      Form form;
+      ForEachKey(record, [&](const char* key, const auto& value) { form.Set(key, value); });
+      exchange.method = HttpRequest::Method::PostForm;
+      exchange.form = form.Encode();
+    }
+  }
+
+  template <class Container>
+  static void Receive(ApiDataBase& command, const Json& answer) {
+    static_cast<Container&>(command).OnReceive(FromJson<typename Container::ResponseType>(answer));
+  }
+
+  static void AddPart(HttpRequest& exchange, const char* key, const std::string& text);
+  static void AddPart(HttpRequest& exchange, const char* key, const FormFile& file);
+  static void AddPart(HttpRequest& exchange, const char* key, const OptionalFormFile& file);
+};
+
+template <class... T>
+void RegisterCommands() {
+  (AddCommandFactory(&CommandCodec::Make<T>), ...);
+}
+
+}  // namespace Trovi
