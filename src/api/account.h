@@ -1,0 +1,79 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/account.h"
+
+// Signing up, changing the account, phone certification and leaving the service.
+namespace Trovi::API {
+
+struct RegistMember : Command<RegistMemberRequest, RegistMemberResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RegistMember, .busy = true};
+
+  decltype(CompleteMsg)& RegistCompleteMsg = CompleteMsg;
+};
+
+// Stores the new token or nickname, says so, and closes the popup that asked.
+struct ModifyMember : ApiContainer<ModifyMemberRequest, ModifyMemberResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::ModifyMember, .busy = true};
+
+ protected:
+  void OnReceive(const ModifyMemberResponse& reply) override;
+};
+
+// Every result but "error" reaches CompleteMsg, which must look at it.
+struct WithDrawMember : Command<WithDrawMemberRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::WithDrawMember, .busy = true};
+
+ protected:
+  bool IsError(const std::string& result) const override { return result == "error"; }
+};
+
+struct GetRecommenderCode : ApiContainer<GetRecommenderCodeRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::GetRecommenderCode, .busy = true};
+};
+
+struct IsMemberDuplication : Command<IsMemberDuplicationRequest, IsMemberDuplicationResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::IsMemberDuplication};
+};
+
+struct SMSCertification : CommandWithError<SMSCertificationRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::SMSCertification};
+
+  // The record outlives a request, so these two keep an old code out of a request for a new one.
+  void RequestCode(const std::string& phone) { CheckCode(phone, ""); }
+  void CheckCode(const std::string& phone, const std::string& code);
+};
+
+struct FindPasswordCertification : Command<FindPasswordCertificationRequest, FindPasswordCertificationResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::FindPasswordCertification, .busy = true};
+};
+
+struct FindPassword : Command<FindPasswordRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::FindPassword, .busy = true};
+};
+
+struct ChangeMemberHP : Command<ChangeMemberHPRequest, ChangeMemberHPResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::ChangeMemberHP, .busy = true};
+};
+
+// Every result but "error" reaches CompleteMsg, which must look at it.
+struct WithDrawSMSCertification : Command<WithDrawSMSCertificationRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::WithDrawSMSCertification, .busy = true};
+
+ protected:
+  bool IsError(const std::string& result) const override { return result == "error"; }
+};
+
+struct SetTutorialStatus : Command<SetTutorialStatusRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::SetTutorialStatus, .busy = true};
+};
+
+struct SetMemberProfile : Command<SetMemberProfileRequest, SetMemberProfileResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::SetMemberProfile, .busy = true};
+};
+
+struct ChangeUserProfileImage : Command<ChangeUserProfileImageRequest, ChangeUserProfileImageResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::ChangeUserProfileImage, .busy = true};
+};
+
+}  // namespace Trovi::API

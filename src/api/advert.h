@@ -1,0 +1,25 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/advert.h"
+
+// Offers that pay points for taking part, and the event banners.
+namespace Trovi::API {
+
+struct GetMyAdList : Command<RequestBase, GetMyAdListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetMyAdList, .busy = true};
+};
+
+struct ADJoin : Command<ADJoinRequest, ADJoinResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::ADJoin, .busy = true};
+};
+
+struct ADSaving : Command<ADSavingRequest, ADSavingResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::ADSaving, .busy = true};
+};
+
+struct TagPageBanners : Command<RequestBase, TagPageBannersResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::TagPageBanners};
+};
+
+}  // namespace Trovi::API

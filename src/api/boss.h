@@ -1,0 +1,26 @@
+#pragma once
+
+#include "api/hunt_start.h"
+#include "net/command/api_container.h"
+#include "records/boss.h"
+
+// Boss events, their rankings and their games.
+namespace Trovi::API {
+
+struct GetBossEventList : Command<RequestBase, GetBossEventListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetBossEventList};
+};
+
+struct GetBossEventRankList : Command<GetBossEventRankListRequest, GetBossEventRankListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetBossEventRankList, .busy = true};
+};
+
+struct StartBossEventGame : HuntStart<StartBossEventGameRequest, StartBossEventGameResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::StartBossEventGame, .busy = true};
+};
+
+struct FinishedBossEventGame : Command<FinishedBossEventGameRequest, FinishedBossEventGameResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::FinishedBossEventGame, .busy = true};
+};
+
+}  // namespace Trovi::API

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/coupon.h"
+
+// The member's coupon box and the mall where points buy coupons or raffle entries.
+namespace Trovi::API {
+
+struct GetMyCouponList : Command<RequestBase, GetMyCouponListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetMyCouponList};
+};
+
+struct GetLeafletMallCouponList : Command<RequestBase, GetLeafletMallCouponListResponse> {
+  static constexpr int LEAFLET_MALL_LIST_TIME_OUT = 30;
+  static constexpr Info kInfo{
+      .type = API_TYPE::GetLeafletMallCouponList, .busy = true, .timeOut = LEAFLET_MALL_LIST_TIME_OUT};
+};
+
+struct GetPurchaseCouponList : Command<RequestBase, GetPurchaseCouponListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetPurchaseCouponList};
+};
+
+struct BuyCoupon : CommandWithError<MallCouponRequest, BuyCouponResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::BuyCoupon, .busy = true, .spends = true};
+  static constexpr std::string_view SOLD_OUT_ERROR = "soldout";             // reaches CompleteMsg
+  static constexpr std::string_view MONTHLY_SOLD_OUT = "monthly_sold_out";  // reaches ErrorMsg
+
+ protected:
+  bool IsError(const std::string& result) const override { return result != OK_ERROR && result != SOLD_OUT_ERROR; }
+};
+
+struct EntryCoupon : Command<MallCouponRequest, EntryCouponResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::EntryCoupon, .busy = true, .spends = true};
+  static constexpr std::string_view SOLD_OUT_ERROR = "sold_out";  // reaches CompleteMsg
+
+ protected:
+  bool IsError(const std::string& result) const override { return result != OK_ERROR && result != SOLD_OUT_ERROR; }
+};
+
+struct UseCoupon : Command<HeldCouponRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::UseCoupon, .busy = true};
+};
+
+struct DeleteCoupon : ApiContainer<HeldCouponRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::DeleteCoupon, .busy = true};
+};
+
+}  // namespace Trovi::API

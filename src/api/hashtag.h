@@ -1,0 +1,21 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/hashtag.h"
+
+// Hashtags.
+namespace Trovi::API {
+
+struct RetrieveTags : Command<RetrieveTagsRequest, RetrieveTagsResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RetrieveTags, .busy = true};
+};
+
+struct PopularVideoTags : Command<RequestBase, PopularVideoTagsResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::PopularVideoTags};
+};
+
+struct GetVideoTag : Command<GetVideoTagRequest, GetVideoTagResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoTag, .busy = true};
+};
+
+}  // namespace Trovi::API

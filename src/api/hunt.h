@@ -1,0 +1,60 @@
+#pragma once
+
+#include "api/hunt_start.h"
+#include "net/command/api_container.h"
+#include "records/hunt.h"
+
+// Monsters on the map, on the belt and of the day, and the hunts for them.
+namespace Trovi::API {
+
+struct GetBeltData : ApiContainer<GetBeltDataRequest, GetBeltDataResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetBeltData, .busy = true};
+};
+
+struct RandomMonsterBeltList : Command<RequestBase, RandomMonsterBeltListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RandomMonsterBeltList, .busy = true};
+};
+
+struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonsterResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::StartDailyMonster, .busy = true};
+
+  ErrorHandlers& ErrorCallBackMsg = ErrorMsg;
+};
+
+struct FinishedDailyMonster : Command<GameResultRequest, FinishedDailyMonsterResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::FinishedDailyMonster, .busy = true};
+};
+
+struct GetHuntInfo : Command<GetHuntInfoRequest, GetHuntInfoResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetHuntInfo, .busy = true};
+};
+
+struct GetBonusLP : Command<RequestBase, GetBonusLPResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetBonusLP, .busy = true};
+};
+
+struct GetRandomMonster : HuntStart<GetRandomMonsterRequest, GetRandomMonsterResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetRandomMonster, .busy = true};
+  static constexpr std::string_view MONSTER_EMPTY_ERROR = "monster_empty";  // the only result that reaches ErrorMsg
+
+ protected:
+  void OnReceiveError(const std::string& result, const std::string& message) override;
+};
+
+struct FinishedHunting : Command<GameResultRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::FinishedHunting, .busy = true};
+};
+
+struct RenewalMonsterPosition : Command<RenewalMonsterPositionRequest, RenewalMonsterPositionResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RenewalMonsterPosition};
+};
+
+struct StartMonsterHunt : HuntStart<StartMonsterHuntRequest, StartMonsterHuntResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::StartMonsterHunt, .busy = true};
+};
+
+struct FinishMonsterHunt : Command<GameResultRequest, FinishMonsterHuntResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::FinishMonsterHunt, .busy = true};
+};
+
+}  // namespace Trovi::API

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/game.h"
+
+namespace Trovi::API {
+
+void CountHunt(const VipResponse& reply);
+
+// A command that starts a hunt. After CompleteMsg, the hunt counts towards the next VIP grade.
+template <class TRequest, class TResponse>
+struct HuntStart : CommandWithError<TRequest, TResponse> {
+ protected:
+  void OnReceive(const TResponse& reply) override {
+    this->CompleteMsg.CallOnce(reply);
+    CountHunt(reply);
+  }
+};
+
+}  // namespace Trovi::API

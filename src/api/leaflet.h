@@ -1,0 +1,25 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/leaflet.h"
+
+// Leaflets and the points they earn.
+namespace Trovi::API {
+
+struct GetLeafletPointHistory : Command<GetLeafletPointHistoryRequest, GetLeafletPointHistoryResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetLeafletPointHistory, .busy = true};
+};
+
+struct GetRandomLeafletList : Command<GetRandomLeafletListRequest, GetRandomLeafletListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetRandomLeafletList};
+};
+
+struct IssueLeaflet : CommandWithError<IssueLeafletRequest, IssueLeafletResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::IssueLeaflet, .busy = true};
+};
+
+struct UseLeaflet : Command<UseLeafletRequest, UseLeafletResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::UseLeaflet, .busy = true};
+};
+
+}  // namespace Trovi::API

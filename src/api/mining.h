@@ -1,0 +1,47 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/mining.h"
+
+// Token mining, at random spots and at fixed ones.
+namespace Trovi::API {
+
+// A good reply hands the session to the token-finding game, opens its scene and spends the batteries.
+struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, RandomTokenMiningStartResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RandomTokenMiningStart, .busy = true};
+  static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
+
+  using Data = MiningSessionData;
+  ErrorHandlers ErrorMsg;
+
+ protected:
+  void OnReceive(const RandomTokenMiningStartResponse& reply) override;
+  void OnReceiveError(const std::string& result, const std::string& message) override;
+};
+
+// The caller deciphers the session and opens the game.
+struct FixedTokenMiningStart : CommandWithError<FixedTokenMiningStartRequest, FixedTokenMiningStartResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::FixedTokenMiningStart, .busy = true};
+  static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
+
+  // Starts at a fixed pin. The record outlives a request, so this clears the ids of an earlier store product.
+  void RequestForPin(uint64_t spotIdx, uint64_t storeNo, uint64_t eventIdx);
+
+ protected:
+  void OnReceive(const FixedTokenMiningStartResponse& reply) override;
+  void OnReceiveError(const std::string& result, const std::string& message) override;
+};
+
+struct RandomTokenMiningResult : Command<RandomTokenMiningResultRequest, RandomTokenMiningResultResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RandomTokenMiningResult};
+};
+
+// The player's token count is up to date by the time CompleteMsg runs.
+struct FixedTokenMiningResult : Command<FixedTokenMiningResultRequest, FixedTokenMiningResultResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::FixedTokenMiningResult};
+
+ protected:
+  void OnReceive(const FixedTokenMiningResultResponse& reply) override;
+};
+
+}  // namespace Trovi::API

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/purchase.h"
+
+// In-app products and their store receipts.
+namespace Trovi::API {
+
+struct PaymentProducts : ApiContainer<RequestBase, PaymentProductsResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::PaymentProducts, .busy = true};
+};
+
+// Forwards a store receipt. A good reply shows the server's message, runs CompleteMsg and counts towards VIP.
+template <class TRequest>
+struct ReceiptCommand : CommandWithError<TRequest, PurchaseResponse> {
+ protected:
+  void OnReceive(const PurchaseResponse& reply) override;
+};
+
+struct PurchasePaymentProductGoogle : ReceiptCommand<PurchasePaymentProductGoogleRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::PurchasePaymentProductGoogle, .busy = true};
+};
+
+struct PurchasePaymentProductApple : ReceiptCommand<PurchasePaymentProductAppleRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::PurchasePaymentProductApple, .busy = true};
+};
+
+}  // namespace Trovi::API

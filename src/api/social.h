@@ -1,0 +1,57 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/social.h"
+
+// Following, profiles and the member search.
+namespace Trovi::API {
+
+struct FollowUser : Command<MemberRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::FollowUser, .busy = true};
+};
+
+struct UnFollowUser : Command<MemberRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::UnFollowUser, .busy = true};
+};
+
+struct UsersFollowers : Command<MemberRequest, UsersFollowersResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::UsersFollowers, .busy = true};
+};
+
+struct UsersFollowings : Command<MemberRequest, UsersFollowingsResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::UsersFollowings, .busy = true};
+};
+
+// A good reply also refreshes the missions, since one of them counts followers.
+struct MyFollowers : Command<RequestBase, MyFollowersResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::MyFollowers, .busy = true};
+
+ protected:
+  void OnReceive(const MyFollowersResponse& reply) override;
+};
+
+struct MyFollowing : Command<RequestBase, MyFollowingResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::MyFollowing, .busy = true};
+};
+
+struct UsersProfile : Command<MemberRequest, UsersProfileResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::UsersProfile};
+};
+
+struct RetrieveUsers : Command<RetrieveUsersRequest, RetrieveUsersResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RetrieveUsers, .busy = true};
+};
+
+struct SetFollow : ApiContainer<SetFollowRequest, SetFollowResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::SetFollow, .busy = true};
+};
+
+struct GetFollowingList : ApiContainer<FollowPageRequest, GetFollowingListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetFollowingList, .busy = true};
+};
+
+struct GetFollowerList : ApiContainer<FollowPageRequest, GetFollowerListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetFollowerList, .busy = true};
+};
+
+}  // namespace Trovi::API

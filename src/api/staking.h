@@ -1,0 +1,21 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/staking.h"
+
+// Staking the brand token.
+namespace Trovi::API {
+
+struct RegistStaking : CommandWithError<EncryptedOrderRequest, RegistStakingResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RegistStaking, .busy = true, .spends = true};
+};
+
+struct RevocationMemberStaking : CommandWithError<EncryptedOrderRequest, RevocationMemberStakingResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RevocationMemberStaking, .busy = true, .spends = true};
+};
+
+struct StakingProvideVerify : Command<RequestBase, StakingProvideVerifyResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::StakingProvideVerify};
+};
+
+}  // namespace Trovi::API

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/video_action.h"
+
+// What a viewer or an uploader does with one video, comments included.
+namespace Trovi::API {
+
+// A good reply also counts towards the next VIP grade.
+struct LikeVideo : CommandWithError<VideoRequest, LikeVideoResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::LikeVideo};
+
+  ErrorHandlers& ErroreMsg = ErrorMsg;
+
+ protected:
+  void OnReceive(const LikeVideoResponse& reply) override;
+};
+
+struct UnLikeVideo : Command<VideoRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::UnLikeVideo};
+};
+
+struct IncreaseVideosHits : ApiContainer<VideoRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::IncreaseVideosHits};
+};
+
+struct IncreaseVideosShare : ApiContainer<VideoRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::IncreaseVideosShare};
+};
+
+struct DeleteVideo : ApiContainer<VideoRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::DeleteVideo};
+};
+
+struct SetVideoSecretFlag : ApiContainer<SetVideoSecretFlagRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::SetVideoSecretFlag};
+};
+
+struct SetVideoCommentFlag : Command<SetVideoCommentFlagRequest> {
+  static constexpr Info kInfo{.type = API_TYPE::SetVideoCommentFlag};
+};
+
+struct CreateVideoComment : ApiContainer<CreateVideoCommentRequest, CreateVideoCommentResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::CreateVideoComment, .busy = true};
+};
+
+struct VideoComments : Command<VideoCommentsRequest, VideoCommentsResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::VideoComments, .busy = true};
+};
+
+struct SetVideoLike : ApiContainer<SetVideoLikeRequest, SetVideoLikeResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::SetVideoLike, .busy = true};
+};
+
+struct SetVideoInfo : ApiContainer<SetVideoInfoRequest, SetVideoInfoResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::SetVideoInfo, .busy = true};
+};
+
+}  // namespace Trovi::API

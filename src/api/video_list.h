@@ -1,0 +1,73 @@
+#pragma once
+
+#include "net/command/api_container.h"
+#include "records/video_list.h"
+
+// Lists of videos, paged by date and index, by an opaque cursor or by page number.
+namespace Trovi::API {
+
+struct MyVideos : Command<CursorVideosRequest, MyVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::MyVideos, .busy = true};
+};
+
+struct MyLikedVideos : Command<CursorVideosRequest, MyLikedVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::MyLikedVideos, .busy = true};
+};
+
+struct MyFollowingsVideos : Command<CursorVideosRequest, MyFollowingsVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::MyFollowingsVideos};
+};
+
+struct RecommendedVideos : Command<RecommendedVideosRequest, RecommendedVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::RecommendedVideos};
+};
+
+struct UsersVideos : Command<MemberVideosRequest, UsersVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::UsersVideos, .busy = true};
+};
+
+struct UsersLikedVideos : Command<MemberVideosRequest, UsersLikedVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::UsersLikedVideos, .busy = true};
+};
+
+struct VideoTagsVideos : Command<VideoTagsVideosRequest, VideoTagsVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::VideoTagsVideos, .busy = true};
+};
+
+struct PopularVideoTagsVideos : Command<PopularVideoTagsVideosRequest, PopularVideoTagsVideosResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::PopularVideoTagsVideos};
+};
+
+struct GetVideosList : Command<GetVideosListRequest, GetVideosListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetVideosList};
+};
+
+struct GetMyVideosList : Command<GetMyVideosListRequest, GetMyVideosListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetMyVideosList};
+};
+
+struct GetUserVideosList : Command<GetUserVideosListRequest, GetUserVideosListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetUserVideosList};
+};
+
+struct GetPopularVideoList : Command<GetPopularVideoListRequest, GetPopularVideoListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetPopularVideoList};
+};
+
+struct GetVideoAllList : Command<GetVideoAllListRequest, GetVideoAllListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoAllList, .busy = true};
+};
+
+struct GetVideoLikeList : ApiContainer<GetVideoLikeListRequest, GetVideoLikeListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoLikeList, .busy = true};
+};
+
+struct GetVideoList : ApiContainer<GetVideoLikeListRequest, GetVideoListResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoList, .busy = true};
+};
+
+struct VideoDetail : ApiContainer<VideoDetailRequest, VideoDetailResponse> {
+  static constexpr Info kInfo{.type = API_TYPE::VideoDetail, .busy = true};
+};
+
+}  // namespace Trovi::API

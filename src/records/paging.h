@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/record_bases.h"
+
+namespace Trovi::API {
+
+// Paging by an opaque cursor, which is empty for the first page.
+struct PageInfoData {
+  std::string next_page;
+  std::string end_cursor;
+
+  bool NextPage() const { return next_page == "true"; }
+};
+BOOST_DESCRIBE_STRUCT(PageInfoData, (), (next_page, end_cursor))
+
+// The last video of a page.
+struct VideoEndCursorData {
+  uint64_t idx = 0;
+  std::string regdate;
+};
+BOOST_DESCRIBE_STRUCT(VideoEndCursorData, (), (idx, regdate))
+
+struct VideoPageInfoData {
+  std::string next_page;
+  VideoEndCursorData end_cursor;
+
+  bool NextPage() const { return next_page == "true"; }
+};
+BOOST_DESCRIBE_STRUCT(VideoPageInfoData, (), (next_page, end_cursor))
+
+}  // namespace Trovi::API
