@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/custom_event.h"
+#include "engine/scene/component.h"
+
+namespace Trovi {
+
+struct ListenerOptions {
+  int i_priority = 0;  // higher is called earlier; among equals, the later registration
+  bool b_isOnce = false;
+  bool b_ignoreInvisible = true;  // false also reaches the listener while its object is inactive
+};
+
+// One listener of an EventDispatcher.
+struct EventObj {
+  using Handler = Callback<void(DeliveredEvent)>;
+
+  std::string type;
+  Ref<Component> target;
+  Handler handler;
+  ListenerOptions options;
+
+  bool CompareEventObj(const EventObj& other) const;
+  bool CompareEventObjParam(const std::string& otherType, const Handler& otherHandler) const;
+  std::string ToString() const;
+};
+
+// Base of components that raise events by type name. A handler is a method of the listening component that takes the
+// event, as `const CustomEvent&` or as the payload class it expects, or takes nothing:
+//
+//   scenes->AddEventListener(SceneController::S_SWITCH_SCENE_EVENT, this, &UIHomePage::OnSceneSwitched);
+//
+// From inside a handler, removals count at once, while new listeners and new events wait for the dispatch to end.
+class EventDispatcher : public Component {
+ public:
+  template <class Target, class Method>
+  void AddEventListener(std::string type, const Target& target, Method handler, ListenerOptions options = {}) {
+    Add({std::move(type), target, {target, handler}, options});
+  }
+  // True when there was such a listener.
+  template <class Target, class Method>
+  bool RemoveEventListener(const std::string& type, const Target& target, Method handler) {
+    return Remove(type, {target, handler});
+  }
+  // Removes every listener on that object.
+  bool RemoveEventListenerObj(Ref<SceneObject> target);
+  // Removes the listener one frame from now.
+  template <class Target, class Method>
+  void RegisterRemoveEventListener(std::string type, const Target& target, Method handler) {
+    RemoveNextFrame(std::move(type), {target, handler});
+  }
+  template <class Target, class Method>
+  bool HasEventListener(const std::string& type, const Target& target, Method handler) const {
+    return Has(type, {target, handler});
+  }
+  bool HasEventListener(const std::string& type) const;
+
+  // True when a listener of its type was met; false too when it has to wait for a running dispatch.
+  template <std::derived_from<CustomEvent> E>
+  bool DispatchEvent(E event) {
+    return Dispatch(std::make_shared<E>(std::move(event)));
+  }
+  bool DispatchEvent(std::string type) { return DispatchEvent(CustomEvent(std::move(type))); }
+
+  // The listeners, for a log.
+  std::string DispAddEventList() const;
+
+ private:
+  using Listeners = std::vector<std::shared_ptr<const EventObj>>;
+
+  void Add(EventObj listener);
+  bool Remove(const std::string& type, const EventObj::Handler& handler);
+  void RemoveNextFrame(std::string type, EventObj::Handler handler);
+  bool Has(const std::string& type, const EventObj::Handler& handler) const;
+  bool Dispatch(std::shared_ptr<CustomEvent> event);
+  bool DeliverToAll(const CustomEvent& event);
+
+  bool b_dispatchingEvent = false;
+  Listeners eventList;            // called from the last to the first
+  Listeners reserveAddEventList;  // registered during the running dispatch
+  std::vector<std::shared_ptr<CustomEvent>> dispatchList;
+};
+
+}  // namespace Trovi

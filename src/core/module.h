@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// Registers the app frame's components and gallery entries.
+void RegisterCoreModule();
+
+}  // namespace Trovi

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Trovi {
+
+struct MessageBoxOptions {
+  std::string s_title;                // "알림" when empty
+  std::vector<std::string> a_labels;  // one or two buttons; none gives "OK"
+  std::vector<Action> a_callbacks;    // by button
+  double f_autoCloseTime = 0;         // counts only without labels
+  bool b_debugLog = false;
+  bool b_cancelableEscapeKey = true;
+  Callback<void(bool)> escapeCallback;  // after the back key has closed the box
+  bool b_visibleExitBtn = false;
+  double f_closeMsgboxTime = 0.5;  // 0 closes without the fade
+};
+
+// The message box of the video screens and the shared services. It needs no popup manager and draws above any popups.
+class QuarnoMessageBox_new final : public Component {
+ public:
+  // A free box: the shared one, or while that is showing a new one for a single message. Null when none can be made.
+  static Ref<QuarnoMessageBox_new> GetInstance();
+  static bool IsLaunchMessagebox();
+
+  Ref<QuarnoMessageBox_new> Show(const std::string& s_msg, MessageBoxOptions options = {});
+  // Closes the box, unless it is closing already.
+  void AutoClose();
+  bool ClosePopupPanelFromPopuplistManager(bool b_fromEscapeKey);
+  bool _b_usedInstance() const { return b_usedInstance; }
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+
+  bool IsShared() const;
+  Callback<bool(bool)> CloseEntry();
+  void ShowButtons();
+  void FadeIn();
+  void OnClickBtnHandler(size_t button);
+  void CloseMessageBox();
+  void OnCompleteCloseMoveHandler();
+
+  Ref<SceneObject> img_blindBG;
+  Ref<SceneObject> tran_content;
+  Ref<Button> btn_ok;
+  Ref<Button> btn_cancel;
+  Ref<Button> btn_exit;
+  MessageBoxOptions _options;
+  RoutineHandle _autoClose;
+  bool b_usedInstance = false;
+  bool b_startClose = false;
+};
+
+// Shows the message in a free box.
+void ShowMessageBox(const std::string& message, MessageBoxOptions options = {});
+// Shows "SoundCenter>PlaySound Exception :" and the error's message, for `where` "SoundCenter>PlaySound".
+void ShowExceptionBox(std::string_view where, const std::exception& error);
+
+}  // namespace Trovi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace Trovi {
+
+// Closes a panel, and says whether it did. Bind it to a method, so that the panel can name its entry again.
+using CloseCallback = Callback<bool(bool fromEscapeKey)>;
+
+// The back-key stack: every closable panel has an entry while it is open, and the key calls the top one.
+class PopupListManager final : public Component {
+ public:
+  static Ref<PopupListManager> GetInstance();
+
+  // Bottom first.
+  const std::vector<CloseCallback>& a_popupList() const { return _entries; }
+
+  // Does nothing when an equal entry is there.
+  void PushList(CloseCallback closeCallback);
+  bool ContainCloseCallback(const CloseCallback& chkCallback) const;
+  // Calls that entry (the top one for null) and drops it if it closed; with b_forceDestroy, drops it uncalled.
+  // False when there is no such entry.
+  bool PopList(CloseCallback closeTargetCallback, bool b_fromEscapeKey = false, bool b_forceDestroy = false);
+  void DelayPopList(CloseCallback closeTargetCallback, double f_delayPopTime);
+
+  // Puts the canvas one above the highest active canvas under the popup manager.
+  void UpdateHighestDepth(Ref<Canvas> canvas);
+
+ private:
+  void Update() override;
+
+  std::vector<CloseCallback> _entries;
+};
+
+}  // namespace Trovi
