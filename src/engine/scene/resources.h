@@ -41,7 +41,12 @@ bool HasTemplate(std::string_view path);
 Sprite LoadSprite(std::string_view path);
 // Every sprite of the folder, in natural order of their names ("2" before "10").
 std::vector<Sprite> LoadSpriteSheet(std::string_view path);
-// A file of any ending.
+// A sprite's pixels, `scale` for each unit of its size.
+TexturePtr LoadTexture(std::string_view path, float scale = 1);
+// Where that file lies on the disk.
+std::optional<std::string> Locate(std::string_view path);
+std::optional<std::string> LocateSprite(std::string_view path);
+// A file of any ending, which the path includes.
 std::optional<Bytes> LoadBytes(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);
 

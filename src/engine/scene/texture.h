@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/bytes.h"
+#include "engine/base/callback.h"
 #include "engine/base/color.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 // A picture in memory, freed with its last holder. Any one thread may make, decode or encode one.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static constexpr int kMaxSide = 8192;
 
@@ -23,6 +25,12 @@ class Texture {
   static TexturePtr Decode(ByteView file);
   // The file's EXIF orientation, 1 to 8; 1 when it has none.
   static int ExifOrientation(ByteView file);
+
+  // The texture whose Id this is; null when it is gone or the text is no id. Main thread only.
+  static TexturePtr Find(std::string_view id);
+
+  // "texture:12": how a template's picture or material is told to show this. Main thread only.
+  const std::string& Id();
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -34,7 +42,8 @@ class Texture {
   std::span<uint8_t> Pixels() { return _pixels; }
   ByteView Pixels() const { return _pixels; }
   // Shows changed pixels wherever the texture is drawn. Main thread only.
-  void Apply();
+  void Apply() { OnApplied(); }
+  Event<> OnApplied;
 
   TexturePtr Resized(int width, int height) const;
   Bytes EncodePng() const;
@@ -46,6 +55,7 @@ class Texture {
   int _width;
   int _height;
   Bytes _pixels;
+  std::string _id;
 };
 
 }  // namespace engine
