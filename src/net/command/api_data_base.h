@@ -53,6 +53,7 @@ class ApiDataBase : public Tracked {
   // Shows the message in the notice popup.
   virtual void OnReceiveError(const std::string& result, const std::string& message);
   // The request ended without a reply for the other hooks: a session result, a network failure, an unreadable answer.
+  // It runs before the notice, so that a popup it opens lies below that.
   virtual void OnAbort() {}
 
  private:
@@ -65,10 +66,11 @@ class ApiDataBase : public Tracked {
   };
 
   std::string Url() const;
-  // True for a good reply that was handled to the end.
-  bool Complete(const Json& answer);
-  bool Dispatch(const Json& answer);
   void End();
+  void Complete(const Json& answer, const Action& failed);
+  bool Dispatch(const Json& answer);
+  void NetworkError(const std::string& error, const Action& failed);
+  void Unreadable(const Action& failed);
 
   Info _info{};
   Codec _codec;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/coupon.h"
+
+// The actions that several screens start, and the little state they share.
+namespace Trovi {
+
+namespace API {
+struct SummonPibboResponse;
+}
+
+struct SharedGameState {
+  std::string s_gameSessionID;  // of the last basketball game
+  std::string TokenStopID;      // the token stop the player stands at, if any
+  bool NearDistance = false;    // the player is close to the airdrop spot
+  std::string TotalTokenCount;
+  std::string TotalIssueTokenCount;
+  std::vector<API::CouponData> MyInventoryCouponList;  // newest first
+};
+
+SharedGameState& SharedGame();
+
+// What decides whether a game may start; the main screen's event status and batteries provide it. Each check tells the
+// player itself why it says no.
+class GameAdmission {
+ public:
+  virtual ~GameAdmission() = default;
+  virtual bool CheckBasketBallGame() = 0;
+  // Offers batteries for sale when there are too few.
+  virtual bool CheckTokenFindingBattery() = 0;
+};
+
+// Whether basketball can be played now; a notice says why not.
+bool IsBasketball();
+// Starts a game if one can be played. Outside the tutorial it takes one of the day's plays, unless the start fails.
+void PlayARGame();
+void StartARGameReceiveData(const API::SummonPibboResponse& reply);
+
+// Checks the batteries and, far from the spot, asks first.
+void StartMiningToken();
+// Sends RandomTokenMiningStart with its fields as they were last set.
+void MiningToken();
+
+void RequestCouponList();
+void RequestTokenRemainder();
+void CheckNewMission();
+
+}  // namespace Trovi

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "platform/http.h"
+#include "records/form.h"
+
+namespace Trovi {
+
+class ProgressLoading;
+
+// One request outside the command queue, on a scene object of its own. The exchange runs on the network thread; this
+// watches it, retries once, calls its owner once and destroys itself. If its scene ends first, nobody is called.
+class DownloadThreadInfo final : public Component {
+ public:
+  struct Order {
+    std::string title;
+    std::string url;
+    std::optional<Form> form;  // without one it is a GET
+    std::vector<HttpHeader> headers;
+    bool showLoadingLabel = false;
+    bool preventInteraction = false;
+    Callback<void(const DownloadThreadInfo&)> done;
+  };
+
+  static Ref<DownloadThreadInfo> MakeDownloadThreadInfo(Order order);
+
+  // For diagnostics; credentials in the answer are masked.
+  std::string ToString() const;
+
+  bool b_successFlag = false;
+  std::string s_errMsg;
+  Bytes bytes;
+
+ protected:
+  void OnDestroy() override { HideOverlay(); }
+
+ private:
+  void SetInit(Order order);
+  void StartDataLoading();
+  void DownloadCompleted(const HttpResponse& response);
+  Routine ChkCompleteDownload();
+  void HideOverlay();
+
+  Order _order;
+  HttpCall _call;
+  bool _complete = false;
+  Ref<ProgressLoading> _overlay;
+};
+
+}  // namespace Trovi
