@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+#include "engine/scene/texture.h"
+#include "platform/http.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+// Fetches and decodes one picture, both off the main thread. Destroying it calls the download off.
+class PictureDownload final : public Tracked {
+ public:
+  // A texture, or else why there is none. It runs in a later frame and may destroy the download.
+  using Done = Callback<void(TexturePtr texture, const std::string& error)>;
+
+  PictureDownload(std::string url, double timeOut, Done done);
+  PictureDownload(const PictureDownload&) = delete;
+  PictureDownload& operator=(const PictureDownload&) = delete;
+  ~PictureDownload() override { _call.Cancel(); }
+
+ private:
+  void Received(const HttpResponse& response);
+  void Decoded(TexturePtr texture);
+
+  Done _done;
+  HttpCall _call;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/texture.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace Trovi {
+
+class QuarnoImageLoaderManager;
+
+// The thumbnail of the video-sharing screens, with its own waiting and failed looks: the kit's Thumbnail.
+class QuarnoImageLoader final : public Component {
+ public:
+  enum class LOAD_STATUS { NONE, READY, LOADING, LOADED, FAIL };
+
+  // Ignored for an empty address and for the current one.
+  void StartLoadThumbnail(std::string url);
+  // Shows a texture that is in hand, in place of any address; null shows the failed look.
+  void UpdateThumbnail(TexturePtr texture);
+  void ReleaseThumbnail();
+  // The look of a cell whose data is still to come.
+  void ReadyDataLoadingUI();
+
+  // Shown or loading; empty when there is none, or it failed.
+  const std::string& _s_thumbnailURL() const { return s_thumbnailURL; }
+  LOAD_STATUS Status() const { return currentStatus; }
+  // The box that pictures are fitted to, in whole units. It is measured once.
+  Vector2 GetThumbInitSize();
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+
+  void FindParts();
+  void SetStatus(LOAD_STATUS status);
+  void OnLoadComplete(bool success, TexturePtr texture, const std::string& error);
+  void AssignTexture(TexturePtr texture);
+  void FitThumbnail(const Texture& texture);
+  void PaintBlack();
+  void ShowProgressIcon();
+  void HideProgressIcon();
+  void StopWaiting();
+
+  Ref<RawImage> img_thumbnail;
+  Ref<SceneObject> img_failLoadingIcon;  // optional
+  Ref<SceneObject> img_progressIcon;     // optional
+  Ref<QuarnoImageLoaderManager> _cache;
+  LOAD_STATUS currentStatus = LOAD_STATUS::NONE;
+  std::optional<Vector2> _thumbInitSize;
+  std::string s_thumbnailURL;
+  double f_startLoadTime = 0;
+  RoutineHandle dispProgressIconCoroutine;
+};
+
+}  // namespace Trovi

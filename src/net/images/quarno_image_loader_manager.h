@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/texture.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+class PictureDownload;
+
+// The run-long picture cache behind QuarnoImageLoader: each address is fetched once, for everyone who asks.
+class QuarnoImageLoaderManager final : public Component {
+ public:
+  static constexpr size_t i_maxCacheCnt = 1000;
+  static constexpr double i_timeOut = 10;
+
+  using OnCompleteDownload = Callback<void(bool success, TexturePtr texture, const std::string& error)>;
+
+  static Ref<QuarnoImageLoaderManager> GetInstance();
+
+  // A cached picture is handed over inside the call. An empty address is ignored.
+  void LoadImage(const std::string& url, OnCompleteDownload receiver);
+  // A download that nobody waits for any more is stopped.
+  void CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver);
+
+ private:
+  struct DOWNLOAD_INFO {
+    uint64_t created = 0;  // counts up; a hit does not renew it
+    TexturePtr texture;    // null until complete
+    std::shared_ptr<PictureDownload> webRequest;
+    std::vector<OnCompleteDownload> a_receiverList;
+  };
+
+  void StartDownload(const std::string& url, OnCompleteDownload receiver);
+  void SuccessLoad(const std::string& url, const TexturePtr& texture);
+  void FailLoad(const std::string& url, const std::string& error);
+  void EvictOldest();
+
+  std::map<std::string, DOWNLOAD_INFO> a_loadQueue;
+  uint64_t _entriesMade = 0;
+};
+
+}  // namespace Trovi

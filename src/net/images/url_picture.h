@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "net/images/held_picture.h"
+
+namespace Trovi {
+
+// Shows the picture at an address in the Picture or Avatar that carries it. The kit's UrlPicture is one ready made.
+//
+//   Child<UrlPicture>("Coupon_Img")->SetUrl(coupon.img);
+class UrlPicture final : public Component {
+ public:
+  // The placeholder shows until the picture arrives, and stays if the address is empty or the download fails. Setting
+  // the same address again does nothing, unless it failed.
+  void SetUrl(std::string url);
+  void Clear() { SetUrl({}); }
+
+  std::string Url() const { return _picture.Url(); }
+  TexturePtr GetTexture() const { return _picture.GetTexture(); }
+
+  // The picture arrived, or (null) the download failed.
+  Event<void(TexturePtr)> OnLoaded;
+
+ private:
+  void Arrived(TexturePtr texture);
+  void Show(TexturePtr texture);
+
+  HeldPicture _picture;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/tables/data_table_manager.h"
+#include "net/tables/table_lists.h"
+
+// The rules by which screens read the tables. A pointer is null when there is no such row.
+namespace Trovi {
+
+// A monster number from the server is a key of BossMonsterDataTable or else of MonsterBalancingDataTable.
+constexpr bool IsBossNumber(uint64_t number) { return number >= 100000; }
+// The kind of monster behind such a number.
+const MonsterDataTable* MonsterKindOf(uint64_t number);
+// In lower case; "default" when the boss names none.
+std::string TargetImageOf(const BossMonsterDataTable& boss);
+
+// The first ladder level, from 1 up, that asks for at least this mileage.
+const DailyMonsterDataTable* MileageLevelAt(uint64_t mileage);
+// The price of the next daily-monster charge; with none remaining, that of the last.
+const DailyMonsterLPDataTable* NextDailyCharge(int remainingCharges);
+
+std::vector<std::string> ProductCodes();
+const ProductsDataTable* FindProductByCode(std::string_view code);
+// The description, with its spelt-out line breaks made real.
+std::string PurchasePrompt(const ProductsDataTable& product);
+
+// What decides how many mall coupons a member may buy in a month.
+struct CouponQuota {
+  uint64_t vipGrade = 0;
+  uint64_t stakingGrade = 0;
+  bool stakingPending = false;  // its remainder time is not 0 yet, so its grade does not count
+  int64_t boughtThisMonth = 0;
+
+  int64_t Allowance() const;
+  int64_t Left() const;
+};
+
+// The texts of one tutorial, by step.
+std::map<uint64_t, std::vector<std::string>> TutorialTextsOf(uint64_t tutorial);
+// Empty when there is none.
+std::string TutorialLinkOf(uint64_t tutorial);
+
+}  // namespace Trovi
