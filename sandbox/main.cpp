@@ -63,6 +63,7 @@ void Serve(const Options& options) {
   sandbox.emplace(Settings{.address = address,
                            .config_file = options.config_file,
                            .content_folder = BuildFolder() + "/sandbox/data",
+                           .assets_folder = BuildFolder() + "/assets",
                            .data_folder = options.data_folder,
                            .cache_folder = BuildFolder() + "/sandbox/drawn",
                            .print = PrintLine});

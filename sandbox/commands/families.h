@@ -9,6 +9,12 @@ void AddSystemCommands(Routes& routes);
 void AddTableCommands(Routes& routes);
 void AddAccountCommands(Routes& routes);
 void AddProfileCommands(Routes& routes);
+void AddNewsCommands(Routes& routes);
+void AddMissionCommands(Routes& routes);
+void AddBalanceCommands(Routes& routes);
+void AddPurchaseCommands(Routes& routes);
+void AddWalletCommands(Routes& routes);
+void AddSocialCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -16,6 +22,12 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddTableCommands(routes);
   AddAccountCommands(routes);
   AddProfileCommands(routes);
+  AddNewsCommands(routes);
+  AddMissionCommands(routes);
+  AddBalanceCommands(routes);
+  AddPurchaseCommands(routes);
+  AddWalletCommands(routes);
+  AddSocialCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

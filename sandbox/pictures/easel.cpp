@@ -1,5 +1,6 @@
 #include "pictures/easel.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include <QBuffer>
@@ -10,6 +11,16 @@
 
 namespace sandbox {
 
+namespace {
+
+// Qt also remarks on the desktop session, which a server does not have.
+void ReportDrawingTrouble(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg || qstrcmp(context.category, "default") != 0)
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
 Easel::Easel() {
   static char name[] = "trovi-sandbox";
   static char* arguments[] = {name, nullptr};
@@ -17,6 +28,9 @@ Easel::Easel() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qunsetenv("QT_QPA_PLATFORMTHEME");
   qunsetenv("DISPLAY");
+  QGuiApplication::setDesktopSettingsAware(false);
+  qunsetenv("QT_IM_MODULE");
+  qInstallMessageHandler(ReportDrawingTrouble);
   _application = std::make_unique<QGuiApplication>(count, arguments);
 }
 

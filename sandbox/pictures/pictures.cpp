@@ -11,19 +11,31 @@
 namespace sandbox {
 namespace {
 
-// What lies between the <svg> tags of a motif.
-std::string MotifShapes(const std::string& folder, const std::string& name) {
-  const std::optional<std::string> svg = ReadFile(folder + "motifs/" + name + ".svg");
+// The shapes of a motif, scaled to a width of 200. A name with a slash is one of the app's own pictures.
+std::string MotifShapes(const Settings& settings, const std::string& name) {
+  const bool is_asset = name.find('/') != std::string::npos;
+  const std::optional<std::string> svg = ReadFile(
+      (is_asset ? settings.assets_folder + "/" : settings.content_folder + "/pictures/motifs/") + name + ".svg");
   if (!svg) throw std::runtime_error("there is no motif " + name);
+  constexpr std::string_view kWidth = " width=\"";
+  const double width = std::stod(svg->substr(svg->find(kWidth) + kWidth.size()));
   const size_t start = svg->find('>', svg->find("<svg")) + 1;
-  return svg->substr(start, svg->rfind("</svg>") - start);
+  return "<g transform=\"scale(" + Decimal(200 / width) + ")\">" + svg->substr(start, svg->rfind("</svg>") - start) +
+         "</g>";
+}
+
+// Two motifs in one picture may define gradients of the same name.
+std::string PrefixIds(const std::string& shapes, const std::string& prefix) {
+  return ReplaceAll(ReplaceAll(shapes, " id=\"", " id=\"" + prefix), "url(#", "url(#" + prefix);
 }
 
 // "{{key}}" takes the entry's text, and "<!--key-->" the motif that it names.
-std::string FillLayout(std::string layout, const Json& entry, const std::string& folder) {
+std::string FillLayout(const Settings& settings, std::string layout, const Json& entry) {
   for (const auto& [key, value] : entry.items()) {
     const std::string slot = "<!--" + key + "-->";
-    if (layout.find(slot) != std::string::npos) layout = ReplaceAll(layout, slot, MotifShapes(folder, value));
+    if (layout.find(slot) != std::string::npos) {
+      layout = ReplaceAll(layout, slot, PrefixIds(MotifShapes(settings, value), key));
+    }
     layout = ReplaceAll(layout, "{{" + key + "}}", EscapeXml(value));
   }
   return layout;
@@ -42,7 +54,7 @@ Response Picture(const Settings& settings, const std::string& path) {
   const Json entries = Json::parse(ReadFile(folder + kind + ".json").value_or("{}"));
   const std::optional<std::string> layout = ReadFile(folder + kind + ".svg");
   if (!layout || !entries.contains(name)) return NotFound();
-  return DrawnPicture(settings, FillLayout(*layout, entries[name], folder));
+  return DrawnPicture(settings, FillLayout(settings, *layout, entries[name]));
 }
 
 Response DrawnPicture(const Settings& settings, const std::string& svg) {

@@ -10,6 +10,7 @@ struct Settings {
   std::string address;         // "http://127.0.0.1:8720"
   std::string config_file;     // Shared with the app.
   std::string content_folder;  // sandbox/data; never written.
+  std::string assets_folder;   // The app's art, which some pictures borrow.
   std::string data_folder;     // The saved state and the uploads.
   std::string cache_folder;    // Pictures already drawn.
   std::function<void(const std::string& line)> print;

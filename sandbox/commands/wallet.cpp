@@ -1,0 +1,73 @@
+// The token wallet, token prices and staking payouts.
+
+#include "commands/families.h"
+#include "world/points.h"
+#include "world/progress.h"
+#include "world/staking.h"
+
+namespace sandbox {
+namespace {
+
+Json CreateWallet(Call& call) {
+  Json& member = call.Member();
+  if (member.at("wallet_address") == "") {
+    member["wallet_address"] = "0x" + RandomHex(20);
+    CountActivity(call.world, member, "wallet_created");
+  }
+  return {{"result_text", "전자 지갑이 만들어졌습니다."}, {"wallet_address", member.at("wallet_address")}};
+}
+
+Json WalletRow(Call& call, const Json& token) {
+  const Json details = {{"token_name", token.at("symbol")},
+                        {"token_count", TokenBalance(call.Member(), token.at("symbol"))},
+                        {"bonus_rate", token.at("bonus_rate")},
+                        {"exchange_rate", token.at("exchange_rate")},
+                        {"exchange_token_to_lp_limit", 1000},
+                        {"exchange_token_to_lp_daily_limit", 5000},
+                        {"token_image", token.at("image")},
+                        {"homepage", call.world.Url("/pages/token")},
+                        {"kakao_url", call.world.Url("/pages/community")},
+                        {"symbol_name_kr", token.at("name_kr")},
+                        {"symbol_name_en", token.at("name_en")},
+                        {"withdraw_commission_symbol", token.at("symbol")},
+                        {"withdraw_commission", token.at("commission")},
+                        {"minimum_withdraw_amount", token.at("minimum_withdrawal")}};
+  return {{"market_price", {{"current", token.at("price")}, {"high", token.at("high")}, {"low", token.at("low")}}},
+          {"token_list", details},
+          {"status", token.at("status")}};
+}
+
+Json GetWalletList(Call& call) {
+  if (call.Member().at("wallet_address") == "") throw Refusal{"error", "전자 지갑을 먼저 만들어 주세요."};
+  Json rows = Json::array();
+  for (const Json& token : call.world.Content("tokens")) rows.push_back(WalletRow(call, token));
+  return {{"wallet_data", rows}};
+}
+
+Json GetTokenKRW(Call& call) {
+  Json rows = Json::array();
+  for (const Json& token : call.world.Content("tokens")) {
+    rows.push_back({{"current_price", token.at("price")},
+                    {"symbol_name_kr", token.at("name_kr")},
+                    {"prev_closing_price", token.at("previous_price")}});
+  }
+  return {{"lists", rows}};
+}
+
+Json StakingProvideVerify(Call& call) {
+  Json& member = call.Member();
+  SettleStaking(call.world, member);
+  return {{"mb_qrb_token", TokenBalance(member, "QRB")},
+          {"monthly_provide_remainder_time", StakingFields(call.world, member).at("monthly_provide_remainder_time")}};
+}
+
+}  // namespace
+
+void AddWalletCommands(Routes& routes) {
+  routes.ForMembers(600, CreateWallet);
+  routes.ForMembers(603, GetWalletList);
+  routes.ForAnyone(610, GetTokenKRW);
+  routes.ForMembers(832, StakingProvideVerify);
+}
+
+}  // namespace sandbox

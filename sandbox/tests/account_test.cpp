@@ -1,0 +1,104 @@
+#include "tests/fixture.h"
+
+namespace sandbox {
+namespace {
+
+class Accounts : public SandboxTest {
+ protected:
+  std::string Certify(const std::string& code) {
+    return Result("AI108", {{"receiver_hp", "010-2222-3333"}, {"cert_no", code}});
+  }
+
+  std::string Register() {
+    return Result("AI101", {{"id", "new@trovi.example"},
+                            {"passwd", "a&b+c%"},
+                            {"nickname", "새내기"},
+                            {"gender", "F"},
+                            {"birthday", "20000101"},
+                            {"phone", "01022223333"},
+                            {"recommender_code", kId},
+                            {"policy_flag", "Y"},
+                            {"marketing_flag", "N"}});
+  }
+};
+
+TEST_F(Accounts, SignUpNeedsACheckedCodeAndRewardsTheRecommender) {
+  Certify("");
+  EXPECT_EQ(Register(), "cert_error");
+  EXPECT_EQ(Certify(LastCode()), "ok");
+  EXPECT_EQ(Register(), "ok");
+  EXPECT_EQ(Register(), "error");
+  EXPECT_EQ(MyInfo()["haveLeafletPoint"], 13000);
+
+  EXPECT_EQ(LogIn("new@trovi.example", "a&b+c%")["result"], "ok");
+  EXPECT_EQ(MyInfo()["phone"], "1022223333");
+  EXPECT_EQ(MyInfo()["haveLeafletPoint"], 1500);
+}
+
+TEST_F(Accounts, ACodeExpiresAndSurvivesOnlyFourWrongTries) {
+  Certify("");
+  Wait(181);
+  EXPECT_EQ(Certify(LastCode()), "cert_time_error");
+  Certify("");
+  for (int attempt = 0; attempt < 4; ++attempt) EXPECT_EQ(Certify("0"), "cert_error");
+  EXPECT_EQ(Certify("0"), "cert_count_error");
+  EXPECT_EQ(Certify(LastCode()), "cert_count_error");
+}
+
+TEST_F(Accounts, ALoginTokenWorksOnceAndDiesAtLogout) {
+  const std::string first = LogIn(kId, kPassword)["data"]["passwd_token"];
+  const std::string second = LogIn(kId, first)["data"]["passwd_token"];
+  EXPECT_EQ(LogIn(kId, first)["result"], "error");
+  EXPECT_EQ(Result("AI104"), "ok");
+  EXPECT_EQ(Result("AI201"), "not_login");
+  EXPECT_EQ(LogIn(kId, second)["result"], "error");
+  EXPECT_EQ(LogIn(kId, "")["result"], "error");
+}
+
+TEST_F(Accounts, OnlyAnotherDeviceDisplacesASession) {
+  const std::string first = session;
+  LogIn(kId, kPassword);
+  session = first;
+  EXPECT_EQ(Result("AI201"), "ok");
+
+  device = "tablet";
+  LogIn(kId, kPassword);
+  const std::string winner = std::exchange(session, first);
+  EXPECT_EQ(Result("AI201"), "login_changing");
+  EXPECT_EQ(Result("AI104"), "ok");
+  session = winner;
+  EXPECT_EQ(Result("AI201"), "ok");
+  Wait(31 * 86400);
+  EXPECT_EQ(Result("AI201"), "not_login");
+}
+
+TEST_F(Accounts, ResetsThePasswordAndWithdrawsEachWithItsOwnCode) {
+  Send("AI109", {{"member_hp", "01012345678"}, {"cert_no", ""}});
+  EXPECT_EQ(Result("AI113", {{"cert_no", LastCode()}}), "cert_error");
+  EXPECT_EQ(Send("AI109", {{"member_hp", "01012345678"}, {"cert_no", LastCode()}})["mb_id"], kId);
+  EXPECT_EQ(Result("AI110", {{"member_hp", "01012345678"}, {"cert_no", LastCode()}, {"change_password", "new"}}), "ok");
+  EXPECT_EQ(LogIn(kId, "new")["result"], "ok");
+
+  Send("AI113", {{"cert_no", ""}});
+  Send("AI113", {{"cert_no", LastCode()}});
+  EXPECT_EQ(Result("AI105", {{"passwd", kPassword}}), "password_error");
+  EXPECT_EQ(Result("AI105", {{"passwd", "new"}}), "ok");
+  EXPECT_EQ(LogIn(kId, "new")["result"], "error");
+}
+
+TEST_F(Accounts, SurviveARestartWithNoSecretOnDisk) {
+  Send("AI102", {{"nickname", "밤산책"}});
+  Start();
+  EXPECT_EQ(MyInfo()["nickname"], "밤산책");
+  const std::string saved = ReadFile(folder + "/state.json").value();
+  EXPECT_EQ(saved.find(kPassword), std::string::npos);
+  EXPECT_EQ(saved.find(session), std::string::npos);
+
+  WriteFile(folder + "/state.json", saved.substr(0, 100));
+  Start();
+  EXPECT_EQ(LogIn(kId, kPassword)["result"], "ok");
+  EXPECT_EQ(ReadFile(folder + "/state.json.damaged"), saved.substr(0, 100));
+}
+
+}  // namespace
+}  // namespace sandbox

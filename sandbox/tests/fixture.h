@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "base/cipher.h"
+#include "base/files.h"
+#include "server/sandbox.h"
+
+namespace sandbox {
+
+using Form = std::map<std::string, std::string>;
+
+// A server without a socket, stopped at noon in Seoul on 2026-03-02, with the ready member logged in.
+class SandboxTest : public testing::Test {
+ protected:
+  static constexpr const char* kId = "walker@trovi.example";
+  static constexpr const char* kPassword = "trovi1234!";
+
+  void SetUp() override {
+    Start();
+    Control("clock", {{"set", 1772420400}, {"frozen", true}});
+    LogIn(kId, kPassword);
+  }
+
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  void Start() {
+    const std::string build = BuildFolder();
+    server.emplace(Settings{"http://127.0.0.1:8720", build + "/config/sandbox.json", build + "/sandbox/data",
+                            build + "/assets", folder, build + "/sandbox/drawn", [](const std::string&) {}});
+  }
+
+  Response Post(const std::string& code, const Form& form = {}) {
+    Request request{
+        "POST", "/api/qv_api.php", {{"Cookie", "PHPSESSID=" + session}, {"DeviceID", device}}, {{"api_code", code}}};
+    for (const auto& [key, value] : form) request.fields.push_back({key, value});
+    return server->Handle(request);
+  }
+
+  Json Send(const std::string& code, const Form& form = {}) { return Json::parse(Post(code, form).body); }
+  std::string Result(const std::string& code, const Form& form = {}) { return Send(code, form).at("result"); }
+  Response Get(const std::string& path) { return server->Handle({"GET", path}); }
+  Json Read(const std::string& name) { return Json::parse(Get("/control/" + name).body); }
+
+  void Control(const std::string& name, const Json& body) {
+    const Response response = server->Handle({.method = "POST", .path = "/control/" + name, .body = Dump(body)});
+    ASSERT_EQ(response.status, 200) << response.body;
+  }
+
+  Json LogIn(const std::string& id, const std::string& secret) {
+    Json reply = Send("AI103", {{"id", id}, {"passwd", secret}});
+    if (reply["result"] == "ok") session = reply["data"]["sess_id"];
+    return reply;
+  }
+
+  void Wait(int64_t seconds) { Control("clock", {{"advance", seconds}}); }
+  std::string LastCode() { return Read("sms").back().at("code"); }
+  Json MyInfo() { return Send("AI201").at("myPage").at("myInfo"); }
+
+  const std::string folder = testing::TempDir() + "trovi-sandbox-" + RandomHex(8);
+  std::optional<Sandbox> server;
+  std::string session;
+  std::string device = "phone";
+};
+
+}  // namespace sandbox

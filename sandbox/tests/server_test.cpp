@@ -1,0 +1,90 @@
+#include <set>
+
+#include "base/text.h"
+#include "pictures/easel.h"
+#include "tests/fixture.h"
+
+namespace sandbox {
+namespace {
+
+using Server = SandboxTest;
+
+// The cipher text comes from the openssl program.
+TEST(Wire, TheCipherAgreesWithOpenSsl) {
+  const Cipher cipher("phrase", "000102030405060708090a0b0c0d0e0f");
+  EXPECT_EQ(cipher.Encrypt(R"({"score":7})"), "wLpgn0gh/Mn2NXCwQSqDyw==");
+  EXPECT_EQ(cipher.Decrypt("wLpgn0gh/Mn2NXCwQSqDyw=="), R"({"score":7})");
+  for (const char* damaged : {"", "====", "AAAA", "not base64"}) EXPECT_FALSE(cipher.Decrypt(damaged)) << damaged;
+}
+
+TEST(Wire, AFormKeepsItsOrderAndIsDecodedOnce) {
+  std::vector<std::string> read;
+  for (const Field& field : ParseForm("z=a%26b+%252B&a=&m&p=100%")) read.push_back(field.key + ":" + field.value);
+  EXPECT_EQ(read, (std::vector<std::string>{"z:a&b %2B", "a:", "m:", "p:100%"}));
+}
+
+TEST_F(Server, RefusesWhatItCannotRead) {
+  EXPECT_EQ(Result("AI999"), "unknown_command");
+  EXPECT_EQ(Result("AI316", {{"missionId", "1"}}), "bad_request");
+  EXPECT_EQ(Result("AI316", {{"mission_id", "1x"}}), "bad_request");
+  EXPECT_EQ(Get("/uploads/../state.json").status, 404);
+  EXPECT_EQ(server->Handle({.method = "POST", .path = "/control/faults", .body = R"({"kind":"reply"})"}).status, 400);
+}
+
+TEST_F(Server, AFaultMeetsOnlyItsTargetAndPerformsOnlyWhenTold) {
+  Control("faults", {{"target", "AI112"}, {"kind", "status"}, {"status", 503}});
+  Control("faults", {{"target", "AI112"}, {"kind", "drop"}, {"perform", true}});
+  EXPECT_EQ(MyInfo()["haveLeafletPoint"], 12500);
+  EXPECT_EQ(Post("AI112").status, 503);
+  EXPECT_EQ(MyInfo()["haveLeafletPoint"], 12500);
+  EXPECT_TRUE(Post("AI112").drop);
+  EXPECT_EQ(Read("log").back()["fault"], "drop");
+  EXPECT_EQ(Result("AI112"), "overlap");
+}
+
+TEST_F(Server, ChaosRepeatsWithItsSeed) {
+  const auto run = [this] {
+    Control("chaos", {{"seed", 5}, {"one_in", 3}, {"kinds", {"status"}}});
+    std::string failures;
+    for (int sent = 0; sent < 30; ++sent) failures += Post("AI001").status == 500 ? 'x' : '.';
+    return failures;
+  };
+  const std::string first = run();
+  EXPECT_EQ(run(), first);
+  EXPECT_NE(first.find('x'), std::string::npos);
+  EXPECT_NE(first.find('.'), std::string::npos);
+}
+
+TEST_F(Server, NumberedListsEndWhereTheySayAndTakePageZeroAsTheFirst) {
+  for (const char* kind : {"latest", "best", "follow"}) {
+    const auto page = [&](int number) {
+      return Send("AI762", {{"data_type", kind}, {"page", std::to_string(number)}, {"limit", "20"}});
+    };
+    Json first = page(0);
+    EXPECT_EQ(first, page(1));
+    std::set<int> seen;
+    for (int number = 1; number <= first["total_page"]; ++number) {
+      Json reply = page(number);
+      for (const Json& video : reply["videos"]) seen.insert(video["idx"].get<int>());
+    }
+    EXPECT_EQ(seen.size(), first["total_count"]) << kind;
+    EXPECT_TRUE(page(first["total_page"].get<int>() + 1)["videos"].empty());
+  }
+}
+
+TEST_F(Server, EveryAddressThatItsDataNamesIsServed) {
+  const Easel easel;
+  std::set<std::string> paths;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(BuildFolder() + "/sandbox/data")) {
+    if (file.path().extension() != ".json") continue;
+    for (const Json& value : Json::parse(ReplaceAll(ReadFile(file.path()).value(), "{server}", "")).flatten()) {
+      const std::string text = value.is_string() ? value.get<std::string>() : "";
+      if (text.starts_with("/pictures/") || text.starts_with("/pages/")) paths.insert(text);
+    }
+  }
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) EXPECT_EQ(Get(path).status, 200) << path;
+}
+
+}  // namespace
+}  // namespace sandbox
