@@ -1,11 +1,9 @@
 #pragma once
 
+#include "api/vip_count.h"
 #include "net/command/api_container.h"
-#include "records/game.h"
 
 namespace Trovi::API {
-
-void CountHunt(const VipResponse& reply);
 
 // A command that starts a hunt. After CompleteMsg, the hunt counts towards the next VIP grade.
 template <class TRequest, class TResponse>

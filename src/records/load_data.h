@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "records/record_bases.h"
+#include "records/vip_info.h"
 
-namespace Trovi {
+namespace Trovi::API {
 
 // The member's whole state. PlayerInfo keeps the last one as its live record.
 struct GetLoadDataResponse : ResponseBase {
-  // The grade, as a row of the VIP table, and the counters that lead to the next one.
-  struct VipInfoData {
-    uint64_t vip_serialno = 0;
-    uint32_t monster_hunting = 0;
-    uint32_t coin_mining = 0;
-    uint32_t battery_buy = 0;
-    uint32_t basketball_play = 0;
-    uint32_t givea_heart = 0;
-  };
+  using VipInfoData = API::VipInfoData;
 
   struct MyInfoData {
     uint64_t no = 0;
@@ -94,8 +87,6 @@ struct GetLoadDataResponse : ResponseBase {
 
   MyPageData myPage;
 };
-BOOST_DESCRIBE_STRUCT(GetLoadDataResponse::VipInfoData, (),
-                      (vip_serialno, monster_hunting, coin_mining, battery_buy, basketball_play, givea_heart))
 BOOST_DESCRIBE_STRUCT(GetLoadDataResponse::MyInfoData, (),
                       (no, id, nickname, gender, phone, profileImageUrl, haveQrbTokenCnt, haveCouponCnt,
                        haveFindLeafletCnt, haveLeafletPoint, recommendLeafletPoint, newNotiCount, walletAddress,
@@ -114,4 +105,8 @@ BOOST_DESCRIBE_STRUCT(GetLoadDataResponse::MyPageData, (),
                       (myInfo, myLeaflet, daily_monster_list, symbol_list, tutorial_status))
 BOOST_DESCRIBE_STRUCT(GetLoadDataResponse, (ResponseBase), (myPage))
 
-}  // namespace Trovi
+}  // namespace Trovi::API
+
+namespace Trovi {
+using API::GetLoadDataResponse;
+}

@@ -6,7 +6,7 @@
 
 namespace Trovi::API {
 
-// The member's VIP grade, and the counters towards the next one.
+// The member's VIP grade, as a row of the VIP table, and the counters towards the next one.
 struct VipInfoData {
   uint64_t vip_serialno = 0;
   uint32_t monster_hunting = 0;
