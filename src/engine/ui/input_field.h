@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,23 +54,25 @@ class InputField : public Control, public DragHandler {
   void OnDrag(const PointerEvent& event) override;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   InputRules Rules() const;
   bool CanEdit() const;
+  void Listen();
   void Write(const std::string& text);
   void Edited();
+  void Submit();
   void LeaveEditor();
   void PressedSomewhere(const PointerEvent& event);
   void PointAt(std::string_view function, Vector2 screenPoint);
   Routine HearKeys();
-  void Submit();
   void FocusNeighbour(int step);
 
-  std::optional<std::string> _accepted;  // the text as last written or let in; nothing before the first edit
+  std::string _accepted;  // the text as last written or let in
   RoutineHandle _keys;
-  bool _watching = false;
+  bool _listening = false;
 };
 
 }  // namespace engine

@@ -30,8 +30,8 @@ class Slider : public Control, public DragHandler {
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
+  bool AcceptsDrag(Vector2 movement) const override;
   void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
 
  protected:
   void OnDisable() override;

@@ -26,10 +26,7 @@ class Toggle : public LabeledControl {
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
-  friend class ToggleGroup;
-
   void Change(bool on, bool notify);
-  void Report(bool notify);
 
   std::optional<Ref<ToggleGroup>> _group;
 };
@@ -59,6 +56,8 @@ class ToggleGroup : public Component {
   friend class Toggle;
 
   Ref<Toggle> At(int index) const;
+  bool AnyOnBut(const Toggle* toggle) const;
+  void SwitchOffAllBut(const Toggle* kept, bool notify);
 
   std::vector<Ref<Toggle>> _joined;
   std::optional<bool> _allowSwitchOff;

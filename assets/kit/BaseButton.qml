@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// The shape of the worded buttons. A full one shares out the width of its layout; a small one fits its words.
+TapArea {
+    id: button
+
+    property string icon
+    property bool small: false
+    property color fill: Theme.brand
+    property color ink: Theme.white
+    property color disabledFill: dark ? Theme.darkFill : Theme.line
+    property int size: small ? Theme.secondarySize : Theme.bodySize
+    property bool bold: true
+    property real padding: small ? 24 : Theme.margin
+
+    readonly property color shownInk: interactable ? ink : dark ? Theme.darkFaintInk : Theme.faintInk
+    readonly property real iconRoom: icon ? glyph.size + (text ? 8 : 0) : 0
+
+    Layout.fillWidth: !small
+    implicitWidth: Math.max(small ? Theme.touchSize : 240, Math.ceil(label.implicitWidth) + iconRoom + 2 * padding)
+    implicitHeight: small ? Theme.touchSize : Theme.buttonHeight
+    radius: small ? 20 : Theme.buttonRadius
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width
+        height: button.small ? Math.min(parent.height, 68) : parent.height
+        radius: button.radius
+        scale: button.pressed ? 0.97 : 1
+        color: !button.interactable ? button.disabledFill
+             : !button.pressed ? button.fill
+             : button.fill.a > 0 ? Qt.darker(button.fill, 1.1) : Theme.pressShade(button.dark)
+
+        Icon {
+            id: glyph
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: label.x - button.iconRoom
+            visible: button.icon !== ""
+            name: button.icon
+            size: button.size + 8
+            color: button.shownInk
+        }
+        Label {
+            id: label
+
+            x: (parent.width - width + button.iconRoom) / 2
+            width: Math.min(Math.ceil(implicitWidth), parent.width - button.iconRoom - Theme.gap)
+            height: parent.height - 2
+            text: button.text
+            size: button.size
+            bold: button.bold
+            color: button.shownInk
+            lines: 1
+        }
+    }
+}

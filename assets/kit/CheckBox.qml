@@ -1,0 +1,6 @@
+import kit
+
+// Agrees to something, or picks any of several.
+MarkedToggle {
+    grouped: false
+}

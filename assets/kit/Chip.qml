@@ -1,0 +1,32 @@
+import QtQuick
+import kit
+
+// A filter or a tag to pick.
+ToggleArea {
+    id: chip
+
+    implicitWidth: Math.max(Theme.touchSize, Math.ceil(label.implicitWidth) + 56)
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: Math.min(parent.height, 68)
+        radius: height / 2
+        scale: chip.pressed ? 0.96 : 1
+        color: chip.isOn ? Theme.brand : chip.dark ? Theme.darkFill : Theme.card
+        border.width: chip.isOn || chip.dark ? 0 : 2
+        border.color: Theme.line
+
+        SubLabel {
+            id: label
+
+            anchors { fill: parent; bottomMargin: 2 }
+            text: chip.text
+            dark: chip.dark || chip.isOn
+            soft: !chip.isOn
+            bold: true
+            centered: true
+            lines: 1
+        }
+    }
+}

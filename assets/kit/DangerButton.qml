@@ -1,0 +1,6 @@
+import kit
+
+// Deletes, leaves or cannot be undone.
+BaseButton {
+    fill: Theme.danger
+}

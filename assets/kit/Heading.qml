@@ -1,0 +1,6 @@
+import kit
+
+// The title of a card or a section.
+Label {
+    bold: true
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import kit
+
+// A glyph of the Material icon font, by its name ("arrow_back") or its code point ("\ue5c4").
+Text {
+    readonly property string widget: "Text"
+    property string script
+    property bool dark: Theme.isDark(parent)
+    property string name
+    property int size: Theme.iconSize
+
+    width: size
+    height: size
+    text: name
+    color: dark ? Theme.darkInk : Theme.ink
+    font.family: Theme.iconFamily
+    font.pixelSize: size
+    textFormat: Text.PlainText
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

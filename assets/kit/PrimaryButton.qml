@@ -1,0 +1,4 @@
+import kit
+
+// The one thing that a screen wants done.
+BaseButton {}

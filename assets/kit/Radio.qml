@@ -1,0 +1,6 @@
+import kit
+
+// One of several, in a RadioGroup.
+MarkedToggle {
+    round: true
+}

@@ -1,0 +1,7 @@
+import kit
+
+// Secondary text.
+Label {
+    size: Theme.secondarySize
+    soft: true
+}

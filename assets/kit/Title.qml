@@ -1,0 +1,7 @@
+import kit
+
+// The title of a page or a dialog.
+Label {
+    size: Theme.titleSize
+    bold: true
+}
