@@ -75,7 +75,7 @@ class Json {
   const std::vector<Json>& Items() const { return _items; }
   const std::vector<Member>& Members() const { return _members; }
 
-  // Null becomes an object or an array as needed; any other kind throws JsonError.
+  // Null becomes an object or an array as needed; any other kind throws JsonError. Both return this, to chain.
   Json& Set(std::string_view key, Json value);
   Json& Push(Json item);
   void Erase(std::string_view key);
@@ -83,6 +83,8 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  class Reader;
+
   static Json FromInt(int64_t value);
   static Json FromUInt(uint64_t value);
 
