@@ -24,8 +24,8 @@ class Backend {
   virtual bool Preload(std::string_view path) = 0;
   // Nothing, after logging a fault, when the template is missing or wrong.
   virtual std::optional<Blueprint> Build(std::string_view path) = 0;
-  // A bare rectangle, for an object made in code.
-  virtual std::unique_ptr<Visual> MakeItem() = 0;
+  // Makes an object that draws nothing a bare 100 by 100 rectangle.
+  virtual void GiveRectangle(SceneObject& object) = 0;
 
   virtual Vector2 ScreenSize() const = 0;
   // The object of the topmost item that takes the pointer there.

@@ -13,7 +13,7 @@ namespace engine {
 
 class Component;
 class Visual;
-struct Blueprint;
+enum class VisualKind;
 
 // A named node of the scene tree, carrying components. The tree owns it; hold it by Ref.
 //
@@ -162,6 +162,7 @@ class SceneObject final : public Tracked {
 
   // Null for an object made in code that draws nothing.
   Visual* GetVisual() const { return _visual.get(); }
+  bool HasKind(VisualKind kind) const;
   void SetVisual(std::unique_ptr<Visual> visual);
   // True where the parent's pose and visibility do not carry over in drawing: a canvas, or 3D below 2D.
   bool StartsOwnSpace() const;
@@ -190,16 +191,21 @@ class SceneObject final : public Tracked {
   }
   Component* FirstComponent(TypeTest test, Scope scope) const;
   std::vector<Component*> AllComponents(TypeTest test, Scope scope) const;
+  void Keep(Component* component);
   Component* Adopt(Component* component);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   std::string Describe() const;
 
   SceneObject* AddChild(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> LeaveParent();
+  void Discard();
   SceneObject* FindByName(std::string_view name, bool activeOnly) const;
   const SceneObject* SpaceParent() const;
+  void SetWorldPose(const Pose& pose);
   void AttachVisuals();
+  void AttachLooseVisualsBelow();
   void SyncVisibility();
+  void SyncOwnSpacesBelow();
 
   std::string _name;
   SceneObject* _parent = nullptr;
@@ -207,7 +213,7 @@ class SceneObject final : public Tracked {
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   Origin _origin;
-  Pose _pose;  // unless a 2D item or a 3D node holds it
+  Pose _pose;  // unless a 2D or 3D visual holds it
   bool _active = true;
   bool _kept = false;
   bool _doomed = false;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class RectVisual;
+
 // The rectangle of a 2D object, in canvas units with y up. Every 2D item of a template has one; adding one to an
 // object made in code makes that a bare 100 by 100 rectangle. Reading is always up to date, for hidden items too.
 class RectTransform : public Component {
@@ -44,7 +46,7 @@ class RectTransform : public Component {
 
  private:
   void Awake() override;
-  Visual& Item() const;
+  RectVisual& Item() const;
   Vector2 AnchorPoint() const;
 
   std::optional<Vector2> _anchor;

@@ -1,0 +1,147 @@
+#include "engine/qt/qt_backend.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstring>
+
+#include "engine/qt/item_visual.h"
+#include "engine/qt/json_variant.h"
+#include "engine/qt/phone_window.h"
+#include "engine/qt/qml_types.h"
+#include "engine/qt/stage.h"
+#include "engine/qt/template_loader.h"
+#include "engine/scene/texture.h"
+
+namespace engine {
+namespace {
+
+// What a template does wrong is a fault; what Qt says of the machine is only worth a line.
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool ofTemplate = message.contains(".qml") || QByteArray(context.file).endsWith(".qml");
+  const bool grave = type != QtDebugMsg && type != QtInfoMsg;
+  const bool expected = message.contains("Qt Quick 3D is not functional") || message.contains("XDG_RUNTIME_DIR");
+  Log::Write(!grave || expected ? Log::Level::Debug : ofTemplate ? Log::Level::Fault : Log::Level::Warning,
+             message.toStdString());
+}
+
+// Once a process, and never ended: Qt does not take well to a second start.
+void StartQt(bool draws) {
+  if (qGuiApp) return;
+  qInstallMessageHandler(LogQtMessage);
+  if (!draws) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+  qputenv("QSG_RENDER_LOOP", "basic");  // drawing on the main thread: items may read engine state while they paint
+  static int argc = 1;
+  static char* argv[] = {program_invocation_name, nullptr};
+  new QGuiApplication(argc, argv);
+  QGuiApplication::setFont(QFont("Noto Sans CJK KR"));
+  RegisterQmlTypes();
+}
+
+QSize PhoneSize() {
+  const int height = std::min(960, QGuiApplication::primaryScreen()->availableSize().height() * 9 / 10) / 2 * 2;
+  return {height / 2, height};
+}
+
+// Runs the templates' own animations on the engine's clock.
+class SteppedAnimations : public QAnimationDriver {
+ public:
+  SteppedAnimations() { install(); }
+
+  void AdvanceTo(double seconds) {
+    _now = qRound64(seconds * 1000);
+    if (isRunning()) advance();
+  }
+  qint64 elapsed() const override { return _now - _startedAt; }
+
+ private:
+  void start() override {
+    _startedAt = _now;
+    QAnimationDriver::start();
+  }
+
+  qint64 _now = 0;
+  qint64 _startedAt = 0;
+};
+
+}  // namespace
+
+struct QtBackend::Parts {
+  explicit Parts(const WindowOptions& options)
+      : window(options.draws),
+        templates(qml, assetFolder, options.repeatable ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous) {}
+
+  QString assetFolder = QDir(QCoreApplication::applicationDirPath() + "/../assets").canonicalPath();
+  SteppedAnimations animations;
+  QQmlEngine qml;
+  PhoneWindow window;
+  Stage stage{window, qml};
+  TemplateLoader templates;
+};
+
+QtBackend::QtBackend(const WindowOptions& options) {
+  StartQt(options.draws);
+  _parts = std::make_unique<Parts>(options);
+  if (_parts->assetFolder.isEmpty()) throw std::runtime_error("There is no assets folder beside the program's folder");
+  _parts->qml.addImportPath(_parts->assetFolder);
+  PrepareQmlEngine(_parts->qml);
+
+  PhoneWindow& window = _parts->window;
+  const auto follow = [parts = _parts.get()] { parts->stage.Resize(parts->window.size()); };
+  QObject::connect(&window, &QWindow::widthChanged, &_parts->stage, follow);
+  QObject::connect(&window, &QWindow::heightChanged, &_parts->stage, follow);
+  window.setTitle(ToQt(options.title));
+  window.setColor(Qt::black);
+  Resize(options.size == Vector2() ? Vector2(PhoneSize().width(), PhoneSize().height()) : options.size);
+  window.show();
+  window.requestActivate();
+}
+
+QtBackend::~QtBackend() = default;
+
+std::string QtBackend::AssetFolder() const { return _parts->assetFolder.toStdString(); }
+bool QtBackend::HasTemplate(std::string_view path) const { return _parts->templates.Has(path); }
+bool QtBackend::Preload(std::string_view path) { return _parts->templates.Preload(path); }
+std::optional<Blueprint> QtBackend::Build(std::string_view path) { return _parts->templates.Build(path); }
+void QtBackend::GiveRectangle(SceneObject& object) { ItemVisual::GiveTo(object); }
+Vector2 QtBackend::ScreenSize() const { return {_parts->stage.Width(), _parts->stage.Height()}; }
+
+void QtBackend::DefineTemplate(std::string path, std::string_view qml) {
+  _parts->templates.Define(std::move(path), qml);
+}
+
+Ref<SceneObject> QtBackend::ObjectAt(Vector2 screenPoint) {
+  Stage& stage = _parts->stage;
+  return stage.ObjectOf(stage.ItemAt(stage.ToWindow(screenPoint)));
+}
+
+std::shared_ptr<Texture> QtBackend::Capture() {
+  const QImage picture = _parts->window.grabWindow().convertToFormat(QImage::Format_RGBA8888);
+  if (picture.isNull()) return Texture::Create(1, 1);
+  const TexturePtr texture = Texture::Create(picture.width(), picture.height());
+  std::memcpy(texture->Pixels().data(), picture.constBits(), texture->Pixels().size());
+  return texture;
+}
+
+// The window draws by itself, between frames, when an item has changed.
+void QtBackend::Draw(double seconds) {
+  _parts->animations.AdvanceTo(seconds);
+  _parts->stage.Settle();
+}
+
+void QtBackend::PumpEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtBackend::Resize(Vector2 size) {
+  const QSize pixels(qRound(size.x), qRound(size.y));
+  _parts->window.resize(pixels);
+  _parts->stage.Resize(pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/qt/stage.h"
+
+#include <QQmlComponent>
+#include <QQuick3DObject>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+Stage* current = nullptr;
+
+QQuickItem* TopmostBelow(QQuickItem* item, QPointF windowPoint) {
+  if (!item->isVisible() || !item->isEnabled()) return nullptr;
+  const auto isInside = [&] {
+    bool invertible = false;
+    const QTransform toItem = QQuickItemPrivate::get(item)->itemToWindowTransform().inverted(&invertible);
+    return invertible && item->contains(toItem.map(windowPoint));
+  };
+  if (item->clip() && !isInside()) return nullptr;
+  const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (QQuickItem* hit = TopmostBelow(*child, windowPoint)) return hit;
+  }
+  return item->property("blocksPointer").toBool() && isInside() ? item : nullptr;
+}
+
+}  // namespace
+
+Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
+    : _window(window), _qml(qml), _size(window.size()), _offstage(std::make_unique<QQuickItem>()) {
+  current = this;
+  _offstage->setVisible(false);
+  _offstage->setSize({Canvas::kReferenceSize.x, Canvas::kReferenceSize.y});
+  _offstage->setParentItem(Content());
+}
+
+Stage::~Stage() { current = nullptr; }
+
+Stage& Stage::Current() { return *current; }
+
+void Stage::Resize(QSize size) {
+  if (size.isEmpty() || std::exchange(_size, size) == size) return;
+  emit resized();
+}
+
+std::unique_ptr<QObject> Stage::MakeNode() {
+  if (!_nodeType) {
+    _nodeType = std::make_unique<QQmlComponent>(&_qml);
+    _nodeType->setData("import QtQuick3D\nNode {}", {});
+  }
+  return std::unique_ptr<QObject>(_nodeType->create());
+}
+
+QObject* Stage::WorldObject() {
+  if (!_world) _world = MakeNode();
+  return _world.get();
+}
+
+QQuick3DObject* Stage::World() { return qobject_cast<QQuick3DObject*>(WorldObject()); }
+
+void Stage::Settle() {
+  QQuickWindowPrivate* window = QQuickWindowPrivate::get(&_window);
+  if (_settling || window->itemsToPolish.isEmpty()) return;
+  _settling = true;
+  window->polishItems();
+  _settling = false;
+}
+
+Ref<SceneObject> Stage::ObjectOf(QQuickItem* item) const {
+  for (; item; item = item->parentItem()) {
+    if (SceneObject* object = _objects.value(item)) return object;
+  }
+  return nullptr;
+}
+
+QQuickItem* Stage::ItemAt(QPointF windowPoint) {
+  Settle();
+  return TopmostBelow(Content(), windowPoint);
+}
+
+}  // namespace engine

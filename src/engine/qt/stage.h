@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/scene/scene_object.h"
+
+class QQuick3DObject;
+
+namespace engine {
+
+// Where items and nodes are drawn: the window's content, the root of 3D space, and a hidden place for the rest.
+// Templates see it as the singleton `Stage`.
+class Stage : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(qreal width READ Width NOTIFY resized)
+  Q_PROPERTY(qreal height READ Height NOTIFY resized)
+  Q_PROPERTY(QObject* world READ WorldObject CONSTANT)
+
+ public:
+  Stage(QQuickWindow& window, QQmlEngine& qml);
+  ~Stage() override;
+  static Stage& Current();
+
+  qreal Width() const { return _size.width(); }
+  qreal Height() const { return _size.height(); }
+  void Resize(QSize size);
+  QPointF ToWindow(Vector2 screenPoint) const { return {screenPoint.x, Height() - screenPoint.y}; }
+  Vector2 ToScreen(QPointF windowPoint) const { return {windowPoint.x(), Height() - windowPoint.y()}; }
+
+  QQuickWindow& Window() const { return _window; }
+  QQuickItem* Content() const { return _window.contentItem(); }
+  // In the window, so that its items are laid out, but never shown.
+  QQuickItem* Offstage() const { return _offstage.get(); }
+  // Made on first use: 3D costs nothing until a template asks for it.
+  QQuick3DObject* World();
+  std::unique_ptr<QObject> MakeNode();
+
+  // Brings every layout up to date.
+  void Settle();
+
+  void Remember(QObject* item, SceneObject* object) { _objects.insert(item, object); }
+  void Forget(QObject* item) { _objects.remove(item); }
+  // The object of the item or of its nearest ancestor that has one.
+  Ref<SceneObject> ObjectOf(QQuickItem* item) const;
+  // The topmost item that takes the pointer there.
+  QQuickItem* ItemAt(QPointF windowPoint);
+
+ signals:
+  void resized();
+
+ private:
+  QObject* WorldObject();
+
+  QQuickWindow& _window;
+  QQmlEngine& _qml;
+  QSize _size;
+  std::unique_ptr<QQuickItem> _offstage;
+  std::unique_ptr<QQmlComponent> _nodeType;
+  std::unique_ptr<QObject> _world;
+  QHash<QObject*, SceneObject*> _objects;
+  bool _settling = false;
+};
+
+}  // namespace engine
