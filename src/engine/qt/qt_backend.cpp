@@ -88,7 +88,6 @@ QtBackend::QtBackend(const WindowOptions& options) {
   _parts = std::make_unique<Parts>(options);
   if (_parts->assetFolder.isEmpty()) throw std::runtime_error("There is no assets folder beside the program's folder");
   _parts->qml.addImportPath(_parts->assetFolder);
-  PrepareQmlEngine(_parts->qml);
 
   PhoneWindow& window = _parts->window;
   const auto follow = [parts = _parts.get()] { parts->stage.Resize(parts->window.size()); };

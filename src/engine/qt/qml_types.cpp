@@ -1,0 +1,14 @@
+#include "engine/qt/qml_types.h"
+
+#include "engine/qt/stage.h"
+
+namespace engine {
+
+void RegisterQmlTypes() {
+  qmlRegisterSingletonType<Stage>("engine", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(&Stage::Current(), QQmlEngine::CppOwnership);
+    return &Stage::Current();
+  });
+}
+
+}  // namespace engine
