@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/screen.h"
+#include "engine/scene/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "support/driver.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+MATCHER_P(IsNear, expected, "") {
+  *result_listener << "is (" << Vector3(arg).x << ", " << Vector3(arg).y << ", " << Vector3(arg).z << ")";
+  return Distance(arg, expected) < 0.01f;
+}
+
+// At this size a canvas unit is a pixel.
+class TemplateTest : public testing::Test {
+ protected:
+  std::string NameAt(Vector2 point) {
+    const Ref<SceneObject> object = PointerEvents::ObjectAt(point);
+    return object ? object->Name() : "nothing";
+  }
+
+  Driver driver{{.screenSize = {720, 1440}}};
+};
+
+constexpr char kColumn[] = R"(Canvas {
+  ColumnLayout { objectName: "Column"; spacing: 10; visible: false
+    Item { implicitWidth: 200; implicitHeight: 100
+      Rectangle { objectName: "First"; anchors.fill: parent; color: "red" } }
+    Text { objectName: "Second"; text: "가"; Layout.preferredHeight: 50; Layout.fillWidth: true
+      Item { objectName: "Inner"; width: parent.width } } } })";
+
+TEST_F(TemplateTest, FaultsNameTheTemplate) {
+  const Ref<SceneObject> object = SceneObject::Instantiate(driver.Template("Item {}", "ui/Lonely"));
+  EXPECT_THAT([&] { object->Child("Ok_Btn"); },
+              ThrowsMessage<std::logic_error>(AllOf(HasSubstr("ui/Lonely"), HasSubstr("Ok_Btn"))));
+
+  for (const char* fault : {"no template ui/Absent", "ui/Broken is wrong", "Warns.qml", "unregistered component Nobody"}) {
+    driver.ExpectFault(fault);
+  }
+  EXPECT_FALSE(SceneObject::Instantiate("ui/Absent"));
+  EXPECT_FALSE(SceneObject::Instantiate(driver.Template("Item { colour: 1 }", "ui/Broken")));
+  SceneObject::Instantiate(driver.Template("Item { width: nothing.here }", "ui/Warns"));
+  SceneObject::Instantiate(driver.Template(R"(Group { script: "Nobody" })"));
+}
+
+TEST_F(TemplateTest, HiddenItemsHaveTheirSizesAtOnce) {
+  const Ref<SceneObject> screen = SceneObject::Instantiate(driver.Template(kColumn));
+  const Ref<RectTransform> column = screen->Child<RectTransform>("Column");
+  EXPECT_FALSE(column->Object()->ActiveSelf());
+  EXPECT_THAT(column->Size(), IsNear(Vector2(200, 160)));
+  EXPECT_THAT(screen->Child("First")->LocalPosition(), IsNear(Vector2(0, 30)));
+  screen->Child<RectTransform>("Second")->SetHeight(90);
+  EXPECT_THAT(column->Size(), IsNear(Vector2(200, 200)));
+  screen->Child("Second")->SetSiblingIndex(0);
+  screen->Child("Second")->SetActive(false);
+  EXPECT_THAT(column->Size(), IsNear(Vector2(200, 100)));
+}
+
+TEST_F(TemplateTest, CodeMovesTurnsAndScalesAnItemAboutItsPivot) {
+  const Ref<SceneObject> bar = driver.Show(R"(Canvas {
+    Rectangle { objectName: "Bar"; property point pivot: Qt.point(0, 0.5); property bool blocksPointer: true
+      color: "red"; width: 200; height: 20; anchors.centerIn: parent } })")->Child("Bar");
+  EXPECT_THAT(bar->Position(), IsNear(Vector2(260, 720)));
+  bar->SetLocalPose({{0, 100}, Quaternion::Euler({0, 0, 90}), {2, 1, 1}});
+  EXPECT_THAT(bar->LocalToWorld({200, 0}), IsNear(Vector2(360, 1220)));
+  EXPECT_EQ(NameAt({360, 1200}), "Bar");
+  EXPECT_EQ(NameAt({360, 800}), "nothing");
+  EXPECT_EQ(Screen::Capture()->GetPixel(360, 1200), Color::Rgb(0xFF0000));
+
+  bar->GetComponent<RectTransform>()->SetWidth(50);
+  EXPECT_THAT(bar->Position(), IsNear(Vector2(360, 820)));
+  EXPECT_EQ(NameAt({360, 1200}), "nothing");
+}
+
+TEST_F(TemplateTest, ACanvasFitsTheWindowAndSortsGlobally) {
+  constexpr char kCover[] = "Canvas { property bool blocksPointer: true }";
+  const Ref<SceneObject> outer = driver.Show(kCover);
+  const Ref<SceneObject> inner = SceneObject::Instantiate(driver.Template(kCover), outer);
+  inner->GetComponent<Canvas>()->SetSortingOrder(-1);
+  EXPECT_EQ(PointerEvents::ObjectAt({5, 5}), outer);
+  inner->GetComponent<Canvas>()->SetSortingOrder(1);
+  EXPECT_EQ(PointerEvents::ObjectAt({5, 5}), inner);
+  outer->SetActive(false);
+  EXPECT_EQ(NameAt({5, 5}), "nothing");
+
+  driver.Resize({360, 840});
+  EXPECT_THAT(inner->GetComponent<RectTransform>()->Size(), IsNear(Vector2(720, 1680)));
+  driver.Resize({405, 720});
+  EXPECT_THAT(inner->GetComponent<RectTransform>()->Size(), IsNear(Vector2(810, 1440)));
+}
+
+TEST_F(TemplateTest, ClonesAndMovedPartsOutliveTheirTemplate) {
+  const Ref<SceneObject> screen = driver.Show(kColumn);
+  const Ref<SceneObject> other = driver.Show("Canvas {}");
+  screen->Child("Column")->SetActive(true);
+  screen->Child("Second")->Set("text", "나");
+  const Ref<SceneObject> clone = screen->Child("Second")->Clone(screen->Child("Column"));
+  EXPECT_EQ(driver.TextOf("Column"), "나\n나");
+  EXPECT_TRUE(clone->Find("Inner"));
+
+  const Vector3 place = clone->Position();
+  clone->SetParent(SceneObject::Create("Holder", other), true);
+  screen->Destroy();
+  driver.Step();
+  EXPECT_THAT(clone->Position(), IsNear(place));
+  EXPECT_THAT(driver.VisibleTexts(), testing::ElementsAre("나"));
+}
+
+TEST_F(TemplateTest, NodesShareTheTreeAndAreLeftHanded) {
+  const Ref<SceneObject> holder = SceneObject::Create("Holder");
+  holder->SetLocalPose({{0, 1, 0}, Quaternion::Euler({0, 90, 0})});
+  const Ref<SceneObject> figure = SceneObject::Instantiate(
+      driver.Template(R"(import QtQuick3D
+        Node { Node { z: -2; Node { objectName: "Nose"; z: -1 } } })"), holder);
+  EXPECT_THAT(figure->Child("Nose")->Position(), IsNear(Vector3(3, 1, 0)));
+  EXPECT_THAT(figure->Child("Nose")->Get("scenePosition")[0].AsFloat(), testing::FloatNear(3, 0.01));
+}
+
+TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {
+  const Ref<SceneObject> item = driver.Show("Item { NumberAnimation on x { from: 0; to: 600; duration: 60000 } }");
+  driver.Skip(30);
+  EXPECT_NEAR(item->Get("x").AsFloat(), 300, 1);
+}
+
+// Takes vertical drags only, as a list does.
+class Listener : public Component, public PressHandler, public DragHandler {
+ public:
+  std::string heard;
+
+ private:
+  void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+  void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+  void OnPointerClick(const PointerEvent&) override { heard += "click "; }
+  bool AcceptsDrag(Vector2 movement) const override { return Object()->Name() == "List" && movement.x == 0; }
+  void OnBeginDrag(const PointerEvent&) override { heard += "begin "; }
+  void OnEndDrag(const PointerEvent&) override { heard += "end "; }
+};
+
+TEST_F(TemplateTest, ThePointerGoesToTheNearestHandlerUntilADragTakesIt) {
+  RegisterComponents<Listener>();
+  const Ref<SceneObject> screen = driver.Show(R"(Canvas {
+    Item { objectName: "List"; property string script: "Listener"; anchors.fill: parent
+      Item { objectName: "Row"; property string script: "Listener"; width: 720; height: 100
+        Item { property bool blocksPointer: true; anchors.fill: parent } } } })");
+  const Ref<Listener> list = screen->Child<Listener>("List");
+  const Ref<Listener> row = screen->Child<Listener>("Row");
+  driver.Tap("Row");
+  EXPECT_EQ(std::exchange(row->heard, {}), "down up click ");
+  driver.Drag("Row", {500, -500});
+  EXPECT_EQ(std::exchange(row->heard, {}), "down up ");
+  EXPECT_EQ(list->heard, "");
+  driver.Drag("Row", {0, -30});
+  EXPECT_EQ(row->heard, "down up ");
+  EXPECT_EQ(list->heard, "begin end ");
+
+  driver.Show("Canvas { sortingOrder: 1; property bool blocksPointer: true }");
+  EXPECT_THROW(driver.Tap("Row"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
