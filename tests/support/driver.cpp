@@ -148,23 +148,29 @@ void Driver::Skip(double seconds) {
   for (; seconds > 0; seconds -= 1) _state->Frame(std::min(seconds, 1.0));
 }
 
-void Driver::WaitUntil(const std::function<bool()>& done, double seconds) { _state->Await("a condition", done, seconds); }
+void Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
+  _state->Await("a condition", done, seconds);
+}
 
 void Driver::WaitFor(std::string_view target, double seconds) {
-  _state->Await(Format("\"{0}\"", target), [&] { return Sees(target); }, seconds);
+  _state->Await(
+      Format("\"{0}\"", target), [&] { return Sees(target); }, seconds);
 }
 
 void Driver::WaitForText(std::string_view part, double seconds) {
-  _state->Await(Format("a text with \"{0}\"", part), [&] { return SeesText(part); }, seconds);
+  _state->Await(
+      Format("a text with \"{0}\"", part), [&] { return SeesText(part); }, seconds);
 }
 
 void Driver::WaitUntilGone(std::string_view target, double seconds) {
-  _state->Await(Format("\"{0}\" to go", target), [&] { return !Sees(target); }, seconds);
+  _state->Await(
+      Format("\"{0}\" to go", target), [&] { return !Sees(target); }, seconds);
 }
 
 void Driver::WaitForIdle(double seconds) {
   int idleFrames = 0;
-  _state->Await("I/O to end", [&] { return (idleFrames = Background::IsIdle() ? idleFrames + 1 : 0) > 5; }, seconds);
+  _state->Await(
+      "I/O to end", [&] { return (idleFrames = Background::IsIdle() ? idleFrames + 1 : 0) > 5; }, seconds);
 }
 
 void Driver::Pause(double seconds) {
@@ -219,7 +225,8 @@ void Driver::ScrollTo(std::string_view list, std::string_view target) {
 
 void Driver::Type(std::string_view target, std::string_view text) {
   Tap(target);
-  _state->Await(Format("\"{0}\" to take the focus", target), [&] { return ScreenReader::ReplaceTypedText(text); }, 5);
+  _state->Await(
+      Format("\"{0}\" to take the focus", target), [&] { return ScreenReader::ReplaceTypedText(text); }, 5);
   Step();
 }
 
@@ -242,7 +249,8 @@ void Driver::Resize(Vector2 screenSize) {
 
 Ref<SceneObject> Driver::Find(std::string_view target) const {
   const std::vector<Shown> found = Matches(target);
-  const auto reachable = std::ranges::find_if(found, [](auto& shown) { return ScreenReader::ReachablePoint(shown).has_value(); });
+  const auto reachable =
+      std::ranges::find_if(found, [](auto& shown) { return ScreenReader::ReachablePoint(shown).has_value(); });
   return reachable != found.end() ? reachable->object : found.empty() ? nullptr : found.front().object;
 }
 

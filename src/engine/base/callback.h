@@ -43,8 +43,8 @@ class Callback<R(Args...)> {
   Callback(const Ref<Owner>& owner, F handler) : Callback(owner.Get(), std::move(handler)) {}
 
   template <class F>
-    requires((std::is_empty_v<F> || std::is_pointer_v<F>) && kFits<F>)
-  Callback(F handler) : _target(new Function<F>(handler)) {}
+  requires((std::is_empty_v<F> || std::is_pointer_v<F>)&&kFits<F>) Callback(F handler)
+      : _target(new Function<F>(handler)) {}
 
   // For a handler whose captures are all values, or outlive it by construction.
   template <class F>

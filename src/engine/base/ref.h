@@ -50,11 +50,9 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(U* target) : _target(target), _life(target) {}
+  requires std::convertible_to<U*, T*> Ref(U* target) : _target(target), _life(target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return _life.Alive() ? _target : nullptr; }
   operator T*() const { return Get(); }

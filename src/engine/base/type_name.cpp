@@ -1,9 +1,9 @@
 #include "engine/base/type_name.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
+
+#include <cxxabi.h>
 
 namespace engine {
 

@@ -51,7 +51,8 @@ void App::CatchUp(double realSeconds) {
 }
 
 void App::Quit(int exitCode) {
-  QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
 }  // namespace engine

@@ -188,7 +188,8 @@ void ItemVisual::SetSize(Vector2 size) {
 // A layout sizes its children itself, so it has to be asked.
 void ItemVisual::WriteLength(const char* length, const char* preferred, const char* implicit, float value) {
   const bool inLayout = _item->parentItem() && _item->parentItem()->inherits("QQuickLayout");
-  if (inLayout && !QQmlProperty::write(_item, QLatin1String(preferred), value, qmlContext(_item))) Write(implicit, value);
+  if (inLayout && !QQmlProperty::write(_item, QLatin1String(preferred), value, qmlContext(_item)))
+    Write(implicit, value);
   Write(length, value);
 }
 

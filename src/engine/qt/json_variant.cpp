@@ -39,7 +39,8 @@ Json ListToJson(const QVariantList& list) {
 
 Json MapToJson(const QVariantMap& map) {
   Json object = Json::Object();
-  for (auto entry = map.begin(); entry != map.end(); ++entry) object.Set(entry.key().toStdString(), FromVariant(*entry));
+  for (auto entry = map.begin(); entry != map.end(); ++entry)
+    object.Set(entry.key().toStdString(), FromVariant(*entry));
   return object;
 }
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-inline QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // An array of numbers becomes a point, size, vector or rectangle when `wanted` is one.
 QVariant ToVariant(const Json& value, QMetaType wanted = {});

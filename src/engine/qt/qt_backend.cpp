@@ -1,10 +1,11 @@
 #include "engine/qt/qt_backend.h"
 
+#include <cstring>
+
 #include <QAnimationDriver>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstring>
 
 #include "engine/qt/item_visual.h"
 #include "engine/qt/json_variant.h"
@@ -22,7 +23,9 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   const bool ofTemplate = message.contains(".qml") || QByteArray(context.file).endsWith(".qml");
   const bool grave = type != QtDebugMsg && type != QtInfoMsg;
   const bool expected = message.contains("Qt Quick 3D is not functional") || message.contains("XDG_RUNTIME_DIR");
-  Log::Write(!grave || expected ? Log::Level::Debug : ofTemplate ? Log::Level::Fault : Log::Level::Warning,
+  Log::Write(!grave || expected ? Log::Level::Debug
+             : ofTemplate       ? Log::Level::Fault
+                                : Log::Level::Warning,
              message.toStdString());
 }
 
@@ -73,7 +76,8 @@ class SteppedAnimations : public QAnimationDriver {
 struct QtBackend::Parts {
   explicit Parts(const WindowOptions& options)
       : window(options.draws),
-        templates(qml, assetFolder, options.repeatable ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous) {}
+        templates(qml, assetFolder,
+                  options.repeatable ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous) {}
 
   QString assetFolder = QDir(QCoreApplication::applicationDirPath() + "/../assets").canonicalPath();
   SteppedAnimations animations;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <set>
+
+#include <QObject>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/visual.h"

@@ -27,7 +27,8 @@ bool IsCanvas(QObject* object) { return object->isQuickItemType() && Words(objec
 // Only a plain `visible: false` makes an object inactive; a bound one is a matter of looks.
 bool StartsActive(QObject* object) {
   const auto* item = qobject_cast<QQuickItem*>(object);
-  const QVariant visible = item ? QVariant(bool(QQuickItemPrivate::get(item)->explicitVisible)) : object->property("visible");
+  const QVariant visible =
+      item ? QVariant(bool(QQuickItemPrivate::get(item)->explicitVisible)) : object->property("visible");
   return !visible.isValid() || visible.toBool() || QQmlPropertyPrivate::binding(QQmlProperty(object, "visible"));
 }
 
@@ -110,7 +111,8 @@ class BlueprintReader {
 
 }  // namespace
 
-TemplateLoader::TemplateLoader(QQmlEngine& qml, QString assetFolder, QQmlComponent::CompilationMode preloadMode) : _qml(qml), _assetFolder(std::move(assetFolder)), _preloadMode(preloadMode) {}
+TemplateLoader::TemplateLoader(QQmlEngine& qml, QString assetFolder, QQmlComponent::CompilationMode preloadMode)
+    : _qml(qml), _assetFolder(std::move(assetFolder)), _preloadMode(preloadMode) {}
 
 QString TemplateLoader::FileOf(std::string_view path) const { return _assetFolder + '/' + ToQt(path) + ".qml"; }
 
@@ -133,9 +135,7 @@ QQmlComponent& TemplateLoader::Compile(std::string_view path, QQmlComponent::Com
   return *component;
 }
 
-bool TemplateLoader::Preload(std::string_view path) {
-  return !Has(path) || !Compile(path, _preloadMode).isLoading();
-}
+bool TemplateLoader::Preload(std::string_view path) { return !Has(path) || !Compile(path, _preloadMode).isLoading(); }
 
 std::optional<Blueprint> TemplateLoader::Build(std::string_view path) {
   if (!Has(path)) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QQmlComponent>
 #include <map>
 #include <optional>
+
+#include <QQmlComponent>
 
 #include "engine/scene/visual.h"
 

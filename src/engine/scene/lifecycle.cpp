@@ -116,7 +116,8 @@ void Lifecycle::DestroyNow(Component& component) {
   End(component);
   component.EndLife();
   auto& siblings = component._object->_components;
-  const auto place = std::find_if(siblings.begin(), siblings.end(), [&](auto& held) { return held.get() == &component; });
+  const auto place =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& held) { return held.get() == &component; });
   const std::unique_ptr<Component> removed = std::move(*place);
   siblings.erase(place);
 }

@@ -77,7 +77,7 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     template <class Self, class... Rest>
-      requires std::is_base_of_v<Tracked, std::remove_cvref_t<Self>>
+    requires std::is_convertible_v<Self*, const Tracked*>
     explicit promise_type(Self& self, Rest&...) : owner(&self) {}
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
@@ -123,8 +123,8 @@ class [[nodiscard]] Routine {
     explicit TestAwaiter(Test test) : test(std::move(test)) {}
     bool await_ready() { return static_cast<bool>(test()); }
     void await_suspend(Frame frame) {
-      frame.promise().wait = {Wait::For::Test, 0, [](void* self) { return static_cast<TestAwaiter*>(self)->await_ready(); },
-                              this};
+      frame.promise().wait = {Wait::For::Test, 0,
+                              [](void* self) { return static_cast<TestAwaiter*>(self)->await_ready(); }, this};
     }
     void await_resume() {}
     Test test;

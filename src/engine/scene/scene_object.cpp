@@ -113,7 +113,8 @@ SceneObject::List SceneObject::Children() const {
 }
 
 Ref<SceneObject> SceneObject::ChildAt(int index) const {
-  if (index < 0 || index >= ChildCount()) throw std::out_of_range(Describe() + " has no child " + std::to_string(index));
+  if (index < 0 || index >= ChildCount())
+    throw std::out_of_range(Describe() + " has no child " + std::to_string(index));
   return _children[index].get();
 }
 

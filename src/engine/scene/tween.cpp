@@ -110,7 +110,8 @@ void Tween::StopAll(const Tracked* owner) {
 
 bool Tween::AnyRunning(const Tracked* owner) {
   const auto& all = PerRun<Tweens>().all;
-  return std::any_of(all.begin(), all.end(), [&](auto& state) { return state->IsRunning() && state->owner == Life(owner); });
+  return std::any_of(all.begin(), all.end(),
+                     [&](auto& state) { return state->IsRunning() && state->owner == Life(owner); });
 }
 
 Tween Tween::SetEase(Ease ease) const {

@@ -42,7 +42,8 @@ TEST_F(TemplateTest, FaultsNameTheTemplate) {
   EXPECT_THAT([&] { object->Child("Ok_Btn"); },
               ThrowsMessage<std::logic_error>(AllOf(HasSubstr("ui/Lonely"), HasSubstr("Ok_Btn"))));
 
-  for (const char* fault : {"no template ui/Absent", "ui/Broken is wrong", "Warns.qml", "unregistered component Nobody"}) {
+  for (const char* fault :
+       {"no template ui/Absent", "ui/Broken is wrong", "Warns.qml", "unregistered component Nobody"}) {
     driver.ExpectFault(fault);
   }
   EXPECT_FALSE(SceneObject::Instantiate("ui/Absent"));
@@ -65,9 +66,11 @@ TEST_F(TemplateTest, HiddenItemsHaveTheirSizesAtOnce) {
 }
 
 TEST_F(TemplateTest, CodeMovesTurnsAndScalesAnItemAboutItsPivot) {
-  const Ref<SceneObject> bar = driver.Show(R"(Canvas {
+  const Ref<SceneObject> bar = driver
+                                   .Show(R"(Canvas {
     Rectangle { objectName: "Bar"; property point pivot: Qt.point(0, 0.5); property bool blocksPointer: true
-      color: "red"; width: 200; height: 20; anchors.centerIn: parent } })")->Child("Bar");
+      color: "red"; width: 200; height: 20; anchors.centerIn: parent } })")
+                                   ->Child("Bar");
   EXPECT_THAT(bar->Position(), IsNear(Vector2(260, 720)));
   bar->SetLocalPose({{0, 100}, Quaternion::Euler({0, 0, 90}), {2, 1, 1}});
   EXPECT_THAT(bar->LocalToWorld({200, 0}), IsNear(Vector2(360, 1220)));
@@ -117,9 +120,9 @@ TEST_F(TemplateTest, ClonesAndMovedPartsOutliveTheirTemplate) {
 TEST_F(TemplateTest, NodesShareTheTreeAndAreLeftHanded) {
   const Ref<SceneObject> holder = SceneObject::Create("Holder");
   holder->SetLocalPose({{0, 1, 0}, Quaternion::Euler({0, 90, 0})});
-  const Ref<SceneObject> figure = SceneObject::Instantiate(
-      driver.Template(R"(import QtQuick3D
-        Node { Node { z: -2; Node { objectName: "Nose"; z: -1 } } })"), holder);
+  const Ref<SceneObject> figure = SceneObject::Instantiate(driver.Template(R"(import QtQuick3D
+        Node { Node { z: -2; Node { objectName: "Nose"; z: -1 } } })"),
+                                                           holder);
   EXPECT_THAT(figure->Child("Nose")->Position(), IsNear(Vector3(3, 1, 0)));
   EXPECT_THAT(figure->Child("Nose")->Get("scenePosition")[0].AsFloat(), testing::FloatNear(3, 0.01));
 }
