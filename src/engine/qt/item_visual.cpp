@@ -1,5 +1,7 @@
 #include "engine/qt/item_visual.h"
 
+#include <private/qquickitem_p.h>
+
 #include <QMatrix4x4>
 #include <QQmlProperty>
 #include <QQuaternion>
@@ -117,7 +119,13 @@ void ItemVisual::Restack() {
 }
 
 void ItemVisual::SetVisible(bool visible) {
-  if (std::exchange(_visible, visible) != visible) Write("visible", visible);
+  if (std::exchange(_visible, visible) == visible) return;
+  Write("visible", visible);
+  // Below a hidden item nothing announces the change, so a layout or a row there would keep its old arrangement.
+  QQuickItem* parent = _item->parentItem();
+  if (!parent || parent->isVisible()) return;
+  if (parent->inherits("QQuickLayout")) QQuickItemPrivate::get(_item)->implicitWidthChanged();
+  if (parent->inherits("QQuickBasePositioner")) parent->polish();
 }
 
 // ---- Pose

@@ -129,6 +129,7 @@ TEST_F(TemplateTest, NodesShareTheTreeAndAreLeftHanded) {
 
 TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {
   const Ref<SceneObject> item = driver.Show("Item { NumberAnimation on x { from: 0; to: 600; duration: 60000 } }");
+  driver.Step(2);
   driver.Skip(30);
   EXPECT_NEAR(item->Get("x").AsFloat(), 300, 1);
 }
