@@ -51,6 +51,7 @@ Popup {
             ColumnLayout {
                 id: column
 
+                Layout.maximumWidth: stack.width  // or it would shrink around content that does not stretch
                 visible: children.length > 0
                 spacing: Theme.gap
             }

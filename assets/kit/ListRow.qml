@@ -22,9 +22,14 @@ TapArea {
     Layout.fillWidth: true
     implicitWidth: 480
     implicitHeight: Math.max(104, line.implicitHeight + 32)
-    color: pressed ? Theme.pressShade(dark) : Theme.clear
     opacity: interactable ? 1 : Theme.disabledOpacity
 
+    Rectangle {
+        anchors { fill: parent; margins: 6 }
+        visible: row.pressed
+        radius: Theme.cardRadius - 6
+        color: Theme.pressShade(row.dark)
+    }
     RowLayout {
         id: line
 

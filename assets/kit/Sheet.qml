@@ -53,6 +53,7 @@ Popup {
             ColumnLayout {
                 id: column
 
+                Layout.maximumWidth: stack.width  // or it would shrink around content that does not stretch
                 Layout.leftMargin: sheet.padding
                 Layout.rightMargin: sheet.padding
                 spacing: Theme.gap

@@ -1,3 +1,4 @@
+import QtQuick
 import kit
 
 // A toggle with no look of its own: bind what is in it to `isOn`.
