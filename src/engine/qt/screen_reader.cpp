@@ -48,6 +48,11 @@ void CollectTexts(QQuickItem* item, const SceneObject* within, std::vector<Shown
   for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems()) CollectTexts(child, within, texts);
 }
 
+QQuickItem* FocusedEditor() {
+  QQuickItem* item = Stage::Current().Window().activeFocusItem();
+  return item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) ? item : nullptr;
+}
+
 void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent event(type, key, modifiers);
@@ -85,14 +90,19 @@ std::optional<Vector2> ReachablePoint(const Shown& shown) {
 }
 
 bool ReplaceTypedText(std::string_view text) {
-  QQuickItem* field = Stage::Current().Window().activeFocusItem();
-  if (!field || !field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) return false;
+  QQuickItem* field = FocusedEditor();
+  if (!field) return false;
   SendKey(Qt::Key_A, Qt::ControlModifier);
   if (text.empty()) SendKey(Qt::Key_Backspace);
   QInputMethodEvent commit;
   commit.setCommitString(ToQt(text));
   QCoreApplication::sendEvent(field, &commit);
   return true;
+}
+
+bool Compose(std::string_view syllable) {
+  QInputMethodEvent preedit(ToQt(syllable), {});
+  return FocusedEditor() && QCoreApplication::sendEvent(FocusedEditor(), &preedit);
 }
 
 void PressEnter() { SendKey(Qt::Key_Return); }

@@ -26,6 +26,8 @@ std::optional<Vector2> ReachablePoint(const Shown& shown);
 
 // Replaces the focused field's text, as the input method would. False when no field has the focus.
 bool ReplaceTypedText(std::string_view text);
+// Leaves a syllable under composition at the caret, as the input method does between keys.
+bool Compose(std::string_view syllable);
 // Sends a key through the window, as the keyboard would.
 void PressEnter();
 bool SavePicture(const std::string& file);

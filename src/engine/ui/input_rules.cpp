@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
+
 namespace engine {
 namespace {
 
 bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 bool IsBoundary(std::string_view text, size_t at) { return at >= text.size() || StartsCharacter(text[at]); }
-int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
 
 int CountUtf16Units(std::string_view text) {
   const auto needsPair = [](unsigned char byte) { return byte >= 0xF0; };
-  return CountCharacters(text) + static_cast<int>(std::ranges::count_if(text, needsPair));
+  return Length(text) + static_cast<int>(std::ranges::count_if(text, needsPair));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -63,7 +64,7 @@ AcceptedEdit AcceptEdit(std::string_view before, std::string_view after, const I
   const std::string_view tail = added.substr(added.size() - CommonTail(before.substr(head.size()), added));
   added.remove_suffix(tail.size());
 
-  int count = CountCharacters(head) + CountCharacters(tail);
+  int count = Length(head) + Length(tail);
   while (!added.empty() && (rules.characterLimit <= 0 || count < rules.characterLimit)) {
     size_t length = 1;
     while (!IsBoundary(added, length)) ++length;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Adds the pages that show every control of the kit.
+void AddKitToGallery();
+
+}  // namespace engine
