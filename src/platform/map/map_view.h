@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "platform/geo.h"
+
+namespace platform {
+
+// The kit's SlippyMap: map tiles on its object's ground plane, x east and z north, seen through the main camera.
+//
+// The map slides under its object: the centre is always at the object's origin, so whatever stands on the map places
+// itself again in OnMapUpdated. While there is no main camera it draws, loads and hears nothing.
+class MapView : public engine::Component {
+ public:
+  // The side of a tile at a whole zoom, in local units.
+  static constexpr double kTileSize = 256;
+  static constexpr float kMinZoom = 7;
+  static constexpr float kMaxZoom = 20;
+
+  GeoPoint Center() const { return _center; }
+  float Zoom() const { return _zoom; }
+  void SetCenter(GeoPoint place);
+  void SetZoom(float zoom);
+  void SetCenterAndZoom(GeoPoint place, float zoom);
+  void SetZoomRange(float min, float max);
+  // Has OnMapUpdated raised in this frame although nothing moved.
+  void Redraw() { _changed = true; }
+
+  engine::Vector3 PlaceToWorld(GeoPoint place) const;
+  GeoPoint WorldToPlace(engine::Vector3 point) const;
+  // Nothing without a camera, behind it, or above the horizon.
+  std::optional<engine::Vector2> PlaceToScreen(GeoPoint place) const;
+  std::optional<GeoPoint> ScreenToPlace(engine::Vector2 screenPoint) const;
+  // The north-west and south-east corners of the ground, a square of the template's `extent`.
+  GeoPoint TopLeft() const;
+  GeoPoint BottomRight() const;
+  // World units for a kilometre at the centre.
+  float UnitsPerKm() const;
+
+  // What the player may do, with a touch that starts where no 2D item takes the pointer.
+  bool AllowPan = true;
+  bool AllowZoom = true;
+  // The map holds the main camera `cameraDistance` from its centre, and a second finger or the right button swings it
+  // round. Switch this off to move the camera yourself.
+  bool AllowOrbit = true;
+  float CameraYaw = 0;   // degrees clockwise from north
+  float CameraTilt = 0;  // degrees from straight down; it starts as the template's `cameraTilt`
+
+  // Once in each frame in which the centre or the zoom changed, whoever changed it; before the frame is drawn.
+  engine::Event<> OnMapUpdated;
+  engine::Event<> OnZoomChanged;
+  // The player moved the map. SetCenter does not raise it.
+  engine::Event<> OnPositionChanged;
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  void PlaceCamera(engine::SceneObject& camera) const;
+  double WorldSize() const;
+  GeoPoint LocalToPlace(engine::Vector3 point) const;
+
+  GeoPoint _center = kSeoulCityHall;
+  float _zoom = 16;
+  float _minZoom = kMinZoom;
+  float _maxZoom = kMaxZoom;
+  bool _changed = true;
+};
+
+}  // namespace platform
