@@ -1,0 +1,78 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
+#include <unistd.h>
+
+#include "platform/addresses.h"
+#include "platform/application.h"
+#include "platform/ciphers.h"
+#include "platform/desktop/file_picker.h"
+#include "platform/desktop/outbox.h"
+#include "platform/device_profile.h"
+#include "platform/settings.h"
+#include "platform/storage.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+class DesktopApplication final : public Application {
+ public:
+  // Queued, so that it also holds when the event loop has not started yet.
+  void Quit() override {
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  }
+
+  void StartActivity(const Intent& intent) override {
+    WriteToOutbox("intent", Json::Object({{"action", intent.action}, {"data", intent.data}}));
+  }
+};
+
+class DesktopBrowser final : public AddressOpener {
+  void Open(const std::string& address) override {
+    WriteToOutbox("address", Json::Object({{"address", address}}));
+    // Qt hands the launcher a command line that it splits itself; fully encoded, the address has no blank or quote.
+    const QUrl encoded = QUrl::fromEncoded(QUrl(QString::fromStdString(address)).toEncoded());
+    if (IsWebAddress(address) && !QDesktopServices::openUrl(encoded)) Log::Warning("No browser opened the address");
+  }
+};
+
+std::string UserDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/trovi";
+}
+
+// Made at install rather than read from the machine, so that it tells the server nothing about the computer.
+std::string InstallId() {
+  static constexpr std::string_view kKey = "desktop.deviceId";
+  Settings& settings = Use<Settings>();
+  if (settings.GetString(kKey).empty()) settings.SetString(kKey, ToHex(SecureRandomBytes(16)));
+  return settings.GetString(kKey);
+}
+
+DeviceProfile DesktopProfile(const std::string& appVersion) {
+  return {.deviceId = InstallId(),
+          .deviceModel = QSysInfo::prettyProductName().toStdString(),
+          .deviceType = "Desktop",
+          .systemMemoryMB = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
+          .appVersion = appVersion};
+}
+
+}  // namespace
+
+void ProvideDesktopServices(Configuration configuration, const DesktopOptions& options) {
+  Provide(std::make_shared<Configuration>(std::move(configuration)));
+  ProvideStorage(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder);
+  Provide(std::make_shared<DeviceProfile>(DesktopProfile(options.appVersion)));
+  Provide<Application>(std::make_shared<DesktopApplication>());
+  Provide<AddressOpener>(std::make_shared<DesktopBrowser>());
+  Provide<MediaPicker>(MakeFilePicker());
+}
+
+}  // namespace platform

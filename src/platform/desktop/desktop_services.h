@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/configuration.h"
+
+namespace platform {
+
+struct DesktopOptions {
+  std::string dataFolder;  // empty for the user's own data folder
+  std::string appVersion;
+};
+
+// Provides every phone service for this run, as a desktop can. Throws FileError when the data folder is unusable.
+void ProvideDesktopServices(Configuration configuration, const DesktopOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What the phone says of itself and of the installed app: `Use<DeviceProfile>()`.
+struct DeviceProfile {
+  std::string platformName = "Android";
+  std::string deviceId;  // the same for as long as the app stays installed
+  std::string deviceModel;
+  std::string deviceType = "Handheld";
+  std::string operatingSystem = "Android OS 13 / API-33 (Trovi)";
+  int systemMemoryMB = 0;
+  int graphicsMemoryMB = 0;
+  std::string npotSupport = "Full";
+  bool supportsAudio = true;
+
+  std::string appVersion;
+  std::string packageName = "com.trovi.app";
+};
+
+// The first IPv4 address of the device's own host name, or nothing. It may block on a name server.
+std::string LocalIPv4Address();
+
+}  // namespace platform

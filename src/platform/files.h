@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/bytes.h"
+
+namespace platform {
+
+// Where the app keeps its files: `Use<DataFolders>()`. Both exist, and neither ends in a slash.
+struct DataFolders {
+  std::string persistent;
+  std::string cache;  // what can be fetched or made again
+};
+
+// Its message names the path and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whatever fails throws FileError. Any thread may call these.
+namespace Files {
+
+bool Exists(const std::string& path);  // a file, not a folder
+bool FolderExists(const std::string& path);
+
+engine::Bytes Read(const std::string& path);
+std::string ReadText(const std::string& path);
+// Nothing instead of an error.
+std::optional<engine::Bytes> TryRead(const std::string& path);
+
+enum class Access { Usual, OwnerOnly };
+// Replaces the file in one step: a reader, a crash or a full disk sees the old content or the new. The folder must
+// exist.
+void Write(const std::string& path, engine::ByteView content, Access access = Access::Usual);
+void WriteText(const std::string& path, std::string_view content, Access access = Access::Usual);
+void AppendText(const std::string& path, std::string_view content);
+
+// With any missing parents.
+void CreateFolder(const std::string& path);
+// A file, or a folder with all that is in it. A missing one is no error.
+void Remove(const std::string& path);
+// Both replace a file that is there.
+void Move(const std::string& from, const std::string& to);
+void Copy(const std::string& from, const std::string& to);
+
+struct Entry {
+  std::string name;
+  std::string path;
+  bool isFolder = false;  // a link to a folder is not one
+  uint64_t size = 0;
+};
+// Files, then folders, each by name.
+std::vector<Entry> List(const std::string& folder);
+
+// Of "/a/b/clip.mp4": "/a/b", "clip.mp4", "clip" and ".mp4".
+std::string FolderOf(std::string_view path);
+std::string NameOf(std::string_view path);
+std::string StemOf(std::string_view path);
+std::string ExtensionOf(std::string_view path);
+std::string Combine(std::string_view folder, std::string_view name);
+std::string Absolute(std::string_view path);
+
+}  // namespace Files
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "support/scripted_phone.h"
+
+#include "engine/scene/background.h"
+#include "platform/configuration.h"
+#include "platform/storage.h"
+
+namespace platform {
+
+MediaPicker::Permission ScriptedMediaPicker::Pick(Kind, const std::string&, Picked picked) {
+  if (permission == Permission::Granted) {
+    engine::CallNextFrame(engine::Action::Unowned([picked, path = choice] { picked(path); }));
+  }
+  return permission;
+}
+
+bool ScriptedMediaPicker::OpenSettings() {
+  if (hasSettings) ++settingsOpened;
+  return hasSettings;
+}
+
+ScriptedPhone::ScriptedPhone(Options options) : _options(std::move(options)) {
+  if (_options.dataFolder.empty()) _options.dataFolder = _temporary.emplace().Path();
+  Provide();
+}
+
+void ScriptedPhone::Provide() {
+  engine::Provide(std::make_shared<Configuration>(Configuration::DefaultPath(), _options.server));
+  ProvideStorage(_options.dataFolder);
+  engine::Provide(device);
+  engine::Provide<Application>(application);
+  engine::Provide<AddressOpener>(browser);
+  engine::Provide<MediaPicker>(gallery);
+}
+
+}  // namespace platform

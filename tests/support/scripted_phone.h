@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/addresses.h"
+#include "platform/application.h"
+#include "platform/device_profile.h"
+#include "platform/media_picker.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+
+struct ScriptedApplication final : Application {
+  void Quit() override { hasQuit = true; }
+  void StartActivity(const Intent& intent) override { intents.push_back(intent); }
+
+  bool hasQuit = false;
+  std::vector<Intent> intents;
+};
+
+struct ScriptedBrowser final : AddressOpener {
+  void Open(const std::string& address) override { opened.push_back(address); }
+
+  std::vector<std::string> opened;
+};
+
+struct ScriptedMediaPicker final : MediaPicker {
+  Permission Pick(Kind kind, const std::string& title, Picked picked) override;
+  bool OpenSettings() override;
+
+  Permission permission = Permission::Granted;
+  std::string choice;  // what the player picks; empty cancels
+  bool hasSettings = true;
+  int settingsOpened = 0;
+};
+
+// The phone of a test: services that a test sets up and reads back, and the real stores on a folder. Services end with
+// the run, so make it after the Driver, and call Provide again after starting another.
+class ScriptedPhone {
+ public:
+  struct Options {
+    std::string dataFolder;  // empty for a temporary one
+    std::string server;      // empty for the configuration's own
+  };
+
+  ScriptedPhone() : ScriptedPhone(Options()) {}
+  explicit ScriptedPhone(Options options);
+
+  // Reads the stores afresh, as a start of the app does.
+  void Provide();
+  const std::string& DataFolder() const { return _options.dataFolder; }
+
+  const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
+  const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
+  const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
+  const std::shared_ptr<DeviceProfile> device = std::make_shared<DeviceProfile>(DeviceProfile{
+      .deviceId = "scripted-device",
+      .deviceModel = "Scripted phone",
+      .systemMemoryMB = 4096,
+      .graphicsMemoryMB = 1024,
+      .appVersion = "1.0.0",
+  });
+
+ private:
+  Options _options;
+  std::optional<TempFolder> _temporary;
+};
+
+}  // namespace platform
