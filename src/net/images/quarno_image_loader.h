@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -38,22 +37,18 @@ class QuarnoImageLoader final : public Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void FindParts();
+  Ref<RawImage> Thumbnail() const;
   void SetStatus(LOAD_STATUS status);
   void OnLoadComplete(bool success, TexturePtr texture, const std::string& error);
   void AssignTexture(TexturePtr texture);
   void FitThumbnail(const Texture& texture);
-  void PaintBlack();
   void ShowProgressIcon();
-  void HideProgressIcon();
+  void ShowIcon(std::string_view name, bool shown);
   void StopWaiting();
 
-  Ref<RawImage> img_thumbnail;
-  Ref<SceneObject> img_failLoadingIcon;  // optional
-  Ref<SceneObject> img_progressIcon;     // optional
   Ref<QuarnoImageLoaderManager> _cache;
   LOAD_STATUS currentStatus = LOAD_STATUS::NONE;
-  std::optional<Vector2> _thumbInitSize;
+  Vector2 _thumbInitSize;
   std::string s_thumbnailURL;
   double f_startLoadTime = 0;
   RoutineHandle dispProgressIconCoroutine;

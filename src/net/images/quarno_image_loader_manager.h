@@ -37,9 +37,10 @@ class QuarnoImageLoaderManager final : public Component {
     std::vector<OnCompleteDownload> a_receiverList;
   };
 
-  void StartDownload(const std::string& url, OnCompleteDownload receiver);
+  DOWNLOAD_INFO& StartDownload(const std::string& url);
   void SuccessLoad(const std::string& url, const TexturePtr& texture);
   void FailLoad(const std::string& url, const std::string& error);
+  OnCompleteDownload TakeNextReceiver(const std::string& url);
   void EvictOldest();
 
   std::map<std::string, DOWNLOAD_INFO> a_loadQueue;

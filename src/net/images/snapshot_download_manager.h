@@ -48,16 +48,15 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   void OnDestroy() override;
 
   void StartQueued();
-  void Finish(DownLoadPtr download, TexturePtr texture);
+  void Finish(const std::string& url, const TexturePtr& texture);
   void Deliver(DownLoadData& download, const TexturePtr& texture);
-  void Forget(const DownLoadData& download);
   bool StopWaiting(const std::string& url, const OnDownloadComplete& complete);
   void CheckPull();
 
-  std::map<std::string, DownLoadPtr> _downLoadDataList;  // those that someone waits for
+  std::map<std::string, DownLoadPtr> _downLoadDataList;  // queued or running
   std::map<std::string, PullData> _pullList;
-  std::deque<DownLoadPtr> _requestList;  // waiting for a slot
-  std::vector<DownLoadPtr> _running;
+  std::deque<std::weak_ptr<DownLoadData>> _requestList;  // waiting for a slot; expired once nobody waits
+  int _requestCnt = 0;
   bool _releasePull = false;
 };
 

@@ -1,0 +1,52 @@
+#include "net/images/held_picture.h"
+
+#include "net/images/snapshot_download_manager.h"
+
+namespace Trovi {
+
+// One request to the cache. It owns the cache's callback, so a superseded answer has nobody to reach.
+class HeldPicture::Claim final : public Tracked {
+ public:
+  Claim(std::string url, Callback<void(TexturePtr)> arrived) : _url(std::move(url)), _arrived(std::move(arrived)) {}
+  ~Claim() override {
+    if (_cache && !_url.empty()) _cache->Release(_url, {this, &Claim::Completed});
+  }
+
+  void Ask() {
+    if (const TexturePtr pooled = _cache->Get(_url, {this, &Claim::Completed})) Completed({_url, pooled});
+  }
+
+  // False after a failure, and when the cache went with its scene before it could answer.
+  bool IsAlive() const { return !_url.empty() && (_texture || _cache); }
+  const std::string& Url() const { return _url; }
+  TexturePtr GetTexture() const { return _texture; }
+
+ private:
+  void Completed(const SnapShotDownloadManager::DownLoadCompleteData& data) {
+    _url = data.URL;
+    _texture = data.Texture;
+    _arrived.Take()(data.Texture);  // last: it may destroy this
+  }
+
+  Ref<SnapShotDownloadManager> _cache = SnapShotDownloadManager::OfScene();
+  std::string _url;
+  Callback<void(TexturePtr)> _arrived;
+  TexturePtr _texture;
+};
+
+HeldPicture::HeldPicture() = default;
+HeldPicture::~HeldPicture() = default;
+
+void HeldPicture::Load(std::string url, Callback<void(TexturePtr)> arrived) {
+  Release();
+  if (url.empty()) return;
+  _claim = std::make_unique<Claim>(std::move(url), std::move(arrived));
+  _claim->Ask();
+}
+
+void HeldPicture::Release() { _claim.reset(); }
+
+std::string HeldPicture::Url() const { return _claim && _claim->IsAlive() ? _claim->Url() : ""; }
+TexturePtr HeldPicture::GetTexture() const { return _claim ? _claim->GetTexture() : nullptr; }
+
+}  // namespace Trovi

@@ -1,0 +1,25 @@
+#include "net/images/picture_download.h"
+
+#include "engine/scene/background.h"
+
+namespace Trovi {
+namespace {
+
+constexpr size_t kMaxPictureBytes = 32 << 20;
+
+}  // namespace
+
+PictureDownload::PictureDownload(std::string url, double timeOut, Done done) : _done(std::move(done)) {
+  _call = Http::Client().Send({.url = std::move(url), .timeOut = timeOut, .maxBytes = kMaxPictureBytes},
+                              {this, &PictureDownload::Received});
+}
+
+void PictureDownload::Received(const HttpResponse& response) {
+  if (!response.Ok()) return _done.Take()(nullptr, response.error);
+  RunInBackground<TexturePtr>([file = response.body] { return Texture::Decode(file); },
+                              {this, &PictureDownload::Decoded});
+}
+
+void PictureDownload::Decoded(TexturePtr texture) { _done.Take()(texture, texture ? "" : "the answer is no picture"); }
+
+}  // namespace Trovi

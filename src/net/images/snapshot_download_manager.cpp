@@ -1,0 +1,115 @@
+#include "net/images/snapshot_download_manager.h"
+
+#include <algorithm>
+
+#include "net/images/picture_download.h"
+
+namespace Trovi {
+
+struct SnapShotDownloadManager::DownLoadData {
+  std::string URL;
+  std::deque<OnDownloadComplete> CompleteList;
+  std::unique_ptr<PictureDownload> request;
+};
+
+Ref<SnapShotDownloadManager> SnapShotDownloadManager::OfScene() {
+  if (const auto manager = Instance()) return manager;
+  return SceneObject::Create("SnapShotDownloadManager")->AddComponent<SnapShotDownloadManager>();
+}
+
+TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComplete complete) {
+  if (url.empty()) return nullptr;
+  if (const auto pooled = _pullList.find(url); pooled != _pullList.end()) {
+    ++pooled->second.RefCount;
+    return pooled->second.Texture;
+  }
+
+  DownLoadPtr& download = _downLoadDataList[url];
+  if (!download) {
+    download = std::make_shared<DownLoadData>();
+    download->URL = url;
+    _requestList.push_back(download);
+  }
+  auto& waiting = download->CompleteList;
+  if (std::ranges::find(waiting, complete) == waiting.end()) waiting.push_back(std::move(complete));
+  StartQueued();
+  return nullptr;
+}
+
+// Whoever still waits holds no reference yet, even if the address has come into the pool meanwhile.
+void SnapShotDownloadManager::Release(const std::string& url, const OnDownloadComplete& complete) {
+  if (StopWaiting(url, complete)) return;
+  const auto pooled = _pullList.find(url);
+  if (pooled == _pullList.end()) return;
+  pooled->second.RefCount = std::max(pooled->second.RefCount - 1, 0);
+  if (pooled->second.RefCount == 0) _releasePull = true;
+}
+
+bool SnapShotDownloadManager::StopWaiting(const std::string& url, const OnDownloadComplete& complete) {
+  const auto pending = _downLoadDataList.find(url);
+  if (pending == _downLoadDataList.end()) return false;
+  DownLoadData& download = *pending->second;
+  if (std::erase(download.CompleteList, complete) == 0) return false;
+  // A running download stays listed, so that a cell which scrolls out and back in shares it.
+  if (download.CompleteList.empty() && !download.request) _downLoadDataList.erase(pending);
+  return true;
+}
+
+void SnapShotDownloadManager::StartQueued() {
+  while (_requestCnt < DOWNLOAD_MAX_CNT && !_requestList.empty()) {
+    const DownLoadPtr download = _requestList.front().lock();
+    _requestList.pop_front();
+    if (!download) continue;
+    ++_requestCnt;
+    const auto finish = [this, url = download->URL](TexturePtr texture, const std::string& error) {
+      if (!texture) Log::Warning("A picture could not be loaded: " + error);
+      Finish(url, texture);
+    };
+    download->request =
+        std::make_unique<PictureDownload>(download->URL, DEFAULT_TIME_OUT, PictureDownload::Done(this, finish));
+  }
+}
+
+void SnapShotDownloadManager::Finish(const std::string& url, const TexturePtr& texture) {
+  const DownLoadPtr download = _downLoadDataList.at(url);
+  if (texture) {
+    Deliver(*download, texture);
+    _downLoadDataList.erase(url);
+  } else {
+    _downLoadDataList.erase(url);  // first, so that a callback can ask again
+    for (const auto& complete : download->CompleteList) Guarded([&] { complete({}); });
+  }
+  --_requestCnt;
+  StartQueued();
+}
+
+// One at a time and counted beforehand, since a callback may release its own reference or another's wait.
+void SnapShotDownloadManager::Deliver(DownLoadData& download, const TexturePtr& texture) {
+  _pullList.try_emplace(download.URL, PullData{texture, 0});
+  if (download.CompleteList.empty()) _releasePull = true;
+  while (!download.CompleteList.empty()) {
+    const OnDownloadComplete complete = std::move(download.CompleteList.front());
+    download.CompleteList.pop_front();
+    if (!complete) continue;
+    ++_pullList[download.URL].RefCount;
+    Guarded([&] { complete({download.URL, texture}); });
+  }
+}
+
+void SnapShotDownloadManager::LateUpdate() {
+  if (_releasePull) CheckPull();
+}
+
+void SnapShotDownloadManager::CheckPull() {
+  if (_pullList.size() < MAX_PULL_COUNT) return;
+  std::erase_if(_pullList, [](const auto& entry) { return entry.second.RefCount <= 0; });
+}
+
+void SnapShotDownloadManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
+  _downLoadDataList.clear();
+  _requestList.clear();
+  _pullList.clear();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,66 @@
+#include "net/tables/data_table_downloader.h"
+
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "net/command/ui_progress_bar_popup.h"
+#include "net/links.h"
+#include "platform/application.h"
+#include "platform/http.h"
+
+namespace Trovi {
+namespace {
+
+constexpr size_t kMaxDocumentBytes = 16 << 20;
+
+}  // namespace
+
+void DataTableDownLoader::DownLoad(std::shared_ptr<DataTableList> emptyTable, std::string url) {
+  _downLoadQueue.push_back({std::move(emptyTable), std::move(url)});
+  if (!_send) StartNext();
+}
+
+void DataTableDownLoader::StartNext() {
+  _send = !_downLoadQueue.empty();
+  if (!_send) return;
+  _curDownLoadData = std::move(_downLoadQueue.front());
+  _downLoadQueue.pop_front();
+  _retryCount = 0;
+  Send();
+}
+
+// The client itself refuses every scheme but http and https.
+void DataTableDownLoader::Send() {
+  Http::Client().Send({.url = _curDownLoadData.URL, .timeOut = kTimeOut, .maxBytes = kMaxDocumentBytes},
+                      {this, &DataTableDownLoader::Received});
+}
+
+void DataTableDownLoader::Received(const HttpResponse& response) {
+  if (!response.Ok()) return Failed(response.error);
+  try {
+    _curDownLoadData.table->JsonConvert(response.Text());
+  } catch (const std::runtime_error& error) {
+    return Failed(error.what());  // most likely cut short, or a captive portal's page
+  }
+  Complete();
+}
+
+void DataTableDownLoader::Failed(const std::string& why) {
+  Log::Debug("!!!" + std::to_string(_retryCount));
+  if (_retryCount < MAX_RETRY) {
+    ++_retryCount;
+    return Send();
+  }
+  Log::Error(std::string(_curDownLoadData.table->Name()) + " could not be downloaded: " + why);
+  const auto* videoMaker = TryUse<VideoMakerPresence>();
+  if (videoMaker && videoMaker->IsActive()) return;
+  ShowNoticeOnTop("현재 네트워크 가 불안정합니다.\n잠시 후 다시 이용해 주세요", [] { Use<Application>().Quit(); });
+}
+
+void DataTableDownLoader::Complete() {
+  const DownLoadData finished = std::exchange(_curDownLoadData, {});
+  CompleteMsg(finished.table, finished.URL, static_cast<int>(_downLoadQueue.size()));
+  if (_downLoadQueue.empty()) HidePopup<UIProgressBarPopUp>();
+  StartNext();
+}
+
+}  // namespace Trovi

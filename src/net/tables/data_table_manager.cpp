@@ -1,0 +1,56 @@
+#include "net/tables/data_table_manager.h"
+
+#include "core/popup/notices.h"
+#include "net/tables/table_catalogue.h"
+#include "platform/application.h"
+#include "platform/files.h"
+
+namespace Trovi {
+
+DataTableManager::DataTableManager() {
+  for (const TableKind& kind : TableCatalogue()) {
+    if (kind.loadedAtStart) LoadDataTable(kind.makeEmpty());
+  }
+}
+
+const DataTableList* DataTableManager::GetDataTableList(std::string_view tableType) const {
+  const auto found = _dataTableDic.find(tableType);
+  return found == _dataTableDic.end() ? nullptr : found->second.get();
+}
+
+const DataTableBase* DataTableManager::GetDataTable(std::string_view tableType, uint64_t serialNo) const {
+  const DataTableList* table = GetDataTableList(tableType);
+  return table ? table->Get(serialNo) : nullptr;
+}
+
+void DataTableManager::AddDataTable(std::shared_ptr<const DataTableList> dataTableList) {
+  auto& slot = _dataTableDic[dataTableList->Name()];
+  if (slot) _replaced.push_back(slot);
+  slot = std::move(dataTableList);
+}
+
+bool DataTableManager::WriteFile(const DataTableList& dataTableList) {
+  try {
+    Files::Write(GetLoadPath() + dataTableList.FileName(), dataTableList.Write());
+    return true;
+  } catch (const FileError& error) {
+    Log::Error(error.what());
+    ShowNotice("데이터 쓰기 실패 앱 권환 및 저장소 용량 확인 바랍니다.", [] { Use<Application>().Quit(); });
+    return false;
+  }
+}
+
+std::string DataTableManager::GetLoadPath() { return Use<DataFolders>().persistent + "/"; }
+
+void DataTableManager::LoadDataTable(std::shared_ptr<DataTableList> dataTableList) {
+  AddDataTable(dataTableList);
+  const auto file = Files::TryRead(GetLoadPath() + dataTableList->FileName());
+  if (!file) return;
+  try {
+    dataTableList->Read(*file);
+  } catch (const DataTableError& error) {
+    Log::Error(dataTableList->FileName() + " is damaged: " + error.what());
+  }
+}
+
+}  // namespace Trovi

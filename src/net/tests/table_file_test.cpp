@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/json.h"
+#include "net/tables/table_lists.h"
+
+namespace Trovi {
+namespace {
+
+Bytes Hex(std::string_view text) {
+  Bytes bytes;
+  for (size_t at = 0; (at = text.find_first_not_of(' ', at)) != text.npos; at += 2) {
+    bytes.push_back(std::stoi(std::string(text.substr(at, 2)), nullptr, 16));
+  }
+  return bytes;
+}
+
+// The document and the file must be two forms of the same table.
+template <class Table>
+void ExpectLayout(std::string_view document, const std::string& hex) {
+  SCOPED_TRACE(Table::NAME);
+  Table downloaded, cached;
+  downloaded.JsonConvert(document);
+  EXPECT_EQ(downloaded.Write(), Hex(hex));
+  cached.Read(Hex(hex));
+  EXPECT_EQ(cached.Write(), Hex(hex));
+}
+
+TEST(TableFile, LaysRowsOutByteForByte) {
+  ExpectLayout<VipDataTable_List>(R"( {"vip_version": 18446744073709551614, "vip_data": []} )",
+                                  "feffffffffffffff 00000000");
+  ExpectLayout<DailyMonsterDataTable_List>(
+      R"({"daily_monster_version": 2, "daily_monster_arr": [
+          {"serialno": 3, "mileage_point": 258, "monster_id": [7, 8], "lp_description": "가", "icon": "a"},
+          {"serialno": 1, "unknown": true}]})",
+      "0200000000000000 02000000"
+      "0300000000000000 02010000 02000000 0700000000000000 0800000000000000 03eab080 0161"
+      "0100000000000000 00000000 00000000 00 00");
+  ExpectLayout<BossMonsterDataTable_List>(
+      R"({"boss_monster_data": [{"serialno": 1, "monsterno": 2, "hp": 3, "phase1hpvalue": 4, "phase1balanceno": 5,
+          "phase2hpvalue": 6, "phase2balanceno": 7, "phase3hpvalue": 8, "phase3balanceno": 9, "gameplaytimevalue": 10,
+          "counterdamage": 11, "targetimagevame": "b", "lp": 12, "batteryvalue": 13}]})",
+      "0000000000000000 01000000 0100000000000000 0200000000000000 03000000 04 0500000000000000 06 0700000000000000"
+      "08 0900000000000000 0a00 0b00 0162 0c000000 0d");
+  ExpectLayout<MonsterBalancingDataTable_List>(
+      R"({"monster_balance_version": 1, "monster_balance_data": [{"serialno": 1, "monster_no": 2, "lp": 3, "hp": 4,
+          "hit_time": 5, "hit_delay_time": 6, "perfect_min_value": 7, "perfect_max_value": 8, "great_min_value": 9,
+          "great_max_value": 10, "good_min_value": 11, "good_max_value": 12, "game_play_time_value": 13,
+          "battery_value": 14}]})",
+      "0100000000000000 01000000 0100000000000000 0200000000000000 03000000 04000000 0500 0600 0708090a0b0c 0d00 0e");
+  ExpectLayout<LeafletMallDataTable_List>(
+      R"({"data_version": 1, "leafletMall": [{"ctype": 0, "subCategory": [{"category": "a", "img": "b", "couponList": [
+          {"id": 1, "title": "c", "buyLeafletPoint": 2, "entryLeafletPoint": 3, "img": "d", "saleMsg": "e",
+           "untilDate": "f"}]}]}]})",
+      "0100000000000000 01000000 0000000000000000 01000000 0161 0162 01000000"
+      "0100000000000000 0163 0200000000000000 0300000000000000 0164 0165 0166");
+  ExpectLayout<TutorialURLDataTable_List>(
+      R"({"tutorial_url_data": [{"serialno": 1, "url": ")" + std::string(200, 'w') + R"("}]})",
+      "0000000000000000 01000000 0100000000000000 c801" + std::string(400, '7'));
+}
+
+TEST(TableFile, DamageLeavesVersionZeroAndTheEarlierRows) {
+  const std::string first = "0100000000000000 0161";
+  const struct {
+    const char* damage;
+    std::string afterVersion;
+    size_t rowsKept;
+  } cases[] = {
+      {"negative count", "ffffffff", 0},
+      {"count past the end", "ffffff7f" + first, 0},
+      {"count too low", "01000000" + first + "0200000000000000 00", 1},
+      {"cut in a row", "02000000" + first + "020000", 1},
+      {"repeated key", "02000000" + first + first, 1},
+      {"length past the end", "01000000 0100000000000000 ffffffff0f 61", 0},
+      {"endless length", "01000000 0100000000000000 808080808080808080808000", 0},
+  };
+  for (const auto& [damage, afterVersion, rowsKept] : cases) {
+    SCOPED_TRACE(damage);
+    TutorialURLDataTable_List table;
+    EXPECT_THROW(table.Read(Hex("0500000000000000" + afterVersion)), DataTableError);
+    EXPECT_EQ(table.Version, 0u);
+    EXPECT_EQ(table.Rows().size(), rowsKept);
+  }
+}
+
+TEST(TableFile, RejectsADocumentThatIsNoTable) {
+  for (const char* document :
+       {"", "<html>", "[]", R"({"vip_version": 1})", R"({"vip_data": {}})", R"({"vip_data": [null]})",
+        R"({"vip_data": [{"serialno": 1}, {"serialno": 1}]})", R"({"vip_data": [{"serialno": -1}]})",
+        R"({"vip_data": [{"coin_mining": 4294967296}]})"}) {
+    EXPECT_THROW(VipDataTable_List().JsonConvert(document), std::runtime_error) << document;
+  }
+}
+
+}  // namespace
+}  // namespace Trovi
