@@ -1,0 +1,83 @@
+#include "api/login.h"
+
+#include "api/families.h"
+#include "api/needs.h"
+#include "api/player_refresh.h"
+#include "core/config/global_config.h"
+#include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "net/command/ping_check.h"
+#include "net/command/register_commands.h"
+#include "net/session.h"
+
+namespace Trovi::API {
+namespace {
+
+void OpenLoginPopup() {
+  if (auto* popups = TryUse<AccountPopups>()) popups->OpenLogin();
+}
+
+// The login popup has closed before the member's data is asked for, and the splash scene offers no other way on.
+void OfferLoginOnSplash() {
+  if (Scenes::CurrentName() == SceneController::SceneName(SCENE_GENRE::SplashScene_new)) OpenLoginPopup();
+}
+
+}  // namespace
+
+void LoginProc::OnReceive(const LoginProcResponse& reply) {
+  Session::SetId(reply.data.sess_id.empty() ? Session::Id() : reply.data.sess_id);
+  if (auto* keeper = TryUse<LoginKeeper>()) keeper->WriteLoginInfo(reply.data, RequestData().id);
+  GlobalConfig::GetInstance()->SetFirstUsingUser(0);
+  if (auto* energy = TryUse<PlayEnergy>()) energy->RequestStatus();
+  if (auto* boxes = TryUse<RandomBoxStock>()) boxes->RequestBoxes();
+  if (auto* popups = TryUse<AccountPopups>()) popups->CloseLogin();
+
+  auto& load = GetApi<GetLoadData>();
+  load.RequestData().currentTime = Format("{0}", static_cast<float>(Time::UnscaledNow()));
+  load.Request();
+  CompleteLoginCallback();
+}
+
+void LoginProc::OnReceiveError(const std::string& result, const std::string& message) {
+  OpenLoginPopup();
+  ApiContainer::OnReceiveError(result, message);
+}
+
+void LoginProc::OnAbort() { OfferLoginOnSplash(); }
+
+void LogOutProc::OnReceive(const ResponseBase& reply) {
+  // First, so that nothing the handler starts can use the ended session.
+  Session::SetId("");
+  if (auto* keeper = TryUse<LoginKeeper>()) keeper->EraseLogin();
+  PingCheckManager::Instance()->DeInit();
+
+  CompleteMsg.CallOnce(reply);
+  if (auto* push = TryUse<PushListener>()) push->Stop();
+  PlayerInfo::GetInstnace()->ForgetMember();
+}
+
+void GetLoadData::OnReceive(const GetLoadDataResponse& reply) {
+  CompleteMsg.CallOnce(reply);
+  PlayerInfo::GetInstnace()->UpdateFromLoadData(reply);
+  if (auto config = GlobalConfig::GetInstance(); config->CheckAlarmEnable()) config->SetDailyAlarmEnable(1);
+  LoadHistoryData();
+  RequestGetPurchaseCouponList();
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+  if (auto* staking = TryUse<StakingTimer>()) staking->Start();
+  if (auto* reset = TryUse<DailyResetTimer>()) reset->Start(reply.myPage.myInfo.remaining_reset_time);
+}
+
+void GetLoadData::OnReceiveError(const std::string& result, const std::string& message) {
+  OfferLoginOnSplash();
+  Command::OnReceiveError(result, message);
+}
+
+void GetLoadData::OnAbort() { OfferLoginOnSplash(); }
+
+void RegisterLoginCommands() { RegisterCommands<LoginProc, LogOutProc, GetLoadData>(); }
+
+}  // namespace Trovi::API
