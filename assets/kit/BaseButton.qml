@@ -47,7 +47,7 @@ TapArea {
             id: label
 
             x: (parent.width - width + button.iconRoom) / 2
-            width: Math.min(Math.ceil(implicitWidth), parent.width - button.iconRoom - Theme.gap)
+            width: Math.min(Math.ceil(implicitWidth), parent.width - button.iconRoom - 2 * Theme.gap)
             height: parent.height - 2
             text: button.text
             size: button.size

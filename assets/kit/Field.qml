@@ -35,6 +35,7 @@ BaseField {
 
         anchors { left: parent.left; leftMargin: field.icon ? 76 : 28; right: trailingRow.left; rightMargin: 8 }
         height: parent.height - 2
+        autoScroll: field.editing
         clip: contentWidth > width
         verticalAlignment: TextInput.AlignVCenter
         color: field.ink

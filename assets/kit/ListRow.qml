@@ -57,7 +57,7 @@ TapArea {
             Label { id: title; text: row.text; lines: 1 }
             SubLabel { visible: text !== ""; text: row.detail; lines: 2 }
         }
-        SubLabel { visible: text !== ""; text: row.value; lines: 1 }
+        SubLabel { Layout.maximumWidth: row.width / 2; visible: text !== ""; text: row.value; lines: 1 }
         RowLayout {
             id: trailingRow
 
