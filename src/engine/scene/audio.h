@@ -89,6 +89,8 @@ class AudioSource : public Component {
   bool Loops(const Playing& playing) const { return _loop && !playing.oneShot; }
   double PlayheadOf(const Playing& playing) const;
   bool HasEnded(const Playing& playing) const;
+  template <class T>
+  void Change(T& setting, T value);
   void MarkTime();
   void TuneVoices();
 

@@ -18,6 +18,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static constexpr int kMaxSide = 8192;
+  static constexpr std::string_view kIdPrefix = "texture:";
 
   // Transparent. Throws when a side is not between 1 and kMaxSide.
   static TexturePtr Create(int width, int height);
@@ -51,6 +52,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   Texture(int width, int height);
+  static void RequireSize(int width, int height);
+  size_t OffsetOf(int x, int y) const;
 
   int _width;
   int _height;

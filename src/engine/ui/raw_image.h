@@ -31,6 +31,9 @@ class RawImage : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void ShowIfEnabled();
 };
 
 }  // namespace engine

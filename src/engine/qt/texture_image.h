@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+#include "engine/scene/texture.h"
+
+namespace engine {
+
+// The texture's own pixels, not a copy: valid only while the texture lives.
+QImage ViewOf(const Texture& texture);
+// A copy. Null for an empty image or one that is too large.
+TexturePtr ToTexture(const QImage& image);
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "engine/scene/audio.h"
+
+namespace engine {
+
+// One clip as it sounds. Its holder turns the knobs from the main thread, and silences it by letting go.
+struct Voice {
+  explicit Voice(AudioClipPtr clip) : clip(std::move(clip)) {}
+
+  const AudioClipPtr clip;
+  std::atomic<float> volume = 1;
+  std::atomic<float> pitch = 1;
+  std::atomic<bool> loop = false;
+  std::atomic<bool> paused = false;
+  double frame = 0;  // the mixer's own
+};
+
+// Adds voices up into one stereo stream, for the sound device's thread.
+class Mixer {
+ public:
+  static constexpr int kChannels = 2;
+
+  void Add(std::weak_ptr<Voice> voice);
+  // Fills `out` with the next interleaved frames at that sample rate.
+  void Mix(std::span<int16_t> out, int rate);
+
+ private:
+  std::mutex _mutex;
+  std::vector<std::weak_ptr<Voice>> _voices;
+  std::vector<float> _sum;
+};
+
+// The sound device. Where nothing provides one, as in tests, all is silent.
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  virtual void Play(std::weak_ptr<Voice> voice) = 0;
+};
+
+}  // namespace engine
