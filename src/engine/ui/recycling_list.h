@@ -77,7 +77,7 @@ class RecyclingList : public Scroller {
   int NearestIndex() const;
   // Glides to the nearest row, by the template's `snapAlign` and `snapSeconds`, and raises OnSnapped.
   void Snap();
-  bool IsSnapping() const { return _snapping && IsGliding(); }
+  bool IsSnapping() const { return _snap.lock() != nullptr; }
   // Whether the first row follows the last. Reloads.
   void SetLooping(bool looping);
 
@@ -131,6 +131,7 @@ class RecyclingList : public Scroller {
   double Period() const override;
   void Nudge(double distance) override;
   void OnReleased(double from) override;
+  void OnDisable() override;
   void OnCoasting() override;
 
   void UseSource(ListSource* source, Life life);
@@ -138,9 +139,13 @@ class RecyclingList : public Scroller {
   Ref<SceneObject> TakeObject(std::string_view path);
   Ref<SceneObject> ObjectAt(int dataIndex) const;
   void FillView();
+  void RecycleOutside(Slot first, Slot last);
   void Show(Slot slot);
   void Recycle(Cell cell);
+  void PlaceAcross(SceneObject& cell) const;
   void Place(const Cell& cell) const;
+  double PositionOf(Slot slot, float view, float cell) const;
+  bool Snaps() const;
   double SnapPosition(Slot slot) const;
   Slot NearestSlot(double rawPosition) const;
   void SnapTo(Slot slot);
@@ -160,7 +165,7 @@ class RecyclingList : public Scroller {
   double _placedAt = 0;
   Vector2 _placedIn;
 
-  bool _snapping = false;
+  std::weak_ptr<int> _snap;  // held by the glide of a snap, for as long as that lasts
   bool _wantsSnap = false;
 };
 

@@ -14,9 +14,6 @@ class ScrollView : public Scroller {
 
   // Moves no further than it takes to bring a descendant into view.
   void Reveal(Ref<SceneObject> object, double seconds = 0);
-
- private:
-  void PlaceContent() override;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/base/easing.h"
 #include "engine/scene/component.h"
+#include "engine/scene/input.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
@@ -57,8 +58,8 @@ class Scroller : public Component, public DragHandler, public WheelHandler {
  protected:
   void OnDisable() override;
 
-  // Puts the content where RawPosition says. Also called once a frame, since sizes may have changed.
-  virtual void PlaceContent() = 0;
+  // After each move, and once a frame since sizes may have changed. The template's `position` is set by then.
+  virtual void PlaceContent() {}
   // The length after which an endless content repeats; 0 for one with ends.
   virtual double Period() const { return 0; }
   // The player asked for a move of about this distance, by wheel or key.
@@ -88,11 +89,14 @@ class Scroller : public Component, public DragHandler, public WheelHandler {
   void Advance(double seconds);
   void AdvanceGlide(double seconds);
   void Coast(double seconds);
+  void SpringBack(double seconds);
+  double Reach() const;
+  void MoveSilently(double rawPosition);
   void HearKeys();
+  void Obey(Key key);
   bool IsFrontmost() const;
   bool CanMove(double direction) const;
   double NearestRaw(double position) const;
-  void ShowIndicator();
 
   double _position = 0;
   double _velocity = 0;
@@ -101,6 +105,8 @@ class Scroller : public Component, public DragHandler, public WheelHandler {
   bool _dragging = false;
   double _dragStart = 0;
   double _draggedThisFrame = 0;
+  bool _racing = false;
+  std::optional<Key> _heldKey;
   double _keyRepeatAt = 0;
 };
 

@@ -1,0 +1,19 @@
+import QtQuick
+import kit
+
+// A list whose cells come from code. Each cell template gives only its own length; the list sets the rest.
+Scrolling {
+    readonly property string widget: "RecyclingList"
+    // The first row follows the last.
+    property bool looping: false
+    // A flick moves by one row, no more.
+    property bool paging: false
+    // It comes to rest on a row, once it is slower than snapVelocity.
+    property bool snapping: paging
+    property real snapVelocity: 400
+    property real snapSeconds: 0.25
+    // Where that row rests: 0 at the start of the view, 0.5 in the middle, 1 at the end.
+    property real snapAlign: 0
+
+    indicator: !horizontal && !paging
+}
