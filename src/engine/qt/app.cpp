@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "engine/base/per_run.h"
+#include "engine/qt/qt_speaker.h"
 #include "engine/qt/stage.h"
 #include "engine/ui/module.h"
 
@@ -14,7 +16,10 @@ constexpr int kMaxFramesAtOnce = 6;
 
 }  // namespace
 
-App::App(const WindowOptions& options) : _engine(std::make_unique<QtBackend>(options)) { RegisterUiModule(); }
+App::App(const WindowOptions& options) : _engine(std::make_unique<QtBackend>(options)) {
+  RegisterUiModule();
+  Provide<Speaker>(MakeQtSpeaker());
+}
 
 int App::Run() {
   QElapsedTimer clock;

@@ -130,8 +130,8 @@ QImage PaintFile(const QString& file, const PictureLook& look) {
 
 QByteArray KeyOf(const QString& file, const PictureLook& look) {
   QByteArray key;
-  QDataStream(&key, QIODevice::WriteOnly)
-      << file << look.pixels << look.part << look.mirrorX << look.mirrorY << look.border << look.density << look.radius
+  QDataStream stream(&key, QIODevice::WriteOnly);
+  stream      << file << look.pixels << look.part << look.mirrorX << look.mirrorY << look.border << look.density << look.radius
       << look.tint << look.grey << look.sweepFrom << look.sweep;
   return key;
 }

@@ -1,5 +1,6 @@
 #include "engine/qt/qml_types.h"
 
+#include "engine/qt/picture_item.h"
 #include "engine/qt/stage.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ void RegisterQmlTypes() {
     QQmlEngine::setObjectOwnership(&Stage::Current(), QQmlEngine::CppOwnership);
     return &Stage::Current();
   });
+  qmlRegisterType<PictureItem>("engine", 1, 0, "PictureItem");
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 #include "engine/ui/kit_gallery.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -18,6 +21,7 @@ void RegisterUiModule() {
   Engine::Current().OnInput.Add(&PointerEvents::Dispatch);
   RegisterComponents<RectTransform, Canvas>();
   RegisterComponents<Text, Button, Toggle, ToggleGroup, InputField, Slider, DropDown>();
+  RegisterComponents<Image, ScrollView, RecyclingList>();
   AddKitToGallery();
 }
 
