@@ -1,10 +1,9 @@
 #include "engine/qt/item_visual.h"
 
-#include <private/qquickitem_p.h>
-
 #include <QMatrix4x4>
 #include <QQmlProperty>
 #include <QQuaternion>
+#include <private/qquickitem_p.h>
 
 #include "engine/qt/stage.h"
 

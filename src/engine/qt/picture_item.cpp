@@ -1,9 +1,10 @@
 #include "engine/qt/picture_item.h"
 
+#include <algorithm>
+
 #include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <algorithm>
 
 #include "engine/qt/texture_image.h"
 #include "engine/scene/resources.h"

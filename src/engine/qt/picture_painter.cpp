@@ -1,13 +1,14 @@
 #include "engine/qt/picture_painter.h"
 
+#include <array>
+#include <functional>
+
 #include <QCache>
 #include <QDataStream>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
-#include <array>
-#include <functional>
 
 #include "engine/qt/texture_image.h"
 #include "engine/scene/codecs.h"
@@ -131,8 +132,8 @@ QImage PaintFile(const QString& file, const PictureLook& look) {
 QByteArray KeyOf(const QString& file, const PictureLook& look) {
   QByteArray key;
   QDataStream stream(&key, QIODevice::WriteOnly);
-  stream      << file << look.pixels << look.part << look.mirrorX << look.mirrorY << look.border << look.density << look.radius
-      << look.tint << look.grey << look.sweepFrom << look.sweep;
+  stream << file << look.pixels << look.part << look.mirrorX << look.mirrorY << look.border << look.density
+         << look.radius << look.tint << look.grey << look.sweepFrom << look.sweep;
   return key;
 }
 

@@ -12,9 +12,9 @@ struct PictureLook {
   QSize pixels;
   QRectF part{0, 0, 1, 1};  // of the picture, from 0 to 1 and from the top left
   bool mirrorX = false, mirrorY = false;
-  QMarginsF border;    // the edges that do not stretch, in the picture's own units
-  qreal density = 1;   // pixels for each unit of the border
-  qreal radius = 0;    // in pixels
+  QMarginsF border;   // the edges that do not stretch, in the picture's own units
+  qreal density = 1;  // pixels for each unit of the border
+  qreal radius = 0;   // in pixels
   QRgb tint = 0xFFFFFF;
   bool grey = false;
   qreal sweepFrom = 0, sweep = 360;  // the sector that is kept, in degrees clockwise from the top

@@ -1,9 +1,10 @@
 #include "engine/qt/texture_image.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <cstring>
+
+#include <QBuffer>
+#include <QImageReader>
 
 namespace engine {
 namespace {
@@ -12,7 +13,8 @@ bool FitsTexture(QSize size) { return !size.isEmpty() && std::max(size.width(), 
 
 Bytes Encode(const QImage& image, const char* format, int quality) {
   QBuffer buffer;
-  if (!image.save(&buffer, format, quality)) throw std::runtime_error(std::string("No picture can be saved as ") + format);
+  if (!image.save(&buffer, format, quality))
+    throw std::runtime_error(std::string("No picture can be saved as ") + format);
   return {buffer.data().begin(), buffer.data().end()};
 }
 

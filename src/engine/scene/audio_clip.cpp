@@ -35,9 +35,11 @@ std::optional<AudioClip::Samples> ReadWav(ByteView file) {
   constexpr uint32_t kPcm = 1, kHighestRate = 384'000;
   if (file.size() < 12 || ToText(file.first(4)) != "RIFF" || ToText(file.subspan(8, 4)) != "WAVE") return std::nullopt;
   const ByteView format = WavChunk(file, "fmt "), data = WavChunk(file, "data");
-  if (format.size() < 16 || LittleEndian(format, 0, 2) != kPcm || LittleEndian(format, 14, 2) != 16) return std::nullopt;
+  if (format.size() < 16 || LittleEndian(format, 0, 2) != kPcm || LittleEndian(format, 14, 2) != 16)
+    return std::nullopt;
   const uint32_t channels = LittleEndian(format, 2, 2), rate = LittleEndian(format, 4, 4);
-  if (channels < 1 || channels > 2 || rate < 1 || rate > kHighestRate || data.size() < 2 * channels) return std::nullopt;
+  if (channels < 1 || channels > 2 || rate < 1 || rate > kHighestRate || data.size() < 2 * channels)
+    return std::nullopt;
 
   std::vector<int16_t> values(data.size() / (2 * channels) * channels);
   for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int16_t>(data[2 * i] | data[2 * i + 1] << 8);

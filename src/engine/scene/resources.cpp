@@ -87,7 +87,9 @@ std::vector<Sprite> LoadSpriteSheet(std::string_view path) {
 TexturePtr LoadTexture(std::string_view path, float scale) {
   const Sprite sprite = LoadSprite(path);
   if (!sprite) return nullptr;
-  const auto side = [&](float units) { return static_cast<int>(Clamp(std::round(units * scale), 1, Texture::kMaxSide)); };
+  const auto side = [&](float units) {
+    return static_cast<int>(Clamp(std::round(units * scale), 1, Texture::kMaxSide));
+  };
   return Codecs::Rasterize(LocateSprite(path).value(), side(sprite.Size().x), side(sprite.Size().y));
 }
 

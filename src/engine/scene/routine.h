@@ -77,8 +77,8 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     template <class Self, class... Rest>
-    requires std::is_convertible_v<std::remove_reference_t<Self>*, const Tracked*>
-    explicit promise_type(Self& self, Rest&...) : owner(&self) {}
+    requires std::is_convertible_v < std::remove_reference_t<Self>
+    *, const Tracked* > explicit promise_type(Self& self, Rest&...) : owner(&self) {}
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -164,9 +164,8 @@ void RecyclingList::FillView() {
 }
 
 void RecyclingList::RecycleOutside(Slot first, Slot last) {
-  const auto leaving = std::ranges::stable_partition(_shown, [&](const Cell& cell) {
-    return cell.slot >= first && cell.slot <= last;
-  });
+  const auto leaving =
+      std::ranges::stable_partition(_shown, [&](const Cell& cell) { return cell.slot >= first && cell.slot <= last; });
   // Last first, so that after a reload each row mostly gets the cell it had.
   std::vector<Cell> cells(std::make_reverse_iterator(leaving.end()), std::make_reverse_iterator(leaving.begin()));
   _shown.erase(leaving.begin(), leaving.end());

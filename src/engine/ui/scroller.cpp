@@ -269,7 +269,8 @@ bool Scroller::IsFrontmost() const {
   const Scroller* largest = nullptr;
   float largestArea = 0;
   for (const Ref<Scroller>& each : SceneObject::FindAllAnywhere<Scroller>()) {
-    if (!each->Enabled() || each->IsHorizontal() != IsHorizontal() || !(each->CanMove(1) || each->CanMove(-1))) continue;
+    if (!each->Enabled() || each->IsHorizontal() != IsHorizontal() || !(each->CanMove(1) || each->CanMove(-1)))
+      continue;
     if (IsReachedAt(*each, Input::Primary().position)) hovered = each;
     const Rect rect = ScreenRectOf(*each);
     if (rect.width * rect.height <= largestArea || !IsReachedAt(*each, rect.Center())) continue;
