@@ -55,7 +55,9 @@ double Curve(Ease ease, double t) {
 float Eased(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
-  return ease == Ease::Linear ? t : static_cast<float>(Curve(ease, t));
+  return EasedUnclamped(ease, t);
 }
+
+float EasedUnclamped(Ease ease, float t) { return ease == Ease::Linear ? t : static_cast<float>(Curve(ease, t)); }
 
 }  // namespace engine

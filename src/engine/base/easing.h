@@ -20,5 +20,7 @@ enum class Ease {
 
 // How far a motion has come at time `t`: exactly 0 up to t = 0 and exactly 1 from t = 1. Back and Elastic overshoot.
 float Eased(Ease ease, float t);
+// The bare equation: it runs on beyond 0 and 1, and Expo and Elastic miss their ends by a thousandth.
+float EasedUnclamped(Ease ease, float t);
 
 }  // namespace engine

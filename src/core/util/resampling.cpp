@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/util/image_util.h"
+#include "platform/files.h"
+
+namespace Trovi::ImageUtil {
+namespace {
+
+int Floor(double value) { return static_cast<int>(std::floor(value)); }
+int Ceil(double value) { return static_cast<int>(std::ceil(value)); }
+int RoundToEven(double value) { return static_cast<int>(std::lrint(value)); }
+
+template <class ColorAt>
+TexturePtr Paint(int width, int height, ColorAt colorAt) {
+  if (width <= 0 || height <= 0) return nullptr;
+  TexturePtr picture = Texture::Create(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture->SetPixel(x, y, colorAt(x, y));
+  }
+  return picture;
+}
+
+Color Bilinear(const Texture& source, double x, double y) {
+  const auto alongRow = [&](int row) {
+    return Lerp(source.GetPixel(Floor(x), row), source.GetPixel(Ceil(x), row), static_cast<float>(x - Floor(x)));
+  };
+  return Lerp(alongRow(Floor(y)), alongRow(Ceil(y)), static_cast<float>(y - Floor(y)));
+}
+
+Color BoxAverage(const Texture& source, double x, double y, double boxWidth, double boxHeight) {
+  const int left = std::max(Floor(x - boxWidth / 2), 0);
+  const int right = std::min(Ceil(x + boxWidth / 2), source.Width());
+  const int bottom = std::max(Floor(y - boxHeight / 2), 0);
+  const int top = std::min(Ceil(y + boxHeight / 2), source.Height());
+  Color sum = Color::Clear();
+  for (int row = bottom; row < top; ++row) {
+    for (int column = left; column < right; ++column) sum = sum + source.GetPixel(column, row);
+  }
+  return sum * (1.f / static_cast<float>((right - left) * (top - bottom)));
+}
+
+TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode) {
+  return Paint(width, height, [&](int column, int row) {
+    const double stepX = static_cast<double>(source.Width()) / width;
+    const double stepY = static_cast<double>(source.Height()) / height;
+    const double x = column * stepX;
+    const double y = row * stepY;
+    switch (mode) {
+      case ImageFilterMode::Nearest:
+        return source.GetPixel(RoundToEven(x), RoundToEven(y));
+      case ImageFilterMode::Biliner:
+        return Bilinear(source, x, y);
+      case ImageFilterMode::Average:
+        return BoxAverage(source, x, y, stepX, stepY);
+    }
+    return Color::Clear();
+  });
+}
+
+}  // namespace
+
+TexturePtr ResizeTexture(const TexturePtr& texture_source, int i_targetW, int i_targetH) {
+  return Resample(*texture_source, i_targetW, i_targetH, ImageFilterMode::Biliner);
+}
+
+TexturePtr ResizeTexture(const TexturePtr& source, float width, float height) {
+  return Resample(*source, Floor(width), Floor(height), ImageFilterMode::Average);
+}
+
+TexturePtr ResizeTexture(const TexturePtr& pSource, ImageFilterMode pFilterMode, float pScale) {
+  return Resample(*pSource, RoundToEven(pSource->Width() * pScale), RoundToEven(pSource->Height() * pScale),
+                  pFilterMode);
+}
+
+TexturePtr rotateTexture(const TexturePtr& originalTexture, bool clockwise) {
+  const Texture& source = *originalTexture;
+  return Paint(source.Height(), source.Width(), [&](int x, int y) {
+    return clockwise ? source.GetPixel(source.Width() - 1 - y, x) : source.GetPixel(y, source.Height() - 1 - x);
+  });
+}
+
+int exifOrientationToDegrees(int orientation) {
+  return orientation == 3 ? 180 : orientation == 6 ? 90 : orientation == 8 ? 270 : 0;
+}
+
+TexturePtr TextureToTexture2D(const TexturePtr& texture) {
+  TexturePtr copy = Texture::Create(texture->Width(), texture->Height());
+  std::ranges::copy(texture->Pixels(), copy->Pixels().begin());
+  return copy;
+}
+
+TexturePtr LoadBMPTexture(const std::string& s_bmpFilePath) {
+  if (!Files::Exists(s_bmpFilePath)) return nullptr;
+  TexturePtr picture = Texture::Decode(Files::Read(s_bmpFilePath));
+  if (!picture) throw FileError(s_bmpFilePath + " is not a picture");
+  return picture;
+}
+
+}  // namespace Trovi::ImageUtil
