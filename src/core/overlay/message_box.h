@@ -41,12 +41,13 @@ class QuarnoMessageBox_new final : public Component {
 
  private:
   void Awake() override;
-  void OnDestroy() override;
 
   bool IsShared() const;
   Callback<bool(bool)> CloseEntry();
+  void RaiseAboveOthers();
   void ShowButtons();
   void FadeIn();
+  void StopFading();
   void OnClickBtnHandler(size_t button);
   void CloseMessageBox();
   void OnCompleteCloseMoveHandler();

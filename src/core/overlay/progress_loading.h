@@ -5,6 +5,10 @@
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace Trovi {
 
 // The modal "please wait" indicator, drawn above every open popup.
@@ -29,7 +33,7 @@ class ProgressLoading final : public Component {
 
   Ref<SceneObject> tran_content;
   Ref<SceneObject> uiProgressIconTran;
-  Ref<SceneObject> uiSlider;
+  Ref<Slider> uiSlider;
   double f_rotateChkTime = 0;
 };
 

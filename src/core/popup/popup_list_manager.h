@@ -29,6 +29,8 @@ class PopupListManager final : public Component {
   // False when there is no such entry.
   bool PopList(CloseCallback closeTargetCallback, bool b_fromEscapeKey = false, bool b_forceDestroy = false);
   void DelayPopList(CloseCallback closeTargetCallback, double f_delayPopTime);
+  // Drops that entry uncalled, for a panel that has closed some other way.
+  void RemoveList(const CloseCallback& closeCallback);
 
   // Puts the canvas one above the highest active canvas under the popup manager.
   void UpdateHighestDepth(Ref<Canvas> canvas);

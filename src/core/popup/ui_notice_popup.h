@@ -55,7 +55,6 @@ class UINoticePopUp final : public UIPopupBase {
 
   Ref<Button> _yesBtn;
   Ref<Button> _noBtn;
-  Ref<Text> _titleText;
   Ref<Text> _messageText;
   std::vector<Action> _buttonCallbacks;
   bool _yesAutoHide = true;

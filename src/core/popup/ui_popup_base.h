@@ -62,6 +62,7 @@ class UIPopupBase : public UIBase {
 
  private:
   Callback<bool(bool)> CloseEntry();
+  void DropCloseEntry();
 
   Ref<Canvas> _canvas;
   int _sortOrder = 0;

@@ -86,7 +86,7 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   void AnnounceShown(Ref<UIPopupBase> popup);
   void AnnounceHidden(Ref<UIPopupBase> popup);
   void SortCommonBG();
-  void SortOrder();
+  void Arrange();
   void RememberMusic();
   void BGMCheck();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/date_time.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -20,7 +23,7 @@ class ApplicationPauseManager final : public Component {
  private:
   void OnApplicationPause(bool paused) override;
 
-  double _pauseTime = 0;
+  std::optional<DateTime> _pauseTime;  // by the calendar, because the frame clocks stand still in the background
 };
 
 }  // namespace Trovi

@@ -8,6 +8,7 @@
 
 namespace engine {
 class RawImage;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -16,7 +17,7 @@ namespace Trovi {
 // Covers a scene switch: the last picture of the scene being left, a veil, a message and a progress bar.
 class LoadingSceneCTL final : public Component {
  public:
-  // Made on first use and kept for the run. Null when its template is missing.
+  // Made on first use and kept for the run.
   static Ref<LoadingSceneCTL> GetInstance();
 
   void LaunchPanel(bool b_showFlag);
@@ -29,7 +30,7 @@ class LoadingSceneCTL final : public Component {
 
   Ref<RawImage> img_curSceneCapture;
   Ref<SceneObject> img_bg;
-  Ref<SceneObject> img_loadPercentBar;
+  Ref<Slider> img_loadPercentBar;
   Ref<Text> label_loadingInfo;
 };
 

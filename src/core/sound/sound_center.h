@@ -56,6 +56,8 @@ class SoundCenter final : public Component {
   void Awake() override;
   void PlayEffectNow(const std::string& path, const EffectOptions& options);
   Routine LoadMusic(std::string path, MusicOptions options);
+  void PauseMusic();
+  void ResumeMusic();
 
   Ref<AudioSource> audioSource;
   Ref<AudioSource> audioLoopSource;

@@ -1,0 +1,62 @@
+#include "core/module.h"
+
+#include "core/config/global_config_editor.h"
+#include "core/events/event_relays.h"
+#include "core/overlay/message_box.h"
+#include "core/overlay/progress_loading.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/popup/ui_warning_popup.h"
+#include "core/scene/acept_scale_change.h"
+#include "core/scene/application_pause_manager.h"
+#include "core/scene/loading_scene_ctl.h"
+#include "core/scene/scene_controller.h"
+#include "engine/scene/gallery.h"
+
+namespace Trovi {
+namespace {
+
+void ShowStackedNotices() {
+  ShowPopup<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
+                            .Message = "달빛커피 시청점\n아메리카노 1잔\n\n직원 앞에서 사용해 주세요.\n"
+                                       "사용한 쿠폰은 되돌릴 수 없습니다.",
+                            .Title = "쿠폰 사용",
+                            .YesButtonMsg = "사용하기",
+                            .NoButtonMsg = "나중에"});
+  ShowNoticeOnTop("네트워크 연결이 불안정합니다.");
+}
+
+void ShowMessageBoxWithChoice() {
+  ShowMessageBox("촬영한 영상을 모두 지우고\n처음부터 다시 시작할까요?",
+                 {.s_title = "다시 찍기", .a_labels = {"확인", "취소"}, .b_visibleExitBtn = true});
+}
+
+void AddGalleryEntries() {
+  AddToGallery({"core/notice", [] { ShowNotice("쿠폰을 보관함에 담았습니다."); }});
+  AddToGallery({"core/question", [] { AskYesNo("정말로 종료하시겠습니까 ?", nullptr); }});
+  AddToGallery({"core/stacked-notices", &ShowStackedNotices});
+  AddToGallery({"core/warning", [] { ShowWarning("몬스터에게 조금 더 가까이 다가가 주세요."); }});
+  AddToGallery({"core/message-box", [] { ShowMessageBox("영상을 앨범에 저장했습니다."); }});
+  AddToGallery({"core/message-box-choice", &ShowMessageBoxWithChoice});
+  AddToGallery({"core/waiting", [] { ProgressLoading::GetInstance()->ShowProgress("연락처를 불러오는 중입니다"); }});
+  AddToGallery(
+      {"core/waiting-with-progress", [] {
+         ProgressLoading::GetOtherInstance()->ShowProgress("영상을 합치는 중입니다", true)->SetProgressRatio(0.6f);
+       }});
+  AddToGallery({.name = "core/scene-switch",
+                .open = [] { SceneController::GetInstance()->ChangeScene(SCENE_GENRE::EmptyScene); },
+                .settleSeconds = 0.3});
+}
+
+}  // namespace
+
+void RegisterCoreModule() {
+  RegisterComponents<UIPopupManager, UICommonBG, UINoticePopUp, UIWarningPopUp>();
+  RegisterComponents<QuarnoMessageBox_new, ProgressLoading, LoadingSceneCTL>();
+  RegisterComponents<ApplicationPauseManager, AceptScaleChange, GlobalConfigEditor>();
+  RegisterComponents<MouseEventDispatcher, AnimationEventListener>();
+  AddGalleryEntries();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,172 @@
+#include "core/overlay/message_box.h"
+
+#include <algorithm>
+
+#include "core/popup/popup_list_manager.h"
+#include "core/sound/sound_center.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kVeilInSeconds = 0.45;
+constexpr double kContentInSeconds = 0.7;
+constexpr double kVeilOutSeconds = 0.5;
+constexpr double kContentOutSeconds = 0.4;
+
+struct Boxes {
+  Ref<QuarnoMessageBox_new> instance;
+  std::vector<Ref<QuarnoMessageBox_new>> a_msgList;
+};
+
+std::vector<Ref<QuarnoMessageBox_new>>& OpenBoxes() {
+  auto& open = PerRun<Boxes>().a_msgList;
+  std::erase(open, nullptr);  // extra boxes go with their scene
+  return open;
+}
+
+}  // namespace
+
+Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::GetInstance() try {
+  auto& shared = PerRun<Boxes>().instance;
+  if (shared && !shared->b_usedInstance) return shared;
+  const auto object = SceneObject::Instantiate("Prefabs/QuarnoMessageBox_new");
+  object->SetName("QuarnoMessageSingletonObj");
+  const auto box = object->Require<QuarnoMessageBox_new>();
+  if (!shared) {
+    shared = box;
+    object->KeepAcrossScenes();
+  }
+  return box;
+} catch (const std::exception& error) {
+  Log::Error(Format("QuarnoMessageBox>GetInstance Exception :{0}", error.what()));
+  return nullptr;
+}
+
+bool QuarnoMessageBox_new::IsLaunchMessagebox() {
+  const auto& open = OpenBoxes();
+  return open.size() > 1 || (open.size() == 1 && open.front()->IsShared());
+}
+
+void QuarnoMessageBox_new::Awake() {
+  img_blindBG = Child("img_blindBG");
+  tran_content = Child("ContentObjs");
+  btn_ok = Child<Button>("btn_ok");
+  btn_cancel = Child<Button>("btn_cancel");
+  btn_exit = Child<Button>("btn_exit");
+  btn_ok->OnClick.Add(this, [this] { OnClickBtnHandler(0); });
+  btn_cancel->OnClick.Add(this, [this] { OnClickBtnHandler(1); });
+  btn_exit->OnClick.Add(this, &QuarnoMessageBox_new::AutoClose);
+  SetActive(false);
+}
+
+Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::Show(const std::string& s_msg, MessageBoxOptions options) {
+  _options = std::move(options);
+  b_usedInstance = IsShared();
+  b_startClose = false;
+  SetActive(true);
+  std::erase(OpenBoxes(), this);
+  RaiseAboveOthers();
+  OpenBoxes().push_back(this);
+
+  _autoClose.Stop();
+  if (_options.a_labels.empty() && _options.f_autoCloseTime > 0) {
+    _autoClose = After(_options.f_autoCloseTime, {this, &QuarnoMessageBox_new::AutoClose});
+  }
+  Child<Text>("label_title")->SetText(_options.s_title.empty() ? "알림" : _options.s_title);
+  Child<Text>("label_content")->SetText(s_msg);
+  ShowButtons();
+  FadeIn();
+  if (_options.b_debugLog) Log::Debug(Format("ShowMessage:{0}", s_msg));
+  PopupListManager::GetInstance()->PushList(CloseEntry());
+  return this;
+}
+
+void QuarnoMessageBox_new::RaiseAboveOthers() {
+  const auto canvas = GetComponent<Canvas>();
+  PopupListManager::GetInstance()->UpdateHighestDepth(canvas);
+  for (const auto& box : OpenBoxes()) {
+    canvas->SetSortingOrder(std::max(canvas->SortingOrder(), box->GetComponent<Canvas>()->SortingOrder() + 1));
+  }
+}
+
+void QuarnoMessageBox_new::ShowButtons() {
+  const auto& labels = _options.a_labels;
+  btn_ok->SetLabel(labels.empty() ? "OK" : labels[0]);
+  btn_cancel->SetActive(labels.size() > 1);
+  if (labels.size() > 1) btn_cancel->SetLabel(labels[1]);
+  btn_exit->SetActive(_options.b_visibleExitBtn);
+}
+
+void QuarnoMessageBox_new::FadeIn() {
+  StopFading();
+  img_blindBG->SetOpacity(0);
+  tran_content->SetOpacity(0);
+  Tween::Value(this, 1.f, 0.5f, kVeilInSeconds, [this](float clear) {
+    img_blindBG->SetOpacity(1 - clear * clear);
+  }).SetEase(Ease::OutBack);
+  Tween::Fade(tran_content, 1, kContentInSeconds).SetEase(Ease::OutQuad);
+}
+
+void QuarnoMessageBox_new::StopFading() {
+  Tween::StopAll(this);
+  Tween::StopAll(tran_content);
+}
+
+void QuarnoMessageBox_new::OnClickBtnHandler(size_t button) {
+  if (b_startClose) return;  // a second tap while the box fades
+  const Action answer = button < _options.a_callbacks.size() ? _options.a_callbacks[button] : nullptr;
+  AutoClose();
+  Guarded(answer);
+  PlayClickSound();
+}
+
+void QuarnoMessageBox_new::AutoClose() {
+  if (!b_startClose) PopupListManager::GetInstance()->PopList(CloseEntry());
+}
+
+bool QuarnoMessageBox_new::ClosePopupPanelFromPopuplistManager(bool b_fromEscapeKey) {
+  if (b_fromEscapeKey && !_options.b_cancelableEscapeKey) return false;
+  CloseMessageBox();
+  if (b_fromEscapeKey) Guarded([this] { _options.escapeCallback(true); });
+  return true;
+}
+
+void QuarnoMessageBox_new::CloseMessageBox() {
+  b_startClose = true;
+  _autoClose.Stop();
+  StopFading();
+  std::erase(OpenBoxes(), this);
+  if (_options.f_closeMsgboxTime <= 0) return OnCompleteCloseMoveHandler();
+  Tween::Value(this, 1.f, 0.f, kVeilOutSeconds, [this](float opacity) { img_blindBG->SetOpacity(Clamp01(opacity)); })
+      .SetEase(Ease::OutBack)
+      .OnComplete({this, &QuarnoMessageBox_new::OnCompleteCloseMoveHandler});
+  Tween::Fade(tran_content, 0, kContentOutSeconds).SetEase(Ease::OutQuad);
+}
+
+void QuarnoMessageBox_new::OnCompleteCloseMoveHandler() {
+  b_usedInstance = false;
+  SetActive(false);
+  if (!IsShared()) Object()->Destroy();
+}
+
+bool QuarnoMessageBox_new::IsShared() const { return PerRun<Boxes>().instance == this; }
+
+Callback<bool(bool)> QuarnoMessageBox_new::CloseEntry() {
+  return {this, &QuarnoMessageBox_new::ClosePopupPanelFromPopuplistManager};
+}
+
+void ShowMessageBox(const std::string& message, MessageBoxOptions options) {
+  if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show(message, std::move(options));
+}
+
+void ShowExceptionBox(std::string_view where, const std::exception& error) {
+  ShowMessageBox(Format("{0} Exception :{1}", where, error.what()));
+}
+
+}  // namespace Trovi

@@ -1,0 +1,63 @@
+#include "core/popup/ui_popup_base.h"
+
+#include "core/popup/popup_list_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/sorting_order.h"
+#include "engine/ui/canvas.h"
+
+namespace Trovi {
+
+void UIPopupBase::Awake() {
+  _canvas = Object()->Require<Canvas>();
+  _sortOrder = _canvas->SortingOrder();
+}
+
+void UIPopupBase::Show() {
+  // A popup that is shown again has moved to the top, and its entry must follow.
+  DropCloseEntry();
+  PopupListManager::GetInstance()->PushList(CloseEntry());
+}
+
+void UIPopupBase::HIde(bool /*fromEscapeKey*/) {
+  DropCloseEntry();
+  Guarded(HideCallBack);
+}
+
+bool UIPopupBase::EscapeClose() { return true; }
+
+void UIPopupBase::Close() {
+  if (const auto manager = UIPopupManager::Instance()) manager->Hide(this);
+}
+
+bool UIPopupBase::ClosePopupPanelFromPopupListManager(bool /*fromEscapeKey*/) {
+  Log::Debug("Escape Test name = " + Object()->Name());
+  if (!EscapeClose()) return false;
+  if (const auto manager = UIPopupManager::Instance()) manager->Hide(this, true);
+  return true;
+}
+
+void UIPopupBase::SetSortOrder(int order) {
+  _sortOrder = order;
+  _canvas->SetSortingOrder(_overlay ? SortingBand::kOverlay + order : order);
+}
+
+void UIPopupBase::DrawAsOverlay() {
+  _overlay = true;
+  SetSortOrder(_sortOrder);
+}
+
+bool UIPopupBase::ImmediateDestroy() const { return Object()->Get("immediateDestroy").AsBool(true); }
+
+bool UIPopupBase::VisibleCommonBG() const { return Object()->Get("visibleCommonBG").AsBool(true); }
+
+UIPopupBase::BGM_SOUND_PLAY_TYPE UIPopupBase::BGMSoundType() const {
+  const std::string type = Object()->Get("bgmSoundType").AsString();
+  if (type == "STAY_TYPE") return BGM_SOUND_PLAY_TYPE::STAY_TYPE;
+  return type == "PLAY_TYPE" ? BGM_SOUND_PLAY_TYPE::PLAY_TYPE : BGM_SOUND_PLAY_TYPE::PAUSE_TYPE;
+}
+
+Callback<bool(bool)> UIPopupBase::CloseEntry() { return {this, &UIPopupBase::ClosePopupPanelFromPopupListManager}; }
+
+void UIPopupBase::DropCloseEntry() { PopupListManager::GetInstance()->RemoveList(CloseEntry()); }
+
+}  // namespace Trovi

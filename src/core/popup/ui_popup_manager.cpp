@@ -1,0 +1,167 @@
+#include "core/popup/ui_popup_manager.h"
+
+#include <algorithm>
+
+#include "core/path_manager.h"
+#include "core/popup/ui_warning_popup.h"
+#include "core/sound/sound_center.h"
+
+namespace Trovi {
+
+void UIPopupManager::Awake() {
+  MonoSingleton::Awake();
+  _commonBG = LoadPopup(typeid(UICommonBG));
+  _commonBG->SetActive(false);
+  _warningPopUp = LoadPopup(typeid(UIWarningPopUp)).As<UIWarningPopUp>();
+  _warningPopUp->SetSortOrder(WARNING_ORDER);
+  _warningPopUp->SetActive(false);
+}
+
+Ref<UIPopupBase> UIPopupManager::LoadPopup(const std::type_info& type) {
+  const std::string name = ShortTypeName(type);
+  if (auto kept = _popUpDic.extract(name); kept && kept.mapped()) return kept.mapped();
+
+  const auto object = SceneObject::Instantiate(PathManager::UI_POPUP_PATH + name + "/" + name, Object());
+  if (!object) return nullptr;
+  object->SetName(name);
+  object->SetActive(true);
+  const auto popup = object->GetComponent<UIPopupBase>();
+  bool ready = false;
+  if (popup && typeid(*popup) == type) {
+    Guarded([&] {
+      popup->Init();
+      ready = true;
+    });
+  }
+  if (ready) return popup;
+  object->SetActive(false);
+  object->Destroy();
+  return nullptr;
+}
+
+Ref<UIPopupBase> UIPopupManager::PutOnTop(const std::type_info& type, bool overlap) {
+  Ref<UIPopupBase> popup = overlap ? nullptr : LowestOfClass(type);
+  if (!popup) popup = LoadPopup(type);
+  if (!popup) {
+    Log::Error("not found Popup Name : " + FullTypeName(type));
+    return nullptr;
+  }
+  RememberMusic();
+  std::erase(_openedPopupList, popup);
+  _openedPopupList.push_back(popup);
+  popup->SetActive(true);
+  Arrange();
+  return popup;
+}
+
+void UIPopupManager::AnnounceShown(Ref<UIPopupBase> popup) {
+  for (const auto& other : Stack(_openedPopupList)) {
+    if (other && other != popup) Guarded([&] { other->OtherPopUpShow(popup); });
+  }
+  BGMCheck();
+}
+
+void UIPopupManager::Hide(Ref<UIPopupBase> popup, bool fromEscapeKey) {
+  if (!popup) return;
+  if (popup == _warningPopUp) return HideWarning();
+  if (!TakeOff(popup, fromEscapeKey)) return;
+  AnnounceHidden(popup);
+  Arrange();
+  BGMCheck();
+}
+
+void UIPopupManager::HideLastPopUp(bool fromEscapeKey) {
+  const Ref<UIPopupBase> popup = _lastPopUp;
+  if (!popup || !TakeOff(popup, fromEscapeKey)) return;
+  Arrange();
+  AnnounceHidden(popup);
+  BGMCheck();
+}
+
+void UIPopupManager::HideAll() {
+  if (_openedPopupList.empty()) return;
+  for (const auto& popup : Stack(_openedPopupList.rbegin(), _openedPopupList.rend())) {
+    if (popup && popup != _commonBG) TakeOff(popup, false);
+  }
+  Arrange();
+  BGMCheck();
+}
+
+// Closes the popup, and destroys or keeps it. False when it was not open.
+bool UIPopupManager::TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey) {
+  if (std::erase(_openedPopupList, popup) == 0) return false;
+  if (popup == _lastPopUp) _lastPopUp = nullptr;
+  popup->SetActive(false);
+  Guarded([&] { popup->HIde(fromEscapeKey); });
+
+  const bool kept = !popup->ImmediateDestroy() && _popUpDic.emplace(ShortTypeName(typeid(*popup)), popup).second;
+  if (!kept) popup->Object()->Destroy();
+  return true;
+}
+
+void UIPopupManager::AnnounceHidden(Ref<UIPopupBase> popup) {
+  for (const auto& other : Stack(_openedPopupList)) {
+    if (other) Guarded([&] { other->OtherPopUpHide(popup); });
+  }
+}
+
+void UIPopupManager::Arrange() {
+  std::erase(_openedPopupList, nullptr);
+  SortCommonBG();
+  int order = START_SORT_ORDER;
+  for (const auto& popup : _openedPopupList) popup->SetSortOrder(++order);
+  _lastPopUp = _openedPopupList.empty() ? nullptr : _openedPopupList.back();
+}
+
+// Puts the background just below the highest popup that wants it.
+void UIPopupManager::SortCommonBG() {
+  std::erase(_openedPopupList, _commonBG);
+  const auto highest = std::find_if(_openedPopupList.rbegin(), _openedPopupList.rend(),
+                                    [](const auto& popup) { return popup->VisibleCommonBG(); });
+  const bool wanted = highest != _openedPopupList.rend();
+  if (wanted) _openedPopupList.insert(highest.base() - 1, _commonBG);
+  _commonBG->SetActive(wanted);
+}
+
+void UIPopupManager::RememberMusic() {
+  if (std::exchange(_inChargeOfMusic, true)) return;
+  const auto sound = SoundCenter::GetInstance();
+  _prevSound = !sound->BGMPlay() || sound->IsPlayBGSnd();
+}
+
+void UIPopupManager::BGMCheck() {
+  using enum UIPopupBase::BGM_SOUND_PLAY_TYPE;
+  const auto sound = SoundCenter::GetInstance();
+  if (!_lastPopUp) {
+    _inChargeOfMusic = false;
+    sound->BGPauseSound(!_prevSound);
+  } else if (const auto type = _lastPopUp->BGMSoundType(); type != STAY_TYPE) {
+    sound->BGPauseSound(type == PAUSE_TYPE);
+  }
+}
+
+void UIPopupManager::ShowWarning(std::string msg) {
+  UIWarningPopUp::Param().Msg = std::move(msg);
+  _warningPopUp->SetActive(true);
+  _warningPopUp->Show(UIWarningPopUp::Param());
+}
+
+void UIPopupManager::HideWarning() {
+  _warningPopUp->HIde(false);
+  _warningPopUp->SetActive(false);
+}
+
+UIPopupManager::Stack UIPopupManager::OpenOfClass(const std::type_info& type) const {
+  Stack found;
+  for (const auto& popup : _openedPopupList) {
+    if (popup && typeid(*popup) == type) found.push_back(popup);
+  }
+  return found;
+}
+
+Ref<UIPopupBase> UIPopupManager::LowestOfClass(const std::type_info& type) const {
+  const Stack found = OpenOfClass(type);
+  return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace Trovi
