@@ -63,6 +63,7 @@ Vector2 Wheel() { return PerRun<State>().wheel; }
 float Pinch() { return PerRun<State>().pinch; }
 bool KeyHeld(Key key) { return StateOf(key).held; }
 bool KeyPressed(Key key) { return StateOf(key).pressed; }
+bool TakeKeyPress(Key key) { return std::exchange(StateOf(key).pressed, false); }
 
 void PostPointer(Button button, Vector2 position, bool held) {
   State& state = PerRun<State>();

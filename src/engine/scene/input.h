@@ -29,6 +29,8 @@ Vector2 Wheel();
 float Pinch();
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
+// As KeyPressed, and nobody else sees that press.
+bool TakeKeyPress(Key key);
 
 // For the backend and the test driver. What is posted shows from the next frame on, in order.
 enum class Button { Primary, Secondary };

@@ -213,6 +213,27 @@ TEST_F(Widgets, ASliderFollowsTheFingerInWholeSteps) {
   EXPECT_THAT(heard, ElementsAre("level 2", "level 3", "level 4", "release", "level 1"));
 }
 
+TEST_F(Widgets, ADropDownChoosesFromItsSheet) {
+  Show(R"(DropDown { objectName: "Region"; placeholder: "지역"; value: -1 })");
+  const Ref<DropDown> region = page->Child<DropDown>("Region");
+  Record(region->OnValueChanged, "region");
+  region->SetOptions({"서울", "부산"});
+  EXPECT_EQ(region->Caption(), "");
+
+  driver.Tap("Region");
+  driver.Tap("부산");
+  EXPECT_EQ(driver.TextOf("Region"), "부산");
+  driver.Tap("Region");
+  driver.TapAt({200, 600});
+  EXPECT_FALSE(region->IsOpen());
+  driver.Tap("Region");
+  driver.Back();
+  EXPECT_FALSE(region->IsOpen());
+  region->Open();  // and is still open when the run ends
+  region->SetValue(9);
+  EXPECT_THAT(heard, ElementsAre("region 1"));
+}
+
 TEST_F(Widgets, DarknessReachesWhatCodeAddsLater) {
   page = driver.Show("Page { dark: true }");
   const Ref<SceneObject> cell =

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/engine.h"
+#include "engine/scene/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 
 namespace engine {
 
@@ -45,21 +48,15 @@ std::string DropDown::Caption() const {
 }
 
 void DropDown::Open() {
-  const std::vector<std::string> options = Options();
-  if (IsOpen() || options.empty() || !IsActiveAndEnabled() || !Interactable()) return;
+  if (IsOpen() || Options().empty() || !IsActiveAndEnabled() || !Interactable()) return;
   _sheet = SceneObject::Instantiate("kit/DropDownSheet", Object());
   _sheet->Set("title", Object()->Get("title"));
   _sheet->Set("dark", Object()->Get("dark"));
   _sheet->Child<Button>("Outside_Btn")->OnClick.Add(this, &DropDown::Close);
   _sheet->Child<Button>("Close_Btn")->OnClick.Add(this, &DropDown::Close);
-  const Ref<SceneObject> list = _sheet->Child("Options");
-  for (int i = 0; i < std::ssize(options); ++i) {
-    const Ref<SceneObject> row = SceneObject::Instantiate("kit/DropDownOption", list);
-    row->Set("text", options[i]);
-    row->Set("chosen", i == Value());
-    row->Require<Button>()->OnClick.Add(this, [this, i] { Choose(i); });
-  }
+  ListOptions();
   Object()->Set("open", true);
+  Engine::Current().OnInput.Add(this, &DropDown::CloseOnBack);
 }
 
 void DropDown::Close() {
@@ -67,6 +64,7 @@ void DropDown::Close() {
   _sheet->SetActive(false);
   std::exchange(_sheet, nullptr)->Destroy();
   Object()->Set("open", false);
+  Engine::Current().OnInput.Remove(this, &DropDown::CloseOnBack);
 }
 
 void DropDown::OnPointerClick(const PointerEvent&) { Open(); }
@@ -74,6 +72,25 @@ void DropDown::OnPointerClick(const PointerEvent&) { Open(); }
 void DropDown::OnDisable() {
   Control::OnDisable();
   Close();
+}
+
+void DropDown::ListOptions() {
+  const Ref<ScrollView> list = _sheet->Child<ScrollView>("Options");
+  const std::vector<std::string> options = Options();
+  Ref<SceneObject> chosen;
+  for (int i = 0; i < std::ssize(options); ++i) {
+    const Ref<SceneObject> row = SceneObject::Instantiate("kit/DropDownOption", list->Object());
+    row->Set("text", options[i]);
+    row->Set("chosen", i == Value());
+    row->Require<Button>()->OnClick.Add(this, [this, i] { Choose(i); });
+    if (i == Value()) chosen = row;
+  }
+  if (chosen) list->Reveal(chosen);
+}
+
+// Ahead of every Update, so that the same press does not also close the screen behind the sheet.
+void DropDown::CloseOnBack() {
+  if (Input::TakeKeyPress(Key::Back)) Close();
 }
 
 void DropDown::Choose(int index) {

@@ -36,6 +36,8 @@ class DropDown : public Control {
   void OnDisable() override;
 
  private:
+  void ListOptions();
+  void CloseOnBack();
   void Choose(int index);
 
   Ref<SceneObject> _sheet;
