@@ -11,8 +11,7 @@ Sheet {
 
     Scroll {
         objectName: "Options"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredHeight: Math.min(contentLength, 780)
+        Layout.preferredHeight: Math.min(implicitHeight, 780)
+        spacing: 0
     }
 }
