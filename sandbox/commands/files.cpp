@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "commands/families.h"
 #include "pictures/pictures.h"
+#include "pictures/town.h"
 
 namespace sandbox {
 namespace {
@@ -26,6 +27,7 @@ Response WebPage(Call& call, const std::string& name) {
 
 void AddFileAddresses(Routes& routes, const Settings& settings) {
   routes.AddResource("/pictures/", [settings](const std::string& path) { return Picture(settings, path); });
+  routes.AddResource("/tiles/", [settings](const std::string& path) { return TownTile(settings, path); });
   routes.AddResource("/uploads/", [settings](const std::string& name) { return Upload(settings, name); });
   routes.AddAddress("/pages/", WebPage);
 }
