@@ -7,6 +7,8 @@ Panel {
 
     property int size: 72
     property color tone: dark ? Theme.white : Theme.brand
+    // False when code turns it.
+    property bool selfTurning: true
 
     implicitWidth: size
     implicitHeight: size
@@ -15,7 +17,7 @@ Panel {
         anchors.centerIn: parent
 
         NumberAnimation on rotation {
-            running: spinner.visible
+            running: spinner.visible && spinner.selfTurning
             from: 0
             to: 360
             duration: 1000

@@ -14,6 +14,9 @@ namespace Trovi::Session {
 const std::string& Id();
 // Also forgets the session of a login made through DataModule, which would otherwise outrank this one.
 void SetId(std::string id);
+// The session of a login made through DataModule, or else the one above.
+const std::string& SecondPathId();
+void SetSecondPathId(std::string id);
 
 // The session cookie, or nothing for an empty id.
 std::vector<HttpHeader> CookieHeaders(const std::string& sessionId);

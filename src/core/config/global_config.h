@@ -14,7 +14,8 @@ namespace Trovi {
 
 namespace API {
 struct GetAppConfigResponse;
-}
+struct GetAppVersionResponse;
+}  // namespace API
 enum class MAIN_TUTORIAL_TYPE;
 
 // Looks on the phone for apps that may fake its location.
@@ -38,6 +39,12 @@ class GlobalConfig final : public Component {
   void SetSelectedHostListIndex(int i_selectedHostListIndex);
   void UpdateHostListURL(int i_selectedHostListIndex);
   void UpdateDataLoadURL(std::string s_updateURL) { s_dataLoadURL = std::move(s_updateURL); }
+
+  // Takes in the hosts. False, with the update notice showing, when the store has a newer app.
+  bool ChkAppVersionUpdate(const API::GetAppVersionResponse& response);
+  // The same for the older start-up screen, which has the answer as JSON and tells in the message box.
+  void ChkAppVersionUpdate(const Json& jData);
+  void DataProvider_appConfig(const API::GetAppConfigResponse& response);
 
   // Options. Each getter reads the store.
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
-
 #include "engine/base/reflect.h"
 #include "net/command/api_container.h"
 #include "platform/http.h"
@@ -25,13 +22,6 @@ class CommandCodec {
   }
 
  private:
-  template <class Record, class Visit>
-  static void ForEachKey(const Record& record, Visit visit) {
-    using namespace boost::describe;
-    boost::mp11::mp_for_each<describe_members<Record, mod_public | mod_inherited>>(
-        [&](auto field) { visit(field.name, record.*field.pointer); });
-  }
-
   template <class Container>
   static void WriteRequest(const ApiDataBase& command, HttpRequest& exchange) {
     using Record = typename Container::RequestType;
@@ -40,10 +30,10 @@ class CommandCodec {
       exchange.method = HttpRequest::Method::Get;
     } else if constexpr (std::is_base_of_v<MultisectionRequestBase, Record>) {
       exchange.method = HttpRequest::Method::PostMultipart;
-      ForEachKey(record, [&](const char* key, const auto& value) { AddPart(exchange, key, value); });
+      ForEachField(record, [&](std::string_view key, const auto& value) { AddPart(exchange, key, value); });
     } else {
       Form form;
-      ForEachKey(record, [&](const char* key, const auto& value) { form.Set(key, value); });
+      ForEachField(record, [&](std::string_view key, const auto& value) { form.Set(key, value); });
       exchange.method = HttpRequest::Method::PostForm;
       exchange.form = form.Encode();
     }
@@ -54,9 +44,9 @@ class CommandCodec {
     static_cast<Container&>(command).OnReceive(FromJson<typename Container::ResponseType>(answer));
   }
 
-  static void AddPart(HttpRequest& exchange, const char* key, const std::string& text);
-  static void AddPart(HttpRequest& exchange, const char* key, const FormFile& file);
-  static void AddPart(HttpRequest& exchange, const char* key, const OptionalFormFile& file);
+  static void AddPart(HttpRequest& exchange, std::string_view key, const std::string& text);
+  static void AddPart(HttpRequest& exchange, std::string_view key, const FormFile& file);
+  static void AddPart(HttpRequest& exchange, std::string_view key, const OptionalFormFile& file);
 };
 
 template <class... T>

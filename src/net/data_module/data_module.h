@@ -57,8 +57,8 @@ class DataModule final : public Tracked, public RequestCipher, public KeptReplie
   struct Outcome;
 
   void OnCompleteLoadData(const DownloadThreadInfo& worker, const LoadDataExtra& call);
-  static Outcome ReadAnswer(const DownloadThreadInfo& worker, const LoadDataExtra& call);
-  void ReportFailure(const Outcome& outcome, const LoadDataExtra& call);
+  static Outcome ReadAnswer(const std::string& body, const LoadDataExtra& call);
+  void ReportFailure(const Outcome& outcome, const LoadDataExtra& call, const std::string& maskedAnswer);
 };
 
 }  // namespace Trovi

@@ -1,0 +1,28 @@
+import QtQuick
+import kit
+
+Popup {
+    // Degrees a second, clockwise.
+    property real rotateSpeed: 600
+
+    script: "UIProgressBarPopUp"
+    // It comes and goes with every command, so it is kept, and a dimmed screen would flicker.
+    immediateDestroy: false
+    visibleCommonBG: false
+    animated: false
+
+    Panel {
+        anchors.centerIn: parent
+        width: 160
+        height: 160
+        radius: Theme.cardRadius
+        color: Theme.scrim
+
+        Spinner {
+            objectName: "ProgressBar_Img"
+            anchors.centerIn: parent
+            tone: Theme.white
+            selfTurning: false
+        }
+    }
+}

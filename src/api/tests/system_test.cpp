@@ -1,0 +1,121 @@
+#include "api/system.h"
+
+#include <gmock/gmock.h>
+
+#include "api/game_actions.h"
+#include "api/player_refresh.h"
+#include "core/config/global_config.h"
+#include "core/player/player_info.h"
+#include "engine/base/format.h"
+#include "support/app/app_test.h"
+
+namespace Trovi::API {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class SystemTest : public AppTest {
+ protected:
+  // Whether the start-up may go on.
+  bool CheckVersion(const std::string& reply) {
+    bool passed = false;
+    auto& api = GetApi<GetAppVersion>();
+    api.CompleteMsg = {this, [&] { passed = true; }};
+    server.PatchReply("AI002", reply);
+    api.Request();
+    app->WaitForIdle();
+    api.CompleteMsg = nullptr;
+    return passed;
+  }
+
+  const Ref<GlobalConfig> config = GlobalConfig::GetInstance();
+  const Ref<PlayerInfo> player = PlayerInfo::GetInstnace();
+};
+
+TEST_F(SystemTest, OnlyAnOlderAppIsSentToTheStore) {
+  const auto passes = [&](const char* own, const char* store) {
+    phone.device->appVersion = own;
+    return CheckVersion(Format(R"({{"appVersion": {{"android": "{0}"}}}})", store));
+  };
+  EXPECT_TRUE(passes("1.2.3", "1.2.3"));
+  EXPECT_TRUE(passes("1.10.0", "1.9.9"));
+  EXPECT_TRUE(passes("1.2.3", "not a version"));
+  EXPECT_FALSE(passes("1.2.3", "1.2.4"));
+  app->Tap("확인");
+  EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(SystemTest, TheVersionReplyChoosesTheHostOfEveryOtherCommand) {
+  CheckVersion(R"({"loadHostURL": {"android": "https://dev.trovi.example"}})");
+  EXPECT_EQ(config->GetDataModuleURL(), "https://dev.trovi.example/api/qv_api.php");
+  EXPECT_EQ(config->ContentsURLPrefix, server.Url() + "/contents/dev/");
+  EXPECT_TRUE(CheckVersion("{}"));
+  EXPECT_EQ(config->ContentsURLPrefix, server.Url() + "/contents/live/");
+  CheckVersion(R"({"loadHostURL": null})");
+  EXPECT_EQ(config->GetDataModuleURL(), server.Url() + "/api/qv_api.php");
+}
+
+TEST_F(SystemTest, TheConfigurationIsStoredAfterTheHandlerAndKeepsAnEarlierPopup) {
+  auto& api = GetApi<GetAppConfig>();
+  server.Reply("AI003", R"({"result": "ok", "popupData": [{"popupID": "7"}], "configData":
+      {"logFlag": "TRUE", "enableEarnMapRadius": 2.5, "serverTime": "2025-03-04 05:06:07"}})");
+  api.CompleteMsg = {this, [&] { EXPECT_EQ(config->f_mapDiameterKM, 1); }};
+  api.Request();
+  app->WaitForIdle();
+  EXPECT_EQ(config->f_mapDiameterKM, 2.5);
+  EXPECT_EQ(config->serverSystemTime, DateTime(2025, 3, 4, 5, 6, 7));
+  EXPECT_TRUE(config->b_writeAPILog);
+  EXPECT_EQ(config->i_androidAPILevel, 33);
+
+  server.Reply("AI003", R"({"result": "ok", "configData": {"serverTime": "soon"}})");
+  api.Request();
+  app->WaitForIdle();
+  EXPECT_EQ(config->serverSystemTime, DateTime());
+  EXPECT_EQ(config->s_eventPopupID, "7");
+}
+
+TEST_F(SystemTest, AKnownCouponQuotaIsNeverOverwritten) {
+  player->PurchaseCouponDic[1] = 9;
+  server.Reply("AI217", R"({"result": "ok", "coupon_list": [
+      {"id": 1, "monthly_remaining_quantity": "5"}, {"id": 2, "monthly_remaining_quantity": "3"},
+      {"id": 2, "monthly_remaining_quantity": "4"}, {"id": 3, "monthly_remaining_quantity": "-1"}]})");
+  RequestGetPurchaseCouponList();
+  app->WaitForIdle();
+  EXPECT_THAT(player->PurchaseCouponDic, ElementsAre(Pair(1, 9), Pair(2, 3), Pair(3, 0)));
+}
+
+TEST_F(SystemTest, AFailedBasketballStartGivesThePlayBack) {
+  player->SetDailyBaketBallParticipationCount(2);
+  server.Refuse("AI307", "battery_not_charging", "배터리 부족", 2);
+  server.Fault("AI307", "status", Sandbox::kAlways);
+  for (const int tutorialDone : {0, 1, 1}) {
+    player->PlayerData.myPage.tutorial_status.ar_basketball = tutorialDone;
+    PlayARGame();
+    EXPECT_EQ(player->DailyBaketBallParticipationCount(), 2 - tutorialDone);
+    app->WaitForIdle();
+    EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), tutorialDone ? "0" : "1");
+    EXPECT_EQ(player->DailyBaketBallParticipationCount(), 2);
+    app->Back();
+  }
+
+  server.ClearLog();
+  player->SetDailyBaketBallParticipationCount(0);
+  PlayARGame();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다."));
+  EXPECT_EQ(server.Count("AI307"), 0);
+}
+
+TEST_F(SystemTest, MiningFarFromTheSpotAsksFirst) {
+  StartMiningToken();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI319"), 0);
+  app->Tap("예");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI319"), 1);
+}
+
+}  // namespace
+}  // namespace Trovi::API

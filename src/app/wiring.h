@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Trovi {
+
+// The one place where the floors are connected: registers every module, and gives the lower floors what they need of
+// the higher ones. Call it once in a run, after the engine has started and the phone's services are provided.
+void ConnectApp();
+
+}  // namespace Trovi

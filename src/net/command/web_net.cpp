@@ -1,0 +1,65 @@
+#include "net/command/web_net.h"
+
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "net/command/api_type.h"
+#include "net/links.h"
+#include "net/session.h"
+
+namespace Trovi {
+namespace {
+
+void ReportUnreadable(const std::string& apiCode, const std::string& answer, std::string_view why) {
+  const std::string report =
+      Format("ApiCode = {0}, ResponseMsg = {1}, Exception:{2}", apiCode, Session::MaskCredentials(answer), why);
+  Log::Error(report);
+  // Reporting the answer to a report would never end.
+  if (apiCode == WireCode(static_cast<int>(API_TYPE::SaveAppLog))) return;
+  if (auto* sender = TryUse<AppLogSender>()) sender->SendAppLog(report);
+}
+
+}  // namespace
+
+void TroviWebNet::AddRequest(WebNetData request) {
+  _requestList.push_back(std::move(request));
+  if (_requestList.size() == 1) WWWProcess();
+}
+
+void TroviWebNet::WWWProcess() {
+  const WebNetData& request = _requestList.front();
+  Log::Debug("Request API = " + request.apiCode);
+  HttpRequest exchange = request.exchange;
+  const bool upload = exchange.method == HttpRequest::Method::PostMultipart;
+  exchange.headers = upload ? Session::CookieHeaders(Session::Id()) : Session::IdentityHeaders(Session::Id());
+  Http::Client().Send(std::move(exchange), {this, &TroviWebNet::OnExchangeEnded});
+}
+
+void TroviWebNet::OnExchangeEnded(const HttpResponse& response) {
+  if (response.Ok() || !RetryRequest(response)) {
+    // It keeps its place meanwhile, so what its handlers send waits, and goes out with the session they leave.
+    Guarded([&] { Deliver(_requestList.front(), response); });
+    _requestList.pop_front();
+    _retryCount = 0;
+  }
+  if (!_requestList.empty()) WWWProcess();
+}
+
+bool TroviWebNet::RetryRequest(const HttpResponse& failure) {
+  Log::Debug(Format("!!!{0}", _retryCount));
+  const bool mayHaveRun = _requestList.front().exchange.atMostOnce && failure.connected;
+  return !mayHaveRun && _retryCount++ < MAX_RETRY;
+}
+
+void TroviWebNet::Deliver(const WebNetData& request, const HttpResponse& response) {
+  if (!response.Ok()) return request.ErrorCallback(response.error);
+  Json answer;
+  try {
+    answer = Json::Parse(response.Text());
+  } catch (const JsonError& error) {
+    ReportUnreadable(request.apiCode, response.Text(), error.what());
+    return request.UnreadableCallback();
+  }
+  request.CompleteCallback(answer);
+}
+
+}  // namespace Trovi

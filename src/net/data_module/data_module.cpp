@@ -1,0 +1,150 @@
+#include "net/data_module/data_module.h"
+
+#include "core/config/global_config.h"
+#include "core/overlay/message_box.h"
+#include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
+#include "core/util/utils.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "engine/base/text.h"
+#include "net/command/api_data_base.h"
+#include "net/data_module/download_thread_info.h"
+#include "net/links.h"
+#include "net/session.h"
+#include "platform/configuration.h"
+#include "platform/device_profile.h"
+
+namespace Trovi {
+namespace {
+
+std::string LogHostUrl(const std::string& path) { return Use<Configuration>().Text("log_host_url") + path; }
+
+Form WithAppLog(const std::string& content, Form form = {}) {
+  return form.Set("log_content", content).Set("os_type", Use<DeviceProfile>().platformName);
+}
+
+}  // namespace
+
+struct DataModule::LoadDataExtra {
+  LOAD_DATA_API dataType;
+  DATA_API_INFO apiInfo;
+  LoadCallback callback;
+  LoadDataOptions options;
+};
+
+struct DataModule::Outcome {
+  bool success = false;
+  Json answer;
+  std::string result;
+  std::string text;
+  std::string exception;
+};
+
+DataModule* DataModule::GetInstance() { return &PerRun<DataModule>(); }
+
+const std::string& DataModule::_s_sessionID() const { return Session::SecondPathId(); }
+
+DATA_API_INFO DataModule::GetAPICode(LOAD_DATA_API dataType) const {
+  if (auto info = FindCallInfo(dataType)) return *info;
+  ShowMessageBox(Format("DataModule>GetAPICode exception load data type not found param :{0}", dataType));
+  return PlainCallInfo(dataType);
+}
+
+void DataModule::LoadData_new(LOAD_DATA_API dataType, Form param, LoadCallback callback, LoadDataOptions options) {
+  const LoadDataExtra call{dataType, GetAPICode(dataType), std::move(callback), options};
+  param.Set("api_code", call.apiInfo.s_apiCode);
+  if (options.secret) param.Set("data", EncryptedString(options.secret->Dump()));
+  DownloadThreadInfo::MakeDownloadThreadInfo({
+      .title = call.apiInfo.s_loadingMsg,
+      .url = options.url.value_or(GlobalConfig::GetInstance()->GetDataModuleURL()),
+      .form = std::move(param),
+      .headers = Session::IdentityHeaders(_s_sessionID()),
+      .showLoadingLabel = options.showLabel,
+      .preventInteraction = options.preventInteraction,
+      .done = {this, [this, call](const DownloadThreadInfo& worker) { OnCompleteLoadData(worker, call); }},
+  });
+}
+
+void DataModule::OnCompleteLoadData(const DownloadThreadInfo& worker, const LoadDataExtra& call) {
+  Log::Debug(Format("DataModule>LoadData  isSuccess:{0}", worker.b_successFlag));
+  Outcome outcome = worker.b_successFlag ? ReadAnswer(ToText(worker.bytes), call) : Outcome{.text = worker.s_errMsg};
+  if (!outcome.success) {
+    if (outcome.text.empty()) outcome.text = call.apiInfo.s_failLoadErrMsg;
+    ReportFailure(outcome, call, call.options.decryptAnswer ? "" : Session::MaskCredentials(ToText(worker.bytes)));
+  }
+  call.callback(outcome.success, outcome.answer, outcome.text);
+  call.options.extra(outcome.success, outcome.answer, outcome.text, worker);
+}
+
+DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDataExtra& call) {
+  Outcome outcome{.answer = Json::Object()};
+  try {
+    outcome.answer = Json::Parse(call.options.decryptAnswer ? DecryptVideoURL(PercentUnescape(body)) : body);
+    outcome.result = outcome.answer["result"].AsString();
+    const bool ok = EqualsIgnoreCase(outcome.result, ApiDataBase::OK_ERROR);
+    if (ok && call.dataType == LOAD_DATA_API::LOGIN) {
+      const Json& session = outcome.answer["data"]["sess_id"];
+      if (session.IsNull()) throw JsonError("the login answer names no session");
+      Session::SetSecondPathId(session.AsString());
+    }
+    outcome.success = ok;
+    outcome.text = outcome.answer["result_text"].AsString();
+  } catch (const std::runtime_error& error) {
+    outcome.exception = error.what();
+    Log::Error("DataModule>OnCompleteLoadData Exception " + outcome.exception);
+  }
+  return outcome;
+}
+
+void DataModule::ReportFailure(const Outcome& outcome, const LoadDataExtra& call, const std::string& maskedAnswer) {
+  Log::Error("::Exception **************b_resultFlag false DataModule>OnCompleteLoadData b_resultFlag:" + outcome.text +
+             "  responseData:" + maskedAnswer);
+  if (outcome.result == ApiDataBase::LOGIN_CHARGING) {
+    ShowMessageBox(outcome.text, {.a_callbacks = {Action(this, &DataModule::RetryLogin)}});
+  } else if (call.apiInfo.b_showErrMsg) {
+    ShowMessageBox(outcome.text);
+  }
+  if (call.dataType == LOAD_DATA_API::PRINT_APP_LOG) return;
+  LoadData_new(LOAD_DATA_API::PRINT_APP_LOG,
+               WithAppLog(Format("ApiCode ={0} ResponseMsg={1} s_resultText:{2} exception:{3}", call.apiInfo.s_apiCode,
+                                 maskedAnswer, outcome.text, outcome.exception)));
+}
+
+void DataModule::RetryLogin() {
+  Use<LogOutSender>().LogOut([] { SceneController::GetInstance()->ChangeScene(SCENE_GENRE::SplashScene_new); });
+}
+
+void DataModule::IncreaseVideoViewCnt(int64_t videoIdx, LoadCallback callback) {
+  Log::Debug(Format("IncreaseVideoViewCnt i_videoIDX:{0}", videoIdx));
+  LoadData_new(LOAD_DATA_API::VIDEO_VIEW_COUNT_ADD, {{"idx", videoIdx}}, std::move(callback));
+}
+
+void DataModule::WriteVideoLog(const std::string& title, const std::string& header, const std::string& content) {
+  const DeviceProfile& device = Use<DeviceProfile>();
+  const auto player = PlayerInfo::GetInstnace();
+  const std::string fullHeader = Format("{0}__Platform:{1} DeviceID:{2} ClientVerInfo:{3}", header, device.platformName,
+                                        device.deviceId, device.appVersion);
+  const std::string sender = Format("nick:{0} id:{1} no:{2} systemInfo:{3}", player->_s_userName(), player->_s_id(),
+                                    player->_s_no(), Utils::GetSystemInfo());
+  const Form form{{"title_log", title}, {"header_log", fullHeader}, {"content_log", content}, {"etc", sender}};
+  DownloadThreadInfo::MakeDownloadThreadInfo(
+      {.title = "WriteVideoLog", .url = LogHostUrl("/temp/data/video_log.php"), .form = form});
+
+  const std::string line = Format("[[VideoLog]] title_log:{0} headerLog:{1} content_log:{2} playerInfo:{3}", title,
+                                  fullHeader, content, sender);
+  LoadData_new(LOAD_DATA_API::PRINT_APP_LOG, WithAppLog(line, form), nullptr, {.showLabel = true});
+}
+
+void DataModule::LoadingDataTest(int retryCount) {
+  Log::Debug(Format("LoadingDataTest :{0}", retryCount));
+  const auto logOutcome = [](const DownloadThreadInfo& worker) {
+    Log::Debug(Format("CompleteLoadingDataTest  b_success:{0}", worker.b_successFlag));
+  };
+  DownloadThreadInfo::MakeDownloadThreadInfo({.title = "LoadingTest!",
+                                              .url = LogHostUrl("/temp/data/loading_test.php"),
+                                              .form = Form{{"i_retryCnt", retryCount}},
+                                              .done = logOutcome});
+}
+
+}  // namespace Trovi

@@ -1,0 +1,217 @@
+#include "api/account.h"
+#include "api/boss.h"
+#include "api/coupon.h"
+#include "api/wallet.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/time.h"
+#include "net/command/ping_check.h"
+#include "net/command/ui_progress_bar_popup.h"
+#include "net/links.h"
+#include "net/session.h"
+#include "net/tests/net_test.h"
+
+namespace Trovi {
+namespace {
+
+using namespace API;
+
+constexpr char kBusy[] = "UIProgressBarPopUp";
+constexpr char kOk[] = R"({"result": "ok"})";
+
+struct OpenVideoMaker : VideoMakerPresence {
+  bool IsActive() const override { return true; }
+};
+
+class CommandTest : public NetTest {
+ protected:
+  void SetUp() override {
+    policy.CompleteMsg = {this, [this] { ++completed; }};
+  }
+
+  GetPolicyURL& policy = GetApi<GetPolicyURL>();
+  int completed = 0;
+};
+
+TEST_F(CommandTest, PostsItsFormInOrderWithEachValueEscapedOnce) {
+  auto& news = GetApi<GetNotificationList>();
+  news.RequestData().end_cursor = "a&api_code=AI304 +%41한";
+  news.RequestData().limit = 20;
+  server.Reply("AI209", kOk);
+  Send(news);
+  const SeenRequest seen = server.LastRequest();
+  EXPECT_EQ(seen.body,
+            "api_code=AI209&return_type=json&end_cursor=a%26api_code%3DAI304%20%2B%2541%ED%95%9C&page=0&limit=20");
+  EXPECT_EQ(seen.Header("Content-Type"), "application/x-www-form-urlencoded; charset=utf-8");
+  EXPECT_EQ(seen.Header("Cookie"), "");
+  for (const char* header : {"Platform", "DeviceID", "ClientVerInfo"}) EXPECT_NE(seen.Header(header), "") << header;
+
+  auto& verify = GetApi<VerifyOtpNumber>();
+  verify.RequestData().data = Escaped::Of("a+b/c==");
+  Send(verify);
+  EXPECT_THAT(server.LastRequest().body, testing::EndsWith("&data=a%2Bb%2Fc%3D%3D"));
+}
+
+TEST_F(CommandTest, AnUploadCarriesOnlyTheCookieAndUnescapedText) {
+  Session::SetId("s1");
+  auto& finish = GetApi<FinishedBossEventGame>();
+  finish.RequestData().result = "a+b/c==";
+  finish.RequestData().picture.data = {0, 1, 2};
+  finish.RequestData().picture.fileName = "shot.png";
+  Send(finish);
+  const SeenRequest seen = server.LastRequest();
+  EXPECT_EQ(seen.Value("result"), "a+b/c==");
+  EXPECT_EQ(seen.entry["parts"].Items().back()["size"].AsInt(), 3);
+  EXPECT_EQ(seen.Header("Cookie"), "PHPSESSID=s1");
+  EXPECT_EQ(seen.Header("DeviceID"), "");
+}
+
+TEST_F(CommandTest, RequestsGoOneAtATimeInOrderAsTheyStoodWhenAskedFor) {
+  server.Delay("AI001", 200);
+  server.Reply("AI903", kOk, 2);
+  policy.CompleteMsg = {this, [this] {
+                          EXPECT_THAT(server.Codes(), ElementsAre("AI001"));
+                          Session::SetId("fresh");
+                        }};
+  policy.Request();
+  auto& push = GetApi<SetPushStatus>();
+  for (const int status : {1, 0}) {
+    push.RequestData().status = status;
+    push.Request();
+  }
+  app->WaitForIdle();
+  const auto seen = server.Requests("AI903");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Value("status") + seen[1].Value("status"), "10");
+  EXPECT_EQ(seen[0].Header("Cookie"), "PHPSESSID=fresh");
+}
+
+TEST_F(CommandTest, HandlersRunOnceMayWaitAnewAndDieWithTheirOwner) {
+  auto screen = std::make_unique<Tracked>();
+  policy.CompleteMsg.Add({screen.get(), [] { FAIL() << "its owner is gone"; }});
+  policy.CompleteMsg.Add({this, [this] {
+                            EXPECT_FALSE(policy.IsInFlight());
+                            policy.CompleteMsg = {this, [this] { completed += 10; }};
+                            policy.Request();
+                          }});
+  screen.reset();
+  Send(policy);
+  Send(policy);
+  EXPECT_EQ(completed, 11);
+  EXPECT_FALSE(policy.CompleteMsg);
+}
+
+TEST_F(CommandTest, AnErrorShowsItsTextAndLeavesTheHandlerWaiting) {
+  server.Reply("AI001", R"({"result": "OK", "result_text": "대문자는 오류", "marketing": []})");
+  Send(policy);
+  EXPECT_TRUE(app->Sees("대문자는 오류"));
+  EXPECT_TRUE(policy.CompleteMsg);
+  EXPECT_FALSE(policy.IsInFlight());
+  Send(policy);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CommandTest, RetriesThreeTimesAndThenOffersOnlyToQuit) {
+  server.Fault("AI001", "status", 3);
+  Send(policy);
+  EXPECT_EQ(completed, 1);
+
+  server.ClearLog();
+  server.Fault("AI001", "status", Sandbox::kAlways);
+  Send(policy);
+  EXPECT_EQ(server.Count("AI001"), 4);
+  EXPECT_TRUE(app->Sees(kNetworkNotice));
+  EXPECT_FALSE(app->Sees(kBusy));
+  app->Tap("확인");
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(CommandTest, APurchaseIsResentOnlyWhenNoConnectionWasMade) {
+  ShortenTimeOuts(0.3);
+  auto& buy = GetApi<BuyCoupon>();
+  for (const char* kind : {"hang", "drop", "status"}) {
+    server.ClearLog();
+    server.Fault("AI304", kind);
+    Send(buy);
+    EXPECT_EQ(server.Count("AI304"), 1) << kind;
+  }
+
+  server.Stop();
+  const int before = ExchangeCount();
+  Send(buy);
+  EXPECT_EQ(ExchangeCount() - before, 4);
+}
+
+TEST_F(CommandTest, AnAnswerThatIsNotJsonIsReportedOnceWithoutItsCredentials) {
+  server.Reply("command", R"({"result":"ok","data":{"sess_id": "SESSION","passwd_token":"TOKEN)", Sandbox::kAlways);
+  Send(policy);
+  EXPECT_THAT(server.Codes(), ElementsAre("AI001", "AI900"));
+  EXPECT_THAT(server.LastRequest().Value("log_content"),
+              HasSubstr(R"(ApiCode = AI001, ResponseMsg = {"result":"ok","data":{"sess_id":***,"passwd_token":***,)"));
+  EXPECT_FALSE(app->Logged("SESSION") || app->Logged("TOKEN"));
+  EXPECT_TRUE(app->Sees(kUnreadableNotice));
+  EXPECT_FALSE(app->Sees(kBusy));
+}
+
+TEST_F(CommandTest, AThrowingHandlerStallsNothing) {
+  app->ExpectFault("broken handler");
+  policy.CompleteMsg = [] { throw std::logic_error("broken handler"); };
+  bool failed = false;
+  policy.Request({this, [&] { failed = true; }});
+  Send(GetApi<GetAppConfig>());
+  EXPECT_THAT(server.Codes(), ElementsAre("AI001", "AI003"));
+  EXPECT_TRUE(failed && app->Sees(kUnreadableNotice));
+  EXPECT_FALSE(app->Sees(kBusy));
+}
+
+TEST_F(CommandTest, TheVideoMakerHoldsBackEveryNoticeButALostSession) {
+  Provide<VideoMakerPresence>(std::make_shared<OpenVideoMaker>());
+  server.Refuse("AI001", "login_changing", "다른 기기");
+  Send(policy);
+  server.Fault("AI001", "status", 4);
+  Send(policy);
+  server.Fault("AI001", "html");
+  Send(policy);
+  EXPECT_FALSE(app->Sees("UINoticePopUp") || app->Sees(kBusy));
+
+  server.Refuse("AI001", "not_login", "다시 로그인");
+  Send(policy);
+  EXPECT_TRUE(app->Sees("다시 로그인"));
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(CommandTest, TheBusyPopupIgnoresTheBackKeyAndTurnsWhileTimeStandsStill) {
+  ShowPopup<UIProgressBarPopUp>();
+  Time::SetScale(0);
+  app->Back();
+  const Ref<SceneObject> wheel = app->Find("ProgressBar_Img");
+  ASSERT_TRUE(wheel);
+  wheel->SetLocalRotation({});
+  app->Step(3);
+  EXPECT_NEAR(wheel->LocalRotation().EulerAngles().z, 330, 0.1);
+}
+
+TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
+  SignIn();
+  const auto keepAlive = PingCheckManager::Instance();
+  keepAlive->Init(server.Url() + "/ping", 30);
+  keepAlive->Init(server.Url() + "/elsewhere", 1);
+  app->Skip(29);
+  EXPECT_EQ(server.Count("/ping"), 0);
+  app->Skip(35);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("/ping"), 2);
+  EXPECT_EQ(server.LastRequest("/ping").method, "GET");
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+
+  server.LogInElsewhere();
+  app->Skip(30);
+  app->WaitFor("UINoticePopUp");
+
+  keepAlive->DeInit();
+  keepAlive->Init(server.Url() + "/ping", 0);
+  app->Skip(100);
+  EXPECT_EQ(server.Count("/ping"), 3);
+}
+
+}  // namespace
+}  // namespace Trovi

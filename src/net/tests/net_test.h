@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "api/system.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+inline constexpr char kNetworkNotice[] = "현재 네트워크 가 불안정합니다.\n잠시 후 다시 이용해 주세요";
+inline constexpr char kUnreadableNotice[] = "현재 네트워크 가 불안정합니다(002).\n잠시 후 다시 이용해 주세요";
+
+class NetTest : public AppTest {
+ protected:
+  // Sends the command and waits for whatever comes of it.
+  void Send(ApiDataBase& command) {
+    command.Request();
+    app->WaitForIdle();
+  }
+};
+
+}  // namespace Trovi

@@ -1,0 +1,75 @@
+#include "support/app/app_rig.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "api/system.h"
+#include "app/wiring.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/reflect.h"
+#include "net/data_module/data_module.h"
+#include "net/session.h"
+
+namespace Trovi {
+
+namespace {
+
+class WatchedHttp final : public Http {
+ public:
+  HttpCall Send(HttpRequest request, Done done) override {
+    ++exchanges;
+    request.timeOut = std::min(request.timeOut, longestTimeOut);
+    return _real->Send(std::move(request), std::move(done));
+  }
+
+  int exchanges = 0;
+  double longestTimeOut = std::numeric_limits<double>::max();
+
+ private:
+  std::shared_ptr<Http> _real = MakeReal();
+};
+
+}  // namespace
+
+AppRig::AppRig(Driver::Options options)
+    : _options(options),
+      server(_serverFolder.Path()),
+      app(options),
+      phone({.dataFolder = _phoneFolder.Path(), .server = server.Url()}) {
+  Connect();
+}
+
+AppRig::~AppRig() { app.reset(); }
+
+void AppRig::Connect() {
+  Provide<Http>(std::make_shared<WatchedHttp>());
+  ConnectApp();
+  SceneObject::Create("UIPopupManager")->AddComponent<UIPopupManager>();
+  app->Step();
+}
+
+void AppRig::Restart() {
+  app.emplace(_options);
+  phone.Provide();
+  Connect();
+}
+
+void AppRig::SignIn(const std::string& id) {
+  GetApi<API::GetAppVersion>().Request();
+  GetApi<API::GetAppConfig>().Request();
+  Session::SetId(server.OpenSession(phone.device->deviceId, id)["sess_id"].AsString());
+  // Not through the GetLoadData command, whose reply would load the main scene.
+  const auto keep = [](bool success, const Json& answer, const std::string&) {
+    if (success) PlayerInfo::GetInstnace()->UpdateFromLoadData(FromJson<API::GetLoadDataResponse>(answer));
+  };
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::MAIN_DATA, {{"currentTime", 0}}, keep);
+  app->WaitForIdle();
+  if (!PlayerInfo::GetInstnace()->HasPlayerData()) throw std::runtime_error("The member could not sign in");
+  server.ClearLog();
+}
+
+void AppRig::ShortenTimeOuts(double seconds) { static_cast<WatchedHttp&>(Use<Http>()).longestTimeOut = seconds; }
+int AppRig::ExchangeCount() const { return static_cast<WatchedHttp&>(Use<Http>()).exchanges; }
+
+}  // namespace Trovi

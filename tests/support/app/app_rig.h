@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/per_run.h"
+#include "support/app/sandbox.h"
+#include "support/driver.h"
+#include "support/scripted_phone.h"
+#include "support/temp_folder.h"
+
+namespace Trovi {
+
+// The whole app on a scripted phone, against a sandbox server of its own. It starts in an empty scene that has a popup
+// manager, with nobody signed in and nothing sent.
+class AppRig {
+ public:
+  AppRig() : AppRig(Driver::Options()) {}
+  explicit AppRig(Driver::Options options);
+  ~AppRig();
+
+  // Ends the run and starts another. The server and the phone, with its data folder, stay as they are.
+  void Restart();
+  // Gives the app what start-up would for the ready member, or the one named: the version and configuration replies, a
+  // session and the player's state. It stays in this scene, and leaves the server's request log empty.
+  void SignIn(const std::string& id = {});
+  // Cuts every HTTP time-out down to this many real seconds.
+  void ShortenTimeOuts(double seconds);
+  // The HTTP exchanges begun in this run, those that found no server included.
+  int ExchangeCount() const;
+  bool HasQuit() const { return phone.application->hasQuit; }
+
+ private:
+  void Connect();
+
+  Driver::Options _options;
+  TempFolder _serverFolder;
+  TempFolder _phoneFolder;
+
+ public:
+  // After the folders, which must outlive them.
+  Sandbox server;
+  std::optional<Driver> app;
+  ScriptedPhone phone;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+// One request as the server saw it.
+struct SeenRequest {
+  // A form value or text part, decoded once. Throws when it was not sent.
+  std::string Value(std::string_view key) const;
+  // Empty when it was not sent.
+  std::string Header(std::string_view name) const;
+
+  std::string method;
+  std::string path;
+  std::string code;               // "AI103"
+  std::vector<std::string> keys;  // in the order sent
+  std::string body;               // as sent
+  std::string result;             // the result word of the answer
+  Json entry;                     // all of it, `deciphered` and `parts` included
+};
+
+// A sandbox server of this test's own, and its control address; sandbox/README.md describes the targets and the state.
+// Every call blocks, and throws when the server refuses it. JSON is given as text: R"({"points": 0})".
+class Sandbox {
+ public:
+  static constexpr int kAlways = -1;
+
+  explicit Sandbox(const std::string& dataFolder);
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+  ~Sandbox() { Stop(); }
+
+  // "http://127.0.0.1:PORT"
+  const std::string& Url() const { return _url; }
+  // From now on connections are refused.
+  void Stop();
+
+  // State. An empty id means the ready member.
+
+  Json State(const std::string& jsonPointer = {}) const;
+  void PatchState(std::string_view mergePatch);
+  Json Member(const std::string& id = {}) const;
+  // Patches the ready member, or the one that "id" names, who is made if new.
+  Json SeedMember(std::string_view fields);
+  void SeedDice(int seed);
+  void Push(std::string_view message);
+
+  // Gives `sess_id` and `passwd_token`.
+  Json OpenSession(const std::string& device, const std::string& id = {});
+  void ExpireSessions(const std::string& id = {});
+  void LogInElsewhere(const std::string& id = {});
+
+  // The clock, in Unix seconds.
+
+  int64_t Now() const;
+  void AdvanceClock(int64_t seconds);
+  void SetClock(int64_t moment, bool frozen = false);
+
+  // Reading what happened.
+
+  Json SmsOutbox() const;
+  std::string LastSmsCode() const;
+  std::vector<SeenRequest> Requests(const std::string& target = "command") const;
+  // Throws when there is none.
+  SeenRequest LastRequest(const std::string& target = "command") const;
+  int Count(const std::string& target) const { return static_cast<int>(Requests(target).size()); }
+  // The codes of the commands received, in order.
+  std::vector<std::string> Codes() const;
+  void ClearLog();
+
+  // Canned answers and faults, each for the next `count` requests to the target.
+
+  // Answers with this text as it stands, JSON or not.
+  void Reply(const std::string& target, std::string_view body, int count = 1);
+  // The real reply, with a merge patch applied.
+  void PatchReply(const std::string& target, std::string_view mergePatch, int count = 1);
+  void Refuse(const std::string& target, const std::string& result, const std::string& text, int count = 1);
+  void Delay(const std::string& target, int milliseconds, int count = 1);
+  // "hang", "drop", "status", "empty", "cut" or "html"; `options` adds members such as "status" or "skip".
+  void Fault(const std::string& target, const std::string& kind, int count = 1, Json options = {});
+  void ClearFaults();
+
+  // Any other control request: Control("POST", "activity", body).
+  Json Control(const std::string& method, const std::string& name, const Json& body = {}) const;
+
+ private:
+  Json Sessions(const std::string& action, const std::string& id, const std::string& device = {});
+
+  int _pid = 0;
+  int _output = -1;
+  std::string _url;
+};
+
+}  // namespace Trovi
