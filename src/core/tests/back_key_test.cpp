@@ -1,0 +1,101 @@
+#include "core/player/player_info.h"
+#include "core/popup/back_key_policy.h"
+#include "core/popup/notices.h"
+#include "core/popup/popup_list_manager.h"
+#include "core/tests/frame_test.h"
+#include "engine/base/per_run.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Panel : Tracked {
+  bool Close() {
+    ++calls;
+    if (fails) throw std::runtime_error("stuck");
+    return true;
+  }
+  CloseCallback Entry() { return {this, &Panel::Close}; }
+
+  int calls = 0;
+  bool fails = false;
+};
+
+struct MainPages : HomePageReturn {
+  bool ReturnToHomePage() override { return !std::exchange(atHome, true); }
+  bool atHome = false;
+};
+
+class BackKeyTest : public FrameTest {
+ protected:
+  void Visit(const std::string& scene) {
+    DefineScene(scene);
+    Enter(scene);
+  }
+  void FinishTutorial(TUTORIAL_SCENE tutorial) { PlayerInfo::GetInstnace()->TutorialStartDic[tutorial] = 1; }
+
+  Ref<PopupListManager> stack = PopupListManager::GetInstance();
+};
+
+TEST_F(BackKeyTest, PopListActsOnTheMatchingEntry) {
+  Panel lower, upper;
+  for (Panel* panel : {&lower, &upper, &lower}) stack->PushList(panel->Entry());
+  EXPECT_TRUE(stack->PopList(lower.Entry()));
+  EXPECT_FALSE(stack->PopList(lower.Entry()));
+  EXPECT_EQ(lower.calls, 1);
+  EXPECT_THAT(stack->a_popupList(), ElementsAre(upper.Entry()));
+  EXPECT_TRUE(stack->PopList(upper.Entry(), false, true));
+  EXPECT_EQ(upper.calls, 0);
+  EXPECT_THAT(stack->a_popupList(), IsEmpty());
+}
+
+TEST_F(BackKeyTest, AnEntryThatThrowsKeepsItsPlace) {
+  driver.ExpectFault("PopupListManager>PopList exception :stuck");
+  Panel lower, upper;
+  lower.fails = true;
+  stack->PushList(lower.Entry());
+  stack->PushList(upper.Entry());
+  stack->DelayPopList(lower.Entry(), 1);
+  driver.Wait(1.1);
+  EXPECT_THAT(stack->a_popupList(), ElementsAre(lower.Entry(), upper.Entry()));
+}
+
+TEST_F(BackKeyTest, TheMainSceneGoesHomeAndThenAsksToQuit) {
+  const auto pages = std::make_shared<MainPages>();
+  Provide<HomePageReturn>(pages);
+  Visit("MainScene");
+  ShowNotice("열림");
+  driver.Back();
+  EXPECT_TRUE(driver.Sees("열림")) << "the key is dead until the tutorial is done";
+
+  FinishTutorial(TUTORIAL_SCENE::MainScene);
+  driver.Back();
+  EXPECT_FALSE(pages->atHome);
+  driver.Back();
+  EXPECT_TRUE(pages->atHome);
+  EXPECT_THAT(driver.VisibleTexts(), IsEmpty());
+  driver.Back();
+  EXPECT_TRUE(driver.Sees("정말로 종료하시겠습니까 ?"));
+  driver.Tap("예");
+  EXPECT_TRUE(phone.application->hasQuit);
+}
+
+TEST_F(BackKeyTest, AHuntIgnoresTheKeyAndOtherScenesOfferTheWayBack) {
+  FinishTutorial(TUTORIAL_SCENE::MonsterHunting);
+  Visit("ArViewScene");
+  driver.Back();
+  EXPECT_THAT(driver.VisibleTexts(), IsEmpty());
+
+  ShowNotice("이 장면과 함께 사라집니다");
+  DefineScene("MainScene");
+  Visit("ObjectRecognitionScene");
+  driver.Back();
+  EXPECT_TRUE(driver.Sees("이전 씬 으로 돌아가시겠습니까 ?"));
+  driver.Tap("예");
+  driver.WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
+}
+
+}  // namespace
+}  // namespace Trovi

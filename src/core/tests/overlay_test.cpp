@@ -1,0 +1,78 @@
+#include "core/overlay/message_box.h"
+#include "core/overlay/progress_loading.h"
+#include "core/popup/notices.h"
+#include "core/tests/frame_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+using MessageBoxTest = FrameTest;
+using ProgressLoadingTest = FrameTest;
+
+TEST_F(MessageBoxTest, EachButtonAnswersOnce) {
+  for (const char* button : {"확인", "취소", "btn_exit"}) {
+    ShowMessageBox(
+        "지울까요?",
+        {.a_labels = {"확인", "취소"}, .a_callbacks = {Note("ok"), Note("cancel")}, .b_visibleExitBtn = true});
+    driver.Wait(1);
+    driver.Tap(button);
+    driver.Tap(button);
+    driver.Wait(0.6);
+    EXPECT_FALSE(driver.Sees("지울까요?"));
+  }
+  EXPECT_THAT(heard, ElementsAre("ok", "cancel"));
+}
+
+TEST_F(MessageBoxTest, ASecondMessageGetsABoxOfItsOwnOnTop) {
+  ShowNotice("아래");
+  const auto shared = QuarnoMessageBox_new::GetInstance()->Show("첫째", {.b_cancelableEscapeKey = false});
+  const auto extra = QuarnoMessageBox_new::GetInstance()->Show("둘째", {.a_labels = {"닫기"}});
+  driver.Wait(1);
+  EXPECT_TRUE(driver.CanTap("닫기"));
+  driver.Back();
+  driver.Wait(0.6);
+  EXPECT_FALSE(extra);
+  driver.Back();
+  EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
+  driver.Tap("OK");
+  driver.Wait(0.6);
+  EXPECT_TRUE(driver.CanTap("확인"));
+  EXPECT_EQ(QuarnoMessageBox_new::GetInstance(), shared);
+}
+
+TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
+  ShowMessageBox("첫째", {.f_autoCloseTime = 3, .f_closeMsgboxTime = 0});
+  driver.Back();
+  ShowMessageBox("둘째", {.f_autoCloseTime = 5});
+  driver.Wait(4.9);
+  EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
+  driver.Wait(0.2);
+  EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
+}
+
+TEST_F(ProgressLoadingTest, ItCoversOpenPopupsAndTurnsInSteps) {
+  ShowNotice("아래");
+  const auto wait = ProgressLoading::GetInstance()->ShowProgress("잠시만요");
+  driver.Wait(1.1);
+  EXPECT_FALSE(driver.CanTap("확인"));
+  EXPECT_NEAR(wait->Child("ProgressIcon")->LocalRotation().EulerAngles().z, 270, 0.1);
+  wait->HideProgress(true);
+  EXPECT_TRUE(driver.CanTap("확인"));
+  EXPECT_NE(ProgressLoading::GetInstance(), wait);
+}
+
+TEST_F(ProgressLoadingTest, JobsShareAPoolThatSurvivesASceneChange) {
+  const auto first = ProgressLoading::GetOtherInstance();
+  EXPECT_EQ(ProgressLoading::GetOtherInstance()->Object()->Name(), "progressBar_1");
+  first->HideProgress(true);
+  driver.Step();
+  EXPECT_EQ(ProgressLoading::GetOtherInstance(), first);
+  first->HideProgress();
+  Enter("EmptyScene");
+  EXPECT_TRUE(ProgressLoading::GetOtherInstance());
+}
+
+}  // namespace
+}  // namespace Trovi

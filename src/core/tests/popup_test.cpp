@@ -1,0 +1,225 @@
+#include "core/path_manager.h"
+#include "core/popup/notices.h"
+#include "core/popup/popup_page_manager.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/sound/sound_center.h"
+#include "core/tests/frame_test.h"
+#include "engine/ui/canvas.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Plain : UIPopupBase {
+  void Init() override { ++inits; }
+  void HIde(bool fromEscapeKey) override {
+    UIPopupBase::HIde(fromEscapeKey);
+    closedByKey = fromEscapeKey;
+  }
+  bool EscapeClose() override { return !refusesKey; }
+  void OtherPopUpShow(Ref<UIPopupBase> popup) override { others.push_back("+" + popup->Object()->Name()); }
+  void OtherPopUpHide(Ref<UIPopupBase> popup) override { others.push_back("-" + popup->Object()->Name()); }
+
+  int inits = 0;
+  bool closedByKey = false;
+  bool refusesKey = false;
+  std::vector<std::string> others;
+};
+struct Undimmed : Plain {};
+struct Kept : Plain {};
+struct Musical : Plain {};
+struct Missing : Plain {};
+
+class PopupTest : public FrameTest {
+ protected:
+  PopupTest() {
+    Define<Plain>(R"(bgmSoundType: "PAUSE_TYPE")");
+    Define<Undimmed>("visibleCommonBG: false");
+    Define<Kept>("immediateDestroy: false");
+    Define<Musical>(R"(bgmSoundType: "PLAY_TYPE")");
+  }
+
+  template <class T>
+  void Define(const std::string& settings) {
+    const std::string name = ShortTypeName(typeid(T));
+    RegisterComponents<T>();
+    driver.Template("Popup { script: '" + name + "'; " + settings + " }",
+                    PathManager::UI_POPUP_PATH + name + "/" + name);
+  }
+
+  // What is drawn, bottom first, each with its sorting order.
+  std::vector<std::string> Layers() const {
+    std::multimap<int, std::string> byOrder;
+    for (const auto& canvas : popups->Object()->GetComponentsInChildren<Canvas>(false)) {
+      byOrder.emplace(canvas->SortingOrder(), canvas->Object()->Name());
+    }
+    std::vector<std::string> layers;
+    for (const auto& [order, name] : byOrder) layers.push_back(name + " " + std::to_string(order));
+    return layers;
+  }
+
+  Ref<UIPopupManager> popups = UIPopupManager::Instance();
+};
+
+TEST_F(PopupTest, TheBackgroundLiesUnderTheHighestPopupThatWantsIt) {
+  const auto first = popups->Show<Plain>();
+  popups->Show<Undimmed>();
+  EXPECT_THAT(Layers(), ElementsAre("UICommonBG 11", "Plain 12", "Undimmed 13"));
+  popups->Show<Kept>();
+  EXPECT_THAT(Layers(), ElementsAre("Plain 11", "Undimmed 12", "UICommonBG 13", "Kept 14"));
+  popups->HideLastPopUp();
+  EXPECT_THAT(first->others, ElementsAre("+Undimmed", "+Kept", "-Kept"));
+  first->Close();
+  EXPECT_THAT(Layers(), ElementsAre("Undimmed 11"));
+  popups->HideAll();
+  EXPECT_THAT(Layers(), IsEmpty());
+  EXPECT_FALSE(popups->GetLastPopUp());
+}
+
+TEST_F(PopupTest, PopupsAreMatchedByExactClass) {
+  const auto lower = popups->Show<Plain>();
+  const auto derived = popups->Show<Undimmed>();
+  EXPECT_EQ(popups->Show<Plain>(), lower);
+  EXPECT_EQ(popups->GetLastPopUp(), lower);
+  const auto upper = popups->Show<Plain>(nullptr, true);
+  EXPECT_THAT(popups->GetOpenPopUpList<Plain>(), ElementsAre(lower, upper));
+  EXPECT_EQ(popups->GetOpenPopup<Plain>(), lower);
+  popups->Hide<Plain>();
+  EXPECT_THAT(popups->GetOpenPopUpList<Plain>(), ElementsAre(lower));
+  popups->Hide<Plain>();
+  popups->Hide<Plain>();
+  EXPECT_EQ(popups->GetLastPopUp(), derived);
+}
+
+TEST_F(PopupTest, OneClosedPopupIsKeptWhenItsTemplateAsks) {
+  const auto plain = popups->Show<Plain>();
+  const auto extra = popups->Show<Kept>();
+  const auto kept = popups->Show<Kept>(nullptr, true);
+  kept->HideCallBack = Note("closed");
+  popups->HideAll();
+  kept->Close();
+  driver.Step();
+  EXPECT_FALSE(plain);
+  EXPECT_FALSE(extra);
+  EXPECT_THAT(heard, ElementsAre("closed"));
+  EXPECT_EQ(popups->Show<Kept>(), kept);
+  EXPECT_EQ(kept->inits, 1);
+}
+
+TEST_F(PopupTest, AMissingTemplateChangesNothing) {
+  driver.ExpectFault("Missing");
+  popups->Show<Plain>();
+  EXPECT_FALSE(popups->Show<Missing>());
+  EXPECT_TRUE(driver.Logged("not found Popup Name : "));
+  EXPECT_THAT(Layers(), ElementsAre("UICommonBG 11", "Plain 12"));
+}
+
+TEST_F(PopupTest, TheBackKeyClosesWhatIsOnTop) {
+  const auto kept = popups->Show<Kept>();
+  const auto plain = popups->Show<Plain>();
+  popups->Show<Kept>();
+  driver.Back();
+  EXPECT_TRUE(kept->closedByKey);
+  plain->refusesKey = true;
+  driver.Back();
+  EXPECT_THAT(Layers(), ElementsAre("UICommonBG 11", "Plain 12"));
+  plain->refusesKey = false;
+  driver.Back();
+  EXPECT_THAT(Layers(), IsEmpty());
+}
+
+TEST_F(PopupTest, TheTopPopupDecidesAboutTheMusic) {
+  const auto sound = SoundCenter::GetInstance();
+  sound->BGPlaySound("sounds/bgm/rpg_19_loop", {.b_asyncFlag = false});
+  popups->Show<Plain>();
+  EXPECT_FALSE(sound->IsPlayBGSnd());
+  popups->Show<Musical>();
+  EXPECT_TRUE(sound->IsPlayBGSnd());
+  popups->HideLastPopUp();
+  EXPECT_FALSE(sound->IsPlayBGSnd());
+  popups->Show<Kept>();
+  EXPECT_FALSE(sound->IsPlayBGSnd());
+  popups->HideAll();
+  EXPECT_TRUE(sound->IsPlayBGSnd());
+
+  sound->BGStopSound();
+  popups->Show<Musical>()->Close();
+  EXPECT_FALSE(sound->IsPlayBGSnd());
+}
+
+TEST_F(PopupTest, ADeferredPopupWaitsForTheMainSceneAndItsRequest) {
+  const auto pages = PopupPageManager::Instance();
+  pages->StartRoutine(pages->ShowPopUp<Plain>(true));
+  pages->OnSceneLoaded("mainscene");
+  driver.Step(3);
+  EXPECT_FALSE(FindOpenPopup<Plain>());
+  pages->EndRequest = true;
+  driver.Step();
+  EXPECT_TRUE(FindOpenPopup<Plain>());
+}
+
+TEST_F(PopupTest, ANoticeRunsOnlyTheChosenAnswer) {
+  for (const char* button : {"예", "아니오", "Exit_Btn"}) {
+    AskYesNo("삭제할까요?", Note("yes"), Note("no"));
+    driver.Tap(button);
+    EXPECT_THAT(Layers(), IsEmpty());
+  }
+  AskYesNo("삭제할까요?", Note("yes"), Note("no"));
+  driver.Back();
+  EXPECT_THAT(Layers(), IsEmpty());
+  EXPECT_THAT(heard, ElementsAre("yes", "no"));
+}
+
+TEST_F(PopupTest, TheNoticeRecordIsResetForTheNextCaller) {
+  auto& record = UINoticePopUp::Param();
+  record = {.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
+            .Callbacks = {Note("yes")},
+            .Title = "쿠폰",
+            .YesAutoHide = false,
+            .YesButtonMsg = "사용"};
+  popups->Show<UINoticePopUp>(record);
+  record.Message = "둘째";
+  const auto second = popups->Show<UINoticePopUp>(record, true);
+  EXPECT_FALSE(second->Child("No_Btn")->ActiveSelf());
+  EXPECT_TRUE(driver.Sees("알림"));
+  driver.Tap("확인");
+  driver.Tap("사용");
+  EXPECT_THAT(heard, ElementsAre("yes"));
+  EXPECT_TRUE(driver.Sees("쿠폰"));
+}
+
+TEST_F(PopupTest, ANoticeShownByAnAnswerStaysOpen) {
+  AskYesNo("삭제할까요?", [] { ShowNotice("삭제했습니다."); });
+  driver.Tap("예");
+  EXPECT_TRUE(driver.Sees("삭제했습니다."));
+  driver.Tap("확인");
+  EXPECT_THAT(Layers(), IsEmpty());
+}
+
+TEST_F(PopupTest, AnOverlayNoticeStaysAboveLaterPopups) {
+  popups->Show<UINoticePopUp>({.Message = "경고", .NoticeType = UINoticePopUp::NoticeType::Warning});
+  popups->Show<Plain>();
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.CanTap("확인"));
+}
+
+TEST_F(PopupTest, TheWarningHidesItselfAfterItsLastShowing) {
+  ShowWarning("하나");
+  driver.Wait(2);
+  ShowWarning("둘");
+  driver.Wait(2.9);
+  EXPECT_THAT(Layers(), ElementsAre("UIWarningPopUp 1000"));
+  driver.Wait(0.2);
+  EXPECT_THAT(Layers(), IsEmpty());
+
+  ShowWarning("셋");
+  driver.Back();
+  EXPECT_THAT(Layers(), IsEmpty());
+  ShowWarning("넷");
+  driver.WaitFor("넷", 1);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "core/scene/application_pause_manager.h"
+#include "core/scene/loading_scene_ctl.h"
+#include "core/scene/scene_controller.h"
+#include "core/singleton.h"
+#include "core/tests/frame_test.h"
+#include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+class SceneSwitchTest : public FrameTest {
+ protected:
+  SceneSwitchTest() {
+    for (const char* scene : {"MainScene", "PibboFindTokenScene", "SplashScene_new"}) DefineScene(scene);
+    Scenes::OnLoaded().Add(this, [this](const std::string& scene) { heard.push_back(scene); });
+  }
+  void WaitForSwitch() {
+    driver.WaitUntil([&] { return !scenes->IsSwitching(); });
+  }
+
+  Ref<SceneController> scenes = SceneController::GetInstance();
+};
+
+TEST_F(SceneSwitchTest, ASwitchIsCoveredFromStartToEnd) {
+  const auto listener = scenes->Object()->AddComponent<Component>();
+  scenes->AddEventListener(SceneController::S_START_SWITCH_SCENE_EVENT, listener, Note("start"));
+  scenes->AddEventListener(SceneController::S_SWITCH_SCENE_EVENT, listener, Note("end"));
+  driver.Show(R"(Page { title: "지도"; EmptyState { anchors.centerIn: parent; text: "떠나는 장면" } })");
+  driver.Wait(0.5);
+  scenes->ChangeScene(SCENE_GENRE::PibboForQuillvane_FINDAR, Note("callback"));
+  driver.WaitForText("AR 찾기 로딩 중입니다 !");
+
+  const auto overlay = LoadingSceneCTL::GetInstance();
+  const auto picture = overlay->Child<RawImage>("img_curSceneCapture");
+  EXPECT_TRUE(picture->GetTexture());
+  std::vector<float> bar;
+  for (; scenes->IsSwitching(); driver.Step()) {
+    ASSERT_TRUE(overlay->IsActiveAndEnabled());
+    bar.push_back(overlay->GetLoadingProgressValue());
+    if (bar.size() == 16) driver.Shot("scene-switch");
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(bar));
+  EXPECT_THAT(bar, testing::Contains(testing::FloatNear(0.45f, 0.09f)));
+  EXPECT_EQ(bar.back(), 1);
+  EXPECT_FALSE(overlay->IsActiveAndEnabled());
+  EXPECT_FALSE(picture->GetTexture());
+  EXPECT_THAT(heard, ElementsAre("start", "LoadingScene", "PibboFindTokenScene", "callback", "end"));
+  EXPECT_EQ(scenes->_currentScene(), SCENE_GENRE::PibboForQuillvane_FINDAR);
+  EXPECT_EQ(scenes->_prvScene(), SCENE_GENRE::MainScene_New);
+}
+
+TEST_F(SceneSwitchTest, SwitchesTakeTurnsEvenOnAStoppedClock) {
+  Time::SetScale(0);
+  for (auto scene : {SCENE_GENRE::MainScene, SCENE_GENRE::MainScene, SCENE_GENRE::SplashScene_new}) {
+    scenes->ChangeScene(scene);
+  }
+  WaitForSwitch();
+  EXPECT_THAT(heard, ElementsAre("LoadingScene", "MainScene", "LoadingScene", "SplashScene_new"));
+  EXPECT_EQ(scenes->_prvScene(), SCENE_GENRE::MainScene);
+}
+
+TEST_F(SceneSwitchTest, TenMinutesAwayRestartTheApp) {
+  SceneObject::Create("Pause")->AddComponent<ApplicationPauseManager>();
+  driver.Pause(599);
+  EXPECT_FALSE(scenes->IsSwitching());
+  driver.Pause(600);
+  WaitForSwitch();
+  EXPECT_EQ(Scenes::CurrentName(), "SplashScene_new");
+}
+
+TEST_F(SceneSwitchTest, OnlyRunLongManagersOutliveTheirScene) {
+  struct OfScene : MonoSingleton<OfScene> {};
+  struct OfRun : MonoDontDestroySingleton<OfRun> {};
+  SceneObject::Create("Manager")->AddComponent<OfScene>();
+  EXPECT_TRUE(OfScene::Instance());
+  EXPECT_TRUE(OfRun::IsNull());
+  const auto ofRun = OfRun::Instance();
+  Enter("MainScene");
+  EXPECT_FALSE(OfScene::Instance());
+  EXPECT_EQ(OfRun::Instance(), ofRun);
+
+  ofRun->Object()->Destroy();
+  driver.Step();
+  EXPECT_TRUE(OfRun::IsNull());
+  EXPECT_TRUE(OfRun::Instance());
+}
+
+TEST_F(SceneSwitchTest, ArtIsScaledByTheScreensShape) {
+  const auto canvas = driver.Show(R"(Canvas { Item { objectName: "Art"
+    property string script: "AceptScaleChange"; property size resolution: Qt.size(360, 1440) } })");
+  EXPECT_FLOAT_EQ(canvas->Child("Art")->LocalScale().x, 2);
+}
+
+}  // namespace
+}  // namespace Trovi
