@@ -203,6 +203,16 @@ TEST_F(Widgets, TabVisitsTheWritableFieldsAndATapPlacesTheCaret) {
   EXPECT_FALSE(InputField::Focused());
 }
 
+TEST_F(Widgets, ShiftTabGoesBackAndScrollsToTheField) {
+  Show(R"(Scroll { objectName: "Form"; Layout.preferredHeight: 120
+                   Field { objectName: "First" } Field { objectName: "Second" } Field { objectName: "Last" } })");
+  driver.Tap("First");
+  Input::PostKey(Key::Shift, true);
+  driver.Press(Key::Tab);
+  EXPECT_TRUE(page->Child<InputField>("Last")->IsFocused());
+  EXPECT_TRUE(driver.CanTap("Last"));
+}
+
 TEST_F(Widgets, ASliderFollowsTheFingerInWholeSteps) {
   Show(R"(Slider { objectName: "Level"; maxValue: 4; wholeNumbers: true })");
   const Ref<Slider> slider = page->Child<Slider>("Level");

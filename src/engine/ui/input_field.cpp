@@ -9,6 +9,7 @@
 #include "engine/scene/visual.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 
 namespace engine {
 namespace {
@@ -176,7 +177,9 @@ void InputField::FocusNeighbour(int step) {
   std::vector<Ref<InputField>> fields = canvas->Object()->GetComponentsInChildren<InputField>(false);
   std::erase_if(fields, [](const Ref<InputField>& each) { return !each->CanEdit(); });
   const auto place = std::find(fields.begin(), fields.end(), this) - fields.begin();
-  fields[(place + step + std::ssize(fields)) % std::ssize(fields)]->Focus();
+  const Ref<InputField> next = fields[(place + step + std::ssize(fields)) % std::ssize(fields)];
+  if (const Ref<ScrollView> scroll = next->Object()->GetComponentInParent<ScrollView>()) scroll->Reveal(next->Object());
+  next->Focus();
 }
 
 }  // namespace engine
