@@ -15,7 +15,7 @@ Popup {
         padding: 48
         spacing: 24
         raised: true
-        opacity: overlay.entrance
+        scale: 0.92 + 0.08 * overlay.entrance
 
         Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "search"; size: 200 }
         Heading { objectName: "label_loadingInfo"; visible: text !== ""; centered: true }

@@ -3,11 +3,20 @@
 #include "api/families.h"
 #include "api/net_senders.h"
 #include "core/module.h"
+#include "core/popup/popup_list_manager.h"
+#include "core/scene/application_pause_manager.h"
+#include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/scenes.h"
+#include "net/command/ping_check.h"
 #include "net/module.h"
 
 namespace Trovi {
 namespace {
+
+class PingKeepAlive final : public KeepAlive {
+  void Stop() override { PingCheckManager::Instance()->DeInit(); }
+};
 
 template <class Interface, class Implementation>
 void Connect() {
@@ -21,8 +30,14 @@ void ConnectApp() {
   RegisterNetModule();
   API::RegisterAllCommands();
 
+  Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();
   Connect<LogOutSender, API::LogOutProcSender>();
+}
+
+void StartApp() {
+  PopupListManager::GetInstance();
+  Scenes::Load(SceneController::SceneName(SCENE_GENRE::SplashScene_new));
 }
 
 }  // namespace Trovi

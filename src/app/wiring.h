@@ -6,4 +6,7 @@ namespace Trovi {
 // the higher ones. Call it once in a run, after the engine has started and the phone's services are provided.
 void ConnectApp();
 
+// Opens the first scene and starts listening for the back key.
+void StartApp();
+
 }  // namespace Trovi

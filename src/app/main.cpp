@@ -1,0 +1,50 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/wiring.h"
+#include "engine/qt/app.h"
+#include "platform/desktop/desktop_services.h"
+
+namespace Trovi {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+// Without one Qt would abort.
+bool HasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  }
+  return false;
+}
+
+int RunApp(const CommandLine& line) {
+  platform::Configuration configuration(line.config.empty() ? platform::Configuration::DefaultPath() : line.config,
+                                        line.server);
+  if (!HasDisplay()) throw std::runtime_error("there is no display to open the window on");
+
+  engine::App app({.title = "Trovi"});
+  platform::ProvideDesktopServices(std::move(configuration), {.dataFolder = line.dataDir, .appVersion = TROVI_VERSION});
+  ConnectApp();
+  StartApp();
+  return app.Run();
+}
+
+int Main(const std::vector<std::string>& arguments) try {
+  const CommandLine line = CommandLine::Parse(arguments);
+  if (!line.help && !line.version) return RunApp(line);
+  std::fputs(line.help ? CommandLine::Usage().c_str() : "trovi " TROVI_VERSION "\n", stdout);
+  return EXIT_SUCCESS;
+} catch (const UsageError& error) {
+  std::fprintf(stderr, "trovi: %s (see trovi --help)\n", error.what());
+  return kBadUsage;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "trovi: %s\n", error.what());
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace Trovi
+
+int main(int argc, char** argv) { return Trovi::Main({argv + 1, argv + argc}); }
