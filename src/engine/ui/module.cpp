@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/kit_gallery.h"
+#include "engine/ui/list_gallery.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
@@ -23,6 +24,7 @@ void RegisterUiModule() {
   RegisterComponents<Text, Button, Toggle, ToggleGroup, InputField, Slider, DropDown>();
   RegisterComponents<Image, ScrollView, RecyclingList>();
   AddKitToGallery();
+  AddListsToGallery();
 }
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+import kit
+
+Picture {
+    width: 656
+    fit: "cover"
+    radius: Theme.cardRadius
+}

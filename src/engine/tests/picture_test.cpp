@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/screen.h"
+#include "engine/ui/image.h"
+#include "support/driver.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xFF0000), kBlue = Color::Rgb(0x0000FF), kNothing = Color::Black();
+
+// 100 by 50: red on the left, blue on the right.
+TexturePtr Flag() {
+  const TexturePtr texture = Texture::Create(100, 50);
+  for (int i = 0; i < 100 * 50; ++i) texture->SetPixel(i % 100, i / 100, i % 100 < 50 ? kRed : kBlue);
+  return texture;
+}
+
+// In the lower left 200 by 200 pixels of the screen.
+Ref<Image> ShowPicture(Driver& driver, const std::string& properties) {
+  return driver.Show("Canvas { Picture { objectName: 'P'; y: 1240; width: 200; height: 200; " + properties + " } }")
+      ->Child<Image>("P");
+}
+
+TEST(Picture, DrawsEachLook) {
+  const struct {
+    const char* properties;
+    int x, y;
+    Color expected;
+  } cases[] = {
+      {"", 20, 100, kRed},
+      {"", 20, 20, kNothing},
+      {"fit: 'cover'", 180, 5, kBlue},
+      {"fit: 'cover'; radius: 100", 180, 5, kNothing},
+      {"tint: '#800000'", 20, 100, Color::Rgb(0x800000)},
+      {"grey: true", 20, 100, Color::Rgb(0x575757)},
+      {"fillAmount: 0.6", 110, 100, kBlue},
+      {"fillAmount: 0.6", 130, 100, kNothing},
+      {"fill: 'vertical'; fillAmount: 0.5", 20, 80, kRed},
+      {"fill: 'vertical'; fillAmount: 0.5", 20, 120, kNothing},
+      {"fill: 'radial'; fillAmount: 0.25", 150, 130, kBlue},
+      {"fill: 'radial'; fillAmount: 0.25", 150, 70, kNothing},
+      {"uvOrigin: Qt.point(0.5, 0); uvSize: Qt.point(0.5, 1)", 20, 20, kBlue},
+      {"uvOrigin: Qt.point(1, 0); uvSize: Qt.point(-1, 1)", 20, 100, kBlue},
+      {"sliceLeft: 60", 70, 20, kBlue},
+  };
+  Driver driver({.screenSize = {720, 1440}});
+  for (const auto& each : cases) {
+    ShowPicture(driver, each.properties)->SetTexture(Flag());
+    EXPECT_EQ(Screen::Capture()->GetPixel(each.x, each.y).ToArgb(), each.expected.ToArgb()) << each.properties;
+    SceneObject::Root().DestroyChildren();
+  }
+}
+
+TEST(Picture, FollowsItsTextureAndIsItsLastHolder) {
+  Driver driver({.screenSize = {720, 1440}});
+  const Ref<Image> image = ShowPicture(driver, "");
+  image->SetTexture(Flag());
+  const std::weak_ptr<Texture> texture = image->GetTexture();
+  EXPECT_EQ(Screen::Capture()->GetPixel(20, 100), kRed);
+
+  std::ranges::fill(texture.lock()->Pixels(), 255);
+  texture.lock()->Apply();
+  EXPECT_EQ(Screen::Capture()->GetPixel(20, 100), Color::White());
+  image->SetEnabled(false);
+  EXPECT_EQ(Screen::Capture()->GetPixel(20, 100), kNothing);
+
+  image->SetSprite(Resources::LoadSprite("art/items/gift"));
+  EXPECT_TRUE(texture.expired());
+  EXPECT_EQ(image->GetSprite().Name(), "gift");
+
+  driver.ExpectFault("There is no picture art/absent");
+  ShowPicture(driver, "source: 'art/absent'");
+}
+
+TEST(Texture, SurvivesEncodingAndRefusesOtherBytes) {
+  const Bytes png = Flag()->EncodePng();
+  EXPECT_EQ(Texture::Decode(png)->GetPixel(99, 0), kBlue);
+  EXPECT_EQ(Texture::Decode(Flag()->Resized(10, 4)->EncodeJpeg())->Width(), 10);
+  EXPECT_EQ(Texture::Decode(ByteView(png).first(40)), nullptr);
+  EXPECT_EQ(Texture::Decode(ToBytes("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>")), nullptr);
+  EXPECT_EQ(Texture::Decode({}), nullptr);
+  EXPECT_THROW(Texture::Create(0, 1), std::invalid_argument);
+}
+
+TEST(Texture, ReadsTheExifOrientation) {
+  const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0, 30, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8,
+                      0,    0,    0,    1,    0, 18, 1,   3,   0,   1,   0, 0, 0,   6,   0,  0, 0};
+  EXPECT_EQ(Texture::ExifOrientation(jpeg), 6);
+  for (size_t size = 0; size < jpeg.size(); ++size) EXPECT_EQ(Texture::ExifOrientation(ByteView(jpeg).first(size)), 1);
+}
+
+TEST(Resources, OrderSheetsByNumberAndStayInTheirFolder) {
+  Driver driver;
+  const std::vector<Sprite> sheet = Resources::LoadSpriteSheet("ui/atlas_new/uilevelnstakingicon/UILevelNStakingIcon");
+  EXPECT_EQ(sheet.at(1).Name(), "level_2");
+  EXPECT_EQ(sheet.at(9).Name(), "level_10");
+  EXPECT_TRUE(Resources::LoadText("kit/qmldir"));
+  for (const char* path : {"../packages.txt", "kit/../../packages.txt", "/etc/hostname", "kit", ""}) {
+    EXPECT_FALSE(Resources::LoadText(path)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
+#include "support/driver.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+// The screen has one pixel for each canvas unit, and the list is 500 by 500 in its upper left corner.
+class List : public testing::Test, public Tracked, public ListSource {
+ public:
+  void Show(const std::string& properties = {}) {
+    driver.Template("TapArea { property int row; height: 100 }", "Cell");
+    list = driver.Show("Canvas { RecycleList { objectName: 'List'; width: 500; height: 500; " + properties + " } }")
+               ->Child<RecyclingList>("List");
+    list->SetSource(this);
+    list->OnSnapped.Add(this, [this](int row) { snapped.push_back(row); });
+    driver.Step();
+  }
+
+  int GetNumberOfCells(RecyclingList&) override { return count; }
+  float GetCellViewSize(RecyclingList&, int row) override { return sizes[row % sizes.size()]; }
+  Ref<Component> GetCellView(RecyclingList& from, int row) override {
+    ++asked;
+    if (whenAsked) whenAsked(row);
+    const Ref<Button> cell = from.TakeCell<Button>("Cell");
+    cell->Object()->Set("row", row);
+    return cell;
+  }
+
+  std::vector<int> Rows() const {
+    std::vector<int> rows;
+    for (const Ref<Button>& cell : list->VisibleCells<Button>()) rows.push_back(cell->Object()->Get("row").AsInt());
+    return rows;
+  }
+  float TopOf(int row) const { return 1440 - list->CellAt<RectTransform>(row)->ScreenRect().Max().y; }
+
+  Driver driver{{.screenSize = {720, 1440}}};
+  Ref<RecyclingList> list;
+  int count = 100'000;
+  std::vector<float> sizes{100};
+  std::function<void(int)> whenAsked;
+  int asked = 0;
+  std::vector<int> snapped;
+};
+
+TEST_F(List, ShowsAnyRowWithAHandfulOfCells) {
+  sizes = {100, 200};
+  Show("spacing: 10; padding: 20");
+  EXPECT_EQ(RecyclingList::TemplateSize("Cell").y, 100);
+  EXPECT_THAT(Rows(), ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(TopOf(2), 340);
+  EXPECT_EQ(list->CellAt<RectTransform>(1)->Size(), Vector2(460, 200));
+
+  list->JumpTo(99'001, {.view = 0.5, .cell = 0.5});
+  EXPECT_EQ(TopOf(99'001), 150);
+  list->SetNormalizedPosition(1);
+  EXPECT_EQ(TopOf(99'999), 280);
+  EXPECT_LE(list->Object()->ChildCount(), 5);
+
+  asked = 0;
+  driver.Step(30);
+  EXPECT_EQ(asked, 0);
+}
+
+TEST_F(List, ReportsCellsComingAndGoing) {
+  Show();
+  std::vector<int> changes;
+  list->OnCellVisibilityChanged.Add(this,
+                                    [&](Ref<Component>, int row, bool in) { changes.push_back(in ? row : ~row); });
+  list->SetScrollPosition(100);
+  EXPECT_THAT(changes, ElementsAre(~0, 5));
+}
+
+TEST_F(List, ReloadsFromInsideItsCellCallback) {
+  count = 10;
+  Show();
+  whenAsked = [&](int row) {
+    if (row != 9 || count != 10) return;
+    count = 20;
+    const double position = list->ScrollPosition();
+    list->Reload();
+    list->SetScrollPosition(position);
+  };
+  list->SetScrollPosition(450);
+  EXPECT_EQ(list->Count(), 20);
+  EXPECT_THAT(Rows(), ElementsAre(4, 5, 6, 7, 8, 9));
+  EXPECT_EQ(list->Object()->GetComponentsInChildren<Button>(false).size(), 6);
+
+  whenAsked = nullptr;
+  count = 2;
+  list->ReloadKeepingPosition();
+  EXPECT_THAT(Rows(), ElementsAre(0, 1));
+
+  driver.ExpectFault("by every cell");
+  whenAsked = [&](int) { list->Reload(); };
+  list->Reload();
+}
+
+TEST_F(List, WaitsWhileInactiveAndEmptiesWithItsSource) {
+  Show("visible: false");
+  list->JumpTo(50);
+  EXPECT_EQ(asked, 0);
+  list->SetActive(true);
+  driver.Step();
+  EXPECT_EQ(Rows().at(0), 50);
+  EndLife();
+  driver.Step();
+  EXPECT_THAT(Rows(), ElementsAre());
+}
+
+TEST_F(List, CoastsAfterAFlickUntilAPressThatTapsNothing) {
+  Show();
+  driver.Drag("List", {0, 200}, 4);
+  const double released = list->ScrollPosition();
+  driver.Step(10);
+  EXPECT_GT(list->ScrollPosition(), released + 200);
+
+  int clicks = 0;
+  for (const Ref<Button>& cell : list->VisibleCells<Button>()) cell->OnClick.Add(this, [&] { ++clicks; });
+  driver.TapAt({250, 1190});
+  EXPECT_EQ(list->Velocity(), 0);
+  EXPECT_EQ(clicks, 0);
+  driver.TapAt({250, 1190});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(List, StretchesAtAnEndAndSpringsBack) {
+  Show();
+  driver.Drag("List", {0, -200});
+  EXPECT_THAT(list->ScrollPosition(), testing::AllOf(testing::Lt(-20), testing::Gt(-150)));
+  driver.Wait(1);
+  EXPECT_EQ(list->ScrollPosition(), 0);
+}
+
+TEST_F(List, PagesOneRowAFlickRoundALoop) {
+  count = 3;
+  sizes = {500};
+  Show("horizontal: true; paging: true; looping: true");
+  for (const int by : {100, -100, -100}) {
+    driver.Drag("List", {by, 0}, 2);
+    EXPECT_TRUE(list->IsSnapping());
+    driver.Wait(0.5);
+  }
+  EXPECT_THAT(snapped, ElementsAre(2, 0, 1));
+  EXPECT_EQ(list->ScrollPosition(), 500);
+  EXPECT_THAT(Rows(), ElementsAre(1));
+}
+
+TEST_F(List, SnapsOnceAFlickHasSlowed) {
+  Show("snapping: true");
+  driver.Drag("List", {0, 130}, 4);
+  driver.Wait(3);
+  ASSERT_EQ(snapped.size(), 1);
+  EXPECT_GT(snapped[0], 2);
+  EXPECT_EQ(TopOf(snapped[0]), 0);
+}
+
+TEST(ScrollView, SharesDragsWheelAndKeysWithWhatIsNestedOrOnTop) {
+  Driver driver({.screenSize = {720, 1440}});
+  const Ref<SceneObject> root = driver.Show(R"(Canvas {
+    Scroll { objectName: "Page"; anchors.fill: parent; spacing: 0
+      ScrollRow { objectName: "Strip"; Item { implicitWidth: 2000; implicitHeight: 600 } }
+      Item { implicitHeight: 3000 }
+      Item { objectName: "Last"; implicitHeight: 100; implicitWidth: 100 } }
+    Panel { objectName: "Cover"; anchors.fill: parent; blocksPointer: true; visible: false } })");
+  const Ref<ScrollView> page = root->Child<ScrollView>("Page"), strip = root->Child<ScrollView>("Strip");
+  const auto positionsAfter = [&](auto act) {
+    page->GlideTo(0, 0);
+    strip->GlideTo(0, 0);
+    driver.Step();
+    act();
+    driver.Wait(0.3);
+    return Vector2(strip->ScrollPosition() > 0, page->ScrollPosition() > 0);
+  };
+  EXPECT_EQ(positionsAfter([&] { driver.Drag("Strip", {-200, 20}); }), Vector2(1, 0));
+  EXPECT_EQ(positionsAfter([&] { driver.Drag("Strip", {-20, 200}); }), Vector2(0, 1));
+  EXPECT_EQ(positionsAfter([&] { driver.Wheel("Strip", -1); }), Vector2(0, 1));
+  EXPECT_EQ(positionsAfter([&] { driver.Press(Key::Right); }), Vector2(1, 0));
+  EXPECT_EQ(positionsAfter([&] { driver.Press(Key::PageDown); }), Vector2(0, 1));
+  root->Child("Cover")->SetActive(true);
+  EXPECT_EQ(positionsAfter([&] { driver.Press(Key::Down); }), Vector2(0, 0));
+
+  page->Reveal(root->Child("Last"));
+  EXPECT_EQ(page->ScrollPosition(), 3700 - 1440);
+}
+
+}  // namespace
+}  // namespace engine

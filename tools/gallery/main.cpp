@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <span>
+#include <stdexcept>
+
+#include "options.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(trovi-gallery [--shots DIR] [--only TEXT] [--size WxH]
+  --shots DIR   save every entry as a PNG there instead of browsing; fails if any logs a fault
+  --only TEXT   only the entries whose name contains this
+  --size WxH    the window, in pixels
+)";
+
+engine::Vector2 ParseSize(const std::string& text) {
+  int width = 0, height = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%4dx%4d%c", &width, &height, &rest) != 2 || width < 1 || height < 1) {
+    throw std::runtime_error("--size takes pixels such as 450x900, not " + text);
+  }
+  return {width, height};
+}
+
+int Run(std::span<char*> arguments) {
+  gallery::Options options;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string flag = arguments[i];
+    const auto value = [&]() -> std::string {
+      if (++i == arguments.size()) throw std::runtime_error(flag + " needs a value");
+      return arguments[i];
+    };
+    if (flag == "--shots") {
+      options.shotFolder = value();
+    } else if (flag == "--only") {
+      options.only = value();
+    } else if (flag == "--size") {
+      options.size = ParseSize(value());
+    } else if (flag == "--help") {
+      return std::fputs(kUsage, stdout) < 0;
+    } else {
+      throw std::runtime_error("Unknown flag " + flag + "; see --help");
+    }
+  }
+  return options.shotFolder.empty() ? gallery::Browse(options) : gallery::SaveShots(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run({argv, argv + argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "trovi-gallery: %s\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+
+namespace gallery {
+
+struct Options {
+  std::string shotFolder;  // empty for browsing
+  std::string only;
+  engine::Vector2 size;  // zero leaves it to the mode
+};
+
+// The two modes. Each returns the program's exit code.
+int Browse(const Options& options);
+int SaveShots(const Options& options);
+
+}  // namespace gallery

@@ -1,0 +1,85 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/text.h"
+#include "engine/qt/qt_backend.h"
+#include "engine/scene/background.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/texture.h"
+#include "engine/ui/module.h"
+#include "exhibit.h"
+#include "options.h"
+#include "stages.h"
+
+namespace gallery {
+namespace {
+
+using namespace engine;
+
+constexpr Vector2 kShotSize{450, 900};
+constexpr double kLongestSettling = 120;
+
+struct FaultCounter : Log::Sink {
+  FaultCounter() { Log::AddSink(this); }
+  ~FaultCounter() override { Log::RemoveSink(this); }
+  void OnLine(Log::Level level, std::string_view) override { count += level == Log::Level::Fault; }
+
+  int count = 0;
+};
+
+// A fresh engine on a stepped clock.
+class Run {
+ public:
+  explicit Run(Vector2 size)
+      : _engine(std::make_unique<QtBackend>(WindowOptions{.title = "Trovi", .size = size, .repeatable = true})) {
+    RegisterUiModule();
+    RegisterModules();
+  }
+
+  TexturePtr Photograph(const std::string& name) {
+    for (const Ref<Exhibit> exhibit = Exhibit::Open(name); exhibit->IsSettling();) {
+      if (Time::UnscaledNow() > kLongestSettling) throw std::runtime_error(name + " never opened");
+      Background::WaitForWork(Time::kFrame);
+      _engine.Step();
+      if (Time::FrameCount() % 6 == 0) static_cast<QtBackend&>(_engine.GetBackend()).PumpEvents();
+    }
+    return Screen::Capture();
+  }
+
+ private:
+  Engine _engine;
+};
+
+void Save(const Texture& picture, const std::string& file) {
+  std::ofstream stream(file, std::ios::binary);
+  if (!(stream << ToText(picture.EncodePng()) << std::flush)) throw std::runtime_error("Could not write " + file);
+}
+
+}  // namespace
+
+int SaveShots(const Options& options) {
+  const Vector2 size = options.size == Vector2() ? kShotSize : options.size;
+  std::vector<std::string> names;
+  {
+    const Run run(size);
+    names = EntryNames(options.only);
+  }
+  if (names.empty()) throw std::runtime_error("No entry's name contains \"" + options.only + "\"");
+  std::filesystem::create_directories(options.shotFolder);
+
+  int failed = 0;
+  for (const std::string& name : names) {
+    const std::string file = options.shotFolder + "/" + Replace(name, "/", "-") + ".png";
+    FaultCounter faults;
+    Guarded([&] { Save(*Run(size).Photograph(name), file); });
+    std::printf("%s %s\n", faults.count > 0 ? "FAULT" : "ok   ", file.c_str());
+    std::fflush(stdout);
+    failed += faults.count > 0;
+  }
+  std::printf("%zu entries, %d with faults\n", names.size(), failed);
+  return failed > 0;
+}
+
+}  // namespace gallery

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/gallery.h"
+#include "engine/scene/routine.h"
+
+namespace gallery {
+
+// Registers, in the engine that has just started, whatever has gallery entries beyond the kit.
+void RegisterModules();
+
+// Brings about what an entry needs before it opens. Throws when it cannot.
+engine::Routine PrepareStage(engine::GalleryEntry::Stage stage);
+
+}  // namespace gallery
