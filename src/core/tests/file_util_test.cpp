@@ -1,0 +1,76 @@
+#include "core/util/file_util.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "core/module.h"
+#include "platform/files.h"
+#include "support/driver.h"
+#include "support/scripted_phone.h"
+
+namespace Trovi::FileUtil {
+namespace {
+
+class FileUtilTest : public testing::Test {
+ protected:
+  std::string Make(std::string_view name, std::string_view content) {
+    Files::CreateFolder(Files::FolderOf(folder / name));
+    Files::WriteText(folder / name, content);
+    return folder / name;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(FileUtilTest, ReadsLinesInAnyMarkedEncoding) {
+  EXPECT_EQ(ReadFileContent(Make("a", "\xEF\xBB\xBFx\r\ny\rz")), "x\ny\nz\n");
+  EXPECT_EQ(ReadFileContent(Make("a", {"\xFF\xFE\x00\xAC\x3D\xD8\x00\xDE", 8})), "가😀\n");
+  EXPECT_EQ(ReadFileContent(Make("a", "")), "");
+  EXPECT_THROW(ReadFileContent(folder / "missing"), FileError);
+  Bytes video{1};
+  EXPECT_FALSE(ReadVideoBinary(folder / "missing", video));
+  EXPECT_TRUE(video.empty());
+}
+
+TEST_F(FileUtilTest, AWriteErrorIsReportedAndTheOldFileStays) {
+  const std::string path = Make("log", "old");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{100, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  EXPECT_THROW(WriteFileContent(path, std::string(200, 'x')), FileError);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(Files::ReadText(path), "old");
+  EXPECT_EQ(Files::List(folder.Path()).size(), 1u);
+}
+
+TEST_F(FileUtilTest, ListsRenamesAndEmpties) {
+  Make("a/small", "0123456789");
+  Make("clip_old1.mp4", "");
+  RenameFileInExist(Make("clip.mp4", std::string(2'048'000, 'x')), "old", true);
+  EXPECT_EQ(GetFileListAtFolder(folder.Path()),
+            "-clip_old1.mp4  size:0k\n-clip_old2.mp4  size:2,000k\n[a]\n -small  size:0k\n");
+  DeleteFolder(folder.Path());
+  EXPECT_EQ(GetFileListAtFolder(folder.Path()), "");
+  EXPECT_EQ(StripFileName(R"(a\/:*?"<>|가)"), "a_________가");
+}
+
+TEST_F(FileUtilTest, MergesAndComparesXmlDocuments) {
+  Driver driver;
+  const ScriptedPhone phone;
+  RegisterCoreModule();
+  const std::string data = Make("data.xml", R"(<?xml version="1.0"?><Data ver="1.2.3"><a/></Data>)");
+  EXPECT_EQ(XMLFileMerge({data, Make("empty.xml", "")}),
+            R"(<ItemInfos><Data ver="1.2.3" _sourceFile="data.xml"><a/></Data></ItemInfos>)");
+  EXPECT_TRUE(VersionCompare("none", data, "1.2.3"));
+  EXPECT_EQ(VersionCompareReturnNum("none", data, "1.2.4"), -1);
+  EXPECT_EQ(VersionCompareReturnNum("none", data, "1.1.20"), 1);
+  EXPECT_FALSE(VersionCompare("none", folder / "missing.xml", "1"));
+  driver.WaitForText("FileUtil>VersionCompare exception :");
+}
+
+}  // namespace
+}  // namespace Trovi::FileUtil

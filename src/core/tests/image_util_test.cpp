@@ -1,0 +1,119 @@
+#include "core/util/image_util.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "core/module.h"
+#include "core/util/barcode.h"
+#include "platform/files.h"
+#include "support/driver.h"
+#include "support/scripted_phone.h"
+
+namespace Trovi::ImageUtil {
+namespace {
+
+using enum IMAGE_SIZE_OPTION;
+
+TEST(ImageUtil, FitsAPictureIntoABox) {
+  const struct {
+    Vector2 picture;
+    IMAGE_SIZE_OPTION option;
+    Vector2 expected;
+  } cases[] = {
+      {{200, 100}, INSIDE, {100, 50}},      {{200, 100}, OUTSIDE, {200, 100}},
+      {{200, 100}, BASE_WIDTH, {100, 50}},  {{200, 100}, BASE_HEIGHT, {200, 100}},
+      {{200, 100}, FIT, {100, 100}},        {{50, 25}, INSIDE, {50, 25}},
+      {{50, 25}, SIZEUP_INSIDE, {100, 50}}, {{50, 25}, SIZEUP_OUTSIDE, {200, 100}},
+      {{200, 300}, INSIDE, {66, 100}},      {{0, 25}, OUTSIDE, {0, 0}},
+  };
+  for (const auto& [picture, option, expected] : cases) EXPECT_EQ(AdjustImgSize(100, 100, picture, option), expected);
+}
+
+TEST(ImageUtil, ResamplesByEachRule) {
+  const TexturePtr ramp = Texture::Create(4, 1);
+  for (int x = 0; x < 4; ++x) ramp->SetPixel(x, 0, {x * 0.2f, 0, 0});
+  EXPECT_NEAR(ResizeTexture(ramp, 8, 1)->GetPixel(3, 0).r, 0.3, 0.005);
+  EXPECT_NEAR(ResizeTexture(ramp, 2.f, 1.f)->GetPixel(1, 0).r, 0.3, 0.005);
+  EXPECT_NEAR(ResizeTexture(ramp, ImageFilterMode::Nearest, 2)->GetPixel(7, 1).r, 0.6, 0.005);
+  EXPECT_EQ(ResizeTexture(ramp, 0, 1), nullptr);
+}
+
+// A wide black photo, white in the corner that is stored first (top left).
+Bytes PhotoWithOrientation(uint8_t orientation) {
+  const TexturePtr stored = Texture::Create(48, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 48; ++x) stored->SetPixel(x, y, x < 16 && y >= 16 ? Color::White() : Color::Black());
+  }
+  const Bytes exif{0xFF, 0xE1, 0,    34,   'E', 'x', 'i', 'f', 0, 0, 'M', 'M',         0, 42, 0, 0, 0, 8,
+                   0,    1,    0x01, 0x12, 0,   3,   0,   0,   0, 1, 0,   orientation, 0, 0,  0, 0, 0, 0};
+  Bytes file = stored->EncodeJpeg();
+  file.insert(file.begin() + 2, exif.begin(), exif.end());
+  return file;
+}
+
+TEST(ImageUtil, TurnsPhotosByEachExifOrientation) {
+  // Where the standard shows the first stored pixel for 1, 3, 6 and 8. The mirrored ones are left as stored.
+  const Vector2 firstPixel[] = {{0, 31}, {0, 31}, {47, 0}, {0, 31}, {0, 31}, {31, 47}, {0, 31}, {0, 0}};
+  for (uint8_t orientation = 1; orientation <= 8; ++orientation) {
+    const Bytes file = PhotoWithOrientation(orientation);
+    ASSERT_EQ(Texture::ExifOrientation(file), orientation);
+    TexturePtr photo = Texture::Decode(file);
+    for (int left = exifOrientationToDegrees(orientation); left > 0; left -= 90) photo = rotateTexture(photo, true);
+    const Vector2 corner = firstPixel[orientation - 1];
+    EXPECT_GT(photo->GetPixel(corner.x, corner.y).r, 0.9) << +orientation;
+    EXPECT_EQ(photo->Width(), orientation == 6 || orientation == 8 ? 32 : 48);
+    EXPECT_EQ(ToText(rotateTexture(rotateTexture(photo, true), false)->Pixels()), ToText(photo->Pixels()));
+  }
+}
+
+TEST(Barcode, IsReadBackByAnotherScanner) {
+  const TempFolder folder;
+  const TexturePtr bars = Util::DrawBarcode("8801234567890123", 256, 256, BarcodeFormat::CODE_128);
+  EXPECT_EQ(bars->Width(), 256);
+  Files::Write(folder / "bars.png", bars->EncodePng());
+  ASSERT_EQ(std::system(("cd " + folder.Path() + " && zbarimg --quiet --nodbus bars.png > read.txt").c_str()), 0);
+  EXPECT_EQ(Files::ReadText(folder / "read.txt"), "CODE-128:8801234567890123\n");
+  EXPECT_THROW(Util::DrawBarcode("가", 256, 256, BarcodeFormat::CODE_128), std::invalid_argument);
+}
+
+class ImageScreens : public testing::Test, public Tracked {
+ protected:
+  Driver driver;
+  ScriptedPhone phone;
+};
+
+TEST_F(ImageScreens, ADelayedFadeReplacesARunningOneAndEndsAtTheRecordedAlpha) {
+  const auto card = driver.Show(R"(Canvas { Card { objectName: "Card"; opacity: 0.5 } })")->Child("Card");
+  const auto graphics = GetUGUIGraphicAlphainfo(card);
+  std::string calls;
+  TweenUGUIGraphicAlpha(card, false, graphics, 0.4f, 0, nullptr, {this, [&] { calls += "hidden "; }});
+  driver.Wait(0.1);
+  TweenUGUIGraphicAlpha(card, true, graphics, 0.4f, 0.2f, {this, [&] { calls += "start "; }},
+                        {this, [&] { calls += "shown"; }});
+  driver.Wait(0.15);
+  EXPECT_EQ(card->Opacity(), 0);
+  EXPECT_EQ(calls, "");
+  driver.Wait(0.5);
+  EXPECT_EQ(card->Opacity(), 0.5f);
+  EXPECT_EQ(calls, "start shown");
+}
+
+TEST_F(ImageScreens, PickingGivesThePathOrOffersTheSettings) {
+  RegisterCoreModule();
+  std::vector<std::string> paths;
+  const auto pick = [&] {
+    SelectSingleImgFile("사진", {this, [&](const std::string& path) { paths.push_back(path); }});
+  };
+  phone.gallery->choice = "/album/a.jpg";
+  pick();
+  phone.gallery->permission = MediaPicker::Permission::Denied;
+  phone.gallery->hasSettings = false;
+  pick();
+  driver.Tap("설정");
+  driver.WaitForText("앱 설정 팝업을 띄울 수 없습니다 !");
+  EXPECT_THAT(paths, testing::ElementsAre("/album/a.jpg"));
+}
+
+}  // namespace
+}  // namespace Trovi::ImageUtil
