@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+Popup {
+    id: popup
+    script: "UILoginPopUp"
+    visibleCommonBG: false
+
+    component BottomCard: Card {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        width: 656
+        padding: 40
+        raised: true
+    }
+
+    BottomCard {
+        objectName: "FirstUsingPanel"
+        opacity: popup.entrance
+
+        PrimaryButton { objectName: "FirstSignUp_Btn"; text: "회원가입하고 시작하기" }
+        SecondaryButton { objectName: "FirstLogin_Btn"; text: "이미 계정이 있어요" }
+    }
+    BottomCard {
+        objectName: "LoginPanel"
+        visible: false
+        opacity: popup.entrance
+
+        Title { text: "다시 만나 반가워요"; Layout.bottomMargin: 8 }
+        Field { objectName: "input_id"; icon: "mail_outline"; placeholder: "아이디 (이메일)" }
+        Field { objectName: "input_pw"; icon: "lock_outline"; placeholder: "비밀번호"; contentType: "Password" }
+        RowLayout {
+            CheckBox { objectName: "chk_autoLogin"; text: "자동 로그인"; size: Theme.secondarySize }
+            TextButton { objectName: "PasswordFind_Btn"; text: "비밀번호 찾기"; neutral: true }
+        }
+        PrimaryButton { objectName: "btn_login"; text: "로그인" }
+        SecondaryButton { objectName: "btn_signUp"; text: "회원가입" }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/input_field.h"
+#include "startup/sign_up/state_base.h"
+
+namespace Trovi {
+
+// Proves the phone number with a texted code. Every visit to the page starts afresh.
+class UISignUpPhoneNumberState final : public UISignUpStateBase {
+ public:
+  UISignUpPhoneNumberState(Ref<UISignUpPopUp> parentPopUp, std::string_view pageName);
+  void Enter() override;
+  void Exit() override;
+  void Fill(API::RegistMemberRequest& request) const override;
+
+ private:
+  void SendCellPhoneClick();
+  void CompleteIsMemberDuplication(bool free);
+  void CompleteSMSCertificationPhoneNumber();
+  void StartLimitTime();
+  Routine CountDown();
+  void ConfirmClick();
+  void CompleteSMSCertificationValidNumber();
+  void ShowCodeEntry(bool shown);
+  void SetCertified(bool certified);
+  void NextClick() override;
+  void BackClick() override { _parentPopUp->ChangeState(STATE_TYPE::page1_PersonalInformation); }
+
+  Ref<InputField> _phoneInput;
+  Ref<InputField> _codeInput;
+  std::string _askedPhone;  // the number that the requests under way are about; empty off the page
+  RoutineHandle _countdown;
+};
+
+}  // namespace Trovi

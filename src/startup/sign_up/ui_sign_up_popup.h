@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "core/popup/ui_popup_base.h"
+
+namespace Trovi {
+
+class UISignUpStateBase;
+
+// The sign-up wizard: terms, personal details, phone certification, a recommender; then it logs the new member in.
+class UISignUpPopUp final : public UIPopupBase {
+ public:
+  enum class STATE_TYPE { page0_Accept, page1_PersonalInformation, page2_PhoneNumber, page3_Recommend };
+
+  UISignUpPopUp();
+  ~UISignUpPopUp() override;
+
+  void Init() override;
+  bool EscapeClose() override { return false; }
+
+  void ChangeState(STATE_TYPE stateType);
+  void RegistMember();
+
+ private:
+  void CompleteRegistMember();
+
+  std::vector<std::unique_ptr<UISignUpStateBase>> _stateArray;
+  Ref<UISignUpStateBase> _curState;
+};
+
+}  // namespace Trovi

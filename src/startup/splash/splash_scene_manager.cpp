@@ -1,0 +1,58 @@
+#include "startup/splash/splash_scene_manager.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "engine/ui/slider.h"
+#include "startup/splash/splash_states.h"
+
+namespace Trovi {
+namespace {
+
+constexpr float kLogoYPos = 480;
+constexpr float kLogoMoveSpeed = 2;  // of the whole way, per second
+
+}  // namespace
+
+SplashSceneManager::SplashSceneManager() = default;
+SplashSceneManager::~SplashSceneManager() = default;
+
+void SplashSceneManager::Awake() {
+  MonoSingleton::Awake();
+  TitleText = Child<Text>("TitleText");
+}
+
+void SplashSceneManager::Start() {
+  _stateArray.push_back(std::make_unique<OBBCheckState>(this, "추가 리소스 확인 중..."));
+  _stateArray.push_back(std::make_unique<VersionCheckState>(this, "앱 버젼 체크 중..."));
+  _stateArray.push_back(std::make_unique<AppConfigState>(this, "설정 파일 체크 중..."));
+  _stateArray.push_back(std::make_unique<ShopDataState>(this, "상점 데이터 체크 중..."));
+  _stateArray.push_back(std::make_unique<LoginState>(this, "로그인 중..."));
+  ChangeState(STATE_TYPE::OBB_CHECK_TYPE);
+}
+
+void SplashSceneManager::ChangeState(STATE_TYPE stateType) {
+  const int index = static_cast<int>(stateType);
+  if (_curState) _curState->ExitState();
+  _curState = _stateArray.at(index).get();
+  _curState->EnterState();
+
+  // After entering, so a state that moves on at once leaves its own figure standing.
+  const int percent = (index + 1) * 100 / static_cast<int>(STATE_TYPE::MAX_TYPE);
+  Child<Text>("PercentText")->SetText(Format("{0} %", percent));
+  Child<Slider>("LoadingSlider")->SetValue(percent / 100.f);
+  if (percent >= 100) Child("LoadingInfoPanel")->SetActive(false);
+}
+
+Routine SplashSceneManager::MoveUpLogoPanel() {
+  const Ref<SceneObject> logo = Child("LogoRect");
+  const Vector3 origin = logo->LocalPosition();
+  const Vector3 destination(0, kLogoYPos);
+  if (origin.y > kLogoYPos) co_return;
+  for (float t = 0; t < 1; t += Time::Delta() * kLogoMoveSpeed) {
+    logo->SetLocalPosition(Lerp(origin, destination, t));
+    co_await NextFrame();
+  }
+  logo->SetLocalPosition(destination);
+}
+
+}  // namespace Trovi
