@@ -29,4 +29,10 @@ bool OpenURL(std::string_view address) {
   return true;
 }
 
+bool OpenWebPage(std::string_view address) {
+  if (IsWebAddress(address)) return OpenURL(address);
+  engine::Log::Error("A link that is not a web address was not opened");
+  return false;
+}
+
 }  // namespace platform

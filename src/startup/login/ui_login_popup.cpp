@@ -15,7 +15,7 @@ namespace Trovi {
 
 void UILoginPopUp::Init() {
   const auto autoLogin = Child<Toggle>("chk_autoLogin");
-  autoLogin->SetIsOn(GlobalConfig::GetAutoLoginOption());
+  autoLogin->SetIsOn(GlobalConfig::GetInstance()->GetAutoLoginOption());
   autoLogin->OnValueChanged.Add(this, &UILoginPopUp::AutoLoginClick);
   Child<Button>("btn_login")->OnClick.Add(this, &UILoginPopUp::LoginBtnClick);
   Child<InputField>("input_pw")->OnSubmit.Add(this, &UILoginPopUp::LoginBtnClick);
@@ -23,7 +23,7 @@ void UILoginPopUp::Init() {
   Child<Button>("PasswordFind_Btn")->OnClick.Add(this, &UILoginPopUp::FindPasswaodClick);
   Child<Button>("FirstLogin_Btn")->OnClick.Add(this, &UILoginPopUp::ChangePanel);
   Child<Button>("FirstSignUp_Btn")->OnClick.Add(this, &UILoginPopUp::SignUpBtnClick);
-  if (!GlobalConfig::CheckFirstUsingUser()) ChangePanel();
+  if (!GlobalConfig::GetInstance()->CheckFirstUsingUser()) ChangePanel();
 }
 
 void UILoginPopUp::ChangePanel() {
@@ -32,7 +32,7 @@ void UILoginPopUp::ChangePanel() {
   Child("LoginPanel")->SetActive(true);
 }
 
-void UILoginPopUp::AutoLoginClick(bool value) { GlobalConfig::SetAutoLoginOption(value); }
+void UILoginPopUp::AutoLoginClick(bool value) { GlobalConfig::GetInstance()->SetAutoLoginOption(value); }
 
 void UILoginPopUp::LoginBtnClick() {
   const std::string id = Child<InputField>("input_id")->Text();

@@ -4,7 +4,7 @@
 #include "core/popup/notices.h"
 #include "engine/ui/button.h"
 #include "net/command/web_net_manager.h"
-#include "platform/address_opener.h"
+#include "platform/addresses.h"
 #include "records/account.h"
 
 namespace Trovi {

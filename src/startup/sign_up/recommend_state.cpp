@@ -9,7 +9,7 @@ namespace Trovi {
 
 void UISignUpRecommendState::NextClick() {
   _parentPopUp->RegistMember();
-  GlobalConfig::SetFirstUsingUser(0);
+  GlobalConfig::GetInstance()->SetFirstUsingUser(0);
 }
 
 void UISignUpRecommendState::Fill(API::RegistMemberRequest& request) const {

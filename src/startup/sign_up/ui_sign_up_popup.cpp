@@ -37,7 +37,7 @@ void UISignUpPopUp::RegistMember() {
 
 void UISignUpPopUp::CompleteRegistMember() {
   const API::RegistMemberRequest& sent = GetApi<API::RegistMember>().RequestData();
-  GlobalConfig::SetAutoLoginOption(true);
+  GlobalConfig::GetInstance()->SetAutoLoginOption(true);
   LogIn(sent.id, sent.passwd);
 }
 

@@ -55,7 +55,7 @@ void ShopDataState::ChangeState() { _sceneManager->ChangeState(STATE_TYPE::LOGIN
 void LoginState::EnterState() {
   SplashSceneStateBase::EnterState();
   const std::optional<std::string> token = LoginCacheData::StoredToken();
-  if (token && GlobalConfig::GetAutoLoginOption()) {
+  if (token && GlobalConfig::GetInstance()->GetAutoLoginOption()) {
     LogIn(LoginCacheData::StoredId(), *token);
   } else {
     ShowPopup<UILoginPopUp>();

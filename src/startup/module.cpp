@@ -1,0 +1,51 @@
+#include "startup/module.h"
+
+#include "api/needs.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
+#include "startup/login/login_cache_data.h"
+#include "startup/login/ui_login_popup.h"
+#include "startup/password_reset/ui_password_find_popup.h"
+#include "startup/sign_up/ui_sign_up_popup.h"
+#include "startup/splash/splash_scene_manager.h"
+
+namespace Trovi {
+namespace {
+
+struct StoredLogin final : API::LoginKeeper {
+  void WriteLoginInfo(const API::LoginData& data, const std::string& id) override {
+    LoginCacheData::WriteLoginInfo(data, id, false);
+  }
+  void WriteLoginToken(const std::string& token) override { LoginCacheData::WriteLoginToken(token); }
+  void EraseLogin() override { LoginCacheData::EraseLogin(); }
+};
+
+struct StartupPopups final : API::AccountPopups {
+  void OpenLogin() override {
+    if (!FindOpenPopup<UILoginPopUp>()) ShowPopup<UILoginPopUp>();
+  }
+  void CloseLogin() override { HidePopup<UILoginPopUp>(); }
+  void CloseChangePassword() override {}
+  void CloseChangeNickName() override {}
+};
+
+void AddGalleryEntries() {
+  AddToGallery({"startup/welcome", [] { Scenes::Load("SplashScene_new"); }});
+  for (int page = 0; page < 4; ++page) {
+    const auto open = [page] { ShowPopup<UISignUpPopUp>()->ChangeState(static_cast<UISignUpPopUp::STATE_TYPE>(page)); };
+    AddToGallery({"startup/sign_up_" + std::to_string(page + 1), Action::Unowned(open)});
+  }
+  AddToGallery({"startup/password_reset", [] { ShowPopup<UIPasswordFindPopUp>(); }});
+}
+
+}  // namespace
+
+void RegisterStartupModule() {
+  RegisterComponents<SplashSceneManager, UILoginPopUp, UISignUpPopUp, UIPasswordFindPopUp>();
+  Provide<API::LoginKeeper>(std::make_shared<StoredLogin>());
+  Provide<API::AccountPopups>(std::make_shared<StartupPopups>());
+  AddGalleryEntries();
+}
+
+}  // namespace Trovi
