@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "net/command/ping_check.h"
 #include "net/module.h"
+#include "startup/module.h"
 
 namespace Trovi {
 namespace {
@@ -29,6 +30,7 @@ void ConnectApp() {
   RegisterCoreModule();
   RegisterNetModule();
   API::RegisterAllCommands();
+  RegisterStartupModule();
 
   Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();

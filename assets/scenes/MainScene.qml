@@ -1,0 +1,6 @@
+import QtQuick
+import kit
+
+Group {
+    Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
+}

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kReadyId[] = "walker@trovi.example";
+
+class StartUp : public AppTest {
+ protected:
+  void Launch() { Scenes::Load("SplashScene_new"); }
+  void WaitForMainScene() {
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
+  }
+
+  // Waits for a notice that says this, and confirms it.
+  void Confirm(std::string_view message) {
+    app->WaitForText(message);
+    app->Tap("확인");
+  }
+
+  void LogIn(const std::string& id, const std::string& password) {
+    app->Type("input_id", id);
+    app->Type("input_pw", password);
+    app->Tap("btn_login");
+  }
+
+  void OpenPersonalPage() {
+    Launch();
+    app->Tap("회원가입하고 시작하기");
+    app->Tap("모두 동의합니다");
+    app->Tap("다음");
+  }
+
+  void FillPersonalPage() {
+    app->Type("Nickname_InputField", " 새싹 ");
+    app->Tap("NicknameCheck_Btn");
+    app->Type("Email_InputField", "new+1@trovi.example");
+    app->Tap("EmailCheck_Btn");
+    app->Type("Password_InputField", "a&b+c%20d!");
+    app->Type("RePassword_InputField", "a&b+c%20d!");
+    app->Type("Birthday_InputField", "950205");
+    app->Tap("여성");
+    app->WaitFor("EmailCompleteBG");
+    app->Shot("sign-up-details");
+    app->Tap("다음");
+  }
+
+  void AskForCode(const std::string& phoneNumber) {
+    app->Type("input_cellphone", phoneNumber);
+    app->Tap("인증번호 받기");
+    Confirm("전송받은 인증번호를 입력해 주세요");
+  }
+};
+
+TEST_F(StartUp, AFreshInstallSignsUpAndARestartLogsInByItself) {
+  server.Delay("AI002", 200);
+  Launch();
+  app->WaitFor("앱 버젼 체크 중...");
+  EXPECT_EQ(app->TextOf("PercentText"), "20 %");
+  app->Shot("splash");
+  app->WaitFor("회원가입하고 시작하기");
+  EXPECT_THAT(server.Codes(), ElementsAre("AI002", "AI003", "AI006"));
+  EXPECT_EQ(server.Count("/tables/"), 18);
+
+  app->Tap("회원가입하고 시작하기");
+  app->Tap("모두 동의합니다");
+  app->Tap("toggle_Marketing");
+  app->Tap("btn_Privacy");
+  EXPECT_EQ(phone.browser->opened.size(), 1u);
+  app->Tap("다음");
+  FillPersonalPage();
+  AskForCode("01099998888");
+  app->Type("input_validCellphone", server.LastSmsCode());
+  app->Shot("sign-up-code");
+  app->Tap("인증하기");
+  Confirm("인증완료!");
+  app->Tap("다음");
+  app->Tap("가입 완료");
+  WaitForMainScene();
+
+  const SeenRequest sent = server.LastRequest("AI101");
+  const std::pair<const char*, const char*> expected[] = {
+      {"id", "new+1@trovi.example"}, {"passwd", "a&b+c%20d!"}, {"nickname", "새싹"}, {"gender", "F"},
+      {"birthday", "950205"},        {"phone", "01099998888"}, {"policy_flag", "Y"}, {"marketing_flag", "N"}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(sent.Value(key), value) << key;
+
+  Restart();
+  server.ClearLog();
+  Launch();
+  WaitForMainScene();
+  EXPECT_EQ(server.LastRequest("AI103").Value("id"), "new+1@trovi.example");
+  EXPECT_NE(server.LastRequest("AI103").Value("passwd"), "a&b+c%20d!");
+  std::vector<std::string> tables;
+  for (const SeenRequest& request : server.Requests("/tables/")) tables.push_back(request.path);
+  EXPECT_THAT(tables, ElementsAre("/tables/StakingTextDataTable.json", "/tables/TutorialURLDataTable.json"));
+}
+
+TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
+  OpenPersonalPage();
+  app->Type("Nickname_InputField", "   ");
+  app->Tap("NicknameCheck_Btn");
+  Confirm("닉네임을 입력하세요 !");
+
+  // Two checks under way at once, and the first one's field is edited meanwhile.
+  app->Type("Nickname_InputField", "새싹");
+  app->Type("Email_InputField", kReadyId);
+  server.Delay("AI107", 1500);
+  app->Tap("NicknameCheck_Btn");
+  app->Tap("EmailCheck_Btn");
+  app->Type("Nickname_InputField", "산책왕");
+  Confirm("이미 가입된 아이디입니다.");
+  EXPECT_FALSE(app->Sees("NicknameCompleteBG"));
+  EXPECT_FALSE(app->Sees("EmailCompleteBG"));
+
+  app->Type("Nickname_InputField", "새싹");
+  app->Tap("NicknameCheck_Btn");
+  app->WaitFor("확인완료");
+  app->Type("Nickname_InputField", "새싹2");
+  EXPECT_FALSE(app->Sees("확인완료"));
+}
+
+TEST_F(StartUp, ThePhonePageRefusesATakenNumberAndAsksAfreshAfterItsTimeLimit) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  app->Type("input_cellphone", "01012345678");
+  app->Tap("인증번호 받기");
+  Confirm("이미 가입된");
+  EXPECT_EQ(server.SmsOutbox().Size(), 0u);
+
+  AskForCode("01099998888");
+  app->Type("input_validCellphone", "1");
+  app->Tap("인증하기");
+  app->Tap("확인");
+  app->Tap("다음");
+  app->Skip(170);
+  EXPECT_TRUE(app->TextOf("label_limitTime").starts_with("00:0"));
+  Confirm("입력 유효한 시간이 지났습니다");
+  AskForCode("01099998888");
+  EXPECT_EQ(server.LastRequest("AI108").Value("cert_no"), "");
+}
+
+TEST_F(StartUp, AForgottenPasswordIsResetByTextMessage) {
+  Launch();
+  app->Tap("이미 계정이 있어요");
+  LogIn(kReadyId, "forgotten");
+  app->Tap("확인");
+  app->Shot("login");
+  app->Tap("비밀번호 찾기");
+  app->Type("InputField", "01012345678");
+  app->Tap("인증번호 받기");
+  app->WaitFor("03:00");
+  app->Pause(181);
+  Confirm("입력 시간을 초과 하였습니다.");
+
+  app->Tap("인증번호 받기");
+  app->WaitFor("03:00");
+  app->Type("InputField", server.LastSmsCode());
+  app->Tap("인증하기");
+  app->WaitFor(kReadyId);
+  app->Type("Password_InputField", "new &+% pass");
+  app->Type("Password_Confirm_InputField", "new &+% pass");
+  app->Shot("new-password");
+  app->Tap("비밀번호 변경");
+  Confirm("비밀번호 변경 완료");
+  LogIn(kReadyId, "new &+% pass");
+  WaitForMainScene();
+}
+
+TEST_F(StartUp, WithoutAutomaticLoginARestartAsksAgain) {
+  Launch();
+  app->Tap("이미 계정이 있어요");
+  app->Tap("자동 로그인");
+  LogIn(kReadyId, "trovi1234!");
+  WaitForMainScene();
+  Restart();
+  server.ClearLog();
+  Launch();
+  app->WaitFor("btn_login");
+  app->Back();
+  EXPECT_TRUE(app->CanTap("btn_login"));
+  EXPECT_EQ(server.Count("AI103"), 0);
+}
+
+TEST_F(StartUp, AnOutdatedAppStopsAtTheUpdateNotice) {
+  server.PatchState(R"({"content": {"rules": {"app_version": "1.10.0"}}})");
+  Launch();
+  Confirm("앱이 업데이트 되었습니다 !");
+  EXPECT_THAT(phone.browser->opened, ElementsAre(testing::StartsWith("market://details?id=")));
+  EXPECT_TRUE(HasQuit());
+  EXPECT_THAT(server.Codes(), ElementsAre("AI002"));
+}
+
+TEST_F(StartUp, ADeadServerGetsFourAttemptsAndTheNotice) {
+  server.Stop();
+  Launch();
+  Confirm("현재 네트워크 가 불안정합니다.");
+  EXPECT_EQ(ExchangeCount(), 4);
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(StartUp, ATableThatCannotBeReadEndsInTheNotice) {
+  server.Reply("/tables/VipDataTable.json", "[1, 2]", Sandbox::kAlways);
+  Launch();
+  app->WaitForText("현재 네트워크 가 불안정합니다.");
+  EXPECT_THAT(server.Requests("AI103"), IsEmpty());
+  EXPECT_FALSE(app->Sees("UILoginPopUp"));
+}
+
+}  // namespace
+}  // namespace Trovi
