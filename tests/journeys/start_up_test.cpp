@@ -138,7 +138,7 @@ TEST_F(StartUp, ThePhonePageRefusesATakenNumberAndAsksAfreshAfterItsTimeLimit) {
   app->Tap("인증하기");
   app->Tap("확인");
   app->Tap("다음");
-  app->Skip(170);
+  app->Skip(175);
   EXPECT_TRUE(app->TextOf("label_limitTime").starts_with("00:0"));
   Confirm("입력 유효한 시간이 지났습니다");
   AskForCode("01099998888");

@@ -44,7 +44,8 @@ void UIPasswordFindPopUp::ChangeLayer(LAYER_TYPE layer) {
 
 void UIPasswordFindPopUp::SendPhoneNumber() {
   _userPhoneNo = Typed("InputField");
-  if (_userPhoneNo.empty()) return Child<Text>("Desc_2")->SetText("<color=#ff0000>휴대폰 번호를 확인해 주세요!</color>");
+  if (_userPhoneNo.empty())
+    return Child<Text>("Desc_2")->SetText("<color=#ff0000>휴대폰 번호를 확인해 주세요!</color>");
   if (!IsValidCellPhoneNumber(_userPhoneNo)) return ShowNoticeOnTop(kBadPhoneNumberNotice);
   auto& api = GetApi<API::FindPasswordCertification>();
   api.RequestData().member_hp = _userPhoneNo;
@@ -56,7 +57,9 @@ void UIPasswordFindPopUp::SendPhoneNumber() {
 // By the date, so that time spent reading the text message in another app counts.
 Routine UIPasswordFindPopUp::CountDown() {
   const DateTime start = DateTime::UtcNow();
-  const auto secondsLeft = [&] { return kCodeLimitSeconds - static_cast<int>((DateTime::UtcNow() - start).TotalSeconds()); };
+  const auto secondsLeft = [&] {
+    return kCodeLimitSeconds - static_cast<int>((DateTime::UtcNow() - start).TotalSeconds());
+  };
   for (int left = kCodeLimitSeconds; left > 0; left = secondsLeft()) {
     Child<Text>("Time_Text")->SetText(Util::GetMinuteSecond(left));
     co_await Until([&] { return secondsLeft() != left; });

@@ -18,7 +18,9 @@ void State::UniqueField::SetPassed(bool passed) const {
 }
 
 State::UISignUpPersonalInformationState(Ref<UISignUpPopUp> parentPopUp, std::string_view pageName)
-    : UISignUpStateBase(parentPopUp, pageName), _nickname(BindUniqueField("Nickname")), _email(BindUniqueField("Email")) {
+    : UISignUpStateBase(parentPopUp, pageName),
+      _nickname(BindUniqueField("Nickname")),
+      _email(BindUniqueField("Email")) {
   _nickname.button->OnClick.Add(this, &State::CheckNicknameDuplication);
   _email.button->OnClick.Add(this, &State::CheckEmailDuplication);
 }

@@ -13,9 +13,8 @@ Routine AskInTurn(std::string field, std::string text, Ref<Tracked> asker, Callb
   co_await Until([&] { return !api.IsInFlight(); });
   api.RequestData().check_field = field;
   api.RequestData().check_data = text;
-  api.CompleteMsg = {asker, [answer](const API::IsMemberDuplicationResponse& reply) {
-                       answer(reply.is_duplication == "false");
-                     }};
+  api.CompleteMsg = {
+      asker, [answer](const API::IsMemberDuplicationResponse& reply) { answer(reply.is_duplication == "false"); }};
   api.Request();
 }
 

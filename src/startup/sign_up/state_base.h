@@ -28,8 +28,8 @@ class UISignUpStateBase : public Tracked {
   Ref<T> Child(std::string_view name) const {
     return _stateObject->Child<T>(name);
   }
-  // Asks the server whether nobody has this "mb_id", "nickname" or "phone" yet. `answer` gets this question's answer and
-  // no other's, and is not called when the server refuses the question.
+  // Asks the server whether nobody has this "mb_id", "nickname" or "phone" yet. `answer` gets this question's answer
+  // and no other's, and is not called when the server refuses the question.
   void AskIsFree(std::string field, std::string text, Callback<void(bool)> answer);
 
   Ref<UISignUpPopUp> _parentPopUp;

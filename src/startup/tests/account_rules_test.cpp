@@ -6,11 +6,12 @@ namespace Trovi {
 namespace {
 
 TEST(AccountRules, Email) {
-  for (auto good : {"a@b.co", "First.Last+tag@Mail.Example.KR", "a한글b@x-y.net", "\"odd @ one\"@b.co", "a@[10.0.0.1]"}) {
+  for (auto good :
+       {"a@b.co", "First.Last+tag@Mail.Example.KR", "a한글b@x-y.net", "\"odd @ one\"@b.co", "a@[10.0.0.1]"}) {
     EXPECT_TRUE(IsValidEmail(good)) << good;
   }
-  for (auto bad : {"", "a", "@b.co", "a@b", "a@b.c", "a..b@c.de", "a.@b.co", "_a@b.co", "a b@c.de", "a@-b.co", "a@b..co",
-                   "a@b.co-", "a@[10.0.0]", "\"\"@b.co", "a@b@c.de", "a@b.abcdefghijklmnopqrstuvwxy"}) {
+  for (auto bad : {"", "a", "@b.co", "a@b", "a@b.c", "a..b@c.de", "a.@b.co", "_a@b.co", "a b@c.de", "a@-b.co",
+                   "a@b..co", "a@b.co-", "a@[10.0.0]", "\"\"@b.co", "a@b@c.de", "a@b.abcdefghijklmnopqrstuvwxy"}) {
     EXPECT_FALSE(IsValidEmail(bad)) << bad;
   }
 }
