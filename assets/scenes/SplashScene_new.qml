@@ -10,22 +10,22 @@ Group {
         Picture { anchors.fill: parent; source: "art/scenes/splash"; fit: "cover" }
         Column {
             objectName: "LogoRect"
-            anchors { centerIn: parent; verticalCenterOffset: -180 }
+            anchors { centerIn: parent; verticalCenterOffset: -260 }
 
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; source: "art/brand/logo_white" }
-            Label { text: "걸을수록 쌓이는 우리 동네 보물"; color: Theme.white }
+            Picture { anchors.horizontalCenter: parent.horizontalCenter; source: "art/brand/logo" }
+            Label { text: "걸을수록 쌓이는 우리 동네 보물"; color: Theme.brandDeep }
         }
-        Card {
+        ColumnLayout {
             objectName: "LoadingInfoPanel"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
-            width: 656
-            raised: true
+            anchors { centerIn: parent; verticalCenterOffset: -40 }
+            width: 400
+            spacing: Theme.gap
 
             RowLayout {
                 SubLabel { objectName: "TitleText"; Layout.fillWidth: true; lines: 1 }
                 SubLabel { objectName: "PercentText"; bold: true; color: Theme.brand }
             }
-            ProgressBar { objectName: "LoadingSlider" }
+            ProgressBar { objectName: "LoadingSlider"; color: Theme.white }
         }
     }
     Group { objectName: "UIPopupManager"; script: "UIPopupManager" }

@@ -7,22 +7,22 @@ Popup {
     script: "UILoginPopUp"
     visibleCommonBG: false
 
-    component BottomCard: Card {
+    ColumnLayout {
+        objectName: "FirstUsingPanel"
+        anchors { centerIn: parent; verticalCenterOffset: 64 }
+        width: 656
+        spacing: Theme.gap
+        opacity: popup.entrance
+
+        PrimaryButton { objectName: "FirstSignUp_Btn"; text: "회원가입하고 시작하기" }
+        SecondaryButton { objectName: "FirstLogin_Btn"; text: "이미 계정이 있어요"; fill: Theme.white }
+    }
+    Card {
+        objectName: "LoginPanel"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
         width: 656
         padding: 40
         raised: true
-    }
-
-    BottomCard {
-        objectName: "FirstUsingPanel"
-        opacity: popup.entrance
-
-        PrimaryButton { objectName: "FirstSignUp_Btn"; text: "회원가입하고 시작하기" }
-        SecondaryButton { objectName: "FirstLogin_Btn"; text: "이미 계정이 있어요" }
-    }
-    BottomCard {
-        objectName: "LoginPanel"
         visible: false
         opacity: popup.entrance
 
