@@ -1,12 +1,12 @@
 #include "platform/desktop/desktop_services.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 #include <unistd.h>
 
+#include "engine/qt/app.h"
 #include "platform/addresses.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
@@ -24,11 +24,7 @@ namespace {
 
 class DesktopApplication final : public Application {
  public:
-  // Queued, so that it also holds when the event loop has not started yet.
-  void Quit() override {
-    QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-  }
+  void Quit() override { App::Quit(); }
 
   void StartActivity(const Intent& intent) override {
     WriteToOutbox("intent", Json::Object({{"action", intent.action}, {"data", intent.data}}));
@@ -38,9 +34,8 @@ class DesktopApplication final : public Application {
 class DesktopBrowser final : public AddressOpener {
   void Open(const std::string& address) override {
     WriteToOutbox("address", Json::Object({{"address", address}}));
-    // Qt hands the launcher a command line that it splits itself; fully encoded, the address has no blank or quote.
-    const QUrl encoded = QUrl::fromEncoded(QUrl(QString::fromStdString(address)).toEncoded());
-    if (IsWebAddress(address) && !QDesktopServices::openUrl(encoded)) Log::Warning("No browser opened the address");
+    if (!IsWebAddress(address)) return;  // a desktop has no store app
+    if (!QDesktopServices::openUrl(QString::fromStdString(address))) Log::Warning("No browser opened the address");
   }
 };
 

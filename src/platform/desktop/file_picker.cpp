@@ -20,7 +20,8 @@ Window {
     required property string filter
     required property url folder
     property url chosen
-    width: 720; height: 520
+    width: 600; height: 400
+    palette.highlightedText: "black"  // the dialog's selection is pale
     flags: Qt.Dialog
     modality: Qt.ApplicationModal
     visible: true
@@ -42,10 +43,9 @@ QVariantMap DialogProperties(MediaPicker::Kind kind, const std::string& title) {
   const bool image = kind == MediaPicker::Kind::Image;
   const QString album =
       QStandardPaths::writableLocation(image ? QStandardPaths::PicturesLocation : QStandardPaths::MoviesLocation);
-  return {
-      {"title", QString::fromStdString(title)},
-      {"folder", QUrl::fromLocalFile(QDir(album).exists() ? album : QDir::homePath())},
-      {"filter", image ? "사진 (*.jpg *.jpeg *.png *.bmp *.webp *.gif)" : "동영상 (*.mp4 *.mov *.m4v *.mkv *.webm)"}};
+  return {{"title", QString::fromStdString(title)},
+          {"folder", QUrl::fromLocalFile(QDir(album).exists() ? album : QDir::homePath())},
+          {"filter", image ? "사진 (*.jpg *.jpeg *.png *.bmp *.webp)" : "동영상 (*.mp4 *.mov *.m4v *.mkv *.webm)"}};
 }
 
 class FilePicker final : public MediaPicker, public engine::Tracked {
