@@ -7,7 +7,7 @@ Canvas {
 
     IconButton {
         objectName: "Index_Btn"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 80; top: parent.top; topMargin: 12 }
         icon: "apps"
         fill: Theme.glass
         ink: Theme.white
