@@ -35,16 +35,16 @@ void ShowMessageBoxWithChoice() {
 void AddGalleryEntries() {
   AddToGallery({"core/notice", [] { ShowNotice("쿠폰을 보관함에 담았습니다."); }});
   AddToGallery({"core/question", [] { AskYesNo("정말로 종료하시겠습니까 ?", nullptr); }});
-  AddToGallery({"core/stacked-notices", &ShowStackedNotices});
+  AddToGallery({"core/stacked_notices", &ShowStackedNotices});
   AddToGallery({"core/warning", [] { ShowWarning("몬스터에게 조금 더 가까이 다가가 주세요."); }});
-  AddToGallery({"core/message-box", [] { ShowMessageBox("영상을 앨범에 저장했습니다."); }});
-  AddToGallery({"core/message-box-choice", &ShowMessageBoxWithChoice});
+  AddToGallery({"core/message_box", [] { ShowMessageBox("영상을 앨범에 저장했습니다."); }});
+  AddToGallery({"core/message_box_choice", &ShowMessageBoxWithChoice});
   AddToGallery({"core/waiting", [] { ProgressLoading::GetInstance()->ShowProgress("연락처를 불러오는 중입니다"); }});
   AddToGallery(
-      {"core/waiting-with-progress", [] {
+      {"core/waiting_with_progress", [] {
          ProgressLoading::GetOtherInstance()->ShowProgress("영상을 합치는 중입니다", true)->SetProgressRatio(0.6f);
        }});
-  AddToGallery({.name = "core/scene-switch",
+  AddToGallery({.name = "core/scene_switch",
                 .open = [] { SceneController::GetInstance()->ChangeScene(SCENE_GENRE::EmptyScene); },
                 .settleSeconds = 0.3});
 }

@@ -68,7 +68,7 @@ class Viewer : public Tracked {
     overlay->KeepAcrossScenes();
     overlay->Child<Button>("Index_Btn")->OnClick.Add(this, &Viewer::Leave);
     Engine::Current().OnInput.Add(this, [this] {
-      if (Input::KeyPressed(Key::Back)) Leave();
+      if (!HasPanelToClose() && Input::TakeKeyPress(Key::Back)) Leave();
     });
     Exhibit::Open(visit.entry)->OnOpened.Add(this, &Viewer::AdoptBackButton);
   }

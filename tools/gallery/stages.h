@@ -11,4 +11,7 @@ void RegisterModules();
 // Brings about what an entry needs before it opens. Throws when it cannot.
 engine::Routine PrepareStage(engine::GalleryEntry::Stage stage);
 
+// Whether the app has a use for the back key.
+bool HasPanelToClose();
+
 }  // namespace gallery

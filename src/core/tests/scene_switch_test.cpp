@@ -42,7 +42,7 @@ TEST_F(SceneSwitchTest, ASwitchIsCoveredFromStartToEnd) {
   for (; scenes->IsSwitching(); driver.Step()) {
     ASSERT_TRUE(overlay->IsActiveAndEnabled());
     bar.push_back(overlay->GetLoadingProgressValue());
-    if (bar.size() == 16) driver.Shot("scene-switch");
+    if (bar.size() == 12) driver.Shot("scene-switch");
   }
   EXPECT_TRUE(std::ranges::is_sorted(bar));
   EXPECT_THAT(bar, testing::Contains(testing::FloatNear(0.45f, 0.09f)));
