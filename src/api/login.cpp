@@ -1,6 +1,7 @@
 #include "api/login.h"
 
 #include "api/families.h"
+#include "api/game_actions.h"
 #include "api/needs.h"
 #include "api/player_refresh.h"
 #include "core/config/global_config.h"
@@ -58,6 +59,7 @@ void LogOutProc::OnReceive(const ResponseBase& reply) {
   CompleteMsg.CallOnce(reply);
   if (auto* push = TryUse<PushListener>()) push->Stop();
   PlayerInfo::GetInstnace()->ForgetMember();
+  SharedGame() = {};
 }
 
 void GetLoadData::OnReceive(const GetLoadDataResponse& reply) {

@@ -121,6 +121,8 @@ TEST_F(CommandTest, RetriesThreeTimesAndThenOffersOnlyToQuit) {
   EXPECT_EQ(server.Count("AI001"), 4);
   EXPECT_TRUE(app->Sees(kNetworkNotice));
   EXPECT_FALSE(app->Sees(kBusy));
+  app->Wait(0.3);
+  app->Shot("no-network");
   app->Tap("확인");
   EXPECT_TRUE(HasQuit());
 }
@@ -188,6 +190,7 @@ TEST_F(CommandTest, TheBusyPopupIgnoresTheBackKeyAndTurnsWhileTimeStandsStill) {
   wheel->SetLocalRotation({});
   app->Step(3);
   EXPECT_NEAR(wheel->LocalRotation().EulerAngles().z, 330, 0.1);
+  app->Shot("busy");
 }
 
 TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {

@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <csignal>
 #include <thread>
 
 #include <netinet/in.h>
@@ -17,6 +18,7 @@ namespace {
 class SelfSignedServer {
  public:
   SelfSignedServer() {
+    std::signal(SIGPIPE, SIG_IGN);  // the client hangs up in mid-handshake
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
