@@ -47,6 +47,9 @@ struct FinishedHunting : Command<GameResultRequest> {
 
 struct RenewalMonsterPosition : Command<RenewalMonsterPositionRequest, RenewalMonsterPositionResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RenewalMonsterPosition};
+
+ protected:
+  bool Spends() override { return RequestData().type == 1; }
 };
 
 struct StartMonsterHunt : HuntStart<StartMonsterHuntRequest, StartMonsterHuntResponse> {

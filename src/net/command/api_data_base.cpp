@@ -48,7 +48,7 @@ void LogHandlingFailure(API_TYPE type) {
 void ApiDataBase::Request(Action failed) {
   TroviWebNet::WebNetData request{
       .apiCode = WireCode(static_cast<int>(_info.type)),
-      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = _info.spends},
+      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends()},
       .CompleteCallback = {this, [this, failed](const Json& answer) { Complete(answer, failed); }},
       .ErrorCallback = {this, [this, failed](const std::string& error) { NetworkError(error, failed); }},
       .UnreadableCallback = {this, [this, failed] { Unreadable(failed); }}};

@@ -49,6 +49,8 @@ class ApiDataBase : public Tracked {
   std::string FixUrl;
 
  protected:
+  // For a command of which only some requests cost something.
+  virtual bool Spends() { return _info.spends; }
   virtual bool IsError(const std::string& result) const;
   // Shows the message in the notice popup.
   virtual void OnReceiveError(const std::string& result, const std::string& message);

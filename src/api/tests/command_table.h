@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "net/command/api_data_base.h"
+
+namespace Trovi::API {
+
+// What the server expects of one command, written down apart from its records.
+//
+// `keys` and `reply` list fields: `name` is text, `name:u64` has that type, `name{...}` is an object, `name[...]` a
+// list of objects and `name[]` a list of plain values. samples.h says which value stands for each type.
+struct CommandCase {
+  enum class Manner { Quiet, Busy, Spends };  // one that spends shows the busy popup too
+
+  std::string code;
+  Manner manner;
+  std::string keys;   // after api_code and return_type, in wire order
+  std::string reply;  // after result and result_text
+
+  // The command, with a sample value in each field of its request.
+  ApiDataBase& (*fill)();
+  // Waits for the next good reply and gives its record, written out again. Null without a completion handler.
+  void (*listen)(Callback<void(const Json&)> heard);
+  // Reads an answer into the reply record and writes that out again.
+  Json (*decode)(const Json& answer);
+};
+
+const std::vector<CommandCase>& CommandTable();
+
+}  // namespace Trovi::API

@@ -1,0 +1,214 @@
+#include "api/account.h"
+#include "api/boss.h"
+#include "api/coupon.h"
+#include "api/coupon_book.h"
+#include "api/game_actions.h"
+#include "api/hunt.h"
+#include "api/mini_game.h"
+#include "api/mining.h"
+#include "api/mission.h"
+#include "api/points.h"
+#include "api/purchase.h"
+#include "api/social.h"
+#include "api/tests/api_test.h"
+#include "api/video_action.h"
+#include "api/wallet.h"
+#include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
+#include "net/request_cipher.h"
+
+namespace Trovi::API {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kVip[] =
+    R"({"result_text": "구매 완료", "vip_info": {"monster_hunting": 10, "coin_mining": 11, "battery_buy": 12, "basketball_play": 13, "givea_heart": 14}})";
+
+class ReplyHandlingTest : public ApiTest {
+ protected:
+  // The command, with its handlers noted among the steps as "done" and "error".
+  template <class T>
+  T& Watched() {
+    T& command = GetApi<T>();
+    if constexpr (requires { command.CompleteMsg; }) Note(command.CompleteMsg, "done");
+    if constexpr (requires { command.ErrorMsg; }) Note(command.ErrorMsg, "error");
+    return command;
+  }
+
+  // The steps that follow a result other than "ok", with "notice" at the end if the server's message is shown.
+  template <class T>
+  Steps AfterResult(const std::string& result) {
+    Refuse(Watched<T>(), result);
+    Steps steps = TakeSteps();
+    for (const std::string& message : TakeNotices()) steps.push_back(message == kRefusal ? "notice" : message);
+    return steps;
+  }
+
+  template <class T>
+  Steps AfterReply(const char* members) {
+    Answer(Watched<T>(), members);
+    return TakeSteps();
+  }
+
+  static Json MiningStart() {
+    return Json::Parse(kVip).Set("data", RequestCipher::EncryptedString(R"({"mining_session_id": "m1"})"));
+  }
+
+  Ref<PlayerInfo> player = PlayerInfo::GetInstnace();
+};
+
+TEST_F(ReplyHandlingTest, EachResultWordGoesWhereItsCommandSendsIt) {
+  const Steps passes{"done"}, refused{"notice"}, reported{"error", "notice"};
+  EXPECT_EQ(AfterResult<BuyCoupon>("soldout"), passes);
+  EXPECT_EQ(AfterResult<BuyCoupon>("sold_out"), reported);
+  EXPECT_EQ(AfterResult<BuyCoupon>("monthly_sold_out"), reported);
+  EXPECT_EQ(AfterResult<EntryCoupon>("sold_out"), passes);
+  EXPECT_EQ(AfterResult<EntryCoupon>("soldout"), refused);
+  EXPECT_EQ(AfterResult<GetIllustratedBookCoupon>("sold_out"), passes);
+  EXPECT_EQ(AfterResult<MissionStart>("status_error"), passes);
+  EXPECT_EQ(AfterResult<MissionComplete>("status_error"), passes);
+  EXPECT_EQ(AfterResult<MissionComplete>("date_error"), refused);
+  EXPECT_EQ(AfterResult<WithDrawMember>("password_error"), passes);
+  EXPECT_EQ(AfterResult<WithDrawMember>("error"), refused);
+  EXPECT_EQ(AfterResult<WithDrawSMSCertification>("cert_error"), passes);
+  EXPECT_EQ(AfterResult<SaveGameResult>("error"), (Steps{"done", "notice"}));
+  EXPECT_EQ(AfterResult<SaveGameResult>("fail"), refused);
+  EXPECT_EQ(AfterResult<GetRandomMonster>("monster_empty"), reported);
+  EXPECT_EQ(AfterResult<GetRandomMonster>("fail"), refused);
+  EXPECT_EQ(AfterResult<StartMonsterHunt>("fail"), reported);
+  EXPECT_EQ(AfterResult<CreatePaymentBarcode>("fail"), Steps{"error"});
+
+  const Steps recharged{"error", "ask energy", "notice"};
+  EXPECT_EQ(AfterResult<RandomTokenMiningStart>("battery_not_charging"), recharged);
+  EXPECT_EQ(AfterResult<FixedTokenMiningStart>("battery_not_charging"), recharged);
+  EXPECT_EQ(AfterResult<FixedTokenMiningStart>("fail"), reported);
+  EXPECT_EQ(AfterResult<SummonPibbo>("battery_not_charging"), (Steps{"ask energy", "notice"}));
+  EXPECT_EQ(AfterResult<SummonPibbo>("fail"), refused);
+}
+
+TEST_F(ReplyHandlingTest, EachActivityMovesItsOwnVipCounterAfterTheHandler) {
+  const Steps hunted{"done", "vip 0=10 later"}, bought{"done", "vip 2=12 now"};
+  EXPECT_EQ(AfterReply<GetRandomMonster>(kVip), hunted);
+  EXPECT_EQ(AfterReply<StartMonsterHunt>(kVip), hunted);
+  EXPECT_EQ(AfterReply<StartDailyMonster>(kVip), hunted);
+  EXPECT_EQ(AfterReply<StartBossEventGame>(kVip), hunted);
+  EXPECT_THAT(AfterReply<FixedTokenMiningStart>(kVip), ElementsAre("done", "vip 1=11 later"));
+  EXPECT_THAT(AfterReply<LikeVideo>(kVip), ElementsAre("done", "vip 4=14 now"));
+  EXPECT_THAT(TakeNotices(), IsEmpty());
+  EXPECT_EQ(AfterReply<PurchasePaymentProductGoogle>(kVip), bought);
+  EXPECT_EQ(AfterReply<PurchasePaymentProductApple>(kVip), bought);
+  EXPECT_THAT(TakeNotices(), ElementsAre("구매 완료"));
+}
+
+TEST_F(ReplyHandlingTest, TheTokenGameIsFreeDuringItsTutorialAndEndsTheWalletTutorialOnce) {
+  SignIn();
+  auto& tutorials = player->PlayerData.myPage.tutorial_status;
+  tutorials.wallet = tutorials.ar_token = 0;
+  auto& start = GetApi<RandomTokenMiningStart>();
+  Answer(start, MiningStart());
+  EXPECT_THAT(TakeSteps(), ElementsAre("mine m1", "vip 1=11 later"));
+  EXPECT_EQ(Scene(), "PibboFindTokenScene");
+  EXPECT_THAT(server.LastRequest("AI114").body, testing::EndsWith("tutorial_type=6&status=COMPLETE"));
+
+  tutorials.ar_token = 1;
+  Answer(start, MiningStart());
+  EXPECT_THAT(TakeSteps(), ElementsAre("mine m1", "spend on tokens", "vip 1=11 later"));
+  EXPECT_EQ(server.Count("AI114"), 1);
+
+  // A result reported from this scene leads home, without a notice.
+  Scene();
+  EXPECT_EQ(AfterResult<SaveGameResult>("error"), Steps{"done"});
+  EXPECT_EQ(Scene(), "MainScene");
+}
+
+TEST_F(ReplyHandlingTest, ASessionThatDoesNotDecipherStartsNoGame) {
+  const std::string before = Scene();
+  EXPECT_THAT(AfterReply<RandomTokenMiningStart>(R"({"data": "AAAA"})"), IsEmpty());
+  EXPECT_THAT(TakeNotices(), ElementsAre(kUnreadableNotice));
+  EXPECT_EQ(Scene(), before);
+}
+
+TEST_F(ReplyHandlingTest, BasketballIsFreeDuringItsTutorial) {
+  constexpr char kStart[] = R"({"game_session_id": "g1", "limit_time": 60, "vip_info": {"basketball_play": 3}})";
+  EXPECT_THAT(AfterReply<SummonPibbo>(kStart), ElementsAre("play 60", "vip 3=3 later"));
+  EXPECT_EQ(SharedGame().s_gameSessionID, "g1");
+  EXPECT_EQ(Scene(), SceneController::SceneName(SCENE_GENRE::PibboForQuillvane_PLAYAR));
+
+  player->PlayerData.myPage.tutorial_status.ar_basketball = 1;
+  EXPECT_THAT(AfterReply<SummonPibbo>(kStart), ElementsAre("play 60", "spend on basketball", "vip 3=3 later"));
+}
+
+TEST_F(ReplyHandlingTest, AFixedPinSendsNothingOfAnEarlierProduct) {
+  server.Reply("command", R"({"result": "ok"})", Sandbox::kAlways);
+  auto& start = GetApi<FixedTokenMiningStart>();
+  start.RequestData().tk_prd_idx = start.RequestData().st_prd_idx = 9;
+  start.RequestForPin(1, 2, 3);
+  app->WaitForIdle();
+  EXPECT_THAT(server.LastRequest().body, testing::EndsWith("spot_idx=1&tk_prd_idx=0&st_no=2&evt_idx=3&st_prd_idx=0"));
+}
+
+TEST_F(ReplyHandlingTest, OnlyAPaidRespawnIsNotSentAgain) {
+  server.Fault("AI810", "status", Sandbox::kAlways);
+  auto& renew = GetApi<RenewalMonsterPosition>();
+  Send(renew);
+  EXPECT_EQ(server.Count("AI810"), 4);
+  renew.RequestData().type = 1;
+  Send(renew);
+  EXPECT_EQ(server.Count("AI810"), 5);
+}
+
+TEST_F(ReplyHandlingTest, MinedTokensAreCountedBeforeTheHandlerRuns) {
+  player->PlayerData.myPage.symbol_list = {{"QRB", "1"}};
+  auto& result = GetApi<FixedTokenMiningResult>();
+  std::string seen;
+  result.CompleteMsg = {this, [&] { seen = player->GetTokenCount("QRB"); }};
+  Answer(result, R"({"symbol": "QRB", "mb_token_count": "2.5"})");
+  EXPECT_EQ(seen, "2.5");
+  EXPECT_THAT(server.LastRequest().keys, ElementsAre("api_code", "return_type", "data"));
+}
+
+TEST_F(ReplyHandlingTest, ThePointBalanceComesOnlyFromAGoodNumber) {
+  Answer(GetApi<MissionComplete>(), R"({"my_leaflet_point": 700})");
+  EXPECT_THAT(TakeNotices(), ElementsAre("미션완료!\n 보상을 획득하였습니다."));
+  Refuse(GetApi<MissionComplete>(), "status_error");
+  auto& balance = GetApi<GetMyLeafletPoint>();
+  for (const char* text : {"", "-1", "12x", "18446744073709551616"}) {
+    Answer(balance, Json::Object({{"leaflet_point", text}}));
+  }
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 700u);
+  Answer(balance, R"({"leaflet_point": "0"})");
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 0u);
+}
+
+TEST_F(ReplyHandlingTest, MissionNewsReachesTheMainScreen) {
+  EXPECT_THAT(AfterReply<GetAllMissionStatus>(R"({"status": 1})"), ElementsAre("badge on", "done"));
+  EXPECT_THAT(AfterReply<GetAllMissionStatus>(R"({"status": 2})"), ElementsAre("badge off", "done"));
+  EXPECT_THAT(AfterReply<MyFollowers>("{}"), ElementsAre("done", "ask missions"));
+}
+
+TEST_F(ReplyHandlingTest, WalletOrdersUpdateTheBalancesAndTheirScreens) {
+  EXPECT_THAT(AfterReply<WalletWithDraw>("{}"), ElementsAre("close withdraw", "reset token popup", "ask wallets"));
+  EXPECT_THAT(TakeNotices(), ElementsAre("출금 완료"));
+
+  EXPECT_THAT(AfterReply<VerifyOtpNumber>("{}"), ElementsAre("done", "close otp", "ask missions"));
+  EXPECT_THAT(TakeNotices(), ElementsAre("OTP 등록 완료"));
+  EXPECT_TRUE(player->_b_hasOTPKey());
+
+  player->PlayerData.myPage.symbol_list = {{"QRB", "9"}, {"TMQ", "9"}};
+  EXPECT_THAT(
+      AfterReply<ExchangeTokenToLP>(R"({"user_lp": 500, "user_tokens": [{"symbol": "TMQ", "remainder_cnt": "4"}]})"),
+      ElementsAre("done", "reset token popup", "home", "ask wallets"));
+  EXPECT_THAT(TakeNotices(), ElementsAre("교환 완료"));
+  EXPECT_EQ(player->GetTokenCount("QRB") + player->GetTokenCount("TMQ"), "94");
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 500u);
+}
+
+TEST_F(ReplyHandlingTest, WithdrawalOpensOnlyWhileTheServiceSaysTrue) {
+  EXPECT_THAT(AfterReply<WalletWithDrawService>(R"({"service_status": "TRUE"})"), ElementsAre("open withdraw"));
+  EXPECT_THAT(AfterReply<WalletWithDrawService>(R"({"service_status": "1", "service_message": "점검 중"})"), IsEmpty());
+  app->WaitFor("점검 중");
+}
+
+}  // namespace
+}  // namespace Trovi::API
