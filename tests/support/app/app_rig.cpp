@@ -10,6 +10,7 @@
 #include "engine/base/reflect.h"
 #include "net/data_module/data_module.h"
 #include "net/session.h"
+#include "net/tables/table_sync.h"
 
 namespace Trovi {
 
@@ -55,9 +56,21 @@ void AppRig::Restart() {
   Connect();
 }
 
+bool AppRig::LoadTables() {
+  const Tracked waiting;
+  bool synced = false;
+  auto& check = GetApi<API::CheckDataVersion>();
+  FillTableVersions(check.RequestData());
+  check.CompleteMsg = {&waiting, [&](const auto& reply) { SyncTables(reply, {&waiting, [&] { synced = true; }}); }};
+  check.Request();
+  app->WaitForIdle();
+  return synced;
+}
+
 void AppRig::SignIn(const std::string& id) {
   GetApi<API::GetAppVersion>().Request();
   GetApi<API::GetAppConfig>().Request();
+  if (!LoadTables()) throw std::runtime_error("The tables could not be loaded");
   Session::SetId(server.OpenSession(phone.device->deviceId, id)["sess_id"].AsString());
   // Not through the GetLoadData command, whose reply would load the main scene.
   const auto keep = [](bool success, const Json& answer, const std::string&) {

@@ -24,6 +24,8 @@ class AppRig {
   // Gives the app what start-up would for the ready member, or the one named: the version and configuration replies, a
   // session and the player's state. It stays in this scene, and leaves the server's request log empty.
   void SignIn(const std::string& id = {});
+  // Syncs the data tables as start-up does, and says whether that succeeded. SignIn includes it.
+  bool LoadTables();
   // Cuts every HTTP time-out down to this many real seconds.
   void ShortenTimeOuts(double seconds);
   // The HTTP exchanges begun in this run, those that found no server included.

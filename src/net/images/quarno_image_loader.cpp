@@ -1,0 +1,121 @@
+#include "net/images/quarno_image_loader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/util/image_util.h"
+#include "core/util/string_util.h"
+#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "net/images/quarno_image_loader_manager.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kProgressIconDelay = 0.4;
+// A picture that comes sooner than this, as a cached one does, is not faded in.
+constexpr double kFadeAfter = 0.1;
+
+}  // namespace
+
+void QuarnoImageLoader::Awake() {
+  if (currentStatus == LOAD_STATUS::NONE) SetStatus(LOAD_STATUS::READY);
+}
+
+void QuarnoImageLoader::OnDestroy() { StopWaiting(); }
+
+void QuarnoImageLoader::StartLoadThumbnail(std::string url) {
+  if (url.empty() || url == s_thumbnailURL) return;
+  ReleaseThumbnail();
+  s_thumbnailURL = url;
+  SetStatus(LOAD_STATUS::LOADING);
+  if (Object()->ActiveInHierarchy()) {
+    dispProgressIconCoroutine = After(kProgressIconDelay, {this, &QuarnoImageLoader::ShowProgressIcon});
+  }
+  f_startLoadTime = Time::Now();
+  _cache = QuarnoImageLoaderManager::GetInstance();
+  _cache->LoadImage(url, {this, &QuarnoImageLoader::OnLoadComplete});
+}
+
+void QuarnoImageLoader::UpdateThumbnail(TexturePtr texture) {
+  ReleaseThumbnail();
+  AssignTexture(std::move(texture));
+}
+
+void QuarnoImageLoader::ReleaseThumbnail() {
+  StopWaiting();
+  SetStatus(LOAD_STATUS::READY);
+}
+
+void QuarnoImageLoader::ReadyDataLoadingUI() {
+  ReleaseThumbnail();
+  ShowProgressIcon();
+}
+
+Vector2 QuarnoImageLoader::GetThumbInitSize() {
+  if (_thumbInitSize.x <= 0 || _thumbInitSize.y <= 0) {
+    const Vector2 size = Object()->Require<RectTransform>()->Size();
+    _thumbInitSize = {std::trunc(size.x), std::trunc(size.y)};
+  }
+  return _thumbInitSize;
+}
+
+void QuarnoImageLoader::StopWaiting() {
+  if (_cache) _cache->CancelLoadImage(s_thumbnailURL, {this, &QuarnoImageLoader::OnLoadComplete});
+  s_thumbnailURL.clear();
+}
+
+void QuarnoImageLoader::OnLoadComplete(bool success, TexturePtr texture, const std::string& error) {
+  if (!success) {
+    const std::string address = s_thumbnailURL.substr(0, s_thumbnailURL.find('?'));  // a query may hold a token
+    StringUtil::PrintLog(error + " " + address, "magenta");
+    s_thumbnailURL.clear();
+  }
+  AssignTexture(std::move(texture));
+}
+
+void QuarnoImageLoader::AssignTexture(TexturePtr texture) {
+  SetStatus(texture ? LOAD_STATUS::LOADED : LOAD_STATUS::FAIL);
+  if (!texture) return;
+  Thumbnail()->SetTexture(texture);
+  FitThumbnail(*texture);
+  if (Object()->Get("b_loadAlphaEffect").AsBool() && Time::Now() - f_startLoadTime >= kFadeAfter) {
+    ImageUtil::TweenUGUIColor(Thumbnail()->Object(), Thumbnail(), Color::Black(), Color::White(),
+                              Object()->Get("f_loadAlphaTweenTime").AsFloat(0.4f), Ease::InOutSine);
+  }
+}
+
+// The picture crops itself to the box instead of being masked by it, so that it can have round corners.
+void QuarnoImageLoader::FitThumbnail(const Texture& texture) {
+  const Vector2 box = GetThumbInitSize();
+  const auto option = static_cast<ImageUtil::IMAGE_SIZE_OPTION>(Object()->Get("sizeOption").AsInt());
+  const Vector2 fitted = ImageUtil::AdjustImgSize(box.x, box.y, Vector2(texture.Width(), texture.Height()), option);
+  Thumbnail()->GetComponent<RectTransform>()->SetSize({std::min(fitted.x, box.x), std::min(fitted.y, box.y)});
+}
+
+void QuarnoImageLoader::SetStatus(LOAD_STATUS status) {
+  currentStatus = status;
+  dispProgressIconCoroutine.Stop();
+  ShowIcon("img_progressIcon", false);
+  ShowIcon("img_failLoadingIcon", status == LOAD_STATUS::FAIL);
+
+  const Ref<RawImage> thumbnail = Thumbnail();
+  const bool loaded = status == LOAD_STATUS::LOADED;
+  Tween::StopAll(thumbnail->Object());
+  thumbnail->SetActive(loaded || status == LOAD_STATUS::READY);
+  thumbnail->SetColor(loaded ? Color::White() : Color::Black());
+  if (!loaded) thumbnail->SetTexture(nullptr);
+}
+
+void QuarnoImageLoader::ShowProgressIcon() { ShowIcon("img_progressIcon", true); }
+
+void QuarnoImageLoader::ShowIcon(std::string_view name, bool shown) {
+  if (const auto icon = Object()->Find(name)) icon->SetActive(shown);
+}
+
+// Looked up on use, since a list fills its cells before they wake.
+Ref<RawImage> QuarnoImageLoader::Thumbnail() const { return Child<RawImage>("img_thumbnail"); }
+
+}  // namespace Trovi

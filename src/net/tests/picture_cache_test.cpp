@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "net/images/quarno_image_loader.h"
+#include "net/images/quarno_image_loader_manager.h"
+#include "net/images/snapshot_download_manager.h"
+#include "net/images/url_picture.h"
+#include "platform/http.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using Status = QuarnoImageLoader::LOAD_STATUS;
+
+// Keeps every request open until the test answers it.
+struct HeldHttp : Http {
+  HttpCall Send(HttpRequest request, Done done) override {
+    asked.push_back(request.url);
+    open[request.url] = std::move(done);
+    return {};
+  }
+  std::vector<std::string> asked;
+  std::map<std::string, Done> open;
+};
+
+struct Asker : Tracked {
+  SnapShotDownloadManager::OnDownloadComplete Handler() { return {this, &Asker::Completed}; }
+  void Completed(const SnapShotDownloadManager::DownLoadCompleteData& data) {
+    answers.push_back(data.URL);
+    then();
+  }
+  std::vector<std::string> answers;
+  Action then;
+};
+
+class PictureCache : public AppTest {
+ protected:
+  void SetUp() override {
+    Provide<Http>(http);
+    cache = SnapShotDownloadManager::OfScene();
+  }
+
+  void Respond(const std::string& url, const HttpResponse& response) {
+    http->open.at(url).Take()(response);
+    app->WaitForIdle();
+  }
+  void Answer(const std::string& url, int width = 2, int height = 2) {
+    Respond(url, {.body = Texture::Create(width, height)->EncodePng()});
+  }
+  void Fail(const std::string& url) { Respond(url, {.error = "HTTP 404"}); }
+  int References(const std::string& url) { return cache->PullList().at(url).RefCount; }
+
+  template <class T>
+  Ref<T> ShowControl(const std::string& control) {
+    return app->Show("Canvas { " + control + R"( { objectName: "It"; width: 100; height: 100 } })")->Child<T>("It");
+  }
+
+  std::shared_ptr<HeldHttp> http = std::make_shared<HeldHttp>();
+  Ref<SnapShotDownloadManager> cache;
+  Asker first, second;
+};
+
+TEST_F(PictureCache, AskersShareOneDownloadAndCountOneReferenceEach) {
+  EXPECT_FALSE(cache->Get("", first.Handler()));
+  for (Asker* asker : {&first, &first, &second}) EXPECT_FALSE(cache->Get("a", asker->Handler()));
+  cache->Get("a", Asker().Handler());  // gone before the answer
+  Answer("a");
+  EXPECT_THAT(first.answers, ElementsAre("a"));
+  EXPECT_THAT(second.answers, ElementsAre("a"));
+  EXPECT_EQ(References("a"), 2);
+
+  EXPECT_TRUE(cache->Get("a", first.Handler()));
+  EXPECT_EQ(References("a"), 3);
+  for (int i = 0; i < 5; ++i) cache->Release("a", first.Handler());
+  EXPECT_EQ(References("a"), 0);
+  EXPECT_THAT(http->asked, ElementsAre("a"));
+}
+
+TEST_F(PictureCache, RunsFourDownloadsAtATimeAndSkipsThoseGivenUp) {
+  for (const char* url : {"a", "b", "c", "d", "e", "f", "g"}) cache->Get(url, first.Handler());
+  cache->Release("a", first.Handler());
+  cache->Release("e", first.Handler());
+  EXPECT_THAT(http->asked, ElementsAre("a", "b", "c", "d"));
+
+  Answer("a");
+  EXPECT_EQ(References("a"), 0);
+  EXPECT_THAT(http->asked, ElementsAre("a", "b", "c", "d", "f"));
+  Fail("b");
+  EXPECT_EQ(http->asked.back(), "g");
+  EXPECT_THAT(first.answers, ElementsAre(""));
+}
+
+TEST_F(PictureCache, ACallbackMayAskAgainAndRelease) {
+  first.then = Action::Unowned([&] { cache->Get("a", second.Handler()); });
+  cache->Get("a", first.Handler());
+  Respond("a", {.body = ToBytes("<html>")});
+  EXPECT_THAT(first.answers, ElementsAre(""));
+  EXPECT_THAT(http->asked, ElementsAre("a", "a"));
+
+  second.then = Action::Unowned([&] {
+    cache->Release("a", second.Handler());
+    cache->Release("a", first.Handler());
+  });
+  cache->Get("a", first.Handler());
+  Answer("a");
+  EXPECT_THAT(first.answers, ElementsAre(""));
+  EXPECT_EQ(References("a"), 0);
+}
+
+TEST_F(PictureCache, AFullPoolFreesWhatNobodyHolds) {
+  for (int i = 0; i < 49; ++i) cache->PullList()[std::to_string(i)] = {Texture::Create(1, 1), 1};
+  const std::weak_ptr<Texture> released = cache->PullList().at("7").Texture;
+  cache->Release("7", first.Handler());
+  app->Step();
+  EXPECT_FALSE(released.expired());
+
+  cache->PullList()["49"] = {Texture::Create(1, 1), 1};
+  app->Step();
+  EXPECT_TRUE(released.expired());
+  EXPECT_EQ(cache->PullList().size(), 49u);
+}
+
+TEST_F(PictureCache, AUrlPictureShowsOnlyItsLatestAddressAndLetsGo) {
+  const auto picture = ShowControl<UrlPicture>("UrlPicture");
+  const auto image = picture->GetComponent<RawImage>();
+  picture->SetUrl("old");
+  picture->SetUrl("new");
+  Answer("new", 3);
+  Answer("old", 5);
+  ASSERT_TRUE(image->GetTexture());
+  EXPECT_EQ(image->GetTexture()->Width(), 3);
+  EXPECT_EQ(References("old"), 0);
+
+  picture->SetUrl("flaky");
+  EXPECT_EQ(References("new"), 0);
+  Fail("flaky");
+  EXPECT_FALSE(image->GetTexture());
+  picture->SetUrl("flaky");
+  Answer("flaky");
+  picture->SetUrl("old");
+  EXPECT_EQ(image->GetTexture()->Width(), 5);
+
+  const std::weak_ptr<Texture> shown = picture->GetTexture();
+  picture->Object()->Destroy();
+  app->Step();
+  EXPECT_EQ(References("old"), 0);
+  cache->Object()->Destroy();
+  app->Step(2);
+  EXPECT_TRUE(shown.expired());
+}
+
+TEST_F(PictureCache, AThumbnailWaitsFadesInAndRetriesAfterAFailure) {
+  const auto loader = ShowControl<QuarnoImageLoader>("Thumbnail");
+  const auto image = loader->Child<RawImage>("img_thumbnail");
+  loader->Object()->Set("sizeOption", 5);
+  loader->StartLoadThumbnail("a");
+  app->Wait(0.3);
+  EXPECT_FALSE(app->Sees("img_progressIcon"));
+  app->Wait(0.2);
+  EXPECT_TRUE(app->Sees("img_progressIcon"));
+  Fail("a");
+  EXPECT_FALSE(app->Sees("img_progressIcon"));
+  EXPECT_TRUE(app->Sees("img_failLoadingIcon"));
+
+  loader->StartLoadThumbnail("a");
+  app->Wait(0.5);
+  EXPECT_TRUE(app->Sees("img_progressIcon"));
+  Answer("a", 50, 25);
+  EXPECT_NE(image->GetColor(), Color::White());
+  app->Wait(0.5);
+  EXPECT_EQ(image->GetColor(), Color::White());
+  EXPECT_EQ(image->GetComponent<RectTransform>()->Size(), Vector2(100, 50));
+
+  // A recycled cell that comes back to the same row: from the cache, without a fade.
+  loader->ReadyDataLoadingUI();
+  loader->StartLoadThumbnail("a");
+  EXPECT_EQ(loader->Status(), Status::LOADED);
+  EXPECT_EQ(image->GetColor(), Color::White());
+  EXPECT_THAT(http->asked, ElementsAre("a", "a"));
+}
+
+TEST_F(PictureCache, ThumbnailsShareADownloadThatStopsWithTheLastOfThem) {
+  const auto one = ShowControl<QuarnoImageLoader>("Thumbnail"), other = ShowControl<QuarnoImageLoader>("Thumbnail");
+  for (const auto& loader : {one, other}) loader->StartLoadThumbnail("a");
+  Answer("a");
+  EXPECT_EQ(one->Status(), Status::LOADED);
+  EXPECT_EQ(other->Status(), Status::LOADED);
+
+  for (const auto& loader : {one, other}) loader->StartLoadThumbnail("b");
+  one->UpdateThumbnail(Texture::Create(1, 1));
+  EXPECT_TRUE(http->open.at("b"));
+  other->Object()->Destroy();
+  app->Step();
+  EXPECT_FALSE(http->open.at("b"));
+  EXPECT_THAT(http->asked, ElementsAre("a", "b"));
+}
+
+TEST_F(PictureCache, TheThumbnailCacheEvictsItsOldestBeyondAThousand) {
+  const auto thumbnails = QuarnoImageLoaderManager::GetInstance();
+  for (int i = 0; i <= 1000; ++i) thumbnails->LoadImage(std::to_string(i), nullptr);
+  Answer("9");
+  Answer("10");
+  http->asked.clear();
+  for (const char* url : {"9", "new", "10", "9", "0"}) thumbnails->LoadImage(url, nullptr);
+  EXPECT_THAT(http->asked, ElementsAre("new", "9"));
+}
+
+TEST_F(AppTest, FramesGoOnWhileAPictureDownloads) {
+  server.Delay("/pictures/", 300);
+  HeldPicture picture;
+  picture.Load(server.Url() + "/pictures/coupon/coffee.png");
+  app->Step(3);
+  EXPECT_FALSE(picture.GetTexture());
+  app->WaitUntil([&] { return picture.GetTexture() != nullptr; });
+  EXPECT_GT(picture.GetTexture()->Width(), 100);
+}
+
+}  // namespace
+}  // namespace Trovi
