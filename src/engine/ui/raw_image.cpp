@@ -34,4 +34,9 @@ void RawImage::OnEnable() { ShowIfEnabled(); }
 void RawImage::OnDisable() { ShowIfEnabled(); }
 void RawImage::ShowIfEnabled() { Object()->Set("drawn", Enabled()); }
 
+// The item lives on for as long as the rest of its template does.
+void RawImage::OnDestroy() {
+  if (GetTexture()) SetTexture(nullptr);
+}
+
 }  // namespace engine

@@ -31,6 +31,7 @@ class RawImage : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void ShowIfEnabled();
