@@ -1,26 +1,26 @@
 #include "net/images/module.h"
 
 #include "engine/scene/gallery.h"
+#include "engine/scene/resources.h"
 #include "net/images/quarno_clickable_obj.h"
 #include "net/images/quarno_image_loader.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/images/url_picture.h"
-#include "net/tables/data_table_manager.h"
-#include "records/tables/shop_tables.h"
 
 namespace Trovi {
 namespace {
 
-std::string MallPicture(uint64_t category) {
-  const auto* row = Row<LeafletMallDataTable>(category);
-  return row && !row->subCategory.empty() ? row->subCategory.front().img : "";
+// The gallery has no server, so a bundled picture poses as a downloaded one.
+std::string Pooled(const std::string& art) {
+  SnapShotDownloadManager::OfScene()->PullList()[art].Texture = Resources::LoadTexture(art);
+  return art;
 }
 
 void ShowPictures() {
   const auto page = SceneObject::Instantiate("gallery/net/Pictures");
-  page->Child<UrlPicture>("Coupon_Img")->SetUrl(MallPicture(1));
-  page->Child<UrlPicture>("Avatar_Img")->SetUrl(MallPicture(2));
-  page->Child<QuarnoImageLoader>("Loaded_Img")->StartLoadThumbnail(MallPicture(4));
+  page->Child<UrlPicture>("Coupon_Img")->SetUrl(Pooled("art/scenes/town"));
+  page->Child<UrlPicture>("Avatar_Img")->SetUrl(Pooled("art/brand/app_icon"));
+  page->Child<QuarnoImageLoader>("Loaded_Img")->UpdateThumbnail(Resources::LoadTexture("art/scenes/splash"));
   page->Child<QuarnoImageLoader>("Waiting_Img")->ReadyDataLoadingUI();
   page->Child<QuarnoImageLoader>("Failed_Img")->UpdateThumbnail(nullptr);
 }
@@ -29,7 +29,7 @@ void ShowPictures() {
 
 void RegisterImagesModule() {
   RegisterComponents<SnapShotDownloadManager, UrlPicture, QuarnoImageLoader, QuarnoClickableObj>();
-  AddToGallery({"net/pictures", &ShowPictures, GalleryEntry::Stage::SignedIn});
+  AddToGallery({"net/pictures", &ShowPictures});
 }
 
 }  // namespace Trovi
