@@ -10,14 +10,14 @@ Group {
         Picture { anchors.fill: parent; source: "art/scenes/splash"; fit: "cover" }
         Column {
             objectName: "LogoRect"
-            anchors { centerIn: parent; verticalCenterOffset: -260 }
+            anchors { centerIn: parent; verticalCenterOffset: -330 }
 
             Picture { anchors.horizontalCenter: parent.horizontalCenter; source: "art/brand/logo" }
             Label { text: "걸을수록 쌓이는 우리 동네 보물"; color: Theme.brandDeep }
         }
         ColumnLayout {
             objectName: "LoadingInfoPanel"
-            anchors { centerIn: parent; verticalCenterOffset: -40 }
+            anchors { centerIn: parent; verticalCenterOffset: -100 }
             width: 400
             spacing: Theme.gap
 

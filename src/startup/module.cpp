@@ -1,6 +1,7 @@
 #include "startup/module.h"
 
 #include "api/needs.h"
+#include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
@@ -31,12 +32,18 @@ struct StartupPopups final : API::AccountPopups {
 };
 
 void AddGalleryEntries() {
-  AddToGallery({"startup/welcome", [] { Scenes::Load("SplashScene_new"); }});
+  AddToGallery({"startup/welcome", [] { Scenes::Load("SplashScene_new"); }, GalleryEntry::Stage::Empty, 4});
   for (int page = 0; page < 4; ++page) {
     const auto open = [page] { ShowPopup<UISignUpPopUp>()->ChangeState(static_cast<UISignUpPopUp::STATE_TYPE>(page)); };
     AddToGallery({"startup/sign_up_" + std::to_string(page + 1), Action::Unowned(open)});
   }
   AddToGallery({"startup/password_reset", [] { ShowPopup<UIPasswordFindPopUp>(); }});
+  AddToGallery({"startup/login",
+                [] {
+                  GlobalConfig::GetInstance()->SetFirstUsingUser(0);
+                  Scenes::Load("SplashScene_new");
+                },
+                GalleryEntry::Stage::Empty, 4});
 }
 
 }  // namespace

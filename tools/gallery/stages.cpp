@@ -1,27 +1,41 @@
 #include "stages.h"
 
-#include <stdexcept>
-
 #include "app/wiring.h"
 #include "core/popup/popup_list_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_services.h"
+#include "support/app/returning_member.h"
 #include "support/temp_folder.h"
 
 namespace gallery {
 
 using namespace Trovi;
 
+namespace {
+
+// A server and a data folder of the run's own, so that no entry reads or changes what the player has stored.
+struct Surroundings {
+  TempFolder serverFolder;
+  TempFolder phoneFolder;
+  Sandbox server{serverFolder.Path()};
+};
+
+}  // namespace
+
 void RegisterModules() {
-  // A data folder of its own, so that no entry reads or changes what the player has stored.
-  ProvideDesktopServices(Configuration(Configuration::DefaultPath()),
-                         {.dataFolder = PerRun<TempFolder>().Path(), .appVersion = TROVI_VERSION});
+  const Surroundings& around = PerRun<Surroundings>();
+  ProvideDesktopServices(Configuration(Configuration::DefaultPath(), around.server.Url()),
+                         {.dataFolder = around.phoneFolder.Path(), .appVersion = TROVI_VERSION});
   ConnectApp();
 }
 
 Routine PrepareStage(GalleryEntry::Stage stage) {
-  if (stage != GalleryEntry::Stage::Empty) throw std::runtime_error("The gallery cannot sign a member in yet");
+  if (stage != GalleryEntry::Stage::Empty) {
+    RememberMember(PerRun<Surroundings>().server);
+    co_await StartUpToHome();
+  }
+  if (stage == GalleryEntry::Stage::Home) co_return;
   const auto load = Scenes::Load("EmptyScene");
   co_await Until([&] { return load->IsDone(); });
 }

@@ -9,7 +9,7 @@ Popup {
 
     ColumnLayout {
         objectName: "FirstUsingPanel"
-        anchors { centerIn: parent; verticalCenterOffset: 64 }
+        anchors { centerIn: parent; verticalCenterOffset: -76 }
         width: 656
         spacing: Theme.gap
         opacity: popup.entrance
