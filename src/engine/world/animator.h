@@ -30,7 +30,7 @@ class Animator : public Component {
   // Back to the first state, with no parameter set.
   void Rebind();
   bool HasState(std::string_view state) const;
-  const std::string& CurrentState() const { return _state.name; }
+  const std::string& CurrentState() const { return State().name; }
   // 0 as the state begins and 1 at the end of its clip; it counts on from there, looping or not.
   double NormalizedTime() const { return _time; }
 
@@ -62,26 +62,33 @@ class Animator : public Component {
     bool loop = false;
     std::vector<ClipEvent> events;
   };
+  struct Setup {
+    std::vector<Clip> clips;
+    AnimatorController controller;
+  };
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
+  static Clip ParseClip(const Json& description);
+  Setup& GetSetup() const;
+  const AnimatorController::State& State() const { return GetSetup().controller.states[_state]; }
+  const Clip& ClipNamed(std::string_view name) const;
+  const Clip& CurrentClip() const { return ClipNamed(ClipFor(State().clip)); }
+  bool IsLooping() const { return State().loop || CurrentClip().loop; }
+
   void Step(double seconds);
   bool Holds(const AnimatorController::Transition& transition) const;
-  void Enter(const AnimatorController::State& state, double normalizedTime);
+  void Enter(size_t state, double normalizedTime);
+  void Reset();
   void RaiseEvents();
   void ShowPose();
-  const Clip& ClipNamed(std::string_view name) const;
-  const Clip& CurrentClip() const { return ClipNamed(ClipFor(_state.clip)); }
-  bool IsLooping() const { return _state.loop || CurrentClip().loop; }
 
-  std::vector<Clip> _clips;
-  AnimatorController _controller;
+  mutable std::optional<Setup> _setup;  // read on first use, which may come before this has woken
   std::map<std::string, std::string, std::less<>> _replacements;
   std::map<std::string, int, std::less<>> _parameters;
   std::set<std::string, std::less<>> _triggers;
-  AnimatorController::State _state;
+  size_t _state = 0;
   double _time = 0;
   double _timeBefore = 0;  // of the last step
   int _entries = 0;        // tells that a listener has changed the state

@@ -28,7 +28,7 @@ struct AnimatorController {
 
   // Throws JsonError when there is no state, or a transition names one that is missing.
   static AnimatorController Parse(const Json& description);
-  const State* Find(std::string_view name) const;
+  std::optional<size_t> IndexOf(std::string_view state) const;
 
   std::vector<State> states;            // it starts in the first
   std::vector<Transition> transitions;  // the first that holds wins

@@ -1,0 +1,30 @@
+import QtQuick
+
+// A node that plays the Clips declared in it.
+Group3D {
+    readonly property string widget: "Animator"
+    // { states, transitions }, or the resource path of a .json file of the same. Without one each clip is a state.
+    property var controller
+    // From 0 to 1: lights up every solid below, most at its rim.
+    property real flash: 0
+    property color flashColor: "white"
+
+    readonly property var clips: Array.from(resources).filter(each => each instanceof Clip)
+    property Clip shownClip
+
+    function describeClips() {
+        return clips.map(clip => ({ name: clip.name, duration: clip.duration, loop: clip.loop, events: clip.events }));
+    }
+
+    // The last clip gives back what it moved before the next one takes hold.
+    function showClip(name, seconds) {
+        const clip = clips.find(each => each.name === name) ?? null;
+        if (shownClip && shownClip !== clip)
+            shownClip.enabled = false;
+        shownClip = clip;
+        if (!clip)
+            return;
+        clip.currentFrame = seconds;
+        clip.enabled = true;
+    }
+}

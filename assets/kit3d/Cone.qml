@@ -1,0 +1,5 @@
+// Its tip points up.
+Solid {
+    mesh: "#Cone"
+    meshBase: -0.5
+}

@@ -1,0 +1,4 @@
+// Its axis is y.
+Solid {
+    mesh: "#Cylinder"
+}

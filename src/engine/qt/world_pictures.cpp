@@ -1,0 +1,81 @@
+#include "engine/qt/world_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "engine/qt/json_variant.h"
+#include "engine/qt/texture_image.h"
+#include "engine/scene/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTextEms = 12;
+
+}  // namespace
+
+void WorldPixels::ShowImage(const QImage& image) {
+  if (!image.isNull()) {
+    const QImage rows = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored();
+    setSize(rows.size());
+    setHasTransparency(true);
+    setTextureData(QByteArray(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes()));
+  }
+  _file.clear();
+  _pixelSize = image.size();
+  emit loaded();
+}
+
+void WorldPixels::ShowFile(const QString& file, QSizeF size) {
+  _file = QUrl::fromLocalFile(file);
+  _pixelSize = size;
+  emit loaded();
+}
+
+PicturePixels::PicturePixels() { connect(this, &PicturePixels::sourceChanged, &PicturePixels::Load); }
+
+void PicturePixels::Load() {
+  const std::string source = _source.toStdString();
+  if (_texture) _texture->OnApplied.RemoveAll(this);
+  _texture = Texture::Find(source);
+  if (!_texture && !source.empty()) {
+    const std::optional<std::string> file = Resources::LocateSprite(source);
+    if (!file) Log::Fault("There is no picture " + source);
+    if (file && file->ends_with(".svg")) {
+      const Vector2 size = Resources::LoadSprite(source).Size();
+      return ShowFile(ToQt(*file), {size.x, size.y});
+    }
+    _texture = Resources::LoadTexture(source);
+  }
+  if (_texture) _texture->OnApplied.Add(this, &PicturePixels::ShowTexture);
+  ShowTexture();
+}
+
+void PicturePixels::ShowTexture() { ShowImage(_texture ? ViewOf(*_texture) : QImage()); }
+
+void TextPixels::componentComplete() {
+  WorldPixels::componentComplete();
+  connect(this, &TextPixels::lookChanged, &TextPixels::Paint);
+  Paint();
+}
+
+void TextPixels::Paint() {
+  if (_text.isEmpty()) return ShowImage({});
+  const QFontMetrics metrics(_font);
+  const QString line = metrics.elidedText(_text.simplified(), Qt::ElideRight, _font.pixelSize() * kMaxTextEms);
+  const int edge = std::max(1, _font.pixelSize() / 7);
+  QPainterPath letters;
+  letters.setFillRule(Qt::WindingFill);
+  letters.addText(edge + 1, metrics.ascent(), _font, line);
+
+  QImage image(metrics.horizontalAdvance(line) + 2 * (edge + 1), metrics.height(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.strokePath(letters, QPen(_outline, 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(letters, _color);
+  painter.end();
+  ShowImage(image);
+}
+
+}  // namespace engine

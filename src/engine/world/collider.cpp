@@ -1,0 +1,86 @@
+#include "engine/world/collider.h"
+
+#include <cmath>
+
+#include "engine/world/camera.h"
+#include "engine/world/renderer.h"
+#include "engine/world/roster.h"
+
+namespace engine {
+namespace {
+
+Vector3 FromTemplate(const Json& vector) { return {vector[0].AsFloat(), vector[1].AsFloat(), -vector[2].AsFloat()}; }
+
+}  // namespace
+
+void Collider::Awake() {
+  Layer = Object()->Get("colliderLayer").AsString();
+  Center = FromTemplate(Object()->Get("colliderCenter"));
+}
+
+void Collider::OnEnable() { Roster<Collider>::Join(this); }
+void Collider::OnDisable() { Roster<Collider>::Leave(this); }
+
+std::optional<RayHit> Collider::Pick(const Ray& ray, std::string_view layer, float maxDistance) {
+  std::optional<RayHit> nearest;
+  for (const Ref<Collider>& collider : Roster<Collider>::Members()) {
+    if (!layer.empty() && collider->Layer != layer) continue;
+    if (auto hit = collider->Raycast(ray, nearest ? nearest->distance : maxDistance)) nearest = hit;
+  }
+  return nearest;
+}
+
+// The direction keeps the scale of local space, so that lengths along it stay world distances.
+std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
+  if (!IsActiveAndEnabled()) return std::nullopt;
+  const Pose place = Place();
+  const Vector3 direction = Pose{{}, place.rotation, place.scale}.ToLocal(ray.direction);
+  const std::optional<float> distance = Entry(place.ToLocal(ray.origin), direction);
+  if (!distance || *distance > maxDistance) return std::nullopt;
+  return RayHit{this, ray.At(*distance), *distance};
+}
+
+Bounds Collider::WorldBounds() const { return LocalBounds().Placed(Place()); }
+
+Pose Collider::Place() const {
+  Pose pose = Object()->WorldPose();
+  const Ref<Camera> camera = Camera::Main();
+  if (camera && Object()->Get("billboard").AsBool()) pose.rotation = camera->Object()->Rotation();
+  return pose;
+}
+
+void BoxCollider::Awake() {
+  Collider::Awake();
+  if (const Vector3 size = FromTemplate(Object()->Get("colliderSize")); size != Vector3()) {
+    Size = Vector3(size.x, size.y, -size.z);
+  }
+}
+
+Bounds BoxCollider::LocalBounds() const {
+  const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>();
+  if (Size || !sprite) return {Center, Size.value_or(Vector3::One())};
+  return {Center + Scaled(sprite->Size(), Vector2(0.5, 0.5) - sprite->Pivot()), sprite->Size()};
+}
+
+std::optional<float> BoxCollider::Entry(Vector3 origin, Vector3 direction) const {
+  return LocalBounds().Entry(origin, direction);
+}
+
+void SphereCollider::Awake() {
+  Collider::Awake();
+  Radius = Object()->Get("colliderRadius").AsFloat(Radius);
+}
+
+Bounds SphereCollider::LocalBounds() const { return {Center, Vector3::One() * Radius * 2}; }
+
+std::optional<float> SphereCollider::Entry(Vector3 origin, Vector3 direction) const {
+  const float stride = direction.Length();
+  if (stride == 0) return std::nullopt;
+  const float closest = Dot(Center - origin, direction) / (stride * stride);
+  const float miss = Distance(origin + direction * closest, Center);
+  if (miss > Radius) return std::nullopt;
+  const float entry = closest - std::sqrt(Radius * Radius - miss * miss) / stride;
+  return entry >= 0 ? std::optional(entry) : std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/world/module.h"
+
+#include "engine/scene/engine.h"
+#include "engine/world/animator.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "engine/world/particle_system.h"
+#include "engine/world/world_view.h"
+
+namespace engine {
+
+void RegisterWorldModule() {
+  Engine::Current().OnAnimate.Add(&Animator::StepAll);
+  RegisterComponents<Camera, WorldView, BoxCollider, SphereCollider, SpriteRenderer, TextMesh, ParticleSystem,
+                     Animator>();
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// The kit's WorldView: tells its item, just before each frame is drawn, how the main camera stands.
+class WorldView : public Component {
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void FollowCamera();
+
+  Json _shown;
+};
+
+}  // namespace engine
