@@ -68,7 +68,7 @@ def qmllint_faults(texts):
 
 
 def look_faults(file, text, theme_names):
-    is_artwork = file.relative_to(ASSETS).parts[0] in ("kit", "art") or "import QtQuick3D" in text
+    is_artwork = file.relative_to(ASSETS).parts[0] in ("kit", "kit3d", "art") or "import QtQuick3D" in text or "import kit3d" in text
     for number, line in enumerate(text.split("\n"), 1):
         for name in set(THEME_NAME.findall(line)) - theme_names:
             yield file, number, f"the theme has no {name}"

@@ -23,10 +23,13 @@ class Gyroscope {
   virtual engine::Quaternion Attitude() const = 0;
 };
 
-// Where an upright phone points, for a device without the sensors: Use<PhoneAim>().
+// Where an upright phone points, on a device without the sensors: Use<PhoneAim>(). While the compass or the gyroscope
+// is enabled, dragging with the right button pulls the view along.
 struct PhoneAim {
   // Provides an aim for this run, and a compass and a gyroscope that read it.
-  static PhoneAim& Install();
+  static void Install();
+  // Of the back camera, with north along +z.
+  engine::Quaternion Rotation() const { return engine::Quaternion::Euler({pitch, heading, 0}); }
 
   float heading = 0;  // degrees clockwise from north
   float pitch = 0;    // degrees below the horizon

@@ -15,6 +15,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/module.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/world/module.h"
 #include "support/log_watch.h"
 
 namespace engine {
@@ -131,6 +132,7 @@ Driver::Driver(Options options) : _state(std::make_unique<State>(options)) {
   Provide<WallClock>(_state->clock);
   Random::Seed(options.seed);
   RegisterUiModule();
+  RegisterWorldModule();
   _state->Qt().PumpEvents();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/background.h"
 #include "platform/configuration.h"
+#include "platform/map/module.h"
+#include "platform/motion.h"
 #include "platform/storage.h"
 
 namespace platform {
@@ -30,6 +32,10 @@ void ScriptedPhone::Provide() {
   engine::Provide<Application>(application);
   engine::Provide<AddressOpener>(browser);
   engine::Provide<MediaPicker>(gallery);
+  location->Stop();
+  engine::Provide<Location>(location);
+  PhoneAim::Install();
+  RegisterMapModule();
 }
 
 }  // namespace platform

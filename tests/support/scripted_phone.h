@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/device_profile.h"
 #include "platform/media_picker.h"
+#include "platform/walker.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -37,6 +38,15 @@ struct ScriptedMediaPicker final : MediaPicker {
   int settingsOpened = 0;
 };
 
+// MoveTo puts the player somewhere; the arrow keys walk.
+struct ScriptedLocation final : Walker {
+  bool IsEnabledByUser() const override { return switchedOn; }
+  bool HasSignal() const override { return hasSignal; }
+
+  bool switchedOn = true;
+  bool hasSignal = true;
+};
+
 // The phone of a test: services that a test sets up and reads back, and the real stores on a folder. Services end with
 // the run, so make it after the Driver, and call Provide again after starting another.
 class ScriptedPhone {
@@ -56,6 +66,7 @@ class ScriptedPhone {
   const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
   const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
   const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
+  const std::shared_ptr<ScriptedLocation> location = std::make_shared<ScriptedLocation>();
   const std::shared_ptr<DeviceProfile> device = std::make_shared<DeviceProfile>(DeviceProfile{
       .deviceId = "scripted-device",
       .deviceModel = "Scripted phone",

@@ -8,6 +8,7 @@
 #include "engine/qt/qt_speaker.h"
 #include "engine/qt/stage.h"
 #include "engine/ui/module.h"
+#include "engine/world/module.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kMaxFramesAtOnce = 6;
 
 App::App(const WindowOptions& options) : _engine(std::make_unique<QtBackend>(options)) {
   RegisterUiModule();
+  RegisterWorldModule();
   Provide<Speaker>(MakeQtSpeaker());
 }
 

@@ -1,11 +1,16 @@
 #include "engine/qt/qml_types.h"
 
 #include "engine/qt/picture_item.h"
+#include "engine/qt/particle_quads.h"
 #include "engine/qt/stage.h"
+#include "engine/qt/world_pictures.h"
 
 namespace engine {
 
 void RegisterQmlTypes() {
+  qmlRegisterType<ParticleQuads>("engine", 1, 0, "ParticleQuads");
+  qmlRegisterType<PicturePixels>("engine", 1, 0, "PicturePixels");
+  qmlRegisterType<TextPixels>("engine", 1, 0, "TextPixels");
   qmlRegisterSingletonType<Stage>("engine", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(&Stage::Current(), QQmlEngine::CppOwnership);
     return &Stage::Current();

@@ -1,6 +1,7 @@
 #include "engine/world/module.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/gallery.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
@@ -13,6 +14,7 @@ void RegisterWorldModule() {
   Engine::Current().OnAnimate.Add(&Animator::StepAll);
   RegisterComponents<Camera, WorldView, BoxCollider, SphereCollider, SpriteRenderer, TextMesh, ParticleSystem,
                      Animator>();
+  AddToGallery({"world/figure", [] { SceneObject::Instantiate("gallery/world/Showcase"); }});
 }
 
 }  // namespace engine

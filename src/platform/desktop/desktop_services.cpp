@@ -10,9 +10,12 @@
 #include "platform/addresses.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
+#include "platform/desktop/desktop_location.h"
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/outbox.h"
 #include "platform/device_profile.h"
+#include "platform/map/module.h"
+#include "platform/motion.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 
@@ -68,6 +71,9 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<Application>(std::make_shared<DesktopApplication>());
   Provide<AddressOpener>(std::make_shared<DesktopBrowser>());
   Provide<MediaPicker>(MakeFilePicker());
+  Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
+  PhoneAim::Install();
+  RegisterMapModule();
 }
 
 }  // namespace platform

@@ -7,10 +7,14 @@
 
 namespace platform {
 
+class MapGestures;
+class TileLayer;
+
 // The kit's SlippyMap: map tiles on its object's ground plane, x east and z north, seen through the main camera.
 //
 // The map slides under its object: the centre is always at the object's origin, so whatever stands on the map places
-// itself again in OnMapUpdated. While there is no main camera it draws, loads and hears nothing.
+// itself again in OnMapUpdated. While there is no main camera it loads and hears nothing.
+// Tiles come from the configuration's `tile_url`.
 class MapView : public engine::Component {
  public:
   // The side of a tile at a whole zoom, in local units.
@@ -18,11 +22,16 @@ class MapView : public engine::Component {
   static constexpr float kMinZoom = 7;
   static constexpr float kMaxZoom = 20;
 
+  MapView();
+  ~MapView() override;
+
   GeoPoint Center() const { return _center; }
   float Zoom() const { return _zoom; }
   void SetCenter(GeoPoint place);
   void SetZoom(float zoom);
   void SetCenterAndZoom(GeoPoint place, float zoom);
+  // Slides the map as a finger would: the ground at the world point `from` comes to lie at `to`.
+  void Pan(engine::Vector3 from, engine::Vector3 to);
   void SetZoomRange(float min, float max);
   // Has OnMapUpdated raised in this frame although nothing moved.
   void Redraw() { _changed = true; }
@@ -32,6 +41,8 @@ class MapView : public engine::Component {
   // Nothing without a camera, behind it, or above the horizon.
   std::optional<engine::Vector2> PlaceToScreen(GeoPoint place) const;
   std::optional<GeoPoint> ScreenToPlace(engine::Vector2 screenPoint) const;
+  // Where the ray through that point meets the ground, in world space.
+  std::optional<engine::Vector3> ScreenToGround(engine::Vector2 screenPoint) const;
   // The north-west and south-east corners of the ground, a square of the template's `extent`.
   GeoPoint TopLeft() const;
   GeoPoint BottomRight() const;
@@ -57,6 +68,9 @@ class MapView : public engine::Component {
   void Awake() override;
   void LateUpdate() override;
   void PlaceCamera(engine::SceneObject& camera) const;
+  void Announce();
+  void MoveTo(GeoPoint place);
+  float Extent() const;
   double WorldSize() const;
   GeoPoint LocalToPlace(engine::Vector3 point) const;
 
@@ -65,6 +79,9 @@ class MapView : public engine::Component {
   float _minZoom = kMinZoom;
   float _maxZoom = kMaxZoom;
   bool _changed = true;
+  bool _zoomed = false;
+  std::unique_ptr<MapGestures> _gestures;
+  std::unique_ptr<TileLayer> _tiles;
 };
 
 }  // namespace platform

@@ -7,18 +7,13 @@
 
 namespace platform {
 
-// Where the map's pictures come from. The app provides one from its configuration; without it the map stays blank.
-struct TileSource {
-  std::string url;  // with {z}, {x} and {y}
-  std::string attribution;
-};
-
 // One square of the Web Mercator world; x counts from the west and y from the north.
 struct TileId {
   int zoom = 0, x = 0, y = 0;
 
   TileId Coarser(int levels) const { return {zoom - levels, x >> levels, y >> levels}; }
-  std::string Address(std::string pattern) const;
+  // Fills in {z}, {x} and {y}.
+  std::string Address(std::string_view pattern) const;
   auto operator<=>(const TileId&) const = default;
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// Lets templates use SlippyMap and MapAttribution.
+void RegisterMapModule();
+
+}  // namespace platform

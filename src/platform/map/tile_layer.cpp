@@ -1,0 +1,95 @@
+#include "platform/map/tile_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+// The few tiles this much coarser are fetched first, and stand in until the others come.
+constexpr int kStandInLevels = 2;
+
+}  // namespace
+
+TileLayer::TileLayer(Ref<SceneObject> ground, std::string addressPattern)
+    : _ground(ground), _cache(std::move(addressPattern)) {}
+
+void TileLayer::Update(const View& view, const Camera& camera) {
+  const std::vector<Square> squares = VisibleSquares(view, camera);
+  Request(squares);
+  RetireAllBut(squares);
+  for (const Square& square : squares) {
+    Slot& slot = SlotOf(square.tile);
+    slot.object->SetLocalPosition(square.northWest);
+    slot.object->SetLocalScale(static_cast<float>(view.tileSize));
+    Show(slot, _cache.Best(square.tile));
+  }
+}
+
+// Nearest to the centre first.
+std::vector<TileLayer::Square> TileLayer::VisibleSquares(const View& view, const Camera& camera) const {
+  const int across = 1 << view.zoom;
+  const double centerX = view.center.x * across;
+  const double centerY = view.center.y * across;
+  const double reach = view.extent / 2 / view.tileSize;
+  const auto first = [&](double center) { return static_cast<int>(std::floor(center - reach)); };
+  const Pose ground = _ground->WorldPose();
+  const Vector3 size{view.tileSize, 0, view.tileSize};
+
+  std::vector<Square> squares;
+  for (int y = std::max(first(centerY), 0); y < centerY + reach && y < across; ++y) {
+    for (int x = first(centerX); x < centerX + reach; ++x) {
+      const Vector3 northWest{(x - centerX) * view.tileSize, 0, (centerY - y) * view.tileSize};
+      const Vector3 middle = northWest + Vector3(size.x, 0, -size.z) / 2;
+      if (middle.Length() > (view.extent + size.Length()) / 2) continue;  // wholly in the haze
+      if (!camera.Sees(Bounds{middle, size}.Placed(ground))) continue;
+      squares.push_back({{view.zoom, (x + across) % across, y}, northWest, middle});
+    }
+  }
+  std::ranges::sort(squares, {}, [](const Square& square) { return square.middle.Length(); });
+  return squares;
+}
+
+void TileLayer::Request(const std::vector<Square>& squares) {
+  std::vector<TileId> tiles;
+  for (const Square& square : squares) tiles.push_back(square.tile.Coarser(kStandInLevels));
+  for (const Square& square : squares) tiles.push_back(square.tile);
+  _cache.Want(tiles);
+}
+
+void TileLayer::RetireAllBut(const std::vector<Square>& squares) {
+  for (auto each = _slots.begin(); each != _slots.end();) {
+    auto& [tile, slot] = *each;
+    if (std::ranges::find(squares, tile, &Square::tile) != squares.end()) {
+      ++each;
+      continue;
+    }
+    Show(slot, {});
+    slot.object->SetActive(false);
+    _spare.push_back(slot.object);
+    each = _slots.erase(each);
+  }
+}
+
+TileLayer::Slot& TileLayer::SlotOf(TileId tile) {
+  Slot& slot = _slots[tile];
+  if (slot.object) return slot;
+  if (_spare.empty()) _spare.push_back(SceneObject::Instantiate("kit3d/MapTile", _ground));
+  slot.object = _spare.back();
+  _spare.pop_back();
+  slot.object->SetActive(true);
+  return slot;
+}
+
+void TileLayer::Show(Slot& slot, TileCache::Picture picture) {
+  if (picture == slot.picture) return;
+  const Rect part = picture.part;
+  slot.object->Set("source", picture.texture ? picture.texture->Id() : "");
+  slot.object->Set("part", Json::Array({part.x, part.y, part.width, part.height}));
+  slot.picture = std::move(picture);
+}
+
+}  // namespace platform

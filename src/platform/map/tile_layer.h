@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/world/camera.h"
+#include "platform/map/tile_cache.h"
+
+namespace platform {
+
+// Lays the tiles that a camera sees on a map's ground, one object for each.
+class TileLayer {
+ public:
+  struct View {
+    Mercator center;
+    int zoom = 0;
+    double tileSize = 0;  // in the ground's units
+    float extent = 0;
+  };
+
+  TileLayer(engine::Ref<engine::SceneObject> ground, std::string addressPattern);
+
+  void Update(const View& view, const engine::Camera& camera);
+  // Gives up the downloads under way.
+  void Rest() { _cache.Want({}); }
+
+ private:
+  struct Square {
+    TileId tile;
+    engine::Vector3 northWest;
+    engine::Vector3 middle;
+  };
+  struct Slot {
+    engine::Ref<engine::SceneObject> object;
+    TileCache::Picture picture;
+  };
+
+  std::vector<Square> VisibleSquares(const View& view, const engine::Camera& camera) const;
+  void Request(const std::vector<Square>& squares);
+  void RetireAllBut(const std::vector<Square>& squares);
+  Slot& SlotOf(TileId tile);
+  static void Show(Slot& slot, TileCache::Picture picture);
+
+  engine::Ref<engine::SceneObject> _ground;
+  TileCache _cache;
+  std::map<TileId, Slot> _slots;
+  std::vector<engine::Ref<engine::SceneObject>> _spare;
+};
+
+}  // namespace platform
