@@ -9,7 +9,7 @@ Group3D {
     property real flash: 0
     property color flashColor: "white"
 
-    readonly property var clips: Array.from(resources).filter(each => each instanceof Clip)
+    property var clips: []
     property Clip shownClip
 
     function describeClips() {
@@ -27,4 +27,6 @@ Group3D {
         clip.currentFrame = seconds;
         clip.enabled = true;
     }
+
+    Component.onCompleted: clips = Array.from(resources).filter(each => each instanceof Clip)
 }

@@ -1,3 +1,4 @@
+import QtQuick
 import QtQuick3D
 
 // A 3D node that can carry components. The collider properties count when `script` names a collider.

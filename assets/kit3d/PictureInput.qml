@@ -5,8 +5,7 @@ TextureInput {
     id: root
 
     property var pixels
-
-    texture: Texture {
+    readonly property Texture image: Texture {
         source: root.pixels.file
         textureData: root.pixels.pixelSize.width > 0 && root.pixels.file.toString() === "" ? root.pixels : null
         generateMipmaps: true
@@ -14,4 +13,6 @@ TextureInput {
         tilingModeHorizontal: Texture.ClampToEdge
         tilingModeVertical: Texture.ClampToEdge
     }
+
+    texture: image  // a binding, so that it is set once this has its material
 }

@@ -31,6 +31,7 @@ Group3D {
             shadingMode: CustomMaterial.Unshaded
             vertexShader: "shaders/solid.vert"
             fragmentShader: "shaders/solid.frag"
+            depthDrawMode: Material.AlwaysDepthDraw
             sourceBlend: paint.w < 1 ? CustomMaterial.One : CustomMaterial.NoBlend
             destinationBlend: paint.w < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
         }

@@ -14,6 +14,6 @@ void MAIN()
 
     vec3 shaded = paint.rgb * mix(shadowTint, vec3(1.04), lit) + 0.16 * rim + gloss * shine;
     shaded = mix(min(shaded, 1.0), paint.rgb, glow);
-    shaded = mix(shaded, flash.rgb, flash.a * min(0.6 + 2.0 * rim, 1.0));
+    shaded = mix(shaded, flash.rgb, flash.a * min(0.8 + 2.0 * rim, 1.0));
     FRAGCOLOR = vec4(shaded * paint.a, paint.a);
 }

@@ -1,7 +1,7 @@
 #include "engine/qt/qml_types.h"
 
-#include "engine/qt/picture_item.h"
 #include "engine/qt/particle_quads.h"
+#include "engine/qt/picture_item.h"
 #include "engine/qt/stage.h"
 #include "engine/qt/world_pictures.h"
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QQuick3DTextureData>
+#include <QSizeF>
 #include <QUrl>
 
 #include "engine/scene/texture.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "support/driver.h"
+#include "support/near.h"
 
 namespace engine {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-MATCHER_P(IsNear, expected, "") {
-  *result_listener << "is (" << Vector3(arg).x << ", " << Vector3(arg).y << ", " << Vector3(arg).z << ")";
-  return Distance(arg, expected) < 0.01f;
-}
 
 // At this size a canvas unit is a pixel.
 class TemplateTest : public testing::Test {

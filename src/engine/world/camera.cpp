@@ -69,7 +69,7 @@ bool Camera::Sees(const Bounds& bounds) const {
   for (const Vector3 corner : bounds.Corners()) {
     const auto [x, y, z] = eye.ToLocal(corner);
     unsigned beyond = 0;
-    for (const bool out : {z < near, z > far, x < -half.x * z, x > half.x * z, y < -half.y * z, y > half.y * z}) {
+    for (const bool out : {z<near, z> far, x<-half.x * z, x> half.x * z, y<-half.y * z, y> half.y * z}) {
       beyond = beyond << 1 | out;
     }
     beyondForAll &= beyond;

@@ -1,8 +1,9 @@
 #include "platform/desktop/desktop_location.h"
 
+#include <cmath>
+
 #include <QFile>
 #include <QNmeaPositionInfoSource>
-#include <cmath>
 
 #include "engine/scene/time.h"
 #include "platform/walker.h"

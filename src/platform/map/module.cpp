@@ -10,9 +10,7 @@ namespace platform {
 using namespace engine;
 
 class MapAttribution : public Component {
-  void Start() override {
-    GetComponent<Text>()->SetPlainText(Use<Configuration>().Get("tile_attribution").AsString());
-  }
+  void Start() override { GetComponent<Text>()->SetPlainText(Use<Configuration>().Get("tile_attribution").AsString()); }
 };
 
 void RegisterMapModule() { RegisterComponents<MapView, MapAttribution>(); }

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/time.h"
+#include "engine/world/animator.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "engine/world/particle_system.h"
+#include "support/driver.h"
+#include "support/near.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class WorldTest : public testing::Test {
+ protected:
+  Ref<SceneObject> Show(const std::string& qml) { return driver.Show("import kit3d\n" + qml); }
+
+  Driver driver{{.screenSize = {400, 800}}};
+};
+
+TEST_F(WorldTest, CameraConvertsBetweenWorldAndScreen) {
+  EXPECT_FALSE(Camera::Main());
+  const auto object = Show("Camera3D { fieldOfView: 90; farClip: 100 }");
+  const Ref<Camera> camera = Camera::Main();
+  object->SetPosition({1, 2, 3});
+  object->SetRotation(Quaternion::Euler({0, 90, 0}));  // looks along +x, with -z to its right
+
+  EXPECT_THAT(camera->WorldToScreen({11, 7, 0.5}), IsNear(Vector3(300, 600, 10)));
+  EXPECT_THAT(camera->ScreenToWorld({300, 600, 10}), IsNear(Vector3(11, 7, 0.5)));
+  EXPECT_THAT(camera->ScreenRay({200, 800}).direction, IsNear(Vector3(0.7071, 0.7071, 0)));
+  EXPECT_LT(camera->WorldToViewport({0, 2, 3}).z, 0);
+
+  EXPECT_TRUE(camera->Sees({{11, 2, 8.5}, {1, 1, 1}}));
+  EXPECT_TRUE(camera->Sees({{11, 2, 3}, {1, 90, 90}}));  // no corner is in view
+  for (const Vector3 outside : {Vector3(11, 2, 9), Vector3(-5, 2, 3), Vector3(200, 2, 3)}) {
+    EXPECT_FALSE(camera->Sees({outside, {1, 1, 1}}));
+  }
+
+  const auto second = Show("Camera3D { objectName: 'Second' }");
+  EXPECT_EQ(Camera::Main()->Object(), second);
+  second->SetActive(false);
+  EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST_F(WorldTest, PickTakesTheNearestEnabledColliderOfTheLayer) {
+  const auto scene = Show(R"(Group3D {
+    Group3D { objectName: "Far"; script: "BoxCollider"; z: -10; colliderLayer: "Pins"
+              colliderSize: Qt.vector3d(4, 1, 1); eulerRotation.y: 90 }
+    Group3D { objectName: "Near"; script: "SphereCollider"; z: -5; scale: Qt.vector3d(2, 2, 2) }
+  })");
+  EXPECT_NEAR(Collider::Pick({})->distance, 4, 1e-4);
+  EXPECT_THAT(Collider::Pick({}, "Pins")->point, IsNear(Vector3(0, 0, 8)));
+  EXPECT_THAT(scene->Child<Collider>("Far")->WorldBounds().size, IsNear(Vector3(1, 1, 4)));
+  EXPECT_FALSE(Collider::Pick({}, "", 3.9f));
+  EXPECT_FALSE(Collider::Pick({{1.1, 0, 0}}));
+  EXPECT_FALSE(Collider::Pick({{0, 0, 20}}));
+  scene->Child("Near")->SetActive(false);
+  EXPECT_EQ(Collider::Pick({})->collider->Object()->Name(), "Far");
+}
+
+TEST_F(WorldTest, ASpritesColliderCoversItsPictureAndTurnsWithABillboard) {
+  const auto scene = Show(R"(Group3D {
+    Camera3D { objectName: "Eye" }
+    Sprite3D { objectName: "Pin"; script: "BoxCollider"; source: "art/pins/token"; z: -5; eulerRotation.x: 90
+               billboard: true; anchor: Qt.point(0.5, 0) }
+  })");
+  const auto sprite = scene->Child<SpriteRenderer>("Pin");
+  EXPECT_THAT(sprite->Size(), IsNear(Vector2(1.28, 1.6)));
+  EXPECT_TRUE(Collider::Pick({{0.6, 1.5, 0}}));
+  EXPECT_FALSE(Collider::Pick({{0, -0.1, 0}}));
+
+  const Sprite original = sprite->GetSprite();
+  sprite->SetSprite(Texture::Create(50, 20));
+  EXPECT_THAT(sprite->Size(), IsNear(Vector2(0.5, 0.2)));
+  EXPECT_FALSE(Collider::Pick({{0.6, 1.5, 0}}));
+  sprite->SetSprite(original);
+  EXPECT_THAT(sprite->Size(), IsNear(Vector2(1.28, 1.6)));
+}
+
+TEST_F(WorldTest, ParticlesLiveOnTheScaledClock) {
+  const auto burst = Show("Particles { duration: 0.5; life: 0.5 }")->Require<ParticleSystem>();
+  const auto fountain = Show("Particles { loop: true; life: 0.5 }")->Require<ParticleSystem>();
+  Time::SetScale(0.5);
+  driver.Wait(1.9);
+  EXPECT_TRUE(burst->IsAlive());
+  driver.Wait(0.2);
+  EXPECT_FALSE(burst->IsAlive());
+
+  fountain->Stop();
+  driver.Wait(0.9);
+  EXPECT_TRUE(fountain->IsAlive());
+  driver.Wait(0.2);
+  EXPECT_FALSE(fountain->IsAlive());
+  burst->Play();
+  EXPECT_TRUE(burst->IsAlive());
+}
+
+TEST_F(WorldTest, EveryPieceOfTheKitInstantiatesWithNothingDrawn) {
+  const auto scene = SceneObject::Instantiate("gallery/world/Showcase");
+  driver.Wait(1);
+  driver.Shot("showcase");
+  scene->Destroy();
+  driver.Step(2);
+  EXPECT_FALSE(Camera::Main());
+}
+
+class AnimatorTest : public WorldTest {
+ protected:
+  AnimatorTest() { animator->Rebind(); }
+
+  const Ref<SceneObject> figure = Show(R"(Animator {
+    controller: ({
+      states: [{ name: "Idle" }, { name: "Dance", speed: 2 }, { name: "Hit_1", clip: "EmptyHit" }],
+      transitions: [{ to: "Hit_1", trigger: "Hit" }, { from: "Hit_1", to: "Idle", exitTime: 1 },
+                    { from: "Idle", to: "Dance", when: { Mood: 2, Music: true }, exitTime: 1 }]
+    })
+    Group3D { id: body; objectName: "Body" }
+    Clip { name: "Idle"; duration: 1; loop: true
+           events: [{ time: 0.5, name: "Blink" }, { time: 0, name: "Begin" }]
+           Track { target: body; property: "y"; easing: Easing.Linear; keys: [[0, 0], [1, 2]] } }
+    Clip { name: "Hit"; duration: 0.5
+           Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.5, [3, 3, 3]]] } }
+  })");
+  const Ref<Animator> animator = figure->Require<Animator>();
+  const Ref<SceneObject> body = figure->Child("Body");
+};
+
+TEST_F(AnimatorTest, LoopsItsKeyframesAndEventsOnTheScaledClock) {
+  std::vector<std::string> heard;
+  animator->OnClipEvent.Add(figure, [&](const std::string& name, const std::string&) { heard.push_back(name); });
+  driver.Step(75);
+  EXPECT_NEAR(animator->NormalizedTime(), 1.25, 1e-6);
+  EXPECT_NEAR(body->LocalPosition().y, 0.5, 1e-3);
+  EXPECT_THAT(heard, ElementsAre("Begin", "Blink", "Begin"));
+
+  Time::SetScale(0);
+  driver.Step(10);
+  EXPECT_NEAR(body->LocalPosition().y, 0.5, 1e-3);
+}
+
+TEST_F(AnimatorTest, ATriggerPlaysAReplacedClipToItsEndAndTheLastClipLetsGo) {
+  EXPECT_EQ(animator->ClipFor("EmptyHit"), "EmptyHit");
+  animator->ReplaceClip("EmptyHit", "Hit");
+  driver.Step(30);
+  animator->SetTrigger("Hit");
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  driver.Step(15);
+  EXPECT_THAT(body->LocalScale(), IsNear(Vector3(2, 2, 2)));
+  EXPECT_EQ(body->LocalPosition().y, 0);
+
+  animator->SetTrigger("Hit");  // starts it again
+  driver.Step(30);
+  EXPECT_EQ(animator->CurrentState(), "Hit_1");
+  EXPECT_GE(animator->NormalizedTime(), 1);
+  driver.Step();
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  EXPECT_THAT(body->LocalScale(), IsNear(Vector3::One()));
+}
+
+TEST_F(AnimatorTest, AnExitWaitsForItsConditionsAndForTheEndOfTheRound) {
+  animator->SetInteger("Mood", 2);
+  driver.Step(90);
+  animator->SetBool("Music", true);
+  driver.Step(30);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  driver.Step(15);
+  EXPECT_EQ(animator->CurrentState(), "Dance");
+  EXPECT_NEAR(animator->NormalizedTime(), 0.5, 1e-6);
+
+  figure->SetActive(false);
+  figure->SetActive(true);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+}  // namespace
+}  // namespace engine
