@@ -10,7 +10,7 @@
 namespace Trovi {
 namespace {
 
-// The gallery has no server, so a bundled picture poses as a downloaded one.
+// Lets a bundled picture pose as a downloaded one.
 std::string Pooled(const std::string& art) {
   SnapShotDownloadManager::OfScene()->PullList()[art].Texture = Resources::LoadTexture(art);
   return art;
