@@ -1,0 +1,15 @@
+import QtQuick
+import kit
+import kit3d
+
+// The 3D side of the map, which lies behind the pages of the main scene. It rests until its camera is switched on.
+Group {
+    Canvas {
+        sortingOrder: -1
+
+        Rectangle { anchors.fill: parent; color: Theme.page }
+        WorldView {}
+    }
+    Camera3D { objectName: "MapCamera"; visible: false; nearClip: 10; farClip: 5000 }
+    SlippyMap { objectName: "Map"; script: "BoxCollider" }
+}
