@@ -8,6 +8,7 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
+#include "map/module.h"
 #include "net/command/ping_check.h"
 #include "net/module.h"
 #include "startup/module.h"
@@ -31,6 +32,7 @@ void ConnectApp() {
   RegisterNetModule();
   API::RegisterAllCommands();
   RegisterStartupModule();
+  RegisterMapModule();
 
   Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();

@@ -5,8 +5,6 @@
 
 namespace Trovi {
 
-void RegisterMapModule() {
-  RegisterComponents<UIMapPopUp, UIMonsterHuntingPopUp>();
-}
+void RegisterMapModule() { RegisterComponents<UIMapPopUp, UIMonsterHuntingPopUp>(); }
 
 }  // namespace Trovi
