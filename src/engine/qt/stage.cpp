@@ -59,6 +59,14 @@ QObject* Stage::WorldObject() {
   return _world.get();
 }
 
+QObject* Stage::Viewport() {
+  if (_viewport) return _viewport.get();
+  QQmlComponent type(&_qml);
+  type.setData("import kit3d\nViewport {}", {});
+  _viewport.reset(type.createWithInitialProperties({{"offstage", QVariant::fromValue(Offstage())}}));
+  return _viewport.get();
+}
+
 QQuick3DObject* Stage::World() { return qobject_cast<QQuick3DObject*>(WorldObject()); }
 
 void Stage::Settle() {

@@ -19,6 +19,7 @@ class Stage : public QObject {
   Q_PROPERTY(qreal width READ Width NOTIFY resized)
   Q_PROPERTY(qreal height READ Height NOTIFY resized)
   Q_PROPERTY(QObject* world READ WorldObject CONSTANT)
+  Q_PROPERTY(QObject* viewport READ Viewport CONSTANT)
 
  public:
   Stage(QQuickWindow& window, QQmlEngine& qml);
@@ -54,6 +55,7 @@ class Stage : public QObject {
 
  private:
   QObject* WorldObject();
+  QObject* Viewport();
 
   QQuickWindow& _window;
   QQmlEngine& _qml;
@@ -61,6 +63,7 @@ class Stage : public QObject {
   std::unique_ptr<QQuickItem> _offstage;
   std::unique_ptr<QQmlComponent> _nodeType;
   std::unique_ptr<QObject> _world;
+  std::unique_ptr<QObject> _viewport;
   QHash<QObject*, SceneObject*> _objects;
   bool _settling = false;
 };

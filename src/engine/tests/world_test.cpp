@@ -106,6 +106,17 @@ TEST_F(WorldTest, EveryPieceOfTheKitInstantiatesWithNothingDrawn) {
   EXPECT_FALSE(Camera::Main());
 }
 
+TEST_F(WorldTest, NodesOutliveTheViewThatDrewThem) {
+  const auto scene = Show("Group3D { Camera3D { z: 3 } Sphere { objectName: 'Ball' } }");
+  for (int round = 1; round <= 2; ++round) {
+    const auto view = Show("Canvas { WorldView {} }");
+    scene->Child("Ball")->SetLocalScale(0.5f * round);
+    driver.Shot("ball");
+    view->Destroy();
+    driver.Step(2);
+  }
+}
+
 class AnimatorTest : public WorldTest {
  protected:
   AnimatorTest() { animator->Rebind(); }

@@ -19,11 +19,18 @@ Json Describe(const Camera& camera) {
 }  // namespace
 
 void WorldView::OnEnable() { Engine::Current().OnBeforeDraw.Add(this, &WorldView::FollowCamera); }
-void WorldView::OnDisable() { Engine::Current().OnBeforeDraw.RemoveAll(this); }
+
+void WorldView::OnDisable() {
+  Engine::Current().OnBeforeDraw.RemoveAll(this);
+  Show({});
+}
 
 void WorldView::FollowCamera() {
   const Ref<Camera> camera = Camera::Main();
-  Json eye = camera ? Describe(*camera) : Json();
+  Show(camera ? Describe(*camera) : Json());
+}
+
+void WorldView::Show(Json eye) {
   if (eye == _shown) return;
   _shown = std::move(eye);
   Object()->Set("eye", _shown);

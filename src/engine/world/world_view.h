@@ -10,6 +10,7 @@ class WorldView : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void FollowCamera();
+  void Show(Json eye);
 
   Json _shown;
 };
