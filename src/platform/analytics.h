@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/per_run.h"
+
+namespace platform {
+
+// Counts how the app is used.
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  virtual void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) = 0;
+};
+
+// The standard event for a page, tab or shortcut that the player chose.
+inline void LogContentSelection(std::string_view campaign) {
+  engine::Use<Analytics>().LogEvent("select_content", "campaign", campaign);
+}
+
+}  // namespace platform

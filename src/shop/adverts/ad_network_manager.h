@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <boost/describe/enum.hpp>
+
+#include "core/singleton.h"
+#include "platform/adverts.h"
+
+namespace Trovi {
+
+class UIPopupBase;
+
+// Owns the banners and interstitials of the main scene. In any other scene Instance() is null.
+class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
+ public:
+  enum class BANNER_TYPE { QRB_TYPE, BOSS_TYPE, OPTION_TYPE, MAX_TYPE };
+  enum class INTERSTITIALAD_TYPE { FIRST_TYPE, EXIT_TYPE, BUY_TYPE, ENTRY_TYPE, MAX_TYPE };
+  BOOST_DESCRIBE_NESTED_ENUM(INTERSTITIALAD_TYPE, FIRST_TYPE, EXIT_TYPE, BUY_TYPE, ENTRY_TYPE, MAX_TYPE)
+
+  // A popup calls these as it is shown and as it is destroyed, and leaves its lowest 100 units free for the banner.
+  void ShowBanner(BANNER_TYPE bannerType);
+  void StopBanner(BANNER_TYPE bannerType);
+
+  // Loads the advert, and shows it when it has come.
+  void ShowInterstitialAd(INTERSTITIALAD_TYPE type);
+  // An advert that still comes will not be shown.
+  void CancelInterstitialAd() { fullADType = INTERSTITIALAD_TYPE::MAX_TYPE; }
+
+  Action OnInterstitialClosedMsg;
+  Action OnInterstitialLoadedMsg;
+  Action OnInterstitialFailedMsg;
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void LateUpdate() override;
+
+  BannerView& Banner(BANNER_TYPE type) const { return *bannerAdArray.at(static_cast<size_t>(type)); }
+  void MakeBanner(BANNER_TYPE type);
+  void MakeInterstitial(INTERSTITIALAD_TYPE type);
+  void OnBannerAdReceiveSuccess(BANNER_TYPE sender);
+  void OnInterstitialLoadedCallBack(INTERSTITIALAD_TYPE sender);
+  void OnInterstitialClosedCallBack(const std::string& closeType);
+  void OnInterstitialOpenedFailCallBack(INTERSTITIALAD_TYPE sender, const std::string& error);
+
+  std::array<std::shared_ptr<BannerView>, static_cast<size_t>(BANNER_TYPE::MAX_TYPE)> bannerAdArray;
+  std::array<std::shared_ptr<Interstitial>, static_cast<size_t>(INTERSTITIALAD_TYPE::MAX_TYPE)> interstitialAdArray;
+  BANNER_TYPE playBanner = BANNER_TYPE::MAX_TYPE;
+  INTERSTITIALAD_TYPE fullADType = INTERSTITIALAD_TYPE::MAX_TYPE;  // loading, to be shown
+  Ref<UIPopupBase> _bannerPopup;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/popup/ui_popup_base.h"
+#include "shop/adverts/ad_network_manager.h"
+
+namespace Trovi {
+
+// Holds the screen while a full-screen advert loads and shows.
+//
+//   ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::FIRST_TYPE});
+class UIInterstitialADPopUp final : public UIPopupBase {
+ public:
+  struct UIInterstitialADPopUpParam : UIPopUpParameterBase {
+    AdNetworkManager::INTERSTITIALAD_TYPE INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::FIRST_TYPE;
+    bool ExitApplication = false;
+  };
+  static UIInterstitialADPopUpParam& Param() { return PerRun<UIInterstitialADPopUpParam>(); }
+
+  void Show(const UIInterstitialADPopUpParam& parameter);
+  void HIde(bool fromEscapeKey) override;
+  bool EscapeClose() override { return false; }
+
+ private:
+  Routine GiveUpAfter(double seconds);
+  void LoadedInterstitial();
+  void CloseInterstitial();
+  void ErrorInterstitial();
+
+  bool _exitApplication = false;
+  RoutineHandle _timeLimit;
+};
+
+}  // namespace Trovi
