@@ -24,6 +24,7 @@ namespace {
 using ScreenReader::Shown;
 
 constexpr double kReachSeconds = 10;
+constexpr double kLongestIo = 20;
 
 const char* ShotFolder() { return std::getenv("TROVI_SHOTS"); }
 
@@ -83,7 +84,7 @@ struct Driver::State {
   QtBackend& Qt() { return static_cast<QtBackend&>(engine.GetBackend()); }
 
   void Frame(double seconds) {
-    Background::WaitForWork(seconds);
+    awaitsIo ? Background::WaitForAllWork(kLongestIo) : Background::WaitForWork(seconds);
     engine.Step(seconds);
     // Drawing every frame would make a tour as slow as a player; a few frames a second are enough to go wrong.
     if (!ShotFolder() || Time::FrameCount() % 6 == 0) Qt().PumpEvents();
@@ -123,12 +124,14 @@ struct Driver::State {
   Engine engine;
   std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
   int templates = 0;
+  bool awaitsIo = false;
 };
 
 Driver::Driver() : Driver(Options()) {}
 
 Driver::Driver(Options options) : _state(std::make_unique<State>(options)) {
   _state->clock->start = options.startTime != 0 ? options.startTime : static_cast<double>(std::time(nullptr));
+  _state->awaitsIo = options.awaitsIo;
   Provide<WallClock>(_state->clock);
   Random::Seed(options.seed);
   RegisterUiModule();

@@ -124,6 +124,12 @@ void Background::WaitForWork(double seconds) {
                        [&] { return box.open == 0 || !box.finished.empty(); });
 }
 
+void Background::WaitForAllWork(double seconds) {
+  Mailbox& box = Inbox();
+  std::unique_lock lock(box.mutex);
+  box.changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return box.open == 0; });
+}
+
 bool Background::IsIdle() {
   const std::lock_guard lock(Inbox().mutex);
   return Inbox().open == 0 && Inbox().finished.empty();

@@ -40,6 +40,8 @@ namespace Background {
 void DeliverFinished();
 // Blocks while work is open and nothing is ready to deliver, for at most this many real seconds.
 void WaitForWork(double seconds);
+// The same until no work is open.
+void WaitForAllWork(double seconds);
 bool IsIdle();
 }  // namespace Background
 

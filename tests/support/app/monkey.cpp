@@ -1,0 +1,236 @@
+#include "support/app/monkey.h"
+
+#include <algorithm>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/qt/screen_reader.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/control.h"
+#include "engine/ui/input_field.h"
+#include "platform/http.h"
+#include "support/app/returning_member.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kStartTime = 1798156800;  // a Friday morning in Seoul
+constexpr char kSplash[] = "SplashScene_new";
+// No password is ever guessed, so after this many steps the monkey is let in again.
+constexpr int kPatienceSignedOut = 60;
+constexpr int kPatienceOnOneScreen = 1500;
+
+// Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
+// repeat.
+class LaggingHttp final : public Http {
+ public:
+  explicit LaggingHttp(uint64_t seed) : _dice(seed) { _clock->Object()->KeepAcrossScenes(); }
+
+  HttpCall Send(HttpRequest request, Done done) override {
+    if (request.method != HttpRequest::Method::PostForm || _dice() % 10 != 0) return _real->Send(request, done);
+    const auto holdBack = [clock = _clock, frames = _dice() % 120, done](const HttpResponse& response) {
+      clock->StartRoutine(Deliver(frames, response, done));
+    };
+    return _real->Send(request, {_clock, holdBack});
+  }
+
+ private:
+  static Routine Deliver(uint64_t frames, HttpResponse response, Done done) {
+    while (frames-- > 0) co_await NextFrame();
+    done(response);
+  }
+
+  std::mt19937_64 _dice;
+  std::shared_ptr<Http> _real = MakeReal();
+  Ref<Component> _clock = SceneObject::Create("LaggingHttp")->AddComponent<Component>();
+};
+
+std::string CurrentScreen() {
+  const auto popups = UIPopupManager::Instance();
+  const Ref<UIPopupBase> top = popups ? popups->GetLastPopUp() : nullptr;
+  return top ? top->Object()->Name() : Scenes::CurrentName();
+}
+
+bool TakesTaps(Component* component) {
+  const auto* control = dynamic_cast<Control*>(component);
+  return dynamic_cast<PressHandler*>(component) && component->Enabled() && (!control || control->Interactable());
+}
+
+}  // namespace
+
+Monkey::Monkey(uint64_t seed) : _dice(seed), _rig({.seed = seed, .startTime = kStartTime, .awaitsIo = true}) {
+  Log::AddSink(this);
+  _rig.server.SetClock(kStartTime, true);
+  _rig.server.SeedDice(static_cast<int>(seed));
+  // Every other seed meets the tutorials.
+  if (seed % 2 == 0) _rig.server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0, "monster_boss": 0}})");
+  const Json kinds = Json::Array({"drop", "status", "empty", "cut", "html", "result"});
+  _rig.server.Control("POST", "chaos",
+                      Json::Object({{"one_in", 10}, {"seed", seed}, {"target", "command"}, {"kinds", kinds}}));
+  Launch();
+}
+
+Monkey::~Monkey() { Log::RemoveSink(this); }
+
+void Monkey::Launch() {
+  Provide<Http>(std::make_shared<LaggingHttp>(_dice()));
+  _rig.server.SetClock(kStartTime, true);
+  _rig.server.SeedMember(R"({"batteries": 10})");
+  RememberMember(_rig.server);
+  Scenes::Load(kSplash);
+  _rig.app->Wait(2);
+}
+
+void Monkey::Relaunch() {
+  Say("restart");
+  _rig.phone.application->hasQuit = false;
+  _stepsSignedOut = 0;
+  _rig.Restart();
+  Launch();
+}
+
+void Monkey::Play(int steps, void (*say)(const std::string&)) {
+  _say = say;
+  for (_step = 1; _step <= steps; ++_step) {
+    Look();
+    if (_rig.HasQuit() || _stepsSignedOut > kPatienceSignedOut) Relaunch();
+    TakeStep();
+    _rig.app->Step(Below(8));
+  }
+}
+
+void Monkey::Look() {
+  const std::string screen = CurrentScreen();
+  _stepsOnScreen = std::exchange(_screen, screen) == screen ? _stepsOnScreen + 1 : 0;
+  _stepsSignedOut = Scenes::CurrentName() == kSplash ? _stepsSignedOut + 1 : 0;
+  _screens.insert({screen, Scenes::CurrentName()});
+  if (_stepsOnScreen < kPatienceOnOneScreen) return;
+  _findings.push_back(Format("step {0}: nothing leads away from {1}", _step, screen));
+  _stepsOnScreen = 0;
+  Relaunch();
+}
+
+void Monkey::TakeStep() {
+  static constexpr std::pair<int, void (Monkey::*)()> kShares[] = {
+      {580, &Monkey::Tap}, {150, &Monkey::TapAnywhere}, {120, &Monkey::Drag}, {30, &Monkey::Walk},
+      {50, &Monkey::Back}, {60, &Monkey::Wait},         {6, &Monkey::Pause},  {4, &Monkey::JumpClock}};
+  if (InputField::Focused() && Below(4) != 0) return Type();
+  int roll = Below(1000);
+  for (const auto& [share, action] : kShares) {
+    if ((roll -= share) < 0) return (this->*action)();
+  }
+}
+
+// Of a few things within reach, the one tapped least: that leads deeper than pure chance does.
+std::optional<Monkey::Target> Monkey::PickTarget() {
+  std::vector<Ref<Component>> components = SceneObject::FindAllAnywhere<Component>();
+  std::erase_if(components, [](const Ref<Component>& component) { return !TakesTaps(component); });
+  std::shuffle(components.begin(), components.end(), _dice);
+  std::vector<Target> reachable;
+  for (size_t i = 0; i < components.size() && reachable.size() < 3; ++i) {
+    const auto shown = ScreenReader::Locate(components[i]->Object());
+    const auto point = shown ? ScreenReader::ReachablePoint(*shown) : std::nullopt;
+    if (point) reachable.push_back({shown->object, *point});
+  }
+  if (reachable.empty()) return std::nullopt;
+  return std::ranges::min(reachable, {}, [&](const Target& target) { return _taps[target.object->Path()]; });
+}
+
+void Monkey::Tap() {
+  const std::optional<Target> target = PickTarget();
+  if (!target) return CheckForWayOut();
+  Say("tap " + target->object->Path());
+  ++_taps[target->object->Path()];
+  _rig.app->TapAt(target->point);
+}
+
+// There is nothing to tap. That must pass by itself, or with the back key.
+void Monkey::CheckForWayOut() {
+  Say("wait for something to tap");
+  for (int halfSeconds = 1; halfSeconds <= 240; ++halfSeconds) {
+    _rig.app->Wait(0.5);
+    if (halfSeconds % 20 == 0) _rig.app->Back();
+    if (PickTarget() || _rig.HasQuit()) return;
+  }
+  _findings.push_back(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
+  Relaunch();
+}
+
+Vector2 Monkey::AnyPoint() {
+  const int x = Below(static_cast<int>(Screen::Size().x));
+  return {x, Below(static_cast<int>(Screen::Size().y))};
+}
+
+void Monkey::TapAnywhere() {
+  const Vector2 point = AnyPoint();
+  Say(Format("tap at {0}, {1}", point.x, point.y));
+  _rig.app->TapAt(point);
+}
+
+void Monkey::Drag() {
+  const Vector2 from = AnyPoint();
+  const Vector2 to = AnyPoint();
+  const bool turning = Below(3) == 0;
+  Say(turning ? "turn" : "drag");
+  _rig.app->Drag(from, to, 1 + Below(12), turning ? Input::Button::Secondary : Input::Button::Primary);
+}
+
+void Monkey::Type() {
+  static const std::string kTexts[] = {"",
+                                       "   ",
+                                       "산책하는 고양이",
+                                       "01055556666",
+                                       "monkey@trovi.example",
+                                       "😀👩‍👩‍👧‍👦🇰🇷",
+                                       "<color=#f00><size=900>큰<img src=x></b>",
+                                       "&%+{}{0}{1:N0}%zz='\"\\",
+                                       std::string(5000, '9')};
+  const int index = Below(std::size(kTexts));
+  Say(Format("type text {0}", index));
+  ScreenReader::ReplaceTypedText(kTexts[index]);
+  _rig.app->Press(Below(2) ? Key::Enter : Key::Tab);
+}
+
+void Monkey::Walk() {
+  static constexpr Key kArrows[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+  const Key key = kArrows[Below(4)];
+  Say("hold an arrow key");
+  Input::PostKey(key, true);
+  _rig.app->Step(1 + Below(90));
+  Input::PostKey(key, false);
+}
+
+void Monkey::Back() {
+  Say("back");
+  _rig.app->Back();
+}
+
+void Monkey::Wait() {
+  Say("wait");
+  _rig.app->Step(Below(120));
+}
+
+void Monkey::Pause() {
+  const int seconds = Below(4) == 0 ? 600 + Below(100000) : Below(300);
+  Say(Format("pause for {0} s", seconds));
+  _rig.server.AdvanceClock(seconds);
+  _rig.app->Pause(seconds);
+}
+
+void Monkey::JumpClock() {
+  const int seconds = Below(400);
+  Say(Format("skip {0} s", seconds));
+  _rig.server.AdvanceClock(seconds);
+  _rig.app->Skip(seconds);
+}
+
+void Monkey::Say(const std::string& action) const {
+  if (_say) _say(Format("{0} on {1}: {2}", _step, _screen, action));
+}
+
+void Monkey::OnLine(Log::Level level, std::string_view line) {
+  if (level == Log::Level::Fault) _findings.push_back(Format("step {0} on {1}: {2}", _step, _screen, line));
+}
+
+}  // namespace Trovi

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/app/app_rig.h"
+
+namespace Trovi {
+
+// Plays the whole app at random while the server fails, garbles or delays one reply in ten. A seed repeats its run.
+class Monkey : private Log::Sink {
+ public:
+  explicit Monkey(uint64_t seed);
+  ~Monkey() override;
+
+  // `say` hears each step before it is taken, so that a crash can be traced.
+  void Play(int steps, void (*say)(const std::string&) = nullptr);
+
+  // Logged faults and screens with no way out, each with its step.
+  const std::vector<std::string>& Findings() const { return _findings; }
+  const std::set<std::string>& ScreensReached() const { return _screens; }
+
+ private:
+  struct Target {
+    Ref<SceneObject> object;
+    Vector2 point;
+  };
+
+  void Launch();
+  void Relaunch();
+  void TakeStep();
+  void Look();
+  void CheckForWayOut();
+
+  void Tap();
+  void TapAnywhere();
+  void Drag();
+  void Type();
+  void Walk();
+  void Back();
+  void Wait();
+  void Pause();
+  void JumpClock();
+
+  std::optional<Target> PickTarget();
+  Vector2 AnyPoint();
+  int Below(int limit) { return static_cast<int>(_dice() % limit); }
+  void Say(const std::string& action) const;
+  void OnLine(Log::Level level, std::string_view line) override;
+
+  std::mt19937_64 _dice;
+  AppRig _rig;
+  void (*_say)(const std::string&) = nullptr;
+  int _step = 0;
+  std::string _screen;
+  int _stepsOnScreen = 0;
+  int _stepsSignedOut = 0;
+  std::map<std::string, int> _taps;  // by the object's path
+  std::set<std::string> _screens;
+  std::vector<std::string> _findings;
+};
+
+}  // namespace Trovi
