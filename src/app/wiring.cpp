@@ -2,6 +2,7 @@
 
 #include "api/families.h"
 #include "api/net_senders.h"
+#include "ar_hunt/module.h"
 #include "core/module.h"
 #include "core/popup/popup_list_manager.h"
 #include "core/scene/application_pause_manager.h"
@@ -32,6 +33,7 @@ void ConnectApp() {
   RegisterNetModule();
   API::RegisterAllCommands();
   RegisterStartupModule();
+  RegisterArHuntModule();
   RegisterMapModule();
 
   Connect<KeepAlive, PingKeepAlive>();

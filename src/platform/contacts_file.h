@@ -6,9 +6,9 @@
 
 #include "engine/base/bytes.h"
 
-// PhoneNumber.dat, in which the Android plugin hands over the phone's contacts: a count, then for each contact its name,
-// its number, a flag byte and, unless that is 0, its photo's width, height and file. Numbers are signed, 32 bits and
-// big-endian; a text or a file follows its length in bytes.
+// PhoneNumber.dat, in which the Android plugin hands over the phone's contacts: a count, then for each contact its
+// name, its number, a flag byte and, unless that is 0, its photo's width, height and file. Numbers are signed, 32 bits
+// and big-endian; a text or a file follows its length in bytes.
 namespace platform {
 
 struct Contact {

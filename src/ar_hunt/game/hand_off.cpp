@@ -1,0 +1,100 @@
+#include "ar_hunt/game/hand_off.h"
+
+#include "api/boss.h"
+#include "api/hunt.h"
+#include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "net/command/web_net_manager.h"
+#include "net/tables/lookups.h"
+#include "platform/location.h"
+
+namespace Trovi {
+namespace {
+
+using enum HuntHandOff::MONSTER_TYPE;
+using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+
+const auto& TutorialStatus() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status; }
+
+template <class StartCommand>
+GeoPoint PositionSentBy() {
+  const auto& request = GetApi<StartCommand>().RequestData();
+  const auto lng = ParseDouble(request.user_lng);
+  const auto lat = ParseDouble(request.user_lat);
+  return lng && lat ? GeoPoint(*lng, *lat) : GeoPoint();
+}
+
+GeoPoint LastGpsPosition() {
+  const Location* location = TryUse<Location>();
+  return location ? location->LastFix().place : GeoPoint();
+}
+
+void Enter(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user) {
+  HuntHandOff& hunt = CurrentHunt();
+  hunt.GameSessionID = reply.game_session_id;
+  hunt.MonsterLat = reply.monster_lat;
+  hunt.MonsterLng = reply.monster_lng;
+  hunt.UserPosition = user;
+  hunt.CurMonsterType = type;
+  if (hunt.Has(Boss)) {
+    hunt.BossGameData = Row<BossMonsterDataTable>(reply.serialno);
+  } else {
+    hunt.NormalGameData = Row<MonsterBalancingDataTable>(reply.serialno);
+  }
+  SceneController::GetInstance()->ChangeScene(hunt.Has(Boss) ? SCENE_GENRE::ArViewBossScene : SCENE_GENRE::ArViewScene);
+}
+
+template <class Reply>
+bool EnterByMonsterType(const Reply& reply, MONSTER_TYPE normal, MONSTER_TYPE boss, GeoPoint user) {
+  if (reply.monster_type != 1 && reply.monster_type != 2) return false;
+  Enter(reply, reply.monster_type == 1 ? normal : boss, user);
+  return true;
+}
+
+}  // namespace
+
+bool HuntHandOff::IsSummoned() const { return Has(Noraml | Random) && !Has(Fix); }
+
+bool HuntHandOff::IsHuntingTutorial() const { return Has(Tutorial) && !Has(Boss) && !TutorialStatus().monster_hunting; }
+
+bool HuntHandOff::IsBossTutorial() const { return Has(Tutorial) && Has(Boss) && !TutorialStatus().monster_boss; }
+
+HuntHandOff& CurrentHunt() { return PerRun<HuntHandOff>(); }
+
+bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx) {
+  CurrentHunt().MonsterIdx = monsterIdx;
+  return EnterByMonsterType(reply, Noraml, Boss | MONSTER_TYPE::Random, PositionSentBy<API::StartMonsterHunt>());
+}
+
+bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply) {
+  if (!EnterByMonsterType(reply, Noraml | Fix, Boss | Fix, PositionSentBy<API::GetRandomMonster>())) return false;
+  CurrentHunt().CurFixedMonsterHuntingType = static_cast<HuntHandOff::FixedMonsterHuntingType>(reply.is_coupon);
+  CurrentHunt().FixedMonsterCouponData = reply.coupon_info;
+  return true;
+}
+
+bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply) {
+  return EnterByMonsterType(reply, Mileage, Boss | Mileage, LastGpsPosition());
+}
+
+void EnterBossEventHunt(const API::HuntStartResponse& reply) {
+  Enter(reply, TutorialStatus().monster_boss ? Boss : Boss | Tutorial, PositionSentBy<API::StartBossEventGame>());
+}
+
+void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply) {
+  Enter(reply, Tutorial, PositionSentBy<API::StartMonsterHunt>());
+}
+
+void MarkSummonedMonster(SummonedFate /*fate*/) {
+  // TODO(MapRequestDataController): when IsSummoned, set is_status of the cached entry at MonsterIdx.
+}
+
+void ReturnToMap() {
+  MarkSummonedMonster(SummonedFate::Escaped);
+  // TODO(UIHomePage): OpenMapPopUp = true.
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/geo.h"
+#include "platform/prelude.h"
+#include "records/coupon.h"
+
+namespace Trovi {
+
+struct BossMonsterDataTable;
+struct MonsterBalancingDataTable;
+
+namespace API {
+struct GetRandomMonsterResponse;
+struct HuntStartResponse;
+struct StartDailyMonsterResponse;
+struct StartMonsterHuntResponse;
+}  // namespace API
+
+// What the screen that starts a hunt leaves for the AR scene: ARViewGameManager::HandOff(). It lasts for the run, so
+// MonsterIdx and the hunting type may be an earlier hunt's and count only under the flags that set them.
+struct HuntHandOff {
+  // Flags. A summoned normal monster has no Random and a daily one no Noraml; the result's command relies on that.
+  enum class MONSTER_TYPE { None = 0, Noraml = 1, Boss = 2, Mileage = 4, Fix = 8, Random = 16, Tutorial = 32 };
+  enum class FixedMonsterHuntingType { LP, Coupon };
+
+  bool Has(MONSTER_TYPE flag) const { return (static_cast<int>(CurMonsterType) & static_cast<int>(flag)) != 0; }
+  // A monster of the map's summoned list, at MonsterIdx.
+  bool IsSummoned() const;
+  // The guided first hunt of a normal monster, and of a boss.
+  bool IsHuntingTutorial() const;
+  bool IsBossTutorial() const;
+
+  std::string GameSessionID;
+  std::string MonsterLat;  // degrees, as the server wrote them
+  std::string MonsterLng;
+  GeoPoint UserPosition;  // where the player stood when this hunt was asked for
+  MONSTER_TYPE CurMonsterType = MONSTER_TYPE::None;
+  const MonsterBalancingDataTable* NormalGameData = nullptr;
+  const BossMonsterDataTable* BossGameData = nullptr;
+  int64_t MonsterIdx = 0;
+  FixedMonsterHuntingType CurFixedMonsterHuntingType = FixedMonsterHuntingType::LP;
+  API::CouponInfoData FixedMonsterCouponData;
+};
+
+constexpr HuntHandOff::MONSTER_TYPE operator|(HuntHandOff::MONSTER_TYPE a, HuntHandOff::MONSTER_TYPE b) {
+  return static_cast<HuntHandOff::MONSTER_TYPE>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+HuntHandOff& CurrentHunt();
+
+// Each writes the hand-off from a start command's reply and changes to the hunt's scene. Batteries and mileage are the
+// caller's business. False when the reply's monster_type is unknown, and nothing was started.
+bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx);
+bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply);
+bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply);
+void EnterBossEventHunt(const API::HuntStartResponse& reply);
+void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply);
+
+// Takes a summoned monster's pin off the map's cached list; other hunts have none.
+enum class SummonedFate : uint8_t { Escaped = 1, Caught = 2 };
+void MarkSummonedMonster(SummonedFate fate);
+// Leaves the hunt for the main scene with the map open, and without the hunted monster's pin.
+void ReturnToMap();
+
+}  // namespace Trovi
