@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+// Swings a camera round a pin as the player drags sideways. Switch the map's own AllowOrbit off first.
+class MapCameraMoveCtrl final : public Component {
+ public:
+  // Starts from where `init` stands. A target that is missing, or is the present one, is ignored.
+  void Init(Ref<SceneObject> target, Ref<SceneObject> init);
+  void AddDestY(float delta);
+  float DestY() const { return _destY; }
+
+  Ref<SceneObject> Camera;  // this object, unless it is set
+  float SensivityY = 1;
+  float RotationSpeed = 1;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void FollowDrag();
+
+  Ref<SceneObject> _target;
+  float _currentY = 0;  // degrees about the vertical axis
+  float _destY = 0;
+  float _distance = 0;
+  Vector3 _dir;  // from the camera to the target, as at the start
+  int _tourchID = -1;
+};
+
+}  // namespace Trovi
