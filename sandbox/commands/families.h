@@ -15,6 +15,7 @@ void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
+void AddHuntCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -28,6 +29,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
   AddSocialCommands(routes);
+  AddHuntCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "world/world.h"
+
+namespace sandbox {
+
+// What a hunt needs of a monster's row. Serial numbers from 100000 up are bosses.
+struct Quarry {
+  int64_t type;  // the wire's monster_type: 1 normal, 2 boss
+  std::string name;
+  int64_t hp;
+  int64_t points;
+  int64_t batteries;
+};
+// Refuses with "monster_empty" when there is no such row.
+Quarry QuarryOf(World& world, int64_t serialno);
+
+// Begins the member's one hunt, in place of any that was left unfinished, and counts it toward missions and VIP.
+// `hunt` holds "kind", "serialno", "lat" and "lng" (as text) and whatever its finish will need. Gives the fields that
+// every start command answers with.
+Json OpenHunt(World& world, Json& member, Json hunt);
+
+struct FinishedHunt {
+  Json hunt;  // as it was opened
+  Quarry quarry;
+  bool won;
+  int64_t damage;  // the sum of the log
+};
+// Ends the hunt that a deciphered result names. Refuses with "invalid_session" unless that is the open one and of this
+// kind, and with "invalid_result" when a claimed win's damage falls short of the monster's HP.
+FinishedHunt CloseHunt(World& world, Json& member, const std::string& kind, const Json& result);
+
+}  // namespace sandbox
