@@ -1,6 +1,40 @@
 import QtQuick
+import QtQuick.Layouts
 import kit
+import "../ui/prefab/mainpage"
 
 Group {
     Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
+    Group { objectName: "ApplicationPauseManager"; script: "ApplicationPauseManager" }
+
+    Canvas {
+        objectName: "UIMainPageManager"
+        script: "UIMainPageManager"
+
+        Panel {
+            objectName: "PageParent"
+            anchors { fill: parent; bottomMargin: bar.height }
+            color: Theme.page
+        }
+        Panel {
+            id: bar
+            objectName: "PageToggleGroup"
+            script: "ToggleGroup"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 120
+            color: Theme.card
+            blocksPointer: true
+
+            Divider { width: parent.width }
+            RowLayout {
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                spacing: 0
+
+                PageToggle { objectName: "Home_Toggle"; text: "홈"; icon: "home" }
+                PageToggle { objectName: "QRBPay_Toggle"; text: "페이"; icon: "payment" }
+                PageToggle { objectName: "Coupon_Toggle"; text: "커뮤니티"; icon: "forum" }
+                PageToggle { objectName: "Shop_Toggle"; text: "소식"; icon: "notifications" }
+            }
+        }
+    }
 }

@@ -9,10 +9,12 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
+#include "main/module.h"
 #include "map/module.h"
 #include "net/command/ping_check.h"
 #include "net/module.h"
 #include "startup/module.h"
+#include "wallet/module.h"
 
 namespace Trovi {
 namespace {
@@ -35,6 +37,8 @@ void ConnectApp() {
   RegisterStartupModule();
   RegisterArHuntModule();
   RegisterMapModule();
+  RegisterMainModule();
+  RegisterWalletModule();
 
   Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();

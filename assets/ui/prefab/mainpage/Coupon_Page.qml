@@ -1,0 +1,1 @@
+UnbuiltPage { feature: "UICouponPage"; title: "쿠폰"; art: "coupon" }

@@ -1,0 +1,7 @@
+import QtQuick
+import kit
+
+Panel {
+    script: "MainScenePageBase"
+    anchors.fill: parent
+}

@@ -1,0 +1,1 @@
+UnbuiltPage { feature: "UIQRBPayPage"; title: "QRBPay"; art: "wallet" }

@@ -1,0 +1,1 @@
+UnbuiltPage { feature: "UIShopPage"; title: "상점"; art: "list" }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ui_base.h"
+
+namespace Trovi {
+
+// One of the main scene's pages. Its Init runs once all pages exist, which is after the home page's first Enter.
+class MainScenePageBase : public UIBase {
+ public:
+  virtual void Enter() { SetActive(true); }
+  virtual void Exit() { SetActive(false); }
+};
+
+// Holds the place of a page that does not exist yet. Its template's `feature` names it.
+class UnbuiltPage final : public MainScenePageBase {
+ public:
+  void Enter() override;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,125 @@
+#include "main/shell/ui_main_page_manager.h"
+
+#include <utility>
+
+#include "api/game_actions.h"
+#include "api/mission.h"
+#include "core/path_manager.h"
+#include "core/popup/notices.h"
+#include "core/sound/sound_center.h"
+#include "engine/ui/toggle.h"
+#include "main/shell/ui_toggle_text_color_change.h"
+#include "platform/addresses.h"
+#include "platform/configuration.h"
+
+namespace Trovi {
+namespace {
+
+using enum UIMainPageManager::PAGE_TYPE;
+
+constexpr const char* _pageNameArray[] = {"Home", "QRBPay", "Coupon", "Shop"};
+
+constexpr size_t IndexOf(PAGE_TYPE pageType) { return static_cast<size_t>(pageType); }
+
+}  // namespace
+
+bool& UIMainPageManager::FirstLoad() {
+  struct Flag {
+    bool first = true;
+  };
+  return PerRun<Flag>().first;
+}
+
+void UIMainPageManager::Awake() {
+  MonoSingleton::Awake();
+  PageParent = Child("PageParent");
+  PageToggleGroup = Child("PageToggleGroup");
+}
+
+void UIMainPageManager::Start() {
+  SoundCenter::GetInstance()->BGStopSound();
+  // TODO(EventBannerManager): DownLoadBanner
+  for (size_t i = 0; i < _pageArray.size(); ++i) CreatePage(i);
+  const Ref<Toggle> home = _toggleArray[IndexOf(HOME_PAGE_TYPE)];
+  home->SetIsOn(true);
+  home->GetComponent<UIToggleTextColorChange>()->OnValueChagned(true);
+
+  RequestTokenRemainder();
+  RequestCouponList();
+  // TODO(EventStatusCheckManager): RequestStatus
+  RequestAllMissionStatus();
+  for (const auto& page : _pageArray) page->Init();
+  FollowReddots();
+  // TODO(VipCheckManager): Init
+  if (std::exchange(FirstLoad(), false)) ShowFirstAdvert();
+}
+
+void UIMainPageManager::CreatePage(size_t index) {
+  const std::string name = _pageNameArray[index];
+  const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + name + PAGE_PREFIX, PageParent);
+  _pageArray[index] = page->Require<MainScenePageBase>();
+  page->SetActive(false);
+
+  const auto toggle = PageToggleGroup->Child<Toggle>(name + TOGGLE_PREFIX);
+  _toggleArray[index] = toggle;
+  toggle->OnValueChanged.Add(this, [this, index] { ChangePage(static_cast<PAGE_TYPE>(index)); });
+  _activeIIconArray[index] = toggle->Child("ActiveIcon");
+  _activeIIconArray[index]->SetActive(false);
+}
+
+void UIMainPageManager::FollowReddots() {
+  _shopReddotImg = _toggleArray[IndexOf(SHOP_TYPE)]->Child(REDDOT_IMG);
+  _couponReddotImg = _toggleArray[IndexOf(COUPON_TYPE)]->Child(REDDOT_IMG);
+  UpdateReddotState();
+  // TODO(RedDotManager): add UpdateReddotState to ChangeReddotStateCallback
+}
+
+void UIMainPageManager::UpdateReddotState() {
+  // TODO(RedDotManager): UpdateReddotObj for Shop and Coupon
+}
+
+void UIMainPageManager::ShowFirstAdvert() {
+  // TODO(UIInterstitialADPopUp): show it with FIRST_TYPE and ExitApplication false
+}
+
+void UIMainPageManager::ChangeToggle(PAGE_TYPE pageType) {
+  // The group turns the other one off.
+  if (const Ref<Toggle> toggle = _toggleArray.at(IndexOf(pageType))) toggle->SetIsOn(true);
+}
+
+void UIMainPageManager::ChangePage(PAGE_TYPE pageType) {
+  const size_t index = IndexOf(pageType);
+  if (!_toggleArray.at(index)) return;
+  const bool isOn = _toggleArray[index]->IsOn();
+  if (isOn && (pageType == SHOP_TYPE || pageType == COUPON_TYPE)) return OpenInPlaceOf(pageType);
+
+  _activeIIconArray[index]->SetActive(isOn);
+  if (!isOn) return;
+  if (const auto page = std::exchange(_curPage, nullptr)) page->Exit();
+  CurPageType = pageType;
+  _curPage = _pageArray[index];
+  _curPage->Enter();
+}
+
+void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
+  ChangeToggle(CurPageType);
+  if (pageType == COUPON_TYPE) {
+    OpenWebPage(Use<Configuration>().Link("community"));
+    return;
+  }
+  NotBuilt("UIAnnouncementsPopUp");
+}
+
+void UIMainPageManager::ChangeHomeSubState(int) {
+  ChangeToggle(HOME_PAGE_TYPE);
+  ChangePage(HOME_PAGE_TYPE);
+}
+
+void UIMainPageManager::SetActive(bool active) {
+  PageParent->SetActive(active);
+  PageToggleGroup->SetActive(active);
+}
+
+void UIMainPageManager::RequestAllMissionStatus() { GetApi<API::GetAllMissionStatus>().Request(); }
+
+}  // namespace Trovi

@@ -1,0 +1,7 @@
+#include "wallet/module.h"
+
+namespace Trovi {
+
+void RegisterWalletModule() {}
+
+}  // namespace Trovi
