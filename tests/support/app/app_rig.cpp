@@ -11,6 +11,7 @@
 #include "net/data_module/data_module.h"
 #include "net/session.h"
 #include "net/tables/table_sync.h"
+#include "support/app/returning_member.h"
 
 namespace Trovi {
 
@@ -80,6 +81,15 @@ void AppRig::SignIn(const std::string& id) {
   app->WaitForIdle();
   if (!PlayerInfo::GetInstnace()->HasPlayerData()) throw std::runtime_error("The member could not sign in");
   server.ClearLog();
+}
+
+void AppRig::StartAtHome(const std::string& id) {
+  RememberMember(server, id);
+  const Ref<SceneObject> runner = SceneObject::Create("StartAtHome");
+  runner->KeepAcrossScenes();
+  const RoutineHandle startUp = runner->AddComponent<Component>()->StartRoutine(StartUpToHome());
+  app->WaitUntil([&] { return !startUp.IsRunning(); });
+  runner->Destroy();
 }
 
 void AppRig::ShortenTimeOuts(double seconds) { static_cast<WatchedHttp&>(Use<Http>()).longestTimeOut = seconds; }

@@ -26,6 +26,9 @@ class AppRig {
   void SignIn(const std::string& id = {});
   // Syncs the data tables as start-up does, and says whether that succeeded. SignIn includes it.
   bool LoadTables();
+  // Starts the app and lets it log that member in by itself, up to a home page with nothing more on its way. The
+  // first advert and the first-visit overlays count as seen. The server's request log is kept.
+  void StartAtHome(const std::string& id = {});
   // Cuts every HTTP time-out down to this many real seconds.
   void ShortenTimeOuts(double seconds);
   // The HTTP exchanges begun in this run, those that found no server included.

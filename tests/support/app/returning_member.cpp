@@ -1,11 +1,12 @@
 #include "support/app/returning_member.h"
 
+#include "app/wiring.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/background.h"
-#include "engine/scene/scenes.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "platform/device_profile.h"
 #include "startup/login/login_cache_data.h"
 
@@ -21,11 +22,15 @@ void RememberMember(Sandbox& server, const std::string& id) {
 }
 
 Routine StartUpToHome() {
-  Scenes::Load("SplashScene_new");
+  UIMainPageManager::FirstLoad() = false;
+  StartApp();
   co_await Until([] {
-    return SceneController::GetInstance()->_currentScene() == SceneController::SCENE_GENRE::MainScene &&
-           Background::IsIdle();
+    const auto pages = UIMainPageManager::Instance();
+    return pages && pages->PageArray().front() && !SceneController::GetInstance()->IsSwitching();
   });
+  // A reply leads to the next request, or to a picture, a frame or two later.
+  constexpr int kQuietFrames = 5;
+  for (int quiet = 0; quiet < kQuietFrames; quiet = Background::IsIdle() ? quiet + 1 : 0) co_await NextFrame();
 }
 
 }  // namespace Trovi

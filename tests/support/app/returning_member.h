@@ -9,7 +9,8 @@ namespace Trovi {
 // first-visit overlay marked as seen.
 void RememberMember(Sandbox& server, const std::string& id = {});
 
-// Starts the app at its splash scene, and ends when the main scene is showing and nothing is being fetched.
+// Starts the app at its splash scene, with the first advert counted as seen, and ends when the home page is showing
+// and nothing is being fetched.
 engine::Routine StartUpToHome();
 
 }  // namespace Trovi
