@@ -54,6 +54,9 @@ Json GetTokenKRW(Call& call) {
   return {{"lists", rows}};
 }
 
+// The supply of the brand token, and how much of it has been handed out.
+Json GetTokenRemainder(Call&) { return {{"total_token_count", "100000000"}, {"total_issue_token_count", "2481350"}}; }
+
 Json StakingProvideVerify(Call& call) {
   Json& member = call.Member();
   SettleStaking(call.world, member);
@@ -64,6 +67,7 @@ Json StakingProvideVerify(Call& call) {
 }  // namespace
 
 void AddWalletCommands(Routes& routes) {
+  routes.ForMembers(412, GetTokenRemainder);
   routes.ForMembers(600, CreateWallet);
   routes.ForMembers(603, GetWalletList);
   routes.ForAnyone(610, GetTokenKRW);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
 #include "support/app/app_test.h"
 
@@ -10,6 +11,8 @@ using Home = AppTest;
 
 TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] =
+      1;  // TODO(PlayTutorialManager): it does this
   app->Tap("QRBPay_Toggle");
   app->Tap("확인");
   app->WaitFor("QRBPay_Page");
