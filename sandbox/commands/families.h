@@ -16,6 +16,7 @@ void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
+void AddMapCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -30,6 +31,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletCommands(routes);
   AddSocialCommands(routes);
   AddHuntCommands(routes);
+  AddMapCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

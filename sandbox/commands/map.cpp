@@ -1,0 +1,154 @@
+// What stands on the map: the stores' spots and events, and each member's summoned monsters.
+
+#include <cmath>
+#include <numbers>
+
+#include "base/calendar.h"
+#include "commands/families.h"
+#include "world/points.h"
+#include "world/spots.h"
+#include "world/tables.h"
+
+namespace sandbox {
+namespace {
+
+Place MapPlace(Call& call, std::string_view lat_key, std::string_view lng_key) {
+  const Place place{call.Real(lat_key), call.Real(lng_key)};
+  if (!(std::abs(place.lat) <= 86 && std::abs(place.lng) <= 180))
+    throw Refusal{"bad_request", "위치를 확인할 수 없습니다."};
+  return place;
+}
+
+Json MonsterAtSpot(World& world, const Json& spot) {
+  const Json& event = spot.at("event");
+  const Json* balance = TableRow(world, "MonsterBalancingDataTable", event.at("balance_serialno"));
+  return {{"evt_idx", event.at("evt_idx")},
+          {"idx", spot.at("idx")},
+          {"serialNo", balance ? balance->at("monster_no") : Json(0)},
+          {"balance_serialno", event.at("balance_serialno")},
+          {"store_logo", event.at("logo")}};
+}
+
+Json TokensAtSpot(const Json& spot) {
+  const Json& event = spot.at("event");
+  return {{"st_no", event.at("st_no")}, {"evt_idx", event.at("evt_idx")},      {"spot_idx", spot.at("idx")},
+          {"imgUrl", event.at("logo")}, {"distance", event.at("distance")},    {"st_evt_type", event.at("st_evt_type")},
+          {"mb_id", event.at("name")},  {"mb_profile_image", event.at("logo")}};
+}
+
+Json GetRangeMapData(Call& call) {
+  const Json hunted = call.Member().at("daily").value("store_monsters_hunted", Json::array());
+  Json tokens = Json::array(), monsters = Json::array(), events = Json::array();
+  for (const Json& spot : SpotsAround(call.world, MapPlace(call, "centerLat", "centerLng"))) {
+    const Json& event = spot.at("event");
+    if (event.at("type") != "Monster") {
+      tokens.push_back(WithPlace(TokensAtSpot(spot), PlaceOf(spot)));
+    } else if (!Holds(hunted, spot.at("idx"))) {
+      monsters.push_back(WithPlace(MonsterAtSpot(call.world, spot), PlaceOf(spot)));
+      if (FindBy(events, "evt_idx", event.at("evt_idx"))) continue;
+      events.push_back({{"evt_idx", event.at("evt_idx")},
+                        {"evt_name", event.at("title")},
+                        {"evt_contents", event.at("contents")},
+                        {"leaflet_gain_type", 0}});
+    }
+  }
+  return {{"tokenData", tokens}, {"monsterData", monsters}, {"eventData", events}};
+}
+
+// The events never end: each began a week ago and has three to go.
+std::string EventStart(const World& world) { return FormatDate(world.Now() - 7 * kDay); }
+std::string EventEnd(const World& world) { return FormatDate(world.Now() + 21 * kDay); }
+
+Json GetAllStoreEventDatas(Call& call) {
+  Json list = Json::array();
+  for (const char* group : {"events", "announced_events"}) {
+    for (const Json& event : call.world.Content("map").at(group)) {
+      if (!event.contains("title")) continue;  // A member's own spot.
+      list.push_back({{"evt_idx", event.at("evt_idx")},
+                      {"event_type", event.at("type")},
+                      {"store_name", event.at("name")},
+                      {"store_logo", event.at("logo")},
+                      {"event_image", event.at("image")},
+                      {"event_start_date", EventStart(call.world)},
+                      {"event_end_date", EventEnd(call.world)},
+                      {"event_title", event.at("title")},
+                      {"event_contents", event.at("contents")},
+                      {"event_notice_url", call.world.Url("/pages/partner-stores")},
+                      {"st_origin_logo", event.at("logo")}});
+    }
+  }
+  return {{"list", list}};
+}
+
+const Json& TokenStore(Call& call) {
+  const Json* event = FindStoreEvent(call.world, "st_no", call.Integer("st_no"));
+  if (!event || !event->contains("tokens")) throw Refusal{"no_store", "종료된 이벤트입니다."};
+  return *event;
+}
+
+Json GetStoreRemainderToken(Call& call) {
+  Json stock = TokenStore(call).at("tokens");
+  stock["remainder_token"] = stock.at("total_token").get<int64_t>() - stock.at("issue_token").get<int64_t>();
+  return {{"tokens", Json::array({stock})}};
+}
+
+Json GetStoreProductList(Call& call) {
+  const Json& event = TokenStore(call);
+  return {{"st_no", event.at("st_no")},
+          {"evt_idx", call.Integer("evt_idx")},
+          {"spot_idx", call.Integer("spot_idx")},
+          {"event_start_date", EventStart(call.world)},
+          {"event_end_date", EventEnd(call.world)},
+          {"st_img_dataset", ""},
+          {"product_list", event.value("products", Json::array())}};
+}
+
+// A sunflower spiral keeps them apart, with the first few within reach. The dice turn it and choose who comes.
+Json SummonAround(World& world, Place member) {
+  constexpr double kGoldenAngle = 137.5;
+  const Json& rules = world.Content("map").at("summoning");
+  const double turn = static_cast<double>(world.Roll(0, 359));
+  Json monsters = Json::array();
+  for (const Json& ring : rules.at("monsters")) {
+    const double angle = (turn + kGoldenAngle * static_cast<double>(monsters.size())) * std::numbers::pi / 180;
+    const double metres = ring.at("metres");
+    const Json& choices = ring.at("serialnos");
+    const Json monster = {{"monster_idx", world.NextNumber("summoned_monster")},
+                          {"is_status", 0},
+                          {"serialno", choices.at(static_cast<size_t>(world.Roll(0, std::ssize(choices) - 1)))}};
+    monsters.push_back(WithPlace(monster, Moved(member, metres * std::sin(angle), metres * std::cos(angle))));
+  }
+  return {{"monsters", monsters}, {"regen_at", world.Now() + rules.at("regen_time").get<int64_t>()}};
+}
+
+void PayForRespawn(World& world, Json& member) {
+  Json& used = member["daily"]["respawns"];
+  const Json* price = TableRow(world, "DailyRespawnLPDataTable", used.get<int64_t>() + 1);
+  if (!price) throw Refusal{"respawn_limit", "오늘의 재소환 횟수를 모두 사용했습니다."};
+  SpendPoints(world, member, price->at("need_lp"), "몬스터 재소환");
+  Increase(used);
+}
+
+Json RenewalMonsterPosition(Call& call) {
+  Json& member = call.Member();
+  const Place place = MapPlace(call, "user_lat", "user_lng");
+  const bool paid = call.Integer("type") == 1;
+  if (paid) PayForRespawn(call.world, member);
+  const int64_t now = call.world.Now();
+  Json& summoned = member["summoned"];
+  if (paid || summoned.is_null() || now >= summoned.at("regen_at")) summoned = SummonAround(call.world, place);
+  return {{"summon_random_monster", summoned.at("monsters")},
+          {"remainder_regen_time", summoned.at("regen_at").get<int64_t>() - now}};
+}
+
+}  // namespace
+
+void AddMapCommands(Routes& routes) {
+  routes.ForMembers(9, GetAllStoreEventDatas);
+  routes.ForMembers(216, GetRangeMapData);
+  routes.ForMembers(300, GetStoreProductList);
+  routes.ForMembers(414, GetStoreRemainderToken);
+  routes.ForMembers(810, RenewalMonsterPosition);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "base/json.h"
+
+namespace sandbox {
+
+// Degrees.
+struct Place {
+  double lat = 0;
+  double lng = 0;
+};
+
+// These two take the ground as flat, which holds for a few kilometres.
+double MetresBetween(Place a, Place b);
+Place Moved(Place from, double metres_east, double metres_north);
+
+// Places travel as the texts "lat" and "lng" of a record.
+Json WithPlace(Json record, Place place);
+Place PlaceOf(const Json& record);
+
+}  // namespace sandbox
