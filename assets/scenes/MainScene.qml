@@ -6,6 +6,10 @@ import "../ui/prefab/mainpage"
 Group {
     Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
     Group { objectName: "ApplicationPauseManager"; script: "ApplicationPauseManager" }
+    Group { objectName: "EventBannerManager"; script: "EventBannerManager" }
+    Group { objectName: "RedDotManager"; script: "RedDotManager" }
+    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
+    Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {
         objectName: "UIMainPageManager"

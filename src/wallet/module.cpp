@@ -1,7 +1,13 @@
 #include "wallet/module.h"
 
+#include "wallet/staking/registration.h"
+#include "wallet/vip/registration.h"
+
 namespace Trovi {
 
-void RegisterWalletModule() {}
+void RegisterWalletModule() {
+  RegisterStaking();
+  RegisterVip();
+}
 
 }  // namespace Trovi

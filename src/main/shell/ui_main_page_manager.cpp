@@ -8,9 +8,13 @@
 #include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
 #include "engine/ui/toggle.h"
+#include "main/badges/red_dot_manager.h"
+#include "main/events/event_banner_manager.h"
+#include "main/events/event_status_check_manager.h"
 #include "main/shell/ui_toggle_text_color_change.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "wallet/vip/vip_check_manager.h"
 
 namespace Trovi {
 namespace {
@@ -38,7 +42,7 @@ void UIMainPageManager::Awake() {
 
 void UIMainPageManager::Start() {
   SoundCenter::GetInstance()->BGStopSound();
-  // TODO(EventBannerManager): DownLoadBanner
+  EventBannerManager::Instance()->DownLoadBanner();
   for (size_t i = 0; i < _pageArray.size(); ++i) CreatePage(i);
   const Ref<Toggle> home = _toggleArray[IndexOf(HOME_PAGE_TYPE)];
   home->SetIsOn(true);
@@ -46,11 +50,11 @@ void UIMainPageManager::Start() {
 
   RequestTokenRemainder();
   RequestCouponList();
-  // TODO(EventStatusCheckManager): RequestStatus
+  EventStatusCheckManager::Instance()->RequestStatus();
   RequestAllMissionStatus();
   for (const auto& page : _pageArray) page->Init();
   FollowReddots();
-  // TODO(VipCheckManager): Init
+  VipCheckManager::Instance()->Init();
   if (std::exchange(FirstLoad(), false)) ShowFirstAdvert();
 }
 
@@ -71,11 +75,12 @@ void UIMainPageManager::FollowReddots() {
   _shopReddotImg = _toggleArray[IndexOf(SHOP_TYPE)]->Child(REDDOT_IMG);
   _couponReddotImg = _toggleArray[IndexOf(COUPON_TYPE)]->Child(REDDOT_IMG);
   UpdateReddotState();
-  // TODO(RedDotManager): add UpdateReddotState to ChangeReddotStateCallback
+  RedDotManager::Instance()->ChangeReddotStateCallback.Add(this, &UIMainPageManager::UpdateReddotState);
 }
 
 void UIMainPageManager::UpdateReddotState() {
-  // TODO(RedDotManager): UpdateReddotObj for Shop and Coupon
+  RedDotManager::Instance()->UpdateReddotObj(ReddotType::Shop, _shopReddotImg);
+  RedDotManager::Instance()->UpdateReddotObj(ReddotType::Coupon, _couponReddotImg);
 }
 
 void UIMainPageManager::ShowFirstAdvert() {

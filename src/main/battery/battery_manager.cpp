@@ -1,0 +1,121 @@
+#include "main/battery/battery_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "api/battery.h"
+#include "core/popup/notices.h"
+#include "core/util/duration_text.h"
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "net/command/web_net_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "records/tables/shop_tables.h"
+#include "shop/purchase/iap_manager.h"
+
+namespace Trovi {
+namespace {
+
+void BuyBatteryProduct(uint64_t productNo) {
+  if (const auto* product = Row<ProductsDataTable>(productNo)) {
+    NotBuilt("IAPManager " + product->code);
+  }
+}
+
+}  // namespace
+
+int BatteryManager::CostOf(USING_BATTERY_TYPE type, int battery) const {
+  return battery < 0 ? UsingBatteryQuantityArray.at(static_cast<size_t>(type)) : battery;
+}
+
+bool BatteryManager::IsBattery(USING_BATTERY_TYPE type, int battery) const {
+  return IsUnlimited() || int64_t{_data.battery_quantity} >= CostOf(type, battery);
+}
+
+bool BatteryManager::UseBattery(USING_BATTERY_TYPE type, int battery) {
+  if (IsUnlimited()) return true;
+  if (!IsBattery(type, battery)) return false;
+  _data.battery_quantity -= CostOf(type, battery);
+  RestartTimer();
+  return true;
+}
+
+void BatteryManager::SetBatteryCount(uint32_t count) {
+  _data.battery_quantity = count;
+  if (count >= MAX_BATTERY) _curDeltaTime = 0;
+  RestartTimer();
+  UpdateBatteryCountMsg(count);
+}
+
+void BatteryManager::ReqeustGetBatteryStatus() {
+  StopAllRoutines();
+  auto& api = GetApi<API::GetBatteryStatus>();
+  api.CompleteMsg = {this, &BatteryManager::CompleteGetBatteryStatus};
+  api.Request();
+}
+
+void BatteryManager::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply) {
+  _data = reply;
+  _curDeltaTime = -1;
+  StopAllRoutines();
+  if (reply.total_charge_time == 0) return;
+
+  const double cycle = reply.charging_time;
+  const double missing = double{MAX_BATTERY} - reply.battery_quantity;
+  _curDeltaTime = std::clamp(cycle * missing - reply.total_charge_time, 0.0, cycle);
+  RestartTimer();
+}
+
+// A cycle that is under way carries on.
+void BatteryManager::RestartTimer() {
+  StopAllRoutines();
+  StartRoutine(BatteryCharge());
+}
+
+Routine BatteryManager::BatteryCharge() {
+  for (co_await NextFrame(); CanCharge(); co_await NextFrame()) {
+    _curDeltaTime += Time::Delta();
+    if (_curDeltaTime < _data.charging_time) continue;
+    _curDeltaTime = 0;
+    UpdateBatteryCountMsg(++_data.battery_quantity);
+  }
+}
+
+void BatteryManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    _pauseTime.Leave();
+    return StopAllRoutines();
+  }
+  CatchUp(_pauseTime.Return());
+  RestartTimer();
+}
+
+void BatteryManager::CatchUp(double secondsAway) {
+  if (!CanCharge()) return;
+  const double elapsed = _curDeltaTime + secondsAway;
+  const double charged = std::max(0.0, std::floor(elapsed / _data.charging_time));
+  const bool full = _data.battery_quantity + charged >= MAX_BATTERY;
+  _data.battery_quantity = full ? MAX_BATTERY : _data.battery_quantity + static_cast<uint32_t>(charged);
+  _curDeltaTime = full ? 0 : elapsed - charged * _data.charging_time;
+}
+
+void BatteryManager::BuyBattery() {
+  if (_data.today_battery_buy_count >= kDailyPurchaseLimit) return ShowNotice(MAX_BATTERY_CHARGES_TEXT);
+  const auto* offer = Row<BatteryChargeDataTable>(_data.today_battery_buy_count + 1);
+  if (!offer) return;
+  AskYesNo(Format(BATTERY_BUY_MESSAGE, offer->battery, offer->money),
+           {this, [productNo = offer->productno] { BuyBatteryProduct(productNo); }});
+}
+
+std::string BatteryManager::ToString() const {
+  if (IsUnlimited()) return "무제한";
+  if (_data.battery_quantity > 0) return Format("X {0}", _data.battery_quantity);
+  const int64_t left = _data.charging_time - static_cast<int64_t>(_curDeltaTime);
+  return Format("X 0({0:00}:{1:00})", left / 60, left % 60);
+}
+
+std::string BatteryManager::BatteryChargeTimeString() const {
+  return DurationText(TimeSpan::FromSeconds(_data.charging_time));
+}
+
+}  // namespace Trovi

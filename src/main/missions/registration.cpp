@@ -1,0 +1,40 @@
+#include "main/missions/registration.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/gallery.h"
+#include "engine/ui/button.h"
+#include "main/missions/ui_mission_cell.h"
+#include "main/missions/ui_mission_detail_popup.h"
+
+namespace Trovi {
+namespace {
+
+// Once the server's list has come, its first missions are put into every state.
+Routine ShowSampleMissions(bool withDetail) {
+  auto& missions = UIMissionPopUp::MissionList();
+  missions.clear();
+  const auto popup = ShowPopup<UIMissionPopUp>();
+  co_await Until([&] { return missions.size() >= 4; });
+  missions[0].status = 2;
+  missions[0].curr_count = missions[0].dest_count;
+  missions[2].status = 1;
+  missions[2].curr_count = 1;
+  missions[3].status = 3;
+  popup->ResetScroller();
+  co_await NextFrame();
+  if (withDetail) popup->Child<Button>("MoreInfo_Btn")->Click();
+}
+
+}  // namespace
+
+void RegisterMissions() {
+  RegisterComponents<UIMissionPopUp, UIMissionCell, UIMissionDetailPopUp>();
+
+  for (const bool withDetail : {false, true}) {
+    const auto open = [withDetail] { UIPopupManager::Instance()->StartRoutine(ShowSampleMissions(withDetail)); };
+    AddToGallery(
+        {withDetail ? "main/mission_detail" : "main/missions", Action::Unowned(open), GalleryEntry::Stage::Home});
+  }
+}
+
+}  // namespace Trovi

@@ -1,0 +1,61 @@
+#include "main/missions/ui_mission_detail_popup.h"
+
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "map/popup/ui_map_popup.h"
+
+namespace Trovi {
+
+void UIMissionDetailPopUp::Init() {
+  Child<Button>("Close_Btn")->OnClick.Add(this, &UIMissionDetailPopUp::Close);
+  Child<Button>("Participate_Btn")->OnClick.Add(this, &UIMissionDetailPopUp::Participate);
+}
+
+void UIMissionDetailPopUp::Show(const UIMissionDetailPopUpParam& parameter) {
+  UIPopupBase::Show();
+  const MissionData& mission = parameter.Data;
+  _sceneType = SCENE_TYPE{mission.scene_type};
+  Child<Image>("Icon_Img")->SetSprite(parameter.IconSprite);
+  Child<Text>("MissionTitle")->SetText(mission.title);
+  Child<Text>("MissionSubTitle")->SetText(mission.subtitle);
+  Child<Text>("Reward_Text")->SetText(mission.reward_text);
+  Child<Text>("Date")->SetText(mission.period);
+  Child<Text>("RewardSubText")->SetText(mission.reward_contents);
+  Child<Text>("DescSubText")->SetText(mission.method_contents);
+  Child("Participate_Btn")->SetActive(_sceneType != SCENE_TYPE::NONE);
+}
+
+void UIMissionDetailPopUp::Participate() {
+  const auto pages = UIMainPageManager::Instance();
+  switch (_sceneType) {
+    case SCENE_TYPE::BASKETBALL:
+      LeaveMissions();
+      return NotBuilt("basketball");
+    case SCENE_TYPE::FINDING_TOKEN:
+    case SCENE_TYPE::ARVIEW:
+      LeaveMissions();
+      return UIMapPopUp::Open();
+    case SCENE_TYPE::WALLET:
+      LeaveMissions();
+      pages->ChangePage(PAGE_TYPE::HOME_PAGE_TYPE);
+      return pages->ChangeHomeSubState(1);
+    case SCENE_TYPE::SHOPPING:
+      LeaveMissions();
+      return pages->ChangePage(PAGE_TYPE::SHOP_TYPE);
+    case SCENE_TYPE::FOLLOWING_FOLLOWER:
+      return NotBuilt("UIMyInfoPopUp");
+    default:
+      return;
+  }
+}
+
+void UIMissionDetailPopUp::LeaveMissions() {
+  Close();
+  HidePopup<UIMissionPopUp>();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,101 @@
+#include "main/missions/ui_mission_popup.h"
+
+#include <algorithm>
+
+#include "api/mission.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "main/badges/red_dot_manager.h"
+#include "main/battery/battery_manager.h"
+#include "main/missions/ui_mission_cell.h"
+#include "net/command/web_net_manager.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kMissionCell[] = "ui/prefab/popup/UIMissionPopUp/UIMissionCell";
+
+}  // namespace
+
+bool UIMissionPopUp::HasWaitingReward() {
+  return std::ranges::any_of(MissionList(), [](const MissionData& mission) {
+    return UIMissionCell::TypeOf(mission) == UIMissionCell::MISSION_TYPE::GET_REWARDED_TYPE;
+  });
+}
+
+void UIMissionPopUp::Init() {
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIMissionPopUp::Close);
+  Child<Button>("LPHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("Battery_Btn")->OnClick.Add(BatteryManager::Instance(), &BatteryManager::BuyBattery);
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMissionPopUp::UpdateUserInfo);
+  BatteryManager::Instance()->UpdateBatteryCountMsg.Add(this, &UIMissionPopUp::UpdateUserInfo);
+  _spinner = Child("Loading");
+  _cellHeight = RecyclingList::TemplateSize(kMissionCell).y;
+  _list = Child<RecyclingList>("Mission_List");
+  _list->SetSource(this);
+}
+
+void UIMissionPopUp::Show() {
+  UIPopupBase::Show();
+  auto& api = GetApi<API::GetMissionList>();
+  api.CompleteMsg = {this, &UIMissionPopUp::CompleteMissionListLoad};
+  api.Request();
+  UpdateUserInfo();
+}
+
+void UIMissionPopUp::HIde(bool fromEscapeKey) {
+  UIPopupBase::HIde(fromEscapeKey);
+  if (const auto dots = RedDotManager::Instance()) {
+    dots->UpdateReddotState(ReddotType::Mission, HasWaitingReward() ? ReddotState::Active : ReddotState::Inactive);
+  }
+}
+
+// The command has no error handler to end the spinner with.
+void UIMissionPopUp::Update() {
+  _spinner->SetActive(MissionList().empty() && GetApi<API::GetMissionList>().IsInFlight());
+}
+
+void UIMissionPopUp::CompleteMissionListLoad(const API::GetMissionListResponse& reply) {
+  MissionList() = reply.mission_data;
+  Child("MissionEmptyText")->SetActive(MissionList().empty());
+  ResetScroller();
+}
+
+void UIMissionPopUp::ResetScroller() { _list->Reload(); }
+
+void UIMissionPopUp::UpdateUserInfo() {
+  Child<Text>("LP_Text")->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,0"));
+  Child<Text>("Battery_Text")->SetText(Format("X{0}", BatteryManager::Instance()->Data().battery_quantity));
+}
+
+// The reply goes to the mission, not to its cell, which may show another by then.
+template <class Api>
+void UIMissionPopUp::Send(int id) {
+  auto& api = GetApi<Api>();
+  api.RequestData().mission_id = id;
+  api.CompleteMsg = {this, [this, id](const typename Api::ResponseType& reply) { SetStatus(id, reply.status); }};
+  api.Request();
+}
+
+void UIMissionPopUp::StartMission(int id) { Send<API::MissionStart>(id); }
+
+void UIMissionPopUp::CompleteMission(int id) { Send<API::MissionComplete>(id); }
+
+void UIMissionPopUp::SetStatus(int id, int status) {
+  const auto mission = std::ranges::find(MissionList(), id, &MissionData::id);
+  if (mission != MissionList().end()) mission->status = status;
+  ResetScroller();
+}
+
+int UIMissionPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(MissionList().size()); }
+
+Ref<Component> UIMissionPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UIMissionCell>(kMissionCell);
+  cell->SetData(MissionList().at(dataIndex), this);
+  return cell;
+}
+
+}  // namespace Trovi

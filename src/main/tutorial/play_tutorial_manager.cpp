@@ -1,0 +1,237 @@
+#include "main/tutorial/play_tutorial_manager.h"
+
+#include <cmath>
+
+#include "api/account.h"
+#include "core/config/global_config.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "main/tutorial/tutorial_hole.h"
+#include "main/tutorial/tutorial_panel_base.h"
+#include "net/command/web_net_manager.h"
+#include "net/tables/lookups.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kTutorialFolder[] = "ui/prefab/TutorialCanvas/";
+
+GetLoadDataResponse::TutoiralData& TutorialStatus() {
+  return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
+}
+
+// When a tutorial starts, and on which canvas.
+struct CanvasRule {
+  TUTORIAL_SCENE tutorial;
+  bool due;
+  const char* scene;
+  const char* canvas;
+  int steps;
+  bool followUp = false;
+};
+
+std::vector<CanvasRule> CanvasRules() {
+  using enum TUTORIAL_SCENE;
+  const auto& done = TutorialStatus();
+  return {
+      {Baksetball, !done.ar_basketball, "PibboBasketballSceneNew", "BasketballSceneTutorialCanvas", 3},
+      {FindingToken, !done.ar_token, "PibboFindTokenScene", "FindingTokenTutorialCanvas", 2},
+      {FindingToken, !done.ar_token, "MainScene", "FindingTokenMainSceneTutorialCanvas", 1, true},
+      {MonsterHunting, !done.monster_hunting, "ArViewScene", "MonsterHuntingTutorialCanvas", 6},
+      {BossHunting, !done.monster_boss, "ArViewBossScene", "BossHuntingTutorialCanvas", 3},
+      {Wallet, !done.wallet && done.main, "MainScene", "WalletTutorialCanvas", 8},
+      {Vip, !done.vip && done.main && done.wallet && done.ar_token, "MainScene", "VipTutorialCanvas", 4},
+  };
+}
+
+// The back key rests in a scene whose tutorial was still to be played when the scene began.
+void SnapshotTutorialStatus() {
+  using enum TUTORIAL_SCENE;
+  const auto& done = TutorialStatus();
+  PlayerInfo::GetInstnace()->TutorialStartDic = {{MainScene, done.main},
+                                                 {Baksetball, done.ar_basketball},
+                                                 {FindingToken, done.ar_token},
+                                                 {MonsterHunting, done.monster_hunting},
+                                                 {BossHunting, done.monster_boss}};
+}
+
+}  // namespace
+
+PlayTutorialManager::PlayTutorialManager() = default;
+PlayTutorialManager::~PlayTutorialManager() = default;
+
+std::map<TUTORIAL_SCENE, PlayTutorialManager::Factory>& PlayTutorialManager::Factories() {
+  return PerRun<std::map<TUTORIAL_SCENE, Factory>>();
+}
+
+void PlayTutorialManager::Awake() {
+  MonoSingleton::Awake();
+  for (const auto& [tutorial, make] : Factories()) TutorialClassDic[tutorial].reset(make());
+  // The main page's guided tours are switched off, on this phone only: the server is not told.
+  TutorialStatus().main = TutorialStatus().wallet = TutorialStatus().vip = 1;
+  StartRoutine(StartUp());
+}
+
+void PlayTutorialManager::OnDestroy() {
+  for (const auto& entry : TutorialClassDic) entry.second->Release();
+  Time::SetScale(1);  // the scene may be left in the middle of a paused step
+  MonoSingleton::OnDestroy();
+}
+
+Routine PlayTutorialManager::StartUp() {
+  co_await EndOfFrame();
+  SnapshotTutorialStatus();
+  for (const auto& [key, tutorial] : TutorialClassDic) {
+    tutorial->StepDescriptionDic = TutorialTextsOf(static_cast<uint64_t>(key));
+  }
+  InitializeTutorialCanvas();
+  InitMainTutorial();
+}
+
+// ---- Starting a guided tutorial
+
+void PlayTutorialManager::InitializeTutorialCanvas() {
+  for (const CanvasRule& rule : CanvasRules()) {
+    const auto entry = TutorialClassDic.find(rule.tutorial);
+    if (!rule.due || Scenes::CurrentName() != rule.scene || entry == TutorialClassDic.end()) continue;
+    TutorialPanelBase& tutorial = *entry->second;
+    const bool wanted = rule.followUp ? tutorial.WantsFollowUp() : tutorial.WantsToStart();
+    if (!wanted || !InitTutorialPanel(rule.canvas, rule.steps)) continue;
+    rule.followUp ? tutorial.InitializeFollowUp() : tutorial.Initialize();
+  }
+}
+
+bool PlayTutorialManager::InitTutorialPanel(const std::string& canvasName, int stepCount) {
+  const auto canvas = SceneObject::Instantiate(kTutorialFolder + canvasName);
+  if (!canvas) return false;
+  _panel = canvas->Child("TutorialPanel");
+  _skipButton = _panel->Child<Button>("Skip_Btn");
+  _steps.clear();
+  for (int step = 1; step <= stepCount; ++step) {
+    _steps[step] = _panel->Find("Step_" + std::to_string(step));
+    SetTutorialStepUI(step, false);
+  }
+  SetTutorialPanel(false);
+  return true;
+}
+
+// ---- Steps
+
+Ref<SceneObject> PlayTutorialManager::Step(int step) const {
+  const auto entry = _steps.find(step);
+  return entry == _steps.end() ? nullptr : entry->second;
+}
+
+void PlayTutorialManager::SetTutorialStepUI(int step, bool visible) {
+  if (const auto object = Step(step)) object->SetActive(visible);
+}
+
+void PlayTutorialManager::ChangeTutorialStepUI(int step) {
+  SetTutorialStepUI(step, false);
+  SetTutorialStepUI(step + 1, true);
+}
+
+void PlayTutorialManager::SetTutorialStepText(int step, const std::string& text) {
+  const auto object = Step(step);
+  if (const auto label = object ? object->GetComponentInChildren<Text>() : nullptr) label->SetText(text);
+}
+
+void PlayTutorialManager::SetUIRectPos(Ref<SceneObject> target, int step) {
+  const auto object = Step(step);
+  if (!object || !target) return;
+  if (const auto hole = object->GetComponentInChildren<TutorialHole>()) hole->FitTo(target);
+  if (const auto arrowPos = object->Find("TutorialArrowPos")) {
+    if (_arrow) {
+      _arrow->SetParent(arrowPos);
+    } else {
+      _arrow = SceneObject::Instantiate(kArrowTemplate, arrowPos);
+    }
+  }
+  BringToFront(object);
+}
+
+void PlayTutorialManager::SetUIRectPos(const SceneObject::List& targets, int step) {
+  const auto object = Step(step);
+  if (!object) return;
+  size_t next = 0;
+  for (const auto& hole : object->GetComponentsInChildren<TutorialHole>()) {
+    if (hole->Object()->Name() == "TutorialImage" && next < targets.size()) hole->FitTo(targets[next++]);
+  }
+  BringToFront(object);
+}
+
+void PlayTutorialManager::BringToFront(Ref<SceneObject> step) {
+  step->SetAsLastSibling();
+  _skipButton->Object()->SetAsLastSibling();
+}
+
+void PlayTutorialManager::DelaySetUIRectPos(Ref<SceneObject> target, int step) {
+  StartRoutine(PlaceWhenSettled(target, step));
+}
+
+void PlayTutorialManager::WaitSetCellData(Ref<RectTransform> content, bool vertical) {
+  StartRoutine(WaitUntilSettled(content, vertical));
+}
+
+Routine PlayTutorialManager::WaitUntilSettled(Ref<RectTransform> content, bool vertical) {
+  const auto offset = [&] { return vertical ? content->AnchoredPosition().y : content->AnchoredPosition().x; };
+  while (content && std::abs(offset()) > 1) co_await NextFrame();
+  if (content) _listSettled = true;
+}
+
+Routine PlayTutorialManager::PlaceWhenSettled(Ref<SceneObject> target, int step) {
+  while (!std::exchange(_listSettled, false)) co_await NextFrame();
+  SetUIRectPos(target, step);
+}
+
+void PlayTutorialManager::SetTutorialPanel(bool visible) {
+  if (_panel) _panel->SetActive(visible);
+}
+
+void PlayTutorialManager::SetSkipButton(bool visible) {
+  if (_skipButton) _skipButton->SetActive(visible);
+}
+
+void PlayTutorialManager::SetTimeScale(double scale) { Time::SetScale(scale); }
+
+void PlayTutorialManager::RequestSetTutorialStatus(uint8_t tutorialType, const std::string& status) {
+  auto& api = GetApi<API::SetTutorialStatus>();
+  api.RequestData().tutorial_type = tutorialType;
+  api.RequestData().status = status;
+  api.Request();
+}
+
+void PlayTutorialManager::RequestTutorialMonster() { NotBuilt("MonsterHuntingTutorial"); }
+
+// ---- First visits
+
+void PlayTutorialManager::InitMainTutorial() {
+  for (const auto& type : kEnumerators<MAIN_TUTORIAL_TYPE>) {
+    if (type.value == MAIN_TUTORIAL_TYPE::Max) continue;
+    _overlayShown[type.value] = GlobalConfig::GetInstance()->GetTutorialProgress(type.value);
+  }
+  InstantiateTutorial(MAIN_TUTORIAL_TYPE::Home);
+}
+
+std::string PlayTutorialManager::OverlayTemplate(MAIN_TUTORIAL_TYPE type) {
+  return kTutorialFolder + ("UITutorial_" + EnumName(type));
+}
+
+void PlayTutorialManager::InstantiateTutorial(MAIN_TUTORIAL_TYPE type) {
+  const auto shown = _overlayShown.find(type);
+  if (shown == _overlayShown.end() || shown->second) return;
+  if (!SceneObject::Instantiate(OverlayTemplate(type))) return;
+  shown->second = true;
+  GlobalConfig::GetInstance()->SetTutorialProgress(type, 1);
+}
+
+void ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE type) {
+  if (const auto manager = PlayTutorialManager::Instance()) manager->InstantiateTutorial(type);
+}
+
+}  // namespace Trovi

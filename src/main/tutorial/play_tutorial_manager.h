@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/config/main_tutorial_type.h"
+#include "core/player/tutorial_scene.h"
+#include "core/singleton.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
+
+namespace Trovi {
+
+// Runs a scene's guided tutorial, and shows the first-visit overlays. docs/tutorials.md says how to add either.
+class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
+ public:
+  using TUTORIAL_SCENE = Trovi::TUTORIAL_SCENE;
+  using MAIN_TUTORIAL_TYPE = Trovi::MAIN_TUTORIAL_TYPE;
+
+  class TutorialPanelBase;
+  // Each is defined by the feature that it teaches.
+  class MainSceneTutorial;
+  class MonsterHuntingTutorial;
+  class BasketballSceneTutorial;
+  class FindingTokenTutorial;
+  class BossHuntingTutorial;
+  class WalletTutorial;
+  class VIPTutorial;
+
+  static constexpr char kArrowTemplate[] = "effect/TutorialArrow";
+  static constexpr char kComplete[] = "COMPLETE";
+  static constexpr char kSkip[] = "SKIP";
+
+  // For a feature's module: every manager from now on makes a T for that tutorial. One that has no class never starts.
+  template <class T>
+  static void RegisterTutorial(TUTORIAL_SCENE tutorial) {
+    Factories()[tutorial] = []() -> TutorialPanelBase* { return new T(); };
+  }
+
+  PlayTutorialManager();
+  ~PlayTutorialManager() override;
+
+  // This manager's object of that class; null when it is not registered.
+  template <class T>
+  Ref<T> Tutorial() const {
+    for (const auto& entry : TutorialClassDic) {
+      if (auto* found = dynamic_cast<T*>(entry.second.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // Steps count from 1. Every operation ignores a step, or a part of one, that the current canvas lacks.
+
+  Ref<SceneObject> Step(int step) const;
+  void SetTutorialStepUI(int step, bool visible);
+  // Hides the step and shows the next.
+  void ChangeTutorialStepUI(int step);
+  void SetTutorialStepText(int step, const std::string& text);
+  // Cuts the step's hole over that element of any canvas, and brings the arrow there.
+  void SetUIRectPos(Ref<SceneObject> target, int step);
+  // One "TutorialImage" hole for each target, and no arrow.
+  void SetUIRectPos(const SceneObject::List& targets, int step);
+  // For a list's cell: placed once a list that WaitSetCellData watches has settled.
+  void DelaySetUIRectPos(Ref<SceneObject> target, int step);
+  void WaitSetCellData(Ref<RectTransform> content, bool vertical);
+
+  void SetTutorialPanel(bool visible);
+  void SetSkipButton(bool visible);
+  void SetTimeScale(double scale);
+  // `tutorialType` is the TUTORIAL_SCENE value plus 1. The local status is the caller's to set.
+  void RequestSetTutorialStatus(uint8_t tutorialType, const std::string& status);
+  void RequestTutorialMonster();
+
+  // Starts whichever tutorials are due in this scene.
+  void InitializeTutorialCanvas();
+  // Shows that overlay, once on this phone. Does nothing before the scene's first frame has ended.
+  void InstantiateTutorial(MAIN_TUTORIAL_TYPE type);
+  static std::string OverlayTemplate(MAIN_TUTORIAL_TYPE type);
+
+ private:
+  using Factory = TutorialPanelBase* (*)();
+  static std::map<TUTORIAL_SCENE, Factory>& Factories();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  Routine StartUp();
+  void InitMainTutorial();
+  bool InitTutorialPanel(const std::string& canvasName, int stepCount);
+  void BringToFront(Ref<SceneObject> step);
+  Routine WaitUntilSettled(Ref<RectTransform> content, bool vertical);
+  Routine PlaceWhenSettled(Ref<SceneObject> target, int step);
+
+  std::map<TUTORIAL_SCENE, std::unique_ptr<TutorialPanelBase>> TutorialClassDic;
+  std::map<int, Ref<SceneObject>> _steps;
+  Ref<SceneObject> _panel;
+  Ref<Button> _skipButton;
+  Ref<SceneObject> _arrow;
+  bool _listSettled = false;
+  std::map<MAIN_TUTORIAL_TYPE, bool> _overlayShown;
+};
+
+// InstantiateTutorial of the scene's manager, if it has one.
+void ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE type);
+
+}  // namespace Trovi

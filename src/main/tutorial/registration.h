@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// The tutorial manager and the first-visit overlays.
+void RegisterTutorials();
+
+}  // namespace Trovi

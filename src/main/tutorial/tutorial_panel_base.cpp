@@ -1,0 +1,49 @@
+#include "main/tutorial/tutorial_panel_base.h"
+
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "main/battery/ui_battery_using_notice_popup.h"
+
+namespace Trovi {
+
+void PlayTutorialManager::TutorialPanelBase::Initialize() {
+  Manager()->_skipButton->OnClick.Add(this, &TutorialPanelBase::ClickSkipButton);
+}
+
+void PlayTutorialManager::TutorialPanelBase::ClickSkipButton() {
+  HidePopup<UIBatteryUsingNoticePopUp>();
+  // TODO(UIRandomTokenPopUp): hide it too.
+  ShowNoticePopUp(
+      "튜토리얼을 스킵하시겠습니까?\n"
+      "<size=32><color=#17E2FF>(튜토리얼을 스킵 할 경우 보상을 획득 할 수 없습니다.)</color></size>",
+      {this, &TutorialPanelBase::Skip});
+}
+
+void PlayTutorialManager::TutorialPanelBase::Skip() {
+  ClickSkipYesButton();
+  Time::SetScale(1);
+}
+
+void PlayTutorialManager::TutorialPanelBase::ShowNoticePopUp(std::string message, Action yes, Action no) {
+  const auto notice = ShowPopup<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
+                                                .Callbacks = {std::move(yes), std::move(no)},
+                                                .Message = std::move(message),
+                                                .NoticeType = UINoticePopUp::NoticeType::Tutorial});
+  if (notice) notice->Object()->Set("dark", true);  // the tutorials' texts name bright colours
+}
+
+std::string PlayTutorialManager::TutorialPanelBase::StepText(uint64_t textStep, size_t index) const {
+  const auto texts = StepDescriptionDic.find(textStep);
+  return texts != StepDescriptionDic.end() && index < texts->second.size() ? texts->second[index] : "";
+}
+
+void PlayTutorialManager::TutorialPanelBase::OnStepButton(int step, Action clicked) {
+  const auto object = Manager()->Step(step);
+  if (const auto button = object ? object->GetComponentInChildren<Button>() : nullptr) {
+    button->OnClick.Add(std::move(clicked));
+  }
+}
+
+}  // namespace Trovi

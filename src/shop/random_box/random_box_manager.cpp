@@ -1,0 +1,65 @@
+#include "shop/random_box/random_box_manager.h"
+
+#include "api/random_box.h"
+#include "core/popup/notices.h"
+#include "engine/base/date_time.h"
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "net/command/web_net_manager.h"
+
+namespace Trovi {
+
+void RandomBoxManager::RequestGetRandomBoxes() {
+  _box.reset();
+  StopAllRoutines();
+  auto& api = GetApi<API::GetRandomBoxes>();
+  api.RequestData().is_contain_empty_error = "true";
+  api.CompleteMsg = {this, &RandomBoxManager::CompleteGetRandomBoxes};
+  api.Request();
+}
+
+void RandomBoxManager::CompleteGetRandomBoxes(const API::GetRandomBoxesResponse& response) {
+  if (response.randomboxes.empty()) return;
+  _box = response.randomboxes.front();
+  StartRoutine(CheckRemainTime(_box->remain_time));
+}
+
+Routine RandomBoxManager::CheckRemainTime(int remainTime) {
+  _deltaAcc = remainTime > 0 ? 0 : kReady;
+  if (remainTime <= 0) co_return;
+
+  UpdateRandomboxStateCallback();
+  while (_deltaAcc <= remainTime) {
+    co_await NextFrame();
+    _deltaAcc += Time::Delta();
+  }
+  _deltaAcc = kReady;
+  UpdateRandomboxStateCallback();
+}
+
+bool RandomBoxManager::IsEventOpen() const {
+  const auto start = DateTime::Parse(_box->start_time);
+  const auto end = DateTime::Parse(_box->end_time);
+  const DateTime now = DateTime::UtcNow();
+  return start && end && *start <= now && now <= *end;
+}
+
+std::optional<std::string> RandomBoxManager::Refusal() const {
+  if (!_box) return "아직 랜덤 박스 준비가 안되었습니다. \n잠시 후 에 이용해 주세요.";
+  if (!IsEventOpen()) return "랜덤 박스 이벤트가 오픈 되지 않았습니다.";
+  if (_deltaAcc < 0) return std::nullopt;
+  const int left = _box->remain_time - static_cast<int>(_deltaAcc);
+  return Format("다음 기회까지 {0:00}분 {1:00}초남았습니다", left / 60, left % 60);
+}
+
+bool RandomBoxManager::IsRandomBox(bool reason) {
+  const auto refusal = Refusal();
+  if (refusal && reason) ShowNotice(*refusal);
+  return !refusal;
+}
+
+void RandomBoxManager::OpenRandomBox() {
+  if (IsRandomBox(true)) NotBuilt("random box");
+}
+
+}  // namespace Trovi

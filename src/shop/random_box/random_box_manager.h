@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/singleton.h"
+#include "records/random_box.h"
+
+namespace Trovi {
+
+// The daily random box: whether it may be opened now, and why not.
+class RandomBoxManager final : public MonoDontDestroySingleton<RandomBoxManager> {
+ public:
+  using UpdateRandomboxState = Event<>;
+
+  // Until the reply there is no box.
+  void RequestGetRandomBoxes();
+  // With `reason`, a refusal is explained in a notice.
+  bool IsRandomBox(bool reason);
+  void OpenRandomBox();
+  // 0 when there is no box.
+  uint64_t ID() const { return _box ? _box->id : 0; }
+
+  // A cool-down has started or ended.
+  UpdateRandomboxState UpdateRandomboxStateCallback;
+
+ private:
+  static constexpr double kReady = -1;
+
+  void CompleteGetRandomBoxes(const API::GetRandomBoxesResponse& response);
+  Routine CheckRemainTime(int remainTime);
+  bool IsEventOpen() const;
+  // Nothing when the box may be opened.
+  std::optional<std::string> Refusal() const;
+
+  std::optional<API::GetRandomBoxesResponse::RandomBoxData> _box;
+  double _deltaAcc = kReady;  // seconds of the cool-down that have passed
+};
+
+}  // namespace Trovi

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// The daily random box.
+void RegisterRandomBox();
+
+}  // namespace Trovi

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// The staking timer.
+void RegisterStaking();
+
+}  // namespace Trovi
