@@ -12,15 +12,15 @@ Popup {
     blocksPointer: false
     dark: true
 
-    Panel { anchors.fill: parent; color: Theme.alpha(Theme.darkPage, 0.85 * effect.entrance) }
+    Panel { anchors.fill: parent; color: Theme.alpha(Theme.darkPage, 0.9 * effect.entrance) }
     Picture {
         x: (parent.width - width) / 2
         y: stack.y + 160 - height / 2
-        width: 720
-        height: 720
+        width: 560
+        height: 560
         source: "art/particles/rays"
         tint: Theme.points
-        opacity: 0.6
+        opacity: 0.3
 
         NumberAnimation on rotation { from: 0; to: 90; duration: 5000 }
     }
@@ -60,7 +60,7 @@ Popup {
 
             NumberAnimation on scale { from: 0; to: 1; duration: 600; easing.type: Easing.OutBack }
         }
-        Title { text: "VIP 등급이 올랐어요!"; centered: true }
+        Title { Layout.topMargin: 120; text: "VIP 등급이 올랐어요!"; centered: true }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 0

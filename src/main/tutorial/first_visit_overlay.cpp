@@ -7,7 +7,6 @@
 namespace Trovi {
 
 void FirstVisitOverlay::Awake() {
-  _tips = Child("Tips")->Children();
   Child<Button>("TipNext_Btn")->OnClick.Add(this, &FirstVisitOverlay::Next);
   Child<Button>("TipClose_Btn")->OnClick.Add(this, &FirstVisitOverlay::Dismiss);
 }
@@ -17,14 +16,14 @@ void FirstVisitOverlay::Start() { PopupListManager::GetInstance()->PushList({thi
 
 // Every frame, because the page below may still be sliding in or filling up.
 void FirstVisitOverlay::LateUpdate() {
-  const std::string name = _tips.at(_current)->Get("target").AsString();
+  const std::string name = Object()->Get("target").AsString();
   const auto target = name.empty() ? nullptr : SceneObject::FindAnywhere(name);
   Object()->Set("lit", target != nullptr);
   if (target) Object()->GetComponentInChildren<TutorialHole>()->FitTo(target);
 }
 
 void FirstVisitOverlay::Next() {
-  if (_current + 1 < _tips.size()) return Object()->Set("current", static_cast<int>(++_current));
+  if (!Object()->Get("isLast").AsBool()) return Object()->Set("current", ++_current);
   Dismiss();
 }
 

@@ -15,8 +15,7 @@ class FirstVisitOverlay final : public Component {
   void Next();
   bool Dismiss();
 
-  SceneObject::List _tips;
-  size_t _current = 0;
+  int _current = 0;
 };
 
 }  // namespace Trovi

@@ -10,13 +10,14 @@ Popup {
     property int current: 0
     property bool lit: false
     readonly property Tip tip: tipHost.children[current] ?? null
+    readonly property string target: tip?.target ?? ""
     readonly property bool isLast: current === tipHost.children.length - 1
 
     script: "FirstVisitOverlay"
     sortingOrder: 10000  // SortingBand::kOverlay
     opacity: entrance
 
-    Item { id: tipHost; objectName: "Tips" }
+    Item { id: tipHost }
     TutorialStep {
         objectName: "Dimming"
 
