@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include "engine/base/callback.h"
@@ -28,6 +29,7 @@ struct StorePurchase {
   std::string receipt;  // see platform/store_receipt.h
   std::string payload;  // as given to InitiatePurchase, in whichever run
 };
+BOOST_DESCRIBE_STRUCT(StorePurchase, (), (transactionId, productId, receipt, payload))
 
 // The phone's store for things sold inside the app: `Use<Store>()`. The listener is always called in a later frame.
 class Store {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/background.h"
 #include "platform/configuration.h"
+#include "platform/desktop/sheet_store.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
 #include "platform/storage.h"
@@ -32,6 +33,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<Application>(application);
   engine::Provide<AddressOpener>(browser);
   engine::Provide<MediaPicker>(gallery);
+  engine::Provide<Store>(MakeSheetStore());
   location->Stop();
   engine::Provide<Location>(location);
   PhoneAim::Install();

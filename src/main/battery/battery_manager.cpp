@@ -18,7 +18,7 @@ namespace {
 
 void BuyBatteryProduct(uint64_t productNo) {
   if (const auto* product = Row<ProductsDataTable>(productNo)) {
-    NotBuilt("IAPManager " + product->code);
+    IAPManager::Instance()->BuyProductID(product->code, "", nullptr);
   }
 }
 

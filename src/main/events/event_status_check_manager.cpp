@@ -69,7 +69,7 @@ bool EventStatusCheckManager::CheckBasketBallGame() {
 void EventStatusCheckManager::OfferBasketballChances() {
   const auto* product = Row<ProductsDataTable>(COUPON_NO);
   if (!product) return;
-  const Action buy{this, [product] { NotBuilt("IAPManager " + product->code); }};
+  const Action buy{this, [product] { IAPManager::Instance()->BuyProductID(product->code, "", nullptr); }};
   ShowPopup<UINoticePopUp>(
       {.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE, .Callbacks = {buy}, .Message = PurchasePrompt(*product)},
       true);

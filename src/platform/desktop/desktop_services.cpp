@@ -13,6 +13,7 @@
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/outbox.h"
+#include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
@@ -71,6 +72,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<Application>(std::make_shared<DesktopApplication>());
   Provide<AddressOpener>(std::make_shared<DesktopBrowser>());
   Provide<MediaPicker>(MakeFilePicker());
+  Provide<Store>(MakeSheetStore());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   RegisterMapModule();

@@ -5,10 +5,7 @@
 
 #include "core/singleton.h"
 #include "platform/store.h"
-
-namespace platform {
-struct ReceiptEntry;
-}
+#include "platform/store_receipt.h"
 
 namespace Trovi {
 
@@ -17,23 +14,34 @@ struct PurchaseResponse;
 }
 
 // Buys consumables from the phone's store and has the server grant them. The store keeps a purchase until the server
-// has said "ok", so one that is cut short is reported again at the next start.
+// has said "ok" to every entry of its receipt, so one that is cut short is reported again at the next start.
+//
+//   IAPManager::Instance()->BuyProductID(product->code, "", {this, &Popup::Bought});
 class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
  public:
   // Gets "" once the server has granted the goods, "RequestError" when it refuses, or the store's reason for failing.
   // It is not called after a cancel.
   using CompleteCallBack = Callback<void(const std::string& error)>;
 
+  // Once a run; a failed attempt may be repeated.
   void InitializePurchasing(const std::vector<std::string>& codeArray);
   bool IsInitialized() const { return storeController != nullptr; }
+  // Replaces a purchase whose dialog is still open; that one's callback is never called.
   void BuyProductID(const std::string& productId, const std::string& extraData, CompleteCallBack completeCallBack);
   // On Apple's devices only.
   void RestorePurchase();
 
  private:
-  // A purchase on its way to the server.
+  // The purchase that the store's dialog is open for. Its extra data travels with it through the store.
+  struct Purchase {
+    std::string productId;
+    CompleteCallBack CompleteMsg;
+  };
+  // A paid purchase on its way to the server, one receipt entry at a time.
   struct Report {
     StorePurchase purchase;
+    std::vector<ReceiptEntry> entries;  // those still to be granted
+    bool finishable = true;             // false when an entry could not be sent
     CompleteCallBack CompleteMsg;
   };
 
@@ -42,23 +50,24 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase);
   void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
   CompleteCallBack EndPurchaseOf(const std::string& productId);
+  void StopBuying(const std::string& why);
 
-  Routine SendReports();
-  Routine SendReport(StorePurchase purchase);
-  bool SendEntry(const ReceiptEntry& entry, const std::string& extraData);
+  bool IsReporting(const std::string& transactionId) const;
+  void SendReports();
+  Routine SendFirstReport();
+  void SendEntry(const Report& report);
   template <class Command>
   void Send(Command& api, const ReceiptEntry& entry, uint16_t price, const std::string& extraData);
   void CompletePurchasePaymentProduct(const API::PurchaseResponse& response);
   void RequestError();
+  void ReportFailed();
+  void EndReport();
 
   Store* storeController = nullptr;
-  // The purchase that the store's dialog is open for.
-  std::string _productId;
-  CompleteCallBack CompleteMsg;
-
+  bool _initializing = false;
+  Purchase _buying;
   std::vector<Report> _reports;  // the first is being sent
-  RoutineHandle _sending;
-  enum class Verdict { Awaited, Granted, NotGranted } _verdict = Verdict::Awaited;
+  bool _sending = false;
 };
 
 }  // namespace Trovi

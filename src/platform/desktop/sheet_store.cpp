@@ -1,0 +1,160 @@
+#include "platform/desktop/sheet_store.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/reflect.h"
+#include "engine/scene/background.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "platform/ciphers.h"
+#include "platform/device_profile.h"
+#include "platform/files.h"
+#include "platform/store_receipt.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr char kSheet[] = "ui/phone/StoreSheet";
+// The store's own dialog lies over everything the app draws.
+constexpr int kAboveTheApp = 30000;
+
+std::string StoreFile() { return Use<DataFolders>().persistent + "/store.json"; }
+
+StorePurchase NewPurchase(const std::string& productId, const std::string& payload) {
+  const std::string transactionId = "GPA." + ToHex(SecureRandomBytes(8));
+  const ReceiptEntry entry{.productId = productId,
+                           .transactionId = transactionId,
+                           .packageName = Use<DeviceProfile>().packageName,
+                           .purchaseToken = ToHex(SecureRandomBytes(16))};
+  return {.transactionId = transactionId, .productId = productId, .receipt = WriteReceipt({entry}), .payload = payload};
+}
+
+class SheetStore final : public Store, public Tracked {
+ public:
+  void Initialize(const std::vector<ConsumableProduct>& products, Listener listener) override {
+    _products = products;
+    _listener = std::move(listener);
+    _unfinished = Load();
+    CallNextFrame({this, &SheetStore::FinishInitializing});
+  }
+
+  bool IsAvailableToPurchase(const std::string& productId) const override {
+    return _initialized && std::ranges::any_of(_products, [&](const auto& product) { return product.id == productId; });
+  }
+
+  void InitiatePurchase(const std::string& productId, const std::string& payload) override {
+    if (!IsAvailableToPurchase(productId)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
+    if (_sheet || IsUnfinished(productId)) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
+    OpenSheet(productId, payload);
+  }
+
+  void FinishPurchase(const std::string& transactionId) override {
+    if (std::erase_if(_unfinished, [&](const auto& purchase) { return purchase.transactionId == transactionId; })) {
+      Save();
+    }
+  }
+
+  void RestoreTransactions(Callback<void(bool)> done) override {
+    CallNextFrame({this, [this, done] {
+                     DeliverUnfinished();
+                     done(true);
+                   }});
+  }
+
+ private:
+  void FinishInitializing() {
+    if (_products.empty()) return _listener.initializeFailed(InitializationFailureReason::NoProductsAvailable);
+    _initialized = true;
+    _listener.initialized();
+    DeliverUnfinished();
+  }
+
+  // A damaged file is put aside, not overwritten, since it may hold payments.
+  std::vector<StorePurchase> Load() const {
+    const std::string path = StoreFile();
+    if (!Files::Exists(path)) return {};
+    try {
+      return FromJson<std::vector<StorePurchase>>(Json::Parse(Files::ReadText(path)));
+    } catch (const std::exception& error) {
+      Log::Error(std::string("The store's file is damaged, and kept as store.json.damaged: ") + error.what());
+      Files::Move(path, path + ".damaged");
+      return {};
+    }
+  }
+
+  void Save() const {
+    try {
+      Files::WriteText(StoreFile(), ToJson(_unfinished).Dump());
+    } catch (const FileError& error) {
+      Log::Error(error.what());
+    }
+  }
+
+  bool IsUnfinished(const std::string& productId) const {
+    return std::ranges::any_of(_unfinished, [&](const auto& purchase) { return purchase.productId == productId; });
+  }
+
+  void OpenSheet(const std::string& productId, const std::string& payload) {
+    _sheet = SceneObject::Instantiate(kSheet);
+    if (!_sheet) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
+    _sheet->KeepAcrossScenes();
+    _sheet->Set("sortingOrder", kAboveTheApp);
+    _sheet->Child<Text>("Product_Txt")->SetPlainText(productId);
+    _sheet->Child<Button>("Pay_Btn")->OnClick.Add(this, [this, productId, payload] { Pay(productId, payload); });
+    const Action decline{this, [this, productId] { Answer(productId, PurchaseFailureReason::PaymentDeclined); }};
+    const Action cancel{this, [this, productId] { Answer(productId, PurchaseFailureReason::UserCancelled); }};
+    _sheet->Child<Button>("Decline_Btn")->OnClick.Add(decline);
+    _sheet->Child<Button>("Close_Btn")->OnClick.Add(cancel);
+    _sheet->Child<Button>("Outside_Btn")->OnClick.Add(cancel);
+  }
+
+  void CloseSheet() {
+    if (_sheet) _sheet->Destroy();
+    _sheet = nullptr;
+  }
+
+  void Pay(const std::string& productId, const std::string& payload) {
+    CloseSheet();
+    const StorePurchase purchase = NewPurchase(productId, payload);
+    _unfinished.push_back(purchase);
+    Save();
+    CallNextFrame({this, [this, purchase] { Deliver(purchase); }});
+  }
+
+  void Answer(const std::string& productId, PurchaseFailureReason reason) {
+    CloseSheet();
+    Fail(productId, reason);
+  }
+
+  void Fail(const std::string& productId, PurchaseFailureReason reason) {
+    CallNextFrame({this, [this, productId, reason] { _listener.purchaseFailed(productId, reason); }});
+  }
+
+  // With nobody listening the purchase stays unfinished.
+  void Deliver(const StorePurchase& purchase) {
+    if (!_listener.purchased) return;
+    if (_listener.purchased(purchase) == PurchaseProcessingResult::Complete) FinishPurchase(purchase.transactionId);
+  }
+
+  void DeliverUnfinished() {
+    for (const StorePurchase& purchase : std::vector(_unfinished)) Deliver(purchase);
+  }
+
+  std::vector<ConsumableProduct> _products;
+  Listener _listener;
+  bool _initialized = false;
+  std::vector<StorePurchase> _unfinished;
+  Ref<SceneObject> _sheet;
+};
+
+}  // namespace
+
+std::shared_ptr<Store> MakeSheetStore() { return std::make_shared<SheetStore>(); }
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "main/battery/battery_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "platform/files.h"
+#include "platform/store_receipt.h"
+#include "records/tables/shop_tables.h"
+#include "shop/purchase/iap_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr uint64_t kBasketball = 1;
+constexpr uint64_t kBatteries = 2;
+constexpr uint64_t kBossTicket = 3;
+
+class Purchases : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    OpenStore();
+  }
+
+  void OpenStore() {
+    std::vector<std::string> codes;
+    for (const ProductsDataTable& product : Rows<ProductsDataTable>()) codes.push_back(product.code);
+    IAPManager::Instance()->InitializePurchasing(codes);
+    app->WaitForIdle();
+    ASSERT_TRUE(IAPManager::Instance()->IsInitialized());
+  }
+
+  // Answers the payment sheet with that button, and waits for the server.
+  void Buy(uint64_t product, const std::string& extraData, std::string_view answer = "Pay_Btn") {
+    IAPManager::Instance()->BuyProductID(Row<ProductsDataTable>(product)->code, extraData,
+                                         {this, [this](const std::string& error) { answers.push_back(error); }});
+    app->Tap(answer);
+    app->WaitForIdle();
+  }
+
+  static std::string StoreFile() { return Use<DataFolders>().persistent + "/store.json"; }
+  static size_t Unfinished() { return Json::Parse(Files::ReadText(StoreFile())).Size(); }
+
+  std::vector<std::string> answers;
+};
+
+TEST_F(Purchases, ExtraDataAndTheCallbackGoWithThePurchaseTheyWereGivenFor) {
+  Buy(kBossTicket, "42", "Close_Btn");
+  EXPECT_EQ(server.Count("AI755"), 0);
+  Buy(kBatteries, "");
+  EXPECT_EQ(server.LastRequest("AI755").Value("extra_data"), "");
+  EXPECT_EQ(server.LastRequest("AI755").Value("productCode"), "battery_small");
+  Buy(kBossTicket, "42");
+  EXPECT_EQ(server.LastRequest("AI755").Value("extra_data"), "42");
+  EXPECT_THAT(answers, ElementsAre("", ""));
+  EXPECT_EQ(Unfinished(), 0u);
+}
+
+TEST_F(Purchases, TodaysBatteryPurchasesComeFromTheReply) {
+  BatteryManager::Instance()->Data().today_battery_buy_count = 0;
+  for (const auto& [product, count] : {std::pair{kBasketball, 0}, {kBossTicket, 0}, {kBatteries, 1}}) {
+    Buy(product, "7");
+    EXPECT_EQ(BatteryManager::Instance()->Data().today_battery_buy_count, count) << product;
+    EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, server.Member()["batteries"].AsUInt64());
+  }
+}
+
+TEST_F(Purchases, ARefusedReportIsToldAndKeptForTheNextStart) {
+  server.Refuse("AI755", "error", "잠시 후 다시 시도해 주세요.");
+  Buy(kBatteries, "");
+  EXPECT_THAT(answers, ElementsAre("RequestError"));
+  EXPECT_EQ(Unfinished(), 1u);
+
+  Restart();
+  SignIn();
+  OpenStore();
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI755").result, "ok");
+  EXPECT_EQ(Unfinished(), 0u);
+}
+
+TEST_F(Purchases, AFailedPaymentIsToldAndACancelIsNot) {
+  Buy(kBatteries, "", "Decline_Btn");
+  EXPECT_THAT(answers, ElementsAre("PaymentDeclined"));
+  EXPECT_TRUE(app->SeesText("구매 실패(PaymentDeclined)"));
+  app->Tap("확인");
+  Buy(kBatteries, "", "Outside_Btn");
+  EXPECT_THAT(answers, ElementsAre("PaymentDeclined"));
+  EXPECT_EQ(server.Count("AI755"), 0);
+  EXPECT_FALSE(app->Sees("UIProgressBarPopUp"));
+}
+
+// A receipt that cannot be read, and one for a product that the table lacks: kept by the store, and nothing is sent.
+TEST_F(Purchases, APurchaseThatCannotBeReportedIsKeptUnfinished) {
+  const ReceiptEntry unknown{.productId = "gone_product", .transactionId = "GPA.2"};
+  const Json kept = Json::Array(
+      {Json::Object({{"transactionId", "GPA.1"}, {"productId", "battery_small"}, {"receipt", "{not json"}}),
+       Json::Object(
+           {{"transactionId", "GPA.2"}, {"productId", "gone_product"}, {"receipt", WriteReceipt({unknown})}})});
+  Files::WriteText(StoreFile(), kept.Dump());
+  Restart();
+  SignIn();
+  OpenStore();
+  EXPECT_EQ(server.Count("AI755"), 0);
+  EXPECT_EQ(Unfinished(), 2u);
+}
+
+}  // namespace
+}  // namespace Trovi
