@@ -5,9 +5,12 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
+#include "startup/account/ui_change_nickname_popup.h"
+#include "startup/account/ui_change_password_popup.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/login/ui_login_popup.h"
 #include "startup/password_reset/ui_password_find_popup.h"
+#include "startup/settings/registration.h"
 #include "startup/sign_up/ui_sign_up_popup.h"
 #include "startup/splash/splash_scene_manager.h"
 
@@ -27,8 +30,8 @@ struct StartupPopups final : API::AccountPopups {
     if (!FindOpenPopup<UILoginPopUp>()) ShowPopup<UILoginPopUp>();
   }
   void CloseLogin() override { HidePopup<UILoginPopUp>(); }
-  void CloseChangePassword() override {}
-  void CloseChangeNickName() override {}
+  void CloseChangePassword() override { HidePopup<UIChangePasswordPopUp>(); }
+  void CloseChangeNickName() override { HidePopup<UIChangeNickNamePopUp>(); }
 };
 
 void AddGalleryEntries() {
@@ -53,6 +56,7 @@ void RegisterStartupModule() {
   Provide<API::LoginKeeper>(std::make_shared<StoredLogin>());
   Provide<API::AccountPopups>(std::make_shared<StartupPopups>());
   AddGalleryEntries();
+  RegisterAccountScreens();
 }
 
 }  // namespace Trovi

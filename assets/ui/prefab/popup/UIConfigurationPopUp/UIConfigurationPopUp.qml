@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+Page {
+    script: "UIConfigurationPopUp"
+    title: "설정"
+
+    Tabs {
+        id: tabs
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.gap }
+        objectName: "Panel_Tabs"
+        segmented: true
+
+        Tab { objectName: "AccountInfoAndSupport_Toggle"; text: "계정 · 고객지원" }
+        Tab { objectName: "GameConfiguration_Toggle"; text: "게임 설정" }
+    }
+
+    // The lowest 100 units stay free for the advert banner.
+    Item {
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: 100 }
+
+        Panel {
+            objectName: "AccountInfoAndSupportPanel"
+            anchors.fill: parent
+
+            Scroll {
+                objectName: "Account_Scroll"
+                anchors.fill: parent
+                padding: Theme.margin
+                paddingStart: 0
+                spacing: Theme.gap
+
+                Caption { text: "계정" }
+                Card {
+                    padding: 0
+                    spacing: 0
+
+                    ListRow { objectName: "ChangePassword_Btn"; icon: "lock"; text: "비밀번호 변경"; divider: true }
+                    ListRow { objectName: "ChangePhoneNumber_Btn"; icon: "smartphone"; text: "휴대폰 번호 변경" }
+                }
+                Caption { Layout.topMargin: 8; text: "고객지원" }
+                Card {
+                    padding: 0
+                    spacing: 0
+
+                    ListRow { objectName: "Tutorial_Btn"; icon: "menu_book"; text: "이용 가이드"; divider: true }
+                    ListRow { objectName: "FAQ_Btn"; icon: "help_outline"; text: "자주 묻는 질문"; divider: true }
+                    ListRow { objectName: "Question_Btn"; icon: "support_agent"; text: "1:1 문의하기"; divider: true }
+                    ListRow { objectName: "BugReport_Btn"; icon: "bug_report"; text: "오류 신고"; divider: true }
+                    ListRow { objectName: "Guide_Btn"; icon: "lightbulb"; text: "트로비 100% 즐기기"; divider: true }
+                    ListRow { objectName: "TermsOfUse_Btn"; icon: "description"; text: "서비스 이용약관" }
+                }
+                Card {
+                    Layout.topMargin: 8
+                    padding: 0
+                    spacing: 0
+
+                    ListRow { objectName: "Logout_Btn"; icon: "logout"; tone: Theme.softInk; text: "로그아웃"; chevron: false; divider: true }
+                    ListRow { objectName: "Withdraw_Btn"; icon: "person_remove"; tone: Theme.danger; ink: Theme.danger; text: "회원 탈퇴" }
+                }
+            }
+        }
+        Panel {
+            objectName: "GameConfigurationPanel"
+            anchors.fill: parent
+            visible: false
+
+            ColumnLayout {
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 0 }
+                spacing: Theme.gap
+
+                Caption { text: "소리" }
+                Card {
+                    spacing: 24
+
+                    RowLayout {
+                        spacing: Theme.gap
+                        Icon { name: "music_note"; color: Theme.brand }
+                        Label { Layout.fillWidth: true; text: "배경음" }
+                    }
+                    Slider { objectName: "BGSound_Slider"; minValue: 0; maxValue: 1 }
+                    Divider {}
+                    RowLayout {
+                        spacing: Theme.gap
+                        Icon { name: "volume_up"; color: Theme.brand }
+                        Label { Layout.fillWidth: true; text: "효과음" }
+                    }
+                    Slider { objectName: "EffectSound_Slider"; minValue: 0; maxValue: 1 }
+                    Note { text: "소리는 저장을 눌러야 바뀌어요."; icon: "info" }
+                }
+                Caption { Layout.topMargin: 8; text: "알림" }
+                Card {
+                    Switch { objectName: "AD_Toggle"; text: "광고성 푸시 알림 받기" }
+                    SubLabel { text: "이벤트와 혜택 소식을 알려 드려요. 바꾸면 바로 적용돼요." }
+                }
+            }
+            PrimaryButton {
+                objectName: "Save_Btn"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+                text: "저장"
+            }
+        }
+    }
+}
