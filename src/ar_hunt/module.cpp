@@ -1,9 +1,20 @@
 #include "ar_hunt/module.h"
 
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/game/ar_view_boss_game_manager.h"
+#include "ar_hunt/game/ar_view_normal_game_manager.h"
+#include "ar_hunt/monsters/ar_view_boss_monster.h"
+#include "ar_hunt/monsters/ar_view_normal_monster.h"
+#include "ar_hunt/monsters/fly_leaflet_billboard.h"
+#include "ar_hunt/states/hunt_states.h"
+#include "ar_hunt/timeline/ani_event_data_component.h"
+
 namespace Trovi {
 
 void RegisterArHuntModule() {
-  // One line for each folder.
+  RegisterComponents<ARViewNormalGameManager, ARViewBossGameManager, HuntScreen>();
+  RegisterComponents<ARViewMarker, ARDispUserInfoClick>();
+  RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
 }
 
 }  // namespace Trovi

@@ -9,12 +9,20 @@
 #include "net/command/web_net_manager.h"
 #include "net/tables/lookups.h"
 #include "platform/location.h"
+#include "records/hunt.h"
 
 namespace Trovi {
 namespace {
 
 using enum HuntHandOff::MONSTER_TYPE;
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+
+struct MileageEffect {
+  bool pending = false;
+};
+struct MapReopen {
+  bool pending = false;
+};
 
 const auto& TutorialStatus() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status; }
 
@@ -87,14 +95,23 @@ void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply) {
   Enter(reply, Tutorial, PositionSentBy<API::StartMonsterHunt>());
 }
 
-void MarkSummonedMonster(SummonedFate /*fate*/) {
-  // TODO(MapRequestDataController): when IsSummoned, set is_status of the cached entry at MonsterIdx.
+void MarkSummonedMonster(SummonedFate fate) {
+  SummonedMonsterCache* cache = TryUse<SummonedMonsterCache>();
+  API::RenewalMonsterPositionResponse* monsters = cache ? cache->Monsters() : nullptr;
+  const int64_t index = CurrentHunt().MonsterIdx;
+  if (!monsters || index < 0 || static_cast<size_t>(index) >= monsters->summon_random_monster.size()) return;
+  monsters->summon_random_monster[static_cast<size_t>(index)].is_status = static_cast<uint8_t>(fate);
 }
 
+void SetMileageEffect(bool enable) { PerRun<MileageEffect>().pending = enable; }
+
+bool MileageEffectPending() { return PerRun<MileageEffect>().pending; }
+
 void ReturnToMap() {
-  MarkSummonedMonster(SummonedFate::Escaped);
-  // TODO(UIHomePage): OpenMapPopUp = true.
+  PerRun<MapReopen>().pending = true;
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
 }
+
+bool TakeMapReopen() { return std::exchange(PerRun<MapReopen>().pending, false); }
 
 }  // namespace Trovi

@@ -15,6 +15,7 @@ struct MonsterBalancingDataTable;
 namespace API {
 struct GetRandomMonsterResponse;
 struct HuntStartResponse;
+struct RenewalMonsterPositionResponse;
 struct StartDailyMonsterResponse;
 struct StartMonsterHuntResponse;
 }  // namespace API
@@ -59,10 +60,23 @@ bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply);
 void EnterBossEventHunt(const API::HuntStartResponse& reply);
 void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply);
 
+// The map's cached summoned monsters, which a hunt marks so that the map shows no pin for its monster.
+class SummonedMonsterCache {
+ public:
+  virtual ~SummonedMonsterCache() = default;
+  // Null while there are none.
+  virtual API::RenewalMonsterPositionResponse* Monsters() = 0;
+};
+
 // Takes a summoned monster's pin off the map's cached list; other hunts have none.
 enum class SummonedFate : uint8_t { Escaped = 1, Caught = 2 };
 void MarkSummonedMonster(SummonedFate fate);
-// Leaves the hunt for the main scene with the map open, and without the hunted monster's pin.
+// Whether the mileage panel animates its gauge when the main scene shows it next.
+void SetMileageEffect(bool enable);
+bool MileageEffectPending();
+// Leaves the hunt for the main scene, which then opens its map.
 void ReturnToMap();
+// True once after ReturnToMap: the home page opens the map as it is set up.
+bool TakeMapReopen();
 
 }  // namespace Trovi

@@ -1,0 +1,180 @@
+#include "ar_hunt/battle/ar_view_marker.h"
+
+#include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/game/hunt_tutorial.h"
+#include "core/sound/sound_center.h"
+#include "core/util/util.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/button.h"
+#include "engine/world/particle_system.h"
+
+namespace Trovi {
+namespace {
+
+using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+
+constexpr double kClickEffectSeconds = 0.25;
+
+const HuntHandOff& Hunt() { return CurrentHunt(); }
+
+struct MarkerEvents {
+  Event<void()> successCounterAttack;
+  Event<void()> endCounterAttackNode;
+};
+
+}  // namespace
+
+Event<void()>& ARViewMarker::SuccessCounterAttackEvent() { return PerRun<MarkerEvents>().successCounterAttack; }
+Event<void()>& ARViewMarker::EndCounterAttackNodeEvent() { return PerRun<MarkerEvents>().endCounterAttackNode; }
+
+Ref<ARViewGameManager> ARViewMarker::Manager() const { return ARViewGameManager::Instance(); }
+
+const BattleRules::WindowEdges& ARViewMarker::Edges() const {
+  static const BattleRules::WindowEdges kNone{};
+  const auto& dic = Manager()->GameGradeDic;
+  return static_cast<size_t>(_curPhaseIdx) < dic.size() ? dic[static_cast<size_t>(_curPhaseIdx)] : kNone;
+}
+
+void ARViewMarker::Awake() {
+  _curSceneName = Scenes::CurrentName();
+  _templateScale = Object()->LocalScale();
+  _templateOpacity = Object()->Opacity();
+  if (const Ref<Button> aim = Util::GetChildObject<Button>(Object(), AIM_BUTTON)) {
+    aim->OnPress.Add(this, &ARViewMarker::OnButtonDown);
+  }
+  _movingMarkerImg = Util::GetChildObject(Object(), MOVING_MARKER);
+  _hitEffect = Util::GetChildObject<ParticleSystem>(Object(), HIT_EFFECT);
+}
+
+void ARViewMarker::OnEnable() {
+  HuntTutorialFlags::Get().FinishPerfectComboGuide = false;
+  if (_movingMarkerImg) {
+    _movingMarkerImg->SetActive(true);
+    _movingMarkerImg->SetOpacity(1);
+  }
+  const Ref<ARViewGameManager> manager = Manager();
+  const auto& hitTimes = manager ? manager->MaxHitTimeArray : std::vector<float>();
+  _markerTimer = static_cast<size_t>(_curPhaseIdx) < hitTimes.size() ? hitTimes[static_cast<size_t>(_curPhaseIdx)] : 0;
+  _isButtonClicked = false;
+  // A marker hidden during its click effect comes back at the template's size, not the enlarged one.
+  Tween::StopAll(Object().Get());
+  Object()->SetLocalScale(_templateScale);
+  Object()->SetOpacity(_templateOpacity);
+}
+
+void ARViewMarker::Update() {
+  const bool tutorialPause = _curSceneName == NORMAL_SCENE_NAME ? Hunt().IsHuntingTutorial()
+                                                                : Hunt().Has(MONSTER_TYPE::Tutorial) &&
+                                                                      !HuntTutorialFlags::Get().CounterAttackTutorial;
+  if (_curSceneName != NORMAL_SCENE_NAME && _curSceneName != BOSS_SCENE_NAME) return;
+  UpdateMarker(static_cast<float>(tutorialPause ? Time::Delta() : Time::UnscaledDelta()));
+}
+
+void ARViewMarker::UpdateMarker(float deltaTime) {
+  const Ref<ARViewGameManager> manager = Manager();
+  if (_markerTimer <= 0 || !manager) return;
+  const auto& hitTimes = manager->MaxHitTimeArray;
+  const float hitTime =
+      static_cast<size_t>(_curPhaseIdx) < hitTimes.size() ? hitTimes[static_cast<size_t>(_curPhaseIdx)] : 1;
+  _markerTimer = std::max(_markerTimer - deltaTime, 0.f);
+  const float c = ARViewGameManager::AnimCurve(hitTime > 0 ? 1 - _markerTimer / hitTime : 1);
+  if (_markerTimer < Edges()[5] && _curSceneName != BOSS_SCENE_NAME) ClickTutorialGuide();
+  const float s = std::max(0.f, 1 - c);
+  if (_movingMarkerImg) _movingMarkerImg->SetLocalScale({s, s, 0});
+  if (_markerTimer <= 0 && !_isButtonClicked) Miss();
+}
+
+void ARViewMarker::Miss() {
+  const Ref<ARViewGameManager> manager = Manager();
+  manager->WriteAttackCountLog(GRADE::FAIL);
+  manager->WriteAttackDamageLog(0);
+  manager->WriteAttackDeltaTimeLog(0);
+  manager->SetGradeEffect(GRADE::FAIL);
+  manager->InitPerfectCombo();
+  SoundCenter::GetInstance()->PlaySound("sounds/arview/Miss");
+  InactiveMarkerEvent();
+  _curGrade = GRADE::FAIL;
+  if (_isCounterAttack) {
+    ++manager->CurCounterAttackCount;
+    manager->SuccessCounterAttack = false;
+    if (manager->CurCounterAttackCount == manager->TotalCounterAttackCount) {
+      manager->TakeCounterDamage();
+      manager->SetOtherEffect(ARViewGameManager::EFFECT::Second);
+      EndCounterAttackNodeEvent()();
+    }
+  }
+  if (_movingMarkerImg) _movingMarkerImg->SetActive(false);
+  Object()->SetActive(false);
+}
+
+void ARViewMarker::OnButtonDown() {
+  const Ref<ARViewGameManager> manager = Manager();
+  if (_isButtonClicked || !manager) return;
+  // The tutorial hunt resolves its markers through the guide.
+  if (Hunt().IsHuntingTutorial() && _curSceneName == NORMAL_SCENE_NAME) return;
+  _isButtonClicked = true;
+  _curGrade = manager->CheckGrade(_markerTimer, _curPhaseIdx, _isCounterAttack);
+  if (_curGrade != GRADE::FAIL) {
+    if (_hitEffect) _hitEffect->Play();
+  } else {
+    manager->SuccessCounterAttack = false;
+  }
+  if (_isCounterAttack) ResolveCounterNode();
+  InactiveMarkerEvent();
+  StartClickEffect();
+}
+
+void ARViewMarker::ResolveCounterNode() {
+  const Ref<ARViewGameManager> manager = Manager();
+  ++manager->CurCounterAttackCount;
+  manager->CounterAttackDamageList.push_back(_curGrade);
+  if (manager->CurCounterAttackCount != manager->TotalCounterAttackCount) return;
+  if (_curGrade != GRADE::FAIL && manager->SuccessCounterAttack) {
+    manager->DamageCounterAttack();
+    SuccessCounterAttackEvent()();
+  } else {
+    manager->TakeCounterDamage();
+    manager->SetOtherEffect(ARViewGameManager::EFFECT::Second);
+  }
+  EndCounterAttackNodeEvent()();
+}
+
+void ARViewMarker::StartClickEffect() {
+  Tween::StopAll(Object().Get());
+  const Ref<SceneObject> object = Object();
+  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds).IgnoreTimeScale();
+  Tween::Fade(object, 0, kClickEffectSeconds).IgnoreTimeScale().OnComplete({this, &ARViewMarker::EndClickEffect});
+}
+
+void ARViewMarker::EndClickEffect() {
+  Object()->SetLocalScale(_templateScale);
+  Object()->SetOpacity(_templateOpacity);
+  if (_movingMarkerImg) _movingMarkerImg->SetActive(false);
+  Object()->SetActive(false);
+}
+
+void ARViewMarker::ClickTutorialGuide() {
+  HuntTutorialFlags& flags = HuntTutorialFlags::Get();
+  if (!Hunt().IsHuntingTutorial() || flags.FinishPerfectComboGuide) return;
+  flags.FinishPerfectComboGuide = true;
+  HuntTutorial::SetSkipButton(true);
+  HuntTutorial::Point(Object(), 6);
+  HuntTutorial::SetStep(6, true);
+  StartRoutine(WaitTutorialClicked());
+  HuntTutorial::SetTimeScale(0);
+}
+
+Routine ARViewMarker::WaitTutorialClicked() {
+  co_await Until([] { return HuntTutorialFlags::Get().ClickPerfectLine; });
+  HuntTutorialFlags::Get().ClickPerfectLine = false;
+  _isButtonClicked = true;
+  if (const Ref<ARViewGameManager> manager = Manager()) {
+    _curGrade = manager->CheckGrade(Edges()[4], _curPhaseIdx, _isCounterAttack);
+  }
+  InactiveMarkerEvent();
+  StartClickEffect();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ar_hunt/states/ar_view_state_base.h"
+#include "engine/scene/routine.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+// The battle of a normal hunt: the reward notice, the countdown, then one tap marker after another against the clock.
+class BattleState : public ARViewStateBase {
+ public:
+  enum class SUB_STATE { None, Notice, Countdown, Battle, PhaseChange, CounterAttack };
+
+  BattleState(Ref<HuntScreen> uiArView, Ref<ARViewGameManager> manager);
+  void EnterState() override;
+  void ExitState() override;
+  void UpdateState() override;
+
+  void ChangeSubState(SUB_STATE subState);
+  SUB_STATE CurSubState() const { return _curSubState; }
+  uint8_t CurPhase() const { return _curPhase; }
+  // A marker reported itself done: the next may come after the hit delay.
+  void SetEnableMovingMarker();
+  // Puts the next free marker out; false when all four are still busy, and it is tried again next frame.
+  bool SelectMovingMarker();
+  void SetBattleUI();
+
+ protected:
+  virtual void InitMarker();
+  // Reads the clock; true when it ran out, and the battle is over.
+  bool UpdateTimer();
+  // The guided first hunt stops the clock.
+  virtual bool FreezesClock() const { return IsHuntingTutorial(); }
+  virtual void InitMonsterUI();
+  virtual void CalcNodeCount() {}
+  virtual void SetMarkerPos() {}
+  virtual void EnterSubState(SUB_STATE subState);
+  virtual void ExitSubState(SUB_STATE subState);
+  virtual void SetTutorialUI();
+  virtual float HitDelaySeconds() const;
+  bool IsHuntingTutorial() const;
+  void HideAllMarkers();
+
+  bool _enableMovingMarker = false;
+  float _timer = 0;
+  SUB_STATE _curSubState = SUB_STATE::None;
+  uint8_t _curPhase = 1;
+  bool _visibleNode = true;
+
+ private:
+  Routine NoticeRoutine();
+  Routine CountdownRoutine();
+  Routine HitDelay(float seconds);
+  Routine BossTutorialPause();
+  void SetNoticeOrBoss();
+};
+
+}  // namespace Trovi

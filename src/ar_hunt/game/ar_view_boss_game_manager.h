@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ar_hunt/game/ar_view_game_manager.h"
+
+namespace Trovi {
+
+class BossBattleState;
+
+namespace API {
+struct FinishMonsterHuntResponse;
+struct FinishedBossEventGameResponse;
+struct FinishedDailyMonsterResponse;
+}  // namespace API
+
+// The game of ArViewBossScene: boss events, and summoned, store and daily bosses. Three phases.
+class ARViewBossGameManager final : public ARViewGameManager {
+ public:
+  void SendGameResult() override;
+  void DamageOnMonster(GRADE grade, bool criticalDamage) override;
+  Ref<BossBattleState> BossBattle() const { return _bossBattleState; }
+
+ private:
+  bool InitGame() override;
+  void BeginPlay() override;
+  void CalcGuideLineValue(float& perfectLine, float& goodLine) override;
+  float SlideSpeed() const override { return 2.5f; }
+  void SetGradeRange();
+  void CompleteSendNoneMileageGameResult(const API::FinishedBossEventGameResponse& reply);
+  void CompleteSendMileageGameResult(const API::FinishedDailyMonsterResponse& reply);
+  void CompleteRandomPinGameResult(const API::FinishMonsterHuntResponse& reply);
+
+  Ref<BossBattleState> _bossBattleState;
+  std::string _targetImgName;
+};
+
+}  // namespace Trovi

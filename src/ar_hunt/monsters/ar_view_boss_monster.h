@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ar_hunt/monsters/ar_view_monster_base.h"
+
+namespace Trovi {
+
+class ARBossMonsterBaseState;
+
+// The boss: attacks whose node-start moments put counter nodes at its hands, hits, emotions between phases, and the
+// escape that ends the game.
+class ARViewBossMonster final : public ARViewMonsterBase {
+ public:
+  enum class AnimationState { IDLE_STATE, ATTACK_STATE, DAMAGE_STATE, EMOTION_STATE, ESCAPE_STATE, MAX_STATE };
+  enum class DUMMY_TYPE { R_HAND_TYPE, L_HAND_TYPE, MAX_TYPE };
+  static constexpr std::array<const char*, 2> _dummyNameArray = {"RightSide", "LeftSide"};
+  static constexpr const char* kController = "animation/Monster/BossMonsterOverrideController";
+
+  ARViewBossMonster();
+  ~ARViewBossMonster() override;
+
+  void Init(uint64_t monsterNo);
+  void ChangeState(AnimationState state, const std::string& param);
+  AnimationState StateType() const { return _stateType; }
+  Ref<SceneObject> GetDummy(DUMMY_TYPE type) const;
+  // Null when the name is not one of the two, compared exactly.
+  Ref<SceneObject> GetDummy(const std::string& dummyName) const;
+  // The normalised time of that animator state, or −1 while another is showing.
+  float GetEmotionAniNormalizeTime() const;
+  float GetDamageAniNormalizeTime() const;
+  void SetCatchEffect() override;
+
+  std::string MonsterName;
+
+  // Raised by the attack state.
+  static Event<void(Ref<SceneObject>)>& StartNodeEvent();
+  static Event<void()>& EndAttackEvent();
+  // Raised by the emotion state as its clip ends.
+  static Event<void()>& EndEmotionAnimEvent();
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  std::array<Ref<SceneObject>, 2> _dummyArray;
+  std::array<std::unique_ptr<ARBossMonsterBaseState>, 5> _stateArray;
+  ARBossMonsterBaseState* _curState = nullptr;
+  AnimationState _stateType = AnimationState::IDLE_STATE;
+};
+
+}  // namespace Trovi
