@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "main/battery/battery_manager.h"
+#include "main/battery/ui_battery_using_notice_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class BatteryTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  // The server's status, as its reply would give it.
+  void Status(int held, int chargingTime, int untilFull, int boughtToday = 0, const char* free = "false") {
+    server.Reply("AI211", Format(R"({{"result": "ok", "result_text": "", "battery_quantity": {0}, "charging_time": {1},
+                                     "event_flag": "{2}", "total_charge_time": {3}, "today_battery_buy_count": {4}}})",
+                                 held, chargingTime, free, untilFull, boughtToday));
+    batteries->ReqeustGetBatteryStatus();
+    app->WaitForIdle();
+  }
+
+  uint32_t Held() { return batteries->Data().battery_quantity; }
+
+  Ref<BatteryManager> batteries = BatteryManager::Instance();
+};
+
+TEST_F(BatteryTest, TheNextBatteryComesWhenTheCycleThatTheServerBeganEnds) {
+  Status(7, 1800, 4000);  // 1400 s of this battery have passed
+  app->Skip(398);
+  EXPECT_EQ(Held(), 7u);
+  app->Skip(3);
+  EXPECT_EQ(Held(), 8u);
+}
+
+TEST_F(BatteryTest, ANonsensicalRemainderNeitherGrantsABatteryNorStopsTheClock) {
+  Status(3, 1800, 20000);  // more than the 7 × 1800 s that are missing
+  app->Skip(2);
+  EXPECT_EQ(Held(), 3u);
+  app->Skip(1800);
+  EXPECT_EQ(Held(), 4u);
+}
+
+TEST_F(BatteryTest, NothingChargesAtTheCapAboveItOrWithoutAChargingTime) {
+  for (const auto& [held, chargingTime] : {std::pair{10, 1800}, {12, 1800}, {4, 0}}) {
+    Status(held, chargingTime, 500);
+    app->Skip(4000);
+    EXPECT_EQ(Held(), static_cast<uint32_t>(held)) << held << " held, " << chargingTime << " s";
+  }
+}
+
+TEST_F(BatteryTest, RechargingStopsAtTen) {
+  Status(9, 60, 30);
+  app->Skip(3600);
+  EXPECT_EQ(Held(), 10u);
+}
+
+TEST_F(BatteryTest, TheCountReadsAsThePlayerSeesIt) {
+  Status(0, 5400, 54000);
+  EXPECT_EQ(batteries->ToString(), "X 0(90:00)");
+  Status(0, 1800, 17999);
+  EXPECT_EQ(batteries->ToString(), "X 0(29:59)");
+  Status(6, 1800, 7000);
+  EXPECT_EQ(batteries->ToString(), "X 6");
+  EXPECT_EQ(batteries->BatteryChargeTimeString(), "30분");
+  Status(0, 3690, 0, 0, "true");
+  EXPECT_EQ(batteries->ToString(), "무제한");
+  EXPECT_EQ(batteries->BatteryChargeTimeString(), "1시간1분30초");
+}
+
+TEST_F(BatteryTest, FreePlayCostsNothing) {
+  Status(0, 1800, 18000, 0, "true");
+  EXPECT_TRUE(batteries->IsBattery(USING_BATTERY_TYPE::BasketBall));
+  EXPECT_TRUE(batteries->UseBattery(USING_BATTERY_TYPE::BasketBall));
+  EXPECT_EQ(Held(), 0u);
+}
+
+TEST_F(BatteryTest, EachGameCostsItsOwnAndAShortCountSpendsNothing) {
+  Status(4, 1800, 10800);
+  EXPECT_FALSE(batteries->IsBattery(USING_BATTERY_TYPE::MonsterHunting, 5));
+  EXPECT_TRUE(batteries->UseBattery(USING_BATTERY_TYPE::FindingToken));
+  EXPECT_EQ(Held(), 1u);
+  EXPECT_FALSE(batteries->UseBattery(USING_BATTERY_TYPE::BasketBall));
+  EXPECT_TRUE(batteries->UseBattery(USING_BATTERY_TYPE::MonsterHunting));
+  EXPECT_EQ(Held(), 0u);
+}
+
+// A full count starts its first cycle from the -1 that the status left: one second more.
+TEST_F(BatteryTest, SpendingFromAFullCountStartsTheClock) {
+  Status(10, 1800, 0);
+  ASSERT_TRUE(batteries->UseBattery(USING_BATTERY_TYPE::FindingToken));
+  app->Skip(1800);
+  EXPECT_EQ(Held(), 7u);
+  app->Skip(2);
+  EXPECT_EQ(Held(), 8u);
+}
+
+TEST_F(BatteryTest, TimeInTheBackgroundCounts) {
+  struct Case {
+    double away;
+    uint32_t held;
+    double untilNext;  // of the battery then charging
+  };
+  for (const Case& expected : {Case{1000, 5, 700}, Case{3700, 7, 1600}, Case{20000, 10, 0}}) {
+    Status(5, 1800, 8900);  // 100 s of this battery have passed
+    app->Pause(expected.away);
+    EXPECT_EQ(Held(), expected.held) << expected.away << " s away";
+    if (expected.untilNext == 0) continue;
+    app->Skip(expected.untilNext - 2);
+    EXPECT_EQ(Held(), expected.held) << expected.away << " s away";
+    app->Skip(4);
+    EXPECT_EQ(Held(), expected.held + 1) << expected.away << " s away";
+  }
+}
+
+TEST_F(BatteryTest, TheClockRunsOnWhileAPurchaseIsAskedAboutAndCancelled) {
+  Status(5, 600, 3000);
+  batteries->BuyBattery();
+  app->WaitForText("배터리 5개를 구매하시겠습니까?");
+  app->Skip(300);
+  app->Tap("아니오");
+  app->Skip(301);
+  EXPECT_EQ(Held(), 6u);
+}
+
+TEST_F(BatteryTest, ThePurchaseOfferFollowsTheDaysCountUpToItsLimit) {
+  Status(5, 1800, 9000, 2);
+  batteries->BuyBattery();
+  app->WaitForText("배터리 10개를 구매하시겠습니까?\n (2500원)");
+  app->Tap("아니오");
+  Status(5, 1800, 9000, 3);  // the table has no fourth offer
+  batteries->BuyBattery();
+  app->Step(5);
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+  Status(5, 1800, 9000, 20);
+  batteries->BuyBattery();
+  app->WaitForText("배터리 구매 한도(20개)를 초과하였습니다.");
+}
+
+TEST_F(BatteryTest, TheUseNoticeNamesTheCostAndAsksOnce) {
+  Status(10, 1800, 0);
+  int answers = 0;
+  ShowPopup<UIBatteryUsingNoticePopUp>(
+      {.GameType = USING_BATTERY_TYPE::MonsterHunting, .CallBack = {this, [&] { ++answers; }}, .LP = 0});
+  app->WaitForText("배터리 1개가 소모 됩니다.");
+  EXPECT_TRUE(app->SeesText("(0LP)"));
+  EXPECT_EQ(app->TextOf("Title_Text"), "몬스터 헌팅");
+  app->Tap("Yes_Button");
+  app->Tap("Yes_Button");
+  app->Tap("No_Button");
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(app->Sees("UIBatteryUsingNoticePopUp"));
+}
+
+}  // namespace
+}  // namespace Trovi
