@@ -6,6 +6,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/reflect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -35,6 +36,7 @@ void UIMissionCell::Awake() {
 }
 
 void UIMissionCell::SetData(const MissionData& mission, Ref<UIMissionPopUp> popup) {
+  if (_popup && ToJson(mission) == ToJson(_mission)) return;
   _mission = mission;
   _popup = popup;
   Child<Text>("Title_Text")->SetText(mission.title);

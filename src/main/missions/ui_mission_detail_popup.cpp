@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "main/badges/home_buttons.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/popup/ui_map_popup.h"
 
@@ -31,10 +32,12 @@ void UIMissionDetailPopUp::Show(const UIMissionDetailPopUpParam& parameter) {
 
 void UIMissionDetailPopUp::Participate() {
   const auto pages = UIMainPageManager::Instance();
+  const bool pageless = _sceneType == SCENE_TYPE::WALLET || _sceneType == SCENE_TYPE::SHOPPING;
+  if (pageless && !pages) return;  // the main scene's pages are not there
   switch (_sceneType) {
     case SCENE_TYPE::BASKETBALL:
       LeaveMissions();
-      return NotBuilt("basketball");
+      return ShowBasketballRanking();
     case SCENE_TYPE::FINDING_TOKEN:
     case SCENE_TYPE::ARVIEW:
       LeaveMissions();

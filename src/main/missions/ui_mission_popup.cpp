@@ -67,7 +67,7 @@ void UIMissionPopUp::CompleteMissionListLoad(const API::GetMissionListResponse& 
 void UIMissionPopUp::ResetScroller() { _list->Reload(); }
 
 void UIMissionPopUp::UpdateUserInfo() {
-  Child<Text>("LP_Text")->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,0"));
+  Child<Text>("LP_Text")->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
   Child<Text>("Battery_Text")->SetText(Format("X{0}", BatteryManager::Instance()->Data().battery_quantity));
 }
 

@@ -62,4 +62,12 @@ void RandomBoxManager::OpenRandomBox() {
   if (IsRandomBox(true)) NotBuilt("random box");
 }
 
+// The rewarded advert that the yes should play first is not built, so the box follows the yes at once.
+void RandomBoxManager::OfferRandomBox() {
+  if (!IsRandomBox(true)) return;
+  AskYesNo(
+      "<color=#E20000>상품권</color>을 획득할 수 있는 기회!\n*<color=#E20000>광고시청</color> 후 자동으로 진행됩니다.",
+      {this, &RandomBoxManager::OpenRandomBox});
+}
+
 }  // namespace Trovi

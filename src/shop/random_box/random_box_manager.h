@@ -18,7 +18,10 @@ class RandomBoxManager final : public MonoDontDestroySingleton<RandomBoxManager>
   void RequestGetRandomBoxes();
   // With `reason`, a refusal is explained in a notice.
   bool IsRandomBox(bool reason);
+  // Opens the box when it may be opened, without an advert.
   void OpenRandomBox();
+  // The home page's way: the reason it may not be opened, or the offer of an advert before it is.
+  void OfferRandomBox();
   // 0 when there is no box.
   uint64_t ID() const { return _box ? _box->id : 0; }
 

@@ -61,7 +61,9 @@ void UIVipInfoPopUp::SetBenefit(uint64_t serialNo) {
 // The table decides how many grades there are, so some may have no picture.
 void UIVipInfoPopUp::ShowGradeImage(const char* imageName, uint64_t grade) {
   const auto image = Child<Image>(imageName);
-  image->SetActive(grade >= 1 && grade <= MAX_VIP_LV);
+  const bool drawn = grade >= 1 && grade <= MAX_VIP_LV;
+  image->SetActive(drawn);
+  if (!drawn) return;
   image->SetSprite(
       SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + "UILevelNStakingIcon/UILevelNStakingIcon", ".png",
                                      VIP_IMG_PREFIX + std::to_string(grade)));

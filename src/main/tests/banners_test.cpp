@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/format.h"
+#include "main/events/event_banner_manager.h"
+#include "main/events/ui_event_banner_cell.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+class BannersTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  std::string Picture(const std::string& name) const { return server.Url() + "/pictures/banner/" + name + ".png"; }
+
+  // The server's banners are these pictures, in this order; "" has none.
+  void Offer(const std::vector<std::string>& pictures) {
+    Json banners = Json::Array();
+    for (const std::string& name : pictures) {
+      banners.Push(Json::Object()
+                       .Set("title", "이벤트 " + name)
+                       .Set("banner_image_url_v2", name.empty() ? "" : Picture(name))
+                       .Set("content_url", "")
+                       .Set("deep_link", "")
+                       .Set("tag", Json::Object().Set("id", 1).Set("name", "이벤트")));
+    }
+    server.PatchState(Json::Object().Set("content", Json::Object().Set("banners", banners)).Dump());
+  }
+
+  // A scene's manager, which has been asked for the banners; `all` counts its all-pictures events.
+  Ref<EventBannerManager> Download(int& lists, int& all) {
+    const auto manager = SceneObject::Create("Banners")->AddComponent<EventBannerManager>();
+    manager->OnCompleteDownLoadBannerData.Add(this, [&] { ++lists; });
+    manager->CompleteAllTextureDownloadCallBack.Add(this, [&] { ++all; });
+    manager->DownLoadBanner();
+    app->WaitForIdle();
+    return manager;
+  }
+};
+
+TEST_F(BannersTest, TheLastPendingPictureAnnouncesAllAndSharedPicturesFillEveryBanner) {
+  Offer({"boss", "invite", "", "boss"});
+  int lists = 0, all = 0;
+  const auto manager = Download(lists, all);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(all, 1);
+  const auto& banners = manager->BannerDataList();
+  ASSERT_EQ(banners.size(), 4u);
+  EXPECT_NE(banners[0].BannerTexture, nullptr);
+  EXPECT_NE(banners[1].BannerTexture, nullptr);
+  EXPECT_EQ(banners[2].BannerTexture, nullptr);
+  EXPECT_EQ(banners[3].BannerTexture, banners[0].BannerTexture);
+}
+
+TEST_F(BannersTest, PicturesAlreadyAtHandAnnounceAllAtOnce) {
+  Offer({"boss"});
+  int lists = 0, all = 0;
+  Download(lists, all)->Object()->Destroy();
+  app->Step();
+  Download(lists, all);
+  EXPECT_EQ(all, 2);
+}
+
+TEST_F(BannersTest, AFailedPictureStillCountsAndNoBannersAnnounceNoPictures) {
+  Offer({"boss", "invite"});
+  server.Fault("/pictures/banner/invite", "status", 4);
+  int lists = 0, all = 0;
+  const auto manager = Download(lists, all);
+  EXPECT_EQ(all, 1);
+  EXPECT_EQ(manager->BannerDataList()[1].BannerTexture, nullptr);
+  manager->Object()->Destroy();
+
+  Offer({});
+  lists = all = 0;
+  Download(lists, all);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(all, 0);
+}
+
+TEST_F(BannersTest, ATapOpensOnlyAWebPage) {
+  const auto cell =
+      app->Show(
+             R"(TapArea { script: "UIEventBannerCell"; width: 200; height: 100; Picture { objectName: "Banner_Img" } })")
+          ->GetComponent<UIEventBannerCell>();
+  for (const std::string address : {"https://trovi.example/event", "javascript:alert(1)", "file:///etc/passwd",
+                                    "intent://scan#Intent;end", "http://trovi.example/news"}) {
+    EventBannerManager::BannerData banner;
+    banner.MyBannerData.content_url = address;
+    cell->SetData(banner);
+    cell->BannerClick();
+  }
+  EXPECT_THAT(phone.browser->opened, ElementsAre("https://trovi.example/event", "http://trovi.example/news"));
+}
+
+}  // namespace
+}  // namespace Trovi

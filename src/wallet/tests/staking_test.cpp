@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "engine/base/format.h"
+#include "support/app/app_test.h"
+#include "wallet/staking/staking_check_manager.h"
+
+namespace Trovi {
+namespace {
+
+class StakingTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  void Staked(uint64_t grade, uint32_t approval, uint32_t payout) {
+    auto& me = PlayerInfo::GetInstnace()->MyInfo();
+    me.active_staking_serialno = grade;
+    me.active_staking_remainder_time = approval;
+    me.monthly_provide_remainder_time = payout;
+  }
+
+  // The server's answers to the next verifications name no next payout.
+  void VerifyAnswersWithoutPayout(int count) {
+    server.Reply(
+        "AI832",
+        R"({"result": "ok", "result_text": "", "mb_qrb_token": "1500.25", "monthly_provide_remainder_time": 0})",
+        count);
+  }
+
+  int Verifications() {
+    app->WaitForIdle();
+    return server.Count("AI832");
+  }
+
+  Ref<StakingCheckManager> staking = StakingCheckManager::Instance();
+};
+
+TEST_F(StakingTest, TheApprovalWaitComesFirstAndThenThePayout) {
+  Staked(2, 50, 100000);
+  staking->Init();
+  EXPECT_EQ(staking->ToStatusString(), "승인대기");
+  EXPECT_EQ(staking->ToDateString(), "50초");
+  server.Reply(
+      "AI832",
+      R"({"result": "ok", "result_text": "", "mb_qrb_token": "1500.25", "monthly_provide_remainder_time": 90061})");
+  app->Skip(49);
+  EXPECT_EQ(Verifications(), 0);
+  app->Skip(2);
+  EXPECT_EQ(Verifications(), 1);
+  EXPECT_EQ(staking->ToStatusString(), "승인");
+  EXPECT_EQ(staking->ToDateString(), "1일1시간1분1초");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "1500.25");
+}
+
+TEST_F(StakingTest, TheRemainingTimeReadsInItsNonZeroParts) {
+  for (const auto& [seconds, text] :
+       {std::pair<uint32_t, const char*>{3600, "1시간"}, {2 * 86400 + 59, "2일59초"}, {61, "1분1초"}}) {
+    Staked(1, 0, seconds);
+    staking->Init();
+    EXPECT_EQ(staking->ToDateString(), text) << seconds;
+  }
+  Staked(1, 0, 0);
+  EXPECT_EQ(staking->ToDateString(), "갱신중..");
+  EXPECT_EQ(staking->ToStatusString(), "갱신중..");
+}
+
+TEST_F(StakingTest, ANewMemberWithoutStakingStopsThePreviousMembersWait) {
+  Staked(3, 0, 100);
+  staking->Init();
+  Staked(0, 0, 0);
+  staking->Init();
+  app->Skip(200);
+  EXPECT_EQ(Verifications(), 0);
+  EXPECT_EQ(staking->ToStatusString(), "갱신중..");
+}
+
+TEST_F(StakingTest, AReplyWithoutANextPayoutAsksAgainAMinuteLater) {
+  VerifyAnswersWithoutPayout(3);
+  Staked(1, 0, 0);
+  staking->Init();
+  app->Step(3);
+  EXPECT_EQ(Verifications(), 1);
+  app->Skip(59);
+  EXPECT_EQ(Verifications(), 1);
+  app->Skip(2);
+  EXPECT_EQ(Verifications(), 2);
+}
+
+TEST_F(StakingTest, ABackgroundStayPastTheEndVerifiesAtTheReturn) {
+  Staked(1, 0, 600);
+  staking->Init();
+  app->Pause(300);
+  EXPECT_EQ(Verifications(), 0);
+  app->Skip(299);
+  EXPECT_EQ(Verifications(), 0);
+  app->Pause(100);
+  EXPECT_EQ(Verifications(), 1);
+}
+
+TEST_F(StakingTest, WithdrawingStopsTheWait) {
+  Staked(1, 0, 100);
+  staking->Init();
+  staking->DeInit();
+  app->Skip(200);
+  EXPECT_EQ(Verifications(), 0);
+}
+
+}  // namespace
+}  // namespace Trovi
