@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "main/badges/red_dot_manager.h"
+#include "main/missions/ui_mission_cell.h"
+#include "main/missions/ui_mission_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class MissionsTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  // A mission of the server's list, with its progress.
+  static Json Mission(int id, int status, int count, int goal) {
+    return Json::Object()
+        .Set("id", id)
+        .Set("title", Format("미션 {0}", id))
+        .Set("subtitle", "몬스터 사냥하기")
+        .Set("method_contents", "지도에서 몬스터를 찾으세요.")
+        .Set("reward_contents", "100 TP를 드립니다.")
+        .Set("period", "상시 진행")
+        .Set("reward_text", "100 TP")
+        .Set("curr_count", count)
+        .Set("dest_count", goal)
+        .Set("status", status)
+        .Set("scene_type", 3);
+  }
+
+  void List(const std::vector<Json>& missions) {
+    Json list = Json::Array();
+    for (const Json& mission : missions) list.Push(mission);
+    server.Reply("AI315", Json::Object().Set("result", "ok").Set("result_text", "").Set("mission_data", list).Dump());
+  }
+
+  void Open() {
+    ShowPopup<UIMissionPopUp>();
+    app->WaitForIdle();
+  }
+
+  // The shown cell of the mission with that title.
+  Ref<UIMissionCell> Cell(const std::string& title) {
+    for (const auto& cell : app->Find("Mission_List")->GetComponent<RecyclingList>()->VisibleCells<UIMissionCell>()) {
+      if (cell->Child<Text>("Title_Text")->Value() == title) return cell;
+    }
+    throw std::runtime_error("No cell shows " + title);
+  }
+};
+
+TEST_F(MissionsTest, EachCellShowsItsStatesButtonAndProgress) {
+  List({Mission(1, 0, 0, 3), Mission(2, 1, 1, 3), Mission(3, 2, 3, 3), Mission(4, 7, 1, 3)});
+  Open();
+  struct Row {
+    const char* title;
+    const char* button;
+    const char* progress;
+    bool tappable;
+    bool complete;
+  };
+  for (const Row& row : {Row{"미션 1", "참여 하기", "0 / 3", true, false},
+                         Row{"미션 2", "진행중", "1 / 3", false, false},
+                         Row{"미션 3", "보상받기\n(미션완료)", "3 / 3", true, false},
+                         Row{"미션 4", "보상완료", "3 / 3", false, true}}) {
+    SCOPED_TRACE(row.title);
+    const auto cell = Cell(row.title);
+    const auto button = cell->Child<Button>("Action_Btn");
+    EXPECT_EQ(button->Object()->Get("text").AsString(), row.button);
+    EXPECT_EQ(button->Interactable(), row.tappable);
+    EXPECT_EQ(cell->Child<Text>("Progress_Text")->Value(), row.progress);
+    EXPECT_EQ(cell->Child("Complete")->ActiveInHierarchy(), row.complete);
+  }
+  EXPECT_FALSE(app->Sees("MissionEmptyText"));
+}
+
+TEST_F(MissionsTest, AnEmptyListSaysSo) {
+  List({});
+  Open();
+  EXPECT_TRUE(app->Sees("MissionEmptyText"));
+}
+
+TEST_F(MissionsTest, ThePointsReadWithSeparatorsAndNoneAsNothing) {
+  for (const auto& [points, text] : {std::pair<int, const char*>{1234567, "1,234,567"}, {0, ""}}) {
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(points);
+    Open();
+    EXPECT_EQ(app->Find("LP_Text")->GetComponent<Text>()->Value(), text);
+    HidePopup<UIMissionPopUp>();
+    app->Step();
+  }
+}
+
+TEST_F(MissionsTest, ClosingTheListLightsTheBadgeOnlyForAWaitingReward) {
+  const auto dots = SceneObject::Create("RedDots")->AddComponent<RedDotManager>();
+  app->WaitForIdle();  // its own first list
+  for (const auto& [status, lit] : {std::pair{2, true}, {1, false}}) {
+    List({Mission(1, status, 1, 3)});
+    Open();
+    app->Tap("Back_Btn");
+    app->Step();
+    EXPECT_EQ(dots->IsActive(ReddotType::Mission), lit) << status;
+  }
+}
+
+}  // namespace
+}  // namespace Trovi
