@@ -64,10 +64,9 @@ TEST_F(MissionsTest, EachCellShowsItsStatesButtonAndProgress) {
     bool tappable;
     bool complete;
   };
-  for (const Row& row : {Row{"미션 1", "참여 하기", "0 / 3", true, false},
-                         Row{"미션 2", "진행중", "1 / 3", false, false},
-                         Row{"미션 3", "보상받기\n(미션완료)", "3 / 3", true, false},
-                         Row{"미션 4", "보상완료", "3 / 3", false, true}}) {
+  for (const Row& row :
+       {Row{"미션 1", "참여 하기", "0 / 3", true, false}, Row{"미션 2", "진행중", "1 / 3", false, false},
+        Row{"미션 3", "보상받기\n(미션완료)", "3 / 3", true, false}, Row{"미션 4", "보상완료", "3 / 3", false, true}}) {
     SCOPED_TRACE(row.title);
     const auto cell = Cell(row.title);
     const auto button = cell->Child<Button>("Action_Btn");
