@@ -80,7 +80,13 @@ TEST_F(Daily, BatteriesRechargeOnTheClockAndAcrossAPauseAndAreBoughtUpToTheDaysL
   app->Tap("Battery_Btn");
   app->WaitForText("배터리 10개를 구매하시겠습니까?\n (2500원)");
   app->Shot("battery-offer");
-  app->Tap("아니오");
+  app->Tap("예");
+  app->Tap("Pay_Btn");
+  app->WaitForText("구매가 완료되었습니다.");
+  app->Tap("확인");
+  EXPECT_EQ(app->TextOf("Battery_Text"), "X13");
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), 13);
+  EXPECT_EQ(BatteryManager::Instance()->Data().today_battery_buy_count, 3);
   server.SeedMember(R"({"daily": {"battery_purchases": 20}})");
   ServersBatteries();
   app->Tap("Battery_Btn");
