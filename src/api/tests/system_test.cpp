@@ -15,8 +15,16 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
+// The main screen's gates, which these tests are not about, let every game through.
+struct OpenGates final : GameAdmission {
+  bool CheckBasketBallGame() override { return true; }
+  bool CheckTokenFindingBattery() override { return true; }
+};
+
 class SystemTest : public AppTest {
  protected:
+  void SetUp() override { Provide<GameAdmission>(std::make_shared<OpenGates>()); }
+
   // Whether the start-up may go on.
   bool CheckVersion(const std::string& reply) {
     bool passed = false;
