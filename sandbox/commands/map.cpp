@@ -5,12 +5,16 @@
 
 #include "base/calendar.h"
 #include "commands/families.h"
+#include "world/hunts.h"
 #include "world/points.h"
 #include "world/spots.h"
 #include "world/tables.h"
 
 namespace sandbox {
 namespace {
+
+// How far from a monster the server still lets a hunt begin: the app's own radar, and some slack for the GPS.
+constexpr double kReachMetres = 600;
 
 Place MapPlace(Call& call, std::string_view lat_key, std::string_view lng_key) {
   const Place place{call.Real(lat_key), call.Real(lng_key)};
@@ -141,6 +145,57 @@ Json RenewalMonsterPosition(Call& call) {
           {"remainder_regen_time", summoned.at("regen_at").get<int64_t>() - now}};
 }
 
+[[noreturn]] void MonsterGone() { throw Refusal{"monster_empty", "몬스터가 이미 사라졌습니다."}; }
+
+Json StartedHunt(Json& member, Json started) {
+  started["mb_mileage"] = member.at("mileage");
+  return started;
+}
+
+// A store's monster, once a day for each member; trying counts, whatever the hunt's end.
+Json GetRandomMonster(Call& call) {
+  Json& member = call.Member();
+  const Place user = MapPlace(call, "user_lat", "user_lng");
+  const Json spot = FindSpot(call.world, call.Integer("monster_idx"));
+  Json& hunted = member["daily"]["store_monsters_hunted"];
+  if (hunted.is_null()) hunted = Json::array();
+  if (spot.is_null() || spot.at("event").at("type") != "Monster" || Holds(hunted, spot.at("idx"))) MonsterGone();
+  if (MetresBetween(user, PlaceOf(spot)) > kReachMetres) throw Refusal{"too_far", "몬스터가 너무 멀리 있습니다."};
+  const Json& event = spot.at("event");
+  const Json* balance = TableRow(call.world, "MonsterBalancingDataTable", event.at("balance_serialno"));
+  if (!balance) MonsterGone();
+  hunted.push_back(spot.at("idx"));
+  Json started = StartedHunt(
+      member, OpenHunt(call.world, member,
+                       WithPlace({{"kind", "map"}, {"serialno", event.at("balance_serialno")}}, PlaceOf(spot))));
+  started["is_coupon"] = 0;
+  return started;
+}
+
+// One of the member's summoned monsters, by its place in the list; it leaves the map once its hunt begins. The
+// tutorial's monster is always there, at the member's feet.
+Json StartMonsterHunt(Call& call) {
+  Json& member = call.Member();
+  if (call.Integer("tutorial_flag") == 1) {
+    const Json tutorial = {
+        {"kind", "map"}, {"serialno", 1}, {"lat", call.Text("user_lat")}, {"lng", call.Text("user_lng")}};
+    return StartedHunt(member, OpenHunt(call.world, member, tutorial));
+  }
+  const Place user = MapPlace(call, "user_lat", "user_lng");
+  Json& summoned = member["summoned"];
+  const int64_t index = call.Integer("index");
+  if (summoned.is_null() || call.world.Now() >= summoned.at("regen_at")) MonsterGone();
+  Json& monsters = summoned.at("monsters");
+  if (index < 0 || index >= std::ssize(monsters)) MonsterGone();
+  Json& monster = monsters.at(static_cast<size_t>(index));
+  if (monster.at("is_status") != 0) MonsterGone();
+  if (MetresBetween(user, PlaceOf(monster)) > kReachMetres) throw Refusal{"too_far", "몬스터가 너무 멀리 있습니다."};
+  monster["is_status"] = 1;
+  return StartedHunt(member,
+                     OpenHunt(call.world, member,
+                              WithPlace({{"kind", "map"}, {"serialno", monster.at("serialno")}}, PlaceOf(monster))));
+}
+
 }  // namespace
 
 void AddMapCommands(Routes& routes) {
@@ -148,7 +203,9 @@ void AddMapCommands(Routes& routes) {
   routes.ForMembers(216, GetRangeMapData);
   routes.ForMembers(300, GetStoreProductList);
   routes.ForMembers(414, GetStoreRemainderToken);
+  routes.ForMembers(805, GetRandomMonster);
   routes.ForMembers(810, RenewalMonsterPosition);
+  routes.ForMembers(820, StartMonsterHunt);
 }
 
 }  // namespace sandbox

@@ -51,5 +51,34 @@ TEST_F(MapTest, PaidRespawnsRiseInPriceAndRunOut) {
   EXPECT_EQ(MyInfo().at("daily_direct_respawn_cnt"), 5);
 }
 
+TEST_F(MapTest, AStoreMonsterCanBeHuntedOnceADayFromNearby) {
+  const auto hunt = [&](const std::string& lat) {
+    return Send("AI805", {{"monster_idx", "1"}, {"user_lat", lat}, {"user_lng", "126.978340"}});
+  };
+  EXPECT_EQ(hunt("37.5765").at("result"), "too_far");
+  const Json started = hunt("37.5680");
+  EXPECT_EQ(started.at("monster_type"), 1);
+  EXPECT_EQ(started.at("monster_lat"), "37.568209");
+  EXPECT_EQ(hunt("37.5680").at("result"), "monster_empty");
+  EXPECT_TRUE(FindBy(Range("37.5665", "126.978").at("monsterData"), "idx", 1) == nullptr);
+  EXPECT_EQ(Send("AI805", {{"monster_idx", "2"}, {"user_lat", "37.5661"}, {"user_lng", "126.9768"}}).at("result"),
+            "monster_empty");
+}
+
+TEST_F(MapTest, ASummonedMonsterIsHuntedByItsPlaceInTheList) {
+  const Json monsters = Summon().at("summon_random_monster");
+  const auto hunt = [&](const std::string& index) {
+    return Send("AI820", {{"index", index}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "0"}});
+  };
+  const Json started = hunt("2");
+  EXPECT_EQ(started.at("serialno"), monsters.at(2).at("serialno"));
+  EXPECT_EQ(started.at("monster_lng"), monsters.at(2).at("lng"));
+  EXPECT_EQ(Summon().at("summon_random_monster").at(2).at("is_status"), 1);
+  for (const char* gone : {"2", "10", "-1"}) EXPECT_EQ(hunt(gone).at("result"), "monster_empty") << gone;
+  EXPECT_EQ(hunt("9").at("result"), "too_far");
+  Wait(600);
+  EXPECT_EQ(hunt("0").at("result"), "monster_empty");
+}
+
 }  // namespace
 }  // namespace sandbox

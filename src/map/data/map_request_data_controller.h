@@ -55,6 +55,7 @@ class MapRequestDataController final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
   void UpdateMapMove();
@@ -63,10 +64,12 @@ class MapRequestDataController final : public Component {
   void CompleteGetRangeMapData(const API::GetRangeMapDataResponse& response);
   Routine DelayMapRangeDataReqest(double time);
 
-  void CompleteRenewalMonsterPosition();
+  void CompleteRenewalMonsterPosition(const API::RenewalMonsterPositionResponse& response);
   void RestoreMonsters();
-  void ResumeMonsterWait();
-  void StartMonsterWait();
+  // What enabling and resuming share; `clearExpired` empties a cache whose time is up before asking again.
+  void ResumeMonsterWait(bool clearExpired);
+  void StartMonsterWait(double time);
+  void StopMonsterWait();
   Routine CheckReqeustRenewalMonsterPosition(double time);
 
   Ref<MapView> _map;

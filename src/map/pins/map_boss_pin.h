@@ -33,6 +33,7 @@ class MapBossPin final : public MapPinBase {
   API::GetBossEventListResponse::EventData _eventData;
   API::GetBossEventListResponse::BossData _bossData;
   Ref<SpriteRenderer> _circleImg;
+  float _radius = 0;  // km
 };
 
 }  // namespace Trovi

@@ -90,6 +90,12 @@ class MapMonsterPin final : public MapStoreMonsterPin {
   static MonsterPinParam& Param() { return PerRun<MonsterPinParam>(); }
 
   void Init(const MapPinBaseParam& param) override;
+
+ private:
+  void Awake() override;
+
+  Ref<SpriteRenderer> _pinSprite;
+  Sprite _defaultSprite;
 };
 
 // One of the player's summoned monsters, with the points that it is worth.

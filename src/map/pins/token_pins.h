@@ -59,7 +59,6 @@ class MapEventTokenPin final : public MapSpotPin {
   static MapEventTokenPinParam& Param() { return PerRun<SpotParam>(); }
 
   MapEventTokenPin();
-  void Init(const MapPinBaseParam& param) override;
 };
 
 // A member's token spot.

@@ -1,0 +1,79 @@
+import QtQuick
+import kit
+import kit3d
+
+// The player: Pibbo inside the radar, the earn circle around it turning its sweep. Pibbo is about 56 units tall and
+// models its face towards +z.
+Group3D {
+    script: "MapCharacterPin"
+
+    Sprite3D {
+        objectName: "PinImage"
+        source: "art/pins/player"
+        width: 40
+        eulerRotation.x: -90
+        sortingOrder: 2
+
+        Sprite3D { objectName: "CircleImage"; source: "art/pins/range_brand"; width: 1; eulerRotation.x: 0; sortingOrder: 0 }
+        Sprite3D { objectName: "CircleImage2"; source: "art/pins/range_white"; width: 1; sortingOrder: 0; opacity: 0.6 }
+        Sprite3D {
+            objectName: "CircleRotateImage"
+            source: "art/pins/range_sweep"
+            width: 1
+            sortingOrder: 1
+
+            NumberAnimation on roll { from: 0; to: -360; duration: 4000; loops: Animation.Infinite }
+        }
+    }
+    Sprite3D { objectName: "Shadow"; source: "art/pins/shadow"; width: 44; eulerRotation.x: -90; sortingOrder: 1 }
+    Group3D { objectName: "CameraTarget"; y: 30 }
+    Group3D { objectName: "CameraInitDummy"; y: 220; z: -260 }
+
+    Animator {
+        objectName: "Figure"
+        scale: Qt.vector3d(56, 56, 56)
+        controller: ({
+            states: [{ name: "Idle" }, { name: "Walk" }],
+            transitions: [{ from: "Idle", to: "Walk", when: { Walk: 1 } }, { from: "Walk", to: "Idle", when: { Walk: 0 } }]
+        })
+
+        Group3D {
+            id: body
+
+            // Feet, then the round violet body with its lilac belly.
+            Sphere { id: leftFoot; x: -0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }
+            Sphere { id: rightFoot; x: 0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }
+            Sphere { y: 0.46; width: 0.9; height: 0.8; depth: 0.82; color: "#6C5DFF"; gloss: 0.4 }
+            Sphere { y: 0.4; z: 0.2; width: 0.62; height: 0.5; depth: 0.5; color: "#DEDAFF" }
+            Sphere { id: leftArm; x: -0.45; y: 0.38; width: 0.16; height: 0.3; depth: 0.16; color: "#6C5DFF" }
+            Sphere { id: rightArm; x: 0.45; y: 0.38; width: 0.16; height: 0.3; depth: 0.16; color: "#6C5DFF" }
+            // Ears with pink insides.
+            Sphere { x: -0.3; y: 0.84; width: 0.2; height: 0.26; depth: 0.14; eulerRotation.z: 30; color: "#6C5DFF" }
+            Sphere { x: 0.3; y: 0.84; width: 0.2; height: 0.26; depth: 0.14; eulerRotation.z: -30; color: "#6C5DFF" }
+            Sphere { x: -0.3; y: 0.84; z: 0.05; width: 0.1; height: 0.15; depth: 0.06; eulerRotation.z: 30; color: "#FFBBD6" }
+            Sphere { x: 0.3; y: 0.84; z: 0.05; width: 0.1; height: 0.15; depth: 0.06; eulerRotation.z: -30; color: "#FFBBD6" }
+            // The face.
+            Sphere { x: -0.15; y: 0.6; z: 0.38; width: 0.11; height: 0.15; depth: 0.06; color: "#191F28"; gloss: 0.9 }
+            Sphere { x: 0.15; y: 0.6; z: 0.38; width: 0.11; height: 0.15; depth: 0.06; color: "#191F28"; gloss: 0.9 }
+            Sphere { x: -0.27; y: 0.49; z: 0.34; width: 0.1; height: 0.06; depth: 0.04; color: "#FF7DB0" }
+            Sphere { x: 0.27; y: 0.49; z: 0.34; width: 0.1; height: 0.06; depth: 0.04; color: "#FF7DB0" }
+            // The sprout and its star.
+            Cylinder { y: 0.95; width: 0.04; height: 0.16; depth: 0.04; color: "#4636D9" }
+            Sphere { id: star; y: 1.07; size: 0.14; color: "#FFB020"; glow: 0.3 }
+        }
+
+        Clip {
+            name: "Idle"; duration: 1.6; loop: true
+            Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.8, [1.04, 0.95, 1.04]], [1.6, [1, 1, 1]]] }
+            Track { target: star; property: "y"; keys: [[0, 1.07], [0.8, 1.1], [1.6, 1.07]] }
+        }
+        Clip {
+            name: "Walk"; duration: 0.5; loop: true
+            Track { target: body; property: "y"; keys: [[0, 0], [0.125, 0.06], [0.25, 0], [0.375, 0.06], [0.5, 0]] }
+            Track { target: leftFoot; property: "z"; keys: [[0, 0.15], [0.25, -0.1], [0.5, 0.15]] }
+            Track { target: rightFoot; property: "z"; keys: [[0, -0.1], [0.25, 0.15], [0.5, -0.1]] }
+            Track { target: leftArm; property: "eulerRotation.x"; keys: [[0, -30], [0.25, 30], [0.5, -30]] }
+            Track { target: rightArm; property: "eulerRotation.x"; keys: [[0, 30], [0.25, -30], [0.5, 30]] }
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#include "map/pins/map_object_click_manager.h"
+
+#include "core/path_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/world/camera.h"
+#include "map/pins/map_touch.h"
+#include "map/popup/ui_map_popup.h"
+#include "platform/map/map_view.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kEffectSeconds = 1;
+
+float SquaredLength(Vector2 v) { return v.x * v.x + v.y * v.y; }
+
+// Taps reach the map only while nothing but the map popup lies over it.
+bool IsMapOnTop() {
+  const Ref<UIPopupManager> popups = UIPopupManager::Instance();
+  if (!popups) return true;
+  const Ref<UIPopupBase> top = popups->GetLastPopUp();
+  return top && dynamic_cast<UIMapPopUp*>(top.Get());
+}
+
+}  // namespace
+
+void MapObjectClickManager::Add(Ref<Collider> collider, Ref<Component> clickHandler) {
+  if (!collider) return;
+  Remove(collider);
+  _mapClickHandlerDic.push_back({collider, clickHandler});
+}
+
+void MapObjectClickManager::Remove(Ref<Collider> collider) {
+  if (!collider) return;
+  std::erase_if(_mapClickHandlerDic, [&](const Registration& entry) { return entry.collider == collider; });
+}
+
+void MapObjectClickManager::Reset() {
+  _clickID = -1;
+  _downTime = -1;
+  _currentClickHandler = nullptr;
+}
+
+void MapObjectClickManager::OnApplicationPause(bool paused) {
+  if (paused) Reset();
+}
+
+void MapObjectClickManager::Update() {
+  if (!IsMapOnTop()) return;
+  const std::vector<MapTouch> touches = MapTouch::All();
+  if (MapTouch::AnyOverUI(touches)) {
+    Log::Debug("Tourch Event 1");
+    return Reset();
+  }
+  for (const MapTouch& touch : touches) {
+    if (touch.phase == MapTouch::Phase::Began) {
+      Press(touch);
+    } else if (touch.finger != _clickID) {
+      continue;
+    } else if (touch.phase == MapTouch::Phase::Ended) {
+      Lift();
+    } else if (SquaredLength(touch.delta) >= SquaredLength(MIN_TOURCH_LEN)) {
+      Reset();
+    }
+  }
+}
+
+void MapObjectClickManager::Press(const MapTouch& touch) {
+  Log::Debug("TourchTest TouchPhase.Began");
+  if (!_mapCamera) {
+    const Ref<SceneObject> camera = SceneObject::FindAnywhere(MAP_CAMERA);
+    _mapCamera = camera ? camera->GetComponent<Camera>() : Camera::Main();
+  }
+  if (!_mapCamera) return;
+  const Ray ray = _mapCamera->ScreenRay(touch.position);
+  const std::optional<RayHit> hit = Collider::Pick(ray, MAP_OBJECT_LAYER);
+  if (!hit) return PlayGroundEffect(ray);
+  _clickID = touch.finger;
+  _downTime = Time::UnscaledNow();
+  _currentClickHandler = nullptr;
+  for (const Registration& entry : _mapClickHandlerDic) {
+    if (entry.collider == hit->collider) _currentClickHandler = entry.handler;
+  }
+}
+
+void MapObjectClickManager::Lift() {
+  const Ref<Component> handler = _currentClickHandler;
+  const bool quick = Time::UnscaledNow() - _downTime <= CLICK_TIME;
+  Reset();
+  auto* clickable = dynamic_cast<IMapObjectClickHandler*>(handler.Get());
+  if (quick && clickable) clickable->OnClick();
+}
+
+void MapObjectClickManager::PlayGroundEffect(const Ray& ray) {
+  if (!MapObkect) {
+    const Ref<MapView> map = SceneObject::FindAnywhere<MapView>();
+    MapObkect = map ? map->Object() : nullptr;
+  }
+  const Ref<Collider> ground = MapObkect ? MapObkect->GetComponent<Collider>() : nullptr;
+  if (!ground) return;
+  const std::optional<RayHit> hit = ground->Raycast(ray);
+  if (!hit) return;
+  const Ref<SceneObject> effect = SceneObject::Instantiate(PathManager::EFFECT_PATH + "click_effect_01a");
+  effect->SetPosition(hit->point - Vector3::Up() * 0.1f);
+  // Long enough for the ring to fade; the effect holds no state worth pooling.
+  After(kEffectSeconds, {effect.Get(), [effect] { effect->Destroy(); }});
+}
+
+}  // namespace Trovi

@@ -1,0 +1,187 @@
+#include "map/pins/monster_pins.h"
+
+#include "api/hunt.h"
+#include "ar_hunt/game/hand_off.h"
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/world/renderer.h"
+#include "main/battery/battery_manager.h"
+#include "main/tutorial/play_tutorial_manager.h"
+#include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "net/command/web_net_manager.h"
+#include "net/tables/lookups.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kMonsterTooFar[] =
+    "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>몬스터</color>는\n선택할 수 없습니다!\n\n "
+    "<color=#888888><size=35>선택한 몬스터가 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
+constexpr char kStoreMonsterTooFar[] =
+    "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>몬스터</color>는\n선택할 수 없습니다!\n\n"
+    "<color=#888888><size=35>선택한 사물이 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
+
+const std::string& PinSheet() {
+  static const std::string sheet = PathManager::UI_ATLAS_PATH + "UIMonsterPin/UIMonsterPin";
+  return sheet;
+}
+
+// The monster's own pin from the sheet, or else `fallback`.
+Sprite PinSpriteOf(const MonsterDataTable* kind, const Sprite& fallback) {
+  const Sprite picture = kind ? SpriteLoaderManager::GetSprite(PinSheet(), ".png", kind->pin_name) : Sprite();
+  return picture ? picture : fallback;
+}
+
+template <class Param>
+const Param& ParamAs(const MapPinBase::MapPinBaseParam& param) {
+  return dynamic_cast<const Param&>(param);
+}
+
+}  // namespace
+
+// Every monster pin.
+
+std::string_view MapHuntPin::TooFarMessage() const { return kMonsterTooFar; }
+
+void MapHuntPin::MapPinClick() {
+  const Ref<BatteryManager> batteries = BatteryManager::Instance();
+  if (!batteries->IsBattery(USING_BATTERY_TYPE::MonsterHunting, _batteryValue)) {
+    return batteries->ShowBatteryBuyNotice();
+  }
+  if (!IsOnRadar()) return ShowNotice(std::string(TooFarMessage()));
+
+  const Quarry quarry{.idx = _idx, .batteries = _batteryValue};
+  auto& param = UIMonsterHuntingPopUp::Param();
+  param.SerialNo = _serialNo;
+  param.CallBack = {this, [this, quarry] { RequestRandomMonster(quarry); }};
+  _huntPopup = ShowPopup<UIMonsterHuntingPopUp>(param);
+}
+
+// The popup's start button would hunt whatever this pin stands for next, so it goes with the monster.
+void MapHuntPin::OnReleased() {
+  if (const Ref<UIPopupBase> popup = std::exchange(_huntPopup, nullptr); popup && popup->Object()->ActiveSelf()) {
+    popup->Close();
+  }
+}
+
+template <class Command>
+void MapHuntPin::Send(Command& command, Quarry quarry) {
+  const Vector2 player = GetOwnerPos();
+  command.RequestData().user_lng = ToString(player.x);
+  command.RequestData().user_lat = ToString(player.y);
+  using Reply = typename Command::ResponseType;
+  command.CompleteMsg = {this, [this, quarry](const Reply& reply) {
+                           PlayerInfo::GetInstnace()->SetCurMileage(reply.mb_mileage);
+                           BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::MonsterHunting, quarry.batteries);
+                           if constexpr (std::is_same_v<Reply, API::StartMonsterHuntResponse>) {
+                             EnterSummonedHunt(reply, quarry.idx);
+                           } else {
+                             EnterFixedHunt(reply);
+                           }
+                         }};
+  command.ErrorMsg = {this, [this, quarry] { ErrorMonsterMsg(quarry.idx); }};
+  command.Request();
+}
+
+// Store monsters.
+
+void MapStoreMonsterPin::Init(const MapPinBaseParam& param) {
+  MapPinBase::Init(param);
+  const auto& monster = ParamAs<StoreMonsterParam>(param);
+  _idx = monster.Idx;
+  _serialNo = monster.BalanceSerialNo;
+  _eventData = monster.EventData;
+}
+
+std::optional<uint64_t> MapStoreMonsterPin::EventIdx() const {
+  if (!_eventData) return std::nullopt;
+  return static_cast<uint64_t>(_eventData->evt_idx);
+}
+
+void MapStoreMonsterPin::RequestRandomMonster(Quarry quarry) {
+  auto& command = GetApi<API::GetRandomMonster>();
+  command.RequestData().monster_idx = quarry.idx;
+  Send(command, quarry);
+}
+
+void MapEventMonsterPin::Awake() {
+  MapStoreMonsterPin::Awake();
+  _logoImg.Attach(Child<SpriteRenderer>("LogoImage"));
+}
+
+void MapEventMonsterPin::Init(const MapPinBaseParam& param) {
+  MapStoreMonsterPin::Init(param);
+  _logoImg.Load(ParamAs<MapEventMonsterPinParam>(param).LogoURL);
+}
+
+std::string_view MapEventMonsterPin::TooFarMessage() const { return kStoreMonsterTooFar; }
+
+void MapMonsterPin::Awake() {
+  MapStoreMonsterPin::Awake();
+  _pinSprite = _pinImage->Require<SpriteRenderer>();
+  _defaultSprite = _pinSprite->GetSprite();
+}
+
+void MapMonsterPin::Init(const MapPinBaseParam& param) {
+  MapStoreMonsterPin::Init(param);
+  _pinSprite->SetSprite(PinSpriteOf(Row<MonsterDataTable>(ParamAs<MonsterPinParam>(param).SerialNo), _defaultSprite));
+}
+
+// Summoned monsters.
+
+void MapBeltMonsterPin::Awake() {
+  MapHuntPin::Awake();
+  _pinRenderer = _pinImage->Require<SpriteRenderer>();
+  _defaultSprite = _pinRenderer->GetSprite();
+  _textRenderer = Object()->GetComponentInChildren<TextMesh>();
+  _coinBack = _pinImage->Child(COIN_BACK_IMAGE);
+}
+
+void MapBeltMonsterPin::Init(const MapPinBaseParam& param) {
+  MapHuntPin::Init(param);
+  const auto& monster = ParamAs<MapBeltMonsterPinParam>(param);
+  _idx = monster.Idx;
+  _serialNo = monster.Serialno;
+  _textRenderer->SetSortingOrder(_pinRenderer->SortingOrder() + 1);
+
+  const std::optional<uint32_t> lp = ReadTable();
+  _coinBack->SetActive(lp.has_value());
+  _textRenderer->SetText(lp ? Format("{0:N0}", *lp) : "");
+  _pinRenderer->SetSprite(PinSpriteOf(MonsterKindOf(_serialNo), _defaultSprite));
+}
+
+// The points and the cost come from the monster's row; without one the pin shows no points and costs the usual.
+std::optional<uint32_t> MapBeltMonsterPin::ReadTable() {
+  _batteryValue = kStandardCost;
+  if (IsBossNumber(_serialNo)) {
+    if (const auto* boss = Row<BossMonsterDataTable>(_serialNo)) {
+      _batteryValue = boss->batteryvalue;
+      return boss->lp;
+    }
+  } else if (const auto* monster = Row<MonsterBalancingDataTable>(_serialNo)) {
+    _batteryValue = monster->battery_value;
+    return monster->lp;
+  }
+  Log::Error(Format("The tables have no summoned monster {0}", _serialNo));
+  return std::nullopt;
+}
+
+void MapBeltMonsterPin::RequestRandomMonster(Quarry quarry) {
+  // A first hunt is the guided one, whichever monster was tapped.
+  if (!PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting) {
+    const Ref<PlayTutorialManager> tutorial = PlayTutorialManager::Instance();
+    if (tutorial) return tutorial->RequestTutorialMonster();
+    return Log::Error("The first hunt needs the tutorial, which this scene lacks");
+  }
+  auto& command = GetApi<API::StartMonsterHunt>();
+  command.RequestData().index = quarry.idx;
+  command.RequestData().tutorial_flag = 0;
+  Send(command, quarry);
+}
+
+}  // namespace Trovi
