@@ -80,8 +80,9 @@ Routine UIAnnouncementsPopUp::CheckEndCursor() {
   }
 }
 
+// A refused page leaves _requesting set, so the spinner follows the exchange itself.
 void UIAnnouncementsPopUp::Update() {
-  const bool loading = _notificationList.empty() && _requesting;
+  const bool loading = _notificationList.empty() && GetApi<API::GetNotificationList>().IsInFlight();
   Child("Loading")->SetActive(loading);
   Child("Empty")->SetActive(_notificationList.empty() && !loading);
 }
