@@ -4,10 +4,14 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "platform/files.h"
 #include "startup/announcements/ui_announcements_popup.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/profile/ui_my_profile_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
+#include "startup/tests/turned_photo.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -100,6 +104,94 @@ TEST_F(Settings, APasswordWithSignsSurvivesARestartALogoutAndAReset) {
   ResetPassword("%2B &+%");
   LogIn(kReadyId, "%2B &+%");
   WaitForScene("MainScene");
+}
+
+TEST_F(Settings, AMemberChangesEverythingThenLeavesAndTheNextMemberSeesNoneOfIt) {
+  server.SeedMember(R"({"id": "next@trovi.example", "password": "next5678!", "nickname": "다음사람",
+                        "phone": "01055556666"})");
+  StartAtHome();
+
+  ShowPopup<UIMyProfilePopUp>();
+  app->WaitForIdle();
+  const std::string photo = Files::Combine(phone.DataFolder(), "IMG_0001.jpg");
+  Files::Write(photo, TurnedPhoto(300, 200, 6));
+  phone.gallery->choice = photo;
+  app->Tap("Profile_Btn");
+  app->Tap("앨범에서 고르기");
+  Confirm("변경완료");
+  app->Shot("new-picture");
+  app->Tap("Back_Btn");
+  const auto shown = app->Find("Profile_Img")->GetComponent<Image>()->GetTexture();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Width(), 200);
+  EXPECT_EQ(shown->Height(), 300);
+  EXPECT_EQ(server.Count("/uploads/"), 0);
+
+  app->Tap("Nickname_Btn");
+  app->Type("Input_Field", "길고양이");
+  app->Tap("변경하기");
+  Confirm("길고양이 으로 닉네임이 변경 되었습니다.");
+  EXPECT_EQ(app->TextOf("Nickname_Text"), "길고양이");
+  app->Type("Introduce_Input", "골목 구석구석 다녀요");
+  app->Tap("Introduce_Btn");
+  Confirm("자기소개 변경 완료");
+  app->Shot("my-profile");
+  app->Tap("Back_Btn");
+
+  OpenSettings();
+  app->Tap("휴대폰 번호 변경");
+  app->Type("InputField", "01077778888");
+  app->Tap("인증번호 받기");
+  app->WaitFor("03:00");
+  app->Type("InputField", server.LastSmsCode());
+  app->Tap("번호 변경하기");
+  Confirm("휴대폰 번호 변경 완료");
+
+  app->Tap("게임 설정");
+  app->Drag("BGSound_Slider", {-120, 0});
+  app->Drag("EffectSound_Slider", {-60, 0});
+  app->Tap("저장");
+  Confirm("저장 되었습니다");
+  EXPECT_LT(GlobalConfig::GetInstance()->GetBGSoundVolume(), 0.5f);
+  EXPECT_LT(GlobalConfig::GetInstance()->GetEffectSoundVolume(), 1.0f);
+  app->Tap("Back_Btn");
+
+  ShowPopup<UIAnnouncementsPopUp>();
+  for (int flick = 0; flick < 12 && server.Count("AI209") < 3; ++flick) {
+    app->Drag("Announcement_List", {0, 500}, 4);
+    app->Wait(1);
+  }
+  EXPECT_EQ(server.Count("AI209"), 3);
+  app->Tap("Back_Btn");
+
+  OpenSettings();
+  app->ScrollTo("Account_Scroll", "Withdraw_Btn");
+  app->Tap("Withdraw_Btn");
+  EXPECT_EQ(app->TextOf("PhoneNumber_Text"), "01077778888");
+  app->Tap("Receive_Btn");
+  app->WaitForIdle();
+  app->Type("AuthorizationCode_InputField", server.LastSmsCode());
+  app->Tap("Confirm_Btn");
+  Confirm("인증 번호 인증 완료.");
+  app->Type("Password_InputField", "trovi1234!");
+  app->Shot("withdrawal");
+  app->Tap("탈퇴하기");
+  app->Tap("예");
+  app->WaitFor("btn_login");
+  EXPECT_FALSE(LoginCacheData::StoredToken());
+
+  LogIn("next@trovi.example", "next5678!");
+  WaitForScene("MainScene");
+  const auto player = PlayerInfo::GetInstnace();
+  EXPECT_EQ(player->_s_userName(), "다음사람");
+  EXPECT_EQ(player->PhoneNumber(), "01055556666");
+  EXPECT_EQ(player->MyIntroduce(), "");
+  ShowPopup<UIMyProfilePopUp>();
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("Nickname_Text"), "다음사람");
+  EXPECT_EQ(app->TextOf("Email_Text"), "next@trovi.example");
+  EXPECT_EQ(app->Find("Introduce_Input")->GetComponent<InputField>()->Placeholder(), "한줄 자기소개 없음");
+  EXPECT_NE(app->Find("Profile_Img")->GetComponent<Image>()->GetTexture(), shown);
 }
 
 TEST_F(Settings, ALoginElsewhereEndsInANoticeThatQuits) {

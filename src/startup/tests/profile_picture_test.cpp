@@ -8,26 +8,11 @@
 #include "net/images/snapshot_download_manager.h"
 #include "platform/files.h"
 #include "startup/profile/ui_change_profile_popup.h"
+#include "startup/tests/turned_photo.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
 namespace {
-
-const Color kRed{1, 0, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-
-// A photo stored on its side: left half red, right half blue, with an EXIF orientation that turns it upright.
-Bytes TurnedJpeg(int width, int height, uint8_t orientation) {
-  const TexturePtr stored = Texture::Create(width, height);
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) stored->SetPixel(x, y, x < width / 2 ? kRed : kBlue);
-  }
-  Bytes jpeg = stored->EncodeJpeg(95);
-  const Bytes exif = {0xFF, 0xE1, 0, 30, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42,          0, 8, 0,
-                      0,    0,    1, 0,  18,  1,   3,   0,   1, 0, 0,   0,   orientation, 0, 0, 0};
-  jpeg.insert(jpeg.begin() + 2, exif.begin(), exif.end());
-  return jpeg;
-}
 
 bool IsReddish(Color color) { return color.r > 0.7f && color.b < 0.3f; }
 
@@ -58,7 +43,7 @@ class ProfilePicture : public AppTest {
 };
 
 TEST_F(ProfilePicture, ATurnedPhotoIsShownUprightAndSentAsAHalfSizePng) {
-  Pick("turned.jpg", TurnedJpeg(40, 20, 6));
+  Pick("turned.jpg", TurnedPhoto(40, 20, 6));
   app->Tap("확인");
 
   const SeenRequest sent = server.LastRequest("AI745");
@@ -121,7 +106,7 @@ TEST_F(ProfilePicture, AFileThatIsNoPictureIsRefusedOnThePhoneAndCancellingSaysS
 
 TEST_F(ProfilePicture, ARefusedUploadKeepsTheOldAddress) {
   server.Refuse("AI745", "error", "업로드 실패");
-  Pick("turned.jpg", TurnedJpeg(8, 4, 6));
+  Pick("turned.jpg", TurnedPhoto(8, 4, 6));
   app->WaitForText("업로드 실패");
   EXPECT_EQ(PlayerInfo::GetInstnace()->_s_profileImageUrl(), oldUrl);
 }
