@@ -6,6 +6,7 @@
 #include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "main/tutorial/tutorial_hole.h"
+#include "main/tutorial/tutorial_panel_base.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
@@ -20,13 +21,20 @@ void AddOverlayToGallery(MAIN_TUTORIAL_TYPE type, Action openPage) {
   AddToGallery({"main/first_visit_" + ToLower(EnumName(type)), Action::Unowned(open), GalleryEntry::Stage::Home});
 }
 
+// What a tutorial's skip button asks.
+void AskToSkip() { PerRun<PlayTutorialManager::TutorialPanelBase>().ClickSkipButton(); }
+
 }  // namespace
 
 void RegisterTutorials() {
   RegisterComponents<PlayTutorialManager, TutorialHole, FirstVisitOverlay>();
 
-  AddOverlayToGallery(MAIN_TUTORIAL_TYPE::Home, nullptr);
-  AddOverlayToGallery(MAIN_TUTORIAL_TYPE::Vip, [] { ShowPopup<UIVipInfoPopUp>(); });
+  using enum MAIN_TUTORIAL_TYPE;
+  for (const MAIN_TUTORIAL_TYPE type : {Home, Wallet, Video, AroundEvent, Shop, Coupon, QrbPay, Staking}) {
+    AddOverlayToGallery(type, nullptr);
+  }
+  AddOverlayToGallery(Vip, [] { ShowPopup<UIVipInfoPopUp>(); });
+  AddToGallery({"main/tutorial_skip", &AskToSkip, GalleryEntry::Stage::SignedIn});
 }
 
 }  // namespace Trovi
