@@ -3,6 +3,7 @@
 #include "main/badges/registration.h"
 #include "main/battery/registration.h"
 #include "main/events/registration.h"
+#include "main/home/registration.h"
 #include "main/missions/registration.h"
 #include "main/shell/registration.h"
 #include "main/tutorial/registration.h"
@@ -17,6 +18,7 @@ void RegisterMainModule() {
   RegisterMissions();
   RegisterTutorials();
   RegisterMainShell();
+  RegisterHome();
 }
 
 }  // namespace Trovi

@@ -1,6 +1,7 @@
 #include "wallet/module.h"
 
 #include "wallet/staking/registration.h"
+#include "wallet/ticker/registration.h"
 #include "wallet/vip/registration.h"
 
 namespace Trovi {
@@ -8,6 +9,7 @@ namespace Trovi {
 void RegisterWalletModule() {
   RegisterStaking();
   RegisterVip();
+  RegisterHomeWalletParts();
 }
 
 }  // namespace Trovi

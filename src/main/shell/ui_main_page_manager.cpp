@@ -11,6 +11,7 @@
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/event_status_check_manager.h"
+#include "main/home/ui_home_page.h"
 #include "main/shell/ui_toggle_text_color_change.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
@@ -115,9 +116,14 @@ void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
   NotBuilt("UIAnnouncementsPopUp");
 }
 
-void UIMainPageManager::ChangeHomeSubState(int) {
+void UIMainPageManager::ChangeHomeSubState(int subType) {
   ChangeToggle(HOME_PAGE_TYPE);
   ChangePage(HOME_PAGE_TYPE);
+  if (subType < 0 || subType >= static_cast<int>(SUB_TYPE::MAX_TYPE)) return;
+  const auto home = _pageArray[IndexOf(HOME_PAGE_TYPE)]->GetComponent<UIHomePage>();
+  if (!home) return;
+  home->ChangeSubToggle(static_cast<SUB_TYPE>(subType), true);
+  home->ChangeSubState(static_cast<SUB_TYPE>(subType));
 }
 
 void UIMainPageManager::SetActive(bool active) {

@@ -1,0 +1,26 @@
+#include "main/home/registration.h"
+
+#include "engine/scene/gallery.h"
+#include "main/home/reward/ui_best_video_cell.h"
+#include "main/home/ui_home_page.h"
+#include "main/home/videos/ui_video_list_cell.h"
+#include "main/shortcuts/ui_short_cut_cell.h"
+
+namespace Trovi {
+namespace {
+
+void OpenTab(SUB_TYPE tab) {
+  if (const auto home = UIHomePage::Current()) home->ChangeSubToggle(tab, true);
+}
+
+}  // namespace
+
+void RegisterHome() {
+  RegisterComponents<UIHomePage, UIShortCutCell, UIShortcutCell, UIBestVideoCell, UIVideoListCell,
+                     UIVideoLoadingCell>();
+
+  AddToGallery({"main/home_wallet", [] { OpenTab(SUB_TYPE::ELECTRONIC_WALLET_TYPE); }, GalleryEntry::Stage::Home});
+  AddToGallery({"main/home_videos", [] { OpenTab(SUB_TYPE::VIDEO_TYPE); }, GalleryEntry::Stage::Home, 2});
+}
+
+}  // namespace Trovi

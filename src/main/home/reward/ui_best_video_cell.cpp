@@ -1,0 +1,30 @@
+#include "main/home/reward/ui_best_video_cell.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+
+namespace Trovi {
+
+void UIBestVideoCell::Awake() {
+  _thumb = Child<RawImage>("Thumb_Img");
+  _loadingObj = Child("Loading");
+  Child<Button>("Thumb_Btn")->OnClick.Add(this, &UIBestVideoCell::Click);
+}
+
+void UIBestVideoCell::SetData(UIBestVideoScroll& scroll, std::string url, int idx, TexturePtr thumb) {
+  _uIBestVideoScroll = &scroll;
+  _idx = idx;
+  _url = std::move(url);
+  SetTexture(std::move(thumb));
+}
+
+void UIBestVideoCell::SetTexture(TexturePtr thumb) {
+  _loadingObj->SetActive(thumb == nullptr);
+  _thumb->SetTexture(std::move(thumb));
+}
+
+void UIBestVideoCell::Click() {
+  if (_uIBestVideoScroll) _uIBestVideoScroll->PlayBestVideo(_idx);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,203 @@
+#include "main/home/reward/ui_reward_sub_state.h"
+
+#include "core/path_manager.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "main/events/event_status_check_manager.h"
+#include "main/home/reward/ui_best_video_cell.h"
+#include "main/missions/ui_mission_popup.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "main/shortcuts/ui_short_cut_cell.h"
+#include "main/tutorial/play_tutorial_manager.h"
+#include "map/popup/ui_map_popup.h"
+#include "platform/addresses.h"
+#include "main/home/menu_analytics.h"
+#include "platform/configuration.h"
+#include "shop/random_box/random_box_manager.h"
+
+namespace Trovi {
+namespace {
+
+using UIShortCutScroll = UIHomePage::UIRewardSubState::UIShortCutScroll;
+using UIBestVideoScroll = UIHomePage::UIRewardSubState::UIBestVideoScroll;
+
+const std::string kShortCutCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIShortCutCell";
+const std::string kBestVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIBestVideoCell";
+
+void OpenLink(std::string_view name) { OpenWebPage(Use<Configuration>().Link(name)); }
+
+// The three game buttons beside the shortcuts, each with its red dot.
+struct GameButton {
+  const char* name;
+  RedDotManager::ReddotType dot;
+};
+constexpr GameButton kGameButtons[] = {{"Mission_Btn", ReddotType::Mission},
+                                       {"Basketball_Btn", ReddotType::Basketball},
+                                       {"RandomBox_Btn", ReddotType::RandomBox}};
+
+void OpenBasketball() {
+  if (EventStatusCheckManager::Instance()->CheckBasketBallGame()) NotBuilt("basketball");
+}
+
+void OpenRandomBox() {
+  if (RandomBoxManager::Instance()->IsRandomBox(true)) NotBuilt("randombox");
+}
+
+}  // namespace
+
+UIHomePage::UIRewardSubState::UIRewardSubState(Ref<SceneObject> subPage)
+    : UISubstateBase(std::move(subPage)),
+      _bsetVideoScrollObject(std::make_unique<UIBestVideoScroll>()),
+      _shortCutScrollObject(std::make_unique<UIShortCutScroll>()) {}
+
+UIHomePage::UIRewardSubState::~UIRewardSubState() = default;
+
+void UIHomePage::UIRewardSubState::Init(UIHomePage& uIHomePage) {
+  UISubstateBase::Init(uIHomePage);
+  _subPage->Child<Button>("Shot_Btn")->OnClick.Add(this, &UIRewardSubState::ShowMakeVideoPopUp);
+  _bsetVideoScrollObject->InitScroller(_subPage->Child<RecyclingList>("BestVideo_List"),
+                                       _subPage->Child("BestVideo_Empty"), _subPage->Child("BestVideo_Loading"));
+  _shortCutScrollObject->InitScroller(_subPage->Child<RecyclingList>("ShortCut_List"));
+  WireGameButtons();
+}
+
+void UIHomePage::UIRewardSubState::WireGameButtons() {
+  _subPage->Child<Button>("Mission_Btn")->OnClick.Add([] { ShowPopup<UIMissionPopUp>(); });
+  _subPage->Child<Button>("Basketball_Btn")->OnClick.Add(&OpenBasketball);
+  _subPage->Child<Button>("RandomBox_Btn")->OnClick.Add(&OpenRandomBox);
+  if (const auto dots = RedDotManager::Instance()) {
+    dots->ChangeReddotStateCallback.Add(this, &UIRewardSubState::UpdateReddots);
+  }
+  UpdateReddots();
+}
+
+void UIHomePage::UIRewardSubState::UpdateReddots() {
+  const auto dots = RedDotManager::Instance();
+  for (const GameButton& button : kGameButtons) {
+    const auto badge = _subPage->Child(button.name)->Child(UIShortCutCell::REDDOT_IMG);
+    if (dots) {
+      dots->UpdateReddotObj(button.dot, badge);
+    } else {
+      badge->SetActive(false);
+    }
+  }
+}
+
+void UIHomePage::UIRewardSubState::Enter() {
+  UISubstateBase::Enter();
+  _bsetVideoScrollObject->ResetScroll();
+  _shortCutScrollObject->ResetScroll();
+}
+
+void UIHomePage::UIRewardSubState::ShowMakeVideoPopUp() {
+  _uIHomePage->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true);
+}
+
+void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
+  _scroller = std::move(scroller);
+  _cellViewHeight = RecyclingList::TemplateSize(kShortCutCell).y;
+  Add("포인트 획득(지도)", "ico_event", ReddotType::AroundEvent, "포인트 획득(지도)", [] {
+    ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::AroundEvent);
+    UIMapPopUp::Open();
+  });
+  Add("QRBPay", "mainnavi_qrbpay_on", ReddotType::None, "QRBPay", [] {
+    if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::QRB_PAY_TYPE);
+  });
+  Add("QRB쇼핑몰", "ico_qrbmall", ReddotType::None, "QRB쇼핑몰", [] { OpenLink("qrb_mall"); });
+  Add("QRB EX", "ico_qrbex", ReddotType::None, "QRBex", [] { OpenLink("qrb_exchange"); });
+  Add("QRB 신용 카드", "ico_qrb-card", ReddotType::None, "QRB 신용 카드", [] { OpenLink("qrb_card"); });
+  Add("QRB상품권", "ico_qrbcard", ReddotType::None, "QRB상품권", [] { NotBuilt("UIPromotionCodePopUp"); });
+  Add("공지사항", "ico_notice", ReddotType::None, "공지사항", [] { NotBuilt("UIAnnouncementsPopUp"); });
+  Add("설정", "ico_setting", ReddotType::None, "설정", [] { NotBuilt("settings"); });
+  _scroller->SetSource(this);
+  _scroller->Reload();
+}
+
+void UIShortCutScroll::Add(std::string name, std::string icon, RedDotManager::ReddotType dot, std::string label,
+                           Action action) {
+  // Every shortcut is counted before it acts.
+  Action click = Action::Unowned([label = std::move(label), action = std::move(action)] {
+    LogMenuSelection(label);
+    action();
+  });
+  _shortCutDataList.push_back({dot, std::move(name), std::move(icon), std::move(click)});
+}
+
+int UIShortCutScroll::GetNumberOfCells(RecyclingList& /*list*/) {
+  const int count = static_cast<int>(_shortCutDataList.size());
+  return count / 2 + count % 2;
+}
+
+Ref<Component> UIShortCutScroll::GetCellView(RecyclingList& list, int dataIndex) {
+  for (size_t slot = 0; slot < _tempShortCutDataArray.size(); ++slot) {
+    const size_t index = static_cast<size_t>(dataIndex) * 2 + slot;
+    _tempShortCutDataArray[slot] = index < _shortCutDataList.size() ? &_shortCutDataList[index] : nullptr;
+  }
+  const auto cell = list.TakeCell<UIShortCutCell>(kShortCutCell);
+  cell->SetData(_tempShortCutDataArray);
+  return cell;
+}
+
+void UIShortCutScroll::ResetScroll() { _scroller->SetScrollPosition(0); }
+
+void UIBestVideoScroll::InitScroller(Ref<RecyclingList> scroller, Ref<SceneObject> emptyMark,
+                                     Ref<SceneObject> loadingMark) {
+  _scroller = std::move(scroller);
+  _emptyMark = std::move(emptyMark);
+  _loadingMark = std::move(loadingMark);
+  _cellViewWidth = RecyclingList::TemplateSize(kBestVideoCell).x;
+  _scroller->SetSource(this);
+  RequestGetBestVideosData();
+}
+
+// The only request of the strip: it is not refreshed while the main scene lives.
+void UIBestVideoScroll::RequestGetBestVideosData() {
+  _request.Ask("best", 1, kLimit, {this, &UIBestVideoScroll::CompleteGetBestVideosData});
+  ShowMarks();
+}
+
+void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
+  _response = response;
+  _bestVideoDataArray = response.videos;
+  _answered = true;
+  _thumDic.clear();
+  for (const auto& video : _bestVideoDataArray) {
+    const std::string url = VideoThumbUrl(video.thumb_url);
+    if (_thumDic.contains(url)) continue;
+    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
+  }
+  ShowMarks();
+  _scroller->Reload();
+}
+
+void UIBestVideoScroll::ShowMarks() {
+  _loadingMark->SetActive(!_answered);
+  _emptyMark->SetActive(_answered && _bestVideoDataArray.empty());
+}
+
+void UIBestVideoScroll::VideoThumbDownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) return;
+  for (const auto& cell : _scroller->VisibleCells<UIBestVideoCell>()) {
+    if (cell->URL() == url) cell->SetTexture(texture);
+  }
+}
+
+Ref<Component> UIBestVideoScroll::GetCellView(RecyclingList& list, int dataIndex) {
+  const std::string url = VideoThumbUrl(_bestVideoDataArray.at(dataIndex).thumb_url);
+  const auto held = _thumDic.find(url);
+  const auto cell = list.TakeCell<UIBestVideoCell>(kBestVideoCell);
+  cell->SetData(*this, url, dataIndex, held == _thumDic.end() ? nullptr : held->second.GetTexture());
+  return cell;
+}
+
+// The player asks for its own further pages, so no reply of this command is handed on to it.
+void UIBestVideoScroll::PlayBestVideo(int idx) {
+  if (idx < 0 || idx >= static_cast<int>(_bestVideoDataArray.size())) return;
+  NotBuilt("videoplayer");
+}
+
+void UIBestVideoScroll::ResetScroll() { _scroller->SetScrollPosition(0); }
+
+}  // namespace Trovi

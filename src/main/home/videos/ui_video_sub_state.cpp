@@ -1,0 +1,176 @@
+#include "main/home/videos/ui_video_sub_state.h"
+
+#include "core/path_manager.h"
+#include "core/popup/notices.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drop_down.h"
+#include "main/home/videos/ui_video_list_cell.h"
+#include "main/tutorial/play_tutorial_manager.h"
+
+namespace Trovi {
+namespace {
+
+using UIVideoSubState = UIHomePage::UIVideoSubState;
+
+constexpr const char* _dropNameArray[] = {"최신 영상", "추천 영상", "팔로잉 영상"};
+constexpr const char* _videoDataTypeArray[] = {"latest", "best", "follow"};
+
+const std::string kVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoListCell";
+const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoLoadingCell";
+
+}  // namespace
+
+UIVideoSubState::UIVideoSubState(Ref<SceneObject> subPage) : UISubstateBase(std::move(subPage)) {}
+
+void UIVideoSubState::Init(UIHomePage& uIHomePage) {
+  UISubstateBase::Init(uIHomePage);
+  _vidoeScroller = _subPage->Child<RecyclingList>("Video_List");
+  _vidoeScroller->SetSource(this);
+  _cellViewHeight = RecyclingList::TemplateSize(kVideoCell).y;
+  _loadingCellViewHeight = RecyclingList::TemplateSize(kLoadingCell).y;
+  _emptyMsg = _subPage->Child("Video_Empty");
+  _requestMsg = _subPage->Child("Video_Request");
+  _subPage->Child<Button>("Shot_Btn")->OnClick.Add(this, &UIVideoSubState::ShowMakeVideoPopUp);
+  _videoDropDown = _subPage->Child<DropDown>("Video_DropDown");
+  _videoDropDown->ClearOptions();
+  for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
+  _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
+  _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { NotBuilt("hashtag"); });
+}
+
+// Every entry shows the latest videos again from their first page.
+void UIVideoSubState::Enter() {
+  UISubstateBase::Enter();
+  ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Video);
+  _totalPage = 0;
+  _curVideoType = VIDEO_TYPE::MAX_TYPE;
+  _videoDropDown->SetValue(0);
+  ChangeVideoType(_videoDropDown->Value());
+}
+
+void UIVideoSubState::ChangeVideoType(int idx) {
+  if (idx < 0 || idx >= static_cast<int>(VIDEO_TYPE::MAX_TYPE)) return;
+  if (static_cast<VIDEO_TYPE>(idx) == _curVideoType) return;
+  _curVideoType = static_cast<VIDEO_TYPE>(idx);
+  _videoDataList.clear();
+  ResetScroll();
+  ReleaseTexture();
+  _emptyMsg->SetActive(false);
+  _requestMsg->SetActive(true);
+  _loadingCell = false;
+  _curPage = 0;
+  _totalPage = 0;
+  // The first page is asked for as page 0.
+  RequestGetBestVideosData(_videoDataTypeArray[idx]);
+}
+
+// Asking again drops any page of the list shown before, which would otherwise pass for this one.
+void UIVideoSubState::RequestGetBestVideosData(const std::string& dataType) {
+  _request.Ask(dataType, static_cast<int32_t>(_curPage), kLimit, {this, &UIVideoSubState::CompleteGetBestVideosData});
+}
+
+void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
+  _curPage = response.is_page;
+  _curTotalCount = response.total_count;
+  _totalPage = response.total_page;
+  _videoDataList.insert(_videoDataList.end(), response.videos.begin(), response.videos.end());
+  _emptyMsg->SetActive(_videoDataList.empty());
+  _requestMsg->SetActive(false);
+  _loadingCell = false;
+  for (const auto& video : response.videos) HoldPictures(video);
+  _vidoeScroller->ReloadKeepingPosition();
+}
+
+void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video) {
+  const std::string thumb = VideoThumbUrl(video.thumb_url);
+  if (!_videoThumbDic.contains(thumb)) {
+    _videoThumbDic[thumb].Load(thumb, {this, [this, thumb](TexturePtr texture) {
+                                         VideoThumbDownloadComplete(thumb, texture);
+                                       }});
+  }
+  const std::string& user = video.user.profile_img_url;
+  if (!user.empty() && !_userThumbDic.contains(user)) {
+    _userThumbDic[user].Load(user, {this, [this, user](TexturePtr texture) {
+                                      UserThumbDownloadComplete(user, texture);
+                                    }});
+  }
+}
+
+void UIVideoSubState::ResetScroll() {
+  _vidoeScroller->Reload();
+  _vidoeScroller->SetScrollPosition(0);
+}
+
+void UIVideoSubState::ReleaseTexture() {
+  _videoThumbDic.clear();
+  _userThumbDic.clear();
+}
+
+void UIVideoSubState::VideoThumbDownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) return;
+  for (const auto& cell : _vidoeScroller->VisibleCells<UIVideoListCell>()) {
+    if (cell->VideoThumbURL() == url) cell->SetVideoThumbTexture(texture);
+  }
+}
+
+void UIVideoSubState::UserThumbDownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) return;
+  for (const auto& cell : _vidoeScroller->VisibleCells<UIVideoListCell>()) {
+    if (cell->UserThumbURL() == url) cell->SetUserThumbTexture(texture);
+  }
+}
+
+int UIVideoSubState::GetNumberOfCells(RecyclingList& /*list*/) {
+  return static_cast<int>(_videoDataList.size()) + (_loadingCell ? 1 : 0);
+}
+
+float UIVideoSubState::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
+  const bool loading = _loadingCell && dataIndex == static_cast<int>(_videoDataList.size());
+  return loading ? _loadingCellViewHeight : _cellViewHeight;
+}
+
+void UIVideoSubState::AskForNextPage() {
+  _curPage += 1;
+  RequestGetBestVideosData(_videoDataTypeArray[static_cast<size_t>(_curVideoType)]);
+  _loadingCell = true;
+  _vidoeScroller->ReloadKeepingPosition();
+}
+
+Ref<Component> UIVideoSubState::GetCellView(RecyclingList& list, int dataIndex) {
+  const int count = static_cast<int>(_videoDataList.size());
+  if (dataIndex == count - 1 && _curPage < _totalPage && !_request.Pending()) AskForNextPage();
+  if (dataIndex >= count) return list.TakeCell<UIVideoLoadingCell>(kLoadingCell);
+
+  const auto& video = _videoDataList.at(dataIndex);
+  const std::string thumb = VideoThumbUrl(video.thumb_url);
+  const auto cell = list.TakeCell<UIVideoListCell>(kVideoCell);
+  cell->SetData({.videoThumbURL = thumb,
+                 .videoThumb = Held(_videoThumbDic, thumb),
+                 .userThumbURL = video.user.profile_img_url,
+                 .userThumb = Held(_userThumbDic, video.user.profile_img_url),
+                 .nickName = video.user.mb_nick,
+                 .tag = video.memo,
+                 .like = video.is_like == "true",
+                 .lickCnt = video.like_cnt,
+                 .commentCnt = video.comment_cnt,
+                 .dataIndex = dataIndex},
+                *this);
+  return cell;
+}
+
+TexturePtr UIVideoSubState::Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url) {
+  const auto held = pictures.find(url);
+  return held == pictures.end() ? nullptr : held->second.GetTexture();
+}
+
+void UIVideoSubState::VideoPlay(int dataIndex) {
+  if (dataIndex >= 0 && dataIndex < static_cast<int>(_videoDataList.size())) NotBuilt("videoplayer");
+}
+
+void UIVideoSubState::OpenUserProfile(int dataIndex) {
+  if (dataIndex >= 0 && dataIndex < static_cast<int>(_videoDataList.size())) NotBuilt("profile");
+}
+
+void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }
+
+}  // namespace Trovi

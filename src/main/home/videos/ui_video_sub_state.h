@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/recycling_list.h"
+#include "main/home/ui_home_page.h"
+#include "main/home/videos/video_page_request.h"
+#include "net/images/held_picture.h"
+
+namespace engine {
+class DropDown;
+}
+
+namespace Trovi {
+
+// The home page's third tab: the latest, best or followed members' videos, a page at a time as the player scrolls.
+class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase, public ListSource {
+ public:
+  enum class VIDEO_TYPE { NEW_TYPE, BEST_TYPE, FOLLOWING_TYPE, MAX_TYPE };
+  static constexpr int kLimit = 20;
+
+  explicit UIVideoSubState(Ref<SceneObject> subPage);
+
+  void Init(UIHomePage& uIHomePage) override;
+  void Enter() override;
+  void ChangeVideoType(int idx);
+  void RequestGetBestVideosData(const std::string& dataType);
+  void CompleteGetBestVideosData(const API::GetVideosListResponse& response);
+  void ResetScroll();
+  void ReleaseTexture();
+  void VideoThumbDownloadComplete(const std::string& url, TexturePtr texture);
+  void UserThumbDownloadComplete(const std::string& url, TexturePtr texture);
+  void VideoPlay(int dataIndex);
+  void OpenUserProfile(int dataIndex);
+  void ShowMakeVideoPopUp();
+
+  const std::vector<API::VideoListData::VideoData>& Videos() const { return _videoDataList; }
+  uint32_t CurPage() const { return _curPage; }
+  uint32_t TotalPage() const { return _totalPage; }
+
+ private:
+  int GetNumberOfCells(RecyclingList& list) override;
+  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+  void AskForNextPage();
+  void HoldPictures(const API::VideoListData::VideoData& video);
+  static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
+
+  Ref<RecyclingList> _vidoeScroller;
+  Ref<DropDown> _videoDropDown;
+  Ref<SceneObject> _emptyMsg;
+  Ref<SceneObject> _requestMsg;
+  bool _loadingCell = false;
+  float _cellViewHeight = 0;
+  float _loadingCellViewHeight = 0;
+  VIDEO_TYPE _curVideoType = VIDEO_TYPE::MAX_TYPE;
+  uint32_t _curPage = 0;
+  uint32_t _curTotalCount = 0;
+  uint32_t _totalPage = 0;
+  VideoPageRequest _request;
+  std::vector<API::VideoListData::VideoData> _videoDataList;
+  std::map<std::string, HeldPicture> _videoThumbDic;  // by address
+  std::map<std::string, HeldPicture> _userThumbDic;
+};
+
+}  // namespace Trovi

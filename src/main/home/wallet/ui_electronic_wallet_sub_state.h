@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/recycling_list.h"
+#include "main/home/ui_home_page.h"
+#include "net/images/held_picture.h"
+#include "records/wallet.h"
+
+namespace Trovi {
+
+// The home page's second tab: a button that makes the member's token wallet, or the wallet's tokens.
+class UIHomePage::UIElectronicWalletSubState final : public UIHomePage::UISubstateBase {
+ public:
+  enum class WALLET_STATE { WALLET_CREATE_TYPE, WALLET_LIST_TYPE, MAX_TYPE };
+  using WalletData = API::GetWalletListResponse::WalletData;
+
+  class WalletStateBase;
+  class WalletCreateState;
+  class WalletListState;
+
+  explicit UIElectronicWalletSubState(Ref<SceneObject> subPage);
+  ~UIElectronicWalletSubState() override;
+
+  void Init(UIHomePage& uIHomePage) override;
+  void Enter() override;
+  // Asks for the tokens and shows them; the wallet screens call it after changing a balance, shown or not.
+  void RequestWalletList();
+  void ChangeState(WALLET_STATE state);
+
+  WalletListState& ListState() { return *_walletListState; }
+  WALLET_STATE CurState() const;
+
+ private:
+  void CompleteGetWalletList(const API::GetWalletListResponse& reply);
+
+  std::unique_ptr<WalletCreateState> _walletCreateState;
+  std::unique_ptr<WalletListState> _walletListState;
+  std::array<WalletStateBase*, 2> _walletStateArray{};
+  WalletStateBase* _curState = nullptr;
+  std::vector<WalletData> _walletDataArray;
+};
+
+// One of the wallet tab's two looks.
+class UIHomePage::UIElectronicWalletSubState::WalletStateBase : public Tracked {
+ public:
+  explicit WalletStateBase(Ref<SceneObject> object) : _walletStateObject(std::move(object)) {}
+  virtual ~WalletStateBase() = default;
+
+  virtual void Init(UIElectronicWalletSubState& parent) { _parent = &parent; }
+  void Enter() { _walletStateObject->SetActive(true); }
+  void Exit() { _walletStateObject->SetActive(false); }
+
+  Ref<SceneObject> WalletStateObject() const { return _walletStateObject; }
+  UIElectronicWalletSubState& Parent() const { return *_parent; }
+
+ protected:
+  Ref<SceneObject> _walletStateObject;
+  Ref<UIElectronicWalletSubState> _parent;
+};
+
+class UIHomePage::UIElectronicWalletSubState::WalletCreateState final : public WalletStateBase {
+ public:
+  using WalletStateBase::WalletStateBase;
+
+  void Init(UIElectronicWalletSubState& parent) override;
+  void CreateClick();
+  void CompleteCreateWallet(const API::CreateWalletResponse& response);
+};
+
+// The wallet's tokens, one row each, with when they were fetched.
+class UIHomePage::UIElectronicWalletSubState::WalletListState final : public WalletStateBase, public ListSource {
+ public:
+  using WalletStateBase::WalletStateBase;
+
+  void Init(UIElectronicWalletSubState& parent) override;
+  void CompleteWalletList(const std::vector<WalletData>& rows);
+  void ReleaseIcon();
+  void OnDownloadComplete(const std::string& url, TexturePtr texture);
+  // Whether the wallet list is on its way.
+  void ShowLoading(bool loading);
+
+  const std::vector<WalletData>& Rows() const { return _tokenDataArray; }
+  const std::string& SyncTime() const { return _syncTime; }
+
+ private:
+  int GetNumberOfCells(RecyclingList& /*list*/) override { return static_cast<int>(_tokenDataArray.size()); }
+  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellViewHeight; }
+  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+  Ref<RecyclingList> _walletScroller;
+  float _cellViewHeight = 0;
+  std::vector<WalletData> _tokenDataArray;
+  std::string _syncTime;
+  std::map<std::string, HeldPicture> _iconDic;  // by address
+};
+
+}  // namespace Trovi

@@ -1,0 +1,65 @@
+#include "wallet/home_cell/ui_electronic_wallet_cell.h"
+
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+
+namespace Trovi {
+namespace {
+
+using STATUS_TYPE = API::GetWalletListResponse::STATUS_TYPE;
+
+}  // namespace
+
+void UIElectronicWalletCell::Awake() {
+  _icon = Child<RawImage>("Icon_Img");
+  Child<Button>("Wallet_Btn")->OnClick.Add(this, &UIElectronicWalletCell::WalletClick);
+  Child<Button>("Transfer_Btn")->OnClick.Add(this, &UIElectronicWalletCell::TransferClick);
+  Child<Button>("Exchange_Btn")->OnClick.Add(this, &UIElectronicWalletCell::ExchangeClick);
+}
+
+// Every text as the server sent it.
+void UIElectronicWalletCell::SetData(WalletListState& walletListState, const WalletRow& data, TexturePtr icon,
+                                     const std::string& syncTime) {
+  _walletListState = &walletListState;
+  _walletData = data;
+  SetTexture(std::move(icon));
+  const auto& token = data.token_list;
+  Child<Text>("KorTitle_Text")->SetPlainText(token.symbol_name_kr);
+  Child<Text>("EngTitle_Text")->SetPlainText(token.symbol_name_en);
+  Child<Text>("TokenSymbolBig_Text")->SetPlainText(token.token_name);
+  Child<Text>("TokenCount_Text")->SetPlainText(token.token_count);
+  Child<Text>("TokenSymbolQuote_Text")->SetPlainText(token.token_name);
+  Child<Text>("Price_Text")->SetPlainText(data.market_price.current);
+  Child<Text>("SyncTime_Text")->SetPlainText(syncTime);
+}
+
+void UIElectronicWalletCell::SetTexture(TexturePtr texture) { _icon->SetTexture(std::move(texture)); }
+
+void UIElectronicWalletCell::WalletClick() { NotBuilt("UIWalletInfoPopUp"); }
+
+bool UIElectronicWalletCell::HasOtpOrOffersIt() const {
+  if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
+  ShowNoticeOnTop(OPT_WARNING_MESSAGE, Action::Unowned([] { NotBuilt("UIWalletOTPSettingPopUp"); }));
+  return false;
+}
+
+void UIElectronicWalletCell::TransferClick() {
+  if (_walletData.status == static_cast<uint8_t>(STATUS_TYPE::WITHDRAWAL_RESTRICTIONS_TYPE)) {
+    ShowNoticeOnTop(WITHDRAWAL_RESTRICTED);
+    return;
+  }
+  if (HasOtpOrOffersIt()) NotBuilt("UIWalletWithDrawPopUp");
+}
+
+void UIElectronicWalletCell::ExchangeClick() {
+  if (HasOtpOrOffersIt()) NotBuilt("UIWalletLPExChangePopUp");
+}
+
+void UIElectronicWalletCell::HideMsg() {
+  if (_walletListState) _walletListState->Parent().RequestWalletList();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,134 @@
+#include "wallet/pay/qrb_pay_banner.h"
+
+#include <algorithm>
+
+#include "core/path_manager.h"
+#include "core/ui_base.h"
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "main/events/event_banner_manager.h"
+#include "main/events/ui_event_banner_cell.h"
+
+namespace Trovi {
+namespace {
+
+constexpr size_t kMin = static_cast<size_t>(QRBPayBanner::BannerRange::Min);
+constexpr size_t kMax = static_cast<size_t>(QRBPayBanner::BannerRange::Max);
+
+}  // namespace
+
+QRBPayBanner::QRBPayBanner(Ref<UIBase> parent)
+    : QRBPayPanelBase(std::move(parent)), _cellView(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIQRBPayBannerCell") {
+  _scroller = _parent->Child(AD_BANNER_PANEL)->Require<RecyclingList>();
+  _cellWidth = RecyclingList::TemplateSize(_cellView).x;
+  _scroller->SetSource(this);
+  _bannerCounterText = _parent->Child<Text>(BANNER_COUNT_TEXT);
+  _bannerCounterText->SetPlainText("0");
+}
+
+int QRBPayBanner::BannerCount() const {
+  const auto banners = EventBannerManager::Instance();
+  return banners ? static_cast<int>(banners->BannerDataList().size()) : 0;
+}
+
+int QRBPayBanner::GetNumberOfCells(RecyclingList& /*list*/) { return BannerCount(); }
+
+Ref<Component> QRBPayBanner::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UIEventBannerCell>(_cellView);
+  cell->SetData(EventBannerManager::Instance()->BannerDataList().at(dataIndex));
+  return cell;
+}
+
+void QRBPayBanner::OnEnable() {
+  if (const auto banners = EventBannerManager::Instance()) {
+    banners->CompleteDownLoadTextureCallBack.Add(this, &QRBPayBanner::SetTexture);
+    banners->OnCompleteDownLoadBannerData.Add(this, &QRBPayBanner::UpdateBannerCounter);
+  }
+  StartWatcher();
+}
+
+void QRBPayBanner::OnDisable() {
+  if (const auto banners = EventBannerManager::Instance()) {
+    banners->CompleteDownLoadTextureCallBack.Remove({this, &QRBPayBanner::SetTexture});
+    banners->OnCompleteDownLoadBannerData.Remove({this, &QRBPayBanner::UpdateBannerCounter});
+  }
+}
+
+void QRBPayBanner::Start() { _parent->StartRoutine(UpdateBanner()); }
+
+Routine QRBPayBanner::UpdateBanner() {
+  co_await Until([this] { return BannerCount() > 0; });
+  UpdateBannerCounter();
+  StartWatcher();
+}
+
+void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) {
+  for (const auto& cell : _scroller->VisibleCells<UIEventBannerCell>()) cell->SetTexture(texture, url);
+}
+
+void QRBPayBanner::ShowCounter(int shownIndex) {
+  _bannerCounterText->SetPlainText(Format("{0}/{1}", shownIndex + 1, BannerCount()));
+}
+
+// The counter's badge is drawn over the banners.
+void QRBPayBanner::UpdateBannerCounter() {
+  ShowCounter(0);
+  const auto badge = _bannerCounterText->Object()->Parent();
+  badge->SetSiblingIndex(badge->Parent()->ChildCount() - 1);
+  _scroller->Reload();
+}
+
+void QRBPayBanner::InitializeBannerRange() {
+  _bannerRangeDic.clear();
+  for (int k = 0; k < BannerCount(); ++k) {
+    const double start = _scroller->StartOf(k);
+    _bannerRangeDic[k] = {start - _cellWidth * 0.5, start + _cellWidth * 0.5};
+  }
+}
+
+// At most one watcher and one timer run for a strip.
+void QRBPayBanner::StartWatcher() {
+  _watcher.Stop();
+  _timer.Stop();
+  if (_parent->Object()->ActiveInHierarchy()) _watcher = _parent->StartRoutine(CheckScrollerPosition());
+}
+
+Routine QRBPayBanner::CheckScrollerPosition() {
+  _scroller->JumpTo(0);
+  InitializeBannerRange();
+  _timer = _parent->StartRoutine(UpdateBannerMovingTime());
+  while (true) {
+    const auto range = _bannerRangeDic.find(_curBannerIdx);
+    if (range == _bannerRangeDic.end()) co_return;
+    const double position = _scroller->ScrollPosition();
+    const int last = static_cast<int>(_bannerRangeDic.size()) - 1;
+    if (position < range->second[kMin]) {
+      ChangeBannerIdx(std::clamp(_curBannerIdx - 1, 0, last));
+    } else if (position > range->second[kMax]) {
+      ChangeBannerIdx(std::clamp(_curBannerIdx + 1, 0, last));
+    }
+    co_await Seconds(0.1);
+  }
+}
+
+void QRBPayBanner::ChangeBannerIdx(int bannerIdx) {
+  if (bannerIdx == _curBannerIdx) return;
+  ShowCounter(bannerIdx);
+  _curBannerIdx = bannerIdx;
+  _scroller->SetScrollPosition(bannerIdx == 0 ? 0 : _scroller->StartOf(bannerIdx));
+}
+
+// A banner that the player chose does not reset the timer.
+Routine QRBPayBanner::UpdateBannerMovingTime() {
+  while (true) {
+    co_await NextFrame();
+    _bannerMoveTimer -= Time::Delta();
+    if (_bannerMoveTimer > 0) continue;
+    const int count = static_cast<int>(_bannerRangeDic.size());
+    if (count > 0) ChangeBannerIdx(_curBannerIdx + 1 == count ? 0 : std::clamp(_curBannerIdx + 1, 0, count - 1));
+    _bannerMoveTimer = MAX_BANNER_MOVE_TIME;
+  }
+}
+
+}  // namespace Trovi

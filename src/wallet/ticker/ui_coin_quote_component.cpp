@@ -1,0 +1,118 @@
+#include "wallet/ticker/ui_coin_quote_component.h"
+
+#include <charconv>
+
+#include "api/points.h"
+#include "core/path_manager.h"
+#include "core/sprite_loader_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "net/command/web_net_manager.h"
+#include "platform/addresses.h"
+#include "platform/configuration.h"
+
+namespace Trovi {
+namespace {
+
+std::optional<double> Decimal(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string_view> UICoinQuoteComponent::Trend(const ListData& row) {
+  if (row.current_price == row.prev_closing_price) return SAME;
+  const auto current = Decimal(row.current_price);
+  const auto previous = Decimal(row.prev_closing_price);
+  if (!current || !previous) return std::nullopt;
+  if (*current == *previous) return SAME;
+  return *current > *previous ? HIGH : DOWN;
+}
+
+void UICoinQuoteComponent::Awake() {
+  Child<Button>("CoinQuote_Btn")->OnClick.Add([] { OpenWebPage(Use<Configuration>().Link("token_price")); });
+  ShowLoading();
+}
+
+void UICoinQuoteComponent::Start() {
+  RequestGetTokenKRW();
+  _displayTokenKRW = StartRoutine(DisplayTokenKRW());
+  _rotationMade = true;
+}
+
+// Routines end while the ticker is hidden, so showing it again starts both afresh.
+void UICoinQuoteComponent::OnEnable() {
+  if (_rotationMade) {
+    _displayTokenKRW.Stop();
+    _displayTokenKRW = StartRoutine(DisplayTokenKRW());
+  }
+  if (_delayRequestMade) {
+    _delayRequest.Stop();
+    _delayRequest = StartRoutine(DelayRequest());
+  }
+}
+
+void UICoinQuoteComponent::RequestGetTokenKRW() {
+  auto& api = GetApi<API::GetTokenKRW>();
+  api.CompleteMsg = {this, &UICoinQuoteComponent::CompleteGetTokenKRWCallBack};
+  api.Request();
+}
+
+// A refused request makes no new refresh: the prices in hand keep turning.
+void UICoinQuoteComponent::CompleteGetTokenKRWCallBack(const API::GetTokenKRWResponse& response) {
+  const bool wasLoading = _listDataArray.empty();
+  _curIdx = 0;
+  _listDataArray = response.lists;
+  // The first prices show at once rather than at the next tick; the rhythm stays as it was.
+  if (wasLoading) ShowNext();
+  _delayRequestMade = true;
+  if (Object()->ActiveInHierarchy()) StartDelayRequest();
+}
+
+void UICoinQuoteComponent::StartDelayRequest() {
+  _delayRequest.Stop();
+  _delayRequest = StartRoutine(DelayRequest());
+}
+
+Routine UICoinQuoteComponent::DelayRequest() {
+  co_await Seconds(REFRECH_TIME);
+  RequestGetTokenKRW();
+}
+
+Routine UICoinQuoteComponent::DisplayTokenKRW() {
+  while (true) {
+    ShowNext();
+    co_await Seconds(DISPLAY_DELAY_TIME);
+  }
+}
+
+void UICoinQuoteComponent::ShowLoading() {
+  Child<Text>("Title_Text")->SetPlainText(DEFAULT_TITLE);
+  Child("ValueMark_Img")->SetActive(false);
+  Child<Text>("Value_Text")->SetPlainText("");
+}
+
+void UICoinQuoteComponent::ShowNext() {
+  if (_listDataArray.empty()) {
+    ShowLoading();
+    return;
+  }
+  if (_curIdx >= _listDataArray.size()) _curIdx = 0;
+  const ListData& row = _listDataArray[_curIdx++];
+  Child<Text>("Value_Text")->SetPlainText(row.current_price);
+  Child<Text>("Title_Text")->SetPlainText(row.symbol_name_kr);
+  const auto trend = Trend(row);
+  const auto mark = Child("ValueMark_Img");
+  mark->SetActive(trend.has_value());
+  if (trend) {
+    const std::string sheet = PathManager::UI_ATLAS_NEW_PATH + "UIHomePage/UIHomePage";
+    mark->Require<Image>()->SetSprite(SpriteLoaderManager::GetSprite(sheet, ".png", std::string(*trend)));
+  }
+  if (_curIdx >= _listDataArray.size()) _curIdx = 0;
+}
+
+}  // namespace Trovi
