@@ -2,12 +2,230 @@
 
 #include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "main/home/reward/ui_reward_sub_state.h"
+#include "main/home/ui_home_page.h"
+#include "main/home/videos/ui_video_sub_state.h"
 #include "support/app/app_test.h"
+#include "wallet/home_cell/ui_electronic_wallet_cell.h"
 
 namespace Trovi {
 namespace {
 
-using Home = AppTest;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// The colours of the template's balance boxes.
+constexpr Color kDigitInk = Color::Rgb(0x191F28);
+constexpr Color kFillerInk = Color::Rgb(0xE5E8EB);
+
+class Home : public AppTest {
+ protected:
+  // The seven balance boxes, millions first, with "_" before a box that is drawn as a filler.
+  std::string Digits() const {
+    std::string shown;
+    for (int box = 7; box >= 1; --box) {
+      const auto text = app->Find("Point_" + std::to_string(box) + "_Back")->GetComponentInChildren<Text>();
+      EXPECT_THAT(text->GetColor(), testing::AnyOf(kDigitInk, kFillerInk));
+      shown += text->GetColor() == kFillerInk ? "_" : text->Value();
+    }
+    return shown;
+  }
+
+  // "latest 0", "best 1", … for each list asked for since the log was last cleared.
+  std::vector<std::string> VideoPagesAskedFor() const {
+    std::vector<std::string> pages;
+    for (const SeenRequest& request : server.Requests("AI762")) {
+      pages.push_back(request.Value("data_type") + " " + request.Value("page"));
+      EXPECT_EQ(request.Value("limit"), "20");
+    }
+    return pages;
+  }
+
+  UIHomePage::UIVideoSubState& VideoTab() const {
+    return static_cast<UIHomePage::UIVideoSubState&>(*UIHomePage::Current()->SubStateArray()[2]);
+  }
+
+  void ScrollVideosToTheEnd() {
+    for (int flick = 0; flick < 40 && !app->SeesText(lastLatestVideo); ++flick) {
+      app->Drag("Video_List", {0, 700}, 4);
+      app->Wait(0.5);
+    }
+    app->WaitForIdle();
+  }
+
+  void ChooseVideos(std::string_view kind) {
+    app->Tap("Video_DropDown");
+    app->Tap(kind);
+    app->WaitForIdle();
+  }
+
+  Ref<UIElectronicWalletCell> WalletRow(int row) {
+    const auto list = app->Find("Wallet_List")->GetComponent<RecyclingList>();
+    list->JumpTo(row);
+    app->Wait(0.5);
+    return list->CellAt<UIElectronicWalletCell>(row);
+  }
+
+  // The oldest of the sandbox's videos, the last of every list that holds all of them.
+  const std::string lastLatestVideo = "비 오는 날엔 쌀국수 #맛집";
+};
+
+TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
+  StartAtHome();
+  EXPECT_EQ(app->TextOf("NickName_Text"), "산책왕");
+  EXPECT_EQ(app->TextOf("Id_Text"), "walker@trovi.example");
+  EXPECT_EQ(Digits(), "__12500");
+  app->WaitFor("1/5");
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("best 1"));
+  EXPECT_GT(app->Find("BestVideo_List")->GetComponent<RecyclingList>()->VisibleCells<Component>().size(), 2u);
+
+  app->WaitForText("큐알비");
+  EXPECT_EQ(app->TextOf("Value_Text"), "128.5");
+  app->Shot("home");
+  app->Wait(10);
+  EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "티엠큐");
+  EXPECT_EQ(app->TextOf("BannerCount_Text"), "2/5");
+
+  // Prices are asked for again 600 s after the last answer.
+  EXPECT_EQ(server.Count("AI610"), 1);
+  app->Skip(601);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), 2);
+}
+
+TEST_F(Home, TheBalanceBoxesShowZeroAndCapLongBalances) {
+  server.SeedMember(R"({"points": 0})");
+  StartAtHome();
+  EXPECT_EQ(Digits(), "______0");
+
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(10'000'000);
+  EXPECT_EQ(Digits(), "9999999");
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(305);
+  EXPECT_EQ(Digits(), "____305");
+}
+
+TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
+  StartAtHome();
+  server.ClearLog();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app->Shot("home-videos");
+  ScrollVideosToTheEnd();
+  EXPECT_TRUE(app->SeesText(lastLatestVideo));
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0", "latest 2", "latest 3"));
+  EXPECT_EQ(VideoTab().Videos().size(), 46u);
+
+  server.ClearLog();
+  ChooseVideos("팔로잉 영상");
+  EXPECT_EQ(VideoTab().Videos().size(), 20u);
+  ScrollVideosToTheEnd();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("follow 0", "follow 2"));
+  EXPECT_EQ(VideoTab().Videos().size(), 22u);
+
+  server.ClearLog();
+  ChooseVideos("추천 영상");
+  EXPECT_TRUE(app->SeesText("낙엽 사이에 숨은 도토리 #산책"));
+  ScrollVideosToTheEnd();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("best 0", "best 2", "best 3"));
+  EXPECT_EQ(VideoTab().Videos().size(), 46u);
+
+  // Choosing the kind shown asks for nothing; coming back starts again from the latest.
+  server.ClearLog();
+  ChooseVideos("추천 영상");
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
+  app->Tap("리워드");
+  app->Tap("영상");
+  app->WaitForIdle();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0"));
+}
+
+TEST_F(Home, AReplyForAListNoLongerShownIsDropped) {
+  StartAtHome();
+  server.ClearLog();
+  server.Delay("AI762", 1500);
+  app->Tap("영상");
+  ChooseVideos("추천 영상");
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0", "best 0"));
+  const auto& videos = VideoTab().Videos();
+  ASSERT_EQ(videos.size(), 20u);
+  EXPECT_EQ(videos.front().memo, "낙엽 사이에 숨은 도토리 #산책");
+  EXPECT_EQ(VideoTab().CurPage(), 1u);
+}
+
+TEST_F(Home, TheBestStripAndTheVideoTabEachGetTheirOwnPage) {
+  StartAtHome();
+  const auto home = UIHomePage::Current();
+  auto& reward = static_cast<UIHomePage::UIRewardSubState&>(*home->SubStateArray()[0]);
+  server.Delay("AI762", 1500);
+  reward.BestVideos().RequestGetBestVideosData();
+  home->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true);
+  app->WaitForIdle();
+  EXPECT_EQ(VideoTab().Videos().front().memo, "퇴근길에 만난 남산 노을 #노을");
+  ASSERT_EQ(reward.BestVideos().Videos().size(), 20u);
+  EXPECT_EQ(reward.BestVideos().Videos().front().memo, "낙엽 사이에 숨은 도토리 #산책");
+}
+
+TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
+  StartAtHome();
+  server.ClearLog();
+  app->Tap("전자지갑");
+  app->WaitFor("아직 전자지갑이 없어요");
+  EXPECT_EQ(server.Count("AI603"), 0);
+  app->Tap("전자지갑 만들기");
+  app->WaitForText("전자 지갑이 만들어졌습니다.");
+  EXPECT_THAT(server.Codes(), ElementsAre("AI600", "AI603"));
+  app->Tap("확인");
+  app->WaitFor("큐알비");
+  EXPECT_FALSE(PlayerInfo::GetInstnace()->_s_walletAddress().empty());
+  EXPECT_TRUE(app->SeesText("1250.5"));
+  EXPECT_TRUE(app->SeesText(" 기준"));
+  app->Shot("home-wallet");
+
+  // A withdraw-restricted token says so even without a one-time password; an exchange asks for one first.
+  app->Tap(WalletRow(2)->Child("Transfer_Btn"));
+  app->WaitForText("출금 제한 코인 입니다.");
+  app->Tap("확인");
+  app->Tap(WalletRow(2)->Child("Exchange_Btn"));
+  app->WaitForText("OTP를 등록해 주세요.");
+  app->Tap("확인");
+  app->WaitForText("아직 준비 중인 기능입니다.");
+  app->Tap("확인");
+
+  // A reply without rows empties the list.
+  server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
+  app->Tap("Refresh_Btn");
+  app->WaitFor("지갑에 토큰이 없어요");
+  EXPECT_EQ(app->Find("Wallet_List")->GetComponent<RecyclingList>()->Count(), 0);
+  EXPECT_THAT(server.Codes(), testing::Contains("AI603"));
+}
+
+TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
+  StartAtHome();
+  app->ScrollTo("Reward", "QRB쇼핑몰");
+  app->Tap("QRB쇼핑몰");
+  ASSERT_FALSE(phone.browser->opened.empty());
+  EXPECT_THAT(phone.browser->opened.back(), testing::EndsWith("/pages/qrb-mall"));
+  app->Tap("CoinQuote_Btn");
+  EXPECT_THAT(phone.browser->opened.back(), testing::EndsWith("/pages/token-price"));
+
+  app->Tap("영상 더보기");
+  app->WaitFor("Video_List");
+  EXPECT_EQ(UIHomePage::Current()->CurStateType(), SUB_TYPE::VIDEO_TYPE);
+  app->Tap("리워드");
+
+  app->Tap("미션");
+  app->WaitFor("UIMissionPopUp");
+  app->Back();
+  app->WaitUntilGone("UIMissionPopUp");
+
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app->ScrollTo("Reward", "QRBPay");
+  app->Tap("QRBPay");
+  app->Tap("확인");
+  app->WaitFor("QRBPay_Page");
+}
 
 TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   StartAtHome();

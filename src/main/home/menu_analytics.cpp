@@ -5,7 +5,8 @@
 namespace Trovi {
 
 void LogMenuSelection(std::string_view campaign) {
-  if (auto* analytics = engine::TryUse<platform::Analytics>()) analytics->LogEvent("select_content", "campaign", campaign);
+  if (auto* analytics = engine::TryUse<platform::Analytics>())
+    analytics->LogEvent("select_content", "campaign", campaign);
 }
 
 }  // namespace Trovi

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/home/balance_digits.h"
+#include "main/home/menu_analytics.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/home/wallet/ui_electronic_wallet_sub_state.h"
@@ -22,7 +23,6 @@
 #include "map/popup/ui_map_popup.h"
 #include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
-#include "main/home/menu_analytics.h"
 #include "records/tables/grade_tables.h"
 #include "wallet/pay/qrb_pay_banner.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -145,8 +145,9 @@ void UIHomePage::ShowGrades() {
   const auto& info = PlayerInfo::GetInstnace()->MyInfo();
   const std::string vip = GradeIcon<VipDataTable>(info.vip_info.vip_serialno, "level_1");
   Child<Image>("Level_Img")->SetSprite(SpriteLoaderManager::GetSprite(kGradeSheet, ".png", vip));
-  const std::string staking =
-      info.active_staking_serialno == 0 ? "staking_0" : GradeIcon<StakingDataTable>(info.active_staking_serialno, "staking_0");
+  const std::string staking = info.active_staking_serialno == 0
+                                  ? "staking_0"
+                                  : GradeIcon<StakingDataTable>(info.active_staking_serialno, "staking_0");
   Child<Image>("Staking_Img")->SetSprite(SpriteLoaderManager::GetSprite(kGradeSheet, ".png", staking));
 }
 

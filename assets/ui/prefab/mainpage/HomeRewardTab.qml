@@ -4,7 +4,6 @@ import kit
 
 // The home page's first tab: banners, the game buttons, the best videos and the shortcuts.
 Scroll {
-    objectName: "Reward_Body"
     paddingSides: Theme.margin
     paddingStart: 0
     paddingEnd: Theme.margin

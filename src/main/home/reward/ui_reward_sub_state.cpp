@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "main/events/event_status_check_manager.h"
+#include "main/home/menu_analytics.h"
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/missions/ui_mission_popup.h"
 #include "main/shell/ui_main_page_manager.h"
@@ -13,7 +14,6 @@
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/popup/ui_map_popup.h"
 #include "platform/addresses.h"
-#include "main/home/menu_analytics.h"
 #include "platform/configuration.h"
 #include "shop/random_box/random_box_manager.h"
 
@@ -91,9 +91,7 @@ void UIHomePage::UIRewardSubState::Enter() {
   _shortCutScrollObject->ResetScroll();
 }
 
-void UIHomePage::UIRewardSubState::ShowMakeVideoPopUp() {
-  _uIHomePage->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true);
-}
+void UIHomePage::UIRewardSubState::ShowMakeVideoPopUp() { _uIHomePage->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true); }
 
 void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   _scroller = std::move(scroller);

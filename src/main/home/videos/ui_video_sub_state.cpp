@@ -84,15 +84,13 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
 void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video) {
   const std::string thumb = VideoThumbUrl(video.thumb_url);
   if (!_videoThumbDic.contains(thumb)) {
-    _videoThumbDic[thumb].Load(thumb, {this, [this, thumb](TexturePtr texture) {
-                                         VideoThumbDownloadComplete(thumb, texture);
-                                       }});
+    _videoThumbDic[thumb].Load(
+        thumb, {this, [this, thumb](TexturePtr texture) { VideoThumbDownloadComplete(thumb, texture); }});
   }
   const std::string& user = video.user.profile_img_url;
   if (!user.empty() && !_userThumbDic.contains(user)) {
-    _userThumbDic[user].Load(user, {this, [this, user](TexturePtr texture) {
-                                      UserThumbDownloadComplete(user, texture);
-                                    }});
+    _userThumbDic[user].Load(user,
+                             {this, [this, user](TexturePtr texture) { UserThumbDownloadComplete(user, texture); }});
   }
 }
 

@@ -105,10 +105,10 @@ void WalletTab::WalletListState::Init(UIElectronicWalletSubState& parent) {
   _walletScroller = _walletStateObject->Child<RecyclingList>("Wallet_List");
   _walletScroller->SetSource(this);
   _cellViewHeight = RecyclingList::TemplateSize(kWalletCell).y;
-  _walletStateObject->Child<Button>("Otp_Btn")->OnClick.Add([] {
-    OpenWebPage(Use<Configuration>().Link("otp_guide"));
-  });
-  _walletStateObject->Child<Button>("Refresh_Btn")->OnClick.Add(&parent, &UIElectronicWalletSubState::RequestWalletList);
+  _walletStateObject->Child<Button>("Otp_Btn")->OnClick.Add(
+      [] { OpenWebPage(Use<Configuration>().Link("otp_guide")); });
+  _walletStateObject->Child<Button>("Refresh_Btn")
+      ->OnClick.Add(&parent, &UIElectronicWalletSubState::RequestWalletList);
   ShowLoading(false);
 }
 
