@@ -219,6 +219,11 @@ TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   app->WaitFor("UIMissionPopUp");
   app->Back();
   app->WaitUntilGone("UIMissionPopUp");
+  app->ScrollTo("Reward", "설정");
+  app->Tap("설정");
+  app->WaitFor("UIConfigurationPopUp");
+  app->Back();
+  app->WaitUntilGone("UIConfigurationPopUp");
 
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   app->ScrollTo("Reward", "QRBPay");

@@ -6,15 +6,18 @@
 #include "api/mission.h"
 #include "core/path_manager.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/event_status_check_manager.h"
+#include "main/home/menu_analytics.h"
 #include "main/home/ui_home_page.h"
 #include "main/shell/ui_toggle_text_color_change.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "startup/announcements/ui_announcements_popup.h"
 #include "wallet/vip/vip_check_manager.h"
 
 namespace Trovi {
@@ -105,6 +108,7 @@ void UIMainPageManager::ChangePage(PAGE_TYPE pageType) {
   CurPageType = pageType;
   _curPage = _pageArray[index];
   _curPage->Enter();
+  LogMenuSelection("Main Menu Change = " + std::string(EnumName(pageType)));
 }
 
 void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
@@ -113,7 +117,8 @@ void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
     OpenWebPage(Use<Configuration>().Link("community"));
     return;
   }
-  NotBuilt("UIAnnouncementsPopUp");
+  LogMenuSelection("공지사항");
+  ShowPopup<UIAnnouncementsPopUp>();
 }
 
 void UIMainPageManager::ChangeHomeSubState(int subType) {

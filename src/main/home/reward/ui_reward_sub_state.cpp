@@ -5,17 +5,17 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "main/events/event_status_check_manager.h"
+#include "main/badges/home_buttons.h"
 #include "main/home/menu_analytics.h"
 #include "main/home/reward/ui_best_video_cell.h"
-#include "main/missions/ui_mission_popup.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shortcuts/ui_short_cut_cell.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/popup/ui_map_popup.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
-#include "shop/random_box/random_box_manager.h"
+#include "startup/announcements/ui_announcements_popup.h"
+#include "startup/settings/ui_configuration_popup.h"
 
 namespace Trovi {
 namespace {
@@ -37,14 +37,6 @@ constexpr GameButton kGameButtons[] = {{"Mission_Btn", ReddotType::Mission},
                                        {"Basketball_Btn", ReddotType::Basketball},
                                        {"RandomBox_Btn", ReddotType::RandomBox}};
 
-void OpenBasketball() {
-  if (EventStatusCheckManager::Instance()->CheckBasketBallGame()) NotBuilt("basketball");
-}
-
-void OpenRandomBox() {
-  if (RandomBoxManager::Instance()->IsRandomBox(true)) NotBuilt("randombox");
-}
-
 }  // namespace
 
 UIHomePage::UIRewardSubState::UIRewardSubState(Ref<SceneObject> subPage)
@@ -64,9 +56,9 @@ void UIHomePage::UIRewardSubState::Init(UIHomePage& uIHomePage) {
 }
 
 void UIHomePage::UIRewardSubState::WireGameButtons() {
-  _subPage->Child<Button>("Mission_Btn")->OnClick.Add([] { ShowPopup<UIMissionPopUp>(); });
+  _subPage->Child<Button>("Mission_Btn")->OnClick.Add(&OpenMissions);
   _subPage->Child<Button>("Basketball_Btn")->OnClick.Add(&OpenBasketball);
-  _subPage->Child<Button>("RandomBox_Btn")->OnClick.Add(&OpenRandomBox);
+  _subPage->Child<Button>("RandomBox_Btn")->OnClick.Add(&OfferRandomBox);
   if (const auto dots = RedDotManager::Instance()) {
     dots->ChangeReddotStateCallback.Add(this, &UIRewardSubState::UpdateReddots);
   }
@@ -107,8 +99,8 @@ void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   Add("QRB EX", "ico_qrbex", ReddotType::None, "QRBex", [] { OpenLink("qrb_exchange"); });
   Add("QRB 신용 카드", "ico_qrb-card", ReddotType::None, "QRB 신용 카드", [] { OpenLink("qrb_card"); });
   Add("QRB상품권", "ico_qrbcard", ReddotType::None, "QRB상품권", [] { NotBuilt("UIPromotionCodePopUp"); });
-  Add("공지사항", "ico_notice", ReddotType::None, "공지사항", [] { NotBuilt("UIAnnouncementsPopUp"); });
-  Add("설정", "ico_setting", ReddotType::None, "설정", [] { NotBuilt("settings"); });
+  Add("공지사항", "ico_notice", ReddotType::None, "공지사항", [] { ShowPopup<UIAnnouncementsPopUp>(); });
+  Add("설정", "ico_setting", ReddotType::None, "설정", [] { ShowPopup<UIConfigurationPopUp>(); });
   _scroller->SetSource(this);
   _scroller->Reload();
 }
