@@ -79,6 +79,7 @@ TEST_F(Daily, BatteriesRechargeOnTheClockAndAcrossAPauseAndAreBoughtUpToTheDaysL
   ServersBatteries();
   app->Tap("Battery_Btn");
   app->WaitForText("배터리 10개를 구매하시겠습니까?\n (2500원)");
+  app->Wait(0.5);
   app->Shot("battery-offer");
   app->Tap("예");
   app->Tap("Pay_Btn");

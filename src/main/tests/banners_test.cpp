@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/ui_event_banner_cell.h"
+#include "main/events/ui_events_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -93,6 +95,22 @@ TEST_F(BannersTest, ATapOpensOnlyAWebPage) {
     cell->BannerClick();
   }
   EXPECT_THAT(phone.browser->opened, ElementsAre("https://trovi.example/event", "http://trovi.example/news"));
+}
+
+TEST_F(BannersTest, TheEventsListLeadsAboveItselfOrToThePayPage) {
+  StartAtHome();
+  ShowPopup<UIEventsPopUp>();
+  app->WaitFor("걸을수록 커지는 13단계 등급 혜택");
+  app->Tap("걸을수록 커지는 13단계 등급 혜택");
+  app->WaitFor("UIVipInfoPopUp");
+  EXPECT_TRUE(app->Sees("UIEventsPopUp"));
+  app->Tap("UIVipInfoPopUp/Close_Btn");
+  app->WaitUntilGone("UIVipInfoPopUp");
+
+  app->ScrollTo("UIEventsPopUp", "모은 포인트로 커피 한 잔 어때요?");
+  app->Tap("모은 포인트로 커피 한 잔 어때요?");
+  app->WaitUntilGone("UIEventsPopUp");
+  app->WaitFor("QRBPay_Page");
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST_F(VipTest, OneReplyRaisesOneGradeAndTheTopGradeStays) {
   EXPECT_EQ(Grade(), 13u);
 }
 
+TEST_F(VipTest, ADeferredCelebrationWaitsForTheNextMainScene) {
+  SignIn();
+  const auto anchor = SceneObject::Create(VipCheckManager::EFFECT_DUMMY_OBJECT_NAME);
+  vip->Init();
+  Totals(2, {40, 20, 1, 6, 10});
+  vip->SetGradeUpValue(GRADE_UP_TYPE::MONSTER_HUNTING, 40, false);
+  EXPECT_EQ(Grade(), 3u);
+  EXPECT_EQ(anchor->ChildCount(), 0);
+  vip->Init();
+  ASSERT_EQ(anchor->ChildCount(), 1);
+  EXPECT_EQ(app->TextOf(VipCheckManager::TEXT_DUMMY), "3");
+  vip->Init();
+  app->Skip(6);
+  EXPECT_EQ(anchor->ChildCount(), 0);
+}
+
 TEST_F(VipTest, AGradeBeyondTheLastPictureShowsItsTextsAndNoImage) {
   Json grades = Json::Array();
   for (int grade = 1; grade <= 14; ++grade) {
