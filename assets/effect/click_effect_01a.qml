@@ -4,6 +4,8 @@ import kit3d
 
 // The ripple of a tap on the bare map.
 Group3D {
+    objectName: "ClickEffect"
+
     Sprite3D {
         id: ring
         source: "art/particles/ring"

@@ -4,6 +4,6 @@ import QtQuick
 BorderImage {
     anchors { fill: parent; leftMargin: -26; rightMargin: -26; topMargin: -18; bottomMargin: -34 }
     z: -1
-    source: "shadow.svg"
+    source: Qt.resolvedUrl("shadow.svg")  // from the kit, wherever the shadow is used
     border { left: 64; right: 64; top: 64; bottom: 64 }
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/texture.h"
 #include "engine/ui/module.h"
+#include "engine/world/module.h"
 #include "exhibit.h"
 #include "options.h"
 #include "stages.h"
@@ -35,6 +36,7 @@ class Run {
   explicit Run(Vector2 size)
       : _engine(std::make_unique<QtBackend>(WindowOptions{.title = "Trovi", .size = size, .repeatable = true})) {
     RegisterUiModule();
+    RegisterWorldModule();
     RegisterModules();
   }
 

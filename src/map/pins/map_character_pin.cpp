@@ -46,10 +46,10 @@ void MapCharacterPin::LateUpdate() {
   NoticeStep();
   const bool walking = Time::Now() < _walkUntil;
   if (_anim) _anim->SetBool("Walk", walking);
-  // Seen from the camera, the figure turns towards where it walks, and back to the player when it stops.
+  // The figure turns towards where it walks, and back to the camera when it stops.
   const Ref<Camera> camera = Camera::Main();
   const float yaw = camera ? camera->Object()->Rotation().EulerAngles().y : 0;
-  const float goal = walking ? _heading - yaw : 0;
+  const float goal = walking ? _heading : yaw + 180;
   _turn =
       Util::LerpDegrees(_turn, Repeat(goal, 360), std::min(1.0f, static_cast<float>(Time::Delta()) * kTurnPerSecond));
   if (_anim) _anim->Object()->SetLocalRotation(Quaternion::Euler({0, _turn, 0}));

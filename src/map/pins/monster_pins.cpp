@@ -147,7 +147,8 @@ void MapBeltMonsterPin::Init(const MapPinBaseParam& param) {
   const auto& monster = ParamAs<MapBeltMonsterPinParam>(param);
   _idx = monster.Idx;
   _serialNo = monster.Serialno;
-  _textRenderer->SetSortingOrder(_pinRenderer->SortingOrder() + 1);
+  // Over the coin, which lies over the pin.
+  _textRenderer->SetSortingOrder(_pinRenderer->SortingOrder() + 2);
 
   const std::optional<uint32_t> lp = ReadTable();
   _coinBack->SetActive(lp.has_value());

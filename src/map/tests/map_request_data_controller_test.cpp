@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "engine/base/format.h"
 #include "map/tests/map_fixture.h"
@@ -149,6 +150,15 @@ TEST_F(MapDataTest, APaidRespawnAsksAtOnceAndARefusalBringsTheOldMonstersBack) {
   app->Skip(301);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI810"), 4);
+}
+
+TEST_F(MapDataTest, AHuntMarksItsMonsterInTheSharedAnswer) {
+  server.Reply("AI810", MonstersDueIn(600));
+  AddController()->Init(map);
+  app->WaitForIdle();
+  CurrentHunt().MonsterIdx = 0;
+  MarkSummonedMonster(SummonedFate::Caught);
+  EXPECT_EQ(MapRequestDataController::RenewalMonsterPositionResponse()->summon_random_monster.at(0).is_status, 2);
 }
 
 TEST_F(MapDataTest, TheCountdownShowsMinutesAndSecondsUpToAnHour) {

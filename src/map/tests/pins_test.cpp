@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "ar_hunt/game/hand_off.h"
+#include "core/config/global_config.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
+#include "engine/world/camera.h"
+#include "engine/world/renderer.h"
+#include "main/battery/battery_manager.h"
+#include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "map/pins/map_character_pin.h"
+#include "map/pins/map_object_click_manager.h"
+#include "map/pins/map_pin_pull_manager.h"
+#include "map/pins/monster_pins.h"
+#include "map/pins/token_pins.h"
+#include "map/tests/map_fixture.h"
+#include "net/tables/lookups.h"
+#include "support/near.h"
+
+namespace Trovi {
+namespace {
+
+using PIN_TYPE = MapPinBase::PIN_TYPE;
+using TokenData = API::GetRangeMapDataResponse::TokenData;
+
+constexpr char kTooFar[] = "레이더 밖";
+
+class PinTest : public MapFixture {
+ protected:
+  void SetUp() override {
+    MapFixture::SetUp();
+    BatteryManager::Instance()->SetBatteryCount(5);
+  }
+
+  // A pin of that kind whose owner stands at City Hall.
+  template <class Pin>
+  Ref<Pin> Make(PIN_TYPE type, MapPinBase::MapPinBaseParam& param, GeoPoint at = kSeoulCityHall) {
+    param.Lng = at.lng;
+    param.Lat = at.lat;
+    const Ref<Pin> pin = MapPinPullManager::Instance()->Get(type)->Object()->template Require<Pin>();
+    pin->GetOwnerPosMsg = {this, [] { return kSeoulCityHall.ToVector(); }};
+    pin->Init(param);
+    return pin;
+  }
+
+  Ref<MapEventTokenPin> Spot(int32_t distance, GeoPoint at, PIN_TYPE type = PIN_TYPE::TOKEN_TYPE) {
+    auto& param = MapEventTokenPin::Param();
+    param.TokenData = TokenData{.distance = distance};
+    return Make<MapEventTokenPin>(type, param, at);
+  }
+
+  // And closes whatever notice there is.
+  bool SeesTooFar() {
+    app->Step();
+    const bool seen = app->SeesText(kTooFar);
+    while (FindOpenPopup<UINoticePopUp>()) {
+      HidePopup<UINoticePopUp>();
+      app->Step();
+    }
+    return seen;
+  }
+
+  std::string Picture(const std::string& name) const { return server.Url() + "/pictures/" + name + ".png"; }
+
+  static GeoPoint North(double km) { return Geo::Destination(kSeoulCityHall, km, 0); }
+};
+
+TEST_F(PinTest, ThePoolMakesPinsAheadAndMoreWhenItRunsShort) {
+  const Ref<SceneObject> idle = SceneObject::FindAnywhere(MapPinPullManager::MAP_PIN_PARENT_NAME);
+  EXPECT_EQ(idle->ChildCount(), 71);
+  std::vector<Ref<MapPinBase>> taken;
+  for (int each = 0; each < 11; ++each) taken.push_back(MapPinPullManager::Instance()->Get(PIN_TYPE::BOSS_TYPE, scene));
+  EXPECT_EQ(idle->ChildCount(), 61);
+  EXPECT_TRUE(taken.back()->Object()->ActiveSelf());
+  EXPECT_EQ(taken.back()->Object()->Parent(), scene);
+
+  MapPinPullManager::Instance()->Release(taken[0], PIN_TYPE::BOSS_TYPE);
+  MapPinPullManager::Instance()->Release(taken[0], PIN_TYPE::BOSS_TYPE);
+  MapPinPullManager::Instance()->Release(nullptr, PIN_TYPE::BOSS_TYPE);
+  EXPECT_FALSE(taken[0]->Object()->ActiveSelf());
+  EXPECT_EQ(MapPinPullManager::Instance()->Get(PIN_TYPE::BOSS_TYPE), taken[0]);
+  EXPECT_EQ(MapPinPullManager::Instance()->Get(PIN_TYPE::BOSS_TYPE)->Object()->Parent(), idle->Parent());
+  EXPECT_THROW(MapPinPullManager::Instance()->Get(PIN_TYPE::MAX_TYPE), std::out_of_range);
+}
+
+TEST_F(PinTest, EachKindOfPinHasItsOwnReach) {
+  // Monsters and airdrops: half the earn circle and 8 m.
+  GlobalConfig::GetInstance()->f_mapDiameterKM = 1;
+  auto& belt = MapBeltMonsterPin::Param();
+  belt.Serialno = 1;
+  Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.509))->MapPinClick();
+  EXPECT_TRUE(SeesTooFar());
+  Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.507))->MapPinClick();
+  EXPECT_FALSE(SeesTooFar());
+  EXPECT_TRUE(FindOpenPopup<UIMonsterHuntingPopUp>());
+  HidePopup<UIMonsterHuntingPopUp>();
+
+  GlobalConfig::GetInstance()->f_mapDiameterKM = 1.5;
+  auto& airdrop = MapRandomTokenPin::Param();
+  Make<MapRandomTokenPin>(PIN_TYPE::RANDOM_TOKEN_TYPE, airdrop, North(0.76))->MapPinClick();
+  EXPECT_TRUE(SeesTooFar());
+  Make<MapRandomTokenPin>(PIN_TYPE::RANDOM_TOKEN_TYPE, airdrop, North(0.755))->MapPinClick();
+  EXPECT_FALSE(SeesTooFar());
+
+  // Token spots: their own circle, and a store's 10 m more.
+  struct Case {
+    int32_t distance;
+    PIN_TYPE type;
+    double metres;
+    bool reached;
+  };
+  for (const Case& each :
+       {Case{50, PIN_TYPE::TOKEN_TYPE, 49, true}, Case{50, PIN_TYPE::TOKEN_TYPE, 51, false},
+        Case{50, PIN_TYPE::STORE_TOKEN_TYPE, 59, true}, Case{50, PIN_TYPE::STORE_TOKEN_TYPE, 61, false},
+        Case{0, PIN_TYPE::TOKEN_TYPE, 5000, true}, Case{-1, PIN_TYPE::TOKEN_TYPE, 5000, true},
+        Case{-1, PIN_TYPE::STORE_TOKEN_TYPE, 8, true}, Case{-1, PIN_TYPE::STORE_TOKEN_TYPE, 10, false}}) {
+    const Ref<SceneObject> pin = MapPinPullManager::Instance()->Get(each.type)->Object();
+    auto& param = MapEventTokenPin::Param();
+    param.TokenData = TokenData{.distance = each.distance};
+    param.Lng = kSeoulCityHall.lng;
+    param.Lat = North(each.metres / 1000).lat;
+    const Ref<MapSpotPin> spot = pin->Require<MapSpotPin>();
+    spot->GetOwnerPosMsg = {this, [] { return kSeoulCityHall.ToVector(); }};
+    spot->Init(param);
+    EXPECT_EQ(spot->IsRange(), each.reached) << each.distance << " " << each.metres;
+    EXPECT_EQ(SeesTooFar(), !each.reached);
+  }
+}
+
+TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
+  const auto across = [](Ref<SceneObject> circle) {
+    return circle->WorldPose().scale.x * circle->GetComponent<SpriteRenderer>()->Size().x;
+  };
+  const Ref<MapEventTokenPin> spot = Spot(50, North(0.2));
+  const Ref<SceneObject> circle = spot->Object()->Child("CircleImage");
+  EXPECT_NEAR(across(circle), map->UnitsPerKm() * 0.1f, 0.01);
+  map->SetZoom(17);
+  app->Step();
+  spot->UpdatePos();
+  EXPECT_NEAR(across(circle), map->UnitsPerKm() * 0.1f, 0.01);
+
+  auto& me = MapCharacterPin::Param();
+  GlobalConfig::GetInstance()->f_mapDiameterKM = 1.5;
+  const Ref<MapPinBase> player = Make<MapCharacterPin>(PIN_TYPE::CHAR_TYPE, me);
+  EXPECT_NEAR(across(player->Object()->Child("CircleImage")), map->UnitsPerKm() * 1.5f, 0.01);
+
+  const Ref<MapEventTokenPin> bare = Spot(-1, North(0.3));
+  const Ref<SceneObject> none = bare->Object()->Child("CircleImage");
+  EXPECT_FALSE(none->ActiveInHierarchy());
+  bare->PinEnable(false);
+  bare->PinEnable(true);
+  EXPECT_FALSE(none->ActiveInHierarchy());
+  EXPECT_TRUE(bare->Object()->Child("PinImage")->ActiveInHierarchy());
+  spot->PinEnable(false);
+  EXPECT_FALSE(circle->ActiveInHierarchy());
+}
+
+// A pooled pin shows pictures of every shape in the room of its template's own, and that again without one.
+TEST_F(PinTest, ADownloadedPictureTakesTheRoomOfTheTemplatesOwn) {
+  const Ref<MapEventTokenPin> spot = Spot(50, North(0.1));
+  const Ref<SpriteRenderer> logo = spot->Object()->Child<SpriteRenderer>("LogoImage");
+  const Vector2 room = logo->Size();
+  const Vector3 scale = logo->Object()->LocalScale();
+  ASSERT_GT(room.x, 0);
+  for (const std::string& url : {Picture("banner/boss"), Picture("avatar/cat"), std::string()}) {
+    auto& param = MapEventTokenPin::Param();
+    param.TokenData = TokenData{.distance = 50, .mb_profile_image = url};
+    spot->Init(param);
+    app->WaitForIdle();
+    EXPECT_EQ(logo->GetSprite().GetTexture() != nullptr, !url.empty()) << url;
+    EXPECT_THAT(logo->Size(), IsNear(room)) << url;
+    EXPECT_THAT(logo->Object()->LocalScale(), IsNear(scale)) << url;
+  }
+}
+
+TEST_F(PinTest, APinThatGoesBeforeItsPictureArrivesIsNotCalled) {
+  server.Delay("/pictures/", 300, Sandbox::kAlways);
+  auto& param = MapEventMonsterPin::Param();
+  param.LogoURL = Picture("store/cafe");
+  Make<MapEventMonsterPin>(PIN_TYPE::MONSTER_TYPE, param)->Object()->Destroy();
+  auto& spot = MapEventTokenPin::Param();
+  spot.TokenData.mb_profile_image = Picture("avatar/dog");
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, spot)->Object()->Destroy();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("/pictures/"), 2);
+}
+
+// A refresh may hand the pin to another monster while its popup is open: the popup goes with the pin, and a hunt
+// already asked for keeps the monster that was tapped.
+TEST_F(PinTest, AHuntStartsForTheMonsterThatWasTappedWhateverThePinBecomesLater) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 1;
+  auto& belt = MapBeltMonsterPin::Param();
+  belt.Idx = 3;
+  belt.Serialno = 100000;
+  const Ref<MapBeltMonsterPin> pin = Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.1));
+  pin->MapPinClick();
+  app->Step();
+  ASSERT_TRUE(FindOpenPopup<UIMonsterHuntingPopUp>());
+  MapPinPullManager::Instance()->Release(pin, PIN_TYPE::BELT_MONSTER_TYPE);
+  app->Step(2);
+  EXPECT_FALSE(FindOpenPopup<UIMonsterHuntingPopUp>());
+
+  // The sandbox's own monster at index 3 is where it put it; the reply is what counts here.
+  server.Reply("AI820", R"({"result": "ok", "result_text": "", "game_session_id": "s1", "monster_type": 2,
+                            "serialno": 100000, "monster_lat": "37.5675", "monster_lng": "126.978", "mb_mileage": 42})");
+  server.Delay("AI820", 300);
+  const uint32_t batteries = BatteryManager::Instance()->Data().battery_quantity;
+  pin->Init(belt);
+  pin->MapPinClick();
+  app->Tap("Start_Btn");
+  belt.Idx = 8;
+  belt.Serialno = 1;
+  pin->Init(belt);
+  app->WaitUntil([] { return CurrentHunt().GameSessionID == "s1"; });
+
+  const SeenRequest sent = server.LastRequest("AI820");
+  EXPECT_EQ(sent.Value("index"), "3");
+  EXPECT_EQ(sent.Value("tutorial_flag"), "0");
+  EXPECT_EQ(sent.Value("user_lat"), "37.5665");
+  EXPECT_EQ(CurrentHunt().MonsterIdx, 3);
+  EXPECT_EQ(static_cast<int>(CurrentHunt().CurMonsterType), 18);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->CurMileage(), 42);
+  const auto* boss = Row<BossMonsterDataTable>(100000);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries - boss->batteryvalue);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,81 @@
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
+#include "engine/world/camera.h"
+#include "map/pins/map_boss_pin.h"
+#include "map/pins/map_object_click_manager.h"
+#include "map/pins/map_pin_pull_manager.h"
+#include "map/tests/map_fixture.h"
+
+namespace Trovi {
+namespace {
+
+class TapCounter final : public Component, public IMapObjectClickHandler {
+ public:
+  void OnClick() override { ++clicks; }
+  int clicks = 0;
+};
+
+class TapTest : public MapFixture {
+ protected:
+  void SetUp() override {
+    RegisterComponents<TapCounter>();
+    MapFixture::SetUp();
+    auto& param = MapBossPin::Param();
+    param.Lng = map->Center().lng;
+    param.Lat = map->Center().lat;
+    const Ref<MapPinBase> pin = MapPinPullManager::Instance()->Get(MapPinBase::PIN_TYPE::BOSS_TYPE);
+    pin->Init(param);
+    counter = scene->AddComponent<TapCounter>();
+    MapObjectClickManager::Instance()->Add(pin->Collider(), counter);
+    app->Step();
+    onPin = Camera::Main()->WorldToScreen(pin->Object()->Position()).XY() + Vector2(0, 30);
+  }
+
+  // Holds the finger down for that many frames, moving it by `step` in each, and lifts it.
+  int Tap(Vector2 at, int frames, Vector2 step = {}) {
+    const int before = counter->clicks;
+    Input::PostPointer(Input::Button::Primary, at, true);
+    app->Step();
+    for (int frame = 1; frame < frames; ++frame) {
+      at += step;
+      Input::PostPointer(Input::Button::Primary, at, true);
+      app->Step();
+    }
+    Input::PostPointer(Input::Button::Primary, at, false);
+    app->Step();
+    return counter->clicks - before;
+  }
+
+  Ref<TapCounter> counter;
+  Vector2 onPin;
+};
+
+TEST_F(TapTest, AShortTapOnAPinClicksItOnlyWhileTheMapIsOnTop) {
+  EXPECT_EQ(Tap(onPin, 2), 0);  // the scene's popups are all closed, and the map popup is not among them
+  UIPopupManager::Instance()->Object()->Destroy();
+  app->Step();
+
+  EXPECT_EQ(Tap(onPin, 59), 1);
+  EXPECT_EQ(Tap(onPin, 62), 0);
+  EXPECT_EQ(Tap(onPin, 3, {10, -10}), 0);
+  EXPECT_EQ(Tap(onPin, 6, {9, -10}), 1);
+
+  const Ref<SceneObject> cover =
+      app->Show("Canvas { Rectangle { anchors.fill: parent; property bool blocksPointer: true } }");
+  EXPECT_EQ(Tap(onPin, 2), 0);
+  cover->Destroy();
+  app->Step();
+  EXPECT_EQ(Tap(onPin, 2), 1);
+}
+
+TEST_F(TapTest, ATouchOnTheBareMapRipples) {
+  UIPopupManager::Instance()->Object()->Destroy();
+  app->Step();
+  EXPECT_EQ(Tap(onPin - Vector2(0, 250), 2), 0);
+  EXPECT_TRUE(SceneObject::FindAnywhere("ClickEffect"));
+  app->Wait(1.2);
+  EXPECT_FALSE(SceneObject::FindAnywhere("ClickEffect"));
+}
+
+}  // namespace
+}  // namespace Trovi
