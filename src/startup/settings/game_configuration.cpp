@@ -39,29 +39,34 @@ void GameConfiguration::ChangeBGSound(float /*value*/) { _bgSoundValue = _bgSoun
 
 void GameConfiguration::ChangeEffectSound(float /*value*/) { _effectSoundValue = _effectSoundSlider->Value(); }
 
-void GameConfiguration::ChangeOptions() {
+void SaveVolumes(float music, float effects) {
   const auto config = GlobalConfig::GetInstance();
-  config->SetBGSoundVolume(_bgSoundValue);
-  config->SetEffectSoundVolume(_effectSoundValue);
+  config->SetBGSoundVolume(music);
+  config->SetEffectSoundVolume(effects);
   const auto sound = SoundCenter::GetInstance();
-  sound->SetBGSndVolume(_bgSoundValue);
-  sound->SetEffectSndVolume(_effectSoundValue);
+  sound->SetBGSndVolume(music);
+  sound->SetEffectSndVolume(effects);
   ShowNoticeOnTop("저장 되었습니다");
 }
 
-void GameConfiguration::ToggleAD(bool on) {
-  if (on) {
-    GlobalConfig::GetInstance()->SetNotiOption(true);
-    RequestSetPushStatus(ADPushStatus::On);
-    ShowNoticeOnTop(PushConsentNotice(DateTime::Now()));
-  } else {
-    RequestSetPushStatus(ADPushStatus::Off);
-    GlobalConfig::GetInstance()->SetNotiOption(false);
+void SwitchPushConsent(bool on, std::string_view noticeEnd) {
+  const auto config = GlobalConfig::GetInstance();
+  if (!on) {
+    GameConfiguration::SendPushStatus(GameConfiguration::ADPushStatus::Off);
+    return config->SetNotiOption(false);
   }
+  config->SetNotiOption(true);
+  GameConfiguration::SendPushStatus(GameConfiguration::ADPushStatus::On);
+  ShowNoticeOnTop(PushConsentNotice(DateTime::Now()) + std::string(noticeEnd));
 }
 
-// Whatever the server answers, the option stays as the player set it.
-void GameConfiguration::RequestSetPushStatus(ADPushStatus status) {
+void GameConfiguration::ChangeOptions() { SaveVolumes(_bgSoundValue, _effectSoundValue); }
+
+void GameConfiguration::ToggleAD(bool on) { SwitchPushConsent(on); }
+
+void GameConfiguration::RequestSetPushStatus(ADPushStatus status) { SendPushStatus(status); }
+
+void GameConfiguration::SendPushStatus(ADPushStatus status) {
   auto& api = GetApi<API::SetPushStatus>();
   api.RequestData().status = static_cast<uint8_t>(status);
   api.Request();

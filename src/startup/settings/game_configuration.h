@@ -28,6 +28,7 @@ class GameConfiguration final : public ConfigurationPanelBase {
   void ChangeOptions();
   void ToggleAD(bool on);
   void RequestSetPushStatus(ADPushStatus status);
+  static void SendPushStatus(ADPushStatus status);
 
  private:
   Ref<Slider> _bgSoundSlider;
@@ -39,5 +40,10 @@ class GameConfiguration final : public ConfigurationPanelBase {
 
 // The consent notice, which is the player's receipt: it names the moment, in local time.
 std::string PushConsentNotice(DateTime localNow);
+// Stores the consent and tells the server, which cannot change what was stored. A consent is answered with its dated
+// notice, followed by `noticeEnd`.
+void SwitchPushConsent(bool on, std::string_view noticeEnd = {});
+// Stores both volumes and makes them heard, and says so.
+void SaveVolumes(float music, float effects);
 
 }  // namespace Trovi

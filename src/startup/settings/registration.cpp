@@ -9,7 +9,10 @@
 #include "startup/account/ui_change_phone_number_popup.h"
 #include "startup/announcements/ui_announcements_cell.h"
 #include "startup/profile/ui_change_profile_popup.h"
+#include "startup/profile/ui_my_info_popup.h"
+#include "startup/profile/ui_my_profile.h"
 #include "startup/profile/ui_my_profile_popup.h"
+#include "startup/profile/ui_myinfo_or_other_menu_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
 #include "startup/withdrawal/ui_withdrawal_popup.h"
 
@@ -56,6 +59,8 @@ void AddProfileEntries() {
                   ShowPopup<UIChangeProfilePopUp>(UIChangeProfilePopUp::Param());
                 },
                 Stage::SignedIn, 2});
+  AddToGallery({"startup/my_info", [] { ShowPopup<UIMyInfoPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"startup/my_info_menu", [] { ShowPopup<UIMyinfoOrOtherMenuPopUp>(); }, Stage::SignedIn});
   AddToGallery({"startup/announcements", [] { ShowPopup<UIAnnouncementsPopUp>(); }, Stage::SignedIn, 2});
   AddToGallery({"startup/announcement_unfolded",
                 [] { UIPopupManager::Instance()->StartRoutine(ShowUnfoldedAnnouncement()); }, Stage::SignedIn, 2});
@@ -66,7 +71,7 @@ void AddProfileEntries() {
 void RegisterAccountScreens() {
   RegisterComponents<UIConfigurationPopUp, UIChangeNickNamePopUp, UIChangePasswordPopUp, UIChangePhoneNumberPopUp,
                      UIWithdrawalPopUp, UIMyProfilePopUp, UIChangeProfilePopUp, UIAnnouncementsPopUp,
-                     UIAnnouncementsCell>();
+                     UIAnnouncementsCell, UIMyProfile, UIMyInfoPopUp, UIMyinfoOrOtherMenuPopUp>();
   AddSettingsEntries();
   AddProfileEntries();
 }
