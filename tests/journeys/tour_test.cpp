@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/gallery.h"
+#include "support/app/app_rig.h"
 #include "support/driver.h"
 
 namespace engine {
@@ -45,6 +46,38 @@ TEST(Tour, LongList) {
   driver.WaitFor("100,000");
   driver.Wait(0.5);
   driver.Shot("list-end");
+}
+
+// The first screen after the login, at the shapes of the phones most people hold, and each of its tabs.
+TEST(Tour, Home) {
+  for (const auto& [name, size] : {std::pair{"home-9x16", Vector2{450, 800}}, {"home-9x21", Vector2{450, 1050}}}) {
+    Trovi::AppRig rig({.screenSize = size});
+    rig.StartAtHome();
+    rig.app->WaitForText("큐알비");
+    rig.app->Wait(1);
+    rig.app->Shot(name);
+  }
+  Trovi::AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.WaitForText("큐알비");
+  app.Wait(1);
+  app.Shot("home");
+  app.ScrollTo("Reward", "설정");
+  app.Wait(0.5);
+  app.Shot("home-shortcuts");
+
+  app.Tap("전자지갑");
+  app.Tap("전자지갑 만들기");
+  app.Tap("확인");
+  app.WaitFor("큐알비");
+  app.Wait(1);
+  app.Shot("home-wallet");
+
+  app.Tap("영상");
+  app.WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app.Wait(1);
+  app.Shot("home-videos");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Scroll {
             paging: true
         }
         Panel {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
+            anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
             width: counter.implicitWidth + 32
             height: 44
             radius: 22

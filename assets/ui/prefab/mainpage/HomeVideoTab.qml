@@ -6,7 +6,7 @@ import kit
 Item {
     RowLayout {
         id: bar
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: 16 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
         spacing: 8
 
         DropDown { objectName: "Video_DropDown"; Layout.preferredWidth: 300; title: "영상 목록" }

@@ -29,16 +29,10 @@ Item {
 
         RowLayout {
             id: bar
-            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: 16 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
             spacing: 8
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-
-                Heading { text: "보유 토큰" }
-                Caption { objectName: "SyncTime_Text"; Layout.fillWidth: true; lines: 1 }
-            }
+            Heading { Layout.fillWidth: true; text: "보유 토큰"; lines: 1 }
             TextButton { objectName: "Otp_Btn"; text: "OTP 안내"; icon: "help_outline" }
             IconButton { objectName: "Refresh_Btn"; icon: "refresh" }
         }

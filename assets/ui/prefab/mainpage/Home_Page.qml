@@ -126,15 +126,14 @@ Panel {
                         spacing: 10
 
                         Icon { name: "show_chart"; size: 32; color: Theme.points }
-                        Label { objectName: "Title_Text"; size: Theme.secondarySize; color: Theme.white; bold: true; lines: 1 }
-                        Label {
-                            objectName: "Value_Text"
+                        Row {
                             Layout.fillWidth: true
-                            size: Theme.secondarySize
-                            color: Theme.white
-                            lines: 1
+                            spacing: 10
+
+                            Label { objectName: "Title_Text"; size: Theme.secondarySize; color: Theme.white; bold: true; lines: 1 }
+                            Label { objectName: "Value_Text"; size: Theme.secondarySize; color: Theme.white; lines: 1 }
+                            Picture { objectName: "ValueMark_Img"; anchors.verticalCenter: parent.verticalCenter; width: 32; height: 32 }
                         }
-                        Picture { objectName: "ValueMark_Img"; Layout.preferredWidth: 36; Layout.preferredHeight: 36 }
                         Caption { text: "원화 시세"; color: Theme.brandTint }
                         Icon { name: "open_in_new"; size: 28; color: Theme.brandTint }
                     }

@@ -6,7 +6,6 @@
 #include "core/popup/notices.h"
 #include "engine/base/date_time.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
@@ -115,7 +114,6 @@ void WalletTab::WalletListState::Init(UIElectronicWalletSubState& parent) {
 void WalletTab::WalletListState::ShowLoading(bool loading) {
   _walletStateObject->Child("Wallet_Loading")->SetActive(loading && _tokenDataArray.empty());
   _walletStateObject->Child("Wallet_Empty")->SetActive(!loading && _tokenDataArray.empty());
-  _walletStateObject->Child<Text>("SyncTime_Text")->SetPlainText(_syncTime);
 }
 
 // A reply without rows empties the list, rather than leaving the old balances under a new time.

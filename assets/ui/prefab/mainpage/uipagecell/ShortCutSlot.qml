@@ -23,7 +23,6 @@ TapArea {
             Picture { id: icon; objectName: "Icon_Img"; anchors { fill: parent; margins: 8 } }
             RedDot { objectName: "Reddot_Img"; x: 52; y: -4; width: 18; height: 18; visible: false }
         }
-        Label { objectName: "Name_Text"; Layout.fillWidth: true; size: Theme.secondarySize; bold: true; lines: 1 }
-        Icon { name: "chevron_right"; size: 32; color: Theme.faintInk; visible: slot.interactable }
+        Label { objectName: "Name_Text"; Layout.fillWidth: true; size: Theme.secondarySize; bold: true; lines: 2 }
     }
 }

@@ -5,7 +5,7 @@ import kit
 // One token of the home wallet tab.
 Panel {
     script: "UIElectronicWalletCell"
-    height: 320
+    height: 352
     radius: Theme.cardRadius
     color: Theme.card
 
@@ -46,16 +46,17 @@ Panel {
                 Caption { objectName: "TokenSymbolBig_Text"; horizontalAlignment: Text.AlignRight; bold: true }
             }
         }
-        RowLayout {
+        // A positioner, so that each text takes the width of what code writes in it.
+        Row {
             spacing: 6
 
-            Caption { text: "1" }
-            Caption { objectName: "TokenSymbolQuote_Text" }
-            Caption { text: "=" }
-            Caption { objectName: "Price_Text"; bold: true; soft: false }
-            Caption { text: "원" }
-            Caption { objectName: "SyncTime_Text"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; color: Theme.faintInk; lines: 1 }
+            Caption { text: "1"; lines: 1 }
+            Caption { objectName: "TokenSymbolQuote_Text"; lines: 1 }
+            Caption { text: "="; lines: 1 }
+            Caption { objectName: "Price_Text"; bold: true; soft: false; lines: 1 }
+            Caption { text: "원"; lines: 1 }
         }
+        Caption { objectName: "SyncTime_Text"; color: Theme.faintInk; lines: 1 }
         Divider {}
         RowLayout {
             spacing: Theme.gap
