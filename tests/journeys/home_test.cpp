@@ -175,6 +175,7 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   EXPECT_EQ(server.Count("AI603"), 0);
   app->Tap("전자지갑 만들기");
   app->WaitForText("전자 지갑이 만들어졌습니다.");
+  app->WaitForIdle();
   EXPECT_THAT(server.Codes(), ElementsAre("AI600", "AI603"));
   app->Tap("확인");
   app->WaitFor("큐알비");
