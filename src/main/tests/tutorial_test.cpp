@@ -4,8 +4,10 @@
 #include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "main/tutorial/tutorial_panel_base.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -54,6 +56,136 @@ TEST_F(TutorialTest, AFirstVisitOverlayIsShownOncePerPhone) {
   app->Step();
   EXPECT_EQ(SceneObject::FindAllAnywhere<FirstVisitOverlay>().size(), 1u);
   EXPECT_TRUE(GlobalConfig::GetInstance()->GetTutorialProgress(MAIN_TUTORIAL_TYPE::Video));
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// A guided tutorial of three steps, which notes what the manager asks of it.
+class NotedTutorial final : public PlayTutorialManager::TutorialPanelBase {
+ public:
+  void Initialize() override {
+    TutorialPanelBase::Initialize();
+    ++initialized;
+  }
+  void ClickSkipYesButton() override { ++skipped; }
+
+  int initialized = 0;
+  int skipped = 0;
+};
+
+class TutorialStepsTest : public TutorialTest {
+ protected:
+  void SetUp() override {
+    TutorialTest::SetUp();
+    PlayTutorialManager::RegisterTutorial<NotedTutorial>(TUTORIAL_SCENE::Baksetball);
+    app->Template(R"(
+      TutorialCanvas {
+        TutorialStep {
+          objectName: "Step_1"
+          TutorialHole {}
+          Label { objectName: "Step_Text"; text: "공을 던져 보세요" }
+          PrimaryButton { objectName: "Next_Btn"; text: "다음"; y: 1200 }
+        }
+        TutorialStep { objectName: "Step_2"; TutorialHole {} }
+        TutorialStep { objectName: "Step_3"; TutorialHole {} }
+      })",
+                  "ui/prefab/TutorialCanvas/BasketballSceneTutorialCanvas");
+    app->Template(R"(
+      Group {
+        Canvas {
+          Rectangle { objectName: "Ball"; x: 100; y: 300; width: 120; height: 80 }
+          Rectangle { objectName: "Hoop"; x: 400; y: 900; width: 200; height: 100 }
+        }
+        Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
+        Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
+      })",
+                  "scenes/PibboBasketballSceneNew");
+    Status().ar_basketball = 0;
+    GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::Home, 1);
+    Scenes::Load("PibboBasketballSceneNew");
+    app->WaitUntil([] { return Scenes::CurrentName() == "PibboBasketballSceneNew"; });
+    app->Step(3);
+    manager = PlayTutorialManager::Instance();
+    tutorial = manager->Tutorial<NotedTutorial>();
+  }
+
+  bool Shown(int step) const { return manager->Step(step) && manager->Step(step)->ActiveInHierarchy(); }
+
+  Ref<PlayTutorialManager> manager;
+  Ref<NotedTutorial> tutorial;
+};
+
+TEST_F(TutorialStepsTest, ADueTutorialGetsItsCanvasWithEveryStepHidden) {
+  ASSERT_TRUE(tutorial);
+  EXPECT_EQ(tutorial->initialized, 1);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::Baksetball], 0);
+  manager->SetTutorialPanel(true);
+  EXPECT_FALSE(Shown(1));
+  manager->SetTutorialStepUI(1, true);
+  EXPECT_TRUE(Shown(1));
+  manager->ChangeTutorialStepUI(1);
+  EXPECT_FALSE(Shown(1));
+  EXPECT_TRUE(Shown(2));
+  manager->ChangeTutorialStepUI(3);  // the last
+  EXPECT_FALSE(Shown(3));
+  manager->SetTutorialStepUI(9, true);
+  manager->SetTutorialStepText(9, "없는 단계");
+  EXPECT_FALSE(manager->Step(9));
+}
+
+TEST_F(TutorialStepsTest, AStepIsPointedAtAnElementAndTheOneArrowFollows) {
+  manager->SetTutorialPanel(true);
+  manager->SetTutorialStepUI(1, true);
+  manager->SetTutorialStepText(1, "여기를 눌러요");
+  manager->SetUIRectPos(SceneObject::FindAnywhere("Ball"), 1);
+  app->Step();
+  EXPECT_EQ(app->TextOf("Step_1"), "여기를 눌러요\n다음");
+  const Rect ball = SceneObject::FindAnywhere("Ball")->Require<RectTransform>()->ScreenRect();
+  const Rect hole = manager->Step(1)->Child("TutorialImage")->Require<RectTransform>()->ScreenRect();
+  EXPECT_NEAR(hole.x, ball.x, 1);
+  EXPECT_NEAR(hole.y, ball.y, 1);
+  EXPECT_NEAR(hole.width, ball.width, 1);
+  EXPECT_NEAR(hole.height, ball.height, 1);
+  EXPECT_TRUE(manager->Step(1)->Find("TutorialArrow"));
+
+  manager->SetUIRectPos(SceneObject::FindAnywhere("Hoop"), 2);
+  EXPECT_FALSE(manager->Step(1)->Find("TutorialArrow"));
+  EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));
+}
+
+TEST_F(TutorialStepsTest, ListCellsArePlacedOneForEachSettledList) {
+  const auto content = SceneObject::FindAnywhere("Ball")->Require<RectTransform>();
+  manager->SetTutorialPanel(true);
+  manager->DelaySetUIRectPos(SceneObject::FindAnywhere("Ball"), 1);
+  manager->DelaySetUIRectPos(SceneObject::FindAnywhere("Hoop"), 2);
+  content->SetAnchoredPosition({0, 40});
+  manager->WaitSetCellData(content, true);
+  app->Step(3);
+  EXPECT_FALSE(manager->Step(1)->Find("TutorialArrow"));
+  content->SetAnchoredPosition({0, 0.5f});
+  app->Step(3);
+  EXPECT_TRUE(manager->Step(1)->Find("TutorialArrow"));
+  manager->WaitSetCellData(content, true);
+  app->Step(3);
+  EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));
+}
+
+TEST_F(TutorialStepsTest, SkippingAsksFirstAndALaterNoLeavesTheGamePaused) {
+  manager->SetTutorialPanel(true);
+  manager->SetTimeScale(0);
+  app->Tap("Skip_Btn");
+  app->WaitForText("튜토리얼을 스킵하시겠습니까?");
+  app->Tap("아니오");
+  EXPECT_EQ(tutorial->skipped, 0);
+  EXPECT_EQ(Time::Scale(), 0);
+  app->Tap("Skip_Btn");
+  app->Tap("예");
+  EXPECT_EQ(tutorial->skipped, 1);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
