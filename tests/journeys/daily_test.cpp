@@ -4,7 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
-#include "main/badges/home_buttons.h"
+#include "main/badges/red_dot_manager.h"
 #include "main/battery/battery_manager.h"
 #include "main/missions/ui_mission_cell.h"
 #include "support/app/app_test.h"
@@ -44,7 +44,7 @@ class Daily : public AppTest {
   }
   std::string ButtonOf(const std::string& title) { return Mission(title)->Child("Action_Btn")->Get("text").AsString(); }
   void OpenMissionList() {
-    OpenMissions();
+    app->Tap("Mission_Btn");
     app->WaitFor("Mission_List");
     app->WaitForIdle();
   }
@@ -120,6 +120,7 @@ TEST_F(Daily, TheDailyResetFiresOnceAtTheServersMoment) {
 
 TEST_F(Daily, AMissionIsJoinedFinishedAndRewardedAndTheBalanceFollows) {
   StartAtHome();
+  EXPECT_TRUE(app->TextOf("TpCount_Group").ends_with("1\n2\n5\n0\n0"));
   OpenMissionList();
   app->Shot("missions");
   EXPECT_EQ(app->TextOf("LP_Text"), "12,500");
@@ -129,14 +130,15 @@ TEST_F(Daily, AMissionIsJoinedFinishedAndRewardedAndTheBalanceFollows) {
   EXPECT_EQ(ButtonOf("오늘의 사냥꾼"), UIMissionCell::PROCEEDING);
   EXPECT_EQ(server.LastRequest("AI316").Value("mission_id"), "1");
   CloseMissionList();
-  EXPECT_FALSE(RedDotManager::Instance()->IsActive(ReddotType::Mission));
+  EXPECT_FALSE(app->Sees("Mission_Btn/Reddot_Img"));
 
   server.Control("POST", "activity", Json::Object().Set("activity", "monster_hunting").Set("count", 3));
   OpenMissionList();
   EXPECT_EQ(ButtonOf("오늘의 사냥꾼"), UIMissionCell::GET_REWARDED);
   EXPECT_EQ(Mission("오늘의 사냥꾼")->Child<Text>("Progress_Text")->Value(), "3 / 3");
   CloseMissionList();
-  EXPECT_TRUE(RedDotManager::Instance()->IsActive(ReddotType::Mission));
+  EXPECT_TRUE(app->Sees("Mission_Btn/Reddot_Img"));
+  app->Shot("mission-dot");
 
   OpenMissionList();
   app->Tap(Mission("오늘의 사냥꾼")->Child("Action_Btn"));
@@ -147,7 +149,8 @@ TEST_F(Daily, AMissionIsJoinedFinishedAndRewardedAndTheBalanceFollows) {
   EXPECT_EQ(server.Member()["points"].AsInt(), 12600);
   app->Shot("mission-rewarded");
   CloseMissionList();
-  EXPECT_FALSE(RedDotManager::Instance()->IsActive(ReddotType::Mission));
+  EXPECT_FALSE(app->Sees("Mission_Btn/Reddot_Img"));
+  app->WaitUntil([&] { return app->TextOf("TpCount_Group").ends_with("1\n2\n6\n0\n0"); });
 }
 
 }  // namespace
