@@ -7,10 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "platform/files.h"
-#include "startup/announcements/ui_announcements_popup.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/profile/ui_my_profile_popup.h"
-#include "startup/settings/ui_configuration_popup.h"
 #include "startup/tests/turned_photo.h"
 #include "support/app/app_test.h"
 
@@ -38,9 +36,14 @@ class Settings : public AppTest {
     app->Tap("btn_login");
   }
 
+  // Through the home page's shortcut.
   void OpenSettings() {
-    ShowPopup<UIConfigurationPopUp>();
+    OpenFromHome("설정");
     app->WaitFor("UIConfigurationPopUp");
+  }
+  void OpenFromHome(std::string_view shortcut) {
+    app->ScrollTo("Reward", shortcut);
+    app->Tap(shortcut);
   }
 
   void LogOut() {
@@ -156,7 +159,7 @@ TEST_F(Settings, AMemberChangesEverythingThenLeavesAndTheNextMemberSeesNoneOfIt)
   EXPECT_LT(GlobalConfig::GetInstance()->GetEffectSoundVolume(), 1.0f);
   app->Tap("Back_Btn");
 
-  ShowPopup<UIAnnouncementsPopUp>();
+  OpenFromHome("공지사항");
   for (int flick = 0; flick < 12 && server.Count("AI209") < 3; ++flick) {
     app->Drag("Announcement_List", {0, 500}, 4);
     app->Wait(1);
@@ -197,7 +200,7 @@ TEST_F(Settings, AMemberChangesEverythingThenLeavesAndTheNextMemberSeesNoneOfIt)
 TEST_F(Settings, ALoginElsewhereEndsInANoticeThatQuits) {
   StartAtHome();
   server.LogInElsewhere();
-  ShowPopup<UIAnnouncementsPopUp>();
+  OpenFromHome("공지사항");
   app->WaitFor("UINoticePopUp");
   app->Tap("확인");
   EXPECT_TRUE(HasQuit());
@@ -207,7 +210,7 @@ TEST_F(Settings, AnExpiredSessionGoesBackToTheSplashSceneAndLogsInAgain) {
   StartAtHome();
   server.ExpireSessions();
   server.ClearLog();
-  ShowPopup<UIAnnouncementsPopUp>();
+  OpenFromHome("공지사항");
   app->WaitFor("UINoticePopUp");
   app->Tap("확인");
   WaitForScene("SplashScene_new");
