@@ -165,9 +165,11 @@ TEST_F(Settings, AMemberChangesEverythingThenLeavesAndTheNextMemberSeesNoneOfIt)
     app->Wait(1);
   }
   EXPECT_EQ(server.Count("AI209"), 3);
+  app->Shot("announcements");
   app->Tap("Back_Btn");
 
   OpenSettings();
+  app->Shot("settings");
   app->ScrollTo("Account_Scroll", "Withdraw_Btn");
   app->Tap("Withdraw_Btn");
   EXPECT_EQ(app->TextOf("PhoneNumber_Text"), "01077778888");
