@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "main/battery/battery_manager.h"
 #include "net/tables/lookups.h"
 
 namespace Trovi {
@@ -37,6 +38,7 @@ void UIMonsterHuntingPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMonsterHuntingPopUp::Close);
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIMonsterHuntingPopUp::ClickGameStartButton);
   Child<Button>("TPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMonsterHuntingPopUp::UpdateLPPointNBatteryCount);
 }
 
@@ -65,6 +67,7 @@ void UIMonsterHuntingPopUp::ClickGameStartButton() { _callBack.Take()(); }
 
 void UIMonsterHuntingPopUp::UpdateLPPointNBatteryCount() {
   Child<Text>("LPPoint_Text")->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
+  Child<Text>("BatteryCount_Text")->SetText(Format("X {0}", BatteryManager::Instance()->Data().battery_quantity));
 }
 
 void UIMonsterHuntingPopUp::SetMonsterImage(const std::string& name) {

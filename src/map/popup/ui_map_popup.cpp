@@ -1,11 +1,137 @@
 #include "map/popup/ui_map_popup.h"
 
+#include "api/hunt.h"
+#include "api/map.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "map/data/map_request_data_controller.h"
+#include "map/pins/map_object_click_manager.h"
+#include "map/pins/map_pin_pull_manager.h"
+#include "map/popup/location_states.h"
+#include "map/popup/normal_state.h"
+#include "net/command/web_net_manager.h"
+#include "platform/map/map_view.h"
 
 namespace Trovi {
+namespace {
 
-void UIMapPopUp::Open(GeoPoint) { NotBuilt("UIMapPopUp"); }
-void UIMapPopUp::Show(const UIMapPopUpParam&) { UIPopupBase::Show(); }
-void UIMapPopUp::SetMapPosition(double, double) {}
+constexpr char kMapWorld[] = "object/map/MapWorld";
+
+Ref<SceneObject> FindInScene(std::string_view name) { return SceneObject::Root().Find(name); }
+
+// The home page carries the map's camera and ground; any other scene gets them, and the pins' pool, here.
+void EnsureMapWorld() {
+  if (!FindInScene("MapCamera") || !FindInScene("Map")) SceneObject::Instantiate(kMapWorld);
+  if (!MapPinPullManager::Instance()) {
+    const auto pins = SceneObject::Create("MapPins");
+    pins->AddComponent<MapPinPullManager>();
+    pins->AddComponent<MapObjectClickManager>();
+  }
+}
+
+bool AnyMapRequestOut() {
+  return GetApi<API::GetRangeMapData>().IsInFlight() || GetApi<API::RenewalMonsterPosition>().IsInFlight() ||
+         GetApi<API::GetAllStoreEventDatas>().IsInFlight();
+}
+
+}  // namespace
+
+void UIMapPopUp::Open(GeoPoint place) {
+  EnsureMapWorld();
+  auto& param = Param();
+  param.MapCamera = FindInScene("MapCamera");
+  const auto map = FindInScene("Map");
+  param.MapView = map ? map->GetComponent<platform::MapView>() : nullptr;
+  param.Lat = place.lat;
+  param.Lng = place.lng;
+  ShowPopup<UIMapPopUp>(param);
+}
+
+UIMapPopUp::UIMapPopUp() {
+  _mapStateArray = {std::make_unique<PermissionLocationState>(), std::make_unique<LocationStartState>(),
+                    std::make_unique<NormalState>()};
+}
+
+UIMapPopUp::~UIMapPopUp() = default;
+
+void UIMapPopUp::Init() {
+  for (const auto& state : _mapStateArray) state->Init(this);
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIMapPopUp::BackClick);
+}
+
+void UIMapPopUp::Show(const UIMapPopUpParam& parameter) {
+  UIPopupBase::Show();
+  if (const auto pages = UIMainPageManager::Instance()) pages->SetActive(false);
+  _mapCamera = parameter.MapCamera;
+  if (_mapCamera) _mapCamera->SetActive(true);
+  _mapView = parameter.MapView;
+  ImmediateLat = parameter.Lat;
+  ImmediateLng = parameter.Lng;
+  ChangeState(MAP_STATE::PERMISSION_LOCATION_STATE);
+}
+
+void UIMapPopUp::HIde(bool fromEscapeKey) {
+  UIPopupBase::HIde(fromEscapeKey);
+  if (const auto pages = UIMainPageManager::Instance()) pages->SetActive(true);
+  if (_mapCamera) _mapCamera->SetActive(false);
+}
+
+UIMapPopUp::MapStateBase& UIMapPopUp::State(MAP_STATE mapState) const {
+  return *_mapStateArray.at(static_cast<size_t>(mapState));
+}
+
+UIMapPopUp::NormalState& UIMapPopUp::GetNormalState() const {
+  return static_cast<NormalState&>(State(MAP_STATE::NORMAL_STATE));
+}
+
+void UIMapPopUp::ChangeState(MAP_STATE mapState) {
+  if (_curMapState != MAP_STATE::MAX_STATE) State(_curMapState).Exit();
+  _curMapState = mapState;
+  State(mapState).Enter();
+}
+
+// Asking the commands themselves, rather than whether a reply callback is set: a failed request leaves that set.
+void UIMapPopUp::BackClick() {
+  if (AnyMapRequestOut()) return ShowNotice(BACK_ERROR_MSG);
+  HidePopup<UIMapPopUp>();
+}
+
+void UIMapPopUp::SetMapPosition(double lng, double lat) {
+  if (_curMapState == MAP_STATE::NORMAL_STATE) GetNormalState().SetMapPosition(lng, lat);
+}
+
+void UIMapPopUp::ReqeustRandomMonster(Action respawned) {
+  GetNormalState().MapRequestDataController()->RequestRandomMonsterData(true, std::move(respawned));
+}
+
+void UIMapPopUp::OnEnable() {
+  for (const auto& state : _mapStateArray) state->OnPopupEnable();
+}
+
+void UIMapPopUp::Update() {
+  for (const auto& state : _mapStateArray) state->OnPopupUpdate();
+}
+
+void UIMapPopUp::OnDestroy() {
+  for (const auto& state : _mapStateArray) state->OnPopupDestroy();
+}
+
+void UIMapPopUp::MapStateBase::Init(Ref<UIMapPopUp> mapPopUp) {
+  _mapPopUp = mapPopUp;
+  const auto settings = mapPopUp->Child(_objectName);
+  _blockImg = mapPopUp->Child("Block_Img");
+  _loadingText = _blockImg->Child<Text>("Loading_Text");
+  _blockVisible = settings->Get("blockVisible").AsBool(false);
+  _msg = settings->Get("msg").AsString();
+  _blockImg->SetActive(false);
+}
+
+void UIMapPopUp::MapStateBase::Enter() {
+  _blockImg->SetActive(_blockVisible);
+  _loadingText->SetText(_msg);
+}
 
 }  // namespace Trovi

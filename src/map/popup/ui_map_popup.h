@@ -6,6 +6,9 @@
 #include "core/popup/ui_popup_base.h"
 #include "platform/geo.h"
 
+namespace engine {
+class Text;
+}
 namespace platform {
 class MapView;
 }
@@ -32,12 +35,68 @@ class UIMapPopUp final : public UIPopupBase {
   };
   static UIMapPopUpParam& Param() { return PerRun<UIMapPopUpParam>(); }
 
-  // The door to the map: shows it with the scene's own camera and ground, around the player or at that place.
+  // The door to the map: shows it with the scene's own camera and ground, around the player or at that place. A scene
+  // without a map of its own gets one.
   static void Open(GeoPoint place = {-1, -1});
 
+  UIMapPopUp();
+  ~UIMapPopUp() override;
+
+  void Init() override;
   void Show(const UIMapPopUpParam& parameter);
+  void HIde(bool fromEscapeKey) override;
+
+  void ChangeState(MAP_STATE mapState);
+  MAP_STATE CurrentState() const { return _curMapState; }
+  // Closes the map unless one of its requests is still on its way.
+  void BackClick();
   // Does nothing until the player has been located.
   void SetMapPosition(double lng, double lat);
+  // Buys a respawn of the summoned monsters; `respawned` runs once the server has granted it.
+  void ReqeustRandomMonster(Action respawned);
+
+  Ref<platform::MapView> MapView() const { return _mapView; }
+  NormalState& GetNormalState() const;
+
+  // A place to look at, taken by the map state when it starts.
+  double ImmediateLat = -1;
+  double ImmediateLng = -1;
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+  MapStateBase& State(MAP_STATE mapState) const;
+
+  std::array<std::unique_ptr<MapStateBase>, static_cast<size_t>(MAP_STATE::MAX_STATE)> _mapStateArray;
+  MAP_STATE _curMapState = MAP_STATE::MAX_STATE;
+  Ref<SceneObject> _mapCamera;
+  Ref<platform::MapView> _mapView;
+};
+
+// Base of the map popup's three states. The template's item of the state's name says whether entering it shows the
+// popup's blocking overlay, and with what message.
+class UIMapPopUp::MapStateBase : public Tracked {
+ public:
+  explicit MapStateBase(std::string_view objectName) : _objectName(objectName) {}
+  virtual ~MapStateBase() = default;
+
+  virtual void Init(Ref<UIMapPopUp> mapPopUp);
+  virtual void OnPopupDestroy() {}
+  virtual void OnPopupEnable() {}
+  virtual void Enter();
+  virtual void Exit() {}
+  virtual void OnPopupUpdate() {}
+
+ protected:
+  Ref<UIMapPopUp> _mapPopUp;
+
+ private:
+  std::string _objectName;
+  Ref<SceneObject> _blockImg;
+  Ref<Text> _loadingText;
+  bool _blockVisible = false;
+  std::string _msg;
 };
 
 }  // namespace Trovi

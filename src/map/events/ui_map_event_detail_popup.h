@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "core/popup/ui_popup_base.h"
+#include "map/popup/ui_map_popup.h"
+#include "records/map.h"
+
+namespace Trovi {
+
+class UrlPicture;
+
+// One store event in full. Its map button shows the map with that event's pins alone.
+class UIMapEventDetailPopUp final : public UIPopupBase {
+ public:
+  enum class PIN_TYPE { MONSTER_TYPE, TOKEN_TYPE, RECOGNITON_TYPE, BOSS_TYPE, MAX_TYPE };
+
+  static constexpr char DAY_FORMAT[] = "{0} ~ {1}";
+  static constexpr std::array<std::string_view, 4> PIN_NAME_ARRAY{"MonsterPin_Img", "ARTokenPin_Img",
+                                                                  "RecognitionPin_Img", "BossPin_Img"};
+
+  struct UIMapEventDetailPopUpParam : UIPopUpParameterBase {
+    API::GetAllStoreEventDatasResponse::ListData ListData;
+    Ref<UIMapPopUp::NormalState> NormalState;
+  };
+  static UIMapEventDetailPopUpParam& Param() { return PerRun<UIMapEventDetailPopUpParam>(); }
+
+  // One of the pictures of a pin kind, with the store's logo in its frame where it has one.
+  class PinData {
+   public:
+    static constexpr char LOGO_IMG[] = "Logo_Img";
+
+    explicit PinData(Ref<SceneObject> pinObject);
+    void Active() { _pinObject->SetActive(true); }
+    void DeActive() { _pinObject->SetActive(false); }
+    // Nothing for a picture without a frame.
+    void InitLogo(const std::string& url);
+    void ReleaseLogo();
+
+   private:
+    Ref<SceneObject> _pinObject;
+    Ref<UrlPicture> _logo;
+  };
+
+  UIMapEventDetailPopUp();
+  ~UIMapEventDetailPopUp() override;
+
+  void Init() override;
+  void Show(const UIMapEventDetailPopUpParam& parameter);
+  void HIde(bool fromEscapeKey) override;
+  void URLClick();
+  void BackClick();
+
+ private:
+  PinData* PinOf(std::string_view eventType);
+
+  std::vector<std::unique_ptr<PinData>> _pinDatas;
+  Ref<UIMapPopUp::NormalState> _normalState;
+  std::optional<API::GetAllStoreEventDatasResponse::ListData> _listData;
+};
+
+}  // namespace Trovi

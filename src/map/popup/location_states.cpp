@@ -1,0 +1,128 @@
+#include "map/popup/location_states.h"
+
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/time.h"
+#include "platform/location.h"
+#include "platform/map/map_view.h"
+#include "platform/media_picker.h"
+
+namespace Trovi {
+namespace {
+
+// Above whatever notice is open, with one action: the phone's settings.
+void ShowSettingsNotice(std::string message) {
+  auto& notice = UINoticePopUp::Param();
+  notice.InitNotice();
+  notice.Message = std::move(message);
+  notice.Callbacks = {Action::Unowned(&OpenAppSettings)};
+  ShowPopup<UINoticePopUp>(notice, true);
+}
+
+}  // namespace
+
+void OpenAppSettings() {
+  if (auto* gallery = TryUse<MediaPicker>()) gallery->OpenSettings();
+}
+
+void ResumableRoutine::Start(Ref<Component> runner, Make make) {
+  _make = std::move(make);
+  _handle = runner->StartRoutine(_make());
+}
+
+void ResumableRoutine::Resume(Ref<Component> runner) {
+  if (!_make) return;
+  _handle.Stop();
+  _handle = runner->StartRoutine(_make());
+}
+
+void ResumableRoutine::Forget() {
+  _make = nullptr;
+  _handle = {};
+}
+
+void UIMapPopUp::PermissionLocationState::Enter() {
+  MapStateBase::Enter();
+  _requestCheck.Forget();
+  _changeState.Forget();
+  _requestPermissionType = RequestPermissionType::Max_Type;
+
+  // A phone that asks for no permissions lets the app use location.
+  auto* permissions = TryUse<Permissions>();
+  if (!permissions || permissions->IsGranted(Permissions::kFineLocation)) {
+    return _changeState.Start(_mapPopUp, [this] { return ChangeLocationStart(); });
+  }
+  _requestCheck.Start(_mapPopUp, [this] { return CheckRequestPermission(); });
+  permissions->Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
+}
+
+void UIMapPopUp::PermissionLocationState::Answered(Permissions::Answer answer) {
+  switch (answer) {
+    case Permissions::Answer::Granted:
+      return GrantedCallBack();
+    case Permissions::Answer::Denied:
+      return DeniedCallBack();
+    case Permissions::Answer::DontAskAgain:
+      return DontAskAgain();
+  }
+}
+
+void UIMapPopUp::PermissionLocationState::OnPopupEnable() {
+  _requestCheck.Resume(_mapPopUp);
+  _changeState.Resume(_mapPopUp);
+}
+
+Routine UIMapPopUp::PermissionLocationState::ChangeLocationStart() {
+  co_await NextFrame();
+  _changeState.Forget();
+  _mapPopUp->ChangeState(MAP_STATE::LOCATION_START_STATE);
+}
+
+Routine UIMapPopUp::PermissionLocationState::CheckRequestPermission() {
+  co_await Until([&] { return _requestPermissionType != RequestPermissionType::Max_Type; });
+  _requestCheck.Forget();
+  if (_requestPermissionType == RequestPermissionType::Granted_Type) {
+    _mapPopUp->ChangeState(MAP_STATE::LOCATION_START_STATE);
+  } else {
+    ShowSettingsNotice(DENIED_MESSAGE);
+  }
+}
+
+void UIMapPopUp::LocationStartState::Enter() {
+  MapStateBase::Enter();
+  _locationStartCheck.Forget();
+  auto& location = Use<Location>();
+  if (!location.IsEnabledByUser()) location.Start();
+  if (_mapPopUp->Object()->ActiveInHierarchy()) {
+    _locationStartCheck.Start(_mapPopUp, [this] { return LocationStartCheck(); });
+  }
+}
+
+void UIMapPopUp::LocationStartState::OnPopupEnable() { _locationStartCheck.Resume(_mapPopUp); }
+
+Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
+  auto& location = Use<Location>();
+  co_await Until([&] { return location.IsEnabledByUser(); });
+  location.UpdateDistance = 1;
+  location.Start();
+  double elapsed = 0;
+  while (!location.IsRunning() || !location.HasPosition()) {
+    co_await NextFrame();
+    elapsed += Time::Delta();
+    if (elapsed >= DELAY_TIME) {
+      ShowSettingsNotice(NO_POSITION_MESSAGE);
+      _locationStartCheck.Forget();
+      co_return;
+    }
+  }
+  co_await Seconds(0.2);
+  _locationStartCheck.Forget();
+  InitMap();
+  _mapPopUp->ChangeState(MAP_STATE::NORMAL_STATE);
+}
+
+void UIMapPopUp::LocationStartState::InitMap() {
+  if (const auto map = _mapPopUp->MapView()) map->SetCenter(Use<Location>().Position());
+}
+
+}  // namespace Trovi

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "map/popup/ui_map_popup.h"
+#include "platform/permissions.h"
+
+namespace Trovi {
+
+// A routine of a state that starts again if the popup's deactivation stopped it before it ended.
+class ResumableRoutine {
+ public:
+  // It belongs to the state that holds this, so it may capture that state.
+  using Make = std::function<Routine()>;
+
+  void Start(Ref<Component> runner, Make make);
+  void Resume(Ref<Component> runner);
+  // It ended by itself, and is not to be started again.
+  void Forget();
+
+ private:
+  Make _make;
+  RoutineHandle _handle;
+};
+
+// Asks for the fine location permission, and waits for the answer.
+class UIMapPopUp::PermissionLocationState final : public UIMapPopUp::MapStateBase {
+ public:
+  enum class RequestPermissionType { Granted_Type, Denied_Type, DontAskAgain_Type, Max_Type };
+
+  static constexpr char DENIED_MESSAGE[] = "위치 권한 설정을 하셔야 맵 사용이 가능합니다.";
+
+  PermissionLocationState() : MapStateBase("PermissionLocationState") {}
+
+  void OnPopupEnable() override;
+  void Enter() override;
+
+  void GrantedCallBack() { _requestPermissionType = RequestPermissionType::Granted_Type; }
+  void DeniedCallBack() { _requestPermissionType = RequestPermissionType::Denied_Type; }
+  void DontAskAgain() { _requestPermissionType = RequestPermissionType::DontAskAgain_Type; }
+
+ private:
+  Routine ChangeLocationStart();
+  Routine CheckRequestPermission();
+  void Answered(platform::Permissions::Answer answer);
+
+  ResumableRoutine _requestCheck;
+  ResumableRoutine _changeState;
+  RequestPermissionType _requestPermissionType = RequestPermissionType::Max_Type;
+};
+
+// Switches location on and waits for a first position, for no more than DELAY_TIME.
+class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
+ public:
+  static constexpr double DELAY_TIME = 5.0;
+  static constexpr char NO_POSITION_MESSAGE[] = "위치 초기화 오류 발생 위치 권한 설정을 확인해 주세요.";
+
+  LocationStartState() : MapStateBase("LocationStartState") {}
+
+  void OnPopupEnable() override;
+  void Enter() override;
+
+ private:
+  Routine LocationStartCheck();
+  void InitMap();
+
+  ResumableRoutine _locationStartCheck;
+};
+
+// Opens the app's page of the phone's settings, where there is one.
+void OpenAppSettings();
+
+}  // namespace Trovi

@@ -1,0 +1,256 @@
+// The controls over the live map: filters, the drawer of store events, and the buttons.
+#include "api/map.h"
+#include "core/config/global_config.h"
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "main/badges/red_dot_manager.h"
+#include "main/battery/battery_manager.h"
+#include "map/data/map_request_data_controller.h"
+#include "map/events/ui_box_collision_msg.h"
+#include "map/events/ui_event_drawer.h"
+#include "map/events/ui_map_event_cell.h"
+#include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/popup/normal_state.h"
+#include "net/command/web_net_manager.h"
+#include "platform/addresses.h"
+#include "platform/configuration.h"
+
+namespace Trovi {
+namespace {
+
+using NormalState = UIMapPopUp::NormalState;
+using enum MapPinBase::PIN_TYPE;
+
+constexpr std::array kPinListsButPlayer{MONSTER_TYPE,    BELT_MONSTER_TYPE, TOKEN_TYPE,       STORE_TOKEN_TYPE,
+                                        USER_TOKEN_TYPE, BOSS_TYPE,         RANDOM_TOKEN_TYPE};
+
+bool IsEventKind(MapPinBase::PIN_TYPE pinType) {
+  return pinType == MONSTER_TYPE || pinType == TOKEN_TYPE || pinType == STORE_TOKEN_TYPE || pinType == BOSS_TYPE;
+}
+
+}  // namespace
+
+void NormalState::InitControls() {
+  const auto popup = _mapPopUp;
+  _anim = popup->Child<UIEventDrawer>("EventDrawer");
+  _eventScroller = popup->Child<RecyclingList>("Event_Scroller");
+  _eventScroller->SetSource(this);
+  _cellPath = PathManager::UI_POPUP_PATH + "UIMapPopUp/UIMapEventCell";
+  _cellViewWidth = RecyclingList::TemplateSize(_cellPath).x;
+  _eventTitleText = popup->Child<Text>("EventTitle_Text");
+  _emptyTextObject = popup->Child("EventEmpty_Text");
+
+  _fpCount = popup->Child<Text>("FPCount_Text");
+  ChangeUserData();
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &NormalState::ChangeUserData);
+  if (const auto dots = RedDotManager::Instance())
+    dots->ChangeReddotStateCallback.Add(this, &NormalState::UpdateReddotState);
+  _bossReddotImg = popup->Child("BossReddot_Img");
+  _fixMonsterReddotImg = popup->Child("FixMonsterReddot_Img");
+  UpdateReddotState();
+
+  popup->Child<Button>("TPPlus_Btn")->OnClick.Add(this, &NormalState::FPPlusClick);
+  _betteryCount = popup->Child<Text>("BetteryCount_Text");
+  popup->Child<Button>("BetteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->BuyBattery(); });
+  InitToggles();
+
+  popup->Child<Button>("FindPath_Btn")->OnClick.Add(this, &NormalState::ClickFindPath);
+  popup->Child<Button>("FixMonster_Btn")->OnClick.Add([] { NotBuilt("UIMileagePopUp"); });
+  popup->Child<Button>("Regen_Btn")->OnClick.Add(this, &NormalState::RegenClick);
+  _regenTime = popup->Child<Text>("RegenTime_Text");
+  _bossBtn = popup->Child("Boss_Group");
+  popup->Child<Button>("Boss_Btn")->OnClick.Add([] { NotBuilt("UIBossEventListPopUp"); });
+  popup->Child<Button>("EventDrop_Btn")->OnClick.Add(this, &NormalState::EventDropClick);
+  popup->Child<Button>("GPS_Btn")->OnClick.Add(this, &NormalState::GPSClick);
+  popup->Child<UIBoxCollisionMsg>("EventTrigger")->TriggerEnterCallBack.Add(this, &NormalState::OnEventCellEnter);
+}
+
+void NormalState::InitToggles() {
+  const auto group = _mapPopUp->Child("Toggle_Group");
+  for (size_t i = 0; i < _toggleNameArray.size(); ++i) {
+    const auto toggle = group->Find<Toggle>(std::string(_toggleNameArray[i]) + TOGGLE_PREFIX);
+    _toggleArray[i] = toggle;
+    if (!toggle) continue;
+    const auto type = static_cast<TOGGLE_TYPE>(i);
+    toggle->OnValueChanged.Add(this, [this, type](bool) { ChangePinToggle(type); });
+    toggle->SetIsOnWithoutNotify(false);
+  }
+}
+
+void NormalState::OnPopupUpdate() {
+  if (!_betteryCount) return;
+  if (!BatteryManager::IsNull()) _betteryCount->SetText(BatteryManager::Instance()->ToString());
+  _regenTime->SetText(Trovi::MapRequestDataController::RespawnRemainTimeToString());
+}
+
+// Filters.
+
+void NormalState::ChangePinToggle(TOGGLE_TYPE toggleType) {
+  const auto& toggle = _toggleArray.at(static_cast<size_t>(toggleType));
+  if (!toggle || !toggle->IsOn()) return;
+  _curFilterType = toggleType;
+  for (const PIN_TYPE list : kPinListsButPlayer) {
+    for (const Pin& pin : Pins(list)) {
+      if (pin) pin->PinEnable(IsShownBy(toggleType, list));
+    }
+  }
+}
+
+void NormalState::VisibleEventPin(uint64_t eventIdx, PIN_TYPE pinType) {
+  for (const auto& toggle : _toggleArray) {
+    if (!toggle) continue;
+    // A group that lets no toggle go off would keep its last one on.
+    if (const auto group = toggle->Group()) group->SetAllTogglesOff(false);
+    toggle->SetIsOnWithoutNotify(false);
+  }
+  _curFilterType = TOGGLE_TYPE::SELECT_EVENT_TYPE;
+  _choiceEventIdx = eventIdx;
+  _choicePinType = pinType;
+  for (const PIN_TYPE list : kPinListsButPlayer) {
+    const bool chosenList = IsEventKind(pinType) && list == pinType;
+    for (const Pin& pin : Pins(list)) {
+      if (pin) pin->PinEnable(chosenList && pin->EventIdx() == eventIdx);
+    }
+  }
+}
+
+// The drawer of store events.
+
+void NormalState::RequestGetAllStoreDatas() {
+  _eventResponse.reset();
+  auto& api = GetApi<API::GetAllStoreEventDatas>();
+  api.CompleteMsg = {this, &NormalState::CompleteGetAllStoreEventDatas};
+  api.Request();
+}
+
+void NormalState::CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatasResponse& response) {
+  _eventResponse = response;
+  const auto images = SnapShotDownloadManager::OfScene();
+  for (const auto& event : response.list) {
+    if (event.store_logo.empty() || _eventLogoAsked.contains(event.store_logo)) continue;
+    _eventLogoAsked.insert(event.store_logo);
+    if (auto logo = images->Get(event.store_logo, {this, &NormalState::EventLogoDownloadComplete})) {
+      _eventLogoDic.emplace(event.store_logo, std::move(logo));
+    }
+  }
+  _emptyTextObject->SetActive(response.list.empty());
+  ShowEventTitle();
+  _eventScroller->Reload();
+  _eventScroller->JumpTo(0);
+}
+
+void NormalState::EventLogoDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
+  if (download.URL.empty()) return;
+  _eventLogoDic[download.URL] = download.Texture;
+  for (const auto& cell : _eventScroller->VisibleCells<UIMapEventCell>()) {
+    if (cell->ListData().store_logo == download.URL) cell->SetTexture(download.Texture);
+  }
+}
+
+// Every address handed to the cache is given back, also those still downloading: a late picture must not find a
+// state that has gone.
+void NormalState::ReleaseEventLogos() {
+  if (const auto images = SnapShotDownloadManager::Instance()) {
+    for (const auto& url : _eventLogoAsked) images->Release(url, {this, &NormalState::EventLogoDownloadComplete});
+  }
+  _eventLogoAsked.clear();
+  _eventLogoDic.clear();
+}
+
+int NormalState::GetNumberOfCells(RecyclingList&) {
+  return _eventResponse ? static_cast<int>(_eventResponse->list.size()) : 0;
+}
+
+float NormalState::GetCellViewSize(RecyclingList&, int) { return _cellViewWidth; }
+
+Ref<Component> NormalState::GetCellView(RecyclingList& scroller, int dataIndex) {
+  const auto& event = _eventResponse->list.at(static_cast<size_t>(dataIndex));
+  const auto logo = _eventLogoDic.find(event.store_logo);
+  const auto cell = scroller.TakeCell<UIMapEventCell>(_cellPath);
+  cell->SetData(event, logo == _eventLogoDic.end() ? nullptr : logo->second, this);
+  return cell;
+}
+
+void NormalState::ShowEventTitle() {
+  const size_t count = _eventResponse ? _eventResponse->list.size() : 0;
+  const bool open = _curEventAnimType == EVENT_ANIM_TYPE::OPEN_TYPE;
+  _eventTitleText->SetPlainText(Format(open ? OPEN_EVENT_TITLE_TEXT : CLOSE_EVENT_TITLE_TEXT, count));
+}
+
+void NormalState::EventDropClick() {
+  if (_anim->IsMoving()) return;
+  if (_curEventAnimType == EVENT_ANIM_TYPE::OPEN_TYPE) {
+    ResetPinScale();
+    _curEventAnimType = EVENT_ANIM_TYPE::CLOSE_TYPE;
+    _anim->Play(UIEventDrawer::CLOSE_EVENT_NAME);
+  } else {
+    ChoiceEvent(_choiceEventIdx, _choicePinType);
+    _curEventAnimType = EVENT_ANIM_TYPE::OPEN_TYPE;
+    _anim->Play(UIEventDrawer::OPEN_EVENT_NAME);
+  }
+  ShowEventTitle();
+}
+
+void NormalState::OnEventCellEnter(Ref<SceneObject> collider) {
+  const auto parent = collider ? collider->Parent() : nullptr;
+  const auto cell = parent ? parent->GetComponent<UIMapEventCell>() : nullptr;
+  if (!cell) return;
+  _choiceEventIdx = cell->ListData().evt_idx;
+  _choicePinType = PinTypeOfEvent(cell->ListData().event_type);
+  Log::Debug(Format("Choice Event Idx = {0}", _choiceEventIdx));
+  Log::Debug(Format("Choice Event PinType = {0}", static_cast<int>(_choicePinType)));
+  if (_curEventAnimType == EVENT_ANIM_TYPE::OPEN_TYPE) ChoiceEvent(_choiceEventIdx, _choicePinType);
+}
+
+void NormalState::ChoiceEvent(uint64_t eventIdx, PIN_TYPE pinType) {
+  if (pinType == MAX_TYPE) return;
+  ResetPinScale();
+  for (const Pin& pin : Pins(pinType)) {
+    if (pin) pin->Object()->SetLocalScale(pin->EventIdx() == eventIdx ? 1.3f : 1.0f);
+  }
+}
+
+void NormalState::ResetPinScale() {
+  for (const PIN_TYPE list : kPinListsButPlayer) {
+    for (const Pin& pin : Pins(list)) {
+      if (pin) pin->Object()->SetLocalScale(1);
+    }
+  }
+}
+
+// Buttons and texts.
+
+void NormalState::FPPlusClick() { NotBuilt("UILPUsageHistoryPopUp"); }
+
+void NormalState::RegenClick() {
+  if (Trovi::MapRequestDataController::IsRespawnMonsterRefresh()) return ShowNotice(RESPAWN_WARNING_MESSAGE);
+  auto& param = UIRespawnPopUp::Param();
+  param.Parent = _mapPopUp;
+  ShowPopup<UIRespawnPopUp>(param);
+}
+
+void NormalState::ClickFindPath() {
+  const std::string host = Use<Configuration>().Link("map_directions_host");
+  OpenWebPage(Format(FIND_PATH_FORMAT, host, _lastOwnerPos.y, _lastOwnerPos.x));
+}
+
+void NormalState::ChangeUserData() {
+  _fpCount->SetPlainText(Util::GetMoneyString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
+}
+
+// Run once at set-up too, so that the badges show the real state and not the template's.
+void NormalState::UpdateReddotState() {
+  const auto dots = RedDotManager::Instance();
+  if (!dots) return;
+  dots->UpdateReddotObj(RedDotManager::ReddotType::Mileage, _fixMonsterReddotImg);
+  dots->UpdateReddotObj(RedDotManager::ReddotType::Boss, _bossReddotImg);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,57 @@
+#include "map/screen_pins/ui_map_pin_base.h"
+
+#include "engine/base/per_run.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/map/map_view.h"
+
+namespace Trovi {
+namespace {
+
+// Of the last press that any screen pin accepted, in scaled seconds; none before the first.
+struct LastPinDown {
+  double time = -1;
+};
+
+}  // namespace
+
+void UIMapPinBase::Awake() {
+  _pinImg = Object()->Find<Image>(PIN_IMAGE);
+  _shadowObject = Object()->Find(SHADOW);
+  if (const auto button = Object()->GetComponentInChildren<Button>()) button->OnClick.Add(this, &UIMapPinBase::PinDown);
+}
+
+void UIMapPinBase::Init(const UIMapPinBaseParam& param) {
+  _initZ = param.InitZ;
+  _lng = param.Lng;
+  _lat = param.Lat;
+  _pos = {static_cast<float>(param.Lng), static_cast<float>(param.Lat)};
+  _mapTransform = param.MapTransform;
+  _map = SceneObject::FindAnywhere<platform::MapView>();
+  UpdatePos();
+}
+
+void UIMapPinBase::UpdatePos() {
+  if (!_map || !_mapTransform) return;
+  const auto screen = _map->PlaceToScreen(GeoPoint(_pos));
+  if (!screen) return;
+  const Vector2 local = _mapTransform->ScreenToLocal(*screen);
+  Object()->SetLocalPosition({local.x, local.y, 0});
+}
+
+void UIMapPinBase::SetPosition(Vector2 pos) {
+  _pos = pos;
+  UpdatePos();
+}
+
+void UIMapPinBase::PinDown() {
+  auto& last = PerRun<LastPinDown>();
+  const double now = Time::Now();
+  if (last.time > 0 && now - last.time <= DOWN_GAP) return;
+  last.time = now;
+  OnDown();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,363 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/toggle.h"
+#include "main/badges/red_dot_manager.h"
+#include "map/data/map_request_data_controller.h"
+#include "map/events/ui_map_event_detail_popup.h"
+#include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/monster_pins.h"
+#include "map/popup/location_states.h"
+#include "map/popup/normal_state.h"
+#include "map/screen_pins/ui_map_pin_base.h"
+#include "net/tables/data_table_manager.h"
+#include "platform/permissions.h"
+#include "records/tables/battle_tables.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using enum MapPinBase::PIN_TYPE;
+using MAP_STATE = UIMapPopUp::MAP_STATE;
+using NormalState = UIMapPopUp::NormalState;
+
+// A phone whose permission dialog the test answers.
+class ScriptedPermissions final : public Permissions {
+ public:
+  bool IsGranted(std::string_view) const override { return granted; }
+  void Request(std::string_view, Answered answer) override {
+    answered = answer;
+    ++asked;
+  }
+  bool OpenSettings() override { return true; }
+
+  bool granted = true;
+  int asked = 0;
+  Answered answered;
+};
+
+bool IsShown(const Ref<MapPinBase>& pin) { return pin->Object()->Child(MapPinBase::PIN_IMAGE)->ActiveSelf(); }
+
+class MapPopup : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Provide<Permissions>(permissions);
+  }
+
+  Ref<UIMapPopUp> OpenMap() {
+    UIMapPopUp::Open();
+    map = FindOpenPopup<UIMapPopUp>();
+    return map;
+  }
+  // Up to the moment the last pin of the first answers has been made.
+  NormalState& OpenLiveMap() {
+    OpenMap();
+    app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+    WaitForPins();
+    return map->GetNormalState();
+  }
+  // The queue is empty a moment before its drain ends.
+  void WaitForPins() {
+    app->WaitForIdle();
+    app->WaitUntil([&] { return map->GetNormalState().Queue().empty(); });
+    app->Wait(NormalState::PIN_CREATE_DELAY + 0.1);
+  }
+  size_t PinCount(MapPinBase::PIN_TYPE kind) const { return map->GetNormalState().Pins(kind).size(); }
+
+  std::shared_ptr<ScriptedPermissions> permissions = std::make_shared<ScriptedPermissions>();
+  Ref<UIMapPopUp> map;
+};
+
+TEST_F(MapPopup, AGrantedPermissionReachesTheMapByWayOfAFirstPosition) {
+  OpenMap();
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::PERMISSION_LOCATION_STATE);
+  EXPECT_TRUE(app->Sees("위치 권한을 확인하고 있어요"));
+  app->Step();
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+  EXPECT_EQ(permissions->asked, 0);
+  EXPECT_TRUE(app->Sees("Controls"));
+  EXPECT_FALSE(app->Sees("Block_Img"));
+}
+
+TEST_F(MapPopup, ARefusedPermissionOffersTheSettingsAndLeavesAWayBack) {
+  for (const auto answer : {Permissions::Answer::Denied, Permissions::Answer::DontAskAgain}) {
+    permissions->granted = false;
+    OpenMap();
+    app->Step();
+    ASSERT_EQ(permissions->asked, 1);
+    permissions->answered(answer);
+    app->WaitForText(UIMapPopUp::PermissionLocationState::DENIED_MESSAGE);
+    const int opened = phone.gallery->settingsOpened;
+    app->Tap("확인");
+    EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
+    EXPECT_EQ(map->CurrentState(), MAP_STATE::PERMISSION_LOCATION_STATE);
+    app->Tap("Back_Btn");
+    app->Step();
+    EXPECT_FALSE(FindOpenPopup<UIMapPopUp>());
+    permissions->asked = 0;
+  }
+}
+
+TEST_F(MapPopup, WithoutAFirstPositionItSaysSoOnceAfterFiveSeconds) {
+  phone.location->hasSignal = false;
+  OpenMap();
+  app->Wait(4.8);
+  EXPECT_FALSE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
+  app->Wait(0.3);
+  EXPECT_TRUE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
+  app->Tap("확인");
+  app->Wait(6);
+  EXPECT_FALSE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+}
+
+TEST_F(MapPopup, TheBackButtonWaitsForARequestButNotForOneThatFailed) {
+  server.Delay("AI009", 2000);
+  OpenMap();
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+  app->Tap("Back_Btn");
+  EXPECT_TRUE(app->SeesText(UIMapPopUp::BACK_ERROR_MSG));
+  app->Tap("확인");
+  WaitForPins();
+
+  server.Refuse("AI009", "fail", "이벤트 목록을 불러오지 못했습니다.");
+  map->GetNormalState().RequestGetAllStoreDatas();
+  app->WaitForText("이벤트 목록을 불러오지 못했습니다.");
+  app->Tap("확인");
+  app->Tap("Back_Btn");
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UIMapPopUp>());
+}
+
+TEST_F(MapPopup, PinsArriveOneAtATimeAndARefreshReplacesThemAll) {
+  auto& live = OpenLiveMap();
+  const std::vector<MapPinBase::PIN_TYPE> refreshed{MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE};
+  std::map<MapPinBase::PIN_TYPE, size_t> before;
+  for (const auto kind : refreshed) {
+    before[kind] = PinCount(kind);
+    EXPECT_GT(before[kind], 0u) << static_cast<int>(kind);
+  }
+  EXPECT_EQ(PinCount(CHAR_TYPE), 1u);
+  EXPECT_EQ(PinCount(USER_TOKEN_TYPE), 0u);
+
+  live.MapRequestDataController()->RequestMapRangeData();
+  for (const auto kind : refreshed) EXPECT_EQ(PinCount(kind), 0u);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) > 0; });
+  app->Wait(NormalState::PIN_CREATE_DELAY / 2);
+  EXPECT_EQ(PinCount(MONSTER_TYPE), 1u);
+  app->Wait(NormalState::PIN_CREATE_DELAY);
+  EXPECT_EQ(PinCount(MONSTER_TYPE), 2u);
+  WaitForPins();
+  for (const auto kind : refreshed) EXPECT_EQ(PinCount(kind), before[kind]) << static_cast<int>(kind);
+}
+
+TEST_F(MapPopup, ReopeningWithExpiredMonstersShowsEachOnce) {
+  OpenLiveMap();
+  const size_t summoned = PinCount(BELT_MONSTER_TYPE);
+  ASSERT_GT(summoned, 0u);
+  HidePopup<UIMapPopUp>();
+  server.AdvanceClock(700);
+  app->Skip(700);
+  OpenLiveMap();
+  EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
+}
+
+TEST_F(MapPopup, AMonsterThatCannotBeHuntedTakesOnlyItsOwnPin) {
+  auto& live = OpenLiveMap();
+  ASSERT_FALSE(live.Pins(MONSTER_TYPE).empty());
+  const auto storeMonster = live.Pins(MONSTER_TYPE).front().As<MapHuntPin>();
+  // A summoned monster with the same number as the store's.
+  const auto twin = std::ranges::find_if(live.Pins(BELT_MONSTER_TYPE), [&](const Ref<MapPinBase>& pin) {
+    return pin.As<MapHuntPin>()->Idx() == storeMonster->Idx();
+  });
+  ASSERT_NE(twin, live.Pins(BELT_MONSTER_TYPE).end());
+  const size_t summoned = PinCount(BELT_MONSTER_TYPE);
+  const size_t stores = PinCount(MONSTER_TYPE);
+
+  twin->As<MapHuntPin>()->ErrorMonsterMsg(storeMonster->Idx());
+  EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned - 1);
+  EXPECT_EQ(PinCount(MONSTER_TYPE), stores);
+  storeMonster->ErrorMonsterMsg(storeMonster->Idx());
+  EXPECT_EQ(PinCount(MONSTER_TYPE), stores - 1);
+}
+
+TEST(PinFilters, ShowTheKindsThatTheyName) {
+  struct Case {
+    PinFilter filter;
+    std::vector<MapPinBase::PIN_TYPE> shown;
+  };
+  const std::vector<Case> cases{
+      {PinFilter::TOTAL_TYPE,
+       {MONSTER_TYPE, BELT_MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE, USER_TOKEN_TYPE, BOSS_TYPE, RANDOM_TOKEN_TYPE}},
+      {PinFilter::MONSTER_TYPE, {BELT_MONSTER_TYPE, BOSS_TYPE}},
+      {PinFilter::TOKEN_TYPE, {BOSS_TYPE, RANDOM_TOKEN_TYPE}},
+      {PinFilter::EVENT_TYPE, {MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE, BOSS_TYPE}},
+      {PinFilter::SELECT_EVENT_TYPE, {BOSS_TYPE}},
+  };
+  for (const Case& each : cases) {
+    for (int list = 0; list < static_cast<int>(MAX_TYPE); ++list) {
+      const auto kind = static_cast<MapPinBase::PIN_TYPE>(list);
+      const bool expected = kind == CHAR_TYPE || std::ranges::count(each.shown, kind) > 0;
+      EXPECT_EQ(IsShownBy(each.filter, kind), expected) << static_cast<int>(each.filter) << " " << list;
+    }
+  }
+  EXPECT_EQ(PinTypeOfEvent("Object_Token"), STORE_TOKEN_TYPE);
+  EXPECT_EQ(PinTypeOfEvent("AR_Token"), TOKEN_TYPE);
+  EXPECT_EQ(PinTypeOfEvent("Monster"), MONSTER_TYPE);
+  EXPECT_EQ(PinTypeOfEvent("Boss_Monster"), BOSS_TYPE);
+  EXPECT_EQ(PinTypeOfEvent("Sticker"), MAX_TYPE);
+}
+
+TEST_F(MapPopup, AFilterHidesWhatItDoesNotNameAndTheOneEventViewShowsOneEvent) {
+  auto& live = OpenLiveMap();
+  app->Tap("몬스터");
+  EXPECT_EQ(live.CurFilterType(), PinFilter::MONSTER_TYPE);
+  for (const auto& pin : live.Pins(MONSTER_TYPE)) EXPECT_FALSE(IsShown(pin));
+  for (const auto& pin : live.Pins(TOKEN_TYPE)) EXPECT_FALSE(IsShown(pin));
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(IsShown(pin));
+
+  // Pins made under a filter follow it.
+  live.MapRequestDataController()->RequestMapRangeData();
+  WaitForPins();
+  for (const auto& pin : live.Pins(STORE_TOKEN_TYPE)) EXPECT_FALSE(IsShown(pin));
+  app->Tap("전체");
+  for (const auto& pin : live.Pins(STORE_TOKEN_TYPE)) EXPECT_TRUE(IsShown(pin));
+
+  const auto chosen = live.Pins(MONSTER_TYPE).front();
+  const uint64_t event = *chosen->EventIdx();
+  live.VisibleEventPin(event, MONSTER_TYPE);
+  EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
+  for (const auto& pin : live.Pins(MONSTER_TYPE)) EXPECT_EQ(IsShown(pin), pin->EventIdx() == event);
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(IsShown(pin));
+  EXPECT_FALSE(app->Find("Total_Toggle")->Require<Toggle>()->IsOn());
+}
+
+TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
+  auto& live = OpenLiveMap();
+  const int events = live.GetNumberOfCells(*map->Child<RecyclingList>("Event_Scroller"));
+  ASSERT_GT(events, 0);
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::CLOSE_EVENT_TITLE_TEXT, events));
+  live.EventDropClick();
+  live.EventDropClick();
+  app->Wait(1);
+  EXPECT_EQ(live.CurEventAnimType(), NormalState::EVENT_ANIM_TYPE::OPEN_TYPE);
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, events));
+
+  app->Tap("자세히 보기");
+  app->WaitFor("UIMapEventDetailPopUp");
+  app->Tap("Map_Btn");
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UIMapEventDetailPopUp>());
+  EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
+}
+
+TEST_F(MapPopup, ClosingWhileLogosDownloadLeavesNothingToCallBack) {
+  server.Delay("/pictures/", 1500, Sandbox::kAlways);
+  OpenMap();
+  app->WaitUntil([&] { return server.Count("AI009") > 0; });
+  app->Wait(0.5);
+  HidePopup<UIMapPopUp>();
+  app->Wait(3);
+  app->WaitForIdle();
+  EXPECT_FALSE(FindOpenPopup<UIMapPopUp>());
+}
+
+TEST_F(MapPopup, ARefusedRespawnIsNeitherAnnouncedNorCharged) {
+  OpenLiveMap();
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  server.Refuse("AI810", "respawn_limit", "오늘의 재소환 횟수를 모두 사용했습니다.");
+  app->Tap("Regen_Btn");
+  app->Tap("Yes_Btn");
+  app->WaitForText("오늘의 재소환 횟수를 모두 사용했습니다.");
+  EXPECT_FALSE(app->SeesText(UIRespawnPopUp::RESPAWNED));
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt, 0);
+}
+
+TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
+  OpenLiveMap();
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  const auto serverPoints = static_cast<uint64_t>(server.Member()["points"].AsInt64());
+  const size_t summoned = PinCount(BELT_MONSTER_TYPE);
+  app->Tap("Regen_Btn");
+  const uint64_t price = std::stoull(app->TextOf("Price_Text"));
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  WaitForPins();
+  EXPECT_EQ(server.LastRequest("AI810").Value("type"), "1");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points - price);
+  EXPECT_EQ(static_cast<uint64_t>(server.Member()["points"].AsInt64()), serverPoints - price);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt, 1);
+  EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
+}
+
+// In the main scene, where the red dots are kept.
+class MapAtHome : public MapPopup {
+ protected:
+  void SetUp() override {
+    StartAtHome();
+    Provide<Permissions>(permissions);
+  }
+};
+
+TEST_F(MapAtHome, TheBadgesShowTheirRealStateFromTheStart) {
+  RedDotManager::Instance()->UpdateReddotState(RedDotManager::ReddotType::Boss, RedDotManager::ReddotState::Inactive);
+  RedDotManager::Instance()->UpdateReddotState(RedDotManager::ReddotType::Mileage, RedDotManager::ReddotState::Active);
+  OpenLiveMap();
+  EXPECT_FALSE(map->Child("BossReddot_Img")->ActiveSelf());
+  EXPECT_TRUE(map->Child("FixMonsterReddot_Img")->ActiveSelf());
+}
+
+using PreHunt = AppTest;
+
+TEST_F(PreHunt, ABossShowsItsOwnRowAndTheStartRunsOnce) {
+  SignIn();
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(0);
+  int started = 0;
+  auto& param = UIMonsterHuntingPopUp::Param();
+  param.SerialNo = 100000;
+  param.CallBack = {this, [&] { ++started; }};
+  ShowPopup<UIMonsterHuntingPopUp>(param);
+  app->Wait(0.5);
+  const auto* boss = Row<BossMonsterDataTable>(100000);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(app->TextOf("HP_Text"), Format("HP : {0}", boss->hp));
+  EXPECT_EQ(app->TextOf("LimitTime_Text"), Format("제한시간 : {0}", boss->gameplaytimevalue));
+  EXPECT_EQ(app->TextOf("Reward_Text"), Format("{0}", boss->lp));
+  EXPECT_EQ(app->TextOf("UsingBattery_Text"), Format("(  -{0})", boss->batteryvalue));
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "");
+  EXPECT_TRUE(app->Sees("Boss_Badge"));
+  app->Tap("Start_Btn");
+  app->Tap("Start_Btn");
+  EXPECT_EQ(started, 1);
+}
+
+// Counts the presses that reach it.
+class CountingPin final : public UIMapPinBase {
+ public:
+  void OnDown() override { ++downs; }
+  int downs = 0;
+};
+
+TEST(ScreenPins, APressSoonAfterTheLastOfAnyPinIsIgnored) {
+  Driver driver;
+  const auto first = SceneObject::Create("First")->AddComponent<CountingPin>();
+  const auto second = SceneObject::Create("Second")->AddComponent<CountingPin>();
+  driver.Step();
+  first->PinDown();
+  driver.Step();  // 1/60 s later
+  second->PinDown();
+  EXPECT_EQ(first->downs + second->downs, 1);
+  driver.Step(2);
+  second->PinDown();
+  EXPECT_EQ(second->downs, 1);
+}
+
+}  // namespace
+}  // namespace Trovi

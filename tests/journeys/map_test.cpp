@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/world/bounds.h"
+#include "engine/world/camera.h"
+#include "map/data/map_request_data_controller.h"
+#include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/monster_pins.h"
+#include "map/popup/normal_state.h"
+#include "platform/map/map_view.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using enum MapPinBase::PIN_TYPE;
+using NormalState = UIMapPopUp::NormalState;
+
+constexpr char kTooFar[] = "레이더 밖";
+
+class Map : public AppTest {
+ protected:
+  // The home page has no door to the map of its own yet, so the journey opens it as that door would.
+  NormalState& OpenMapFromHome() {
+    StartAtHome();
+    UIMapPopUp::Open();
+    map = FindOpenPopup<UIMapPopUp>();
+    app->WaitFor("Controls");
+    WaitForPins();
+    return map->GetNormalState();
+  }
+  void WaitForPins() {
+    app->WaitForIdle();
+    app->WaitUntil([&] { return map->GetNormalState().Queue().empty(); });
+    app->Wait(0.5);
+  }
+  const std::vector<Ref<MapPinBase>>& Pins(MapPinBase::PIN_TYPE kind) const { return map->GetNormalState().Pins(kind); }
+  void TapPin(const Ref<MapPinBase>& pin) {
+    const Vector3 centre = pin->Collider()->WorldBounds().center;
+    const Vector3 point = Camera::Main()->WorldToScreen(centre);
+    app->TapAt({point.x, point.y});
+  }
+  double KmFromPlayer(const Ref<MapPinBase>& pin) const {
+    return Geo::Distance(GeoPoint(pin->Pos()), GeoPoint(map->GetNormalState().GetOwnerPos()));
+  }
+  // No pin of any kind stands twice at one place.
+  void ExpectNoPinDoubled() const {
+    for (int kind = 0; kind < static_cast<int>(MAX_TYPE); ++kind) {
+      std::set<std::pair<float, float>> places;
+      for (const auto& pin : Pins(static_cast<MapPinBase::PIN_TYPE>(kind))) {
+        EXPECT_TRUE(places.insert({pin->Pos().x, pin->Pos().y}).second) << "kind " << kind;
+      }
+    }
+  }
+
+  Ref<UIMapPopUp> map;
+};
+
+TEST_F(Map, FromHomeThePlayerWalksToASummonedMonsterAndGetsReadyToHuntIt) {
+  auto& live = OpenMapFromHome();
+  for (const auto kind : {CHAR_TYPE, MONSTER_TYPE, BELT_MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE}) {
+    EXPECT_FALSE(Pins(kind).empty()) << static_cast<int>(kind);
+  }
+  ExpectNoPinDoubled();
+  app->Shot("map");
+
+  // The farthest summoned monster lies outside the radar.
+  auto far = Pins(BELT_MONSTER_TYPE).front();
+  for (const auto& pin : Pins(BELT_MONSTER_TYPE)) {
+    if (KmFromPlayer(pin) > KmFromPlayer(far)) far = pin;
+  }
+  const int64_t quarry = far.As<MapHuntPin>()->Idx();
+  TapPin(far);
+  app->WaitForText(kTooFar);
+  app->Shot("map-too-far");
+  app->Tap("확인");
+
+  // Walking there moves the player, and the map follows.
+  const GeoPoint target(far->Pos());
+  phone.location->MoveTo(target);
+  app->Wait(1);
+  EXPECT_LT(Geo::Distance(GeoPoint(live.GetOwnerPos()), target), 0.01);
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), target), 0.01);
+  app->WaitForIdle();
+  ExpectNoPinDoubled();
+
+  const auto again = std::ranges::find_if(
+      Pins(BELT_MONSTER_TYPE), [&](const Ref<MapPinBase>& pin) { return pin.As<MapHuntPin>()->Idx() == quarry; });
+  ASSERT_NE(again, Pins(BELT_MONSTER_TYPE).end());
+  TapPin(*again);
+  app->WaitFor("UIMonsterHuntingPopUp");
+  app->Shot("pre-hunt");
+  EXPECT_THAT(app->TextOf("HP_Text"), testing::StartsWith("HP : "));
+}
+
+TEST_F(Map, ARespawnBringsNewMonstersAndChargesOnce) {
+  OpenMapFromHome();
+  const int64_t points = server.Member()["points"].AsInt64();
+  const size_t summoned = Pins(BELT_MONSTER_TYPE).size();
+  app->Tap("Regen_Btn");
+  app->WaitFor("UIRespawnPopUp");
+  app->Shot("respawn");
+  const int64_t price = std::stoll(app->TextOf("Price_Text"));
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  app->Tap("확인");
+  WaitForPins();
+  EXPECT_EQ(server.Count("AI810"), 2);
+  EXPECT_EQ(server.Member()["points"].AsInt64(), points - price);
+  EXPECT_EQ(static_cast<int64_t>(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()), points - price);
+  EXPECT_EQ(Pins(BELT_MONSTER_TYPE).size(), summoned);
+  ExpectNoPinDoubled();
+}
+
+TEST_F(Map, TheDrawerLeadsToAnEventAndItsPinsAlone) {
+  auto& live = OpenMapFromHome();
+  app->Tap("EventDrop_Btn");
+  app->Wait(1);
+  app->Shot("drawer");
+  app->Tap("자세히 보기");
+  app->WaitFor("UIMapEventDetailPopUp");
+  app->Wait(1);
+  app->Shot("event-detail");
+  app->Tap("Map_Btn");
+  app->Wait(0.5);
+  EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
+  app->Shot("one-event");
+  app->Tap("이벤트");
+  EXPECT_EQ(live.CurFilterType(), PinFilter::EVENT_TYPE);
+  app->Shot("event-filter");
+}
+
+TEST_F(Map, ClosingWithRequestsAndDownloadsUnderWayIsClean) {
+  server.Delay("/pictures/", 2000, Sandbox::kAlways);
+  server.Delay("/tiles/", 2000, Sandbox::kAlways);
+  StartAtHome();
+  UIMapPopUp::Open();
+  map = FindOpenPopup<UIMapPopUp>();
+  app->WaitFor("Controls");
+  server.Delay("AI216", 2000);
+  map->GetNormalState().MapRequestDataController()->RequestMapRangeData();
+  app->Step(3);
+  // The back key closes the map without waiting for anything.
+  app->Back();
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UIMapPopUp>());
+  app->Wait(3);
+  app->WaitForIdle();
+  app->WaitFor("Home_Page");
+}
+
+TEST_F(Map, MissingOrBrokenTilesLeaveTheMapUsable) {
+  server.Fault("/tiles/", "cut", 4);
+  server.Fault("/tiles/", "status", Sandbox::kAlways, Json::Parse(R"({"status": 404})"));
+  auto& live = OpenMapFromHome();
+  EXPECT_FALSE(Pins(BELT_MONSTER_TYPE).empty());
+  app->Shot("map-without-tiles");
+
+  const GeoPoint before = map->MapView()->Center();
+  app->Drag(Vector2{225, 300}, Vector2{150, 230});
+  app->Wait(1);
+  EXPECT_GT(Geo::Distance(map->MapView()->Center(), before), 0.01);
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::POSTION_TYPE);
+  app->Tap("GPS_Btn");
+  app->Wait(0.5);
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), GeoPoint(live.GetOwnerPos())), 0.001);
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
+}
+
+}  // namespace
+}  // namespace Trovi
