@@ -19,13 +19,15 @@ using enum MapPinBase::PIN_TYPE;
 using NormalState = UIMapPopUp::NormalState;
 
 constexpr char kTooFar[] = "레이더 밖";
+constexpr char kMapShortcut[] = "포인트 획득(지도)";
 
 class Map : public AppTest {
  protected:
-  // The home page has no door to the map of its own yet, so the journey opens it as that door would.
   NormalState& OpenMapFromHome() {
     StartAtHome();
-    UIMapPopUp::Open();
+    app->ScrollTo("Reward", kMapShortcut);
+    app->Tap(kMapShortcut);
+    app->WaitFor("UIMapPopUp");
     map = FindOpenPopup<UIMapPopUp>();
     app->WaitFor("Controls");
     WaitForPins();
