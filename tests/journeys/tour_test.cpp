@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/text.h"
 #include "engine/scene/gallery.h"
+#include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 
@@ -82,3 +84,35 @@ TEST(Tour, Home) {
 
 }  // namespace
 }  // namespace engine
+
+namespace Trovi {
+namespace {
+
+TEST(Tour, Map) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  app.ScrollTo("Reward", "포인트 획득(지도)");
+  app.Tap("포인트 획득(지도)");
+  app.WaitFor("Controls");
+  app.WaitForIdle();
+  const auto map = FindOpenPopup<UIMapPopUp>();
+  app.WaitUntil([&] { return map->GetNormalState().Queue().empty(); });
+  app.Wait(1);
+  app.Shot("map");
+  app.Tap("EventDrop_Btn");
+  app.Wait(1);
+  app.Shot("map-drawer");
+  app.Tap("자세히 보기");
+  app.Wait(1);
+  app.Shot("map-event");
+  app.Tap("Map_Btn");
+  app.Wait(1);
+  app.Shot("map-one-event");
+  app.Tap("Regen_Btn");
+  app.Wait(1);
+  app.Shot("map-respawn");
+}
+
+}  // namespace
+}  // namespace Trovi
