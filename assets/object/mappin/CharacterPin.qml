@@ -2,7 +2,7 @@ import QtQuick
 import kit
 import kit3d
 
-// The player: Pibbo inside the radar, the earn circle around it turning its sweep. Pibbo is about 56 units tall and
+// The player: Pibbo inside the radar, the earn circle around it turning its sweep. Pibbo is about 64 units tall and
 // models its face towards +z.
 Group3D {
     script: "MapCharacterPin"
@@ -31,7 +31,7 @@ Group3D {
 
     Animator {
         objectName: "Figure"
-        scale: Qt.vector3d(56, 56, 56)
+        scale: Qt.vector3d(64, 64, 64)
         controller: ({
             states: [{ name: "Idle" }, { name: "Walk" }],
             transitions: [{ from: "Idle", to: "Walk", when: { Walk: 1 } }, { from: "Walk", to: "Idle", when: { Walk: 0 } }]
@@ -39,6 +39,8 @@ Group3D {
 
         Group3D {
             id: body
+            // Leant back towards the map's camera, which looks down on it.
+            eulerRotation.x: -35
 
             // Feet, then the round violet body with its lilac belly.
             Sphere { id: leftFoot; x: -0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }

@@ -10,6 +10,7 @@
 #include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/map_object_click_manager.h"
 #include "map/pins/map_pin_pull_manager.h"
@@ -225,6 +226,44 @@ TEST_F(PinTest, AHuntStartsForTheMonsterThatWasTappedWhateverThePinBecomesLater)
   const auto* boss = Row<BossMonsterDataTable>(100000);
   ASSERT_TRUE(boss);
   EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries - boss->batteryvalue);
+}
+
+TEST_F(PinTest, AMonsterThatTheServerWillNotHuntLeavesTheMapAndCostsNothing) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 1;
+  auto& belt = MapBeltMonsterPin::Param();
+  belt.Idx = 4;
+  belt.Serialno = 1;
+  const Ref<MapBeltMonsterPin> pin = Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.1));
+  std::vector<int64_t> gone;
+  pin->ErrorMonsterMsg = {this, [&](int64_t idx) { gone.push_back(idx); }};
+  const uint32_t batteries = BatteryManager::Instance()->Data().battery_quantity;
+  server.Refuse("AI820", "monster_empty", "몬스터가 이미 사라졌습니다.");
+  pin->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitForText("몬스터가 이미 사라졌습니다.");
+  EXPECT_EQ(gone, std::vector<int64_t>{4});
+  EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries);
+  EXPECT_EQ(CurrentHunt().GameSessionID, "");
+}
+
+TEST_F(PinTest, TheCameraOrbitsTheTargetAndItsAngleWrapsRound) {
+  const Ref<SceneObject> camera = SceneObject::Create("OrbitCamera", scene);
+  const Ref<MapCameraMoveCtrl> orbit = camera->AddComponent<MapCameraMoveCtrl>();
+  auto& me = MapCharacterPin::Param();
+  const Ref<MapCharacterPin> player = Make<MapCharacterPin>(PIN_TYPE::CHAR_TYPE, me);
+  orbit->Init(player->CamTarget(), player->CamInitDummy());
+  const float distance = Distance(camera->Position(), player->CamTarget()->Position());
+  orbit->AddDestY(-5);
+  EXPECT_FLOAT_EQ(orbit->DestY(), 355);
+  orbit->AddDestY(10);
+  EXPECT_FLOAT_EQ(orbit->DestY(), 5);
+  orbit->AddDestY(85);
+  app->Wait(5);
+  EXPECT_NEAR(Distance(camera->Position(), player->CamTarget()->Position()), distance, 0.1);
+  // A quarter turn round the vertical: the camera, which began south of the player, now stands to the west or east.
+  const Vector3 offset = camera->Position() - player->CamTarget()->Position();
+  EXPECT_LT(std::abs(offset.z), 5);
+  EXPECT_GT(std::abs(offset.x), 100);
 }
 
 }  // namespace
