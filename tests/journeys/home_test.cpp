@@ -72,6 +72,26 @@ class Home : public AppTest {
   const std::string lastLatestVideo = "비 오는 날엔 쌀국수 #맛집";
 };
 
+TEST_F(Home, ALoginLeadsThroughTheFirstVisitTipsToTheHomePage) {
+  Scenes::Load("SplashScene_new");
+  app->Tap("이미 계정이 있어요");
+  app->Type("input_id", "walker@trovi.example");
+  app->Type("input_pw", "trovi1234!");
+  app->Tap("btn_login");
+  app->WaitFor("TipNext_Btn");
+  app->Shot("home-first-visit");
+  for (int tip = 0; tip < 10 && app->Sees("TipNext_Btn"); ++tip) {
+    app->Tap("TipNext_Btn");
+    app->Wait(0.5);
+  }
+  EXPECT_FALSE(app->Sees("TipNext_Btn"));
+  app->WaitForText("큐알비");
+  EXPECT_EQ(app->TextOf("NickName_Text"), "산책왕");
+  EXPECT_EQ(Digits(), "__12500");
+  EXPECT_EQ(app->TextOf("BannerCount_Text"), "1/5");
+  EXPECT_FALSE(app->Find("BestVideo_List")->GetComponent<RecyclingList>()->VisibleCells<Component>().empty());
+}
+
 TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   StartAtHome();
   EXPECT_EQ(app->TextOf("NickName_Text"), "산책왕");
@@ -87,6 +107,17 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   app->Wait(10);
   EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "티엠큐");
   EXPECT_EQ(app->TextOf("BannerCount_Text"), "2/5");
+  app->Drag("ADBannerPanel", {-400, 0});
+  app->Wait(1);
+  EXPECT_EQ(app->TextOf("BannerCount_Text"), "3/5");
+
+  // Coming back to the home page shows the next token at once.
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app->Tap("QRBPay_Toggle");
+  app->Tap("확인");
+  app->Tap("Home_Toggle");
+  app->Step(2);
+  EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "오를라");
 
   // Prices are asked for again 600 s after the last answer.
   EXPECT_EQ(server.Count("AI610"), 1);

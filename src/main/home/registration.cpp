@@ -4,6 +4,7 @@
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_list_cell.h"
+#include "main/shortcuts/animation_queue.h"
 #include "main/shortcuts/ui_short_cut_cell.h"
 
 namespace Trovi {
@@ -16,8 +17,8 @@ void OpenTab(SUB_TYPE tab) {
 }  // namespace
 
 void RegisterHome() {
-  RegisterComponents<UIHomePage, UIShortCutCell, UIShortcutCell, UIBestVideoCell, UIVideoListCell,
-                     UIVideoLoadingCell>();
+  RegisterComponents<UIHomePage, UIShortCutCell, UIShortcutCell, UIBestVideoCell, UIVideoListCell, UIVideoLoadingCell,
+                     AnimationQueue>();
 
   AddToGallery({"main/home_wallet", [] { OpenTab(SUB_TYPE::ELECTRONIC_WALLET_TYPE); }, GalleryEntry::Stage::Home});
   AddToGallery({"main/home_videos", [] { OpenTab(SUB_TYPE::VIDEO_TYPE); }, GalleryEntry::Stage::Home, 2});
