@@ -12,6 +12,10 @@
 #include "core/scene/application_pause_manager.h"
 #include "core/scene/loading_scene_ctl.h"
 #include "core/scene/scene_controller.h"
+#include "core/view_list/list_init_motion.h"
+#include "core/view_list/quarno_view_list.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "core/view_list/view_list_gallery.h"
 #include "engine/scene/gallery.h"
 
 namespace Trovi {
@@ -56,7 +60,9 @@ void RegisterCoreModule() {
   RegisterComponents<QuarnoMessageBox_new, ProgressLoading, LoadingSceneCTL>();
   RegisterComponents<ApplicationPauseManager, AceptScaleChange, GlobalConfigEditor>();
   RegisterComponents<MouseEventDispatcher, AnimationEventListener>();
+  RegisterComponents<QuarnoViewListUGUI, QuarnoViewListItemUGUI, QuarnoViewListInitMotionUGUI>();
   AddGalleryEntries();
+  AddViewListsToGallery();
 }
 
 }  // namespace Trovi

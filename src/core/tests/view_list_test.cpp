@@ -1,0 +1,310 @@
+#include <cmath>
+
+#include "core/tests/frame_test.h"
+#include "core/view_list/list_init_motion.h"
+#include "core/view_list/quarno_view_list.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+
+namespace Trovi {
+namespace {
+
+using Dir = QuarnoViewListUGUI::QUARNO_VIEWLIST_DIR_UGUI;
+using testing::ElementsAre;
+
+// Counts how often it is bound to a row.
+struct CountingItem : QuarnoViewListItemUGUI {
+  bool LoadImg(int row, bool refresh) override {
+    ++loads;
+    return QuarnoViewListItemUGUI::LoadImg(row, refresh);
+  }
+  int loads = 0;
+};
+
+// Writes down what the list says.
+struct Ear : Component {
+  void Heard(const QuarnoViewListClickItemEvent& event) {
+    heard->push_back(event.type + " " + std::to_string(event.i_clickedItemLoadIndex));
+  }
+  void HeardPlain(const CustomEvent& event) { heard->push_back(event.type); }
+  std::vector<std::string>* heard = nullptr;
+};
+
+ViewListRows Rows(int count) {
+  ViewListRows rows;
+  for (int i = 0; i < count; ++i) rows.push_back(std::make_shared<ViewListItemData>(i, Format("{0}_content", i)));
+  return rows;
+}
+
+// The screen is 450 pixels wide and the canvas 720 units: a unit is 0.625 pixels.
+constexpr float kPixelsPerUnit = 450.f / 720.f;
+
+class ViewListTest : public FrameTest {
+ protected:
+  ViewListTest() { RegisterComponents<CountingItem>(); }
+
+  // A vertical list at the canvas' top left, `pitches` items high, with items `itemHeight` units high.
+  Ref<QuarnoViewListUGUI> MakeList(float pitches, const std::string& settings = {}, float itemHeight = 200,
+                                   int perRow = 1) {
+    driver.Template(Format("Panel {{ script: 'CountingItem'; blocksPointer: true; width: {0}; height: {1} }}",
+                           600 / perRow, itemHeight),
+                    "test/Item");
+    const auto canvas = driver.Show(Format(
+        "Canvas {{ Item {{ objectName: 'List'; property string script: 'QuarnoViewListUGUI "
+        "QuarnoViewListInitMotionUGUI'; property bool blocksPointer: true; property string listItemRef: 'test/Item'; "
+        "property int i_wNum: {0}; width: 600; height: {1}; clip: true; {2} }} }}",
+        perRow, pitches * itemHeight, settings));
+    list = canvas->Child<QuarnoViewListUGUI>("List");
+    const auto ear = canvas->AddComponent<Ear>();
+    ear->heard = &heard;
+    list->AddEventListener(QuarnoViewListUGUI::S_CLICKED_ITEM_EVENT, ear, &Ear::Heard);
+    list->AddEventListener(QuarnoViewListUGUI::S_DOUBLECLICKED_ITEM_EVENT, ear, &Ear::Heard);
+    list->AddEventListener(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT, ear, &Ear::HeardPlain);
+    list->AddEventListener(QuarnoViewListUGUI::S_LIST_PRE_LIMITED_FLIKING_EVENT, ear, &Ear::HeardPlain);
+    return list;
+  }
+
+  // A point of the list `down` units below its top, in screen pixels.
+  static Vector2 At(float down) { return {300 * kPixelsPerUnit, 900 - down * kPixelsPerUnit}; }
+  // Drags from the middle of a 1000-unit list; positive `lines` move the finger up, on to later lines.
+  void DragLines(float lines, int frames = 10) { driver.Drag(At(500), At(500 - lines * 200), frames); }
+
+  Ref<CountingItem> Slot(int slot) const { return list->a_itemAry.at(slot).As<CountingItem>(); }
+
+  Ref<QuarnoViewListUGUI> list;
+};
+
+TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
+  struct Case {
+    float pitches;
+    int rows;
+    bool spring;
+    float start;
+    int visible;
+    float tail;
+    float minimum;
+    float placed;  // at once
+    float rest;    // once any spring-back is over
+  };
+  const Case cases[] = {
+      {4.5, 20, true, -100, 5, 0.5, -15.5, -17.5, -15.5},
+      {4.5, 20, false, -100, 5, 0.5, -15.5, -15.5, -15.5},
+      {4.5, 5, true, 0, 5, 0.5, -0.5, 0, 0},  // as many lines as are visible: only the hidden part of the last
+      {4.5, 3, true, 3, 5, 0.5, 0, 2, 0},     // everything fits
+      {5, 20, true, -6, 5, 0, -15, -6, -6},   // a view of whole lines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0} pitches, {1} rows, from {2}", c.pitches, c.rows, c.start));
+    MakeList(c.pitches, Format("property bool b_springEffect: {0}", c.spring ? "true" : "false"));
+    list->DataProvider(Rows(c.rows), "", c.start);
+    EXPECT_EQ(list->i_hNum, c.visible);
+    EXPECT_FLOAT_EQ(list->f_tailMargin, c.tail);
+    EXPECT_EQ(list->GetRollingHNum(), c.visible + 1);
+    EXPECT_EQ(list->a_itemAry.size(), static_cast<size_t>(c.visible + 1));
+    EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), c.minimum);
+    EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), c.placed);
+    driver.Wait(0.35);
+    EXPECT_NEAR(list->GetMoveCuePoint(), c.rest, 1e-4);
+  }
+}
+
+TEST_F(ViewListTest, ItemsBindTheRowsOfTheirLineAndHideBeyondTheData) {
+  MakeList(4, "", 200, 2);  // 4 visible rows of 2: 5 pooled lines, 10 items
+  list->DataProvider(Rows(40), "", -2.5f);
+  const auto seven = Slot(7);
+  EXPECT_FLOAT_EQ(seven->_f_lineIndex(), 0.5);
+  EXPECT_EQ(seven->_i_loadIndex(), 7);
+  EXPECT_FLOAT_EQ(seven->Object()->Get("y").AsFloat(), 100);  // half a line above the top
+  EXPECT_FLOAT_EQ(seven->Object()->Get("x").AsFloat(), 300);
+
+  list->SetMoveCuePoint(-4.5f);
+  list->MoveUpdate(false);
+  EXPECT_FLOAT_EQ(seven->_f_lineIndex(), 3.5);
+  EXPECT_EQ(seven->_i_loadIndex(), 17);
+
+  list->DataProvider(Rows(17), "", -4.5f, true);
+  EXPECT_EQ(seven->_i_loadIndex(), 17);
+  EXPECT_FALSE(seven->IsVisible());
+  EXPECT_TRUE(Slot(0)->IsVisible());
+}
+
+TEST_F(ViewListTest, OnlyAWrapOrARefreshBindsAnew) {
+  MakeList(4.5);
+  list->DataProvider(Rows(30));
+  const auto loads = [&] {
+    int sum = 0;
+    for (int slot = 0; slot < list->GetRollingHNum(); ++slot) sum += Slot(slot)->loads;
+    return sum;
+  };
+  const int before = loads();
+  list->SetMoveCuePoint(-0.5f);  // slot 0 stands half out of view, on line -0.5
+  list->MoveUpdate(false);
+  EXPECT_EQ(loads(), before);
+  list->SetMoveCuePoint(-1.25f);  // it has wrapped to the bottom
+  list->MoveUpdate(false);
+  EXPECT_EQ(loads(), before + 1);
+  EXPECT_EQ(Slot(0)->_i_loadIndex(), 6);
+  list->Refresh();
+  EXPECT_EQ(loads(), before + 1 + list->GetRollingHNum());
+}
+
+TEST_F(ViewListTest, ATapCountsUnlessTheFingerMovedSixUnitsAlongTheList) {
+  MakeList(5);
+  list->DataProvider(Rows(20));
+  list->Active(true);
+  driver.TapAt(At(300));             // row 1
+  driver.Drag(At(300), At(295), 3);  // 5 units
+  driver.Wait(0.5);
+  driver.Drag(At(300), At(293), 3);  // 7 units: a drag
+  driver.Wait(0.5);
+  EXPECT_THAT(heard, ElementsAre("clickedItemEvent 1", "doubleClickedItemEvent 1"));
+  EXPECT_NEAR(list->GetMoveCuePoint(), -0.06, 1e-3);  // a slow release does not flick
+
+  heard.clear();
+  driver.TapAt(At(100));
+  driver.TapAt(At(300));  // another item at once: two taps
+  list->Active(false);
+  driver.TapAt(At(300));
+  EXPECT_THAT(heard, ElementsAre("clickedItemEvent 0", "clickedItemEvent 1"));
+}
+
+TEST_F(ViewListTest, ASnapMovesOneLineFromWhereTheTouchBegan) {
+  struct Case {
+    float from;
+    float lines;  // dragged, up positive
+    float to;
+    double seconds;  // of the glide after the release
+    bool pastAnEnd;
+  };
+  const Case cases[] = {
+      {-3, 0.3f, -4, 0.42, false}, {-3, -0.3f, -2, 0.42, false}, {-3, 0.05f, -3, 0.03, false},
+      {-3, 2.6f, -4, 0.96, false}, {-15, 0.3f, -15, 0.18, true}, {-15, 0.2f, -15, 0.12, false},
+      {0, -0.3f, 0, 0.18, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0} dragged by {1}", c.from, c.lines));
+    heard.clear();
+    MakeList(5, "property bool b_snapSlide: true");
+    list->DataProvider(Rows(20), "", c.from);
+    list->Active(true);
+    DragLines(c.lines);
+    EXPECT_NEAR(list->GetMoveCuePoint(), c.from - c.lines, 1e-3);
+    driver.Wait(c.seconds - 0.05);
+    if (c.seconds > 0.1) {
+      EXPECT_GT(std::abs(list->GetMoveCuePoint() - c.to), 1e-3);
+    }
+    driver.Wait(0.1);
+    EXPECT_NEAR(list->GetMoveCuePoint(), c.to, 1e-4);
+    EXPECT_EQ(heard.size(), c.pastAnEnd ? 1u : 0u);
+  }
+  EXPECT_THAT(heard, ElementsAre("listDragPreLimitedFlickingEvent"));
+}
+
+TEST_F(ViewListTest, AFlickSlowsByFrictionAndATouchStopsIt) {
+  MakeList(5);
+  list->DataProvider(Rows(200));
+  list->Active(true);
+  DragLines(0.5f, 2);  // 50 units a frame: 0.75 lines a frame at the release
+  // It moves 0.75 x 0.95^k in its k-th frame, and stops in the first whose move is below 0.01, the 85th.
+  const float glide = 0.75f * 0.95f * (1 - std::pow(0.95f, 85.f)) / 0.05f;
+  driver.Wait(2);
+  EXPECT_NEAR(list->GetMoveCuePoint(), -0.5f - glide, 1e-3);
+
+  DragLines(0.5f, 2);
+  driver.Wait(0.1);
+  const auto held = list->GetMoveCuePoint();
+  driver.Drag(At(500), At(500), 20);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), held);
+}
+
+TEST_F(ViewListTest, AFlickThatHitsTheEndAsksOnceForMoreAndComesBack) {
+  MakeList(5);
+  list->DataProvider(Rows(20), "", -14);
+  list->Active(true);
+  DragLines(0.2f, 2);  // gently: it passes the end by less than two lines
+  driver.Wait(2);
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_NEAR(list->GetMoveCuePoint(), -15, 0.01);
+
+  DragLines(1.5f, 2);
+  driver.Wait(2);
+  EXPECT_THAT(heard, ElementsAre("listDragNextLimitedFlikingEvent"));
+  EXPECT_NEAR(list->GetMoveCuePoint(), -15, 0.01);
+}
+
+TEST_F(ViewListTest, WithoutTheSpringADragStopsAtTheEnds) {
+  MakeList(5, "property bool b_springEffect: false");
+  list->DataProvider(Rows(20));
+  list->Active(true);
+  Input::PostPointer(Input::Button::Primary, At(500), true);
+  driver.Step();
+  for (const float down : {600.f, 700.f, 800.f}) {
+    Input::PostPointer(Input::Button::Primary, At(down), true);
+    driver.Step();
+    EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), 0);
+  }
+  // A flick still pulls past the end, and comes back.
+  Input::PostPointer(Input::Button::Primary, At(900), false);
+  driver.Step();
+  EXPECT_GT(list->GetMoveCuePoint(), 0.5);
+  driver.Wait(1);
+  EXPECT_NEAR(list->GetMoveCuePoint(), 0, 0.01);
+}
+
+TEST_F(ViewListTest, ASidewaysTouchBlocksSlidesUntilItEnds) {
+  MakeList(5);
+  list->DataProvider(Rows(20));
+  list->Active(true);
+  Input::PostPointer(Input::Button::Primary, At(500), true);
+  driver.Step();
+  for (const float x : {10.f, 20.f}) {
+    Input::PostPointer(Input::Button::Primary, At(500) + Vector2(x, 0), true);
+    driver.Step();
+  }
+  list->SlideCuePoint(-3, 0.2f);
+  driver.Wait(0.3);
+  EXPECT_TRUE(driver.Logged("SlideCuePoint exception current dragging is true"));
+  Input::PostPointer(Input::Button::Primary, At(500) + Vector2(20, 0), false);
+  driver.Step(2);
+  list->SlideCuePoint(-3, 0.2f);
+  driver.Wait(0.3);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
+}
+
+TEST_F(ViewListTest, TheOpeningMotionEnablesTheListWhenLineZeroIsIn) {
+  MakeList(5);  // six pooled lines
+  list->DataProvider(Rows(30));
+  list->StartInitSlideMotion();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Slot(0)->IsVisible());  // the last line comes first
+  EXPECT_TRUE(Slot(5)->IsVisible());
+  driver.Wait(0.1);
+  EXPECT_LT(Slot(0)->Object()->Get("y").AsFloat(), 0);  // coming down from above
+  driver.Wait(0.25);
+  EXPECT_FALSE(list->_b_enabled());
+  driver.Wait(0.05);
+  EXPECT_TRUE(list->_b_enabled());
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
+  driver.Wait(0.1);
+  for (int slot = 0; slot < 6; ++slot) EXPECT_NEAR(Slot(slot)->Object()->Get("y").AsFloat(), 200 * slot, 0.5);
+
+  list->StartExitSlideMotion();
+  EXPECT_FALSE(list->_b_enabled());
+  driver.Wait(0.6);
+  for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(Slot(slot)->IsVisible());
+}
+
+TEST_F(ViewListTest, AnOpeningOfLessThanOneLineStillEnds) {
+  MakeList(5, "", 200, 3);
+  list->DataProvider(Rows(2));
+  list->StartInitSlideMotion();
+  driver.Wait(1);
+  EXPECT_TRUE(list->_b_enabled());
+  EXPECT_TRUE(Slot(1)->IsVisible());
+  EXPECT_FALSE(Slot(2)->IsVisible());
+  EXPECT_FLOAT_EQ(Slot(1)->Object()->Get("y").AsFloat(), 0);
+}
+
+}  // namespace
+}  // namespace Trovi
