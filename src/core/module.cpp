@@ -1,7 +1,19 @@
 #include "core/module.h"
 
 #include "core/config/global_config_editor.h"
+#include "core/effects/animation_gif.h"
+#include "core/effects/effects_gallery.h"
+#include "core/effects/input_relays.h"
+#include "core/effects/nine_slice_frame.h"
+#include "core/effects/rotators.h"
+#include "core/effects/rubber_effect.h"
+#include "core/effects/scroll_rect_extand.h"
+#include "core/effects/text_gradient.h"
 #include "core/events/event_relays.h"
+#include "core/motion/button_scale.h"
+#include "core/motion/elastic_motion.h"
+#include "core/motion/motion_gallery.h"
+#include "core/motion/slide_motion.h"
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
 #include "core/popup/notices.h"
@@ -61,8 +73,17 @@ void RegisterCoreModule() {
   RegisterComponents<ApplicationPauseManager, AceptScaleChange, GlobalConfigEditor>();
   RegisterComponents<MouseEventDispatcher, AnimationEventListener>();
   RegisterComponents<QuarnoViewListUGUI, QuarnoViewListItemUGUI, QuarnoViewListInitMotionUGUI>();
+  RegisterComponents<QuarnoElasticMove, QuarnoElasticScale, QuarnoElasticScaleUGUI, QuarnoButtonScale,
+                     QuarnoButtonScaleUGUI>();
+  RegisterComponents<SlideMotion, ElasticSlideMotion, BGFadeTransition>();
+  RegisterComponents<UIScale9Grid, UITextGradient, UIProgressAutoRotate, UIRotate, AudoSelfRotate, RotateY,
+                     AnimationGif, UIScrollRectExtand>();
+  RegisterComponents<UIEventReciever, DoubleTouchDetect, TouchDelegatorTrovi, SelfInactive, SelfDestroyTrovi,
+                     AutoDestroy_Quarno, RubberEffect_quarno>();
   AddGalleryEntries();
   AddViewListsToGallery();
+  AddMotionsToGallery();
+  AddEffectsToGallery();
 }
 
 }  // namespace Trovi

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+Page {
+    script: "SampleEffects"
+    title: "꾸밈 효과"
+    color: Theme.card
+    footer: PrimaryButton { objectName: "Replay_Btn"; text: "그러데이션 옮기기"; icon: "gradient" }
+
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        spacing: 2 * Theme.gap
+
+        Heading { text: "글자 그러데이션" }
+        Label {
+            objectName: "Sideways_Txt"
+            script: "UITextGradient"
+            property var gradient: [[0, "#5B4BFF"], [0.5, "#F03E3E"], [1, "#FFB020"]]
+            text: "오늘도 동네 한 바퀴!"
+            size: Theme.heroSize
+            bold: true
+            color: Theme.white
+        }
+        Label {
+            objectName: "Upwards_Txt"
+            script: "UITextGradient"
+            property string gradientType: "Vertical"
+            property string blendMode: "Override"
+            property var gradient: [[0, "#12B886"], [1, "#5B4BFF"]]
+            text: "보물 찾기\n이벤트\n진행 중"
+            size: Theme.titleSize
+            bold: true
+        }
+        Divider {}
+        Heading { text: "돌아가는 것들" }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 5 * Theme.gap
+
+            ColumnLayout {
+                spacing: Theme.gap
+                Icon { objectName: "Waiting_Icon"; script: "UIProgressAutoRotate"; name: "autorenew"; size: 96; color: Theme.brand; Layout.alignment: Qt.AlignHCenter }
+                Caption { text: "한 칸씩"; Layout.alignment: Qt.AlignHCenter }
+            }
+            ColumnLayout {
+                spacing: Theme.gap
+                Icon { objectName: "Sync_Icon"; script: "UIRotate"; name: "sync"; size: 96; color: Theme.good; Layout.alignment: Qt.AlignHCenter }
+                Caption { text: "빠르게"; Layout.alignment: Qt.AlignHCenter }
+            }
+            ColumnLayout {
+                spacing: Theme.gap
+                Picture { objectName: "Star_Pic"; script: "AudoSelfRotate"; property real f_rotateAng: 45; source: "art/particles/star"; tint: Theme.points; Layout.preferredWidth: 96; Layout.preferredHeight: 96; Layout.alignment: Qt.AlignHCenter }
+                Caption { text: "천천히"; Layout.alignment: Qt.AlignHCenter }
+            }
+            ColumnLayout {
+                spacing: Theme.gap
+                Picture {
+                    objectName: "Challenge_Gif"
+                    script: "AnimationGif"
+                    property var a_aniSpriate: ["art/pibbo/idle", "art/pibbo/wave", "art/pibbo/happy"]
+                    property real f_endframeInterval: 1
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 120
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Caption { text: "그림 넘기기"; Layout.alignment: Qt.AlignHCenter }
+            }
+        }
+    }
+}

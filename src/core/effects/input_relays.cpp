@@ -1,0 +1,127 @@
+#include "core/effects/input_relays.h"
+
+#include <algorithm>
+
+#include "engine/base/format.h"
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "engine/world/collider.h"
+#include "engine/world/particle_system.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kClickCountForgotten = 1;
+constexpr double kTapCountForgotten = 1;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  const Vector3 gap = a.center - b.center;
+  const Vector3 reach = (a.size + b.size) * 0.5f;
+  return std::abs(gap.x) <= reach.x && std::abs(gap.y) <= reach.y && std::abs(gap.z) <= reach.z;
+}
+
+bool IsTrigger(const Collider& collider) { return collider.Object()->Get("isTrigger").AsBool(); }
+
+}  // namespace
+
+void UIEventReciever::EventProcess(EVENT_TYPE type, const PointerEvent& eventData) {
+  if (const OnEvent& handler = Slot(type)) handler(type, eventData, ExtraData);
+}
+
+// A second click within the delay is a double click. One later than a second but within one is not, and leaves the
+// count at two, so that the third only clears it.
+void UIEventReciever::OnPointerClick(const PointerEvent& eventData) {
+  EventProcess(EVENT_TYPE::CLICK, eventData);
+  const double now = Time::Now();
+  if (++_clicked == 1) _doubleClickTimer = now;
+  if (_clicked > 1 && now - _doubleClickTimer < _doubleClickDelay) {
+    _doubleClickTimer = 0;
+    _clicked = 0;
+    EventProcess(EVENT_TYPE::DOUBLE_CLICK, eventData);
+    return;
+  }
+  if (_clicked > 2 || now - _doubleClickTimer > kClickCountForgotten) _clicked = 0;
+}
+
+bool UIEventReciever::AcceptsDrag(Vector2) const {
+  return std::ranges::any_of(std::array{EVENT_TYPE::BEGIN_DRAG, EVENT_TYPE::DRAG, EVENT_TYPE::END_DRAG},
+                             [&](EVENT_TYPE type) { return static_cast<bool>(EventMsgs[static_cast<size_t>(type)]); });
+}
+
+void UIEventReciever::OnDestroy() {
+  for (OnEvent& slot : EventMsgs) slot = nullptr;
+}
+
+void DoubleTouchDetect::Start() {
+  f_distanceThreshouldTouches = f_doubleClickDetectDistanceRatio * Screen::Size().y;
+  Log::Debug(Format("f_distanceThreshouldTouches:{0}", f_distanceThreshouldTouches));
+}
+
+void DoubleTouchDetect::Update() {
+  const Input::Pointer& first = Input::Primary();
+  const Input::Pointer& second = Input::Secondary();
+  if (!first.released || !second.held) return;
+  const double now = Time::Now();
+  ++i_clickCnt;
+  if (now - f_clickedTime > kTapCountForgotten) {
+    i_clickCnt = 1;
+  } else if (i_clickCnt >= 2) {
+    if (now - f_clickedTime < f_doubleClickChkTime) {
+      const float distance = (first.position - second.position).Length();
+      Log::Debug(Format("distance:{0}", distance));
+      if (distance > f_distanceThreshouldTouches && onDoubleClickTouch) onDoubleClickTouch();
+      i_clickCnt = 0;
+    } else {
+      i_clickCnt = 1;
+    }
+  }
+  f_clickedTime = now;
+}
+
+void TouchDelegatorTrovi::Awake() { m_touchCollider = Object()->GetComponent<Collider>(); }
+
+void TouchDelegatorTrovi::FixedUpdate() {
+  if (!m_touchCollider || !m_touchCollider->IsActiveAndEnabled()) return;
+  const Bounds own = m_touchCollider->WorldBounds();
+  std::vector<Ref<Collider>> touching;
+  for (const Ref<Collider>& other : SceneObject::FindAllAnywhere<Collider>()) {
+    if (other == m_touchCollider || !other->IsActiveAndEnabled()) continue;
+    const Bounds theirs = other->WorldBounds();
+    if (!Overlap(own, theirs)) continue;
+    touching.push_back(other);
+    if (std::ranges::find(_touching, other) != _touching.end()) continue;
+    if (IsTrigger(*m_touchCollider) || IsTrigger(*other)) {
+      onTrigger(other);
+    } else {
+      onCollision({other, (own.center + theirs.center) * 0.5f});
+    }
+  }
+  _touching = std::move(touching);
+}
+
+Routine MonoExtension::DelayRoutine(Ref<Component>, double time, Action onDelayEnds) {
+  co_await Seconds(time);
+  if (onDelayEnds) onDelayEnds();
+}
+
+void SelfInactive::Awake() {
+  const auto particles = Object()->GetComponent<ParticleSystem>();
+  _particleDuration = (particles ? particles->Duration() : 0) - 0.05;
+}
+
+// The timer is never reset: shown again, the object hides at the next frame.
+void SelfInactive::Update() {
+  _timer += Time::UnscaledDelta();
+  if (_timer >= _particleDuration) Object()->SetActive(false);
+}
+
+void SelfDestroyTrovi::Start() {
+  StartRoutine(MonoExtension::DelayRoutine(this, delay, {this, [this] { Object()->Destroy(); }}));
+}
+
+void AutoDestroy_Quarno::Start() {
+  After(f_destroyTime, {this, [this] { Object()->Destroy(); }});
+}
+
+}  // namespace Trovi

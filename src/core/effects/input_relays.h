@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/base/enum_name.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_events.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Trovi {
+
+// Hands each pointer notice of its element to the handler in that notice's slot, and tells double clicks.
+// Drops are not told: the pointer events name no object that a drag ended over.
+class UIEventReciever final : public Component, public PressHandler, public DragHandler {
+ public:
+  enum class EVENT_TYPE { ENTER, EXIT, DOWN, UP, DRAG, BEGIN_DRAG, END_DRAG, DROP, CLICK, DOUBLE_CLICK, MAX_TYPE };
+  BOOST_DESCRIBE_NESTED_ENUM(EVENT_TYPE, ENTER, EXIT, DOWN, UP, DRAG, BEGIN_DRAG, END_DRAG, DROP, CLICK, DOUBLE_CLICK,
+                             MAX_TYPE)
+  using OnEvent = Callback<void(EVENT_TYPE, const PointerEvent&, const std::string&)>;
+
+  float _doubleClickDelay = 0.5f;
+  std::array<OnEvent, static_cast<size_t>(EVENT_TYPE::MAX_TYPE)> EventMsgs;
+  std::string ExtraData;
+
+  OnEvent& Slot(EVENT_TYPE type) { return EventMsgs[static_cast<size_t>(type)]; }
+  void EventProcess(EVENT_TYPE type, const PointerEvent& eventData);
+
+  void OnPointerDown(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::DOWN, eventData); }
+  void OnPointerEnter(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::ENTER, eventData); }
+  void OnPointerUp(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::UP, eventData); }
+  void OnPointerExit(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::EXIT, eventData); }
+  void OnPointerClick(const PointerEvent& eventData) override;
+  // It takes a drag only when it has a handler for one.
+  bool AcceptsDrag(Vector2 movement) const override;
+  void OnBeginDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::BEGIN_DRAG, eventData); }
+  void OnDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::DRAG, eventData); }
+  void OnEndDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::END_DRAG, eventData); }
+
+ private:
+  void OnDestroy() override;
+
+  double _doubleClickTimer = 0;
+  float _clicked = 0;
+};
+
+// Tells a double tap of two fingers held far apart: the first finger lifted twice within f_doubleClickChkTime while
+// the second stays down, at least f_doubleClickDetectDistanceRatio of the screen's height from it.
+class DoubleTouchDetect final : public Component {
+ public:
+  Action onDoubleClickTouch;
+  float f_doubleClickDetectDistanceRatio = 0.8f;
+  float f_doubleClickChkTime = 0.3f;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  int i_clickCnt = 0;
+  double f_clickedTime = 0;
+  float f_distanceThreshouldTouches = 0;
+};
+
+// The meeting of two colliders' boxes, for onCollision.
+struct Collision {
+  Ref<Collider> collider;  // the other one
+  Vector3 point;           // halfway between the two boxes' middles
+};
+using TriggerEventTrovi = Event<void(Ref<Collider>)>;
+using CollisionEventTrovi = Event<void(const Collision&)>;
+
+// Tells when another enabled collider's box first meets that of its own object, once a physics step: onTrigger when
+// either says `property bool isTrigger: true` in its template, onCollision otherwise.
+class TouchDelegatorTrovi final : public Component {
+ public:
+  TriggerEventTrovi onTrigger;
+  CollisionEventTrovi onCollision;
+
+ private:
+  void Awake() override;
+  void FixedUpdate() override;
+
+  Ref<Collider> m_touchCollider;
+  std::vector<Ref<Collider>> _touching;
+};
+
+// Static helpers for components.
+namespace MonoExtension {
+
+// Once started on a component, waits that long in game time and calls onDelayEnds.
+Routine DelayRoutine(Ref<Component> obj, double time, Action onDelayEnds);
+
+}  // namespace MonoExtension
+
+// Hides its object once its particle system has played, counted in real time from the object's creation.
+class SelfInactive final : public Component {
+  void Awake() override;
+  void Update() override;
+
+  double _timer = 0;
+  double _particleDuration = 0;
+};
+
+// Destroys its object `delay` seconds after it starts.
+class SelfDestroyTrovi final : public Component {
+ public:
+  float delay = 0;
+
+ private:
+  void Awake() override { delay = Object()->Get("delay").AsFloat(delay); }
+  void Start() override;
+};
+
+// Destroys its object f_destroyTime seconds after it starts.
+class AutoDestroy_Quarno final : public Component {
+ public:
+  float f_destroyTime = 3;
+
+ private:
+  void Awake() override { f_destroyTime = Object()->Get("f_destroyTime").AsFloat(f_destroyTime); }
+  void Start() override;
+};
+
+}  // namespace Trovi

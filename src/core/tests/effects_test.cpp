@@ -1,0 +1,290 @@
+#include <cmath>
+
+#include "core/effects/animation_gif.h"
+#include "core/effects/input_relays.h"
+#include "core/effects/nine_slice_frame.h"
+#include "core/effects/rotators.h"
+#include "core/effects/rubber_effect.h"
+#include "core/effects/text_gradient.h"
+#include "core/tests/frame_test.h"
+#include "engine/base/enum_name.h"
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/collider.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using Kind = UIEventReciever::EVENT_TYPE;
+using Rubber = RubberEffect_quarno;
+
+using EffectsTest = FrameTest;
+
+float Turn(const Ref<SceneObject>& object) { return object->LocalRotation().EulerAngles().z; }
+
+// How many steps a spring pulled one unit from its goal takes to come to rest there.
+int StepsToRest(float mass, float stiffness, float damping) {
+  Rubber::VertexRubber spring({1, 0, 0}, mass, stiffness, damping);
+  int steps = 0;
+  while (!spring.sleeping && steps < 1000) {
+    spring.Update({});
+    ++steps;
+  }
+  EXPECT_EQ(spring.pos, Vector3());
+  return steps;
+}
+
+TEST_F(EffectsTest, AFrameStretchesItsMiddlesAndGivesAnOddUnitToTheRight) {
+  const auto frame = driver.Show(R"(Item {
+      property string script: "UIScale9Grid"
+      width: 400; height: 300
+      Item { objectName: "top1"; width: 20; height: 30 }    Item { objectName: "top2"; width: 10; height: 30 }
+      Item { objectName: "top3"; width: 49; height: 30 }    Item { objectName: "top4"; width: 10; height: 30 }
+      Item { objectName: "top5"; width: 30; height: 30 }
+      Item { objectName: "center1"; width: 20; height: 10 } Item { objectName: "center2"; width: 10; height: 10 }
+      Item { objectName: "center3"; width: 30; height: 10 }
+      Item { objectName: "bottom1"; width: 20; height: 40 } Item { objectName: "bottom2"; width: 10; height: 40 }
+      Item { objectName: "bottom3"; width: 30; height: 40 }
+    })");
+  const auto grid = frame->GetComponent<UIScale9Grid>();
+  frame->Set("width", 200);
+  grid->setWinSize(200, 300);  // 200 - 20 - 49 - 30 leaves 101
+  const auto at = [&](const char* name) {
+    const auto slice = frame->Child(name);
+    return Format("{0},{1} {2}x{3}", slice->Get("x").AsFloat(), slice->Get("y").AsFloat(),
+                  slice->Get("width").AsFloat(), slice->Get("height").AsFloat());
+  };
+  EXPECT_EQ(at("top2"), "20,0 50x30");
+  EXPECT_EQ(at("top3"), "70,0 49x30");
+  EXPECT_EQ(at("top4"), "119,0 51x30");
+  EXPECT_EQ(at("top5"), "170,0 30x30");
+  EXPECT_EQ(at("center2"), "20,30 150x230");
+  EXPECT_EQ(at("center3"), "170,30 30x230");
+  EXPECT_EQ(at("bottom2"), "20,260 150x40");
+  EXPECT_EQ(at("bottom3"), "170,260 30x40");
+
+  frame->Child("top2")->Set("width", 1);
+  grid->updateSize();  // the window has kept its size
+  EXPECT_EQ(at("top2"), "20,0 1x30");
+  frame->Set("width", 250.6);
+  grid->updateSize();
+  EXPECT_EQ(grid->size, Vector2(250, 300));
+  EXPECT_EQ(at("top4"), "144,0 76x30");
+}
+
+TEST_F(EffectsTest, AGradientColoursEachCharacterByWhereItStands) {
+  const auto text = driver.Show(
+      "Label { script: 'UITextGradient'; property string gradientType: 'Vertical'; text: 'ab\\ncd'; color: '#FF0000' "
+      "}");
+  driver.Step();
+  // Multiplied into red: the bottom line darkest, the top one nearly red.
+  EXPECT_EQ(text->Require<Text>()->Value(),
+            "<color=#BF0000>a</color><color=#BF0000>b</color>\n<color=#400000>c</color><color=#400000>d</color>");
+  const auto gradient = text->GetComponent<UITextGradient>();
+  gradient->SetGradientType(UITextGradient::Type::Horizontal);
+  gradient->SetBlendMode(UITextGradient::Blend::Override);
+  gradient->SetEffectGradient(ColorGradient({{0, Color::Rgb(0x0000FF)}, {1, Color::Rgb(0x00FF00)}}));
+  gradient->SetOffset(0.25f);
+  gradient->SetText("abcd");
+  EXPECT_EQ(text->Require<Text>()->Value(),
+            "<color=#0000FF>a</color><color=#0020DF>b</color><color=#00609F>c</color><color=#009F60>d</color>");
+}
+
+TEST_F(EffectsTest, RotatorsTurnByTheirOwnClocks) {
+  const auto canvas = driver.Show(R"(Canvas {
+      Icon { objectName: "Steps"; script: "UIProgressAutoRotate"; name: "autorenew" }
+      Icon { objectName: "Fast"; script: "UIRotate"; name: "sync" }
+      Icon { objectName: "Slow"; script: "AudoSelfRotate"; property real f_rotateAng: 90; name: "star" }
+    })");
+  const auto steps = canvas->Child("Steps");
+  const float start = Turn(steps);
+  driver.Wait(0.85);  // each wait ends on a frame: 12 of them
+  EXPECT_NEAR(std::fmod(start - Turn(steps) + 360, 360), 90, 0.01);
+  Time::SetScale(0);
+  const float fast = Turn(canvas->Child("Fast"));
+  const float slow = Turn(canvas->Child("Slow"));
+  driver.Wait(0.1);
+  EXPECT_NEAR(std::fmod(fast - Turn(canvas->Child("Fast")) + 360, 360), 60, 1);  // 600 a second, in real time
+  EXPECT_FLOAT_EQ(Turn(canvas->Child("Slow")), slow);
+  Time::SetScale(1);
+}
+
+TEST_F(EffectsTest, AFrameLoopHoldsTheSecondToLastFrameLonger) {
+  const auto three =
+      driver
+          .Show(
+              "Picture { script: 'AnimationGif'; property var a_aniSpriate: ['art/pibbo/idle', 'art/pibbo/wave', "
+              "'art/pibbo/happy'] }")
+          ->GetComponent<AnimationGif>();
+  std::vector<size_t> shown;
+  for (int tenth = 0; tenth < 38; ++tenth) {
+    driver.Wait(0.1);
+    if (shown.empty() || shown.back() != three->ShownFrame()) shown.push_back(three->ShownFrame());
+    if (tenth == 28) {
+      EXPECT_EQ(three->ShownFrame(), 1u);  // from 0.5 s to 3 s
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre(0, 1, 2, 0));
+}
+
+class RelayTest : public FrameTest {
+ protected:
+  RelayTest() {
+    pad = driver
+              .Show(
+                  "Canvas { Panel { objectName: 'Pad'; script: 'UIEventReciever'; blocksPointer: true; "
+                  "anchors.fill: parent } }")
+              ->Child<UIEventReciever>("Pad");
+    for (const Kind kind : {Kind::CLICK, Kind::DOUBLE_CLICK}) {
+      pad->Slot(kind) = {this, [this](Kind heardKind, const PointerEvent&, const std::string&) {
+                           heard.push_back(EnumName(heardKind));
+                         }};
+    }
+  }
+
+  // Clicks at those times, in seconds from the first.
+  void ClickAt(std::initializer_list<double> times) {
+    const double start = Time::Now();
+    for (const double t : times) {
+      driver.Wait(start + t - Time::Now());
+      driver.TapAt({225, 450});
+    }
+  }
+
+  Ref<UIEventReciever> pad;
+};
+
+TEST_F(RelayTest, ASecondClickWithinHalfASecondIsADoubleClick) {
+  ClickAt({0, 0.3, 0.5});
+  EXPECT_THAT(heard, ElementsAre("CLICK", "CLICK", "DOUBLE_CLICK", "CLICK"));
+}
+
+// A late second click only clears the count: the third starts afresh, or clears it too.
+TEST_F(RelayTest, ALateSecondClickIsNoDoubleClick) {
+  ClickAt({0, 0.7, 0.9, 2.5, 3.7, 3.9});
+  EXPECT_THAT(heard, ElementsAre("CLICK", "CLICK", "CLICK", "CLICK", "CLICK", "CLICK"));
+}
+
+TEST_F(EffectsTest, TwoFingersFarApartTappedTwiceOpenTheDebugPanel) {
+  const auto detector = driver.Show("Canvas { script: 'DoubleTouchDetect' }")->GetComponent<DoubleTouchDetect>();
+  detector->onDoubleClickTouch = Note("debug");
+  const auto hold = [&](Input::Button button, Vector2 at, bool held) {
+    Input::PostPointer(button, at, held);
+    driver.Step();
+  };
+  const auto lift = [&](Vector2 at) {
+    hold(Input::Button::Primary, at, true);
+    hold(Input::Button::Primary, at, false);
+  };
+  lift({225, 850});  // one finger alone
+  lift({225, 850});
+  hold(Input::Button::Secondary, {225, 60}, true);
+  lift({225, 250});  // too near
+  lift({225, 250});
+  EXPECT_TRUE(heard.empty());
+  lift({225, 850});
+  lift({225, 850});
+  EXPECT_THAT(heard, ElementsAre("debug"));
+}
+
+TEST_F(EffectsTest, ABoxThatMeetsATriggerIsToldOnce) {
+  const auto scene = driver.Show(R"(import kit3d
+    Group3D {
+      Group3D { objectName: "Hoop"; script: "BoxCollider TouchDelegatorTrovi"; property bool isTrigger: true
+                colliderSize: Qt.vector3d(1, 0.1, 1) }
+      Group3D { objectName: "Ball"; script: "SphereCollider"; colliderRadius: 0.2; y: 2 }
+    })");
+  int met = 0;
+  scene->Child<TouchDelegatorTrovi>("Hoop")->onTrigger.Add(this, [&](Ref<Collider> other) {
+    EXPECT_EQ(other->Object()->Name(), "Ball");
+    ++met;
+  });
+  const auto ball = scene->Child("Ball");
+  for (float y = 2; y > -2; y -= 0.05f) {
+    ball->SetLocalPosition({0, y, 0});
+    driver.Step(3);
+  }
+  EXPECT_EQ(met, 1);
+}
+
+TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
+  const auto canvas = driver.Show(R"(import kit3d
+    Group {
+      Particles { objectName: "Burst"; script: "ParticleSystem SelfInactive"; duration: 1 }
+      Item { objectName: "Soon"; property string script: "SelfDestroyTrovi"; property real delay: 0.5 }
+      Item { objectName: "Later"; property string script: "AutoDestroy_Quarno" }
+    })");
+  const auto burst = canvas->Child("Burst");
+  Time::SetScale(0);  // real time still counts
+  driver.Wait(0.9);
+  EXPECT_TRUE(burst->ActiveSelf());
+  driver.Wait(0.1);
+  EXPECT_FALSE(burst->ActiveSelf());
+  Time::SetScale(1);
+  driver.Wait(0.55);
+  EXPECT_FALSE(canvas->Find("Soon"));
+  EXPECT_TRUE(canvas->Find("Later"));
+  driver.Wait(2.5);
+  EXPECT_FALSE(canvas->Find("Later"));
+}
+
+TEST(RubberSpring, SettlesOntoItsGoalInAsManyStepsAsItsMaterialSays) {
+  EXPECT_NEAR(StepsToRest(1, 0.2f, 0.7f), 24, 2);
+  EXPECT_NEAR(StepsToRest(0.9f, 0.3f, 0.25f), 56, 3);  // soft latex
+  EXPECT_NEAR(StepsToRest(1, 0.95f, 0.95f), 184, 5);   // jelly
+}
+
+class RubberTest : public FrameTest {
+ protected:
+  RubberTest() {
+    scene = driver.Show(R"(import kit3d
+      Group3D {
+        Camera3D { objectName: "Facing" }
+        Group3D {
+          objectName: "Jelly"
+          property string blockTouchTran: "Facing"
+          Sphere { objectName: "Ahead"; z: -0.5 }  Sphere { objectName: "Behind"; z: 0.5 }  // z is mirrored
+        }
+      })");
+    rubber = scene->Child("Jelly")->AddComponent<Rubber>();
+    driver.Wait(1);
+  }
+
+  Vector3 Part(int index) const { return scene->Child("Jelly")->ChildAt(index)->LocalPosition(); }
+
+  Ref<SceneObject> scene;
+  Ref<Rubber> rubber;
+};
+
+TEST_F(RubberTest, APushWakesItAndTheFarFaceSpringsBackAlone) {
+  EXPECT_TRUE(rubber->sleeping);
+  rubber->AddTransfer({0.5f, 0, 0});
+  driver.Step(5);
+  EXPECT_FALSE(rubber->sleeping);
+  EXPECT_EQ(Part(0), Vector3(0, 0, 0.5f));  // the face it looks towards keeps its shape
+  EXPECT_GT(Part(1).x, 0.05);
+  driver.Wait(3);
+  EXPECT_TRUE(rubber->sleeping);
+  EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
+}
+
+TEST_F(RubberTest, ForcedSleepResetsTheShapeOnceAndHoldsIt) {
+  rubber->AddTransfer({0.5f, 0, 0});
+  driver.Step(3);
+  rubber->SetForceSleep(true);
+  EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
+  rubber->AddTransfer({0.5f, 0, 0});
+  rubber->SetForceSleep(true);  // unchanged: no second reset
+  scene->Child("Jelly")->SetLocalPosition({1, 0, 0});
+  driver.Step(5);
+  EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
+  rubber->SetForceSleep(false);
+  driver.Step(2);
+  EXPECT_NE(Part(1), Vector3(0, 0, -0.5f));  // the push left over swings it now
+}
+
+}  // namespace
+}  // namespace Trovi
