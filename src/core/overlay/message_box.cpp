@@ -65,6 +65,13 @@ void QuarnoMessageBox_new::Awake() {
   SetActive(false);
 }
 
+void QuarnoMessageBox_new::OnDestroy() {
+  // Without making the stack just to let go of it, as the run ends.
+  if (const auto stack = PerRun<Ref<PopupListManager>>()) stack->RemoveList(CloseEntry());
+  btn_ok->OnClick.Clear();
+  btn_cancel->OnClick.Clear();
+}
+
 Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::Show(const std::string& s_msg, MessageBoxOptions options) {
   _options = std::move(options);
   b_usedInstance = IsShared();

@@ -41,6 +41,8 @@ class QuarnoMessageBox_new final : public Component {
 
  private:
   void Awake() override;
+  // An extra box goes with its scene: its entry leaves the back-key stack with it.
+  void OnDestroy() override;
 
   bool IsShared() const;
   Callback<bool(bool)> CloseEntry();
