@@ -38,6 +38,7 @@ def effects():
         "randombox/randombox_raser": Track().add(sweep(220, 1760, 0.7, 0.5), gain=0.4)
                                             .play(bell, "C6 E6 G6 C7 -", 0.06, 0.62),
         "arview/Good": Track().add(sweep(400, 900, 0.06, 30)).play(bell, "G5 C6", 0.06, gain=0.7),
+        "arview/Great": Track().add(sweep(500, 1200, 0.07, 28)).play(bell, "C6 E6 G6", 0.05, gain=0.65),
         "arview/Perfect": punch().play(bell, "C6 E6 G6 C7", 0.045, gain=0.6),
         "arview/Miss": Track().add(sweep(392, 165, 0.26, 7)),
         "arview/Hit": punch(),

@@ -1,6 +1,20 @@
 #include "ar_hunt/game/hunt_screen.h"
 
+#include "ar_hunt/game/ar_view_game_manager.h"
+#include "core/util/util.h"
+
 namespace Trovi {
+
+void HuntScreen::Awake() {
+  GameBGPanel = Util::GetChildObject(Object(), "GameBGPanel");
+  if (const Ref<SceneObject> panel = Util::GetChildObject(Object(), "MarkerPositionPanel")) {
+    Util::GetAllChildTransform(panel, "RandomMarkerPos", RandomMarkerPosList);
+    BossRandomMarkerPosList = RandomMarkerPosList;
+  }
+  if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
+    manager->CreateMarkerObjs(GameBGPanel ? GameBGPanel : Object());
+  }
+}
 
 Routine HuntScreen::Countdown() { co_await Seconds(6); }
 

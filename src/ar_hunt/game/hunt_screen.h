@@ -75,6 +75,10 @@ class HuntScreen : public Component {
   Ref<SceneObject> MonsterMatchImgObj;
   std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> MonsterImgsDic;  // catch image to match image
 
+ protected:
+  // Finds the battle panel and the markers' places, and has the game make its markers there.
+  void Awake() override;
+
  private:
   STATE _curState = STATE::MAX;
 };

@@ -1,0 +1,8 @@
+import QtQuick
+import kit
+
+// A lost counter attack costs battle time.
+GradeCallOut {
+    text: "TIME −"
+    color: "#F03E3E"
+}

@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+"""Writes the hunt's monsters: a 3D figure of primitives with a face and keyframed clips for each, its timeline of
+clip moments (anievent.xml), and the two shared animator controllers. See docs/art.md for the monsters' looks."""
+
+import json
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+EYE = "#191F28"
+CHEEK = "#FF8FA3"
+
+
+def face(y, z, spread=0.17, eye=0.13, mouth="smile"):
+    """Two glossy eyes with highlights, cheeks and a mouth, on a surface at depth z and height y."""
+    mouth_part = {
+        "smile": f'Sphere {{ y: {y - 0.15:.2f}; z: {z + 0.01:.2f}; width: 0.16; height: 0.06; depth: 0.05; color: "#7A2E2E" }}',
+        "grin": f'Box {{ y: {y - 0.16:.2f}; z: {z + 0.01:.2f}; width: 0.26; height: 0.07; depth: 0.04; color: "#5A1A1A" }}',
+        "o": f'Sphere {{ y: {y - 0.15:.2f}; z: {z + 0.01:.2f}; size: 0.08; color: "#7A2E2E" }}',
+    }[mouth]
+    lines = []
+    for side in (-1, 1):
+        x = side * spread
+        lines += [
+            f'Sphere {{ x: {x:.2f}; y: {y:.2f}; z: {z:.2f}; size: {eye:.2f}; height: {eye * 1.3:.2f}; color: "{EYE}"; gloss: 0.9 }}',
+            f'Sphere {{ x: {x + 0.03:.2f}; y: {y + 0.04:.2f}; z: {z + 0.05:.2f}; size: {eye * 0.35:.2f}; color: "white"; glow: 0.6 }}',
+            f'Sphere {{ x: {side * (spread + 0.1):.2f}; y: {y - 0.1:.2f}; z: {z - 0.02:.2f}; width: 0.12; height: 0.06; depth: 0.04; color: "{CHEEK}" }}',
+        ]
+    return "\n".join(["Group3D {", "    id: face", *("    " + line for line in lines + [mouth_part]), "}"])
+
+
+# Each monster: its parts (inside `body`, standing on y 0, facing +z), the part that sways in its idle clip, and the
+# size of its collider.
+MONSTERS = {
+    "Mongle": dict(
+        title="mint jelly with a curl on top",
+        parts=[
+            'Sphere { y: 0.5; width: 1.0; height: 0.95; depth: 0.9; color: "#2FD0A0"; gloss: 0.7 }',
+            'Sphere { y: 0.22; width: 1.1; height: 0.45; depth: 1.0; color: "#2FD0A0"; gloss: 0.7 }',
+            'Sphere { x: -0.22; y: 0.72; z: 0.3; size: 0.2; color: "#B9F5E2"; glow: 0.3 }',
+            face(0.55, 0.44),
+            'Group3D { id: sway; y: 0.95; Cylinder { y: 0.12; size: 0.09; height: 0.25; color: "#23B48A" }'
+            ' Sphere { x: 0.1; y: 0.27; size: 0.2; color: "#23B48A" } }',
+        ],
+        size=(1.1, 1.2, 1.0),
+    ),
+    "Bulttong": dict(
+        title="fire sprite around a warm face",
+        parts=[
+            'Cone { y: 0.7; size: 0.95; height: 1.3; color: "#FF8432"; glow: 0.5 }',
+            'Sphere { y: 0.48; size: 0.95; color: "#FF8432"; glow: 0.5 }',
+            'Sphere { y: 0.5; z: 0.2; width: 0.7; height: 0.6; depth: 0.6; color: "#FFDD70"; glow: 0.4 }',
+            face(0.55, 0.5, spread=0.14, eye=0.11, mouth="o"),
+            'Group3D { id: sway; y: 1.1; Cone { x: -0.25; y: -0.1; size: 0.3; height: 0.5; eulerRotation.z: 25;'
+            ' color: "#FF5A1F"; glow: 0.6 } Cone { x: 0.25; y: -0.1; size: 0.3; height: 0.5; eulerRotation.z: -25;'
+            ' color: "#FF5A1F"; glow: 0.6 } }',
+        ],
+        size=(1.0, 1.4, 1.0),
+    ),
+    "Dotori": dict(
+        title="acorn with its cap and one leaf",
+        parts=[
+            'Sphere { y: 0.5; width: 0.9; height: 1.0; depth: 0.85; color: "#D68A52" }',
+            'Cone { y: 0.05; size: 0.3; height: 0.25; eulerRotation.x: 180; color: "#B8703E" }',
+            'Sphere { y: 0.93; width: 1.0; height: 0.42; depth: 0.95; color: "#9C6238" }',
+            face(0.48, 0.42, spread=0.16),
+            'Group3D { id: sway; y: 1.12; Cylinder { size: 0.07; height: 0.2; color: "#6B4226" }'
+            ' Sphere { x: 0.18; y: 0.08; width: 0.34; height: 0.08; depth: 0.18; eulerRotation.z: 20; color: "#4CAF50" } }',
+        ],
+        size=(1.0, 1.2, 0.95),
+    ),
+    "Gureumi": dict(
+        title="white cloud edged in sky blue, with three raindrops",
+        parts=[
+            'Sphere { y: 0.6; width: 1.2; height: 0.75; depth: 0.8; color: "white"; glow: 0.2 }',
+            'Sphere { x: -0.42; y: 0.5; size: 0.55; color: "#F4FAFF" }',
+            'Sphere { x: 0.42; y: 0.5; size: 0.55; color: "#F4FAFF" }',
+            'Sphere { y: 0.28; width: 1.3; height: 0.3; depth: 0.75; color: "#9BD8FF" }',
+            face(0.62, 0.4, spread=0.2),
+            'Group3D { id: sway; y: 0.05; Sphere { x: -0.3; width: 0.1; height: 0.16; depth: 0.1; color: "#5BB8F5" }'
+            ' Sphere { y: -0.08; width: 0.1; height: 0.16; depth: 0.1; color: "#5BB8F5" }'
+            ' Sphere { x: 0.3; width: 0.1; height: 0.16; depth: 0.1; color: "#5BB8F5" } }',
+        ],
+        size=(1.3, 1.1, 0.9),
+    ),
+    "Beoseot": dict(
+        title="mushroom with a spotted red cap",
+        parts=[
+            'Cylinder { y: 0.32; size: 0.6; height: 0.64; color: "#FFE6BD" }',
+            face(0.38, 0.31, spread=0.13, eye=0.1),
+            'Group3D { id: sway; y: 0.72; Sphere { width: 1.2; height: 0.55; depth: 1.1; color: "#F55252"; gloss: 0.5 }'
+            ' Sphere { x: -0.3; y: 0.15; z: 0.3; size: 0.16; color: "white" } Sphere { x: 0.28; y: 0.2; z: 0.28;'
+            ' size: 0.12; color: "white" } Sphere { y: 0.26; z: 0.05; size: 0.18; color: "white" } }',
+        ],
+        size=(1.2, 1.1, 1.1),
+    ),
+    "Byeolsa": dict(
+        title="star candy with sprinkles",
+        parts=[
+            'Sphere { y: 0.55; width: 0.8; height: 0.8; depth: 0.55; color: "#FFDD70"; glow: 0.3 }',
+            *(f'Cone {{ x: {x}; y: {y}; size: 0.38; height: 0.45; eulerRotation.z: {r}; color: "#FFD24A"; glow: 0.3 }}'
+              for x, y, r in (("0", "1.0", "0"), ("-0.45", "0.68", "72"), ("0.45", "0.68", "-72"),
+                              ("-0.3", "0.15", "144"), ("0.3", "0.15", "-144"))),
+            face(0.55, 0.28, spread=0.14, eye=0.1),
+            'Group3D { id: sway; y: 0.55; Sphere { x: -0.3; y: 0.28; z: 0.22; size: 0.07; color: "#FF6FB5" }'
+            ' Sphere { x: 0.32; y: -0.2; z: 0.22; size: 0.07; color: "#5B4BFF" } Sphere { x: 0.25; y: 0.3; z: 0.2;'
+            ' size: 0.07; color: "#12B886" } }',
+        ],
+        size=(1.1, 1.25, 0.6),
+    ),
+}
+
+NORMAL_CLIPS = """\
+Clip {
+    name: "Idle"; duration: 1.4; loop: true
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.7, [1.06, 0.92, 1.06]], [1.4, [1, 1, 1]]] }
+    Track { target: sway; property: "eulerRotation.z"; keys: [[0, -10], [0.7, 10], [1.4, -10]] }
+}
+Clip {
+    name: "Hit"; duration: 0.45
+    Track { target: body; property: "z"; keys: [[0, 0], [0.08, -0.35, Easing.OutCubic], [0.45, 0]] }
+    Track { target: body; property: "eulerRotation.x"; keys: [[0, 0], [0.08, -18], [0.45, 0]] }
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.08, [1.15, 0.8, 1.15]], [0.45, [1, 1, 1]]] }
+    Track { target: model; property: "flash"; keys: [[0, 0], [0.05, 1], [0.3, 0]] }
+}
+Clip {
+    name: "Die"; duration: 1.2
+    Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [1.0, 720, Easing.InQuad]] }
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.2, [1.25, 0.7, 1.25]], [1.0, [0.05, 0.05, 0.05], Easing.InBack]] }
+    Track { target: body; property: "y"; keys: [[0, 0], [1.0, 0.6]] }
+    Track { target: model; property: "flash"; keys: [[0, 0], [0.15, 1], [1.0, 0.6]] }
+}
+Clip {
+    name: "Win"; duration: 0.8; loop: true
+    Track { target: body; property: "y"; keys: [[0, 0], [0.4, 0.4, Easing.OutQuad], [0.8, 0, Easing.InQuad]] }
+    Track { target: body; property: "eulerRotation.z"; keys: [[0, -8], [0.4, 8], [0.8, -8]] }
+    Track { target: face; property: "scale"; keys: [[0, [1, 1, 1]], [0.4, [1.15, 1.15, 1]], [0.8, [1, 1, 1]]] }
+}"""
+
+
+def indent(text, spaces):
+    return "\n".join((" " * spaces + line) if line else line for line in text.splitlines())
+
+
+def collider(size):
+    x, y, z = size
+    return (f'script: "{{}} BoxCollider"\n    colliderCenter: Qt.vector3d(0, {y / 2 - 0.6:.2f}, 0)\n'
+            f'    colliderSize: Qt.vector3d({x}, {y}, {z})')
+
+
+def targets(height):
+    """The catch and match images that the camera's frame flies onto, and the tutorial's pointer."""
+    return f"""\
+Sprite3D {{ objectName: "CatchImg"; y: {height:.2f}; z: 0.7; pixelsPerUnit: 150; billboard: true; sortingOrder: 2 }}
+Sprite3D {{ objectName: "MatchImg"; y: {height:.2f}; z: 0.72; pixelsPerUnit: 150; billboard: true; sortingOrder: 3; visible: false }}
+Group3D {{
+    objectName: "TutorialGuidePanel"
+    visible: false
+    Sprite3D {{ x: 0.6; y: {height + 0.4:.2f}; z: 0.8; source: "art/tutorial/hand"; pixelsPerUnit: 160; billboard: true }}
+}}"""
+
+
+def normal_figure(name, spec):
+    parts = indent("\n".join(spec["parts"]), 12)
+    return f"""\
+import QtQuick
+import kit3d
+
+// {name}: {spec["title"]}. About 1.2 units tall, centred on its origin, its face towards +z. Written by
+// tools/assets/make_figures.py.
+Group3D {{
+    {collider(spec["size"]).format("ARViewNormalMonster")}
+
+    Animator {{
+        id: model
+        objectName: "Model"
+        controller: "animation/Monster/MonsterOverideController"
+        y: -0.6
+
+        Group3D {{
+            id: body
+
+{parts}
+        }}
+        Particles {{ objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }}
+
+{indent(NORMAL_CLIPS, 8)}
+    }}
+    Particles {{ objectName: "Die_Effect"; visible: false; source: "art/particles/confetti"; count: 36; speed: 4; gravity: 3; size: 0.3; color: "#FFB020"; otherColor: "#5B4BFF"; life: 1.2 }}
+{indent(targets(0.0), 4)}
+}}
+"""
+
+
+BOSS_PARTS = [
+    # Legs and the tiger-skin kilt.
+    'Cylinder { x: -0.28; y: 0.3; size: 0.3; height: 0.6; color: "#D93636" }',
+    'Cylinder { x: 0.28; y: 0.3; size: 0.3; height: 0.6; color: "#D93636" }',
+    'Cylinder { y: 0.72; size: 1.1; height: 0.4; color: "#FFB020" }',
+    *(f'Box {{ x: {x}; y: 0.72; z: 0.52; width: 0.08; height: 0.36; depth: 0.06; color: "#3A2A1A" }}'
+      for x in ("-0.32", "-0.1", "0.12", "0.34")),
+    # The belly and the head.
+    'Sphere { y: 1.25; width: 1.3; height: 1.05; depth: 1.0; color: "#E03E3E"; gloss: 0.3 }',
+    'Sphere { y: 1.95; size: 0.95; color: "#E85050"; gloss: 0.3 }',
+    face(2.0, 0.45, spread=0.19, eye=0.14, mouth="grin"),
+    'Cone { x: -0.14; y: 1.76; z: 0.47; size: 0.07; height: 0.12; eulerRotation.x: 180; color: "white" }',
+    'Cone { x: 0.14; y: 1.76; z: 0.47; size: 0.07; height: 0.12; eulerRotation.x: 180; color: "white" }',
+    'Box { x: -0.19; y: 2.17; z: 0.44; width: 0.2; height: 0.05; depth: 0.04; eulerRotation.z: -15; color: "#3A1010" }',
+    'Box { x: 0.19; y: 2.17; z: 0.44; width: 0.2; height: 0.05; depth: 0.04; eulerRotation.z: 15; color: "#3A1010" }',
+    # Horns and the crown.
+    'Cone { x: -0.3; y: 2.45; size: 0.18; height: 0.4; eulerRotation.z: 20; color: "#FFF3D6" }',
+    'Cone { x: 0.3; y: 2.45; size: 0.18; height: 0.4; eulerRotation.z: -20; color: "#FFF3D6" }',
+    'Cylinder { y: 2.42; size: 0.5; height: 0.16; color: "#FFD24A"; gloss: 0.9; glow: 0.3 }',
+    *(f'Cone {{ x: {x}; y: 2.56; size: 0.12; height: 0.16; color: "#FFD24A"; gloss: 0.9 }}' for x in ("-0.15", "0", "0.15")),
+    'Sphere { y: 2.45; z: 0.25; size: 0.09; color: "#5B4BFF"; glow: 0.8 }',
+]
+
+BOSS_ARMS = """\
+Group3D {
+    id: rightArm
+    x: -0.72; y: 1.45
+    Cylinder { y: -0.3; size: 0.26; height: 0.6; color: "#D93636" }
+    Group3D {
+        objectName: "RightSide"
+        y: -0.65
+        Sphere { size: 0.32; color: "#E85050" }
+        Group3D {
+            id: club
+            eulerRotation.x: 80
+            Cylinder { y: 0.35; size: 0.12; height: 0.7; color: "#8B5A2B" }
+            Cylinder { y: 0.85; size: 0.3; height: 0.45; color: "#A0522D" }
+            Sphere { x: 0.15; y: 0.85; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
+            Sphere { x: -0.15; y: 0.95; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
+            Sphere { z: 0.15; y: 0.75; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
+        }
+    }
+}
+Group3D {
+    id: leftArm
+    x: 0.72; y: 1.45
+    Cylinder { y: -0.3; size: 0.26; height: 0.6; color: "#D93636" }
+    Group3D {
+        objectName: "LeftSide"
+        y: -0.65
+        Sphere { size: 0.32; color: "#E85050" }
+    }
+}"""
+
+
+def attack(number, duration, swings):
+    """A counter attack: the boss winds up and swings its arms in turn, slowed down while the nodes show."""
+    keys_r = ", ".join(f"[{t}, {a}]" for t, a in swings["right"])
+    keys_l = ", ".join(f"[{t}, {a}]" for t, a in swings["left"])
+    return f"""\
+Clip {{
+    name: "Attack_{number}"; duration: {duration}
+    Track {{ target: rightArm; property: "eulerRotation.x"; keys: [{keys_r}] }}
+    Track {{ target: leftArm; property: "eulerRotation.x"; keys: [{keys_l}] }}
+    Track {{ target: body; property: "z"; keys: [[0, 0], [{duration * 0.3:.2f}, 0.3], [{duration * 0.9:.2f}, 0.3], [{duration}, 0]] }}
+    Track {{ target: model; property: "flash"; keys: [[0, 0], [{duration * 0.2:.2f}, 0.5], [{duration * 0.4:.2f}, 0]] }}
+}}"""
+
+
+BOSS_CLIPS = "\n".join([
+    """\
+Clip {
+    name: "Idle_1"; duration: 2.0; loop: true
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [1.0, [1.03, 0.97, 1.03]], [2.0, [1, 1, 1]]] }
+    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, -5], [1.0, 5], [2.0, -5]] }
+    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 5], [1.0, -5], [2.0, 5]] }
+}
+Clip {
+    name: "Idle_2"; duration: 2.0; loop: true
+    Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [0.5, -20], [1.5, 20], [2.0, 0]] }
+    Track { target: rightArm; property: "eulerRotation.x"; keys: [[0, 0], [1.0, -40], [2.0, 0]] }
+}
+Clip {
+    name: "Damage"; duration: 0.6
+    Track { target: body; property: "z"; keys: [[0, 0], [0.1, -0.5, Easing.OutCubic], [0.6, 0]] }
+    Track { target: body; property: "eulerRotation.x"; keys: [[0, 0], [0.1, -15], [0.6, 0]] }
+    Track { target: model; property: "flash"; keys: [[0, 0], [0.05, 1], [0.4, 0]] }
+}
+Clip {
+    name: "Escape"; duration: 1.6
+    Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [0.4, 180, Easing.OutQuad]] }
+    Track { target: body; property: "z"; keys: [[0, 0], [0.4, 0], [1.6, -8, Easing.InQuad]] }
+    Track { target: body; property: "y"; keys: [[0, 0], [0.6, 0.5, Easing.OutQuad], [1.6, 0, Easing.InQuad]] }
+    Track { target: model; property: "flash"; keys: [[0, 0.8], [0.3, 0]] }
+}
+Clip {
+    name: "Win"; duration: 1.0; loop: true
+    Track { target: body; property: "y"; keys: [[0, 0], [0.5, 0.3], [1.0, 0]] }
+    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [0.5, -120], [1.0, 0]] }
+    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [0.5, 120], [1.0, 0]] }
+}""",
+    attack(1, 3.0, {"right": [(0, 0), (0.6, -120), (0.9, 40), (1.6, 0)], "left": [(0, 0), (1.2, -120), (1.6, 40), (2.4, 0)]}),
+    attack(2, 3.5, {"right": [(0, 0), (0.5, -130), (0.8, 40), (2.0, -130), (2.3, 40), (3.0, 0)],
+                    "left": [(0, 0), (1.1, -130), (1.4, 40), (3.0, 0)]}),
+    attack(3, 3.5, {"right": [(0, 0), (0.8, -150), (1.2, 60), (3.0, 0)], "left": [(0, 0), (0.8, -150), (1.2, 60), (3.0, 0)]}),
+    """\
+Clip {
+    name: "Emotion_1"; duration: 2.0
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.8, [1.15, 1.15, 1.15]], [2.0, [1.05, 1.05, 1.05]]] }
+    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [0.8, -150], [2.0, 0]] }
+    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [0.8, 150], [2.0, 0]] }
+    Track { target: model; property: "flash"; keys: [[0, 0], [1.0, 0.8], [2.0, 0]] }
+}
+Clip {
+    name: "Emotion_2"; duration: 2.2
+    Track { target: body; property: "scale"; keys: [[0, [1.05, 1.05, 1.05]], [0.9, [1.3, 1.3, 1.3]], [2.2, [1.12, 1.12, 1.12]]] }
+    Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [1.1, 360, Easing.InOutQuad]] }
+    Track { target: model; property: "flash"; keys: [[0, 0], [1.1, 1], [2.2, 0.2]] }
+}""",
+])
+
+
+def boss_figure():
+    parts = indent("\n".join(BOSS_PARTS + [BOSS_ARMS]), 12)
+    return f"""\
+import QtQuick
+import kit3d
+
+// Dokkaebi, the boss: a red goblin king with two horns, a crown, a tiger-skin kilt and a studded club in his right
+// hand. About 2.6 units tall, centred on its origin, its face towards +z; his hands are the dummies "RightSide" and
+// "LeftSide". Written by tools/assets/make_figures.py.
+Group3D {{
+    {collider((1.6, 2.7, 1.1)).format("ARViewBossMonster")}
+
+    Animator {{
+        id: model
+        objectName: "Model"
+        controller: "animation/Monster/BossMonsterOverrideController"
+        y: -1.35
+
+        Group3D {{
+            id: body
+
+{parts}
+        }}
+        Particles {{ objectName: "Hit_Effect"; y: 1.3; z: 0.6; source: "art/particles/spark"; count: 14; speed: 4; size: 0.35; endSize: 0.05; color: "#FFE066"; otherColor: "#FF8432"; additive: true; playOnEnable: false }}
+
+{indent(BOSS_CLIPS, 8)}
+    }}
+{indent(targets(0.2), 4)}
+}}
+"""
+
+
+# The moments that the monster states react to, by clip: (normalised time, [(kind, attributes)]).
+NORMAL_TIMELINE = {
+    "Hit": [(0.95, [("Ani_End", {})])],
+    "Die": [(0.95, [("Ani_End", {})])],
+}
+BOSS_TIMELINE = {
+    "Idle_1": [(0.98, [("Ani_End", {})])],
+    "Idle_2": [(0.98, [("Ani_End", {})])],
+    "Attack_1": [(0.15, [("Slow_Start", {"TimeScale": "0.4"})]),
+                 (0.2, [("Node_Start", {"DummyName": "RightSide"})]),
+                 (0.4, [("Node_Start", {"DummyName": "LeftSide"})]),
+                 (0.7, [("Slow_End", {}), ("Ani_Attack", {})]),
+                 (0.97, [("Ani_End", {})])],
+    "Attack_2": [(0.1, [("Slow_Start", {"TimeScale": "0.4"})]),
+                 (0.14, [("Node_Start", {"DummyName": "RightSide"})]),
+                 (0.3, [("Node_Start", {"DummyName": "LeftSide"})]),
+                 (0.55, [("Node_Start", {"DummyName": "RightSide"})]),
+                 (0.8, [("Slow_End", {}), ("Ani_Attack", {})]),
+                 (0.97, [("Ani_End", {})])],
+    "Attack_3": [(0.15, [("Slow_Start", {"TimeScale": "0.35"})]),
+                 (0.22, [("Node_Start", {"DummyName": "RightSide"}), ("Node_Start", {"DummyName": "LeftSide"})]),
+                 (0.5, [("Node_Start", {"DummyName": "RightSide"})]),
+                 (0.75, [("Slow_End", {}), ("Ani_Attack", {})]),
+                 (0.97, [("Ani_End", {})])],
+    "Damage": [(0.95, [("Ani_End", {})])],
+    "Emotion_1": [(0.5, [("Ani_Attack", {})]), (0.97, [("Ani_End", {})])],
+    "Emotion_2": [(0.5, [("Ani_Attack", {})]), (0.97, [("Ani_End", {})])],
+    "Escape": [(0.9, [("Game_Result", {})])],
+}
+
+
+def timeline(clips):
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<AniEvent>"]
+    for clip, entries in clips.items():
+        lines.append(f'  <Ani Name="{clip}">')
+        for time, events in entries:
+            lines.append(f'    <Event Time="{time}">')
+            for kind, attributes in events:
+                extra = "".join(f' {key}="{value}"' for key, value in attributes.items())
+                lines.append(f'      <EventInfo EventType="{kind}"{extra} />')
+            lines.append("    </Event>")
+        lines.append("  </Ani>")
+    lines.append("</AniEvent>")
+    return "\n".join(lines) + "\n"
+
+
+def transitions_from(sources, to, **rest):
+    return [dict(rest, **{"from": source, "to": to}) for source in sources]
+
+
+# The shared controllers. A model's own clips take the placeholders' places (ReplaceClip). Hits, deaths and wins come
+# only from the states that allow them, so that a hit ordered in the same frame as the death cannot undo it.
+NORMAL_CONTROLLER = {
+    "states": [
+        {"name": "Idle", "clip": "EmptyIdle", "loop": True},
+        {"name": "Hit_1", "clip": "EmptyHit"},
+        {"name": "Die", "clip": "EmptyDie"},
+        {"name": "Win", "clip": "EmptyWin", "loop": True},
+    ],
+    "transitions": [
+        *transitions_from(["Idle", "Hit_1"], "Die", trigger="Die"),
+        *transitions_from(["Idle", "Hit_1"], "Win", trigger="Win"),
+        *transitions_from(["Idle", "Hit_1"], "Hit_1", trigger="Hit"),
+        {"from": "Hit_1", "to": "Idle", "exitTime": 1},
+    ],
+}
+
+BOSS_STATES = ["Idle_1", "Idle_2", "Attack_1", "Attack_2", "Attack_3", "Damage", "Emotion_1", "Emotion_2"]
+BOSS_CONTROLLER = {
+    "states": [{"name": "Idle_1", "clip": "EmptyIdle_1", "loop": True},
+               {"name": "Idle_2", "clip": "EmptyIdle_2", "loop": True},
+               *({"name": name, "clip": "Empty" + name} for name in BOSS_STATES[2:]),
+               {"name": "Escape", "clip": "EmptyEscape"},
+               {"name": "Win", "clip": "EmptyWin", "loop": True}],
+    "transitions": [
+        *transitions_from(BOSS_STATES, "Escape", trigger="Escape"),
+        *(t for n in (1, 2) for t in transitions_from(BOSS_STATES, f"Emotion_{n}", trigger="Emotion",
+                                                      when={"EmotionState": n})),
+        *transitions_from(BOSS_STATES[:5], "Damage", trigger="Damage"),
+        *(t for n in (1, 2, 3) for t in transitions_from(["Idle_1", "Idle_2"], f"Attack_{n}", trigger="Attack",
+                                                         when={"AttackState": n})),
+        {"from": "Idle_1", "to": "Idle_2", "when": {"IdleState": 2}, "exitTime": 1},
+        {"from": "Idle_2", "to": "Idle_1", "when": {"IdleState": 1}, "exitTime": 1},
+        *({"from": name, "to": "Idle_1", "exitTime": 1} for name in BOSS_STATES[2:]),
+    ],
+}
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def main():
+    for name, spec in MONSTERS.items():
+        write(ASSETS / "Character" / name / f"{name}.qml", normal_figure(name, spec))
+        write(ASSETS / "Character" / name / "anievent.xml", timeline(NORMAL_TIMELINE))
+    write(ASSETS / "Character" / "Dokkaebi" / "Dokkaebi.qml", boss_figure())
+    write(ASSETS / "Character" / "Dokkaebi" / "anievent.xml", timeline(BOSS_TIMELINE))
+    for name, controller in (("MonsterOverideController", NORMAL_CONTROLLER),
+                             ("BossMonsterOverrideController", BOSS_CONTROLLER)):
+        write(ASSETS / "animation" / "Monster" / f"{name}.json", json.dumps(controller, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
