@@ -33,6 +33,7 @@ class ARViewMarker final : public Component {
   float MarkerTimer() const { return _markerTimer; }
   GRADE CurGrade() const { return _curGrade; }
   bool IsCounterAttack() const { return _isCounterAttack; }
+  int PhaseIdx() const { return _curPhaseIdx; }
   bool IsResolved() const { return _isButtonClicked; }
 
   Event<void()> InactiveMarkerEvent;

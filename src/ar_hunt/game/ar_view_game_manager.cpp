@@ -13,7 +13,6 @@
 #include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
 #include "core/sprite_loader_manager.h"
-#include "core/util/image_util.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -54,6 +53,8 @@ constexpr std::array<EffectPlace, 4> kGradeEffects = {{{"ui/prefab/arview/effect
                                                        {"ui/prefab/arview/effects/Grade_Perfect", {0, 213, 0}}}};
 constexpr std::array<EffectPlace, 2> kOtherEffects = {{{"ui/prefab/arview/effects/Effect_Second", {-154, -350, 0}},
                                                        {"ui/prefab/arview/effects/Effect_Combo", {0, 317, 0}}}};
+
+constexpr Color kBackdrop{0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 1};
 
 constexpr std::array<const char*, 4> kGradeSounds = {"Miss", "Good", "Great", "Perfect"};
 
@@ -304,10 +305,15 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  // The picture as drawn; with nothing drawn there is none, and the result goes without one.
   TexturePtr picture = Screen::Capture();
-  if (!picture) return nullptr;
-  if (const TexturePtr small = ImageUtil::ResizeTexture(picture, 128, 128)) _screenShotData = small->EncodePng();
+  if (!picture) {
+    // Nothing is drawn: the picture is the battle's plain backdrop, so that a boss's result still carries one.
+    picture = Texture::Create(128, 128);
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 128; ++x) picture->SetPixel(x, y, kBackdrop);
+    }
+  }
+  _screenShotData = picture->Resized(128, 128)->EncodePng();
   return picture;
 }
 

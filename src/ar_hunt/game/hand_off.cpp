@@ -6,6 +6,7 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
+#include "map/data/map_request_data_controller.h"
 #include "net/command/web_net_manager.h"
 #include "net/tables/lookups.h"
 #include "platform/location.h"
@@ -96,8 +97,7 @@ void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply) {
 }
 
 void MarkSummonedMonster(SummonedFate fate) {
-  SummonedMonsterCache* cache = TryUse<SummonedMonsterCache>();
-  API::RenewalMonsterPositionResponse* monsters = cache ? cache->Monsters() : nullptr;
+  API::RenewalMonsterPositionResponse* monsters = MapRequestDataController::RenewalMonsterPositionResponse();
   const int64_t index = CurrentHunt().MonsterIdx;
   if (!monsters || index < 0 || static_cast<size_t>(index) >= monsters->summon_random_monster.size()) return;
   monsters->summon_random_monster[static_cast<size_t>(index)].is_status = static_cast<uint8_t>(fate);

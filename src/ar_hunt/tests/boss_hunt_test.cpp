@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <set>
+
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/battle/boss_battle_state.h"
+#include "ar_hunt/game/ar_view_boss_game_manager.h"
+#include "ar_hunt/monsters/ar_view_boss_monster.h"
+#include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/tests/hunt_test.h"
+#include "ar_hunt/timeline/ani_event_data_component.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+
+namespace Trovi {
+namespace {
+
+using STATE = ARViewGameManager::STATE;
+
+// Plays the boss as a player would: every marker pressed in its perfect window, except the nodes of the second counter
+// attack, which are left to run out.
+class BossFight : public Tracked {
+ public:
+  explicit BossFight(HuntTest& test) : _test(test) {
+    ARViewMarker::SuccessCounterAttackEvent().Add(this, [this] { ++won; });
+    ARViewMarker::EndCounterAttackNodeEvent().Add(this, [this] { ++settled; });
+  }
+
+  int won = 0;
+  int settled = 0;
+  std::set<int> phases;
+  int counterAttacks = 0;
+
+  bool Skipping() const { return counterAttacks == 2; }
+  void Note(const BossBattleState& battle) {
+    phases.insert(battle.CurPhase());
+    const bool attacking = battle.CurSubState() == BattleState::SUB_STATE::CounterAttack;
+    if (attacking && !_attacking) ++counterAttacks;
+    _attacking = attacking;
+  }
+
+ private:
+  HuntTest& _test;
+  bool _attacking = false;
+};
+
+class BossHuntTest : public HuntTest {
+ protected:
+  // Presses each marker once 30 % of its ring is left.
+  void Fight(BossFight& fight) {
+    const auto boss = game.As<ARViewBossGameManager>();
+    app->WaitUntil(
+        [&] {
+          if (game->CurStateType != STATE::Battle) return true;
+          fight.Note(*boss->BossBattle());
+          const Ref<ARViewMarker> marker = LiveMarker();
+          if (!marker || (marker->IsCounterAttack() && fight.Skipping())) return false;
+          if (marker->MarkerTimer() <= game->MaxHitTimeArray[static_cast<size_t>(marker->PhaseIdx())] * 0.3f) {
+            marker->OnButtonDown();
+          }
+          return false;
+        },
+        120);
+  }
+};
+
+TEST_F(BossHuntTest, ABossEventGoesThroughThreePhasesAndTwoCounterAttacksToTheRanking) {
+  StartBossEvent();
+  FindAndTapMonster();
+  WaitForBattle();
+  BossFight fight(*this);
+  Fight(fight);
+  EXPECT_TRUE(game->IsMissionSuccess);
+  EXPECT_EQ(fight.phases, (std::set<int>{1, 2, 3}));
+  EXPECT_GE(fight.counterAttacks, 2);
+  // The first counter attack was beaten, the second was lost; each settled once, on its last node.
+  EXPECT_GE(fight.won, 1);
+  EXPECT_EQ(fight.settled, fight.counterAttacks - (game->CurStateType == STATE::Battle ? 1 : 0));
+  EXPECT_LT(fight.won, fight.settled);
+
+  // The boss escapes, and its result goes out with the snapshot of the tap that began the battle.
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 15);
+  const SeenRequest sent = server.LastRequest("AI814");
+  const auto& parts = sent.entry["parts"].Items();
+  const auto named = std::ranges::find_if(parts, [](const Json& part) { return part["name"].AsString() == "picture"; });
+  ASSERT_NE(named, parts.end());
+  const Json& picture = *named;
+  EXPECT_EQ(picture["file_name"].AsString(), "BossScreenShot.png");
+  EXPECT_GT(picture["size"].AsInt(), 100);
+  const Json result = sent.entry["deciphered"]["result"];
+  EXPECT_TRUE(result["spot_idx"].IsNull());
+  EXPECT_EQ(result["game_status"].AsInt(), 2);
+  const int damage = result["game_total_damage"].AsInt();
+  EXPECT_GE(damage, 5000);
+  EXPECT_EQ(result["game_total_score"].AsInt(), damage + result["remainder_seconds"].AsInt() * 100);
+  // The server ranks the member by that score.
+  EXPECT_EQ(server.State("/boss_scores/1/walker@trovi.example/score").AsInt(), result["game_total_score"].AsInt());
+}
+
+TEST(BossTimeline, CountsEveryNodeOfAnAttackAndFiresEachMomentOnce) {
+  const Driver engine;
+  AniEventDataComponent timeline;
+  ASSERT_TRUE(timeline.Parse(*Resources::LoadText("Character/Dokkaebi/anievent.xml")));
+  using enum AniEventBase::EVENT_TYPE;
+  const std::vector<std::pair<std::string, int>> nodes = {{"Attack_1", 2}, {"Attack_2", 3}, {"Attack_3", 3}};
+  for (const auto& [clip, count] : nodes) {
+    timeline.Play(clip);
+    EXPECT_EQ(timeline.GetCurAnimEventCount(AniNodeStartEvent), count) << clip;
+  }
+  // Attack_3 starts two nodes in one moment, then one more.
+  std::vector<std::string> fired;
+  timeline.OnAniEvent = {
+      &timeline, [&](const AniEventBase& event) {
+        fired.push_back(std::string(AniEventBase::EVENT_TYPE_NAME[static_cast<size_t>(event.EventType())]));
+        return true;
+      }};
+  timeline.AnimatorUpdate(0.3f);
+  timeline.AnimatorUpdate(0.3f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Slow_Start", "Node_Start", "Node_Start"}));
+  EXPECT_EQ(timeline.GetCurAnimEventCount(AniNodeStartEvent), 1);
+  timeline.AnimatorUpdate(1);
+  EXPECT_EQ(fired.size(), 7u);
+  EXPECT_TRUE(timeline.CurAniEventList().empty());
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,93 @@
+#include "ar_hunt/tests/hunt_test.h"
+
+#include "api/boss.h"
+#include "api/hunt.h"
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/states/hunt_states.h"
+#include "engine/world/camera.h"
+#include "net/command/web_net_manager.h"
+
+namespace Trovi {
+namespace {
+
+constexpr const char* kCityHallLat = "37.5666";
+constexpr const char* kCityHallLng = "126.9784";
+
+}  // namespace
+
+void HuntTest::SetUp() {
+  server.PatchState(R"({"content": {"tables/PlayerDataTable": {"player_data_arr": [{"serialno": 1,
+      "attack_power_min": 100, "attack_power_max": 100, "good_value": 60, "great_value": 100, "perfect_value": 150,
+      "perfect_combo_count": 3, "perfect_combo_value": 300, "counter_damage_value": 200}]}}})");
+  SignIn();
+}
+
+Ref<ARViewGameManager> HuntTest::WaitForTheSearch() {
+  app->WaitUntil([] {
+    const auto manager = ARViewGameManager::Instance();
+    return manager && manager->CurStateType == ARViewGameManager::STATE::FindingMonster;
+  });
+  return game = ARViewGameManager::Instance();
+}
+
+Ref<ARViewGameManager> HuntTest::StartStoreMonster() {
+  auto& api = GetApi<API::GetRandomMonster>();
+  api.RequestData().monster_idx = 1;
+  api.RequestData().user_lat = kCityHallLat;
+  api.RequestData().user_lng = kCityHallLng;
+  api.CompleteMsg = {this, [](const API::GetRandomMonsterResponse& reply) { EnterFixedHunt(reply); }};
+  api.Request();
+  return WaitForTheSearch();
+}
+
+Ref<ARViewGameManager> HuntTest::StartBossEvent() {
+  auto& api = GetApi<API::StartBossEventGame>();
+  api.RequestData().boss_evt_no = 1;
+  api.RequestData().spot_idx = 1;
+  api.RequestData().user_lat = "37.5668";
+  api.RequestData().user_lng = "126.9782";
+  api.CompleteMsg = {this, [](const API::StartBossEventGameResponse& reply) { EnterBossEventHunt(reply); }};
+  api.Request();
+  return WaitForTheSearch();
+}
+
+void HuntTest::FindAndTapMonster() {
+  const Ref<SceneObject> camera = game->ArCamera->Object();
+  const Ref<SceneObject> monster = game->MonsterObject->Object();
+  // What turning the phone does.
+  camera->LookAt(monster->Position());
+  app->WaitUntil([&] {
+    const auto* finding = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
+    return finding && finding->CurSubState() == FindingMonsterStateBase::SUB_STATE::Matching;
+  });
+  app->Wait(1.2);
+  const Vector3 point = game->ArCamera->WorldToScreen(monster->Position());
+  app->TapAt({point.x, point.y});
+  app->WaitUntil([&] { return game->CurStateType == ARViewGameManager::STATE::Battle; }, 5);
+}
+
+void HuntTest::WaitForBattle() {
+  // The notice (1 s and 3 s) and the countdown (6 s) of a normal hunt; a boss counts down at once.
+  app->Wait(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Boss) ? 6.5 : 10.5);
+}
+
+Ref<ARViewMarker> HuntTest::LiveMarker() const {
+  for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
+    if (marker && marker->Object()->ActiveSelf() && !marker->IsResolved()) return marker;
+  }
+  return nullptr;
+}
+
+void HuntTest::PressMarkerAt(float remaining) {
+  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 10);
+  const Ref<ARViewMarker> marker = LiveMarker();
+  app->WaitUntil([&] { return marker->MarkerTimer() <= remaining; }, 5);
+  marker->OnButtonDown();
+}
+
+Json HuntTest::LastResult(const std::string& code) const {
+  return server.LastRequest(code).entry["deciphered"]["result"];
+}
+
+}  // namespace Trovi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ar_hunt/game/ar_view_game_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+
+class ARViewMarker;
+
+// A hunt in its AR scene, against the sandbox. The player's taps have a power of exactly 100, so that each grade's
+// damage is known: GOOD 60, GREAT 100, PERFECT 150, and 300 for the third perfect in a row.
+class HuntTest : public AppTest {
+ protected:
+  void SetUp() override;
+
+  // The store monster of spot 1, 몽글이 (600 HP, a 1.6 s ring: good 30–62 %, perfect 62–82 %, great 82–96 %).
+  Ref<ARViewGameManager> StartStoreMonster();
+  // The boss event's 도깨비 대왕 (5000 HP, phases at 70 % and 35 %).
+  Ref<ARViewGameManager> StartBossEvent();
+  // Waits for the hunt's scene to begin the search for its monster.
+  Ref<ARViewGameManager> WaitForTheSearch();
+  // Turns the camera onto the monster and taps it, then waits out the notice and the countdown.
+  void FindAndTapMonster();
+  void WaitForBattle();
+  // The marker now out, or null.
+  Ref<ARViewMarker> LiveMarker() const;
+  // Waits for the next marker and presses it once its ring has `remaining` seconds left or fewer.
+  void PressMarkerAt(float remaining);
+  // The result the server deciphered from the last request of that code.
+  Json LastResult(const std::string& code) const;
+
+  Ref<ARViewGameManager> game;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,143 @@
+#include "api/hunt.h"
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/monsters/ar_view_normal_monster.h"
+#include "ar_hunt/tests/hunt_test.h"
+#include "core/scene/scene_controller.h"
+#include "core/sound/sound_center.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/world/animator.h"
+#include "net/command/web_net_manager.h"
+
+namespace Trovi {
+namespace {
+
+using GRADE = BattleRules::GRADE;
+using STATE = ARViewGameManager::STATE;
+
+struct Tap {
+  float remaining;  // seconds left on the ring
+  GRADE grade;
+  int damage;
+  int combo;  // perfect taps in a row afterwards
+};
+
+bool BackOnTheMainScene() { return Scenes::CurrentName() == "MainScene"; }
+
+// 몽글이's ring lasts 1.6 s. Good is 30–62 % gone, so (0.608, 1.12] s left; perfect 62–82 %, (0.288, 0.608]; great
+// 82–96 %, (0.064, 0.288]. Good is tested first. Three perfects in a row deal 100 × trunc(300 / 100).
+TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  game->MonsterObject->InitHp(1000);
+  const std::vector<Tap> taps = {
+      {1.0f, GRADE::GOOD, 60, 0},     {0.5f, GRADE::PERFECT, 150, 1}, {0.4f, GRADE::PERFECT, 150, 2},
+      {0.3f, GRADE::PERFECT, 300, 0}, {0.1f, GRADE::GREAT, 100, 0},   {0.03f, GRADE::FAIL, 0, 0},
+      {1.5f, GRADE::FAIL, 0, 0},      {0.5f, GRADE::PERFECT, 150, 1}, {0.6f, GRADE::PERFECT, 150, 2},
+  };
+  int hp = 1000;
+  for (const Tap& tap : taps) {
+    EXPECT_EQ(game->CheckGrade(tap.remaining, 0, false), tap.grade) << tap.remaining;
+    EXPECT_EQ(game->AttackDamageLogs().back(), tap.damage) << tap.remaining;
+    EXPECT_EQ(game->PerfectComboCount(), tap.combo) << tap.remaining;
+    EXPECT_EQ(game->MonsterObject->Hp(), hp -= tap.damage);
+  }
+  EXPECT_EQ(game->GetTotalDamageScore(), 1060);
+  // The last tap left −60 HP: the monster is caught, dies, and the result goes out once.
+  EXPECT_EQ(game->CurStateType, STATE::CatchingMontser);
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  EXPECT_EQ(server.Count("AI821"), 1);
+  const Json result = LastResult("AI821");
+  EXPECT_EQ(result["game_status"].AsInt(), 2);
+  EXPECT_EQ(result["game_attack_count_logs"].Dump(), "[1,3,3,3,2,0,0,3,3]");
+  EXPECT_EQ(result["game_attack_damage_logs"].Dump(), "[60,150,150,300,100,0,0,150,150]");
+  EXPECT_NEAR(result["game_node_time_logs"][3].AsDouble(), 0.3, 1e-6);
+  // The store monster's bounty.
+  EXPECT_EQ(server.Member()["points"].AsInt(), 12500 + 10);
+}
+
+TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  PressMarkerAt(0.45f);  // perfect
+  PressMarkerAt(0.9f);   // good
+  PressMarkerAt(0.15f);  // great
+  EXPECT_EQ(std::vector<uint8_t>(game->AttackCountLogs()), (std::vector<uint8_t>{3, 1, 2}));
+  EXPECT_EQ(std::vector<int32_t>(game->AttackDamageLogs()), (std::vector<int32_t>{150, 60, 100}));
+  // A second press on a marker that was graded, or one on a marker that is not out, changes nothing.
+  for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) marker->OnButtonDown();
+  EXPECT_EQ(game->AttackCountLogs().size(), 3u);
+}
+
+TEST_F(HuntTest, AHuntLostOnTimeIsReportedAsALossAndTheMonsterWins) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  app->WaitUntil([&] { return game->CurStateType != STATE::Battle; }, 35);
+  // The catching state went on to the end at once, and that is what the manager says.
+  EXPECT_EQ(game->CurStateType, STATE::End);
+  EXPECT_FALSE(LiveMarker());
+  const auto monster = game->MonsterObject.As<ARViewNormalMonster>();
+  EXPECT_EQ(monster->CurState(), ARViewNormalMonster::AnimationState::Win);
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  const Json result = LastResult("AI821");
+  EXPECT_EQ(result["game_status"].AsInt(), 0);
+  // Every marker ran out untapped: a miss, no damage and a time of 0 each.
+  ASSERT_GT(result["game_attack_count_logs"].Size(), 5u);
+  for (const Json& grade : result["game_attack_count_logs"].Items()) EXPECT_EQ(grade.AsInt(), 0);
+  for (const Json& time : result["game_node_time_logs"].Items()) EXPECT_EQ(time.AsDouble(), 0);
+  EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
+}
+
+TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  game->OnClickGameExitBtn();
+  app->WaitForText("게임을 중단하시겠습니까?");
+  app->Tap("아니오");
+  app->Wait(1);
+  EXPECT_EQ(game->CurStateType, STATE::Battle);
+  // The battle's music plays on.
+  EXPECT_TRUE(SoundCenter::GetInstance()->IsPlayBGSnd());
+  EXPECT_FALSE(BackOnTheMainScene());
+  game->OnClickGameExitBtn();
+  app->WaitForText("게임을 중단하시겠습니까?");
+  Time::SetScale(0.3);  // as in a boss's slow motion
+  app->Tap("예");
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(TakeMapReopen());
+  // Leaving sends no result.
+  EXPECT_EQ(server.Count("AI821"), 0);
+}
+
+TEST_F(HuntTest, TurningArOffStartsTheBattleOnlyFromTheSearch) {
+  StartStoreMonster();
+  game->TurnOffARMode(false);
+  EXPECT_EQ(game->CurStateType, STATE::Battle);
+  WaitForBattle();
+  PressMarkerAt(0.45f);
+  // Switching again would restart the running battle.
+  game->TurnOffARMode(false);
+  EXPECT_EQ(game->CurStateType, STATE::Battle);
+  EXPECT_EQ(game->AttackCountLogs().size(), 1u);
+}
+
+TEST_F(HuntTest, AMonsterWithoutAPlaceGivesANoticeAndReturnsToTheMap) {
+  server.PatchReply("AI805", R"({"monster_lat": "north"})");
+  auto& api = GetApi<API::GetRandomMonster>();
+  api.RequestData().monster_idx = 1;
+  api.RequestData().user_lat = "37.5666";
+  api.RequestData().user_lng = "126.9784";
+  api.CompleteMsg = {this, [](const API::GetRandomMonsterResponse& reply) { EnterFixedHunt(reply); }};
+  api.Request();
+  app->WaitForText("몬스터 정보를 불러오지 못했습니다.");
+  app->Tap("확인");
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+}
+
+}  // namespace
+}  // namespace Trovi
