@@ -6,7 +6,6 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
-#include "map/data/map_request_data_controller.h"
 #include "net/command/web_net_manager.h"
 #include "net/tables/lookups.h"
 #include "platform/location.h"
@@ -97,7 +96,8 @@ void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply) {
 }
 
 void MarkSummonedMonster(SummonedFate fate) {
-  API::RenewalMonsterPositionResponse* monsters = MapRequestDataController::RenewalMonsterPositionResponse();
+  SummonedMonsterCache* cache = TryUse<SummonedMonsterCache>();
+  API::RenewalMonsterPositionResponse* monsters = cache ? cache->Monsters() : nullptr;
   const int64_t index = CurrentHunt().MonsterIdx;
   if (!monsters || index < 0 || static_cast<size_t>(index) >= monsters->summon_random_monster.size()) return;
   monsters->summon_random_monster[static_cast<size_t>(index)].is_status = static_cast<uint8_t>(fate);

@@ -15,6 +15,7 @@ struct MonsterBalancingDataTable;
 namespace API {
 struct GetRandomMonsterResponse;
 struct HuntStartResponse;
+struct RenewalMonsterPositionResponse;
 struct StartDailyMonsterResponse;
 struct StartMonsterHuntResponse;
 }  // namespace API
@@ -58,6 +59,14 @@ bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply);
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply);
 void EnterBossEventHunt(const API::HuntStartResponse& reply);
 void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply);
+
+// The map's cached summoned monsters, which a hunt marks so that the map shows no pin for its monster.
+class SummonedMonsterCache {
+ public:
+  virtual ~SummonedMonsterCache() = default;
+  // Null while there are none.
+  virtual API::RenewalMonsterPositionResponse* Monsters() = 0;
+};
 
 // Takes a summoned monster's pin off the map's cached list; other hunts have none.
 enum class SummonedFate : uint8_t { Escaped = 1, Caught = 2 };
