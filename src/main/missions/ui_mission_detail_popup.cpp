@@ -10,6 +10,15 @@
 #include "map/popup/ui_map_popup.h"
 
 namespace Trovi {
+namespace {
+
+// As the bottom bar does it: a page whose toggle is off is entered by turning the toggle on.
+void EnterMainPage(UIMainPageManager& pages, PAGE_TYPE page) {
+  if (pages.CurPageType == page) return pages.ChangePage(page);
+  pages.ChangeToggle(page);
+}
+
+}  // namespace
 
 void UIMissionDetailPopUp::Init() {
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIMissionDetailPopUp::Close);
@@ -44,11 +53,11 @@ void UIMissionDetailPopUp::Participate() {
       return UIMapPopUp::Open();
     case SCENE_TYPE::WALLET:
       LeaveMissions();
-      pages->ChangePage(PAGE_TYPE::HOME_PAGE_TYPE);
+      EnterMainPage(*pages, PAGE_TYPE::HOME_PAGE_TYPE);
       return pages->ChangeHomeSubState(1);
     case SCENE_TYPE::SHOPPING:
       LeaveMissions();
-      return pages->ChangePage(PAGE_TYPE::SHOP_TYPE);
+      return EnterMainPage(*pages, PAGE_TYPE::SHOP_TYPE);
     case SCENE_TYPE::FOLLOWING_FOLLOWER:
       return NotBuilt("UIMyInfoPopUp");
     default:

@@ -19,7 +19,7 @@ class MissionsTest : public AppTest {
   void SetUp() override { SignIn(); }
 
   // A mission of the server's list, with its progress.
-  static Json Mission(int id, int status, int count, int goal) {
+  static Json Mission(int id, int status, int count, int goal, int sceneType = 3) {
     return Json::Object()
         .Set("id", id)
         .Set("title", Format("미션 {0}", id))
@@ -31,7 +31,7 @@ class MissionsTest : public AppTest {
         .Set("curr_count", count)
         .Set("dest_count", goal)
         .Set("status", status)
-        .Set("scene_type", 3);
+        .Set("scene_type", sceneType);
   }
 
   void List(const std::vector<Json>& missions) {
@@ -103,6 +103,33 @@ TEST_F(MissionsTest, ClosingTheListLightsTheBadgeOnlyForAWaitingReward) {
     app->Tap("Back_Btn");
     app->Step();
     EXPECT_EQ(dots->IsActive(ReddotType::Mission), lit) << status;
+  }
+}
+
+TEST_F(MissionsTest, TheDetailLeadsToWhereTheMissionIsPlayed) {
+  StartAtHome();
+  struct Way {
+    int sceneType;
+    const char* arrival;  // what shows after the tap, if it is ours to know; null when the button is hidden
+    bool listStays;
+  };
+  for (const Way& way : {Way{2, "", false}, Way{4, "WalletCreate", false}, Way{5, "", false},
+                         Way{6, "UIMissionDetailPopUp", true}, Way{7, "아직 준비 중인 기능입니다.", true},
+                         Way{1, "아직 준비 중인 기능입니다.", false}, Way{0, nullptr, true}}) {
+    SCOPED_TRACE(way.sceneType);
+    List({Mission(1, 0, 0, 3, way.sceneType)});
+    Open();
+    app->Tap(Cell("미션 1")->Child("MoreInfo_Btn"));
+    app->WaitFor("UIMissionDetailPopUp");
+    if (!way.arrival) {
+      EXPECT_FALSE(app->Sees("Participate_Btn"));
+    } else {
+      app->Tap("Participate_Btn");
+      if (*way.arrival) app->WaitFor(way.arrival);
+      app->Step();
+    }
+    EXPECT_EQ(app->Sees("UIMissionPopUp"), way.listStays);
+    StartAtHome();
   }
 }
 
