@@ -2,6 +2,7 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
 #include "engine/world/bounds.h"
 #include "engine/world/camera.h"
 #include "map/data/map_request_data_controller.h"
@@ -76,6 +77,7 @@ TEST_F(Map, FromHomeThePlayerWalksToASummonedMonsterAndGetsReadyToHuntIt) {
   const int64_t quarry = far.As<MapHuntPin>()->Idx();
   TapPin(far);
   app->WaitForText(kTooFar);
+  app->Wait(0.5);
   app->Shot("map-too-far");
   app->Tap("확인");
 
@@ -93,8 +95,37 @@ TEST_F(Map, FromHomeThePlayerWalksToASummonedMonsterAndGetsReadyToHuntIt) {
   ASSERT_NE(again, Pins(BELT_MONSTER_TYPE).end());
   TapPin(*again);
   app->WaitFor("UIMonsterHuntingPopUp");
+  app->Wait(0.5);
   app->Shot("pre-hunt");
   EXPECT_THAT(app->TextOf("HP_Text"), testing::StartsWith("HP : "));
+}
+
+TEST_F(Map, TheRangeIsAskedForAgainFarAwayAndAfterFiveMinutes) {
+  OpenMapFromHome();
+  const int asked = server.Count("AI216");
+  const GeoPoint start(map->GetNormalState().GetOwnerPos());
+  // Half a second on the up arrow walks the player north, and the map with them.
+  Input::PostKey(Key::Up, true);
+  app->Wait(0.5);
+  Input::PostKey(Key::Up, false);
+  app->Step(2);
+  const GeoPoint walked(map->GetNormalState().GetOwnerPos());
+  EXPECT_GT(walked.lat, start.lat);
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), walked), 0.001);
+  EXPECT_EQ(server.Count("AI216"), asked);
+
+  phone.location->MoveTo(Geo::Destination(start, 4.1, 0));
+  app->Wait(1);
+  WaitForPins();
+  const int afterWalk = server.Count("AI216");
+  EXPECT_GT(afterWalk, asked);
+  ExpectNoPinDoubled();
+  app->Shot("map-far-away");
+
+  app->Skip(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
+  WaitForPins();
+  EXPECT_EQ(server.Count("AI216"), afterWalk + 1);
+  ExpectNoPinDoubled();
 }
 
 TEST_F(Map, ARespawnBringsNewMonstersAndChargesOnce) {
@@ -103,6 +134,7 @@ TEST_F(Map, ARespawnBringsNewMonstersAndChargesOnce) {
   const size_t summoned = Pins(BELT_MONSTER_TYPE).size();
   app->Tap("Regen_Btn");
   app->WaitFor("UIRespawnPopUp");
+  app->Wait(0.5);
   app->Shot("respawn");
   const int64_t price = std::stoll(app->TextOf("Price_Text"));
   app->Tap("Yes_Btn");
@@ -123,7 +155,7 @@ TEST_F(Map, TheDrawerLeadsToAnEventAndItsPinsAlone) {
   app->Shot("drawer");
   app->Tap("자세히 보기");
   app->WaitFor("UIMapEventDetailPopUp");
-  app->Wait(1);
+  app->Wait(1.5);
   app->Shot("event-detail");
   app->Tap("Map_Btn");
   app->Wait(0.5);

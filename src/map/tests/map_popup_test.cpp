@@ -14,6 +14,7 @@
 #include "map/popup/normal_state.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "net/tables/data_table_manager.h"
+#include "platform/map/map_view.h"
 #include "platform/permissions.h"
 #include "records/tables/battle_tables.h"
 #include "support/app/app_test.h"
@@ -115,6 +116,39 @@ TEST_F(MapPopup, WithoutAFirstPositionItSaysSoOnceAfterFiveSeconds) {
   app->Wait(6);
   EXPECT_FALSE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
   EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+}
+
+TEST_F(MapPopup, AWaitStoppedByHidingTheMapStartsAfreshWhenItShowsAgain) {
+  phone.location->hasSignal = false;
+  OpenMap();
+  app->Wait(3);
+  map->Object()->SetActive(false);
+  app->Step();
+  map->Object()->SetActive(true);
+  app->Wait(4.5);
+  EXPECT_FALSE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
+  app->Wait(1);
+  EXPECT_TRUE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
+}
+
+TEST_F(MapPopup, OpenedAtAPlaceItLooksThereOnceAndLetsThePlayerWalkAway) {
+  const GeoPoint spot{126.9900, 37.5700};
+  UIMapPopUp::Open(spot);
+  map = FindOpenPopup<UIMapPopUp>();
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+  auto& live = map->GetNormalState();
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), spot), 0.001);
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::POSTION_TYPE);
+  EXPECT_LT(map->ImmediateLat, -1);
+
+  const GeoPoint step = Geo::Destination(GeoPoint(live.GetOwnerPos()), 0.2, 90);
+  phone.location->MoveTo(step);
+  app->Wait(1);
+  EXPECT_LT(Geo::Distance(GeoPoint(live.GetOwnerPos()), step), 0.001);
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), spot), 0.001);
+  live.GPSClick();
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), step), 0.001);
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
 }
 
 TEST_F(MapPopup, TheBackButtonWaitsForARequestButNotForOneThatFailed) {

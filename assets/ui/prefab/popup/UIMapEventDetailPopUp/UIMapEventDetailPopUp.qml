@@ -10,25 +10,6 @@ Sheet {
     outsideName: "Outside_Btn"
     buttons: PrimaryButton { objectName: "Map_Btn"; text: "지도에서 이 이벤트만 보기"; icon: "map" }
 
-    component PinPicture: Picture {
-        property bool framed: true
-        Layout.preferredWidth: 96
-        Layout.preferredHeight: 120
-        visible: false
-
-        // The frame's window is 96 across, centred 64 from the top of the 128 × 160 pin.
-        UrlPicture {
-            objectName: parent.framed ? "Logo_Img" : ""
-            visible: parent.framed
-            x: parent.width * 16 / 128
-            y: parent.height * 16 / 160
-            width: parent.width * 96 / 128
-            height: width
-            radius: width / 2
-            fit: "cover"
-        }
-    }
-
     Scroll {
         Layout.fillWidth: true
         Layout.fillHeight: true
