@@ -85,6 +85,7 @@ void NormalState::Enter() {
   character.Name = PlayerInfo::GetInstnace()->_b_male() ? "Charact_Man_Anim" : "Charact_Woman_Anim";
   character.Lng = _lastOwnerPos.x;
   character.Lat = _lastOwnerPos.y;
+  ReleaseAllPinList(CHAR_TYPE);
   _ownerPin = AddPin(CHAR_TYPE, character).As<MapCharacterPin>();
   UpdateCirclePosNScale();
   GPSClick();

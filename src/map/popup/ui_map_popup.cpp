@@ -40,6 +40,11 @@ bool AnyMapRequestOut() {
 }  // namespace
 
 void UIMapPopUp::Open(GeoPoint place) {
+  // An open map only looks at the place; opening it again would start its states afresh.
+  if (const auto open = FindOpenPopup<UIMapPopUp>()) {
+    if (place.lng > -1 || place.lat > -1) open->SetMapPosition(place.lng, place.lat);
+    return;
+  }
   EnsureMapWorld();
   auto& param = Param();
   param.MapCamera = FindInScene("MapCamera");

@@ -149,6 +149,13 @@ TEST_F(MapPopup, OpenedAtAPlaceItLooksThereOnceAndLetsThePlayerWalkAway) {
   live.GPSClick();
   EXPECT_LT(Geo::Distance(map->MapView()->Center(), step), 0.001);
   EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
+
+  // Another door to the open map only moves it.
+  UIMapPopUp::Open(spot);
+  app->Step();
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::NORMAL_STATE);
+  EXPECT_EQ(PinCount(CHAR_TYPE), 1u);
+  EXPECT_LT(Geo::Distance(map->MapView()->Center(), spot), 0.001);
 }
 
 TEST_F(MapPopup, TheBackButtonWaitsForARequestButNotForOneThatFailed) {
