@@ -126,6 +126,17 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   EXPECT_EQ(server.Count("AI610"), 2);
 }
 
+TEST_F(Home, RefusedPricesLeaveTheTickerLoadingAndAskNoMore) {
+  server.Refuse("AI610", "error", "시세를 가져오지 못했습니다.");
+  StartAtHome();
+  app->Tap("확인");
+  EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "시세 불러 오는 중");
+  app->Skip(700);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), 1);
+  EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "시세 불러 오는 중");
+}
+
 TEST_F(Home, TheBalanceBoxesShowZeroAndCapLongBalances) {
   server.SeedMember(R"({"points": 0})");
   StartAtHome();

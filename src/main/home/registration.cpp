@@ -1,6 +1,9 @@
 #include "main/home/registration.h"
 
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "engine/ui/button.h"
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_list_cell.h"
@@ -14,6 +17,15 @@ void OpenTab(SUB_TYPE tab) {
   if (const auto home = UIHomePage::Current()) home->ChangeSubToggle(tab, true);
 }
 
+// The gallery's member has no wallet: this makes one, as the create button does, and puts the notice away.
+Routine ShowWalletList() {
+  OpenTab(SUB_TYPE::ELECTRONIC_WALLET_TYPE);
+  const auto home = UIHomePage::Current();
+  home->Child<Button>("Create_Btn")->Click();
+  co_await Until([] { return UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>() > 0; });
+  UIPopupManager::Instance()->Hide<UINoticePopUp>();
+}
+
 }  // namespace
 
 void RegisterHome() {
@@ -21,6 +33,8 @@ void RegisterHome() {
                      AnimationQueue>();
 
   AddToGallery({"main/home_wallet", [] { OpenTab(SUB_TYPE::ELECTRONIC_WALLET_TYPE); }, GalleryEntry::Stage::Home});
+  AddToGallery({"main/home_wallet_list", [] { UIPopupManager::Instance()->StartRoutine(ShowWalletList()); },
+                GalleryEntry::Stage::Home, 2});
   AddToGallery({"main/home_videos", [] { OpenTab(SUB_TYPE::VIDEO_TYPE); }, GalleryEntry::Stage::Home, 2});
 }
 
