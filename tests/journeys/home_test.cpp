@@ -183,6 +183,19 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0"));
 }
 
+TEST_F(Home, EmptyListsSaySo) {
+  server.SeedMember(R"({"following": []})");
+  server.Reply("AI762", R"({"result": "ok", "result_text": "", "is_page": 1, "total_count": 0, "total_page": 0,
+                            "videos": []})");
+  StartAtHome();
+  EXPECT_TRUE(app->Sees("아직 인기 영상이 없어요"));
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  ChooseVideos("팔로잉 영상");
+  EXPECT_TRUE(app->Sees("아직 영상이 없어요"));
+  EXPECT_FALSE(app->Sees("Video_Request"));
+}
+
 TEST_F(Home, AReplyForAListNoLongerShownIsDropped) {
   StartAtHome();
   server.ClearLog();
