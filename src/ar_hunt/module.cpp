@@ -3,6 +3,7 @@
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/ar_view_boss_game_manager.h"
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
+#include "ar_hunt/hunt_gallery.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
@@ -15,6 +16,7 @@ void RegisterArHuntModule() {
   RegisterComponents<ARViewNormalGameManager, ARViewBossGameManager, HuntScreen>();
   RegisterComponents<ARViewMarker, ARDispUserInfoClick>();
   RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
+  AddHuntGallery();
 }
 
 }  // namespace Trovi

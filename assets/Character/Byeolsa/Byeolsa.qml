@@ -64,8 +64,11 @@ Group3D {
         }
     }
     Particles { objectName: "Die_Effect"; visible: false; source: "art/particles/confetti"; count: 36; speed: 4; gravity: 3; size: 0.3; color: "#FFB020"; otherColor: "#5B4BFF"; life: 1.2 }
-    Sprite3D { objectName: "CatchImg"; y: 0.00; z: 0.7; pixelsPerUnit: 150; billboard: true; sortingOrder: 2 }
-    Sprite3D { objectName: "MatchImg"; y: 0.00; z: 0.72; pixelsPerUnit: 150; billboard: true; sortingOrder: 3; visible: false }
+    Group3D {
+        objectName: "TargetImgs"
+        Sprite3D { objectName: "CatchImg"; y: 0.00; z: -0.2; pixelsPerUnit: 150; billboard: true; sortingOrder: -2 }
+        Sprite3D { objectName: "MatchImg"; y: 0.00; z: -0.18; pixelsPerUnit: 150; billboard: true; sortingOrder: -1; visible: false }
+    }
     Group3D {
         objectName: "TutorialGuidePanel"
         visible: false

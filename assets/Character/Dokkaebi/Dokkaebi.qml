@@ -58,7 +58,7 @@ Group3D {
                     Sphere { size: 0.32; color: "#E85050" }
                     Group3D {
                         id: club
-                        eulerRotation.x: 80
+                        eulerRotation.z: 40
                         Cylinder { y: 0.35; size: 0.12; height: 0.7; color: "#8B5A2B" }
                         Cylinder { y: 0.85; size: 0.3; height: 0.45; color: "#A0522D" }
                         Sphere { x: 0.15; y: 0.85; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
@@ -145,8 +145,11 @@ Group3D {
             Track { target: model; property: "flash"; keys: [[0, 0], [1.1, 1], [2.2, 0.2]] }
         }
     }
-    Sprite3D { objectName: "CatchImg"; y: 0.20; z: 0.7; pixelsPerUnit: 150; billboard: true; sortingOrder: 2 }
-    Sprite3D { objectName: "MatchImg"; y: 0.20; z: 0.72; pixelsPerUnit: 150; billboard: true; sortingOrder: 3; visible: false }
+    Group3D {
+        objectName: "TargetImgs"
+        Sprite3D { objectName: "CatchImg"; y: 0.20; z: -0.2; pixelsPerUnit: 150; billboard: true; sortingOrder: -2 }
+        Sprite3D { objectName: "MatchImg"; y: 0.20; z: -0.18; pixelsPerUnit: 150; billboard: true; sortingOrder: -1; visible: false }
+    }
     Group3D {
         objectName: "TutorialGuidePanel"
         visible: false

@@ -16,6 +16,12 @@ void HuntScreen::Awake() {
   }
 }
 
+void HuntScreen::ChangeState(STATE state) {
+  _curState = state;
+  if (state != STATE::Battle || !MonsterCatchImgObj) return;
+  if (const Ref<SceneObject> images = MonsterCatchImgObj->Parent()) images->SetActive(false);
+}
+
 Routine HuntScreen::Countdown() { co_await Seconds(6); }
 
 Routine HuntScreen::MatchCatchingImg(Ref<SceneObject> monsterCatchImg, bool /*activeCameraSprite*/,

@@ -24,7 +24,8 @@ class HuntScreen : public Component {
   enum class STATE { FindingMonster, Battle, CatchingMonster, MAX };
   enum class PHASE_BG_TYPE { Phase2, Phase3 };
 
-  virtual void ChangeState(STATE state) { _curState = state; }
+  // The battle hides the monster's catch and match images.
+  virtual void ChangeState(STATE state);
   STATE CurState() const { return _curState; }
   virtual void InitHpUI(int /*maxHp*/, const std::string& /*monsterName*/) {}
   virtual void SetMonsterHpUI(int /*hp*/) {}

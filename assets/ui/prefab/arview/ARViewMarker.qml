@@ -7,9 +7,9 @@ Item {
     property string script: "ARViewMarker"
 
     anchors.centerIn: parent
-    anchors.verticalCenterOffset: 180
-    width: 240
-    height: 240
+    anchors.verticalCenterOffset: -240
+    width: 280
+    height: 280
 
     Picture {
         objectName: "GoodLine"
