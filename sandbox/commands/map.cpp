@@ -165,10 +165,17 @@ Json GetRandomMonster(Call& call) {
   const Json* balance = TableRow(call.world, "MonsterBalancingDataTable", event.at("balance_serialno"));
   if (!balance) MonsterGone();
   hunted.push_back(spot.at("idx"));
-  Json started = StartedHunt(
-      member, OpenHunt(call.world, member,
-                       WithPlace({{"kind", "map"}, {"serialno", event.at("balance_serialno")}}, PlaceOf(spot))));
-  started["is_coupon"] = 0;
+  // A store that offers a coupon gives it in place of the bounty; the hunt keeps it for its end.
+  Json hunt = WithPlace({{"kind", "map"}, {"serialno", event.at("balance_serialno")}}, PlaceOf(spot));
+  if (event.contains("coupon")) hunt["coupon"] = event.at("coupon");
+  Json started = StartedHunt(member, OpenHunt(call.world, member, hunt));
+  started["is_coupon"] = event.contains("coupon") ? 1 : 0;
+  if (event.contains("coupon")) {
+    const Json& coupon = event.at("coupon");
+    started["coupon_info"] = {{"cp_image", coupon.at("cp_image")},
+                              {"cp_title", coupon.at("cp_title")},
+                              {"cp_contents", coupon.at("cp_contents")}};
+  }
   return started;
 }
 

@@ -93,8 +93,10 @@ void ShowBattle() {
 void AddHuntGallery() {
   AddToGallery({"hunt/monsters", Action::Unowned(&ShowMonsters), GalleryEntry::Stage::SignedIn, 0.6});
   AddToGallery({"hunt/boss", [] { ShowBoss(BossState::IDLE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 1});
-  AddToGallery({"hunt/boss_attack", [] { ShowBoss(BossState::ATTACK_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 0.8});
-  AddToGallery({"hunt/boss_emotion", [] { ShowBoss(BossState::EMOTION_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 1});
+  AddToGallery(
+      {"hunt/boss_attack", [] { ShowBoss(BossState::ATTACK_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 0.8});
+  AddToGallery(
+      {"hunt/boss_emotion", [] { ShowBoss(BossState::EMOTION_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 1});
   // Past the notice and the countdown, with a marker out.
   AddToGallery({"hunt/battle", Action::Unowned(&ShowBattle), GalleryEntry::Stage::SignedIn, 12.6});
 }

@@ -92,6 +92,16 @@ TEST_F(BossHuntTest, ABossEventGoesThroughThreePhasesAndTwoCounterAttacksToTheRa
   const int damage = result["game_total_damage"].AsInt();
   EXPECT_GE(damage, 5000);
   EXPECT_EQ(result["game_total_score"].AsInt(), damage + result["remainder_seconds"].AsInt() * 100);
+  // The result popup is told the server's answer and the scores worked out here.
+  ASSERT_TRUE(results->boss);
+  EXPECT_EQ(results->boss->Result, 1);
+  EXPECT_EQ(results->boss->DefaultScore, static_cast<uint64_t>(damage));
+  EXPECT_EQ(results->boss->CurScore, static_cast<uint64_t>(result["game_total_score"].AsInt()));
+  EXPECT_EQ(results->boss->RemainTime, result["remainder_seconds"].AsInt());
+  // The sandbox's rivals scored 14200, 9800 and 6100.
+  const int score = result["game_total_score"].AsInt();
+  EXPECT_EQ(results->boss->MyRank, 1u + (score < 14200) + (score < 9800) + (score < 6100));
+  EXPECT_EQ(results->boss->NearBonus, static_cast<uint64_t>(damage));
   // The server ranks the member by that score.
   EXPECT_EQ(server.State("/boss_scores/1/walker@trovi.example/score").AsInt(), result["game_total_score"].AsInt());
 }

@@ -21,6 +21,7 @@ void HuntTest::SetUp() {
       "attack_power_min": 100, "attack_power_max": 100, "good_value": 60, "great_value": 100, "perfect_value": 150,
       "perfect_combo_count": 3, "perfect_combo_value": 300, "counter_damage_value": 200}]}}})");
   SignIn();
+  Provide<HuntResultPopups>(results);
 }
 
 Ref<ARViewGameManager> HuntTest::WaitForTheSearch() {

@@ -1,11 +1,29 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/game/hunt_results.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
 
 class ARViewMarker;
+
+// Keeps what the result popups were asked to show, and leaves for the map as they do.
+struct ResultsShown final : HuntResultPopups {
+  void ShowHuntResult(const HuntResultParam& param) override {
+    hunt = param;
+    ReturnToMap();
+  }
+  void ShowBossResult(const BossResultParam& param) override {
+    boss = param;
+    ReturnToMap();
+  }
+  std::optional<HuntResultParam> hunt;
+  std::optional<BossResultParam> boss;
+};
 
 // A hunt in its AR scene, against the sandbox. The player's taps have a power of exactly 100, so that each grade's
 // damage is known: GOOD 60, GREAT 100, PERFECT 150, and 300 for the third perfect in a row.
@@ -30,6 +48,7 @@ class HuntTest : public AppTest {
   Json LastResult(const std::string& code) const;
 
   Ref<ARViewGameManager> game;
+  std::shared_ptr<ResultsShown> results = std::make_shared<ResultsShown>();
 };
 
 }  // namespace Trovi

@@ -53,8 +53,14 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   EXPECT_EQ(result["game_attack_count_logs"].Dump(), "[1,3,3,3,2,0,0,3,3]");
   EXPECT_EQ(result["game_attack_damage_logs"].Dump(), "[60,150,150,300,100,0,0,150,150]");
   EXPECT_NEAR(result["game_node_time_logs"][3].AsDouble(), 0.3, 1e-6);
-  // The store monster's bounty.
-  EXPECT_EQ(server.Member()["points"].AsInt(), 12500 + 10);
+  // This store gives a coupon for its monster, in place of the bounty, and the result says so.
+  ASSERT_TRUE(results->hunt);
+  EXPECT_TRUE(results->hunt->Success);
+  EXPECT_EQ(results->hunt->RewardType, HuntResultParam::REWARD_TYPE::Coupon);
+  EXPECT_EQ(results->hunt->IsCoupon, 1);
+  EXPECT_EQ(results->hunt->CouponData.cp_title, "아메리카노 1잔");
+  EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
+  EXPECT_EQ(server.Member()["coupons"].Items().back()["title"].AsString(), "아메리카노 1잔");
 }
 
 TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {
@@ -89,6 +95,8 @@ TEST_F(HuntTest, AHuntLostOnTimeIsReportedAsALossAndTheMonsterWins) {
   for (const Json& grade : result["game_attack_count_logs"].Items()) EXPECT_EQ(grade.AsInt(), 0);
   for (const Json& time : result["game_node_time_logs"].Items()) EXPECT_EQ(time.AsDouble(), 0);
   EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
+  ASSERT_TRUE(results->hunt);
+  EXPECT_FALSE(results->hunt->Success);
 }
 
 TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {

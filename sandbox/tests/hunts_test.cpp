@@ -1,0 +1,87 @@
+#include "tests/fixture.h"
+
+namespace sandbox {
+namespace {
+
+class Hunts : public SandboxTest {
+ protected:
+  std::string Enciphered(const Json& result) const {
+    return Cipher("sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5").Encrypt(Dump(result));
+  }
+
+  Json StartBoss() {
+    return Send("AI813", {{"boss_evt_no", "1"},
+                          {"spot_idx", "1"},
+                          {"user_lat", "37.5668"},
+                          {"user_lng", "126.9782"},
+                          {"tutorial_flag", "0"}});
+  }
+
+  // A beaten boss with `seconds` left, sent with its screenshot.
+  Json FinishBoss(const std::string& hunt, int64_t seconds, const std::string& picture = "\x89PNG\r\n\x1a\n") {
+    const Json result = {{"spot_idx", nullptr},
+                         {"game_session_id", hunt},
+                         {"game_status", 2},
+                         {"game_total_damage", 5000},
+                         {"game_total_score", 5000 + seconds * 100},
+                         {"remainder_seconds", seconds},
+                         {"game_attack_count_logs", {3}},
+                         {"game_attack_damage_logs", {5000}},
+                         {"game_node_time_logs", {0.4}},
+                         {"hunting_end_date", "2026-03-02 오후 12:00:00"}};
+    Request request{"POST", "/api/qv_api.php", {{"Cookie", "PHPSESSID=" + session}, {"DeviceID", device}}, {}};
+    request.fields = {
+        {"api_code", "AI814"}, {"result", Enciphered(result)}, {"picture", picture, "BossScreenShot.png", "image/png"}};
+    return Json::parse(server->Handle(request).body);
+  }
+};
+
+TEST_F(Hunts, ADailyMonsterCanBeFoughtOnceADayWithEnoughMileage) {
+  Control("member", {{"mileage", 20}});
+  EXPECT_EQ(Result("AI798", {{"mileage_point", "30"}, {"flag", "1"}}), "mileage_lack");
+  const Json started = Send("AI798", {{"mileage_point", "10"}, {"flag", "1"}});
+  EXPECT_EQ(started.at("serialno"), 3);
+  EXPECT_EQ(MyInfo().at("daily_monster_is_active"), Json::array({1, 0, 0, 0}));
+  EXPECT_EQ(Result("AI798", {{"mileage_point", "10"}, {"flag", "1"}}), "already_play");
+  Wait(86400);
+  EXPECT_EQ(Result("AI798", {{"mileage_point", "10"}, {"flag", "1"}}), "ok");
+}
+
+TEST_F(Hunts, ABossEventTakesTwoFreeEntriesADayThenBoughtOnes) {
+  EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
+  EXPECT_EQ(StartBoss().at("result"), "ok");
+  EXPECT_EQ(StartBoss().at("result"), "ok");
+  EXPECT_EQ(StartBoss().at("result"), "ticket_empty");
+  Control("member", {{"boss_tickets", {{"1", 1}}}});
+  EXPECT_EQ(StartBoss().at("result"), "ok");
+  EXPECT_EQ(StartBoss().at("result"), "ticket_empty");
+  EXPECT_EQ(Send("AI813", {{"boss_evt_no", "1"},
+                           {"spot_idx", "1"},
+                           {"user_lat", "37.58"},
+                           {"user_lng", "126.9782"},
+                           {"tutorial_flag", "0"}})
+                .at("result"),
+            "too_far");
+}
+
+TEST_F(Hunts, ABeatenBossRanksTheMembersBestScoreAndKeepsItsScreenshot) {
+  const Json started = StartBoss();
+  EXPECT_EQ(FinishBoss(started.at("game_session_id"), 12, "not a picture").at("result"), "error");
+  const Json finished = FinishBoss(started.at("game_session_id"), 12);
+  EXPECT_EQ(finished.at("live_score"), 6200);
+  EXPECT_EQ(finished.at("is_new_score"), 1);
+  // Behind 호랑이's 14200 and 까치's 9800; near the store, so the near bonus counts.
+  EXPECT_EQ(finished.at("my_rank"), 3);
+  EXPECT_EQ(finished.at("game_distance_type"), 1);
+  const Json second = FinishBoss(StartBoss().at("game_session_id"), 3);
+  EXPECT_EQ(second.at("best_score"), 6200);
+  EXPECT_EQ(second.at("is_new_score"), 0);
+  const Json ranking = Send("AI812", {{"boss_evt_no", "1"}});
+  EXPECT_EQ(ranking.at("my_ranking_data").at("score"), 6200);
+  EXPECT_EQ(ranking.at("ranking_data").size(), 4u);
+  const std::string picture = Read("state").at("boss_scores").at("1").at(kId).at("picture");
+  EXPECT_EQ(Get(picture).status, 200);
+}
+
+}  // namespace
+}  // namespace sandbox
