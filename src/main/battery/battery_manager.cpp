@@ -47,8 +47,8 @@ void BatteryManager::SetBatteryCount(uint32_t count) {
   UpdateBatteryCountMsg(count);
 }
 
+// The clock runs on until the reply replaces it, so that a failed request does not stop it for good.
 void BatteryManager::ReqeustGetBatteryStatus() {
-  StopAllRoutines();
   auto& api = GetApi<API::GetBatteryStatus>();
   api.CompleteMsg = {this, &BatteryManager::CompleteGetBatteryStatus};
   api.Request();

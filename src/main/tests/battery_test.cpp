@@ -57,6 +57,17 @@ TEST_F(BatteryTest, RechargingStopsAtTen) {
   EXPECT_EQ(Held(), 10u);
 }
 
+TEST_F(BatteryTest, ADamagedStatusIsToldAndKeepsTheClockGoing) {
+  Status(7, 1800, 4000);
+  server.Reply("AI211", R"({"result": "ok", "result_text": "", "battery_quantity": "many"})");
+  batteries->ReqeustGetBatteryStatus();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("UINoticePopUp"));
+  EXPECT_EQ(Held(), 7u);
+  app->Skip(401);
+  EXPECT_EQ(Held(), 8u);
+}
+
 TEST_F(BatteryTest, TheCountReadsAsThePlayerSeesIt) {
   Status(0, 5400, 54000);
   EXPECT_EQ(batteries->ToString(), "X 0(90:00)");

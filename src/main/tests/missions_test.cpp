@@ -78,6 +78,24 @@ TEST_F(MissionsTest, EachCellShowsItsStatesButtonAndProgress) {
   EXPECT_FALSE(app->Sees("MissionEmptyText"));
 }
 
+TEST_F(MissionsTest, AMissionOfUnknownKindAndStateShowsAsRewarded) {
+  List({Mission(1, -1, 0, 0, 99)});
+  Open();
+  const auto cell = Cell("미션 1");
+  EXPECT_EQ(cell->Child<Button>("Action_Btn")->Object()->Get("text").AsString(), UIMissionCell::COMPELETE);
+  EXPECT_EQ(cell->Child<Text>("Progress_Text")->Value(), "0 / 0");
+}
+
+TEST_F(MissionsTest, ADamagedListIsToldAndLeavesTheLastOne) {
+  List({Mission(1, 0, 0, 3)});
+  Open();
+  HidePopup<UIMissionPopUp>();
+  server.Reply("AI315", R"({"result": "ok", "result_text": "", "mission_data": [{"id": "하나"}]})");
+  Open();
+  EXPECT_TRUE(app->Sees("UINoticePopUp"));
+  EXPECT_EQ(UIMissionPopUp::MissionList().size(), 1u);
+}
+
 TEST_F(MissionsTest, AnEmptyListSaysSo) {
   List({});
   Open();
