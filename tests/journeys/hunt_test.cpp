@@ -1,0 +1,145 @@
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/states/hunt_states.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
+#include "engine/scene/scenes.h"
+#include "engine/world/bounds.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "map/pins/monster_pins.h"
+#include "map/popup/normal_state.h"
+#include "map/popup/ui_map_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using enum MapPinBase::PIN_TYPE;
+using STATE = ARViewGameManager::STATE;
+
+constexpr char kMapShortcut[] = "포인트 획득(지도)";
+
+// From the home page to the map, to a monster's pin, through its hunt, and back to the map.
+class Hunt : public AppTest {
+ protected:
+  void OpenMap() {
+    app->ScrollTo("Reward", kMapShortcut);
+    app->Tap(kMapShortcut);
+    app->WaitFor("UIMapPopUp");
+    app->WaitForIdle();
+    map = FindOpenPopup<UIMapPopUp>();
+    app->WaitUntil([&] { return map->GetNormalState().Queue().empty() && !Pins(BELT_MONSTER_TYPE).empty(); });
+    app->Wait(0.5);
+  }
+  const std::vector<Ref<MapPinBase>>& Pins(MapPinBase::PIN_TYPE kind) const { return map->GetNormalState().Pins(kind); }
+  // The nearest pin of that kind that does not stand under the player's own.
+  Ref<MapPinBase> Nearest(MapPinBase::PIN_TYPE kind) const {
+    const GeoPoint player(map->GetNormalState().GetOwnerPos());
+    const auto km = [&](const Ref<MapPinBase>& pin) { return Geo::Distance(GeoPoint(pin->Pos()), player); };
+    Ref<MapPinBase> nearest;
+    for (const auto& pin : Pins(kind)) {
+      if (km(pin) > 0.15 && (!nearest || km(pin) < km(nearest))) nearest = pin;
+    }
+    return nearest;
+  }
+  // Taps the pin, and starts its hunt from the pre-hunt popup.
+  void StartHunt(const Ref<MapPinBase>& pin) {
+    const Vector3 point = Camera::Main()->WorldToScreen(pin->Collider()->WorldBounds().center);
+    app->TapAt({point.x, point.y});
+    app->WaitFor("UIMonsterHuntingPopUp");
+    app->Tap("Start_Btn");
+    app->WaitUntil([&] {
+      game = ARViewGameManager::Instance();
+      return game && game->CurStateType == STATE::FindingMonster;
+    });
+  }
+  // Turns the phone onto the monster, taps it, and waits out the notice and the countdown.
+  void Find() {
+    const Ref<SceneObject> monster = game->MonsterObject->Object();
+    game->ArCamera->Object()->LookAt(monster->Position());
+    app->Wait(1.5);
+    app->Shot("hunt-search");
+    app->WaitUntil([&] {
+      const auto* finding = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
+      return finding && finding->CurSubState() == FindingMonsterStateBase::SUB_STATE::Matching;
+    });
+    app->Wait(1.2);
+    const Vector3 point = game->ArCamera->WorldToScreen(monster->Position());
+    app->TapAt({point.x, point.y});
+    app->WaitUntil([&] { return game->CurStateType == STATE::Battle; }, 5);
+    app->Wait(10.5);
+    app->Shot("hunt-battle");
+  }
+  // Taps each marker's aim once `left` of its ring is left, while the battle lasts.
+  void Fight(float left) {
+    app->WaitUntil(
+        [&] {
+          if (!game || game->CurStateType != STATE::Battle) return true;
+          for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
+            if (marker->Object()->ActiveSelf() && !marker->IsResolved() && marker->MarkerTimer() <= left) {
+              app->Tap(Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON));
+            }
+          }
+          return false;
+        },
+        40);
+  }
+  void BackOnTheMap() {
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene" && FindOpenPopup<UIMapPopUp>(); }, 20);
+    map = FindOpenPopup<UIMapPopUp>();
+    app->WaitForIdle();
+  }
+
+  Ref<UIMapPopUp> map;
+  Ref<ARViewGameManager> game;
+};
+
+TEST_F(Hunt, ASummonedMonsterIsCaughtByTappingItsRingsAndLeavesTheMap) {
+  StartAtHome();
+  OpenMap();
+  const int64_t points = server.Member()["points"].AsInt64();
+  const auto pin = Nearest(BELT_MONSTER_TYPE);
+  const int64_t quarry = pin.As<MapHuntPin>()->Idx();
+  StartHunt(pin);
+  Find();
+  // 0.45 s left is in the perfect window of every monster's ring.
+  Fight(0.45f);
+  EXPECT_TRUE(game->IsMissionSuccess);
+  BackOnTheMap();
+
+  const SeenRequest result = server.LastRequest("AI821");
+  EXPECT_EQ(result.entry["deciphered"]["result"]["game_status"].AsInt(), 2);
+  EXPECT_GT(server.Member()["points"].AsInt64(), points);
+  // The caught monster's pin does not come back.
+  for (const auto& left : Pins(BELT_MONSTER_TYPE)) EXPECT_NE(left.As<MapHuntPin>()->Idx(), quarry);
+}
+
+TEST_F(Hunt, AStoreMonsterLostOnTimeGivesNothingAndOneLeftByTheExitButtonSendsNoResult) {
+  StartAtHome();
+  OpenMap();
+  StartHunt(Nearest(MONSTER_TYPE));
+  Find();
+  // Pressed too early, every tap misses.
+  Fight(5);
+  EXPECT_FALSE(game->IsMissionSuccess);
+  BackOnTheMap();
+  EXPECT_EQ(server.LastRequest("AI821").entry["deciphered"]["result"]["game_status"].AsInt(), 0);
+  EXPECT_TRUE(server.Member()["coupons"].Items().empty() ||
+              server.Member()["coupons"].Items().back()["title"].AsString() != "아메리카노 1잔");
+
+  const int sent = server.Count("AI821");
+  StartHunt(Nearest(BELT_MONSTER_TYPE));
+  Find();
+  game->OnClickGameExitBtn();
+  app->WaitForText("게임을 중단하시겠습니까?");
+  app->Wait(0.6);
+  app->Shot("hunt-exit");
+  app->Tap("예");
+  BackOnTheMap();
+  EXPECT_EQ(server.Count("AI821"), sent);
+}
+
+}  // namespace
+}  // namespace Trovi
