@@ -84,6 +84,7 @@ Routine UIMapPopUp::PermissionLocationState::CheckRequestPermission() {
   if (_requestPermissionType == RequestPermissionType::Granted_Type) {
     _mapPopUp->ChangeState(MAP_STATE::LOCATION_START_STATE);
   } else {
+    ShowBlockFailure(DENIED_MESSAGE);
     ShowSettingsNotice(DENIED_MESSAGE);
   }
 }
@@ -110,6 +111,7 @@ Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
     co_await NextFrame();
     elapsed += Time::Delta();
     if (elapsed >= DELAY_TIME) {
+      ShowBlockFailure(NO_POSITION_MESSAGE);
       ShowSettingsNotice(NO_POSITION_MESSAGE);
       _locationStartCheck.Forget();
       co_return;

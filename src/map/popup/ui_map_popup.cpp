@@ -136,7 +136,13 @@ void UIMapPopUp::MapStateBase::Init(Ref<UIMapPopUp> mapPopUp) {
 
 void UIMapPopUp::MapStateBase::Enter() {
   _blockImg->SetActive(_blockVisible);
+  _blockImg->Child("Loading_Spinner")->SetActive(true);
   _loadingText->SetText(_msg);
+}
+
+void UIMapPopUp::MapStateBase::ShowBlockFailure(std::string_view message) {
+  _blockImg->Child("Loading_Spinner")->SetActive(false);
+  _loadingText->SetText(message);
 }
 
 }  // namespace Trovi

@@ -89,6 +89,9 @@ class UIMapPopUp::MapStateBase : public Tracked {
   virtual void OnPopupUpdate() {}
 
  protected:
+  // The state has given up waiting: the overlay says why, without the spinner.
+  void ShowBlockFailure(std::string_view message);
+
   Ref<UIMapPopUp> _mapPopUp;
 
  private:

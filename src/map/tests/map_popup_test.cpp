@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "map/data/map_request_data_controller.h"
@@ -17,6 +18,7 @@
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
 #include "records/tables/battle_tables.h"
+#include "records/tables/daily_tables.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -94,6 +96,8 @@ TEST_F(MapPopup, ARefusedPermissionOffersTheSettingsAndLeavesAWayBack) {
     ASSERT_EQ(permissions->asked, 1);
     permissions->answered(answer);
     app->WaitForText(UIMapPopUp::PermissionLocationState::DENIED_MESSAGE);
+    app->Wait(0.5);
+    app->Shot("map-refused");
     const int opened = phone.gallery->settingsOpened;
     app->Tap("확인");
     EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
@@ -108,13 +112,17 @@ TEST_F(MapPopup, ARefusedPermissionOffersTheSettingsAndLeavesAWayBack) {
 TEST_F(MapPopup, WithoutAFirstPositionItSaysSoOnceAfterFiveSeconds) {
   phone.location->hasSignal = false;
   OpenMap();
-  app->Wait(4.8);
+  app->Wait(1);
+  app->Shot("map-locating");
+  app->Wait(3.8);
   EXPECT_FALSE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
   app->Wait(0.3);
   EXPECT_TRUE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
   app->Tap("확인");
   app->Wait(6);
-  EXPECT_FALSE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+  EXPECT_EQ(app->TextOf("Loading_Text"), UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE);
+  EXPECT_FALSE(app->Sees("Loading_Spinner"));
   EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
 }
 
@@ -336,6 +344,43 @@ TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
   EXPECT_EQ(static_cast<uint64_t>(server.Member()["points"].AsInt64()), serverPoints - price);
   EXPECT_EQ(PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt, 1);
   EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
+}
+
+TEST_F(MapPopup, TheRespawnPopupShowsTheDaysLimitAndClosesWhenTheMonstersComeByThemselves) {
+  OpenLiveMap();
+  const int limit = static_cast<int>(Rows<DailyRespawnLPDataTable>().size());
+  ASSERT_GT(limit, 0);
+  PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt = static_cast<uint8_t>(limit);
+  app->Tap("Regen_Btn");
+  app->WaitFor("UIRespawnPopUp");
+  EXPECT_EQ(app->TextOf("NumberOfCharges_Text"), Format("(하루 최대 : ({0}/{0})회)", limit));
+  EXPECT_FALSE(app->Find("Yes_Btn")->Require<Button>()->Interactable());
+  EXPECT_FALSE(app->Find("Price_Text"));
+
+  app->Skip(MapRequestDataController::RenewalMonsterPositionResponse()->remainder_regen_time + 1);
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
+TEST_F(MapPopup, TheBonusPopupCountsTheCaughtMonstersAndNeedsSome) {
+  ShowPopup<UILPBonusPopUp>();
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UILPBonusPopUp>());
+
+  OpenLiveMap();
+  auto& monsters = MapRequestDataController::RenewalMonsterPositionResponse()->summon_random_monster;
+  monsters.at(0).is_status = 2;
+  ShowPopup<UILPBonusPopUp>();
+  app->Wait(0.5);
+  EXPECT_TRUE(app->SeesText(Format("잡은 소환 몬스터 1 / {0}", monsters.size())));
+}
+
+TEST_F(MapPopup, FindingTheWayOpensDirectionsFromThePlayer) {
+  auto& live = OpenLiveMap();
+  app->Tap("FindPath_Btn");
+  ASSERT_EQ(phone.browser->opened.size(), 1u);
+  const Vector2 player = live.GetOwnerPos();
+  EXPECT_THAT(phone.browser->opened.back(), testing::HasSubstr(Format("/maps/dir///@{0},{1}z/", player.y, player.x)));
+  EXPECT_THAT(phone.browser->opened.back(), testing::EndsWith("?hl=ko"));
 }
 
 // In the main scene, where the red dots are kept.

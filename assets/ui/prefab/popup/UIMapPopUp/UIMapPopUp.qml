@@ -67,8 +67,14 @@ Popup {
             anchors.centerIn: parent
             spacing: Theme.margin
             Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "search"; size: 280 }
-            Spinner { Layout.alignment: Qt.AlignHCenter }
-            Heading { objectName: "Loading_Text"; Layout.alignment: Qt.AlignHCenter; horizontalAlignment: Text.AlignHCenter }
+            Spinner { objectName: "Loading_Spinner"; Layout.alignment: Qt.AlignHCenter }
+            Heading {
+                objectName: "Loading_Text"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: 560
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
         }
     }
 
