@@ -75,14 +75,18 @@ TEST_F(Map, FromHomeThePlayerWalksToASummonedMonsterAndGetsReadyToHuntIt) {
     if (KmFromPlayer(pin) > KmFromPlayer(far)) far = pin;
   }
   const int64_t quarry = far.As<MapHuntPin>()->Idx();
+  // Looked at in the middle of the map, where no button covers it.
+  map->SetMapPosition(far->Pos().x, far->Pos().y);
+  app->Step(2);
   TapPin(far);
   app->WaitForText(kTooFar);
   app->Wait(0.5);
   app->Shot("map-too-far");
   app->Tap("확인");
+  app->Tap("GPS_Btn");
 
-  // Walking there moves the player, and the map follows.
-  const GeoPoint target(far->Pos());
+  // Walking up to it moves the player, and the map follows.
+  const GeoPoint target = Geo::Destination(GeoPoint(far->Pos()), 0.08, 180);
   phone.location->MoveTo(target);
   app->Wait(1);
   EXPECT_LT(Geo::Distance(GeoPoint(live.GetOwnerPos()), target), 0.01);
