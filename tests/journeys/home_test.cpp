@@ -288,6 +288,19 @@ TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   app->WaitFor("QRBPay_Page");
 }
 
+TEST_F(Home, TheMapOpensFromItsShortcutAndAfterAnArScene) {
+  UIHomePage::OpenMapPopUp() = true;
+  StartAtHome();
+  app->WaitFor("UIMapPopUp");
+  EXPECT_FALSE(UIHomePage::OpenMapPopUp());
+  app->Back();
+  app->WaitUntilGone("UIMapPopUp");
+
+  app->ScrollTo("Reward", "포인트 획득(지도)");
+  app->Tap("포인트 획득(지도)");
+  app->WaitFor("UIMapPopUp");
+}
+
 TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   StartAtHome();
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] =
