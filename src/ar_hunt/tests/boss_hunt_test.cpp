@@ -134,3 +134,86 @@ TEST(BossTimeline, CountsEveryNodeOfAnAttackAndFiresEachMomentOnce) {
 
 }  // namespace
 }  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+constexpr const char* kAttackWithoutNodes = R"(<?xml version="1.0" encoding="UTF-8"?>
+<AniEvent>
+  <Ani Name="Attack_1"><Event Time="0.97"><EventInfo EventType="Ani_End" /></Event></Ani>
+  <Ani Name="Damage"><Event Time="0.95"><EventInfo EventType="Ani_End" /></Event></Ani>
+</AniEvent>
+)";
+
+constexpr const char* kNodeOnAnUnknownDummy = R"(<?xml version="1.0" encoding="UTF-8"?>
+<AniEvent>
+  <Ani Name="Attack_1">
+    <Event Time="0.1"><EventInfo EventType="Node_Start" DummyName="Tail" /></Event>
+    <Event Time="0.97"><EventInfo EventType="Ani_End" /></Event>
+  </Ani>
+</AniEvent>
+)";
+
+class BossEdgeTest : public HuntTest {
+ protected:
+  // The boss's first counter attack, with this timeline; it comes as the fifth marker is put out.
+  void ReachTheCounterAttack(const char* timeline) {
+    StartBossEvent();
+    FindAndTapMonster();
+    WaitForBattle();
+    ASSERT_TRUE(game->MonsterObject->Timeline()->Parse(timeline));
+    for (int marker = 0; marker < 4; ++marker) PressMarkerAt(0.45f);
+    app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::CounterAttack; }, 5);
+  }
+  BossBattleState& Battle() const { return *game.As<ARViewBossGameManager>()->BossBattle(); }
+};
+
+TEST_F(BossEdgeTest, AnAttackWithoutNodesGivesTheMarkersBackAfterIt) {
+  ReachTheCounterAttack(kAttackWithoutNodes);
+  EXPECT_EQ(game->TotalCounterAttackCount, 0);
+  app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::Battle; }, 8);
+  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 3);
+  EXPECT_FALSE(LiveMarker()->IsCounterAttack());
+}
+
+TEST_F(BossEdgeTest, ANodeAtADummyTheBossLacksComesAtTheBoss) {
+  ReachTheCounterAttack(kNodeOnAnUnknownDummy);
+  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 3);
+  const Ref<ARViewMarker> node = LiveMarker();
+  EXPECT_TRUE(node->IsCounterAttack());
+  // Left to run out, the only node loses the counter attack: 5 s off the clock.
+  const float before = game->RemainingGameTime();
+  app->WaitUntil([&] { return !node->Object()->ActiveSelf(); }, 3);
+  EXPECT_NEAR(game->RemainingGameTime(), before - 5, 2);
+}
+
+TEST_F(BossEdgeTest, APhaseChangeDuringAnAttackWaitsForTheBossToBeIdle) {
+  ReachTheCounterAttack(kAttackWithoutNodes);
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  ASSERT_EQ(boss->StateType(), ARViewBossMonster::AnimationState::ATTACK_STATE);
+  // Down to 60 %: the next check moves to phase 2, though no hit animation will come.
+  boss->TakeDamage(boss->Hp() - 3000);
+  Battle().CheckPhase();
+  EXPECT_EQ(Battle().CurSubState(), BattleState::SUB_STATE::PhaseChange);
+  app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::Battle; }, 10);
+  EXPECT_EQ(Battle().CurPhase(), 2);
+}
+
+TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 5);
+  const Ref<ARViewMarker> marker = LiveMarker();
+  const Vector3 size = marker->Object()->LocalScale();
+  marker->OnButtonDown();
+  app->Step(5);
+  EXPECT_GT(marker->Object()->LocalScale().x, size.x);
+  marker->Object()->SetActive(false);
+  marker->Object()->SetActive(true);
+  EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
+  EXPECT_EQ(marker->Object()->Opacity(), 1);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
+#include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/tests/hunt_test.h"
+#include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
@@ -145,6 +150,46 @@ TEST_F(HuntTest, AMonsterWithoutAPlaceGivesANoticeAndReturnsToTheMap) {
   app->WaitForText("몬스터 정보를 불러오지 못했습니다.");
   app->Tap("확인");
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+}
+
+TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
+  auto& api = GetApi<API::StartMonsterHunt>();
+  api.RequestData().index = 1;
+  api.RequestData().user_lat = "37.5666";
+  api.RequestData().user_lng = "126.9784";
+  api.RequestData().tutorial_flag = 1;
+  api.CompleteMsg = {this, [](const API::StartMonsterHuntResponse& reply) { EnterTutorialHunt(reply); }};
+  api.Request();
+  WaitForTheSearch();
+  // The search waits for the tutorial's first button.
+  app->Wait(2);
+  EXPECT_EQ(dynamic_cast<FindingMonsterStateBase*>(game->CurrentState())->CurSubState(),
+            FindingMonsterStateBase::SUB_STATE::Ready);
+  HuntTutorialFlags::Get().ClickStep_1Button();
+  FindAndTapMonster();
+  // What the tutorial's buttons do: each pause is let go, and a marker stopped at its perfect line is pressed there.
+  app->WaitUntil(
+      [&] {
+        if (Time::Scale() == 0) {
+          Time::SetScale(1);
+          HuntTutorialFlags::Get().ClickPerfectLine = true;
+        }
+        return game->CurStateType != STATE::Battle;
+      },
+      60);
+  EXPECT_TRUE(game->IsMissionSuccess);
+  EXPECT_EQ(game->RemainingGameTime(), game->MaxGameTime);
+  for (const uint8_t grade : game->AttackCountLogs()) EXPECT_EQ(grade, static_cast<uint8_t>(GRADE::PERFECT));
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  const auto requests = server.Requests();
+  const auto result = std::ranges::find(requests, "AI821", &SeenRequest::code);
+  const auto reported = std::ranges::find(requests, "AI114", &SeenRequest::code);
+  ASSERT_NE(reported, requests.end());
+  EXPECT_GT(reported, result);
+  EXPECT_EQ(reported->Value("tutorial_type"), "2");
+  EXPECT_EQ(reported->Value("status"), "COMPLETE");
+  EXPECT_EQ(server.Count("AI114"), 1);
 }
 
 }  // namespace
