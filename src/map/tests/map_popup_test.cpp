@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
+#include "main/events/event_status_check_manager.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/events/ui_map_event_detail_popup.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
@@ -285,6 +286,28 @@ TEST_F(MapPopup, AFilterHidesWhatItDoesNotNameAndTheOneEventViewShowsOneEvent) {
   for (const auto& pin : live.Pins(MONSTER_TYPE)) EXPECT_EQ(IsShown(pin), pin->EventIdx() == event);
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(IsShown(pin));
   EXPECT_FALSE(app->Find("Total_Toggle")->Require<Toggle>()->IsOn());
+}
+
+TEST_F(MapPopup, ABossEventStandsUnderEveryFilterAndAloneInItsOwnView) {
+  auto& live = OpenLiveMap();
+  EXPECT_FALSE(app->Sees("Boss_Btn"));
+  server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitForIdle();
+  ASSERT_FALSE(live.Pins(BOSS_TYPE).empty());
+  EXPECT_TRUE(app->Sees("Boss_Btn"));
+  app->Wait(0.5);
+  app->Shot("map-boss");
+  for (const char* filter : {"몬스터", "토큰", "이벤트", "전체"}) {
+    app->Tap(filter);
+    for (const auto& pin : live.Pins(BOSS_TYPE)) EXPECT_TRUE(IsShown(pin)) << filter;
+  }
+  const uint64_t boss = *live.Pins(BOSS_TYPE).front()->EventIdx();
+  live.VisibleEventPin(boss + 1, BOSS_TYPE);
+  for (const auto& pin : live.Pins(BOSS_TYPE)) EXPECT_FALSE(IsShown(pin));
+  live.VisibleEventPin(boss, BOSS_TYPE);
+  for (const auto& pin : live.Pins(BOSS_TYPE)) EXPECT_EQ(IsShown(pin), pin->EventIdx() == boss);
+  for (const auto& pin : live.Pins(MONSTER_TYPE)) EXPECT_FALSE(IsShown(pin));
 }
 
 TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {

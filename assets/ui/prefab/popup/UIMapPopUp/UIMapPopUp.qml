@@ -32,9 +32,10 @@ Popup {
             id: button
             Layout.alignment: Qt.AlignHCenter
             raised: true
+            // Lit by the red dots' manager, where the scene has one.
             RedDot {
                 objectName: dotName
-                visible: dotName !== ""
+                visible: false
                 anchors { right: parent.right; top: parent.top; margins: 6 }
             }
         }
