@@ -8,6 +8,8 @@ class InputField;
 
 namespace Trovi {
 
+class UIMyProfilePopUp;
+
 // Changes the member's nickname. ModifyMember's own reply handling says so and closes it.
 class UIChangeNickNamePopUp final : public UIPopupBase {
  public:
@@ -30,7 +32,7 @@ class UIChangeNickNamePopUp final : public UIPopupBase {
 
  private:
   Ref<InputField> _inputField;
-  Ref<class UIMyProfilePopUp> _parent;
+  Ref<UIMyProfilePopUp> _parent;
 };
 
 }  // namespace Trovi

@@ -30,8 +30,6 @@ void UIConfigurationPopUp::Start() {
   for (const auto& panel : _panelArray) panel->Start();
 }
 
-void UIConfigurationPopUp::Show() { UIPopupBase::Show(); }
-
 void UIConfigurationPopUp::ChangePanel(PanelType type, bool on) {
   if (!on) return;
   _panelArray[0]->SetActivePanel(type == AccountInfoAndSupport);

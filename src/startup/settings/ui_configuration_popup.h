@@ -33,7 +33,6 @@ class UIConfigurationPopUp final : public UIPopupBase {
   enum class PanelType { AccountInfoAndSupport, GameConfiguration, Max };
 
   void Init() override;
-  void Show();
 
   // Switching a tab off does nothing; the tab switched on shows its panel.
   void ChangePanel(PanelType type, bool on);
