@@ -169,6 +169,7 @@ TEST_F(Settings, AMemberChangesEverythingThenLeavesAndTheNextMemberSeesNoneOfIt)
   app->Tap("Back_Btn");
 
   OpenSettings();
+  app->Wait(0.5);
   app->Shot("settings");
   app->ScrollTo("Account_Scroll", "Withdraw_Btn");
   app->Tap("Withdraw_Btn");
