@@ -185,10 +185,13 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
 
 TEST_F(Home, EmptyListsSaySo) {
   server.SeedMember(R"({"following": []})");
+  server.PatchState(R"({"content": {"banners": []}})");
   server.Reply("AI762", R"({"result": "ok", "result_text": "", "is_page": 1, "total_count": 0, "total_page": 0,
                             "videos": []})");
   StartAtHome();
   EXPECT_TRUE(app->Sees("아직 인기 영상이 없어요"));
+  EXPECT_FALSE(app->Sees("BannerCount_Text"));
+  app->Shot("home-empty");
   app->Tap("영상");
   app->WaitForText("퇴근길에 만난 남산 노을 #노을");
   ChooseVideos("팔로잉 영상");

@@ -67,8 +67,10 @@ void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) {
   for (const auto& cell : _scroller->VisibleCells<UIEventBannerCell>()) cell->SetTexture(texture, url);
 }
 
+// Without banners there is no "1/0" to show.
 void QRBPayBanner::ShowCounter(int shownIndex) {
-  _bannerCounterText->SetPlainText(Format("{0}/{1}", shownIndex + 1, BannerCount()));
+  const int count = BannerCount();
+  _bannerCounterText->SetPlainText(count == 0 ? "0" : Format("{0}/{1}", shownIndex + 1, count));
 }
 
 // The counter's badge is drawn over the banners.

@@ -13,7 +13,8 @@ Scroll {
         Layout.fillWidth: true
         implicitHeight: 280
 
-        Panel { anchors.fill: parent; radius: Theme.cardRadius; color: Theme.fill }
+        // The hero shows until the event banners have come, and when there are none.
+        Picture { anchors.fill: parent; source: "art/banners/hunt"; fit: "cover"; radius: Theme.cardRadius }
         RecycleList {
             objectName: "ADBannerPanel"
             anchors.fill: parent
@@ -26,6 +27,7 @@ Scroll {
             height: 44
             radius: 22
             color: Theme.glass
+            visible: counter.text !== "0"
 
             Caption {
                 id: counter
