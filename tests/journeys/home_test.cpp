@@ -7,6 +7,7 @@
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_sub_state.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "support/app/app_test.h"
 #include "wallet/home_cell/ui_electronic_wallet_cell.h"
 
@@ -302,6 +303,25 @@ TEST_F(Home, TheMapOpensFromItsShortcutAndAfterAnArScene) {
   app->ScrollTo("Reward", "포인트 획득(지도)");
   app->Tap("포인트 획득(지도)");
   app->WaitFor("UIMapPopUp");
+}
+
+TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  const auto home = UIHomePage::Current();
+  app->Tap("영상");
+  app->Tap("QRBPay_Toggle");
+  app->Tap("확인");
+  app->Tap("Home_Toggle");
+  EXPECT_EQ(home->CurStateType(), SUB_TYPE::REWARD_TYPE);
+  EXPECT_TRUE(app->Sees("Reward"));
+
+  app->Tap("QRBPay_Toggle");
+  app->Tap("확인");
+  UIMainPageManager::Instance()->ChangeHomeSubState(static_cast<int>(SUB_TYPE::ELECTRONIC_WALLET_TYPE));
+  EXPECT_EQ(UIMainPageManager::Instance()->CurPageType, PAGE_TYPE::HOME_PAGE_TYPE);
+  EXPECT_EQ(home->CurStateType(), SUB_TYPE::ELECTRONIC_WALLET_TYPE);
+  app->WaitFor("아직 전자지갑이 없어요");
 }
 
 TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
