@@ -201,7 +201,8 @@ Json StartBossEventGame(Call& call) {
                             PlaceOf(*spot)));
 }
 
-// The score is the damage and 100 for each second left; the screenshot is kept with the member's best.
+// The score is the damage and 100 for each second left; the screenshot is kept with the member's best. The event pays
+// by its ranking, not by the hunt.
 Json FinishedBossEventGame(Call& call) {
   const Json result = call.Secret("result");
   const std::string& picture = call.File("picture").value;
@@ -220,7 +221,6 @@ Json FinishedBossEventGame(Call& call) {
     WriteFile(call.world.Setup().data_folder + path, picture);
     best = {{"mb_id", member.at("id")}, {"mb_nick", member.at("nickname")}, {"score", score}, {"picture", path}};
   }
-  PayBounty(call, finished);
   const int64_t rank = MyRank(call, event).at("ranking");
   return {{"best_score", best.at("score")},
           {"live_score", score},

@@ -10,6 +10,9 @@
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "net/tables/data_table_manager.h"
+#include "records/tables/shop_tables.h"
+#include "shop/purchase/iap_manager.h"
 
 namespace Trovi {
 namespace {
@@ -64,7 +67,18 @@ class BossHuntTest : public HuntTest {
 };
 
 TEST_F(BossHuntTest, ABossEventGoesThroughThreePhasesAndTwoCounterAttacksToTheRanking) {
+  // Today's two free entries are used up: the member buys one from the phone's store.
+  server.SeedMember(R"({"daily": {"boss_entries": {"1": 2}}})");
+  std::vector<std::string> codes;
+  for (const ProductsDataTable& product : Rows<ProductsDataTable>()) codes.push_back(product.code);
+  IAPManager::Instance()->InitializePurchasing(codes);
+  app->WaitForIdle();
+  IAPManager::Instance()->BuyProductID("boss_ticket", "1", nullptr);
+  app->Tap("Pay_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 1);
   StartBossEvent();
+  EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 0);
   FindAndTapMonster();
   WaitForBattle();
   BossFight fight(*this);
