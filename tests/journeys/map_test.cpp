@@ -177,6 +177,7 @@ TEST_F(Map, ClosingWithRequestsAndDownloadsUnderWayIsClean) {
   UIMapPopUp::Open();
   map = FindOpenPopup<UIMapPopUp>();
   app->WaitFor("Controls");
+  EXPECT_FALSE(app->Sees("PageToggleGroup"));
   server.Delay("AI216", 2000);
   map->GetNormalState().MapRequestDataController()->RequestMapRangeData();
   app->Step(3);
@@ -187,6 +188,7 @@ TEST_F(Map, ClosingWithRequestsAndDownloadsUnderWayIsClean) {
   app->Wait(3);
   app->WaitForIdle();
   app->WaitFor("Home_Page");
+  EXPECT_TRUE(app->Sees("PageToggleGroup"));
 }
 
 TEST_F(Map, MissingOrBrokenTilesLeaveTheMapUsable) {

@@ -8,6 +8,7 @@
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/data/map_request_data_controller.h"
+#include "map/events/ui_map_event_cell.h"
 #include "map/events/ui_map_event_detail_popup.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
@@ -320,6 +321,22 @@ TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
   app->Wait(1);
   EXPECT_EQ(live.CurEventAnimType(), NormalState::EVENT_ANIM_TYPE::OPEN_TYPE);
   EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, events));
+
+  // The cell in the middle of the open drawer enlarges its event's pins.
+  const auto& chosen = map->Child<RecyclingList>("Event_Scroller")->CellAt<UIMapEventCell>(0)->ListData();
+  ASSERT_EQ(PinTypeOfEvent(chosen.event_type), MONSTER_TYPE);
+  int enlarged = 0;
+  for (const auto& pin : live.Pins(MONSTER_TYPE)) {
+    const bool ofChosen = pin->EventIdx() == chosen.evt_idx;
+    enlarged += ofChosen;
+    EXPECT_EQ(pin->Object()->LocalScale().x, ofChosen ? 1.3f : 1.0f);
+  }
+  EXPECT_GT(enlarged, 0);
+  live.EventDropClick();
+  app->Wait(1);
+  for (const auto& pin : live.Pins(MONSTER_TYPE)) EXPECT_EQ(pin->Object()->LocalScale().x, 1.0f);
+  live.EventDropClick();
+  app->Wait(1);
 
   app->Tap("자세히 보기");
   app->WaitFor("UIMapEventDetailPopUp");
