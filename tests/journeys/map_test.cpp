@@ -199,7 +199,7 @@ TEST_F(Map, MissingOrBrokenTilesLeaveTheMapUsable) {
   app->Shot("map-without-tiles");
 
   const GeoPoint before = map->MapView()->Center();
-  app->Drag(Vector2{225, 300}, Vector2{150, 230});
+  app->Drag(Vector2{225, 300}, Vector2{150, 230}, 4);
   app->Wait(1);
   EXPECT_GT(Geo::Distance(map->MapView()->Center(), before), 0.01);
   EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::POSTION_TYPE);
