@@ -111,6 +111,26 @@ TEST_F(MapPopup, ARefusedPermissionOffersTheSettingsAndLeavesAWayBack) {
   }
 }
 
+TEST_F(MapPopup, AGrantAnsweredInTheDialogMovesOnTheFrameAfter) {
+  permissions->granted = false;
+  OpenMap();
+  app->Step();
+  permissions->answered(Permissions::Answer::Granted);
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::PERMISSION_LOCATION_STATE);
+  app->Step();
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+}
+
+TEST_F(MapPopup, WithLocationSwitchedOffItWaitsForTheSwitch) {
+  phone.location->switchedOn = false;
+  OpenMap();
+  app->Wait(10);
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+  phone.location->switchedOn = true;
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+}
+
 TEST_F(MapPopup, WithoutAFirstPositionItSaysSoOnceAfterFiveSeconds) {
   phone.location->hasSignal = false;
   OpenMap();
