@@ -58,6 +58,10 @@ TEST(Tour, Home) {
     rig.app->WaitForText("큐알비");
     rig.app->Wait(1);
     rig.app->Shot(name);
+    rig.app->Tap("영상");
+    rig.app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+    rig.app->Wait(1);
+    rig.app->Shot(std::string(name) + "-videos");
   }
   Trovi::AppRig rig;
   Driver& app = *rig.app;
