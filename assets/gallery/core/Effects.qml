@@ -16,7 +16,7 @@ Page {
         Label {
             objectName: "Sideways_Txt"
             script: "UITextGradient"
-            property var gradient: [[0, "#5B4BFF"], [0.5, "#F03E3E"], [1, "#FFB020"]]
+            property var gradient: [[0, Theme.brand], [0.5, Theme.danger], [1, Theme.points]]
             text: "오늘도 동네 한 바퀴!"
             size: Theme.heroSize
             bold: true
@@ -27,7 +27,7 @@ Page {
             script: "UITextGradient"
             property string gradientType: "Vertical"
             property string blendMode: "Override"
-            property var gradient: [[0, "#12B886"], [1, "#5B4BFF"]]
+            property var gradient: [[0, Theme.good], [1, Theme.brand]]
             text: "보물 찾기\n이벤트\n진행 중"
             size: Theme.titleSize
             bold: true

@@ -10,7 +10,7 @@ namespace Trovi {
 
 // Colours a text along a gradient, left to right or bottom to top, mixed with the text's own colour. Each character
 // takes the colour at its middle. The accessors change only the settings; the text takes them when it is next set.
-// Template: `property var gradient: [[0, "#5B4BFF"], [1, "#FFB020"]]`, `gradientType` ("Vertical"), `blendMode`
+// Template: `property var gradient: [[0, Theme.brand], [1, Theme.points]]`, `gradientType` ("Vertical"), `blendMode`
 // ("Override", "Add") and `offset`.
 class UITextGradient final : public Component {
  public:

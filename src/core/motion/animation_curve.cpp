@@ -77,9 +77,12 @@ ColorGradient ColorGradient::FromJson(const Json& keys) {
   if (!keys.IsArray() || keys.Size() == 0) throw std::invalid_argument("A gradient is an array of keys");
   std::vector<Key> read;
   for (const Json& key : keys.Items()) {
-    const auto color = Color::Parse(Item(key, 1).AsString());
-    if (!color) throw std::invalid_argument("A gradient's colour is \"#RRGGBB\"");
-    read.push_back({Number(key, 0), *color});
+    // As templates write colours.
+    const std::string color = Item(key, 1).AsString();
+    if (!color.starts_with('#') || (color.size() != 7 && color.size() != 9)) {
+      throw std::invalid_argument("A gradient's colour is \"#RRGGBB\" or \"#AARRGGBB\"");
+    }
+    read.push_back({Number(key, 0), Color::FromArgb(color)});
   }
   return ColorGradient(std::move(read));
 }

@@ -36,7 +36,7 @@ class AnimationCurve {
   std::vector<Key> _keys;
 };
 
-// Colours along 0 to 1: `[[time, "#RRGGBB"], ...]`, mixed in a straight line between keys.
+// Colours along 0 to 1: `[[time, "#RRGGBB"], [time, Theme.brand], ...]`, mixed in a straight line between keys.
 class ColorGradient {
  public:
   struct Key {
