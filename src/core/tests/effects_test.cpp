@@ -5,12 +5,14 @@
 #include "core/effects/nine_slice_frame.h"
 #include "core/effects/rotators.h"
 #include "core/effects/rubber_effect.h"
+#include "core/effects/scroll_rect_extand.h"
 #include "core/effects/text_gradient.h"
 #include "core/tests/frame_test.h"
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world/collider.h"
 
@@ -229,6 +231,27 @@ TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
   EXPECT_TRUE(canvas->Find("Later"));
   driver.Wait(2.5);
   EXPECT_FALSE(canvas->Find("Later"));
+}
+
+TEST_F(EffectsTest, ARowHandsItsDragsToTheListAroundIt) {
+  const auto page = driver.Show(R"(Canvas {
+      Scroll {
+        objectName: "Outer"; anchors.fill: parent
+        ScrollRow {
+          objectName: "Row"; property string script: "UIScrollRectExtand"
+          Layout.fillWidth: true; Layout.preferredHeight: 300
+          Repeater { model: 10; Rectangle { width: 300; height: 300 } }
+        }
+        Repeater { model: 10; Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 300 } }
+      }
+    })");
+  const auto outer = page->Child<ScrollView>("Outer");
+  const auto row = page->Child<ScrollView>("Row");
+  page->Child<UIScrollRectExtand>("Row")->ParentScroll = outer;
+  driver.Drag({400, 800}, {200, 900}, 10);  // left and up, over the row
+  driver.Wait(1);
+  EXPECT_GT(row->ScrollPosition(), 100);
+  EXPECT_GT(outer->ScrollPosition(), 50);
 }
 
 TEST(RubberSpring, SettlesOntoItsGoalInAsManyStepsAsItsMaterialSays) {

@@ -272,6 +272,57 @@ TEST_F(ViewListTest, ASidewaysTouchBlocksSlidesUntilItEnds) {
   EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
 }
 
+// Three rows of columns; a finger moving left moves it on.
+TEST_F(ViewListTest, AHorizontalListRunsItsLinesToTheRight) {
+  driver.Template("Panel { script: 'CountingItem'; blocksPointer: true; width: 200; height: 100 }", "test/Column");
+  list = driver
+             .Show(
+                 "Canvas { Item { objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                 "property bool blocksPointer: true; property string listItemRef: 'test/Column'; "
+                 "property string viewDir: 'LAND'; property int i_wNum: 3; property int i_hNum: 3; "
+                 "width: 600; height: 300; clip: true } }")
+             ->Child<QuarnoViewListUGUI>("List");
+  list->DataProvider(Rows(30));
+  list->Active(true);
+  EXPECT_EQ(list->a_itemAry.size(), 12u);  // four columns of three
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), -7);
+  const auto item = Slot(5);  // the second column's last row
+  EXPECT_FLOAT_EQ(item->Object()->Get("x").AsFloat(), 200);
+  EXPECT_FLOAT_EQ(item->Object()->Get("y").AsFloat(), 200);
+  EXPECT_EQ(item->_i_loadIndex(), 5);
+  driver.Drag(At(150), At(150) + Vector2(-100 * kPixelsPerUnit, 0), 10);  // 100 units: half a column
+  // Then the flick's first frame, 3 x 10 units over the item's height, less friction: 0.285 on.
+  EXPECT_NEAR(list->GetMoveCuePoint(), -0.785, 1e-3);
+  EXPECT_NEAR(item->Object()->Get("x").AsFloat(), 43, 0.01);
+}
+
+TEST_F(ViewListTest, ScreensMayRefuseATouchOrItsFlickAndHearItsFirstDrag) {
+  MakeList(5);
+  list->DataProvider(Rows(100));
+  list->Active(true);
+  int firstDrags = 0;
+  int stops = 0;
+  list->OnStartFirstListDrag.Add(this, [&](Ref<QuarnoViewListUGUI>) { ++firstDrags; });
+  list->OnStopListDrag.Add(this, [&] { ++stops; });
+  list->cb_isFlickingChk = {this, [](Vector2) { return false; }};
+  DragLines(0.5f, 2);
+  EXPECT_EQ(firstDrags, 1);
+  driver.Wait(1);
+  EXPECT_NEAR(list->GetMoveCuePoint(), -0.5, 1e-3);  // no flick
+  EXPECT_GE(stops, 2);                               // at the touch, and at the release
+
+  list->cb_isPossibleDrag = {this, [] { return false; }};
+  DragLines(1);
+  EXPECT_NEAR(list->GetMoveCuePoint(), -0.5, 1e-3);
+  list->cb_isPossibleDrag = nullptr;
+
+  list->cb_isListContainerDragChk = {this, [](Vector2 move) { return std::abs(move.y) < 30; }};
+  DragLines(1, 4);  // 50 units a frame: held still while inside the range
+  EXPECT_NEAR(list->GetMoveCuePoint(), -0.5, 1e-3);
+  DragLines(0.5f, 10);  // 10 units a frame
+  EXPECT_NEAR(list->GetMoveCuePoint(), -1, 1e-3);
+}
+
 TEST_F(ViewListTest, TheOpeningMotionEnablesTheListWhenLineZeroIsIn) {
   MakeList(5);  // six pooled lines
   list->DataProvider(Rows(30));
