@@ -66,7 +66,6 @@ NormalState::~NormalState() = default;
 
 void NormalState::Init(Ref<UIMapPopUp> mapPopUp) {
   MapStateBase::Init(mapPopUp);
-  if (const auto map = mapPopUp->MapView()) map->SetZoomRange(MIN_ZOOM, MAX_ZOOM);
   _dataController = mapPopUp->Object()->GetOrAddComponent<Trovi::MapRequestDataController>();
   _dataController->RequestRangeMapDataMsg = {this, &NormalState::RequestRangeMapData};
   _dataController->RequestRangeMapDataCompleteMsg = {this, &NormalState::CompleteRangeMapData};
@@ -79,6 +78,8 @@ void NormalState::Init(Ref<UIMapPopUp> mapPopUp) {
 void NormalState::Enter() {
   MapStateBase::Enter();
   _mapPopUp->Child("Controls")->SetActive(true);
+  // The map comes with the popup's parameters, after Init.
+  if (const auto map = _mapPopUp->MapView()) map->SetZoomRange(MIN_ZOOM, MAX_ZOOM);
   _lastOwnerPos = Use<Location>().Position();
 
   auto& character = MapCharacterPin::Param();
