@@ -12,10 +12,10 @@ Page {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
         spacing: 3 * Theme.gap
 
-        Heading { text: "한 번 통, 계속 통통" }
+        Heading { text: "한 번 통, 눌린 척 통, 계속 통통" }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 6 * Theme.gap
+            spacing: 4 * Theme.gap
 
             Panel {
                 objectName: "Heart_Bounce"
@@ -23,12 +23,23 @@ Page {
                 blocksPointer: true
                 property var aniXCurve: [[0, 1], [0.2, 1.32], [0.45, 0.86], [0.7, 1.08], [1, 1]]
                 property var aniYCurve: [[0, 1], [0.2, 0.8], [0.45, 1.18], [0.7, 0.95], [1, 1]]
-                Layout.preferredWidth: 200
-                Layout.preferredHeight: 200
-                radius: 100
+                Layout.preferredWidth: 176
+                Layout.preferredHeight: 176
+                radius: 88
                 color: Theme.dangerTint
 
                 Picture { anchors.centerIn: parent; width: 120; height: 120; source: "art/items/heart" }
+            }
+            Picture {
+                objectName: "Star_Bounce"
+                property string script: "QuarnoElasticScale"
+                property real f_oneCycleTime: 0.6
+                property var aniXCurve: [[0, 1], [0.25, 0.7], [0.55, 1.25], [1, 1]]
+                property var aniYCurve: [[0, 1], [0.25, 1.3], [0.55, 0.8], [1, 1]]
+                Layout.preferredWidth: 160
+                Layout.preferredHeight: 160
+                source: "art/particles/star"
+                tint: Theme.points
             }
             Panel {
                 objectName: "Record_Bounce"
@@ -37,9 +48,9 @@ Page {
                 property real f_repeatDelayTime: 0.7
                 property var aniXCurve: [[0, 1], [0.3, 1.15], [0.6, 0.95], [1, 1]]
                 property var aniYCurve: [[0, 1], [0.3, 1.15], [0.6, 0.95], [1, 1]]
-                Layout.preferredWidth: 200
-                Layout.preferredHeight: 200
-                radius: 100
+                Layout.preferredWidth: 176
+                Layout.preferredHeight: 176
+                radius: 88
                 color: Theme.danger
 
                 Rectangle { anchors.centerIn: parent; width: 72; height: 72; radius: 36; color: Theme.white }

@@ -5,13 +5,13 @@ import kit3d
 Particles {
     script: "ParticleSystem SelfInactive"
     source: "art/particles/confetti"
-    count: 40
+    count: 60
     duration: 0.9
     life: 0.6
     spread: 180
-    speed: 2.5
+    speed: 3
     gravity: 3
-    size: 0.16
+    size: 0.3
     color: "#FFB020"
     otherColor: "#5B4BFF"
 }

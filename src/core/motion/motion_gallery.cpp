@@ -44,6 +44,7 @@ class SampleElasticMotions final : public ReplayPage {
 
   void Play() override {
     Child<QuarnoElasticScaleUGUI>("Heart_Bounce")->PlayButtonAni(-1, -1, -1, 1);
+    Child<QuarnoElasticScale>("Star_Bounce")->OnPress(true);  // as an input layer would tell it
     Child<QuarnoElasticMove>("Runner")->PlayAni(
         {0, 0, 0}, {496, 120, 0}, {this, [this](float t) { Say(Format("{0:N0}%", std::min(t, 1.f) * 100)); }},
         {this, [this] { Say("도착!"); }}, {this, [this] { Say("출발"); }}, -1, 0.3f, 2);
