@@ -143,7 +143,6 @@ void ARViewGameManager::OnDisable() {
 }
 
 void ARViewGameManager::OnDestroy() {
-  if (_curState) _curState->Destroy();
   for (auto& state : _stateArray) {
     if (state) state->Destroy();
   }

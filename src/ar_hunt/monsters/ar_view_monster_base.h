@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class ParticleSystem;
 }  // namespace engine
 
 namespace Trovi {
@@ -40,6 +41,8 @@ class ARViewMonsterBase : public Component {
   Ref<Collider> boxCollider;
   Ref<Animator> _anim;
   Ref<AniEventDataComponent> _aniEventDataComponent;
+  // Sparks at each hit, when the model has them.
+  Ref<ParticleSystem> _hitEffect;
 };
 
 }  // namespace Trovi

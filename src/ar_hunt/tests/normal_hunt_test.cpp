@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/world/animator.h"
 #include "net/command/web_net_manager.h"
+#include "records/tables/battle_tables.h"
 
 namespace Trovi {
 namespace {
@@ -66,6 +67,27 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   EXPECT_EQ(results->hunt->CouponData.cp_title, "아메리카노 1잔");
   EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
   EXPECT_EQ(server.Member()["coupons"].Items().back()["title"].AsString(), "아메리카노 1잔");
+}
+
+TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
+  server.SeedMember(R"({"mileage": 40})");
+  auto& api = GetApi<API::StartDailyMonster>();
+  api.RequestData().mileage_point = "30";
+  api.RequestData().flag = 1;
+  api.CompleteMsg = {this, [](const API::StartDailyMonsterResponse& reply) { EnterDailyHunt(reply); }};
+  api.Request();
+  WaitForTheSearch();
+  EXPECT_EQ(static_cast<int>(CurrentHunt().CurMonsterType), 4);
+  FindAndTapMonster();
+  // Taps at the good window's upper edge, which it holds.
+  const float good = game->GameGradeDic[0][0];
+  for (int tap = 0; tap < 100 && game->CurStateType == STATE::Battle; ++tap) game->CheckGrade(good, 0, false);
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  EXPECT_EQ(server.Count("AI821"), 0);
+  EXPECT_EQ(LastResult("AI799")["game_status"].AsInt(), 2);
+  ASSERT_TRUE(results->hunt);
+  EXPECT_EQ(results->hunt->LP, CurrentHunt().NormalGameData->lp);
+  EXPECT_EQ(results->hunt->RewardType, HuntResultParam::REWARD_TYPE::LP);
 }
 
 TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {
