@@ -406,6 +406,28 @@ TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
   EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
 }
 
+TEST_F(MapPopup, APlaceThatIsNoNumberCostsOnlyItsOwnPin) {
+  server.PatchReply("AI216", R"({"monsterData": [
+      {"evt_idx": 101, "idx": 1, "serialNo": 1, "balance_serialno": 1, "lng": "동쪽", "lat": "37.5682", "store_logo": ""},
+      {"evt_idx": 101, "idx": 2, "serialNo": 1, "balance_serialno": 1, "lng": "126.9783", "lat": "37.5682",
+       "store_logo": ""}]})");
+  OpenLiveMap();
+  ASSERT_EQ(PinCount(MONSTER_TYPE), 1u);
+  EXPECT_EQ(map->GetNormalState().Pins(MONSTER_TYPE).front().As<MapHuntPin>()->Idx(), 2);
+  EXPECT_TRUE(app->Logged("A map pin has no place"));
+}
+
+TEST_F(MapPopup, ARespawnIsNotOfferedWhileTheMonstersAreComingAnyway) {
+  server.Refuse("AI810", "fail", "몬스터를 불러오지 못했습니다.");
+  OpenMap();
+  app->WaitForText("몬스터를 불러오지 못했습니다.");
+  app->Tap("확인");
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+  app->Tap("Regen_Btn");
+  EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
 TEST_F(MapPopup, TheRespawnPopupShowsTheDaysLimitAndClosesWhenTheMonstersComeByThemselves) {
   OpenLiveMap();
   const int limit = static_cast<int>(Rows<DailyRespawnLPDataTable>().size());
