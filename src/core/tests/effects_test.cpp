@@ -255,9 +255,9 @@ TEST_F(EffectsTest, ARowHandsItsDragsToTheListAroundIt) {
 }
 
 TEST(RubberSpring, SettlesOntoItsGoalInAsManyStepsAsItsMaterialSays) {
-  EXPECT_NEAR(StepsToRest(1, 0.2f, 0.7f), 24, 2);
-  EXPECT_NEAR(StepsToRest(0.9f, 0.3f, 0.25f), 56, 3);  // soft latex
-  EXPECT_NEAR(StepsToRest(1, 0.95f, 0.95f), 184, 5);   // jelly
+  EXPECT_EQ(StepsToRest(1, 0.2f, 0.7f), 24);
+  EXPECT_EQ(StepsToRest(0.9f, 0.3f, 0.25f), 56);  // soft latex
+  EXPECT_EQ(StepsToRest(1, 0.95f, 0.95f), 184);   // jelly
 }
 
 class RubberTest : public FrameTest {
