@@ -9,6 +9,7 @@ Group {
     Group { objectName: "EventBannerManager"; script: "EventBannerManager" }
     Group { objectName: "RedDotManager"; script: "RedDotManager" }
     Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
+    Group { objectName: "AdNetworkManager"; script: "AdNetworkManager" }
     Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {

@@ -13,6 +13,7 @@
 #include "map/module.h"
 #include "net/command/ping_check.h"
 #include "net/module.h"
+#include "shop/module.h"
 #include "startup/module.h"
 #include "wallet/module.h"
 
@@ -38,6 +39,7 @@ void ConnectApp() {
   RegisterArHuntModule();
   RegisterMapModule();
   RegisterMainModule();
+  RegisterShopModule();
   RegisterWalletModule();
 
   Connect<KeepAlive, PingKeepAlive>();

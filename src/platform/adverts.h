@@ -33,8 +33,6 @@ class BannerView : public engine::Tracked {
   virtual void Stop() = 0;
   virtual void Pause() = 0;
   virtual void Resume() = 0;
-  // It draws just above the canvases of this order.
-  virtual void SetSortingOrder(int /*order*/) {}
 
   // At the first advert and at every reload.
   engine::Event<> OnAdReceiveSuccess;
@@ -61,8 +59,14 @@ class Interstitial : public engine::Tracked {
 // The advert network: `Use<AdvertService>()`. Events come on the main thread, in a later frame than the request.
 class AdvertService {
  public:
+  // The network's account of this app.
+  struct Account {
+    std::string appKey;
+    std::string hashKey;  // a secret: never log it
+  };
+
   virtual ~AdvertService() = default;
-  virtual void Initialize() {}
+  virtual void Initialize(const Account& /*account*/) {}
   virtual void Shutdown() {}
   virtual std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) = 0;
   virtual std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) = 0;

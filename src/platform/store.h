@@ -19,6 +19,7 @@ enum class PurchaseProcessingResult { Complete, Pending };
 
 struct ConsumableProduct {
   std::string id;
+  std::string title;                                    // what the store's dialog calls it
   std::map<std::string, std::string> storeSpecificIds;  // by the store's name
 };
 

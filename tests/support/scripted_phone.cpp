@@ -2,6 +2,7 @@
 
 #include "engine/scene/background.h"
 #include "platform/configuration.h"
+#include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
@@ -34,6 +35,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<AddressOpener>(browser);
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
+  engine::Provide<AdvertService>(MakeSheetAdverts());
   location->Stop();
   engine::Provide<Location>(location);
   PhoneAim::Install();

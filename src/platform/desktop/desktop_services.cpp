@@ -13,6 +13,7 @@
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/outbox.h"
+#include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
 #include "platform/map/module.h"
@@ -73,6 +74,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<AddressOpener>(std::make_shared<DesktopBrowser>());
   Provide<MediaPicker>(MakeFilePicker());
   Provide<Store>(MakeSheetStore());
+  Provide<AdvertService>(MakeSheetAdverts());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   RegisterMapModule();

@@ -96,6 +96,11 @@ class SheetStore final : public Store, public Tracked {
     }
   }
 
+  std::string TitleOf(const std::string& productId) const {
+    const auto product = std::ranges::find(_products, productId, &ConsumableProduct::id);
+    return product == _products.end() || product->title.empty() ? productId : product->title;
+  }
+
   bool IsUnfinished(const std::string& productId) const {
     return std::ranges::any_of(_unfinished, [&](const auto& purchase) { return purchase.productId == productId; });
   }
@@ -105,7 +110,7 @@ class SheetStore final : public Store, public Tracked {
     if (!_sheet) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     _sheet->KeepAcrossScenes();
     _sheet->Set("sortingOrder", kAboveTheApp);
-    _sheet->Child<Text>("Product_Txt")->SetPlainText(productId);
+    _sheet->Child<Text>("Product_Txt")->SetPlainText(TitleOf(productId));
     _sheet->Child<Button>("Pay_Btn")->OnClick.Add(this, [this, productId, payload] { Pay(productId, payload); });
     const Action decline{this, [this, productId] { Answer(productId, PurchaseFailureReason::PaymentDeclined); }};
     const Action cancel{this, [this, productId] { Answer(productId, PurchaseFailureReason::UserCancelled); }};

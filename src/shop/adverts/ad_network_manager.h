@@ -11,12 +11,12 @@
 
 namespace Trovi {
 
-class UIPopupBase;
-
-// Owns the banners and interstitials of the main scene. In any other scene Instance() is null.
+// Owns the banners and interstitials of the advert network. It stands in the main scene; elsewhere Instance() is null.
+// The account and the placements come from the configuration.
 class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
  public:
   enum class BANNER_TYPE { QRB_TYPE, BOSS_TYPE, OPTION_TYPE, MAX_TYPE };
+  BOOST_DESCRIBE_NESTED_ENUM(BANNER_TYPE, QRB_TYPE, BOSS_TYPE, OPTION_TYPE, MAX_TYPE)
   enum class INTERSTITIALAD_TYPE { FIRST_TYPE, EXIT_TYPE, BUY_TYPE, ENTRY_TYPE, MAX_TYPE };
   BOOST_DESCRIBE_NESTED_ENUM(INTERSTITIALAD_TYPE, FIRST_TYPE, EXIT_TYPE, BUY_TYPE, ENTRY_TYPE, MAX_TYPE)
 
@@ -24,11 +24,12 @@ class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
   void ShowBanner(BANNER_TYPE bannerType);
   void StopBanner(BANNER_TYPE bannerType);
 
-  // Loads the advert, and shows it when it has come.
+  // Loads the advert, and shows it when it has come. A second call before then replaces the awaited one.
   void ShowInterstitialAd(INTERSTITIALAD_TYPE type);
   // An advert that still comes will not be shown.
   void CancelInterstitialAd() { fullADType = INTERSTITIALAD_TYPE::MAX_TYPE; }
 
+  // One handler each: a subscriber assigns its own.
   Action OnInterstitialClosedMsg;
   Action OnInterstitialLoadedMsg;
   Action OnInterstitialFailedMsg;
@@ -37,21 +38,20 @@ class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
-  void LateUpdate() override;
 
-  BannerView& Banner(BANNER_TYPE type) const { return *bannerAdArray.at(static_cast<size_t>(type)); }
-  void MakeBanner(BANNER_TYPE type);
-  void MakeInterstitial(INTERSTITIALAD_TYPE type);
+  BannerView* Banner(BANNER_TYPE type) const;
+  void MakeBanner(BANNER_TYPE type, const std::string& placementId);
+  void MakeInterstitial(INTERSTITIALAD_TYPE type, const std::string& placementId);
   void OnBannerAdReceiveSuccess(BANNER_TYPE sender);
   void OnInterstitialLoadedCallBack(INTERSTITIALAD_TYPE sender);
   void OnInterstitialClosedCallBack(const std::string& closeType);
-  void OnInterstitialOpenedFailCallBack(INTERSTITIALAD_TYPE sender, const std::string& error);
+  void OnInterstitialOpenedFailCallBack(const std::string& error);
 
   std::array<std::shared_ptr<BannerView>, static_cast<size_t>(BANNER_TYPE::MAX_TYPE)> bannerAdArray;
   std::array<std::shared_ptr<Interstitial>, static_cast<size_t>(INTERSTITIALAD_TYPE::MAX_TYPE)> interstitialAdArray;
   BANNER_TYPE playBanner = BANNER_TYPE::MAX_TYPE;
+  BANNER_TYPE loadBanner = BANNER_TYPE::MAX_TYPE;                  // asked for, and not yet received
   INTERSTITIALAD_TYPE fullADType = INTERSTITIALAD_TYPE::MAX_TYPE;  // loading, to be shown
-  Ref<UIPopupBase> _bannerPopup;
 };
 
 }  // namespace Trovi

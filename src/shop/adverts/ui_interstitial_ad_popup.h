@@ -5,7 +5,8 @@
 
 namespace Trovi {
 
-// Holds the screen while a full-screen advert loads and shows.
+// Holds the screen while a full-screen advert loads and shows, and closes, or quits the app, when it ends. An advert
+// that has neither loaded nor failed within kTimeLimit seconds counts as failed.
 //
 //   ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::FIRST_TYPE});
 class UIInterstitialADPopUp final : public UIPopupBase {
@@ -15,6 +16,8 @@ class UIInterstitialADPopUp final : public UIPopupBase {
     bool ExitApplication = false;
   };
   static UIInterstitialADPopUpParam& Param() { return PerRun<UIInterstitialADPopUpParam>(); }
+
+  static constexpr double kTimeLimit = 8;
 
   void Show(const UIInterstitialADPopUpParam& parameter);
   void HIde(bool fromEscapeKey) override;
@@ -26,6 +29,7 @@ class UIInterstitialADPopUp final : public UIPopupBase {
   void CloseInterstitial();
   void ErrorInterstitial();
 
+  Ref<SceneObject> Text;
   bool _exitApplication = false;
   RoutineHandle _timeLimit;
 };

@@ -39,7 +39,10 @@ void IAPManager::InitializePurchasing(const std::vector<std::string>& codeArray)
   if (IsInitialized() || _initializing || codeArray.empty()) return;
   std::vector<ConsumableProduct> products;
   for (const std::string& code : codeArray) {
-    products.push_back({.id = code, .storeSpecificIds = {{"AppleAppStore", code}, {"GooglePlay", code}}});
+    const ProductsDataTable* row = ProductOf(code);
+    products.push_back({.id = code,
+                        .title = row ? row->name : code,
+                        .storeSpecificIds = {{"AppleAppStore", code}, {"GooglePlay", code}}});
   }
   _initializing = true;
   Use<Store>().Initialize(products, {.initialized = {this, &IAPManager::OnInitialized},

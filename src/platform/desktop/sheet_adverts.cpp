@@ -1,0 +1,157 @@
+#include "platform/desktop/sheet_adverts.h"
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/background.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "platform/configuration.h"
+#include "platform/http.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+// Adverts lie over everything the app draws, and below the store's own dialog.
+constexpr int kBannerOrder = 29000;
+constexpr int kSheetOrder = 29500;
+constexpr double kFetchSeconds = 10;
+
+// Fetches the advert's picture; the answer is null when there is none to be had.
+class PictureFetch : public Tracked {
+ public:
+  using Fetched = Callback<void(TexturePtr picture, const std::string& error)>;
+
+  void Fetch(const std::string& address, Fetched fetched) {
+    _call.Cancel();
+    _fetched = std::move(fetched);
+    _call = Http::Client().Send({.url = address, .timeOut = kFetchSeconds}, {this, &PictureFetch::Arrived});
+  }
+  void Cancel() {
+    _call.Cancel();
+    _fetched = nullptr;
+  }
+  ~PictureFetch() override { _call.Cancel(); }
+
+ private:
+  void Arrived(const HttpResponse& response) {
+    TexturePtr picture = response.Ok() ? Texture::Decode(response.body) : nullptr;
+    const std::string error = response.Ok() ? (picture ? "" : "the picture cannot be decoded") : response.error;
+    _fetched.Take()(std::move(picture), error);
+  }
+
+  HttpCall _call;
+  Fetched _fetched;
+};
+
+Ref<SceneObject> ShowOverTheApp(std::string_view path, int order, const TexturePtr& picture) {
+  const Ref<SceneObject> shown = SceneObject::Instantiate(path);
+  if (!shown) return nullptr;
+  shown->KeepAcrossScenes();
+  shown->Set("sortingOrder", order);
+  shown->Child<Image>("Advert_Img")->SetTexture(picture);
+  return shown;
+}
+
+class SheetBanner final : public BannerView {
+ public:
+  explicit SheetBanner(BannerOptions options) : _options(std::move(options)) {}
+  ~SheetBanner() override { Stop(); }
+
+  void Load() override {
+    if (_strip) return;
+    _fetch.Fetch(Use<Configuration>().Text("advert_banner_url"), {this, &SheetBanner::Arrived});
+  }
+  void Stop() override {
+    _fetch.Cancel();
+    if (_strip) _strip->Destroy();
+    _strip = nullptr;
+  }
+  void Pause() override { _paused = true; }
+  void Resume() override { _paused = false; }
+
+ private:
+  void Arrived(TexturePtr picture, const std::string& error) {
+    if (!picture) return Log::Info("The banner " + _options.placementId + " got no advert: " + error);
+    _strip = ShowOverTheApp("ui/phone/AdvertBanner", kBannerOrder, picture);
+    if (!_strip) return;
+    _strip->AddComponent<Component>()->StartRoutine(Refresh(_options.refreshSeconds));
+    OnAdReceiveSuccess();
+  }
+
+  Routine Refresh(double seconds) {
+    while (seconds > 0) {
+      co_await RealSeconds(seconds);
+      if (!_paused) OnAdReceiveSuccess();
+    }
+  }
+
+  BannerOptions _options;
+  PictureFetch _fetch;
+  Ref<SceneObject> _strip;
+  bool _paused = false;
+};
+
+class SheetInterstitial final : public Interstitial {
+ public:
+  explicit SheetInterstitial(InterstitialOptions options) : _options(std::move(options)) {}
+  ~SheetInterstitial() override {
+    if (_sheet) _sheet->Destroy();
+  }
+
+  void Load() override {
+    _picture = nullptr;
+    _fetch.Fetch(Use<Configuration>().Text("advert_interstitial_url"), {this, &SheetInterstitial::Arrived});
+  }
+
+  void Show() override {
+    if (_picture && !_sheet) _sheet = ShowOverTheApp("ui/phone/AdvertSheet", kSheetOrder, _picture);
+    if (!_sheet) return CallNextFrame({this, [this] { OnOpenFailed("the advert has not loaded"); }});
+    _sheet->Child<Button>("Close_Btn")->OnClick.Add(this, [this] { Close("CLOSE"); });
+    _sheet->Child<Button>("Skip_Btn")->OnClick.Add(this, [this] { Close("SKIP"); });
+  }
+
+ private:
+  void Arrived(TexturePtr picture, const std::string& error) {
+    _picture = std::move(picture);
+    if (!_picture) return OnOpenFailed(error);
+    OnLoaded();
+  }
+
+  void Close(const std::string& closeType) {
+    _sheet->Destroy();
+    _sheet = nullptr;
+    _picture = nullptr;
+    OnClosed(closeType);
+  }
+
+  InterstitialOptions _options;
+  PictureFetch _fetch;
+  TexturePtr _picture;
+  Ref<SceneObject> _sheet;
+};
+
+class SheetAdverts final : public AdvertService {
+ public:
+  void Initialize(const Account& account) override {
+    if (account.appKey.empty() || account.hashKey.empty()) Log::Warning("The advert network has no account");
+  }
+  std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) override {
+    return std::make_shared<SheetBanner>(options);
+  }
+  std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) override {
+    return std::make_shared<SheetInterstitial>(options);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<AdvertService> MakeSheetAdverts() { return std::make_shared<SheetAdverts>(); }
+
+}  // namespace platform

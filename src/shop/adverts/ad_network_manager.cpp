@@ -1,0 +1,128 @@
+#include "shop/adverts/ad_network_manager.h"
+
+#include "engine/base/enum_name.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "platform/configuration.h"
+
+namespace Trovi {
+namespace {
+
+constexpr size_t kBanners = static_cast<size_t>(AdNetworkManager::BANNER_TYPE::MAX_TYPE);
+constexpr size_t kInterstitials = static_cast<size_t>(AdNetworkManager::INTERSTITIALAD_TYPE::MAX_TYPE);
+
+// The network's placement ids, one for each type, in the order of the types.
+std::string PlacementId(std::string_view list, size_t index) {
+  const std::string id = Use<Configuration>().Get(list)[index].AsString();
+  if (id.empty()) Log::Warning(Format("The configuration's {0} has no entry {1}", list, index));
+  return id;
+}
+
+}  // namespace
+
+void AdNetworkManager::Awake() {
+  MonoSingleton::Awake();
+  const Configuration& configuration = Use<Configuration>();
+  Use<AdvertService>().Initialize({.appKey = configuration.Get("advert_app_key").AsString(),
+                                   .hashKey = configuration.Get("advert_hash_key").AsString()});
+  for (size_t i = 0; i < kBanners; ++i) {
+    MakeBanner(static_cast<BANNER_TYPE>(i), PlacementId("advert_banner_ids", i));
+  }
+  for (size_t i = 0; i < kInterstitials; ++i) {
+    MakeInterstitial(static_cast<INTERSTITIALAD_TYPE>(i), PlacementId("advert_interstitial_ids", i));
+  }
+}
+
+void AdNetworkManager::MakeBanner(BANNER_TYPE type, const std::string& placementId) {
+  auto banner = Use<AdvertService>().MakeBanner(
+      {.placementId = placementId,
+       .width = 320,
+       .height = 50,
+       .refreshSeconds = 30,
+       .animation = BannerOptions::Animation::SlideLeft,
+       .mediation = {
+           .firstDynamicReload = false, .firstReloadInterval = 40, .secondBackStretch = 0, .secondMediaType = 1}});
+  banner->OnAdReceiveSuccess.Add(this, [this, type] { OnBannerAdReceiveSuccess(type); });
+  bannerAdArray[static_cast<size_t>(type)] = std::move(banner);
+}
+
+void AdNetworkManager::MakeInterstitial(INTERSTITIALAD_TYPE type, const std::string& placementId) {
+  auto advert = Use<AdvertService>().MakeInterstitial(
+      {.placementId = placementId, .closeButtonOnLeft = true, .backgroundColor = "B3000000"});
+  advert->OnLoaded.Add(this, [this, type] { OnInterstitialLoadedCallBack(type); });
+  advert->OnClosed.Add(this, &AdNetworkManager::OnInterstitialClosedCallBack);
+  advert->OnOpenFailed.Add(this, &AdNetworkManager::OnInterstitialOpenedFailCallBack);
+  interstitialAdArray[static_cast<size_t>(type)] = std::move(advert);
+}
+
+void AdNetworkManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
+  for (const auto& banner : bannerAdArray) banner->Stop();
+  for (const auto& advert : interstitialAdArray) {
+    advert->OnLoaded.RemoveAll(this);
+    advert->OnClosed.RemoveAll(this);
+    advert->OnOpenFailed.RemoveAll(this);
+  }
+  Use<AdvertService>().Shutdown();
+}
+
+BannerView* AdNetworkManager::Banner(BANNER_TYPE type) const {
+  const auto index = static_cast<size_t>(type);
+  return index < kBanners ? bannerAdArray[index].get() : nullptr;
+}
+
+void AdNetworkManager::OnApplicationPause(bool paused) {
+  BannerView* banner = Banner(playBanner);
+  if (!banner) return;
+  if (paused) {
+    banner->Pause();
+  } else {
+    banner->Resume();
+  }
+}
+
+void AdNetworkManager::ShowBanner(BANNER_TYPE bannerType) {
+  BannerView* banner = Banner(bannerType);
+  if (!banner) return;
+  playBanner = loadBanner = bannerType;
+  banner->Load();
+}
+
+void AdNetworkManager::StopBanner(BANNER_TYPE bannerType) {
+  playBanner = BANNER_TYPE::MAX_TYPE;
+  if (BannerView* banner = Banner(bannerType)) banner->Stop();
+}
+
+// A banner that arrives after its popup has closed is stopped at once: the one that reported, which may not be the
+// one last asked for.
+void AdNetworkManager::OnBannerAdReceiveSuccess(BANNER_TYPE sender) {
+  if (playBanner == BANNER_TYPE::MAX_TYPE) Banner(sender)->Stop();
+  loadBanner = BANNER_TYPE::MAX_TYPE;
+}
+
+void AdNetworkManager::ShowInterstitialAd(INTERSTITIALAD_TYPE type) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= kInterstitials) return;
+  Log::Info("Interstitial advert " + EnumName(type));
+  fullADType = type;
+  interstitialAdArray[index]->Load();
+}
+
+void AdNetworkManager::OnInterstitialLoadedCallBack(INTERSTITIALAD_TYPE sender) {
+  if (fullADType != sender) return;
+  OnInterstitialLoadedMsg();
+  fullADType = INTERSTITIALAD_TYPE::MAX_TYPE;
+  interstitialAdArray[static_cast<size_t>(sender)]->Show();
+}
+
+void AdNetworkManager::OnInterstitialClosedCallBack(const std::string& closeType) {
+  OnInterstitialClosedMsg();
+  Log::Info("The interstitial advert closed: " + closeType);
+}
+
+void AdNetworkManager::OnInterstitialOpenedFailCallBack(const std::string& error) {
+  Log::Info("The interstitial advert failed: " + error);
+  OnInterstitialFailedMsg();
+}
+
+}  // namespace Trovi

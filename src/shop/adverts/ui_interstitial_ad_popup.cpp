@@ -1,0 +1,55 @@
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/routine.h"
+#include "platform/application.h"
+
+namespace Trovi {
+
+void UIInterstitialADPopUp::Show(const UIInterstitialADPopUpParam& parameter) {
+  UIPopupBase::Show();
+  Text = Child("Text");
+  _exitApplication = parameter.ExitApplication;
+  Text->SetActive(true);
+  // The handlers come first, since an advert may answer as soon as it is asked for.
+  const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
+  if (!adverts) return ErrorInterstitial();
+  adverts->OnInterstitialClosedMsg = {this, &UIInterstitialADPopUp::CloseInterstitial};
+  adverts->OnInterstitialFailedMsg = {this, &UIInterstitialADPopUp::ErrorInterstitial};
+  adverts->OnInterstitialLoadedMsg = {this, &UIInterstitialADPopUp::LoadedInterstitial};
+  adverts->ShowInterstitialAd(parameter.INTERSTITIALAD_TYPE);
+  _timeLimit.Stop();
+  _timeLimit = StartRoutine(GiveUpAfter(kTimeLimit));
+}
+
+// Real seconds, so that a tutorial's stopped clock cannot hold the screen.
+Routine UIInterstitialADPopUp::GiveUpAfter(double seconds) {
+  co_await RealSeconds(seconds);
+  if (const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance()) adverts->CancelInterstitialAd();
+  ErrorInterstitial();
+}
+
+void UIInterstitialADPopUp::LoadedInterstitial() {
+  _timeLimit.Stop();
+  Text->SetActive(false);
+}
+
+void UIInterstitialADPopUp::CloseInterstitial() {
+  if (_exitApplication) return Use<Application>().Quit();
+  Close();
+}
+
+void UIInterstitialADPopUp::ErrorInterstitial() { CloseInterstitial(); }
+
+void UIInterstitialADPopUp::HIde(bool fromEscapeKey) {
+  UIPopupBase::HIde(fromEscapeKey);
+  _timeLimit.Stop();
+  const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
+  if (!adverts) return;
+  for (Action* handler :
+       {&adverts->OnInterstitialClosedMsg, &adverts->OnInterstitialFailedMsg, &adverts->OnInterstitialLoadedMsg}) {
+    if (handler->IsOwnedBy(this)) *handler = nullptr;
+  }
+}
+
+}  // namespace Trovi

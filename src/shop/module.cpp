@@ -1,0 +1,54 @@
+#include "shop/module.h"
+
+#include "core/popup/back_key_policy.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/background.h"
+#include "engine/scene/gallery.h"
+#include "net/tables/data_table_manager.h"
+#include "platform/application.h"
+#include "records/tables/shop_tables.h"
+#include "shop/adverts/ad_network_manager.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/purchase/iap_manager.h"
+
+namespace Trovi {
+namespace {
+
+using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
+
+// Where the main scene's adverts cannot be had, the app quits at once.
+struct ExitInterstitial final : ExitAdvert {
+  void ShowThenQuit() override {
+    if (!AdNetworkManager::Instance()) return Use<Application>().Quit();
+    ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = INTERSTITIALAD_TYPE::EXIT_TYPE, .ExitApplication = true});
+  }
+};
+
+void OpenStoreSheet() {
+  std::vector<std::string> codes;
+  for (const ProductsDataTable& product : Rows<ProductsDataTable>()) codes.push_back(product.code);
+  IAPManager::Instance()->InitializePurchasing(codes);
+  // After the store has opened, which takes a frame.
+  CallNextFrame(Action::Unowned([] { IAPManager::Instance()->BuyProductID("battery_small", "", nullptr); }));
+}
+
+void AddGalleryEntries() {
+  AddToGallery({"shop/store_sheet", &OpenStoreSheet, GalleryEntry::Stage::SignedIn});
+  AddToGallery({"shop/interstitial_advert",
+                [] { ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = INTERSTITIALAD_TYPE::BUY_TYPE}); },
+                GalleryEntry::Stage::Home, 2});
+  AddToGallery({"shop/banner",
+                [] { AdNetworkManager::Instance()->ShowBanner(AdNetworkManager::BANNER_TYPE::OPTION_TYPE); },
+                GalleryEntry::Stage::Home, 2});
+}
+
+}  // namespace
+
+void RegisterShopModule() {
+  RegisterComponents<AdNetworkManager, UIInterstitialADPopUp>();
+  Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
+  AddGalleryEntries();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/ui_popup_manager.h"
+#include "platform/configuration.h"
+#include "shop/adverts/ad_network_manager.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using BANNER_TYPE = AdNetworkManager::BANNER_TYPE;
+using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
+
+class Adverts : public AppTest {
+ protected:
+  // As the main scene holds it.
+  void StandUpManager() { SceneObject::Create("AdNetworkManager")->AddComponent<AdNetworkManager>(); }
+
+  void ShowInterstitial(bool exitApplication) {
+    StandUpManager();
+    ShowPopup<UIInterstitialADPopUp>(
+        {.INTERSTITIALAD_TYPE = INTERSTITIALAD_TYPE::BUY_TYPE, .ExitApplication = exitApplication});
+  }
+};
+
+TEST_F(Adverts, AnInterstitialShowsOverItsPopupAndClosesIt) {
+  for (const char* answer : {"Close_Btn", "Skip_Btn"}) {
+    ShowInterstitial(false);
+    app->WaitFor("AdvertSheet");
+    EXPECT_FALSE(app->Sees("광고를 불러오고 있어요"));
+    app->Back();
+    app->Tap(answer);
+    app->Step();
+    EXPECT_FALSE(app->Sees("UIInterstitialADPopUp")) << answer;
+    EXPECT_FALSE(HasQuit());
+  }
+}
+
+TEST_F(Adverts, TheExitAdvertQuitsWhenItClosesAndWhenItFails) {
+  ShowInterstitial(true);
+  app->Tap("Close_Btn");
+  EXPECT_TRUE(HasQuit());
+
+  phone.application->hasQuit = false;
+  server.Fault("/pictures/", "status");
+  ShowInterstitial(true);
+  app->WaitUntil([&] { return HasQuit(); });
+  EXPECT_FALSE(app->Sees("AdvertSheet"));
+}
+
+// Neither loaded nor failed: the popup gives up, and an advert that comes later is not shown.
+TEST_F(Adverts, AnAdvertThatNeverComesReleasesTheScreen) {
+  server.Delay("/pictures/", static_cast<int>(UIInterstitialADPopUp::kTimeLimit * 1000) + 1500);
+  ShowInterstitial(false);
+  app->Wait(1);
+  EXPECT_TRUE(app->Sees("광고를 불러오고 있어요"));
+  app->Back();
+  EXPECT_TRUE(app->Sees("UIInterstitialADPopUp"));
+  app->WaitUntilGone("UIInterstitialADPopUp", UIInterstitialADPopUp::kTimeLimit + 1);
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("AdvertSheet"));
+}
+
+struct CountingBanner final : BannerView {
+  void Load() override { ++loads; }
+  void Stop() override { ++stops; }
+  void Pause() override { ++pauses; }
+  void Resume() override { ++resumes; }
+  int loads = 0, stops = 0, pauses = 0, resumes = 0;
+};
+
+struct IdleInterstitial final : Interstitial {
+  void Load() override {}
+  void Show() override {}
+};
+
+struct CountingAdverts final : AdvertService {
+  void Initialize(const Account& given) override { account = given; }
+  std::shared_ptr<BannerView> MakeBanner(const BannerOptions&) override {
+    return banners.emplace_back(std::make_shared<CountingBanner>());
+  }
+  std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions&) override {
+    return std::make_shared<IdleInterstitial>();
+  }
+  Account account;
+  std::vector<std::shared_ptr<CountingBanner>> banners;
+};
+
+class Banners : public Adverts {
+ protected:
+  void SetUp() override {
+    Provide<AdvertService>(network);
+    StandUpManager();
+  }
+  CountingBanner& Banner(BANNER_TYPE type) { return *network->banners.at(static_cast<size_t>(type)); }
+
+  std::shared_ptr<CountingAdverts> network = std::make_shared<CountingAdverts>();
+};
+
+TEST_F(Banners, TheAccountComesFromTheConfiguration) {
+  EXPECT_EQ(network->account.appKey, Use<Configuration>().Text("advert_app_key"));
+  EXPECT_EQ(network->account.hashKey, Use<Configuration>().Text("advert_hash_key"));
+  EXPECT_EQ(network->banners.size(), 3u);
+}
+
+// After its popup has closed, the banner that reports is stopped, even when a reload reports long after.
+TEST_F(Banners, OneThatArrivesAfterItsPopupClosedIsStopped) {
+  auto& adverts = *AdNetworkManager::Instance();
+  adverts.ShowBanner(BANNER_TYPE::BOSS_TYPE);
+  Banner(BANNER_TYPE::BOSS_TYPE).OnAdReceiveSuccess();
+  EXPECT_EQ(Banner(BANNER_TYPE::BOSS_TYPE).stops, 0);
+
+  adverts.ShowBanner(BANNER_TYPE::QRB_TYPE);
+  adverts.StopBanner(BANNER_TYPE::QRB_TYPE);
+  for (int report = 1; report <= 2; ++report) {
+    Banner(BANNER_TYPE::QRB_TYPE).OnAdReceiveSuccess();
+    EXPECT_EQ(Banner(BANNER_TYPE::QRB_TYPE).stops, 1 + report);
+  }
+  EXPECT_EQ(Banner(BANNER_TYPE::BOSS_TYPE).stops, 0);
+}
+
+TEST_F(Banners, APauseReachesOnlyTheBannerThatPlays) {
+  app->Pause(1);
+  for (const auto& banner : network->banners) EXPECT_EQ(banner->pauses + banner->resumes, 0);
+  AdNetworkManager::Instance()->ShowBanner(BANNER_TYPE::OPTION_TYPE);
+  app->Pause(1);
+  EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).pauses, 1);
+  EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).resumes, 1);
+}
+
+}  // namespace
+}  // namespace Trovi
