@@ -10,6 +10,7 @@ Group {
     Group { objectName: "RedDotManager"; script: "RedDotManager" }
     Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
     Group { objectName: "AdNetworkManager"; script: "AdNetworkManager" }
+    Group { objectName: "TroviNativePlugin"; script: "PluginManager" }
     Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import kit
 
 Group {
+    Group { objectName: "QVPushServiceManager"; script: "QVPushServiceManager" }
     Canvas {
         objectName: "SplashSceneManager"
         script: "SplashSceneManager"

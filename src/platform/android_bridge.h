@@ -11,6 +11,9 @@ namespace platform {
 // The way to the app's Java plugins and the system's services: `Use<AndroidBridge>()`. A call that fails throws.
 class AndroidBridge {
  public:
+  // The objects that the app's plugins answer to.
+  static constexpr std::string_view kBridgeObject = "CusomAndroidNative";  // so spelt by the plugins
+  static constexpr std::string_view kPluginObject = "TroviNativePlugin";
   // Stands for the current activity's application context among a call's arguments.
   static constexpr std::string_view kApplicationContext = "<application context>";
 

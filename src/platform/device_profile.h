@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/contacts_file.h"
 
 namespace platform {
 
@@ -18,6 +21,14 @@ struct DeviceProfile {
 
   std::string appVersion;
   std::string packageName = "com.trovi.app";
+
+  // What the phone's services and the app's plugins answer on Android.
+  std::string telephonyId;
+  std::string macAddress;
+  std::string advertisingId;
+  std::vector<std::string> mockLocationApps;  // installed apps that may fake the location
+  std::vector<std::string> autoClickerApps;
+  std::vector<Contact> contacts;
 };
 
 // The first IPv4 address of the device's own host name, or nothing. It may block on a name server.

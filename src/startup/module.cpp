@@ -1,12 +1,16 @@
 #include "startup/module.h"
 
 #include "api/needs.h"
+#include "api/system.h"
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
 #include "startup/account/ui_change_nickname_popup.h"
 #include "startup/account/ui_change_password_popup.h"
+#include "startup/device/custom_android_native.h"
+#include "startup/device/plugin_manager.h"
+#include "startup/device/qv_push_service_manager.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/login/ui_login_popup.h"
 #include "startup/password_reset/ui_password_find_popup.h"
@@ -34,6 +38,19 @@ struct StartupPopups final : API::AccountPopups {
   void CloseChangeNickName() override { HidePopup<UIChangeNickNamePopUp>(); }
 };
 
+struct PushStopper final : API::PushListener {
+  void Stop() override {
+    if (const auto push = QVPushServiceManager::Instance()) push->Object()->Destroy();
+  }
+};
+
+struct DeviceChecks final : API::AbusingAppCheck, MockLocationCheck {
+  void CheckAbusingApp(const std::vector<std::string>& apps, const std::vector<std::string>& autoClickers) override {
+    CustomAndroidNative::GetInstance()->CheckAbusingApp(apps, autoClickers);
+  }
+  void areThereMockPermissionApps() override { CustomAndroidNative::GetInstance()->areThereMockPermissionApps(); }
+};
+
 void AddGalleryEntries() {
   AddToGallery({"startup/welcome", [] { Scenes::Load("SplashScene_new"); }, GalleryEntry::Stage::Empty, 4});
   for (int page = 0; page < 4; ++page) {
@@ -53,6 +70,11 @@ void AddGalleryEntries() {
 
 void RegisterStartupModule() {
   RegisterComponents<SplashSceneManager, UILoginPopUp, UISignUpPopUp, UIPasswordFindPopUp>();
+  RegisterComponents<QVPushServiceManager, PluginManager, CustomAndroidNative>();
+  Provide<API::PushListener>(std::make_shared<PushStopper>());
+  const auto checks = std::make_shared<DeviceChecks>();
+  Provide<API::AbusingAppCheck>(checks);
+  Provide<MockLocationCheck>(checks);
   Provide<API::LoginKeeper>(std::make_shared<StoredLogin>());
   Provide<API::AccountPopups>(std::make_shared<StartupPopups>());
   AddGalleryEntries();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/background.h"
 #include "platform/configuration.h"
+#include "platform/desktop/polled_push.h"
+#include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/map/module.h"
@@ -36,6 +38,10 @@ void ScriptedPhone::Provide() {
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
+  engine::Provide<PushService>(MakePolledPush());
+  engine::Provide<AndroidBridge>(MakeProfileBridge());
+  engine::Provide<Permissions>(MakeSheetPermissions());
+  engine::Provide<Analytics>(analytics);
   location->Stop();
   engine::Provide<Location>(location);
   PhoneAim::Install();

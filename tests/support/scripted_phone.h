@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/addresses.h"
+#include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/device_profile.h"
 #include "platform/media_picker.h"
@@ -20,6 +21,14 @@ struct ScriptedApplication final : Application {
 
   bool hasQuit = false;
   std::vector<Intent> intents;
+};
+
+struct ScriptedAnalytics final : Analytics {
+  void LogEvent(std::string_view name, std::string_view, std::string_view value) override {
+    events.push_back(std::string(name) + ": " + std::string(value));
+  }
+
+  std::vector<std::string> events;  // "select_content: Main Menu Change = Home"
 };
 
 struct ScriptedBrowser final : AddressOpener {
@@ -66,6 +75,7 @@ class ScriptedPhone {
   const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
   const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
   const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
+  const std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
   const std::shared_ptr<ScriptedLocation> location = std::make_shared<ScriptedLocation>();
   const std::shared_ptr<DeviceProfile> device = std::make_shared<DeviceProfile>(DeviceProfile{
       .deviceId = "scripted-device",
@@ -73,6 +83,9 @@ class ScriptedPhone {
       .systemMemoryMB = 4096,
       .graphicsMemoryMB = 1024,
       .appVersion = "1.0.0",
+      .telephonyId = "358240051111110",
+      .macAddress = "02:00:00:00:00:00",
+      .advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d",
   });
 
  private:

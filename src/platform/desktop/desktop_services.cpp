@@ -8,11 +8,14 @@
 
 #include "engine/qt/app.h"
 #include "platform/addresses.h"
+#include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/outbox.h"
+#include "platform/desktop/polled_push.h"
+#include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
@@ -44,6 +47,12 @@ class DesktopBrowser final : public AddressOpener {
   }
 };
 
+class OutboxAnalytics final : public Analytics {
+  void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override {
+    WriteToOutbox("analytics", Json::Object({{"event", name}, {std::string(parameter), value}}));
+  }
+};
+
 std::string UserDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/trovi";
 }
@@ -56,12 +65,25 @@ std::string InstallId() {
   return settings.GetString(kKey);
 }
 
+// A few people to invite, as a phone's address book would hold them.
+std::vector<Contact> SampleContacts() {
+  return {{.name = "김하늘", .phone = "010-2345-6789"},
+          {.name = "이도윤", .phone = "+82 10-3456-7890"},
+          {.name = "박서연", .phone = "01045678901"}};
+}
+
 DeviceProfile DesktopProfile(const std::string& appVersion) {
-  return {.deviceId = InstallId(),
+  const std::string installId = InstallId();
+  return {.deviceId = installId,
           .deviceModel = QSysInfo::prettyProductName().toStdString(),
           .deviceType = "Desktop",
           .systemMemoryMB = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
-          .appVersion = appVersion};
+          .appVersion = appVersion,
+          .telephonyId = "358240051111110",
+          .macAddress = "02:00:00:00:00:00",
+          .advertisingId = installId.substr(0, 8) + "-" + installId.substr(8, 4) + "-4" + installId.substr(13, 3) +
+                           "-a" + installId.substr(17, 3) + "-" + installId.substr(20, 12),
+          .contacts = SampleContacts()};
 }
 
 }  // namespace
@@ -75,6 +97,10 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<MediaPicker>(MakeFilePicker());
   Provide<Store>(MakeSheetStore());
   Provide<AdvertService>(MakeSheetAdverts());
+  Provide<PushService>(MakePolledPush());
+  Provide<AndroidBridge>(MakeProfileBridge());
+  Provide<Permissions>(MakeSheetPermissions());
+  Provide<Analytics>(std::make_shared<OutboxAnalytics>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   RegisterMapModule();

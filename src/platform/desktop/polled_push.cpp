@@ -1,0 +1,107 @@
+#include "platform/desktop/polled_push.h"
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/background.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
+#include "platform/ciphers.h"
+#include "platform/configuration.h"
+#include "platform/http.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kPollSeconds = 3;
+constexpr char kTokenKey[] = "desktop.pushToken";
+
+std::string PushAddress() { return Use<Configuration>().Get("push_url").AsString(); }
+
+// Made once for this installation, as a phone's token is.
+std::string InstallToken() {
+  Settings& settings = Use<Settings>();
+  if (settings.GetString(kTokenKey).empty()) settings.SetString(kTokenKey, ToHex(SecureRandomBytes(32)));
+  return settings.GetString(kTokenKey);
+}
+
+PushMessage ToMessage(const Json& item, const std::string& topic) {
+  PushMessage message{.from = "/topics/" + topic, .link = item["link"].AsString()};
+  const std::string title = item["title"].AsString();
+  const std::string body = item["body"].AsString();
+  if (!title.empty() || !body.empty()) message.notification = PushMessage::Notification{title, body};
+  for (const auto& [key, value] : item["data"].Members()) message.data[key] = value.AsString(value.Dump());
+  return message;
+}
+
+class PolledPush final : public PushService {
+ public:
+  ~PolledPush() override {
+    _call.Cancel();
+    if (_poller) _poller->Destroy();
+  }
+
+  void CheckAndFixDependencies(Callback<void(PushDependencyStatus)> done) override {
+    const PushDependencyStatus status =
+        PushAddress().empty() ? PushDependencyStatus::Unavailable : PushDependencyStatus::Available;
+    CallNextFrame({this, [done, status] { done(status); }});
+  }
+
+  void EnableTokenRegistration() override {
+    CallNextFrame({this, [this] { TokenReceived(InstallToken()); }});
+    if (_poller) return;
+    _poller = SceneObject::Create("PushPolling");
+    _poller->KeepAcrossScenes();
+    _poller->AddComponent<Component>()->StartRoutine(Poll());
+  }
+
+  void Subscribe(const std::string& topic, TaskDone done) override {
+    _topic = topic;
+    Complete(std::move(done));
+  }
+  void RequestPermission(TaskDone done) override { Complete(std::move(done)); }
+
+ private:
+  void Complete(TaskDone done) {
+    CallNextFrame({this, [done] { done(PushTask{}); }});
+  }
+
+  Routine Poll() {
+    while (true) {
+      co_await RealSeconds(kPollSeconds);
+      if (!_polling) Fetch();
+    }
+  }
+
+  void Fetch() {
+    _polling = true;
+    _call = Http::Client().Send({.url = PushAddress(), .timeOut = 10}, {this, &PolledPush::Arrived});
+  }
+
+  void Arrived(const HttpResponse& response) {
+    _polling = false;
+    if (!response.Ok()) return Log::Debug("No push messages: " + response.error);
+    const std::optional<Json> answer = Json::TryParse(response.Text());
+    if (!answer) return Log::Warning("The push address answered with something that is not JSON");
+    for (const Json& item : (*answer)["messages"].Items()) {
+      const PushMessage message = ToMessage(item, _topic);
+      MessageReceived(message);
+      if (!message.link.empty()) DynamicLinkReceived(message.link);
+    }
+  }
+
+  std::string _topic;
+  Ref<SceneObject> _poller;
+  HttpCall _call;
+  bool _polling = false;
+};
+
+}  // namespace
+
+std::shared_ptr<PushService> MakePolledPush() { return std::make_shared<PolledPush>(); }
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "api/login.h"
+#include "net/command/web_net_manager.h"
+#include "platform/contacts_file.h"
+#include "platform/files.h"
+#include "startup/device/custom_android_native.h"
+#include "startup/device/plugin_manager.h"
+#include "startup/device/qv_push_service_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class Contacts : public AppTest {
+ protected:
+  void SetUp() override {
+    SceneObject::Create(std::string(AndroidBridge::kPluginObject))->AddComponent<PluginManager>();
+    PluginManager::Instance()->PhoneNumberInfoResponseMsg = {this, [this](const auto* list) {
+                                                               answered = true;
+                                                               if (list)
+                                                                 received = *list;
+                                                               else
+                                                                 received.reset();
+                                                             }};
+  }
+  static std::string FilePath() { return Use<DataFolders>().persistent + PluginManager::PHONE_NUMBER_FILE_NAME; }
+
+  bool answered = false;
+  std::optional<std::vector<PluginManager::UserPhoneNumberInfo>> received;
+};
+
+TEST_F(Contacts, ThePluginWritesThePhonesContactsOnceThePlayerAllowsIt) {
+  phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"}, {.name = "이도윤", .phone = "+82 10 3456"}};
+  PluginManager::Instance()->RequestPhoneNumberInfo();
+  app->Tap("허용");
+  app->WaitUntil([&] { return answered; });
+  ASSERT_TRUE(received);
+  ASSERT_EQ(received->size(), 2u);
+  EXPECT_EQ((*received)[0].FullName, "김하늘");
+  EXPECT_EQ((*received)[1].Phone, "+82 10 3456");
+}
+
+TEST_F(Contacts, ARefusalGivesNull) {
+  PluginManager::Instance()->RequestPhoneNumberInfo();
+  app->Tap("거부");
+  app->WaitUntil([&] { return answered; });
+  EXPECT_FALSE(received);
+}
+
+// The invitation popup waits behind its overlay, so every answer must reach it.
+TEST_F(Contacts, AMissingOrDamagedFileGivesNull) {
+  const Bytes whole = WriteContactsFile({{.name = "박서연", .phone = "01045678901"}});
+  for (const std::optional<Bytes>& file :
+       {std::optional<Bytes>(), std::optional(Bytes(whole.begin(), whole.end() - 3))}) {
+    Files::Remove(FilePath());
+    if (file) Files::Write(FilePath(), *file);
+    answered = false;
+    received.emplace();
+    PluginManager::Instance()->PhoneNumberInfoResponse("true");
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(received);
+  }
+}
+
+// A photo that claims to be vast and is not a picture allocates nothing, and leaves the contact without one.
+TEST_F(Contacts, AnUndecodablePhotoGivesNoThumbnail) {
+  Bytes file = WriteContactsFile({{.name = "최민준",
+                                   .phone = "01056789012",
+                                   .photo = Contact::Photo{1 << 30, 1 << 30, ToBytes("not a picture")}}});
+  file[4 + 4 + 9 + 4 + 11] = 2;  // any flag but 0 means a photo
+  Files::Write(FilePath(), file);
+  PluginManager::Instance()->PhoneNumberInfoResponse("true");
+  ASSERT_TRUE(received);
+  ASSERT_EQ(received->size(), 1u);
+  EXPECT_EQ((*received)[0].FullName, "최민준");
+  EXPECT_EQ((*received)[0].Thumnail, nullptr);
+}
+
+class Push : public AppTest {
+ protected:
+  static void StartManager() { SceneObject::Create("QVPushServiceManager")->AddComponent<QVPushServiceManager>(); }
+  static void LogInCompletes() { GetApi<API::LoginProc>().CompleteLoginCallback(); }
+};
+
+// A second manager, from a later load of its scene, must not register a second time.
+TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
+  SignIn();
+  StartManager();
+  StartManager();
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI904"), 0);
+  LogInCompletes();
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI904"), 1);
+  EXPECT_EQ(server.Member()["push_token"].AsString(), server.LastRequest("AI904").Value("push_token"));
+  EXPECT_FALSE(app->Logged(server.LastRequest("AI904").Value("push_token")));
+}
+
+TEST_F(Push, APushShowsAsAHeadUpToast) {
+  StartManager();
+  server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
+  app->WaitFor("보스 출현!", 10);
+  EXPECT_TRUE(app->Logged("evt: 7"));
+  app->Shot("head-up-toast");
+}
+
+TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
+  bool permission = true;
+  EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->deviceId);
+  EXPECT_FALSE(permission);
+  app->Tap("허용");
+  EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->telephonyId);
+  EXPECT_TRUE(permission);
+  EXPECT_FALSE(app->Logged(phone.device->telephonyId));
+}
+
+}  // namespace
+}  // namespace Trovi
