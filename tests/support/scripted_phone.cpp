@@ -24,6 +24,16 @@ bool ScriptedMediaPicker::OpenSettings() {
   return hasSettings;
 }
 
+void PhonePermissions::Request(std::string_view permission, Answered answered) {
+  ++asked[std::string(permission)];
+  engine::CallNextFrame(engine::Action::Unowned([answered, answer = AnswerTo(permission)] { answered(answer); }));
+}
+
+Permissions::Answer PhonePermissions::AnswerTo(std::string_view permission) const {
+  const auto found = answers.find(permission);
+  return found == answers.end() ? Answer::Granted : found->second;
+}
+
 ScriptedPhone::ScriptedPhone(Options options) : _options(std::move(options)) {
   if (_options.dataFolder.empty()) _options.dataFolder = _temporary.emplace().Path();
   Provide();
@@ -40,7 +50,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<AdvertService>(MakeSheetAdverts());
   engine::Provide<PushService>(MakePolledPush());
   engine::Provide<AndroidBridge>(MakeProfileBridge());
-  engine::Provide<Permissions>(MakeSheetPermissions());
+  engine::Provide<Permissions>(permissions);
   engine::Provide<Analytics>(analytics);
   location->Stop();
   engine::Provide<Location>(location);

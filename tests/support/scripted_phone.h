@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/device_profile.h"
 #include "platform/media_picker.h"
+#include "platform/permissions.h"
 #include "platform/walker.h"
 #include "support/temp_folder.h"
 
@@ -29,6 +31,17 @@ struct ScriptedAnalytics final : Analytics {
   }
 
   std::vector<std::string> events;  // "select_content: Main Menu Change = Home"
+};
+
+// Grants whatever it is not told to refuse, and answers in the next frame.
+struct PhonePermissions final : Permissions {
+  bool IsGranted(std::string_view permission) const override { return AnswerTo(permission) == Answer::Granted; }
+  void Request(std::string_view permission, Answered answered) override;
+  bool OpenSettings() override { return false; }
+  Answer AnswerTo(std::string_view permission) const;
+
+  std::map<std::string, Answer, std::less<>> answers;  // what the player answers, by permission
+  std::map<std::string, int, std::less<>> asked;
 };
 
 struct ScriptedBrowser final : AddressOpener {
@@ -75,6 +88,7 @@ class ScriptedPhone {
   const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
   const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
   const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
+  const std::shared_ptr<PhonePermissions> permissions = std::make_shared<PhonePermissions>();
   const std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
   const std::shared_ptr<ScriptedLocation> location = std::make_shared<ScriptedLocation>();
   const std::shared_ptr<DeviceProfile> device = std::make_shared<DeviceProfile>(DeviceProfile{

@@ -33,7 +33,6 @@ class Contacts : public AppTest {
 TEST_F(Contacts, ThePluginWritesThePhonesContactsOnceThePlayerAllowsIt) {
   phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"}, {.name = "이도윤", .phone = "+82 10 3456"}};
   PluginManager::Instance()->RequestPhoneNumberInfo();
-  app->Tap("허용");
   app->WaitUntil([&] { return answered; });
   ASSERT_TRUE(received);
   ASSERT_EQ(received->size(), 2u);
@@ -42,8 +41,8 @@ TEST_F(Contacts, ThePluginWritesThePhonesContactsOnceThePlayerAllowsIt) {
 }
 
 TEST_F(Contacts, ARefusalGivesNull) {
+  phone.permissions->answers[std::string(Permissions::kContacts)] = Permissions::Answer::Denied;
   PluginManager::Instance()->RequestPhoneNumberInfo();
-  app->Tap("거부");
   app->WaitUntil([&] { return answered; });
   EXPECT_FALSE(received);
 }
@@ -106,10 +105,13 @@ TEST_F(Push, APushShowsAsAHeadUpToast) {
 }
 
 TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
+  const std::string phoneState(Permissions::kPhoneState);
+  phone.permissions->answers[phoneState] = Permissions::Answer::Denied;
   bool permission = true;
   EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->deviceId);
   EXPECT_FALSE(permission);
-  app->Tap("허용");
+  EXPECT_EQ(phone.permissions->asked[phoneState], 1);
+  phone.permissions->answers.clear();
   EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->telephonyId);
   EXPECT_TRUE(permission);
   EXPECT_FALSE(app->Logged(phone.device->telephonyId));
