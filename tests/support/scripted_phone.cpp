@@ -2,7 +2,6 @@
 
 #include "engine/scene/background.h"
 #include "platform/configuration.h"
-#include "platform/desktop/polled_push.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_store.h"
@@ -48,7 +47,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
-  engine::Provide<PushService>(MakePolledPush());
+  engine::Provide<PushService>(push);
   engine::Provide<AndroidBridge>(MakeProfileBridge());
   engine::Provide<Permissions>(permissions);
   engine::Provide<Analytics>(analytics);

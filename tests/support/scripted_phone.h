@@ -9,6 +9,7 @@
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/application.h"
+#include "platform/desktop/polled_push.h"
 #include "platform/device_profile.h"
 #include "platform/media_picker.h"
 #include "platform/permissions.h"
@@ -88,6 +89,8 @@ class ScriptedPhone {
   const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
   const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
   const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
+  // Asks the server for pushes only when told to Poll.
+  const std::shared_ptr<PolledPush> push = MakePolledPush(0);
   const std::shared_ptr<PhonePermissions> permissions = std::make_shared<PhonePermissions>();
   const std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
   const std::shared_ptr<ScriptedLocation> location = std::make_shared<ScriptedLocation>();

@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kPollSeconds = 3;
 constexpr char kTokenKey[] = "desktop.pushToken";
 
 std::string PushAddress() { return Use<Configuration>().Get("push_url").AsString(); }
@@ -38,9 +37,10 @@ PushMessage ToMessage(const Json& item, const std::string& topic) {
   return message;
 }
 
-class PolledPush final : public PushService {
+class IntervalPush final : public PolledPush {
  public:
-  ~PolledPush() override {
+  explicit IntervalPush(double pollSeconds) : _pollSeconds(pollSeconds) {}
+  ~IntervalPush() override {
     _call.Cancel();
     if (_poller) _poller->Destroy();
   }
@@ -53,10 +53,10 @@ class PolledPush final : public PushService {
 
   void EnableTokenRegistration() override {
     CallNextFrame({this, [this] { TokenReceived(InstallToken()); }});
-    if (_poller) return;
+    if (_poller || _pollSeconds <= 0) return;
     _poller = SceneObject::Create("PushPolling");
     _poller->KeepAcrossScenes();
-    _poller->AddComponent<Component>()->StartRoutine(Poll());
+    _poller->AddComponent<Component>()->StartRoutine(PollEvery());
   }
 
   void Subscribe(const std::string& topic, TaskDone done) override {
@@ -65,21 +65,22 @@ class PolledPush final : public PushService {
   }
   void RequestPermission(TaskDone done) override { Complete(std::move(done)); }
 
+  void Poll() override {
+    if (_polling) return;
+    _polling = true;
+    _call = Http::Client().Send({.url = PushAddress(), .timeOut = 10}, {this, &IntervalPush::Arrived});
+  }
+
  private:
   void Complete(TaskDone done) {
     CallNextFrame({this, [done] { done(PushTask{}); }});
   }
 
-  Routine Poll() {
+  Routine PollEvery() {
     while (true) {
-      co_await RealSeconds(kPollSeconds);
-      if (!_polling) Fetch();
+      co_await RealSeconds(_pollSeconds);
+      Poll();
     }
-  }
-
-  void Fetch() {
-    _polling = true;
-    _call = Http::Client().Send({.url = PushAddress(), .timeOut = 10}, {this, &PolledPush::Arrived});
   }
 
   void Arrived(const HttpResponse& response) {
@@ -94,6 +95,7 @@ class PolledPush final : public PushService {
     }
   }
 
+  double _pollSeconds;
   std::string _topic;
   Ref<SceneObject> _poller;
   HttpCall _call;
@@ -102,6 +104,6 @@ class PolledPush final : public PushService {
 
 }  // namespace
 
-std::shared_ptr<PushService> MakePolledPush() { return std::make_shared<PolledPush>(); }
+std::shared_ptr<PolledPush> MakePolledPush(double pollSeconds) { return std::make_shared<IntervalPush>(pollSeconds); }
 
 }  // namespace platform

@@ -6,8 +6,14 @@
 
 namespace platform {
 
-// The desktop's push service: it asks the configuration's push address for new messages every few seconds, once token
-// registration is on. A message with a link also arrives as a deep link.
-std::shared_ptr<PushService> MakePolledPush();
+// The desktop's push service: it asks the configuration's push address for new messages every `pollSeconds`, once
+// token registration is on, or only when told to with 0. A message with a link also arrives as a deep link.
+class PolledPush : public PushService {
+ public:
+  // Asks now, unless an answer is awaited.
+  virtual void Poll() = 0;
+};
+
+std::shared_ptr<PolledPush> MakePolledPush(double pollSeconds = 3);
 
 }  // namespace platform

@@ -99,7 +99,9 @@ TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
 TEST_F(Push, APushShowsAsAHeadUpToast) {
   StartManager();
   server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
-  app->WaitFor("보스 출현!", 10);
+  app->Wait(1);
+  phone.push->Poll();
+  app->WaitFor("보스 출현!");
   EXPECT_TRUE(app->Logged("evt: 7"));
   app->Shot("head-up-toast");
 }
