@@ -9,6 +9,9 @@
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
+#include "ar_hunt/view/gyro_camera.h"
+#include "ar_hunt/view/street_panorama.h"
+#include "ar_hunt/view/ui_ar_view.h"
 
 namespace Trovi {
 
@@ -16,6 +19,7 @@ void RegisterArHuntModule() {
   RegisterComponents<ARViewNormalGameManager, ARViewBossGameManager, HuntScreen>();
   RegisterComponents<ARViewMarker, ARDispUserInfoClick>();
   RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
+  RegisterComponents<UIARView, GyroCamera, StreetPanorama>();
   AddHuntGallery();
 }
 

@@ -9,6 +9,7 @@
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
 #include "ar_hunt/states/hunt_states.h"
+#include "ar_hunt/view/gyro_camera.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
@@ -123,6 +124,7 @@ bool ARViewGameManager::InitGame() {
 
 void ARViewGameManager::Start() {
   if (!_ready) return;
+  GyroCamera::TurnOffARCallback().Add(this, &ARViewGameManager::TurnOffARMode);
   float perfectLine = 0;
   float goodLine = 0;
   CalcGuideLineValue(perfectLine, goodLine);
@@ -139,6 +141,7 @@ void ARViewGameManager::Update() {
 
 void ARViewGameManager::OnDisable() {
   StopAllRoutines();
+  GyroCamera::TurnOffARCallback().Remove(this, &ARViewGameManager::TurnOffARMode);
   if (Compass* compass = TheCompass()) compass->SetEnabled(false);
 }
 
@@ -195,6 +198,8 @@ void ARViewGameManager::CatchingMonster() {
 }
 
 void ARViewGameManager::TurnOffARMode(bool /*enable*/) {
+  // Off is for the rest of the hunt: the picture does not come back.
+  if (const Ref<SceneObject> toggle = SceneObject::FindAnywhere("AROnOff_Toggle")) toggle->SetActive(false);
   // Only the search may give way to the battle; a running or finished battle stays as it is.
   if (CurStateType != STATE::FindingMonster) return;
   ChangeState(STATE::Battle);

@@ -10,6 +10,7 @@
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/application.h"
+#include "platform/ar_camera.h"
 #include "platform/ciphers.h"
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/file_picker.h"
@@ -103,6 +104,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
+  DrawnStreetCamera::Install();
   RegisterMapModule();
 }
 

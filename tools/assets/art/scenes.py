@@ -159,3 +159,47 @@ def draw():
     _draw_banners(pose)
     _draw_empty_states(pose)
     _draw_tutorials(pose)
+    save("art/scenes/street_panorama", _PANORAMA_WIDTH, _PANORAMA_HEIGHT, _panorama())
+
+
+# The street that the desktop's camera shows: a full turn, 4 screens wide, whose two ends meet.
+_PANORAMA_WIDTH, _PANORAMA_HEIGHT = 2880, 1440
+_GROUND = 980
+
+
+def _shop(x, width, height, tone, awning):
+    stripes = "".join(rect(x + left, _GROUND - height + 40, 28, 34, 0, awning if left // 28 % 2 else WHITE)
+                      for left in range(0, width, 28))
+    windows = "".join(rect(x + left, top, 34, 44, 8, SKY.light, opacity=0.85)
+                      for left in range(24, width - 40, 56)
+                      for top in range(_GROUND - height + 100, _GROUND - 220, 80))
+    return (rect(x, _GROUND - height, width, height, 10, tone.light)
+            + rect(x - 6, _GROUND - height - 8, width + 12, 22, 8, tone.base) + windows + stripes
+            + rect(x + 20, _GROUND - 170, width - 40, 110, 10, SKY.light, opacity=0.9)
+            + rect(x + width / 2 - 26, _GROUND - 150, 52, 150, 8, tone.dark))
+
+
+def _lamp(x):
+    return (line(f"M{x} {_GROUND}V{_GROUND - 300}", SLATE.base, 10) + circle(x, _GROUND - 310, 26, GOLD.light)
+            + circle(x, _GROUND - 310, 14, WHITE))
+
+
+def _panorama():
+    tones = (SKY, PINK, VIOLET, GOLD, MINT, ORANGE, LILAC, RED)
+    sky = rect(0, 0, _PANORAMA_WIDTH, _GROUND, 0, fade("#7FC8FF", "#D9F0FF"))
+    far = "".join(rect(x, top, 130, _GROUND - top, 14, LILAC.base, opacity=0.9) for x, top in
+                  ((40, 560), (260, 470), (520, 600), (760, 430), (1010, 540), (1290, 480), (1560, 590),
+                   (1800, 440), (2060, 560), (2330, 500), (2600, 580)))
+    clouds = "".join(at(x, y, things.cloud(), scale=s) for x, y, s in
+                     ((180, 180, 0.9), (820, 120, 0.7), (1500, 220, 1.0), (2200, 140, 0.8)))
+    shops = "".join(_shop(x, width, height, tones[i % len(tones)], tones[(i + 3) % len(tones)].base)
+                    for i, (x, width, height) in enumerate(
+                        ((30, 300, 420), (380, 240, 300), (660, 320, 500), (1020, 260, 340), (1320, 300, 460),
+                         (1660, 240, 320), (1940, 320, 520), (2300, 260, 380), (2600, 250, 300))))
+    ground = (rect(0, _GROUND, _PANORAMA_WIDTH, _PANORAMA_HEIGHT - _GROUND, 0, fade("#D8D4E8", "#A9A3C4"))
+              + rect(0, _GROUND, _PANORAMA_WIDTH, 40, 0, CREAM.base)
+              + "".join(rect(x, 1200, 140, 22, 11, WHITE, opacity=0.8) for x in range(60, _PANORAMA_WIDTH, 320)))
+    trees = "".join(at(x, _GROUND - 100, things.tree(), scale=0.9) for x in (340, 990, 1620, 2270))
+    lamps = "".join(_lamp(x) for x in (620, 1290, 1910, 2560))
+    return sky + clouds + far + shops + ground + trees + lamps
+

@@ -1,16 +1,185 @@
 import QtQuick
+import QtQuick.Layouts
 import kit
 
-// The hunt's head-up display, as far as the game needs one: the battle panel that holds the tap markers, the places
-// where a boss's markers come out, and the parent of the grade call-outs.
+// The hunt's head-up display over the camera: the way out and the bounty on top, the search's tip below, and in the
+// battle the monster's name and HP, the clock and the tap markers. Dark, as the camera's picture is behind it.
 Canvas {
     objectName: "UICanvas"
-    script: "HuntScreen"
+    script: "UIARView"
     sortingOrder: 5
 
+    // The top bar.
+    RowLayout {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        spacing: Theme.gap
+
+        IconButton { objectName: "btn_back"; icon: "arrow_back"; ink: Theme.white; fill: Theme.glass }
+        Rectangle {
+            objectName: "ChipBG_Img"
+            Layout.fillWidth: true
+            implicitHeight: 72
+            radius: 36
+            color: Theme.glass
+            RowLayout {
+                anchors { fill: parent; leftMargin: 12; rightMargin: 24 }
+                spacing: 12
+                Picture {
+                    objectName: "ChipIcon_Img"
+                    Layout.preferredWidth: 52; Layout.preferredHeight: 52
+                    source: "art/coins/tp"
+                }
+                Label {
+                    objectName: "LP_Count"
+                    Layout.fillWidth: true
+                    lines: 1
+                    size: Theme.secondarySize
+                    bold: true
+                    color: Theme.points
+                }
+            }
+        }
+        ToggleArea {
+            objectName: "AROnOff_Toggle"
+            isOn: true
+            implicitWidth: 120; implicitHeight: 72
+            Rectangle {
+                anchors.fill: parent
+                radius: 36
+                color: Theme.glass
+                Label {
+                    objectName: "AROn_Img"
+                    anchors.centerIn: parent
+                    text: "AR ON"
+                    bold: true
+                    size: Theme.captionSize
+                    color: Theme.good
+                }
+                Label {
+                    objectName: "AROff_Img"
+                    anchors.centerIn: parent
+                    text: "AR OFF"
+                    bold: true
+                    size: Theme.captionSize
+                    color: Theme.darkSoftInk
+                    visible: false
+                }
+            }
+        }
+        IconButton { objectName: "GameBack_Button"; icon: "close"; ink: Theme.white; fill: Theme.glass }
+    }
+    Rectangle {
+        anchors { right: parent.right; top: top.bottom; margins: Theme.gap }
+        width: balance.implicitWidth + 88
+        height: 56
+        radius: 28
+        color: Theme.glass
+        Picture {
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            width: 36; height: 36
+            source: "art/coins/lp"
+        }
+        Label {
+            id: balance
+            objectName: "Earn_leafletCnt"
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+            size: Theme.captionSize
+            bold: true
+            color: Theme.white
+        }
+    }
+
+    // The search.
+    Item {
+        objectName: "FindingMonsterPanel"
+        anchors.fill: parent
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            height: 180
+            radius: Theme.cardRadius
+            color: Theme.glass
+            RowLayout {
+                anchors { fill: parent; margins: Theme.gap }
+                spacing: Theme.gap
+                Pibbo { pose: "search"; size: 140 }
+                Label {
+                    objectName: "Tip_Text"
+                    Layout.fillWidth: true
+                    color: Theme.white
+                    size: Theme.bodySize
+                    bold: true
+                    text: "주변을 둘러보며 몬스터를 찾아보세요!"
+                }
+            }
+        }
+    }
+
+    // The battle.
     Item {
         objectName: "GameBGPanel"
         anchors.fill: parent
+        visible: false
+
+        ColumnLayout {
+            id: versusColumn
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 200; margins: Theme.margin }
+            spacing: Theme.gap
+            Rectangle {
+                objectName: "BattleVersusBG"
+                Layout.fillWidth: true
+                implicitHeight: 150
+                radius: Theme.cardRadius
+                color: Theme.glass
+                ColumnLayout {
+                    anchors { fill: parent; margins: 24 }
+                    spacing: 12
+                    RowLayout {
+                        spacing: Theme.gap
+                        Label {
+                            objectName: "MonsterName_Text"
+                            Layout.fillWidth: true
+                            lines: 1
+                            color: Theme.white
+                            bold: true
+                            size: Theme.bodySize
+                        }
+                        Label { objectName: "HP_Text"; color: Theme.white; size: Theme.secondarySize; bold: true }
+                    }
+                    ProgressBar {
+                        objectName: "HP_Slider"
+                        Layout.fillWidth: true
+                        implicitHeight: 28
+                        dark: true
+                        tone: Theme.danger
+                        maxValue: 1; value: 1
+                    }
+                }
+                Item { objectName: "HealthTutorialGuideLine"; anchors.fill: parent }
+            }
+            RowLayout {
+                spacing: Theme.gap
+                Icon { name: "timer"; color: Theme.points; size: 44 }
+                ProgressBar {
+                    objectName: "Timer_Slider"
+                    Layout.fillWidth: true
+                    implicitHeight: 20
+                    dark: true
+                    tone: Theme.points
+                    maxValue: 1; value: 1
+                }
+                Label {
+                    objectName: "Timer_Text"
+                    Layout.preferredWidth: 72
+                    horizontalAlignment: Text.AlignRight
+                    color: Theme.white
+                    size: Theme.titleSize
+                    bold: true
+                }
+                Item { objectName: "TimeTutorialGuideLine"; Layout.preferredWidth: 1; Layout.preferredHeight: 1 }
+            }
+        }
     }
     Item {
         objectName: "MarkerPositionPanel"
@@ -25,8 +194,97 @@ Canvas {
         }
     }
     Item {
+        objectName: "CounterAttackTutorialPanel"
+        anchors.fill: parent
+        Repeater {
+            model: [[-160, -120], [160, -120], [0, 60]]
+            Item {
+                x: parent.width / 2 + modelData[0]
+                y: parent.height / 2 + modelData[1]
+            }
+        }
+    }
+
+    // Before the battle: the reward, then the countdown.
+    Rectangle {
+        objectName: "NoticePanel"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        height: 420
+        radius: Theme.cardRadius
+        color: Theme.alpha("#191F28", 0.85)  // a darker card than the glass, so the reward stands out
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+            Label {
+                Layout.fillWidth: true
+                centered: true
+                text: "몬스터를 잡으면 보상을 받아요!"
+                color: Theme.white
+                bold: true
+                size: Theme.bodySize
+            }
+            Item {
+                objectName: "LpRewardPanel"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                RowLayout {
+                    anchors.centerIn: parent
+                    spacing: Theme.gap
+                    Picture { Layout.preferredWidth: 120; Layout.preferredHeight: 120; source: "art/coins/tp" }
+                    Label { objectName: "LP_Text"; color: Theme.points; bold: true; size: Theme.heroSize }
+                }
+            }
+            Item {
+                objectName: "CouponRewardPanel"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: false
+                Picture {
+                    anchors.centerIn: parent
+                    width: 360; height: 220
+                    radius: 24
+                    placeholder: "art/items/coupon"
+                }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "Countdown_Img"
+        anchors.centerIn: parent
+        width: 280; height: 280; radius: 140
+        visible: false
+        color: Theme.alpha(Theme.brand, 0.85)
+        border { color: Theme.white; width: 8 }
+        Label {
+            objectName: "Countdown_Text"
+            anchors.centerIn: parent
+            color: Theme.white
+            bold: true
+            size: 120  // the countdown's figures fill their disc
+        }
+    }
+    Label {
+        objectName: "CounterAttackTest"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 520 }
+        color: Theme.danger
+        bold: true
+        size: Theme.heroSize
+        style: Text.Outline
+        styleColor: Theme.white
+    }
+    Item {
         objectName: "GradeObjGroup"
         anchors.centerIn: parent
         width: 1; height: 1
+    }
+    // The boss is hit: the screen's edge lights up for a moment.
+    Rectangle {
+        objectName: "EdgeFlash"
+        anchors.fill: parent
+        visible: false
+        color: Theme.clear
+        border { color: Theme.white; width: 20 }
+        opacity: 0.8
     }
 }

@@ -1,0 +1,128 @@
+#include "ar_hunt/view/gyro_camera.h"
+
+#include "core/player/player_info.h"
+#include "core/util/util.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/toggle.h"
+#include "platform/ar_camera.h"
+#include "platform/motion.h"
+
+namespace Trovi {
+namespace {
+
+constexpr const char* kToggle = "AROnOff_Toggle";
+
+platform::Gyroscope* TheGyroscope() { return TryUse<platform::Gyroscope>(); }
+platform::ArCamera* TheArCamera() { return TryUse<platform::ArCamera>(); }
+
+// A first hunter, or a first token finder, is not offered the switch.
+bool SwitchOffered() {
+  const auto& status = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
+  const std::string& scene = Scenes::CurrentName();
+  if (scene == "ArViewScene") return status.monster_hunting != 0;
+  if (scene == "PibboFindTokenScene") return status.ar_token != 0;
+  return true;
+}
+
+Ref<SceneObject> Find(const char* name) { return SceneObject::FindAnywhere(name); }
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+Event<void(bool)>& GyroCamera::TurnOffARCallback() {
+  struct Slot {
+    Event<void(bool)> event;
+  };
+  return PerRun<Slot>().event;
+}
+
+void GyroCamera::Awake() {
+  if (const Ref<SceneObject> toggle = Find(kToggle)) {
+    ArOnOffToggle = toggle->GetComponent<Toggle>();
+    _arOnImg = Util::GetChildObject(toggle, "AROn_Img");
+    _arOffImg = Util::GetChildObject(toggle, "AROff_Img");
+    if (!SwitchOffered()) toggle->SetActive(false);
+    if (ArOnOffToggle) ArOnOffToggle->OnValueChanged.Add(this, &GyroCamera::ChangeOnOffToggle);
+  }
+  _skybox = Find("Skybox");
+  _backgroundPlane = Find("BackgroundPlane");
+}
+
+void GyroCamera::Start() {
+  if (platform::Gyroscope* gyroscope = TheGyroscope()) gyroscope->SetEnabled(true);
+  _initialYAngle = Object()->Rotation().EulerAngles().y;
+  platform::ArCamera* camera = TheArCamera();
+  if (!camera) return GetDeviecTracker();
+  camera->OnStarted.Add(this, &GyroCamera::GetDeviecTracker);
+  camera->Start();
+}
+
+void GyroCamera::GetDeviecTracker() {
+  if (_endInit) return;
+  SetShown(_skybox, false);
+  ShowLook(true);
+  platform::ArCamera* camera = TheArCamera();
+  if (camera) camera->OnStarted.Remove(this, &GyroCamera::GetDeviecTracker);
+  if (!camera || !camera->HasDeviceTracker()) {
+    _endInit = true;
+    return;
+  }
+  StartRoutine(WaitForTrackerToStop());
+}
+
+Routine GyroCamera::WaitForTrackerToStop() {
+  while (!_endInit) {
+    co_await EndOfFrame();
+    platform::ArCamera* camera = TheArCamera();
+    if (!camera) break;
+    if (camera->HasDeviceTracker()) {
+      camera->StopDeviceTracker();
+      _endInit = true;
+    }
+  }
+}
+
+void GyroCamera::Update() {
+  if (!_endInit) return;
+  ApplyGyroRotation();
+  ApplyCalibration();
+}
+
+void GyroCamera::ApplyGyroRotation() {
+  const platform::Gyroscope* gyroscope = TheGyroscope();
+  if (!gyroscope) return;
+  const Quaternion rotation =
+      Quaternion::Euler({90, 180, 180}) * gyroscope->Attitude() * Quaternion::Euler({0, 0, 180});
+  Object()->SetRotation(rotation);
+  _appliedGyroYAngle = rotation.EulerAngles().y;
+}
+
+void GyroCamera::ApplyCalibration() {
+  Object()->SetRotation(Quaternion::Euler({0, _calibrationYAngle, 0}) * Object()->Rotation());
+}
+
+void GyroCamera::OnDestroy() {
+  if (platform::Gyroscope* gyroscope = TheGyroscope()) gyroscope->SetEnabled(false);
+  if (platform::ArCamera* camera = TheArCamera()) {
+    camera->OnStarted.Remove(this, &GyroCamera::GetDeviecTracker);
+    camera->Stop();
+  }
+}
+
+void GyroCamera::ShowLook(bool arOn) {
+  SetShown(_arOnImg, arOn);
+  SetShown(_arOffImg, !arOn);
+}
+
+void GyroCamera::ChangeOnOffToggle(bool enable) {
+  ShowLook(enable);
+  SetShown(_backgroundPlane, enable);
+  SetShown(_skybox, !enable);
+  if (!enable) TurnOffARCallback()(false);
+}
+
+}  // namespace Trovi
