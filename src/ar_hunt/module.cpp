@@ -1,5 +1,7 @@
 #include "ar_hunt/module.h"
 
+#include <memory>
+
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/ar_view_boss_game_manager.h"
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
@@ -7,6 +9,10 @@
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
+#include "ar_hunt/results/result_popups.h"
+#include "ar_hunt/results/ui_ar_tutorial_popups.h"
+#include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
+#include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "ar_hunt/view/gyro_camera.h"
@@ -20,6 +26,8 @@ void RegisterArHuntModule() {
   RegisterComponents<ARViewMarker, ARDispUserInfoClick>();
   RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
   RegisterComponents<UIARView, GyroCamera, StreetPanorama>();
+  RegisterComponents<UIARViewResultPopUp, UIARViewBossResultPopUp, UIARViewTutorialPopUp, UIARBossTutorialPopUp>();
+  Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
   AddHuntGallery();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/motion.h"
 
+#include <cmath>
+
 #include "engine/base/per_run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
@@ -60,6 +62,14 @@ class AimedGyroscope final : public Gyroscope {
 };
 
 }  // namespace
+
+void PhoneAim::LookAlong(Vector3 direction, const Quaternion& camera) {
+  constexpr float kRadToDeg = 57.29578f;
+  const Vector3 along = direction.Normalized();
+  const float yaw = std::atan2(along.x, along.z) * kRadToDeg;
+  heading = Repeat(heading + yaw - camera.EulerAngles().y, 360);
+  pitch = Clamp(std::asin(Clamp(-along.y, -1.f, 1.f)) * kRadToDeg, -kMaxPitch, kMaxPitch);
+}
 
 void PhoneAim::Install() {
   Provide(std::make_shared<PhoneAim>());

@@ -30,6 +30,9 @@ struct PhoneAim {
   static void Install();
   // Of the back camera, with north along +z.
   engine::Quaternion Rotation() const { return engine::Quaternion::Euler({pitch, heading, 0}); }
+  // Turns the phone so that a camera that follows it, and now has the rotation `camera`, looks along `direction`:
+  // what a player does who turns towards something seen on the screen.
+  void LookAlong(engine::Vector3 direction, const engine::Quaternion& camera);
 
   float heading = 0;  // degrees clockwise from north
   float pitch = 0;    // degrees below the horizon

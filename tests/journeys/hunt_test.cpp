@@ -11,6 +11,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "map/popup/ui_map_popup.h"
+#include "platform/motion.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -58,7 +59,8 @@ class Hunt : public AppTest {
   // Turns the phone onto the monster, taps it, and waits out the notice and the countdown.
   void Find() {
     const Ref<SceneObject> monster = game->MonsterObject->Object();
-    game->ArCamera->Object()->LookAt(monster->Position());
+    const Ref<SceneObject> camera = game->ArCamera->Object();
+    Use<platform::PhoneAim>().LookAlong(monster->Position() - camera->Position(), camera->Rotation());
     app->Wait(1.5);
     app->Shot("hunt-search");
     app->WaitUntil([&] {
@@ -86,7 +88,14 @@ class Hunt : public AppTest {
         },
         40);
   }
-  void BackOnTheMap() {
+  // Through the result's exit button, unless the hunt was left without a result.
+  void BackOnTheMap(bool throughResult = true) {
+    if (throughResult) {
+      const bool won = game && game->IsMissionSuccess;
+      app->WaitFor(won ? "SuccessExit_Btn" : "FailExit_Btn", 20);
+      app->Shot(won ? "hunt-result-win" : "hunt-result-defeat");
+      app->Tap(won ? "SuccessExit_Btn" : "FailExit_Btn");
+    }
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene" && FindOpenPopup<UIMapPopUp>(); }, 20);
     map = FindOpenPopup<UIMapPopUp>();
     app->WaitForIdle();
@@ -137,7 +146,7 @@ TEST_F(Hunt, AStoreMonsterLostOnTimeGivesNothingAndOneLeftByTheExitButtonSendsNo
   app->Wait(0.6);
   app->Shot("hunt-exit");
   app->Tap("예");
-  BackOnTheMap();
+  BackOnTheMap(false);
   EXPECT_EQ(server.Count("AI821"), sent);
 }
 

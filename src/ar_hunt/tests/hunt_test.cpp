@@ -7,6 +7,7 @@
 #include "ar_hunt/states/hunt_states.h"
 #include "engine/world/camera.h"
 #include "net/command/web_net_manager.h"
+#include "platform/motion.h"
 
 namespace Trovi {
 namespace {
@@ -56,8 +57,7 @@ Ref<ARViewGameManager> HuntTest::StartBossEvent() {
 void HuntTest::FindAndTapMonster() {
   const Ref<SceneObject> camera = game->ArCamera->Object();
   const Ref<SceneObject> monster = game->MonsterObject->Object();
-  // What turning the phone does.
-  camera->LookAt(monster->Position());
+  Use<platform::PhoneAim>().LookAlong(monster->Position() - camera->Position(), camera->Rotation());
   app->WaitUntil([&] {
     const auto* finding = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
     return finding && finding->CurSubState() == FindingMonsterStateBase::SUB_STATE::Matching;

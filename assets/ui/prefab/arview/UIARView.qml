@@ -241,6 +241,7 @@ Canvas {
                 Layout.fillHeight: true
                 visible: false
                 Picture {
+                    objectName: "Coupon_Img"
                     anchors.centerIn: parent
                     width: 360; height: 220
                     radius: 24

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// Numbered pictures that explain the hunt, one a tap.
+Dialog {
+    script: "UIARViewTutorialPopUp"
+    title: "몬스터 헌팅 방법"
+
+    TapArea {
+        objectName: "Page_Btn"
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 540
+        implicitHeight: 592
+        Picture { objectName: "Page_Img"; anchors.fill: parent; radius: 24 }
+    }
+    Caption { Layout.fillWidth: true; centered: true; text: "그림을 누르면 다음 장으로 넘어가요" }
+}

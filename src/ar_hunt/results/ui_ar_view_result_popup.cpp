@@ -1,0 +1,143 @@
+#include "ar_hunt/results/ui_ar_view_result_popup.h"
+
+#include "api/game_actions.h"
+#include "ar_hunt/game/hand_off.h"
+#include "core/player/player_info.h"
+#include "engine/base/log.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "net/images/snapshot_download_manager.h"
+
+namespace Trovi {
+namespace {
+
+using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+
+// How long a fixed-spot coupon win waits for its picture before it shows the win without it.
+constexpr double kCouponWaitSeconds = 5;
+
+const HuntHandOff& Hunt() { return CurrentHunt(); }
+
+}  // namespace
+
+void UIARViewResultPopUp::Init() {
+  _winPanel = Child("Win_Panel");
+  _defeatPanel = Child("Defeat_Panel");
+  _successExitBtn = Child("SuccessExit_Btn");
+  _failExitBtn = Child("FailExit_Btn");
+  _winLpRewardPanel = _winPanel->Child("LpReward_Panel");
+  _winCouponRewardPanel = _winPanel->Child("CouponReward_Panel");
+  _defeatLpRewardPanel = _defeatPanel->Child("LpReward_Panel");
+  _defeatCouponRewardPanel = _defeatPanel->Child("CouponReward_Panel");
+  _winCouponImg = _winCouponRewardPanel->GetComponentInChildren<RawImage>();
+  _defeatCouponImg = _defeatCouponRewardPanel->GetComponentInChildren<RawImage>();
+  _successLPText = _winLpRewardPanel->Child<Text>("LP_Text");
+  _failLPText = _defeatLpRewardPanel->Child<Text>("LP_Text");
+  for (const Ref<SceneObject>& button : {_successExitBtn, _failExitBtn}) {
+    button->GetComponent<Button>()->OnClick.Add(this, &UIARViewResultPopUp::OnClickExitBtn);
+    button->SetActive(false);
+  }
+  _winPanel->SetActive(false);
+  _defeatPanel->SetActive(false);
+}
+
+void UIARViewResultPopUp::Show(const UIARViewResultPopUpParam& parameter) {
+  UIPopupBase::Show();
+  _param = parameter;
+  const std::string& url = _param.CouponData.cp_image;
+  if (!url.empty()) {
+    _couponAsked = true;
+    _couponTexture = SnapShotDownloadManager::OfScene()->Get(
+        url, {this, [this](const SnapShotDownloadManager::DownLoadCompleteData& data) {
+                _couponAsked = false;
+                if (data.Texture) _couponTexture = data.Texture;
+              }});
+    if (_couponTexture) _couponAsked = false;
+  }
+  if (_param.Success) {
+    StartRoutine(Win());
+    return;
+  }
+  SetDefeatReward(_param.RewardType);
+  ShowPanels(false);
+}
+
+// A coupon that does not come within a few seconds, or a coupon win without coupon data, still shows the win and its
+// way out: the coupon itself is in the refreshed list.
+Routine UIARViewResultPopUp::Win() {
+  RewardType type = _param.RewardType;
+  if (Hunt().Has(MONSTER_TYPE::Fix)) {
+    type = static_cast<RewardType>(_param.IsCoupon);
+    if (_param.IsCoupon == 1) {
+      double waited = 0;
+      while (!_couponTexture && _couponAsked && waited < kCouponWaitSeconds) {
+        co_await NextFrame();
+        waited += Time::UnscaledDelta();
+      }
+      if (!_couponTexture) Log::Info("The hunt's coupon picture did not come: the win shows without it");
+      type = RewardType::Coupon;
+    }
+  }
+  SetWinReward(type);
+  ShowPanels(true);
+}
+
+void UIARViewResultPopUp::SetWinReward(RewardType type) {
+  if (type == RewardType::Coupon) {
+    if (_couponTexture) _winCouponImg->SetTexture(_couponTexture);
+    _winCouponRewardPanel->SetActive(true);
+    _winLpRewardPanel->SetActive(false);
+    RequestCouponList();
+  } else if (type == RewardType::LP) {
+    const uint64_t amount = Hunt().Has(MONSTER_TYPE::Fix) ? _param.FixedMonsterLP : _param.LP;
+    _successLPText->SetPlainText(std::to_string(amount));
+    PlayerInfo& player = *PlayerInfo::GetInstnace();
+    player.SetHaveLeafletPoint(player._i_haveLeafletPoint() + amount);
+    _winLpRewardPanel->SetActive(true);
+    _winCouponRewardPanel->SetActive(false);
+  }
+}
+
+void UIARViewResultPopUp::SetDefeatReward(RewardType type) {
+  if (type == RewardType::Coupon) {
+    if (_param.FailCouponTexture) _defeatCouponImg->SetTexture(_param.FailCouponTexture);
+    _defeatCouponRewardPanel->SetActive(true);
+    _defeatLpRewardPanel->SetActive(false);
+  } else if (type == RewardType::LP) {
+    _failLPText->SetPlainText(std::to_string(_param.LP));
+    _defeatLpRewardPanel->SetActive(true);
+    _defeatCouponRewardPanel->SetActive(false);
+  }
+}
+
+void UIARViewResultPopUp::ShowPanels(bool win) {
+  _winPanel->SetActive(win);
+  _defeatPanel->SetActive(!win);
+  StartRoutine(ShowExitAfterTitle(win ? _successExitBtn : _failExitBtn));
+}
+
+Routine UIARViewResultPopUp::ShowExitAfterTitle(Ref<SceneObject> button) {
+  co_await RealSeconds(kTitleSeconds);
+  if (button && !button->ActiveSelf()) button->SetActive(true);
+}
+
+void UIARViewResultPopUp::OnClickExitBtn() {
+  const HuntHandOff& hunt = Hunt();
+  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random | MONSTER_TYPE::Fix)) {
+    SetMileageEffect(PlayerInfo::GetInstnace()->CurMileage() != 300);
+  }
+  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random) && !hunt.Has(MONSTER_TYPE::Fix)) {
+    MarkSummonedMonster(SummonedFate::Escaped);
+  }
+  ReturnToMap();
+}
+
+bool UIARViewResultPopUp::EscapeClose() {
+  Log::Info("Escape Test name = " + Object()->Name());
+  return false;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ar_hunt/game/hunt_results.h"
+#include "core/popup/ui_popup_base.h"
+
+namespace engine {
+class Text;
+class RawImage;
+}  // namespace engine
+
+namespace Trovi {
+
+// The win or the defeat of every hunt that is not a boss event, with its points or coupon; its buttons return to the
+// main scene with the map open. The back key does nothing here.
+class UIARViewResultPopUp final : public UIPopupBase {
+ public:
+  using UIARViewResultPopUpParam = HuntResultParam;
+  using RewardType = HuntResultParam::REWARD_TYPE;
+  static UIARViewResultPopUpParam& Param() { return PerRun<UIARViewResultPopUpParam>(); }
+
+  // How long the title takes to settle before the way out shows.
+  static constexpr double kTitleSeconds = 1.2;
+
+  void Init() override;
+  void Show(const UIARViewResultPopUpParam& parameter);
+  void OnClickExitBtn();
+  bool EscapeClose() override;
+
+ private:
+  Routine Win();
+  Routine ShowExitAfterTitle(Ref<SceneObject> button);
+  void SetWinReward(RewardType type);
+  void SetDefeatReward(RewardType type);
+  void ShowPanels(bool win);
+
+  UIARViewResultPopUpParam _param;
+  TexturePtr _couponTexture;
+  bool _couponAsked = false;
+  Ref<SceneObject> _winPanel;
+  Ref<SceneObject> _defeatPanel;
+  Ref<SceneObject> _successExitBtn;
+  Ref<SceneObject> _failExitBtn;
+  Ref<SceneObject> _winLpRewardPanel;
+  Ref<SceneObject> _winCouponRewardPanel;
+  Ref<SceneObject> _defeatLpRewardPanel;
+  Ref<SceneObject> _defeatCouponRewardPanel;
+  Ref<RawImage> _winCouponImg;
+  Ref<RawImage> _defeatCouponImg;
+  Ref<Text> _successLPText;
+  Ref<Text> _failLPText;
+};
+
+}  // namespace Trovi
