@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/effects/effect_base.h"
+#include "ar_hunt/effects/effect_manager.h"
 #include "ar_hunt/game/ar_view_boss_game_manager.h"
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
 #include "ar_hunt/hunt_gallery.h"
@@ -15,6 +17,7 @@
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
+#include "ar_hunt/timeline/ani_event_process.h"
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/street_panorama.h"
 #include "ar_hunt/view/ui_ar_view.h"
@@ -27,6 +30,7 @@ void RegisterArHuntModule() {
   RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
   RegisterComponents<UIARView, GyroCamera, StreetPanorama>();
   RegisterComponents<UIARViewResultPopUp, UIARViewBossResultPopUp, UIARViewTutorialPopUp, UIARBossTutorialPopUp>();
+  RegisterComponents<EffectManager, ParticlePullSystem, EdgeFlashEffect, AniEvent, AniEventProcess>();
   Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
   AddHuntGallery();
 }

@@ -1,6 +1,8 @@
 #include "ar_hunt/timeline/ani_event_data_component.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -71,6 +73,40 @@ bool AniEventDataComponent::Parse(std::string_view text) {
     if (!name.empty()) _aniEventDataList[name] = ReadClip(clip);
   }
   return true;
+}
+
+std::string AniEventDataComponent::Write() const {
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node root = document.append_child("AniEvent");
+  for (const auto& [name, entries] : _aniEventDataList) {
+    pugi::xml_node clip = root.append_child("Ani");
+    clip.append_attribute("Name") = name.c_str();
+    for (const AniEvent& entry : entries) {
+      pugi::xml_node element = clip.append_child("Event");
+      element.append_attribute("Time") = Format("{0}", entry.Time).c_str();
+      for (const auto& event : entry.EventList) {
+        pugi::xml_node info = element.append_child("EventInfo");
+        const EVENT_TYPE type = event->EventType();
+        info.append_attribute("EventType") =
+            std::string(AniEventBase::EVENT_TYPE_NAME[static_cast<size_t>(type)]).c_str();
+        if (type == EVENT_TYPE::AniSlowStartEvent)
+          info.append_attribute("TimeScale") = Format("{0}", event->TimeScale).c_str();
+        if (type == EVENT_TYPE::AniNodeStartEvent) info.append_attribute("DummyName") = event->DummyName.c_str();
+      }
+    }
+  }
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  return text.str();
+}
+
+bool AniEventDataComponent::Save(const std::string& path) const {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << Write();
+  return static_cast<bool>(file);
 }
 
 void AniEventDataComponent::Play(const std::string& aniName) {

@@ -58,6 +58,10 @@ class AniEventDataComponent final : public Component {
   void Load(std::string_view path);
   // Reads the timeline from the file's text; false when it is not XML.
   bool Parse(std::string_view text);
+  // Writes the timeline as a file that loads back into the same clips, entries and events; false when it cannot.
+  bool Save(const std::string& path) const;
+  // The same text.
+  std::string Write() const;
   void Play(const std::string& aniName);
   void AnimatorUpdate(float normalizeTime);
   int GetCurAnimEventCount(EVENT_TYPE eventType) const;

@@ -61,6 +61,8 @@ class UIARView final : public HuntScreen {
   void Show(const Ref<SceneObject>& object, bool shown) const;
   void EnterState(STATE state);
   Routine EdgeFlash();
+  // Sparks fly off the monster as a tap strikes it.
+  void BurstOnMonster();
 
   Ref<Slider> _hpSlider;
   Ref<Text> _monsterHpText;
@@ -84,6 +86,7 @@ class UIARView final : public HuntScreen {
   Ref<SceneObject> _couponRewardPanel;
   Ref<RawImage> _couponImage;
   std::array<Sprite, 2> spriteArray;
+  int _shownHp = 0;
 };
 
 }  // namespace Trovi

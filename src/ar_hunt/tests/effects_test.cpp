@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "ar_hunt/effects/effect_base.h"
+#include "ar_hunt/effects/effect_manager.h"
+#include "ar_hunt/module.h"
+#include "ar_hunt/timeline/ani_event_data_component.h"
+#include "ar_hunt/timeline/ani_event_process.h"
+#include "core/module.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "support/driver.h"
+
+namespace Trovi {
+namespace {
+
+using enum AniEventBase::EVENT_TYPE;
+
+// A scene with a pool that warms up one template, and three effects it can load.
+class EffectPoolTest : public testing::Test {
+ protected:
+  EffectPoolTest() {
+    RegisterCoreModule();
+    RegisterArHuntModule();
+    driver.Template(R"(import kit3d
+        Group3D { Particles { count: 3; life: 0.3; playOnEnable: false } })",
+                    "effect/spark");
+    driver.Template(R"(import kit3d
+        Group3D { Particles { count: 3; life: 0.3; loop: true; playOnEnable: false } })",
+                    "effect/loop");
+    // Its animator says "end" a second after it starts, long after its particles died.
+    driver.Template(R"(import kit3d
+        Animator {
+          script: "AniEventProcess"
+          Particles { count: 3; life: 0.2; playOnEnable: false }
+          Clip { name: "Idle"; duration: 1; events: [{ time: 1, name: "OnEvent", text: "2,end" }] }
+        })",
+                    "effect/timed");
+    driver.Template(R"(import kit3d
+      Group {
+        Group { objectName: "Effects"; script: "EffectManager"; property string cacheList: "effect/spark" }
+        Group3D { objectName: "Carrier"; script: "AniEventProcess"; x: 3; Group3D { objectName: "Hand"; y: 1 } }
+      })",
+                    "scenes/EffectScene");
+    const auto load = Scenes::Load("EffectScene");
+    driver.WaitUntil([&] { return load->IsDone(); });
+    pool = EffectManager::Instance();
+  }
+
+  Ref<SceneObject> Play(const std::string& name) { return pool->Play(name, &ParticlePullSystem::Param()); }
+  static Ref<EffectBase> Effect(const Ref<SceneObject>& object) { return object->GetComponent<EffectBase>(); }
+
+  Driver driver;
+  Ref<EffectManager> pool;
+};
+
+TEST_F(EffectPoolTest, HandsOutIdleEffectsLastInFirstOutWhateverTheCaseOfTheName) {
+  EXPECT_TRUE(pool->IsParticle("EFFECT/SPARK"));
+  EXPECT_EQ(pool->IdleCount("effect/spark"), 1u);
+  EXPECT_FALSE(Play(""));
+  EXPECT_FALSE(Play("effect/none"));
+  EXPECT_FALSE(pool->IsParticle("effect/none"));
+
+  const Ref<SceneObject> first = Play("Effect/Spark");
+  const Ref<SceneObject> second = Play("effect/spark");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(pool->PlayingCount("effect/spark"), 2u);
+  Effect(second)->Stop();
+  Effect(first)->Stop();
+  EXPECT_FALSE(first->ActiveSelf());
+  EXPECT_EQ(Play("effect/spark"), first);
+}
+
+TEST_F(EffectPoolTest, AnEffectStoppedTwiceIsHandedOutOnce) {
+  const Ref<SceneObject> effect = Play("effect/spark");
+  Effect(effect)->Stop();
+  Effect(effect)->Stop();
+  EXPECT_EQ(pool->IdleCount("effect/spark"), 1u);
+  const Ref<SceneObject> again = Play("effect/spark");
+  EXPECT_EQ(again, effect);
+  EXPECT_NE(Play("effect/spark"), again);
+}
+
+TEST_F(EffectPoolTest, AnEffectDestroyedWithItsParentLeavesThePool) {
+  const Ref<SceneObject> parent = SceneObject::Create("Follower");
+  const Ref<SceneObject> effect = Play("effect/loop");
+  effect->SetParent(parent);
+  parent->Destroy();
+  driver.Step();
+  EXPECT_FALSE(effect);
+  EXPECT_EQ(pool->PlayingCount("effect/loop"), 0u);
+  pool->Clear();
+  driver.Step();
+  EXPECT_FALSE(pool->IsParticle("effect/spark"));
+}
+
+TEST_F(EffectPoolTest, AnEffectReturnsWhenItsParticlesDieOrItsTimelineEnds) {
+  const Ref<SceneObject> plain = Play("effect/spark");
+  const Ref<SceneObject> timed = Play("effect/timed");
+  const Ref<SceneObject> looping = Play("effect/loop");
+  driver.Wait(0.5);
+  EXPECT_FALSE(plain->ActiveSelf());
+  EXPECT_TRUE(timed->ActiveSelf());
+  driver.Wait(0.7);
+  EXPECT_FALSE(timed->ActiveSelf());
+  EXPECT_TRUE(looping->ActiveSelf());
+  EXPECT_EQ(pool->IdleCount("effect/timed"), 1u);
+}
+
+TEST_F(EffectPoolTest, AnEffectEventPlaysAtTheCarrierOrOnItsDummyAndIgnoresWhatItCannotRead) {
+  const Ref<AniEventProcess> process = SceneObject::FindAnywhere("Carrier")->GetComponent<AniEventProcess>();
+  process->OnEvent("1,0,1,Hand,effect/loop");
+  ASSERT_EQ(pool->PlayingCount("effect/loop"), 1u);
+  const Ref<SceneObject> onHand = SceneObject::FindAnywhere("Hand")->Children().at(0);
+  EXPECT_EQ(onHand->Position(), Vector3(3, 1, 0));
+  // No such dummy: the carrier itself holds it.
+  process->OnEvent("1,0,1,Foot,effect/loop");
+  EXPECT_EQ(SceneObject::FindAnywhere("Carrier")->Children().size(), 2u);
+  process->OnEvent("1,1,effect/loop");
+  EXPECT_EQ(pool->PlayingCount("effect/loop"), 3u);
+  for (const char* text : {"", "x", "3,1", "1", "1,0,1", "1,0,1,Hand", "1,0,x,Hand,effect/loop", "1,1,effect/none"}) {
+    process->OnEvent(text);
+  }
+  EXPECT_EQ(pool->PlayingCount("effect/loop"), 3u);
+}
+
+TEST(AniEventTest, SlowMotionAndNodeTextsApplyAndOthersAreIgnored) {
+  const Driver engine;
+  const Ref<SceneObject> model = SceneObject::Create("Model");
+  const Ref<AniEvent> events = model->AddComponent<AniEvent>();
+  events->DoEvent("SlowStart,0.25");
+  EXPECT_EQ(Time::Scale(), 0.25);
+  events->DoEvent("NodeStart,Dummy_Hand");
+  EXPECT_EQ(
+      static_cast<const AniEvent::AniEventNodeStartData*>(events->Data(AniEvent::EventType::NodeStart))->DummyName,
+      "Dummy_Hand");
+  EXPECT_EQ(Time::Scale(), 0.25);
+  for (const char* ignored : {"7", "MaxType", "slowend", ""}) events->DoEvent(ignored);
+  EXPECT_EQ(Time::Scale(), 0.25);
+  events->DoEvent("1");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(TimelineFile, WhatIsWrittenLoadsBackTheSame) {
+  const Driver engine;
+  AniEventDataComponent timeline;
+  ASSERT_TRUE(timeline.Parse(R"(<?xml version="1.0" encoding="UTF-8"?>
+      <AniEvent>
+        <Ani Name="Attack"><Event Time="0.1"><EventInfo EventType="Slow_Start" TimeScale="0.3"/></Event>
+          <Event Time="0.5"><EventInfo EventType="Node_Start" DummyName="Hand"/><EventInfo EventType="Ani_Attack"/></Event>
+          <Event Time="0.7"><EventInfo EventType="Unknown"/></Event></Ani>
+        <Clip Name="Idle"><Moment Time="1"><Info EventType="Ani_End"/></Moment></Clip>
+        <Ani><Event Time="0"><EventInfo EventType="Ani_End"/></Event></Ani>
+      </AniEvent>)"));
+  const std::string written = timeline.Write();
+  AniEventDataComponent again;
+  ASSERT_TRUE(again.Parse(written));
+  EXPECT_EQ(again.Write(), written);
+  EXPECT_TRUE(again.HasClip("Idle"));
+  again.Play("Attack");
+  // The entry of unknown events was dropped.
+  ASSERT_EQ(again.CurAniEventList().size(), 2u);
+  EXPECT_FLOAT_EQ(again.CurAniEventList()[0]->EventList[0]->TimeScale, 0.3f);
+  EXPECT_EQ(again.CurAniEventList()[1]->EventList[0]->DummyName, "Hand");
+  EXPECT_EQ(again.GetCurAnimEventCount(AniAttackEvent), 1);
+}
+
+}  // namespace
+}  // namespace Trovi
