@@ -78,8 +78,8 @@ void RegisterCoreModule() {
   RegisterComponents<SlideMotion, ElasticSlideMotion, BGFadeTransition>();
   RegisterComponents<UIScale9Grid, UITextGradient, UIProgressAutoRotate, UIRotate, AudoSelfRotate, RotateY,
                      AnimationGif, UIScrollRectExtand>();
-  RegisterComponents<UIEventReciever, DoubleTouchDetect, TouchDelegatorTrovi, SelfInactive, SelfDestroyTrovi,
-                     AutoDestroy_Quarno, RubberEffect_quarno>();
+  RegisterComponents<UIEventReciever, CustomEventSystemManager, DoubleTouchDetect, TouchDelegatorTrovi, SelfInactive,
+                     SelfDestroyTrovi, AutoDestroy_Quarno, RubberEffect_quarno>();
   AddGalleryEntries();
   AddViewListsToGallery();
   AddMotionsToGallery();

@@ -53,6 +53,15 @@ void UIEventReciever::OnDestroy() {
   for (OnEvent& slot : EventMsgs) slot = nullptr;
 }
 
+int ScaledDragThreshold(int threshold, float dpi) {
+  return std::max(threshold, static_cast<int>(dpi * static_cast<float>(threshold) / 160));
+}
+
+void CustomEventSystemManager::Start() {
+  const int threshold = static_cast<int>(PointerEvents::DragThreshold());
+  PointerEvents::SetDragThreshold(static_cast<float>(ScaledDragThreshold(threshold, Screen::Dpi())));
+}
+
 void DoubleTouchDetect::Start() {
   f_distanceThreshouldTouches = f_doubleClickDetectDistanceRatio * Screen::Size().y;
   Log::Debug(Format("f_distanceThreshouldTouches:{0}", f_distanceThreshouldTouches));

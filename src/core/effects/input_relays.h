@@ -15,8 +15,7 @@ class Collider;
 namespace Trovi {
 
 // Hands each pointer notice of its element to the handler in that notice's slot, and tells double clicks.
-// Drops are not told: the pointer events name no object that a drag ended over.
-class UIEventReciever final : public Component, public PressHandler, public DragHandler {
+class UIEventReciever final : public Component, public PressHandler, public DragHandler, public DropHandler {
  public:
   enum class EVENT_TYPE { ENTER, EXIT, DOWN, UP, DRAG, BEGIN_DRAG, END_DRAG, DROP, CLICK, DOUBLE_CLICK, MAX_TYPE };
   BOOST_DESCRIBE_NESTED_ENUM(EVENT_TYPE, ENTER, EXIT, DOWN, UP, DRAG, BEGIN_DRAG, END_DRAG, DROP, CLICK, DOUBLE_CLICK,
@@ -40,6 +39,7 @@ class UIEventReciever final : public Component, public PressHandler, public Drag
   void OnBeginDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::BEGIN_DRAG, eventData); }
   void OnDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::DRAG, eventData); }
   void OnEndDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::END_DRAG, eventData); }
+  void OnDrop(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::DROP, eventData); }
 
  private:
   void OnDestroy() override;
@@ -63,6 +63,19 @@ class DoubleTouchDetect final : public Component {
   int i_clickCnt = 0;
   double f_clickedTime = 0;
   float f_distanceThreshouldTouches = 0;
+};
+
+// The drag threshold grown for a dense screen: max(t, ⌊dpi × t / 160⌋).
+int ScaledDragThreshold(int threshold, float dpi);
+
+// Scales the pointer's drag threshold to the screen's density when it starts, so that a tap on a dense screen is not
+// taken for a drag.
+class CustomEventSystemManager : public Component {
+ public:
+  virtual void OnInitializePotentialDrag(const PointerEvent&) {}
+
+ private:
+  void Start() override;
 };
 
 // The meeting of two colliders' boxes, for onCollision.

@@ -170,6 +170,32 @@ TEST_F(RelayTest, ALateSecondClickIsNoDoubleClick) {
   EXPECT_THAT(heard, ElementsAre("CLICK", "CLICK", "CLICK", "CLICK", "CLICK", "CLICK"));
 }
 
+TEST(CustomEventSystemManager, GrowsTheDragThresholdOnlyForADenseScreen) {
+  EXPECT_EQ(ScaledDragThreshold(10, 480), 30);
+  EXPECT_EQ(ScaledDragThreshold(10, 120), 10);
+  EXPECT_EQ(ScaledDragThreshold(10, 200), 12);  // 12.5, cut towards zero
+  EXPECT_EQ(ScaledDragThreshold(8, 160), 8);
+}
+
+TEST_F(EffectsTest, ADragThatEndsOverARelayIsADrop) {
+  const auto screen = driver.Show(R"(Canvas {
+      Panel { objectName: 'Source'; script: 'UIEventReciever'; blocksPointer: true; width: 720; height: 400 }
+      Panel { objectName: 'Target'; script: 'UIEventReciever'; blocksPointer: true; y: 800; width: 720; height: 400 }
+    })");
+  const auto source = screen->Child<UIEventReciever>("Source");
+  const auto target = screen->Child<UIEventReciever>("Target");
+  std::vector<std::string> heard;
+  const auto note = [&heard](Kind kind, const PointerEvent&, const std::string& extra) {
+    heard.push_back(std::string(EnumName(kind)) + extra);
+  };
+  source->Slot(Kind::BEGIN_DRAG) = {this, note};
+  source->Slot(Kind::END_DRAG) = {this, note};
+  target->Slot(Kind::DROP) = {this, note};
+  target->ExtraData = "@target";
+  driver.Drag("Source", {0, -500});  // down, onto the target
+  EXPECT_THAT(heard, ElementsAre("BEGIN_DRAG", "DROP@target", "END_DRAG"));
+}
+
 TEST_F(EffectsTest, TwoFingersFarApartTappedTwiceOpenTheDebugPanel) {
   const auto detector = driver.Show("Canvas { script: 'DoubleTouchDetect' }")->GetComponent<DoubleTouchDetect>();
   detector->onDoubleClickTouch = Note("debug");

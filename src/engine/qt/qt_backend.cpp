@@ -113,6 +113,12 @@ std::optional<Blueprint> QtBackend::Build(std::string_view path) { return _parts
 void QtBackend::GiveRectangle(SceneObject& object) { ItemVisual::GiveTo(object); }
 Vector2 QtBackend::ScreenSize() const { return {_parts->stage.Width(), _parts->stage.Height()}; }
 
+float QtBackend::ScreenDpi() const {
+  const QScreen* screen = _parts->window.screen();
+  const qreal dpi = screen ? screen->physicalDotsPerInch() : 0;
+  return dpi > 0 ? static_cast<float>(dpi) : 160;
+}
+
 void QtBackend::DefineTemplate(std::string path, std::string_view qml) {
   _parts->templates.Define(std::move(path), qml);
 }

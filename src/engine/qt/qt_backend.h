@@ -27,6 +27,7 @@ class QtBackend : public Backend {
   std::optional<Blueprint> Build(std::string_view path) override;
   void GiveRectangle(SceneObject& object) override;
   Vector2 ScreenSize() const override;
+  float ScreenDpi() const override;
   Ref<SceneObject> ObjectAt(Vector2 screenPoint) override;
   std::shared_ptr<Texture> Capture() override;
   void Draw(double seconds) override;

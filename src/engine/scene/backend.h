@@ -28,6 +28,8 @@ class Backend {
   virtual void GiveRectangle(SceneObject& object) = 0;
 
   virtual Vector2 ScreenSize() const = 0;
+  // Of the screen the window is on; 160 where the system does not say.
+  virtual float ScreenDpi() const = 0;
   // The object of the topmost item that takes the pointer there.
   virtual Ref<SceneObject> ObjectAt(Vector2 screenPoint) = 0;
   virtual std::shared_ptr<Texture> Capture() = 0;

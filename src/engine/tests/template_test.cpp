@@ -131,7 +131,7 @@ TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {
 }
 
 // Takes vertical drags only, as a list does.
-class Listener : public Component, public PressHandler, public DragHandler {
+class Listener : public Component, public PressHandler, public DragHandler, public DropHandler {
  public:
   std::string heard;
 
@@ -142,6 +142,7 @@ class Listener : public Component, public PressHandler, public DragHandler {
   bool AcceptsDrag(Vector2 movement) const override { return Object()->Name() == "List" && movement.x == 0; }
   void OnBeginDrag(const PointerEvent&) override { heard += "begin "; }
   void OnEndDrag(const PointerEvent&) override { heard += "end "; }
+  void OnDrop(const PointerEvent&) override { heard += "drop "; }
 };
 
 TEST_F(TemplateTest, ThePointerGoesToTheNearestHandlerUntilADragTakesIt) {
@@ -158,8 +159,14 @@ TEST_F(TemplateTest, ThePointerGoesToTheNearestHandlerUntilADragTakesIt) {
   EXPECT_EQ(std::exchange(row->heard, {}), "down up ");
   EXPECT_EQ(list->heard, "");
   driver.Drag("Row", {0, -30});
-  EXPECT_EQ(row->heard, "down up ");
-  EXPECT_EQ(list->heard, "begin end ");
+  EXPECT_EQ(std::exchange(row->heard, {}), "down up drop ");
+  EXPECT_EQ(std::exchange(list->heard, {}), "begin end ");
+
+  // A shorter move than the threshold is still a tap.
+  PointerEvents::SetDragThreshold(40);
+  driver.Drag("Row", {0, -30});
+  EXPECT_EQ(std::exchange(row->heard, {}), "down up click ");
+  EXPECT_EQ(list->heard, "");
 
   driver.Show("Canvas { sortingOrder: 1; property bool blocksPointer: true }");
   EXPECT_THROW(driver.Tap("Row"), std::runtime_error);

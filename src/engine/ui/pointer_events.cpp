@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// In pixels: a press that moves less than this is still a tap.
-constexpr float kDragThreshold = 8;
-
 Ref<SceneObject> Outwards(const Ref<SceneObject>& object) {
   return !object || object->HasKind(VisualKind::Canvas) ? nullptr : object->Parent();
 }
@@ -34,14 +31,18 @@ Ref<SceneObject> AskOutwards(Ref<SceneObject> start, Tell tell) {
   return start;
 }
 
-Ref<SceneObject> PressTarget(const Ref<SceneObject>& hit) {
-  return AskOutwards<PressHandler>(hit, [](PressHandler&) { return true; });
+template <class Handler>
+bool Yes(Handler&) {
+  return true;
 }
+
+Ref<SceneObject> PressTarget(const Ref<SceneObject>& hit) { return AskOutwards<PressHandler>(hit, Yes<PressHandler>); }
 
 // One press of the pointer, from down to up.
 class Gesture {
  public:
   Event<void(const PointerEvent&)> anyPress;
+  float dragThreshold = 8;
 
   void Follow(const Input::Pointer& pointer) {
     _event.position = pointer.position;
@@ -73,7 +74,7 @@ class Gesture {
 
   void TryToDrag() {
     const Vector2 movement = _event.position - _event.pressPosition;
-    if (movement.Length() < kDragThreshold) return;
+    if (movement.Length() < dragThreshold) return;
     _dragged = AskOutwards<DragHandler>(_event.hit, [&](DragHandler& each) { return each.AcceptsDrag(movement); });
     if (!_dragged) return;
     if (_pressed != _dragged) Send(std::exchange(_pressed, nullptr), &PressHandler::OnPointerUp);
@@ -85,6 +86,8 @@ class Gesture {
     const Ref<SceneObject> pressed = std::exchange(_pressed, nullptr);
     Send(pressed, &PressHandler::OnPointerUp);
     if (clicked) Send(pressed, &PressHandler::OnPointerClick);
+    if (_dragged)
+      Send(AskOutwards<DropHandler>(PointerEvents::ObjectAt(_event.position), Yes<DropHandler>), &DropHandler::OnDrop);
     Send(std::exchange(_dragged, nullptr), &DragHandler::OnEndDrag);
   }
 
@@ -113,6 +116,8 @@ Ref<SceneObject> PointerEvents::ObjectAt(Vector2 screenPoint) {
 Ref<SceneObject> PointerEvents::PressTargetAt(Vector2 screenPoint) { return PressTarget(ObjectAt(screenPoint)); }
 
 Event<void(const PointerEvent&)>& PointerEvents::OnAnyPress() { return PerRun<Gesture>().anyPress; }
+float PointerEvents::DragThreshold() { return PerRun<Gesture>().dragThreshold; }
+void PointerEvents::SetDragThreshold(float pixels) { PerRun<Gesture>().dragThreshold = pixels; }
 
 void PointerEvents::Dispatch() {
   PerRun<Gesture>().Follow(Input::Primary());

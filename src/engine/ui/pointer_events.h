@@ -42,6 +42,13 @@ class DragHandler {
   virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+// Hears a drag that ends over its object, from whichever object the drag took.
+class DropHandler {
+ public:
+  virtual ~DropHandler() = default;
+  virtual void OnDrop(const PointerEvent&) = 0;
+};
+
 class WheelHandler {
  public:
   virtual ~WheelHandler() = default;
@@ -57,6 +64,9 @@ Ref<SceneObject> ObjectAt(Vector2 screenPoint);
 Ref<SceneObject> PressTargetAt(Vector2 screenPoint);
 // Every press, before its handlers hear it; the hit may be null.
 Event<void(const PointerEvent&)>& OnAnyPress();
+// In pixels: a press that moves less than this is still a tap.
+float DragThreshold();
+void SetDragThreshold(float pixels);
 
 // For the frame loop.
 void Dispatch();
