@@ -9,8 +9,10 @@
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
 #include "map/pins/monster_pins.h"
+#include "map/popup/location_states.h"
 #include "map/popup/normal_state.h"
 #include "platform/map/map_view.h"
+#include "platform/permissions.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -130,6 +132,22 @@ TEST_F(Map, TheRangeIsAskedForAgainFarAwayAndAfterFiveMinutes) {
   WaitForPins();
   EXPECT_EQ(server.Count("AI216"), afterWalk + 1);
   ExpectNoPinDoubled();
+}
+
+TEST_F(Map, ARefusedPermissionLeavesTheWayBackHome) {
+  phone.permissions->answers[std::string(Permissions::kFineLocation)] = Permissions::Answer::DontAskAgain;
+  StartAtHome();
+  app->ScrollTo("Reward", kMapShortcut);
+  app->Tap(kMapShortcut);
+  app->WaitForText(UIMapPopUp::PermissionLocationState::DENIED_MESSAGE);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kFineLocation)], 1);
+  app->Wait(0.5);
+  app->Shot("map-refused");
+  app->Tap("확인");
+  EXPECT_FALSE(app->Sees("Controls"));
+  app->Tap("Back_Btn");
+  app->WaitFor("Home_Page");
+  EXPECT_FALSE(FindOpenPopup<UIMapPopUp>());
 }
 
 TEST_F(Map, ARespawnBringsNewMonstersAndChargesOnce) {
