@@ -4,13 +4,17 @@
 #include "api/system.h"
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
+#include "platform/permissions.h"
 #include "startup/account/ui_change_nickname_popup.h"
 #include "startup/account/ui_change_password_popup.h"
 #include "startup/device/custom_android_native.h"
+#include "startup/device/local_notification.h"
 #include "startup/device/plugin_manager.h"
 #include "startup/device/qv_push_service_manager.h"
+#include "startup/device/ui_push_noti.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/login/ui_login_popup.h"
 #include "startup/password_reset/ui_password_find_popup.h"
@@ -51,7 +55,19 @@ struct DeviceChecks final : API::AbusingAppCheck, MockLocationCheck {
   void areThereMockPermissionApps() override { CustomAndroidNative::GetInstance()->areThereMockPermissionApps(); }
 };
 
+void AddDeviceGalleryEntries() {
+  AddToGallery({"startup/head_up_toast", [] {
+                  LocalNotification::SendHeadUpNotification(0, 0, "보스 출현!",
+                                                            "시청 앞에 도깨비가 나타났어요. 지금 도전해 보세요",
+                                                            Color::White(), true, true, true, "", "", "default");
+                }});
+  AddToGallery({"startup/push_banner",
+                [] { UIPushNoti::GetInstance()->OnNotification("출석 체크", "오늘의 출석 보상을 받아 가세요"); }});
+  AddToGallery({"startup/permission_sheet", [] { Use<Permissions>().Request(Permissions::kContacts, nullptr); }});
+}
+
 void AddGalleryEntries() {
+  AddDeviceGalleryEntries();
   AddToGallery({"startup/welcome", [] { Scenes::Load("SplashScene_new"); }, GalleryEntry::Stage::Empty, 4});
   for (int page = 0; page < 4; ++page) {
     const auto open = [page] { ShowPopup<UISignUpPopUp>()->ChangeState(static_cast<UISignUpPopUp::STATE_TYPE>(page)); };
@@ -70,7 +86,7 @@ void AddGalleryEntries() {
 
 void RegisterStartupModule() {
   RegisterComponents<SplashSceneManager, UILoginPopUp, UISignUpPopUp, UIPasswordFindPopUp>();
-  RegisterComponents<QVPushServiceManager, PluginManager, CustomAndroidNative>();
+  RegisterComponents<QVPushServiceManager, PluginManager, CustomAndroidNative, UIPushNoti>();
   Provide<API::PushListener>(std::make_shared<PushStopper>());
   const auto checks = std::make_shared<DeviceChecks>();
   Provide<API::AbusingAppCheck>(checks);

@@ -30,6 +30,7 @@ class Purchase : public AppTest {
     BatteryManager::Instance()->BuyBattery();
     app->Tap("예");
     app->WaitFor("Pay_Btn");
+    app->Wait(0.5);  // for the sheet to rise
     app->Shot("store-sheet");
     app->Tap("Pay_Btn");
     return pack;
@@ -63,6 +64,30 @@ class Purchase : public AppTest {
 TEST_F(Purchase, OneThatTheServerNeverSawIsCreditedAtTheNextStart) { BuyAndKillBeforeTheAnswer(false); }
 
 TEST_F(Purchase, OneWhoseAnswerWasLostIsNotCreditedTwice) { BuyAndKillBeforeTheAnswer(true); }
+
+using Phone = AppTest;
+
+TEST_F(Phone, AfterTheLoginThePushTokenIsRegisteredAndPushesShowAsToasts) {
+  StartAtHome();
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI904"), 1);
+  server.Push(R"({"title": "출석 체크", "body": "오늘의 출석 보상을 받아 가세요", "link": "", "data": {}})");
+  phone.push->Poll();
+  app->WaitFor("출석 체크");
+  app->Shot("head-up-toast");
+  EXPECT_TRUE(app->SeesText("오늘의 출석 보상을 받아 가세요"));
+}
+
+TEST_F(Phone, QuittingFromHomeShowsTheExitAdvertFirst) {
+  StartAtHome();
+  app->Back();
+  app->Tap("예");
+  app->WaitFor("AdvertSheet");
+  app->Shot("exit-advert");
+  EXPECT_FALSE(HasQuit());
+  app->Tap("Skip_Btn");
+  EXPECT_TRUE(HasQuit());
+}
 
 }  // namespace
 }  // namespace Trovi

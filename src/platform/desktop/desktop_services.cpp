@@ -20,6 +20,7 @@
 #include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
+#include "platform/files.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
 #include "platform/settings.h"
@@ -73,6 +74,29 @@ std::vector<Contact> SampleContacts() {
           {.name = "박서연", .phone = "01045678901"}};
 }
 
+// device.json of the data folder may say what the phone holds: {"mock_location_apps": [...], "auto_clicker_apps":
+// [...], "contacts": [{"name", "phone", "photo": a picture file}]}.
+void ReadDeviceFile(DeviceProfile& device) {
+  const std::string path = Use<DataFolders>().persistent + "/device.json";
+  if (!Files::Exists(path)) return;
+  const std::optional<Json> file = Json::TryParse(Files::ReadText(path));
+  if (!file) return Log::Warning("device.json is not JSON, so the phone holds what it holds by default");
+  const auto names = [&](std::string_view key, std::vector<std::string>& into) {
+    if (!(*file)[key].IsArray()) return;
+    into.clear();
+    for (const Json& name : (*file)[key].Items()) into.push_back(name.AsString());
+  };
+  names("mock_location_apps", device.mockLocationApps);
+  names("auto_clicker_apps", device.autoClickerApps);
+  if (!(*file)["contacts"].IsArray()) return;
+  device.contacts.clear();
+  for (const Json& person : (*file)["contacts"].Items()) {
+    Contact& contact = device.contacts.emplace_back(Contact{person["name"].AsString(), person["phone"].AsString()});
+    const std::optional<Bytes> photo = Files::TryRead(person["photo"].AsString());
+    if (photo) contact.photo = Contact::Photo{.file = *photo};
+  }
+}
+
 DeviceProfile DesktopProfile(const std::string& appVersion) {
   const std::string installId = InstallId();
   return {.deviceId = installId,
@@ -92,7 +116,9 @@ DeviceProfile DesktopProfile(const std::string& appVersion) {
 void ProvideDesktopServices(Configuration configuration, const DesktopOptions& options) {
   Provide(std::make_shared<Configuration>(std::move(configuration)));
   ProvideStorage(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder);
-  Provide(std::make_shared<DeviceProfile>(DesktopProfile(options.appVersion)));
+  auto device = std::make_shared<DeviceProfile>(DesktopProfile(options.appVersion));
+  ReadDeviceFile(*device);
+  Provide(std::move(device));
   Provide<Application>(std::make_shared<DesktopApplication>());
   Provide<AddressOpener>(std::make_shared<DesktopBrowser>());
   Provide<MediaPicker>(MakeFilePicker());

@@ -106,6 +106,37 @@ TEST_F(Push, APushShowsAsAHeadUpToast) {
   app->Shot("head-up-toast");
 }
 
+// The sandbox blocks "example.fake.location"; names are compared exactly.
+TEST_F(AppTest, AppsThatFakeTheLocationAreReportedOrEndTheApp) {
+  struct Case {
+    std::vector<std::string> installed;
+    bool reported;
+    bool blocked;
+  };
+  for (const Case& scan :
+       {Case{{}, false, false}, Case{{"some.mock.gps"}, true, false}, Case{{"Example.Fake.Location"}, true, false},
+        Case{{"some.mock.gps", "example.fake.location"}, false, true}}) {
+    Restart();
+    SignIn();
+    phone.device->mockLocationApps = scan.installed;
+    CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+    app->WaitForIdle();
+    const std::string apps = scan.installed.empty() ? "none" : scan.installed.back();
+    EXPECT_EQ(server.Count("AI004"), scan.installed.empty() ? 0 : 1) << apps;
+    ASSERT_EQ(server.Count("AI900"), scan.reported ? 1 : 0) << apps;
+    if (scan.reported) {
+      EXPECT_EQ(server.LastRequest("AI900").Value("log_code"), "L001");
+      EXPECT_EQ(server.LastRequest("AI900").Value("log_content"), apps);
+      EXPECT_EQ(server.LastRequest("AI900").Value("isUsedBlock"), "false");
+    }
+    EXPECT_EQ(app->SeesText("위치조작 툴이 감지 되었습니다"), scan.blocked) << apps;
+    if (!scan.blocked) continue;
+    app->Back();
+    app->Tap("OK");
+    EXPECT_TRUE(HasQuit());
+  }
+}
+
 TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
   const std::string phoneState(Permissions::kPhoneState);
   phone.permissions->answers[phoneState] = Permissions::Answer::Denied;
