@@ -22,6 +22,10 @@ void HuntScreen::ChangeState(STATE state) {
   if (const Ref<SceneObject> images = MonsterCatchImgObj->Parent()) images->SetActive(false);
 }
 
+void HuntScreen::ShowBackButton() {
+  if (const Ref<SceneObject> back = Util::GetChildObject(Object(), "btn_back")) back->SetActive(true);
+}
+
 Routine HuntScreen::Countdown() { co_await Seconds(6); }
 
 Routine HuntScreen::MatchCatchingImg(Ref<SceneObject> monsterCatchImg, bool /*activeCameraSprite*/,

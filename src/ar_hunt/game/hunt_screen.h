@@ -43,8 +43,8 @@ class HuntScreen : public Component {
   virtual void HideAllCatchingImgs() {}
   // Shows the frozen camera picture behind the battle.
   virtual void SetBattleBackground(const TexturePtr& /*picture*/) {}
-  // The way out after a result that could not be sent.
-  virtual void ShowBackButton() {}
+  // The way out after a result that could not be sent: the back button "btn_back".
+  virtual void ShowBackButton();
   // Lights the screen's edge as the boss is hit.
   virtual void FlashEdge() {}
   // 5, 4, 3, 2, 1 and "GO", a second each of scaled time.

@@ -8,6 +8,8 @@
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/tests/hunt_test.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
+#include "core/player/player_info.h"
+#include "core/util/util.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "net/tables/data_table_manager.h"
@@ -211,6 +213,22 @@ TEST_F(BossEdgeTest, APhaseChangeDuringAnAttackWaitsForTheBossToBeIdle) {
   EXPECT_EQ(Battle().CurSubState(), BattleState::SUB_STATE::PhaseChange);
   app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::Battle; }, 10);
   EXPECT_EQ(Battle().CurPhase(), 2);
+}
+
+TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = 0;
+  server.Refuse("AI814", "error", "잠시 후 다시 시도해 주세요.");
+  StartBossEvent();
+  ASSERT_TRUE(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial));
+  const Ref<SceneObject> back = Util::GetChildObject(game->Screen()->Object(), "btn_back");
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->ActiveSelf());
+  game->MonsterObject->TakeDamage(game->MonsterObject->Hp());
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
+  app->Tap("확인");
+  app->WaitUntil([&] { return back->ActiveSelf(); }, 5);
+  // The tutorial was reported as it ended.
+  EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "5");
 }
 
 TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
