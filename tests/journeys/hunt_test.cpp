@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
@@ -8,6 +10,7 @@
 #include "engine/world/bounds.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "map/pins/map_object_click_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "map/popup/ui_map_popup.h"
@@ -35,20 +38,36 @@ class Hunt : public AppTest {
     app->Wait(0.5);
   }
   const std::vector<Ref<MapPinBase>>& Pins(MapPinBase::PIN_TYPE kind) const { return map->GetNormalState().Pins(kind); }
-  // The nearest pin of that kind that does not stand under the player's own.
-  Ref<MapPinBase> Nearest(MapPinBase::PIN_TYPE kind) const {
+  // Walks to a little south of a pin of that kind, so that it stands on the radar, clear of the player's own pin and
+  // the map's buttons, and returns it as the map shows it then: the nearest that no other pin covers there.
+  Ref<MapPinBase> WalkToNearest(MapPinBase::PIN_TYPE kind) {
     const GeoPoint player(map->GetNormalState().GetOwnerPos());
-    const auto km = [&](const Ref<MapPinBase>& pin) { return Geo::Distance(GeoPoint(pin->Pos()), player); };
-    Ref<MapPinBase> nearest;
-    for (const auto& pin : Pins(kind)) {
-      if (km(pin) > 0.15 && (!nearest || km(pin) < km(nearest))) nearest = pin;
+    std::vector<Vector2> places;
+    for (const auto& pin : Pins(kind)) places.push_back(pin->Pos());
+    std::ranges::sort(places, {}, [&](Vector2 place) { return Geo::Distance(GeoPoint(place), player); });
+    for (const Vector2 place : places) {
+      phone.location->MoveTo(Geo::Destination(GeoPoint(place), 0.06, 180));
+      app->Wait(1);
+      app->WaitForIdle();
+      app->WaitUntil([&] { return map->GetNormalState().Queue().empty(); });
+      app->Wait(0.5);
+      const auto there = std::ranges::find(Pins(kind), place, &MapPinBase::Pos);
+      if (there != Pins(kind).end() && Uncovered(*there)) return *there;
     }
-    return nearest;
+    return nullptr;
+  }
+  static Vector2 ScreenPointOf(const Ref<MapPinBase>& pin) {
+    const Vector3 point = Camera::Main()->WorldToScreen(pin->Collider()->WorldBounds().center);
+    return {point.x, point.y};
+  }
+  static bool Uncovered(const Ref<MapPinBase>& pin) {
+    const auto hit =
+        Collider::Pick(Camera::Main()->ScreenRay(ScreenPointOf(pin)), MapObjectClickManager::MAP_OBJECT_LAYER);
+    return hit && hit->collider == pin->Collider();
   }
   // Taps the pin, and starts its hunt from the pre-hunt popup.
   void StartHunt(const Ref<MapPinBase>& pin) {
-    const Vector3 point = Camera::Main()->WorldToScreen(pin->Collider()->WorldBounds().center);
-    app->TapAt({point.x, point.y});
+    app->TapAt(ScreenPointOf(pin));
     app->WaitFor("UIMonsterHuntingPopUp");
     app->Tap("Start_Btn");
     app->WaitUntil([&] {
@@ -109,7 +128,8 @@ TEST_F(Hunt, ASummonedMonsterIsCaughtByTappingItsRingsAndLeavesTheMap) {
   StartAtHome();
   OpenMap();
   const int64_t points = server.Member()["points"].AsInt64();
-  const auto pin = Nearest(BELT_MONSTER_TYPE);
+  const auto pin = WalkToNearest(BELT_MONSTER_TYPE);
+  ASSERT_TRUE(pin);
   const int64_t quarry = pin.As<MapHuntPin>()->Idx();
   StartHunt(pin);
   Find();
@@ -128,7 +148,7 @@ TEST_F(Hunt, ASummonedMonsterIsCaughtByTappingItsRingsAndLeavesTheMap) {
 TEST_F(Hunt, AStoreMonsterLostOnTimeGivesNothingAndOneLeftByTheExitButtonSendsNoResult) {
   StartAtHome();
   OpenMap();
-  StartHunt(Nearest(MONSTER_TYPE));
+  StartHunt(WalkToNearest(MONSTER_TYPE));
   Find();
   // Pressed too early, every tap misses.
   Fight(5);
@@ -139,7 +159,7 @@ TEST_F(Hunt, AStoreMonsterLostOnTimeGivesNothingAndOneLeftByTheExitButtonSendsNo
               server.Member()["coupons"].Items().back()["title"].AsString() != "아메리카노 1잔");
 
   const int sent = server.Count("AI821");
-  StartHunt(Nearest(BELT_MONSTER_TYPE));
+  StartHunt(WalkToNearest(BELT_MONSTER_TYPE));
   Find();
   game->OnClickGameExitBtn();
   app->WaitForText("게임을 중단하시겠습니까?");
