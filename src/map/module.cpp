@@ -6,6 +6,7 @@
 #include "ar_hunt/game/hand_off.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "engine/ui/button.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/events/ui_box_collision_msg.h"
 #include "map/events/ui_event_drawer.h"
@@ -30,9 +31,11 @@ struct MapMonsterCache final : SummonedMonsterCache {
   }
 };
 
-// Opens the map, and does `then` once its pins have had time to arrive.
+// Opens the map, allowing it the phone's location if the phone asks, and does `then` once its pins have had time to
+// arrive.
 void OnTheMap(void (*then)(UIMapPopUp& map)) {
   UIMapPopUp::Open();
+  if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
   const auto map = FindOpenPopup<UIMapPopUp>();
   if (map && then) map->After(3, {map, [map, then] { then(*map); }});
 }
@@ -57,6 +60,7 @@ void ShowHunt(uint64_t serialNo) {
 }
 
 void AddGalleryEntries() {
+  AddToGallery({"map/permission", [] { UIMapPopUp::Open(); }, Stage::Home});
   AddToGallery({"map/map", [] { OnTheMap(nullptr); }, Stage::Home, 8});
   AddToGallery(
       {"map/drawer", [] { OnTheMap([](UIMapPopUp& map) { map.GetNormalState().EventDropClick(); }); }, Stage::Home, 8});
