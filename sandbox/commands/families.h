@@ -17,6 +17,7 @@ void AddWalletCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
+void AddMileageCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -32,6 +33,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddSocialCommands(routes);
   AddHuntCommands(routes);
   AddMapCommands(routes);
+  AddMileageCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/daily/ui_mileage_popup.h"
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
 #include "ar_hunt/game/ar_view_boss_game_manager.h"
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
 #include "ar_hunt/hunt_gallery.h"
+#include "ar_hunt/hunt_view_gallery.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
@@ -30,9 +32,11 @@ void RegisterArHuntModule() {
   RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
   RegisterComponents<UIARView, GyroCamera, StreetPanorama>();
   RegisterComponents<UIARViewResultPopUp, UIARViewBossResultPopUp, UIARViewTutorialPopUp, UIARBossTutorialPopUp>();
+  RegisterComponents<UIMileagePopUp>();
   RegisterComponents<EffectManager, ParticlePullSystem, EdgeFlashEffect, AniEvent, AniEventProcess>();
   Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
   AddHuntGallery();
+  AddHuntViewGallery();
 }
 
 }  // namespace Trovi

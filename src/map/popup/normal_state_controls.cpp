@@ -1,5 +1,6 @@
 // The controls over the live map: filters, the drawer of store events, and the buttons.
 #include "api/map.h"
+#include "ar_hunt/daily/ui_mileage_popup.h"
 #include "core/config/global_config.h"
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
@@ -62,7 +63,7 @@ void NormalState::InitControls() {
   InitToggles();
 
   popup->Child<Button>("FindPath_Btn")->OnClick.Add(this, &NormalState::ClickFindPath);
-  popup->Child<Button>("FixMonster_Btn")->OnClick.Add([] { NotBuilt("UIMileagePopUp"); });
+  popup->Child<Button>("FixMonster_Btn")->OnClick.Add([] { ShowPopup<UIMileagePopUp>(); });
   popup->Child<Button>("Regen_Btn")->OnClick.Add(this, &NormalState::RegenClick);
   _regenTime = popup->Child<Text>("RegenTime_Text");
   _bossBtn = popup->Child("Boss_Group");

@@ -9,6 +9,26 @@ Popup {
     script: "UIARViewResultPopUp"
     dark: true
 
+    // Stars fall behind the card of a win.
+    Repeater {
+        model: 14
+        Picture {
+            required property int index
+            visible: winTitle.visible
+            x: (index * 97) % popup.width
+            width: 40 + (index % 3) * 16; height: width
+            source: "art/particles/star"
+            tint: index % 2 ? Theme.points : Theme.brandLight
+            NumberAnimation on y {
+                running: visible
+                loops: Animation.Infinite
+                from: -80 - (index % 5) * 140
+                to: popup.height + 80
+                duration: 2600 + (index % 4) * 500
+            }
+        }
+    }
+
     Rectangle {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin
@@ -70,25 +90,6 @@ Popup {
             }
             PrimaryButton { objectName: "SuccessExit_Btn"; Layout.fillWidth: true; text: "지도로 돌아가기" }
             SecondaryButton { objectName: "FailExit_Btn"; Layout.fillWidth: true; text: "지도로 돌아가기" }
-        }
-    }
-    // Stars fall over a win.
-    Repeater {
-        model: 14
-        Picture {
-            required property int index
-            visible: winTitle.visible
-            x: (index * 97) % popup.width
-            width: 40 + (index % 3) * 16; height: width
-            source: "art/particles/star"
-            tint: index % 2 ? Theme.points : Theme.brandLight
-            NumberAnimation on y {
-                running: visible
-                loops: Animation.Infinite
-                from: -80 - (index % 5) * 140
-                to: popup.height + 80
-                duration: 2600 + (index % 4) * 500
-            }
         }
     }
 }

@@ -1,0 +1,114 @@
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/states/hunt_states.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/world/camera.h"
+#include "map/popup/ui_map_popup.h"
+#include "platform/motion.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using STATE = ARViewGameManager::STATE;
+
+constexpr char kMapShortcut[] = "포인트 획득(지도)";
+
+// A hunt as the player sees it: the search by turning the phone, the battle's display, the result popup.
+class HuntScreen : public AppTest {
+ protected:
+  void OpenMap() {
+    app->ScrollTo("Reward", kMapShortcut);
+    app->Tap(kMapShortcut);
+    app->WaitFor("UIMapPopUp");
+    app->WaitForIdle();
+  }
+  void WaitForTheSearch() {
+    app->WaitUntil([&] {
+      game = ARViewGameManager::Instance();
+      return game && game->CurStateType == STATE::FindingMonster;
+    });
+  }
+  // Turns the phone until the monster is framed, and taps it.
+  void TurnAndTap() {
+    const Ref<SceneObject> camera = game->ArCamera->Object();
+    const Ref<SceneObject> monster = game->MonsterObject->Object();
+    Use<platform::PhoneAim>().LookAlong(monster->Position() - camera->Position(), camera->Rotation());
+    app->WaitUntil([&] {
+      const auto* finding = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
+      return finding && finding->CurSubState() == FindingMonsterStateBase::SUB_STATE::Matching;
+    });
+    app->Wait(1.2);
+    app->Shot("hunt-framed");
+    const Vector3 point = game->ArCamera->WorldToScreen(monster->Position());
+    app->TapAt({point.x, point.y});
+    app->WaitUntil([&] { return game->CurStateType == STATE::Battle; }, 5);
+  }
+  // Taps each marker once `left` of its ring is left, while the battle lasts.
+  void Fight(float left) {
+    app->WaitUntil(
+        [&] {
+          if (!game || game->CurStateType != STATE::Battle) return true;
+          for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
+            if (marker->Object()->ActiveSelf() && !marker->IsResolved() && marker->MarkerTimer() <= left) {
+              app->Tap(Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON));
+            }
+          }
+          return false;
+        },
+        60);
+  }
+
+  Ref<ARViewGameManager> game;
+};
+
+TEST_F(HuntScreen, MileageChargedPastAThresholdFightsItsDailyMonsterWithoutABattery) {
+  server.SeedMember(R"({"mileage": 25, "batteries": 2})");
+  StartAtHome();
+  OpenMap();
+  app->Tap("FixMonster_Btn");
+  app->WaitFor("UIMileagePopUp");
+  app->WaitForText("25 점");
+  app->Shot("mileage");
+  // Below 30, the second monster cannot be started yet.
+  const auto secondStart = [&] { return Util::GetChildObject<Button>(app->Find("LV_2"), "Start_Btn"); };
+  EXPECT_FALSE(secondStart()->Interactable());
+
+  const int64_t points = server.Member()["points"].AsInt64();
+  app->Tap("Charge_Btn");
+  app->WaitForText("35 점");
+  EXPECT_EQ(server.Member()["mileage"].AsInt(), 35);
+  EXPECT_EQ(server.Member()["points"].AsInt64(), points - 10);
+  app->WaitForText("(1/100)");
+  EXPECT_TRUE(secondStart()->Interactable());
+
+  app->Tap(Util::GetChildObject(app->Find("LV_2"), "Start_Btn"));
+  app->WaitForText("전투를 진행하시겠습니까?");
+  app->Tap("예");
+  WaitForTheSearch();
+  // The threshold goes as the level's mileage, not the player's.
+  EXPECT_EQ(server.LastRequest("AI798").entry["values"]["mileage_point"].AsString(), "30");
+  TurnAndTap();
+  app->Wait(10.5);
+  app->Shot("hunt-battle-display");
+  Fight(0.45f);
+  app->WaitFor("SuccessExit_Btn", 20);
+  app->Shot("daily-result");
+  app->Tap("SuccessExit_Btn");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene" && FindOpenPopup<UIMapPopUp>(); }, 20);
+
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), 2);
+  EXPECT_EQ(server.Member()["daily"]["monsters_challenged"][1].AsInt(), 1);
+  app->WaitForIdle();
+  app->Tap("FixMonster_Btn");
+  app->WaitFor("UIMileagePopUp");
+  EXPECT_TRUE(Util::GetChildObject(app->Find("LV_2"), "Complete_Img")->ActiveInHierarchy());
+  app->Shot("mileage-complete");
+}
+
+}  // namespace
+}  // namespace Trovi
