@@ -103,7 +103,29 @@ TEST_F(Push, APushShowsAsAHeadUpToast) {
   phone.push->Poll();
   app->WaitFor("보스 출현!");
   EXPECT_TRUE(app->Logged("evt: 7"));
-  app->Shot("head-up-toast");
+}
+
+TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
+  StartManager();
+  app->Wait(1);
+  server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share", "data": {}})");
+  phone.push->Poll();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share"));
+  EXPECT_TRUE(app->Logged("SPC Sprit Error"));
+  EXPECT_FALSE(app->Sees("HeadUpToast"));
+}
+
+TEST_F(Push, RefusedNotificationsShowNothing) {
+  phone.permissions->answers[std::string(Permissions::kNotifications)] = Permissions::Answer::Denied;
+  StartManager();
+  app->Wait(1);
+  EXPECT_TRUE(app->Logged("RequestPermissionAsync encounted an error."));
+  server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {}})");
+  phone.push->Poll();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("title: 보스 출현!"));
+  EXPECT_FALSE(app->Sees("HeadUpToast"));
 }
 
 // The sandbox blocks "example.fake.location"; names are compared exactly.
