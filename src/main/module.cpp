@@ -5,6 +5,7 @@
 #include "main/events/registration.h"
 #include "main/home/registration.h"
 #include "main/missions/registration.h"
+#include "main/older/registration.h"
 #include "main/shell/registration.h"
 #include "main/tutorial/registration.h"
 
@@ -19,6 +20,7 @@ void RegisterMainModule() {
   RegisterTutorials();
   RegisterMainShell();
   RegisterHome();
+  RegisterOlderMain();
 }
 
 }  // namespace Trovi
