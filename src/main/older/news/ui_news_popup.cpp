@@ -1,0 +1,162 @@
+#include "main/older/news/ui_news_popup.h"
+
+#include "api/system.h"
+#include "core/config/global_config.h"
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "main/events/event_banner_manager.h"
+#include "main/events/ui_event_banner_cell.h"
+#include "net/command/web_net_manager.h"
+
+namespace Trovi {
+namespace {
+
+const std::string kBannerCell = PathManager::UI_POPUP_PATH + "UIEventBannerCell/UIEventBannerCell";
+const std::string kNewsCell = PathManager::UI_POPUP_PATH + "UINewsPopUp/UINewsCell";
+
+}  // namespace
+
+void UINewsCell::Awake() {
+  _readToggle = Child<Toggle>("Read_Toggle");
+  _readToggle->OnValueChanged.Add(this, &UINewsCell::ChangeReadToggle);
+}
+
+void UINewsCell::SetData(NewsData& row, Ref<UINewsPopUp> popup) {
+  if (_row == &row) return;
+  _row = &row;
+  _popup = popup;
+  Child<Text>("Title_Text")->SetPlainText(row.title);
+  Child<Text>("Contents_Text")->SetPlainText(row.contents);
+  Child<Text>("Date_Text")->SetPlainText(row.date);
+  const bool read = row.read_flag == READ_FLAG_YES;
+  _readToggle->SetIsOnWithoutNotify(read);
+  _readToggle->SetInteractable(!read);
+}
+
+// A read mark stays: the row cannot be marked unread again. Nothing is told to the server.
+void UINewsCell::ChangeReadToggle(bool on) {
+  if (!on || !_row || !_popup) return;
+  _row->read_flag = READ_FLAG_YES;
+  _readToggle->SetInteractable(false);
+}
+
+void UINewsPopUp::Init() {
+  _scroller = Child<RecyclingList>("News_List");
+  _scroller->SetSource(this);
+  Child<Button>("Close_Btn")->OnClick.Add(this, &UINewsPopUp::ClosePopup);
+  _newsToggles = {Child<Toggle>("Event_Tab"), Child<Toggle>("News_Tab")};
+  _newsToggles[0]->OnValueChanged.Add(this, [this](bool) { ChangeToggle(TOGGLE_TYPE::EVENT_TYPE); });
+  _newsToggles[1]->OnValueChanged.Add(this, [this](bool) { ChangeToggle(TOGGLE_TYPE::NEWS_TYPE); });
+  _alarmToggle = Child<Toggle>("Alarm_Toggle");
+  _alarmToggle->OnValueChanged.Add(this, &UINewsPopUp::ChangeAlarmToggle);
+  _curToggleType = TOGGLE_TYPE::EVENT_TYPE;
+}
+
+void UINewsPopUp::Show() {
+  UIPopupBase::Show();
+  StopListening();
+  if (const auto banners = EventBannerManager::Instance()) {
+    banners->CompleteDownLoadTextureCallBack.Add(this, &UINewsPopUp::CompleteDownLoadTexture);
+    banners->OnCompleteDownLoadBannerData.Add(this, &UINewsPopUp::CompleteDownLoadBannerData);
+  }
+  if (_notificationDataList.empty()) LoadHistoryData();
+  if (!GlobalConfig::GetInstance()->GetDailyAlarmEnable()) _alarmToggle->SetIsOn(true);
+  ResetScroll();
+}
+
+void UINewsPopUp::HIde(bool fromEscapeKey) {
+  StopListening();
+  UIPopupBase::HIde(fromEscapeKey);
+}
+
+void UINewsPopUp::ClosePopup() { HidePopup<UINewsPopUp>(); }
+
+// A late reply must reach nobody, and the shared record must not carry this popup's page into the next caller's.
+void UINewsPopUp::OnDestroy() {
+  StopListening();
+  _notificationDataList.clear();
+  auto& api = GetApi<API::GetNotificationList>();
+  api.CompleteMsg.Remove({this, &UINewsPopUp::CompleteLoadHistoryData});
+  UIPopupBase::OnDestroy();
+}
+
+void UINewsPopUp::StopListening() {
+  const auto banners = EventBannerManager::Instance();
+  if (!banners) return;
+  banners->OnCompleteDownLoadBannerData.RemoveAll(this);
+  banners->CompleteDownLoadTextureCallBack.RemoveAll(this);
+}
+
+// Always the first page: the announcements popup pages the same command and leaves its page in the shared record.
+void UINewsPopUp::LoadHistoryData() {
+  auto& api = GetApi<API::GetNotificationList>();
+  api.RequestData().limit = kNewsLimit;
+  api.RequestData().page = 1;
+  api.RequestData().end_cursor.clear();
+  api.CompleteMsg = {this, &UINewsPopUp::CompleteLoadHistoryData};
+  api.Request();
+}
+
+// The list shows the rows at its next reload, when the news tab is chosen at the latest.
+void UINewsPopUp::CompleteLoadHistoryData(const API::GetNotificationListResponse& reply) {
+  PlayerInfo::GetInstnace()->NewsCount = reply.new_count;
+  _notificationDataList.insert(_notificationDataList.end(), reply.data.begin(), reply.data.end());
+}
+
+void UINewsPopUp::ChangeAlarmToggle(bool on) { GlobalConfig::GetInstance()->SetDailyAlarmEnable(on ? 0 : 1); }
+
+void UINewsPopUp::ChangeToggle(TOGGLE_TYPE type) {
+  _curToggleType = type;
+  ResetScroll();
+}
+
+void UINewsPopUp::ResetScroll() {
+  _scroller->Reload();
+  _scroller->JumpTo(0);
+  ShowEmpty();
+}
+
+void UINewsPopUp::ShowEmpty() {
+  const bool events = _curToggleType == TOGGLE_TYPE::EVENT_TYPE;
+  const bool empty = _scroller->Count() == 0;
+  Child("Empty_Events")->SetActive(empty && events);
+  Child("Empty_News")->SetActive(empty && !events);
+}
+
+void UINewsPopUp::CompleteDownLoadBannerData() { ResetScroll(); }
+
+void UINewsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
+  if (_curToggleType != TOGGLE_TYPE::EVENT_TYPE) return;
+  for (const auto& cell : _scroller->VisibleCells<UIEventBannerCell>()) {
+    if (cell->BannerData().ImageUrl() != url) continue;
+    cell->SetTexutre(texture);
+    return;
+  }
+}
+
+int UINewsPopUp::GetNumberOfCells(RecyclingList&) {
+  if (_curToggleType == TOGGLE_TYPE::NEWS_TYPE) return static_cast<int>(_notificationDataList.size());
+  const auto banners = EventBannerManager::Instance();
+  return banners ? static_cast<int>(banners->BannerDataList().size()) : 0;
+}
+
+float UINewsPopUp::GetCellViewSize(RecyclingList&, int) {
+  return _curToggleType == TOGGLE_TYPE::EVENT_TYPE ? kEventRowHeight : kNewsRowHeight;
+}
+
+Ref<Component> UINewsPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  if (_curToggleType == TOGGLE_TYPE::NEWS_TYPE) {
+    const auto cell = list.TakeCell<UINewsCell>(kNewsCell);
+    cell->SetData(_notificationDataList.at(static_cast<size_t>(dataIndex)), this);
+    return cell;
+  }
+  const auto cell = list.TakeCell<UIEventBannerCell>(kBannerCell);
+  cell->SetData(EventBannerManager::Instance()->BannerDataList().at(static_cast<size_t>(dataIndex)));
+  return cell;
+}
+
+}  // namespace Trovi
