@@ -8,6 +8,12 @@
 #include "main/older/hearts/ui_main_heart_gauge_popup.h"
 #include "main/older/hearts/ui_main_heart_obj.h"
 #include "main/older/news/ui_news_popup.h"
+#include "main/older/panels/ui_main_popup_ctl.h"
+#include "main/older/panels/ui_main_popups.h"
+#include "main/older/rolling/ui_alpha_fade_in.h"
+#include "main/older/rolling/ui_main_rolling_msg.h"
+#include "main/older/rolling/ui_notice_board_popup.h"
+#include "main/older/rolling/ui_notice_controller.h"
 #include "net/command/web_net_manager.h"
 
 namespace Trovi {
@@ -20,14 +26,27 @@ void ShowNewsTab() {
       {popup.Get(), [popup](const auto&) { popup->Child<Toggle>("News_Tab")->SetIsOn(true); }});
 }
 
+void OpenPanel(UIMainPopupCTL::POPUP_GENRE genre) {
+  SceneObject::Instantiate("ui/prefab/older/UIMainPopupCTL")->GetComponent<UIMainPopupCTL>()->LaunchPanel(genre);
+}
+
 }  // namespace
 
 void RegisterOlderMain() {
   RegisterComponents<UIHeartSystem, UIMainHeartObj, UIMainHeartGaugePopUp, UINewsPopUp, UINewsCell>();
+  RegisterComponents<UINoticeController, UIAlphaFadeIn, UIMainRollingMsg, UINoticeBoardPopUp>();
+  RegisterComponents<UIMainPopupCTL, UIMainPopupSnd, UIMainPopupAdver, UIMainPopupSpreadSample, UIMainPopupShared,
+                     UIMainPopupAddFriend>();
 
   constexpr auto kSignedIn = GalleryEntry::Stage::SignedIn;
   AddToGallery({"main/older_news", [] { ShowPopup<UINewsPopUp>(); }, GalleryEntry::Stage::Home, 2});
   AddToGallery({"main/older_news_notifications", &ShowNewsTab, kSignedIn, 2});
+  AddToGallery({"main/older_notice_ticker", [] { ShowPopup<UINoticeBoardPopUp>({.Ticker = true}); }, kSignedIn, 3});
+  AddToGallery({"main/older_rolling_title", [] { ShowPopup<UINoticeBoardPopUp>({.Ticker = false}); }, kSignedIn, 3});
+  using enum UIMainPopupCTL::POPUP_GENRE;
+  AddToGallery({"main/older_sound_panel", [] { OpenPanel(SETTING); }, kSignedIn});
+  AddToGallery({"main/older_advert_panel", [] { OpenPanel(ADVER); }, kSignedIn, 1.5});
+  AddToGallery({"main/older_spread_sample_panel", [] { OpenPanel(SPREAD_SAMPLE); }, kSignedIn});
   AddToGallery({"main/older_hearts", [] { ShowPopup<UIMainHeartGaugePopUp>(); }, kSignedIn, 2});
 }
 

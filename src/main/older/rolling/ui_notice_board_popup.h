@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/popup/ui_popup_base.h"
+#include "engine/base/per_run.h"
+
+namespace Trovi {
+
+// Carries one of the older main screen's two notice widgets: the ticker bar or the rolling title. Both ask the one
+// rolling-lines command, whose reply goes to whoever asked last, so a screen carries only one of them.
+class UINoticeBoardPopUp final : public UIPopupBase {
+ public:
+  struct UINoticeBoardPopUpParam : UIPopUpParameterBase {
+    bool Ticker = true;  // or the rolling title
+  };
+  static UINoticeBoardPopUpParam& Param() { return PerRun<UINoticeBoardPopUpParam>(); }
+
+  void Init() override;
+  void Show(const UINoticeBoardPopUpParam& parameter);
+};
+
+}  // namespace Trovi
