@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -73,13 +74,19 @@ class Home : public AppTest {
   const std::string lastLatestVideo = "비 오는 날엔 쌀국수 #맛집";
 };
 
-TEST_F(Home, ALoginLeadsThroughTheFirstVisitTipsToTheHomePage) {
+TEST_F(Home, ALoginLeadsThroughTheFirstAdvertAndTheFirstVisitTipsToTheHomePage) {
   Scenes::Load("SplashScene_new");
   app->Tap("이미 계정이 있어요");
   app->Type("input_id", "walker@trovi.example");
   app->Type("input_pw", "trovi1234!");
   app->Tap("btn_login");
+  app->WaitFor("AdvertSheet");
+  app->Shot("home-first-advert");
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("UIInterstitialADPopUp");
   app->WaitFor("TipNext_Btn");
+  app->WaitUntil([] { return !SceneController::GetInstance()->IsSwitching(); });
+  app->Wait(1);
   app->Shot("home-first-visit");
   for (int tip = 0; tip < 10 && app->Sees("TipNext_Btn"); ++tip) {
     app->Tap("TipNext_Btn");
@@ -91,6 +98,13 @@ TEST_F(Home, ALoginLeadsThroughTheFirstVisitTipsToTheHomePage) {
   EXPECT_EQ(Digits(), "__12500");
   EXPECT_EQ(app->TextOf("BannerCount_Text"), "1/5");
   EXPECT_FALSE(app->Find("BestVideo_List")->GetComponent<RecyclingList>()->VisibleCells<Component>().empty());
+
+  // A return to the main scene, as from an AR scene, shows no advert.
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+  app->WaitUntil([] { return !SceneController::GetInstance()->IsSwitching(); });
+  app->WaitFor("Home_Page");
+  app->Wait(1);
+  EXPECT_FALSE(app->Sees("UIInterstitialADPopUp"));
 }
 
 TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {

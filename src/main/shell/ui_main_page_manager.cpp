@@ -17,6 +17,7 @@
 #include "main/shell/ui_toggle_text_color_change.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "startup/announcements/ui_announcements_popup.h"
 #include "wallet/vip/vip_check_manager.h"
 
@@ -88,7 +89,8 @@ void UIMainPageManager::UpdateReddotState() {
 }
 
 void UIMainPageManager::ShowFirstAdvert() {
-  // TODO(UIInterstitialADPopUp): show it with FIRST_TYPE and ExitApplication false
+  ShowPopup<UIInterstitialADPopUp>(
+      {.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::FIRST_TYPE, .ExitApplication = false});
 }
 
 void UIMainPageManager::ChangeToggle(PAGE_TYPE pageType) {
