@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "platform/files.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/profile/ui_my_profile_popup.h"
@@ -19,7 +20,11 @@ constexpr char kReadyId[] = "walker@trovi.example";
 
 class Settings : public AppTest {
  protected:
-  void Launch() { Scenes::Load("SplashScene_new"); }
+  // The run's first advert counts as seen, as it does for StartAtHome.
+  void Launch() {
+    UIMainPageManager::FirstLoad() = false;
+    Scenes::Load("SplashScene_new");
+  }
   void WaitForScene(std::string_view name) {
     app->WaitUntil([name] { return Scenes::CurrentName() == name; });
   }
