@@ -9,7 +9,6 @@
 #include "platform/ciphers.h"
 #include "platform/configuration.h"
 #include "platform/http.h"
-#include "platform/permissions.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -64,16 +63,8 @@ class IntervalPush final : public PolledPush {
     _topic = topic;
     Complete(std::move(done));
   }
-  void RequestPermission(TaskDone done) override {
-    Use<Permissions>().Request(Permissions::kNotifications, {this, [done](Permissions::Answer answer) {
-                                                               PushTask task;
-                                                               if (answer != Permissions::Answer::Granted) {
-                                                                 task = {.outcome = PushTask::Outcome::Failed,
-                                                                         .errors = {{.text = "notifications refused"}}};
-                                                               }
-                                                               done(task);
-                                                             }});
-  }
+  // A desktop shows its notifications without asking.
+  void RequestPermission(TaskDone done) override { Complete(std::move(done)); }
 
   void Poll() override {
     if (_polling) return;

@@ -88,10 +88,8 @@ class ProfileBridge final : public AndroidBridge, public Tracked {
                                 }});
   }
 
-  // A phone shows nothing where notifications are refused.
   void ShowToast(const std::string& title, const std::string& message) {
     WriteToOutbox("notification", Json::Object({{"title", title}, {"message", message}}));
-    if (!Use<Permissions>().IsGranted(Permissions::kNotifications)) return;
     if (_toast) _toast->Destroy();
     _toast = SceneObject::Instantiate("ui/phone/HeadUpToast");
     if (!_toast) return;

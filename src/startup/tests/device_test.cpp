@@ -116,18 +116,6 @@ TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
   EXPECT_FALSE(app->Sees("HeadUpToast"));
 }
 
-TEST_F(Push, RefusedNotificationsShowNothing) {
-  phone.permissions->answers[std::string(Permissions::kNotifications)] = Permissions::Answer::Denied;
-  StartManager();
-  app->Wait(1);
-  EXPECT_TRUE(app->Logged("RequestPermissionAsync encounted an error."));
-  server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {}})");
-  phone.push->Poll();
-  app->WaitForIdle();
-  EXPECT_TRUE(app->Logged("title: 보스 출현!"));
-  EXPECT_FALSE(app->Sees("HeadUpToast"));
-}
-
 // The sandbox blocks "example.fake.location"; names are compared exactly.
 TEST_F(AppTest, AppsThatFakeTheLocationAreReportedOrEndTheApp) {
   struct Case {
