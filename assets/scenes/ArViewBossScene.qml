@@ -15,4 +15,5 @@ Group {
     ARCameraRig {}
     Group { objectName: "ARViewGameManager"; script: "ARViewBossGameManager" }
     UIARView {}
+    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
 }

@@ -15,4 +15,5 @@ Group {
     ARCameraRig {}
     Group { objectName: "ARViewGameManager"; script: "ARViewNormalGameManager" }
     UIARView {}
+    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
 }

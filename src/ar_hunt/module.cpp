@@ -20,6 +20,7 @@
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "ar_hunt/timeline/ani_event_process.h"
+#include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/street_panorama.h"
 #include "ar_hunt/view/ui_ar_view.h"
@@ -35,6 +36,8 @@ void RegisterArHuntModule() {
   RegisterComponents<UIMileagePopUp>();
   RegisterComponents<EffectManager, ParticlePullSystem, EdgeFlashEffect, AniEvent, AniEventProcess>();
   Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
+  PlayTutorialManager::RegisterTutorial<PlayTutorialManager::MonsterHuntingTutorial>(TUTORIAL_SCENE::MonsterHunting);
+  PlayTutorialManager::RegisterTutorial<PlayTutorialManager::BossHuntingTutorial>(TUTORIAL_SCENE::BossHunting);
   AddHuntGallery();
   AddHuntViewGallery();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
+#include "main/tutorial/play_tutorial_manager.h"
 #include "map/popup/ui_map_popup.h"
 #include "platform/motion.h"
 #include "support/app/app_test.h"
@@ -108,6 +109,49 @@ TEST_F(HuntScreen, MileageChargedPastAThresholdFightsItsDailyMonsterWithoutABatt
   app->WaitFor("UIMileagePopUp");
   EXPECT_TRUE(Util::GetChildObject(app->Find("LV_2"), "Complete_Img")->ActiveInHierarchy());
   app->Shot("mileage-complete");
+}
+
+TEST_F(HuntScreen, TheFirstHuntIsGuidedStepByStepAndReportedComplete) {
+  server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}})");
+  StartAtHome();
+  const int batteries = server.Member()["batteries"].AsInt();
+  // What a first hunter's tap on any monster pin does.
+  PlayTutorialManager::Instance()->RequestTutorialMonster();
+  WaitForTheSearch();
+  const Ref<PlayTutorialManager> tutorial = PlayTutorialManager::Instance();
+  const auto shown = [&](int step) { return tutorial->Step(step) && tutorial->Step(step)->ActiveInHierarchy(); };
+  const auto next = [&](int step) { app->Tap(Util::GetChildObject(tutorial->Step(step), "Next_Btn")); };
+  app->WaitUntil([&] { return shown(1); });
+  // No way out but the tutorial's own.
+  EXPECT_FALSE(app->Sees("GameBack_Button"));
+  app->Shot("tutorial-step-1");
+  next(1);
+  app->WaitUntil([&] { return shown(2) || shown(3); });
+  TurnAndTap();
+  app->WaitUntil([&] { return shown(4); }, 10);
+  app->Shot("tutorial-step-4");
+  next(4);
+  app->WaitUntil([&] { return shown(5); });
+  next(5);
+  // Each marker stops at its perfect line until the player is ready.
+  int guided = 0;
+  app->WaitUntil(
+      [&] {
+        if (game->CurStateType != STATE::Battle) return true;
+        if (shown(6)) {
+          if (guided++ == 0) app->Shot("tutorial-step-6");
+          next(6);
+        }
+        return false;
+      },
+      90);
+  EXPECT_GT(guided, 0);
+  EXPECT_TRUE(game->IsMissionSuccess);
+  app->WaitFor("SuccessExit_Btn", 20);
+  app->Tap("SuccessExit_Btn");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries);
+  EXPECT_EQ(server.Member()["tutorial_status"]["monster_hunting"].AsInt(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "api/account.h"
+#include "api/hunt.h"
+#include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
@@ -14,7 +16,9 @@
 #include "main/tutorial/tutorial_hole.h"
 #include "main/tutorial/tutorial_panel_base.h"
 #include "net/command/web_net_manager.h"
+#include "net/tables/data_table_manager.h"
 #include "net/tables/lookups.h"
+#include "records/tables/battle_tables.h"
 
 namespace Trovi {
 namespace {
@@ -206,7 +210,26 @@ void PlayTutorialManager::RequestSetTutorialStatus(uint8_t tutorialType, const s
   api.Request();
 }
 
-void PlayTutorialManager::RequestTutorialMonster() { NotBuilt("MonsterHuntingTutorial"); }
+void PlayTutorialManager::RequestTutorialMonster() {
+  auto& api = GetApi<API::StartMonsterHunt>();
+  api.RequestData().index = 1;
+  api.RequestData().user_lat = "1";
+  api.RequestData().user_lng = "1";
+  api.RequestData().tutorial_flag = 1;
+  api.CompleteMsg = {this, &PlayTutorialManager::CompleteGetTutorialMonster};
+  api.Request();
+}
+
+void PlayTutorialManager::CompleteGetTutorialMonster(const API::StartMonsterHuntResponse& reply) {
+  StartRoutine(WaitBalancingData(reply));
+}
+
+// The tutorial monster is always a normal one with balancing data; no battery is spent on it.
+Routine PlayTutorialManager::WaitBalancingData(API::StartMonsterHuntResponse reply) {
+  PlayerInfo::GetInstnace()->SetCurMileage(reply.mb_mileage);
+  while (!Row<MonsterBalancingDataTable>(reply.serialno)) co_await Seconds(0.1);
+  EnterTutorialHunt(reply);
+}
 
 // ---- First visits
 

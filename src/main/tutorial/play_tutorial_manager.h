@@ -17,6 +17,10 @@ class RectTransform;
 
 namespace Trovi {
 
+namespace API {
+struct StartMonsterHuntResponse;
+}
+
 // Runs a scene's guided tutorial, and shows the first-visit overlays. docs/tutorials.md says how to add either.
 class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
  public:
@@ -75,7 +79,9 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   void SetTimeScale(double scale);
   // `tutorialType` is the TUTORIAL_SCENE value plus 1. The local status is the caller's to set.
   void RequestSetTutorialStatus(uint8_t tutorialType, const std::string& status);
+  // The scripted first hunt: asks for the tutorial monster, then enters its hunt once its balancing row is there.
   void RequestTutorialMonster();
+  void CompleteGetTutorialMonster(const API::StartMonsterHuntResponse& reply);
 
   // Starts whichever tutorials are due in this scene.
   void InitializeTutorialCanvas();
@@ -96,6 +102,7 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   void BringToFront(Ref<SceneObject> step);
   Routine WaitUntilSettled(Ref<RectTransform> content, bool vertical);
   Routine PlaceWhenSettled(Ref<SceneObject> target, int step);
+  Routine WaitBalancingData(API::StartMonsterHuntResponse reply);
 
   std::map<TUTORIAL_SCENE, std::unique_ptr<TutorialPanelBase>> TutorialClassDic;
   std::map<int, Ref<SceneObject>> _steps;

@@ -12,6 +12,15 @@ Camera3D {
         objectName: "CatchImgObj"
         z: -4
         Sprite3D { objectName: "CatchSprite"; pixelsPerUnit: 150; sortingOrder: 5 }
+        // The first hunt's frame, around the aim.
+        Sprite3D {
+            objectName: "TutorialGuideBox"
+            source: "art/particles/ring"
+            width: 2.2
+            color: "#FFB020"
+            sortingOrder: 4
+            visible: false
+        }
     }
     Group3D {
         objectName: "NavigationArrow"
