@@ -15,5 +15,5 @@ Group {
     ARCameraRig {}
     Group { objectName: "ARViewGameManager"; script: "ARViewBossGameManager" }
     UIARView {}
-    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
+    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager"; property bool firstVisits: false }
 }

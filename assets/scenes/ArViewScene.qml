@@ -15,5 +15,5 @@ Group {
     ARCameraRig {}
     Group { objectName: "ARViewGameManager"; script: "ARViewNormalGameManager" }
     UIARView {}
-    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
+    Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager"; property bool firstVisits: false }
 }

@@ -220,6 +220,8 @@ TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
   server.Refuse("AI814", "error", "잠시 후 다시 시도해 주세요.");
   StartBossEvent();
   ASSERT_TRUE(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial));
+  // The guide's first step covers the screen until it is read.
+  app->Tap("알겠어요");
   const Ref<SceneObject> back = Util::GetChildObject(game->Screen()->Object(), "btn_back");
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->ActiveSelf());

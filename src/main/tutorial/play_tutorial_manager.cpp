@@ -238,6 +238,8 @@ void PlayTutorialManager::InitMainTutorial() {
     if (type.value == MAIN_TUTORIAL_TYPE::Max) continue;
     _overlayShown[type.value] = GlobalConfig::GetInstance()->GetTutorialProgress(type.value);
   }
+  // A scene that guides a game only, such as a hunt, says so: the home page's overlay does not belong there.
+  if (!Object()->Get("firstVisits").AsBool(true)) return;
   InstantiateTutorial(MAIN_TUTORIAL_TYPE::Home);
 }
 
