@@ -17,6 +17,7 @@
 #include "startup/device/ui_push_noti.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/login/ui_login_popup.h"
+#include "startup/older/registration.h"
 #include "startup/password_reset/ui_password_find_popup.h"
 #include "startup/settings/registration.h"
 #include "startup/sign_up/ui_sign_up_popup.h"
@@ -95,6 +96,7 @@ void RegisterStartupModule() {
   Provide<API::AccountPopups>(std::make_shared<StartupPopups>());
   AddGalleryEntries();
   RegisterAccountScreens();
+  RegisterOlderStartup();
 }
 
 }  // namespace Trovi

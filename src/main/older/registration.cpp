@@ -4,12 +4,15 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/toggle.h"
+#include "main/older/events/event_manager.h"
 #include "main/older/hearts/ui_heart_system.h"
 #include "main/older/hearts/ui_main_heart_gauge_popup.h"
 #include "main/older/hearts/ui_main_heart_obj.h"
 #include "main/older/news/ui_news_popup.h"
 #include "main/older/panels/ui_main_popup_ctl.h"
 #include "main/older/panels/ui_main_popups.h"
+#include "main/older/points/ui_histroy_leaflet_point_popup.h"
+#include "main/older/quiz/tutorial_qui.h"
 #include "main/older/rolling/ui_alpha_fade_in.h"
 #include "main/older/rolling/ui_main_rolling_msg.h"
 #include "main/older/rolling/ui_notice_board_popup.h"
@@ -30,6 +33,12 @@ void OpenPanel(UIMainPopupCTL::POPUP_GENRE genre) {
   SceneObject::Instantiate("ui/prefab/older/UIMainPopupCTL")->GetComponent<UIMainPopupCTL>()->LaunchPanel(genre);
 }
 
+// As the main menu's first showing would.
+void ShowEventImage() {
+  const auto panel = SceneObject::Instantiate("ui/prefab/older/UIEventImagePanel")->GetComponent<EventManager>();
+  panel->OnShowMainMenuHandler(CustomEvent("showMainMenu"));
+}
+
 }  // namespace
 
 void RegisterOlderMain() {
@@ -37,6 +46,9 @@ void RegisterOlderMain() {
   RegisterComponents<UINoticeController, UIAlphaFadeIn, UIMainRollingMsg, UINoticeBoardPopUp>();
   RegisterComponents<UIMainPopupCTL, UIMainPopupSnd, UIMainPopupAdver, UIMainPopupSpreadSample, UIMainPopupShared,
                      UIMainPopupAddFriend>();
+  RegisterComponents<UIHistroyLeafletPointPopUp, UIHistroyLeafletPointCell, EventManager>();
+  RegisterComponents<TutorialQUI, TutorialWelcomePanel, TutorialQuestionPanel, TutorialAnswerPanel, TutorialResultPanel,
+                     TutorialDescListItem>();
 
   constexpr auto kSignedIn = GalleryEntry::Stage::SignedIn;
   AddToGallery({"main/older_news", [] { ShowPopup<UINewsPopUp>(); }, GalleryEntry::Stage::Home, 2});
@@ -47,6 +59,9 @@ void RegisterOlderMain() {
   AddToGallery({"main/older_sound_panel", [] { OpenPanel(SETTING); }, kSignedIn});
   AddToGallery({"main/older_advert_panel", [] { OpenPanel(ADVER); }, kSignedIn, 1.5});
   AddToGallery({"main/older_spread_sample_panel", [] { OpenPanel(SPREAD_SAMPLE); }, kSignedIn});
+  AddToGallery({"main/older_point_history", [] { ShowPopup<UIHistroyLeafletPointPopUp>(); }, kSignedIn, 1.5});
+  AddToGallery({"main/older_event_image", &ShowEventImage, kSignedIn, 2});
+  AddToGallery({"main/older_quiz_tutorial", [] { TutorialQUI::GetInstance()->LaunchPanel(true); }, kSignedIn, 1.5});
   AddToGallery({"main/older_hearts", [] { ShowPopup<UIMainHeartGaugePopUp>(); }, kSignedIn, 2});
 }
 

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "core/config/global_config.h"
+#include "main/older/events/event_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class EventImageTest : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    panel = SceneObject::Instantiate("ui/prefab/older/UIEventImagePanel")->GetComponent<EventManager>();
+    app->Skip(0.1);
+  }
+  // As the player saw the sandbox's event `hoursAgo` hours ago, in an earlier run.
+  void SeenBefore(double hoursAgo, bool dontLook) {
+    const auto config = GlobalConfig::GetInstance();
+    config->SetEncryptPrefs(EventManager::s_eventPopupIDKey, config->s_eventPopupID);
+    const auto ticks =
+        static_cast<int64_t>((DateTime::Now().AddHours(-hoursAgo) - DateTime()).TotalMilliseconds()) * 10'000;
+    config->SetEncryptPrefs(EventManager::s_lastViewDateKey, std::to_string(ticks));
+    config->SetEncryptPrefs(EventManager::s_dontLookTodayrkey, dontLook ? 1 : 0);
+  }
+  bool Check() {
+    const bool due = panel->IsVisibleEventPopup();
+    if (due) panel->LaunchPanel(true);
+    app->WaitForIdle();
+    app->Skip(0.6);
+    return due;
+  }
+  bool Shown() const { return panel->Child("obj_panel")->ActiveSelf(); }
+
+  Ref<EventManager> panel;
+};
+
+TEST_F(EventImageTest, ANewEventShowsAndIsRememberedOnceItsMotionEnds) {
+  ASSERT_FALSE(GlobalConfig::GetInstance()->s_eventPopupID.empty());
+  GlobalConfig::GetInstance()->SetEncryptPrefs(EventManager::s_dontLookTodayrkey, 1);
+  EXPECT_TRUE(Check());
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_eventPopupIDKey, "-1"), "boss-week");
+  EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 9), 0);
+  app->Tap("닫기");
+  app->Skip(0.5);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(EventImageTest, ASeenEventShowsOncePerRunWithinTheDayUnlessThePlayerSaidNo) {
+  SeenBefore(10, false);
+  EXPECT_TRUE(Check());
+  EXPECT_FALSE(Check());
+  EventManager::FirstViewAfterAppPlay() = false;
+  SeenBefore(10, true);
+  EXPECT_FALSE(Check());
+  SeenBefore(30, true);
+  EXPECT_TRUE(Check());
+  SeenBefore(30, false);
+  EXPECT_TRUE(Check());  // past a day, even after a showing in this run
+}
+
+TEST_F(EventImageTest, TheTogglesChoiceIsStored) {
+  Check();
+  app->Tap("오늘 하루 보지 않기");
+  EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 0), 1);
+}
+
+TEST_F(EventImageTest, AFailedPictureLeavesThePanelHiddenAndTheEventNew) {
+  server.Fault("/pictures/", "status", 8);
+  EXPECT_TRUE(Check());
+  app->Skip(2);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(panel->IsNewEventPopup());
+  EXPECT_TRUE(EventManager::FirstViewAfterAppPlay());
+}
+
+}  // namespace
+}  // namespace Trovi

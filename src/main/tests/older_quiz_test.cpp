@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "core/config/global_config.h"
+#include "core/overlay/message_box.h"
+#include "main/older/quiz/tutorial_qui.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class QuizTutorialTest : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    TutorialQUI::ResetCompleteTutorialData();
+  }
+  Ref<TutorialQUI> Launch() {
+    const auto quiz = TutorialQUI::GetInstance();
+    quiz->LaunchPanel(true);
+    app->Wait(1.5);
+    return quiz;
+  }
+  void Answer(const char* text) {
+    app->Tap(text);
+    app->Wait(0.2);
+  }
+};
+
+TEST_F(QuizTutorialTest, AWrongAnswerIsRetriedAndTheLastRightOneClaimsTheRewardOnce) {
+  const auto quiz = Launch();
+  app->Tap("퀴즈 풀기");
+  app->Wait(1.2);
+  Answer("앱을 지우기");
+  EXPECT_TRUE(app->Sees("아쉬워요"));
+  app->Tap("확인");
+  app->Wait(0.3);
+  EXPECT_EQ(quiz->QuestionCursor(), 0);
+  Answer("동네를 걸으며 몬스터 잡기");
+  app->Tap("확인");
+  app->Wait(1.2);
+  Answer("배터리");
+  app->Tap("확인");
+  app->Wait(1.2);
+  Answer("쿠폰 사기");
+  EXPECT_TRUE(app->Sees("정답이에요!"));
+  EXPECT_FALSE(app->Find("CorrectPanel")->Child("btn_ok")->ActiveSelf());
+  app->Wait(1.6);
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("퀴즈 완료!"));
+  EXPECT_EQ(server.Count("AI112"), 1);
+  EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
+}
+
+TEST_F(QuizTutorialTest, AnOverlapAnswerCountsAsDoneAndAnotherFailureDoesNot) {
+  for (const auto& [result, done] : {std::pair{"overlap", true}, {"error", false}}) {
+    TutorialQUI::ResetCompleteTutorialData();
+    server.Refuse("AI112", result, "이미 받았어요");
+    const auto quiz = Launch();
+    app->Tap("퀴즈 풀기");
+    for (const char* answer : {"동네를 걸으며 몬스터 잡기", "배터리"}) {
+      app->Wait(1.2);
+      Answer(answer);
+      app->Tap("확인");
+    }
+    app->Wait(1.2);
+    Answer("쿠폰 사기");
+    app->Wait(1.6);
+    app->WaitForIdle();
+    EXPECT_EQ(TutorialQUI::IsCompleteTutorial(), done) << result;
+    if (QuarnoMessageBox_new::IsLaunchMessagebox()) app->Back();
+    quiz->Object()->Destroy();
+    app->Wait(0.6);
+  }
+}
+
+TEST_F(QuizTutorialTest, AfterCompletionItShowsNothing) {
+  GlobalConfig::GetInstance()->SetEncryptPrefs(TutorialQUI::S_SAVE_COMPLETE_TUTORIAL_KEY, 1);
+  TutorialQUI::GetInstance()->LaunchPanel(true);
+  app->Wait(0.2);
+  EXPECT_FALSE(app->Sees("WelcomePanel"));
+}
+
+TEST_F(QuizTutorialTest, TheBackKeyAsksAndNoKeepsTheQuiz) {
+  Launch();
+  app->Back();
+  app->Wait(0.6);
+  EXPECT_TRUE(app->SeesText("튜토리얼을 빠져나가시겠습니까?"));
+  app->Tap("아니오");
+  app->Wait(0.6);
+  EXPECT_TRUE(app->Sees("WelcomePanel"));
+  app->Back();
+  app->Wait(0.6);
+  EXPECT_TRUE(app->SeesText("튜토리얼을 빠져나가시겠습니까?"));
+}
+
+TEST_F(QuizTutorialTest, SkippingStoresTheFlag) {
+  Launch();
+  app->Tap("건너뛰기");
+  EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
+}
+
+TEST(QuizPagesTest, RowsNameTheirPicturesFromOne) {
+  EXPECT_EQ(TutorialDescListItem::PicturePath(0), "ui/atlas/UITutorialPopUp/ep1");
+  EXPECT_EQ(TutorialDescListItem::PicturePath(3), "ui/atlas/UITutorialPopUp/ep4");
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,105 @@
+#include "startup/older/download_obb.h"
+
+#include "api/system.h"
+#include "core/scene/scene_controller.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "net/command/web_net_manager.h"
+#include "platform/files.h"
+#include "startup/older/expansion_files.h"
+
+namespace Trovi {
+
+namespace {
+
+constexpr char kPackage[] = "com.trovi.app";
+constexpr int kExpansionVersion = 1;
+
+// The phone's shared storage is the app's data folder here, and there is no store to fetch from.
+ExpansionFiles& Files() {
+  if (!TryUse<ExpansionFiles>())
+    Provide<ExpansionFiles>(
+        std::make_shared<FolderExpansionFiles>(Use<DataFolders>().persistent, kPackage, kExpansionVersion));
+  return Use<ExpansionFiles>();
+}
+
+}  // namespace
+
+void DownloadObb::Awake() {
+  _files = &Files();
+  Child<Button>("PatchButton")->OnClick.Add(this, &DownloadObb::OnClickPatch);
+  ProgressMessage = Child<Text>("ProgressMessage");
+  MainPath = Child<Text>("MainPath");
+  PatchPath = Child<Text>("PatchPath");
+}
+
+// This phone is never an iPhone, which would go straight on to the main scene.
+void DownloadObb::Start() {}
+
+std::string DownloadObb::Shown(const std::string& label, const std::optional<std::string>& path) const {
+  if (!path) return label + " NOT AVAILABLE";
+  return label + path->substr(std::min(path->size(), expPath->size()));
+}
+
+void DownloadObb::Update() {
+  if (!_files || !_files->RunningOnAndroid()) return;
+  expPath = _files->GetExpansionFilePath();
+  if (!expPath) return ProgressMessage->SetPlainText("External storage is not available!");
+  const auto mainPath = _files->GetMainOBBPath(*expPath);
+  const auto patchPath = _files->GetPatchOBBPath(*expPath);
+  if (alreadyLogged) return;
+  alreadyLogged = true;
+  MainPath->SetPlainText(Shown("Main = ...", mainPath));
+  PatchPath->SetPlainText(Shown("Patch = ...", patchPath));
+  ProgressMessage->SetPlainText(mainPath ? "추가 파일을 확인했어요" : "추가 파일을 기다리는 중이에요");
+  StartWaiting();
+}
+
+void DownloadObb::StartWaiting() {
+  _waiting.Stop();
+  _waiting = StartRoutine(LoadingObb());
+}
+
+// Without end: the player can press the fetch button meanwhile.
+Routine DownloadObb::LoadingObb() {
+  if (!_files->RunningOnAndroid()) co_return LoadingNextScene();
+  do {
+    co_await Seconds(kCheckSeconds);
+  } while (!_files->GetMainOBBPath(*expPath));
+  ProgressMessage->SetPlainText("추가 파일을 확인했어요");
+  LoadingNextScene();
+}
+
+void DownloadObb::OnClickPatch() {
+  if (!_files) return;
+  _files->FetchOBB();
+  if (expPath) StartWaiting();
+}
+
+void DownloadObb::LoadingNextScene() {
+  if (const auto splash = GetComponent<SplashCTL>()) splash->Loading();
+}
+
+void SplashCTL::Awake() { img_loading = Child<RawImage>("img_loading"); }
+
+void SplashCTL::Loading() { StartRoutine(LoadLoadingImg()); }
+
+// The wait is part of the routine, so that the screen going away ends it.
+Routine SplashCTL::LoadLoadingImg() {
+  co_await Seconds(f_apearSplashTime);
+  const TexturePtr texture = Resources::LoadTexture(kLoadingImage);
+  co_await NextFrame();
+  ChkAppVersionUpdate();
+  img_loading->SetTexture(texture);
+  img_loading->SetColor(Color::White());
+  _shown = true;
+}
+
+// Its reply keeps the server's addresses and, for an older app, sends the player to the store.
+void SplashCTL::ChkAppVersionUpdate() { GetApi<API::GetAppVersion>().Request(); }
+
+void SplashCTL::StartLoadMainScene() { SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene); }
+
+}  // namespace Trovi

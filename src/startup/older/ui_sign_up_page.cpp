@@ -1,0 +1,203 @@
+#include "startup/older/ui_sign_up_page.h"
+
+#include "core/config/global_config.h"
+#include "core/overlay/message_box.h"
+#include "core/overlay/progress_loading.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/sound/sound_center.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
+#include "net/data_module/data_module.h"
+#include "startup/login/login_cache_data.h"
+#include "startup/password_reset/ui_password_find_popup.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kLoginPanel[] = "ui/prefab/older/UISignUpLoginPanel";
+constexpr char kTitle[] = "ui/prefab/older/UIMainTitle";
+constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
+constexpr float kSlideWidth = 720;
+
+struct LoginToken {
+  std::string value;
+};
+std::string& Token() { return PerRun<LoginToken>().value; }
+
+void PlayClick() { SoundCenter::GetInstance()->PlaySound(kClickSound); }
+
+}  // namespace
+
+void UIMainTitle::LaunchTitle() {
+  Object()->SetActive(true);
+  SetAniState(1);
+  _intro.Stop();
+  _intro = Tween::Run(this, kIntroSeconds, {this, [](float) {}}).OnComplete({this, [this] {
+                                                                               SetAniState(0);
+                                                                               CompleteIntroAni();
+                                                                             }});
+}
+
+void UIMainTitle::Reset() {
+  _intro.Stop();
+  SetAniState(0);
+  Object()->SetActive(false);
+}
+
+void UIMainTitle::SetAniState(int state) {
+  _aniState = state;
+  Object()->Set("aniState", state);
+}
+
+void UIMainTitle::SetState(int state) {
+  _state = state;
+  Object()->Set("state", state);
+}
+
+Ref<UISignUpPage> UISignUpPage::Existing() { return PerRun<Ref<UISignUpPage>>(); }
+
+Ref<UISignUpPage> UISignUpPage::GetInstance() {
+  Ref<UISignUpPage>& slot = PerRun<Ref<UISignUpPage>>();
+  if (slot) return slot;
+  const auto page = SceneObject::Instantiate(kTemplate);
+  page->SetName(kObjectName);
+  page->KeepAcrossScenes();
+  slot = page->GetComponent<UISignUpPage>();
+  return slot;
+}
+
+void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
+  Log::Info(Format("UISignUpPage>LaunchPanel {0}", static_cast<int>(signUpType)));
+  Object()->SetActive(true);
+  if (tran_moveTarget) {
+    Tween::StopAll(tran_moveTarget.Get());
+    Tween::MoveLocal(tran_moveTarget, {-kSlideWidth, tran_moveTarget->LocalPosition().y, 0}, 0.3)
+        .SetEase(Ease::OutBack);
+    tran_moveTarget = nullptr;
+  }
+  if (uiMainTitle) uiMainTitle->SetState(0);
+  currentSignupType = signUpType;
+  if (!uiMainTitle) uiMainTitle = SceneObject::Instantiate(kTitle, Object())->GetComponent<UIMainTitle>();
+  switch (signUpType) {
+    case SIGNUP_TYPE::LOGIN:
+      MakeLoginPanel();
+      tran_moveTarget = obj_loginPanel;
+      uiMainTitle->Object()->SetLocalScale(1);
+      uiMainTitle->Object()->SetLocalPosition({0, 386, 0});
+      input_loginId->SetText(LoginCacheData::StoredId());
+      input_loginPw->SetText("");
+      uiMainTitle->LaunchTitle();
+      break;
+    case SIGNUP_TYPE::SIGNUP:
+      // The seven-page wizard of this generation is not part of the app yet.
+      NotBuilt("older sign-up");
+      break;
+    default:
+      ShowMessageBox("UISignupPage>LaunchPanel exception tran_moveTarget is null ! ");
+      break;
+  }
+  SetLoginButtons(signUpType == SIGNUP_TYPE::LOGIN);
+  uiMainTitle->Object()->SetAsLastSibling();
+  if (tran_moveTarget) SlideIn(tran_moveTarget);
+}
+
+void UISignUpPage::SlideIn(Ref<SceneObject> panel) {
+  panel->SetLocalPosition({kSlideWidth, 0, 0});
+  panel->SetActive(true);
+  Tween::MoveLocal(panel, {0, 0, 0}, 0.45).SetEase(Ease::OutBack).OnComplete({this, [this] {
+                                                                                if (uiMainTitle)
+                                                                                  uiMainTitle->SetState(1);
+                                                                              }});
+}
+
+void UISignUpPage::MakeLoginPanel() {
+  if (obj_loginPanel) return;
+  obj_loginPanel = SceneObject::Instantiate(kLoginPanel, Object());
+  input_loginId = obj_loginPanel->Child<InputField>("input_id");
+  input_loginPw = obj_loginPanel->Child<InputField>("input_pw");
+  btn_login = obj_loginPanel->Child<Button>("btn_login");
+  btn_loginSignup = obj_loginPanel->Child<Button>("btn_signUp");
+  toggle_autoLogin = obj_loginPanel->Child<Toggle>("chk_autoLogin");
+  After(0.5, {this, [this] { toggle_autoLogin->SetIsOn(GlobalConfig::GetInstance()->GetAutoLoginOption()); }});
+  btn_loginSignup->OnClick.Add(this, [this] {
+    PlayClick();
+    LaunchPanel(SIGNUP_TYPE::SIGNUP);
+  });
+  btn_login->OnClick.Add(this, [this] {
+    ApplyLoginFromBtn();
+    PlayClick();
+  });
+  obj_loginPanel->Child<Button>("PasswordFind_Img")->OnClick.Add(this, [] {
+    ShowPopup<UIPasswordFindPopUp>();
+    PlayClick();
+  });
+  obj_loginPanel->Child<Button>("btn_close")->OnClick.Add(this, [this] { LaunchPanel(SIGNUP_TYPE::SIGNUP); });
+  toggle_autoLogin->OnValueChanged.Add(this, [](bool on) { GlobalConfig::GetInstance()->SetAutoLoginOption(on); });
+  uiMainTitle->CompleteIntroAni.Add(this, &UISignUpPage::OnCompleteTitleAnimation);
+}
+
+void UISignUpPage::OnCompleteTitleAnimation() {
+  if (obj_loginPanel) uiMainTitle->SetState(2);
+}
+
+void UISignUpPage::SetLoginButtons(bool interactable) {
+  if (!obj_loginPanel) return;
+  btn_login->SetInteractable(interactable);
+  btn_loginSignup->SetInteractable(interactable);
+}
+
+void UISignUpPage::ApplyLoginFromBtn() {
+  const std::string id = input_loginId->Text();
+  const std::string password = input_loginPw->Text();
+  if (id.empty()) return ShowMessageBox("아이디를 입력하여 주세요 !");
+  if (password.empty()) return ShowMessageBox("비밀번호를 입력하여 주세요 !");
+  SetLoginButtons(false);
+  ApplyLogin(id, password, false, {this, &UISignUpPage::LoginFromBtnDone});
+}
+
+void UISignUpPage::LoginFromBtnDone(bool done, const std::string&) {
+  if (!done) return SetLoginButtons(true);
+  Object()->SetActive(false);
+  DispatchEvent(LoginEvent(S_AFTER_LOGIN_EVENT, false));
+}
+
+// The form escapes each value once, so the id and the password go as typed; "&" and "%" arrive intact.
+void UISignUpPage::ApplyLogin(const std::string& s_id, const std::string& s_pw, bool b_fromAutoLogin,
+                              LoginDone cb_func) {
+  ProgressLoading::GetInstance()->ShowProgress("*********************** Chk Auto login !", false, false);
+  Form form{{"return_type", "json"}, {"id", s_id}, {"passwd", s_pw}};
+  const auto answered = [s_id, b_fromAutoLogin, cb_func](bool success, const Json& answer, const std::string&) {
+    if (success) WriteLoginInfo(answer, s_id, b_fromAutoLogin);
+    cb_func(success, "");
+    ProgressLoading::GetInstance()->HideProgress();
+  };
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::LOGIN, std::move(form),
+                                          DataModule::LoadCallback::Unowned(answered), {.showLabel = true});
+}
+
+void UISignUpPage::ChkAutoLogin(LoginDone cb_func) {
+  const auto token = LoginCacheData::StoredToken();
+  if (!IsChkAutoLoginToggle() || !token || token->empty()) return cb_func(false, "");
+  ApplyLogin(LoginCacheData::StoredId(), *token, true, cb_func);
+}
+
+bool UISignUpPage::IsLogined() { return !DataModule::GetInstance()->_s_sessionID().empty(); }
+
+bool UISignUpPage::IsChkAutoLoginToggle() { return GlobalConfig::GetInstance()->GetAutoLoginOption(); }
+
+const std::string& UISignUpPage::LoginToken() { return Token(); }
+
+// The session stays with the request path; the id is stored as typed, so that both logins read it alike.
+void UISignUpPage::WriteLoginInfo(const Json& reply, const std::string& s_emailValue, bool b_autoLogin) {
+  Token() = reply["data"]["passwd_token"].AsString();
+  if (!b_autoLogin) LoginCacheData::WriteLoginId(s_emailValue);
+  LoginCacheData::WriteLoginToken(Token());
+}
+
+}  // namespace Trovi

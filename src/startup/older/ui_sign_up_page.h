@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/custom_event.h"
+#include "core/events/event_dispatcher.h"
+#include "engine/base/json.h"
+#include "engine/scene/tween.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Toggle;
+}  // namespace engine
+
+namespace Trovi {
+
+class UIMainTitle;
+
+// Raised by the video-service page once its login button has logged in.
+struct LoginEvent : CustomEvent {
+  LoginEvent(std::string type, bool autoLogin) : CustomEvent(std::move(type)), b_autoLogin(autoLogin) {}
+  bool b_autoLogin = false;
+};
+
+// The video-sharing screens' own login page, on their request path. It lives for the run once made. It shares the
+// main login's stored id and token: the id is kept as typed, and escaped once, by the form, when it is sent.
+class UISignUpPage final : public EventDispatcher {
+ public:
+  enum class SIGNUP_TYPE { NONE, LOGIN, SIGNUP };
+  using LoginDone = Callback<void(bool b_doneLogin, const std::string& s_errMsg)>;
+
+  static constexpr char S_AFTER_LOGIN_EVENT[] = "afterLoginEvent";
+  static constexpr char S_AFTER_SIGNUP_EVENT[] = "afterSignUpEvent";
+  static constexpr char kObjectName[] = "obj_signUpPage";
+  static constexpr char kTemplate[] = "ui/prefab/older/obj_signUpPage";
+
+  static Ref<UISignUpPage> GetInstance();
+  // Null until something has asked for the page.
+  static Ref<UISignUpPage> Existing();
+
+  void LaunchPanel(SIGNUP_TYPE signUpType);
+
+  // `s_id` and `s_pw` as typed. A failure has been shown in the message box by the time `cb_func` hears of it.
+  static void ApplyLogin(const std::string& s_id, const std::string& s_pw, bool b_fromAutoLogin, LoginDone cb_func);
+  // With the stored id and token, when auto-login is on; else `cb_func` hears false at once.
+  static void ChkAutoLogin(LoginDone cb_func);
+  static bool IsLogined();
+  static void WriteLoginInfo(const Json& reply, const std::string& s_emailValue, bool b_autoLogin);
+  static bool IsChkAutoLoginToggle();
+  static const std::string& LoginToken();
+
+  SIGNUP_TYPE CurrentSignupType() const { return currentSignupType; }
+  Ref<UIMainTitle> Title() const { return uiMainTitle; }
+
+ private:
+  void MakeLoginPanel();
+  void SlideIn(Ref<SceneObject> panel);
+  void SetLoginButtons(bool interactable);
+  void ApplyLoginFromBtn();
+  void LoginFromBtnDone(bool done, const std::string& error);
+  void OnCompleteTitleAnimation();
+
+  Ref<SceneObject> obj_signUpPanel;
+  Ref<SceneObject> obj_loginPanel;
+  Ref<UIMainTitle> uiMainTitle;
+  Ref<InputField> input_loginId;
+  Ref<InputField> input_loginPw;
+  Ref<Button> btn_login;
+  Ref<Button> btn_loginSignup;
+  Ref<Toggle> toggle_autoLogin;
+  Ref<SceneObject> tran_moveTarget;
+  SIGNUP_TYPE currentSignupType = SIGNUP_TYPE::NONE;
+};
+
+// The page's animated title. "AniState" is 1 while its intro plays; the page sets "State" (0 while a panel slides in,
+// 1 once it is in, 2 after the intro).
+class UIMainTitle final : public Component {
+ public:
+  static constexpr double kIntroSeconds = 1.2;
+
+  void LaunchTitle();
+  void Reset();
+  void SetState(int state);
+  int AniState() const { return _aniState; }
+  int State() const { return _state; }
+
+  // The intro's end, as its animation event.
+  Event<> CompleteIntroAni;
+
+ private:
+  void SetAniState(int state);
+
+  int _aniState = 0;
+  int _state = 0;
+  Tween _intro;
+};
+
+}  // namespace Trovi

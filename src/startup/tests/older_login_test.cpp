@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "core/config/global_config.h"
+#include "core/overlay/message_box.h"
+#include "engine/ui/button.h"
+#include "net/data_module/data_module.h"
+#include "startup/login/login_cache_data.h"
+#include "startup/older/ui_sign_up_page.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kId[] = "walk+er@trovi.example";
+constexpr char kPassword[] = "p&ss%1word";
+
+class OlderLoginTest : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadTables());
+    server.SeedMember(R"({"id": "walk+er@trovi.example", "password": "p&ss%1word", "nickname": "걷는이"})");
+  }
+  Ref<UISignUpPage> OpenLogin() {
+    const auto page = UISignUpPage::GetInstance();
+    page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+    app->Skip(1);
+    return page;
+  }
+  void LogInByHand(const std::string& id, const std::string& password) {
+    app->Type("input_id", id);
+    app->Type("input_pw", password);
+    app->Tap("btn_login");
+    app->WaitForIdle();
+  }
+};
+
+// The id goes escaped once and is kept as typed, so that the main login reads the same id back.
+TEST_F(OlderLoginTest, ALoginSendsEachValueEscapedOnceAndKeepsTheIdAsTyped) {
+  const auto page = OpenLogin();
+  EXPECT_FALSE(UISignUpPage::IsLogined());
+  LogInByHand(kId, kPassword);
+  const auto sent = server.LastRequest("AI103");
+  EXPECT_EQ(sent.Value("id"), kId);
+  EXPECT_EQ(sent.Value("passwd"), kPassword);
+  EXPECT_THAT(sent.body, HasSubstr("id=walk%2Ber%40trovi.example"));
+  EXPECT_EQ(LoginCacheData::StoredId(), kId);
+  EXPECT_FALSE(UISignUpPage::LoginToken().empty());
+  EXPECT_EQ(LoginCacheData::StoredToken(), UISignUpPage::LoginToken());
+  EXPECT_TRUE(UISignUpPage::IsLogined());
+  EXPECT_FALSE(page->Object()->ActiveSelf());
+
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  app->Skip(1);
+  EXPECT_TRUE(app->Sees(kId));
+}
+
+TEST_F(OlderLoginTest, EmptyFieldsAreToldAndSendNothing) {
+  OpenLogin();
+  app->Tap("btn_login");
+  EXPECT_TRUE(app->SeesText("아이디를 입력하여 주세요 !"));
+  app->Tap("OK");
+  app->Skip(1);
+  app->Type("input_id", kId);
+  app->Tap("btn_login");
+  EXPECT_TRUE(app->SeesText("비밀번호를 입력하여 주세요 !"));
+  EXPECT_EQ(server.Count("AI103"), 0);
+}
+
+TEST_F(OlderLoginTest, ARefusedLoginLeavesThePageAndItsButtons) {
+  const auto page = OpenLogin();
+  LogInByHand(kId, "wrong");
+  EXPECT_TRUE(page->Object()->ActiveSelf());
+  EXPECT_TRUE(app->Find("btn_login")->GetComponent<Button>()->Interactable());
+  EXPECT_FALSE(UISignUpPage::IsLogined());
+  EXPECT_EQ(LoginCacheData::StoredToken(), std::nullopt);
+}
+
+TEST_F(OlderLoginTest, AutoLoginUsesTheStoredTokenAndLeavesTheStoredId) {
+  std::vector<bool> heard;
+  const UISignUpPage::LoginDone hear = {this, [&](bool done, const std::string&) { heard.push_back(done); }};
+  GlobalConfig::GetInstance()->SetAutoLoginOption(false);
+  LoginCacheData::WriteLoginToken("anything");
+  UISignUpPage::ChkAutoLogin(hear);
+  GlobalConfig::GetInstance()->SetAutoLoginOption(true);
+  LoginCacheData::EraseLogin();
+  UISignUpPage::ChkAutoLogin(hear);
+  EXPECT_THAT(heard, testing::ElementsAre(false, false));
+  EXPECT_EQ(server.Count("AI103"), 0);
+
+  OpenLogin();
+  LogInByHand(kId, kPassword);
+  const auto firstToken = LoginCacheData::StoredToken();
+  LoginCacheData::WriteLoginId(kId);
+  UISignUpPage::ChkAutoLogin(hear);
+  app->WaitForIdle();
+  EXPECT_THAT(heard, testing::ElementsAre(false, false, true));
+  EXPECT_EQ(server.LastRequest("AI103").Value("passwd"), *firstToken);
+  EXPECT_EQ(LoginCacheData::StoredId(), kId);
+  EXPECT_NE(LoginCacheData::StoredToken(), firstToken);
+}
+
+}  // namespace
+}  // namespace Trovi
