@@ -15,12 +15,14 @@
 #include "engine/ui/toggle.h"
 #include "net/data_module/data_module.h"
 #include "startup/login/login_cache_data.h"
+#include "startup/older/ui_sign_up_input_pages.h"
 #include "startup/password_reset/ui_password_find_popup.h"
 
 namespace Trovi {
 namespace {
 
 constexpr char kLoginPanel[] = "ui/prefab/older/UISignUpLoginPanel";
+constexpr char kSignUpPanel[] = "ui/prefab/older/UISignUpInputPages";
 constexpr char kTitle[] = "ui/prefab/older/UIMainTitle";
 constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
 constexpr float kSlideWidth = 720;
@@ -95,8 +97,12 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
       uiMainTitle->LaunchTitle();
       break;
     case SIGNUP_TYPE::SIGNUP:
-      // The seven-page wizard of this generation is not part of the app yet.
-      NotBuilt("older sign-up");
+      MakeSignUpPanel();
+      tran_moveTarget = obj_signUpPanel;
+      uiMainTitle->Object()->SetLocalScale(0.6f);
+      uiMainTitle->Object()->SetLocalPosition({0, 507, 0});
+      _wizard->LaunchPanel(true);
+      uiMainTitle->Reset();
       break;
     default:
       ShowMessageBox("UISignupPage>LaunchPanel exception tran_moveTarget is null ! ");
@@ -114,6 +120,21 @@ void UISignUpPage::SlideIn(Ref<SceneObject> panel) {
                                                                                 if (uiMainTitle)
                                                                                   uiMainTitle->SetState(1);
                                                                               }});
+}
+
+void UISignUpPage::MakeSignUpPanel() {
+  if (obj_signUpPanel) return;
+  obj_signUpPanel = SceneObject::Instantiate(kSignUpPanel, Object());
+  _wizard = obj_signUpPanel->GetComponent<UISignUpInputPages>();
+}
+
+void UISignUpPage::ApplyAutoLoginAfterSignup() {
+  try {
+    const auto& data = _wizard->Data();
+    ApplyLogin(data.s_id, data.s_pw, false, {this, &UISignUpPage::LoginFromBtnDone});
+  } catch (const std::exception& error) {
+    ShowMessageBox(Format("UISignUpPage>ApplyAutoLoginAfterSignup exception :{0}", error.what()));
+  }
 }
 
 void UISignUpPage::MakeLoginPanel() {

@@ -16,6 +16,7 @@ class Toggle;
 namespace Trovi {
 
 class UIMainTitle;
+class UISignUpInputPages;
 
 // Raised by the video-service page once its login button has logged in.
 struct LoginEvent : CustomEvent {
@@ -49,12 +50,15 @@ class UISignUpPage final : public EventDispatcher {
   static void WriteLoginInfo(const Json& reply, const std::string& s_emailValue, bool b_autoLogin);
   static bool IsChkAutoLoginToggle();
   static const std::string& LoginToken();
+  // With the id and password that the sign-up has just registered; the page closes once it has logged in.
+  void ApplyAutoLoginAfterSignup();
 
   SIGNUP_TYPE CurrentSignupType() const { return currentSignupType; }
   Ref<UIMainTitle> Title() const { return uiMainTitle; }
 
  private:
   void MakeLoginPanel();
+  void MakeSignUpPanel();
   void SlideIn(Ref<SceneObject> panel);
   void SetLoginButtons(bool interactable);
   void ApplyLoginFromBtn();
@@ -64,6 +68,7 @@ class UISignUpPage final : public EventDispatcher {
   Ref<SceneObject> obj_signUpPanel;
   Ref<SceneObject> obj_loginPanel;
   Ref<UIMainTitle> uiMainTitle;
+  Ref<UISignUpInputPages> _wizard;
   Ref<InputField> input_loginId;
   Ref<InputField> input_loginPw;
   Ref<Button> btn_login;

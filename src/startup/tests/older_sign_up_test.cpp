@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "core/overlay/message_box.h"
+#include "engine/ui/toggle.h"
+#include "startup/older/ui_sign_up_input_pages.h"
+#include "startup/older/ui_sign_up_page.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kEmail[] = "new+walker@trovi.example";
+
+class OlderSignUpTest : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadTables());
+    UISignUpPage::GetInstance()->LaunchPanel(UISignUpPage::SIGNUP_TYPE::SIGNUP);
+    app->Wait(0.8);
+    wizard = app->Find("UISignUpInputPages")->GetComponent<UISignUpInputPages>();
+  }
+  void Next() {
+    app->Tap("btn_next");
+    app->WaitForIdle();
+    app->Wait(0.6);
+  }
+  void CloseMessage() {
+    app->Tap("OK");
+    app->Wait(0.6);
+  }
+  void ThroughThePhone(const std::string& nickname) {
+    app->Tap("모두 동의합니다");
+    Next();
+    app->Type("input_nickName", nickname);
+    Next();
+    if (wizard->PanelIndex() != 2) return;
+    app->Type("input_birthday", "950230");
+    Next();
+    app->Type("input_cellphone", "01055556666");
+    app->Tap("인증번호 받기");
+    app->WaitForIdle();
+    CloseMessage();
+    app->Type("input_validCellPhone", server.LastSmsCode());
+    app->Tap("확인");
+    app->WaitForIdle();
+    CloseMessage();  // the server's word on the code
+  }
+  void Account() {
+    app->Type("input_email", kEmail);
+    app->Type("input_pw", "pass&word1");
+    app->Type("input_confirmPW", "pass&word1");
+    Next();
+  }
+
+  Ref<UISignUpInputPages> wizard;
+};
+
+TEST_F(OlderSignUpTest, SevenPagesRegisterTheMemberAndTheLastOneLogsIn) {
+  ThroughThePhone(" 새걸음 ");
+  ASSERT_EQ(wizard->PanelIndex(), 4);
+  Account();
+  EXPECT_EQ(wizard->PanelIndex(), 5);
+  const auto registered = server.LastRequest("AI101");
+  EXPECT_EQ(registered.Value("id"), kEmail);
+  EXPECT_EQ(registered.Value("nickname"), " 새걸음 ");
+  EXPECT_EQ(registered.Value("birthday"), "950230");
+  EXPECT_EQ(registered.Value("gender"), "F");
+  EXPECT_EQ(registered.Value("policy_flag"), "Y");
+  Next();
+  EXPECT_EQ(server.Count("AI106"), 0);  // no recommender, no request
+  app->Tap("시작하기");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI103").Value("id"), kEmail);
+  EXPECT_EQ(server.LastRequest("AI103").Value("passwd"), "pass&word1");
+  EXPECT_TRUE(UISignUpPage::IsLogined());
+}
+
+TEST_F(OlderSignUpTest, ATakenNicknameStopsTheWizard) {
+  ThroughThePhone("산책왕");
+  EXPECT_EQ(wizard->PanelIndex(), 1);
+  EXPECT_TRUE(app->SeesText("이미 사용 중인 닉네임입니다."));
+}
+
+TEST_F(OlderSignUpTest, OnceRegisteredBackOnTheRecommenderPageDoesNothing) {
+  ThroughThePhone("새걸음");
+  Account();
+  app->Tap("btn_back");
+  app->Wait(0.6);
+  EXPECT_EQ(wizard->PanelIndex(), 5);
+  Next();
+  EXPECT_EQ(server.Count("AI101"), 1);
+}
+
+TEST_F(OlderSignUpTest, ChecksRefuseWithTheirMessagesAndTheWarning) {
+  Next();
+  EXPECT_TRUE(app->SeesText("서비스 이용약관에 동의하셔야 합니다"));
+  CloseMessage();
+  for (const char* agreement : {"서비스 이용약관 (필수)", "개인정보 처리방침 (필수)", "위치기반 서비스 (필수)"})
+    app->Tap(agreement);
+  EXPECT_FALSE(app->Find("toggle_allAgress")->GetComponent<Toggle>()->IsOn());
+  app->Tap("마케팅 정보 수신 (선택)");
+  EXPECT_TRUE(app->Find("toggle_allAgress")->GetComponent<Toggle>()->IsOn());
+  app->Tap("마케팅 정보 수신 (선택)");
+  EXPECT_FALSE(app->Find("toggle_allAgress")->GetComponent<Toggle>()->IsOn());
+  EXPECT_TRUE(app->Find("toggle_termOfUsed")->GetComponent<Toggle>()->IsOn());
+  Next();
+  app->Type("input_nickName", "   ");
+  Next();
+  EXPECT_TRUE(app->SeesText("닉네임을 입력하세요 !"));
+  CloseMessage();
+  app->Type("input_nickName", "새걸음");
+  Next();
+  for (const char* birthday : {"951305", "9502", "950200"}) {
+    app->Type("input_birthday", birthday);
+    Next();
+    EXPECT_EQ(wizard->PanelIndex(), 2) << birthday;
+    CloseMessage();
+  }
+}
+
+TEST_F(OlderSignUpTest, BackOnTheFirstPageReturnsToTheLogin) {
+  app->Tap("btn_back");
+  app->Wait(0.8);
+  EXPECT_EQ(UISignUpPage::GetInstance()->CurrentSignupType(), UISignUpPage::SIGNUP_TYPE::LOGIN);
+  EXPECT_TRUE(app->Sees("btn_login"));
+}
+
+}  // namespace
+}  // namespace Trovi
