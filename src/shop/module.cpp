@@ -11,6 +11,7 @@
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/purchase/iap_manager.h"
+#include "shop/random_box/registration.h"
 
 namespace Trovi {
 namespace {
@@ -48,6 +49,7 @@ void AddGalleryEntries() {
 void RegisterShopModule() {
   RegisterComponents<AdNetworkManager, UIInterstitialADPopUp>();
   Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
+  RegisterRandomBox();
   AddGalleryEntries();
 }
 

@@ -94,6 +94,7 @@ TEST_F(Home, ALoginLeadsThroughTheFirstAdvertAndTheFirstVisitTipsToTheHomePage) 
   }
   EXPECT_FALSE(app->Sees("TipNext_Btn"));
   app->WaitForText("큐알비");
+  EXPECT_FALSE(server.Requests("AI727").empty()) << "the day's random box is asked for at login";
   EXPECT_EQ(app->TextOf("NickName_Text"), "산책왕");
   EXPECT_EQ(Digits(), "__12500");
   EXPECT_EQ(app->TextOf("BannerCount_Text"), "1/5");

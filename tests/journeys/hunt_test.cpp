@@ -16,6 +16,7 @@
 #include "map/popup/ui_map_popup.h"
 #include "platform/motion.h"
 #include "support/app/app_test.h"
+#include "support/app/map_taps.h"
 
 namespace Trovi {
 namespace {
@@ -56,18 +57,12 @@ class Hunt : public AppTest {
     }
     return nullptr;
   }
-  static Vector2 ScreenPointOf(const Ref<MapPinBase>& pin) {
-    const Vector3 point = Camera::Main()->WorldToScreen(pin->Collider()->WorldBounds().center);
-    return {point.x, point.y};
-  }
-  static bool Uncovered(const Ref<MapPinBase>& pin) {
-    const auto hit =
-        Collider::Pick(Camera::Main()->ScreenRay(ScreenPointOf(pin)), MapObjectClickManager::MAP_OBJECT_LAYER);
-    return hit && hit->collider == pin->Collider();
-  }
+  static bool Uncovered(const Ref<MapPinBase>& pin) { return UncoveredPointOf(*pin).has_value(); }
   // Taps the pin, and starts its hunt from the pre-hunt popup.
   void StartHunt(const Ref<MapPinBase>& pin) {
-    app->TapAt(ScreenPointOf(pin));
+    const std::optional<Vector2> point = UncoveredPointOf(*pin);
+    ASSERT_TRUE(point) << "the pin is covered";
+    app->TapAt(*point);
     app->WaitFor("UIMonsterHuntingPopUp");
     app->Tap("Start_Btn");
     app->WaitUntil([&] {

@@ -14,6 +14,7 @@
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
 #include "support/app/app_test.h"
+#include "support/app/map_taps.h"
 
 namespace Trovi {
 namespace {
@@ -43,9 +44,9 @@ class Map : public AppTest {
   }
   const std::vector<Ref<MapPinBase>>& Pins(MapPinBase::PIN_TYPE kind) const { return map->GetNormalState().Pins(kind); }
   void TapPin(const Ref<MapPinBase>& pin) {
-    const Vector3 centre = pin->Collider()->WorldBounds().center;
-    const Vector3 point = Camera::Main()->WorldToScreen(centre);
-    app->TapAt({point.x, point.y});
+    const std::optional<Vector2> point = UncoveredPointOf(*pin);
+    ASSERT_TRUE(point) << "every point of the pin is covered by another";
+    app->TapAt(*point);
   }
   double KmFromPlayer(const Ref<MapPinBase>& pin) const {
     return Geo::Distance(GeoPoint(pin->Pos()), GeoPoint(map->GetNormalState().GetOwnerPos()));
