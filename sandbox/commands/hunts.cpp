@@ -95,6 +95,14 @@ int64_t BoughtEntries(Call& call, const Json& event) {
   return tickets.is_object() ? tickets.value(EventKey(event), 0) : 0;
 }
 
+// What may still be bought today; a bought entry that is not used yet counts as one left to play.
+int64_t PurchasableEntries(Call& call, const Json& event) {
+  const Json& bought = call.Member()["daily"]["boss_purchases"];
+  const int64_t today = bought.is_object() ? bought.value(EventKey(event), 0) : 0;
+  return std::max<int64_t>(0, event.at("limit_payment_ticket_count").get<int64_t>() - today) +
+         BoughtEntries(call, event);
+}
+
 // Every member's best score, the rivals of the content included, best first.
 std::vector<Json> Ranking(Call& call, const Json& event) {
   std::vector<Json> rows(event.at("rivals").begin(), event.at("rivals").end());
@@ -149,7 +157,7 @@ Json GetBossEventList(Call& call) {
                       {"evt_rank_score", mine.at("score")},
                       {"possible_ticket_count", FreeEntriesLeft(call, event)},
                       {"limit_ticket_count", event.at("limit_ticket_count")},
-                      {"possible_payment_ticket_count", BoughtEntries(call, event)},
+                      {"possible_payment_ticket_count", PurchasableEntries(call, event)},
                       {"limit_payment_ticket_count", event.at("limit_payment_ticket_count")},
                       {"boss_data", spots},
                       {"status", "ING"},

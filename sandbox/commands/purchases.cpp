@@ -25,6 +25,7 @@ void GrantProduct(Call& call, const Json& product) {
     Increase(member["basketball_chances"], call.world.Content("rules").at("basketball_chances_per_purchase"));
   } else if (product.at("id") == kBossTicketProduct) {
     Increase(member["boss_tickets"][call.Text("extra_data")]);
+    Increase(member["daily"]["boss_purchases"][call.Text("extra_data")]);
   } else {
     GrantBatteries(call.world, member, product);
   }

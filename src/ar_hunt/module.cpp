@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
@@ -33,7 +34,7 @@ void RegisterArHuntModule() {
   RegisterComponents<ARViewNormalMonster, ARViewBossMonster, FlyLeafletBillboard, AniEventDataComponent>();
   RegisterComponents<UIARView, GyroCamera, StreetPanorama>();
   RegisterComponents<UIARViewResultPopUp, UIARViewBossResultPopUp, UIARViewTutorialPopUp, UIARBossTutorialPopUp>();
-  RegisterComponents<UIMileagePopUp>();
+  RegisterComponents<UIMileagePopUp, UIBossStartPopUp, UIBossRankingCell>();
   RegisterComponents<EffectManager, ParticlePullSystem, EdgeFlashEffect, AniEvent, AniEventProcess>();
   Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::MonsterHuntingTutorial>(TUTORIAL_SCENE::MonsterHunting);

@@ -1,14 +1,20 @@
+#include <optional>
+
+#include "api/boss.h"
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
+#include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/popup/ui_map_popup.h"
+#include "net/command/web_net_manager.h"
 #include "platform/motion.h"
 #include "support/app/app_test.h"
 
@@ -152,6 +158,57 @@ TEST_F(HuntScreen, TheFirstHuntIsGuidedStepByStepAndReportedComplete) {
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries);
   EXPECT_EQ(server.Member()["tutorial_status"]["monster_hunting"].AsInt(), 1);
+}
+
+TEST_F(HuntScreen, ABoughtBossEntryWhoseStartFailsIsUsedByTheNextStart) {
+  // Both free entries are gone today.
+  server.SeedMember(R"({"daily": {"boss_entries": {"1": 2}}})");
+  StartAtHome();
+  std::optional<API::GetBossEventListResponse> events;
+  auto& list = GetApi<API::GetBossEventList>();
+  list.CompleteMsg = {this, [&](const API::GetBossEventListResponse& reply) { events = reply; }};
+  list.Request();
+  app->WaitUntil([&] { return events.has_value(); });
+  const auto& event = events->event_data.at(0);
+  const auto& spot = event.boss_data.at(0);
+  auto& ranks = GetApi<API::GetBossEventRankList>();
+  ranks.RequestData().boss_evt_no = event.boss_evt_no;
+  ranks.CompleteMsg = {this, [&](const API::GetBossEventRankListResponse& reply) {
+                         ShowPopup<UIBossStartPopUp>({.EventData = event,
+                                                      .BossData = spot,
+                                                      .RankDataArray = reply.ranking_data,
+                                                      .MyRankData = reply.my_ranking_data,
+                                                      .UserLat = *ParseDouble(spot.boss_monster_lat),
+                                                      .UserLng = *ParseDouble(spot.boss_monster_lng)});
+                       }};
+  ranks.Request();
+  app->WaitFor("UIBossStartPopUp");
+  app->WaitForIdle();
+  app->Wait(0.5);
+  app->Shot("boss-start");
+  const Ref<SceneObject> start = FindOpenPopup<UIBossStartPopUp>()->Child("Start_Btn");
+
+  server.Refuse("AI813", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap(start);
+  app->WaitForText("보스 도전권");
+  app->Tap("예");
+  app->WaitFor("Pay_Btn");
+  app->Wait(0.5);
+  app->Tap("Pay_Btn");
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
+  // The store's own notice of the purchase is there too.
+  while (app->Sees("UINoticePopUp")) {
+    app->Tap("확인");
+    app->Wait(0.5);
+  }
+  EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 1);
+
+  // The second press starts with the entry already bought.
+  app->WaitForIdle();
+  app->Tap(start);
+  app->WaitUntil([] { return Scenes::CurrentName() == "ArViewBossScene"; }, 20);
+  EXPECT_EQ(server.Count("AI813"), 2);
+  EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "map/pins/map_boss_pin.h"
 
 #include "api/boss.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/world/renderer.h"
 #include "net/command/web_net_manager.h"
 
@@ -44,9 +46,15 @@ void MapBossPin::MapPinClick() {
   command.Request();
 }
 
-void MapBossPin::CompleteGetBossEventRankList(const MapBossPinParam& /*tapped*/,
-                                              const API::GetBossEventRankListResponse& /*response*/) {
-  NotBuilt("UIBossStartPopUp");
+void MapBossPin::CompleteGetBossEventRankList(const MapBossPinParam& tapped,
+                                              const API::GetBossEventRankListResponse& response) {
+  const Vector2 player = GetOwnerPos();  // longitude, latitude
+  ShowPopup<UIBossStartPopUp>({.EventData = tapped.EventData,
+                               .BossData = tapped.BossData,
+                               .RankDataArray = response.ranking_data,
+                               .MyRankData = response.my_ranking_data,
+                               .UserLat = player.y,
+                               .UserLng = player.x});
 }
 
 }  // namespace Trovi

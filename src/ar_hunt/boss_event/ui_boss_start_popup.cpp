@@ -1,0 +1,169 @@
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
+
+#include "api/boss.h"
+#include "ar_hunt/game/hand_off.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "core/sprite_loader_manager.h"
+#include "core/util/util.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "net/command/web_net_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "platform/addresses.h"
+#include "platform/configuration.h"
+#include "records/tables/battle_tables.h"
+#include "records/tables/shop_tables.h"
+#include "shop/purchase/iap_manager.h"
+
+namespace Trovi {
+namespace {
+
+constexpr const char* kTooFar =
+    "현재 보스와 거리가 멉니다.\n그래도 진행하시겠습니까?\n(근거리일수록 높은 점수를\n획득할 수 있습니다.)";
+constexpr const char* kNoEntryLeft = "금일 참여 가능 횟수가 모두 소진 되었습니다.";
+constexpr const char* kMedalSheet = "ui/atlas_new/UIBossRankingCell/UIBossRankingCell";
+constexpr const char* kIconSheet = "ui/atlas_new/UIMonsterIcon/UIMonsterIcon";
+
+std::string PeriodOf(const UIBossStartPopUp::BossEvent& event) {
+  return event.boss_event_start_date + " ~ " + event.boss_event_end_date;
+}
+
+std::string EntriesOf(const UIBossStartPopUp::BossEvent& event) {
+  if (event.possible_ticket_count != 0)
+    return Format("참여 가능 횟수 {0}/{1}", event.possible_ticket_count, event.limit_ticket_count);
+  if (event.possible_payment_ticket_count != 0)
+    return Format("구매 가능 횟수{0}/{1}", event.possible_payment_ticket_count, event.limit_payment_ticket_count);
+  return "금일 참여 가능 횟수 모두 소진";
+}
+
+}  // namespace
+
+// The ranking row.
+
+std::string UIBossRankingCell::ScoreText(uint64_t score) { return Format("{0:#,###}", score); }
+
+void UIBossRankingCell::SetData(const API::GetBossEventRankListResponse::RankData& rankData, bool myRanking) {
+  _rankData = rankData;
+  _myRanking = myRanking;
+  SetRankingImg();
+  const bool ranked = rankData.ranking != 0;
+  Child("Score_Text")->SetActive(ranked);
+  Child("EmptyText_Text")->SetActive(!ranked);
+  Child<Text>("MyRank_Text")->SetPlainText(ranked ? std::to_string(rankData.ranking) : "...");
+  Child<Text>("Score_Text")->SetPlainText(ScoreText(rankData.score));
+  Child<Text>("Id_Text")->SetPlainText(rankData.mb_id);
+  Child<Text>("NickName_Text")->SetPlainText(rankData.mb_nick);
+}
+
+void UIBossRankingCell::SetRankingImg() {
+  const Ref<Image> medal = Child<Image>("Rank_Img");
+  Child("MyRanking_Panel")->SetActive(_myRanking);
+  const bool medalled = !_myRanking && _rankData.ranking >= 1 && _rankData.ranking <= 3;
+  medal->Object()->SetActive(medalled);
+  if (medalled)
+    medal->SetSprite(SpriteLoaderManager::GetSprite(kMedalSheet, ".png", Format("Rank_{0}", _rankData.ranking)));
+}
+
+// The start popup.
+
+std::vector<UIBossStartPopUp::RankData> UIBossStartPopUp::TopRows(const std::vector<RankData>& rows) {
+  std::vector<RankData> top;
+  for (const RankData& row : rows) {
+    if (top.size() >= MAX_RANK) break;
+    if (row.ranking >= 1 && row.ranking <= 3) top.push_back(row);
+  }
+  return top;
+}
+
+void UIBossStartPopUp::Init() {
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIBossStartPopUp::Close);
+  Child<Button>("Start_Btn")->OnClick.Add(this, &UIBossStartPopUp::BossLenthCheck);
+  Child<Button>("Rule_Btn")->OnClick.Add(this, &UIBossStartPopUp::ClickRuleButton);
+}
+
+void UIBossStartPopUp::Show(const UIBossEventInfoPopUpParam& parameter) {
+  UIPopupBase::Show();
+  _param = parameter;
+  _boughtEntry = false;
+  SetRankData();
+  SetTexts();
+}
+
+void UIBossStartPopUp::SetTexts() {
+  const BossEvent& event = _param.EventData;
+  Child<Text>("Duration_Text")->SetPlainText(PeriodOf(event));
+  Child<Text>("MonsterLocation_Text")->SetPlainText(_param.BossData.boss_store_address);
+  Child<Text>("Location_Text")->SetPlainText(event.store_name);
+  Child<Text>("SuccessCount_Text")->SetPlainText(Format("퇴치 횟수 : {0}", event.boss_grip_count));
+  Child<Text>("LimitTime_Text")->SetPlainText(Format("{0}초", event.boss_game_play_time));
+  Child<Text>("MonsterHP_Text")->SetPlainText(Format("{0:#,###}HP", event.boss_hp));
+  Child<Text>("TicketCount_Text")->SetPlainText(EntriesOf(event));
+  const MonsterDataTable* monster = Row<MonsterDataTable>(event.boss_monster_serialno);
+  Child<Text>("MonsterName_Text")->SetPlainText(monster ? monster->name : event.boss_event_name);
+  if (monster) {
+    Child<Image>("BossIcon_Img")->SetSprite(SpriteLoaderManager::GetSprite(kIconSheet, ".png", monster->prefab_name));
+  }
+  Child("MyRankCell")->GetComponent<UIBossRankingCell>()->SetData(_param.MyRankData, true);
+}
+
+void UIBossStartPopUp::SetRankData() {
+  _3RankDataList = TopRows(_param.RankDataArray);
+  Child("Empty_Obj")->SetActive(_param.RankDataArray.empty());
+  for (size_t i = 0; i < MAX_RANK; ++i) {
+    const Ref<SceneObject> cell = Child(Format("RankCell_{0}", i + 1));
+    cell->SetActive(i < _3RankDataList.size());
+    if (i < _3RankDataList.size()) cell->GetComponent<UIBossRankingCell>()->SetData(_3RankDataList[i], false);
+  }
+}
+
+void UIBossStartPopUp::BossLenthCheck() {
+  const auto lat = ParseDouble(_param.BossData.boss_monster_lat);
+  const auto lng = ParseDouble(_param.BossData.boss_monster_lng);
+  const double metres = lat && lng ? Util::distance(*lat, *lng, _param.UserLat, _param.UserLng) : 0;
+  if (metres > _param.EventData.boss_event_radius) return AskYesNo(kTooFar, {this, &UIBossStartPopUp::StartBoss});
+  StartBoss();
+}
+
+void UIBossStartPopUp::StartBoss() {
+  const BossEvent& event = _param.EventData;
+  // An entry bought here whose start failed is used by the next start, not bought again.
+  if (event.possible_ticket_count != 0 || _boughtEntry) return RequestStartBossEvent();
+  if (event.possible_payment_ticket_count == 0) return ShowNotice(kNoEntryLeft);
+  const ProductsDataTable* product = Row<ProductsDataTable>(BOSS_TICKET_NO);
+  if (!product) return;
+  AskYesNo(Replace(product->description, "\\n", "\n"), {this, [this, code = product->code] {
+                                                          IAPManager::Instance()->BuyProductID(
+                                                              code, std::to_string(_param.EventData.boss_evt_no),
+                                                              {this, &UIBossStartPopUp::CompleteBuyProductID});
+                                                        }});
+}
+
+void UIBossStartPopUp::CompleteBuyProductID(const std::string& error) {
+  if (!error.empty()) return;
+  _boughtEntry = true;
+  RequestStartBossEvent();
+}
+
+void UIBossStartPopUp::RequestStartBossEvent() {
+  auto& api = GetApi<API::StartBossEventGame>();
+  api.RequestData().boss_evt_no = _param.EventData.boss_evt_no;
+  api.RequestData().spot_idx = _param.BossData.spot_idx;
+  api.RequestData().user_lat = Format("{0}", _param.UserLat);
+  api.RequestData().user_lng = Format("{0}", _param.UserLng);
+  api.RequestData().tutorial_flag = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss ? 0 : 1;
+  api.CompleteMsg = {this, &UIBossStartPopUp::CompleteStartBossEventGame};
+  api.Request();
+}
+
+void UIBossStartPopUp::CompleteStartBossEventGame(const API::StartBossEventGameResponse& response) {
+  _boughtEntry = false;
+  EnterBossEventHunt(response);
+}
+
+void UIBossStartPopUp::ClickRuleButton() { platform::OpenWebPage(Use<platform::Configuration>().Link("boss_rules")); }
+
+}  // namespace Trovi
