@@ -71,14 +71,14 @@ TEST_F(MapDataTest, RangeDataIsAskedForAgainAfterEachAnswerAndAfterAMoveOfFourKi
   map->SetCenter(Geo::Destination(kSeoulCityHall, 3.99, 0));
   app->Step(2);
   EXPECT_EQ(server.Count("AI216"), 3);
-  map->SetCenter(Geo::Destination(kSeoulCityHall, 4.01, 90));
+  map->SetCenter({127.0323456789012, 37.5665});  // 4.8 km east, written with 15 digits
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI216"), 4);
-  EXPECT_EQ(server.LastRequest("AI216").Value("centerLng"), ToString(map->Center().lng));
+  EXPECT_EQ(server.LastRequest("AI216").Value("centerLng"), "127.032345678901");
 
   // The player walking away from the last centre asks for what lies around the map's centre.
   map->SetCenter(Geo::Destination(map->Center(), 1, 0));
-  MoveTo(Geo::Destination(kSeoulCityHall, 4.1, 270));
+  MoveTo(Geo::Destination(kSeoulCityHall, 0.5, 270));
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI216"), 5);
   EXPECT_EQ(server.LastRequest("AI216").Value("centerLat"), ToString(map->Center().lat));
