@@ -228,8 +228,8 @@ TEST_F(MapDataTest, AirdropsTakeOneCellEachAroundThePlayer) {
 }
 
 TEST_F(MapDataTest, AnswersThatComeAfterTheControllerHasGoneReachOnlyTheRespawnsBuyer) {
-  server.Delay("AI216", 200);
-  server.Delay("AI810", 200, 2);
+  server.Delay("AI216", 1000);
+  server.Delay("AI810", 1000, 2);
   Heard heard;
   const Ref<MapRequestDataController> controller = Listen(heard);
   controller->Init(map);

@@ -206,11 +206,11 @@ TEST_F(PinTest, AHuntStartsForTheMonsterThatWasTappedWhateverThePinBecomesLater)
   // The sandbox's own monster at index 3 is where it put it; the reply is what counts here.
   server.Reply("AI820", R"({"result": "ok", "result_text": "", "game_session_id": "s1", "monster_type": 2,
                             "serialno": 100000, "monster_lat": "37.5675", "monster_lng": "126.978", "mb_mileage": 42})");
-  server.Delay("AI820", 300);
   const uint32_t batteries = BatteryManager::Instance()->Data().battery_quantity;
   pin->Init(belt);
   pin->MapPinClick();
-  app->Tap("Start_Btn");
+  // What the popup's start button runs; the pin is handed on within the same frame, before any reply can come.
+  UIMonsterHuntingPopUp::Param().CallBack();
   belt.Idx = 8;
   belt.Serialno = 1;
   pin->Init(belt);

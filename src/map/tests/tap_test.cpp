@@ -27,7 +27,7 @@ class TapTest : public MapFixture {
     pin->Init(param);
     counter = scene->AddComponent<TapCounter>();
     MapObjectClickManager::Instance()->Add(pin->Collider(), counter);
-    app->Step();
+    app->WaitForIdle();  // a frame takes real time while tiles are on their way, and the taps count frames
     onPin = Camera::Main()->WorldToScreen(pin->Object()->Position()).XY() + Vector2(0, 30);
   }
 
