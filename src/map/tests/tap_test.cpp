@@ -56,6 +56,7 @@ TEST_F(TapTest, AShortTapOnAPinClicksItOnlyWhileTheMapIsOnTop) {
   app->Step();
 
   EXPECT_EQ(Tap(onPin, 59), 1);
+  EXPECT_EQ(Tap(onPin - Vector2(0, 26), 2), 0);  // beside the tip, where the pin is drawn only thinly
   EXPECT_EQ(Tap(onPin, 62), 0);
   EXPECT_EQ(Tap(onPin, 3, {10, -10}), 0);
   EXPECT_EQ(Tap(onPin, 6, {9, -10}), 1);
