@@ -4,6 +4,7 @@
 #include "platform/configuration.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "startup/settings/ui_configuration_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -127,6 +128,16 @@ TEST_F(Banners, APauseReachesOnlyTheBannerThatPlays) {
   app->Pause(1);
   EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).pauses, 1);
   EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).resumes, 1);
+}
+
+TEST_F(Banners, TheSettingsShowTheOptionBannerWhileTheyAreOpen) {
+  const Ref<UIConfigurationPopUp> settings = ShowPopup<UIConfigurationPopUp>();
+  app->Step();
+  EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).loads, 1);
+  settings->Close();
+  app->Wait(1);
+  EXPECT_FALSE(FindOpenPopup<UIConfigurationPopUp>());
+  EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).stops, 1);
 }
 
 }  // namespace

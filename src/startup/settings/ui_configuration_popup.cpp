@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "shop/adverts/ad_network_manager.h"
 #include "startup/settings/account_info_and_support.h"
 #include "startup/settings/game_configuration.h"
 
@@ -24,6 +25,19 @@ void UIConfigurationPopUp::Init() {
   _panelArray[1] = std::make_unique<class GameConfiguration>(_gameConfigurationPanel);
   _accountInfoNSupportToggle->SetIsOnWithoutNotify(true);
   ChangePanel(AccountInfoAndSupport, true);
+}
+
+void UIConfigurationPopUp::Show() {
+  UIPopupBase::Show();
+  if (const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance()) {
+    adverts->ShowBanner(AdNetworkManager::BANNER_TYPE::OPTION_TYPE);
+  }
+}
+
+void UIConfigurationPopUp::OnDestroy() {
+  if (const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance()) {
+    adverts->StopBanner(AdNetworkManager::BANNER_TYPE::OPTION_TYPE);
+  }
 }
 
 void UIConfigurationPopUp::Start() {

@@ -33,6 +33,8 @@ class UIConfigurationPopUp final : public UIPopupBase {
   enum class PanelType { AccountInfoAndSupport, GameConfiguration, Max };
 
   void Init() override;
+  // The option advert banner shows for as long as the popup does.
+  void Show();
 
   // Switching a tab off does nothing; the tab switched on shows its panel.
   void ChangePanel(PanelType type, bool on);
@@ -40,6 +42,7 @@ class UIConfigurationPopUp final : public UIPopupBase {
 
  private:
   void Start() override;
+  void OnDestroy() override;
 
   std::array<std::unique_ptr<ConfigurationPanelBase>, static_cast<size_t>(PanelType::Max)> _panelArray;
   Ref<Toggle> _accountInfoNSupportToggle;
