@@ -1,6 +1,9 @@
 #include "main/older/registration.h"
 
 #include "api/system.h"
+#include "ar_hunt/effects/effect_base.h"
+#include "ar_hunt/effects/effect_manager.h"
+#include "core/older/senario_player.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/toggle.h"
@@ -17,6 +20,7 @@
 #include "main/older/rolling/ui_main_rolling_msg.h"
 #include "main/older/rolling/ui_notice_board_popup.h"
 #include "main/older/rolling/ui_notice_controller.h"
+#include "main/older/tutorial/tutorial_popups.h"
 #include "net/command/web_net_manager.h"
 
 namespace Trovi {
@@ -32,6 +36,17 @@ void ShowNewsTab() {
 void OpenPanel(UIMainPopupCTL::POPUP_GENRE genre) {
   SceneObject::Instantiate("ui/prefab/older/UIMainPopupCTL")->GetComponent<UIMainPopupCTL>()->LaunchPanel(genre);
 }
+
+// The scenario player's effects come from the scene's effect pool, drawn under every screen.
+struct PooledEffects final : ScenarioEffects {
+  bool Play(std::string_view name, Vector3 worldPosition) override {
+    const auto pool = EffectManager::Instance();
+    if (!pool) return false;
+    ParticlePullSystem::Param().SortingOrder = 0;
+    pool->Play(name, worldPosition, &ParticlePullSystem::Param());
+    return true;
+  }
+};
 
 // As the main menu's first showing would.
 void ShowEventImage() {
@@ -49,6 +64,9 @@ void RegisterOlderMain() {
   RegisterComponents<UIHistroyLeafletPointPopUp, UIHistroyLeafletPointCell, EventManager>();
   RegisterComponents<TutorialQUI, TutorialWelcomePanel, TutorialQuestionPanel, TutorialAnswerPanel, TutorialResultPanel,
                      TutorialDescListItem>();
+  RegisterComponents<UITutorialMenuPopUp, UITutorialPopUp, UISprinkledPageTutorialPopUp, UIMainTutorial, SenarioPlayer,
+                     AnimationUtils>();
+  Provide<ScenarioEffects>(std::make_shared<PooledEffects>());
 
   constexpr auto kSignedIn = GalleryEntry::Stage::SignedIn;
   AddToGallery({"main/older_news", [] { ShowPopup<UINewsPopUp>(); }, GalleryEntry::Stage::Home, 2});
@@ -62,6 +80,11 @@ void RegisterOlderMain() {
   AddToGallery({"main/older_point_history", [] { ShowPopup<UIHistroyLeafletPointPopUp>(); }, kSignedIn, 1.5});
   AddToGallery({"main/older_event_image", &ShowEventImage, kSignedIn, 2});
   AddToGallery({"main/older_quiz_tutorial", [] { TutorialQUI::GetInstance()->LaunchPanel(true); }, kSignedIn, 1.5});
+  AddToGallery({"main/older_tutorial_menu", [] { ShowPopup<UITutorialMenuPopUp>(); }, kSignedIn});
+  AddToGallery({"main/older_tutorial_pictures", [] { ShowPopup<UITutorialPopUp>(); }});
+  AddToGallery({"main/older_sprinkled_tutorial", [] { ShowPopup<UISprinkledPageTutorialPopUp>(); }});
+  AddToGallery(
+      {"main/older_tutorial_overlay", [] { SceneObject::Instantiate("ui/prefab/older/UIMainTutorialOverlay"); }});
   AddToGallery({"main/older_hearts", [] { ShowPopup<UIMainHeartGaugePopUp>(); }, kSignedIn, 2});
 }
 

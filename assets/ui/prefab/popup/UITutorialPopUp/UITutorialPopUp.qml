@@ -1,0 +1,18 @@
+import QtQuick
+import kit
+
+// Taps go through the pictures; the last one closes it.
+Popup {
+    script: "UITutorialPopUp"
+
+    Picture {
+        objectName: "Tutorial_Img"
+        script: "Button"
+        property bool blocksPointer: true
+        anchors.centerIn: parent
+        width: 656
+        height: 720
+        source: "ui/atlas/UITutorialPopUp/ep1"
+    }
+    Caption { anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 400 } text: "화면을 누르면 다음으로 넘어가요"; color: Theme.white }
+}

@@ -1,0 +1,91 @@
+#include "main/older/tutorial/tutorial_popups.h"
+
+#include "core/path_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/sound/sound_center.h"
+#include "core/sprite_loader_manager.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "net/tables/data_table_manager.h"
+#include "platform/addresses.h"
+#include "platform/settings.h"
+#include "records/tables/tutorial_tables.h"
+
+namespace Trovi {
+
+std::string UITutorialMenuPopUp::GetUrl(TUTORIAL_SCENE scene) {
+  const auto* row = Row<TutorialURLDataTable>(static_cast<uint64_t>(scene) + 1);
+  return row ? row->url : "";
+}
+
+// A guide whose row is missing opens nothing.
+void UITutorialMenuPopUp::Init() {
+  const std::vector<std::pair<const char*, TUTORIAL_SCENE>> guides = {
+      {"BottomMainMenu_Btn", TUTORIAL_SCENE::MainScene},
+      {"MonsterHunting_Btn", TUTORIAL_SCENE::MonsterHunting},
+      {"Basketball_Btn", TUTORIAL_SCENE::Baksetball},
+      {"FindingToken_Btn", TUTORIAL_SCENE::FindingToken},
+      {"BossHunting_Btn", TUTORIAL_SCENE::BossHunting}};
+  for (const auto& [button, scene] : guides) {
+    Child<Button>(button)->OnClick.Add(this, [scene] {
+      if (const std::string url = GetUrl(scene); !url.empty()) OpenWebPage(url);
+    });
+  }
+  Child<Button>("Exit_Btn")->OnClick.Add(this, [] { HidePopup<UITutorialMenuPopUp>(); });
+}
+
+void UITutorialPopUp::Init() {
+  _picture = Object()->GetComponentInChildren<RawImage>();
+  _picture->GetComponent<Button>()->OnClick.Add(this, &UITutorialPopUp::Click);
+}
+
+void UITutorialPopUp::Click() {
+  const int32_t shown = _clicks++;
+  const auto texture =
+      Resources::LoadTexture(PathManager::UI_ATLAS_PATH + "UITutorialPopUp/ep" + std::to_string(shown + 2));
+  if (texture) return _picture->SetTexture(texture);
+  Use<Settings>().SetInt(TUTORIAL_CLEAR_PREFIX, 1);
+  HidePopup<UITutorialPopUp>();
+}
+
+void UISprinkledPageTutorialPopUp::Init() {
+  const auto button = Object()->GetComponentInChildren<Button>();
+  _image = button->GetComponent<Image>();
+  button->OnClick.Add(this, &UISprinkledPageTutorialPopUp::ClickBtn);
+}
+
+void UISprinkledPageTutorialPopUp::Show() {
+  UIPopupBase::Show();
+  NextImage();
+}
+
+bool UISprinkledPageTutorialPopUp::NextImage() {
+  const std::string number = std::to_string(++_images);
+  const Sprite sprite =
+      SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + IMAGE_PATH + number, ".png", number);
+  if (sprite.Name().empty()) return false;
+  _image->SetSprite(sprite);
+  return true;
+}
+
+void UISprinkledPageTutorialPopUp::ClickBtn() {
+  if (NextImage()) return;
+  Use<Settings>().SetInt(KEY, 1);
+  HidePopup<UISprinkledPageTutorialPopUp>();
+  SoundCenter::GetInstance()->BGStopSound();
+}
+
+void UIMainTutorial::Awake() {
+  const auto images = Object()->GetComponentsInChildren<RawImage>();
+  const auto buttons = Object()->GetComponentsInChildren<Button>();
+  for (size_t i = 0; i < images.size() && i < buttons.size(); ++i) _images.push_back({images[i], buttons[i]});
+}
+
+void UIMainTutorial::Start() {
+  for (const auto& [image, button] : _images) {
+    button->OnClick.Add(this, [object = image->Object()] { object->SetActive(false); });
+  }
+}
+
+}  // namespace Trovi

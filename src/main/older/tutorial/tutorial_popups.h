@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/player/tutorial_scene.h"
+#include "core/popup/ui_popup_base.h"
+#include "core/ui_base.h"
+
+namespace engine {
+class Button;
+class Image;
+class RawImage;
+}  // namespace engine
+
+namespace Trovi {
+
+// Five guides, each a web page that the tutorial-link table names.
+class UITutorialMenuPopUp final : public UIPopupBase {
+ public:
+  // Empty when the table has no row for the guide.
+  static std::string GetUrl(TUTORIAL_SCENE scene);
+
+  void Init() override;
+};
+
+// Full-screen pictures, one per tap; the last tap stores that the player has seen them.
+class UITutorialPopUp final : public UIPopupBase {
+ public:
+  static constexpr char TUTORIAL_CLEAR_PREFIX[] = "TutorialClear";
+
+  void Init() override;
+  void Click();
+
+ private:
+  Ref<RawImage> _picture;
+  int32_t _clicks = 0;
+};
+
+// A second sequence of pictures, which only its end closes.
+class UISprinkledPageTutorialPopUp final : public UIPopupBase {
+ public:
+  static constexpr char KEY[] = "SPRINKLED_PAGE_TUTORIAL";
+  static constexpr char IMAGE_PATH[] = "UISprinkledPageTutorialPopUp/";
+
+  void Init() override;
+  void Show();
+  bool EscapeClose() override { return false; }
+  bool NextImage();
+  void ClickBtn();
+
+ private:
+  Ref<Image> _image;
+  int32_t _images = 0;
+};
+
+// An overlay of pictures over a screen, each dismissed by the button paired with it.
+class UIMainTutorial final : public Component {
+ private:
+  void Awake() override;
+  void Start() override;
+
+  struct ImageData {
+    Ref<RawImage> image;
+    Ref<Button> button;
+  };
+  std::vector<ImageData> _images;
+};
+
+}  // namespace Trovi
