@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
+#include "journeys/hunt_steps.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/command/web_net_manager.h"
@@ -34,41 +35,9 @@ class HuntScreen : public AppTest {
     app->WaitFor("UIMapPopUp");
     app->WaitForIdle();
   }
-  void WaitForTheSearch() {
-    app->WaitUntil([&] {
-      game = ARViewGameManager::Instance();
-      return game && game->CurStateType == STATE::FindingMonster;
-    });
-  }
-  // Turns the phone until the monster is framed, and taps it.
-  void TurnAndTap() {
-    const Ref<SceneObject> camera = game->ArCamera->Object();
-    const Ref<SceneObject> monster = game->MonsterObject->Object();
-    Use<platform::PhoneAim>().LookAlong(monster->Position() - camera->Position(), camera->Rotation());
-    app->WaitUntil([&] {
-      const auto* finding = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
-      return finding && finding->CurSubState() == FindingMonsterStateBase::SUB_STATE::Matching;
-    });
-    app->Wait(1.2);
-    app->Shot("hunt-framed");
-    const Vector3 point = game->ArCamera->WorldToScreen(monster->Position());
-    app->TapAt({point.x, point.y});
-    app->WaitUntil([&] { return game->CurStateType == STATE::Battle; }, 5);
-  }
-  // Taps each marker once `left` of its ring is left, while the battle lasts.
-  void Fight(float left) {
-    app->WaitUntil(
-        [&] {
-          if (!game || game->CurStateType != STATE::Battle) return true;
-          for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
-            if (marker->Object()->ActiveSelf() && !marker->IsResolved() && marker->MarkerTimer() <= left) {
-              app->Tap(Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON));
-            }
-          }
-          return false;
-        },
-        60);
-  }
+  void WaitForTheSearch() { game = HuntSteps::WaitForTheSearch(*app); }
+  void TurnAndTap() { HuntSteps::TurnAndTap(*app, game); }
+  void Fight(float left) { HuntSteps::Fight(*app, game, left); }
 
   Ref<ARViewGameManager> game;
 };
@@ -124,33 +93,8 @@ TEST_F(HuntScreen, TheFirstHuntIsGuidedStepByStepAndReportedComplete) {
   // What a first hunter's tap on any monster pin does.
   PlayTutorialManager::Instance()->RequestTutorialMonster();
   WaitForTheSearch();
-  const Ref<PlayTutorialManager> tutorial = PlayTutorialManager::Instance();
-  const auto shown = [&](int step) { return tutorial->Step(step) && tutorial->Step(step)->ActiveInHierarchy(); };
-  const auto next = [&](int step) { app->Tap(Util::GetChildObject(tutorial->Step(step), "Next_Btn")); };
-  app->WaitUntil([&] { return shown(1); });
-  // No way out but the tutorial's own.
   EXPECT_FALSE(app->Sees("GameBack_Button"));
-  app->Shot("tutorial-step-1");
-  next(1);
-  app->WaitUntil([&] { return shown(2) || shown(3); });
-  TurnAndTap();
-  app->WaitUntil([&] { return shown(4); }, 10);
-  app->Shot("tutorial-step-4");
-  next(4);
-  app->WaitUntil([&] { return shown(5); });
-  next(5);
-  // Each marker stops at its perfect line until the player is ready.
-  int guided = 0;
-  app->WaitUntil(
-      [&] {
-        if (game->CurStateType != STATE::Battle) return true;
-        if (shown(6)) {
-          if (guided++ == 0) app->Shot("tutorial-step-6");
-          next(6);
-        }
-        return false;
-      },
-      90);
+  const int guided = HuntSteps::GuidedHunt(*app, game);
   EXPECT_GT(guided, 0);
   EXPECT_TRUE(game->IsMissionSuccess);
   app->WaitFor("SuccessExit_Btn", 20);

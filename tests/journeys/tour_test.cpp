@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/scene/gallery.h"
+#include "engine/ui/text.h"
+#include "journeys/hunt_steps.h"
 #include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
@@ -116,6 +119,54 @@ TEST(Tour, Map) {
   app.Tap("Regen_Btn");
   app.Wait(1);
   app.Shot("map-respawn");
+}
+
+// A first hunter's guided hunt, then a daily monster: the search, the battle, the result and the reopened map.
+TEST(Tour, Hunt) {
+  AppRig rig;
+  rig.server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}, "mileage": 35})");
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const int batteries = rig.server.Member()["batteries"].AsInt();
+  // What a first hunter's tap on a monster pin does.
+  PlayTutorialManager::Instance()->RequestTutorialMonster();
+  Ref<ARViewGameManager> game = HuntSteps::WaitForTheSearch(app);
+  EXPECT_GT(HuntSteps::GuidedHunt(app, game), 0);
+  app.WaitFor("SuccessExit_Btn", 20);
+  app.Shot("hunt-tutorial-result");
+  app.Tap("SuccessExit_Btn");
+  app.WaitFor("FixMonster_Btn", 20);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("hunt-map-reopened");
+
+  app.Tap("FixMonster_Btn");
+  app.WaitFor("UIMileagePopUp");
+  app.Wait(1);
+  app.Shot("hunt-daily-monsters");
+  app.Tap(Util::GetChildObject(app.Find("LV_2"), "Start_Btn"));
+  app.Tap("예");
+  game = HuntSteps::WaitForTheSearch(app);
+  app.Wait(1);
+  app.Shot("hunt-search");
+  HuntSteps::TurnAndTap(app, game);
+  app.Wait(4);
+  app.Shot("hunt-notice");
+  app.Wait(6.5);
+  app.Shot("hunt-battle");
+  HuntSteps::Fight(app, game, 0.45f);
+  app.WaitFor("SuccessExit_Btn", 20);
+  app.Wait(0.5);
+  app.Shot("hunt-result");
+  app.Tap("SuccessExit_Btn");
+  app.WaitFor("FixMonster_Btn", 20);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("hunt-back-on-the-map");
+  EXPECT_EQ(rig.server.Member()["batteries"].AsInt(), batteries);
+  // The header shows what the server holds.
+  const std::string shown = app.Find("FPCount_Text")->GetComponent<Text>()->Value();
+  EXPECT_EQ(shown, Format("{0:#,###}", rig.server.Member()["points"].AsInt64()));
 }
 
 }  // namespace

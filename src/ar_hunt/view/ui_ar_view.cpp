@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/renderer.h"
+#include "platform/ar_camera.h"
 
 namespace Trovi {
 namespace {
@@ -49,6 +50,11 @@ SceneObject::List PlacesUnder(const Ref<SceneObject>& panel) {
   SceneObject::List places;
   if (panel) AddActiveBelow(panel, places);
   return places;
+}
+
+bool LiveCamera() {
+  const platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  return camera && camera->Frame();
 }
 
 }  // namespace
@@ -147,7 +153,9 @@ void UIARView::EnterState(STATE state) {
       Show(_tipText ? _tipText->Object() : nullptr, true);
       break;
     case STATE::Battle:
-      Show(GameBGRawImg ? GameBGRawImg->Object() : nullptr, true);
+      // A live camera freezes on its last frame. The drawn street has nothing to freeze but a picture of the whole
+      // screen, the search's panel and the monster included, so it stays as it is.
+      Show(GameBGRawImg ? GameBGRawImg->Object() : nullptr, LiveCamera());
       Show(GameBGPanel, true);
       Show(FindingMonsterPanel, false);
       Show(CameraCatchImgObj, false);
