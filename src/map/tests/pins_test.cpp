@@ -228,6 +228,27 @@ TEST_F(PinTest, AHuntStartsForTheMonsterThatWasTappedWhateverThePinBecomesLater)
   EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries - boss->batteryvalue);
 }
 
+TEST_F(PinTest, AStoreMonstersHuntLeavesTheSummonedMonsterOfTheLastHuntAlone) {
+  CurrentHunt().MonsterIdx = 6;
+  server.Reply("AI805",
+               R"({"result": "ok", "result_text": "", "game_session_id": "s2", "monster_type": 1, "serialno": 1,
+                            "monster_lat": "37.5670", "monster_lng": "126.978", "mb_mileage": 7, "is_coupon": 1,
+                            "coupon_info": {"cp_image": "", "cp_title": "아메리카노 1잔", "cp_contents": ""}})");
+  auto& param = MapEventMonsterPin::Param();
+  param.Idx = 12;
+  param.BalanceSerialNo = 1;
+  const uint32_t batteries = BatteryManager::Instance()->Data().battery_quantity;
+  Make<MapEventMonsterPin>(PIN_TYPE::MONSTER_TYPE, param, North(0.05))->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitUntil([] { return CurrentHunt().GameSessionID == "s2"; });
+  EXPECT_EQ(server.LastRequest("AI805").Value("monster_idx"), "12");
+  EXPECT_EQ(static_cast<int>(CurrentHunt().CurMonsterType), 9);
+  EXPECT_EQ(CurrentHunt().MonsterIdx, 6);
+  EXPECT_EQ(CurrentHunt().FixedMonsterCouponData.cp_title, "아메리카노 1잔");
+  EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity,
+            batteries - BatteryManager::Instance()->CostOf(USING_BATTERY_TYPE::MonsterHunting));
+}
+
 TEST_F(PinTest, AMonsterThatTheServerWillNotHuntLeavesTheMapAndCostsNothing) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 1;
   auto& belt = MapBeltMonsterPin::Param();
