@@ -1,5 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -15,12 +19,34 @@ constexpr const char* kUsage = R"(trovi-monkey [--seed N] [--steps N] [--trace]
   --trace     print each action before it is taken
 )";
 
-void Trace(const std::string& action) { std::fprintf(stderr, "%s\n", action.c_str()); }
+// The action being taken, for the report of a crash. A crash leaves no monkey to ask.
+std::string lastAction = "starting";
+bool tracing = false;
+
+void Hear(const std::string& action) {
+  lastAction = action;
+  if (tracing) std::fprintf(stderr, "%s\n", action.c_str());
+}
+
+void ReportCrash() { std::fprintf(stderr, "Crashed at step %s\n", lastAction.c_str()); }
+
+// The sanitizers end the process by themselves; an exception that escapes everything ends it here.
+void ReportCrashes() {
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(ReportCrash);
+#endif
+  std::set_terminate([] {
+    ReportCrash();
+    std::abort();
+  });
+}
 
 int Play(int seed, int steps, bool trace) {
   Log::SetPrintLevel(trace ? Log::Level::Warning : Log::Level::Fault);  // failed requests are the point here
+  tracing = trace;
+  ReportCrashes();
   Monkey monkey(seed);
-  monkey.Play(steps, trace ? Trace : nullptr);
+  monkey.Play(steps, Hear);
   const auto& screens = monkey.ScreensReached();
   std::printf("Reached %zu screens: %s\n", screens.size(), Join({screens.begin(), screens.end()}, ", ").c_str());
   for (const std::string& finding : monkey.Findings()) std::puts(finding.c_str());
