@@ -9,6 +9,9 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_field.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "map/pins/map_pin_base.h"
 #include "platform/http.h"
 #include "support/app/returning_member.h"
 
@@ -113,8 +116,9 @@ void Monkey::Look() {
 
 void Monkey::TakeStep() {
   static constexpr std::pair<int, void (Monkey::*)()> kShares[] = {
-      {580, &Monkey::Tap}, {150, &Monkey::TapAnywhere}, {120, &Monkey::Drag}, {30, &Monkey::Walk},
-      {50, &Monkey::Back}, {60, &Monkey::Wait},         {6, &Monkey::Pause},  {4, &Monkey::JumpClock}};
+      {540, &Monkey::Tap}, {130, &Monkey::TapAnywhere}, {60, &Monkey::TapTheWorld}, {110, &Monkey::Drag},
+      {25, &Monkey::Walk}, {15, &Monkey::WalkToPin},    {50, &Monkey::Back},        {55, &Monkey::Wait},
+      {6, &Monkey::Pause}, {4, &Monkey::JumpClock}};
   if (InputField::Focused() && Below(4) != 0) return Type();
   int roll = Below(1000);
   for (const auto& [share, action] : kShares) {
@@ -199,6 +203,34 @@ void Monkey::Walk() {
   Input::PostKey(key, true);
   _rig.app->Step(1 + Below(90));
   Input::PostKey(key, false);
+}
+
+// A walk of a few minutes, to just south of a pin on the map, where it can be tapped.
+void Monkey::WalkToPin() {
+  std::vector<Ref<MapPinBase>> pins = SceneObject::FindAllAnywhere<MapPinBase>();
+  if (pins.empty()) return Walk();
+  const Ref<MapPinBase>& pin = pins[Below(static_cast<int>(pins.size()))];
+  Say("walk to the pin " + pin->Object()->Path());
+  _rig.phone.location->MoveTo(Geo::Destination(GeoPoint(pin->Pos()), 0.06, 180));
+  _rig.app->Step(30);
+}
+
+// Things in the world, such as the map's pins and a hunt's monsters, take taps through their colliders.
+void Monkey::TapTheWorld() {
+  const Ref<Camera> camera = Camera::Main();
+  std::vector<Ref<Collider>> colliders = SceneObject::FindAllAnywhere<Collider>();
+  std::vector<Vector2> points;
+  for (const Ref<Collider>& collider : colliders) {
+    if (!camera || !collider->Enabled() || !collider->Object()->ActiveInHierarchy()) continue;
+    const Vector3 point = camera->WorldToScreen(collider->WorldBounds().center);
+    if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < Screen::Size().x && point.y < Screen::Size().y) {
+      points.push_back({point.x, point.y});
+    }
+  }
+  if (points.empty()) return TapAnywhere();
+  const Vector2 point = points[Below(static_cast<int>(points.size()))];
+  Say(Format("tap the world at {0}, {1}", point.x, point.y));
+  _rig.app->TapAt(point);
 }
 
 void Monkey::Back() {

@@ -40,6 +40,8 @@ class Monkey : private Log::Sink {
   void Drag();
   void Type();
   void Walk();
+  void WalkToPin();
+  void TapTheWorld();
   void Back();
   void Wait();
   void Pause();
