@@ -79,7 +79,7 @@ void RegisterOlderMain() {
   AddToGallery({"main/older_spread_sample_panel", [] { OpenPanel(SPREAD_SAMPLE); }, kSignedIn});
   AddToGallery({"main/older_point_history", [] { ShowPopup<UIHistroyLeafletPointPopUp>(); }, kSignedIn, 1.5});
   AddToGallery({"main/older_event_image", &ShowEventImage, kSignedIn, 2});
-  AddToGallery({"main/older_quiz_tutorial", [] { TutorialQUI::GetInstance()->LaunchPanel(true); }, kSignedIn, 1.5});
+  AddToGallery({"main/older_quiz_tutorial", [] { TutorialQUI::GetInstance()->LaunchPanel(true); }, {}, 1.5});
   AddToGallery({"main/older_tutorial_menu", [] { ShowPopup<UITutorialMenuPopUp>(); }, kSignedIn});
   AddToGallery({"main/older_tutorial_pictures", [] { ShowPopup<UITutorialPopUp>(); }});
   AddToGallery({"main/older_sprinkled_tutorial", [] { ShowPopup<UISprinkledPageTutorialPopUp>(); }});

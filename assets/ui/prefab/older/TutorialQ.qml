@@ -91,7 +91,7 @@ Canvas {
         script: "TutorialWelcomePanel"
         panelType: 0
 
-        Pibbo { objectName: "img_logo"; Layout.alignment: Qt.AlignHCenter; pose: "wave"; size: 240 }
+        Pibbo { objectName: "img_logo"; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 72; pose: "wave"; size: 240 }
         Title { objectName: "label_title"; Layout.alignment: Qt.AlignHCenter; text: "트로비 퀴즈로 시작해요!" }
         PrimaryButton { objectName: "btn_ok"; text: "퀴즈 풀기" }
         TextButton { objectName: "btn_skipTutorial"; Layout.alignment: Qt.AlignHCenter; text: "건너뛰기"; neutral: true }
