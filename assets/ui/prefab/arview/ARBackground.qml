@@ -11,8 +11,8 @@ Canvas {
         objectName: "Skybox"
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#23264A" }
-            GradientStop { position: 1; color: "#0E1024" }
+            GradientStop { position: 0; color: "#23264A" }  // the night sky of a hunt without AR
+            GradientStop { position: 1; color: "#0E1024" }  // its horizon, darker
         }
         Repeater {
             model: [[80, 160, 5], [230, 90, 3], [400, 220, 4], [590, 120, 6], [650, 330, 3], [140, 420, 4],
@@ -71,7 +71,7 @@ Canvas {
         visible: false
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.alpha("#6C5DFF", 0.55) }  // the boss grows angry: violet
-            GradientStop { position: 1; color: Theme.alpha("#1B1240", 0.2) }
+            GradientStop { position: 1; color: Theme.alpha("#1B1240", 0.2) }  // fading to a deep violet
         }
     }
     Rectangle {

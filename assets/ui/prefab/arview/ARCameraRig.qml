@@ -1,4 +1,5 @@
 import QtQuick
+import kit
 import kit3d
 
 // The AR camera, which the gyroscope turns: where the monster stands for the battle, the aiming frame fixed in front
@@ -17,7 +18,7 @@ Camera3D {
             objectName: "TutorialGuideBox"
             source: "art/particles/ring"
             width: 2.2
-            color: "#FFB020"
+            color: Theme.points
             sortingOrder: 4
             visible: false
         }
@@ -26,7 +27,7 @@ Camera3D {
         objectName: "NavigationArrow"
         y: -0.9
         z: -3.2
-        Cone { size: 0.28; height: 0.5; eulerRotation.x: -90; color: "#FFB020"; glow: 0.4 }
-        Cylinder { z: 0.28; size: 0.12; height: 0.3; eulerRotation.x: -90; color: "#FFB020"; glow: 0.4 }
+        Cone { size: 0.28; height: 0.5; eulerRotation.x: -90; color: Theme.points; glow: 0.4 }
+        Cylinder { z: 0.28; size: 0.12; height: 0.3; eulerRotation.x: -90; color: Theme.points; glow: 0.4 }
     }
 }

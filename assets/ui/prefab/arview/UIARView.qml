@@ -16,10 +16,13 @@ Canvas {
         spacing: Theme.gap
 
         IconButton { objectName: "btn_back"; icon: "arrow_back"; ink: Theme.white; fill: Theme.glass }
-        Rectangle {
-            objectName: "ChipBG_Img"
+        // The bounty keeps its room while the notice hides it, so that the bar stays still.
+        Item {
             Layout.fillWidth: true
             implicitHeight: 72
+        Rectangle {
+            objectName: "ChipBG_Img"
+            anchors.fill: parent
             radius: 36
             color: Theme.glass
             RowLayout {
@@ -39,6 +42,7 @@ Canvas {
                     color: Theme.points
                 }
             }
+        }
         }
         ToggleArea {
             objectName: "AROnOff_Toggle"
@@ -219,7 +223,7 @@ Canvas {
         width: parent.width - 2 * Theme.margin
         height: 420
         radius: Theme.cardRadius
-        color: Theme.alpha("#191F28", 0.85)  // a darker card than the glass, so the reward stands out
+        color: Theme.darkCard
         ColumnLayout {
             anchors { fill: parent; margins: Theme.margin }
             spacing: Theme.gap
