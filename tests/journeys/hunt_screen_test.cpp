@@ -5,6 +5,8 @@
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
+#include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
@@ -153,6 +155,35 @@ TEST_F(HuntScreen, ABoughtBossEntryWhoseStartFailsIsUsedByTheNextStart) {
   app->WaitUntil([] { return Scenes::CurrentName() == "ArViewBossScene"; }, 20);
   EXPECT_EQ(server.Count("AI813"), 2);
   EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 0);
+}
+
+TEST_F(HuntScreen, ACouponWinWhosePictureNeverComesStillShowsTheWinAndItsWayOut) {
+  StartAtHome();
+  CurrentHunt().CurMonsterType = HuntHandOff::MONSTER_TYPE::Noraml | HuntHandOff::MONSTER_TYPE::Fix;
+  const int lists = server.Count("AI207");
+  API::CouponInfoData coupon;
+  coupon.cp_image = server.Url() + "/pictures/none/missing.png";
+  ShowPopup<UIARViewResultPopUp>({.Success = true, .CouponData = coupon, .IsCoupon = 1});
+  app->WaitFor("SuccessExit_Btn", 15);
+  EXPECT_TRUE(app->Find("Win_Panel")->ActiveInHierarchy());
+  app->WaitUntil([&] { return server.Count("AI207") > lists; });
+  // The back key does nothing on the result.
+  app->Back();
+  app->Wait(0.5);
+  EXPECT_TRUE(app->Sees("SuccessExit_Btn"));
+}
+
+TEST_F(HuntScreen, TheBackKeyOnABossScoreSheetLeavesAsItsButtonDoes) {
+  StartAtHome();
+  ShowPopup<UIARViewBossResultPopUp>({.Result = 1, .CurScore = 1234567});
+  app->WaitForText("1,234,567");
+  int loads = 0;
+  Scenes::OnLoaded().Add(this, [&](const std::string& scene) { loads += scene == "MainScene"; });
+  app->Back();
+  // Not only closed: the scene is left for the main one, as the confirm button does.
+  app->WaitUntil([&] { return loads == 1; }, 20);
+  EXPECT_FALSE(FindOpenPopup<UIARViewBossResultPopUp>());
+  Scenes::OnLoaded().RemoveAll(this);
 }
 
 }  // namespace
