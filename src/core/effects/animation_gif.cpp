@@ -8,7 +8,9 @@ namespace Trovi {
 
 void AnimationGif::Awake() {
   const SceneObject& object = *Object();
-  for (const Json& frame : object.Get("a_aniSpriate").Items()) a_aniSpriate.push_back(frame.AsString());
+  // Held by name: a range over a member of the temporary would outlive it.
+  const Json frames = object.Get("a_aniSpriate");
+  for (const Json& frame : frames.Items()) a_aniSpriate.push_back(frame.AsString());
   f_aniInterval = object.Get("f_aniInterval").AsFloat(f_aniInterval);
   f_endframeInterval = object.Get("f_endframeInterval").AsFloat(f_endframeInterval);
   img_ani = object.Require<RawImage>();

@@ -21,7 +21,8 @@ SenarioPlayer::PLAY_TYPE TypeOf(const Json& value) {
 void SenarioPlayer::Awake() {
   _anim = GetComponent<Animator>();
   if (!_anim) _anim = Object()->GetComponentInChildren<Animator>();
-  for (const Json& step : Object()->Get("senario").Items()) {
+  const Json steps = Object()->Get("senario");
+  for (const Json& step : steps.Items()) {
     SenarioDataArray.push_back({step[0].AsFloat(), TypeOf(step[1]), step[2].AsString()});
   }
 }
