@@ -30,14 +30,14 @@ Item {
         anchors.centerIn: parent
         width: 64; height: 64; radius: 32
         color: Theme.brand
-        border { color: "white"; width: 6 }
+        border { color: Theme.white; width: 6 }
     }
     Picture {
         objectName: "MovingMarker"
         anchors.centerIn: parent
         width: parent.width; height: parent.height
         source: "art/particles/ring"
-        tint: "white"
+        tint: Theme.white
     }
     TapArea {
         objectName: "AimButton"

@@ -7,35 +7,34 @@ Canvas {
     script: "UIMainTutorial"
     sortingOrder: 9
 
-    component Hint: Picture {
-        default property alias content: column.data
-        width: 560
-        height: 300
-        ColumnLayout {
-            id: column
-            anchors { fill: parent; margins: Theme.margin }
-            spacing: Theme.gap
-        }
-    }
-
-    Hint {
+    Picture {
         objectName: "Hint_Map"
         x: 80; y: 280
+        width: 560; height: 300
         source: "art/banners/hunt"
         fit: "cover"
         radius: Theme.cardRadius
-        Heading { text: "지도에서\n몬스터를 찾아요"; color: Theme.white }
-        Item { Layout.fillHeight: true }
-        SecondaryButton { objectName: "Hint_Map_Btn"; text: "알겠어요"; small: true }
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+            Heading { text: "지도에서\n몬스터를 찾아요"; color: Theme.white }
+            Item { Layout.fillHeight: true }
+            SecondaryButton { objectName: "Hint_Map_Btn"; text: "알겠어요"; small: true }
+        }
     }
-    Hint {
+    Picture {
         objectName: "Hint_Reward"
         x: 80; y: 760
+        width: 560; height: 300
         source: "art/banners/rewards"
         fit: "cover"
         radius: Theme.cardRadius
-        Heading { text: "모은 포인트로\n쿠폰을 사요"; color: Theme.white }
-        Item { Layout.fillHeight: true }
-        SecondaryButton { objectName: "Hint_Reward_Btn"; text: "알겠어요"; small: true }
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+            Heading { text: "모은 포인트로\n쿠폰을 사요"; color: Theme.white }
+            Item { Layout.fillHeight: true }
+            SecondaryButton { objectName: "Hint_Reward_Btn"; text: "알겠어요"; small: true }
+        }
     }
 }

@@ -4,5 +4,5 @@ import kit
 // A lost counter attack costs battle time.
 GradeCallOut {
     text: "TIME −"
-    color: "#F03E3E"
+    color: Theme.danger
 }

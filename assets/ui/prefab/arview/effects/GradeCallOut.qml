@@ -18,7 +18,7 @@ Item {
         color: root.color
         font { pixelSize: root.size; bold: true; italic: true }
         style: Text.Outline
-        styleColor: "white"
+        styleColor: Theme.white
         scale: 0.4
     }
     SequentialAnimation {

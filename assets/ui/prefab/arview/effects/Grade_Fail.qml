@@ -4,5 +4,5 @@ import kit
 // The call-out of a tap graded MISS: it pops up and fades.
 GradeCallOut {
     text: "MISS"
-    color: "#F03E3E"
+    color: Theme.danger
 }

@@ -4,5 +4,5 @@ import kit
 // The call-out of a tap graded GOOD: it pops up and fades.
 GradeCallOut {
     text: "GOOD"
-    color: "#12B886"
+    color: Theme.good
 }

@@ -4,5 +4,5 @@ import kit
 // The call-out of a tap graded GREAT!: it pops up and fades.
 GradeCallOut {
     text: "GREAT!"
-    color: "#5B4BFF"
+    color: Theme.brand
 }

@@ -4,5 +4,5 @@ import kit
 // The call-out of a tap graded PERFECT!: it pops up and fades.
 GradeCallOut {
     text: "PERFECT!"
-    color: "#FFB020"
+    color: Theme.points
 }

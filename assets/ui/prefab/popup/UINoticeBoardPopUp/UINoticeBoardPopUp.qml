@@ -48,7 +48,7 @@ Page {
                 objectName: "UIMainRollingMsg"
                 property string script: "UIMainRollingMsg"
                 // The highlight that "#colorCode" in a line stands for: the points colour.
-                property string activeMsgCntColor: "#FFFFB020"
+                property string activeMsgCntColor: "#FFFFB020"  // a markup colour text, as the server's lines expect
 
                 Layout.fillWidth: true
                 implicitHeight: 112
