@@ -27,12 +27,21 @@ Panel {
                 spacing: Theme.gap
 
                 ColumnLayout {
+                    Layout.fillWidth: true
                     spacing: 8
 
-                    RowLayout {
-                        spacing: 12
-                        Badge { objectName: "AnnounceType_Text"; tone: Theme.brand; lines: 1 }
-                        Caption { objectName: "AnnounceDate_Text"; Layout.fillWidth: true; lines: 1 }
+                    // Anchored rather than laid out: a recycled cell's row kept the width of the empty badge.
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: Math.max(typeBadge.implicitHeight, date.implicitHeight)
+
+                        Badge { id: typeBadge; objectName: "AnnounceType_Text"; anchors.verticalCenter: parent.verticalCenter; tone: Theme.brand }
+                        Caption {
+                            id: date
+                            objectName: "AnnounceDate_Text"
+                            anchors { left: typeBadge.right; right: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                            lines: 1
+                        }
                     }
                     Label { objectName: "AnnounceTitle_Text"; bold: true; lines: 1 }
                 }
