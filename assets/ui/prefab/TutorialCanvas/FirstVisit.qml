@@ -64,6 +64,8 @@ Popup {
                 Panel {
                     required property int index
 
+                    // One tip has no pages to count.
+                    visible: tipHost.children.length > 1
                     implicitWidth: index === overlay.current ? 36 : 12
                     implicitHeight: 12
                     radius: 6
