@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/marks.h"
 #include "app/wiring.h"
 #include "engine/qt/app.h"
 #include "platform/desktop/desktop_services.h"
@@ -28,6 +29,7 @@ int RunApp(const CommandLine& line) {
   platform::ProvideDesktopServices(std::move(configuration), {.dataFolder = line.dataDir, .appVersion = TROVI_VERSION});
   ConnectApp();
   StartApp();
+  PrintMarksIfAsked();
   return app.Run();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Trovi {
+
+// With TROVI_MARKS set, prints "trovi-mark first-frame WIDTHxHEIGHT" when the first scene first draws and "trovi-mark
+// home" when a home page first draws, each on a line of standard output, so that a measuring program can time a start.
+void PrintMarksIfAsked();
+
+}  // namespace Trovi

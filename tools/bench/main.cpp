@@ -1,0 +1,239 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child.h"
+#include "floor.h"
+#include "member_folder.h"
+#include "support/app/sandbox.h"
+#include "support/temp_folder.h"
+
+namespace bench {
+namespace {
+
+constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N]
+  --out FILE   where to write the figures as JSON (bench.json)
+  --runs N     how many runs each figure is the median of (5, at least 5)
+)";
+
+constexpr double kStartTimeOut = 60;
+// The loading bar on the way to the home page always takes this long.
+constexpr double kLoadingBarSeconds = 0.3;
+// Memory is read once the start has settled.
+constexpr double kSettleSeconds = 1.5;
+// The title screen is up by then on a fresh start. Its "이미 계정이 있어요" button, at this share of the window's width
+// and height, opens the login popup, which is then left alone until it is still; the CPU is watched for as long again.
+constexpr double kTitleAfterFirstFrame = 5;
+constexpr double kHasAccountX = 0.5, kHasAccountY = 0.487;
+constexpr double kPopupSettles = 2;
+constexpr double kIdleWatched = 5;
+
+struct Figure {
+  const char* key;
+  const char* what;
+  double target;
+  std::optional<double> value;
+  std::string missing;  // why there is no value
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::filesystem::path LogFolder() { return std::filesystem::temp_directory_path() / "trovi-bench"; }
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+double Required(std::optional<double> seconds, const char* what, const std::string& log) {
+  if (!seconds) throw std::runtime_error(std::string("No mark for ") + what + " came; see " + log);
+  return *seconds;
+}
+
+class Bench {
+ public:
+  explicit Bench(int runs) : _runs(runs), _bin(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {
+    std::filesystem::remove_all(_logs);
+    std::filesystem::create_directories(_logs);
+  }
+
+  std::vector<Figure> Run() {
+    platform::TempFolder serverFolder, memberFolder;
+    Trovi::Sandbox server(serverFolder.Path());
+    bench::RememberReadyMember(server, memberFolder.Path());
+    std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
+    for (int run = 0; run < _runs; ++run) {
+      std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
+      const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
+      appStart.push_back(start);
+      home.push_back(homeAt - kLoadingBarSeconds);
+      appMemory.push_back(memory);
+      const auto [floorAt, floorRss] = StartFloor();
+      floorStart.push_back(floorAt);
+      floorMemory.push_back(floorRss);
+      idle.push_back(IdleOnLogin(server.Url()));
+    }
+    std::printf(
+        "Medians: the floor's first frame %.0f ms and %.0f MB; the app's first frame %.0f ms, its home page %.0f ms "
+        "(less the loading bar) and %.0f MB\n\n",
+        Median(floorStart) * 1000, Median(floorMemory), Median(appStart) * 1000, Median(home) * 1000,
+        Median(appMemory));
+    return Figures(Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
+                   Median(appMemory) / Median(floorMemory), Median(idle));
+  }
+
+ private:
+  // The window is the only one on the display, at its top left. The mouse is then moved out of it.
+  void ClickAt(double shareOfWidth, double shareOfHeight) {
+    int width = 0, height = 0;
+    std::sscanf(_windowSize.c_str(), "%dx%d", &width, &height);
+    const std::string x = std::to_string(static_cast<int>(width * shareOfWidth));
+    const std::string y = std::to_string(static_cast<int>(height * shareOfHeight));
+    Child({"xdotool", "mousemove", x, y, "click", "1", "mousemove", std::to_string(width + 50), y}, Log("xdotool"))
+        .WaitForEnd(10);
+  }
+
+  // After the first run's measurement, so that it costs the figures nothing.
+  void SaveScreenOnce(const std::string& name) {
+    if (!_saved.insert(name).second) return;
+    const std::string file = (_logs / (name + ".png")).string();
+    Child({(_bin / "trovi-bench").string(), "--screenshot", file}, Log("screenshot")).WaitForEnd(10);
+  }
+
+  std::string Log(const char* name) const { return (_logs / (std::string(name) + ".log")).string(); }
+
+  // Seconds to the first frame and to the home page, and megabytes resident on it.
+  std::tuple<double, double, double> StartAtHome(const std::string& server, const std::string& folder) {
+    const std::string log = Log("app");
+    Child app({(_bin / "trovi").string(), "--server", server, "--data-dir", folder}, log);
+    const double first = Required(app.WaitForMark("first-frame", kStartTimeOut, &_windowSize), "the first frame", log);
+    const double home = Required(app.WaitForMark("home", kStartTimeOut), "the home page", log);
+    Sleep(kSettleSeconds);
+    const double memory = app.ResidentMegabytes();
+    SaveScreenOnce("home");
+    return {first, home, memory};
+  }
+
+  std::pair<double, double> StartFloor() {
+    const std::string log = Log("floor");
+    Child floor({(_bin / "trovi-bench").string(), "--floor", _windowSize}, log);
+    const double first = Required(floor.WaitForMark("first-frame", kStartTimeOut), "the floor's first frame", log);
+    Sleep(kSettleSeconds);
+    return {first, floor.ResidentMegabytes()};
+  }
+
+  // Percent of one core, with the login popup up and no field focused.
+  double IdleOnLogin(const std::string& server) {
+    const platform::TempFolder fresh;
+    const std::string log = Log("login");
+    Child app({(_bin / "trovi").string(), "--server", server, "--data-dir", fresh.Path()}, log);
+    Required(app.WaitForMark("first-frame", kStartTimeOut), "the first frame", log);
+    Sleep(kTitleAfterFirstFrame);
+    ClickAt(kHasAccountX, kHasAccountY);
+    Sleep(kPopupSettles);
+    const double cpu = app.CpuSeconds(), from = Now();
+    Sleep(kIdleWatched);
+    const double percent = (app.CpuSeconds() - cpu) / (Now() - from) * 100;
+    SaveScreenOnce("login");
+    return percent;
+  }
+
+  static std::vector<Figure> Figures(double firstFrame, double home, double memory, double idle) {
+    const std::string inProcess = "not measured yet: needs the app driven inside the bench";
+    return {
+        {"first_frame_vs_floor", "start to the splash's first frame, against the floor", 1.3, firstFrame, {}},
+        {"home_vs_floor", "start to a drawn home page on automatic login, less 0.3 s", 2.5, home, {}},
+        {"memory_vs_floor", "resident memory on the home page, against the floor", 1.5, memory, {}},
+        {"popup_first_open_ms", "main-thread time of the slowest popup's first opening", 33, {}, inProcess},
+        {"list_100k_vs_100", "frame cost flinging 100,000 rows against 100 rows", 1.1, {}, inProcess},
+        {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 4, {}, inProcess},
+        {"hunt_frame_p99_ms", "main-thread time in a boss battle", 4, {}, inProcess},
+        {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, idle, {}},
+        {"growth_mb_50_hunts", "resident growth over 50 rounds of home, map, hunt and back", 5, {}, inProcess},
+    };
+  }
+
+  int _runs;
+  std::filesystem::path _bin;
+  std::filesystem::path _logs = LogFolder();
+  std::string _windowSize;
+  std::set<std::string> _saved;
+};
+
+void PrintTable(const std::vector<Figure>& figures) {
+  std::printf("%-22s %10s %8s  %s\n", "key", "value", "target", "");
+  for (const Figure& figure : figures) {
+    if (!figure.value) {
+      std::printf("%-22s %10s %8g  %s\n", figure.key, "-", figure.target, figure.missing.c_str());
+      continue;
+    }
+    const char* verdict = *figure.value <= figure.target ? "met" : "MISSED";
+    std::printf("%-22s %10.3f %8g  %s: %s\n", figure.key, *figure.value, figure.target, verdict, figure.what);
+  }
+}
+
+void WriteJson(const std::vector<Figure>& figures, const std::string& path) {
+  std::ofstream out(path);
+  out << "{";
+  const char* separator = "\n";
+  for (const Figure& figure : figures) {
+    if (!figure.value) continue;
+    char number[32];
+    std::snprintf(number, sizeof number, "%.4f", *figure.value);
+    out << separator << "  \"" << figure.key << "\": " << number;
+    separator = ",\n";
+  }
+  out << "\n}\n";
+  if (!out) throw std::runtime_error("Cannot write " + path);
+}
+
+int Main(int argc, char** argv) {
+  InheritedEnvironment();
+  if (argc == 3 && std::string_view(argv[1]) == "--floor") {
+    int width = 0, height = 0;
+    if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return 2;
+    return RunFloor(argc, argv, width, height);
+  }
+  if (argc == 3 && std::string_view(argv[1]) == "--screenshot") return SaveScreen(argc, argv, argv[2]);
+  std::string out = "bench.json";
+  int runs = 5;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (flag == "--runs" && i + 1 < argc) {
+      runs = std::atoi(argv[++i]);
+    } else {
+      runs = 0;
+    }
+  }
+  if (runs < 5) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::vector<Figure> figures = Bench(runs).Run();
+  PrintTable(figures);
+  std::printf("The logs, and screenshots of what was measured, are in %s\n", LogFolder().c_str());
+  WriteJson(figures, out);
+  std::printf("Wrote %s\n", out.c_str());
+  return 0;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) try { return bench::Main(argc, argv); } catch (const std::exception& error) {
+  std::fprintf(stderr, "trovi-bench: %s\n", error.what());
+  return 1;
+}
