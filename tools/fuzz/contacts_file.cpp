@@ -1,0 +1,12 @@
+// The contacts file the phone's plugin writes. What reads must write back to the same contacts.
+
+#include "platform/contacts_file.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto contacts = platform::ReadContactsFile(engine::ByteView(data, size));
+  if (!contacts) return 0;
+  if (platform::ReadContactsFile(platform::WriteContactsFile(*contacts)) != contacts) std::abort();
+  return 0;
+}
