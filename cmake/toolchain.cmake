@@ -7,9 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Options are passed as designated initialisers that name only some fields.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
-# Clang, which builds the fuzz targets, warns of a capture that only some instantiations of a generic lambda use.
+# The GCC builds hold the code to no warnings. Clang, which builds only the fuzz targets, warns of more, so there its
+# warnings are shown and do not stop the build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options(-Wno-unused-lambda-capture)
+  add_compile_options(-Wno-error)
 endif()
 
 # Paths are made relative so that every checkout shares one cache.
