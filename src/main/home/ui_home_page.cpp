@@ -188,6 +188,6 @@ void UIHomePage::Enter() {
   }
 }
 
-void UIHomePage::ClickProfileButton() { NotBuilt("profile"); }
+void UIHomePage::ClickProfileButton() { NotBuilt("UIProfilePopUp"); }
 
 }  // namespace Trovi

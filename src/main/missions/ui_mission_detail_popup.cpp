@@ -8,6 +8,7 @@
 #include "main/badges/home_buttons.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/popup/ui_map_popup.h"
+#include "startup/profile/ui_my_info_popup.h"
 
 namespace Trovi {
 namespace {
@@ -59,7 +60,8 @@ void UIMissionDetailPopUp::Participate() {
       LeaveMissions();
       return EnterMainPage(*pages, PAGE_TYPE::SHOP_TYPE);
     case SCENE_TYPE::FOLLOWING_FOLLOWER:
-      return NotBuilt("UIMyInfoPopUp");
+      ShowPopup<UIMyInfoPopUp>();
+      return;
     default:
       return;
   }

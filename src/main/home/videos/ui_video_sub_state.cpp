@@ -166,7 +166,7 @@ void UIVideoSubState::VideoPlay(int dataIndex) {
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(_videoDataList.size())) NotBuilt("profile");
+  if (dataIndex >= 0 && dataIndex < static_cast<int>(_videoDataList.size())) NotBuilt("UIProfilePopUp");
 }
 
 void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }
