@@ -84,5 +84,21 @@ std::string ReturnFailMessageFromPacket(std::string_view s_receiveData) {
   return joined;
 }
 
+Ref<SceneObject> MakeBlockDispPos(std::string s_instanceName, Vector3 v3_pos, Color c_color,
+                                  Ref<SceneObject> parentTran, Vector3 v3_scale) {
+  const auto marker = SceneObject::Instantiate("Prefabs/BlockDispDebugPos");
+  marker->SetLocalScale(0.03f);
+  if (parentTran) marker->SetParent(parentTran);
+  marker->SetName(std::move(s_instanceName));
+  marker->SetPosition(v3_pos);
+  marker->Set("color", c_color.ToArgb());
+  if (v3_scale == Vector3()) return marker;
+  const Vector3 parentScale = parentTran ? parentTran->WorldPose().scale : Vector3::One();
+  const auto share = [](float size, float parent) { return parent != 0 ? size / parent : size; };
+  marker->SetLocalScale(
+      {share(v3_scale.x, parentScale.x), share(v3_scale.y, parentScale.y), share(v3_scale.z, parentScale.z)});
+  return marker;
+}
+
 }  // namespace Common
 }  // namespace Trovi

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -59,6 +60,10 @@ void RemoveChild(Ref<SceneObject> removeTran, bool b_immediate = true);
 void DontDestroyHigherTransform(Ref<SceneObject> tran);
 // The pieces after the first vertical bar, joined: "fail|잘못된|요청" gives "잘못된요청".
 std::string ReturnFailMessageFromPacket(std::string_view s_receiveData);
+// A small coloured cube at a world point, to see where something lands. A zero `v3_scale` keeps its own small size;
+// another is a world size, kept as such under a scaled parent.
+Ref<SceneObject> MakeBlockDispPos(std::string s_instanceName, Vector3 v3_pos, Color c_color,
+                                  Ref<SceneObject> parentTran = nullptr, Vector3 v3_scale = {});
 
 }  // namespace Common
 

@@ -4,9 +4,11 @@
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
 #include "core/older/senario_player.h"
+#include "core/older/test_components.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/toggle.h"
+#include "main/older/developer/temp.h"
 #include "main/older/events/event_manager.h"
 #include "main/older/hearts/ui_heart_system.h"
 #include "main/older/hearts/ui_main_heart_gauge_popup.h"
@@ -66,6 +68,7 @@ void RegisterOlderMain() {
                      TutorialDescListItem>();
   RegisterComponents<UITutorialMenuPopUp, UITutorialPopUp, UISprinkledPageTutorialPopUp, UIMainTutorial, SenarioPlayer,
                      AnimationUtils>();
+  RegisterComponents<Temp, Temp2, TempListCell, TestCell, ClientSocket>();
   Provide<ScenarioEffects>(std::make_shared<PooledEffects>());
 
   constexpr auto kSignedIn = GalleryEntry::Stage::SignedIn;
@@ -85,6 +88,7 @@ void RegisterOlderMain() {
   AddToGallery({"main/older_sprinkled_tutorial", [] { ShowPopup<UISprinkledPageTutorialPopUp>(); }});
   AddToGallery(
       {"main/older_tutorial_overlay", [] { SceneObject::Instantiate("ui/prefab/older/UIMainTutorialOverlay"); }});
+  AddToGallery({"main/older_list_check", [] { SceneObject::Instantiate("ui/prefab/older/Temp2"); }});
   AddToGallery({"main/older_hearts", [] { ShowPopup<UIMainHeartGaugePopUp>(); }, kSignedIn, 2});
 }
 

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// A developer's page: the video screens' list with two thousand plain rows.
+Page {
+    script: "Temp2"
+    title: "목록 시험"
+    back: false
+    color: Theme.page
+
+    Spinner { anchors.centerIn: parent }
+    Item {
+        objectName: "list_temp"
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
+        clip: true
+
+        property string script: "QuarnoViewListUGUI"
+        property bool blocksPointer: true
+        property string listItemRef: "ui/prefab/older/TempListCell"
+        property int i_wNum: 1
+        property int i_ySpacing: 8
+
+        // Covers the spinner once the rows are in.
+        Rectangle { anchors.fill: parent; z: -1; color: Theme.page }
+    }
+}
