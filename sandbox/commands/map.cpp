@@ -5,6 +5,7 @@
 
 #include "base/calendar.h"
 #include "commands/families.h"
+#include "world/batteries.h"
 #include "world/hunts.h"
 #include "world/points.h"
 #include "world/spots.h"
@@ -147,9 +148,16 @@ Json RenewalMonsterPosition(Call& call) {
 
 [[noreturn]] void MonsterGone() { throw Refusal{"monster_empty", "몬스터가 이미 사라졌습니다."}; }
 
+// The reply's mileage is the member's after the start, which a hunt on the map raises.
 Json StartedHunt(Json& member, Json started) {
   started["mb_mileage"] = member.at("mileage");
   return started;
+}
+
+// What a hunt on the map costs and earns as it begins; the guided first hunt is free.
+void PayForHunt(Call& call, int64_t batteries) {
+  SpendBatteries(call.world, call.Member(), batteries);
+  EarnHuntMileage(call.world, call.Member());
 }
 
 // A store's monster, once a day for each member; trying counts, whatever the hunt's end.
@@ -164,6 +172,7 @@ Json GetRandomMonster(Call& call) {
   const Json& event = spot.at("event");
   const Json* balance = TableRow(call.world, "MonsterBalancingDataTable", event.at("balance_serialno"));
   if (!balance) MonsterGone();
+  PayForHunt(call, call.world.Content("rules").at("store_monster_batteries"));
   hunted.push_back(spot.at("idx"));
   // A store that offers a coupon gives it in place of the bounty; the hunt keeps it for its end.
   Json hunt = WithPlace({{"kind", "map"}, {"serialno", event.at("balance_serialno")}}, PlaceOf(spot));
@@ -197,6 +206,7 @@ Json StartMonsterHunt(Call& call) {
   Json& monster = monsters.at(static_cast<size_t>(index));
   if (monster.at("is_status") != 0) MonsterGone();
   if (MetresBetween(user, PlaceOf(monster)) > kReachMetres) throw Refusal{"too_far", "몬스터가 너무 멀리 있습니다."};
+  PayForHunt(call, QuarryOf(call.world, monster.at("serialno")).batteries);
   monster["is_status"] = 1;
   return StartedHunt(member,
                      OpenHunt(call.world, member,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/families.h"
+#include "world/hunts.h"
 #include "world/points.h"
 #include "world/tables.h"
 
@@ -10,7 +11,6 @@ namespace sandbox {
 namespace {
 
 constexpr int64_t kMileagePerCharge = 10;
-constexpr int64_t kMaxMileage = 300;
 
 Json MileageByCharge(Call& call) {
   Json& member = call.Member();

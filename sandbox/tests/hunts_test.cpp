@@ -9,6 +9,20 @@ class Hunts : public SandboxTest {
     return Cipher("sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5").Encrypt(Dump(result));
   }
 
+  // A normal hunt's result: `status` 2 is a catch, and each damage a tap.
+  Json FinishHunt(const std::string& code, const std::string& hunt, int status, const std::vector<int>& damage) {
+    const Json result = {{"game_session_id", hunt},
+                         {"game_status", status},
+                         {"game_attack_count_logs", std::vector<int>(damage.size(), 3)},
+                         {"game_attack_damage_logs", damage},
+                         {"game_node_time_logs", std::vector<double>(damage.size(), 0.4)},
+                         {"hunting_end_date", "2026-03-02 오후 12:00:00"}};
+    return Send(code, {{"result", Enciphered(result)}});
+  }
+  Json StartSummoned(const std::string& index) {
+    return Send("AI820", {{"index", index}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "0"}});
+  }
+
   Json StartBoss() {
     return Send("AI813", {{"boss_evt_no", "1"},
                           {"spot_idx", "1"},
@@ -35,6 +49,35 @@ class Hunts : public SandboxTest {
     return Json::parse(server->Handle(request).body);
   }
 };
+
+// A map hunt costs its batteries and earns mileage as it begins, and its session serves one result.
+TEST_F(Hunts, AMapHuntIsPaidForAsItBeginsAndEndsOnce) {
+  Control("member", {{"mileage", 297}});
+  // 몽글이 of spot 1's store: the standard battery, whatever its row says, and a coupon for a catch.
+  const Json store = Send("AI805", {{"monster_idx", "1"}, {"user_lat", "37.5680"}, {"user_lng", "126.978340"}});
+  EXPECT_EQ(store.at("mb_mileage"), 300);
+  EXPECT_EQ(Read("member").at("batteries"), 9);
+  const std::string hunt = store.at("game_session_id");
+  EXPECT_EQ(FinishHunt("AI799", hunt, 2, {600}).at("result"), "invalid_session");  // not a daily monster's
+  const Json caught = FinishHunt("AI821", hunt, 2, {300, 300});
+  EXPECT_EQ(caught.at("is_coupon"), 1);
+  EXPECT_EQ(Read("member").at("coupons").back().at("title"), "아메리카노 1잔");
+  EXPECT_EQ(Read("member").at("points"), 12500);
+  EXPECT_EQ(FinishHunt("AI821", hunt, 2, {300, 300}).at("result"), "invalid_session");
+
+  // A summoned monster costs its row's batteries; a win short of its HP is refused, and ends the session all the same.
+  Send("AI810", {{"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"type", "0"}});
+  const std::string summoned = StartSummoned("0").at("game_session_id");
+  EXPECT_EQ(Read("member").at("batteries"), 8);
+  EXPECT_EQ(FinishHunt("AI821", summoned, 2, {100, 100}).at("result"), "invalid_result");
+  EXPECT_EQ(FinishHunt("AI821", summoned, 2, {600}).at("result"), "invalid_session");
+  // A loss pays nothing, and no battery is left for a fourth.
+  const Json lost = FinishHunt("AI821", StartSummoned("1").at("game_session_id"), 0, {});
+  EXPECT_EQ(lost.at("increase_leaflet_point"), 0);
+  Control("member", {{"batteries", 0}});
+  EXPECT_EQ(StartSummoned("2").at("result"), "battery_not_charging");
+  EXPECT_EQ(Read("member").at("mileage"), 300);
+}
 
 TEST_F(Hunts, ADailyMonsterCanBeFoughtOnceADayWithEnoughMileage) {
   Control("member", {{"mileage", 20}});

@@ -1,5 +1,7 @@
 #include "world/hunts.h"
 
+#include <algorithm>
+
 #include "base/refusal.h"
 #include "world/progress.h"
 #include "world/tables.h"
@@ -37,6 +39,11 @@ Quarry QuarryOf(World& world, int64_t serialno) {
   const Json& row = MonsterRow(world, boss ? "BossMonsterDataTable" : "MonsterBalancingDataTable", serialno);
   const Json& kind = MonsterRow(world, "MonsterDataTable", row.at(boss ? "monsterno" : "monster_no"));
   return {boss ? 2 : 1, kind.at("name"), row.at("hp"), row.at("lp"), row.at(boss ? "batteryvalue" : "battery_value")};
+}
+
+void EarnHuntMileage(World& world, Json& member) {
+  const int64_t earned = world.Content("rules").at("hunt_mileage");
+  member["mileage"] = std::min(kMaxMileage, member.at("mileage").get<int64_t>() + earned);
 }
 
 Json OpenHunt(World& world, Json& member, Json hunt) {

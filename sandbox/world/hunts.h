@@ -17,6 +17,11 @@ struct Quarry {
 // Refuses with "monster_empty" when there is no such row.
 Quarry QuarryOf(World& world, int64_t serialno);
 
+inline constexpr int64_t kMaxMileage = 300;
+
+// A hunt on the map earns the member "hunt_mileage" of the rules, up to the most there can be.
+void EarnHuntMileage(World& world, Json& member);
+
 // Begins the member's one hunt, in place of any that was left unfinished, and counts it toward missions and VIP.
 // `hunt` holds "kind", "serialno", "lat" and "lng" (as text) and whatever its finish will need. Gives the fields that
 // every start command answers with.
