@@ -26,17 +26,10 @@ namespace {
 
 using STATE = ARViewGameManager::STATE;
 
-constexpr char kMapShortcut[] = "포인트 획득(지도)";
-
 // A hunt as the player sees it: the search by turning the phone, the battle's display, the result popup.
 class HuntScreen : public AppTest {
  protected:
-  void OpenMap() {
-    app->ScrollTo("Reward", kMapShortcut);
-    app->Tap(kMapShortcut);
-    app->WaitFor("UIMapPopUp");
-    app->WaitForIdle();
-  }
+  void OpenMap() { HuntSteps::OnTheMap(*app, phone).OpenFromHome(); }
   void WaitForTheSearch() { game = HuntSteps::WaitForTheSearch(*app); }
   void TurnAndTap() { HuntSteps::TurnAndTap(*app, game); }
   void Fight(float left) { HuntSteps::Fight(*app, game, left); }
@@ -71,8 +64,7 @@ TEST_F(HuntScreen, MileageChargedPastAThresholdFightsItsDailyMonsterWithoutABatt
   // The threshold goes as the level's mileage, not the player's.
   EXPECT_EQ(server.LastRequest("AI798").entry["values"]["mileage_point"].AsString(), "30");
   TurnAndTap();
-  app->Wait(10.5);
-  app->Shot("hunt-battle-display");
+  HuntSteps::WaitOutTheCountdown(*app);
   Fight(0.45f);
   app->WaitFor("SuccessExit_Btn", 20);
   app->Shot("daily-result");

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/wiring.h"
+#include "core/config/global_config.h"
+#include "core/config/main_tutorial_type.h"
+#include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/text.h"
 #include "journeys/hunt_steps.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
@@ -95,6 +101,15 @@ TEST(Tour, Home) {
 namespace Trovi {
 namespace {
 
+using enum MapPinBase::PIN_TYPE;
+
+constexpr char kHunterId[] = "first.hunter@trovi.example";
+constexpr char kHunterPassword[] = "hunt5678!";
+// A member who has been through the app's own tutorial but never hunted.
+constexpr char kFirstHunter[] = R"({"id": "first.hunter@trovi.example", "password": "hunt5678!", "nickname": "첫사냥",
+  "phone": "01055551234", "points": 3000, "tutorial_status": {"main": 1, "monster_hunting": 0, "ar_basketball": 1,
+  "ar_token": 1, "monster_boss": 1, "wallet": 1, "vip": 1}})";
+
 TEST(Tour, Map) {
   AppRig rig;
   rig.StartAtHome();
@@ -121,52 +136,62 @@ TEST(Tour, Map) {
   app.Shot("map-respawn");
 }
 
-// A first hunter's guided hunt, then a daily monster: the search, the battle, the result and the reopened map.
+// The main road: a first hunter logs in, opens the map from home, is guided through the first hunt by a tap on a
+// monster's pin, then hunts a summoned monster for real and comes back to the map.
 TEST(Tour, Hunt) {
   AppRig rig;
-  rig.server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}, "mileage": 35})");
-  rig.StartAtHome();
   auto& app = *rig.app;
-  const int batteries = rig.server.Member()["batteries"].AsInt();
-  // What a first hunter's tap on a monster pin does.
-  PlayTutorialManager::Instance()->RequestTutorialMonster();
-  Ref<ARViewGameManager> game = HuntSteps::WaitForTheSearch(app);
-  EXPECT_GT(HuntSteps::GuidedHunt(app, game), 0);
-  app.WaitFor("SuccessExit_Btn", 20);
-  app.Shot("hunt-tutorial-result");
-  app.Tap("SuccessExit_Btn");
-  app.WaitFor("FixMonster_Btn", 20);
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("hunt-map-reopened");
-
-  app.Tap("FixMonster_Btn");
-  app.WaitFor("UIMileagePopUp");
-  app.Wait(1);
-  app.Shot("hunt-daily-monsters");
-  app.Tap(Util::GetChildObject(app.Find("LV_2"), "Start_Btn"));
-  app.Tap("예");
-  game = HuntSteps::WaitForTheSearch(app);
-  app.Wait(1);
-  app.Shot("hunt-search");
-  HuntSteps::TurnAndTap(app, game);
-  app.Wait(4);
-  app.Shot("hunt-notice");
-  app.Wait(6.5);
-  app.Shot("hunt-battle");
-  HuntSteps::Fight(app, game, 0.45f);
-  app.WaitFor("SuccessExit_Btn", 20);
+  rig.server.SeedMember(kFirstHunter);
+  // This phone has been used before: it opens on the login, and has shown its first-visit overlays and advert.
+  GlobalConfig::GetInstance()->SetFirstUsingUser(0);
+  for (int overlay = 0; overlay < static_cast<int>(MAIN_TUTORIAL_TYPE::Max); ++overlay) {
+    GlobalConfig::GetInstance()->SetTutorialProgress(static_cast<MAIN_TUTORIAL_TYPE>(overlay), 1);
+  }
+  UIMainPageManager::FirstLoad() = false;
+  StartApp();
+  app.WaitFor("btn_login");
+  app.Type("input_id", kHunterId);
+  app.Type("input_pw", kHunterPassword);
   app.Wait(0.5);
-  app.Shot("hunt-result");
-  app.Tap("SuccessExit_Btn");
-  app.WaitFor("FixMonster_Btn", 20);
+  app.Shot("road-login");
+  app.Tap("btn_login");
+  app.WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
   app.WaitForIdle();
   app.Wait(1);
-  app.Shot("hunt-back-on-the-map");
-  EXPECT_EQ(rig.server.Member()["batteries"].AsInt(), batteries);
-  // The header shows what the server holds.
-  const std::string shown = app.Find("FPCount_Text")->GetComponent<Text>()->Value();
-  EXPECT_EQ(shown, Format("{0:#,###}", rig.server.Member()["points"].AsInt64()));
+  app.Shot("road-home");
+
+  HuntSteps::OnTheMap onMap(app, rig.phone);
+  onMap.OpenFromHome();
+  app.Shot("road-map");
+  // A first hunter's tap on any monster's pin starts the guided hunt.
+  onMap.game = onMap.StartHunt(onMap.WalkToNearest(BELT_MONSTER_TYPE));
+  EXPECT_EQ(rig.server.LastRequest("AI820").Value("tutorial_flag"), "1");
+  EXPECT_GT(HuntSteps::GuidedHunt(app, onMap.game), 0);
+  onMap.BackOnTheMap();
+  app.Shot("road-map-after-the-tutorial");
+  EXPECT_EQ(rig.server.Member(kHunterId)["tutorial_status"]["monster_hunting"].AsInt(), 1);
+
+  const int batteries = rig.server.Member(kHunterId)["batteries"].AsInt();
+  const Ref<MapPinBase> pin = onMap.WalkToNearest(BELT_MONSTER_TYPE);
+  ASSERT_TRUE(pin);
+  const int64_t quarry = pin.As<MapHuntPin>()->Idx();
+  onMap.StartHunt(pin);
+  HuntSteps::TurnAndTap(app, onMap.game);
+  HuntSteps::WaitOutTheCountdown(app);
+  HuntSteps::Fight(app, onMap.game, 0.45f);
+  EXPECT_TRUE(onMap.game->IsMissionSuccess);
+  onMap.BackOnTheMap();
+  app.Wait(1);
+  app.Shot("road-map-after-the-hunt");
+
+  const Json member = rig.server.Member(kHunterId);
+  EXPECT_EQ(member["batteries"].AsInt(), batteries - 1);
+  EXPECT_EQ(member["summoned"]["monsters"][static_cast<size_t>(quarry)]["is_status"].AsInt(), 1);
+  for (const auto& left : onMap.Pins(BELT_MONSTER_TYPE)) EXPECT_NE(left.As<MapHuntPin>()->Idx(), quarry);
+  // The header shows what the server holds, and the hunt's mileage reached the daily monsters' ladder.
+  EXPECT_EQ(app.TextOf("FPCount_Text"), Format("{0:#,###}", member["points"].AsInt64()));
+  EXPECT_GT(member["mileage"].AsInt(), 0);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->CurMileage(), member["mileage"].AsInt());
 }
 
 }  // namespace
