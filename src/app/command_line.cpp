@@ -7,6 +7,7 @@ std::string& ValueOf(CommandLine& line, const std::string& flag) {
   if (flag == "--server") return line.server;
   if (flag == "--data-dir") return line.dataDir;
   if (flag == "--config") return line.config;
+  if (flag == "--camera") return line.camera;
   throw UsageError("unknown argument " + flag);
 }
 
@@ -39,6 +40,8 @@ Walk your town, hunt monsters and collect coupons.
   --server URL     the base address of every built-in host (default: the configuration's)
   --data-dir DIR   where settings and caches are kept (default: trovi in your data folder)
   --config FILE    hosts, pass phrases and outside addresses (default: config/sandbox.json)
+  --camera SOURCE  what the hunts show behind the monster: "device", "street" for the drawn street, or a video
+                   file, which loops (default: the camera if there is one, else the drawn street)
   --help           show this and exit
   --version        show the version and exit
 

@@ -20,6 +20,7 @@ struct CommandLine {
   std::string server;
   std::string dataDir;
   std::string config;
+  std::string camera;
   bool help = false;
   bool version = false;
 };

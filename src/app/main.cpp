@@ -26,7 +26,8 @@ int RunApp(const CommandLine& line) {
   if (!HasDisplay()) throw std::runtime_error("there is no display to open the window on");
 
   engine::App app({.title = "Trovi"});
-  platform::ProvideDesktopServices(std::move(configuration), {.dataFolder = line.dataDir, .appVersion = TROVI_VERSION});
+  platform::ProvideDesktopServices(std::move(configuration),
+                                   {.dataFolder = line.dataDir, .appVersion = TROVI_VERSION, .camera = line.camera});
   ConnectApp();
   StartApp();
   PrintMarksIfAsked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/base/callback.h"
 #include "engine/scene/texture.h"
 
@@ -14,7 +16,7 @@ class ArCamera {
   virtual void Start() = 0;
   virtual void Stop() = 0;
   virtual bool IsStarted() const = 0;
-  // The latest live frame, or null while the picture is the drawn street.
+  // The latest live frame, or null while the picture is the drawn street. Main thread only.
   virtual engine::TexturePtr Frame() const = 0;
   // Whether the camera follows the device by its own tracking; the gyroscope then waits for it to stop.
   virtual bool HasDeviceTracker() const = 0;
@@ -37,6 +39,35 @@ class DrawnStreetCamera final : public ArCamera {
 
  private:
   bool _started = false;
+};
+
+// A camera whose pictures come from another thread: a device or a video file. It tracks nothing, so the gyroscope
+// turns the scene over whatever it shows. Until its first picture, and after a failure, the drawn street shows.
+class StreamingCamera : public ArCamera {
+ public:
+  void Start() override;
+  void Stop() override;
+  bool IsStarted() const override { return _started; }
+  // One texture, refilled with the latest picture, so that what shows it need not be told again.
+  engine::TexturePtr Frame() const override;
+  bool HasDeviceTracker() const override { return false; }
+  void StopDeviceTracker() override {}
+
+ protected:
+  virtual void StartFeed() = 0;
+  virtual void StopFeed() = 0;
+  // From any thread: the latest picture, RGBA.
+  void Show(engine::TexturePtr picture);
+  // From any thread: back to the drawn street.
+  void ShowNothing();
+
+ private:
+  bool _started = false;
+  mutable std::mutex _mutex;
+  mutable engine::TexturePtr _arrived;
+  mutable bool _cleared = false;
+  // Frame() refreshes the shown texture from what arrived; it changes nothing a caller can see otherwise.
+  mutable engine::TexturePtr _shown;
 };
 
 }  // namespace platform

@@ -6,9 +6,11 @@ namespace Trovi {
 namespace {
 
 TEST(CommandLineTest, AValueFollowsItsFlagOrAnEqualsSign) {
-  const auto line = CommandLine::Parse({"--server=http://host/?a=b", "--data-dir", "my data", "--version"});
+  const auto line =
+      CommandLine::Parse({"--server=http://host/?a=b", "--data-dir", "my data", "--camera", "a b.mp4", "--version"});
   EXPECT_EQ(line.server, "http://host/?a=b");
   EXPECT_EQ(line.dataDir, "my data");
+  EXPECT_EQ(line.camera, "a b.mp4");
   EXPECT_TRUE(line.version);
 }
 

@@ -10,9 +10,9 @@
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/application.h"
-#include "platform/ar_camera.h"
 #include "platform/ciphers.h"
 #include "platform/desktop/desktop_location.h"
+#include "platform/desktop/device_camera.h"
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/outbox.h"
 #include "platform/desktop/polled_push.h"
@@ -130,7 +130,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
-  DrawnStreetCamera::Install();
+  InstallDesktopCamera(options.camera);
   RegisterMapModule();
 }
 

@@ -9,6 +9,7 @@ namespace platform {
 struct DesktopOptions {
   std::string dataFolder;  // empty for the user's own data folder
   std::string appVersion;
+  std::string camera;  // as InstallDesktopCamera takes it
 };
 
 // Provides every phone service for this run, as a desktop can. Throws FileError when the data folder is unusable.
