@@ -9,6 +9,7 @@
 #include "core/effects/rubber_effect.h"
 #include "core/effects/scroll_rect_extand.h"
 #include "core/effects/text_gradient.h"
+#include "core/effects/timed_removal.h"
 #include "core/events/event_relays.h"
 #include "core/motion/button_scale.h"
 #include "core/motion/elastic_motion.h"

@@ -8,6 +8,7 @@
 #include "core/effects/rubber_effect.h"
 #include "core/effects/scroll_rect_extand.h"
 #include "core/effects/text_gradient.h"
+#include "core/effects/timed_removal.h"
 #include "core/popup/notices.h"
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"

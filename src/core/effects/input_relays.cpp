@@ -7,7 +7,6 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/world/collider.h"
-#include "engine/world/particle_system.h"
 
 namespace Trovi {
 namespace {
@@ -107,30 +106,6 @@ void TouchDelegatorTrovi::FixedUpdate() {
     }
   }
   _touching = std::move(touching);
-}
-
-Routine MonoExtension::DelayRoutine(Ref<Component>, double time, Action onDelayEnds) {
-  co_await Seconds(time);
-  if (onDelayEnds) onDelayEnds();
-}
-
-void SelfInactive::Awake() {
-  const auto particles = Object()->GetComponent<ParticleSystem>();
-  _particleDuration = (particles ? particles->Duration() : 0) - 0.05;
-}
-
-// The timer is never reset: shown again, the object hides at the next frame.
-void SelfInactive::Update() {
-  _timer += Time::UnscaledDelta();
-  if (_timer >= _particleDuration) Object()->SetActive(false);
-}
-
-void SelfDestroyTrovi::Start() {
-  StartRoutine(MonoExtension::DelayRoutine(this, delay, {this, [this] { Object()->Destroy(); }}));
-}
-
-void AutoDestroy_Quarno::Start() {
-  After(f_destroyTime, {this, [this] { Object()->Destroy(); }});
 }
 
 }  // namespace Trovi

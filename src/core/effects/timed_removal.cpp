@@ -1,0 +1,32 @@
+#include "core/effects/timed_removal.h"
+
+#include "engine/scene/time.h"
+#include "engine/world/particle_system.h"
+
+namespace Trovi {
+
+Routine MonoExtension::DelayRoutine(Ref<Component>, double time, Action onDelayEnds) {
+  co_await Seconds(time);
+  if (onDelayEnds) onDelayEnds();
+}
+
+void SelfInactive::Awake() {
+  const auto particles = Object()->GetComponent<ParticleSystem>();
+  _particleDuration = (particles ? particles->Duration() : 0) - 0.05;
+}
+
+// The timer is never reset: shown again, the object hides at the next frame.
+void SelfInactive::Update() {
+  _timer += Time::UnscaledDelta();
+  if (_timer >= _particleDuration) Object()->SetActive(false);
+}
+
+void SelfDestroyTrovi::Start() {
+  StartRoutine(MonoExtension::DelayRoutine(this, delay, {this, [this] { Object()->Destroy(); }}));
+}
+
+void AutoDestroy_Quarno::Start() {
+  After(f_destroyTime, {this, [this] { Object()->Destroy(); }});
+}
+
+}  // namespace Trovi
