@@ -14,9 +14,9 @@ class Analytics {
   virtual void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) = 0;
 };
 
-// The standard event for a page, tab or shortcut that the player chose.
+// The standard event for a page, tab or shortcut that the player chose, where the phone has an analytics service.
 inline void LogContentSelection(std::string_view campaign) {
-  engine::Use<Analytics>().LogEvent("select_content", "campaign", campaign);
+  if (auto* analytics = engine::TryUse<Analytics>()) analytics->LogEvent("select_content", "campaign", campaign);
 }
 
 }  // namespace platform

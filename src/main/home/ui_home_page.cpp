@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/home/balance_digits.h"
-#include "main/home/menu_analytics.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/home/wallet/ui_electronic_wallet_sub_state.h"
@@ -24,6 +23,7 @@
 #include "map/popup/ui_map_popup.h"
 #include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
+#include "platform/analytics.h"
 #include "records/tables/grade_tables.h"
 #include "wallet/pay/qrb_pay_banner.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -175,7 +175,7 @@ void UIHomePage::ChangeSubState(SUB_TYPE subState) {
   _curSubState = _subStateArray[index].get();
   _curStateType = subState;
   _curSubState->Enter();
-  LogMenuSelection("Sub Menu Change = " + std::string(EnumName(subState)));
+  LogContentSelection("Sub Menu Change = " + std::string(EnumName(subState)));
 }
 
 void UIHomePage::Enter() {

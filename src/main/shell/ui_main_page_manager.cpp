@@ -12,10 +12,10 @@
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/event_status_check_manager.h"
-#include "main/home/menu_analytics.h"
 #include "main/home/ui_home_page.h"
 #include "main/shell/ui_toggle_text_color_change.h"
 #include "platform/addresses.h"
+#include "platform/analytics.h"
 #include "platform/configuration.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "startup/announcements/ui_announcements_popup.h"
@@ -110,7 +110,7 @@ void UIMainPageManager::ChangePage(PAGE_TYPE pageType) {
   CurPageType = pageType;
   _curPage = _pageArray[index];
   _curPage->Enter();
-  LogMenuSelection("Main Menu Change = " + std::string(EnumName(pageType)));
+  LogContentSelection("Main Menu Change = " + std::string(EnumName(pageType)));
 }
 
 void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
@@ -119,7 +119,7 @@ void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
     OpenWebPage(Use<Configuration>().Link("community"));
     return;
   }
-  LogMenuSelection("공지사항");
+  LogContentSelection("공지사항");
   ShowPopup<UIAnnouncementsPopUp>();
 }
 

@@ -6,13 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/home_buttons.h"
-#include "main/home/menu_analytics.h"
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shortcuts/ui_short_cut_cell.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/popup/ui_map_popup.h"
 #include "platform/addresses.h"
+#include "platform/analytics.h"
 #include "platform/configuration.h"
 #include "startup/announcements/ui_announcements_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
@@ -109,7 +109,7 @@ void UIShortCutScroll::Add(std::string name, std::string icon, RedDotManager::Re
                            Action action) {
   // Every shortcut is counted before it acts.
   Action click = Action::Unowned([label = std::move(label), action = std::move(action)] {
-    LogMenuSelection(label);
+    LogContentSelection(label);
     action();
   });
   _shortCutDataList.push_back({dot, std::move(name), std::move(icon), std::move(click)});
