@@ -4,9 +4,8 @@
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "net/command/web_net_manager.h"
-#include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
 #include "net/tables/table_sync.h"
-#include "records/tables/shop_tables.h"
 #include "shop/purchase/iap_manager.h"
 #include "startup/login/log_in.h"
 #include "startup/login/login_cache_data.h"
@@ -55,9 +54,7 @@ void ShopDataState::CompleteVersionCheck(const API::CheckDataVersionResponse& re
 
 // The login goes on at once, without waiting for the store.
 void ShopDataState::ChangeState() {
-  std::vector<std::string> codes;
-  for (const ProductsDataTable& product : Rows<ProductsDataTable>()) codes.push_back(product.code);
-  IAPManager::Instance()->InitializePurchasing(codes);
+  IAPManager::Instance()->InitializePurchasing(ProductCodes());
   _sceneManager->ChangeState(STATE_TYPE::LOGIN_TYPE);
 }
 
