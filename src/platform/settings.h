@@ -14,7 +14,6 @@ class Settings {
   explicit Settings(const std::string& folder) : _file(folder + "/settings.json") {}
 
   bool HasKey(std::string_view name) const { return !_file.Get(name).IsNull(); }
-  void DeleteKey(std::string_view name) { _file.Set(name, nullptr); }
 
   int GetInt(std::string_view name, int fallback = 0) const {
     return _file.Get(name).IsNumber() ? _file.Get(name).AsInt(fallback) : fallback;

@@ -58,7 +58,6 @@ class RubberEffect_quarno final : public Component {
   // Where the parts stand now, and on the still figure, in local space.
   const std::vector<Vector3>& _WorkingMesh() const { return V3_WorkingMesh; }
   const std::vector<Vector3>& OriginalMesh() const { return _originalMesh; }
-  const std::vector<VertexRubber>& Springs() const { return vr; }
 
  private:
   void Awake() override;

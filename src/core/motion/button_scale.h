@@ -52,9 +52,6 @@ class ButtonScaleBase : public Component {
                       float f_tweenDuration, float f_tweenElasticScale);
   void Normalized();
   bool EnabledFlag() const { return _enabledFlag; }
-  void SetEnabledFlag(bool enabled) { _enabledFlag = enabled; }
-  // No effect is running.
-  bool IsReady() const { return b_elasticMotionFlag; }
 
  protected:
   void Awake() override;

@@ -108,12 +108,6 @@ void Tween::StopAll(const Tracked* owner) {
   for (const auto& state : PerRun<Tweens>().all) state->over |= state->owner == Life(owner);
 }
 
-bool Tween::AnyRunning(const Tracked* owner) {
-  const auto& all = PerRun<Tweens>().all;
-  return std::any_of(all.begin(), all.end(),
-                     [&](auto& state) { return state->IsRunning() && state->owner == Life(owner); });
-}
-
 Tween Tween::SetEase(Ease ease) const {
   if (const auto state = _state.lock()) state->ease = ease;
   return *this;

@@ -34,7 +34,6 @@ class Tween {
   static Tween Fade(Ref<SceneObject> object, float opacity, double seconds);
 
   static void StopAll(const Tracked* owner);
-  static bool AnyRunning(const Tracked* owner);
 
   Tween SetEase(Ease ease) const;  // linear unless set
   Tween SetDelay(double seconds) const;

@@ -146,7 +146,6 @@ class UISignUpInputPages final : public Component {
 
   SignupInputData& Data() { return signInputData; }
   int PanelIndex() const { return i_inputPanelIndex; }
-  bool Registered() const { return _registered; }
   Ease LaunchEase() const { return launchPanelTweenType; }
   Ease CloseEase() const { return closePanelTweenType; }
 

@@ -51,7 +51,6 @@ class QRBPayBanner final : public QRBPayPanelBase, public ListSource {
   void SetTexture(const std::string& url, TexturePtr texture);
   void UpdateBannerCounter();
   void ChangeBannerIdx(int bannerIdx);
-  int CurBannerIdx() const { return _curBannerIdx; }
 
  private:
   int GetNumberOfCells(RecyclingList& list) override;

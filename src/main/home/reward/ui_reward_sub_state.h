@@ -45,8 +45,6 @@ class UIHomePage::UIRewardSubState::UIShortCutScroll final : public Tracked, pub
   void InitScroller(Ref<RecyclingList> scroller);
   void ResetScroll();
 
-  const std::vector<ShortCutData>& ShortCuts() const { return _shortCutDataList; }
-
  private:
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellViewHeight; }

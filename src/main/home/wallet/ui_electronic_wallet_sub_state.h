@@ -32,7 +32,6 @@ class UIHomePage::UIElectronicWalletSubState final : public UIHomePage::UISubsta
   void RequestWalletList();
   void ChangeState(WALLET_STATE state);
 
-  WalletListState& ListState() { return *_walletListState; }
   WALLET_STATE CurState() const;
 
  private:
@@ -83,9 +82,6 @@ class UIHomePage::UIElectronicWalletSubState::WalletListState final : public Wal
   void OnDownloadComplete(const std::string& url, TexturePtr texture);
   // Whether the wallet list is on its way.
   void ShowLoading(bool loading);
-
-  const std::vector<WalletData>& Rows() const { return _tokenDataArray; }
-  const std::string& SyncTime() const { return _syncTime; }
 
  private:
   int GetNumberOfCells(RecyclingList& /*list*/) override { return static_cast<int>(_tokenDataArray.size()); }
