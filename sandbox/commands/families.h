@@ -16,6 +16,7 @@ void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
+void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
@@ -32,6 +33,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletCommands(routes);
   AddSocialCommands(routes);
   AddHuntCommands(routes);
+  AddBossEventCommands(routes);
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddFileAddresses(routes, settings);

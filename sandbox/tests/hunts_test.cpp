@@ -121,7 +121,7 @@ TEST_F(Hunts, ABeatenBossRanksTheMembersBestScoreAndKeepsItsScreenshot) {
   EXPECT_EQ(second.at("is_new_score"), 0);
   const Json ranking = Send("AI812", {{"boss_evt_no", "1"}});
   EXPECT_EQ(ranking.at("my_ranking_data").at("score"), 6200);
-  EXPECT_EQ(ranking.at("ranking_data").size(), 4u);
+  EXPECT_EQ(ranking.at("ranking_data").size(), 6u);
   const std::string picture = Read("state").at("boss_scores").at("1").at(kId).at("picture");
   EXPECT_EQ(Get(picture).status, 200);
 }

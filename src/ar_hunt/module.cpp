@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/boss_event/boss_event_gallery.h"
+#include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
+#include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
+#include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
+#include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "ar_hunt/effects/effect_base.h"
@@ -35,12 +40,15 @@ void RegisterArHuntModule() {
   RegisterComponents<UIARView, GyroCamera, StreetPanorama>();
   RegisterComponents<UIARViewResultPopUp, UIARViewBossResultPopUp, UIARViewTutorialPopUp, UIARBossTutorialPopUp>();
   RegisterComponents<UIMileagePopUp, UIBossStartPopUp, UIBossRankingCell>();
+  RegisterComponents<UIBossEventListPopUp, UIBossEventListCell, UIBossEventInfoPopUp, UIBossEventInfoCell,
+                     UIBossEventRankPopUp>();
   RegisterComponents<EffectManager, ParticlePullSystem, EdgeFlashEffect, AniEvent, AniEventProcess>();
   Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::MonsterHuntingTutorial>(TUTORIAL_SCENE::MonsterHunting);
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::BossHuntingTutorial>(TUTORIAL_SCENE::BossHunting);
   AddHuntGallery();
   AddHuntViewGallery();
+  AddBossEventGallery();
 }
 
 }  // namespace Trovi

@@ -1,6 +1,7 @@
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 
 #include "api/boss.h"
+#include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/game/hand_off.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kTooFar =
     "현재 보스와 거리가 멉니다.\n그래도 진행하시겠습니까?\n(근거리일수록 높은 점수를\n획득할 수 있습니다.)";
 constexpr const char* kNoEntryLeft = "금일 참여 가능 횟수가 모두 소진 되었습니다.";
-constexpr const char* kMedalSheet = "ui/atlas_new/UIBossRankingCell/UIBossRankingCell";
 constexpr const char* kIconSheet = "ui/atlas_new/UIMonsterIcon/UIMonsterIcon";
 
 std::string PeriodOf(const UIBossStartPopUp::BossEvent& event) {
@@ -41,32 +41,6 @@ std::string EntriesOf(const UIBossStartPopUp::BossEvent& event) {
 }
 
 }  // namespace
-
-// The ranking row.
-
-std::string UIBossRankingCell::ScoreText(uint64_t score) { return Format("{0:#,###}", score); }
-
-void UIBossRankingCell::SetData(const API::GetBossEventRankListResponse::RankData& rankData, bool myRanking) {
-  _rankData = rankData;
-  _myRanking = myRanking;
-  SetRankingImg();
-  const bool ranked = rankData.ranking != 0;
-  Child("Score_Text")->SetActive(ranked);
-  Child("EmptyText_Text")->SetActive(!ranked);
-  Child<Text>("MyRank_Text")->SetPlainText(ranked ? std::to_string(rankData.ranking) : "...");
-  Child<Text>("Score_Text")->SetPlainText(ScoreText(rankData.score));
-  Child<Text>("Id_Text")->SetPlainText(rankData.mb_id);
-  Child<Text>("NickName_Text")->SetPlainText(rankData.mb_nick);
-}
-
-void UIBossRankingCell::SetRankingImg() {
-  const Ref<Image> medal = Child<Image>("Rank_Img");
-  Child("MyRanking_Panel")->SetActive(_myRanking);
-  const bool medalled = !_myRanking && _rankData.ranking >= 1 && _rankData.ranking <= 3;
-  medal->Object()->SetActive(medalled);
-  if (medalled)
-    medal->SetSprite(SpriteLoaderManager::GetSprite(kMedalSheet, ".png", Format("Rank_{0}", _rankData.ranking)));
-}
 
 // The start popup.
 

@@ -8,20 +8,6 @@
 
 namespace Trovi {
 
-// A ranking row: rank (or a medal), nickname, id and score; the player's own row is marked.
-class UIBossRankingCell final : public UIBase {
- public:
-  void SetData(const API::GetBossEventRankListResponse::RankData& rankData, bool myRanking);
-  // "{0:#,###}": nothing for zero.
-  static std::string ScoreText(uint64_t score);
-
- private:
-  void SetRankingImg();
-
-  API::GetBossEventRankListResponse::RankData _rankData;
-  bool _myRanking = false;
-};
-
 // The start of a boss hunt at one spot: the event, the boss, the top three, and the entries left. It checks the
 // distance, sells an entry when the free ones are used, starts the hunt and hands it to the boss scene.
 class UIBossStartPopUp final : public UIPopupBase {

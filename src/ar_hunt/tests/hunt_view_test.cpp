@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"

@@ -1,5 +1,6 @@
 // The controls over the live map: filters, the drawer of store events, and the buttons.
 #include "api/map.h"
+#include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "core/config/global_config.h"
 #include "core/path_manager.h"
@@ -67,7 +68,7 @@ void NormalState::InitControls() {
   popup->Child<Button>("Regen_Btn")->OnClick.Add(this, &NormalState::RegenClick);
   _regenTime = popup->Child<Text>("RegenTime_Text");
   _bossBtn = popup->Child("Boss_Group");
-  popup->Child<Button>("Boss_Btn")->OnClick.Add([] { NotBuilt("UIBossEventListPopUp"); });
+  popup->Child<Button>("Boss_Btn")->OnClick.Add([] { ShowPopup<UIBossEventListPopUp>(); });
   popup->Child<Button>("EventDrop_Btn")->OnClick.Add(this, &NormalState::EventDropClick);
   popup->Child<Button>("GPS_Btn")->OnClick.Add(this, &NormalState::GPSClick);
   popup->Child<UIBoxCollisionMsg>("EventTrigger")->TriggerEnterCallBack.Add(this, &NormalState::OnEventCellEnter);

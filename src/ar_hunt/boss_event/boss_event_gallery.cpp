@@ -1,0 +1,100 @@
+#include "ar_hunt/boss_event/boss_event_gallery.h"
+
+#include <functional>
+
+#include "api/boss.h"
+#include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
+#include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
+#include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/gallery.h"
+#include "main/events/event_status_check_manager.h"
+#include "net/command/web_net_manager.h"
+
+namespace Trovi {
+namespace {
+
+using Stage = GalleryEntry::Stage;
+using BossEvent = API::GetBossEventListResponse::EventData;
+using Ranking = API::GetBossEventRankListResponse;
+
+// The server's boss event of that place in its list.
+void WithEvent(size_t index, std::function<void(const BossEvent&)> then) {
+  auto& api = GetApi<API::GetBossEventList>();
+  api.CompleteMsg = Callback<void(const API::GetBossEventListResponse&)>::Unowned(
+      [index, then](const API::GetBossEventListResponse& reply) {
+        if (index < reply.event_data.size()) then(reply.event_data[index]);
+      });
+  api.Request();
+}
+
+// That event and its ranking.
+void WithRanking(size_t index, std::function<void(const BossEvent&, const Ranking&)> then) {
+  WithEvent(index, [then](const BossEvent& event) {
+    auto& api = GetApi<API::GetBossEventRankList>();
+    api.RequestData().boss_evt_no = event.boss_evt_no;
+    api.CompleteMsg =
+        Callback<void(const Ranking&)>::Unowned([event, then](const Ranking& reply) { then(event, reply); });
+    api.Request();
+  });
+}
+
+// The sandbox reports no boss event unless told to; the list is shown as a running one would have it.
+struct RunningBossEvent : Tracked {
+  void Arrived() {
+    const auto events = EventStatusCheckManager::Instance();
+    events->UpdateEventMsg.Remove(this, &RunningBossEvent::Arrived);
+    if (auto* status = events->StatusData(); status && status->boss_monster_event_status != 1) {
+      status->boss_monster_event_status = 1;
+      events->RequestBossEventList();
+    }
+  }
+};
+
+void ShowList(bool running) {
+  const auto events = EventStatusCheckManager::Instance();
+  if (running) events->UpdateEventMsg.Add(&PerRun<RunningBossEvent>(), &RunningBossEvent::Arrived);
+  events->RequestStatus();
+  ShowPopup<UIBossEventListPopUp>();
+}
+
+void ShowInfo(size_t index) {
+  WithEvent(index, [](const BossEvent& event) { ShowPopup<UIBossEventInfoPopUp>({.EventData = event}); });
+}
+
+void ShowRank(size_t index) {
+  WithRanking(index, [](const BossEvent& event, const Ranking& ranking) {
+    ShowPopup<UIBossEventRankPopUp>(
+        {.EventData = event, .RankDataArray = ranking.ranking_data, .MyRankData = ranking.my_ranking_data});
+  });
+}
+
+// At the second spot of the running event, from a little way off.
+void ShowStart() {
+  WithRanking(0, [](const BossEvent& event, const Ranking& ranking) {
+    const auto& spot = event.boss_data.at(event.boss_data.size() - 1);
+    ShowPopup<UIBossStartPopUp>({.EventData = event,
+                                 .BossData = spot,
+                                 .RankDataArray = ranking.ranking_data,
+                                 .MyRankData = ranking.my_ranking_data,
+                                 .UserLat = ParseDouble(spot.boss_monster_lat).value_or(0) - 0.001,
+                                 .UserLng = ParseDouble(spot.boss_monster_lng).value_or(0)});
+  });
+}
+
+}  // namespace
+
+void AddBossEventGallery() {
+  AddToGallery({"hunt/boss_event_list", [] { ShowList(true); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_event_list_empty", [] { ShowList(false); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_event_info", [] { ShowInfo(0); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_event_info_announced", [] { ShowInfo(1); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_event_rank", [] { ShowRank(0); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_event_rank_empty", [] { ShowRank(1); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_start", Action::Unowned(&ShowStart), Stage::SignedIn, 2});
+}
+
+}  // namespace Trovi

@@ -1,0 +1,99 @@
+#include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
+
+#include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
+#include "core/path_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "map/popup/ui_map_popup.h"
+#include "net/images/url_picture.h"
+
+namespace Trovi {
+
+// The cell.
+
+void UIBossEventInfoCell::Awake() {
+  _placeText = Child<Text>("Place_Text");
+  _addressText = Child<Text>("Address_Text");
+  _placeBtn = Child<Button>("Place_Btn");
+  _comingSoonText = Child<Text>("ComingSoon_Text");
+  _placeBtn->OnClick.Add(this, &UIBossEventInfoCell::PlaceClick);
+}
+
+void UIBossEventInfoCell::SetData(const BossSpot& bossData, const std::string& status) {
+  _bossData = bossData;
+  _eventStatus = status;
+  _placeText->SetPlainText(bossData.boss_store_name);
+  _addressText->SetPlainText(bossData.boss_store_address);
+  SetPlaceButton();
+}
+
+void UIBossEventInfoCell::SetPlaceButton() {
+  const bool running = _eventStatus == "ING";
+  _placeBtn->Object()->SetActive(running);
+  _comingSoonText->Object()->SetActive(!running);
+}
+
+void UIBossEventInfoCell::PlaceClick() {
+  const auto lng = ParseDouble(_bossData.boss_monster_lng);
+  const auto lat = ParseDouble(_bossData.boss_monster_lat);
+  if (!lng || !lat) {
+    return Log::Warning("A boss spot without a place: " + _bossData.boss_monster_lat + ", " +
+                        _bossData.boss_monster_lng);
+  }
+  // An open map only looks there; otherwise the map opens on the spot.
+  UIMapPopUp::Open(GeoPoint(*lng, *lat));
+  HidePopup<UIBossEventListPopUp>();
+  HidePopup<UIBossEventInfoPopUp>();
+}
+
+// The popup.
+
+std::string UIBossEventInfoPopUp::DateText(const BossEvent& eventData) {
+  if (UIBossEventListCell::IsRunning(eventData)) {
+    return Format(RUNNING_DATE_TEXT, eventData.boss_event_start_date, eventData.boss_event_end_date);
+  }
+  return Format(COMING_DATE_TEXT, eventData.boss_event_start_date);
+}
+
+void UIBossEventInfoPopUp::Init() {
+  _list = Child<RecyclingList>("Spot_List");
+  _list->SetSource(this);
+  _cellHeight = RecyclingList::TemplateSize(PathManager::UI_POPUP_PATH + CELL_PATH).y;
+  _eventText = Child<Text>("Event_Text");
+  _dateText = Child<Text>("Date_Text");
+  _rewardText = Child<Text>("Reward_Text");
+  _participateText = Child<Text>("Participate_Text");
+  Child<Button>("Close_Btn")->OnClick.Add(this, &UIBossEventInfoPopUp::CloseClick);
+}
+
+void UIBossEventInfoPopUp::Show(const UIBossEventInfoPopUpParam& parameter) {
+  UIPopupBase::Show();
+  _eventData = parameter.EventData;
+  _eventText->SetPlainText(_eventData.boss_event_name);
+  // The picture holds its reference in the cache, and gives it back when it goes.
+  Child<UrlPicture>("Banner_Img")->SetUrl(_eventData.store_logo_big);
+  SetDateText();
+  _participateText->SetPlainText(_eventData.boss_event_present);
+  _rewardText->SetPlainText(_eventData.store_event_reward_text);
+  _list->Reload();
+  _list->JumpTo(0);
+}
+
+void UIBossEventInfoPopUp::SetDateText() { _dateText->SetText(DateText(_eventData)); }
+
+void UIBossEventInfoPopUp::CloseClick() { Close(); }
+
+int UIBossEventInfoPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_eventData.boss_data.size()); }
+
+float UIBossEventInfoPopUp::GetCellViewSize(RecyclingList&, int) { return _cellHeight; }
+
+Ref<Component> UIBossEventInfoPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UIBossEventInfoCell>(PathManager::UI_POPUP_PATH + CELL_PATH);
+  cell->SetData(_eventData.boss_data.at(static_cast<size_t>(dataIndex)), _eventData.status);
+  return cell;
+}
+
+}  // namespace Trovi
