@@ -324,7 +324,7 @@ TEST_F(MapPopup, ABossEventStandsUnderEveryFilterAndAloneInItsOwnView) {
     for (const auto& pin : live.Pins(BOSS_TYPE)) EXPECT_TRUE(IsShown(pin)) << filter;
   }
   const uint64_t boss = *live.Pins(BOSS_TYPE).front()->EventIdx();
-  live.VisibleEventPin(boss + 1, BOSS_TYPE);
+  live.VisibleEventPin(0, BOSS_TYPE);  // no event has that number
   for (const auto& pin : live.Pins(BOSS_TYPE)) EXPECT_FALSE(IsShown(pin));
   live.VisibleEventPin(boss, BOSS_TYPE);
   for (const auto& pin : live.Pins(BOSS_TYPE)) EXPECT_EQ(IsShown(pin), pin->EventIdx() == boss);
