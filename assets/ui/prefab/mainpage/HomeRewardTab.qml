@@ -21,8 +21,10 @@ Scroll {
             horizontal: true
             paging: true
         }
+        // Over the current banner's art, since banners keep their left side for words; a wide screen shows the
+        // next banner beside it.
         Panel {
-            anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+            anchors { right: parent.right; bottom: parent.bottom; margins: 20; rightMargin: 20 + Math.max(0, parent.width - 656) }
             width: counter.implicitWidth + 32
             height: 44
             radius: 22
