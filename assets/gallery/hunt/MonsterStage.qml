@@ -14,6 +14,6 @@ Group {
         }
         WorldView {}
     }
-    Camera3D { y: 0.9; z: 7.5; eulerRotation.x: -6 }
+    Camera3D { y: 0.9; z: 7.5; eulerRotation.x: -6; fitWidth: true }
     Group3D { objectName: "Stage" }
 }

@@ -8,7 +8,7 @@ Group {
         WorldView {}
         Title { text: "3D 키트"; x: Theme.margin; y: Theme.margin }
     }
-    Camera3D { y: 2.4; z: 4.4; eulerRotation.x: -24 }
+    Camera3D { y: 2.4; z: 4.4; eulerRotation.x: -24; fitWidth: true }
 
     Sprite3D { source: "art/pins/range_brand"; width: 2.4; eulerRotation.x: -90; sortingOrder: -1 }
     Sprout { objectName: "Sprout" }
