@@ -11,7 +11,7 @@ Group {
 
         Rectangle { anchors.fill: parent; color: Theme.page }
         WorldView {}
-        MapAttribution {}
+        MapAttribution { anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap } }
     }
     Camera3D { objectName: "MapCamera"; nearClip: 10; farClip: 5000 }
     SlippyMap { objectName: "Map"; script: "BoxCollider MapRequestDataController" }
