@@ -21,7 +21,9 @@ Page {
 
     Item {
         objectName: "Videos"
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        // Three cells and their gaps, centred on a wide screen.
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: i_wNum * 216 + (i_wNum - 1) * i_xSpacing
         clip: true
 
         property string script: "QuarnoViewListUGUI QuarnoViewListInitMotionUGUI"
