@@ -60,8 +60,8 @@ Page {
                     script: "AnimationGif"
                     property var a_aniSpriate: ["art/pibbo/idle", "art/pibbo/wave", "art/pibbo/happy"]
                     property real f_endframeInterval: 1
-                    Layout.preferredWidth: 120
-                    Layout.preferredHeight: 120
+                    Layout.preferredWidth: 96
+                    Layout.preferredHeight: 96
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Caption { text: "그림 넘기기"; Layout.alignment: Qt.AlignHCenter }
