@@ -2,18 +2,27 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// The advert network's strip at the foot of the screen.
+// The advert network's strip at the foot of the screen. The band is as wide as the screen, so that nothing of the
+// page shows beside the advert on a wide one.
 Canvas {
     Panel {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: 640
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 100
         color: Theme.card
         blocksPointer: true
 
-        Picture { objectName: "Advert_Img"; anchors.fill: parent; fit: "cover" }
+        Divider { anchors { left: parent.left; right: parent.right; top: parent.top } }
+        Picture {
+            id: advert
+
+            objectName: "Advert_Img"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 640
+            height: 100
+            fit: "cover"
+        }
         Badge {
-            anchors { right: parent.right; bottom: parent.top; bottomMargin: 8 }
+            anchors { right: advert.right; bottom: parent.top; bottomMargin: 8 }
             text: "AD"
             tone: Theme.ink
             solid: true
