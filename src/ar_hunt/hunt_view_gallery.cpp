@@ -1,6 +1,7 @@
 #include "ar_hunt/hunt_view_gallery.h"
 
 #include "ar_hunt/daily/ui_mileage_popup.h"
+#include "ar_hunt/game/hand_off.h"
 #include "ar_hunt/results/ui_ar_tutorial_popups.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
@@ -14,6 +15,12 @@ namespace {
 using Stage = GalleryEntry::Stage;
 
 void ShowResult(bool success) { ShowPopup<UIARViewResultPopUp>({.Success = success, .LP = 1200}); }
+
+// A store monster's win that gives the store's coupon, whose picture has not come.
+void ShowCouponWin() {
+  CurrentHunt().CurMonsterType = HuntHandOff::MONSTER_TYPE::Noraml | HuntHandOff::MONSTER_TYPE::Fix;
+  ShowPopup<UIARViewResultPopUp>({.Success = true, .CouponData = {.cp_title = "아메리카노 1잔"}, .IsCoupon = 1});
+}
 
 void ShowScoreSheet() {
   ShowPopup<UIARViewBossResultPopUp>({.Result = 1,
@@ -44,6 +51,7 @@ void ShowMileage() {
 void AddHuntViewGallery() {
   AddToGallery({"hunt/result_win", [] { ShowResult(true); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/result_defeat", [] { ShowResult(false); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/result_coupon", Action::Unowned(&ShowCouponWin), Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_result", Action::Unowned(&ShowScoreSheet), Stage::SignedIn, 1});
   AddToGallery({"hunt/ar_tutorial", [] { ShowPopup<UIARViewTutorialPopUp>(); }, Stage::SignedIn, 1});
   AddToGallery({"hunt/mileage", Action::Unowned(&ShowMileage), Stage::SignedIn, 1.5});

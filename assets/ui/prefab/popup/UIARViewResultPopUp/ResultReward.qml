@@ -2,32 +2,44 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// The reward line of a result: points with their coin, or the coupon's picture.
+// The reward line of a result: points with their coin, or the coupon's picture, each in the middle of the card.
 ColumnLayout {
+    id: reward
+
     property color tone: Theme.points
 
     spacing: Theme.gap
 
-    RowLayout {
+    Item {
         objectName: "LpReward_Panel"
-        Layout.alignment: Qt.AlignHCenter
-        spacing: Theme.gap
-        Picture { Layout.preferredWidth: 96; Layout.preferredHeight: 96; source: "art/coins/tp" }
-        Label { objectName: "LP_Text"; color: tone; bold: true; size: Theme.heroSize }
-        Label { text: "TP"; color: tone; bold: true; size: Theme.titleSize }
+        Layout.fillWidth: true
+        implicitHeight: points.implicitHeight
+        RowLayout {
+            id: points
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+            Picture { Layout.preferredWidth: 96; Layout.preferredHeight: 96; source: "art/coins/tp" }
+            Label { objectName: "LP_Text"; color: reward.tone; bold: true; size: Theme.heroSize }
+            Label { text: "TP"; color: reward.tone; bold: true; size: Theme.titleSize }
+        }
     }
+    // The whole picture on a light card, since a store's coupon picture may carry its name at the edge.
     Item {
         objectName: "CouponReward_Panel"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 400
-        implicitHeight: 240
+        Layout.fillWidth: true
+        implicitHeight: 280
         visible: false
-        Picture {
-            objectName: "Coupon_Img"
-            anchors.fill: parent
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 400
+            height: parent.height
             radius: 24
-            fit: "cover"
-            placeholder: "art/items/coupon"
+            color: Theme.card
+            Picture {
+                objectName: "Coupon_Img"
+                anchors { fill: parent; margins: Theme.gap }
+                placeholder: "art/items/coupon"
+            }
         }
     }
 }

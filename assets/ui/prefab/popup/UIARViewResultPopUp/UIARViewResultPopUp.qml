@@ -44,6 +44,7 @@ Popup {
 
             ColumnLayout {
                 objectName: "Win_Panel"
+                Layout.fillWidth: true
                 spacing: Theme.gap
                 Item {
                     objectName: "FontPanel"
@@ -69,6 +70,7 @@ Popup {
             }
             ColumnLayout {
                 objectName: "Defeat_Panel"
+                Layout.fillWidth: true
                 spacing: Theme.gap
                 Item {
                     objectName: "FontPanel"
