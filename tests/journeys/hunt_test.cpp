@@ -1,3 +1,5 @@
+#include "api/game_actions.h"
+#include "engine/ui/raw_image.h"
 #include "journeys/hunt_steps.h"
 #include "map/pins/monster_pins.h"
 #include "support/app/app_test.h"
@@ -39,6 +41,32 @@ TEST_F(Hunt, ASummonedMonsterIsCaughtByTappingItsRingsAndLeavesTheMap) {
   EXPECT_GT(server.Member()["points"].AsInt64(), points);
   // The caught monster's pin does not come back.
   for (const auto& left : onMap.Pins(BELT_MONSTER_TYPE)) EXPECT_NE(left.As<MapHuntPin>()->Idx(), quarry);
+}
+
+TEST_F(Hunt, AStoreMonsterWonGivesTheStoresCouponInPlaceOfTheBounty) {
+  StartAtHome();
+  onMap.OpenFromHome();
+  const int64_t points = server.Member()["points"].AsInt64();
+  onMap.StartHunt(onMap.WalkToNearest(MONSTER_TYPE));
+  Find();
+  Fight(0.45f);
+  ASSERT_TRUE(onMap.game->IsMissionSuccess);
+  app->WaitFor("SuccessExit_Btn", 20);
+  const Ref<SceneObject> win = app->Find("Win_Panel");
+  EXPECT_TRUE(Util::GetChildObject(win, "CouponReward_Panel")->ActiveInHierarchy());
+  EXPECT_FALSE(Util::GetChildObject(win, "LpReward_Panel")->ActiveInHierarchy());
+  // The store's picture of its coupon.
+  EXPECT_TRUE(Util::GetChildObject(win, "CouponReward_Panel")->GetComponentInChildren<RawImage>()->GetTexture());
+  onMap.BackOnTheMap();
+
+  const Json coupons = server.Member()["coupons"];
+  ASSERT_FALSE(coupons.Items().empty());
+  EXPECT_EQ(coupons.Items().back()["title"].AsString(), "아메리카노 1잔");
+  EXPECT_EQ(server.Member()["points"].AsInt64(), points);
+  // The player's own list was fetched again and holds it.
+  const auto& mine = SharedGame().MyInventoryCouponList;
+  EXPECT_TRUE(
+      std::ranges::any_of(mine, [](const API::CouponData& coupon) { return coupon.title == "아메리카노 1잔"; }));
 }
 
 TEST_F(Hunt, AStoreMonsterLostOnTimeGivesNothingAndOneLeftByTheExitButtonSendsNoResult) {
