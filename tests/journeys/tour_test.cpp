@@ -164,7 +164,7 @@ TEST(Tour, Hunt) {
   onMap.OpenFromHome();
   app.Shot("road-map");
   // A first hunter's tap on any monster's pin starts the guided hunt.
-  onMap.game = onMap.StartHunt(onMap.WalkToNearest(BELT_MONSTER_TYPE));
+  onMap.StartHunt(onMap.WalkToNearest(BELT_MONSTER_TYPE));
   EXPECT_EQ(rig.server.LastRequest("AI820").Value("tutorial_flag"), "1");
   EXPECT_GT(HuntSteps::GuidedHunt(app, onMap.game), 0);
   onMap.BackOnTheMap();
@@ -192,6 +192,10 @@ TEST(Tour, Hunt) {
   EXPECT_EQ(app.TextOf("FPCount_Text"), Format("{0:#,###}", member["points"].AsInt64()));
   EXPECT_GT(member["mileage"].AsInt(), 0);
   EXPECT_EQ(PlayerInfo::GetInstnace()->CurMileage(), member["mileage"].AsInt());
+  app.Tap("FixMonster_Btn");
+  app.WaitForText(Format("{0} 점", member["mileage"].AsInt()));
+  app.Wait(1);
+  app.Shot("road-daily-monsters");
 }
 
 }  // namespace
