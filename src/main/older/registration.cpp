@@ -1,5 +1,7 @@
 #include "main/older/registration.h"
 
+#include <optional>
+
 #include "api/system.h"
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
@@ -16,6 +18,8 @@
 #include "main/older/news/ui_news_popup.h"
 #include "main/older/panels/ui_main_popup_ctl.h"
 #include "main/older/panels/ui_main_popups.h"
+#include "main/older/pibbo/pibbo_menu_carrier.h"
+#include "main/older/pibbo/ui_main_pibbo_menu.h"
 #include "main/older/points/ui_histroy_leaflet_point_popup.h"
 #include "main/older/quiz/tutorial_qui.h"
 #include "main/older/rolling/ui_alpha_fade_in.h"
@@ -56,6 +60,12 @@ void ShowEventImage() {
   panel->OnShowMainMenuHandler(CustomEvent("showMainMenu"));
 }
 
+// Over the home page; `openAfter` seconds in, once the mascot has landed, its menu opens as a tap would open it.
+void ShowPibboMenu(std::optional<double> openAfter) {
+  const auto menu = SceneObject::Instantiate("ui/prefab/older/UIMainPibboMenu")->GetComponent<UIMainPibboMenu>();
+  if (openAfter) menu->After(*openAfter, {menu.Get(), &UIMainPibboMenu::ToggleMenu});
+}
+
 }  // namespace
 
 void RegisterOlderMain() {
@@ -68,7 +78,7 @@ void RegisterOlderMain() {
                      TutorialDescListItem>();
   RegisterComponents<UITutorialMenuPopUp, UITutorialPopUp, UISprinkledPageTutorialPopUp, UIMainTutorial, SenarioPlayer,
                      AnimationUtils>();
-  RegisterComponents<Temp, Temp2, TempListCell, TestCell, ClientSocket>();
+  RegisterComponents<Temp, Temp2, TempListCell, TestCell, ClientSocket, UIMainPibboMenu, PibboMenuCarrier>();
   Provide<ScenarioEffects>(std::make_shared<PooledEffects>());
 
   constexpr auto kSignedIn = GalleryEntry::Stage::SignedIn;
@@ -89,6 +99,10 @@ void RegisterOlderMain() {
   AddToGallery(
       {"main/older_tutorial_overlay", [] { SceneObject::Instantiate("ui/prefab/older/UIMainTutorialOverlay"); }});
   AddToGallery({"main/older_list_check", [] { SceneObject::Instantiate("ui/prefab/older/Temp2"); }});
+  constexpr auto kHome = GalleryEntry::Stage::Home;
+  AddToGallery({"main/older_pibbo_menu", [] { ShowPibboMenu({}); }, kHome, 2});
+  AddToGallery({"main/older_pibbo_menu_opening", [] { ShowPibboMenu(0.8); }, kHome, 1});
+  AddToGallery({"main/older_pibbo_menu_open", [] { ShowPibboMenu(0.8); }, kHome, 2});
   AddToGallery({"main/older_hearts", [] { ShowPopup<UIMainHeartGaugePopUp>(); }, kSignedIn, 2});
 }
 
