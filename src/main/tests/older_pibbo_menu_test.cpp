@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/popup/notices.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
@@ -75,6 +76,13 @@ TEST_F(PibboMenuTest, OnlyATapElsewhereClosesTheMenu) {
   EXPECT_FALSE(MenuParameter());
   app->Wait(1);
   EXPECT_EQ(menu->Child<Animator>("PibboMenuAnim")->CurrentState(), "Idle");
+}
+
+TEST_F(PibboMenuTest, AMascotUnderAPopupTakesNoTap) {
+  ShowNotice("쿠폰을 보관함에 담았습니다.");
+  app->WaitForText("쿠폰을 보관함에 담았습니다.");
+  TapMascot();
+  EXPECT_FALSE(menu->IsMenuShown());
 }
 
 // A close while the buttons are still coming in stops them coming.

@@ -67,11 +67,13 @@ void UIMainPibboMenu::Update() {
   }
 }
 
-// The menu belongs to the mascot too, so that a press on one of its buttons leaves it open for the release.
+// The menu belongs to the mascot too, so that a press on one of its buttons leaves it open for the release. A popup
+// over the mascot takes the press itself.
 bool UIMainPibboMenu::PressedOnMascot(Ref<Camera> camera) const {
-  if (Utils::ChkRaycastHitParent(camera, tran_pibboObj, Collider::kNoLimit, mask_hitChk)) return true;
   const auto pressed = PointerEvents::ObjectAt(Input::Primary().position);
-  return pressed && _menuGroup->ActiveInHierarchy() && pressed->IsInside(_menuGroup.Get());
+  if (pressed && !pressed->IsInside(Object().Get())) return false;
+  if (pressed && _menuGroup->ActiveInHierarchy() && pressed->IsInside(_menuGroup.Get())) return true;
+  return Utils::ChkRaycastHitParent(camera, tran_pibboObj, Collider::kNoLimit, mask_hitChk);
 }
 
 void UIMainPibboMenu::ToggleMenu() {
