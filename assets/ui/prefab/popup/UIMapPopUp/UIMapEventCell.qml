@@ -13,7 +13,7 @@ Panel {
     Item { objectName: "Collider"; anchors.fill: parent }
 
     RowLayout {
-        anchors { fill: parent; margins: 24 }
+        anchors { fill: parent; margins: 24; topMargin: 20; bottomMargin: 20 }
         spacing: 24
 
         Panel {
@@ -26,11 +26,12 @@ Panel {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: 0
 
             Heading { objectName: "Title_Text"; Layout.fillWidth: true; lines: 2 }
             Caption { objectName: "Day_Text"; Layout.fillWidth: true; lines: 2 }
-            TextButton { objectName: "Detail_Btn"; text: "자세히 보기"; icon: "chevron_right" }
+            // Its padding stands out to the left, so that its words line up with the lines above.
+            TextButton { objectName: "Detail_Btn"; Layout.leftMargin: -Theme.gap; text: "자세히 보기"; icon: "chevron_right" }
         }
     }
 }

@@ -189,7 +189,8 @@ Popup {
             Item {
                 id: list
                 anchors { left: parent.left; right: parent.right; top: handle.bottom }
-                height: 264
+                // Room for a cell's two-line title and period and its button.
+                height: 296
 
                 RecycleList {
                     objectName: "Event_Scroller"
