@@ -7,6 +7,8 @@ TapArea {
     id: button
 
     property string icon
+    // The icon after the words, as a chevron that leads on stands.
+    property bool iconAfter: false
     property bool small: false
     property color fill: Theme.brand
     property color ink: Theme.white
@@ -37,7 +39,7 @@ TapArea {
             id: glyph
 
             anchors.verticalCenter: parent.verticalCenter
-            x: label.x - button.iconRoom
+            x: button.iconAfter ? label.x + label.width + button.iconRoom - size : label.x - button.iconRoom
             visible: button.icon !== ""
             name: button.icon
             size: button.size + 8
@@ -46,7 +48,7 @@ TapArea {
         Label {
             id: label
 
-            x: (parent.width - width + button.iconRoom) / 2
+            x: (parent.width - width + (button.iconAfter ? -1 : 1) * button.iconRoom) / 2
             width: Math.min(Math.ceil(implicitWidth), parent.width - button.iconRoom - 2 * Theme.gap)
             height: parent.height - 2
             text: button.text

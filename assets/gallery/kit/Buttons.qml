@@ -28,7 +28,7 @@ KitPage {
 
         PrimaryButton { objectName: "Follow_Btn"; text: "팔로우"; small: true }
         SecondaryButton { objectName: "Copy_Btn"; text: "복사"; icon: "content_copy"; small: true }
-        TextButton { objectName: "All_Btn"; text: "전체 보기" }
+        TextButton { objectName: "All_Btn"; text: "전체 보기"; icon: "chevron_right"; iconAfter: true }
         Spacer {}
         IconButton { objectName: "Locate_Btn"; icon: "my_location"; raised: true }
     }

@@ -54,7 +54,7 @@ Scroll {
         spacing: 8
 
         Heading { Layout.fillWidth: true; text: "지금 뜨는 영상"; lines: 1 }
-        TextButton { objectName: "Shot_Btn"; text: "영상 더보기"; icon: "chevron_right" }
+        TextButton { objectName: "Shot_Btn"; text: "영상 더보기"; icon: "chevron_right"; iconAfter: true }
     }
     Item {
         Layout.fillWidth: true

@@ -31,7 +31,7 @@ Panel {
             Heading { objectName: "Title_Text"; Layout.fillWidth: true; lines: 2 }
             Caption { objectName: "Day_Text"; Layout.fillWidth: true; lines: 2 }
             // Its padding stands out to the left, so that its words line up with the lines above.
-            TextButton { objectName: "Detail_Btn"; Layout.leftMargin: -Theme.gap; text: "자세히 보기"; icon: "chevron_right" }
+            TextButton { objectName: "Detail_Btn"; Layout.leftMargin: -Theme.gap; text: "자세히 보기"; icon: "chevron_right"; iconAfter: true }
         }
     }
 }
