@@ -24,7 +24,7 @@ Page {
         padding: Theme.margin
         paddingStart: 0
 
-        RecycleList { objectName: "Banners"; Layout.preferredHeight: 240; horizontal: true; paging: true; looping: true; spacing: Theme.gap }
+        RecycleList { objectName: "Banners"; Layout.preferredHeight: 280; horizontal: true; paging: true; looping: true; spacing: Theme.gap }
         Samples {
             title: "맞춤과 모서리"
 
