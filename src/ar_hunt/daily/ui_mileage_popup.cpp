@@ -129,14 +129,11 @@ void UIMileagePopUp::SetPriceRow() {
 
 // The figures.
 
+// Past the last threshold the ladder is climbed, as at the most mileage there can be: a fresh popup would otherwise
+// still measure the mileage against the first level.
 void UIMileagePopUp::SetCurrentMileageLV() {
   const int mileage = Player().CurMileage();
-  if (mileage == MAX_MILEAGE) {
-    _currentMileageLv = MileageLevel::LV4;
-    _prevMileageLv = MileageLevel::LV3;
-    return;
-  }
-  for (int level = 0; level < 4; ++level) {
+  for (int level = 0; level < 4 && mileage != MAX_MILEAGE; ++level) {
     if (_mileageLvPointDic.contains(static_cast<MileageLevel>(level)) &&
         static_cast<int64_t>(ThresholdOf(level)) > mileage) {
       _currentMileageLv = static_cast<MileageLevel>(level);
@@ -144,6 +141,8 @@ void UIMileagePopUp::SetCurrentMileageLV() {
       return;
     }
   }
+  _currentMileageLv = MileageLevel::LV4;
+  _prevMileageLv = MileageLevel::LV3;
 }
 
 void UIMileagePopUp::SetMileageUI() {
