@@ -3,8 +3,11 @@
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/app/app_test.h"
 
@@ -21,6 +24,67 @@ class MileagePopup : public AppTest {
     app->WaitFor("UIMileagePopUp");
   }
 };
+
+// The sandbox's ladder: 10, 30, 60 and 100 points of mileage.
+TEST_F(MileagePopup, TheLadderShowsTheNextThresholdAndChargesOnlyBelowTheTopWhileChargesRemain) {
+  struct Case {
+    int mileage, chargesLeft;
+    int current, previous;
+    std::string remaining, charges;
+    bool chargeable;
+  };
+  const std::vector<Case> cases = {
+      {0, 100, 0, 0, "(0/10)", "(0/100)", true},    {10, 99, 1, 0, "(0/20)", "(1/100)", true},
+      {40, 97, 2, 1, "(10/30)", "(3/100)", true},   {20, 0, 1, 0, "(10/20)", "(100/100)", false},
+      {150, 50, 3, 2, "(90/40)", "(50/100)", true}, {300, 50, 3, 2, "(240/40)", "(50/100)", false},
+  };
+  for (const Case& each : cases) {
+    Player().SetCurMileage(each.mileage);
+    Player().SetRemainingNumberOfCharges(each.chargesLeft);
+    Open();
+    const Ref<UIMileagePopUp> popup = FindOpenPopup<UIMileagePopUp>();
+    EXPECT_EQ(popup->CurrentLevel(), each.current) << each.mileage;
+    EXPECT_EQ(popup->PreviousLevel(), each.previous) << each.mileage;
+    EXPECT_THAT(popup->Child<Text>("RemainingMileagePoint_Text")->Value(), testing::HasSubstr(each.remaining));
+    EXPECT_EQ(popup->Child<Text>("NumberOfCharges_Text")->Value(), each.charges);
+    EXPECT_EQ(popup->Child<Button>("Charge_Btn")->Interactable(), each.chargeable) << each.mileage;
+    if (each.chargesLeft == 0) {
+      // The last row's price, and a notice for a charge asked for all the same.
+      EXPECT_EQ(popup->Child<Text>("RequiredFPPoint_Text")->Value(), "55 TP");
+      popup->RequestChargingMileage();
+      app->WaitForText("충전 횟수를 모두 소모하였습니다.");
+      app->Tap("확인");
+    }
+    popup->Close();
+    app->Wait(0.5);
+  }
+  EXPECT_EQ(server.Count("AI761"), 0);
+}
+
+// A level fought today is marked complete and offers no start; a start pressed while a request is on its way is let
+// go.
+TEST_F(MileagePopup, ALevelFoughtTodayIsCompleteAndAStartWaitsForNoRequest) {
+  server.SeedMember(R"({"mileage": 40})");
+  Player().SetCurMileage(40);
+  Player().DailyMonsterActiveArray() = {1, 0, 0, 0};
+  Open();
+  const Ref<SceneObject> first = app->Find("LV_1");
+  EXPECT_TRUE(Util::GetChildObject(first, "Complete_Img")->ActiveInHierarchy());
+  EXPECT_FALSE(Util::GetChildObject(first, "Start_Btn")->ActiveInHierarchy());
+  EXPECT_FALSE(Util::GetChildObject<Image>(first, "Monster_Img")->IsGrey());
+  EXPECT_TRUE(Util::GetChildObject<Image>(app->Find("LV_3"), "Monster_Img")->IsGrey());
+
+  // The busy notice covers the buttons, so the start of the highest level reached, the second, is pressed from here.
+  const Ref<UIMileagePopUp> popup = FindOpenPopup<UIMileagePopUp>();
+  server.Delay("AI761", 1500);
+  popup->RequestChargingMileage();
+  app->Step();
+  popup->ClickBattleStartButton();
+  app->WaitForText("50 점");
+  EXPECT_FALSE(app->SeesText("전투를 진행하시겠습니까?"));
+  popup->ClickBattleStartButton();
+  app->WaitForText("전투를 진행하시겠습니까?");
+}
 
 // Every charge costs 10 points. The local balance is only a copy of the server's, and may have fallen behind it: it
 // stops at zero rather than wrapping round.
