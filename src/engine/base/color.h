@@ -24,6 +24,8 @@ struct Color {
   // "#AARRGGBB", as templates write colours. FromArgb also takes "#RRGGBB", and gives white for anything else.
   std::string ToArgb() const;
   static Color FromArgb(std::string_view text);
+  // For a setting that may be missing: no text gives the fallback.
+  static Color FromArgb(std::string_view text, Color fallback) { return text.empty() ? fallback : FromArgb(text); }
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr bool operator==(const Color&) const = default;

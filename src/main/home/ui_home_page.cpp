@@ -36,10 +36,6 @@ const std::string kGradeSheet = PathManager::UI_ATLAS_NEW_PATH + "UILevelNStakin
 
 constexpr size_t IndexOf(SUB_TYPE type) { return static_cast<size_t>(type); }
 
-Color SettingOr(const Json& setting, Color fallback) {
-  return setting.IsNull() ? fallback : Color::FromArgb(setting.AsString());
-}
-
 // A grade without a row in its table still shows the lowest grade's icon, rather than an empty box.
 template <class Table>
 std::string GradeIcon(uint64_t serialno, std::string_view fallback) {
@@ -70,8 +66,8 @@ UIHomePage::UIElectronicWalletSubState* UIHomePage::WalletTab() const {
 }
 
 void UIHomePage::Start() {
-  _enableTPColor = SettingOr(Object()->Get("enableTPColor"), Color::Black());
-  _disableTPColor = SettingOr(Object()->Get("disableTPColor"), Color{0.5f, 0.5f, 0.5f, 1});
+  _enableTPColor = Color::FromArgb(Object()->Get("enableTPColor").AsString(), Color::Black());
+  _disableTPColor = Color::FromArgb(Object()->Get("disableTPColor").AsString(), Color{0.5f, 0.5f, 0.5f, 1});
   _bannerPanel = std::make_unique<QRBPayBanner>(this);
   _bannerPanel->OnEnable();
   _bannerPanel->Start();

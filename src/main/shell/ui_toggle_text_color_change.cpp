@@ -3,17 +3,10 @@
 #include "engine/ui/toggle.h"
 
 namespace Trovi {
-namespace {
-
-Color SettingOr(const Json& setting, Color fallback) {
-  return setting.IsNull() ? fallback : Color::FromArgb(setting.AsString());
-}
-
-}  // namespace
 
 void UIToggleTextColorChange::Awake() {
-  ActiveColor = SettingOr(Object()->Get("activeColor"), ActiveColor);
-  DisableColor = SettingOr(Object()->Get("disableColor"), DisableColor);
+  ActiveColor = Color::FromArgb(Object()->Get("activeColor").AsString(), ActiveColor);
+  DisableColor = Color::FromArgb(Object()->Get("disableColor").AsString(), DisableColor);
   Object()->Require<Toggle>()->OnValueChanged.Add(this, &UIToggleTextColorChange::OnValueChagned);
   _labelArray = Object()->GetComponentsInChildren<Text>(false);
   OnValueChagned(false);

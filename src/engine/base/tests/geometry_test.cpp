@@ -38,6 +38,8 @@ TEST(Color, ReadsBothChannelOrders) {
   EXPECT_EQ(Color::Parse("#5b4bff80")->ToArgb(), "#805B4BFF");
   EXPECT_EQ(Color::Parse("#f00"), Color::Parse("Red"));
   EXPECT_EQ(Color::FromArgb("#805B4BFF"), Color::Parse("#5B4BFF80"));
+  EXPECT_EQ(Color::FromArgb("", Color::Black()), Color::Black());
+  EXPECT_EQ(Color::FromArgb("#FF5B4BFF", Color::Black()), Color::Parse("#5B4BFF"));
   for (const char* text : {"", "#", "#12345", "#gg0000", "reddish"}) EXPECT_FALSE(Color::Parse(text)) << text;
 }
 
