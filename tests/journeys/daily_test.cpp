@@ -83,16 +83,14 @@ TEST_F(Daily, BatteriesRechargeOnTheClockAndAcrossAPauseAndAreBoughtUpToTheDaysL
   app->Shot("battery-offer");
   app->Tap("예");
   app->Tap("Pay_Btn");
-  app->WaitForText("구매가 완료되었습니다.");
-  app->Tap("확인");
+  Confirm("구매가 완료되었습니다.");
   EXPECT_EQ(app->TextOf("Battery_Text"), "X13");
   EXPECT_EQ(server.Member()["batteries"].AsInt(), 13);
   EXPECT_EQ(BatteryManager::Instance()->Data().today_battery_buy_count, 3);
   server.SeedMember(R"({"daily": {"battery_purchases": 20}})");
   ServersBatteries();
   app->Tap("Battery_Btn");
-  app->WaitForText("배터리 구매 한도(20개)를 초과하였습니다.");
-  app->Tap("확인");
+  Confirm("배터리 구매 한도(20개)를 초과하였습니다.");
 }
 
 TEST_F(Daily, TheDailyResetFiresOnceAtTheServersMoment) {
@@ -142,8 +140,7 @@ TEST_F(Daily, AMissionIsJoinedFinishedAndRewardedAndTheBalanceFollows) {
 
   OpenMissionList();
   app->Tap(Mission("오늘의 사냥꾼")->Child("Action_Btn"));
-  app->WaitForText("미션완료!\n 보상을 획득하였습니다.");
-  app->Tap("확인");
+  Confirm("미션완료!\n 보상을 획득하였습니다.");
   EXPECT_EQ(ButtonOf("오늘의 사냥꾼"), UIMissionCell::COMPELETE);
   EXPECT_EQ(app->TextOf("LP_Text"), "12,600");
   EXPECT_EQ(server.Member()["points"].AsInt(), 12600);

@@ -77,9 +77,7 @@ class Home : public AppTest {
 TEST_F(Home, ALoginLeadsThroughTheFirstAdvertAndTheFirstVisitTipsToTheHomePage) {
   Scenes::Load("SplashScene_new");
   app->Tap("이미 계정이 있어요");
-  app->Type("input_id", "walker@trovi.example");
-  app->Type("input_pw", "trovi1234!");
-  app->Tap("btn_login");
+  LogIn("walker@trovi.example", "trovi1234!");
   app->WaitFor("AdvertSheet");
   app->Shot("home-first-advert");
   app->Tap("Close_Btn");
@@ -260,13 +258,10 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
 
   // A withdraw-restricted token says so even without a one-time password; an exchange asks for one first.
   app->Tap(WalletRow(2)->Child("Transfer_Btn"));
-  app->WaitForText("출금 제한 코인 입니다.");
-  app->Tap("확인");
+  Confirm("출금 제한 코인 입니다.");
   app->Tap(WalletRow(2)->Child("Exchange_Btn"));
-  app->WaitForText("OTP를 등록해 주세요.");
-  app->Tap("확인");
-  app->WaitForText("아직 준비 중인 기능입니다.");
-  app->Tap("확인");
+  Confirm("OTP를 등록해 주세요.");
+  Confirm("아직 준비 중인 기능입니다.");
 
   // A reply without rows empties the list.
   server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");

@@ -161,8 +161,7 @@ TEST_F(Map, ARespawnBringsNewMonstersAndChargesOnce) {
   app->Shot("respawn");
   const int64_t price = std::stoll(app->TextOf("Price_Text"));
   app->Tap("Yes_Btn");
-  app->WaitForText(UIRespawnPopUp::RESPAWNED);
-  app->Tap("확인");
+  Confirm(UIRespawnPopUp::RESPAWNED);
   WaitForPins();
   EXPECT_EQ(server.Count("AI810"), 2);
   EXPECT_EQ(server.Member()["points"].AsInt64(), points - price);

@@ -29,18 +29,6 @@ class Settings : public AppTest {
     app->WaitUntil([name] { return Scenes::CurrentName() == name; });
   }
 
-  // Waits for a notice that says this, and confirms it.
-  void Confirm(std::string_view message) {
-    app->WaitForText(message);
-    app->Tap("확인");
-  }
-
-  void LogIn(const std::string& id, const std::string& password) {
-    app->Type("input_id", id);
-    app->Type("input_pw", password);
-    app->Tap("btn_login");
-  }
-
   // Through the home page's shortcut.
   void OpenSettings() {
     OpenFromHome("설정");

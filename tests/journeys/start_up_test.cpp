@@ -18,18 +18,6 @@ class StartUp : public AppTest {
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
   }
 
-  // Waits for a notice that says this, and confirms it.
-  void Confirm(std::string_view message) {
-    app->WaitForText(message);
-    app->Tap("확인");
-  }
-
-  void LogIn(const std::string& id, const std::string& password) {
-    app->Type("input_id", id);
-    app->Type("input_pw", password);
-    app->Tap("btn_login");
-  }
-
   void OpenPersonalPage() {
     Launch();
     app->Tap("회원가입하고 시작하기");

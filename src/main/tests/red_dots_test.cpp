@@ -99,8 +99,7 @@ TEST_F(RedDotsTest, ATypeWithoutADotIsIgnored) {
 
 TEST_F(RedDotsTest, TheBasketballButtonPassesTheGateBeforeTheRanking) {
   OpenBasketball();
-  app->WaitForText("현재 이벤트 관련 상태를 점검 중입니다.");
-  app->Tap("확인");
+  Confirm("현재 이벤트 관련 상태를 점검 중입니다.");
   EXPECT_EQ(server.Count("AI314"), 0);
   EventRules(1, 0);
   OpenBasketball();

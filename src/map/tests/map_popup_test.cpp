@@ -199,8 +199,7 @@ TEST_F(MapPopup, TheBackButtonWaitsForARequestButNotForOneThatFailed) {
 
   server.Refuse("AI009", "fail", "이벤트 목록을 불러오지 못했습니다.");
   map->GetNormalState().RequestGetAllStoreDatas();
-  app->WaitForText("이벤트 목록을 불러오지 못했습니다.");
-  app->Tap("확인");
+  Confirm("이벤트 목록을 불러오지 못했습니다.");
   app->Tap("Back_Btn");
   app->Step();
   EXPECT_FALSE(FindOpenPopup<UIMapPopUp>());
@@ -420,8 +419,7 @@ TEST_F(MapPopup, APlaceThatIsNoNumberCostsOnlyItsOwnPin) {
 TEST_F(MapPopup, ARespawnIsNotOfferedWhileTheMonstersAreComingAnyway) {
   server.Refuse("AI810", "fail", "몬스터를 불러오지 못했습니다.");
   OpenMap();
-  app->WaitForText("몬스터를 불러오지 못했습니다.");
-  app->Tap("확인");
+  Confirm("몬스터를 불러오지 못했습니다.");
   app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
   app->Tap("Regen_Btn");
   EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));

@@ -89,8 +89,7 @@ TEST_F(RandomBoxTest, AskingAgainForgetsTheBoxUntilTheReply) {
 
 TEST_F(RandomBoxTest, TheHomeOfferLeadsToTheBoxOnlyWhenItIsReady) {
   boxes->OfferRandomBox();
-  app->WaitForText(kNotReady);
-  app->Tap("확인");
+  Confirm(kNotReady);
   Box(0);
   boxes->OfferRandomBox();
   app->WaitForText("상품권을 획득할 수 있는 기회!");

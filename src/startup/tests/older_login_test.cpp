@@ -29,9 +29,7 @@ class OlderLoginTest : public AppTest {
     return page;
   }
   void LogInByHand(const std::string& id, const std::string& password) {
-    app->Type("input_id", id);
-    app->Type("input_pw", password);
-    app->Tap("btn_login");
+    LogIn(id, password);
     app->WaitForIdle();
   }
 };

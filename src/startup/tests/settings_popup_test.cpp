@@ -60,8 +60,7 @@ TEST_F(SettingsPopup, VolumesAreKeptOnlyBySave) {
   app->Tap("게임 설정");
   // Save without moving anything keeps what the sliders show.
   app->Tap("저장");
-  app->WaitForText("저장 되었습니다");
-  app->Tap("확인");
+  Confirm("저장 되었습니다");
   EXPECT_FLOAT_EQ(config->GetBGSoundVolume(), 0.5f);
   EXPECT_FLOAT_EQ(config->GetEffectSoundVolume(), 1.0f);
 

@@ -92,6 +92,17 @@ void AppRig::StartAtHome(const std::string& id) {
   runner->Destroy();
 }
 
+void AppRig::Confirm(std::string_view message) {
+  app->WaitForText(message);
+  app->Tap("확인");
+}
+
+void AppRig::LogIn(const std::string& id, const std::string& password) {
+  app->Type("input_id", id);
+  app->Type("input_pw", password);
+  app->Tap("btn_login");
+}
+
 void AppRig::ShortenTimeOuts(double seconds) { static_cast<WatchedHttp&>(Use<Http>()).longestTimeOut = seconds; }
 int AppRig::ExchangeCount() const { return static_cast<WatchedHttp&>(Use<Http>()).exchanges; }
 

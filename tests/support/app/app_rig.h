@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/per_run.h"
 #include "support/app/sandbox.h"
@@ -29,6 +30,10 @@ class AppRig {
   // Starts the app and lets it log that member in by itself, up to a home page with nothing more on its way. The
   // first advert and the first-visit overlays count as seen. The server's request log is kept.
   void StartAtHome(const std::string& id = {});
+  // Waits for a notice that says this, and confirms it.
+  void Confirm(std::string_view message);
+  // Types into the login popup and taps its button.
+  void LogIn(const std::string& id, const std::string& password);
   // Cuts every HTTP time-out down to this many real seconds.
   void ShortenTimeOuts(double seconds);
   // The HTTP exchanges begun in this run, those that found no server included.
