@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "engine/base/per_run.h"
+#include "engine/qt/frame_costs.h"
 #include "engine/qt/qt_speaker.h"
 #include "engine/qt/stage.h"
 #include "engine/ui/module.h"
@@ -53,6 +54,7 @@ void App::CatchUp(double realSeconds) {
     const bool last = frame == kMaxFramesAtOnce;
     const double length = last ? realSeconds - _steppedUpTo : Time::kFrame;
     _steppedUpTo += length;
+    FrameCosts::Current().FrameBegins();
     _engine.Step(length);
   }
 }

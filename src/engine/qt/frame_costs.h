@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// The main thread's work of each frame with drawing left out: its CPU time from one frame's start to the next, less
+// what the window spent synchronising, rendering and swapping in between. The time of other processes, and waits,
+// do not count. The real-time host reports each frame's start; nothing is kept until Begin.
+class FrameCosts {
+ public:
+  FrameCosts();
+  FrameCosts(const FrameCosts&) = delete;
+  FrameCosts& operator=(const FrameCosts&) = delete;
+
+  static FrameCosts& Current();
+
+  void FrameBegins();
+  // The window's signals call these about each drawing.
+  void DrawingBegins();
+  void DrawingEnds();
+  // Keeps the cost of every frame that ends from now on, in seconds, until End hands them over.
+  void Begin();
+  std::vector<double> End();
+  size_t Kept() const { return _kept.size(); }
+
+ private:
+  double _frameStarted = -1;  // thread CPU seconds; negative before the first frame
+  double _drawStarted = 0;
+  double _drawn = 0;  // during the present frame
+  bool _keeping = false;
+  std::vector<double> _kept;
+};
+
+// CPU seconds the calling thread has used.
+double ThreadCpuSeconds();
+
+}  // namespace engine
