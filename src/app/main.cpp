@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/bench/bench_mode.h"
 #include "app/command_line.h"
 #include "app/marks.h"
 #include "app/wiring.h"
@@ -31,6 +32,7 @@ int RunApp(const CommandLine& line) {
   ConnectApp();
   StartApp();
   PrintMarksIfAsked();
+  StartBenchScenarioIfAsked();
   return app.Run();
 }
 

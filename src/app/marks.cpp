@@ -12,8 +12,6 @@
 #include "main/shell/ui_main_page_manager.h"
 
 namespace Trovi {
-namespace {
-
 bool HomeIsUp() {
   const auto pages = UIMainPageManager::Instance();
   const auto scenes = SceneController::GetInstance();
@@ -24,8 +22,6 @@ void PrintMark(const std::string& text) {
   std::printf("trovi-mark %s\n", text.c_str());
   std::fflush(stdout);
 }
-
-}  // namespace
 
 void PrintMarksIfAsked() {
   if (!std::getenv("TROVI_MARKS")) return;

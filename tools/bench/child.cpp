@@ -1,8 +1,13 @@
 #include "child.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -48,9 +53,11 @@ const std::vector<std::string>& InheritedEnvironment() {
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-Child::Child(const std::vector<std::string>& arguments, const std::string& errorFile) {
+Child::Child(const std::vector<std::string>& arguments, const std::string& errorFile,
+             const std::vector<std::string>& extraEnvironment) {
   std::vector<std::string> argv = arguments, environment = InheritedEnvironment();
   environment.emplace_back("TROVI_MARKS=1");
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
   posix_spawn_file_actions_t actions;
@@ -113,6 +120,20 @@ std::optional<double> Child::WaitForMark(std::string_view name, double timeOut, 
   return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> Child::MarksUntil(std::string_view name, double timeOut, bool echo) {
+  constexpr std::string_view kPrefix = "trovi-mark ";
+  std::vector<std::string> marks;
+  const double deadline = Now() + timeOut;
+  while (const std::optional<std::string> line = NextLine(deadline)) {
+    if (!line->starts_with(kPrefix)) continue;
+    marks.push_back(line->substr(kPrefix.size()));
+    if (echo) std::fprintf(stderr, "  %s\n", marks.back().c_str());
+    const std::string_view text = marks.back();
+    if (text.substr(0, text.find(' ')) == name) return marks;
+  }
+  return std::nullopt;
+}
+
 void Child::WaitForEnd(double timeOut) {
   for (const double deadline = Now() + timeOut; NextLine(deadline);) {
   }
@@ -125,6 +146,28 @@ double Child::ResidentMegabytes() const {
   const size_t at = status.find("VmRSS:");
   if (at == std::string::npos) return NAN;
   return std::stod(status.substr(at + 6)) / 1024;
+}
+
+std::vector<std::pair<std::string, double>> Child::ResidentByMapping() const {
+  std::istringstream lines(ProcFile(_pid, "smaps"));
+  std::map<std::string, double> kilobytes;
+  std::string line, mapping;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("Rss:")) {
+      kilobytes[mapping] += std::stod(line.substr(4));
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+      // "start-end perms offset device inode [path]"
+      std::istringstream fields(line);
+      std::string skipped;
+      for (int field = 0; field < 5; ++field) fields >> skipped;
+      std::getline(fields >> std::ws, mapping);
+      if (mapping.empty()) mapping = "[anon]";
+    }
+  }
+  std::vector<std::pair<std::string, double>> sorted;
+  for (const auto& [name, size] : kilobytes) sorted.emplace_back(name, size / 1024);
+  std::ranges::sort(sorted, std::greater<>(), &std::pair<std::string, double>::second);
+  return sorted;
 }
 
 double Child::CpuSeconds() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "child.h"
+#include "fields.h"
 #include "floor.h"
 #include "member_folder.h"
 #include "support/app/sandbox.h"
@@ -21,9 +22,10 @@
 namespace bench {
 namespace {
 
-constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N]
-  --out FILE   where to write the figures as JSON (bench.json)
-  --runs N     how many runs each figure is the median of (5, at least 5)
+constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] | --scenario NAME
+  --out FILE       where to write the figures as JSON (bench.json)
+  --runs N         how many runs each figure is the median of (5, at least 5)
+  --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, hunt, rounds
 )";
 
 constexpr double kStartTimeOut = 60;
@@ -37,6 +39,13 @@ constexpr double kTitleAfterFirstFrame = 5;
 constexpr double kHasAccountX = 0.5, kHasAccountY = 0.487;
 constexpr double kPopupSettles = 2;
 constexpr double kIdleWatched = 5;
+// The rounds of home, map and hunt take minutes.
+constexpr double kScenarioTimeOut = 900;
+// The map's pins: this many stores in rings round the player at Seoul City Hall, within the server's range, and the
+// ten summoned monsters.
+constexpr int kStoreSpots = 290;
+constexpr double kCityHallLat = 37.5666, kCityHallLng = 126.9784;
+constexpr int kFirstStoreSpot = 1;
 
 struct Figure {
   const char* key;
@@ -72,7 +81,11 @@ class Bench {
     platform::TempFolder serverFolder, memberFolder;
     Trovi::Sandbox server(serverFolder.Path());
     bench::RememberReadyMember(server, memberFolder.Path());
+    _server = &server;
+    _memberFolder = memberFolder.Path();
+    SeedTheMap(server);
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
+    std::vector<double> popups, lists, map, hunt, growth;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
       const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
@@ -83,14 +96,32 @@ class Bench {
       floorStart.push_back(floorAt);
       floorMemory.push_back(floorRss);
       idle.push_back(IdleOnLogin(server.Url()));
+      popups.push_back(SlowestFirstPopup());
+      lists.push_back(ListRatio());
+      map.push_back(MapFrames());
+      hunt.push_back(HuntFrames());
+      growth.push_back(Growth());
     }
     std::printf(
         "Medians: the floor's first frame %.0f ms and %.0f MB; the app's first frame %.0f ms, its home page %.0f ms "
         "(less the loading bar) and %.0f MB\n\n",
         Median(floorStart) * 1000, Median(floorMemory), Median(appStart) * 1000, Median(home) * 1000,
         Median(appMemory));
-    return Figures(Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
-                   Median(appMemory) / Median(floorMemory), Median(idle));
+    return Figures({Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
+                    Median(appMemory) / Median(floorMemory), Median(popups), Median(lists), Median(map), Median(hunt),
+                    Median(idle), Median(growth)});
+  }
+
+  // Plays one scenario once and prints its marks.
+  int PlayOnce(const std::string& name) {
+    platform::TempFolder serverFolder, memberFolder;
+    Trovi::Sandbox server(serverFolder.Path());
+    bench::RememberReadyMember(server, memberFolder.Path());
+    _server = &server;
+    _memberFolder = memberFolder.Path();
+    SeedTheMap(server);
+    Scenario(name, true);
+    return 0;
   }
 
  private:
@@ -111,6 +142,13 @@ class Bench {
     Child({(_bin / "trovi-bench").string(), "--screenshot", file}, Log("screenshot")).WaitForEnd(10);
   }
 
+  // Where the resident memory lies, after the first run's measurement.
+  void SaveMemoryMapOnce(const Child& app, const std::string& name) {
+    if (!_saved.insert(name + "-memory").second) return;
+    std::ofstream out(_logs / (name + "-memory.txt"));
+    for (const auto& [mapping, megabytes] : app.ResidentByMapping()) out << megabytes << " MB  " << mapping << "\n";
+  }
+
   std::string Log(const char* name) const { return (_logs / (std::string(name) + ".log")).string(); }
 
   // Seconds to the first frame and to the home page, and megabytes resident on it.
@@ -121,6 +159,7 @@ class Bench {
     const double home = Required(app.WaitForMark("home", kStartTimeOut), "the home page", log);
     Sleep(kSettleSeconds);
     const double memory = app.ResidentMegabytes();
+    SaveMemoryMapOnce(app, "home");
     SaveScreenOnce("home");
     return {first, home, memory};
   }
@@ -130,6 +169,7 @@ class Bench {
     Child floor({(_bin / "trovi-bench").string(), "--floor", _windowSize}, log);
     const double first = Required(floor.WaitForMark("first-frame", kStartTimeOut), "the floor's first frame", log);
     Sleep(kSettleSeconds);
+    SaveMemoryMapOnce(floor, "floor");
     return {first, floor.ResidentMegabytes()};
   }
 
@@ -149,18 +189,101 @@ class Bench {
     return percent;
   }
 
-  static std::vector<Figure> Figures(double firstFrame, double home, double memory, double idle) {
-    const std::string inProcess = "not measured yet: needs the app driven inside the bench";
+  // The stores of the map, in rings round the player; a merge patch replaces the server's list.
+  static void SeedTheMap(Trovi::Sandbox& server) {
+    engine::Json spots = engine::Json::Array();
+    const int events[] = {101, 102, 103, 104, 105, 106, 107, 108};
+    for (int spot = 0; spot < kStoreSpots; ++spot) {
+      const double metres = 100 + 900 * std::sqrt(static_cast<double>(spot) / kStoreSpots);
+      const double angle = spot * 2.39996;  // the golden angle spreads them evenly
+      const double lat = kCityHallLat + metres * std::cos(angle) / 111'320;
+      const double lng = kCityHallLng + metres * std::sin(angle) / (111'320 * std::cos(kCityHallLat * M_PI / 180));
+      spots.Push(engine::Json::Object({{"idx", kFirstStoreSpot + spot},
+                                       {"evt_idx", events[spot % std::size(events)]},
+                                       {"lat", std::to_string(lat)},
+                                       {"lng", std::to_string(lng)}}));
+    }
+    const engine::Json map = engine::Json::Object({{"spots", std::move(spots)}});
+    server.PatchState(engine::Json::Object({{"content", engine::Json::Object({{"map", map}})}}).Dump());
+    // Bought entries of the boss event, for the battles and the rounds.
+    server.SeedMember(R"({"boss_tickets": {"1": 100000}})");
+  }
+
+  // The text of each of the scenario's marks, in order, its name first.
+  std::vector<std::string> Scenario(const std::string& name, bool echo = false) {
+    const std::string log = Log(name.c_str());
+    Child app({(_bin / "trovi").string(), "--server", _server->Url(), "--data-dir", _memberFolder}, log,
+              {"TROVI_BENCH=" + name});
+    const auto marks = app.MarksUntil("bench-done", kScenarioTimeOut, echo);
+    if (!marks) throw std::runtime_error("The " + name + " scenario did not finish; see " + log);
+    for (const std::string& mark : *marks) {
+      if (mark.starts_with("bench-error")) throw std::runtime_error("The " + name + " scenario: " + mark);
+    }
+    return *marks;
+  }
+
+  // The one mark of that name; throws when it is missing.
+  static std::string MarkNamed(const std::vector<std::string>& marks, const std::string& name) {
+    for (const std::string& mark : marks) {
+      if (mark.starts_with(name + " ")) return mark;
+    }
+    throw std::runtime_error("No mark \"" + name + "\" came");
+  }
+
+  static double Number(const std::string& mark, std::string_view key) {
+    const double value = FieldOf(mark, key);
+    if (std::isnan(value)) throw std::runtime_error("The mark \"" + mark + "\" has no " + std::string(key));
+    return value;
+  }
+
+  double SlowestFirstPopup() {
+    const std::string mark = MarkNamed(Scenario("popups"), "popups");
+    std::fprintf(stderr, "  %s\n", mark.c_str());
+    return Number(mark, "ms");
+  }
+
+  double ListRatio() {
+    const std::vector<std::string> marks = Scenario("list");
+    const std::string few = MarkNamed(marks, "list rows=100"), many = MarkNamed(marks, "list rows=100000");
+    std::fprintf(stderr, "  %s\n  %s\n", few.c_str(), many.c_str());
+    return Number(many, "mean") / Number(few, "mean");
+  }
+
+  double MapFrames() {
+    const int tiles = _server->Count("/tiles/");
+    const std::string mark = MarkNamed(Scenario("map"), "map");
+    std::fprintf(stderr, "  %s tiles=%d\n", mark.c_str(), _server->Count("/tiles/") - tiles);
+    return Number(mark, "p99");
+  }
+
+  double HuntFrames() {
+    const std::string mark = MarkNamed(Scenario("hunt"), "hunt");
+    std::fprintf(stderr, "  %s\n", mark.c_str());
+    return Number(mark, "p99");
+  }
+
+  double Growth() {
+    const std::vector<std::string> marks = Scenario("rounds");
+    const std::string mark = MarkNamed(marks, "rounds");
+    std::fprintf(stderr, "  %s after %s\n", mark.c_str(), MarkNamed(marks, "round 5").c_str());
+    return Number(mark, "growth_mb");
+  }
+
+  struct Values {
+    double firstFrame, home, memory, popup, list, map, hunt, idle, growth;
+  };
+
+  static std::vector<Figure> Figures(const Values& values) {
     return {
-        {"first_frame_vs_floor", "start to the splash's first frame, against the floor", 1.3, firstFrame, {}},
-        {"home_vs_floor", "start to a drawn home page on automatic login, less 0.3 s", 2.5, home, {}},
-        {"memory_vs_floor", "resident memory on the home page, against the floor", 1.5, memory, {}},
-        {"popup_first_open_ms", "main-thread time of the slowest popup's first opening", 33, {}, inProcess},
-        {"list_100k_vs_100", "frame cost flinging 100,000 rows against 100 rows", 1.1, {}, inProcess},
-        {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 4, {}, inProcess},
-        {"hunt_frame_p99_ms", "main-thread time in a boss battle", 4, {}, inProcess},
-        {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, idle, {}},
-        {"growth_mb_50_hunts", "resident growth over 50 rounds of home, map, hunt and back", 5, {}, inProcess},
+        {"first_frame_vs_floor", "start to the splash's first frame, against the floor", 1.3, values.firstFrame, {}},
+        {"home_vs_floor", "start to a drawn home page on automatic login, less 0.3 s", 2.5, values.home, {}},
+        {"memory_vs_floor", "resident memory on the home page, against the floor", 1.5, values.memory, {}},
+        {"popup_first_open_ms", "main-thread time of the slowest popup's first opening", 33, values.popup, {}},
+        {"list_100k_vs_100", "frame cost flinging 100,000 rows against 100 rows", 1.1, values.list, {}},
+        {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 4, values.map, {}},
+        {"hunt_frame_p99_ms", "main-thread time in a boss battle", 4, values.hunt, {}},
+        {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, values.idle, {}},
+        {"growth_mb_50_hunts", "resident growth over 50 rounds of home, map, hunt and back", 5, values.growth, {}},
     };
   }
 
@@ -169,6 +292,8 @@ class Bench {
   std::filesystem::path _logs = LogFolder();
   std::string _windowSize;
   std::set<std::string> _saved;
+  Trovi::Sandbox* _server = nullptr;
+  std::string _memberFolder;
 };
 
 void PrintTable(const std::vector<Figure>& figures) {
@@ -206,6 +331,7 @@ int Main(int argc, char** argv) {
     return RunFloor(argc, argv, width, height);
   }
   if (argc == 3 && std::string_view(argv[1]) == "--screenshot") return SaveScreen(argc, argv, argv[2]);
+  if (argc == 3 && std::string_view(argv[1]) == "--scenario") return Bench(5).PlayOnce(argv[2]);
   std::string out = "bench.json";
   int runs = 5;
   for (int i = 1; i < argc; ++i) {

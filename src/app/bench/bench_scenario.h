@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+// After a screen comes up, before it is measured.
+inline constexpr double kBenchSettleSeconds = 1;
+
+// Plays one scenario of the bench mode on an object that outlives scenes, then quits the app.
+class BenchScenario final : public Component {
+ public:
+  void Play(std::string name);
+
+ private:
+  Routine Run(std::string name);
+
+  Routine FlingLists();
+  Routine FlingList(int rows, double seconds, bool report);
+  Routine PanMap();
+  Routine BossBattle();
+  Routine Rounds(int warmUp, int measured);
+  Routine OpenPopups();
+
+  Routine OpenMap(bool allPins);
+  Routine LeaveMap();
+  Routine EnterBossHunt();
+  Routine FrameTheMonster();
+  Routine BackToMapAndHome();
+  Routine Drag(Vector2 from, Vector2 to, int frames);
+  Routine CloseAdvert();
+  Routine BackHome();
+};
+
+// "frames=N mean=… p50=… p99=… max=…", in milliseconds.
+std::string CostSummary(std::vector<double> seconds);
+double ResidentMegabytes();
+
+}  // namespace Trovi

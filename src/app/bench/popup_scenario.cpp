@@ -1,0 +1,74 @@
+#include <map>
+#include <set>
+#include <typeinfo>
+
+#include "app/bench/bench_scenario.h"
+#include "app/marks.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
+#include "engine/base/log.h"
+#include "engine/base/type_name.h"
+#include "engine/qt/frame_costs.h"
+#include "engine/scene/background.h"
+#include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
+
+namespace Trovi {
+namespace {
+
+// Frames the opening is counted over: the one that opens it, and the next, which starts and lays it out.
+constexpr int kOpeningFrames = 2;
+
+std::set<const SceneObject*> TopLevelObjects() {
+  std::set<const SceneObject*> objects;
+  for (const Ref<SceneObject>& object : SceneObject::Root().Children()) objects.insert(object.Get());
+  return objects;
+}
+
+std::string TopPopupName() {
+  const auto popups = UIPopupManager::Instance();
+  const Ref<UIPopupBase> top = popups ? popups->GetLastPopUp() : nullptr;
+  return top && top->Object()->ActiveInHierarchy() ? ShortTypeName(typeid(*top)) : std::string();
+}
+
+// What a gallery entry put up besides popups goes again.
+void RemoveAddedObjects(const std::set<const SceneObject*>& before, const SceneObject& keep) {
+  for (const Ref<SceneObject>& object : SceneObject::Root().Children()) {
+    if (!before.contains(object.Get()) && object.Get() != &keep) object->Destroy();
+  }
+}
+
+}  // namespace
+
+// The gallery holds a sample of every screen. Each is opened from the home page in turn; where that brings up a
+// popup not opened before, the frames of its opening are its cost. Whatever an entry left goes before the next.
+Routine BenchScenario::OpenPopups() {
+  std::map<std::string, double> firstOpenings;
+  std::set<std::string> opened;
+  if (const std::string shown = TopPopupName(); !shown.empty()) opened.insert(shown);
+  for (const GalleryEntry& entry : GalleryEntries()) {
+    const std::set<const SceneObject*> before = TopLevelObjects();
+    FrameCosts::Current().Begin();
+    Guarded([&] { entry.open(); });
+    for (int frame = 0; frame < kOpeningFrames; ++frame) co_await NextFrame();
+    std::vector<double> costs = FrameCosts::Current().End();
+    const std::string popup = TopPopupName();
+    if (!popup.empty() && opened.insert(popup).second) {
+      double total = 0;
+      for (const double cost : costs) total += cost;
+      firstOpenings[popup] = total;
+      PrintMark("popup " + popup + " ms=" + std::to_string(total * 1000) + " entry=" + entry.name);
+    }
+    co_await Until([] { return Background::IsIdle(); });
+    RemoveAddedObjects(before, *Object());
+    co_await BackHome();
+  }
+  std::string slowest;
+  for (const auto& [name, seconds] : firstOpenings) {
+    if (slowest.empty() || seconds > firstOpenings[slowest]) slowest = name;
+  }
+  PrintMark("popups count=" + std::to_string(firstOpenings.size()) + " slowest=" + slowest +
+            " ms=" + std::to_string(slowest.empty() ? 0 : firstOpenings[slowest] * 1000));
+}
+
+}  // namespace Trovi
