@@ -87,6 +87,9 @@ TEST_F(Hunts, ADailyMonsterCanBeFoughtOnceADayWithEnoughMileage) {
   EXPECT_EQ(MyInfo().at("daily_monster_is_active"), Json::array({1, 0, 0, 0}));
   EXPECT_EQ(Result("AI798", {{"mileage_point", "10"}, {"flag", "1"}}), "already_play");
   Wait(86400);
+  // The new day begins with no mileage.
+  EXPECT_EQ(Result("AI798", {{"mileage_point", "10"}, {"flag", "1"}}), "mileage_lack");
+  Control("member", {{"mileage", 20}});
   EXPECT_EQ(Result("AI798", {{"mileage_point", "10"}, {"flag", "1"}}), "ok");
 }
 

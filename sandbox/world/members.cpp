@@ -48,6 +48,7 @@ void CatchUp(World& world, Json& member) {
   if (const int64_t today = DayNumber(world.Now()); member.at("day") != today) {
     member["day"] = today;
     member["daily"] = fresh.at("daily");
+    member["mileage"] = 0;  // the daily monsters' mileage is the day's too, as the app's own reset has it
   }
   RechargeBatteries(world, member);
 }
