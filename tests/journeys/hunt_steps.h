@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/battle/boss_battle_state.h"
+#include "ar_hunt/game/ar_view_boss_game_manager.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/states/hunt_states.h"
@@ -176,6 +179,56 @@ class OnTheMap {
  private:
   Driver& _app;
   ScriptedPhone& _phone;
+};
+
+// A boss fought with a tap on each marker once `left` of its ring's time is left, except the nodes of the counter
+// attack numbered `lost` (from 1), which are left to run out. It keeps what the fight went through.
+class BossFight : public Tracked {
+ public:
+  BossFight(float left, int lost) : _left(left), _lost(lost) {
+    ARViewMarker::SuccessCounterAttackEvent().Add(this, [this] { ++won; });
+  }
+
+  void Fight(Driver& app, const Ref<ARViewGameManager>& game) {
+    const Ref<BossBattleState> battle = game.As<ARViewBossGameManager>()->BossBattle();
+    app.WaitUntil(
+        [&] {
+          if (!game || game->CurStateType != STATE::Battle) return true;
+          Note(*battle);
+          for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
+            if (!marker->Object()->ActiveSelf() || marker->IsResolved()) continue;
+            if (marker->IsCounterAttack() && !_counterAttackShot) {
+              app.Shot("boss-counter-attack");
+              _counterAttackShot = true;
+            }
+            if (Presses(*marker, *game)) app.Tap(Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON));
+          }
+          return false;
+        },
+        150);
+  }
+
+  std::set<int> phases;
+  int counterAttacks = 0;
+  int won = 0;
+
+ private:
+  void Note(const BossBattleState& battle) {
+    phases.insert(battle.CurPhase());
+    const bool attacking = battle.CurSubState() == BattleState::SUB_STATE::CounterAttack;
+    if (attacking && !_attacking) ++counterAttacks;
+    _attacking = attacking;
+  }
+  bool Presses(const ARViewMarker& marker, const ARViewGameManager& game) const {
+    if (marker.IsCounterAttack() && counterAttacks == _lost) return false;
+    const auto phase = static_cast<size_t>(marker.PhaseIdx());
+    return phase < game.MaxHitTimeArray.size() && marker.MarkerTimer() <= game.MaxHitTimeArray[phase] * _left;
+  }
+
+  float _left;
+  int _lost;
+  bool _attacking = false;
+  bool _counterAttackShot = false;
 };
 
 }  // namespace Trovi::HuntSteps

@@ -281,7 +281,6 @@ Clip {
     name: "Damage"; duration: 0.6
     Track { target: body; property: "z"; keys: [[0, 0], [0.1, -0.5, Easing.OutCubic], [0.6, 0]] }
     Track { target: body; property: "eulerRotation.x"; keys: [[0, 0], [0.1, -15], [0.6, 0]] }
-    Track { target: model; property: "flash"; keys: [[0, 0], [0.05, 1], [0.4, 0]] }
 }
 Clip {
     name: "Escape"; duration: 1.6
@@ -332,6 +331,7 @@ Group3D {{
     Animator {{
         id: model
         objectName: "Model"
+        script: "EdgeFlashEffect"  // lights his rim at each hit
         controller: "animation/Monster/BossMonsterOverrideController"
         y: -1.35
 

@@ -12,6 +12,7 @@ Group3D {
     Animator {
         id: model
         objectName: "Model"
+        script: "EdgeFlashEffect"  // lights his rim at each hit
         controller: "animation/Monster/BossMonsterOverrideController"
         y: -1.35
 
@@ -95,7 +96,6 @@ Group3D {
             name: "Damage"; duration: 0.6
             Track { target: body; property: "z"; keys: [[0, 0], [0.1, -0.5, Easing.OutCubic], [0.6, 0]] }
             Track { target: body; property: "eulerRotation.x"; keys: [[0, 0], [0.1, -15], [0.6, 0]] }
-            Track { target: model; property: "flash"; keys: [[0, 0], [0.05, 1], [0.4, 0]] }
         }
         Clip {
             name: "Escape"; duration: 1.6

@@ -1,5 +1,7 @@
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 
+#include <algorithm>
+
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
@@ -116,6 +118,19 @@ void UIBossEventListPopUp::Show() {
 }
 
 void UIBossEventListPopUp::CloseClick() { Close(); }
+
+void UIBossEventListPopUp::OtherPopUpShow(Ref<UIPopupBase> popup) {
+  if (std::ranges::find(_popupsAbove, popup) == _popupsAbove.end()) _popupsAbove.push_back(popup);
+  ShowBossBanner(false);
+}
+
+void UIBossEventListPopUp::OtherPopUpHide(Ref<UIPopupBase> popup) {
+  const auto above = std::ranges::find(_popupsAbove, popup);
+  if (above == _popupsAbove.end()) return;
+  _popupsAbove.erase(above);
+  std::erase_if(_popupsAbove, [](const Ref<UIPopupBase>& each) { return !each; });
+  if (_popupsAbove.empty()) ShowBossBanner(true);
+}
 
 const std::vector<UIBossEventListCell::BossEvent>* UIBossEventListPopUp::Events() const {
   const auto events = EventStatusCheckManager::Instance();

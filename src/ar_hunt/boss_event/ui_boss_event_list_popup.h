@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/scene/texture.h"
@@ -63,6 +64,9 @@ class UIBossEventListPopUp final : public UIPopupBase, public ListSource {
   void Init() override;
   void Show();
   void CloseClick();
+  // The banner advert stands at the foot of the screen, so it shows only while nothing is open above the list.
+  void OtherPopUpShow(Ref<UIPopupBase> popup) override;
+  void OtherPopUpHide(Ref<UIPopupBase> popup) override;
 
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
@@ -84,6 +88,7 @@ class UIBossEventListPopUp final : public UIPopupBase, public ListSource {
   std::map<std::string, TexturePtr> _bannerTextureDic;
   std::set<std::string> _snapShotDownLoadList;  // asked for and not delivered yet
   std::set<std::string> _askedList;             // every address handed to the cache
+  std::vector<Ref<UIPopupBase>> _popupsAbove;
 };
 
 }  // namespace Trovi

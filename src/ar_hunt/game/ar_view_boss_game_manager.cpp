@@ -5,6 +5,7 @@
 #include "api/boss.h"
 #include "api/hunt.h"
 #include "ar_hunt/battle/boss_battle_state.h"
+#include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/game/hunt_results.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "core/player/player_info.h"
@@ -50,6 +51,7 @@ bool ARViewBossGameManager::InitGame() {
   bossMonster->InitHp(_maxHp);
   bossMonster->Show();
   MonsterObject = bossMonster;
+  _edgeFlashEffect = monster->GetComponentInChildren<EdgeFlashEffect>();
   PlaceMonster(monster, *degree);
   auto battle = std::make_unique<BossBattleState>(_uiARView, this, bossMonster);
   _bossBattleState = battle.get();
@@ -79,6 +81,7 @@ void ARViewBossGameManager::CalcGuideLineValue(float& perfectLine, float& goodLi
 
 void ARViewBossGameManager::DamageOnMonster(GRADE grade, bool criticalDamage) {
   ARViewGameManager::DamageOnMonster(grade, criticalDamage);
+  if (_edgeFlashEffect) _edgeFlashEffect->Flash();
   _uiARView->FlashEdge();
   if (_bossBattleState) _bossBattleState->CheckPhase();
 }

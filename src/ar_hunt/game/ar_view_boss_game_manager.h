@@ -5,6 +5,7 @@
 namespace Trovi {
 
 class BossBattleState;
+class EdgeFlashEffect;
 
 namespace API {
 struct FinishMonsterHuntResponse;
@@ -29,6 +30,7 @@ class ARViewBossGameManager final : public ARViewGameManager {
   void CompleteSendMileageGameResult(const API::FinishedDailyMonsterResponse& reply);
   void CompleteRandomPinGameResult(const API::FinishMonsterHuntResponse& reply);
 
+  Ref<EdgeFlashEffect> _edgeFlashEffect;  // on the boss's model; a figure may have none
   Ref<BossBattleState> _bossBattleState;
   std::string _targetImgName;
 };

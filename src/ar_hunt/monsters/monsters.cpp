@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
@@ -281,10 +282,13 @@ class ARBossMonsterAttackState final : public ARBossMonsterBaseState {
 
 class ARBossMonsterDamageState final : public ARBossMonsterBaseState {
  public:
-  explicit ARBossMonsterDamageState(ARViewBossMonster& boss) : ARBossMonsterBaseState(boss, "Damage") {}
+  explicit ARBossMonsterDamageState(ARViewBossMonster& boss)
+      : ARBossMonsterBaseState(boss, "Damage"),
+        _edgeFlashEffect(boss.Object()->GetComponentInChildren<EdgeFlashEffect>()) {}
   void Enter(const std::string& /*param*/) override {
     BaseEnter();
     if (Anim()) Anim()->SetTrigger("Damage");
+    if (_edgeFlashEffect) _edgeFlashEffect->Flash();
     if (const auto manager = Manager(); manager && manager->Screen()) manager->Screen()->FlashEdge();
   }
   void Update() override { Follow({"Damage"}); }
@@ -292,6 +296,9 @@ class ARBossMonsterDamageState final : public ARBossMonsterBaseState {
     if (event.EventType() == EVENT_TYPE::AniEndEvent) _boss.ChangeState(BossState::IDLE_STATE, "");
     return true;
   }
+
+ private:
+  Ref<EdgeFlashEffect> _edgeFlashEffect;
 };
 
 class ARBossMonsterEmotionState final : public ARBossMonsterBaseState {

@@ -37,7 +37,7 @@ TapArea {
         RowLayout {
             spacing: Theme.gap
             Label { objectName: "MyRank_Text"; Layout.fillWidth: true; lines: 1; bold: true }
-            Label { objectName: "MyScore_Text"; bold: true; color: Theme.brandDeep }
+            Label { objectName: "MyScore_Text"; Layout.preferredWidth: 240; lines: 1; horizontalAlignment: Text.AlignRight; bold: true; color: Theme.brandDeep }
         }
         Caption { objectName: "EventDate_Text"; Layout.fillWidth: true; lines: 1 }
     }

@@ -6,7 +6,7 @@ Page {
     script: "UIBossEventListPopUp"
     title: "보스 이벤트"
 
-    RecycleList { objectName: "Event_List"; anchors.fill: parent; padding: Theme.margin; paddingStart: 8; spacing: 24 }
+    RecycleList { objectName: "Event_List"; anchors.fill: parent; padding: Theme.margin; paddingStart: 8; paddingEnd: 176; spacing: 24 }  // the end stays clear of the banner advert
     EmptyState {
         objectName: "Empty_Obj"
         anchors.centerIn: parent
