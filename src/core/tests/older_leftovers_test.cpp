@@ -8,7 +8,6 @@
 #include "core/older/test_components.h"
 #include "core/tests/frame_test.h"
 #include "core/view_list/quarno_view_list.h"
-#include "engine/ui/text.h"
 #include "support/near.h"
 
 namespace Trovi {

@@ -5,7 +5,6 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
-#include "engine/scene/time.h"
 
 namespace Trovi {
 namespace {

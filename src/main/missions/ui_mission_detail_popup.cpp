@@ -1,6 +1,5 @@
 #include "main/missions/ui_mission_detail_popup.h"
 
-#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

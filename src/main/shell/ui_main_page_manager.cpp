@@ -5,7 +5,6 @@
 #include "api/game_actions.h"
 #include "api/mission.h"
 #include "core/path_manager.h"
-#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/ui/toggle.h"

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "core/popup/ui_popup_manager.h"
-#include "engine/base/text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "main/older/rolling/ui_main_rolling_msg.h"

@@ -7,7 +7,6 @@
 #include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
-#include "core/popup/notices.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"

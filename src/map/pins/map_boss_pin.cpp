@@ -2,7 +2,6 @@
 
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
-#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/world/renderer.h"
 #include "net/command/web_net_manager.h"

@@ -1,4 +1,3 @@
-#include "api/account.h"
 #include "api/boss.h"
 #include "api/coupon.h"
 #include "api/wallet.h"

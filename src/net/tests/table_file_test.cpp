@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/json.h"
 #include "net/tables/table_lists.h"
 
 namespace Trovi {

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "api/system.h"
 #include "engine/base/reflect.h"
 #include "net/tables/lookups.h"
 #include "net/tables/table_catalogue.h"

@@ -2,7 +2,6 @@
 
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
-#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"

@@ -2,7 +2,6 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/toggle.h"
-#include "startup/announcements/ui_announcements_cell.h"
 #include "startup/announcements/ui_announcements_popup.h"
 #include "support/app/app_test.h"
 

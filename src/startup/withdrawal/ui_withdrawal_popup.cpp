@@ -5,7 +5,6 @@
 #include "api/needs.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
-#include "core/popup/notices.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
-#include "engine/base/format.h"
 #include "support/app/app_test.h"
 #include "wallet/staking/staking_check_manager.h"
 
