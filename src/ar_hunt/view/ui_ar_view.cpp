@@ -52,10 +52,12 @@ SceneObject::List PlacesUnder(const Ref<SceneObject>& panel) {
   return places;
 }
 
-bool LiveCamera() {
+TexturePtr LiveFrame() {
   const platform::ArCamera* camera = TryUse<platform::ArCamera>();
-  return camera && camera->Frame();
+  return camera ? camera->Frame() : nullptr;
 }
+
+bool LiveCamera() { return LiveFrame() != nullptr; }
 
 }  // namespace
 
@@ -235,7 +237,11 @@ void UIARView::SetPhaseBG(PHASE_BG_TYPE type, bool enable) {
 }
 
 void UIARView::SetBattleBackground(const TexturePtr& picture) {
-  if (GameBGRawImg && picture) GameBGRawImg->SetTexture(picture);
+  // A live camera's own picture is what freezes: the screen's would also hold the search's panel and the monster. The
+  // camera refills its frame, so the frozen one is a copy.
+  const TexturePtr live = LiveFrame();
+  const TexturePtr frozen = live ? live->Resized(live->Width(), live->Height()) : picture;
+  if (GameBGRawImg && frozen) GameBGRawImg->SetTexture(frozen);
 }
 
 void UIARView::ShowBackButton() { Show(_backButton, true); }

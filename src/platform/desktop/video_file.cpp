@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 // Containers of moving pictures. Play lists and concatenations are left out, as they would open other files.
-constexpr const char* kFormats = "mov,matroska,avi,mpeg,mpegts,mjpeg,flv,ogg,asf,m4v,h264,hevc,ivf";
+// A stream of JPEG pictures is probed as a pipe of pictures, which reads only the one file.
+constexpr const char* kFormats = "mov,matroska,avi,mpeg,mpegts,mjpeg,jpeg_pipe,flv,ogg,asf,m4v,h264,hevc,ivf";
 constexpr double kFallbackFrameRate = 25;
 
 template <class T, void (*Free)(T**)>
@@ -50,6 +51,7 @@ struct VideoFile::Decoder {
   Owned<AVCodecContext, avcodec_free_context> codec;
   Owned<AVPacket, av_packet_free> packet{av_packet_alloc()};
   Owned<AVFrame, av_frame_free> frame{av_frame_alloc()};
+  Owned<AVFrame, av_frame_free> rgba{av_frame_alloc()};
   std::unique_ptr<SwsContext, ScalerFreeing> scaler;
   const AVStream* track = nullptr;
   bool drained = false;
@@ -110,13 +112,27 @@ struct VideoFile::Decoder {
     scaler.reset(sws_getCachedContext(scaler.release(), decoded.width, decoded.height,
                                       static_cast<AVPixelFormat>(decoded.format), width, height, AV_PIX_FMT_RGBA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!scaler) return nullptr;
-    engine::TexturePtr texture = engine::Texture::Create(width, height);
-    uint8_t* const rows[4] = {texture->Pixels().data()};
-    const int strides[4] = {4 * width};
-    if (sws_scale(scaler.get(), decoded.data, decoded.linesize, 0, decoded.height, rows, strides) != height)
+    if (!scaler || !Rgba(width, height)) return nullptr;
+    if (sws_scale(scaler.get(), decoded.data, decoded.linesize, 0, decoded.height, rgba->data, rgba->linesize) !=
+        height)
       return nullptr;
+    engine::TexturePtr texture = engine::Texture::Create(width, height);
+    const size_t row = size_t{4} * width;
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(rgba->data[0] + static_cast<ptrdiff_t>(y) * rgba->linesize[0], row,
+                  texture->Pixels().data() + y * row);
+    }
     return texture;
+  }
+
+  // The scaler writes whole blocks of pixels, so it is given rows padded as the library likes them, not the texture's.
+  bool Rgba(int width, int height) {
+    if (rgba->width == width && rgba->height == height) return true;
+    av_frame_unref(rgba.get());
+    rgba->format = AV_PIX_FMT_RGBA;
+    rgba->width = width;
+    rgba->height = height;
+    return av_frame_get_buffer(rgba.get(), 0) >= 0;
   }
 
   std::optional<Picture> Next() {

@@ -202,16 +202,19 @@ TEST_F(CameraTest, AVideoFileGivesItsPicturesInOrderWithTheirTimes) {
   for (const auto& [muxer, codec] : kinds) {
     SCOPED_TRACE(muxer);
     const std::string path = folder / (std::string("clip.") + muxer);
-    WriteClip(path, muxer, codec, kClip);
+    // Rows that are not a whole number of the scaler's blocks.
+    WriteClip(path, muxer, codec, kClip, 90, 50);
     VideoFile file(path);
     for (size_t i = 0; i < kClip.size(); ++i) {
       const std::optional<VideoFile::Picture> picture = file.Next();
       ASSERT_TRUE(picture) << i;
-      EXPECT_EQ(picture->texture->Width(), 64);
-      EXPECT_EQ(picture->texture->Height(), 48);
+      EXPECT_EQ(picture->texture->Width(), 90);
+      EXPECT_EQ(picture->texture->Height(), 50);
       EXPECT_NEAR(picture->seconds, 0.04 * i, 1e-6);
-      EXPECT_THAT(picture->texture->GetPixel(8, 24), LooksLike(kClip[i].left));
-      EXPECT_THAT(picture->texture->GetPixel(56, 24), LooksLike(kClip[i].right));
+      for (const int y : {0, 25, 49}) {
+        EXPECT_THAT(picture->texture->GetPixel(10, y), LooksLike(kClip[i].left));
+        EXPECT_THAT(picture->texture->GetPixel(80, y), LooksLike(kClip[i].right));
+      }
     }
     EXPECT_FALSE(file.Next());
   }
