@@ -14,6 +14,7 @@
 #include "engine/qt/texture_image.h"
 #include "platform/desktop/media_file_camera.h"
 #include "platform/desktop/video_file.h"
+#include "platform/permissions.h"
 
 namespace platform {
 namespace {
@@ -29,26 +30,18 @@ bool MayHaveCamera() {
 #endif
 }
 
-// Runs the device only while a hunt shows it: the session is made on Start and ends on Stop.
-class DeviceCamera final : public StreamingCamera {
+// Runs the device only while a hunt shows it, once the player has allowed it: the session is made on Start and ends on
+// Stop.
+class DeviceCamera final : public StreamingCamera, public engine::Tracked {
  public:
   explicit DeviceCamera(QCameraDevice device) : _device(std::move(device)) {}
   ~DeviceCamera() override { StopFeed(); }
 
  protected:
   void StartFeed() override {
-    _camera = std::make_unique<QCamera>(_device);
-    _sink = std::make_unique<QVideoSink>();
-    _session = std::make_unique<QMediaCaptureSession>();
-    _session->setCamera(_camera.get());
-    _session->setVideoSink(_sink.get());
-    // The sink may call from the backend's own thread; Show takes pictures from any.
-    QObject::connect(
-        _sink.get(), &QVideoSink::videoFrameChanged, _sink.get(), [this](const QVideoFrame& frame) { Take(frame); },
-        Qt::DirectConnection);
-    QObject::connect(_camera.get(), &QCamera::errorOccurred, _camera.get(),
-                     [this](QCamera::Error, const QString& why) { Fail(why.toStdString()); });
-    _camera->start();
+    Permissions* permissions = engine::TryUse<Permissions>();
+    if (!permissions || permissions->IsGranted(Permissions::kCamera)) return Open();
+    permissions->Request(Permissions::kCamera, {this, &DeviceCamera::Answered});
   }
 
   void StopFeed() override {
@@ -70,6 +63,29 @@ class DeviceCamera final : public StreamingCamera {
     ShowNothing();
     Log::Error("The camera " + _device.description().toStdString() +
                " stopped, so the hunt shows the drawn street: " + why);
+  }
+
+  void Answered(Permissions::Answer answer) {
+    // The hunt may have ended while the player was asked.
+    if (!IsStarted()) return;
+    if (answer == Permissions::Answer::Granted) return Open();
+    Log::Info("The camera is not allowed, so the hunt shows the drawn street");
+  }
+
+  void Open() {
+    if (_camera) return;
+    _camera = std::make_unique<QCamera>(_device);
+    _sink = std::make_unique<QVideoSink>();
+    _session = std::make_unique<QMediaCaptureSession>();
+    _session->setCamera(_camera.get());
+    _session->setVideoSink(_sink.get());
+    // The sink may call from the backend's own thread; Show takes pictures from any.
+    QObject::connect(
+        _sink.get(), &QVideoSink::videoFrameChanged, _sink.get(), [this](const QVideoFrame& frame) { Take(frame); },
+        Qt::DirectConnection);
+    QObject::connect(_camera.get(), &QCamera::errorOccurred, _camera.get(),
+                     [this](QCamera::Error, const QString& why) { Fail(why.toStdString()); });
+    _camera->start();
   }
 
   QCameraDevice _device;
