@@ -53,10 +53,10 @@ void MediaFileCamera::Play(std::stop_token stop) {
     }
   } catch (const std::exception& error) {
     if (stop.stop_requested()) return;
-    _failed = true;
     ShowNothing();
     engine::Log::Error("The camera's video file " + _path +
                        " cannot be played, so the hunts show the drawn street: " + error.what());
+    _failed = true;
   }
 }
 

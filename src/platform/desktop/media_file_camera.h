@@ -19,7 +19,7 @@ class MediaFileCamera final : public StreamingCamera {
   explicit MediaFileCamera(std::string path) : _path(std::move(path)) {}
   ~MediaFileCamera() override { StopFeed(); }
 
-  // Once the file has failed; it is not tried again in this run.
+  // Once the file has failed and the log has said so; it is not tried again in this run.
   bool Failed() const { return _failed; }
 
  protected:

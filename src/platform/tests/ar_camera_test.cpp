@@ -231,8 +231,11 @@ TEST_F(CameraTest, ALargePictureShrinksToFitAndKeepsItsShape) {
 }
 
 TEST_F(CameraTest, TheFileCameraLoopsItsPicturesUntilStopped) {
+  // Each colour stays for a fifth of a second, long enough to be seen on a busy machine.
+  std::vector<Halves> frames;
+  for (const Halves& halves : kClip) frames.insert(frames.end(), 5, halves);
   const std::string path = folder / "clip.avi";
-  WriteClip(path, "avi", AV_CODEC_ID_MJPEG, kClip);
+  WriteClip(path, "avi", AV_CODEC_ID_MJPEG, frames);
   MediaFileCamera camera(path);
   int started = 0;
   const Tracked listener;
