@@ -70,6 +70,14 @@ TEST_F(CameraHunt, TheVideoShowsBehindTheMonsterWhileTheDragTurnsTheWorld) {
   app->Wait(0.5);
   app->Shot("camera-file-search");
 
+  // The file rests while the app is away, and plays again when it is back.
+  int starts = 0;
+  camera->OnStarted.Add(this, [&] { ++starts; });
+  app->Pause(1);
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(camera->IsStarted());
+  app->WaitUntil([&] { return LiveFrame()->Object()->ActiveInHierarchy() && camera->Frame(); });
+
   // The right button's drag turns the camera by the gyroscope, and the monster keeps its place in the world.
   const Ref<SceneObject> arCamera = game->ArCamera->Object();
   const Vector3 monster = game->MonsterObject->Object()->Position();

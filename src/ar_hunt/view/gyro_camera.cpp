@@ -1,5 +1,7 @@
 #include "ar_hunt/view/gyro_camera.h"
 
+#include <utility>
+
 #include "core/player/player_info.h"
 #include "core/util/util.h"
 #include "engine/base/per_run.h"
@@ -110,6 +112,17 @@ void GyroCamera::OnDestroy() {
   if (platform::ArCamera* camera = TheArCamera()) {
     camera->OnStarted.Remove(this, &GyroCamera::GetDeviecTracker);
     camera->Stop();
+  }
+}
+
+void GyroCamera::OnApplicationPause(bool paused) {
+  platform::ArCamera* camera = TheArCamera();
+  if (!camera) return;
+  if (paused && camera->IsStarted()) {
+    camera->Stop();
+    _cameraRests = true;
+  } else if (!paused && std::exchange(_cameraRests, false)) {
+    camera->Start();
   }
 }
 

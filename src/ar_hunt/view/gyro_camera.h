@@ -31,6 +31,8 @@ class GyroCamera final : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // A phone's camera rests while the app is away.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void GetDeviecTracker();
@@ -41,6 +43,7 @@ class GyroCamera final : public Component {
   float _appliedGyroYAngle = 0;
   float _calibrationYAngle = 0;
   bool _endInit = false;
+  bool _cameraRests = false;
   Ref<Toggle> ArOnOffToggle;
   Ref<SceneObject> _arOffImg;
   Ref<SceneObject> _arOnImg;
