@@ -14,7 +14,7 @@ void PlayTutorialManager::TutorialPanelBase::Initialize() {
 
 void PlayTutorialManager::TutorialPanelBase::ClickSkipButton() {
   HidePopup<UIBatteryUsingNoticePopUp>();
-  // TODO(UIRandomTokenPopUp): hide it too.
+  // The random token popup would be hidden here too, once there is one.
   ShowNoticePopUp(
       "튜토리얼을 스킵하시겠습니까?\n"
       "<size=32><color=#17E2FF>(튜토리얼을 스킵 할 경우 보상을 획득 할 수 없습니다.)</color></size>",
