@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "startup/older/download_obb.h"
 #include "startup/older/ui_sign_up_input_pages.h"
+#include "startup/older/ui_sign_up_input_panels.h"
 #include "startup/older/ui_sign_up_page.h"
 
 namespace Trovi {
