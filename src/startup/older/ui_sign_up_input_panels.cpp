@@ -4,6 +4,7 @@
 
 #include "api/account.h"
 #include "core/overlay/message_box.h"
+#include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -252,7 +253,7 @@ Routine UISignUpInput3Page::CountDown() {
   const auto limit = Child<Text>("label_limitTime");
   limit->Object()->Set("expired", false);
   for (int left = kCodeLimitSeconds; left > 0; --left) {
-    limit->SetPlainText(Format("{0:00}:{1:00}", left / 60, left % 60));
+    limit->SetPlainText(Util::GetMinuteSecond(left));
     co_await Seconds(1);
   }
   limit->Object()->Set("expired", true);

@@ -2,7 +2,7 @@
 
 #include "api/account.h"
 #include "core/popup/notices.h"
-#include "engine/base/format.h"
+#include "core/util/util.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -66,7 +66,7 @@ void State::StartLimitTime() {
 
 Routine State::CountDown() {
   for (int left = kCodeLimitSeconds; left > 0; --left) {
-    Child<Text>("label_limitTime")->SetText(Format("{0:00}:{1:00}", left / 60, left % 60));
+    Child<Text>("label_limitTime")->SetText(Util::GetMinuteSecond(left));
     co_await Seconds(1);
   }
   ShowNoticeOnTop("입력 유효한 시간이 지났습니다");
