@@ -13,7 +13,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/world/animator.h"
+#include "engine/world/camera.h"
 #include "net/command/web_net_manager.h"
+#include "platform/motion.h"
 #include "records/tables/battle_tables.h"
 
 namespace Trovi {
@@ -88,6 +90,43 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   ASSERT_TRUE(results->hunt);
   EXPECT_EQ(results->hunt->LP, CurrentHunt().NormalGameData->lp);
   EXPECT_EQ(results->hunt->RewardType, HuntResultParam::REWARD_TYPE::LP);
+}
+
+// Framed, the monster is matched, and turned away from, lost: each only once the other way's animation has played.
+// A tap on the monster starts the battle only while it is matched.
+TEST_F(HuntTest, TheSearchWaitsOutEachAnimationAndOnlyAMatchedTapStartsTheBattle) {
+  using SUB_STATE = FindingMonsterStateBase::SUB_STATE;
+  StartStoreMonster();
+  const Ref<SceneObject> camera = game->ArCamera->Object();
+  const Ref<SceneObject> catchImage = game->Screen()->MonsterCatchImgObj;
+  const auto search = [&] { return dynamic_cast<FindingMonsterStateBase*>(game->CurrentState())->CurSubState(); };
+  // The frame's angle is measured from the frame, a little in front of the camera, so a turn of 40 degrees is well
+  // outside its 15.
+  const auto aim = [&](float beside) {
+    const Vector3 toMonster = catchImage->Position() - camera->Position();
+    Use<platform::PhoneAim>().LookAlong(Quaternion::AngleAxis(beside, {0, 1, 0}) * toMonster, camera->Rotation());
+    app->Step(3);
+  };
+  const auto tapMonster = [&] {
+    ARDispUserInfoClick::ClickMonsterEvent()();
+    app->Step();
+  };
+  aim(40);
+  app->Wait(1.1);
+  EXPECT_EQ(search(), SUB_STATE::Finding);
+  tapMonster();
+  EXPECT_EQ(game->CurStateType, STATE::FindingMonster);
+
+  aim(0);
+  EXPECT_EQ(search(), SUB_STATE::Matching);
+  aim(40);
+  EXPECT_EQ(search(), SUB_STATE::Matching);
+  app->WaitUntil([&] { return search() == SUB_STATE::Finding; }, 5);
+  aim(0);
+  EXPECT_EQ(search(), SUB_STATE::Finding);
+  app->WaitUntil([&] { return search() == SUB_STATE::Matching; }, 5);
+  tapMonster();
+  EXPECT_EQ(game->CurStateType, STATE::Battle);
 }
 
 TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {
