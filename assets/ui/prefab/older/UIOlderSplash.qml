@@ -19,7 +19,16 @@ Canvas {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 120 }
         spacing: Theme.gap
 
-        Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "search"; size: 240 }
+        // On a light disc, since the mascot is much the colour of the page.
+        Panel {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 280
+            implicitHeight: 280
+            radius: 140
+            color: Theme.brandTint
+
+            Pibbo { anchors.centerIn: parent; pose: "search"; size: 240 }
+        }
         Card {
             Heading { objectName: "ProgressMessage"; Layout.fillWidth: true; centered: true }
             Divider {}
