@@ -27,7 +27,7 @@ Popup {
         x: 40 * (1 - page.entrance)
         y: header.height
         width: parent.width
-        height: (footerColumn.implicitHeight > 0 ? footerColumn.y - Theme.gap : parent.height) - y
+        height: (footerColumn.implicitHeight > 0 ? footerColumn.y - Theme.gap : parent.height - Theme.footInset) - y
         opacity: 0.3 + 0.7 * page.entrance
     }
     Header {
@@ -39,6 +39,7 @@ Popup {
         id: footerColumn
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors.bottomMargin: Theme.margin + Theme.footInset
         spacing: Theme.gap
     }
 }

@@ -28,7 +28,7 @@ Popup {
     Panel {
         y: parent.height - height + 120 * (1 - sheet.entrance)
         width: parent.width
-        height: Math.min(stack.implicitHeight + stack.anchors.topMargin + Theme.margin, sheet.height - 96)
+        height: Math.min(stack.implicitHeight + stack.anchors.topMargin + stack.anchors.bottomMargin, sheet.height - 96)
         blocksPointer: true
         opacity: Math.min(1, 0.3 + 2 * sheet.entrance)
 
@@ -41,7 +41,7 @@ Popup {
         ColumnLayout {
             id: stack
 
-            anchors { fill: parent; topMargin: sheet.closable && !sheet.title ? 104 : 40; bottomMargin: Theme.margin }
+            anchors { fill: parent; topMargin: sheet.closable && !sheet.title ? 104 : 40; bottomMargin: Theme.margin + Theme.footInset }
             spacing: 24
 
             Title {

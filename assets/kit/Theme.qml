@@ -60,6 +60,12 @@ QtObject {
     readonly property int touchSize: 88
     readonly property int iconSize: 44
 
+    // The advert strips showing at the foot of the screen, which count themselves in and out. Pages and sheets keep
+    // their content above the strip and the mark over it.
+    property int adverts: 0
+    readonly property int advertHeight: 100
+    readonly property real footInset: adverts > 0 ? advertHeight + 48 : 0
+
     readonly property real disabledOpacity: 0.4
     readonly property int quick: 120  // milliseconds
     readonly property int entrance: 220

@@ -5,9 +5,13 @@ import kit
 // The advert network's strip at the foot of the screen. The band is as wide as the screen, so that nothing of the
 // page shows beside the advert on a wide one.
 Canvas {
+    // Pages and sheets keep clear of the strip while it shows.
+    Component.onCompleted: Theme.adverts++
+    Component.onDestruction: Theme.adverts--
+
     Panel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 100
+        height: Theme.advertHeight
         color: Theme.card
         blocksPointer: true
 
@@ -18,7 +22,7 @@ Canvas {
             objectName: "Advert_Img"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             width: 640
-            height: 100
+            height: parent.height
             fit: "cover"
         }
         Badge {

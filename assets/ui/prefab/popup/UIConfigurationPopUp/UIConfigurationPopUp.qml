@@ -16,9 +16,9 @@ Page {
         Tab { objectName: "GameConfiguration_Toggle"; text: "게임 설정" }
     }
 
-    // The lowest 100 units stay free for the advert banner.
+    // The page keeps its body clear of the advert strip that it shows.
     Item {
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: 100 }
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.gap }
 
         Panel {
             objectName: "AccountInfoAndSupportPanel"
