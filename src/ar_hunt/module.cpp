@@ -7,6 +7,7 @@
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
+#include "ar_hunt/boss_event/ui_boss_pin.h"
 #include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/daily/ui_mileage_popup.h"
@@ -41,7 +42,7 @@ void RegisterArHuntModule() {
   RegisterComponents<UIARViewResultPopUp, UIARViewBossResultPopUp, UIARViewTutorialPopUp, UIARBossTutorialPopUp>();
   RegisterComponents<UIMileagePopUp, UIBossStartPopUp, UIBossRankingCell>();
   RegisterComponents<UIBossEventListPopUp, UIBossEventListCell, UIBossEventInfoPopUp, UIBossEventInfoCell,
-                     UIBossEventRankPopUp>();
+                     UIBossEventRankPopUp, UIBossPin>();
   RegisterComponents<EffectManager, ParticlePullSystem, EdgeFlashEffect, AniEvent, AniEventProcess>();
   Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::MonsterHuntingTutorial>(TUTORIAL_SCENE::MonsterHunting);

@@ -1,18 +1,24 @@
 #include "ar_hunt/boss_event/boss_event_gallery.h"
 
 #include <functional>
+#include <memory>
 
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
+#include "ar_hunt/boss_event/ui_boss_pin.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/gallery.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "main/events/event_status_check_manager.h"
+#include "map/popup/ui_map_popup.h"
 #include "net/command/web_net_manager.h"
+#include "platform/map/map_view.h"
 
 namespace Trovi {
 namespace {
@@ -85,6 +91,39 @@ void ShowStart() {
   });
 }
 
+// The running event's spots as screen pins over the live map, which shows no boss of its own while the sandbox reports
+// none.
+struct ScreenPins : Tracked {
+  std::unique_ptr<UIBossPin::MapPopUpPage> page;
+};
+
+void PlaceScreenPins(UIMapPopUp& map) {
+  map.MapView()->SetCenterAndZoom({126.9776, 37.5690}, 15);
+  WithEvent(0, [](const BossEvent& event) {
+    const auto open = FindOpenPopup<UIMapPopUp>();
+    if (!open) return;
+    auto& pins = PerRun<ScreenPins>();
+    pins.page = std::make_unique<UIBossPin::MapPopUpPage>(open);
+    for (const auto& spot : event.boss_data) {
+      auto& param = UIBossPin::Param();
+      param.EventData = event;
+      param.BossData = spot;
+      param.Lat = ParseDouble(spot.boss_monster_lat).value_or(0);
+      param.Lng = ParseDouble(spot.boss_monster_lng).value_or(0);
+      param.MapTransform = open->Object()->GetComponent<RectTransform>();
+      param.CollectPage = pins.page.get();
+      SceneObject::Instantiate(UIBossPin::PIN_PATH, open->Object())->Require<UIBossPin>()->Init(param);
+    }
+  });
+}
+
+void ShowScreenPins() {
+  UIMapPopUp::Open();
+  if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
+  const auto map = FindOpenPopup<UIMapPopUp>();
+  if (map) map->After(3, {map, [map] { PlaceScreenPins(*map); }});
+}
+
 }  // namespace
 
 void AddBossEventGallery() {
@@ -95,6 +134,7 @@ void AddBossEventGallery() {
   AddToGallery({"hunt/boss_event_rank", [] { ShowRank(0); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_event_rank_empty", [] { ShowRank(1); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_start", Action::Unowned(&ShowStart), Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_screen_pins", Action::Unowned(&ShowScreenPins), Stage::Home, 5});
 }
 
 }  // namespace Trovi

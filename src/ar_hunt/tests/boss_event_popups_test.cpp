@@ -96,6 +96,7 @@ TEST_F(BossEventPopups, ARankButtonOpensThatEventsWholeRanking) {
   app->WaitFor("UIBossEventRankPopUp");
   EXPECT_EQ(server.LastRequest("AI812").Value("boss_evt_no"), "1");
   app->WaitForText("화덕공방 이벤트 랭킹");
+  EXPECT_FALSE(app->Sees("UIBossEventInfoPopUp"));  // the card under the button stays shut
   EXPECT_EQ(app->Find("Rank_List")->Require<RecyclingList>()->Count(), 5);
   EXPECT_FALSE(app->Sees("Empty_Obj"));
   EXPECT_TRUE(app->SeesText("호랑이"));

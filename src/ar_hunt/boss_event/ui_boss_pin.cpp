@@ -1,0 +1,81 @@
+#include "ar_hunt/boss_event/ui_boss_pin.h"
+
+#include <cmath>
+
+#include "api/boss.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "map/popup/normal_state.h"
+#include "map/popup/ui_map_popup.h"
+#include "net/command/web_net_manager.h"
+#include "platform/geo.h"
+#include "platform/map/map_view.h"
+
+namespace Trovi {
+
+Ref<platform::MapView> UIBossPin::MapPopUpPage::Map() const { return _popup ? _popup->MapView() : nullptr; }
+
+std::optional<Vector2> UIBossPin::MapPopUpPage::MapStateOwnerPos() const {
+  if (!_popup || _popup->CurrentState() != UIMapPopUp::MAP_STATE::NORMAL_STATE) return std::nullopt;
+  return _popup->GetNormalState().GetOwnerPos();
+}
+
+void UIBossPin::Awake() {
+  UIMapPinBase::Awake();
+  _circleImg = Child<RectTransform>(CIRCLE_IMG);
+}
+
+void UIBossPin::Init(const UIMapPinBaseParam& param) {
+  const auto& boss = dynamic_cast<const UIBossPinParam&>(param);
+  _eventData = boss.EventData;
+  _bossData = boss.BossData;
+  _collectPage = boss.CollectPage;
+  _radius = static_cast<float>(_eventData.boss_event_radius) * 0.001f;
+  UIMapPinBase::Init(param);
+  // It follows the page's map by itself.
+  if (const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr) {
+    map->OnMapUpdated.Remove(this, &UIBossPin::Follow);
+    map->OnMapUpdated.Add(this, &UIBossPin::Follow);
+  }
+}
+
+void UIBossPin::Follow() { UpdatePos(); }
+
+// The circle spans the event's radius at the map's present scale, measured at the spot itself: the map may be tilted,
+// and then its corners are not at the pin's scale.
+void UIBossPin::UpdatePos() {
+  UIMapPinBase::UpdatePos();
+  const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr;
+  const Ref<RectTransform> own = Object()->GetComponent<RectTransform>();
+  if (!map || !own) return;
+  const GeoPoint spot(Pos());
+  const auto centre = map->PlaceToScreen(spot);
+  const auto edge = map->PlaceToScreen(platform::Geo::Destination(spot, _radius, 90));
+  if (!centre || !edge) return;
+  const float across = std::abs(2 * (own->ScreenToLocal(*edge).x - own->ScreenToLocal(*centre).x));
+  _circleImg->SetSize({across, across});
+}
+
+void UIBossPin::OnDown() {
+  auto& api = GetApi<API::GetBossEventRankList>();
+  api.RequestData().boss_evt_no = _eventData.boss_evt_no;
+  api.CompleteMsg = {this, &UIBossPin::CompleteGetBossEventRankList};
+  api.Request();
+}
+
+// The page may have left its map while the ranking was on its way.
+void UIBossPin::CompleteGetBossEventRankList(const API::GetBossEventRankListResponse& response) {
+  const std::optional<Vector2> owner = _collectPage ? _collectPage->MapStateOwnerPos() : std::nullopt;
+  if (!owner) return;
+  auto& param = UIBossStartPopUp::Param();
+  param.EventData = _eventData;
+  param.BossData = _bossData;
+  param.RankDataArray = response.ranking_data;
+  param.MyRankData = response.my_ranking_data;
+  param.UserLng = owner->x;
+  param.UserLat = owner->y;
+  ShowPopup<UIBossStartPopUp>(param);
+}
+
+}  // namespace Trovi
