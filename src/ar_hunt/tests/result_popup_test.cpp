@@ -1,0 +1,84 @@
+#include "ar_hunt/game/hand_off.h"
+#include "ar_hunt/results/ui_ar_view_result_popup.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+using REWARD_TYPE = HuntResultParam::REWARD_TYPE;
+
+PlayerInfo& Player() { return *PlayerInfo::GetInstnace(); }
+
+class ResultPopup : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+  Ref<UIARViewResultPopUp> Show(MONSTER_TYPE type, const HuntResultParam& param) {
+    CurrentHunt().CurMonsterType = type;
+    ShowPopup<UIARViewResultPopUp>(param);
+    app->WaitFor(param.Success ? "SuccessExit_Btn" : "FailExit_Btn");
+    return FindOpenPopup<UIARViewResultPopUp>();
+  }
+};
+
+// A store monster's hunt shows what the result's reply granted when it won, and its bounty when it was lost; every
+// other hunt shows its bounty. Only a win adds to the balance the header shows.
+TEST_F(ResultPopup, ShowsThePointsThatTheHuntsKindGrants) {
+  struct Case {
+    MONSTER_TYPE type;
+    bool success;
+    std::string shown;
+    uint64_t gained;
+  };
+  const std::vector<Case> cases = {
+      {MONSTER_TYPE::Noraml, true, "30", 30},
+      {MONSTER_TYPE::Mileage, true, "30", 30},
+      {MONSTER_TYPE::Noraml | MONSTER_TYPE::Fix, true, "250", 250},
+      {MONSTER_TYPE::Noraml | MONSTER_TYPE::Fix, false, "30", 0},
+  };
+  for (const Case& each : cases) {
+    const uint64_t before = Player()._i_haveLeafletPoint();
+    const Ref<UIARViewResultPopUp> popup =
+        Show(each.type, {.Success = each.success, .LP = 30, .RewardType = REWARD_TYPE::LP, .FixedMonsterLP = 250});
+    const Ref<SceneObject> panel = popup->Child(each.success ? "Win_Panel" : "Defeat_Panel");
+    EXPECT_EQ(Util::GetChildObject<Text>(panel, "LP_Text")->Value(), each.shown) << static_cast<int>(each.type);
+    EXPECT_EQ(Player()._i_haveLeafletPoint(), before + each.gained) << static_cast<int>(each.type);
+    popup->Close();
+    app->Wait(0.5);
+  }
+}
+
+// Leaving a hunt on the map animates the daily monsters' gauge on the way back, unless the mileage is full; a daily
+// monster's own hunt does not.
+TEST_F(ResultPopup, TheWayBackAnimatesTheMileageGaugeAfterAHuntOnTheMap) {
+  struct Case {
+    MONSTER_TYPE type;
+    int mileage;
+    bool animated;
+  };
+  const std::vector<Case> cases = {
+      {MONSTER_TYPE::Noraml, 40, true},
+      {MONSTER_TYPE::Noraml | MONSTER_TYPE::Fix, 40, true},
+      {MONSTER_TYPE::Noraml, 300, false},
+      {MONSTER_TYPE::Mileage, 40, false},
+  };
+  for (const Case& each : cases) {
+    // Each from a run of its own, since the way back leaves for the main scene.
+    Restart();
+    SignIn();
+    Player().SetCurMileage(each.mileage);
+    Show(each.type, {.Success = true, .LP = 30, .RewardType = REWARD_TYPE::LP});
+    app->Tap("SuccessExit_Btn");
+    EXPECT_EQ(MileageEffectPending(), each.animated) << static_cast<int>(each.type) << " at " << each.mileage;
+    EXPECT_TRUE(TakeMapReopen());
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
+  }
+}
+
+}  // namespace
+}  // namespace Trovi
