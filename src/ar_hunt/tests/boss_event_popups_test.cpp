@@ -3,6 +3,7 @@
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/popup/ui_map_popup.h"
@@ -69,7 +70,14 @@ TEST_F(BossEventPopups, TheListIsEmptyUntilABossEventRunsThenShowsEachWithItsSta
   // The member leads the running event.
   server.PatchState(R"({"boss_scores": {"1": {"walker@trovi.example": {"mb_id": "walker@trovi.example",
       "mb_nick": "산책왕", "score": 1234567, "picture": ""}}}})");
-  RunBossEvents();
+  // Once the server says a boss event runs, the list turns until the events come.
+  server.Delay("AI811", 1000);
+  server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitFor("Loading_Obj");
+  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  app->WaitUntilGone("Loading_Obj");
+  app->WaitForIdle();
   app->Wait(0.5);
   EXPECT_FALSE(app->Sees("Empty_Obj"));
   const auto cells = ListCells();
@@ -135,6 +143,25 @@ TEST_F(BossEventPopups, ASpotsPlaceButtonShowsItOnTheMapAndClosesTheBossScreens)
   EXPECT_FALSE(FindOpenPopup<UIBossEventListPopUp>());
   EXPECT_DOUBLE_EQ(UIMapPopUp::Param().Lat, 37.5716);
   EXPECT_DOUBLE_EQ(UIMapPopUp::Param().Lng, 126.9769);
+}
+
+TEST_F(BossEventPopups, ARefusedRankingAndAMissingBannerLeaveTheListAsItWas) {
+  RunBossEvents();
+  server.Fault("/pictures/banner/boss_chicken", "status", 1, Json::Parse(R"({"status": 404})"));
+  ShowPopup<UIBossEventListPopUp>();
+  app->WaitForIdle();
+  ASSERT_EQ(ListCells().size(), 2u);
+  server.Refuse("AI812", "error", "랭킹을 불러오지 못했습니다.");
+  app->Tap(InCell(ListCells().at(0), "Rank_Btn"));
+  app->WaitForText("랭킹을 불러오지 못했습니다.");
+  app->Tap("확인");
+  EXPECT_FALSE(FindOpenPopup<UIBossEventRankPopUp>());
+  EXPECT_TRUE(FindOpenPopup<UIBossEventListPopUp>());
+  // The second banner failed and stays empty; the first came.
+  app->Wait(1);
+  const auto cells = ListCells();
+  EXPECT_TRUE(InCell(cells[0], "Banner_Img")->Require<RawImage>()->GetTexture());
+  EXPECT_FALSE(InCell(cells[1], "Banner_Img")->Require<RawImage>()->GetTexture());
 }
 
 TEST_F(BossEventPopups, AListClosedWhileItsBannersDownloadHearsNoMoreOfThem) {
