@@ -10,13 +10,14 @@ Rectangle {
     property string buttonText: "다음"
 
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-    height: column.implicitHeight + 2 * Theme.gap
+    // At least as tall as the hunt's search tip, which stands in the same place and would show above it.
+    height: Math.max(180, column.implicitHeight + 2 * Theme.gap)
     radius: Theme.cardRadius
     color: Theme.card
 
     ColumnLayout {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
         spacing: Theme.gap
         RowLayout {
             spacing: Theme.gap
