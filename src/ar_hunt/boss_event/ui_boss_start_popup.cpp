@@ -3,6 +3,7 @@
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/game/hand_off.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/sprite_loader_manager.h"
@@ -54,6 +55,9 @@ std::vector<UIBossStartPopUp::RankData> UIBossStartPopUp::TopRows(const std::vec
 }
 
 void UIBossStartPopUp::Init() {
+  _list = Child<RecyclingList>("Rank_List");
+  _list->SetSource(this);
+  _cellHeight = RecyclingList::TemplateSize(PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH).y;
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIBossStartPopUp::Close);
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIBossStartPopUp::BossLenthCheck);
   Child<Button>("Rule_Btn")->OnClick.Add(this, &UIBossStartPopUp::ClickRuleButton);
@@ -87,11 +91,18 @@ void UIBossStartPopUp::SetTexts() {
 void UIBossStartPopUp::SetRankData() {
   _3RankDataList = TopRows(_param.RankDataArray);
   Child("Empty_Obj")->SetActive(_param.RankDataArray.empty());
-  for (size_t i = 0; i < MAX_RANK; ++i) {
-    const Ref<SceneObject> cell = Child(Format("RankCell_{0}", i + 1));
-    cell->SetActive(i < _3RankDataList.size());
-    if (i < _3RankDataList.size()) cell->GetComponent<UIBossRankingCell>()->SetData(_3RankDataList[i], false);
-  }
+  _list->Reload();
+  _list->JumpTo(0);
+}
+
+int UIBossStartPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_3RankDataList.size()); }
+
+float UIBossStartPopUp::GetCellViewSize(RecyclingList&, int) { return _cellHeight; }
+
+Ref<Component> UIBossStartPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UIBossRankingCell>(PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH);
+  cell->SetData(_3RankDataList.at(static_cast<size_t>(dataIndex)), false);
+  return cell;
 }
 
 void UIBossStartPopUp::BossLenthCheck() {

@@ -1,6 +1,7 @@
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
 #include "engine/ui/raw_image.h"
@@ -162,6 +163,28 @@ TEST_F(BossEventPopups, ARefusedRankingAndAMissingBannerLeaveTheListAsItWas) {
   const auto cells = ListCells();
   EXPECT_TRUE(InCell(cells[0], "Banner_Img")->Require<RawImage>()->GetTexture());
   EXPECT_FALSE(InCell(cells[1], "Banner_Img")->Require<RawImage>()->GetTexture());
+}
+
+TEST_F(BossEventPopups, TheStartShowsTheTopThreeOfTheEventLastShown) {
+  using Row = API::GetBossEventRankListResponse::RankData;
+  const auto show = [&](std::vector<Row> rows) {
+    ShowPopup<UIBossStartPopUp>({.RankDataArray = std::move(rows)});
+    app->WaitForIdle();
+    return FindOpenPopup<UIBossStartPopUp>()->Child("Rank_List")->Require<RecyclingList>()->Count();
+  };
+  EXPECT_EQ(show({{.mb_nick = "Ann", .ranking = 1},
+                  {.mb_nick = "Bob", .ranking = 2},
+                  {.mb_nick = "Cid", .ranking = 2},
+                  {.mb_nick = "Dee", .ranking = 3}}),
+            3);
+  EXPECT_TRUE(app->SeesText("Cid"));
+  EXPECT_FALSE(app->SeesText("Dee"));
+  // Shown again for rows without a top three: nothing of the first, and no empty marker, for there are rows.
+  EXPECT_EQ(show({{.mb_nick = "Eve", .ranking = 4}, {.mb_nick = "Fay", .ranking = 0}}), 0);
+  EXPECT_FALSE(app->SeesText("Ann"));
+  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  EXPECT_EQ(show({}), 0);
+  EXPECT_TRUE(app->Sees("Empty_Obj"));
 }
 
 TEST_F(BossEventPopups, AListClosedWhileItsBannersDownloadHearsNoMoreOfThem) {

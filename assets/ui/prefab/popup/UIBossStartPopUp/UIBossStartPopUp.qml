@@ -40,9 +40,13 @@ Page {
             Label { objectName: "MonsterLocation_Text"; Layout.fillWidth: true; soft: true; size: Theme.secondarySize }
         }
         Heading { text: "이벤트 랭킹" }
-        UIBossRankingCell { objectName: "RankCell_1" }
-        UIBossRankingCell { objectName: "RankCell_2" }
-        UIBossRankingCell { objectName: "RankCell_3" }
+        RecycleList {
+            objectName: "Rank_List"
+            Layout.fillHeight: false
+            Layout.preferredHeight: contentLength
+            scrollable: false
+            spacing: Theme.gap
+        }
         EmptyState { objectName: "Empty_Obj"; art: "ranking"; text: "아직 랭킹이 없어요" }
         Heading { text: "나의 랭킹" }
         UIBossRankingCell { objectName: "MyRankCell" }
