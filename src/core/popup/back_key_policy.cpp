@@ -4,6 +4,7 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
 #include "platform/application.h"
@@ -43,6 +44,8 @@ void OnNothingToClose(const std::string& scene) {
   if (scene == "ArViewBossScene" || scene == "ArViewScene") return Log::Debug("Escape Test 5");
   Log::Debug("Escape Test 6");
   if (scene == "MainScene" && ReturnToHomePage()) return;
+  // The loading scene, between two others, has nothing to go back to and no popups to ask with.
+  if (!UIPopupManager::Instance()) return;
   if (scene == "MainScene" || scene == "SplashScene_new") {
     AskYesNo("정말로 종료하시겠습니까 ?", &ExitAD);
   } else {

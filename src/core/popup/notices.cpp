@@ -1,16 +1,37 @@
 #include "core/popup/notices.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/per_run.h"
 
 namespace Trovi {
 namespace {
 
+struct WaitingNotice {
+  UINoticePopUp::UINoticePopUpPopUpParam notice;
+  bool overlap = false;
+};
+using WaitingNotices = std::vector<WaitingNotice>;
+
+// A reply that fails while the loading scene stands between two scenes still has its notice shown, by the next scene.
 void Open(const UINoticePopUp::UINoticePopUpPopUpParam& notice, bool overlap) {
-  if (!ShowPopup<UINoticePopUp>(notice, overlap)) Log::Warning("This scene cannot show the notice: " + notice.Message);
+  const auto manager = UIPopupManager::Instance();
+  if (!manager) {
+    Log::Debug("The notice waits for a scene that can show it: " + notice.Message);
+    PerRun<WaitingNotices>().push_back({notice, overlap});
+  } else if (!manager->Show<UINoticePopUp>(notice, overlap)) {
+    Log::Warning("This scene cannot show the notice: " + notice.Message);
+  }
 }
 
 }  // namespace
+
+void ShowWaitingNotices() {
+  for (const auto& [notice, overlap] : std::exchange(PerRun<WaitingNotices>(), {})) Open(notice, overlap);
+}
 
 void ShowNotice(std::string message, Action confirmed) {
   Open({.Callbacks = {std::move(confirmed)}, .Message = std::move(message)}, false);

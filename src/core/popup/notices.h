@@ -20,6 +20,9 @@ void AskYesNo(std::string question, Action yes, Action no = nullptr);
 // A line above everything that goes away by itself.
 void ShowWarning(std::string message);
 
+// Shows the notices raised while no scene could show them. A scene's popup manager calls it as the scene starts.
+void ShowWaitingNotices();
+
 // Stands where a door leads to a feature that does not exist yet.
 void NotBuilt(std::string_view feature);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/path_manager.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_warning_popup.h"
 #include "core/sound/sound_center.h"
 
@@ -16,6 +17,8 @@ void UIPopupManager::Awake() {
   _warningPopUp->SetSortOrder(WARNING_ORDER);
   _warningPopUp->SetActive(false);
 }
+
+void UIPopupManager::Start() { ShowWaitingNotices(); }
 
 Ref<UIPopupBase> UIPopupManager::LoadPopup(const std::type_info& type) {
   const std::string name = ShortTypeName(type);

@@ -79,6 +79,7 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   }
 
   void Awake() override;
+  void Start() override;
 
   Ref<UIPopupBase> LoadPopup(const std::type_info& type);
   Ref<UIPopupBase> PutOnTop(const std::type_info& type, bool overlap);

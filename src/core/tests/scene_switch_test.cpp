@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/popup/notices.h"
+#include "core/popup/popup_list_manager.h"
 #include "core/scene/application_pause_manager.h"
 #include "core/scene/loading_scene_ctl.h"
 #include "core/scene/scene_controller.h"
@@ -62,6 +64,20 @@ TEST_F(SceneSwitchTest, SwitchesTakeTurnsEvenOnAStoppedClock) {
   WaitForSwitch();
   EXPECT_THAT(heard, ElementsAre("LoadingScene", "MainScene", "LoadingScene", "SplashScene_new"));
   EXPECT_EQ(scenes->_prvScene(), SCENE_GENRE::MainScene);
+}
+
+// The loading scene has no popups: a failed reply's notice waits for the next scene, and the back key asks nothing.
+TEST_F(SceneSwitchTest, ANoticeRaisedBetweenScenesIsShownByTheNext) {
+  PopupListManager::GetInstance();
+  scenes->ChangeScene(SCENE_GENRE::MainScene);
+  driver.WaitUntil([] { return Scenes::CurrentName() == "LoadingScene"; });
+  ShowNoticeOnTop("현재 네트워크 가 불안정합니다.", Note("confirmed"));
+  driver.Back();
+  WaitForSwitch();
+  driver.WaitForText("현재 네트워크 가 불안정합니다.");
+  EXPECT_FALSE(driver.Sees("이전 씬 으로 돌아가시겠습니까 ?"));
+  driver.Tap("확인");
+  EXPECT_THAT(heard, ElementsAre("LoadingScene", "MainScene", "confirmed"));
 }
 
 TEST_F(SceneSwitchTest, TenMinutesAwayRestartTheApp) {
