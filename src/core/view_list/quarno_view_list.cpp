@@ -215,25 +215,22 @@ void QuarnoViewListUGUI::SpringBackLimitDrag() {
 }
 
 void QuarnoViewListUGUI::StartInitSlideMotion(float delay) {
-  if (!listInitMotion) {
-    ShowMessageBox("QuarnoViewList>StartInitSlideMotion Exception :view list must have listInitMotion !");
-    return;
-  }
-  StopAllRoutines();
-  Active(false);
-  f_moveCuePoint = 0;
-  listInitMotion->StartInitMotion(this, delay);
+  if (StopForSlideMotion("StartInitSlideMotion")) listInitMotion->StartInitMotion(this, delay);
 }
 
 void QuarnoViewListUGUI::StartExitSlideMotion() {
+  if (StopForSlideMotion("StartExitSlideMotion")) listInitMotion->StartExitSlideMotion();
+}
+
+bool QuarnoViewListUGUI::StopForSlideMotion(std::string_view operation) {
   if (!listInitMotion) {
-    ShowMessageBox("QuarnoViewList>StartExitSlideMotion Exception :view list must have listInitMotion !");
-    return;
+    ShowMessageBox(Format("QuarnoViewList>{0} Exception :view list must have listInitMotion !", operation));
+    return false;
   }
   StopAllRoutines();
   Active(false);
   f_moveCuePoint = 0;
-  listInitMotion->StartExitSlideMotion();
+  return true;
 }
 
 void QuarnoViewListUGUI::InitLoadSnap() {

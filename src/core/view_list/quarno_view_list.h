@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/event_dispatcher.h"
@@ -147,6 +148,8 @@ class QuarnoViewListUGUI : public EventDispatcher {
   bool IsListDragChk(Vector2 v2_subVal) const;
   float ClampToRange(float cuePoint) const;
   void RaiseLimitEvent();
+  // Stops the list for a slide motion; false, after a message, when it has none to play.
+  bool StopForSlideMotion(std::string_view operation);
 
   Routine ExecStartDrag();
   void OnRelease(Vector2 wholeDrag, Vector2 lastFrame);
