@@ -1,0 +1,112 @@
+#include <optional>
+
+#include "api/boss.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
+#include "ar_hunt/game/hand_off.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
+#include "engine/base/format.h"
+#include "engine/scene/scenes.h"
+#include "net/command/web_net_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+using BossEvent = API::GetBossEventListResponse::EventData;
+
+constexpr char kTooFar[] = "현재 보스와 거리가 멉니다.";
+
+// The start popup of the running event's first spot, opened with what the player's place and entries are made to be.
+class BossStartTest : public AppTest {
+ protected:
+  void SetUp() override {
+    StartAtHome();
+    auto& list = GetApi<API::GetBossEventList>();
+    list.CompleteMsg = {this, [&](const API::GetBossEventListResponse& reply) { event = reply.event_data.at(0); }};
+    list.Request();
+    app->WaitUntil([&] { return event.has_value(); });
+  }
+  void Open(double lat, double lng) {
+    ShowPopup<UIBossStartPopUp>(
+        {.EventData = *event, .BossData = event->boss_data.at(0), .UserLat = lat, .UserLng = lng});
+    app->WaitForIdle();
+  }
+  void SetTutorialDone(bool done) {
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = done ? 1 : 0;
+  }
+  void WaitForTheBossScene() {
+    app->WaitUntil([] { return Scenes::CurrentName() == "ArViewBossScene"; }, 20);
+  }
+  void BackToTheMainScene() {
+    SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
+    app->WaitForIdle();
+  }
+
+  std::optional<BossEvent> event;
+};
+
+TEST_F(BossStartTest, OnlyAPlayerBeyondTheRadiusIsAskedAndANoSendsNothing) {
+  // At the spot with a radius of 0 the distance equals the radius: no question.
+  event->boss_event_radius = 0;
+  Open(37.5668, 126.9782);
+  app->Tap("Start_Btn");
+  WaitForTheBossScene();
+  EXPECT_FALSE(app->SeesText(kTooFar));
+  EXPECT_EQ(server.Count("AI813"), 1);
+  EXPECT_EQ(server.LastRequest("AI813").Value("user_lat"), "37.5668");
+  EXPECT_EQ(server.LastRequest("AI813").Value("spot_idx"), "1");
+
+  BackToTheMainScene();
+  event->boss_event_radius = 0;
+  Open(37.56681, 126.9782);  // about a metre north
+  app->Tap("Start_Btn");
+  app->WaitForText(kTooFar);
+  app->Tap("아니오");
+  app->WaitUntilGone("UINoticePopUp");
+  EXPECT_EQ(server.Count("AI813"), 1);
+  app->Tap("Start_Btn");
+  app->WaitForText(kTooFar);
+  app->Tap("예");
+  // The sandbox keeps to the event's own 500 m, so this start goes through.
+  WaitForTheBossScene();
+  EXPECT_EQ(server.Count("AI813"), 2);
+}
+
+TEST_F(BossStartTest, WithNoEntryFreeOrForSaleItSaysSoAndSendsNothing) {
+  event->possible_ticket_count = 0;
+  event->possible_payment_ticket_count = 0;
+  Open(37.5668, 126.9782);
+  EXPECT_TRUE(app->SeesText("금일 참여 가능 횟수 모두 소진"));
+  app->Tap("Start_Btn");
+  app->WaitForText("금일 참여 가능 횟수가 모두 소진 되었습니다.");
+  app->Wait(0.5);
+  EXPECT_EQ(server.Count("AI813"), 0);
+  EXPECT_FALSE(app->Sees("Pay_Btn"));
+}
+
+TEST_F(BossStartTest, TheFirstBossIsGuidedAndTheNextAfterItIsNot) {
+  SetTutorialDone(false);
+  Open(37.5668, 126.9782);
+  app->Tap("Start_Btn");
+  WaitForTheBossScene();
+  EXPECT_EQ(server.LastRequest("AI813").Value("tutorial_flag"), "1");
+  EXPECT_EQ(CurrentHunt().CurMonsterType, static_cast<MONSTER_TYPE>(34));
+  EXPECT_EQ(CurrentHunt().GameSessionID, server.Member()["hunt"]["id"].AsString());
+
+  // The guided hunt's result marks the tutorial done on the phone; the next start is a plain boss.
+  BackToTheMainScene();
+  SetTutorialDone(true);
+  Open(37.5668, 126.9782);
+  app->Tap("Start_Btn");
+  WaitForTheBossScene();
+  EXPECT_EQ(server.LastRequest("AI813").Value("tutorial_flag"), "0");
+  EXPECT_EQ(CurrentHunt().CurMonsterType, MONSTER_TYPE::Boss);
+  EXPECT_TRUE(CurrentHunt().BossGameData);
+}
+
+}  // namespace
+}  // namespace Trovi
