@@ -80,10 +80,10 @@ void ARViewNormalGameManager::SendGameResult() {
   if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random) && !hunt.Has(MONSTER_TYPE::Fix)) {
     MarkSummonedMonster(IsMissionSuccess ? SummonedFate::Caught : SummonedFate::Escaped);
   }
-  // The tutorial is reported once its hunt's reply has come; the flag is set now, so that the hunt is not guided
-  // twice.
+  // Any finished hunt counts as the hunting tutorial done, so that no later hunt is guided. Only the guided hunt
+  // reports it, once its reply has come.
   _reportTutorial = reportTutorial;
-  if (reportTutorial) TutorialStatus().monster_hunting = 1;
+  TutorialStatus().monster_hunting = 1;
 }
 
 void ARViewNormalGameManager::ShowResult(HuntResultParam param) {

@@ -71,8 +71,10 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   EXPECT_EQ(server.Member()["coupons"].Items().back()["title"].AsString(), "아메리카노 1잔");
 }
 
+// A hunt that is not the guided one also counts as the hunting tutorial done, without reporting it.
 TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   server.SeedMember(R"({"mileage": 40})");
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
   auto& api = GetApi<API::StartDailyMonster>();
   api.RequestData().mileage_point = "30";
   api.RequestData().flag = 1;
@@ -90,6 +92,8 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   ASSERT_TRUE(results->hunt);
   EXPECT_EQ(results->hunt->LP, CurrentHunt().NormalGameData->lp);
   EXPECT_EQ(results->hunt->RewardType, HuntResultParam::REWARD_TYPE::LP);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting, 1);
+  EXPECT_EQ(server.Count("AI114"), 0);
 }
 
 // Framed, the monster is matched, and turned away from, lost: each only once the other way's animation has played.
