@@ -11,8 +11,8 @@ namespace Trovi {
 //   TEST_F(AppTest, ChangesTheNickname) {
 //     SignIn();
 //     ShowPopup<UIChangeNickNamePopUp>();
-//     app->Type("Nick_Input", "산책러");
-//     app->Tap("변경");
+//     app->Type("Input_Field", "산책러");
+//     app->Tap("변경하기");
 //     app->WaitForIdle();
 //     EXPECT_EQ(server.LastRequest("AI102").Value("nickname"), "산책러");
 //   }
