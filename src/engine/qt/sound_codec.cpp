@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/owned.h"
 #include "engine/scene/codecs.h"
 
 extern "C" {
@@ -18,13 +19,6 @@ constexpr int kChannels = 2;
 constexpr size_t kMostValues = size_t{15} * 60 * kRate * kChannels;
 // No play lists: those would have the library open other files and addresses.
 constexpr const char* kFormats = "wav,mp3,aac,mov,ogg,flac,matroska,aiff";
-
-template <class T, void (*Free)(T**)>
-struct Freeing {
-  void operator()(T* held) const { Free(&held); }
-};
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, Freeing<T, Free>>;
 
 void FreeStream(AVIOContext** stream) {
   av_freep(&(*stream)->buffer);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/owned.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -17,12 +19,7 @@ namespace {
 constexpr const char* kFormats = "mov,matroska,avi,mpeg,mpegts,mjpeg,jpeg_pipe,flv,ogg,asf,m4v,h264,hevc,ivf";
 constexpr double kFallbackFrameRate = 25;
 
-template <class T, void (*Free)(T**)>
-struct Freeing {
-  void operator()(T* held) const { Free(&held); }
-};
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, Freeing<T, Free>>;
+using engine::Owned;
 
 struct ScalerFreeing {
   void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
