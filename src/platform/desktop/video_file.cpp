@@ -129,7 +129,9 @@ struct VideoFile::Decoder {
     rgba->format = AV_PIX_FMT_RGBA;
     rgba->width = width;
     rgba->height = height;
-    return av_frame_get_buffer(rgba.get(), 0) >= 0;
+    if (av_frame_get_buffer(rgba.get(), 0) >= 0) return true;
+    av_frame_unref(rgba.get());
+    return false;
   }
 
   std::optional<Picture> Next() {
