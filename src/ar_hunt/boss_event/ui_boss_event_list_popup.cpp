@@ -160,8 +160,6 @@ void UIBossEventListPopUp::RequestBanners() {
     _askedList.insert(url);
     if (auto texture = images->Get(url, {this, &UIBossEventListPopUp::DownloadComplete})) {
       _bannerTextureDic.emplace(url, std::move(texture));
-    } else {
-      _snapShotDownLoadList.insert(url);
     }
   }
 }
@@ -169,7 +167,6 @@ void UIBossEventListPopUp::RequestBanners() {
 void UIBossEventListPopUp::DownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
   if (download.URL.empty()) return;  // a failed banner stays empty
   _bannerTextureDic.emplace(download.URL, download.Texture);
-  _snapShotDownLoadList.erase(download.URL);
   for (const auto& cell : _list->VisibleCells<UIBossEventListCell>()) cell->InitTexture(download.URL, download.Texture);
 }
 
@@ -194,7 +191,6 @@ void UIBossEventListPopUp::ReleaseBanners() {
     for (const auto& url : _askedList) images->Release(url, {this, &UIBossEventListPopUp::DownloadComplete});
   }
   _askedList.clear();
-  _snapShotDownLoadList.clear();
   _bannerTextureDic.clear();
 }
 

@@ -86,8 +86,7 @@ class UIBossEventListPopUp final : public UIPopupBase, public ListSource {
   Ref<SceneObject> _loadingObj;
   float _cellHeight = 0;
   std::map<std::string, TexturePtr> _bannerTextureDic;
-  std::set<std::string> _snapShotDownLoadList;  // asked for and not delivered yet
-  std::set<std::string> _askedList;             // every address handed to the cache
+  std::set<std::string> _askedList;  // every address handed to the cache, delivered or not
   std::vector<Ref<UIPopupBase>> _popupsAbove;
 };
 
