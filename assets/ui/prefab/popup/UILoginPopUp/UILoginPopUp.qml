@@ -19,7 +19,10 @@ Popup {
     }
     Card {
         objectName: "LoginPanel"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        // From the middle down, where it covers the same part of the picture behind on every screen; a tall one
+        // would otherwise show a figure of the picture peeking over it. It never comes nearer the foot than a margin.
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(parent.height / 2 - 24, parent.height - height - Theme.margin)
         width: 656
         padding: 40
         raised: true
