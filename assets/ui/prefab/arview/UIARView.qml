@@ -16,9 +16,11 @@ Canvas {
         spacing: Theme.gap
 
         IconButton { objectName: "btn_back"; icon: "arrow_back"; ink: Theme.white; fill: Theme.glass }
-        // The bounty keeps its room while the notice hides it, so that the bar stays still.
+        // The bounty keeps its room while the notice hides it, so that the bar stays still. A guided hunt hides the
+        // buttons at the right and puts its skip button there, so the bounty leaves it the room.
         Item {
             Layout.fillWidth: true
+            Layout.rightMargin: arToggle.visible || exitButton.visible ? 0 : 176
             implicitHeight: 72
         Rectangle {
             objectName: "ChipBG_Img"
@@ -45,6 +47,7 @@ Canvas {
         }
         }
         ToggleArea {
+            id: arToggle
             objectName: "AROnOff_Toggle"
             isOn: true
             implicitWidth: 120; implicitHeight: 72
@@ -71,7 +74,7 @@ Canvas {
                 }
             }
         }
-        IconButton { objectName: "GameBack_Button"; icon: "close"; ink: Theme.white; fill: Theme.glass }
+        IconButton { id: exitButton; objectName: "GameBack_Button"; icon: "close"; ink: Theme.white; fill: Theme.glass }
     }
     Rectangle {
         anchors { right: parent.right; top: top.bottom; margins: Theme.gap }
