@@ -4,6 +4,7 @@
 #include "core/overlay/message_box.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/audio.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "main/older/panels/ui_main_popup_ctl.h"
 #include "main/older/panels/ui_main_popups.h"
@@ -81,6 +82,16 @@ TEST_F(OlderPanelsTest, EachGenreIsMadeOnceAndOtherValuesOpenNothing) {
   const size_t children = ctl->Object()->ChildCount();
   ctl->LaunchPanel(static_cast<UIMainPopupCTL::POPUP_GENRE>(7));
   EXPECT_EQ(ctl->Object()->ChildCount(), children);
+}
+
+TEST_F(OlderPanelsTest, TheAdvertPanelScrollsUpToTheHeadOfItsList) {
+  ctl->LaunchPanel(ADVER);
+  const auto scroll = ctl->Panel(ADVER)->Object()->GetComponentInChildren<ScrollView>();
+  // Just after the pause before the motion, it stands at the foot.
+  app->Skip(0.22);
+  EXPECT_GT(scroll->NormalizedPosition(), 0.8);
+  app->Skip(1);
+  EXPECT_DOUBLE_EQ(scroll->NormalizedPosition(), 0);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ void UIMainPopupAdver::OnStartLaunchPanel() {
   UIMainPopupBase::OnStartLaunchPanel();
   const auto scroll = Object()->GetComponentInChildren<ScrollView>();
   _scroll.Stop();
-  _scroll = Tween::Run(this, 0.7, {this, [scroll](float value) { scroll->SetNormalizedPosition(value); }})
+  // The value runs as a scrollbar's does, from the foot of the list up to its head, where the panel comes to rest.
+  _scroll = Tween::Run(this, 0.7, {this, [scroll](float value) { scroll->SetNormalizedPosition(1 - value); }})
                 .SetDelay(0.2)
                 .SetEase(Ease::OutBack);
 }
