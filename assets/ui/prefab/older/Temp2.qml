@@ -12,7 +12,9 @@ Page {
     Spinner { anchors.centerIn: parent }
     Item {
         objectName: "list_temp"
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
+        // As wide as a row, and centred, so that a wide screen leaves no gap at one side.
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
+        width: 656
         clip: true
 
         property string script: "QuarnoViewListUGUI"
