@@ -2,15 +2,17 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// Two hints over the main screen; each one's button takes it away.
+// Two hints over the main screen; each one's button takes it away. They are banners at their pictures' own size,
+// centred, so that no screen cuts the pictures off at the side.
 Canvas {
     script: "UIMainTutorial"
     sortingOrder: 9
 
     Picture {
         objectName: "Hint_Map"
-        x: 80; y: 280
-        width: 560; height: 300
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 280
+        width: 656; height: 280
         source: "art/banners/hunt"
         fit: "cover"
         radius: Theme.cardRadius
@@ -24,8 +26,9 @@ Canvas {
     }
     Picture {
         objectName: "Hint_Reward"
-        x: 80; y: 760
-        width: 560; height: 300
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 760
+        width: 656; height: 280
         source: "art/banners/rewards"
         fit: "cover"
         radius: Theme.cardRadius
