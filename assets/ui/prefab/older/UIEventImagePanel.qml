@@ -31,7 +31,8 @@ Canvas {
                 radius: Theme.cardRadius
                 clip: true
 
-                Picture { objectName: "img_event"; anchors.centerIn: parent; width: 624; height: 832; fit: "contain" }
+                // Rounded itself, since clipping keeps to the square.
+                Picture { objectName: "img_event"; anchors.centerIn: parent; width: 624; height: 832; fit: "contain"; radius: Theme.cardRadius }
             }
             Panel {
                 Layout.fillWidth: true
