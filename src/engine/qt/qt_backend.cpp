@@ -142,6 +142,8 @@ void QtBackend::Draw(double seconds) {
   _parts->stage.Settle();
 }
 
+void QtBackend::SceneCleared() { _parts->stage.ForgetEmptyWorld(); }
+
 void QtBackend::PumpEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -31,6 +31,7 @@ class QtBackend : public Backend {
   Ref<SceneObject> ObjectAt(Vector2 screenPoint) override;
   std::shared_ptr<Texture> Capture() override;
   void Draw(double seconds) override;
+  void SceneCleared() override;
 
   // For a host that steps frames itself instead of running an App.
   void PumpEvents();

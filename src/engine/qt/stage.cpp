@@ -67,6 +67,13 @@ QObject* Stage::Viewport() {
   return _viewport.get();
 }
 
+void Stage::ForgetEmptyWorld() {
+  if (!_world || !World()->childItems().isEmpty()) return;
+  _viewport.reset();
+  _world.reset();
+  emit worldForgotten();
+}
+
 QQuick3DObject* Stage::World() { return qobject_cast<QQuick3DObject*>(WorldObject()); }
 
 void Stage::Settle() {

@@ -18,8 +18,8 @@ class Stage : public QObject {
   Q_OBJECT
   Q_PROPERTY(qreal width READ Width NOTIFY resized)
   Q_PROPERTY(qreal height READ Height NOTIFY resized)
-  Q_PROPERTY(QObject* world READ WorldObject CONSTANT)
-  Q_PROPERTY(QObject* viewport READ Viewport CONSTANT)
+  Q_PROPERTY(QObject* world READ WorldObject NOTIFY worldForgotten)
+  Q_PROPERTY(QObject* viewport READ Viewport NOTIFY worldForgotten)
 
  public:
   Stage(QQuickWindow& window, QQmlEngine& qml);
@@ -40,6 +40,10 @@ class Stage : public QObject {
   QQuick3DObject* World();
   std::unique_ptr<QObject> MakeNode();
 
+  // Drops the viewport and the root of 3D space while nothing stands in it, so that the next 3D scene gets a
+  // renderer of its own and the last one's caches go with it.
+  void ForgetEmptyWorld();
+
   // Brings every layout up to date.
   void Settle();
 
@@ -52,6 +56,7 @@ class Stage : public QObject {
 
  signals:
   void resized();
+  void worldForgotten();
 
  private:
   QObject* WorldObject();

@@ -36,6 +36,8 @@ class Backend {
 
   // Steps the templates' own animations to this unscaled time and draws what has changed.
   virtual void Draw(double seconds) = 0;
+  // The last scene's objects are gone and the next one's are not made yet.
+  virtual void SceneCleared() {}
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ void Scenes::AdvanceLoads() {
 
   state.loads.pop_front();
   Lifecycle::Current().ClearScene(false);
+  Engine::Current().GetBackend().SceneCleared();
   state.current = load->_name;
   Templates::InstantiateScene(PathOf(load->_name));
   load->_progress = 1;
