@@ -19,8 +19,10 @@ class BenchScenario final : public Component {
  private:
   Routine Run(std::string name);
 
+  struct Flung;
+
   Routine FlingLists();
-  Routine FlingList(int rows, double seconds, bool report);
+  Routine FlingList(int rows, double seconds, Flung* into);
   Routine PanMap();
   Routine BossBattle();
   Routine Rounds(int warmUp, int measured);

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kLongList = "gallery/lists/LongList";
 constexpr int kFewRows = 100;
 constexpr int kManyRows = 100'000;
-constexpr double kFlingSeconds = 6;
+constexpr double kFlingSeconds = 2;  // each of three times
 constexpr double kWarmUpSeconds = 2;
 // A fling: a quick stroke of this share of the list's height, then a rest while the list coasts.
 constexpr float kStroke = 0.5F;
@@ -44,14 +45,26 @@ ListSource* SourceOn(const SceneObject& object) {
 
 }  // namespace
 
-// The two lists fling alike, from their middle row up and down in turn, so that neither reaches an end.
+struct BenchScenario::Flung {
+  std::vector<double> costs;
+  int passed = 0;  // rows, as a check that the flings moved the list
+};
+
+// The two lists fling alike, from their middle row up and down in turn, so that neither reaches an end. They take
+// turns in the order A B B A A B, so that neither gains from coming later.
 Routine BenchScenario::FlingLists() {
-  co_await FlingList(kFewRows, kWarmUpSeconds, false);
-  co_await FlingList(kFewRows, kFlingSeconds, true);
-  co_await FlingList(kManyRows, kFlingSeconds, true);
+  co_await FlingList(kFewRows, kWarmUpSeconds, nullptr);
+  std::map<int, Flung> flung;
+  for (const int rows : {kFewRows, kManyRows, kManyRows, kFewRows, kFewRows, kManyRows}) {
+    co_await FlingList(rows, kFlingSeconds, &flung[rows]);
+  }
+  for (const auto& [rows, each] : flung) {
+    PrintMark("list rows=" + std::to_string(rows) + " passed=" + std::to_string(each.passed) + " " +
+              CostSummary(each.costs));
+  }
 }
 
-Routine BenchScenario::FlingList(int rows, double seconds, bool report) {
+Routine BenchScenario::FlingList(int rows, double seconds, Flung* into) {
   const Ref<SceneObject> page = SceneObject::Instantiate(kLongList);
   const Ref<RecyclingList> list = page->Child<RecyclingList>("Ranking");
   ListSource* ranking = SourceOn(*page);
@@ -64,7 +77,7 @@ Routine BenchScenario::FlingList(int rows, double seconds, bool report) {
 
   const Rect area = list->GetComponent<RectTransform>()->ScreenRect();
   const Vector2 middle = area.Center(), stroke{0, area.height * kStroke / 2};
-  int passed = 0;  // rows, as a check that the flings moved it
+  int passed = 0;
   FrameCosts::Current().Begin();
   for (bool up = true; FrameCosts::Current().Kept() < seconds * 60; up = !up) {
     const int from = list->NearestIndex();
@@ -73,8 +86,9 @@ Routine BenchScenario::FlingList(int rows, double seconds, bool report) {
     passed += std::abs(list->NearestIndex() - from);
   }
   const std::vector<double> costs = FrameCosts::Current().End();
-  if (report) {
-    PrintMark("list rows=" + std::to_string(rows) + " passed=" + std::to_string(passed) + " " + CostSummary(costs));
+  if (into) {
+    into->costs.insert(into->costs.end(), costs.begin(), costs.end());
+    into->passed += passed;
   }
   page->Destroy();
   co_await NextFrame();
