@@ -160,6 +160,7 @@ std::vector<std::pair<std::string, double>> Child::ResidentByMapping() const {
       std::istringstream fields(line);
       std::string skipped;
       for (int field = 0; field < 5; ++field) fields >> skipped;
+      mapping.clear();
       std::getline(fields >> std::ws, mapping);
       if (mapping.empty()) mapping = "[anon]";
     }
