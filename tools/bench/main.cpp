@@ -249,10 +249,11 @@ class Bench {
     return Number(many, "mean") / Number(few, "mean");
   }
 
+  // The server keeps only its latest requests, so its log is emptied first for the count of tiles.
   double MapFrames() {
-    const int tiles = _server->Count("/tiles/");
+    _server->ClearLog();
     const std::string mark = MarkNamed(Scenario("map"), "map");
-    std::fprintf(stderr, "  %s tiles=%d\n", mark.c_str(), _server->Count("/tiles/") - tiles);
+    std::fprintf(stderr, "  %s tiles=%d\n", mark.c_str(), _server->Count("/tiles/"));
     return Number(mark, "p99");
   }
 
