@@ -88,9 +88,12 @@ TEST_F(ProfilePieces, TheOlderMenuShowsTheStoredConsentWithoutSendingIt) {
   EXPECT_TRUE(offNote());
   EXPECT_EQ(server.LastRequest("AI903").Value("status"), "0");
   app->Tap("AD_Toggle");
+  // The notice comes at the tap; the consent reaches the server after it.
   app->WaitForText("광고 푸시 수신에 동의하셨습니다");
   EXPECT_FALSE(offNote());
+  app->WaitForIdle();
   EXPECT_EQ(server.Count("AI903"), 2);
+  EXPECT_EQ(server.LastRequest("AI903").Value("status"), "1");
 }
 
 }  // namespace
