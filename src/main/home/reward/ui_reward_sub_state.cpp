@@ -153,11 +153,6 @@ void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListRespon
   _bestVideoDataArray = response.videos;
   _answered = true;
   _thumDic.clear();
-  for (const auto& video : _bestVideoDataArray) {
-    const std::string url = VideoThumbUrl(video.thumb_url);
-    if (_thumDic.contains(url)) continue;
-    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
-  }
   ShowMarks();
   _scroller->Reload();
 }
@@ -176,9 +171,13 @@ void UIBestVideoScroll::VideoThumbDownloadComplete(const std::string& url, Textu
 
 Ref<Component> UIBestVideoScroll::GetCellView(RecyclingList& list, int dataIndex) {
   const std::string url = VideoThumbUrl(_bestVideoDataArray.at(dataIndex).thumb_url);
-  const auto held = _thumDic.find(url);
+  // A thumbnail is fetched when its cell first shows, and kept: the strip holds 20 pictures of 360 by 640, a few of
+  // them in view at once.
+  if (!_thumDic.contains(url)) {
+    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
+  }
   const auto cell = list.TakeCell<UIBestVideoCell>(kBestVideoCell);
-  cell->SetData(*this, url, dataIndex, held == _thumDic.end() ? nullptr : held->second.GetTexture());
+  cell->SetData(*this, url, dataIndex, _thumDic.at(url).GetTexture());
   return cell;
 }
 
