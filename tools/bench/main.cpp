@@ -22,9 +22,10 @@
 namespace bench {
 namespace {
 
-constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] | --scenario NAME
+constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] [--starts-only] | --scenario NAME
   --out FILE       where to write the figures as JSON (bench.json)
   --runs N         how many runs each figure is the median of (5, at least 5)
+  --starts-only    only the figures of a start: first frame, home page, memory and idle; not the app's scenarios
   --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, hunt, rounds
 )";
 
@@ -56,6 +57,7 @@ struct Figure {
 };
 
 double Median(std::vector<double> values) {
+  if (values.empty()) return NAN;
   std::sort(values.begin(), values.end());
   const size_t middle = values.size() / 2;
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -72,7 +74,8 @@ double Required(std::optional<double> seconds, const char* what, const std::stri
 
 class Bench {
  public:
-  explicit Bench(int runs) : _runs(runs), _bin(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {
+  Bench(int runs, bool startsOnly)
+      : _runs(runs), _startsOnly(startsOnly), _bin(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {
     std::filesystem::remove_all(_logs);
     std::filesystem::create_directories(_logs);
   }
@@ -96,6 +99,7 @@ class Bench {
       floorStart.push_back(floorAt);
       floorMemory.push_back(floorRss);
       idle.push_back(IdleOnLogin(server.Url()));
+      if (_startsOnly) continue;
       popups.push_back(SlowestFirstPopup());
       lists.push_back(ListRatio());
       map.push_back(MapFrames());
@@ -275,7 +279,7 @@ class Bench {
   };
 
   static std::vector<Figure> Figures(const Values& values) {
-    return {
+    std::vector<Figure> figures = {
         {"first_frame_vs_floor", "start to the splash's first frame, against the floor", 1.3, values.firstFrame, {}},
         {"home_vs_floor", "start to a drawn home page on automatic login, less 0.3 s", 2.5, values.home, {}},
         {"memory_vs_floor", "resident memory on the home page, against the floor", 1.5, values.memory, {}},
@@ -286,9 +290,15 @@ class Bench {
         {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, values.idle, {}},
         {"growth_mb_50_hunts", "resident growth over 50 rounds of home, map, hunt and back", 5, values.growth, {}},
     };
+    for (Figure& figure : figures) {
+      if (figure.value && std::isnan(*figure.value))
+        figure = {figure.key, figure.what, figure.target, {}, "not measured"};
+    }
+    return figures;
   }
 
   int _runs;
+  bool _startsOnly;
   std::filesystem::path _bin;
   std::filesystem::path _logs = LogFolder();
   std::string _windowSize;
@@ -332,15 +342,18 @@ int Main(int argc, char** argv) {
     return RunFloor(argc, argv, width, height);
   }
   if (argc == 3 && std::string_view(argv[1]) == "--screenshot") return SaveScreen(argc, argv, argv[2]);
-  if (argc == 3 && std::string_view(argv[1]) == "--scenario") return Bench(5).PlayOnce(argv[2]);
+  if (argc == 3 && std::string_view(argv[1]) == "--scenario") return Bench(5, false).PlayOnce(argv[2]);
   std::string out = "bench.json";
   int runs = 5;
+  bool startsOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else if (flag == "--runs" && i + 1 < argc) {
       runs = std::atoi(argv[++i]);
+    } else if (flag == "--starts-only") {
+      startsOnly = true;
     } else {
       runs = 0;
     }
@@ -349,7 +362,7 @@ int Main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const std::vector<Figure> figures = Bench(runs).Run();
+  const std::vector<Figure> figures = Bench(runs, startsOnly).Run();
   PrintTable(figures);
   std::printf("The logs, and screenshots of what was measured, are in %s\n", LogFolder().c_str());
   WriteJson(figures, out);
