@@ -1,5 +1,7 @@
 #include "net/command/api_data_base.h"
 
+#include <memory>
+
 #include "core/config/global_config.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -45,14 +47,24 @@ void LogHandlingFailure(API_TYPE type) {
 
 }  // namespace
 
-void ApiDataBase::Request(Action failed) {
+void ApiDataBase::Request(Action failed) { Send(_ownRecord, nullptr, std::move(failed)); }
+
+void ApiDataBase::RequestFor(const void* record, CallReplies replies) {
+  Action failed = replies.failed;
+  Send(record, &replies, std::move(failed));
+}
+
+// `replies` is null for the shared object, whose own hooks and handlers hear the outcome.
+void ApiDataBase::Send(const void* record, const CallReplies* replies, Action failed) {
+  const auto held = replies ? std::make_shared<const CallReplies>(*replies) : nullptr;
   TroviWebNet::WebNetData request{
       .apiCode = WireCode(static_cast<int>(_info.type)),
       .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends()},
-      .CompleteCallback = {this, [this, failed](const Json& answer) { Complete(answer, failed); }},
-      .ErrorCallback = {this, [this, failed](const std::string& error) { NetworkError(error, failed); }},
-      .UnreadableCallback = {this, [this, failed] { Unreadable(failed); }}};
-  _codec.writeRequest(*this, request.exchange);
+      .CompleteCallback = {this, [this, held, failed](const Json& answer) { Complete(answer, held.get(), failed); }},
+      .ErrorCallback = {this,
+                        [this, held, failed](const std::string& error) { NetworkError(error, held.get(), failed); }},
+      .UnreadableCallback = {this, [this, held, failed] { Unreadable(held.get(), failed); }}};
+  _codec.writeRequest(record, request.exchange);
 
   ++_inFlight;
   if (_info.busy) ShowPopup<UIProgressBarPopUp>();
@@ -70,50 +82,64 @@ void ApiDataBase::End() {
   if (_info.busy) HidePopup<UIProgressBarPopUp>();
 }
 
-void ApiDataBase::Complete(const Json& answer, const Action& failed) {
+void ApiDataBase::Complete(const Json& answer, const CallReplies* replies, const Action& failed) {
   End();
   bool received = false;
   try {
-    received = Dispatch(answer);
+    received = Dispatch(answer, replies);
   } catch (...) {
     LogHandlingFailure(_info.type);
-    OnAbort();
+    Abort(replies);
     NotifyUnlessRecording(kBadAnswer, nullptr);
   }
   if (!received) failed();
 }
 
 // Only a good reply is read into its record: the other members of a refusal can have any shape.
-bool ApiDataBase::Dispatch(const Json& answer) {
+bool ApiDataBase::Dispatch(const Json& answer, const CallReplies* replies) {
   if (!answer.IsObject()) throw JsonError("the answer is not an object");
   const std::string result = answer["result"].AsString();
   const std::string message = answer["result_text"].AsString();
   if (result == LOGIN_CHARGING) {
-    OnAbort();
+    Abort(replies);
     NotifyUnlessRecording(message, &Quit);
   } else if (result == NOT_LOGIN) {
-    OnAbort();
+    Abort(replies);
     ShowNoticeOnTop(message, &ChangeSplashScene);
   } else if (IsError(result)) {
-    OnReceiveError(result, message);
+    Refuse(result, message, replies);
   } else {
-    _codec.receive(*this, answer);
+    if (replies) {
+      replies->received(answer);
+    } else {
+      _codec.receive(*this, answer);
+    }
     return true;
   }
   return false;
 }
 
-void ApiDataBase::NetworkError(const std::string& error, const Action& failed) {
+void ApiDataBase::Refuse(const std::string& result, const std::string& message, const CallReplies* replies) {
+  if (!replies) return OnReceiveError(result, message);
+  ApiDataBase::OnReceiveError(result, message);
+  replies->refused(result, message);
+}
+
+void ApiDataBase::Abort(const CallReplies* replies) {
+  if (!replies) OnAbort();
+}
+
+void ApiDataBase::NetworkError(const std::string& error, const CallReplies* replies, const Action& failed) {
   End();
   Log::Error("::Exception ApiData>NetworkError:" + error);
-  OnAbort();
+  Abort(replies);
   NotifyUnlessRecording(kNoNetwork, &Quit);
   failed();
 }
 
-void ApiDataBase::Unreadable(const Action& failed) {
+void ApiDataBase::Unreadable(const CallReplies* replies, const Action& failed) {
   End();
-  OnAbort();
+  Abort(replies);
   // An app log is mostly the report of an answer like this one, of which the player has been told.
   if (_info.type != API_TYPE::SaveAppLog) NotifyUnlessRecording(kBadAnswer, &Quit);
   failed();

@@ -48,6 +48,19 @@ class ApiDataBase : public Tracked {
   // When not empty, it replaces the address that the URL type chooses.
   std::string FixUrl;
 
+  // Who hears the outcome of one caller's own request (see Call in net/command/call.h). Exactly one of `received`
+  // and `refused` is called for an answer that reaches them; `failed` follows every end but a good reply.
+  struct CallReplies {
+    Callback<void(const Json& answer)> received;                                    // read it with ReadReply
+    Callback<void(const std::string& result, const std::string& message)> refused;  // after the notice
+    Action failed;
+  };
+  // Sends `record`, of this command's request type, as it stands now. The command's own hooks and handlers hear
+  // nothing of it: the busy popup, the session results and the notices are as for Request.
+  void RequestFor(const void* record, CallReplies replies);
+  // Reads a good answer into `reply`, of this command's response type. Throws JsonError on the wrong shape.
+  void ReadReply(const Json& answer, void* reply) const { _codec.readReply(answer, reply); }
+
  protected:
   // For a command of which only some requests cost something.
   virtual bool Spends() { return _info.spends; }
@@ -63,19 +76,24 @@ class ApiDataBase : public Tracked {
 
   // The part that depends on the records, compiled once where the command is registered.
   struct Codec {
-    void (*writeRequest)(const ApiDataBase&, HttpRequest&) = nullptr;
+    void (*writeRequest)(const void* record, HttpRequest&) = nullptr;
     void (*receive)(ApiDataBase&, const Json&) = nullptr;
+    void (*readReply)(const Json&, void* reply) = nullptr;
   };
 
+  void Send(const void* record, const CallReplies* replies, Action failed);
   std::string Url() const;
   void End();
-  void Complete(const Json& answer, const Action& failed);
-  bool Dispatch(const Json& answer);
-  void NetworkError(const std::string& error, const Action& failed);
-  void Unreadable(const Action& failed);
+  void Complete(const Json& answer, const CallReplies* replies, const Action& failed);
+  bool Dispatch(const Json& answer, const CallReplies* replies);
+  void Refuse(const std::string& result, const std::string& message, const CallReplies* replies);
+  void Abort(const CallReplies* replies);
+  void NetworkError(const std::string& error, const CallReplies* replies, const Action& failed);
+  void Unreadable(const CallReplies* replies, const Action& failed);
 
   Info _info{};
   Codec _codec;
+  const void* _ownRecord = nullptr;  // the shared object's request record
   int _inFlight = 0;
 };
 

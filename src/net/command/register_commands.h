@@ -15,17 +15,18 @@ class CommandCodec {
     using Container = ApiContainer<typename T::RequestType, typename T::ResponseType>;
     Container* command = new T();
     command->_info = T::kInfo;
-    command->_codec = {&WriteRequest<Container>, &Receive<Container>};
+    command->_codec = {&WriteRequest<typename T::RequestType>, &Receive<Container>,
+                       &ReadReply<typename T::ResponseType>};
+    command->_ownRecord = &command->_requestData;
     command->_requestData.api_code = WireCode(static_cast<int>(T::kInfo.type));
     command->_requestData.return_type = "json";
     return std::unique_ptr<ApiDataBase>(command);
   }
 
  private:
-  template <class Container>
-  static void WriteRequest(const ApiDataBase& command, HttpRequest& exchange) {
-    using Record = typename Container::RequestType;
-    [[maybe_unused]] const Record& record = static_cast<const Container&>(command)._requestData;
+  template <class Record>
+  static void WriteRequest(const void* written, HttpRequest& exchange) {
+    [[maybe_unused]] const Record& record = *static_cast<const Record*>(written);
     if constexpr (std::is_base_of_v<GetRequestBase, Record>) {
       exchange.method = HttpRequest::Method::Get;
     } else if constexpr (std::is_base_of_v<MultisectionRequestBase, Record>) {
@@ -42,6 +43,11 @@ class CommandCodec {
   template <class Container>
   static void Receive(ApiDataBase& command, const Json& answer) {
     static_cast<Container&>(command).OnReceive(FromJson<typename Container::ResponseType>(answer));
+  }
+
+  template <class Reply>
+  static void ReadReply(const Json& answer, void* reply) {
+    *static_cast<Reply*>(reply) = FromJson<Reply>(answer);
   }
 
   static void AddPart(HttpRequest& exchange, std::string_view key, const std::string& text);

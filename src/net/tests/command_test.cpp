@@ -1,8 +1,10 @@
 #include "api/boss.h"
 #include "api/coupon.h"
+#include "api/video_list.h"
 #include "api/wallet.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
+#include "net/command/call.h"
 #include "net/command/ping_check.h"
 #include "net/command/ui_progress_bar_popup.h"
 #include "net/links.h"
@@ -107,6 +109,96 @@ TEST_F(CommandTest, AnErrorShowsItsTextAndLeavesTheHandlerWaiting) {
   EXPECT_FALSE(policy.IsInFlight());
   Send(policy);
   EXPECT_EQ(completed, 1);
+}
+
+// Two screens that wait for the same command at once, each through its own Call.
+struct VideoPage : Tracked {
+  explicit VideoPage(const std::string& kind) {
+    videos.RequestData().data_type = kind;
+    videos.CompleteMsg = {this, [this](const GetVideosListResponse& reply) { pages.push_back(reply.is_page); }};
+    videos.ErrorMsg = {this, [this](const std::string& result, const std::string&) { refusals.push_back(result); }};
+  }
+  void Ask(int32_t page) {
+    videos.RequestData().page = page;
+    videos.Request({this, [this] { ++failures; }});
+  }
+
+  Call<GetVideosList> videos;
+  std::vector<uint32_t> pages;
+  std::vector<std::string> refusals;
+  int failures = 0;
+};
+
+TEST_F(CommandTest, EachCallSendsItsOwnRecordAndHearsOnlyItsOwnReply) {
+  auto& shared = GetApi<GetVideosList>();
+  shared.RequestData().data_type = "follow";
+  shared.CompleteMsg = {this, [] { FAIL() << "the shared handler heard a caller's reply"; }};
+  server.Reply("AI762", R"({"result": "ok", "is_page": 7, "videos": []})");
+  server.Reply("AI762", R"({"result": "ok", "is_page": 3, "videos": []})");
+  VideoPage latest("latest"), best("best");
+  latest.Ask(7);
+  best.Ask(3);
+  EXPECT_TRUE(latest.videos.IsInFlight() && best.videos.IsInFlight());
+  app->WaitForIdle();
+
+  EXPECT_THAT(latest.pages, ElementsAre(7u));
+  EXPECT_THAT(best.pages, ElementsAre(3u));
+  EXPECT_FALSE(latest.videos.IsInFlight() || best.videos.IsInFlight());
+  const auto seen = server.Requests("AI762");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Value("data_type") + seen[0].Value("page"), "latest7");
+  EXPECT_EQ(seen[1].Value("data_type") + seen[1].Value("page"), "best3");
+  EXPECT_EQ(shared.RequestData().data_type, "follow");
+  EXPECT_TRUE(shared.CompleteMsg);
+}
+
+TEST_F(CommandTest, ACallAskedAgainCancelledOrGoneDropsItsEarlierReply) {
+  server.Reply("AI762", R"({"result": "ok", "is_page": 1, "videos": []})");
+  server.Reply("AI762", R"({"result": "ok", "is_page": 2, "videos": []})");
+  server.Reply("AI762", R"({"result": "ok", "is_page": 1, "videos": []})", 2);
+  VideoPage again("latest"), cancelled("best");
+  auto gone = std::make_unique<VideoPage>("follow");
+  again.Ask(1);
+  again.Ask(2);
+  cancelled.Ask(1);
+  cancelled.videos.Cancel();
+  EXPECT_FALSE(cancelled.videos.IsInFlight());
+  gone->Ask(1);
+  gone.reset();
+  app->WaitForIdle();
+
+  EXPECT_THAT(again.pages, ElementsAre(2u));
+  EXPECT_TRUE(cancelled.pages.empty());
+  EXPECT_EQ(server.Count("AI762"), 4);
+  EXPECT_FALSE(app->Sees(kUnreadableNotice));
+}
+
+TEST_F(CommandTest, ACallsRefusalShowsItsTextAndReachesOnlyThatCall) {
+  server.Refuse("AI762", "no_videos", "영상이 없습니다");
+  server.Reply("AI762", R"({"result": "ok", "is_page": 1, "videos": []})");
+  VideoPage refused("latest"), answered("best");
+  refused.Ask(1);
+  answered.Ask(1);
+  app->WaitForIdle();
+
+  EXPECT_TRUE(app->Sees("영상이 없습니다"));
+  EXPECT_THAT(refused.refusals, ElementsAre("no_videos"));
+  EXPECT_EQ(refused.failures, 1);
+  EXPECT_TRUE(refused.pages.empty());
+  EXPECT_EQ(answered.pages.size(), 1u);
+  EXPECT_TRUE(answered.refusals.empty());
+  EXPECT_EQ(answered.failures, 0);
+}
+
+TEST_F(CommandTest, ACallsReplyOfTheWrongShapeIsANoticeNotACrash) {
+  server.Reply("AI762", R"({"result": "ok", "is_page": "셋", "videos": {}})");
+  VideoPage page("latest");
+  page.Ask(1);
+  app->WaitForIdle();
+  EXPECT_TRUE(page.pages.empty());
+  EXPECT_EQ(page.failures, 1);
+  EXPECT_FALSE(page.videos.IsInFlight());
+  EXPECT_TRUE(app->Sees(kUnreadableNotice));
 }
 
 TEST_F(CommandTest, RetriesThreeTimesAndThenOffersOnlyToQuit) {

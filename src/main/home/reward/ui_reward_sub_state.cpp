@@ -144,7 +144,12 @@ void UIBestVideoScroll::InitScroller(Ref<RecyclingList> scroller, Ref<SceneObjec
 
 // The only request of the strip: it is not refreshed while the main scene lives.
 void UIBestVideoScroll::RequestGetBestVideosData() {
-  _request.Ask("best", 1, kLimit, {this, &UIBestVideoScroll::CompleteGetBestVideosData});
+  auto& request = _videos.RequestData();
+  request.data_type = "best";
+  request.page = 1;
+  request.limit = kLimit;
+  _videos.CompleteMsg = {this, &UIBestVideoScroll::CompleteGetBestVideosData};
+  _videos.Request();
   ShowMarks();
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "api/video_list.h"
 #include "engine/ui/recycling_list.h"
 #include "main/home/ui_home_page.h"
-#include "main/home/videos/video_page_request.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "main/shortcuts/short_cut_data.h"
+#include "net/command/call.h"
 #include "net/images/held_picture.h"
 
 namespace Trovi {
@@ -82,7 +84,7 @@ class UIHomePage::UIRewardSubState::UIBestVideoScroll final : public Tracked, pu
   Ref<SceneObject> _emptyMark;
   Ref<SceneObject> _loadingMark;
   float _cellViewWidth = 0;
-  VideoPageRequest _request;
+  Call<API::GetVideosList> _videos;
   bool _answered = false;
   std::map<std::string, HeldPicture> _thumDic;  // by address; a texture once it has arrived
   std::vector<API::VideoListData::VideoData> _bestVideoDataArray;

@@ -66,7 +66,13 @@ void UIVideoSubState::ChangeVideoType(int idx) {
 
 // Asking again drops any page of the list shown before, which would otherwise pass for this one.
 void UIVideoSubState::RequestGetBestVideosData(const std::string& dataType) {
-  _request.Ask(dataType, static_cast<int32_t>(_curPage), kLimit, {this, &UIVideoSubState::CompleteGetBestVideosData});
+  auto& request = _videos.RequestData();
+  request.data_type = dataType;
+  request.page = static_cast<int32_t>(_curPage);
+  request.limit = kLimit;
+  _videos.CompleteMsg = {this, &UIVideoSubState::CompleteGetBestVideosData};
+  _stopped = false;
+  _videos.Request({this, &UIVideoSubState::Stop});
 }
 
 void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
@@ -136,7 +142,7 @@ void UIVideoSubState::AskForNextPage() {
 
 Ref<Component> UIVideoSubState::GetCellView(RecyclingList& list, int dataIndex) {
   const int count = static_cast<int>(_videoDataList.size());
-  if (dataIndex == count - 1 && _curPage < _totalPage && !_request.Pending()) AskForNextPage();
+  if (dataIndex == count - 1 && _curPage < _totalPage && !_videos.IsInFlight() && !_stopped) AskForNextPage();
   if (dataIndex >= count) return list.TakeCell<UIVideoLoadingCell>(kLoadingCell);
 
   const auto& video = _videoDataList.at(dataIndex);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "api/video_list.h"
 #include "engine/ui/recycling_list.h"
 #include "main/home/ui_home_page.h"
-#include "main/home/videos/video_page_request.h"
+#include "main/home/videos/video_thumb_url.h"
+#include "net/command/call.h"
 #include "net/images/held_picture.h"
 
 namespace engine {
@@ -46,6 +48,7 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase, pub
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
   void AskForNextPage();
+  void Stop() { _stopped = true; }
   void HoldPictures(const API::VideoListData::VideoData& video);
   static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
 
@@ -60,7 +63,8 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase, pub
   uint32_t _curPage = 0;
   uint32_t _curTotalCount = 0;
   uint32_t _totalPage = 0;
-  VideoPageRequest _request;
+  Call<API::GetVideosList> _videos;
+  bool _stopped = false;  // the last page asked for was refused, so the list does not ask again by itself
   std::vector<API::VideoListData::VideoData> _videoDataList;
   std::map<std::string, HeldPicture> _videoThumbDic;  // by address
   std::map<std::string, HeldPicture> _userThumbDic;
