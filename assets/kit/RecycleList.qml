@@ -2,7 +2,10 @@ import QtQuick
 import kit
 
 // A list whose cells come from code. Each cell template gives only its own length; the list sets the rest.
+// Fed by rows of one type, it shows its own spinner while they load and its own empty state when there are none.
 Scrolling {
+    id: list
+
     readonly property string widget: "RecyclingList"
     // The first row follows the last.
     property bool looping: false
@@ -14,6 +17,26 @@ Scrolling {
     property real snapSeconds: 0.25
     // Where that row rests: 0 at the start of the view, 0.5 in the middle, 1 at the end.
     property real snapAlign: 0
+    // What it says when it has no rows; none, when this is empty.
+    property string emptyText: ""
+    property string emptyDetail: ""
+    property string emptyArt: "list"
 
     indicator: !horizontal && !paging
+
+    EmptyState {
+        objectName: "ListEmpty"
+        anchors.centerIn: parent
+        z: 2
+        visible: false
+        art: list.emptyArt
+        text: list.emptyText
+        detail: list.emptyDetail
+    }
+    Spinner {
+        objectName: "ListLoading"
+        anchors.centerIn: parent
+        z: 2
+        visible: false
+    }
 }

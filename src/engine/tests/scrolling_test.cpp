@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/list_rows.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
@@ -61,7 +62,7 @@ TEST_F(List, ShowsAnyRowWithAHandfulOfCells) {
   EXPECT_EQ(TopOf(99'001), 150);
   list->SetNormalizedPosition(1);
   EXPECT_EQ(TopOf(99'999), 280);
-  EXPECT_LE(list->Object()->ChildCount(), 5);
+  EXPECT_LE(list->Object()->ChildCount(), 2 + 5);  // its spinner and empty look, and the cells
 
   asked = 0;
   driver.Step(30);
@@ -159,6 +160,83 @@ TEST_F(List, SnapsOnceAFlickHasSlowed) {
   ASSERT_EQ(snapped.size(), 1);
   EXPECT_GT(snapped[0], 2);
   EXPECT_EQ(TopOf(snapped[0]), 0);
+}
+
+// A cell that shows the row it was given.
+class RowCell final : public Component {
+ public:
+  void SetData(const std::string& row) { Object()->Set("text", row); }
+};
+
+class Rows : public testing::Test, public Tracked {
+ public:
+  Rows() {
+    RegisterComponents<RowCell>();
+    driver.Template("TapArea { script: 'RowCell'; property string text; height: 100 }", "Cell");
+    driver.Template("TapArea { height: 150 }", "More");
+    root = driver.Show("Canvas { RecycleList { objectName: 'List'; width: 500; height: 500; emptyText: '없어요' } }");
+    rows.Attach(root->Child<RecyclingList>("List"), "Cell");
+    driver.Step();
+  }
+
+  std::vector<std::string> Shown() {
+    driver.Step();
+    std::vector<std::string> shown;
+    for (const auto& cell : rows.VisibleCells()) shown.push_back(cell->Object()->Get("text").AsString());
+    return shown;
+  }
+  // Which of the list's own looks are up: "loading", "empty" or "".
+  std::string Look() const {
+    if (driver.Sees("ListLoading")) return "loading";
+    return driver.Sees("ListEmpty") ? "empty" : "";
+  }
+
+  Driver driver{{.screenSize = {720, 1440}}};
+  Ref<SceneObject> root;
+  ListRows<std::string, RowCell> rows;
+};
+
+TEST_F(Rows, ShowLoadingThenRowsOrTheEmptyLookButNoLookAfterAFailure) {
+  EXPECT_EQ(Look(), "");
+  rows.SetLoading();
+  EXPECT_EQ(Look(), "loading");
+  rows.SetRows({"가", "나"});
+  EXPECT_THAT(Shown(), ElementsAre("가", "나"));
+  EXPECT_EQ(Look(), "");
+  rows.SetRows({});
+  EXPECT_EQ(Look(), "empty");
+  rows.SetLoading();
+  rows.StopLoading();
+  EXPECT_EQ(Look(), "");
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(Rows, AddAPageWhereTheListStandsWithAFooterWhileItLoads) {
+  std::vector<std::string> page;
+  for (int row = 0; row < 20; ++row) page.push_back(std::to_string(row));
+  rows.SetFooter("More");
+  rows.SetRows(page);
+  rows.List()->SetScrollPosition(1500);
+  rows.SetLoadingMore(true);
+  EXPECT_EQ(rows.List()->Count(), 21);
+  EXPECT_EQ(rows.List()->ContentLength(), 20 * 100 + 150);
+  rows.AddRows({"20", "21"});
+  EXPECT_EQ(rows.List()->Count(), 22);
+  EXPECT_EQ(rows.List()->ScrollPosition(), 1500);
+  EXPECT_THAT(Shown(), ElementsAre("15", "16", "17", "18", "19"));
+}
+
+TEST_F(Rows, MeasureEachRowOrFillWithMoreThanTheRow) {
+  rows.SetMeasure([](const std::string& row, int) { return row.size() * 100.0f; });
+  rows.SetRows({"a", "bbb"});
+  EXPECT_EQ(rows.List()->ContentLength(), 400);
+  ListRows<std::string, RowCell> numbered;
+  numbered.Attach(root->Child<RecyclingList>("List"), "Cell", [](RowCell& cell, const std::string& row, int index) {
+    cell.SetData(std::to_string(index + 1) + ". " + row);
+  });
+  numbered.SetRows({"첫째"});
+  driver.Step();
+  EXPECT_EQ(numbered.CellAt(0)->Object()->Get("text").AsString(), "1. 첫째");
 }
 
 TEST(ScrollView, SharesDragsWheelAndKeysWithWhatIsNestedOrOnTop) {

@@ -112,6 +112,12 @@ void RecyclingList::ReloadKeepingPosition() {
   MoveTo(IsDragging() ? position : WithinEnds(position));
 }
 
+void RecyclingList::ShowLooks(Looks looks) {
+  if (const auto spinner = Object()->Find("ListLoading")) spinner->SetActive(looks.loading);
+  const bool hasEmptyLook = !Object()->Get("emptyText").AsString().empty();
+  if (const auto empty = Object()->Find("ListEmpty")) empty->SetActive(looks.empty && hasEmptyLook);
+}
+
 void RecyclingList::SetLooping(bool looping) {
   Object()->Set("looping", looping);
   ReloadKeepingPosition();

@@ -56,6 +56,13 @@ class RecyclingList : public Scroller {
     return TakeObject(path)->Require<T>();
   }
 
+  // The kit list's own looks: its spinner, and its empty state where the template gives it an `emptyText`.
+  struct Looks {
+    bool loading = false;
+    bool empty = false;
+  };
+  void ShowLooks(Looks looks);
+
   // Asks the source for everything anew, and stops at the start.
   void Reload();
   // The same, without disturbing the position, a drag or a flick.

@@ -22,9 +22,7 @@ void UIEventsCell::UncoverMainPage() { HidePopup<UIEventsPopUp>(); }
 
 void UIEventsPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIEventsPopUp::Close);
-  _cellHeight = RecyclingList::TemplateSize(kEventsCell).y;
-  _list = Object()->GetComponentInChildren<RecyclingList>();
-  _list->SetSource(this);
+  _events.Attach(Child<RecyclingList>("Events_List"), kEventsCell);
 }
 
 void UIEventsPopUp::Show() {
@@ -50,23 +48,12 @@ void UIEventsPopUp::StopListening() {
 }
 
 void UIEventsPopUp::RefreshScroll() {
-  _list->Reload();
-  Child("Empty")->SetActive(_list->Count() == 0);
+  const auto banners = EventBannerManager::Instance();
+  _events.SetRows(banners ? banners->BannerDataList() : std::vector<EventBannerManager::BannerData>{});
 }
 
 void UIEventsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
-  for (const auto& cell : _list->VisibleCells<UIEventsCell>()) cell->SetTexture(texture, url);
-}
-
-int UIEventsPopUp::GetNumberOfCells(RecyclingList& /*list*/) {
-  const auto banners = EventBannerManager::Instance();
-  return banners ? static_cast<int>(banners->BannerDataList().size()) : 0;
-}
-
-Ref<Component> UIEventsPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIEventsCell>(kEventsCell);
-  cell->SetData(EventBannerManager::Instance()->BannerDataList().at(dataIndex));
-  return cell;
+  for (const auto& cell : _events.VisibleCells()) cell->SetTexture(texture, url);
 }
 
 }  // namespace Trovi

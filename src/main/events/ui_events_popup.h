@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/popup/ui_popup_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "main/events/ui_event_banner_cell.h"
 
 namespace Trovi {
@@ -16,7 +16,7 @@ class UIEventsCell final : public UIEventBannerCell {
 };
 
 // The list of the running events.
-class UIEventsPopUp final : public UIPopupBase, public ListSource {
+class UIEventsPopUp final : public UIPopupBase {
  public:
   void Init() override;
   void Show();
@@ -24,15 +24,10 @@ class UIEventsPopUp final : public UIPopupBase, public ListSource {
   void RefreshScroll();
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellHeight; }
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
   void StopListening();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
 
-  Ref<RecyclingList> _list;
-  float _cellHeight = 0;
+  ListRows<EventBannerManager::BannerData, UIEventsCell> _events;
 };
 
 }  // namespace Trovi

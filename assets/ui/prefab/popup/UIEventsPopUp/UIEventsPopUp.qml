@@ -5,13 +5,14 @@ Page {
     script: "UIEventsPopUp"
     title: "이벤트"
 
-    RecycleList { objectName: "Events_List"; anchors.fill: parent; padding: Theme.margin; paddingStart: 8; spacing: 24 }
-    EmptyState {
-        objectName: "Empty"
-        anchors.centerIn: parent
-        visible: false
-        art: "notice"
-        text: "진행 중인 이벤트가 없어요"
-        detail: "곧 새로운 소식으로 찾아올게요."
+    RecycleList {
+        objectName: "Events_List"
+        anchors.fill: parent
+        padding: Theme.margin
+        paddingStart: 8
+        spacing: 24
+        emptyArt: "notice"
+        emptyText: "진행 중인 이벤트가 없어요"
+        emptyDetail: "곧 새로운 소식으로 찾아올게요."
     }
 }
