@@ -1,0 +1,450 @@
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/media/video_player.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Event = VideoPlayer::EventType;
+using Error = VideoPlayer::ErrorCode;
+
+// Property changes that the player follows, by the reply number they are observed under.
+enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight };
+
+constexpr auto kGrabTimeOut = std::chrono::milliseconds(1000);
+
+struct PlayerOptions {
+  VideoPlayer::Options options;
+};
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char lower, char any) { return std::tolower(static_cast<unsigned char>(any)) == lower; });
+}
+
+// One mpv instance drawing with its software renderer: the playing player's and a frame grab's.
+class MpvHandle {
+ public:
+  // `audio` is a list of outputs, or empty for a decoder that plays no sound.
+  explicit MpvHandle(const std::string& audio) : _mpv(mpv_create()) {
+    if (!_mpv) throw std::runtime_error("mpv could not be created");
+    const std::pair<const char*, std::string> options[] = {
+        {"vo", "libmpv"},
+        {"ao", audio.empty() ? "null" : audio},
+        {"aid", audio.empty() ? "no" : "auto"},
+        {"hwdec", "no"},
+        {"keep-open", "yes"},
+        {"idle", "yes"},
+        {"pause", "yes"},
+        {"hr-seek", "yes"},
+        {"audio-pitch-correction", "yes"},
+        // Nothing but the file or address itself is opened or run.
+        {"ytdl", "no"},
+        {"load-scripts", "no"},
+        {"osc", "no"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"load-unsafe-playlists", "no"},
+        {"demuxer-lavf-o", "protocol_whitelist=[file,http,https,tcp,tls,crypto]"},
+    };
+    for (const auto& [name, value] : options) mpv_set_option_string(_mpv, name, value.c_str());
+    if (mpv_initialize(_mpv) < 0) throw std::runtime_error("mpv could not start");
+    mpv_request_log_messages(_mpv, "error");
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_create(&_render, _mpv, params) < 0) throw std::runtime_error("mpv cannot draw");
+  }
+  MpvHandle(const MpvHandle&) = delete;
+  MpvHandle& operator=(const MpvHandle&) = delete;
+  ~MpvHandle() {
+    if (_render) mpv_render_context_free(_render);
+    mpv_terminate_destroy(_mpv);
+  }
+
+  mpv_handle* operator->() const { return _mpv; }
+  mpv_handle* Get() const { return _mpv; }
+
+  void Command(std::initializer_list<const char*> words) {
+    std::vector<const char*> args(words);
+    args.push_back(nullptr);
+    mpv_command_async(_mpv, 0, args.data());
+  }
+  void Set(const char* name, const std::string& value) { mpv_set_property_string(_mpv, name, value.c_str()); }
+  void SetFlag(const char* name, bool on) { Set(name, on ? "yes" : "no"); }
+  void SetNumber(const char* name, double value) { mpv_set_property_async(_mpv, 0, name, MPV_FORMAT_DOUBLE, &value); }
+  int64_t Int(const char* name) const {
+    int64_t value = 0;
+    mpv_get_property(_mpv, name, MPV_FORMAT_INT64, &value);
+    return value;
+  }
+  std::string Text(const char* name) const {
+    char* value = mpv_get_property_string(_mpv, name);
+    std::string text = value ? value : "";
+    mpv_free(value);
+    return text;
+  }
+
+  // Whether a new frame is waiting.
+  bool HasNewFrame() { return (mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME) != 0; }
+
+  // Draws the newest frame into the texture, fitted to its size, opaque.
+  void Render(Texture& texture) {
+    int size[2] = {texture.Width(), texture.Height()};
+    size_t stride = static_cast<size_t>(texture.Width()) * 4;
+    auto pixels = texture.Pixels();
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
+                                 {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
+                                 {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                 {MPV_RENDER_PARAM_SW_POINTER, pixels.data()},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_render(_render, params) < 0) return;
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+  }
+
+ private:
+  mpv_handle* _mpv;
+  mpv_render_context* _render = nullptr;
+};
+
+bool HasTrack(const MpvHandle& mpv, std::string_view type) {
+  const int64_t count = mpv.Int("track-list/count");
+  for (int64_t track = 0; track < count; ++track) {
+    if (mpv.Text(("track-list/" + std::to_string(track) + "/type").c_str()) == type) return true;
+  }
+  return false;
+}
+
+void LogMessage(const mpv_event& event) {
+  const auto* message = static_cast<const mpv_event_log_message*>(event.data);
+  std::string text = std::string(message->prefix) + ": " + message->text;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  Log::Debug("video: " + text);
+}
+
+// A still frame from a decoder of its own, which ends once the frame is there or it has failed.
+struct FrameGrab {
+  std::unique_ptr<MpvHandle> mpv;
+  TexturePtr picture;
+  Callback<void(TexturePtr)> done;
+  Clock::time_point deadline;
+  bool loaded = false;
+};
+
+class MpvPlayer final : public VideoPlayer {
+ public:
+  ~MpvPlayer() override { _mpv.reset(); }
+
+  void Open(const std::string& pathOrUrl, bool autoPlay) override {
+    if (IsOpen()) Close();
+    _source = pathOrUrl;
+    if (!IsPlayableSource(pathOrUrl)) {
+      Log::Error("The video player opens only a local file or an http(s) address: " + pathOrUrl);
+      return Raise(Event::Error, Error::NotAllowed);
+    }
+    try {
+      _mpv = std::make_unique<MpvHandle>(PerRun<PlayerOptions>().options.audioOutputs);
+    } catch (const std::exception& error) {
+      Log::Error(std::string("The video player could not start: ") + error.what());
+      return Raise(Event::Error, Error::LoadFailed);
+    }
+    Observe();
+    ApplySettings();
+    _state = {.wantsPlay = autoPlay};
+    _mpv->Command({"loadfile", pathOrUrl.c_str()});
+  }
+
+  void Play() override {
+    if (!_mpv) return;
+    _state.wantsPlay = true;
+    _state.startRaised = false;
+    if (_state.finished) _mpv->Command({"seek", "0", "absolute+exact"});
+    _state.finished = false;
+    if (_state.loaded) _mpv->SetFlag("pause", false);
+  }
+
+  void Pause() override {
+    _state.wantsPlay = false;
+    if (_mpv) _mpv->SetFlag("pause", true);
+  }
+
+  void Stop() override {
+    Pause();
+    Seek(0);
+  }
+
+  void Close() override {
+    if (!_mpv) return;
+    Raise(Event::Closing, Error::None);
+    _mpv.reset();
+    _frame = nullptr;
+    _state = {};
+  }
+
+  void Seek(double seconds) override {
+    if (!_mpv) return;
+    const std::string to = std::to_string(std::max(0.0, seconds));
+    _mpv->Command({"seek", to.c_str(), "absolute+exact"});
+    _state.finished = false;
+  }
+
+  void SetRate(double rate) override {
+    _rate = std::clamp(rate, 0.25, 4.0);
+    if (_mpv) _mpv->SetNumber("speed", _rate);
+  }
+  void SetMuted(bool muted) override {
+    _muted = muted;
+    if (_mpv) _mpv->SetFlag("mute", muted);
+  }
+  void SetVolume(double volume) override {
+    _volume = std::clamp(volume, 0.0, 1.0);
+    if (_mpv) _mpv->SetNumber("volume", _volume * 100);
+  }
+  void SetLooping(bool looping) override {
+    _looping = looping;
+    if (_mpv) _mpv->Set("loop-file", looping ? "inf" : "no");
+  }
+
+  const std::string& Source() const override { return _source; }
+  bool IsOpen() const override { return _mpv != nullptr; }
+  bool IsPlaying() const override { return _mpv && !_state.paused && _state.loaded && !_state.finished; }
+  bool IsFinished() const override { return _state.finished; }
+  double Position() const override { return _state.position; }
+  double Duration() const override { return _state.duration; }
+  double Rate() const override { return _rate; }
+  bool HasAudio() const override { return _state.hasAudio; }
+  int Width() const override { return _state.width; }
+  int Height() const override { return _state.height; }
+  TexturePtr Frame() const override { return _frame; }
+
+  void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done) override {
+    FrameGrab grab{.done = std::move(done), .deadline = Clock::now() + kGrabTimeOut};
+    try {
+      grab.picture = Texture::Create(width, height);
+      if (!IsPlayableSource(_source)) throw std::runtime_error("nothing playable is open");
+      grab.mpv = std::make_unique<MpvHandle>("");
+      grab.mpv->Set("start", std::to_string(std::max(0.0, seconds)));
+      grab.mpv->Command({"loadfile", _source.c_str()});
+    } catch (const std::exception& error) {
+      Log::Error(std::string("::Exception the video frame could not be grabbed: ") + error.what());
+      return grab.done(nullptr);
+    }
+    _grabs.push_back(std::move(grab));
+  }
+
+  void Update() override {
+    if (_mpv) {
+      PollEvents();
+      if (_mpv && _mpv->HasNewFrame()) ShowFrame();
+      if (_mpv && _state.wantsPlay && !_state.startRaised && _state.frameShown && !_state.paused) {
+        _state.startRaised = true;
+        Raise(Event::Started, Error::None);
+      }
+    }
+    UpdateGrabs();
+  }
+
+ private:
+  struct State {
+    bool wantsPlay = false;
+    bool loaded = false;
+    bool paused = true;
+    bool finished = false;
+    bool stalled = false;
+    bool frameShown = false;
+    bool startRaised = false;
+    bool hasAudio = false;
+    double position = 0;
+    double duration = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  void Observe() {
+    mpv_observe_property(_mpv->Get(), kPause, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(_mpv->Get(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_observe_property(_mpv->Get(), kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_observe_property(_mpv->Get(), kDuration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(_mpv->Get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(_mpv->Get(), kWidth, "video-params/w", MPV_FORMAT_INT64);
+    mpv_observe_property(_mpv->Get(), kHeight, "video-params/h", MPV_FORMAT_INT64);
+  }
+
+  void ApplySettings() {
+    SetRate(_rate);
+    SetMuted(_muted);
+    SetVolume(_volume);
+    SetLooping(_looping);
+  }
+
+  // A handler may close or reopen the player, so each event checks that it is still the same.
+  void PollEvents() {
+    MpvHandle* const polled = _mpv.get();
+    while (_mpv.get() == polled) {
+      const mpv_event* event = mpv_wait_event(polled->Get(), 0);
+      if (event->event_id == MPV_EVENT_NONE) return;
+      Handle(*event);
+    }
+  }
+
+  void Handle(const mpv_event& event) {
+    switch (event.event_id) {
+      case MPV_EVENT_FILE_LOADED:
+        return Loaded();
+      case MPV_EVENT_END_FILE:
+        return Ended(*static_cast<const mpv_event_end_file*>(event.data));
+      case MPV_EVENT_PROPERTY_CHANGE:
+        return Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+      case MPV_EVENT_LOG_MESSAGE:
+        return LogMessage(event);
+      default:
+        return;
+    }
+  }
+
+  void Loaded() {
+    _state.loaded = true;
+    _state.hasAudio = HasTrack(*_mpv, "audio");
+    _state.width = static_cast<int>(_mpv->Int("width"));
+    _state.height = static_cast<int>(_mpv->Int("height"));
+    if (!HasTrack(*_mpv, "video")) {
+      Log::Error("::Exception the video has no picture: " + _source);
+      return Raise(Event::Error, Error::DecodeFailed);
+    }
+    Raise(Event::MetaDataReady, Error::None);
+    if (_mpv && _state.wantsPlay) _mpv->SetFlag("pause", false);
+  }
+
+  void Ended(const mpv_event_end_file& end) {
+    if (end.reason != MPV_END_FILE_REASON_ERROR) return;
+    Log::Error(std::string("::Exception the video could not be played: ") + mpv_error_string(end.error) + " " +
+               _source);
+    Raise(Event::Error, _state.loaded ? Error::DecodeFailed : Error::LoadFailed);
+  }
+
+  void Changed(uint64_t observed, const mpv_event_property& property) {
+    if (property.format == MPV_FORMAT_NONE) return;
+    const auto flag = [&] { return *static_cast<int*>(property.data) != 0; };
+    const auto number = [&] { return *static_cast<double*>(property.data); };
+    const auto whole = [&] { return static_cast<int>(*static_cast<int64_t*>(property.data)); };
+    switch (observed) {
+      case kPause:
+        _state.paused = flag();
+        break;
+      case kEofReached:
+        return Finished(flag());
+      case kPausedForCache:
+        return Stalled(flag());
+      case kDuration:
+        _state.duration = number();
+        break;
+      case kTimePos:
+        _state.position = number();
+        break;
+      case kWidth:
+        _state.width = whole();
+        break;
+      case kHeight:
+        _state.height = whole();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Finished(bool reached) {
+    if (!reached || _state.finished) return;
+    _state.finished = true;
+    _state.position = _state.duration;
+    Raise(Event::FinishedPlaying, Error::None);
+  }
+
+  void Stalled(bool stalled) {
+    if (stalled == _state.stalled) return;
+    _state.stalled = stalled;
+    Raise(stalled ? Event::Stalled : Event::Unstalled, Error::None);
+  }
+
+  void ShowFrame() {
+    if (_state.width <= 0 || _state.height <= 0) return;
+    if (!_frame || _frame->Width() != _state.width || _frame->Height() != _state.height) {
+      _frame = Texture::Create(std::min(_state.width, Texture::kMaxSide), std::min(_state.height, Texture::kMaxSide));
+    }
+    _mpv->Render(*_frame);
+    _frame->Apply();
+    if (!std::exchange(_state.frameShown, true)) Raise(Event::FirstFrameReady, Error::None);
+  }
+
+  void UpdateGrabs() {
+    for (auto grab = _grabs.begin(); grab != _grabs.end();) {
+      if (const auto result = Poll(*grab)) {
+        FrameGrab ended = std::move(*grab);
+        grab = _grabs.erase(grab);
+        ended.mpv.reset();
+        ended.done(*result ? ended.picture : nullptr);
+      } else {
+        ++grab;
+      }
+    }
+  }
+
+  // Empty while the grab goes on; then whether it has its frame.
+  static std::optional<bool> Poll(FrameGrab& grab) {
+    while (true) {
+      const mpv_event* event = mpv_wait_event(grab.mpv->Get(), 0);
+      if (event->event_id == MPV_EVENT_NONE) break;
+      if (event->event_id == MPV_EVENT_FILE_LOADED) grab.loaded = true;
+      const bool failed = event->event_id == MPV_EVENT_END_FILE &&
+                          static_cast<const mpv_event_end_file*>(event->data)->reason == MPV_END_FILE_REASON_ERROR;
+      if (failed) return false;
+    }
+    if (grab.loaded && grab.mpv->HasNewFrame()) {
+      grab.mpv->Render(*grab.picture);
+      return true;
+    }
+    if (Clock::now() > grab.deadline) {
+      Log::Error("::Exception the video frame did not come in time");
+      return false;
+    }
+    return std::nullopt;
+  }
+
+  void Raise(Event type, Error error) { OnEvent(type, error); }
+
+  std::unique_ptr<MpvHandle> _mpv;
+  std::string _source;
+  State _state;
+  TexturePtr _frame;
+  double _rate = 1;
+  double _volume = 1;
+  bool _muted = false;
+  bool _looping = false;
+  std::vector<FrameGrab> _grabs;
+};
+
+}  // namespace
+
+std::unique_ptr<VideoPlayer> VideoPlayer::Create() { return std::make_unique<MpvPlayer>(); }
+
+void VideoPlayer::SetOptions(Options options) { PerRun<PlayerOptions>().options = std::move(options); }
+
+bool IsPlayableSource(const std::string& pathOrUrl) {
+  if (StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://")) return true;
+  if (pathOrUrl.empty() || pathOrUrl.find("://") != std::string::npos || pathOrUrl.find(':') == 0) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(pathOrUrl, error);
+}
+
+}  // namespace engine

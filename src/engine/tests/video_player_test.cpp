@@ -1,0 +1,168 @@
+#include "engine/media/video_player.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "support/driver.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using Event = VideoPlayer::EventType;
+using Error = VideoPlayer::ErrorCode;
+using testing::ElementsAre;
+
+// Clips made by the ffmpeg program, so that what the player reads does not come from the code under test.
+class Clips {
+ public:
+  Clips() {
+    Make("clip.mp4",
+         "-f lavfi -i testsrc2=size=180x320:rate=30:duration=2 -f lavfi -i sine=frequency=440:duration=2 "
+         "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+    Make("silent.mp4", "-f lavfi -i color=c=red:size=160x90:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
+    std::ofstream(folder / "broken.mp4") << std::string(4096, '\0');
+  }
+
+  std::string operator/(std::string_view name) const { return folder / name; }
+
+ private:
+  void Make(const std::string& name, const std::string& arguments) const {
+    const std::string command = "ffmpeg -loglevel error -nostdin -y " + arguments + " '" + folder / name + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg could not make " + name);
+  }
+
+  platform::TempFolder folder;
+};
+
+const Clips& SharedClips() {
+  static const Clips clips;
+  return clips;
+}
+
+class VideoPlayerTest : public testing::Test, public Tracked {
+ protected:
+  VideoPlayerTest() { VideoPlayer::SetOptions({.audioOutputs = "null"}); }
+
+  std::unique_ptr<VideoPlayer> Player() {
+    auto player = VideoPlayer::Create();
+    player->OnEvent.Add(this, [this](Event event, Error error) {
+      events.push_back(event);
+      if (error != Error::None) errors.push_back(error);
+    });
+    return player;
+  }
+
+  // Plays in real time, as the decoder does, until `done` holds or ten seconds have gone.
+  template <class Done>
+  bool Until(std::initializer_list<VideoPlayer*> players, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      for (VideoPlayer* player : players) player->Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  bool Saw(Event event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+
+  Driver driver;
+  const Clips& clips = SharedClips();
+  std::vector<Event> events;
+  std::vector<Error> errors;
+};
+
+TEST_F(VideoPlayerTest, PlaysAFileWithSoundToItsEndInOrderOfEvents) {
+  const auto player = Player();
+  player->Open(clips / "clip.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::FinishedPlaying) || Saw(Event::Error); }));
+  EXPECT_THAT(events,
+              ElementsAre(Event::MetaDataReady, Event::FirstFrameReady, Event::Started, Event::FinishedPlaying));
+  EXPECT_EQ(player->Width(), 180);
+  EXPECT_EQ(player->Height(), 320);
+  EXPECT_NEAR(player->Duration(), 2, 0.1);
+  EXPECT_TRUE(player->HasAudio());
+  EXPECT_TRUE(player->IsFinished());
+  EXPECT_FALSE(player->IsPlaying());
+
+  const TexturePtr frame = player->Frame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Width(), 180);
+  EXPECT_EQ(frame->GetPixel(90, 160).a, 1.0f);
+
+  events.clear();
+  player->Close();
+  EXPECT_THAT(events, ElementsAre(Event::Closing));
+  EXPECT_FALSE(player->IsOpen() || player->Frame());
+}
+
+TEST_F(VideoPlayerTest, SeeksExactlyPausesChangesRateAndLoops) {
+  const auto player = Player();
+  player->Open(clips / "clip.mp4", false);
+  ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::FirstFrameReady); }));
+  EXPECT_FALSE(Saw(Event::Started));
+  EXPECT_FALSE(player->IsPlaying());
+
+  player->Seek(1.5);
+  EXPECT_TRUE(Until({player.get()}, [&] { return std::abs(player->Position() - 1.5) < 0.02; }));
+  player->SetRate(2);
+  player->SetLooping(true);
+  player->Play();
+  ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::Started); }));
+  // Looping, it passes its end and begins again instead of finishing.
+  EXPECT_TRUE(Until({player.get()}, [&] { return player->Position() > 0.05 && player->Position() < 1.0; }));
+  EXPECT_FALSE(Saw(Event::FinishedPlaying));
+  EXPECT_EQ(player->Rate(), 2);
+  player->Pause();
+  EXPECT_TRUE(Until({player.get()}, [&] { return !player->IsPlaying(); }));
+}
+
+TEST_F(VideoPlayerTest, RefusesWhatIsNotAFileOrAnHttpAddressAndReportsABrokenFile) {
+  for (const std::string source :
+       {"file:///etc/passwd", "ftp://example.com/a.mp4", "av://lavfi:testsrc", "/no/such/clip.mp4", ""}) {
+    EXPECT_FALSE(IsPlayableSource(source)) << source;
+  }
+  EXPECT_TRUE(IsPlayableSource("HTTPS://example.com/a.mp4"));
+  EXPECT_TRUE(IsPlayableSource(clips / "clip.mp4"));
+
+  const auto player = Player();
+  player->Open("file:///etc/passwd", true);
+  EXPECT_THAT(errors, ElementsAre(Error::NotAllowed));
+  EXPECT_FALSE(player->IsOpen());
+
+  errors.clear();
+  player->Open(clips / "broken.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
+  EXPECT_THAT(errors, ElementsAre(Error::LoadFailed));
+  EXPECT_FALSE(Saw(Event::FirstFrameReady));
+}
+
+TEST_F(VideoPlayerTest, SeveralPlayAtOnceAndAFrameIsGrabbedWithoutStoppingThem) {
+  const auto first = Player(), second = Player();
+  first->Open(clips / "clip.mp4", true);
+  second->Open(clips / "silent.mp4", true);
+  ASSERT_TRUE(Until({first.get(), second.get()}, [&] { return first->Frame() && second->Frame(); }));
+  EXPECT_FALSE(second->HasAudio());
+  const TexturePtr red = second->Frame();
+  EXPECT_GT(red->GetPixel(80, 45).r, 0.8f);
+  EXPECT_LT(red->GetPixel(80, 45).g, 0.2f);
+
+  TexturePtr grabbed;
+  bool called = false;
+  first->GrabFrame(1.0, 90, 160, {this, [&](TexturePtr picture) {
+                                    grabbed = std::move(picture);
+                                    called = true;
+                                  }});
+  ASSERT_TRUE(Until({first.get()}, [&] { return called; }));
+  ASSERT_TRUE(grabbed);
+  EXPECT_EQ(grabbed->Width(), 90);
+  EXPECT_EQ(grabbed->Height(), 160);
+  EXPECT_TRUE(first->IsOpen());
+}
+
+}  // namespace
+}  // namespace engine
