@@ -21,7 +21,7 @@ using Event = VideoPlayer::EventType;
 using Error = VideoPlayer::ErrorCode;
 
 // Property changes that the player follows, by the reply number they are observed under.
-enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight };
+enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight, kRotation };
 
 constexpr auto kGrabTimeOut = std::chrono::milliseconds(1000);
 
@@ -182,7 +182,7 @@ class MpvPlayer final : public VideoPlayer {
 
   void Stop() override {
     Pause();
-    Seek(0);
+    Seek(0, true);
   }
 
   void Close() override {
@@ -193,10 +193,10 @@ class MpvPlayer final : public VideoPlayer {
     _state = {};
   }
 
-  void Seek(double seconds) override {
+  void Seek(double seconds, bool exact) override {
     if (!_mpv) return;
     const std::string to = std::to_string(std::max(0.0, seconds));
-    _mpv->Command({"seek", to.c_str(), "absolute+exact"});
+    _mpv->Command({"seek", to.c_str(), exact ? "absolute+exact" : "absolute+keyframes"});
     _state.finished = false;
   }
 
@@ -227,6 +227,7 @@ class MpvPlayer final : public VideoPlayer {
   bool HasAudio() const override { return _state.hasAudio; }
   int Width() const override { return _state.width; }
   int Height() const override { return _state.height; }
+  int Rotation() const override { return _state.rotation; }
   TexturePtr Frame() const override { return _frame; }
 
   void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done) override {
@@ -270,6 +271,8 @@ class MpvPlayer final : public VideoPlayer {
     double duration = 0;
     int width = 0;
     int height = 0;
+    int rotation = 0;
+    bool seeking = false;
   };
 
   void Observe() {
@@ -280,6 +283,7 @@ class MpvPlayer final : public VideoPlayer {
     mpv_observe_property(_mpv->Get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(_mpv->Get(), kWidth, "video-params/w", MPV_FORMAT_INT64);
     mpv_observe_property(_mpv->Get(), kHeight, "video-params/h", MPV_FORMAT_INT64);
+    mpv_observe_property(_mpv->Get(), kRotation, "video-params/rotate", MPV_FORMAT_INT64);
   }
 
   void ApplySettings() {
@@ -309,6 +313,10 @@ class MpvPlayer final : public VideoPlayer {
         return Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
       case MPV_EVENT_LOG_MESSAGE:
         return LogMessage(event);
+      case MPV_EVENT_SEEK:
+        return Seeking(true);
+      case MPV_EVENT_PLAYBACK_RESTART:
+        return Seeking(false);
       default:
         return;
     }
@@ -324,6 +332,8 @@ class MpvPlayer final : public VideoPlayer {
       return Raise(Event::Error, Error::DecodeFailed);
     }
     Raise(Event::MetaDataReady, Error::None);
+    if (!_mpv || !_state.loaded) return;
+    Raise(Event::ReadyToPlay, Error::None);
     if (_mpv && _state.wantsPlay) _mpv->SetFlag("pause", false);
   }
 
@@ -359,6 +369,9 @@ class MpvPlayer final : public VideoPlayer {
       case kHeight:
         _state.height = whole();
         break;
+      case kRotation:
+        _state.rotation = whole();
+        break;
       default:
         break;
     }
@@ -369,6 +382,13 @@ class MpvPlayer final : public VideoPlayer {
     _state.finished = true;
     _state.position = _state.duration;
     Raise(Event::FinishedPlaying, Error::None);
+  }
+
+  // mpv also restarts playback once a file has loaded, which is no seek of the player's.
+  void Seeking(bool seeking) {
+    if (seeking == _state.seeking) return;
+    _state.seeking = seeking;
+    Raise(seeking ? Event::StartedSeeking : Event::FinishedSeeking, Error::None);
   }
 
   void Stalled(bool stalled) {

@@ -13,7 +13,19 @@ namespace engine {
 // events and refreshes the texture.
 class VideoPlayer {
  public:
-  enum class EventType { MetaDataReady, FirstFrameReady, Started, Stalled, Unstalled, FinishedPlaying, Closing, Error };
+  enum class EventType {
+    MetaDataReady,
+    ReadyToPlay,
+    FirstFrameReady,
+    Started,
+    StartedSeeking,
+    FinishedSeeking,
+    Stalled,
+    Unstalled,
+    FinishedPlaying,
+    Closing,
+    Error
+  };
   enum class ErrorCode { None, LoadFailed, DecodeFailed, NotAllowed };
 
   struct Options {
@@ -36,8 +48,8 @@ class VideoPlayer {
   virtual void Stop() = 0;
   // Raises Closing, and leaves nothing open.
   virtual void Close() = 0;
-  // To the exact frame.
-  virtual void Seek(double seconds) = 0;
+  // To the exact frame, or to a key frame nearby, which is quicker.
+  virtual void Seek(double seconds, bool exact = true) = 0;
   // The sound keeps its pitch.
   virtual void SetRate(double rate) = 0;
   virtual void SetMuted(bool muted) = 0;
@@ -57,6 +69,8 @@ class VideoPlayer {
   // The video's own size; 0 by 0 until the metadata is ready.
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // How far the picture is to be turned clockwise to stand upright: 0, 90, 180 or 270.
+  virtual int Rotation() const = 0;
   // The latest frame, refilled in place at each new one; null until the first.
   virtual TexturePtr Frame() const = 0;
 

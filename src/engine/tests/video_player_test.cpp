@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/media/media_player.h"
+#include "engine/ui/raw_image.h"
 #include "support/driver.h"
 #include "support/temp_folder.h"
 
@@ -80,8 +82,8 @@ TEST_F(VideoPlayerTest, PlaysAFileWithSoundToItsEndInOrderOfEvents) {
   const auto player = Player();
   player->Open(clips / "clip.mp4", true);
   ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::FinishedPlaying) || Saw(Event::Error); }));
-  EXPECT_THAT(events,
-              ElementsAre(Event::MetaDataReady, Event::FirstFrameReady, Event::Started, Event::FinishedPlaying));
+  EXPECT_THAT(events, ElementsAre(Event::MetaDataReady, Event::ReadyToPlay, Event::FirstFrameReady, Event::Started,
+                                  Event::FinishedPlaying));
   EXPECT_EQ(player->Width(), 180);
   EXPECT_EQ(player->Height(), 320);
   EXPECT_NEAR(player->Duration(), 2, 0.1);
@@ -109,6 +111,8 @@ TEST_F(VideoPlayerTest, SeeksExactlyPausesChangesRateAndLoops) {
 
   player->Seek(1.5);
   EXPECT_TRUE(Until({player.get()}, [&] { return std::abs(player->Position() - 1.5) < 0.02; }));
+  EXPECT_TRUE(Until({player.get()}, [&] { return Saw(Event::FinishedSeeking); }));
+  EXPECT_TRUE(Saw(Event::StartedSeeking));
   player->SetRate(2);
   player->SetLooping(true);
   player->Play();
@@ -162,6 +166,31 @@ TEST_F(VideoPlayerTest, SeveralPlayAtOnceAndAFrameIsGrabbedWithoutStoppingThem) 
   EXPECT_EQ(grabbed->Width(), 90);
   EXPECT_EQ(grabbed->Height(), 160);
   EXPECT_TRUE(first->IsOpen());
+}
+
+TEST_F(VideoPlayerTest, TheComponentPlaysWhileItsObjectLivesAndItsDisplayShowsTheFrames) {
+  const Ref<SceneObject> screen =
+      driver.Show("Canvas { Picture { objectName: 'Surface'; script: 'MediaDisplay'; width: 180; height: 320 } }");
+  const Ref<MediaPlayer> player = SceneObject::Create("Player")->AddComponent<MediaPlayer>();
+  player->Events.Add(this, [this](Ref<MediaPlayer>, Event event, Error) { events.push_back(event); });
+  const Ref<MediaDisplay> display = screen->Child<MediaDisplay>("Surface");
+  display->SetPlayer(player);
+  player->SetLooping(true);
+  player->OpenMedia(clips / "clip.mp4", true);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!Saw(Event::Started) && std::chrono::steady_clock::now() < deadline) {
+    driver.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(Saw(Event::Started));
+  EXPECT_EQ(display->GetComponent<RawImage>()->GetTexture(), player->Control().Frame());
+
+  events.clear();
+  player->Object()->Destroy();
+  driver.Step();
+  EXPECT_THAT(events, ElementsAre(Event::Closing));
+  driver.Step();
+  EXPECT_FALSE(display->GetComponent<RawImage>()->GetTexture());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/module.h"
 
+#include "engine/media/media_player.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,7 @@ void RegisterUiModule() {
   RegisterComponents<RectTransform, Canvas>();
   RegisterComponents<Text, Button, Toggle, ToggleGroup, InputField, Slider, DropDown>();
   RegisterComponents<Image, ScrollView, RecyclingList>();
+  RegisterComponents<MediaPlayer, MediaDisplay>();
   AddKitToGallery();
   AddListsToGallery();
 }
