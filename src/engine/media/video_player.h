@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/callback.h"
+#include "engine/base/enum_name.h"
 #include "engine/scene/texture.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ class VideoPlayer {
     Closing,
     Error
   };
+  BOOST_DESCRIBE_NESTED_ENUM(EventType, MetaDataReady, ReadyToPlay, FirstFrameReady, Started, StartedSeeking,
+                             FinishedSeeking, Stalled, Unstalled, FinishedPlaying, Closing, Error)
   enum class ErrorCode { None, LoadFailed, DecodeFailed, NotAllowed };
+  BOOST_DESCRIBE_NESTED_ENUM(ErrorCode, None, LoadFailed, DecodeFailed, NotAllowed)
 
   struct Options {
     // The sound outputs to try, in order; "null" plays in silence, and is the last resort anyway.
