@@ -144,6 +144,9 @@ TEST_F(Boss, AnEntryBoughtAtTheSpotFightsThreePhasesAndTheScoreIsRanked) {
   EXPECT_EQ(app->Find("Rank_List")->Require<RecyclingList>()->Count(), 6);
   const auto myScore = Util::GetChildObject<Text>(app->Find("MyRankCell"), "Score_Text");
   EXPECT_EQ(myScore->Value(), Format("{0:#,###}", score));
+  // The others' login addresses are cut short; the player's own stays whole.
+  EXPECT_EQ(Util::GetChildObject<Text>(app->Find("MyRankCell"), "Id_Text")->Value(), "walker@trovi.example");
+  EXPECT_TRUE(app->SeesText("tig***@trovi.example"));
 }
 
 // A member's first boss is guided: the first step is read before the search, and one second into the countdown the
