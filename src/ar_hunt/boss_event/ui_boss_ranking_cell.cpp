@@ -14,7 +14,7 @@ std::string UIBossRankingCell::ScoreText(uint64_t score) { return Format("{0:#,#
 
 // The server sends every row's login e-mail address; shown whole, the ranking would hand each player the others'.
 std::string UIBossRankingCell::IdText(const std::string& mbId, const std::string& myId) {
-  if (mbId == myId) return mbId;
+  if (mbId.empty() || mbId == myId) return mbId;
   const size_t at = mbId.find('@');
   const std::string name = mbId.substr(0, at);
   const std::string domain = at == std::string::npos ? "" : mbId.substr(at);

@@ -51,7 +51,7 @@ TEST(BossRankingTexts, AnotherMembersIdIsCutToThreeCharactersBeforeTheAt) {
       {"ox@trovi.example", "ox***@trovi.example"},
       {"호랑이사냥꾼@trovi.example", "호랑이***@trovi.example"},
       {"noatsign", "noa***"},
-      {"", "***"},
+      {"", ""},
       {"walker@trovi.example", "walker@trovi.example"},
   };
   for (const auto& [id, shown] : cases) {
