@@ -88,8 +88,8 @@ TEST(TableFile, LaysThePaymentProductsOutByteForByte) {
   products.result = "ok";
   products.result_text = "완료";
   products.data_version = 9;
-  products.products = {{.id = 3, .name = "보스 도전권", .price = 3300, .stores = {"google", "apple"}, .code = "boss_ticket"},
-                       {.id = 2}};
+  products.products = {
+      {.id = 3, .name = "보스 도전권", .price = 3300, .stores = {"google", "apple"}, .code = "boss_ticket"}, {.id = 2}};
   const std::string hex =
       "0900000000000000 02000000"
       "0300000000000000 10ebb3b4ec8aa420eb8f84eca084eab68c 00 e40c 02000000 06676f6f676c65 056170706c65"
