@@ -171,14 +171,17 @@ void PlayTutorialManager::SetUIRectPos(const SceneObject::List& targets, int ste
   BringToFront(object);
 }
 
-// The holes come first among the step's children, so that its texts and card are drawn over the dimming; the glow
-// frame goes onto the step, where its template keeps it over the hole.
+// The holes come first among the step's children, each followed by its glow frame, so that the step's texts and
+// card are drawn over both; the frame's template keeps it over its hole.
 void PlayTutorialManager::CutHole(Ref<SceneObject> step, TutorialHole& hole, Ref<SceneObject> target, int index) {
   const Ref<SceneObject> window = hole.Object();
   window->SetParent(step);
-  window->SetSiblingIndex(index);
+  window->SetSiblingIndex(2 * index);
   hole.FitTo(target);
-  if (const auto glow = window->Find("GlowBox_Yellow")) glow->SetParent(step);
+  if (const auto glow = window->Find("GlowBox_Yellow")) {
+    glow->SetParent(step);
+    glow->SetSiblingIndex(2 * index + 1);
+  }
 }
 
 void PlayTutorialManager::BringToFront(Ref<SceneObject> step) {
