@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/bytes.h"
 #include "records/game.h"
 #include "records/record_bases.h"
 
@@ -35,6 +36,12 @@ struct PaymentProductsResponse : ResponseBase {
 
   uint64_t data_version = 0;
   std::vector<ProductData> products;
+
+  // The products in the data tables' cache encoding, without the reply's result and its text. Nothing in the app
+  // calls them; they are defined beside that encoding, in net/tables/.
+  Bytes Write() const;
+  // Replaces the products. Throws DataTableError for bytes that end early.
+  void Read(ByteView bytes);
 };
 BOOST_DESCRIBE_STRUCT(PaymentProductsResponse::ProductData, (), (id, name, description, price, stores, code))
 BOOST_DESCRIBE_STRUCT(PaymentProductsResponse, (ResponseBase), (data_version, products))

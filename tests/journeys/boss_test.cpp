@@ -5,6 +5,7 @@
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "journeys/hunt_steps.h"
@@ -37,6 +38,27 @@ class Boss : public AppTest {
     }
     return nullptr;
   }
+  // From the open boss list to the first event's first spot, and from its pin to the start popup.
+  void OpenTheFirstSpotsStart() {
+    app->Tap(ListCell(0)->Object());
+    app->WaitFor("UIBossEventInfoPopUp");
+    app->WaitForText("화덕공방 시청점");
+    app->Wait(0.5);
+    app->Shot("boss-info");
+    const auto spots = app->Find("Spot_List")->Require<RecyclingList>()->VisibleCells<UIBossEventInfoCell>();
+    ASSERT_EQ(spots.size(), 2u);
+    app->Tap(Util::GetChildObject(spots[0]->Object(), "Place_Btn"));
+    app->WaitUntilGone("UIBossEventInfoPopUp");
+    EXPECT_FALSE(app->Sees("UIBossEventListPopUp"));
+    onMap.SettlePins();
+    app->Shot("boss-spot");
+    const Ref<MapPinBase> pin = BossPin(1, 1);
+    ASSERT_TRUE(pin);
+    const auto point = UncoveredPointOf(*pin);
+    ASSERT_TRUE(point) << "the boss pin is covered";
+    app->TapAt(*point);
+    app->WaitFor("UIBossStartPopUp");
+  }
   static Json PartNamed(const SeenRequest& request, const std::string& name) {
     for (const Json& part : request.entry["parts"].Items()) {
       if (part["name"].AsString() == name) return part;
@@ -57,26 +79,8 @@ TEST_F(Boss, AnEntryBoughtAtTheSpotFightsThreePhasesAndTheScoreIsRanked) {
   OpenBossList();
   app->Shot("boss-list");
   EXPECT_TRUE(app->SeesText("참여 이력이 없습니다."));
-  app->Tap(ListCell(0)->Object());
-  app->WaitFor("UIBossEventInfoPopUp");
-  app->WaitForText("화덕공방 시청점");
-  app->Wait(0.5);
-  app->Shot("boss-info");
-  const auto spots = app->Find("Spot_List")->Require<RecyclingList>()->VisibleCells<UIBossEventInfoCell>();
-  ASSERT_EQ(spots.size(), 2u);
-  app->Tap(Util::GetChildObject(spots[0]->Object(), "Place_Btn"));
-  app->WaitUntilGone("UIBossEventInfoPopUp");
-  EXPECT_FALSE(app->Sees("UIBossEventListPopUp"));
-  onMap.SettlePins();
-  app->Shot("boss-spot");
-
   // The spot's pin opens the start, with the top three and the entries that may be bought.
-  const Ref<MapPinBase> pin = BossPin(1, 1);
-  ASSERT_TRUE(pin);
-  const auto point = UncoveredPointOf(*pin);
-  ASSERT_TRUE(point) << "the boss pin is covered";
-  app->TapAt(*point);
-  app->WaitFor("UIBossStartPopUp");
+  ASSERT_NO_FATAL_FAILURE(OpenTheFirstSpotsStart());
   app->WaitForText("구매 가능 횟수3/3");
   EXPECT_TRUE(app->SeesText("호랑이"));
   app->Wait(0.5);
@@ -140,6 +144,48 @@ TEST_F(Boss, AnEntryBoughtAtTheSpotFightsThreePhasesAndTheScoreIsRanked) {
   EXPECT_EQ(app->Find("Rank_List")->Require<RecyclingList>()->Count(), 6);
   const auto myScore = Util::GetChildObject<Text>(app->Find("MyRankCell"), "Score_Text");
   EXPECT_EQ(myScore->Value(), Format("{0:#,###}", score));
+  // The others' login addresses are cut short; the player's own stays whole.
+  EXPECT_EQ(Util::GetChildObject<Text>(app->Find("MyRankCell"), "Id_Text")->Value(), "walker@trovi.example");
+  EXPECT_TRUE(app->SeesText("tig***@trovi.example"));
+}
+
+// A member's first boss is guided: the first step is read before the search, and one second into the countdown the
+// second points at where the rings come out, with the game standing still until it is read.
+TEST_F(Boss, TheFirstBossShowsWhereItsRingsComeOutASecondIntoTheCountdown) {
+  server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
+  server.SeedMember(R"({"tutorial_status": {"monster_boss": 0}})");
+  StartAtHome();
+  onMap.OpenFromHome();
+  OpenBossList();
+  ASSERT_NO_FATAL_FAILURE(OpenTheFirstSpotsStart());
+  app->Tap("Start_Btn");
+  const Ref<ARViewGameManager> game = HuntSteps::WaitForTheSearch(*app);
+  ASSERT_TRUE(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial));
+
+  const Ref<PlayTutorialManager> tutorial = PlayTutorialManager::Instance();
+  const auto shown = [&](int step) { return tutorial->Step(step) && tutorial->Step(step)->ActiveInHierarchy(); };
+  app->WaitUntil([&] { return shown(1); });
+  app->Tap("알겠어요");
+  HuntSteps::TurnAndTap(*app, game);
+  app->Wait(0.8);
+  EXPECT_FALSE(shown(2));
+  app->Wait(0.4);
+  ASSERT_TRUE(shown(2));
+  EXPECT_EQ(Time::Scale(), 0);
+  app->Wait(0.5);
+  app->Shot("boss-tutorial-step-2");
+  app->Tap(Util::GetChildObject(tutorial->Step(2), "Next_Btn"));
+  EXPECT_FALSE(shown(2));
+  EXPECT_EQ(Time::Scale(), 1);
+
+  // The countdown goes on to the battle, and the rings come until the first counter attack is explained.
+  const auto* battle = dynamic_cast<const BossBattleState*>(game->CurrentState());
+  ASSERT_TRUE(battle);
+  app->WaitUntil([&] { return battle->CurSubState() == BattleState::SUB_STATE::Battle; }, 10);
+  app->WaitUntil([&] { return shown(3); }, 30);
+  EXPECT_EQ(Time::Scale(), 0);
+  app->Tap("막아 내기");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ class BattleState : public ARViewStateBase {
   virtual void SetMarkerPos() {}
   virtual void EnterSubState(SUB_STATE subState);
   virtual void ExitSubState(SUB_STATE subState);
-  virtual void SetTutorialUI();
+  // The guide's pause as the countdown starts. The boss battle keeps it: its own pause at the first counter attack
+  // hides this name but does not replace it.
+  void SetTutorialUI();
   virtual float HitDelaySeconds() const;
   bool IsHuntingTutorial() const;
   void HideAllMarkers();

@@ -33,7 +33,8 @@ class BossBattleState final : public BattleState {
   void CalcNodeCount() override;
   void SetMarkerPos() override;
   void EnterSubState(SUB_STATE subState) override;
-  void SetTutorialUI() override;
+  // The guide's pause as the first counter attack comes, from node counting.
+  void SetTutorialUI();
   float HitDelaySeconds() const override;
 
   // The counter-list entry for this phase, or 0 when the list has none there.

@@ -17,6 +17,8 @@ class UIBossRankingCell final : public UIBase {
   void SetData(const API::GetBossEventRankListResponse::RankData& rankData, bool myRanking);
   // "{0:#,###}": nothing for zero.
   static std::string ScoreText(uint64_t score);
+  // Another member's login id keeps its first three characters before the "@"; the player's own stays whole.
+  static std::string IdText(const std::string& mbId, const std::string& myId);
 
  private:
   void Awake() override;

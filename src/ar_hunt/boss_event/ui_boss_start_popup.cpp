@@ -115,7 +115,8 @@ void UIBossStartPopUp::BossLenthCheck() {
 
 void UIBossStartPopUp::StartBoss() {
   const BossEvent& event = _param.EventData;
-  // An entry bought here whose start failed is used by the next start, not bought again.
+  // An entry bought here whose start failed is used by the next start: the counts shown are those of the opening, so
+  // asking again would sell the player a second entry for the one start.
   if (event.possible_ticket_count != 0 || _boughtEntry) return RequestStartBossEvent();
   if (event.possible_payment_ticket_count == 0) return ShowNotice(kNoEntryLeft);
   const ProductsDataTable* product = Row<ProductsDataTable>(BOSS_TICKET_NO);

@@ -1,6 +1,7 @@
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_rank_popup.h"
+#include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
@@ -41,6 +42,20 @@ TEST(BossEventTexts, RankScoreAndPeriodFollowTheEventsStanding) {
     EXPECT_EQ(UIBossEventListCell::MyRankText(event), each.rankText) << each.rank;
     EXPECT_EQ(UIBossEventListCell::MyScoreText(event), each.scoreText) << each.rank << " " << each.score;
     EXPECT_EQ(UIBossEventInfoPopUp::DateText(event), each.dateText) << each.status;
+  }
+}
+
+TEST(BossRankingTexts, AnotherMembersIdIsCutToThreeCharactersBeforeTheAt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tiger@trovi.example", "tig***@trovi.example"},
+      {"ox@trovi.example", "ox***@trovi.example"},
+      {"호랑이사냥꾼@trovi.example", "호랑이***@trovi.example"},
+      {"noatsign", "noa***"},
+      {"", ""},
+      {"walker@trovi.example", "walker@trovi.example"},
+  };
+  for (const auto& [id, shown] : cases) {
+    EXPECT_EQ(UIBossRankingCell::IdText(id, "walker@trovi.example"), shown) << id;
   }
 }
 
@@ -110,6 +125,8 @@ TEST_F(BossEventPopups, ARankButtonOpensThatEventsWholeRanking) {
   EXPECT_FALSE(app->Sees("Empty_Obj"));
   EXPECT_TRUE(app->SeesText("호랑이"));
   EXPECT_TRUE(app->SeesText("14,200"));
+  EXPECT_TRUE(app->SeesText("tig***@trovi.example"));
+  EXPECT_FALSE(app->SeesText("tiger@trovi.example"));
   app->Tap("Close_Btn");
   app->WaitUntilGone("UIBossEventRankPopUp");
 

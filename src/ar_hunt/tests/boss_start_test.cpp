@@ -108,5 +108,29 @@ TEST_F(BossStartTest, TheFirstBossIsGuidedAndTheNextAfterItIsNot) {
   EXPECT_TRUE(CurrentHunt().BossGameData);
 }
 
+// An entry bought for a start that the server then refused is used by the next tap on start, rather than bought and
+// paid for a second time: the popup's counts still say that none is left.
+TEST_F(BossStartTest, AnEntryBoughtForARefusedStartIsUsedByTheNextOne) {
+  event->possible_ticket_count = 0;
+  event->possible_payment_ticket_count = 2;
+  Open(37.5668, 126.9782);
+  server.Refuse("AI813", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap("Start_Btn");
+  app->WaitForText("보스 도전권");
+  app->Tap("예");
+  app->WaitFor("Pay_Btn");
+  app->Tap("Pay_Btn");
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
+  while (app->Sees("UINoticePopUp")) {  // the purchase's own notice is under it
+    app->Tap("확인");
+    app->Wait(0.5);
+  }
+  EXPECT_EQ(server.Count("AI813"), 1);
+  app->Tap("Start_Btn");
+  WaitForTheBossScene();
+  EXPECT_EQ(server.Count("AI813"), 2);
+  EXPECT_EQ(server.Count("AI755"), 1);
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -1,4 +1,5 @@
 #include "ar_hunt/game/hand_off.h"
+#include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
@@ -78,6 +79,16 @@ TEST_F(ResultPopup, TheWayBackAnimatesTheMileageGaugeAfterAHuntOnTheMap) {
     EXPECT_TRUE(TakeMapReopen());
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   }
+}
+
+// The back key on the boss's score sheet leads home as its button does: once the sheet is shut, the finished boss
+// scene offers no button and takes no back key.
+TEST_F(ResultPopup, TheBackKeyOnTheBossScoreSheetLeadsHome) {
+  CurrentHunt().CurMonsterType = MONSTER_TYPE::Boss;
+  ShowPopup<UIARViewBossResultPopUp>({.Result = 1, .CurScore = 4200});
+  app->WaitFor("Confirm_Btn");
+  app->Back();
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
 }
 
 }  // namespace

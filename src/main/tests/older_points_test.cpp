@@ -91,11 +91,15 @@ TEST_F(PointHistoryTest, AnAnswerArrivingAfterScrollingKeepsThePlace) {
   EXPECT_NEAR(list->ScrollPosition(), 600, 1);
 }
 
-TEST_F(PointHistoryTest, ARefusedPageKeepsWhatWasThere) {
+// The spinner follows the exchange, so a refused first page does not leave it turning.
+TEST_F(PointHistoryTest, ARefusedPageKeepsWhatWasThereAndEndsTheSpinner) {
   server.Refuse("AI205", "error", "잠시 후 다시 시도해 주세요.");
   const auto popup = Open();
   EXPECT_TRUE(app->SeesText("잠시 후 다시 시도해 주세요."));
   EXPECT_TRUE(popup->History().empty());
+  app->Step();
+  EXPECT_FALSE(popup->Child("Loading")->ActiveSelf());
+  EXPECT_TRUE(popup->Child("Empty")->ActiveSelf());
 }
 
 }  // namespace

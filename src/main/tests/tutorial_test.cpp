@@ -90,7 +90,7 @@ class TutorialStepsTest : public TutorialTest {
           Label { objectName: "Step_Text"; text: "공을 던져 보세요" }
           PrimaryButton { objectName: "Next_Btn"; text: "다음"; y: 1200 }
         }
-        TutorialStep { objectName: "Step_2"; TutorialHole {} }
+        TutorialStep { objectName: "Step_2"; Label { objectName: "Step_Text"; text: "여기를 눌러요" } TutorialHole {} }
         TutorialStep { objectName: "Step_3"; TutorialHole {} }
       })",
                   "ui/prefab/TutorialCanvas/BasketballSceneTutorialCanvas");
@@ -155,6 +155,29 @@ TEST_F(TutorialStepsTest, AStepIsPointedAtAnElementAndTheOneArrowFollows) {
   manager->SetUIRectPos(SceneObject::FindAnywhere("Hoop"), 2);
   EXPECT_FALSE(manager->Step(1)->Find("TutorialArrow"));
   EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));
+}
+
+// The hole is drawn first, below the step's texts, whatever order the template gives; its glow frame and the arrow's
+// place are the step's own, the frame 40 units wider than the target all round.
+TEST_F(TutorialStepsTest, APointedStepDrawsItsHoleFirstAndFramesTheTarget) {
+  manager->SetTutorialPanel(true);
+  manager->SetTutorialStepUI(2, true);
+  manager->SetUIRectPos(SceneObject::FindAnywhere("Hoop"), 2);
+  app->Step();
+  const Ref<SceneObject> step = manager->Step(2);
+  EXPECT_EQ(step->ChildAt(0)->Name(), "TutorialImage");
+  const Ref<SceneObject> glow = step->Find("GlowBox_Yellow");
+  ASSERT_TRUE(glow);
+  EXPECT_EQ(glow->Parent(), step);
+  EXPECT_EQ(step->Find("TutorialArrowPos")->Parent(), step);
+  const Rect hoop = SceneObject::FindAnywhere("Hoop")->Require<RectTransform>()->ScreenRect();
+  const Rect frame = glow->Require<RectTransform>()->ScreenRect();
+  const Rect room = step->Require<RectTransform>()->ScreenRect();
+  const float margin = 40 * room.width / step->Require<RectTransform>()->Size().x;
+  EXPECT_NEAR(frame.x, hoop.x - margin, 1);
+  EXPECT_NEAR(frame.y, hoop.y - margin, 1);
+  EXPECT_NEAR(frame.width, hoop.width + 2 * margin, 1);
+  EXPECT_NEAR(frame.height, hoop.height + 2 * margin, 1);
 }
 
 TEST_F(TutorialStepsTest, ListCellsArePlacedOneForEachSettledList) {

@@ -147,13 +147,14 @@ void PlayTutorialManager::SetTutorialStepText(int step, const std::string& text)
 void PlayTutorialManager::SetUIRectPos(Ref<SceneObject> target, int step) {
   const auto object = Step(step);
   if (!object || !target) return;
-  if (const auto hole = object->GetComponentInChildren<TutorialHole>()) hole->FitTo(target);
+  if (const auto hole = object->GetComponentInChildren<TutorialHole>()) CutHole(object, *hole, target, 0);
   if (const auto arrowPos = object->Find("TutorialArrowPos")) {
     if (_arrow) {
       _arrow->SetParent(arrowPos);
     } else {
       _arrow = SceneObject::Instantiate(kArrowTemplate, arrowPos);
     }
+    arrowPos->SetParent(object);
   }
   BringToFront(object);
 }
@@ -161,11 +162,26 @@ void PlayTutorialManager::SetUIRectPos(Ref<SceneObject> target, int step) {
 void PlayTutorialManager::SetUIRectPos(const SceneObject::List& targets, int step) {
   const auto object = Step(step);
   if (!object) return;
-  size_t next = 0;
+  int next = 0;
   for (const auto& hole : object->GetComponentsInChildren<TutorialHole>()) {
-    if (hole->Object()->Name() == "TutorialImage" && next < targets.size()) hole->FitTo(targets[next++]);
+    if (hole->Object()->Name() != "TutorialImage" || next >= static_cast<int>(targets.size())) continue;
+    CutHole(object, *hole, targets[next], next);
+    ++next;
   }
   BringToFront(object);
+}
+
+// The holes come first among the step's children, each followed by its glow frame, so that the step's texts and
+// card are drawn over both; the frame's template keeps it over its hole.
+void PlayTutorialManager::CutHole(Ref<SceneObject> step, TutorialHole& hole, Ref<SceneObject> target, int index) {
+  const Ref<SceneObject> window = hole.Object();
+  window->SetParent(step);
+  window->SetSiblingIndex(2 * index);
+  hole.FitTo(target);
+  if (const auto glow = window->Find("GlowBox_Yellow")) {
+    glow->SetParent(step);
+    glow->SetSiblingIndex(2 * index + 1);
+  }
 }
 
 void PlayTutorialManager::BringToFront(Ref<SceneObject> step) {

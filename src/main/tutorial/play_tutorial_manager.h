@@ -21,6 +21,8 @@ namespace API {
 struct StartMonsterHuntResponse;
 }
 
+class TutorialHole;
+
 // Runs a scene's guided tutorial, and shows the first-visit overlays. docs/tutorials.md says how to add either.
 class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
  public:
@@ -99,6 +101,7 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   Routine StartUp();
   void InitMainTutorial();
   bool InitTutorialPanel(const std::string& canvasName, int stepCount);
+  void CutHole(Ref<SceneObject> step, TutorialHole& hole, Ref<SceneObject> target, int index);
   void BringToFront(Ref<SceneObject> step);
   Routine WaitUntilSettled(Ref<RectTransform> content, bool vertical);
   Routine PlaceWhenSettled(Ref<SceneObject> target, int step);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "net/tables/table_lists.h"
+#include "records/purchase.h"
 
 namespace Trovi {
 namespace {
@@ -79,6 +80,34 @@ TEST(TableFile, DamageLeavesVersionZeroAndTheEarlierRows) {
     EXPECT_EQ(table.Version, 0u);
     EXPECT_EQ(table.Rows().size(), rowsKept);
   }
+}
+
+// The products' list in the tables' own encoding; the reply's result and its text are not part of it.
+TEST(TableFile, LaysThePaymentProductsOutByteForByte) {
+  API::PaymentProductsResponse products;
+  products.result = "ok";
+  products.result_text = "완료";
+  products.data_version = 9;
+  products.products = {
+      {.id = 3, .name = "보스 도전권", .price = 3300, .stores = {"google", "apple"}, .code = "boss_ticket"}, {.id = 2}};
+  const std::string hex =
+      "0900000000000000 02000000"
+      "0300000000000000 10ebb3b4ec8aa420eb8f84eca084eab68c 00 e40c 02000000 06676f6f676c65 056170706c65"
+      "0b626f73735f7469636b6574"
+      "0200000000000000 00 00 0000 00000000 00";
+  EXPECT_EQ(products.Write(), Hex(hex));
+
+  API::PaymentProductsResponse read;
+  read.products.resize(1);
+  read.Read(Hex(hex));
+  EXPECT_EQ(read.data_version, 9u);
+  ASSERT_EQ(read.products.size(), 2u);
+  EXPECT_EQ(read.products[0].name, "보스 도전권");
+  EXPECT_THAT(read.products[0].stores, testing::ElementsAre("google", "apple"));
+  EXPECT_EQ(read.products[0].code, "boss_ticket");
+  EXPECT_EQ(read.products[1].id, 2u);
+  EXPECT_EQ(read.Write(), Hex(hex));
+  EXPECT_THROW(read.Read(Hex("0900000000000000 02000000 0300")), DataTableError);
 }
 
 TEST(TableFile, RejectsADocumentThatIsNoTable) {

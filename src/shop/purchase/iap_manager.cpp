@@ -162,6 +162,8 @@ void IAPManager::CompletePurchasePaymentProduct(const API::PurchaseResponse& res
     EventStatusCheckManager::Instance()->UpdateEventMsg();
   }
   const Ref<BatteryManager> batteries = BatteryManager::Instance();
+  // The server's own count: adding one for every purchase would count basketball chances and boss entries as
+  // batteries, and so price the next battery charge wrongly and reach the day's limit early.
   batteries->Data().today_battery_buy_count = response.today_battery_buy_count;
   batteries->SetBatteryCount(response.possble_buy_battery_count);
 

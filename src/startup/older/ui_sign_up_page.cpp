@@ -126,6 +126,8 @@ void UISignUpPage::MakeSignUpPanel() {
   _wizard = obj_signUpPanel->GetComponent<UISignUpInputPages>();
 }
 
+// Ends as a login by hand does, hiding the page and telling its listeners: left up, the wizard's last page would keep
+// the new member, logged in, with no way on but back through every page.
 void UISignUpPage::ApplyAutoLoginAfterSignup() {
   try {
     const auto& data = _wizard->Data();

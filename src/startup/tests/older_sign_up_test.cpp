@@ -11,6 +11,11 @@ namespace {
 
 constexpr char kEmail[] = "new+walker@trovi.example";
 
+struct LoginHeard : Component {
+  void OnLogin() { ++heard; }
+  int heard = 0;
+};
+
 class OlderSignUpTest : public AppTest {
  protected:
   void SetUp() override {
@@ -68,11 +73,17 @@ TEST_F(OlderSignUpTest, SevenPagesRegisterTheMemberAndTheLastOneLogsIn) {
   EXPECT_EQ(registered.Value("policy_flag"), "Y");
   Next();
   EXPECT_EQ(server.Count("AI106"), 0);  // no recommender, no request
+  const auto listener = SceneObject::Create("Listener")->AddComponent<LoginHeard>();
+  const Ref<UISignUpPage> page = UISignUpPage::GetInstance();
+  page->AddEventListener(UISignUpPage::S_AFTER_LOGIN_EVENT, listener, &LoginHeard::OnLogin);
   app->Tap("시작하기");
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI103").Value("id"), kEmail);
   EXPECT_EQ(server.LastRequest("AI103").Value("passwd"), "pass&word1");
   EXPECT_TRUE(UISignUpPage::IsLogined());
+  // The new member goes on as after a login by hand, rather than stay on the wizard's last page.
+  EXPECT_FALSE(page->Object()->ActiveSelf());
+  EXPECT_EQ(listener->heard, 1);
 }
 
 TEST_F(OlderSignUpTest, ATakenNicknameStopsTheWizard) {

@@ -58,18 +58,23 @@ TEST_F(Withdrawal, ShowsTheNumberAndOnlyTheControlOfItsStep) {
   EXPECT_EQ(server.Count("command"), 0);
 }
 
-TEST_F(Withdrawal, ARefusedSendStaysReadyAndSaysWhy) {
-  server.Reply("AI113", R"({"result": "cert_limit", "result_text": "잠시 후 다시 받아 주세요."})");
+// Only the result "error" refuses a send: the command's notice says why and the popup stays ready. Any other answer
+// moves on to the code, without a word.
+TEST_F(Withdrawal, ASendMovesOnToTheCodeUnlessItIsAnError) {
+  server.Refuse("AI113", "error", "잠시 후 다시 받아 주세요.");
   AskForCode();
   EXPECT_EQ(popup->CurrentState(), READY_STATE);
   EXPECT_TRUE(app->SeesText("잠시 후 다시 받아 주세요."));
   app->Tap("확인");
   EXPECT_TRUE(Enabled("Receive_Btn"));
 
+  server.Reply("AI113", R"({"result": "cert_limit", "result_text": "서버의 말"})");
   AskForCode();
   EXPECT_EQ(popup->CurrentState(), CERT_NO_REQUEST);
+  EXPECT_FALSE(app->SeesText("서버의 말"));
   EXPECT_EQ(server.LastRequest("AI113").Value("cert_no"), "");
   EXPECT_FALSE(Enabled("Receive_Btn"));
+  EXPECT_TRUE(Enabled("Confirm_Btn"));
 }
 
 TEST_F(Withdrawal, EachAnswerToACodeCheckLeadsWhereItShould) {

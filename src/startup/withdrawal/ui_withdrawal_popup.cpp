@@ -76,12 +76,9 @@ void UIWithdrawalPopUp::SendCertification(const std::string& code) {
   api.Request();
 }
 
-// A code that could not be sent leaves the popup where it was, so that asking again stays possible.
+// A send that the server refuses comes as "error", which the command itself reports; it never reaches this.
 void UIWithdrawalPopUp::WithDrawSMSCertificationCompleteMsg(const ResponseBase& reply) {
-  if (_curState == READY_STATE) {
-    if (reply.result == "ok") return ChangeState(CERT_NO_REQUEST);
-    return Tell(reply.result_text);
-  }
+  if (_curState == READY_STATE) return ChangeState(CERT_NO_REQUEST);
   if (reply.result == "ok") {
     Tell("인증 번호 인증 완료.");
     ChangeState(CERT_NO_SUCCESS);

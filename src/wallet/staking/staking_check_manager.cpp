@@ -21,8 +21,8 @@ uint32_t StakingPeriod() {
 }  // namespace
 
 void StakingCheckManager::Init() {
-  StopAllRoutines();
   if (!IsStaking()) return;
+  StopAllRoutines();
   _receiveTime = DateTime::UtcNow();
   Wait(StakingPeriod());
 }
@@ -45,7 +45,8 @@ void StakingCheckManager::Wait(double seconds) {
 
 Routine StakingCheckManager::CheckStakingStatus(double time) {
   co_await RealSeconds(time);
-  if (IsStaking()) RequestStakingProvideVerify();  // not after a logout
+  // Not after a logout, nor for a member whose record names no staking.
+  if (IsStaking()) RequestStakingProvideVerify();
 }
 
 void StakingCheckManager::RequestStakingProvideVerify() {

@@ -17,10 +17,11 @@ class StakingCheckManager final : public MonoDontDestroySingleton<StakingCheckMa
  public:
   static constexpr char QRB_PREFIX[] = "QRB";
   static constexpr char CHANGE_PREFIX[] = "갱신중..";
-  // After a reply that names no next payout.
+  // After a reply that names no next payout. Asking again on the next frame would send one verification after
+  // another, as fast as the server answers, for as long as it answers 0.
   static constexpr double kRetrySeconds = 60;
 
-  // Starts the wait that the player's record names, in place of any other.
+  // Starts the wait that the player's record names, in place of any other; a record without a staking changes nothing.
   void Init();
   void DeInit() { StopAllRoutines(); }
 

@@ -63,7 +63,9 @@ TEST_F(StakingTest, TheRemainingTimeReadsInItsNonZeroParts) {
   EXPECT_EQ(staking->ToStatusString(), "갱신중..");
 }
 
-TEST_F(StakingTest, ANewMemberWithoutStakingStopsThePreviousMembersWait) {
+// A record without a staking leaves a running wait alone; the wait asks nothing for a member who has none when it
+// ends, and asks as usual for one who has.
+TEST_F(StakingTest, ARecordWithoutAStakingLeavesTheRunningWaitAlone) {
   Staked(3, 0, 100);
   staking->Init();
   Staked(0, 0, 0);
@@ -71,6 +73,15 @@ TEST_F(StakingTest, ANewMemberWithoutStakingStopsThePreviousMembersWait) {
   app->Skip(200);
   EXPECT_EQ(Verifications(), 0);
   EXPECT_EQ(staking->ToStatusString(), "갱신중..");
+
+  Staked(3, 0, 100);
+  staking->Init();
+  Staked(0, 0, 0);
+  staking->Init();
+  app->Skip(50);
+  Staked(3, 0, 50);
+  app->Skip(51);
+  EXPECT_EQ(Verifications(), 1);
 }
 
 TEST_F(StakingTest, AReplyWithoutANextPayoutAsksAgainAMinuteLater) {

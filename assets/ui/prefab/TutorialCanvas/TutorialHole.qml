@@ -11,9 +11,15 @@ Panel {
     script: "TutorialHole"
     opacity: width > 0 ? 1 : 0
 
+    // Pointing a step at something lifts these two onto the step; wherever they are, they keep to the hole.
     Item {
         objectName: "GlowBox_Yellow"
-        anchors { fill: parent; margins: -40 }
+        x: (parent === hole ? 0 : hole.x) - 40
+        y: (parent === hole ? 0 : hole.y) - 40
+        width: hole.width + 80
+        height: hole.height + 80
+        visible: hole.visible
+        opacity: hole.opacity
 
         Repeater {
             model: [1, 0.3, 0.12]
@@ -28,5 +34,10 @@ Panel {
             }
         }
     }
-    Item { objectName: "TutorialArrowPos"; x: hole.width / 2; y: -8 }
+    Item {
+        objectName: "TutorialArrowPos"
+        x: (parent === hole ? 0 : hole.x) + hole.width / 2
+        y: (parent === hole ? 0 : hole.y) - 8
+        visible: hole.visible
+    }
 }

@@ -193,10 +193,13 @@ Canvas {
         anchors.fill: parent
         Repeater {
             model: [[-180, 120], [170, 80], [-120, 380], [150, 420], [0, 250], [0, -40]]
+            // A marker's place is its middle; the size is what the boss guide's holes show of it.
             Item {
                 objectName: "RandomMarkerPos"
-                x: parent.width / 2 + modelData[0]
-                y: parent.height / 2 + modelData[1]
+                x: parent.width / 2 + modelData[0] - width / 2
+                y: parent.height / 2 + modelData[1] - height / 2
+                width: 160
+                height: 160
             }
         }
     }

@@ -55,6 +55,8 @@ void UIHistroyLeafletPointPopUp::Init() {
   _cellViewHeight = RecyclingList::TemplateSize(kCellPath).y;
   _scroller = Child<RecyclingList>(SCROLL_VIEW);
   _scroller->SetSource(this);
+  _loading = Child("Loading");
+  _empty = Child("Empty");
 }
 
 void UIHistroyLeafletPointPopUp::Show() {
@@ -78,12 +80,15 @@ void UIHistroyLeafletPointPopUp::CompleteLeafletPointHistory(const API::GetLeafl
   _curHistoryData.insert(_curHistoryData.end(), response.data.begin(), response.data.end());
   _lastPageInfo = response.page_info;
   _scroller->ReloadKeepingPosition();
-  ShowEmpty();
 }
 
+// The spinner follows the exchange itself: a refused page never reaches the completion, and must not leave it turning.
+void UIHistroyLeafletPointPopUp::Update() { ShowEmpty(); }
+
 void UIHistroyLeafletPointPopUp::ShowEmpty() {
-  Child("Empty")->SetActive(_curHistoryData.empty() && _lastPageInfo.has_value());
-  Child("Loading")->SetActive(!_lastPageInfo.has_value());
+  const bool loading = _curHistoryData.empty() && GetApi<API::GetLeafletPointHistory>().IsInFlight();
+  _loading->SetActive(loading);
+  _empty->SetActive(_curHistoryData.empty() && !loading);
 }
 
 int UIHistroyLeafletPointPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_curHistoryData.size()); }

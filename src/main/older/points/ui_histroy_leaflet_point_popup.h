@@ -58,6 +58,7 @@ class UIHistroyLeafletPointPopUp final : public UIPopupBase, public ListSource {
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
 
+  void Update() override;
   void CompleteLeafletPointHistory(const API::GetLeafletPointHistoryResponse& response);
   void ShowEmpty();
 
@@ -65,6 +66,8 @@ class UIHistroyLeafletPointPopUp final : public UIPopupBase, public ListSource {
   std::vector<API::LeafletPointHistoryData> _curHistoryData;
   std::optional<API::PageInfoData> _lastPageInfo;
   Ref<RecyclingList> _scroller;
+  Ref<SceneObject> _loading;
+  Ref<SceneObject> _empty;
   float _cellViewHeight = 0;
 };
 
