@@ -48,12 +48,11 @@ void UIEventsPopUp::StopListening() {
 }
 
 void UIEventsPopUp::RefreshScroll() {
-  const auto banners = EventBannerManager::Instance();
-  _events.SetRows(banners ? banners->BannerDataList() : std::vector<EventBannerManager::BannerData>{});
+  _events.SetRows(CurrentBanners());
 }
 
 void UIEventsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
-  for (const auto& cell : _events.VisibleCells()) cell->SetTexture(texture, url);
+  ShowBannerPicture(_events, url, texture);
 }
 
 }  // namespace Trovi

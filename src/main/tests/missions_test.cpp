@@ -75,7 +75,7 @@ TEST_F(MissionsTest, EachCellShowsItsStatesButtonAndProgress) {
     EXPECT_EQ(cell->Child<Text>("Progress_Text")->Value(), row.progress);
     EXPECT_EQ(cell->Child("Complete")->ActiveInHierarchy(), row.complete);
   }
-  EXPECT_FALSE(app->Sees("MissionEmptyText"));
+  EXPECT_FALSE(app->Sees("진행 중인 미션이 없어요"));
 }
 
 TEST_F(MissionsTest, AMissionOfUnknownKindAndStateShowsAsRewarded) {
@@ -99,7 +99,7 @@ TEST_F(MissionsTest, ADamagedListIsToldAndLeavesTheLastOne) {
 TEST_F(MissionsTest, AnEmptyListSaysSo) {
   List({});
   Open();
-  EXPECT_TRUE(app->Sees("MissionEmptyText"));
+  EXPECT_TRUE(app->Sees("진행 중인 미션이 없어요"));
 }
 
 TEST_F(MissionsTest, ThePointsReadWithSeparatorsAndNoneAsNothing) {
