@@ -47,9 +47,7 @@ void UIEventsPopUp::StopListening() {
   banners->CompleteDownLoadTextureCallBack.RemoveAll(this);
 }
 
-void UIEventsPopUp::RefreshScroll() {
-  _events.SetRows(CurrentBanners());
-}
+void UIEventsPopUp::RefreshScroll() { _events.SetRows(CurrentBanners()); }
 
 void UIEventsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
   ShowBannerPicture(_events, url, texture);

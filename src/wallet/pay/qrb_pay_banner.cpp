@@ -54,9 +54,7 @@ Routine QRBPayBanner::UpdateBanner() {
   StartWatcher();
 }
 
-void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) {
-  ShowBannerPicture(_banners, url, texture);
-}
+void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) { ShowBannerPicture(_banners, url, texture); }
 
 // Without banners there is no "1/0" to show.
 void QRBPayBanner::ShowCounter(int shownIndex) {

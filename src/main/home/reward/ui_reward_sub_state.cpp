@@ -102,7 +102,8 @@ void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   std::vector<Pair> pairs;
   for (size_t first = 0; first < _shortCutDataList.size(); first += 2) {
     const size_t second = first + 1;
-    pairs.push_back({&_shortCutDataList[first], second < _shortCutDataList.size() ? &_shortCutDataList[second] : nullptr});
+    pairs.push_back(
+        {&_shortCutDataList[first], second < _shortCutDataList.size() ? &_shortCutDataList[second] : nullptr});
   }
   _rows.Attach(std::move(scroller), kShortCutCell);
   _rows.SetRows(std::move(pairs));

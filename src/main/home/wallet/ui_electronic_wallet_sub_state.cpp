@@ -101,7 +101,8 @@ void WalletTab::WalletCreateState::CompleteCreateWallet(const API::CreateWalletR
 
 void WalletTab::WalletListState::Init(UIElectronicWalletSubState& parent) {
   WalletStateBase::Init(parent);
-  _tokens.Attach(_walletStateObject->Child<RecyclingList>("Wallet_List"), kWalletCell, {this, &WalletListState::FillCell});
+  _tokens.Attach(_walletStateObject->Child<RecyclingList>("Wallet_List"), kWalletCell,
+                 {this, &WalletListState::FillCell});
   _walletStateObject->Child<Button>("Otp_Btn")->OnClick.Add(
       [] { OpenWebPage(Use<Configuration>().Link("otp_guide")); });
   _walletStateObject->Child<Button>("Refresh_Btn")
