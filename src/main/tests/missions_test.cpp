@@ -102,6 +102,15 @@ TEST_F(MissionsTest, AnEmptyListSaysSo) {
   EXPECT_TRUE(app->Sees("진행 중인 미션이 없어요"));
 }
 
+TEST_F(MissionsTest, ARefusedListTakesTheSpinnerAwayAndDoesNotSayItIsEmpty) {
+  UIMissionPopUp::MissionList().clear();
+  server.Refuse("AI315", "error", "미션을 불러오지 못했습니다.");
+  Open();
+  app->Tap("확인");
+  EXPECT_FALSE(app->Find("Mission_List")->Find("ListLoading")->ActiveInHierarchy());
+  EXPECT_FALSE(app->Sees("진행 중인 미션이 없어요"));
+}
+
 TEST_F(MissionsTest, ThePointsReadWithSeparatorsAndNoneAsNothing) {
   for (const auto& [points, text] : {std::pair<int, const char*>{1234567, "1,234,567"}, {0, ""}}) {
     PlayerInfo::GetInstnace()->SetHaveLeafletPoint(points);
