@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import kit
 
 // A list whose cells come from code. Each cell template gives only its own length; the list sets the rest.
@@ -21,6 +22,8 @@ Scrolling {
     property string emptyText: ""
     property string emptyDetail: ""
     property string emptyArt: "list"
+    // What it says under its spinner; nothing, when this is empty.
+    property string loadingText: ""
 
     indicator: !horizontal && !paging
 
@@ -33,10 +36,14 @@ Scrolling {
         text: list.emptyText
         detail: list.emptyDetail
     }
-    Spinner {
+    ColumnLayout {
         objectName: "ListLoading"
         anchors.centerIn: parent
         z: 2
         visible: false
+        spacing: Theme.gap
+
+        Spinner { Layout.alignment: Qt.AlignHCenter }
+        SubLabel { visible: text !== ""; text: list.loadingText; centered: true }
     }
 }

@@ -210,7 +210,34 @@ TEST_F(Home, EmptyListsSaySo) {
   app->WaitForText("퇴근길에 만난 남산 노을 #노을");
   ChooseVideos("팔로잉 영상");
   EXPECT_TRUE(app->Sees("아직 영상이 없어요"));
-  EXPECT_FALSE(app->Sees("Video_Request"));
+  EXPECT_FALSE(app->Sees("영상을 불러오고 있어요"));
+}
+
+// A refused list says so in a notice: its spinner goes, and it does not claim to be empty.
+TEST_F(Home, ARefusedVideoListTakesItsSpinnerAway) {
+  server.Refuse("AI762", "error", "영상을 불러오지 못했습니다.", 2);
+  StartAtHome();
+  Confirm("영상을 불러오지 못했습니다.");
+  EXPECT_FALSE(app->Sees("인기 영상을 불러오고 있어요"));
+  EXPECT_FALSE(app->Sees("아직 인기 영상이 없어요"));
+
+  app->Tap("영상");
+  Confirm("영상을 불러오지 못했습니다.");
+  EXPECT_FALSE(app->Sees("영상을 불러오고 있어요"));
+  EXPECT_FALSE(app->Sees("아직 영상이 없어요"));
+
+  // A refused further page takes its footer away and leaves the rows shown.
+  ChooseVideos("추천 영상");
+  ASSERT_EQ(VideoTab().Videos().size(), 20u);
+  server.Refuse("AI762", "error", "영상을 불러오지 못했습니다.");
+  const auto list = app->Find("Video_List")->GetComponent<RecyclingList>();
+  for (int flick = 0; flick < 20 && server.Count("AI762") < 4; ++flick) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->Wait(0.5);
+  }
+  Confirm("영상을 불러오지 못했습니다.");
+  EXPECT_EQ(list->Count(), 20);
+  EXPECT_EQ(VideoTab().Videos().size(), 20u);
 }
 
 TEST_F(Home, AReplyForAListNoLongerShownIsDropped) {

@@ -30,6 +30,7 @@ Ref<Exhibit> Exhibit::Open(const std::string& name) {
 Routine Exhibit::Show(GalleryEntry entry) {
   co_await NextFrame();
   co_await PrepareStage(entry.stage);
+  SetAnswers(entry.answers);
   entry.open();
   OnOpened();
   co_await RealSeconds(entry.settleSeconds);

@@ -40,6 +40,14 @@ Routine PrepareStage(GalleryEntry::Stage stage) {
   co_await Until([&] { return load->IsDone(); });
 }
 
+void SetAnswers(const std::vector<GalleryEntry::Answer>& answers) {
+  Sandbox& server = PerRun<Surroundings>().server;
+  for (const GalleryEntry::Answer& answer : answers) {
+    if (!answer.reply.empty()) server.Reply(answer.command, answer.reply);
+    if (answer.holdSeconds > 0) server.Delay(answer.command, static_cast<int>(answer.holdSeconds * 1000));
+  }
+}
+
 bool HasPanelToClose() { return !PopupListManager::GetInstance()->a_popupList().empty(); }
 
 }  // namespace gallery

@@ -18,6 +18,14 @@ struct GalleryEntry {
     Home,      // the main scene of that member
   } stage = Stage::Empty;
   double settleSeconds = 1;  // before the screenshot
+  // How the gallery's own server answers the next request of a command, once the stage is there: with `reply` as it
+  // stands, or only after `holdSeconds`. It shows a list empty, or loading.
+  struct Answer {
+    std::string command;  // its code: "AI209"
+    std::string reply;
+    double holdSeconds = 0;
+  };
+  std::vector<Answer> answers;
 };
 
 void AddToGallery(GalleryEntry entry);

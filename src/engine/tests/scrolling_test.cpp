@@ -174,7 +174,9 @@ class Rows : public testing::Test, public Tracked {
     RegisterComponents<RowCell>();
     driver.Template("TapArea { script: 'RowCell'; property string text; height: 100 }", "Cell");
     driver.Template("TapArea { height: 150 }", "More");
-    root = driver.Show("Canvas { RecycleList { objectName: 'List'; width: 500; height: 500; emptyText: '없어요' } }");
+    root = driver.Show(
+        "Canvas { RecycleList { objectName: 'List'; width: 500; height: 500; emptyText: '없어요'; loadingText: "
+        "'불러오는 중' } }");
     rows.Attach(root->Child<RecyclingList>("List"), "Cell");
     driver.Step();
   }
@@ -200,6 +202,7 @@ TEST_F(Rows, ShowLoadingThenRowsOrTheEmptyLookButNoLookAfterAFailure) {
   EXPECT_EQ(Look(), "");
   rows.SetLoading();
   EXPECT_EQ(Look(), "loading");
+  EXPECT_TRUE(driver.SeesText("불러오는 중"));
   rows.SetRows({"가", "나"});
   EXPECT_THAT(Shown(), ElementsAre("가", "나"));
   EXPECT_EQ(Look(), "");

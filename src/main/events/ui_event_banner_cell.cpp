@@ -10,6 +10,11 @@
 
 namespace Trovi {
 
+std::vector<EventBannerManager::BannerData> CurrentBanners() {
+  const auto banners = EventBannerManager::Instance();
+  return banners ? banners->BannerDataList() : std::vector<EventBannerManager::BannerData>{};
+}
+
 void UIEventBannerCell::Awake() {
   Object()->GetComponentInChildren<Button>()->OnClick.Add(this, &UIEventBannerCell::BannerClick);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ui_base.h"
+#include "engine/ui/list_rows.h"
 #include "main/events/event_banner_manager.h"
 
 namespace Trovi {
@@ -27,5 +29,15 @@ class UIEventBannerCell : public UIBase {
  private:
   EventBannerManager::BannerData _banner;
 };
+
+// The rows of a list of banners, as many as the banner manager holds; none before it is there.
+std::vector<EventBannerManager::BannerData> CurrentBanners();
+
+// Gives a picture that has arrived to the shown cells whose banner it is.
+template <class Cell>
+void ShowBannerPicture(const ListRows<EventBannerManager::BannerData, Cell>& rows, const std::string& url,
+                       const TexturePtr& texture) {
+  for (const auto& cell : rows.VisibleCells()) cell->SetTexture(texture, url);
+}
 
 }  // namespace Trovi

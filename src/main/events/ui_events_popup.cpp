@@ -47,13 +47,10 @@ void UIEventsPopUp::StopListening() {
   banners->CompleteDownLoadTextureCallBack.RemoveAll(this);
 }
 
-void UIEventsPopUp::RefreshScroll() {
-  const auto banners = EventBannerManager::Instance();
-  _events.SetRows(banners ? banners->BannerDataList() : std::vector<EventBannerManager::BannerData>{});
-}
+void UIEventsPopUp::RefreshScroll() { _events.SetRows(CurrentBanners()); }
 
 void UIEventsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
-  for (const auto& cell : _events.VisibleCells()) cell->SetTexture(texture, url);
+  ShowBannerPicture(_events, url, texture);
 }
 
 }  // namespace Trovi

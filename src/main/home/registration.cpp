@@ -35,7 +35,40 @@ void RegisterHome() {
   AddToGallery({"main/home_wallet", [] { OpenTab(SUB_TYPE::ELECTRONIC_WALLET_TYPE); }, GalleryEntry::Stage::Home});
   AddToGallery({"main/home_wallet_list", [] { UIPopupManager::Instance()->StartRoutine(ShowWalletList()); },
                 GalleryEntry::Stage::Home, 2});
-  AddToGallery({"main/home_videos", [] { OpenTab(SUB_TYPE::VIDEO_TYPE); }, GalleryEntry::Stage::Home, 2});
+  constexpr char kNoVideos[] =
+      R"({"result": "ok", "result_text": "", "is_page": 1, "total_count": 0, "total_page": 0, "videos": []})";
+  const Action videos = [] { OpenTab(SUB_TYPE::VIDEO_TYPE); };
+  AddToGallery({"main/home_videos", videos, GalleryEntry::Stage::Home, 2});
+  AddToGallery(
+      {"main/home_videos_empty", videos, GalleryEntry::Stage::Home, 2, {{.command = "AI762", .reply = kNoVideos}}});
+  AddToGallery(
+      {"main/home_videos_loading", videos, GalleryEntry::Stage::Home, 1, {{.command = "AI762", .holdSeconds = 5}}});
+  // The best videos are asked for again, as on the first visit.
+  const Action bestVideos = [] {
+    const auto home = UIHomePage::Current();
+    if (home)
+      static_cast<UIHomePage::UIRewardSubState&>(*home->SubStateArray()[0]).BestVideos().RequestGetBestVideosData();
+  };
+  AddToGallery({"main/home_best_videos_empty",
+                bestVideos,
+                GalleryEntry::Stage::Home,
+                2,
+                {{.command = "AI762", .reply = kNoVideos}}});
+  AddToGallery({"main/home_best_videos_loading",
+                bestVideos,
+                GalleryEntry::Stage::Home,
+                1,
+                {{.command = "AI762", .holdSeconds = 5}}});
+  AddToGallery({"main/home_wallet_list_empty",
+                [] { UIPopupManager::Instance()->StartRoutine(ShowWalletList()); },
+                GalleryEntry::Stage::Home,
+                2,
+                {{.command = "AI603", .reply = R"({"result": "ok", "result_text": "", "wallet_data": []})"}}});
+  AddToGallery({"main/home_wallet_list_loading",
+                [] { UIPopupManager::Instance()->StartRoutine(ShowWalletList()); },
+                GalleryEntry::Stage::Home,
+                1,
+                {{.command = "AI603", .holdSeconds = 5}}});
 }
 
 }  // namespace Trovi

@@ -30,6 +30,17 @@ Routine ShowSampleMissions(bool withDetail) {
 void RegisterMissions() {
   RegisterComponents<UIMissionPopUp, UIMissionCell, UIMissionDetailPopUp>();
 
+  const Action fresh = [] {
+    UIMissionPopUp::MissionList().clear();
+    ShowPopup<UIMissionPopUp>();
+  };
+  AddToGallery({"main/missions_empty",
+                fresh,
+                GalleryEntry::Stage::Home,
+                1,
+                {{.command = "AI315", .reply = R"({"result": "ok", "result_text": "", "mission_data": []})"}}});
+  AddToGallery(
+      {"main/missions_loading", fresh, GalleryEntry::Stage::Home, 1, {{.command = "AI315", .holdSeconds = 5}}});
   for (const bool withDetail : {false, true}) {
     const auto open = [withDetail] { UIPopupManager::Instance()->StartRoutine(ShowSampleMissions(withDetail)); };
     AddToGallery(

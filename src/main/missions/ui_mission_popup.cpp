@@ -32,17 +32,21 @@ void UIMissionPopUp::Init() {
   Child<Button>("Battery_Btn")->OnClick.Add(BatteryManager::Instance(), &BatteryManager::BuyBattery);
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMissionPopUp::UpdateUserInfo);
   BatteryManager::Instance()->UpdateBatteryCountMsg.Add(this, &UIMissionPopUp::UpdateUserInfo);
-  _spinner = Child("Loading");
-  _cellHeight = RecyclingList::TemplateSize(kMissionCell).y;
-  _list = Child<RecyclingList>("Mission_List");
-  _list->SetSource(this);
+  _missions.Attach(Child<RecyclingList>("Mission_List"), kMissionCell,
+                   {this, [this](UIMissionCell& cell, const MissionData& row, int) { cell.SetData(row, this); }});
 }
 
+// The last list received shows until the new one comes; without one, the spinner does.
 void UIMissionPopUp::Show() {
   UIPopupBase::Show();
+  if (MissionList().empty()) {
+    _missions.SetLoading();
+  } else {
+    ResetScroller();
+  }
   auto& api = GetApi<API::GetMissionList>();
   api.CompleteMsg = {this, &UIMissionPopUp::CompleteMissionListLoad};
-  api.Request();
+  api.Request({this, [this] { _missions.StopLoading(); }});
   UpdateUserInfo();
 }
 
@@ -53,18 +57,12 @@ void UIMissionPopUp::HIde(bool fromEscapeKey) {
   }
 }
 
-// The command has no error handler to end the spinner with.
-void UIMissionPopUp::Update() {
-  _spinner->SetActive(MissionList().empty() && GetApi<API::GetMissionList>().IsInFlight());
-}
-
 void UIMissionPopUp::CompleteMissionListLoad(const API::GetMissionListResponse& reply) {
   MissionList() = reply.mission_data;
-  Child("MissionEmptyText")->SetActive(MissionList().empty());
   ResetScroller();
 }
 
-void UIMissionPopUp::ResetScroller() { _list->Reload(); }
+void UIMissionPopUp::ResetScroller() { _missions.SetRows(MissionList()); }
 
 void UIMissionPopUp::UpdateUserInfo() {
   Child<Text>("LP_Text")->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
@@ -88,14 +86,6 @@ void UIMissionPopUp::SetStatus(int id, int status) {
   const auto mission = std::ranges::find(MissionList(), id, &MissionData::id);
   if (mission != MissionList().end()) mission->status = status;
   ResetScroller();
-}
-
-int UIMissionPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(MissionList().size()); }
-
-Ref<Component> UIMissionPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIMissionCell>(kMissionCell);
-  cell->SetData(MissionList().at(dataIndex), this);
-  return cell;
 }
 
 }  // namespace Trovi

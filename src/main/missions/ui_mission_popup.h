@@ -3,15 +3,16 @@
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "records/mission.h"
 
 namespace Trovi {
 
 using MissionData = API::GetMissionListResponse::MissionData;
+class UIMissionCell;
 
 // The server's missions, each with its progress and one button that joins it or collects its reward.
-class UIMissionPopUp final : public UIPopupBase, public ListSource {
+class UIMissionPopUp final : public UIPopupBase {
  public:
   // The last list received, here or by the red dots.
   static std::vector<MissionData>& MissionList() { return PerRun<std::vector<MissionData>>(); }
@@ -23,23 +24,17 @@ class UIMissionPopUp final : public UIPopupBase, public ListSource {
 
   void StartMission(int id);
   void CompleteMission(int id);
+  // Shows MissionList() as it stands.
   void ResetScroller();
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellHeight; }
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-  void Update() override;
-
   template <class Api>
   void Send(int id);
   void CompleteMissionListLoad(const API::GetMissionListResponse& reply);
   void SetStatus(int id, int status);
   void UpdateUserInfo();
 
-  Ref<RecyclingList> _list;
-  Ref<SceneObject> _spinner;
-  float _cellHeight = 0;
+  ListRows<MissionData, UIMissionCell> _missions;
 };
 
 }  // namespace Trovi

@@ -84,6 +84,11 @@ void RegisterOlderMain() {
   constexpr auto kSignedIn = GalleryEntry::Stage::SignedIn;
   AddToGallery({"main/older_news", [] { ShowPopup<UINewsPopUp>(); }, GalleryEntry::Stage::Home, 2});
   AddToGallery({"main/older_news_notifications", &ShowNewsTab, kSignedIn, 2});
+  AddToGallery({"main/older_news_notifications_empty",
+                &ShowNewsTab,
+                kSignedIn,
+                2,
+                {{.command = "AI209", .reply = R"({"result": "ok", "result_text": "", "data": []})"}}});
   AddToGallery({"main/older_notice_ticker", [] { ShowPopup<UINoticeBoardPopUp>({.Ticker = true}); }, kSignedIn, 3});
   AddToGallery({"main/older_rolling_title", [] { ShowPopup<UINoticeBoardPopUp>({.Ticker = false}); }, kSignedIn, 3});
   using enum UIMainPopupCTL::POPUP_GENRE;

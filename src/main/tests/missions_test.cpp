@@ -75,7 +75,7 @@ TEST_F(MissionsTest, EachCellShowsItsStatesButtonAndProgress) {
     EXPECT_EQ(cell->Child<Text>("Progress_Text")->Value(), row.progress);
     EXPECT_EQ(cell->Child("Complete")->ActiveInHierarchy(), row.complete);
   }
-  EXPECT_FALSE(app->Sees("MissionEmptyText"));
+  EXPECT_FALSE(app->Sees("진행 중인 미션이 없어요"));
 }
 
 TEST_F(MissionsTest, AMissionOfUnknownKindAndStateShowsAsRewarded) {
@@ -99,7 +99,16 @@ TEST_F(MissionsTest, ADamagedListIsToldAndLeavesTheLastOne) {
 TEST_F(MissionsTest, AnEmptyListSaysSo) {
   List({});
   Open();
-  EXPECT_TRUE(app->Sees("MissionEmptyText"));
+  EXPECT_TRUE(app->Sees("진행 중인 미션이 없어요"));
+}
+
+TEST_F(MissionsTest, ARefusedListTakesTheSpinnerAwayAndDoesNotSayItIsEmpty) {
+  UIMissionPopUp::MissionList().clear();
+  server.Refuse("AI315", "error", "미션을 불러오지 못했습니다.");
+  Open();
+  app->Tap("확인");
+  EXPECT_FALSE(app->Find("Mission_List")->Find("ListLoading")->ActiveInHierarchy());
+  EXPECT_FALSE(app->Sees("진행 중인 미션이 없어요"));
 }
 
 TEST_F(MissionsTest, ThePointsReadWithSeparatorsAndNoneAsNothing) {

@@ -55,7 +55,7 @@ TEST_F(NewsTest, RowsThatCameWhileTheTabWasShownAppearAtTheNextTabChange) {
   app->WaitForIdle();
   EXPECT_EQ(popup->NotificationDataList().size(), 20u);
   EXPECT_FALSE(app->Sees("도깨비 대왕 출현! 보스 주간 안내"));
-  EXPECT_TRUE(app->Sees("Empty_News"));
+  EXPECT_TRUE(app->Sees("받은 알림이 없어요"));
   app->Tap("이벤트");
   app->Tap("알림");
   EXPECT_TRUE(app->Sees("도깨비 대왕 출현! 보스 주간 안내"));
@@ -88,7 +88,7 @@ TEST_F(NewsTest, TheAlarmToggleKeepsThePopupShutForTheDayAndShowsOnReopening) {
 TEST_F(NewsTest, TheEventTabWithoutBannersIsEmptyAndALateReplyReachesNobody) {
   server.Delay("AI209", 800);
   Open();
-  EXPECT_TRUE(app->Sees("Empty_Events"));
+  EXPECT_TRUE(app->Sees("진행 중인 이벤트가 없어요"));
   HidePopup<UINewsPopUp>();
   app->Skip(2);
   app->WaitForIdle();

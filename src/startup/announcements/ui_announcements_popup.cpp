@@ -13,13 +13,19 @@ namespace Trovi {
 void UIAnnouncementsPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIAnnouncementsPopUp::Close);
   _cellHeight = RecyclingList::TemplateSize(CELL_PATH).y;
-  _scroller = Child<RecyclingList>("Announcement_List");
-  _scroller->SetSource(this);
+  _announcements.Attach(Child<RecyclingList>("Announcement_List"), CELL_PATH,
+                        {this, [this](UIAnnouncementsCell& cell, const AnnouncementData& row, int index) {
+                           cell.SetData(row, this, index);
+                         }});
+  _announcements.SetMeasure({this, [this](const AnnouncementData& /*row*/, int index) {
+                               const auto unfolded = _unfolded.find(index);
+                               return unfolded == _unfolded.end() ? _cellHeight : unfolded->second;
+                             }});
 }
 
 void UIAnnouncementsPopUp::Show() {
   UIPopupBase::Show();
-  if (_notificationList.empty()) RequestNotificationList(1);
+  if (NotificationList().empty()) RequestNotificationList(1);
   RefreshScroll();
 }
 
@@ -32,25 +38,37 @@ void UIAnnouncementsPopUp::HIde(bool fromEscapeKey) {
 // The command's record is shared with the news, which may have left a cursor in it.
 void UIAnnouncementsPopUp::RequestNotificationList(uint32_t page) {
   _requesting = true;
+  if (NotificationList().empty()) _announcements.SetLoading();
   auto& api = GetApi<API::GetNotificationList>();
   api.RequestData().end_cursor.clear();
   api.RequestData().limit = PAGE_SIZE;
   api.RequestData().page = page;
   api.CompleteMsg = {this, &UIAnnouncementsPopUp::CompleteNotificationList};
-  api.Request();
+  api.Request({this, &UIAnnouncementsPopUp::RefusedNotificationList});
 }
 
-// A refused page leaves the request marked as under way, so no later page is asked for.
+// Every page shows the list from its top again.
 void UIAnnouncementsPopUp::CompleteNotificationList(const API::GetNotificationListResponse& reply) {
-  _notificationList.insert(_notificationList.end(), reply.data.begin(), reply.data.end());
+  std::vector<AnnouncementData> rows = NotificationList();
+  rows.insert(rows.end(), reply.data.begin(), reply.data.end());
   _totalPage = reply.total_page;
   _curPage = reply.is_page;
   _requesting = false;
-  RefreshScroll();
+  _announcements.SetRows(std::move(rows));
   if (!std::exchange(_pageCheckStarted, true)) _pageCheckCo = StartRoutine(CheckEndCursor());
 }
 
-void UIAnnouncementsPopUp::RefreshScroll() { _scroller->Reload(); }
+// A refused page leaves the request marked as under way, so no later page is asked for; a refused first page leaves
+// the list empty, and it says so.
+void UIAnnouncementsPopUp::RefusedNotificationList() {
+  if (NotificationList().empty()) {
+    _announcements.SetRows({});
+  } else {
+    _announcements.StopLoading();
+  }
+}
+
+void UIAnnouncementsPopUp::RefreshScroll() { _announcements.Refresh(); }
 
 void UIAnnouncementsPopUp::SetUnfolded(int dataIndex, float height) {
   if (height > 0) {
@@ -58,13 +76,14 @@ void UIAnnouncementsPopUp::SetUnfolded(int dataIndex, float height) {
   } else {
     _unfolded.erase(dataIndex);
   }
-  _scroller->ReloadKeepingPosition();
+  _announcements.Refresh();
 }
 
 // Past the end of the first quarter of what is loaded.
 bool UIAnnouncementsPopUp::NearTheEnd() const {
-  const int count = static_cast<int>(_notificationList.size());
-  return std::abs(_scroller->ScrollPosition()) >= _scroller->EndOf(count / 4);
+  const auto& list = _announcements.List();
+  const int count = static_cast<int>(NotificationList().size());
+  return std::abs(list->ScrollPosition()) >= list->EndOf(count / 4);
 }
 
 Routine UIAnnouncementsPopUp::CheckEndCursor() {
@@ -78,28 +97,6 @@ Routine UIAnnouncementsPopUp::CheckEndCursor() {
     if (_curPage == _totalPage) co_return;
     co_await Seconds(0.1);
   }
-}
-
-// A refused page leaves _requesting set, so the spinner follows the exchange itself.
-void UIAnnouncementsPopUp::Update() {
-  const bool loading = _notificationList.empty() && GetApi<API::GetNotificationList>().IsInFlight();
-  Child("Loading")->SetActive(loading);
-  Child("Empty")->SetActive(_notificationList.empty() && !loading);
-}
-
-int UIAnnouncementsPopUp::GetNumberOfCells(RecyclingList& /*list*/) {
-  return static_cast<int>(_notificationList.size());
-}
-
-float UIAnnouncementsPopUp::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
-  const auto unfolded = _unfolded.find(dataIndex);
-  return unfolded == _unfolded.end() ? _cellHeight : unfolded->second;
-}
-
-Ref<Component> UIAnnouncementsPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIAnnouncementsCell>(CELL_PATH);
-  cell->SetData(_notificationList.at(dataIndex), this, dataIndex);
-  return cell;
 }
 
 }  // namespace Trovi

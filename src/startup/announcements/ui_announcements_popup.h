@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "records/system.h"
 
 namespace Trovi {
 
 using AnnouncementData = API::GetNotificationListResponse::Data;
+class UIAnnouncementsCell;
 
 // The service's announcements, a page of 20 at a time; the next page is asked for while the player scrolls.
-class UIAnnouncementsPopUp final : public UIPopupBase, public ListSource {
+class UIAnnouncementsPopUp final : public UIPopupBase {
  public:
   static constexpr char CELL_PATH[] = "ui/prefab/popup/UIAnnouncementsPopUp/UIAnnouncementsCell";
   static constexpr uint8_t PAGE_SIZE = 20;
@@ -30,27 +31,22 @@ class UIAnnouncementsPopUp final : public UIPopupBase, public ListSource {
   void SetUnfolded(int dataIndex, float height);
   bool IsUnfolded(int dataIndex) const { return _unfolded.contains(dataIndex); }
 
-  const std::vector<AnnouncementData>& NotificationList() const { return _notificationList; }
+  const std::vector<AnnouncementData>& NotificationList() const { return _announcements.Rows(); }
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
   void CompleteNotificationList(const API::GetNotificationListResponse& reply);
+  void RefusedNotificationList();
   Routine CheckEndCursor();
   bool NearTheEnd() const;
-  void Update() override;
 
-  Ref<RecyclingList> _scroller;
-  float _cellHeight = 0;
-  std::vector<AnnouncementData> _notificationList;
+  ListRows<AnnouncementData, UIAnnouncementsCell> _announcements;
   uint32_t _curPage = 0;
   uint32_t _totalPage = 0;
   bool _requesting = false;
   bool _pageCheckStarted = false;
   RoutineHandle _pageCheckCo;
   std::map<int, float> _unfolded;  // heights by row
+  float _cellHeight = 0;
 };
 
 }  // namespace Trovi

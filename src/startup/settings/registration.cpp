@@ -61,7 +61,15 @@ void AddProfileEntries() {
                 Stage::SignedIn, 2});
   AddToGallery({"startup/my_info", [] { ShowPopup<UIMyInfoPopUp>(); }, Stage::SignedIn, 2});
   AddToGallery({"startup/my_info_menu", [] { ShowPopup<UIMyinfoOrOtherMenuPopUp>(); }, Stage::SignedIn});
-  AddToGallery({"startup/announcements", [] { ShowPopup<UIAnnouncementsPopUp>(); }, Stage::SignedIn, 2});
+  const Action announcements = [] { ShowPopup<UIAnnouncementsPopUp>(); };
+  AddToGallery({"startup/announcements", announcements, Stage::SignedIn, 2});
+  AddToGallery({"startup/announcements_empty",
+                announcements,
+                Stage::SignedIn,
+                2,
+                {{.command = "AI209", .reply = R"({"result": "ok", "result_text": "", "data": []})"}}});
+  AddToGallery(
+      {"startup/announcements_loading", announcements, Stage::SignedIn, 1, {{.command = "AI209", .holdSeconds = 5}}});
   AddToGallery({"startup/announcement_unfolded",
                 [] { UIPopupManager::Instance()->StartRoutine(ShowUnfoldedAnnouncement()); }, Stage::SignedIn, 2});
 }

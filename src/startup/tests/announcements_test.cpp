@@ -71,7 +71,7 @@ TEST_F(Announcements, ARefusedFirstPageLeavesTheEmptyListAndAsksNoMore) {
   server.Refuse("AI209", "error", "공지를 불러오지 못했습니다.");
   Open();
   app->Tap("확인");
-  EXPECT_TRUE(app->Sees("Empty"));
+  EXPECT_TRUE(app->Sees("아직 공지사항이 없어요"));
   app->Wait(1);
   EXPECT_EQ(server.Count("AI209"), 1);
 }

@@ -8,7 +8,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "main/events/event_banner_manager.h"
-#include "main/events/ui_event_banner_cell.h"
 
 namespace Trovi {
 namespace {
@@ -18,11 +17,11 @@ constexpr size_t kMax = static_cast<size_t>(QRBPayBanner::BannerRange::Max);
 
 }  // namespace
 
-QRBPayBanner::QRBPayBanner(Ref<UIBase> parent)
-    : QRBPayPanelBase(std::move(parent)), _cellView(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIQRBPayBannerCell") {
+QRBPayBanner::QRBPayBanner(Ref<UIBase> parent) : QRBPayPanelBase(std::move(parent)) {
+  const std::string cell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIQRBPayBannerCell";
   _scroller = _parent->Child(AD_BANNER_PANEL)->Require<RecyclingList>();
-  _cellWidth = RecyclingList::TemplateSize(_cellView).x;
-  _scroller->SetSource(this);
+  _cellWidth = RecyclingList::TemplateSize(cell).x;
+  _banners.Attach(_scroller, cell);
   _bannerCounterText = _parent->Child<Text>(BANNER_COUNT_TEXT);
   _bannerCounterText->SetPlainText("0");
 }
@@ -30,14 +29,6 @@ QRBPayBanner::QRBPayBanner(Ref<UIBase> parent)
 int QRBPayBanner::BannerCount() const {
   const auto banners = EventBannerManager::Instance();
   return banners ? static_cast<int>(banners->BannerDataList().size()) : 0;
-}
-
-int QRBPayBanner::GetNumberOfCells(RecyclingList& /*list*/) { return BannerCount(); }
-
-Ref<Component> QRBPayBanner::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIEventBannerCell>(_cellView);
-  cell->SetData(EventBannerManager::Instance()->BannerDataList().at(dataIndex));
-  return cell;
 }
 
 void QRBPayBanner::OnEnable() {
@@ -63,9 +54,7 @@ Routine QRBPayBanner::UpdateBanner() {
   StartWatcher();
 }
 
-void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) {
-  for (const auto& cell : _scroller->VisibleCells<UIEventBannerCell>()) cell->SetTexture(texture, url);
-}
+void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) { ShowBannerPicture(_banners, url, texture); }
 
 // Without banners there is no "1/0" to show.
 void QRBPayBanner::ShowCounter(int shownIndex) {
@@ -78,7 +67,7 @@ void QRBPayBanner::UpdateBannerCounter() {
   ShowCounter(0);
   const auto badge = _bannerCounterText->Object()->Parent();
   badge->SetSiblingIndex(badge->Parent()->ChildCount() - 1);
-  _scroller->Reload();
+  _banners.SetRows(CurrentBanners());
 }
 
 void QRBPayBanner::InitializeBannerRange() {

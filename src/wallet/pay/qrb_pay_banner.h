@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/texture.h"
-#include "engine/ui/recycling_list.h"
+#include "main/events/ui_event_banner_cell.h"
 #include "platform/prelude.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ class QRBPayPanelBase : public Tracked {
 
 // The strip of event banners of the pay page and the home page: one banner at a time, its number, and a move to the
 // next every 8 seconds. The page needs a child "ADBannerPanel" with the list and a text "BannerCount_Text".
-class QRBPayBanner final : public QRBPayPanelBase, public ListSource {
+class QRBPayBanner final : public QRBPayPanelBase {
  public:
   enum class BannerRange { Min, Max };
 
@@ -53,10 +53,6 @@ class QRBPayBanner final : public QRBPayPanelBase, public ListSource {
   void ChangeBannerIdx(int bannerIdx);
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellWidth; }
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
   int BannerCount() const;
   void ShowCounter(int shownIndex);
   void InitializeBannerRange();
@@ -66,8 +62,8 @@ class QRBPayBanner final : public QRBPayPanelBase, public ListSource {
   Routine UpdateBannerMovingTime();
 
   Ref<RecyclingList> _scroller;
+  ListRows<EventBannerManager::BannerData, UIEventBannerCell> _banners;
   Ref<Text> _bannerCounterText;
-  std::string _cellView;
   float _cellWidth = 0;
   int _curBannerIdx = 0;
   std::map<int, std::array<double, 2>> _bannerRangeDic;

@@ -65,14 +65,7 @@ Scroll {
             anchors.fill: parent
             horizontal: true
             spacing: Theme.gap
-        }
-        ColumnLayout {
-            objectName: "BestVideo_Loading"
-            anchors.centerIn: parent
-            spacing: 8
-
-            Spinner { Layout.alignment: Qt.AlignHCenter }
-            Caption { text: "인기 영상을 불러오고 있어요" }
+            loadingText: "인기 영상을 불러오고 있어요"
         }
         ColumnLayout {
             objectName: "BestVideo_Empty"

@@ -20,22 +20,9 @@ Item {
         paddingSides: Theme.margin
         paddingEnd: Theme.margin
         spacing: Theme.gap
-    }
-    ColumnLayout {
-        objectName: "Video_Request"
-        anchors.centerIn: parent
-        visible: false
-        spacing: Theme.gap
-
-        Spinner { Layout.alignment: Qt.AlignHCenter }
-        SubLabel { text: "영상을 불러오고 있어요"; centered: true }
-    }
-    EmptyState {
-        objectName: "Video_Empty"
-        anchors.centerIn: parent
-        visible: false
-        art: "video"
-        text: "아직 영상이 없어요"
-        detail: "첫 영상을 올려 이웃에게 동네를 보여 주세요."
+        loadingText: "영상을 불러오고 있어요"
+        emptyArt: "video"
+        emptyText: "아직 영상이 없어요"
+        emptyDetail: "첫 영상을 올려 이웃에게 동네를 보여 주세요."
     }
 }

@@ -42,15 +42,9 @@ Item {
             paddingSides: Theme.margin
             paddingEnd: Theme.margin
             spacing: Theme.gap
-        }
-        Spinner { objectName: "Wallet_Loading"; anchors.centerIn: parent; visible: false }
-        EmptyState {
-            objectName: "Wallet_Empty"
-            anchors.centerIn: parent
-            visible: false
-            art: "wallet"
-            text: "지갑에 토큰이 없어요"
-            detail: "지도에서 토큰을 찾아 모아 보세요."
+            emptyArt: "wallet"
+            emptyText: "지갑에 토큰이 없어요"
+            emptyDetail: "지도에서 토큰을 찾아 모아 보세요."
         }
     }
 }

@@ -50,7 +50,7 @@ void UIHomePage::UIRewardSubState::Init(UIHomePage& uIHomePage) {
   UISubstateBase::Init(uIHomePage);
   _subPage->Child<Button>("Shot_Btn")->OnClick.Add(this, &UIRewardSubState::ShowMakeVideoPopUp);
   _bsetVideoScrollObject->InitScroller(_subPage->Child<RecyclingList>("BestVideo_List"),
-                                       _subPage->Child("BestVideo_Empty"), _subPage->Child("BestVideo_Loading"));
+                                       _subPage->Child("BestVideo_Empty"));
   _shortCutScrollObject->InitScroller(_subPage->Child<RecyclingList>("ShortCut_List"));
   WireGameButtons();
 }
@@ -86,8 +86,6 @@ void UIHomePage::UIRewardSubState::Enter() {
 void UIHomePage::UIRewardSubState::ShowMakeVideoPopUp() { _uIHomePage->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true); }
 
 void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
-  _scroller = std::move(scroller);
-  _cellViewHeight = RecyclingList::TemplateSize(kShortCutCell).y;
   Add("포인트 획득(지도)", "ico_event", ReddotType::AroundEvent, "포인트 획득(지도)", [] {
     ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::AroundEvent);
     UIMapPopUp::Open();
@@ -101,8 +99,14 @@ void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   Add("QRB상품권", "ico_qrbcard", ReddotType::None, "QRB상품권", [] { NotBuilt("UIPromotionCodePopUp"); });
   Add("공지사항", "ico_notice", ReddotType::None, "공지사항", [] { ShowPopup<UIAnnouncementsPopUp>(); });
   Add("설정", "ico_setting", ReddotType::None, "설정", [] { ShowPopup<UIConfigurationPopUp>(); });
-  _scroller->SetSource(this);
-  _scroller->Reload();
+  std::vector<Pair> pairs;
+  for (size_t first = 0; first < _shortCutDataList.size(); first += 2) {
+    const size_t second = first + 1;
+    pairs.push_back(
+        {&_shortCutDataList[first], second < _shortCutDataList.size() ? &_shortCutDataList[second] : nullptr});
+  }
+  _rows.Attach(std::move(scroller), kShortCutCell);
+  _rows.SetRows(std::move(pairs));
 }
 
 void UIShortCutScroll::Add(std::string name, std::string icon, RedDotManager::ReddotType dot, std::string label,
@@ -115,30 +119,12 @@ void UIShortCutScroll::Add(std::string name, std::string icon, RedDotManager::Re
   _shortCutDataList.push_back({dot, std::move(name), std::move(icon), std::move(click)});
 }
 
-int UIShortCutScroll::GetNumberOfCells(RecyclingList& /*list*/) {
-  const int count = static_cast<int>(_shortCutDataList.size());
-  return count / 2 + count % 2;
-}
+void UIShortCutScroll::ResetScroll() { _rows.List()->SetScrollPosition(0); }
 
-Ref<Component> UIShortCutScroll::GetCellView(RecyclingList& list, int dataIndex) {
-  for (size_t slot = 0; slot < _tempShortCutDataArray.size(); ++slot) {
-    const size_t index = static_cast<size_t>(dataIndex) * 2 + slot;
-    _tempShortCutDataArray[slot] = index < _shortCutDataList.size() ? &_shortCutDataList[index] : nullptr;
-  }
-  const auto cell = list.TakeCell<UIShortCutCell>(kShortCutCell);
-  cell->SetData(_tempShortCutDataArray);
-  return cell;
-}
-
-void UIShortCutScroll::ResetScroll() { _scroller->SetScrollPosition(0); }
-
-void UIBestVideoScroll::InitScroller(Ref<RecyclingList> scroller, Ref<SceneObject> emptyMark,
-                                     Ref<SceneObject> loadingMark) {
-  _scroller = std::move(scroller);
+void UIBestVideoScroll::InitScroller(Ref<RecyclingList> scroller, Ref<SceneObject> emptyMark) {
+  _rows.Attach(std::move(scroller), kBestVideoCell, {this, &UIBestVideoScroll::FillCell});
   _emptyMark = std::move(emptyMark);
-  _loadingMark = std::move(loadingMark);
-  _cellViewWidth = RecyclingList::TemplateSize(kBestVideoCell).x;
-  _scroller->SetSource(this);
+  _emptyMark->SetActive(false);
   RequestGetBestVideosData();
 }
 
@@ -149,49 +135,43 @@ void UIBestVideoScroll::RequestGetBestVideosData() {
   request.page = 1;
   request.limit = kLimit;
   _videos.CompleteMsg = {this, &UIBestVideoScroll::CompleteGetBestVideosData};
-  _videos.Request();
-  ShowMarks();
+  _rows.SetLoading();
+  _emptyMark->SetActive(false);
+  _videos.Request({this, &UIBestVideoScroll::Refused});
 }
 
 void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
-  _response = response;
-  _bestVideoDataArray = response.videos;
-  _answered = true;
   _thumDic.clear();
-  ShowMarks();
-  _scroller->Reload();
+  _rows.SetRows(response.videos);
+  _emptyMark->SetActive(response.videos.empty());
 }
 
-void UIBestVideoScroll::ShowMarks() {
-  _loadingMark->SetActive(!_answered);
-  _emptyMark->SetActive(_answered && _bestVideoDataArray.empty());
-}
+// The spinner goes, and the strip says nothing: the notice has said why.
+void UIBestVideoScroll::Refused() { _rows.StopLoading(); }
 
 void UIBestVideoScroll::VideoThumbDownloadComplete(const std::string& url, TexturePtr texture) {
   if (!texture) return;
-  for (const auto& cell : _scroller->VisibleCells<UIBestVideoCell>()) {
+  for (const auto& cell : _rows.VisibleCells()) {
     if (cell->URL() == url) cell->SetTexture(texture);
   }
 }
 
-Ref<Component> UIBestVideoScroll::GetCellView(RecyclingList& list, int dataIndex) {
-  const std::string url = VideoThumbUrl(_bestVideoDataArray.at(dataIndex).thumb_url);
-  // A thumbnail is fetched when its cell first shows, and kept: the strip holds 20 pictures of 360 by 640, a few of
-  // them in view at once.
+// A thumbnail is fetched when its cell first shows, and kept: the strip holds 20 pictures of 360 by 640, a few of them
+// in view at once.
+void UIBestVideoScroll::FillCell(UIBestVideoCell& cell, const VideoData& video, int dataIndex) {
+  const std::string url = VideoThumbUrl(video.thumb_url);
   if (!_thumDic.contains(url)) {
     _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
   }
-  const auto cell = list.TakeCell<UIBestVideoCell>(kBestVideoCell);
-  cell->SetData(*this, url, dataIndex, _thumDic.at(url).GetTexture());
-  return cell;
+  cell.SetData(*this, url, dataIndex, _thumDic.at(url).GetTexture());
 }
 
 // The player asks for its own further pages, so no reply of this command is handed on to it.
 void UIBestVideoScroll::PlayBestVideo(int idx) {
-  if (idx < 0 || idx >= static_cast<int>(_bestVideoDataArray.size())) return;
+  if (idx < 0 || idx >= static_cast<int>(Videos().size())) return;
   NotBuilt("videoplayer");
 }
 
-void UIBestVideoScroll::ResetScroll() { _scroller->SetScrollPosition(0); }
+void UIBestVideoScroll::ResetScroll() { _rows.List()->SetScrollPosition(0); }
 
 }  // namespace Trovi

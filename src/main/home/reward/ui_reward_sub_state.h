@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/video_list.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "main/shortcuts/short_cut_data.h"
@@ -14,6 +14,9 @@
 #include "net/images/held_picture.h"
 
 namespace Trovi {
+
+class UIBestVideoCell;
+class UIShortCutCell;
 
 // The home page's first tab: the event banners' neighbours, the three game buttons, the best videos and the shortcuts.
 class UIHomePage::UIRewardSubState final : public UIHomePage::UISubstateBase {
@@ -39,56 +42,48 @@ class UIHomePage::UIRewardSubState final : public UIHomePage::UISubstateBase {
   std::unique_ptr<UIShortCutScroll> _shortCutScrollObject;
 };
 
-// The source of the shortcut list: the eight shortcuts, two a row.
-class UIHomePage::UIRewardSubState::UIShortCutScroll final : public Tracked, public ListSource {
+// The shortcut list: the eight shortcuts, two a row.
+class UIHomePage::UIRewardSubState::UIShortCutScroll final : public Tracked {
  public:
   using ShortCutData = Trovi::ShortCutData;
+  // A row's two shortcuts; the second is null in a last row of one.
+  using Pair = std::array<const ShortCutData*, 2>;
 
   void InitScroller(Ref<RecyclingList> scroller);
   void ResetScroll();
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellViewHeight; }
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
   void Add(std::string name, std::string icon, RedDotManager::ReddotType dot, std::string label, Action action);
 
-  Ref<RecyclingList> _scroller;
-  float _cellViewHeight = 0;
+  ListRows<Pair, UIShortCutCell> _rows;
   std::vector<ShortCutData> _shortCutDataList;
-  std::array<const ShortCutData*, 2> _tempShortCutDataArray{};
 };
 
 // The source of the strip of best videos, which asks for them once, when the home page is first set up.
-class UIHomePage::UIRewardSubState::UIBestVideoScroll final : public Tracked, public ListSource {
+class UIHomePage::UIRewardSubState::UIBestVideoScroll final : public Tracked {
  public:
   static constexpr int kLimit = 20;
 
-  void InitScroller(Ref<RecyclingList> scroller, Ref<SceneObject> emptyMark, Ref<SceneObject> loadingMark);
+  void InitScroller(Ref<RecyclingList> scroller, Ref<SceneObject> emptyMark);
   void RequestGetBestVideosData();
   void CompleteGetBestVideosData(const API::GetVideosListResponse& response);
   void VideoThumbDownloadComplete(const std::string& url, TexturePtr texture);
   void PlayBestVideo(int idx);
   void ResetScroll();
 
-  const std::vector<API::VideoListData::VideoData>& Videos() const { return _bestVideoDataArray; }
+  const std::vector<API::VideoListData::VideoData>& Videos() const { return _rows.Rows(); }
 
  private:
-  int GetNumberOfCells(RecyclingList& /*list*/) override { return static_cast<int>(_bestVideoDataArray.size()); }
-  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellViewWidth; }
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-  void ShowMarks();
+  using VideoData = API::VideoListData::VideoData;
 
-  Ref<RecyclingList> _scroller;
+  void FillCell(UIBestVideoCell& cell, const VideoData& video, int dataIndex);
+  void Refused();
+
+  ListRows<VideoData, UIBestVideoCell> _rows;
+  // The kit's empty look is taller than the strip, so the strip has a smaller one of its own.
   Ref<SceneObject> _emptyMark;
-  Ref<SceneObject> _loadingMark;
-  float _cellViewWidth = 0;
   Call<API::GetVideosList> _videos;
-  bool _answered = false;
   std::map<std::string, HeldPicture> _thumDic;  // by address; a texture once it has arrived
-  std::vector<API::VideoListData::VideoData> _bestVideoDataArray;
-  API::GetVideosListResponse _response;
 };
 
 }  // namespace Trovi

@@ -22,14 +22,12 @@ const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "U
 
 UIVideoSubState::UIVideoSubState(Ref<SceneObject> subPage) : UISubstateBase(std::move(subPage)) {}
 
+UIVideoSubState::~UIVideoSubState() = default;
+
 void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   UISubstateBase::Init(uIHomePage);
-  _vidoeScroller = _subPage->Child<RecyclingList>("Video_List");
-  _vidoeScroller->SetSource(this);
-  _cellViewHeight = RecyclingList::TemplateSize(kVideoCell).y;
-  _loadingCellViewHeight = RecyclingList::TemplateSize(kLoadingCell).y;
-  _emptyMsg = _subPage->Child("Video_Empty");
-  _requestMsg = _subPage->Child("Video_Request");
+  _rows.Attach(_subPage->Child<RecyclingList>("Video_List"), kVideoCell, {this, &UIVideoSubState::FillCell});
+  _rows.SetFooter(kLoadingCell);
   _subPage->Child<Button>("Shot_Btn")->OnClick.Add(this, &UIVideoSubState::ShowMakeVideoPopUp);
   _videoDropDown = _subPage->Child<DropDown>("Video_DropDown");
   _videoDropDown->ClearOptions();
@@ -52,12 +50,8 @@ void UIVideoSubState::ChangeVideoType(int idx) {
   if (idx < 0 || idx >= static_cast<int>(VIDEO_TYPE::MAX_TYPE)) return;
   if (static_cast<VIDEO_TYPE>(idx) == _curVideoType) return;
   _curVideoType = static_cast<VIDEO_TYPE>(idx);
-  _videoDataList.clear();
-  ResetScroll();
+  _rows.SetLoading();
   ReleaseTexture();
-  _emptyMsg->SetActive(false);
-  _requestMsg->SetActive(true);
-  _loadingCell = false;
   _curPage = 0;
   _totalPage = 0;
   // The first page is asked for as page 0.
@@ -79,12 +73,14 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
   _curPage = response.is_page;
   _curTotalCount = response.total_count;
   _totalPage = response.total_page;
-  _videoDataList.insert(_videoDataList.end(), response.videos.begin(), response.videos.end());
-  _emptyMsg->SetActive(_videoDataList.empty());
-  _requestMsg->SetActive(false);
-  _loadingCell = false;
   for (const auto& video : response.videos) HoldPictures(video);
-  _vidoeScroller->ReloadKeepingPosition();
+  _rows.AddRows(response.videos);
+}
+
+// A refused page takes its spinner away, and the list stays as it was.
+void UIVideoSubState::Stop() {
+  _stopped = true;
+  _rows.StopLoading();
 }
 
 void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video) {
@@ -100,11 +96,6 @@ void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video) {
   }
 }
 
-void UIVideoSubState::ResetScroll() {
-  _vidoeScroller->Reload();
-  _vidoeScroller->SetScrollPosition(0);
-}
-
 void UIVideoSubState::ReleaseTexture() {
   _videoThumbDic.clear();
   _userThumbDic.clear();
@@ -112,54 +103,40 @@ void UIVideoSubState::ReleaseTexture() {
 
 void UIVideoSubState::VideoThumbDownloadComplete(const std::string& url, TexturePtr texture) {
   if (!texture) return;
-  for (const auto& cell : _vidoeScroller->VisibleCells<UIVideoListCell>()) {
+  for (const auto& cell : _rows.VisibleCells()) {
     if (cell->VideoThumbURL() == url) cell->SetVideoThumbTexture(texture);
   }
 }
 
 void UIVideoSubState::UserThumbDownloadComplete(const std::string& url, TexturePtr texture) {
   if (!texture) return;
-  for (const auto& cell : _vidoeScroller->VisibleCells<UIVideoListCell>()) {
+  for (const auto& cell : _rows.VisibleCells()) {
     if (cell->UserThumbURL() == url) cell->SetUserThumbTexture(texture);
   }
-}
-
-int UIVideoSubState::GetNumberOfCells(RecyclingList& /*list*/) {
-  return static_cast<int>(_videoDataList.size()) + (_loadingCell ? 1 : 0);
-}
-
-float UIVideoSubState::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
-  const bool loading = _loadingCell && dataIndex == static_cast<int>(_videoDataList.size());
-  return loading ? _loadingCellViewHeight : _cellViewHeight;
 }
 
 void UIVideoSubState::AskForNextPage() {
   _curPage += 1;
   RequestGetBestVideosData(_videoDataTypeArray[static_cast<size_t>(_curVideoType)]);
-  _loadingCell = true;
-  _vidoeScroller->ReloadKeepingPosition();
+  _rows.SetLoadingMore(true);
 }
 
-Ref<Component> UIVideoSubState::GetCellView(RecyclingList& list, int dataIndex) {
-  const int count = static_cast<int>(_videoDataList.size());
+// The last row, once taken, asks for the next page.
+void UIVideoSubState::FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex) {
+  const int count = static_cast<int>(Videos().size());
   if (dataIndex == count - 1 && _curPage < _totalPage && !_videos.IsInFlight() && !_stopped) AskForNextPage();
-  if (dataIndex >= count) return list.TakeCell<UIVideoLoadingCell>(kLoadingCell);
-
-  const auto& video = _videoDataList.at(dataIndex);
   const std::string thumb = VideoThumbUrl(video.thumb_url);
-  const auto cell = list.TakeCell<UIVideoListCell>(kVideoCell);
-  cell->SetData({.videoThumbURL = thumb,
-                 .videoThumb = Held(_videoThumbDic, thumb),
-                 .userThumbURL = video.user.profile_img_url,
-                 .userThumb = Held(_userThumbDic, video.user.profile_img_url),
-                 .nickName = video.user.mb_nick,
-                 .tag = video.memo,
-                 .like = video.is_like == "true",
-                 .lickCnt = video.like_cnt,
-                 .commentCnt = video.comment_cnt,
-                 .dataIndex = dataIndex},
-                *this);
-  return cell;
+  cell.SetData({.videoThumbURL = thumb,
+                .videoThumb = Held(_videoThumbDic, thumb),
+                .userThumbURL = video.user.profile_img_url,
+                .userThumb = Held(_userThumbDic, video.user.profile_img_url),
+                .nickName = video.user.mb_nick,
+                .tag = video.memo,
+                .like = video.is_like == "true",
+                .lickCnt = video.like_cnt,
+                .commentCnt = video.comment_cnt,
+                .dataIndex = dataIndex},
+               *this);
 }
 
 TexturePtr UIVideoSubState::Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url) {
@@ -168,11 +145,11 @@ TexturePtr UIVideoSubState::Held(const std::map<std::string, HeldPicture>& pictu
 }
 
 void UIVideoSubState::VideoPlay(int dataIndex) {
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(_videoDataList.size())) NotBuilt("videoplayer");
+  if (dataIndex >= 0 && dataIndex < static_cast<int>(Videos().size())) NotBuilt("videoplayer");
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(_videoDataList.size())) NotBuilt("UIProfilePopUp");
+  if (dataIndex >= 0 && dataIndex < static_cast<int>(Videos().size())) NotBuilt("UIProfilePopUp");
 }
 
 void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }

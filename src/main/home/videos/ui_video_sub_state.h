@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/video_list.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "net/command/call.h"
@@ -19,19 +19,21 @@ class DropDown;
 namespace Trovi {
 
 // The home page's third tab: the latest, best or followed members' videos, a page at a time as the player scrolls.
-class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase, public ListSource {
+class UIVideoListCell;
+
+class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
  public:
   enum class VIDEO_TYPE { NEW_TYPE, BEST_TYPE, FOLLOWING_TYPE, MAX_TYPE };
   static constexpr int kLimit = 20;
 
   explicit UIVideoSubState(Ref<SceneObject> subPage);
+  ~UIVideoSubState() override;
 
   void Init(UIHomePage& uIHomePage) override;
   void Enter() override;
   void ChangeVideoType(int idx);
   void RequestGetBestVideosData(const std::string& dataType);
   void CompleteGetBestVideosData(const API::GetVideosListResponse& response);
-  void ResetScroll();
   void ReleaseTexture();
   void VideoThumbDownloadComplete(const std::string& url, TexturePtr texture);
   void UserThumbDownloadComplete(const std::string& url, TexturePtr texture);
@@ -39,33 +41,27 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase, pub
   void OpenUserProfile(int dataIndex);
   void ShowMakeVideoPopUp();
 
-  const std::vector<API::VideoListData::VideoData>& Videos() const { return _videoDataList; }
+  const std::vector<API::VideoListData::VideoData>& Videos() const { return _rows.Rows(); }
   uint32_t CurPage() const { return _curPage; }
   uint32_t TotalPage() const { return _totalPage; }
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+  using VideoData = API::VideoListData::VideoData;
+
+  void FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex);
   void AskForNextPage();
-  void Stop() { _stopped = true; }
+  void Stop();
   void HoldPictures(const API::VideoListData::VideoData& video);
   static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
 
-  Ref<RecyclingList> _vidoeScroller;
+  ListRows<VideoData, UIVideoListCell> _rows;
   Ref<DropDown> _videoDropDown;
-  Ref<SceneObject> _emptyMsg;
-  Ref<SceneObject> _requestMsg;
-  bool _loadingCell = false;
-  float _cellViewHeight = 0;
-  float _loadingCellViewHeight = 0;
   VIDEO_TYPE _curVideoType = VIDEO_TYPE::MAX_TYPE;
   uint32_t _curPage = 0;
   uint32_t _curTotalCount = 0;
   uint32_t _totalPage = 0;
   Call<API::GetVideosList> _videos;
   bool _stopped = false;  // the last page asked for was refused, so the list does not ask again by itself
-  std::vector<API::VideoListData::VideoData> _videoDataList;
   std::map<std::string, HeldPicture> _videoThumbDic;  // by address
   std::map<std::string, HeldPicture> _userThumbDic;
 };

@@ -64,10 +64,10 @@ WALLET_STATE WalletTab::CurState() const {
 }
 
 void WalletTab::RequestWalletList() {
+  _walletListState->ShowLoading();
   auto& api = GetApi<API::GetWalletList>();
   api.CompleteMsg = {this, &UIElectronicWalletSubState::CompleteGetWalletList};
-  api.Request({this, [this] { _walletListState->ShowLoading(false); }});
-  _walletListState->ShowLoading(true);
+  api.Request({_walletListState.get(), &WalletListState::StopLoading});
 }
 
 void WalletTab::CompleteGetWalletList(const API::GetWalletListResponse& reply) {
@@ -101,40 +101,35 @@ void WalletTab::WalletCreateState::CompleteCreateWallet(const API::CreateWalletR
 
 void WalletTab::WalletListState::Init(UIElectronicWalletSubState& parent) {
   WalletStateBase::Init(parent);
-  _walletScroller = _walletStateObject->Child<RecyclingList>("Wallet_List");
-  _walletScroller->SetSource(this);
-  _cellViewHeight = RecyclingList::TemplateSize(kWalletCell).y;
+  _tokens.Attach(_walletStateObject->Child<RecyclingList>("Wallet_List"), kWalletCell,
+                 {this, &WalletListState::FillCell});
   _walletStateObject->Child<Button>("Otp_Btn")->OnClick.Add(
       [] { OpenWebPage(Use<Configuration>().Link("otp_guide")); });
   _walletStateObject->Child<Button>("Refresh_Btn")
       ->OnClick.Add(&parent, &UIElectronicWalletSubState::RequestWalletList);
-  ShowLoading(false);
 }
 
-void WalletTab::WalletListState::ShowLoading(bool loading) {
-  _walletStateObject->Child("Wallet_Loading")->SetActive(loading && _tokenDataArray.empty());
-  _walletStateObject->Child("Wallet_Empty")->SetActive(!loading && _tokenDataArray.empty());
+void WalletTab::WalletListState::ShowLoading() {
+  if (_tokens.Rows().empty()) _tokens.SetLoading();
 }
 
 // A reply without rows empties the list, rather than leaving the old balances under a new time.
 void WalletTab::WalletListState::CompleteWalletList(const std::vector<WalletData>& rows) {
   _syncTime = DateTime::Now().ToString("yyyy년 M월 d일 dddd tt h:mm:ss") + " 기준";
   ReleaseIcon();
-  _tokenDataArray = rows;
-  for (const WalletData& row : _tokenDataArray) {
+  for (const WalletData& row : rows) {
     const std::string& url = row.token_list.token_image;
     if (url.empty() || _iconDic.contains(url)) continue;
     _iconDic[url].Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
   }
-  ShowLoading(false);
-  _walletScroller->Reload();
+  _tokens.SetRows(rows);
 }
 
 void WalletTab::WalletListState::ReleaseIcon() { _iconDic.clear(); }
 
 void WalletTab::WalletListState::OnDownloadComplete(const std::string& url, TexturePtr texture) {
   if (!texture) return;
-  for (const auto& cell : _walletScroller->VisibleCells<UIElectronicWalletCell>()) {
+  for (const auto& cell : _tokens.VisibleCells()) {
     if (cell->WalletData().token_list.token_image == url) {
       cell->SetTexture(texture);
       return;
@@ -142,12 +137,9 @@ void WalletTab::WalletListState::OnDownloadComplete(const std::string& url, Text
   }
 }
 
-Ref<Component> WalletTab::WalletListState::GetCellView(RecyclingList& list, int dataIndex) {
-  const WalletData& row = _tokenDataArray.at(dataIndex);
+void WalletTab::WalletListState::FillCell(UIElectronicWalletCell& cell, const WalletData& row, int /*dataIndex*/) {
   const auto held = _iconDic.find(row.token_list.token_image);
-  const auto cell = list.TakeCell<UIElectronicWalletCell>(kWalletCell);
-  cell->SetData(*this, row, held == _iconDic.end() ? nullptr : held->second.GetTexture(), _syncTime);
-  return cell;
+  cell.SetData(*this, row, held == _iconDic.end() ? nullptr : held->second.GetTexture(), _syncTime);
 }
 
 }  // namespace Trovi

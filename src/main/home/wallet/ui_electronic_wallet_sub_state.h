@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "main/home/ui_home_page.h"
 #include "net/images/held_picture.h"
 #include "records/wallet.h"
 
 namespace Trovi {
+
+class UIElectronicWalletCell;
 
 // The home page's second tab: a button that makes the member's token wallet, or the wallet's tokens.
 class UIHomePage::UIElectronicWalletSubState final : public UIHomePage::UISubstateBase {
@@ -72,7 +74,7 @@ class UIHomePage::UIElectronicWalletSubState::WalletCreateState final : public W
 };
 
 // The wallet's tokens, one row each, with when they were fetched.
-class UIHomePage::UIElectronicWalletSubState::WalletListState final : public WalletStateBase, public ListSource {
+class UIHomePage::UIElectronicWalletSubState::WalletListState final : public WalletStateBase {
  public:
   using WalletStateBase::WalletStateBase;
 
@@ -80,17 +82,15 @@ class UIHomePage::UIElectronicWalletSubState::WalletListState final : public Wal
   void CompleteWalletList(const std::vector<WalletData>& rows);
   void ReleaseIcon();
   void OnDownloadComplete(const std::string& url, TexturePtr texture);
-  // Whether the wallet list is on its way.
-  void ShowLoading(bool loading);
+  // The wallet list is on its way: the spinner shows while no tokens do.
+  void ShowLoading();
+  // It was refused: the spinner goes, and the tokens shown stay.
+  void StopLoading() { _tokens.StopLoading(); }
 
  private:
-  int GetNumberOfCells(RecyclingList& /*list*/) override { return static_cast<int>(_tokenDataArray.size()); }
-  float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellViewHeight; }
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+  void FillCell(UIElectronicWalletCell& cell, const WalletData& row, int dataIndex);
 
-  Ref<RecyclingList> _walletScroller;
-  float _cellViewHeight = 0;
-  std::vector<WalletData> _tokenDataArray;
+  ListRows<WalletData, UIElectronicWalletCell> _tokens;
   std::string _syncTime;
   std::map<std::string, HeldPicture> _iconDic;  // by address
 };

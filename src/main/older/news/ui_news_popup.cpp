@@ -45,8 +45,12 @@ void UINewsCell::ChangeReadToggle(bool on) {
 }
 
 void UINewsPopUp::Init() {
-  _scroller = Child<RecyclingList>("News_List");
-  _scroller->SetSource(this);
+  _events.Attach(Child<RecyclingList>("Event_List"), kBannerCell);
+  _news.Attach(Child<RecyclingList>("News_List"), kNewsCell,
+               {this, [this](UINewsCell& cell, const NewsData& /*row*/, int index) {
+                  cell.SetData(_news.Rows().at(static_cast<size_t>(index)), this);
+                }});
+  _news.SetRows({});
   Child<Button>("Close_Btn")->OnClick.Add(this, &UINewsPopUp::ClosePopup);
   _newsToggles = {Child<Toggle>("Event_Tab"), Child<Toggle>("News_Tab")};
   _newsToggles[0]->OnValueChanged.Add(this, [this](bool) { ChangeToggle(TOGGLE_TYPE::EVENT_TYPE); });
@@ -63,7 +67,7 @@ void UINewsPopUp::Show() {
     banners->CompleteDownLoadTextureCallBack.Add(this, &UINewsPopUp::CompleteDownLoadTexture);
     banners->OnCompleteDownLoadBannerData.Add(this, &UINewsPopUp::CompleteDownLoadBannerData);
   }
-  if (_notificationDataList.empty()) LoadHistoryData();
+  if (NotificationDataList().empty()) LoadHistoryData();
   if (!GlobalConfig::GetInstance()->GetDailyAlarmEnable()) _alarmToggle->SetIsOn(true);
   ResetScroll();
 }
@@ -78,7 +82,6 @@ void UINewsPopUp::ClosePopup() { HidePopup<UINewsPopUp>(); }
 // A late reply must reach nobody, and the shared record must not carry this popup's page into the next caller's.
 void UINewsPopUp::OnDestroy() {
   StopListening();
-  _notificationDataList.clear();
   auto& api = GetApi<API::GetNotificationList>();
   api.CompleteMsg.Remove({this, &UINewsPopUp::CompleteLoadHistoryData});
   UIPopupBase::OnDestroy();
@@ -104,7 +107,7 @@ void UINewsPopUp::LoadHistoryData() {
 // The list shows the rows at its next reload, when the news tab is chosen at the latest.
 void UINewsPopUp::CompleteLoadHistoryData(const API::GetNotificationListResponse& reply) {
   PlayerInfo::GetInstnace()->NewsCount = reply.new_count;
-  _notificationDataList.insert(_notificationDataList.end(), reply.data.begin(), reply.data.end());
+  _news.Rows().insert(_news.Rows().end(), reply.data.begin(), reply.data.end());
 }
 
 void UINewsPopUp::ChangeAlarmToggle(bool on) { GlobalConfig::GetInstance()->SetDailyAlarmEnable(on ? 0 : 1); }
@@ -114,49 +117,23 @@ void UINewsPopUp::ChangeToggle(TOGGLE_TYPE type) {
   ResetScroll();
 }
 
+// The tab's list from its top, with what has arrived for it.
 void UINewsPopUp::ResetScroll() {
-  _scroller->Reload();
-  _scroller->JumpTo(0);
-  ShowEmpty();
-}
-
-void UINewsPopUp::ShowEmpty() {
   const bool events = _curToggleType == TOGGLE_TYPE::EVENT_TYPE;
-  const bool empty = _scroller->Count() == 0;
-  Child("Empty_Events")->SetActive(empty && events);
-  Child("Empty_News")->SetActive(empty && !events);
+  _events.List()->Object()->SetActive(events);
+  _news.List()->Object()->SetActive(!events);
+  if (events) {
+    _events.SetRows(CurrentBanners());
+  } else {
+    _news.Refresh();
+    _news.List()->JumpTo(0);
+  }
 }
 
 void UINewsPopUp::CompleteDownLoadBannerData() { ResetScroll(); }
 
 void UINewsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
-  if (_curToggleType != TOGGLE_TYPE::EVENT_TYPE) return;
-  for (const auto& cell : _scroller->VisibleCells<UIEventBannerCell>()) {
-    if (cell->BannerData().ImageUrl() != url) continue;
-    cell->SetTexutre(texture);
-    return;
-  }
-}
-
-int UINewsPopUp::GetNumberOfCells(RecyclingList&) {
-  if (_curToggleType == TOGGLE_TYPE::NEWS_TYPE) return static_cast<int>(_notificationDataList.size());
-  const auto banners = EventBannerManager::Instance();
-  return banners ? static_cast<int>(banners->BannerDataList().size()) : 0;
-}
-
-float UINewsPopUp::GetCellViewSize(RecyclingList&, int) {
-  return _curToggleType == TOGGLE_TYPE::EVENT_TYPE ? kEventRowHeight : kNewsRowHeight;
-}
-
-Ref<Component> UINewsPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  if (_curToggleType == TOGGLE_TYPE::NEWS_TYPE) {
-    const auto cell = list.TakeCell<UINewsCell>(kNewsCell);
-    cell->SetData(_notificationDataList.at(static_cast<size_t>(dataIndex)), this);
-    return cell;
-  }
-  const auto cell = list.TakeCell<UIEventBannerCell>(kBannerCell);
-  cell->SetData(EventBannerManager::Instance()->BannerDataList().at(static_cast<size_t>(dataIndex)));
-  return cell;
+  ShowBannerPicture(_events, url, texture);
 }
 
 }  // namespace Trovi

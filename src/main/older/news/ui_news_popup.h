@@ -7,7 +7,7 @@
 #include "core/popup/ui_popup_base.h"
 #include "core/ui_base.h"
 #include "engine/scene/texture.h"
-#include "engine/ui/recycling_list.h"
+#include "main/events/ui_event_banner_cell.h"
 #include "records/system.h"
 
 namespace engine {
@@ -35,12 +35,11 @@ class UINewsCell final : public UIBase {
   Ref<Toggle> _readToggle;
 };
 
-// The older main screen's two tabs of news: the running events' banners, and the player's notifications.
-class UINewsPopUp final : public UIPopupBase, public ListSource {
+// The older main screen's two tabs of news, each its own list: the running events' banners, and the player's
+// notifications.
+class UINewsPopUp final : public UIPopupBase {
  public:
   enum class TOGGLE_TYPE { EVENT_TYPE, NEWS_TYPE, MAX_TYPE };
-  static constexpr float kEventRowHeight = 310;
-  static constexpr float kNewsRowHeight = 230;
   static constexpr uint8_t kNewsLimit = 20;
 
   void Init() override;
@@ -54,25 +53,22 @@ class UINewsPopUp final : public UIPopupBase, public ListSource {
   void ChangeAlarmToggle(bool on);
 
   TOGGLE_TYPE CurrentToggle() const { return _curToggleType; }
-  const std::vector<NewsData>& NotificationDataList() const { return _notificationDataList; }
+  const std::vector<NewsData>& NotificationDataList() const { return _news.Rows(); }
 
  private:
   void OnDestroy() override;
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
 
   void CompleteLoadHistoryData(const API::GetNotificationListResponse& reply);
   void CompleteDownLoadBannerData();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
   void StopListening();
-  void ShowEmpty();
 
   std::array<Ref<Toggle>, 2> _newsToggles;
   Ref<Toggle> _alarmToggle;
-  Ref<RecyclingList> _scroller;
   TOGGLE_TYPE _curToggleType = TOGGLE_TYPE::EVENT_TYPE;
-  std::vector<NewsData> _notificationDataList;
+  ListRows<EventBannerManager::BannerData, UIEventBannerCell> _events;
+  // Rows that arrive are kept here and shown at the list's next reload; a cell marks its row as read in place.
+  ListRows<NewsData, UINewsCell> _news;
 };
 
 }  // namespace Trovi

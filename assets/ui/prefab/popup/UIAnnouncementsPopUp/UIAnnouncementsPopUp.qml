@@ -12,14 +12,8 @@ Page {
         padding: Theme.margin
         paddingStart: 0
         spacing: Theme.gap
-    }
-    Spinner { objectName: "Loading"; anchors.centerIn: parent; visible: false }
-    EmptyState {
-        objectName: "Empty"
-        anchors.centerIn: parent
-        visible: false
-        art: "notice"
-        text: "아직 공지사항이 없어요"
-        detail: "새 소식이 생기면 여기에 알려 드릴게요."
+        emptyArt: "notice"
+        emptyText: "아직 공지사항이 없어요"
+        emptyDetail: "새 소식이 생기면 여기에 알려 드릴게요."
     }
 }

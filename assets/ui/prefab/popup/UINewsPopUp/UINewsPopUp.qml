@@ -17,27 +17,25 @@ Page {
         Tab { objectName: "News_Tab"; text: "알림" }
     }
     RecycleList {
-        objectName: "News_List"
+        objectName: "Event_List"
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footerRow.top; topMargin: Theme.gap }
         padding: Theme.margin
         paddingStart: 0
         spacing: 0
+        emptyArt: "notice"
+        emptyText: "진행 중인 이벤트가 없어요"
+        emptyDetail: "곧 새로운 소식으로 찾아올게요."
     }
-    EmptyState {
-        objectName: "Empty_Events"
-        anchors.centerIn: parent
+    RecycleList {
+        objectName: "News_List"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footerRow.top; topMargin: Theme.gap }
         visible: false
-        art: "notice"
-        text: "진행 중인 이벤트가 없어요"
-        detail: "곧 새로운 소식으로 찾아올게요."
-    }
-    EmptyState {
-        objectName: "Empty_News"
-        anchors.centerIn: parent
-        visible: false
-        art: "notice"
-        text: "받은 알림이 없어요"
-        detail: "새 소식이 오면 여기에서 알려 드릴게요."
+        padding: Theme.margin
+        paddingStart: 0
+        spacing: 0
+        emptyArt: "notice"
+        emptyText: "받은 알림이 없어요"
+        emptyDetail: "새 소식이 오면 여기에서 알려 드릴게요."
     }
     Rectangle {
         id: footerRow
