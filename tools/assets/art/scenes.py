@@ -190,8 +190,10 @@ def _panorama():
     far = "".join(rect(x, top, 130, _GROUND - top, 14, LILAC.base, opacity=0.9) for x, top in
                   ((40, 560), (260, 470), (520, 600), (760, 430), (1010, 540), (1290, 480), (1560, 590),
                    (1800, 440), (2060, 560), (2330, 500), (2600, 580)))
+    # High in the sky, out of sight until the phone tilts up: where the street rests, the hunt's top bar lies over
+    # the sky, and a cloud behind it read as a grey blob on the bar.
     clouds = "".join(at(x, y, things.cloud(), scale=s) for x, y, s in
-                     ((180, 180, 0.9), (820, 120, 0.7), (1500, 220, 1.0), (2200, 140, 0.8)))
+                     ((180, 100, 0.9), (820, 80, 0.7), (1500, 110, 0.9), (2200, 90, 0.8)))
     shops = "".join(_shop(x, width, height, tones[i % len(tones)], tones[(i + 3) % len(tones)].base)
                     for i, (x, width, height) in enumerate(
                         ((30, 300, 420), (380, 240, 300), (660, 320, 500), (1020, 260, 340), (1320, 300, 460),
