@@ -67,16 +67,16 @@ Group3D {
                 Sphere { y: 1.10; z: 0.26; size: 0.09; color: "#5B4BFF"; gloss: 0.9; glow: 0.5 }
                 Group3D {
                     id: steam
-                    y: 1.35
+                    y: 0.90
                     scale: Qt.vector3d(0.01, 0.01, 0.01)
                     Group3D {
-                        x: -0.38
+                        x: -0.8
                         Sphere { width: 0.22; height: 0.18; depth: 0.18; color: "white"; glow: 0.3 }
                         Sphere { x: -0.1; y: 0.1; size: 0.15; color: "white"; glow: 0.3 }
                         Sphere { x: 0.08; y: 0.12; size: 0.13; color: "white"; glow: 0.3 }
                     }
                     Group3D {
-                        x: 0.4; y: 0.06
+                        x: 0.8; y: 0.06
                         Sphere { width: 0.2; height: 0.16; depth: 0.16; color: "white"; glow: 0.3 }
                         Sphere { x: 0.09; y: 0.1; size: 0.13; color: "white"; glow: 0.3 }
                         Sphere { x: -0.08; y: 0.11; size: 0.12; color: "white"; glow: 0.3 }
@@ -195,8 +195,8 @@ Group3D {
             Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [0.5, -140], [0.7, -120], [0.9, -140], [1.1, -120], [2.0, 0]] }
             Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [0.5, 140], [0.7, 120], [0.9, 140], [1.1, 120], [2.0, 0]] }
             Track { target: head; property: "eulerRotation.z"; keys: [[0, 0], [0.4, 8], [0.6, -8], [0.8, 8], [1.0, -8], [1.2, 0]] }
-            Track { target: steam; property: "scale"; keys: [[0, [0.01, 0.01, 0.01]], [0.5, [1, 1, 1], Easing.OutBack], [1.6, [1.3, 1.3, 1.3]], [2.0, [0.01, 0.01, 0.01]]] }
-            Track { target: steam; property: "y"; keys: [[0, 1.35], [2.0, 1.7]] }
+            Track { target: steam; property: "scale"; keys: [[0, [0.01, 0.01, 0.01]], [0.5, [0.9, 0.9, 0.9], Easing.OutBack], [1.6, [1.1, 1.1, 1.1]], [2.0, [0.01, 0.01, 0.01]]] }
+            Track { target: steam; property: "y"; keys: [[0, 0.9], [2.0, 1.1]] }
         }
         Clip {
             name: "Emotion_2"; duration: 2.2
@@ -206,8 +206,8 @@ Group3D {
             Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [1.1, -150], [1.4, -110], [1.7, -150], [2.2, -20]] }
             Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [1.1, 150], [1.4, 110], [1.7, 150], [2.2, 20]] }
             Track { target: head; property: "eulerRotation.z"; keys: [[1.1, 0], [1.3, 10], [1.5, -10], [1.7, 10], [1.9, 0]] }
-            Track { target: steam; property: "scale"; keys: [[0, [0.01, 0.01, 0.01]], [1.1, [1.2, 1.2, 1.2], Easing.OutBack], [1.9, [1.5, 1.5, 1.5]], [2.2, [0.01, 0.01, 0.01]]] }
-            Track { target: steam; property: "y"; keys: [[0, 1.35], [2.2, 1.8]] }
+            Track { target: steam; property: "scale"; keys: [[0, [0.01, 0.01, 0.01]], [1.1, [0.9, 0.9, 0.9], Easing.OutBack], [1.9, [1.1, 1.1, 1.1]], [2.2, [0.01, 0.01, 0.01]]] }
+            Track { target: steam; property: "y"; keys: [[0, 0.9], [2.2, 1.1]] }
         }
     }
     Group3D {

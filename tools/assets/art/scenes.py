@@ -200,7 +200,8 @@ def _panorama():
                          (1660, 240, 320), (1940, 320, 520), (2300, 260, 380), (2600, 250, 300))))
     ground = (rect(0, _GROUND, _PANORAMA_WIDTH, _PANORAMA_HEIGHT - _GROUND, 0, fade("#D8D4E8", "#A9A3C4"))
               + rect(0, _GROUND, _PANORAMA_WIDTH, 40, 0, CREAM.base)
-              + "".join(rect(x, 1200, 140, 22, 11, WHITE, opacity=0.8) for x in range(60, _PANORAMA_WIDTH, 320)))
+              # The road's marks lie near the kerb, above where the hunt's panels at the foot of the screen begin.
+              + "".join(rect(x, 1050, 140, 22, 11, WHITE, opacity=0.8) for x in range(60, _PANORAMA_WIDTH, 320)))
     trees = "".join(at(x, _GROUND - 100, things.tree(), scale=0.9) for x in (340, 990, 1620, 2270))
     lamps = "".join(_lamp(x) for x in (620, 1290, 1910, 2560))
     return sky + clouds + far + shops + ground + trees + lamps
