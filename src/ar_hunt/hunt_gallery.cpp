@@ -108,8 +108,7 @@ void AddHuntGallery() {
   AddToGallery({"hunt/boss_hit", [] { ShowBoss(BossState::DAMAGE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.15});
   AddToGallery(
       {"hunt/boss_emotion", [] { ShowBoss(BossState::EMOTION_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 1});
-  AddToGallery(
-      {"hunt/boss_escape", [] { ShowBoss(BossState::ESCAPE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.5});
+  AddToGallery({"hunt/boss_escape", [] { ShowBoss(BossState::ESCAPE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.5});
   AddToGallery({"hunt/search", Action::Unowned(&ShowSearch), GalleryEntry::Stage::SignedIn, 2});
   // Past the notice and the countdown, with a marker out.
   AddToGallery({"hunt/battle", Action::Unowned(&ShowBattle), GalleryEntry::Stage::SignedIn, 12.6});

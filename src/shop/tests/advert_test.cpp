@@ -184,7 +184,8 @@ TEST_F(BannerPlacement, TheSettingsKeepEveryRowAndButtonClearOfTheStrip) {
     const std::optional<ScreenReader::Shown> shown = ScreenReader::Locate(app->Find(row));
     return shown ? shown->area.height : 0.f;
   };
-  for (const char* row : {"Logout_Btn", "Withdraw_Btn"}) EXPECT_NEAR(height(row), height("ChangePassword_Btn"), 0.5) << row;
+  for (const char* row : {"Logout_Btn", "Withdraw_Btn"})
+    EXPECT_NEAR(height(row), height("ChangePassword_Btn"), 0.5) << row;
   app->Tap("GameConfiguration_Toggle");
   EXPECT_THAT(ControlsUnderTheStrip(settings->Object()), IsEmpty());
   app->Tap("Save_Btn");
