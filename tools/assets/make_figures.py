@@ -209,10 +209,10 @@ MANE = "#3B3F5C"
 STRIPE = "#5A3A1A"
 
 
-def on_surface(centre, radii, x, y, inset=0.0):
-    """The depth of the front of an ellipsoid (centre y, radii) at (x, y), less an inset: where a feature sits."""
-    cy, (rx, ry, rz) = centre, radii
-    share = 1 - (x / rx) ** 2 - ((y - cy) / ry) ** 2
+def on_surface(centre_y, radii, x, y, inset=0.0):
+    """The depth of the front of an ellipsoid centred on the axis at (x, y), less an inset: where a feature sits."""
+    rx, ry, rz = radii
+    share = 1 - (x / rx) ** 2 - ((y - centre_y) / ry) ** 2
     return rz * max(share, 0) ** 0.5 - inset
 
 
