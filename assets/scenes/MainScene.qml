@@ -19,21 +19,24 @@ Group {
 
         Panel {
             objectName: "PageParent"
-            anchors { fill: parent; bottomMargin: bar.height }
+            anchors { fill: parent; bottomMargin: bar.height + bar.anchors.bottomMargin }
             color: Theme.page
         }
+        // While an advert strip shows, the bar stands on it, and grows a band below its tabs for the strip's badge.
         Panel {
             id: bar
             objectName: "PageToggleGroup"
             script: "ToggleGroup"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 120
+            anchors.bottomMargin: Theme.adverts > 0 ? Theme.advertHeight : 0
+            height: 120 + (Theme.adverts > 0 ? Theme.footInset - Theme.advertHeight : 0)
             color: Theme.card
             blocksPointer: true
 
             Divider { width: parent.width }
             RowLayout {
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                height: 120
                 spacing: 0
 
                 PageToggle { objectName: "Home_Toggle"; text: "홈"; icon: "home" }

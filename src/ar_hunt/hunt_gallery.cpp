@@ -75,15 +75,25 @@ struct BattleStarter : Tracked {
   }
 };
 
-// The store monster's battle, switched on without the search as the AR switch does it.
-void ShowBattle() {
+void HandOffMonster(HuntHandOff::MONSTER_TYPE type) {
   HuntHandOff& hunt = CurrentHunt();
   hunt.GameSessionID = "gallery";
   hunt.MonsterLat = "37.5660";
   hunt.MonsterLng = "126.9784";
   hunt.UserPosition = GeoPoint(126.9784, 37.5666);
-  hunt.CurMonsterType = HuntHandOff::MONSTER_TYPE::Noraml | HuntHandOff::MONSTER_TYPE::Fix;
+  hunt.CurMonsterType = type;
   hunt.NormalGameData = Row<MonsterBalancingDataTable>(2);
+}
+
+// A summoned monster's search, with its bounty on the top bar.
+void ShowSearch() {
+  HandOffMonster(HuntHandOff::MONSTER_TYPE::Noraml);
+  Scenes::Load("ArViewScene");
+}
+
+// The store monster's battle, switched on without the search as the AR switch does it.
+void ShowBattle() {
+  HandOffMonster(HuntHandOff::MONSTER_TYPE::Noraml | HuntHandOff::MONSTER_TYPE::Fix);
   Scenes::OnLoaded().Add(&PerRun<BattleStarter>(), &BattleStarter::Loaded);
   Scenes::Load("ArViewScene");
 }
@@ -95,8 +105,11 @@ void AddHuntGallery() {
   AddToGallery({"hunt/boss", [] { ShowBoss(BossState::IDLE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 1});
   AddToGallery(
       {"hunt/boss_attack", [] { ShowBoss(BossState::ATTACK_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 0.8});
+  AddToGallery({"hunt/boss_hit", [] { ShowBoss(BossState::DAMAGE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.15});
   AddToGallery(
       {"hunt/boss_emotion", [] { ShowBoss(BossState::EMOTION_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 1});
+  AddToGallery({"hunt/boss_escape", [] { ShowBoss(BossState::ESCAPE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.5});
+  AddToGallery({"hunt/search", Action::Unowned(&ShowSearch), GalleryEntry::Stage::SignedIn, 2});
   // Past the notice and the countdown, with a marker out.
   AddToGallery({"hunt/battle", Action::Unowned(&ShowBattle), GalleryEntry::Stage::SignedIn, 12.6});
 }

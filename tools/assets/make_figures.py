@@ -3,6 +3,7 @@
 clip moments (anievent.xml), and the two shared animator controllers. See docs/art.md for the monsters' looks."""
 
 import json
+import math
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
@@ -195,63 +196,165 @@ Group3D {{
 """
 
 
-BOSS_PARTS = [
-    # Legs and the tiger-skin kilt.
-    'Cylinder { x: -0.28; y: 0.3; size: 0.3; height: 0.6; color: "#D93636" }',
-    'Cylinder { x: 0.28; y: 0.3; size: 0.3; height: 0.6; color: "#D93636" }',
-    'Cylinder { y: 0.72; size: 1.1; height: 0.4; color: "#FFB020" }',
-    *(f'Box {{ x: {x}; y: 0.72; z: 0.52; width: 0.08; height: 0.36; depth: 0.06; color: "#3A2A1A" }}'
-      for x in ("-0.32", "-0.1", "0.12", "0.34")),
-    # The belly and the head.
-    'Sphere { y: 1.25; width: 1.3; height: 1.05; depth: 1.0; color: "#E03E3E"; gloss: 0.3 }',
-    'Sphere { y: 1.95; size: 0.95; color: "#E85050"; gloss: 0.3 }',
-    face(2.0, 0.45, spread=0.19, eye=0.14, mouth="grin"),
-    'Cone { x: -0.14; y: 1.76; z: 0.47; size: 0.07; height: 0.12; eulerRotation.x: 180; color: "white" }',
-    'Cone { x: 0.14; y: 1.76; z: 0.47; size: 0.07; height: 0.12; eulerRotation.x: 180; color: "white" }',
-    'Box { x: -0.19; y: 2.17; z: 0.44; width: 0.2; height: 0.05; depth: 0.04; eulerRotation.z: -15; color: "#3A1010" }',
-    'Box { x: 0.19; y: 2.17; z: 0.44; width: 0.2; height: 0.05; depth: 0.04; eulerRotation.z: 15; color: "#3A1010" }',
-    # Horns and the crown.
-    'Cone { x: -0.3; y: 2.45; size: 0.18; height: 0.4; eulerRotation.z: 20; color: "#FFF3D6" }',
-    'Cone { x: 0.3; y: 2.45; size: 0.18; height: 0.4; eulerRotation.z: -20; color: "#FFF3D6" }',
-    'Cylinder { y: 2.42; size: 0.5; height: 0.16; color: "#FFD24A"; gloss: 0.9; glow: 0.3 }',
-    *(f'Cone {{ x: {x}; y: 2.56; size: 0.12; height: 0.16; color: "#FFD24A"; gloss: 0.9 }}' for x in ("-0.15", "0", "0.15")),
-    'Sphere { y: 2.45; z: 0.25; size: 0.09; color: "#5B4BFF"; glow: 0.8 }',
-]
+# The boss, Dokkaebi, as his 2D picture shows him: a big round red head in a dark spiky mane, cream horns, a gold
+# crown, angry brows over big white eyes, a fanged grin, a round belly over a tiger-skin kilt, stubby legs, and a
+# studded club in his right hand. Only his crown band and the club's handle are cylinders.
+BOSS_RED = "#E03E3E"
+BOSS_DARK_RED = "#B82E2E"
+BOSS_LIGHT_RED = "#FF8A7A"
+GOLD = "#FFB020"
+BRIGHT_GOLD = "#FFD24A"
+HORN = "#FFF3D6"
+MANE = "#3B3F5C"
+STRIPE = "#5A3A1A"
 
-BOSS_ARMS = """\
+
+def on_surface(centre_y, radii, x, y, inset=0.0):
+    """The depth of the front of an ellipsoid centred on the axis at (x, y), less an inset: where a feature sits."""
+    rx, ry, rz = radii
+    share = 1 - (x / rx) ** 2 - ((y - centre_y) / ry) ** 2
+    return rz * max(share, 0) ** 0.5 - inset
+
+
+HEAD_Y, HEAD = 0.6, (0.6, 0.54, 0.52)  # the head's centre above its group, and its radii
+BELLY_Y, BELLY = 1.2, (0.64, 0.5, 0.48)
+KILT_Y, KILT = 0.7, (0.63, 0.25, 0.5)
+
+
+def boss_head():
+    """The head, its face, horns, crown and mane, around the head's centre."""
+    def z(x, y, inset=0.0):
+        return on_surface(HEAD_Y, HEAD, x, y, inset)
+
+    mane = [f'Cone {{ x: {0.62 * math.cos(math.radians(a)):.2f}; y: {HEAD_Y + 0.56 * math.sin(math.radians(a)):.2f}; '
+            f'z: -0.2; size: 0.38; height: 0.5; eulerRotation.z: {a - 90}; color: "{MANE}"; gloss: 0.15 }}'
+            for a in (-40, -10, 20, 50, 130, 160, 190, 220)]
+    eyes = []
+    for side in (-1, 1):
+        x = side * 0.22
+        eyes += [
+            f'Sphere {{ x: {x:.2f}; y: {HEAD_Y + 0.05:.2f}; z: {z(x, HEAD_Y + 0.05, 0.02):.2f}; width: 0.26; '
+            f'height: 0.24; depth: 0.12; color: "white"; gloss: 0.5 }}',
+            f'Sphere {{ x: {x - side * 0.03:.2f}; y: {HEAD_Y + 0.04:.2f}; z: {z(x, HEAD_Y + 0.04, -0.03):.2f}; '
+            f'width: 0.13; height: 0.15; depth: 0.06; color: "{EYE}"; gloss: 0.9 }}',
+            f'Sphere {{ x: {x - side * 0.06:.2f}; y: {HEAD_Y + 0.08:.2f}; z: {z(x, HEAD_Y + 0.08, -0.06):.2f}; '
+            f'size: 0.045; color: "white"; glow: 0.6 }}',
+            # Angry brows: the inner ends low.
+            f'Sphere {{ x: {x:.2f}; y: {HEAD_Y + 0.22:.2f}; z: {z(x, HEAD_Y + 0.22, 0.0):.2f}; width: 0.3; '
+            f'height: 0.075; depth: 0.08; eulerRotation.z: {side * 18}; color: "#2A1414" }}',
+            f'Sphere {{ x: {side * 0.37:.2f}; y: {HEAD_Y - 0.13:.2f}; z: {z(side * 0.37, HEAD_Y - 0.13, 0.01):.2f}; '
+            f'width: 0.14; height: 0.07; depth: 0.06; color: "{CHEEK}" }}',
+            # Ears, and a fang down from the top of the grin.
+            f'Sphere {{ x: {side * (HEAD[0] + 0.01):.2f}; y: {HEAD_Y:.2f}; width: 0.16; height: 0.26; depth: 0.16; color: "{BOSS_RED}" }}',
+            f'Cone {{ x: {side * 0.12:.2f}; y: {HEAD_Y - 0.24:.2f}; z: {z(side * 0.12, HEAD_Y - 0.24, -0.02):.2f}; '
+            f'size: 0.07; height: 0.1; eulerRotation.x: 180; color: "white"; gloss: 0.6 }}',
+            # The horns lean outwards.
+            f'Cone {{ x: {side * 0.33:.2f}; y: {HEAD_Y + 0.5:.2f}; size: 0.22; height: 0.42; '
+            f'eulerRotation.z: {-side * 22}; color: "{HORN}"; gloss: 0.6 }}',
+        ]
+    crown = [
+        f'Cylinder {{ y: {HEAD_Y + 0.5:.2f}; size: 0.52; height: 0.14; color: "{BRIGHT_GOLD}"; gloss: 0.9; glow: 0.2 }}',
+        *(f'Cone {{ x: {x}; y: {HEAD_Y + 0.63:.2f}; size: 0.12; height: 0.16; color: "{BRIGHT_GOLD}"; gloss: 0.9 }}'
+          for x in ("-0.16", "0", "0.16")),
+        f'Sphere {{ y: {HEAD_Y + 0.5:.2f}; z: 0.26; size: 0.09; color: "#5B4BFF"; gloss: 0.9; glow: 0.5 }}',
+    ]
+    return [
+        *mane,
+        f'Sphere {{ y: {HEAD_Y}; width: {2 * HEAD[0]}; height: {2 * HEAD[1]}; depth: {2 * HEAD[2]}; '
+        f'color: "{BOSS_RED}"; gloss: 0.35 }}',
+        *eyes,
+        f'Sphere {{ y: {HEAD_Y - 0.07:.2f}; z: {z(0, HEAD_Y - 0.07, 0.02):.2f}; width: 0.13; height: 0.09; '
+        f'depth: 0.08; color: "{BOSS_DARK_RED}" }}',
+        f'Sphere {{ y: {HEAD_Y - 0.26:.2f}; z: {z(0, HEAD_Y - 0.26, 0.03):.2f}; width: 0.48; height: 0.16; '
+        f'depth: 0.1; color: "#4A1010" }}',
+        *crown,
+    ]
+
+
+def boss_body():
+    stripes = [f'Sphere {{ x: {x}; y: {KILT_Y}; z: {on_surface(KILT_Y, KILT, x, KILT_Y, 0.03):.2f}; width: 0.07; '
+               f'height: 0.36; depth: 0.1; eulerRotation.z: {tilt}; color: "{STRIPE}" }}'
+               for x, tilt in ((-0.38, -12), (-0.13, -6), (0.13, 6), (0.38, 12))]
+    legs = [line for side in (-1, 1) for line in (
+        f'Sphere {{ x: {side * 0.26:.2f}; y: 0.3; width: 0.36; height: 0.52; depth: 0.38; color: "{BOSS_DARK_RED}"; gloss: 0.3 }}',
+        f'Sphere {{ x: {side * 0.28:.2f}; y: 0.07; z: 0.08; width: 0.4; height: 0.16; depth: 0.52; color: "{BOSS_DARK_RED}"; gloss: 0.3 }}')]
+    return [
+        *legs,
+        f'Sphere {{ y: {BELLY_Y}; width: {2 * BELLY[0]}; height: {2 * BELLY[1]}; depth: {2 * BELLY[2]}; '
+        f'color: "{BOSS_RED}"; gloss: 0.35 }}',
+        f'Sphere {{ y: {BELLY_Y - 0.05:.2f}; z: {on_surface(BELLY_Y, BELLY, 0, BELLY_Y - 0.05, 0.19):.2f}; '
+        f'width: 0.8; height: 0.64; depth: 0.42; color: "{BOSS_LIGHT_RED}"; gloss: 0.2 }}',
+        f'Sphere {{ y: {KILT_Y}; width: {2 * KILT[0]}; height: {2 * KILT[1]}; depth: {2 * KILT[2]}; '
+        f'color: "{GOLD}"; gloss: 0.4 }}',
+        *stripes,
+    ]
+
+
+def boss_arm(name, dummy, x, club=""):
+    club = indent(club, 8) + "\n" if club else ""
+    return f"""\
+Group3D {{
+    id: {name}
+    x: {x}; y: 1.5
+    Sphere {{ size: 0.34; color: "{BOSS_RED}"; gloss: 0.35 }}
+    Sphere {{ y: -0.26; width: 0.3; height: 0.52; depth: 0.3; color: "{BOSS_DARK_RED}"; gloss: 0.3 }}
+    Sphere {{ y: -0.5; width: 0.32; height: 0.1; depth: 0.32; color: "{GOLD}"; gloss: 0.6 }}
+    Group3D {{
+        objectName: "{dummy}"
+        y: -0.66
+        Sphere {{ width: 0.36; height: 0.32; depth: 0.34; color: "{BOSS_RED}"; gloss: 0.35 }}
+        Sphere {{ x: {0.12 if x < 0 else -0.12}; y: 0.05; z: 0.12; size: 0.13; color: "{BOSS_RED}"; gloss: 0.35 }}
+{club}    }}
+}}"""
+
+
+BOSS_CLUB = """\
 Group3D {
-    id: rightArm
-    x: -0.72; y: 1.45
-    Cylinder { y: -0.3; size: 0.26; height: 0.6; color: "#D93636" }
-    Group3D {
-        objectName: "RightSide"
-        y: -0.65
-        Sphere { size: 0.32; color: "#E85050" }
-        Group3D {
-            id: club
-            eulerRotation.z: 40
-            Cylinder { y: 0.35; size: 0.12; height: 0.7; color: "#8B5A2B" }
-            Cylinder { y: 0.85; size: 0.3; height: 0.45; color: "#A0522D" }
-            Sphere { x: 0.15; y: 0.85; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
-            Sphere { x: -0.15; y: 0.95; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
-            Sphere { z: 0.15; y: 0.75; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
-        }
-    }
-}
-Group3D {
-    id: leftArm
-    x: 0.72; y: 1.45
-    Cylinder { y: -0.3; size: 0.26; height: 0.6; color: "#D93636" }
-    Group3D {
-        objectName: "LeftSide"
-        y: -0.65
-        Sphere { size: 0.32; color: "#E85050" }
-    }
+    id: club
+    eulerRotation.z: 40
+    Cylinder { y: 0.3; size: 0.12; height: 0.6; color: "#7A4A22" }
+    Sphere { y: 0.62; width: 0.2; height: 0.08; depth: 0.2; color: "#FFB020"; gloss: 0.6 }
+    Cone { y: 0.95; size: 0.4; height: 0.7; eulerRotation.x: 180; color: "#A0522D"; gloss: 0.3 }
+    Sphere { y: 1.3; width: 0.4; height: 0.16; depth: 0.4; color: "#A0522D"; gloss: 0.3 }
+    Sphere { x: 0.15; y: 1.1; z: 0.06; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
+    Sphere { x: -0.14; y: 1.16; z: 0.06; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
+    Sphere { y: 1.02; z: 0.15; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
+    Sphere { x: 0.06; y: 1.24; z: 0.17; size: 0.08; color: "#C0C4CC"; gloss: 0.9 }
 }"""
+
+# Two puffs of steam that burst from beside his ears while he rages, low enough to stay clear of the battle's
+# panel above him; shrunk out of sight in every other clip.
+BOSS_STEAM = f"""\
+Group3D {{
+    id: steam
+    y: {HEAD_Y + 0.3:.2f}
+    scale: Qt.vector3d(0.01, 0.01, 0.01)
+    Group3D {{
+        x: -0.8
+        Sphere {{ width: 0.22; height: 0.18; depth: 0.18; color: "white"; glow: 0.3 }}
+        Sphere {{ x: -0.1; y: 0.1; size: 0.15; color: "white"; glow: 0.3 }}
+        Sphere {{ x: 0.08; y: 0.12; size: 0.13; color: "white"; glow: 0.3 }}
+    }}
+    Group3D {{
+        x: 0.8; y: 0.06
+        Sphere {{ width: 0.2; height: 0.16; depth: 0.16; color: "white"; glow: 0.3 }}
+        Sphere {{ x: 0.09; y: 0.1; size: 0.13; color: "white"; glow: 0.3 }}
+        Sphere {{ x: -0.08; y: 0.11; size: 0.12; color: "white"; glow: 0.3 }}
+    }}
+}}"""
+
+
+def boss_parts():
+    head = indent("\n".join(boss_head() + [BOSS_STEAM]), 4)
+    return "\n".join(boss_body() + [
+        f"Group3D {{\n    id: head\n    y: 1.4\n{head}\n}}",
+        boss_arm("rightArm", "RightSide", -0.7, BOSS_CLUB),
+        boss_arm("leftArm", "LeftSide", 0.7),
+    ])
 
 
 def attack(number, duration, swings):
-    """A counter attack: the boss winds up and swings its arms in turn, slowed down while the nodes show."""
+    """A counter attack: the boss winds up and swings his arms in turn, leaning in; slowed down while the nodes show."""
     keys_r = ", ".join(f"[{t}, {a}]" for t, a in swings["right"])
     keys_l = ", ".join(f"[{t}, {a}]" for t, a in swings["left"])
     return f"""\
@@ -260,34 +363,46 @@ Clip {{
     Track {{ target: rightArm; property: "eulerRotation.x"; keys: [{keys_r}] }}
     Track {{ target: leftArm; property: "eulerRotation.x"; keys: [{keys_l}] }}
     Track {{ target: body; property: "z"; keys: [[0, 0], [{duration * 0.3:.2f}, 0.3], [{duration * 0.9:.2f}, 0.3], [{duration}, 0]] }}
-    Track {{ target: model; property: "flash"; keys: [[0, 0], [{duration * 0.2:.2f}, 0.5], [{duration * 0.4:.2f}, 0]] }}
+    Track {{ target: body; property: "eulerRotation.x"; keys: [[0, 0], [{duration * 0.3:.2f}, 8], [{duration * 0.9:.2f}, 8], [{duration}, 0]] }}
+    Track {{ target: head; property: "eulerRotation.z"; keys: [[0, 0], [{duration * 0.3:.2f}, -6], [{duration * 0.6:.2f}, 6], [{duration}, 0]] }}
+    Track {{ target: model; property: "flash"; keys: [[0, 0], [{duration * 0.2:.2f}, 0.15], [{duration * 0.4:.2f}, 0]] }}
 }}"""
 
 
+# His clips keep every part solid and in its colours: his rage shows in his stamping, his fists and his steam, and a
+# flash only tints him a little for a moment, never whitens him.
 BOSS_CLIPS = "\n".join([
     """\
 Clip {
     name: "Idle_1"; duration: 2.0; loop: true
     Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [1.0, [1.03, 0.97, 1.03]], [2.0, [1, 1, 1]]] }
+    Track { target: head; property: "y"; keys: [[0, 1.4], [1.0, 1.36], [2.0, 1.4]] }
     Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, -5], [1.0, 5], [2.0, -5]] }
     Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 5], [1.0, -5], [2.0, 5]] }
 }
 Clip {
     name: "Idle_2"; duration: 2.0; loop: true
-    Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [0.5, -20], [1.5, 20], [2.0, 0]] }
+    Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [0.5, -15], [1.5, 15], [2.0, 0]] }
+    Track { target: head; property: "eulerRotation.y"; keys: [[0, 0], [0.5, -20], [1.5, 20], [2.0, 0]] }
     Track { target: rightArm; property: "eulerRotation.x"; keys: [[0, 0], [1.0, -40], [2.0, 0]] }
 }
 Clip {
     name: "Damage"; duration: 0.6
     Track { target: body; property: "z"; keys: [[0, 0], [0.1, -0.5, Easing.OutCubic], [0.6, 0]] }
     Track { target: body; property: "eulerRotation.x"; keys: [[0, 0], [0.1, -15], [0.6, 0]] }
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.1, [1.08, 0.92, 1.08]], [0.6, [1, 1, 1]]] }
+    Track { target: head; property: "eulerRotation.z"; keys: [[0, 0], [0.12, 12], [0.3, -6], [0.6, 0]] }
+    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [0.12, -35], [0.6, 0]] }
+    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [0.12, 35], [0.6, 0]] }
+    Track { target: model; property: "flash"; keys: [[0, 0], [0.04, 0.3], [0.15, 0]] }
 }
 Clip {
     name: "Escape"; duration: 1.6
     Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [0.4, 180, Easing.OutQuad]] }
     Track { target: body; property: "z"; keys: [[0, 0], [0.4, 0], [1.6, -8, Easing.InQuad]] }
-    Track { target: body; property: "y"; keys: [[0, 0], [0.6, 0.5, Easing.OutQuad], [1.6, 0, Easing.InQuad]] }
-    Track { target: model; property: "flash"; keys: [[0, 0.8], [0.3, 0]] }
+    Track { target: body; property: "y"; keys: [[0, 0], [0.6, 0.5, Easing.OutQuad], [1.0, 0, Easing.InQuad], [1.3, 0.3, Easing.OutQuad], [1.6, 0, Easing.InQuad]] }
+    Track { target: rightArm; property: "eulerRotation.x"; keys: [[0, 0], [0.4, 50], [0.7, -50], [1.0, 50], [1.3, -50], [1.6, 50]] }
+    Track { target: leftArm; property: "eulerRotation.x"; keys: [[0, 0], [0.4, -50], [0.7, 50], [1.0, -50], [1.3, 50], [1.6, -50]] }
 }
 Clip {
     name: "Win"; duration: 1.0; loop: true
@@ -302,22 +417,30 @@ Clip {
     """\
 Clip {
     name: "Emotion_1"; duration: 2.0
-    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.8, [1.15, 1.15, 1.15]], [2.0, [1.05, 1.05, 1.05]]] }
-    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [0.8, -150], [2.0, 0]] }
-    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [0.8, 150], [2.0, 0]] }
-    Track { target: model; property: "flash"; keys: [[0, 0], [1.0, 0.8], [2.0, 0]] }
+    Track { target: body; property: "y"; keys: [[0, 0], [0.3, -0.12, Easing.OutQuad], [0.5, 0.15, Easing.OutQuad], [0.7, -0.12, Easing.InQuad], [0.9, 0.15], [1.1, 0, Easing.InQuad]] }
+    Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.8, [1.12, 1.12, 1.12]], [2.0, [1.05, 1.05, 1.05]]] }
+    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [0.5, -140], [0.7, -120], [0.9, -140], [1.1, -120], [2.0, 0]] }
+    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [0.5, 140], [0.7, 120], [0.9, 140], [1.1, 120], [2.0, 0]] }
+    Track { target: head; property: "eulerRotation.z"; keys: [[0, 0], [0.4, 8], [0.6, -8], [0.8, 8], [1.0, -8], [1.2, 0]] }
+    Track { target: steam; property: "scale"; keys: [[0, [0.01, 0.01, 0.01]], [0.5, [0.9, 0.9, 0.9], Easing.OutBack], [1.6, [1.1, 1.1, 1.1]], [2.0, [0.01, 0.01, 0.01]]] }
+    Track { target: steam; property: "y"; keys: [[0, 0.9], [2.0, 1.1]] }
 }
 Clip {
     name: "Emotion_2"; duration: 2.2
-    Track { target: body; property: "scale"; keys: [[0, [1.05, 1.05, 1.05]], [0.9, [1.3, 1.3, 1.3]], [2.2, [1.12, 1.12, 1.12]]] }
+    Track { target: body; property: "scale"; keys: [[0, [1.05, 1.05, 1.05]], [0.9, [1.25, 1.25, 1.25], Easing.OutBack], [2.2, [1.12, 1.12, 1.12]]] }
     Track { target: body; property: "eulerRotation.y"; keys: [[0, 0], [1.1, 360, Easing.InOutQuad]] }
-    Track { target: model; property: "flash"; keys: [[0, 0], [1.1, 1], [2.2, 0.2]] }
+    Track { target: body; property: "y"; keys: [[1.1, 0], [1.3, -0.15, Easing.OutQuad], [1.6, 0]] }
+    Track { target: rightArm; property: "eulerRotation.z"; keys: [[0, 0], [1.1, -150], [1.4, -110], [1.7, -150], [2.2, -20]] }
+    Track { target: leftArm; property: "eulerRotation.z"; keys: [[0, 0], [1.1, 150], [1.4, 110], [1.7, 150], [2.2, 20]] }
+    Track { target: head; property: "eulerRotation.z"; keys: [[1.1, 0], [1.3, 10], [1.5, -10], [1.7, 10], [1.9, 0]] }
+    Track { target: steam; property: "scale"; keys: [[0, [0.01, 0.01, 0.01]], [1.1, [0.9, 0.9, 0.9], Easing.OutBack], [1.9, [1.1, 1.1, 1.1]], [2.2, [0.01, 0.01, 0.01]]] }
+    Track { target: steam; property: "y"; keys: [[0, 0.9], [2.2, 1.1]] }
 }""",
 ])
 
 
 def boss_figure():
-    parts = indent("\n".join(BOSS_PARTS + [BOSS_ARMS]), 12)
+    parts = indent(boss_parts(), 12)
     return f"""\
 import QtQuick
 import kit3d

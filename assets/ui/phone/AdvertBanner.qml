@@ -10,6 +10,7 @@ Canvas {
     Component.onDestruction: Theme.adverts--
 
     Panel {
+        objectName: "Advert_Strip"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Theme.advertHeight
         color: Theme.card

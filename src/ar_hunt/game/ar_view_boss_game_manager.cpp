@@ -72,6 +72,7 @@ void ARViewBossGameManager::SetGradeRange() {
 
 void ARViewBossGameManager::BeginPlay() {
   // The boss hunt has no AR switch: a boss event's result always carries its picture.
+  if (const Ref<SceneObject> toggle = SceneObject::FindAnywhere("AROnOff_Toggle")) toggle->SetActive(false);
 }
 
 void ARViewBossGameManager::CalcGuideLineValue(float& perfectLine, float& goodLine) {

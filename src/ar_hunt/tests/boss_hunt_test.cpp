@@ -81,6 +81,7 @@ TEST_F(BossHuntTest, ABossEventGoesThroughThreePhasesAndTwoCounterAttacksToTheRa
   EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 1);
   StartBossEvent();
   EXPECT_EQ(server.Member()["boss_tickets"]["1"].AsInt(), 0);
+  EXPECT_FALSE(app->Sees("AROnOff_Toggle"));  // a boss is hunted with the camera on
   FindAndTapMonster();
   WaitForBattle();
   BossFight fight(*this);

@@ -37,6 +37,8 @@ bool BackOnTheMainScene() { return Scenes::CurrentName() == "MainScene"; }
 // 82–96 %, (0.064, 0.288]. Good is tested first. Three perfects in a row deal 100 × trunc(300 / 100).
 TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   StartStoreMonster();
+  // The top bar's pill has no bounty for a store's monster, and names its coupon instead.
+  EXPECT_EQ(app->TextOf("ChipBG_Img"), "보상 : 아메리카노 1잔");
   FindAndTapMonster();
   game->MonsterObject->InitHp(1000);
   const std::vector<Tap> taps = {
@@ -82,6 +84,7 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   api.Request();
   WaitForTheSearch();
   EXPECT_EQ(static_cast<int>(CurrentHunt().CurMonsterType), 4);
+  EXPECT_EQ(app->TextOf("ChipBG_Img"), "현상금 : " + std::to_string(CurrentHunt().NormalGameData->lp) + " TP");
   FindAndTapMonster();
   // Taps at the good window's upper edge, which it holds.
   const float good = game->GameGradeDic[0][0];

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/qt/screen_reader.h"
+#include "engine/ui/control.h"
+#include "engine/ui/toggle.h"
 #include "platform/configuration.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
@@ -11,6 +15,7 @@ namespace Trovi {
 namespace {
 
 using BANNER_TYPE = AdNetworkManager::BANNER_TYPE;
+using testing::IsEmpty;
 using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
 
 class Adverts : public AppTest {
@@ -138,6 +143,58 @@ TEST_F(Banners, TheSettingsShowTheOptionBannerWhileTheyAreOpen) {
   app->Wait(1);
   EXPECT_FALSE(FindOpenPopup<UIConfigurationPopUp>());
   EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).stops, 1);
+}
+
+// The advert strip lies over everything the app draws, so each page that shows it must keep its controls clear of it.
+class BannerPlacement : public AppTest {
+ protected:
+  void SetUp() override { StartAtHome(); }
+
+  // The controls of `page` that the strip's rectangle overlaps, by name, once the strip has come.
+  std::vector<std::string> ControlsUnderTheStrip(const Ref<SceneObject>& page) {
+    app->WaitFor("Advert_Strip");
+    app->Step(5);
+    const Ref<SceneObject> strip = app->Find("Advert_Strip");
+    const std::optional<ScreenReader::Shown> band = ScreenReader::Locate(strip);
+    EXPECT_TRUE(band);
+    std::vector<std::string> covered;
+    for (const Ref<Control>& control : page->GetComponentsInChildren<Control>(false)) {
+      const std::optional<ScreenReader::Shown> shown = ScreenReader::Locate(control->Object());
+      if (band && shown && Overlap(shown->area, band->area)) covered.push_back(control->Object()->Name());
+    }
+    return covered;
+  }
+
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+};
+
+TEST_F(BannerPlacement, TheHomeTabBarStandsOnTheStrip) {
+  AdNetworkManager::Instance()->ShowBanner(BANNER_TYPE::OPTION_TYPE);
+  EXPECT_THAT(ControlsUnderTheStrip(SceneObject::FindAnywhere("UIMainPageManager")), IsEmpty());
+  app->Tap("Coupon_Toggle");
+}
+
+// The account tab fits above the strip, so that no row at its foot is cut off where the strip begins.
+TEST_F(BannerPlacement, TheSettingsKeepEveryRowAndButtonClearOfTheStrip) {
+  const Ref<UIConfigurationPopUp> settings = ShowPopup<UIConfigurationPopUp>();
+  EXPECT_THAT(ControlsUnderTheStrip(settings->Object()), IsEmpty());
+  const auto height = [&](std::string_view row) {
+    const std::optional<ScreenReader::Shown> shown = ScreenReader::Locate(app->Find(row));
+    return shown ? shown->area.height : 0.f;
+  };
+  for (const char* row : {"Logout_Btn", "Withdraw_Btn"})
+    EXPECT_NEAR(height(row), height("ChangePassword_Btn"), 0.5) << row;
+  app->Tap("GameConfiguration_Toggle");
+  EXPECT_THAT(ControlsUnderTheStrip(settings->Object()), IsEmpty());
+  app->Tap("Save_Btn");
+}
+
+TEST_F(BannerPlacement, TheBossEventListKeepsItsCellsClearOfTheStrip) {
+  const Ref<UIBossEventListPopUp> list = ShowPopup<UIBossEventListPopUp>();
+  app->WaitForIdle();
+  EXPECT_THAT(ControlsUnderTheStrip(list->Object()), IsEmpty());
 }
 
 }  // namespace

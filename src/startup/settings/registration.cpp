@@ -23,6 +23,8 @@ using Stage = GalleryEntry::Stage;
 
 void AddSettingsEntries() {
   AddToGallery({"startup/settings_account", [] { ShowPopup<UIConfigurationPopUp>(); }, Stage::SignedIn});
+  // Opened from the home page, where the advert strip comes with it.
+  AddToGallery({"startup/settings_banner", [] { ShowPopup<UIConfigurationPopUp>(); }, Stage::Home, 2});
   AddToGallery({"startup/settings_game",
                 [] { ShowPopup<UIConfigurationPopUp>()->Child<Toggle>("GameConfiguration_Toggle")->SetIsOn(true); },
                 Stage::SignedIn});

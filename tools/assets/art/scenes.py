@@ -190,15 +190,18 @@ def _panorama():
     far = "".join(rect(x, top, 130, _GROUND - top, 14, LILAC.base, opacity=0.9) for x, top in
                   ((40, 560), (260, 470), (520, 600), (760, 430), (1010, 540), (1290, 480), (1560, 590),
                    (1800, 440), (2060, 560), (2330, 500), (2600, 580)))
+    # High in the sky, out of sight until the phone tilts up: where the street rests, the hunt's top bar lies over
+    # the sky, and a cloud behind it read as a grey blob on the bar.
     clouds = "".join(at(x, y, things.cloud(), scale=s) for x, y, s in
-                     ((180, 180, 0.9), (820, 120, 0.7), (1500, 220, 1.0), (2200, 140, 0.8)))
+                     ((180, 100, 0.9), (820, 80, 0.7), (1500, 110, 0.9), (2200, 90, 0.8)))
     shops = "".join(_shop(x, width, height, tones[i % len(tones)], tones[(i + 3) % len(tones)].base)
                     for i, (x, width, height) in enumerate(
                         ((30, 300, 420), (380, 240, 300), (660, 320, 500), (1020, 260, 340), (1320, 300, 460),
                          (1660, 240, 320), (1940, 320, 520), (2300, 260, 380), (2600, 250, 300))))
     ground = (rect(0, _GROUND, _PANORAMA_WIDTH, _PANORAMA_HEIGHT - _GROUND, 0, fade("#D8D4E8", "#A9A3C4"))
               + rect(0, _GROUND, _PANORAMA_WIDTH, 40, 0, CREAM.base)
-              + "".join(rect(x, 1200, 140, 22, 11, WHITE, opacity=0.8) for x in range(60, _PANORAMA_WIDTH, 320)))
+              # The road's marks lie near the kerb, above where the hunt's panels at the foot of the screen begin.
+              + "".join(rect(x, 1050, 140, 22, 11, WHITE, opacity=0.8) for x in range(60, _PANORAMA_WIDTH, 320)))
     trees = "".join(at(x, _GROUND - 100, things.tree(), scale=0.9) for x in (340, 990, 1620, 2270))
     lamps = "".join(_lamp(x) for x in (620, 1290, 1910, 2560))
     return sky + clouds + far + shops + ground + trees + lamps

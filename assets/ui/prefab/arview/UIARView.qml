@@ -9,6 +9,16 @@ Canvas {
     script: "UIARView"
     sortingOrder: 5
 
+    // A shade behind the top bar, so that it reads over whatever the camera shows: a bright sky or a cloud.
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 280
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.alpha(Theme.darkPage, 0.6) }
+            GradientStop { position: 1; color: Theme.clear }
+        }
+    }
+
     // The top bar.
     RowLayout {
         id: top
@@ -38,6 +48,16 @@ Canvas {
                 Label {
                     objectName: "LP_Count"
                     Layout.fillWidth: true
+                    lines: 1
+                    size: Theme.secondarySize
+                    bold: true
+                    color: Theme.points
+                }
+                // A store's monster: what its catch gives, in place of the bounty.
+                Label {
+                    objectName: "Reward_Text"
+                    Layout.fillWidth: true
+                    visible: false
                     lines: 1
                     size: Theme.secondarySize
                     bold: true

@@ -3,6 +3,12 @@ import QtQuick.Layouts
 import kit
 
 Page {
+    id: settings
+
+    // The advert strip that the page shows takes the room of its lowest rows, so they close up while it is there: the
+    // whole tab then fits above it, the withdrawal at the foot included.
+    readonly property real rowHeight: Theme.adverts > 0 ? 88 : 104
+
     script: "UIConfigurationPopUp"
     title: "설정"
 
@@ -36,28 +42,28 @@ Page {
                     padding: 0
                     spacing: 0
 
-                    ListRow { objectName: "ChangePassword_Btn"; icon: "lock"; text: "비밀번호 변경"; divider: true }
-                    ListRow { objectName: "ChangePhoneNumber_Btn"; icon: "smartphone"; text: "휴대폰 번호 변경" }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "ChangePassword_Btn"; icon: "lock"; text: "비밀번호 변경"; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "ChangePhoneNumber_Btn"; icon: "smartphone"; text: "휴대폰 번호 변경" }
                 }
                 Caption { Layout.topMargin: 8; text: "고객지원" }
                 Card {
                     padding: 0
                     spacing: 0
 
-                    ListRow { objectName: "Tutorial_Btn"; icon: "menu_book"; text: "이용 가이드"; divider: true }
-                    ListRow { objectName: "FAQ_Btn"; icon: "help_outline"; text: "자주 묻는 질문"; divider: true }
-                    ListRow { objectName: "Question_Btn"; icon: "support_agent"; text: "1:1 문의하기"; divider: true }
-                    ListRow { objectName: "BugReport_Btn"; icon: "bug_report"; text: "오류 신고"; divider: true }
-                    ListRow { objectName: "Guide_Btn"; icon: "lightbulb"; text: "트로비 100% 즐기기"; divider: true }
-                    ListRow { objectName: "TermsOfUse_Btn"; icon: "description"; text: "서비스 이용약관" }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "Tutorial_Btn"; icon: "menu_book"; text: "이용 가이드"; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "FAQ_Btn"; icon: "help_outline"; text: "자주 묻는 질문"; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "Question_Btn"; icon: "support_agent"; text: "1:1 문의하기"; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "BugReport_Btn"; icon: "bug_report"; text: "오류 신고"; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "Guide_Btn"; icon: "lightbulb"; text: "트로비 100% 즐기기"; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "TermsOfUse_Btn"; icon: "description"; text: "서비스 이용약관" }
                 }
                 Card {
                     Layout.topMargin: 8
                     padding: 0
                     spacing: 0
 
-                    ListRow { objectName: "Logout_Btn"; icon: "logout"; tone: Theme.softInk; text: "로그아웃"; chevron: false; divider: true }
-                    ListRow { objectName: "Withdraw_Btn"; icon: "person_remove"; tone: Theme.danger; ink: Theme.danger; text: "회원 탈퇴" }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "Logout_Btn"; icon: "logout"; tone: Theme.softInk; text: "로그아웃"; chevron: false; divider: true }
+                    ListRow { implicitHeight: settings.rowHeight; objectName: "Withdraw_Btn"; icon: "person_remove"; tone: Theme.danger; ink: Theme.danger; text: "회원 탈퇴" }
                 }
             }
         }
