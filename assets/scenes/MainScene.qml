@@ -11,6 +11,8 @@ Group {
     Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
     Group { objectName: "AdNetworkManager"; script: "AdNetworkManager" }
     Group { objectName: "TroviNativePlugin"; script: "PluginManager" }
+    Group { objectName: "MediaPlayerPullManager"; script: "MediaPlayerPullManager" }
+    Group { objectName: "VideoListDownLoadManager"; script: "VideoListDownLoadManager" }
     Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {

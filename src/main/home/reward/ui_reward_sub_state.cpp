@@ -5,6 +5,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "feed/full_screen/video_list_params.h"
 #include "main/badges/home_buttons.h"
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/shell/ui_main_page_manager.h"
@@ -142,6 +143,9 @@ void UIBestVideoScroll::RequestGetBestVideosData() {
 
 void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
   _thumDic.clear();
+  _curPage = response.is_page;
+  _totalCount = response.total_count;
+  _totalPage = response.total_page;
   _rows.SetRows(response.videos);
   _emptyMark->SetActive(response.videos.empty());
 }
@@ -166,10 +170,12 @@ void UIBestVideoScroll::FillCell(UIBestVideoCell& cell, const VideoData& video, 
   cell.SetData(*this, url, dataIndex, _thumDic.at(url).GetTexture());
 }
 
-// The player asks for its own further pages, so no reply of this command is handed on to it.
+// The feed asks for its own further pages, so no reply of this command is handed on to it.
 void UIBestVideoScroll::PlayBestVideo(int idx) {
   if (idx < 0 || idx >= static_cast<int>(Videos().size())) return;
-  NotBuilt("videoplayer");
+  OpenHomeVideoFeed(
+      {.dataType = "best", .videos = Videos(), .curPage = _curPage, .totalCount = _totalCount, .totalPage = _totalPage},
+      idx);
 }
 
 void UIBestVideoScroll::ResetScroll() { _rows.List()->SetScrollPosition(0); }

@@ -83,6 +83,9 @@ class UIHomePage::UIRewardSubState::UIBestVideoScroll final : public Tracked {
   // The kit's empty look is taller than the strip, so the strip has a smaller one of its own.
   Ref<SceneObject> _emptyMark;
   Call<API::GetVideosList> _videos;
+  uint32_t _curPage = 0;  // of the last reply, handed on to the feed
+  uint32_t _totalCount = 0;
+  uint32_t _totalPage = 0;
   std::map<std::string, HeldPicture> _thumDic;  // by address; a texture once it has arrived
 };
 

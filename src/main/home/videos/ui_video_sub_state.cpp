@@ -4,6 +4,7 @@
 #include "core/popup/notices.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_down.h"
+#include "feed/full_screen/video_list_params.h"
 #include "main/home/videos/ui_video_list_cell.h"
 #include "main/tutorial/play_tutorial_manager.h"
 
@@ -144,8 +145,17 @@ TexturePtr UIVideoSubState::Held(const std::map<std::string, HeldPicture>& pictu
   return held == pictures.end() ? nullptr : held->second.GetTexture();
 }
 
+// A page still on its way is not handed on: the feed asks for it again itself.
 void UIVideoSubState::VideoPlay(int dataIndex) {
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(Videos().size())) NotBuilt("videoplayer");
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
+  if (_curVideoType == VIDEO_TYPE::MAX_TYPE) return;
+  const uint32_t held = _videos.IsInFlight() && _curPage > 0 ? _curPage - 1 : _curPage;
+  OpenHomeVideoFeed({.dataType = _videoDataTypeArray[static_cast<size_t>(_curVideoType)],
+                     .videos = Videos(),
+                     .curPage = held,
+                     .totalCount = _curTotalCount,
+                     .totalPage = _totalPage},
+                    dataIndex);
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {

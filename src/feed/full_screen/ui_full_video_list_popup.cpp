@@ -1,0 +1,274 @@
+#include "feed/full_screen/ui_full_video_list_popup.h"
+
+#include <algorithm>
+
+#include "core/path_manager.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "feed/comments/ui_comment_popup.h"
+#include "feed/full_screen/ui_full_video_cell.h"
+#include "net/command/ui_progress_bar_popup.h"
+
+namespace Trovi {
+namespace {
+
+const std::string kCellPath = PathManager::UI_POPUP_PATH + "UIFullVideoCell/UIFullVideoCell";
+constexpr double kDoubleTapForget = 1.0;  // a first tap older than this is forgotten at the next release
+
+}  // namespace
+
+Ref<UIFullVideoListPopUp> UIFullVideoListPopUp::Open(std::shared_ptr<VideosListParam> list, int dataIndex,
+                                                     bool overlap) {
+  UIFullVideoListPopUpParam& param = Param();
+  param.VideoListParam = std::move(list);
+  param.DataIndex = dataIndex;
+  const auto manager = UIPopupManager::Instance();
+  return manager ? manager->Show<UIFullVideoListPopUp>(param, overlap) : nullptr;
+}
+
+void UIFullVideoListPopUp::Init() {
+  _scroller = Child<RecyclingList>("ScrollView");
+  _scroller->SetSource(this);
+  _scroller->OnSnapped.Add(this, &UIFullVideoListPopUp::ScrollerSnappedDelegate);
+  _scroller->OnDragStateChanged.Add(this, &UIFullVideoListPopUp::OnChangeDragState);
+  _cellViewHeight = static_cast<float>(_scroller->ViewLength());
+  Child<Button>("Close_Btn")->OnClick.Add(this, &UIFullVideoListPopUp::CloseClick);
+}
+
+void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
+  UIPopupBase::Show();
+  _videoListParam = parameter.VideoListParam;
+  if (!_videoListParam) _videoListParam = std::make_shared<VideosListParam>();
+  _videoListParam->Scroller = _scroller;
+  for (int index = 0; index < _videoListParam->GetVideoListCount(); ++index) {
+    HoldPictures(_videoListParam->GetVideoData(index));
+  }
+  _videoListParam->AddVideoDataMsg = {this, &UIFullVideoListPopUp::AddVidoeDataArray};
+  const int count = _videoListParam->GetVideoListCount();
+  const int first = count == 0 ? 0 : std::clamp(parameter.DataIndex, 0, count - 1);
+  if (_videoListParam->IsRequest(count - 1)) _videoListParam->Request();
+  _scroller->Reload();
+  ShowLooks();
+  _scroller->JumpTo(first);
+  _snapDataIdx = first;
+  _scroller->Snap();
+}
+
+void UIFullVideoListPopUp::CloseClick() { UIPopupManager::Instance()->Hide(Ref<UIPopupBase>(this)); }
+
+// A later page and the pictures still on their way reach nothing once the feed is gone: the list's request is
+// cancelled, and every picture held is given back with the maps.
+void UIFullVideoListPopUp::OnDestroy() {
+  if (_videoListParam) {
+    _videoListParam->OnDestroy();
+    _videoListParam->AddVideoDataMsg = nullptr;
+    _videoListParam->Scroller = nullptr;
+  }
+  _profileDic.clear();
+  _soundProfileDic.clear();
+  UIPopupBase::OnDestroy();
+}
+
+// ---- The list
+
+int UIFullVideoListPopUp::GetNumberOfCells(RecyclingList& /*list*/) {
+  return _videoListParam ? _videoListParam->GetVideoListCount() : 0;
+}
+
+float UIFullVideoListPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellViewHeight; }
+
+Ref<Component> UIFullVideoListPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  if (_videoListParam->IsRequest(dataIndex)) _videoListParam->Request();
+  const FeedVideoPtr video = _videoListParam->GetVideoData(dataIndex);
+  const auto cell = list.TakeCell<UIFullVideoCell>(kCellPath);
+  if (std::ranges::find(_cells, cell) == _cells.end()) {
+    _cells.push_back(cell);
+    cell->RemoveFromFeed = {this, &UIFullVideoListPopUp::RemoveVideo};
+    cell->PutBackInFeed = {this, &UIFullVideoListPopUp::PutBackVideo};
+  }
+  const auto& data = video->data;
+  cell->SetData(video, Held(_profileDic, data.user.profile_img_url), Held(_soundProfileDic, data.sound.album_image_url),
+                dataIndex, _scroller);
+  return cell;
+}
+
+std::vector<Ref<UIFullVideoCell>> UIFullVideoListPopUp::VisibleCells() const {
+  return _scroller->VisibleCells<UIFullVideoCell>();
+}
+
+// ---- Snapping and playing
+
+void UIFullVideoListPopUp::OnChangeDragState(Scroller::DragState state, const PointerEvent& /*event*/) {
+  if (state == Scroller::DragState::Begin && _scroller->Count() > 0) _snapDataIdx = GetSnapDataIdx();
+}
+
+int UIFullVideoListPopUp::GetSnapDataIdx() const {
+  const int count = _scroller->Count();
+  if (count == 0) return _snapDataIdx;
+  const double watch = std::clamp(_scroller->Object()->Get("snapAlign").AsDouble(), 0.0, 1.0);
+  const int index = _scroller->IndexAt(_scroller->ScrollPosition() + _scroller->ViewLength() * watch);
+  return ((index % count) + count) % count;
+}
+
+void UIFullVideoListPopUp::ScrollerSnappedDelegate(int dataIndex) {
+  _snapIndex = dataIndex;
+  _snapDataIdx = dataIndex;
+  if (!_playSound) return;
+  PlayAtRest();
+  InitDoubleClick();
+}
+
+// Only the cell at rest plays. Every other cell built is paused, in view or not, since a recycled cell's player would
+// otherwise play on unseen.
+void UIFullVideoListPopUp::PlayAtRest() {
+  const std::vector<Ref<UIFullVideoCell>> visible = VisibleCells();
+  Ref<UIFullVideoCell> atRest;
+  for (const auto& cell : visible) {
+    if (cell->DataIndex() == _snapIndex && cell->Data()) atRest = cell;
+  }
+  std::erase(_cells, nullptr);
+  for (const auto& cell : _cells) {
+    if (cell != atRest) cell->SoundEnable(false);
+  }
+  if (atRest) atRest->SoundEnable(true);
+}
+
+void UIFullVideoListPopUp::PauseAll() {
+  std::erase(_cells, nullptr);
+  for (const auto& cell : _cells) cell->SoundEnable(false);
+}
+
+// ---- Double taps
+
+void UIFullVideoListPopUp::InitDoubleClick() {
+  _doubleClickTimer = 0;
+  _clicked = 0;
+}
+
+// The list's own spinner while its first page is on its way, and its empty look once none came.
+void UIFullVideoListPopUp::ShowLooks() {
+  const bool none = _videoListParam->GetVideoListCount() == 0;
+  const RecyclingList::Looks looks{.loading = none && _videoListParam->IsAsking(),
+                                   .empty = none && !_videoListParam->IsAsking()};
+  if (looks.loading == _looks.loading && looks.empty == _looks.empty && _looksShown) return;
+  _looks = looks;
+  _looksShown = true;
+  _scroller->ShowLooks(looks);
+}
+
+// Taps count only while the feed is the top popup, so two taps on a popup over it like nothing below.
+void UIFullVideoListPopUp::Update() {
+  if (_videoListParam) ShowLooks();
+  if (Input::Secondary().held) return InitDoubleClick();
+  const auto manager = UIPopupManager::Instance();
+  if (!manager || manager->GetLastPopUp() != Ref<UIPopupBase>(this)) return InitDoubleClick();
+  if (!Input::Primary().released) return;
+  ++_clicked;
+  const double now = Time::Now();
+  if (_clicked == 1) _doubleClickTimer = now;
+  if (_clicked > 1 && now - _doubleClickTimer < _doubleClickDelay) {
+    InitDoubleClick();
+    for (const auto& cell : VisibleCells()) {
+      if (cell->DataIndex() == _snapDataIdx) cell->DobleClickVideo();
+    }
+    return;
+  }
+  if (_clicked > 2 || now - _doubleClickTimer > kDoubleTapForget) InitDoubleClick();
+}
+
+// ---- Covering popups
+
+// The busy popup, the comments and the notices leave the video playing.
+bool UIFullVideoListPopUp::Covers(const Ref<UIPopupBase>& popup) {
+  if (!popup) return false;
+  const auto& type = typeid(*popup);
+  return type != typeid(UIProgressBarPopUp) && type != typeid(UICommentPopUp) && type != typeid(UINoticePopUp) &&
+         type != typeid(UICommonBG);
+}
+
+void UIFullVideoListPopUp::OtherPopUpShow(Ref<UIPopupBase> popup) {
+  UIPopupBase::OtherPopUpShow(popup);
+  if (!Covers(popup) || popup->SortOrder() < SortOrder()) return;
+  if (std::ranges::find(_coveringPopups, popup) == _coveringPopups.end()) _coveringPopups.push_back(popup);
+  _playSound = false;
+  PauseAll();
+}
+
+// The video at rest starts again once, when the last covering popup has closed.
+void UIFullVideoListPopUp::OtherPopUpHide(Ref<UIPopupBase> popup) {
+  UIPopupBase::OtherPopUpHide(popup);
+  const auto before = _coveringPopups.size();
+  std::erase(_coveringPopups, popup);
+  std::erase(_coveringPopups, nullptr);
+  std::erase_if(_coveringPopups, [](const Ref<UIPopupBase>& other) { return !other->Object()->ActiveSelf(); });
+  if (_coveringPopups.size() == before || !_coveringPopups.empty() || _playSound) return;
+  _playSound = true;
+  PlayAtRest();
+}
+
+// ---- Pictures
+
+void UIFullVideoListPopUp::AddVidoeDataArray(const std::vector<FeedVideoPtr>& videos) {
+  for (const auto& video : videos) HoldPictures(video);
+}
+
+void UIFullVideoListPopUp::HoldPictures(const FeedVideoPtr& video) {
+  if (!video) return;
+  const std::string& profile = video->data.user.profile_img_url;
+  if (!profile.empty() && !_profileDic.contains(profile)) {
+    _profileDic[profile].Load(
+        profile, {this, [this, profile](TexturePtr texture) { UserProfileDownloadComplete(profile, texture); }});
+  }
+  const std::string& album = video->data.sound.album_image_url;
+  if (!album.empty() && !_soundProfileDic.contains(album)) {
+    _soundProfileDic[album].Load(
+        album, {this, [this, album](TexturePtr texture) { SoundProfileDownloadComplete(album, texture); }});
+  }
+}
+
+TexturePtr UIFullVideoListPopUp::Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url) {
+  const auto held = pictures.find(url);
+  return held == pictures.end() ? nullptr : held->second.GetTexture();
+}
+
+void UIFullVideoListPopUp::UserProfileDownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) return;
+  for (const auto& cell : VisibleCells()) {
+    if (cell->Data() && cell->Data()->data.user.profile_img_url == url) cell->SetUserProfile(texture);
+  }
+}
+
+void UIFullVideoListPopUp::SoundProfileDownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) return;
+  for (const auto& cell : VisibleCells()) {
+    if (cell->Data() && cell->Data()->data.sound.album_image_url == url) cell->SetSoundProfile(texture);
+  }
+}
+
+// ---- Deleting
+
+void UIFullVideoListPopUp::RemoveVideo(const FeedVideoPtr& video) {
+  const int index = _videoListParam->RemoveVideo(video);
+  if (index < 0) return;
+  _deletedAt[video->data.idx] = index;
+  ReloadInPlace();
+}
+
+void UIFullVideoListPopUp::PutBackVideo(const FeedVideoPtr& video) {
+  const auto at = _deletedAt.find(video->data.idx);
+  if (at == _deletedAt.end()) return;
+  _videoListParam->InsertVideo(at->second, video);
+  _deletedAt.erase(at);
+  ReloadInPlace();
+}
+
+void UIFullVideoListPopUp::ReloadInPlace() {
+  _scroller->ReloadKeepingPosition();
+  _scroller->Snap();
+}
+
+}  // namespace Trovi

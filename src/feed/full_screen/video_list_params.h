@@ -1,0 +1,158 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "api/video_list.h"
+#include "feed/full_screen/ui_full_video_list_popup.h"
+#include "net/command/call.h"
+
+namespace Trovi {
+
+// A list of the feed that pages by number through one command, 20 videos a page. Its own Call asks, so the reply of
+// a list that another screen asks for at the same time never reaches it.
+template <class Command>
+class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
+ public:
+  using RequestType = typename Command::RequestType;
+  using ResponseType = typename Command::ResponseType;
+
+  std::vector<FeedVideoPtr> VideoList;
+
+  // The opener's videos, in its order.
+  template <class Row>
+  void AddVideos(const std::vector<Row>& rows) {
+    for (const Row& row : rows) VideoList.push_back(MakeVideo(row));
+  }
+
+  // A refused or failed page leaves CurPage where it was, so that the last cell asks for that page again.
+  void Request() override {
+    const uint32_t before = CurPage;
+    ++CurPage;
+    RequestType& request = _call.RequestData();
+    FillRequest(request);
+    request.page = static_cast<int32_t>(CurPage);
+    request.limit = UIFullVideoListPopUp::kPageLimit;
+    _call.CompleteMsg = {this, &PagedVideosParam::Complete};
+    _call.Request({this, [this, before] { CurPage = before; }});
+  }
+
+  int GetVideoListCount() const override { return static_cast<int>(VideoList.size()); }
+
+  bool IsRequest(int dataIndex) const override {
+    return !_call.IsInFlight() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
+  }
+
+  FeedVideoPtr GetVideoData(int dataIndex) const override {
+    if (dataIndex < 0 || dataIndex >= GetVideoListCount()) return nullptr;
+    return VideoList[static_cast<size_t>(dataIndex)];
+  }
+
+  void OnDestroy() override { _call.Cancel(); }
+
+  int RemoveVideo(const FeedVideoPtr& video) override {
+    const auto found = std::ranges::find(VideoList, video);
+    if (found == VideoList.end()) return -1;
+    const int index = static_cast<int>(found - VideoList.begin());
+    VideoList.erase(found);
+    return index;
+  }
+
+  void InsertVideo(int dataIndex, const FeedVideoPtr& video) override {
+    const auto at = std::clamp(dataIndex, 0, GetVideoListCount());
+    VideoList.insert(VideoList.begin() + at, video);
+  }
+
+  bool IsAsking() const override { return _call.IsInFlight(); }
+
+ protected:
+  virtual void FillRequest(RequestType& request) const = 0;
+
+ private:
+  template <class Row>
+  static FeedVideoPtr MakeVideo(const Row& row) {
+    auto video = std::make_shared<FeedVideo>();
+    if constexpr (std::is_same_v<Row, API::VideoListData::MyVideoData>) {
+      video->data = row;
+      video->mine = true;
+    } else {
+      static_cast<API::VideoListData::VideoData&>(video->data) = row;
+    }
+    return video;
+  }
+
+  // The new videos follow the ones held, and the video at rest stays where it is.
+  void Complete(const ResponseType& reply) {
+    CurPage = reply.is_page;
+    TotalCount = reply.total_count;
+    TotalPage = reply.total_page;
+    std::vector<FeedVideoPtr> added;
+    for (const auto& row : reply.videos) added.push_back(MakeVideo(row));
+    VideoList.insert(VideoList.end(), added.begin(), added.end());
+    AddVideoDataMsg(added);
+    if (Scroller) {
+      Scroller->ReloadKeepingPosition();
+      Scroller->Snap();
+    }
+  }
+
+  Call<Command> _call;
+};
+
+// The home page's latest, best and followed members' videos.
+class UIFullVideoListPopUp::GetVidesListParam final : public PagedVideosParam<API::GetVideosList> {
+ public:
+  std::string DataType;  // "latest", "best" or "follow"
+
+ private:
+  void FillRequest(RequestType& request) const override { request.data_type = DataType; }
+};
+
+// The member's own videos, with their switches and the delete button.
+class UIFullVideoListPopUp::GetMyVidesListParam final : public PagedVideosParam<API::GetMyVideosList> {
+ private:
+  void FillRequest(RequestType& /*request*/) const override {}
+};
+
+// Another member's uploads ("user") or likes ("interest").
+class UIFullVideoListPopUp::GetUserVidesListParam final : public PagedVideosParam<API::GetUserVideosList> {
+ public:
+  uint64_t UserNo = 0;
+  std::string DataType;
+
+ private:
+  void FillRequest(RequestType& request) const override {
+    request.data_type = DataType;
+    request.mb_no = UserNo;
+  }
+};
+
+// A hashtag's videos.
+class UIFullVideoListPopUp::GetHashtagVideoListParam final : public PagedVideosParam<API::GetPopularVideoList> {
+ public:
+  uint64_t TagID = 0;
+
+ private:
+  void FillRequest(RequestType& request) const override { request.tag_id = TagID; }
+};
+
+}  // namespace Trovi
+
+namespace Trovi {
+
+// What a list of the home page hands to the feed it opens: its videos so far and the last page it holds.
+struct HomeVideoList {
+  std::string dataType;  // "latest", "best" or "follow"
+  const std::vector<API::VideoListData::VideoData>& videos;
+  uint32_t curPage = 0;
+  uint32_t totalCount = 0;
+  uint32_t totalPage = 0;
+};
+
+// Opens a new feed on that list at the tapped video; the feed asks for the further pages itself.
+void OpenHomeVideoFeed(const HomeVideoList& list, int dataIndex);
+
+}  // namespace Trovi
