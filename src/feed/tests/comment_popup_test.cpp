@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/input_field.h"
+#include "feed/comments/ui_comment_popup.h"
+#include "feed/tests/feed_fixture.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kTwoComments[] = R"({"result": "ok", "result_text": "", "comments": [
+  {"id": 1, "mb_no": 9005, "content": "첫 댓글", "created_at": "", "user": {"mb_nick": "바다", "profile_img_url": "", "is_following": "false"}},
+  {"id": 2, "mb_no": 9008, "content": "둘째 댓글", "created_at": "", "user": {"mb_nick": "야식", "profile_img_url": "", "is_following": "false"}}]})";
+
+class CommentPopup : public FeedTest {
+ protected:
+  Ref<UICommentPopUp> Open() {
+    server.Reply("AI725", kTwoComments);
+    server.Reply("AI724", R"({"result": "ok", "result_text": "", "comment_id": 9})", Sandbox::kAlways);
+    const auto popup = UICommentPopUp::Open(46);
+    popup->CommentCountChanged.Add(this, [this](uint64_t video, uint64_t count) { counts.push_back({video, count}); });
+    app->WaitForIdle();
+    return popup;
+  }
+
+  std::vector<std::string> Shown(const Ref<UICommentPopUp>& popup) const {
+    std::vector<std::string> contents;
+    for (const auto& comment : popup->Comments()) contents.push_back(comment.content);
+    return contents;
+  }
+
+  std::string Typed() const { return app->Find("InputField")->Require<InputField>()->Text(); }
+
+  std::vector<std::pair<uint64_t, uint64_t>> counts;
+};
+
+// What the member types reaches the server as typed, escaped once on the way, and shows at once as the last row.
+TEST_F(CommentPopup, APostedCommentArrivesAsTypedAndShowsAtOnce) {
+  const auto popup = Open();
+  EXPECT_EQ(server.LastRequest("AI725").Value("video_idx"), "46");
+  EXPECT_THAT(Shown(popup), ElementsAre("첫 댓글", "둘째 댓글"));
+
+  const std::string typed = "  A&B+C=100% 좋아요 😍 &api_code=AI101";
+  app->Type("InputField", typed);
+  app->Tap("Send_Btn");
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI724"), 1);
+  EXPECT_EQ(server.LastRequest("AI724").Value("content"), typed);
+  EXPECT_EQ(server.LastRequest("AI724").Value("video_idx"), "46");
+  EXPECT_EQ(server.LastRequest("AI724").code, "AI724");
+  EXPECT_THAT(Shown(popup), ElementsAre("첫 댓글", "둘째 댓글", typed));
+  EXPECT_EQ(popup->Comments().back().mb_no, Me());
+  EXPECT_THAT(counts, ElementsAre(std::pair<uint64_t, uint64_t>{46, 3}));
+  EXPECT_EQ(Typed(), "");
+
+  // Spaces only send nothing.
+  app->Type("InputField", "   ");
+  app->Tap("Send_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI724"), 1);
+}
+
+// A refused comment leaves the list, and the count goes back.
+TEST_F(CommentPopup, ARefusedCommentIsTakenBack) {
+  const auto popup = Open();
+  server.ClearFaults();
+  server.Refuse("AI724", "error", "댓글을 달 수 없는 영상입니다.");
+  app->Type("InputField", "거절될 댓글");
+  app->Tap("Send_Btn");
+  Confirm("댓글을 달 수 없는 영상입니다.");
+  EXPECT_THAT(Shown(popup), ElementsAre("첫 댓글", "둘째 댓글"));
+  EXPECT_THAT(counts, ElementsAre(std::pair<uint64_t, uint64_t>{46, 3}, std::pair<uint64_t, uint64_t>{46, 2}));
+}
+
+// Four lines fit, by line breaks or by wrapping; a fifth puts the last accepted text back. Longer rows grow by a line.
+TEST_F(CommentPopup, AFifthLineIsRefused) {
+  const auto popup = Open();
+  app->Type("InputField", "1\n2\n3\n4");
+  EXPECT_EQ(Typed(), "1\n2\n3\n4");
+  app->Type("InputField", "1\n2\n3\n4\n5");
+  EXPECT_EQ(Typed(), "1\n2\n3\n4");
+  app->Type("InputField", "\n\n\n\n");
+  EXPECT_EQ(Typed(), "1\n2\n3\n4");
+  app->Type("InputField", "1\n2\n" + std::string(400, 'w'));
+  EXPECT_EQ(Typed(), "1\n2\n3\n4");
+
+  auto& list = *popup->Child<RecyclingList>("ScrollView");
+  const float twoLines = popup->GetCellViewSize(list, 0);
+  app->Tap("Send_Btn");
+  app->WaitForIdle();
+  EXPECT_GT(popup->GetCellViewSize(list, 2), twoLines);
+  EXPECT_EQ(server.LastRequest("AI724").Value("content"), "1\n2\n3\n4");
+}
+
+}  // namespace
+}  // namespace Trovi
