@@ -102,7 +102,7 @@ Item {
                 size: 72
                 color: parent.isOn ? Theme.danger : Theme.white
             }
-            Label { objectName: "Count_Text"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; size: Theme.captionSize; bold: true; color: Theme.white }
+            Label { objectName: "Count_Text"; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.captionSize; bold: true; color: Theme.white }
         }
         TapArea {
             objectName: "Message_Img"
@@ -110,9 +110,9 @@ Item {
             implicitWidth: 104
             implicitHeight: 120
 
-            Icon { objectName: "Comment_Open"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }; name: "chat_bubble"; size: 64; color: Theme.white }
-            Icon { objectName: "Comment_Close"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }; name: "speaker_notes_off"; size: 64; color: Theme.white; visible: false }
-            Label { objectName: "Count_Text"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; size: Theme.captionSize; bold: true; color: Theme.white }
+            Icon { objectName: "Comment_Open"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "chat_bubble"; size: 64; color: Theme.white }
+            Icon { objectName: "Comment_Close"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "speaker_notes_off"; size: 64; color: Theme.white; visible: false }
+            Label { objectName: "Count_Text"; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.captionSize; bold: true; color: Theme.white }
         }
         TapArea {
             objectName: "Share_Img"
@@ -120,8 +120,8 @@ Item {
             implicitWidth: 104
             implicitHeight: 120
 
-            Icon { anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }; name: "share"; size: 64; color: Theme.white }
-            Label { objectName: "Count_Text"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; size: Theme.captionSize; bold: true; color: Theme.white }
+            Icon { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "share"; size: 64; color: Theme.white }
+            Label { objectName: "Count_Text"; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.captionSize; bold: true; color: Theme.white }
         }
         ToggleArea {
             objectName: "Comment_Secret_Toggle"
@@ -129,8 +129,8 @@ Item {
             implicitWidth: 104
             implicitHeight: 120
 
-            Icon { anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }; name: parent.isOn ? "comment" : "comments_disabled"; size: 64; color: Theme.white }
-            Caption { anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; text: parent.isOn ? "댓글 허용" : "댓글 막음"; color: Theme.white }
+            Icon { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: parent.isOn ? "comment" : "comments_disabled"; size: 64; color: Theme.white }
+            Caption { anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; text: parent.isOn ? "댓글 허용" : "댓글 막음"; color: Theme.white }
         }
         ToggleArea {
             objectName: "Video_Secret_Toggle"
@@ -138,9 +138,9 @@ Item {
             implicitWidth: 104
             implicitHeight: 120
 
-            Icon { objectName: "Video_Open"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }; name: "lock_open"; size: 64; color: Theme.white }
-            Icon { objectName: "Video_Close"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }; name: "lock"; size: 64; color: Theme.white; visible: false }
-            Caption { anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; text: parent.isOn ? "비공개" : "공개"; color: Theme.white }
+            Icon { objectName: "Video_Open"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "lock_open"; size: 64; color: Theme.white }
+            Icon { objectName: "Video_Close"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 64; color: Theme.white; visible: false }
+            Caption { anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; text: parent.isOn ? "비공개" : "공개"; color: Theme.white }
         }
         TapArea {
             objectName: "Delete_Img"

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "core/config/global_config.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "feed/comments/ui_comment_popup.h"
+#include "feed/tests/feed_fixture.h"
+#include "main/events/ui_events_popup.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kOk[] = R"({"result": "ok", "result_text": ""})";
+
+class FullScreen : public FeedTest {
+ protected:
+  static std::string LikeCount(const Ref<UIFullVideoCell>& cell) {
+    return cell->Child<Text>("Good_Img/Count_Text")->Value();
+  }
+};
+
+// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, and a
+// refused page is asked for again when that cell is built again.
+TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
+  const auto feed = OpenFeed(20, 7, 3);
+  ASSERT_EQ(feed->SnapIndex(), 7);
+  const auto atRest = CellAtRest(feed);
+  ASSERT_TRUE(atRest);
+  EXPECT_EQ(atRest->Data()->data.idx, 1007u);
+  for (const auto& cell : feed->VisibleCells()) EXPECT_EQ(cell->IsVideoEnabled(), cell == atRest);
+  EXPECT_EQ(server.Count("AI736"), 1);
+  EXPECT_EQ(server.LastRequest("AI736").Value("idx"), "1007");
+
+  server.Refuse("AI762", "error", "목록을 불러오지 못했어요.");
+  feed->List()->JumpTo(19);
+  app->Wait(1);
+  Confirm("목록을 불러오지 못했어요.");
+  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "2");
+  EXPECT_EQ(feed->VideoListParam()->CurPage, 1u);
+
+  server.Reply("AI762", PageJson(2000, 20, 2, 3));
+  feed->List()->JumpTo(0);
+  app->Wait(1);
+  feed->List()->JumpTo(19);
+  feed->List()->Snap();
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI762"), 2);
+  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "2");
+  EXPECT_EQ(server.LastRequest("AI762").Value("limit"), "20");
+  EXPECT_EQ(server.LastRequest("AI762").Value("data_type"), "latest");
+  EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 40);
+  EXPECT_EQ(feed->SnapIndex(), 19);
+  EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1019u);
+}
+
+// A flick moves one video on, and the one at rest is the only one playing.
+TEST_F(FullScreen, AFlickMovesOneVideo) {
+  const auto feed = OpenFeed(5, 0);
+  app->Drag("ScrollView", {0, 500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 1);
+  app->Drag("ScrollView", {0, 500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 2);
+  app->Drag("ScrollView", {0, -500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 1);
+  int playing = 0;
+  for (const auto& cell : feed->VisibleCells()) playing += cell->IsVideoEnabled();
+  EXPECT_EQ(playing, 1);
+  EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
+}
+
+// A like shows at once; a refused one puts the heart, the record and the count back, and sends nothing more.
+TEST_F(FullScreen, ARefusedLikeIsTakenBack) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  server.Reply("AI712", R"({"result": "ok", "result_text": ""})");
+  app->Tap("Good_Img");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI712").Value("idx"), "1000");
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(LikeCount(cell), "6");
+
+  server.Refuse("AI713", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap("Good_Img");
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(cell->Data()->data.is_like, "true");
+  EXPECT_EQ(LikeCount(cell), "6");
+  EXPECT_EQ(server.Count("AI713"), 1);
+  EXPECT_EQ(server.Count("AI712"), 1);
+}
+
+// The member's own switches show at once; a refusal puts them back.
+TEST_F(FullScreen, RefusedSwitchesOfAnOwnVideoAreTakenBack) {
+  const auto feed = OpenFeed(2, 0, 1, true);
+  const auto cell = CellAtRest(feed);
+  server.Reply("AI711", kOk);
+  app->Tap("Video_Secret_Toggle");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI711").Value("secret_flag"), "Y");
+  EXPECT_EQ(server.LastRequest("AI711").Value("video_idx"), "1000");
+  EXPECT_TRUE(app->Sees("Private_Img"));
+
+  server.Refuse("AI711", "error", "바꿀 수 없어요.");
+  app->Tap("Video_Secret_Toggle");
+  Confirm("바꿀 수 없어요.");
+  EXPECT_EQ(server.LastRequest("AI711").Value("secret_flag"), "N");
+  EXPECT_EQ(cell->Data()->data.secret_flag, "true");
+  EXPECT_TRUE(cell->Child<Toggle>("Video_Secret_Toggle")->IsOn());
+  EXPECT_TRUE(app->Sees("Private_Img"));
+
+  server.Refuse("AI750", "error", "바꿀 수 없어요.");
+  app->Tap("Comment_Secret_Toggle");
+  Confirm("바꿀 수 없어요.");
+  EXPECT_EQ(server.LastRequest("AI750").Value("comment_flag"), "N");
+  EXPECT_EQ(cell->Data()->data.comment_flag, "true");
+  EXPECT_TRUE(cell->Child<Toggle>("Comment_Secret_Toggle")->IsOn());
+  EXPECT_EQ(server.Count("AI711") + server.Count("AI750"), 3);
+
+  app->Tap("Good_Img");
+  Confirm(UIFullVideoCell::kOwnLikeNotice);
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(server.Count("AI712"), 0);
+}
+
+// A deleted video leaves the feed and comes back where it was when the server refuses.
+TEST_F(FullScreen, ADeletedVideoLeavesAndARefusalBringsItBack) {
+  const auto feed = OpenFeed(3, 1, 1, true);
+  server.Refuse("AI746", "error", "삭제할 수 없어요.");
+  app->Tap("Delete_Img");
+  app->Tap("예");
+  Confirm("삭제할 수 없어요.");
+  app->Wait(1);
+  EXPECT_EQ(server.LastRequest("AI746").Value("idx"), "1001");
+  EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 3);
+  EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1001u);
+
+  server.Reply("AI746", kOk);
+  app->Tap("Delete_Img");
+  app->Tap("예");
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 2);
+  EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1002u);
+}
+
+// Two quick taps like the video at rest; two slow ones do not, nor two quick ones on a popup over the feed.
+TEST_F(FullScreen, ADoubleTapLikesOnlyWhileTheFeedIsOnTop) {
+  server.Reply("AI712", kOk, Sandbox::kAlways);
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  const Vector2 middle = app->Find("ScrollView")->Require<RectTransform>()->ScreenRect().Center();
+  app->TapAt(middle);
+  app->Wait(0.7);
+  app->TapAt(middle);
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+  app->Wait(1.2);
+
+  app->TapAt(middle);
+  app->TapAt(middle);
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  app->Wait(1.2);
+
+  server.Reply("AI725", R"({"result": "ok", "result_text": "", "comments": []})");
+  app->Tap("Message_Img");
+  app->WaitForIdle();
+  const Vector2 onSheet = app->Find("ScrollView")->Require<RectTransform>()->ScreenRect().Center();
+  app->TapAt(onSheet);
+  app->TapAt(onSheet);
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(server.Count("AI713"), 0);
+}
+
+// The comments leave the video playing; other popups silence it, and it starts once when the last of them closes.
+TEST_F(FullScreen, CoveringPopupsSilenceItAndTheLastOneToCloseResumesItOnce) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  server.Reply("AI725", R"({"result": "ok", "result_text": "", "comments": []})");
+  app->Tap("Message_Img");
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->IsVideoEnabled());
+  HidePopup<UICommentPopUp>();
+  EXPECT_TRUE(cell->IsVideoEnabled());
+  const int views = server.Count("AI736");
+
+  const auto manager = UIPopupManager::Instance();
+  const auto first = manager->Show<UIEventsPopUp>(nullptr, true);
+  const auto second = manager->Show<UIEventsPopUp>(nullptr, true);
+  EXPECT_FALSE(feed->IsPlaySound());
+  EXPECT_FALSE(cell->IsVideoEnabled());
+  manager->Hide(Ref<UIPopupBase>(second));
+  EXPECT_FALSE(cell->IsVideoEnabled());
+  manager->Hide(Ref<UIPopupBase>(first));
+  EXPECT_TRUE(cell->IsVideoEnabled());
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI736"), views + 1);
+}
+
+// A record whose address is not of the web never reaches the player: the cell shows its error look.
+TEST_F(FullScreen, OnlyWebAddressesArePlayed) {
+  GlobalConfig::GetInstance()->ContentsURLPrefix = "";
+  const auto feed = OpenFeed(1, 0);
+  EXPECT_TRUE(app->Sees("Error_Img"));
+  EXPECT_FALSE(app->Sees("Loading_Img"));
+  EXPECT_FALSE(CellAtRest(feed)->Player()->Control().IsOpen());
+}
+
+}  // namespace
+}  // namespace Trovi
