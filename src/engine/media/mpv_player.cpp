@@ -46,6 +46,7 @@ class MpvHandle {
         {"ao", audio.empty() ? "null" : audio},
         {"aid", audio.empty() ? "no" : "auto"},
         {"hwdec", "no"},
+        {"sw-fast", "yes"},
         {"keep-open", "yes"},
         {"idle", "yes"},
         {"pause", "yes"},
@@ -105,10 +106,13 @@ class MpvHandle {
     int size[2] = {texture.Width(), texture.Height()};
     size_t stride = static_cast<size_t>(texture.Width()) * 4;
     auto pixels = texture.Pixels();
+    // Blocking until the frame's moment would hold the caller for most of a frame's time.
+    int block = 0;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
                                  {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
                                  {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                  {MPV_RENDER_PARAM_SW_POINTER, pixels.data()},
+                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
     if (mpv_render_context_render(_render, params) < 0) return;
     for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
