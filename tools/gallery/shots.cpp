@@ -1,7 +1,7 @@
 #include <cstdio>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/text.h"
 #include "engine/qt/qt_backend.h"

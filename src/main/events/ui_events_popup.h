@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
 #include "main/events/ui_event_banner_cell.h"
 
@@ -28,11 +29,11 @@ class UIEventsPopUp final : public UIPopupBase, public ListSource {
   float GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) override { return _cellHeight; }
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
 
-  void StopListening();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
 
   Ref<RecyclingList> _list;
   float _cellHeight = 0;
+  Subscription _whileShown;
 };
 
 }  // namespace Trovi

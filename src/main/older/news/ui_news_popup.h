@@ -6,6 +6,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "core/ui_base.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/texture.h"
 #include "engine/ui/recycling_list.h"
 #include "records/system.h"
@@ -65,7 +66,6 @@ class UINewsPopUp final : public UIPopupBase, public ListSource {
   void CompleteLoadHistoryData(const API::GetNotificationListResponse& reply);
   void CompleteDownLoadBannerData();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
-  void StopListening();
   void ShowEmpty();
 
   std::array<Ref<Toggle>, 2> _newsToggles;
@@ -73,6 +73,7 @@ class UINewsPopUp final : public UIPopupBase, public ListSource {
   Ref<RecyclingList> _scroller;
   TOGGLE_TYPE _curToggleType = TOGGLE_TYPE::EVENT_TYPE;
   std::vector<NewsData> _notificationDataList;
+  Subscription _whileShown;
 };
 
 }  // namespace Trovi
