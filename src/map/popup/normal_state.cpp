@@ -105,15 +105,15 @@ void NormalState::Enter() {
 }
 
 void NormalState::Subscribe() {
-  _whileEntered.End();
+  _mapEvents.End();
   if (const auto map = _mapPopUp->MapView()) {
-    _whileEntered.Add(map->OnZoomChanged, this, &NormalState::ChangeZoom);
-    _whileEntered.Add(map->OnMapUpdated, this, &NormalState::MapUpdate);
-    _whileEntered.Add(map->OnPositionChanged, this, &NormalState::ChangeMapPosition);
+    _mapEvents.Add(map->OnZoomChanged, this, &NormalState::ChangeZoom);
+    _mapEvents.Add(map->OnMapUpdated, this, &NormalState::MapUpdate);
+    _mapEvents.Add(map->OnPositionChanged, this, &NormalState::ChangeMapPosition);
   }
-  _whileEntered.Add(Use<Location>().OnLocationChanged, this, &NormalState::OnLocationChangeGPS);
-  _whileEntered.Add(EventStatusCheckManager::Instance()->CompleteBossEventListMsg, this,
-                    &NormalState::CompleteBossEventListMsg);
+  _mapEvents.Add(Use<Location>().OnLocationChanged, this, &NormalState::OnLocationChangeGPS);
+  _mapEvents.Add(EventStatusCheckManager::Instance()->CompleteBossEventListMsg, this,
+                 &NormalState::CompleteBossEventListMsg);
 }
 
 void NormalState::OnPopupDestroy() {

@@ -188,8 +188,8 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public Li
   uint64_t _choiceEventIdx = 0;
   PIN_TYPE _choicePinType = PIN_TYPE::MAX_TYPE;
 
-  Subscription _events;        // for the popup's life
-  Subscription _whileEntered;  // the map, the position and the boss events, joined again on each entry
+  Subscription _events;     // for the popup's life
+  Subscription _mapEvents;  // the map, the position and the boss events: joined on each entry, once
 };
 
 }  // namespace Trovi
