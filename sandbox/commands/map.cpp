@@ -1,5 +1,6 @@
 // What stands on the map: the stores' spots and events, and each member's summoned monsters.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -108,20 +109,38 @@ Json GetStoreProductList(Call& call) {
           {"product_list", event.value("products", Json::array())}};
 }
 
-// A sunflower spiral keeps them apart, with the first few within reach. The dice turn it and choose who comes.
+// Whether a monster at `place` stands clear of the stores and of the monsters placed before it.
+bool StandsClear(Place place, const std::vector<Place>& taken) {
+  return std::ranges::none_of(taken, [&](Place other) { return Crowds(place, other); });
+}
+
+// A sunflower spiral keeps them apart, with the first few within reach; each turns on a little further where a store
+// or another monster stands. The dice turn the spiral and choose who comes.
 Json SummonAround(World& world, Place member) {
   constexpr double kGoldenAngle = 137.5;
+  constexpr double kNudgeDegrees = 23;
+  constexpr int kNudges = 15;
   const Json& rules = world.Content("map").at("summoning");
   const double turn = static_cast<double>(world.Roll(0, 359));
+  std::vector<Place> taken = ListedPlaces(world);
+  for (const Json& spot : SpotsAround(world, member)) taken.push_back(PlaceOf(spot));
   Json monsters = Json::array();
   for (const Json& ring : rules.at("monsters")) {
-    const double angle = (turn + kGoldenAngle * static_cast<double>(monsters.size())) * std::numbers::pi / 180;
     const double metres = ring.at("metres");
+    const double start = turn + kGoldenAngle * static_cast<double>(monsters.size());
+    const auto placeAt = [&](int nudge) {
+      const double angle = (start + kNudgeDegrees * nudge) * std::numbers::pi / 180;
+      return Moved(member, metres * std::sin(angle), metres * std::cos(angle));
+    };
+    int nudge = 0;
+    while (nudge < kNudges && !StandsClear(placeAt(nudge), taken)) ++nudge;
+    const Place place = placeAt(nudge == kNudges ? 0 : nudge);
+    taken.push_back(place);
     const Json& choices = ring.at("serialnos");
     const Json monster = {{"monster_idx", world.NextNumber("summoned_monster")},
                           {"is_status", 0},
                           {"serialno", choices.at(static_cast<size_t>(world.Roll(0, std::ssize(choices) - 1)))}};
-    monsters.push_back(WithPlace(monster, Moved(member, metres * std::sin(angle), metres * std::cos(angle))));
+    monsters.push_back(WithPlace(monster, place));
   }
   return {{"monsters", monsters}, {"regen_at", world.Now() + rules.at("regen_time").get<int64_t>()}};
 }
