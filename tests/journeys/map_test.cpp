@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
+#include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/scene/backend.h"
 #include "engine/scene/engine.h"
@@ -16,6 +19,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/popup/location_states.h"
 #include "map/popup/normal_state.h"
+#include "platform/desktop/profile_bridge.h"
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
 #include "support/app/app_test.h"
@@ -190,6 +194,31 @@ TEST_F(Map, TheRangeIsAskedForAgainFarAwayAndAfterFiveMinutes) {
   WaitForPins();
   EXPECT_EQ(server.Count("AI216"), afterWalk + 1);
   ExpectNoPinDoubled();
+}
+
+// On the first visit the map's tips come first, and the desktop phone's permission question only once they are read:
+// the question would otherwise cover the tips' button.
+TEST_F(Map, OnTheFirstVisitThePermissionIsAskedOnceTheTipsAreRead) {
+  StartAtHome();
+  Provide<Permissions>(platform::MakeSheetPermissions());
+  GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::AroundEvent, 0);
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+  app->WaitUntil([] { return !SceneController::GetInstance()->IsSwitching(); });
+  app->WaitFor("Home_Page");
+  app->WaitForIdle();
+  app->ScrollTo("Reward", kMapShortcut);
+  app->Tap(kMapShortcut);
+  app->WaitFor("TipNext_Btn");
+  app->Wait(1);
+  app->Shot("map-first-visit-tips");
+  EXPECT_FALSE(app->Sees("PermissionSheet"));
+  app->Tap("TipNext_Btn");
+  app->WaitFor("PermissionSheet");
+  app->Wait(0.5);
+  app->Shot("map-first-visit-permission");
+  app->Tap("허용");
+  app->WaitFor("Controls");
+  EXPECT_FALSE(app->Sees("TipNext_Btn"));
 }
 
 TEST_F(Map, ARefusedPermissionLeavesTheWayBackHome) {
