@@ -1,8 +1,9 @@
 // What stands on the map: the stores' spots and events, and each member's summoned monsters.
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <tuple>
 
 #include "base/calendar.h"
 #include "commands/families.h"
@@ -109,17 +110,21 @@ Json GetStoreProductList(Call& call) {
           {"product_list", event.value("products", Json::array())}};
 }
 
-// Whether a monster at `place` stands clear of the stores and of the monsters placed before it.
-bool StandsClear(Place place, const std::vector<Place>& taken) {
-  return std::ranges::none_of(taken, [&](Place other) { return Crowds(place, other); });
+// How much room a monster at `place` leaves to the stores and to the monsters placed before it: 1 or more is enough.
+double RoomAt(Place place, const std::vector<Place>& taken) {
+  double room = std::numeric_limits<double>::infinity();
+  for (const Place other : taken) room = std::min(room, RoomBetween(place, other));
+  return room;
 }
 
-// A sunflower spiral keeps them apart, with the first few within reach; each turns on a little further where a store
-// or another monster stands. The dice turn the spiral and choose who comes.
+// A sunflower spiral keeps them apart, with the first few within reach. Where a store or another monster stands, a
+// monster turns on round its ring, or steps a little in, to the first place with room, or else the roomiest.
+// The dice turn the spiral and choose who comes.
 Json SummonAround(World& world, Place member) {
   constexpr double kGoldenAngle = 137.5;
-  constexpr double kNudgeDegrees = 23;
-  constexpr int kNudges = 15;
+  constexpr double kNudgeDegrees = 22.5;
+  constexpr int kNudges = 16;
+  constexpr double kSteps[] = {0, -30};  // metres out from the ring: inwards keeps the first few within reach
   const Json& rules = world.Content("map").at("summoning");
   const double turn = static_cast<double>(world.Roll(0, 359));
   std::vector<Place> taken = ListedPlaces(world);
@@ -128,19 +133,22 @@ Json SummonAround(World& world, Place member) {
   for (const Json& ring : rules.at("monsters")) {
     const double metres = ring.at("metres");
     const double start = turn + kGoldenAngle * static_cast<double>(monsters.size());
-    const auto placeAt = [&](int nudge) {
-      const double angle = (start + kNudgeDegrees * nudge) * std::numbers::pi / 180;
-      return Moved(member, metres * std::sin(angle), metres * std::cos(angle));
-    };
-    int nudge = 0;
-    while (nudge < kNudges && !StandsClear(placeAt(nudge), taken)) ++nudge;
-    const Place place = placeAt(nudge == kNudges ? 0 : nudge);
-    taken.push_back(place);
+    Place best = member;
+    double bestRoom = -1;
+    for (const double step : kSteps) {
+      for (int nudge = 0; nudge < kNudges && bestRoom < 1; ++nudge) {
+        const double angle = (start + kNudgeDegrees * nudge) * std::numbers::pi / 180;
+        const Place place = Moved(member, (metres + step) * std::sin(angle), (metres + step) * std::cos(angle));
+        const double room = RoomAt(place, taken);
+        if (room > bestRoom) std::tie(best, bestRoom) = std::pair(place, room);
+      }
+    }
+    taken.push_back(best);
     const Json& choices = ring.at("serialnos");
     const Json monster = {{"monster_idx", world.NextNumber("summoned_monster")},
                           {"is_status", 0},
                           {"serialno", choices.at(static_cast<size_t>(world.Roll(0, std::ssize(choices) - 1)))}};
-    monsters.push_back(WithPlace(monster, place));
+    monsters.push_back(WithPlace(monster, best));
   }
   return {{"monsters", monsters}, {"regen_at", world.Now() + rules.at("regen_time").get<int64_t>()}};
 }

@@ -40,27 +40,31 @@ TEST_F(MapTest, SummonedMonstersLastUntilTheirRegeneration) {
 }
 
 // Around City Hall, where a new player starts, no two things on the map stand so close that their pins would pile up,
-// and none stands on the plaza under the player's feet.
+// and none stands on the plaza under the player's feet, however the dice turn the summoned monsters.
 TEST_F(MapTest, TheStartingNeighbourhoodKeepsItsPinsApart) {
   const Place cityHall{37.5665, 126.978};
-  const Json range = Range("37.5665", "126.978");
-  std::vector<std::pair<std::string, Place>> pins;
+  std::vector<std::pair<std::string, Place>> standing;
   for (const char* kind : {"monsterData", "tokenData"}) {
-    for (const Json& pin : range.at(kind)) pins.emplace_back(kind, PlaceOf(pin));
+    for (const Json& pin : Range("37.5665", "126.978").at(kind)) standing.emplace_back(kind, PlaceOf(pin));
   }
   for (const Json& event : Send("AI811").at("event_data")) {
     for (const Json& boss : event.at("boss_data")) {
-      pins.emplace_back("boss", Place{std::stod(boss.at("boss_monster_lat").get<std::string>()),
-                                      std::stod(boss.at("boss_monster_lng").get<std::string>())});
+      standing.emplace_back("boss", Place{std::stod(boss.at("boss_monster_lat").get<std::string>()),
+                                          std::stod(boss.at("boss_monster_lng").get<std::string>())});
     }
   }
-  for (const Json& monster : Summon().at("summon_random_monster")) pins.emplace_back("summoned", PlaceOf(monster));
-  for (size_t i = 0; i < pins.size(); ++i) {
-    EXPECT_GT(MetresBetween(cityHall, pins[i].second), 140) << pins[i].first << " " << i;
-    for (size_t j = 0; j < i; ++j) {
-      EXPECT_FALSE(Crowds(pins[i].second, pins[j].second))
-          << pins[i].first << " " << i << " and " << pins[j].first << " " << j << ", "
-          << MetresBetween(pins[i].second, pins[j].second) << " m apart";
+  for (int seed = 1; seed <= 20; ++seed) {
+    Control("seed", {{"seed", seed}});
+    Wait(600);
+    std::vector<std::pair<std::string, Place>> pins = standing;
+    for (const Json& monster : Summon().at("summon_random_monster")) pins.emplace_back("summoned", PlaceOf(monster));
+    for (size_t i = 0; i < pins.size(); ++i) {
+      EXPECT_GT(MetresBetween(cityHall, pins[i].second), 140) << pins[i].first << " " << i << ", seed " << seed;
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(Crowds(pins[i].second, pins[j].second))
+            << pins[i].first << " " << i << " and " << pins[j].first << " " << j << ", "
+            << MetresBetween(pins[i].second, pins[j].second) << " m apart, seed " << seed;
+      }
     }
   }
 }

@@ -23,11 +23,11 @@ Place Moved(Place from, double metres_east, double metres_north) {
           std::remainder(from.lng + metres_east / MetresPerDegreeEast(from.lat), 360)};
 }
 
-bool Crowds(Place a, Place b) {
+double RoomBetween(Place a, Place b) {
   constexpr double kRoomEast = 140, kRoomNorth = 220;
   const double east = std::remainder(a.lng - b.lng, 360) * MetresPerDegreeEast((a.lat + b.lat) / 2) / kRoomEast;
   const double north = (a.lat - b.lat) * kMetresPerDegree / kRoomNorth;
-  return std::hypot(east, north) < 1;
+  return std::hypot(east, north);
 }
 
 Json WithPlace(Json record, Place place) {

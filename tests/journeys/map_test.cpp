@@ -124,7 +124,12 @@ TEST_F(Map, FromHomeThePlayerWalksToASummonedMonsterAndGetsReadyToHuntIt) {
 }
 
 // A tap on the head of any pin of the first screen, where no control lies over it, reaches that pin and no other.
+//
+// The sandbox's dice are fixed, so that the summoned monsters stand where they did: the phone lays its airdrop out at
+// random near the player, unseen by the server, and with some turns of the dice (1 to 3 among them) it falls on or
+// against a monster within reach.
 TEST_F(Map, EveryPinOnTheFirstScreenTakesATapOnItsOwnHead) {
+  server.SeedDice(4);
   OpenMapFromHome();
   app->Shot("map-first-screen");
   const Vector2 screen = Engine::Current().GetBackend().ScreenSize();
