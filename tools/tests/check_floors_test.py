@@ -19,7 +19,7 @@ class FolderFaultsTest(unittest.TestCase):
         present = check_floors.ORDER
         cases = {
             "as listed": (present, []),
-            "a feature with no place": (present + ["feed"], ["src/feed"]),
+            "a feature with no place": (present + ["games"], ["src/games"]),
             "a listed feature with no folder": ([name for name in present if name != "wallet"], ["src/wallet"]),
         }
         for case, (folders, faults) in cases.items():
