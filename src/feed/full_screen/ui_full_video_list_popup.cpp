@@ -1,6 +1,7 @@
 #include "feed/full_screen/ui_full_video_list_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/path_manager.h"
 #include "core/popup/ui_notice_popup.h"
@@ -50,7 +51,8 @@ void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   _videoListParam->AddVideoDataMsg = {this, &UIFullVideoListPopUp::AddVidoeDataArray};
   const int count = _videoListParam->GetVideoListCount();
   const int first = count == 0 ? 0 : std::clamp(parameter.DataIndex, 0, count - 1);
-  if (_videoListParam->IsRequest(count - 1)) _videoListParam->Request();
+  // An empty list has no last cell to ask for its first page.
+  if (count == 0 && _videoListParam->IsRequest(-1)) _videoListParam->Request();
   _scroller->Reload();
   ShowLooks();
   _scroller->JumpTo(first);
@@ -160,13 +162,19 @@ void UIFullVideoListPopUp::ShowLooks() {
   _scroller->ShowLooks(looks);
 }
 
-// Taps count only while the feed is the top popup, so two taps on a popup over it like nothing below.
+// Taps count only while the feed is the top popup, from press to release, so two taps on a popup over it (or the
+// one that closes it) like nothing below.
 void UIFullVideoListPopUp::Update() {
   if (_videoListParam) ShowLooks();
   if (Input::Secondary().held) return InitDoubleClick();
   const auto manager = UIPopupManager::Instance();
-  if (!manager || manager->GetLastPopUp() != Ref<UIPopupBase>(this)) return InitDoubleClick();
-  if (!Input::Primary().released) return;
+  const bool onTop = manager && manager->GetLastPopUp() == Ref<UIPopupBase>(this);
+  if (!onTop) {
+    _pressedOnTop = false;
+    return InitDoubleClick();
+  }
+  if (Input::Primary().pressed) _pressedOnTop = true;
+  if (!Input::Primary().released || !std::exchange(_pressedOnTop, false)) return;
   ++_clicked;
   const double now = Time::Now();
   if (_clicked == 1) _doubleClickTimer = now;

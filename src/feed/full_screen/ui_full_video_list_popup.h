@@ -109,6 +109,7 @@ class UIFullVideoListPopUp final : public UIPopupBase, public ListSource {
   std::map<std::string, HeldPicture> _soundProfileDic;  // likewise
   double _doubleClickTimer = 0;
   int _clicked = 0;
+  bool _pressedOnTop = false;                     // the pointer went down while the feed was the top popup
   std::vector<Ref<UIFullVideoCell>> _cells;       // every cell built, in view or recycled
   std::vector<Ref<UIPopupBase>> _coveringPopups;  // open above the feed, silencing it
   RecyclingList::Looks _looks;

@@ -24,6 +24,7 @@ class FeedTest : public AppTest {
     SignIn();
     SceneObject::Create("MediaPlayerPullManager")->AddComponent<MediaPlayerPullManager>();
     SceneObject::Create("VideoListDownLoadManager")->AddComponent<VideoListDownLoadManager>();
+    server.Reply("AI736", R"({"result": "ok", "result_text": ""})", Sandbox::kAlways);
   }
 
   static uint64_t Me() { return std::stoull(PlayerInfo::GetInstnace()->_s_no()); }
