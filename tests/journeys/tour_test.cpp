@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
@@ -7,6 +10,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/text.h"
 #include "journeys/hunt_steps.h"
@@ -109,6 +113,32 @@ constexpr char kHunterPassword[] = "hunt5678!";
 constexpr char kFirstHunter[] = R"({"id": "first.hunter@trovi.example", "password": "hunt5678!", "nickname": "첫사냥",
   "phone": "01055551234", "points": 3000, "tutorial_status": {"main": 1, "monster_hunting": 0, "ar_basketball": 1,
   "ar_token": 1, "monster_boss": 1, "wallet": 1, "vip": 1}})";
+
+// The video tab's first video in the full-screen feed, once its first frame shows, and its comments.
+TEST(Tour, Feed) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  app.Tap("영상");
+  app.WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app.Tap("VideoCell_Btn");
+  // The player decodes in real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!app.Sees("Video_Display") && std::chrono::steady_clock::now() < deadline) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  for (int frame = 0; frame < 30; ++frame) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  app.Shot("feed");
+  app.Tap("Message_Img");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("feed-comments");
+}
 
 TEST(Tour, Map) {
   AppRig rig;

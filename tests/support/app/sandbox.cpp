@@ -56,14 +56,16 @@ std::string SeenRequest::Header(std::string_view name) const {
   return {};
 }
 
-Sandbox::Sandbox(const std::string& dataFolder) {
+Sandbox::Sandbox(const std::string& dataFolder) : _dataFolder(dataFolder) { Start("0"); }
+
+void Sandbox::Start(const std::string& port) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("trovi-sandbox");
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0 || (_pid = fork()) < 0) throw std::runtime_error("Cannot start a process");
   if (_pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
     dup2(ends[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr);
+    execl(program.c_str(), program.c_str(), "--port", port.c_str(), "--data-dir", _dataFolder.c_str(), nullptr);
     _exit(1);
   }
   close(ends[1]);
@@ -74,6 +76,12 @@ Sandbox::Sandbox(const std::string& dataFolder) {
     throw std::runtime_error(program + " did not start");
   }
   _url = line.substr(line.rfind(' ') + 1);
+}
+
+void Sandbox::Restart() {
+  const std::string port = _url.substr(_url.rfind(':') + 1);
+  Stop();
+  Start(port);
 }
 
 void Sandbox::Stop() {

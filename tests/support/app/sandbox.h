@@ -40,6 +40,8 @@ class Sandbox {
   const std::string& Url() const { return _url; }
   // From now on connections are refused.
   void Stop();
+  // Stops it and starts it again on the same address and saved state, as after a crash.
+  void Restart();
 
   // State. An empty id means the ready member.
 
@@ -90,8 +92,10 @@ class Sandbox {
   Json Control(const std::string& method, const std::string& name, const Json& body = {}) const;
 
  private:
+  void Start(const std::string& port);
   Json Sessions(const std::string& action, const std::string& id, const std::string& device = {});
 
+  std::string _dataFolder;
   int _pid = 0;
   int _output = -1;
   std::string _url;
