@@ -129,15 +129,17 @@ Json SingleVideoPage(Call& call, const std::vector<const Json*>& videos, Row row
           {"data", page.first < page.end ? row(call, *videos[page.first]) : Json::object()}};
 }
 
-std::vector<const Json*> Visible(Call& call) {
-  const Json& viewer = call.Member();
-  return VideosWhere(call.world, [&](const Json& video) { return IsVisibleTo(video, viewer); });
+// The lists that everyone sees leave out every secret video, the uploader's own too.
+std::vector<const Json*> Public(Call& call) {
+  return VideosWhere(call.world, [](const Json& video) { return !video.at("secret").get<bool>(); });
 }
 
+// Their secret videos too, for the uploader alone.
 std::vector<const Json*> VideosOf(Call& call, int64_t uploader) {
-  const Json& viewer = call.Member();
-  return VideosWhere(call.world,
-                     [&](const Json& video) { return video.at("mb_no") == uploader && IsVisibleTo(video, viewer); });
+  const bool mine = uploader == call.Member().at("no");
+  return VideosWhere(call.world, [&](const Json& video) {
+    return video.at("mb_no") == uploader && (mine || !video.at("secret").get<bool>());
+  });
 }
 
 std::vector<const Json*> LikedBy(Call& call, const Json& person) {
@@ -148,16 +150,15 @@ std::vector<const Json*> LikedBy(Call& call, const Json& person) {
 }
 
 std::vector<const Json*> OfFollowed(Call& call) {
-  const Json& viewer = call.Member();
+  const Json& following = call.Member().at("following");
   return VideosWhere(call.world, [&](const Json& video) {
-    return Holds(viewer.at("following"), video.at("mb_no")) && IsVisibleTo(video, viewer);
+    return Holds(following, video.at("mb_no")) && !video.at("secret").get<bool>();
   });
 }
 
 std::vector<const Json*> WithTag(Call& call, int64_t tag) {
-  const Json& viewer = call.Member();
   return VideosWhere(call.world,
-                     [&](const Json& video) { return video.at("tag_id") == tag && IsVisibleTo(video, viewer); });
+                     [&](const Json& video) { return video.at("tag_id") == tag && !video.at("secret").get<bool>(); });
 }
 
 const Json& Person(Call& call, const char* key) {
@@ -172,13 +173,9 @@ Json MyFollowingsVideos(Call& call) { return DatedPage(call, OfFollowed(call), D
 
 // Others' videos, one at a time.
 Json RecommendedVideos(Call& call) {
-  const Json& viewer = call.Member();
-  return DatedPage(call,
-                   VideosWhere(call.world,
-                               [&](const Json& video) {
-                                 return video.at("mb_no") != viewer.at("no") && IsVisibleTo(video, viewer);
-                               }),
-                   DatedRow);
+  const Json& me = call.Member().at("no");
+  const auto others = [&](const Json& video) { return video.at("mb_no") != me && !video.at("secret").get<bool>(); };
+  return DatedPage(call, VideosWhere(call.world, others), DatedRow);
 }
 
 Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, Person(call, "mb_no").at("no")), DatedRow); }
@@ -196,7 +193,7 @@ Json GetVideosList(Call& call) {
   const std::string& kind = call.Text("data_type");
   if (kind == "follow") return NumberedList(call, OfFollowed(call), NumberedRow);
   if (kind != "latest" && kind != "best") throw Refusal{"error", "알 수 없는 영상 목록입니다."};
-  std::vector<const Json*> videos = Visible(call);
+  std::vector<const Json*> videos = Public(call);
   if (kind == "best") {
     std::ranges::stable_sort(videos, std::greater(),
                              [](const Json* video) -> int64_t { return video->at("like_cnt"); });
@@ -220,7 +217,7 @@ Json GetVideoAllList(Call& call) {
   call.Text("sort_type");
   call.Text("lat");
   call.Text("lng");
-  const std::vector<const Json*> videos = Visible(call);
+  const std::vector<const Json*> videos = Public(call);
   const Page page = CursorPage(call, std::ssize(videos));
   Json rows = Json::array();
   for (int64_t index = page.first; index < page.end; ++index) {

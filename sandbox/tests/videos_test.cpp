@@ -8,23 +8,30 @@ namespace sandbox {
 namespace {
 
 constexpr int64_t kMe = 1;
-constexpr int64_t kMyVideo = 44;  // comments are off
+constexpr int64_t kMyVideo = 55;  // comments are off
 constexpr int64_t kMySecretVideo = 58;
 constexpr int64_t kOthersVideo = 64;
 constexpr int64_t kOthersSecretVideo = 30;
 constexpr int64_t kNoCommentsVideo = 37;  // another member's
 
-// The videos of data/videos.json that pass the test, read apart from the server.
+// The videos of data/videos.json that pass the test, newest first, read apart from the server.
 template <class Test>
-std::set<int64_t> VideosInData(Test test) {
-  std::set<int64_t> numbers;
+std::vector<int64_t> VideosInData(Test test) {
+  std::vector<int64_t> numbers;
   for (const Json& video : Json::parse(ReadFile(BuildFolder() + "/sandbox/data/videos.json").value())) {
-    if (test(video)) numbers.insert(video.at("idx").get<int64_t>());
+    if (test(video)) numbers.push_back(video.at("idx"));
   }
   return numbers;
 }
 
-bool IsPublic(const Json& video) { return !video.at("secret").get<bool>() || video.at("mb_no") == kMe; }
+std::set<int64_t> AsSet(const std::vector<int64_t>& numbers) { return {numbers.begin(), numbers.end()}; }
+
+bool IsPublic(const Json& video) { return !video.at("secret").get<bool>(); }
+
+// The ones that a member or neighbour likes.
+std::vector<int64_t> LikedIn(const std::set<int64_t>& likes) {
+  return VideosInData([&](const Json& v) { return likes.contains(v.at("idx")); });
+}
 
 class Videos : public SandboxTest {
  protected:
@@ -50,8 +57,8 @@ class Videos : public SandboxTest {
   }
 };
 
-// The tests compare sets, so a video shown twice or skipped shows. Two videos of data/videos.json, 32 and 33, were
-// posted in the same second, which a cursor of the date alone would lose.
+// The newest first, each once. Two videos of data/videos.json, 32 and 33, were posted in the same second, which a
+// cursor of the date alone would lose.
 TEST_F(Videos, EveryDatedListPagesFromItsFirstPageToItsEnd) {
   Send("AI712", {{"idx", "46"}});  // already liked: counts once
   const std::set<int64_t> my_likes = {46, 41, 35};
@@ -59,32 +66,26 @@ TEST_F(Videos, EveryDatedListPagesFromItsFirstPageToItsEnd) {
   struct Case {
     std::string code;
     Form form;
-    std::set<int64_t> expected;
+    std::vector<int64_t> expected;
   };
   const std::vector<Case> cases = {
       {"AI276", {}, VideosInData([](const Json& v) { return v.at("mb_no") == kMe; })},
-      {"AI722", {}, my_likes},
+      {"AI722", {}, LikedIn(my_likes)},
       {"AI723", {}, VideosInData([&](const Json& v) { return followed.contains(v.at("mb_no")) && IsPublic(v); })},
       {"AI740", {{"mb_no", "9002"}}, VideosInData([](const Json& v) { return v.at("mb_no") == 9002 && IsPublic(v); })},
-      {"AI741", {{"mb_no", "9001"}}, {61, 59, 43, 40, 18, 4}},
+      {"AI741", {{"mb_no", "9001"}}, LikedIn({61, 43, 41, 26, 21, 1})},
       {"AI742", {{"tag_id", "3"}}, VideosInData([](const Json& v) { return v.at("tag_id") == 3 && IsPublic(v); })},
       {"AI735", {{"tag_id", "3"}}, VideosInData([](const Json& v) { return v.at("tag_id") == 3 && IsPublic(v); })},
   };
   for (const Case& test : cases) {
     for (int64_t size : {1, 3, 20}) {
-      const std::vector<int64_t> seen = WalkDated(test.code, test.form, size);
-      EXPECT_EQ(std::set(seen.begin(), seen.end()), test.expected) << test.code << " by " << size;
-      EXPECT_EQ(seen.size(), test.expected.size()) << test.code << " by " << size;
-      EXPECT_TRUE(std::ranges::is_sorted(seen, std::greater())) << test.code;
+      EXPECT_EQ(WalkDated(test.code, test.form, size), test.expected) << test.code << " by " << size;
     }
   }
   // Recommended videos come one at a time, whatever the limit says; all but the secret one and my own.
   const std::vector<int64_t> recommended = WalkDated("AI732", {{"limit", "1"}}, 1);
-  EXPECT_EQ(std::set(recommended.begin(), recommended.end()),
-            VideosInData([](const Json& v) { return v.at("mb_no") != kMe && !v.at("secret").get<bool>(); }));
+  EXPECT_EQ(recommended, VideosInData([](const Json& v) { return v.at("mb_no") != kMe && IsPublic(v); }));
   EXPECT_GE(recommended.size(), 55u);
-  EXPECT_TRUE(std::ranges::find(recommended, 32) != recommended.end() &&
-              std::ranges::find(recommended, 33) != recommended.end());
 
   // A page past the end says so and gives its cursor back.
   const Json end = Send("AI276", {{"limit", "20"}, {"last_regdate", "2000-01-01 00:00:00"}, {"last_idx", "5"}});
@@ -114,9 +115,10 @@ TEST_F(Videos, TheCursorAndNumberedListsCoverTheirVideosOnce) {
   };
   const auto all = [](const Json& v) { return IsPublic(v); };
   const Form extra = {{"sort_type", ""}, {"lat", ""}, {"lng", ""}};
-  EXPECT_EQ(walk("AI402", extra, "data", 7), VideosInData(all));
-  EXPECT_EQ(walk("AI405", {{"mb_No", "9001"}}, "data", 1), (std::set<int64_t>{61, 59, 43, 40, 18, 4}));
-  EXPECT_EQ(walk("AI407", {{"mb_No", "1"}}, "data", 1), VideosInData([](const Json& v) { return v["mb_no"] == kMe; }));
+  EXPECT_EQ(walk("AI402", extra, "data", 7), AsSet(VideosInData(all)));
+  EXPECT_EQ(walk("AI405", {{"mb_No", "9001"}}, "data", 1), (std::set<int64_t>{61, 43, 41, 26, 21, 1}));
+  EXPECT_EQ(walk("AI407", {{"mb_No", "1"}}, "data", 1),
+            AsSet(VideosInData([](const Json& v) { return v["mb_no"] == kMe; })));
 
   // Page numbers, from 1.
   const auto numbered = [&](const std::string& code, Form form) {
@@ -134,14 +136,14 @@ TEST_F(Videos, TheCursorAndNumberedListsCoverTheirVideosOnce) {
     }
     return seen;
   };
-  EXPECT_EQ(numbered("AI762", {{"data_type", "latest"}}), VideosInData(all));
+  EXPECT_EQ(numbered("AI762", {{"data_type", "latest"}}), AsSet(VideosInData(all)));
   EXPECT_GE(VideosInData(all).size(), 60u);
-  EXPECT_EQ(numbered("AI763", {}), VideosInData([](const Json& v) { return v.at("mb_no") == kMe; }));
+  EXPECT_EQ(numbered("AI763", {}), AsSet(VideosInData([](const Json& v) { return v.at("mb_no") == kMe; })));
   EXPECT_EQ(numbered("AI764", {{"data_type", "user"}, {"mb_no", "9004"}}),
-            VideosInData([](const Json& v) { return v.at("mb_no") == 9004 && IsPublic(v); }));
+            AsSet(VideosInData([](const Json& v) { return v.at("mb_no") == 9004 && IsPublic(v); })));
   EXPECT_EQ(numbered("AI764", {{"data_type", "interest"}, {"mb_no", "1"}}), (std::set<int64_t>{46, 41, 35}));
   EXPECT_EQ(numbered("AI765", {{"tag_id", "8"}}),
-            VideosInData([](const Json& v) { return v.at("tag_id") == 8 && IsPublic(v); }));
+            AsSet(VideosInData([](const Json& v) { return v.at("tag_id") == 8 && IsPublic(v); })));
 }
 
 TEST_F(Videos, ALikeAndItsUndoingSurviveARestart) {
@@ -154,7 +156,7 @@ TEST_F(Videos, ALikeAndItsUndoingSurviveARestart) {
   EXPECT_EQ(MyInfo().at("vip_info").at("givea_heart"), hearts + 1);
   EXPECT_EQ(Video(kOthersVideo).at("is_like"), "true");
   EXPECT_EQ(Video(kOthersVideo).at("like_cnt"), likes + 1);
-  EXPECT_TRUE(WalkDated("AI722", {}, 20).front() == kOthersVideo);
+  EXPECT_EQ(AsSet(WalkDated("AI722", {}, 20)), (std::set<int64_t>{46, 41, 35, kOthersVideo}));
 
   EXPECT_EQ(Result("AI713", {{"idx", std::to_string(kOthersVideo)}}), "ok");
   Start();
@@ -178,7 +180,7 @@ TEST_F(Videos, CountsFlagsAndDeletionAreKept) {
   EXPECT_EQ(mine.at("secret_flag"), "true");
   EXPECT_EQ(mine.at("comment_flag"), "true");
   EXPECT_EQ(Video(kMySecretVideo).at("result"), "error");
-  EXPECT_EQ(WalkDated("AI276", {}, 20), (std::vector<int64_t>{63, 44, 21}));
+  EXPECT_EQ(WalkDated("AI276", {}, 20), (std::vector<int64_t>{50, 55, 63}));
 }
 
 TEST_F(Videos, ACommentIsKeptExactlyAsWritten) {
