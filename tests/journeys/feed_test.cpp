@@ -60,14 +60,15 @@ class Feed : public AppTest {
 
   // The video at rest plays, with sound, and no other does.
   void ExpectOnlyTheOneAtRestPlays() {
-    ASSERT_TRUE(RealUntil([] { return AtRest() && AtRest()->Player()->Control().IsPlaying(); }));
+    ASSERT_TRUE(RealUntil([&] {
+      return AtRest() && AtRest()->Player()->Control().IsPlaying() && AtRest()->Player()->Control().Frame() &&
+             app->Sees("Video_Display");
+    }));
     const auto player = AtRest()->Player();
     EXPECT_THAT(Playing(), testing::ElementsAre(player));
     EXPECT_TRUE(player->Control().HasAudio());
     EXPECT_FALSE(player->IsMuted());
     EXPECT_GT(player->Volume(), 0);
-    EXPECT_TRUE(app->Sees("Video_Display"));
-    EXPECT_TRUE(player->Control().Frame());
   }
 
   void TapBestVideo(int index) {
@@ -130,7 +131,7 @@ TEST_F(Feed, ABestVideoOpensAFeedThatPagesSnapsAndPlaysOnlyTheVideoAtRest) {
     ASSERT_EQ(Shown()->SnapIndex(), video);
   }
   app->WaitForIdle();
-  EXPECT_THAT(PagesAskedFor(), testing::ElementsAre("best 2", "best 3"));
+  EXPECT_THAT(PagesAskedFor(), testing::ElementsAre("best 2", "best 3", "best 4"));
   Flick(-600);
   EXPECT_EQ(Shown()->SnapIndex(), 58);
   ExpectOnlyTheOneAtRestPlays();

@@ -24,6 +24,7 @@ class FeedTest : public AppTest {
     SignIn();
     SceneObject::Create("MediaPlayerPullManager")->AddComponent<MediaPlayerPullManager>();
     SceneObject::Create("VideoListDownLoadManager")->AddComponent<VideoListDownLoadManager>();
+    // The videos here are made up, so the server would not count their views.
     server.Reply("AI736", R"({"result": "ok", "result_text": ""})", Sandbox::kAlways);
   }
 
