@@ -108,6 +108,7 @@ class Feed : public AppTest {
   void RestartBoth() {
     server.Restart();
     Restart();
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
     StartAtHome();
   }
 };
@@ -265,7 +266,8 @@ TEST_F(Feed, ClipsThatCannotPlayShowTheErrorLookAndTheFeedGoesOn) {
   ExpectOnlyTheOneAtRestPlays();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    server.Fault("/contents/", c.kind, Sandbox::kAlways, c.options);
+    server.Fault("/contents/", c.kind, c.kind == "cut" ? 1 : Sandbox::kAlways, c.options);
+    if (c.kind == "cut") server.Fault("/contents/", "drop", Sandbox::kAlways);  // and the rest never comes
     Flick();
     ASSERT_TRUE(RealUntil([&] { return app->Sees("Error_Img"); }));
     EXPECT_FALSE(app->Sees("Loading_Img"));
@@ -279,7 +281,8 @@ TEST_F(Feed, ClipsThatCannotPlayShowTheErrorLookAndTheFeedGoesOn) {
   GlobalConfig::GetInstance()->ContentsURLPrefix = "file:///";
   Flick();
   ASSERT_TRUE(RealUntil([&] { return app->Sees("Error_Img"); }));
-  EXPECT_FALSE(AtRest()->Player()->Control().IsOpen());
+  EXPECT_FALSE(AtRest()->Player()->Control().Source().starts_with("file:"));
+  EXPECT_FALSE(AtRest()->Player()->Control().IsPlaying());
   GlobalConfig::GetInstance()->ContentsURLPrefix = prefix;
   Flick();
   ExpectOnlyTheOneAtRestPlays();

@@ -183,6 +183,7 @@ void UIFullVideoCell::StartVideoLoad(const std::string& url) {
   _display->SetActive(false);
   _error->SetActive(false);
   StopMediaPlay();
+  _playedTo = 0;
   if (!IsWebAddress(url)) return VideoError("NotAllowed: " + url);
   startMediaPlayCoroutine = StartRoutine(StartMediaPlayer(url));
 }
@@ -200,8 +201,21 @@ Routine UIFullVideoCell::StartMediaPlayer(std::string url) {
 
 void UIFullVideoCell::OnMediaPlayerEvent(Ref<MediaPlayer> /*player*/, MediaPlayer::EventType type,
                                          MediaPlayer::ErrorCode error) {
+  Log::Debug("Video event " + EnumName(type));
   if (type == MediaPlayer::EventType::FirstFrameReady) OnVideoStart();
   if (type == MediaPlayer::EventType::Error) VideoError(EnumName(error));
+  if (type == MediaPlayer::EventType::StartedSeeking && EndedEarly()) VideoError("the clip ended early");
+}
+
+// The cell never seeks, so a seek is the loop going round. Going round well before the end means that the rest of the
+// clip never came: a download cut short.
+bool UIFullVideoCell::EndedEarly() const {
+  const double duration = _mediaPlayer->Control().Duration();
+  return _playedTo > kShortEnd && duration > 0 && _playedTo < duration - kShortEnd;
+}
+
+void UIFullVideoCell::Update() {
+  if (_mediaPlayer && _mediaPlayer->Control().IsPlaying()) _playedTo = _mediaPlayer->Control().Position();
 }
 
 void UIFullVideoCell::OnVideoStart() {
@@ -244,6 +258,7 @@ Vector2 UIFullVideoCell::GetLoadVideoSizeRatio() const {
 }
 
 void UIFullVideoCell::VideoError(const std::string& message) {
+  StopMediaPlay();
   _loading->SetActive(false);
   _display->SetActive(false);
   _error->SetActive(true);

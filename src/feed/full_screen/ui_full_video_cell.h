@@ -19,6 +19,7 @@ namespace Trovi {
 class UIFullVideoCell final : public UIBase {
  public:
   static constexpr double kOpenDelay = 0.5;  // a quick run of flicks opens nothing
+  static constexpr double kShortEnd = 1.0;   // seconds before its end that a clip may loop round without fault
   static constexpr char kOwnLikeNotice[] = "내 영상에는 좋아요를 할 수 없습니다.";
   static constexpr char kCommentsClosedNotice[] = "댓글 비공개 영상 입니다.";
   static constexpr char kDeleteQuestion[] = "영상을 삭제 하시겠습니까?";
@@ -61,10 +62,12 @@ class UIFullVideoCell final : public UIBase {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   bool IsMine() const;
+  bool EndedEarly() const;
   bool IsShowing(const FeedVideoPtr& video) const { return video && video == _data; }
   void InitComunicateData();
   void ShowCounts();
@@ -82,6 +85,7 @@ class UIFullVideoCell final : public UIBase {
   int _initVideoWidth = 0;
   int _initVideoHeight = 0;
   bool _isVideoLike = false;
+  double _playedTo = 0;  // where the video last stood while playing
   RoutineHandle startMediaPlayCoroutine;
 
   Ref<Toggle> _good;
