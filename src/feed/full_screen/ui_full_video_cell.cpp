@@ -91,6 +91,8 @@ void UIFullVideoCell::SetData(FeedVideoPtr video, TexturePtr profile, TexturePtr
   if (!_data) return;
 
   const auto& data = _data->data;
+  // A video without a song shows no song line at all.
+  Child("Music_Group")->SetActive(!data.sound.title.empty() || !data.sound.album_image_url.empty());
   Child("Music_Group/Profile_Img")->SetActive(!data.sound.album_image_url.empty());
   Child<Text>("Music_Group/Name_Text")->SetPlainText(data.sound.title);
   Child<Text>("NickName_Text")->SetPlainText(Format("@{0}", data.user.mb_nick));

@@ -57,7 +57,17 @@ Item {
         height: 520
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.clear }
-            GradientStop { position: 1; color: Theme.alpha(Theme.black, 0.6) }
+            GradientStop { position: 1; color: Theme.alpha(Theme.black, 0.7) }
+        }
+    }
+
+    Rectangle {
+        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+        width: 240
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.alpha(Theme.black, 0.45) }
         }
     }
 
