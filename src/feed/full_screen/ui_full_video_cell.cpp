@@ -231,10 +231,9 @@ void UIFullVideoCell::OnVideoStart() {
   _mediaPlayer->SetVolume(GlobalConfig::GetInstance()->GetEffectSoundVolume());
 
   const Vector2 video = GetLoadVideoSizeRatio();
+  // The whole picture, as large as the cell allows.
   const Vector2 fitted =
-      ImageUtil::AdjustImgSize(static_cast<int>(video.x), static_cast<int>(video.y),
-                               {static_cast<float>(_initVideoWidth), static_cast<float>(_initVideoHeight)},
-                               ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
+      ImageUtil::AdjustImgSize(_initVideoWidth, _initVideoHeight, video, ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
   _display->Require<RectTransform>()->SetSize(fitted);
   _thumbnail->Require<RectTransform>()->SetSize(fitted);
   if (_videoEnable) {

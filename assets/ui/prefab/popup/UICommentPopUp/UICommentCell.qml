@@ -6,7 +6,7 @@ import kit
 Item {
     property string script: "UICommentCell"
 
-    height: 128
+    height: 112
 
     RowLayout {
         anchors { left: parent.left; right: parent.right; top: parent.top }
