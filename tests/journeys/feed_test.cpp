@@ -157,6 +157,24 @@ TEST_F(Feed, ABestVideoOpensAFeedThatPagesSnapsAndPlaysOnlyTheVideoAtRest) {
   EXPECT_EQ(server.Count("AI736"), views + 1);
 }
 
+// The video tab opens the feed at the tapped video of the kind it shows, and the feed goes on from the tab's page.
+TEST_F(Feed, TheVideoTabOpensTheFeedOnItsOwnKind) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  const auto cells = SceneObject::FindAnywhere("Video_List")->GetComponent<RecyclingList>()->VisibleCells<Component>();
+  ASSERT_GT(cells.size(), 1u);
+  app->Tap(cells[1]->Object()->Child("VideoCell_Btn"));
+  app->WaitUntil([] { return Shown() != nullptr; });
+  app->Wait(0.5);
+  EXPECT_EQ(Shown()->SnapIndex(), 1);
+  ExpectOnlyTheOneAtRestPlays();
+  server.ClearLog();
+  for (int video = 2; video < 20; ++video) Flick();
+  app->WaitForIdle();
+  EXPECT_THAT(PagesAskedFor(), testing::ElementsAre("latest 2"));
+}
+
 // Likes, a double tap, a comment with signs, emoji and Korean, a share, the own video's switches and a deletion reach
 // the server and are there after both programs restart; a refusal puts the screen back.
 TEST_F(Feed, WhatTheMemberDoesReachesTheServerAndSurvivesARestart) {

@@ -8,6 +8,7 @@
 #include "feed/comments/ui_comment_popup.h"
 #include "feed/tests/feed_fixture.h"
 #include "main/events/ui_events_popup.h"
+#include "net/images/snapshot_download_manager.h"
 
 namespace Trovi {
 namespace {
@@ -213,6 +214,37 @@ TEST_F(FullScreen, OnlyWebAddressesArePlayed) {
   EXPECT_TRUE(app->Sees("Error_Img"));
   EXPECT_FALSE(app->Sees("Loading_Img"));
   EXPECT_FALSE(CellAtRest(feed)->Player()->Control().IsOpen());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// Closing the feed gives back every picture it holds, however many videos share it, and one still on its way reaches
+// nothing.
+TEST_F(FeedTest, ClosingTheFeedGivesBackEveryPictureItHolds) {
+  const std::string shared = server.Url() + "/pictures/avatar/cat.png";
+  const std::string late = server.Url() + "/pictures/avatar/dog.png";
+  auto list = std::make_shared<UIFullVideoListPopUp::GetVidesListParam>();
+  auto rows = Rows<API::VideoListData::VideoData>(3);
+  rows[0].user.profile_img_url = rows[1].user.profile_img_url = shared;
+  rows[2].user.profile_img_url = late;
+  rows[1].sound.album_image_url = shared;
+  list->AddVideos(rows);
+  server.Delay("/pictures/avatar/dog.png", 1500);
+  const auto feed = UIFullVideoListPopUp::Open(list, 0, true);
+  const auto cache = SnapShotDownloadManager::Instance();
+  app->WaitUntil([&] { return cache->PullList().contains(shared) && cache->PullList().at(shared).Texture; });
+  EXPECT_EQ(cache->PullList().at(shared).RefCount, 2);  // as an uploader and as an album
+
+  feed->CloseClick();
+  app->Step(2);
+  EXPECT_EQ(cache->PullList().at(shared).RefCount, 0);
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_TRUE(!cache->PullList().contains(late) || cache->PullList().at(late).RefCount == 0);
 }
 
 }  // namespace
