@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "core/config/global_config.h"
@@ -47,20 +44,9 @@ class Feed : public AppTest {
     return playing;
   }
 
-  // The players decode in real time, so these frames take real time too.
-  bool RealUntil(const std::function<bool()>& done, double seconds = 15) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      app->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    }
-    return true;
-  }
-
   // The video at rest plays, with sound, and no other does.
   void ExpectOnlyTheOneAtRestPlays() {
-    ASSERT_TRUE(RealUntil([&] {
+    ASSERT_TRUE(app->WaitInRealTime([&] {
       return AtRest() && AtRest()->Player()->Control().IsPlaying() && AtRest()->Player()->Control().Frame() &&
              app->Sees("Video_Display");
     }));
@@ -147,7 +133,7 @@ TEST_F(Feed, ABestVideoOpensAFeedThatPagesSnapsAndPlaysOnlyTheVideoAtRest) {
   const auto manager = UIPopupManager::Instance();
   const auto first = manager->Show<UIEventsPopUp>(nullptr, true);
   const auto second = manager->Show<UIEventsPopUp>(nullptr, true);
-  ASSERT_TRUE(RealUntil([] { return Playing().empty(); }));
+  ASSERT_TRUE(app->WaitInRealTime([] { return Playing().empty(); }));
   manager->Hide(Ref<UIPopupBase>(second));
   app->Wait(1);
   EXPECT_TRUE(Playing().empty());
@@ -287,7 +273,7 @@ TEST_F(Feed, ClipsThatCannotPlayShowTheErrorLookAndTheFeedGoesOn) {
     server.Fault("/contents/", c.kind, c.kind == "cut" ? 1 : Sandbox::kAlways, c.options);
     if (c.kind == "cut") server.Fault("/contents/", "drop", Sandbox::kAlways);  // and the rest never comes
     Flick();
-    ASSERT_TRUE(RealUntil([&] { return app->Sees("Error_Img"); }));
+    ASSERT_TRUE(app->WaitInRealTime([&] { return app->Sees("Error_Img"); }));
     EXPECT_FALSE(app->Sees("Loading_Img"));
     app->Shot("feed_error_" + c.name);
     server.ClearFaults();
@@ -298,7 +284,7 @@ TEST_F(Feed, ClipsThatCannotPlayShowTheErrorLookAndTheFeedGoesOn) {
   const std::string prefix = GlobalConfig::GetInstance()->ContentsURLPrefix;
   GlobalConfig::GetInstance()->ContentsURLPrefix = "file:///";
   Flick();
-  ASSERT_TRUE(RealUntil([&] { return app->Sees("Error_Img"); }));
+  ASSERT_TRUE(app->WaitInRealTime([&] { return app->Sees("Error_Img"); }));
   EXPECT_FALSE(AtRest()->Player()->Control().Source().starts_with("file:"));
   EXPECT_FALSE(AtRest()->Player()->Control().IsPlaying());
   GlobalConfig::GetInstance()->ContentsURLPrefix = prefix;

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
@@ -123,16 +120,8 @@ TEST(Tour, Feed) {
   app.Tap("영상");
   app.WaitForText("퇴근길에 만난 남산 노을 #노을");
   app.Tap("VideoCell_Btn");
-  // The player decodes in real time.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!app.Sees("Video_Display") && std::chrono::steady_clock::now() < deadline) {
-    app.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(4));
-  }
-  for (int frame = 0; frame < 30; ++frame) {
-    app.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
+  app.WaitInRealTime([&] { return app.Sees("Video_Display"); });
+  app.WaitInRealTime([] { return false; }, 0.5);  // a few frames of it
   app.Shot("feed");
   app.Tap("Message_Img");
   app.WaitForIdle();

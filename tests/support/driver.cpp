@@ -1,9 +1,11 @@
 #include "support/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
@@ -155,6 +157,16 @@ void Driver::Skip(double seconds) {
 
 void Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
   _state->Await("a condition", done, seconds);
+}
+
+bool Driver::WaitInRealTime(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  return true;
 }
 
 void Driver::WaitFor(std::string_view target, double seconds) {

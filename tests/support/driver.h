@@ -41,6 +41,9 @@ class Driver {
   // In frames of up to a second, for long waits.
   void Skip(double seconds);
   void WaitUntil(const std::function<bool()>& done, double seconds = 30);
+  // Frame by frame in real time, for what runs on a clock of its own, as a video player decodes; false if `done`
+  // still fails after that many real seconds.
+  bool WaitInRealTime(const std::function<bool()>& done, double seconds = 15);
   void WaitFor(std::string_view target, double seconds = 30);
   void WaitForText(std::string_view part, double seconds = 30);
   void WaitUntilGone(std::string_view target, double seconds = 30);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "core/player/player_info.h"
 #include "engine/base/format.h"
@@ -78,17 +76,6 @@ class FeedTest : public AppTest {
       if (cell->DataIndex() == feed->SnapIndex()) return cell;
     }
     return nullptr;
-  }
-
-  // The player decodes in real time, so this steps frames in real time too.
-  bool RealUntil(const std::function<bool()>& done, double seconds = 10) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      app->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
   }
 };
 
