@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/config/global_config.h"
@@ -9,6 +12,7 @@
 #include "feed/tests/feed_fixture.h"
 #include "main/events/ui_events_popup.h"
 #include "net/images/snapshot_download_manager.h"
+#include "support/temp_folder.h"
 
 namespace Trovi {
 namespace {
@@ -207,13 +211,17 @@ TEST_F(FullScreen, CoveringPopupsSilenceItAndTheLastOneToCloseResumesItOnce) {
   EXPECT_EQ(server.Count("AI736"), views + 1);
 }
 
-// A record whose address is not of the web never reaches the player: the cell shows its error look.
+// An address that is not of the web never reaches the player, even where it names a file of the phone that exists:
+// the cell shows its error look.
 TEST_F(FullScreen, OnlyWebAddressesArePlayed) {
-  GlobalConfig::GetInstance()->ContentsURLPrefix = "";
+  const platform::TempFolder phone;
+  std::filesystem::create_directories(phone / "videos");
+  std::ofstream(phone / "videos/none1000.mp4") << std::string(4096, '\0');
+  GlobalConfig::GetInstance()->ContentsURLPrefix = phone.Path() + "/";
   const auto feed = OpenFeed(1, 0);
   EXPECT_TRUE(app->Sees("Error_Img"));
   EXPECT_FALSE(app->Sees("Loading_Img"));
-  EXPECT_FALSE(CellAtRest(feed)->Player()->Control().IsOpen());
+  EXPECT_EQ(CellAtRest(feed)->Player()->Control().Source(), "");
 }
 
 }  // namespace
