@@ -262,6 +262,7 @@ void UIFullVideoCell::VideoError(const std::string& message) {
   StopMediaPlay();
   _loading->SetActive(false);
   _display->SetActive(false);
+  _thumbnail->SetActive(true);  // the cover stays behind the error, as before the video came
   _error->SetActive(true);
   Log::Info("Video Error Msg = " + message);
 }
