@@ -1,6 +1,7 @@
 #include "feed/full_screen/ui_full_video_list_popup.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/path_manager.h"
@@ -42,6 +43,11 @@ void UIFullVideoListPopUp::Init() {
 
 void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   UIPopupBase::Show();
+  // An open feed shown again on another list forgets the one it showed.
+  if (_videoListParam && _videoListParam != parameter.VideoListParam) _videoListParam->OnDestroy();
+  _coveringPopups.clear();
+  _deletedAt.clear();
+  _playSound = true;
   _videoListParam = parameter.VideoListParam;
   if (!_videoListParam) _videoListParam = std::make_shared<VideosListParam>();
   _videoListParam->Scroller = _scroller;
@@ -86,6 +92,7 @@ float UIFullVideoListPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataI
 Ref<Component> UIFullVideoListPopUp::GetCellView(RecyclingList& list, int dataIndex) {
   if (_videoListParam->IsRequest(dataIndex)) _videoListParam->Request();
   const FeedVideoPtr video = _videoListParam->GetVideoData(dataIndex);
+  if (!video) throw std::out_of_range("the feed has no video " + std::to_string(dataIndex));
   const auto cell = list.TakeCell<UIFullVideoCell>(kCellPath);
   if (std::ranges::find(_cells, cell) == _cells.end()) {
     _cells.push_back(cell);
