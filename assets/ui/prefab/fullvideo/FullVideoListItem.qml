@@ -26,7 +26,7 @@ Panel {
         }
     }
     ColumnLayout {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 360 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 440 }
         spacing: Theme.gap
 
         Heading { objectName: "Title_Text"; lines: 2 }
