@@ -1,73 +1,13 @@
-// The leaflets of the full-video screens: the events they advertise, their videos a page at a time in a random order,
-// and the points they earn.
-
-#include <algorithm>
-#include <cstdio>
-#include <numeric>
+// The leaflets of the full-video screens: the events that their banner advertises, and the points they earn. Their
+// videos are the public ones, in a random order (videos.cpp).
 
 #include "commands/families.h"
-#include "commands/paging.h"
 #include "world/points.h"
 
 namespace sandbox {
 namespace {
 
 const Json& Leaflets(World& world) { return world.Content("leaflets"); }
-
-// A member's order of the videos: a shuffle by the seed that the first page drew.
-std::vector<size_t> Shuffled(size_t count, uint64_t seed) {
-  std::vector<size_t> order(count);
-  std::iota(order.begin(), order.end(), 0);
-  for (size_t i = count; i > 1; --i) {
-    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-    std::swap(order[i - 1], order[(seed >> 33) % i]);
-  }
-  return order;
-}
-
-// "r<seed>&at=<first row>": reserved characters on purpose, so that a cursor the app fails to escape shows.
-std::string Cursor(uint64_t seed, int64_t first) { return "r" + std::to_string(seed) + "&at=" + std::to_string(first); }
-
-struct ListPlace {
-  uint64_t seed;
-  int64_t first;
-};
-
-ListPlace ReadCursor(Call& call) {
-  const std::string& cursor = call.Text("end_cursor");
-  if (cursor.empty()) {
-    const uint64_t seed = static_cast<uint64_t>(call.world.NextNumber("leaflet_video_order")) * 2654435761ULL;
-    return {seed, 0};
-  }
-  unsigned long long seed = 0;
-  long long first = 0;
-  if (std::sscanf(cursor.c_str(), "r%llu&at=%lld", &seed, &first) != 2 || first < 0) {
-    throw Refusal{"bad_request", "영상 목록의 위치를 알 수 없습니다."};
-  }
-  return {seed, first};
-}
-
-Json LoadVideoList(Call& call) {
-  call.Member();
-  const Json& content = Leaflets(call.world);
-  const Json& videos = content.at("videos");
-  const ListPlace place = ReadCursor(call);
-  const std::vector<size_t> order = Shuffled(videos.size(), place.seed);
-  const Page page = PageFrom(place.first, content.at("page_size"), std::ssize(videos));
-  Json rows = Json::array();
-  for (int64_t index = page.first; index < page.end; ++index) {
-    const Json& video = videos[order[index]];
-    const std::string clip = video.at("clip");
-    rows.push_back({{"idx", Dump(video.at("idx"))},
-                    {"video", call.world.Url("/contents/live/videos/" + clip + ".mp4")},
-                    {"like_count", Dump(video.at("like_count"))},
-                    {"view_count", Dump(video.at("view_count"))},
-                    {"title", video.at("title")},
-                    {"thumb_url", call.world.Url("/clips/" + clip + ".jpg")}});
-  }
-  return {{"page_info", {{"next_page", Flag(page.HasNext())}, {"end_cursor", Cursor(place.seed, page.end)}}},
-          {"data", rows}};
-}
 
 Json GetMapData(Call& call) {
   call.Member();
@@ -109,7 +49,6 @@ Json IssueLeaflet(Call& call) {
 void AddLeafletCommands(Routes& routes) {
   routes.ForMembers(206, GetMapData);
   routes.ForMembers(301, IssueLeaflet);
-  routes.ForMembers(402, LoadVideoList);
 }
 
 }  // namespace sandbox

@@ -8,11 +8,9 @@
 #include "engine/base/format.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
-#include "feed/leaflet/ffmpeg_helper.h"
 #include "feed/leaflet/full_video_bottom_banner.h"
 #include "feed/leaflet/full_video_panel.h"
 #include "support/app/app_test.h"
-#include "support/temp_folder.h"
 
 namespace Trovi {
 namespace {
@@ -20,24 +18,6 @@ namespace {
 class LeafletVideo : public AppTest {
  protected:
   LeafletVideo() { VideoPlayer::SetOptions({.audioOutputs = "null"}); }
-
-  // Clips that the ffmpeg program makes, listed in place of the server's page.
-  void ListClips() {
-    std::string rows;
-    for (int clip = 1; clip <= 3; ++clip) {
-      const std::string path = folder / ("leaflet" + std::to_string(clip) + ".mp4");
-      const auto made = RunProgram({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                    "testsrc2=size=180x320:rate=30:duration=3", "-f", "lavfi", "-i",
-                                    "sine=frequency=" + std::to_string(300 + 100 * clip) + ":duration=3", "-c:v",
-                                    "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
-      ASSERT_TRUE(made);
-      rows += Format(R"({0}{"idx": "{1}", "video": "{2}", "like_count": "{3}", "view_count": "1200", )"
-                     R"("title": "전단 영상 {1}", "thumb_url": ""})",
-                     clip == 1 ? "" : ",", 900 + clip, path, 10 * clip);
-    }
-    server.Reply("AI402", R"({"result": "ok", "page_info": {"next_page": "false", "end_cursor": "r1&at=3"}, "data": [)" +
-                              rows + "]}");
-  }
 
   // The players decode in real time, so the frames are stepped while the clock on the wall runs.
   bool PlayUntil(const std::function<bool()>& done, double seconds = 15) {
@@ -57,19 +37,18 @@ class LeafletVideo : public AppTest {
     }
     return false;
   }
-
-  platform::TempFolder folder;
 };
 
-// Opened as the gallery opens it: the first video plays, a flick plays the next, and the banner's leaflet earns points.
+// Opened as the gallery opens it: the sandbox's first clip plays, a flick plays the next, and the banner's leaflet
+// earns points.
 TEST_F(LeafletVideo, AMemberWatchesFlicksAndEarnsALeaflet) {
   StartAtHome();
-  ListClips();
   const uint64_t before = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::FullListLeaflet_ugui);
   app->WaitUntil([] { return Scenes::CurrentName() == "FullListLeaflet_ugui"; });
   const auto panel = SceneObject::FindAnywhere<FullVideoPanel>();
-  app->WaitUntil([&] { return panel->Rows().size() == 3; });
+  app->WaitUntil([&] { return !panel->Rows().empty(); });
+  EXPECT_THAT(panel->Rows().front().s_videoURL, testing::StartsWith(server.Url()));
   EXPECT_EQ(app->TextOf("LeafletPoint_Text"), Format("{0:#,0}", before));
   ASSERT_TRUE(PlayUntil([&] { return IsPlaying(panel, 0); }));
   app->Wait(1);  // the loading veil lifts

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/popup/popup_list_manager.h"
@@ -16,8 +17,10 @@
 #include "engine/ui/text.h"
 #include "feed/leaflet/ffmpeg_helper.h"
 #include "feed/leaflet/full_video_bottom_banner.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "net/data_module/convert_json.h"
 #include "net/data_module/data_module.h"
+#include "platform/addresses.h"
 #include "platform/http.h"
 
 namespace Trovi {
@@ -36,6 +39,16 @@ int CountOf(const Json& value) {
   const auto parsed = ParseInt<int>(value.AsString());
   if (!parsed) throw std::invalid_argument("unreadable count: " + value.Dump());
   return *parsed;
+}
+
+// A path below the content address, as the lists give it, or an address or local file as it stands.
+std::string VideoAddress(const std::string& video) {
+  if (video.empty() || video.starts_with('/') || platform::IsWebAddress(video)) return video;
+  return GlobalConfig::GetInstance()->ContentsURLPrefix + video;
+}
+
+std::string ThumbAddress(const std::string& thumb) {
+  return thumb.empty() || platform::IsWebAddress(thumb) ? thumb : VideoThumbUrl(thumb);
 }
 
 bool IsTrue(const Json& flag) { return ToLower(flag.AsString()) == "true"; }
@@ -154,10 +167,10 @@ void FullVideoPanel::ReadPage(const Json& answer) {
   const Json& data = answer["data"];
   for (const Json& video : data.IsArray() ? data.Items() : std::vector<Json>{}) {
     page.push_back({.i_leafletID = CountOf(video["idx"]),
-                    .s_videoURL = video["video"].AsString(),
+                    .s_videoURL = VideoAddress(video["video"].AsString()),
                     .i_likeCnt = CountOf(video["like_count"]),
                     .i_viewCnt = CountOf(video["view_count"]),
-                    .s_imgThumb = video["thumb_url"].AsString(),
+                    .s_imgThumb = ThumbAddress(video["thumb_url"].AsString()),
                     .s_title = video["title"].AsString()});
   }
   const Json& pageInfo = answer["page_info"];
