@@ -199,6 +199,7 @@ TEST_F(LeafletPanel, TheFirstPageAsksFromTheStartAndTheNextOnesFollowTheCursor) 
   server.PatchReply("AI402", R"({"page_info": {"end_cursor": ")" + cursor + R"("}})");
   panel->OnListNextLimitedFlinkingEvent();
   app->WaitForIdle();
+  server.Reply("AI402", R"({"result": "ok", "page_info": {"next_page": "false", "end_cursor": ""}, "data": []})");
   panel->OnListNextLimitedFlinkingEvent();
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI402").Value("end_cursor"), cursor);
