@@ -77,7 +77,7 @@ TEST_F(LeafletVideo, AMemberWatchesFlicksAndEarnsALeaflet) {
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), after);
   EXPECT_EQ(app->TextOf("LeafletPoint_Text"), Format("{0:#,0}", after));
 
-  app->Tap("Back_Btn");
+  app->Back();  // the back key leaves as the back button does
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
 }
 
