@@ -75,8 +75,9 @@ std::optional<std::string> RunProgram(const std::vector<std::string>& arguments)
 bool FFmpegHelper::HasAudioStream(const std::string& path) {
   const std::optional<std::string> movie = MovieArgument(path);
   if (!movie) return false;
-  const auto printed = RunProgram({"ffprobe", "-v", "error", "-select_streams", "a", "-show_entries",
-                                   "stream=codec_type", "-of", "csv=p=0", *movie});
+  // A server that stops answering must not hold the probe for good: five seconds, in microseconds.
+  const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-select_streams", "a",
+                                   "-show_entries", "stream=codec_type", "-of", "csv=p=0", *movie});
   return printed && printed->find("audio") != std::string::npos;
 }
 
