@@ -5,6 +5,7 @@
 
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
+#include "core/sound/sound_center.h"
 #include "engine/base/format.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
@@ -55,6 +56,12 @@ TEST_F(LeafletVideo, AMemberWatchesFlicksAndEarnsALeaflet) {
   EXPECT_THAT(panel->Rows().front().s_videoURL, testing::StartsWith(server.Url()));
   EXPECT_EQ(app->TextOf("LeafletPoint_Text"), Format("{0:#,0}", before));
   ASSERT_TRUE(PlayUntil(*app, [&] { return IsPlaying(panel, 0); }));
+  // The clips have a sound of their own, so it is heard once the probe has found it, and no background track plays.
+  EXPECT_TRUE(PlayUntil(*app, [&] {
+    const auto cell = SceneObject::FindAnywhere<FullVideoListItem>();
+    return cell && cell->Player() && !cell->Player()->IsMuted();
+  }));
+  EXPECT_FALSE(SoundCenter::GetInstance()->IsPlayBGSnd());
   app->Wait(1);  // the loading veil lifts
   app->Shot("leaflet_video_playing");
 

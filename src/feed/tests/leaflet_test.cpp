@@ -6,6 +6,7 @@
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
+#include "core/sound/sound_center.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
 #include "feed/leaflet/background_tracks.h"
@@ -252,6 +253,18 @@ TEST_F(LeafletPanel, AnUnreadablePageKeepsTheRowsAndTheCursor) {
   app->WaitForText("unreadable count");
   EXPECT_EQ(panel->Rows().size(), 5u);
   EXPECT_EQ(panel->EndCursor(), cursor);
+}
+
+TEST_F(LeafletPanel, ASilentMovieGetsABackgroundTrackAndOneWithSoundStopsIt) {
+  const auto panel = Open();
+  const platform::TempFolder folder;
+  const std::string silent = folder / "silent.mp4";
+  ASSERT_TRUE(RunProgram(
+      {"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=red:size=64x64:duration=1", silent}));
+  panel->DetectAudioInfoInMovie(silent);
+  app->WaitUntil([] { return SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
+  panel->DetectAudioInfoInMovie(panel->Rows().front().s_videoURL);
+  app->WaitUntil([] { return !SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
 }
 
 TEST_F(LeafletPanel, AnEmptyFirstPageSaysSo) {
