@@ -1,9 +1,32 @@
 #include "feed/spread/registration.h"
 
+#include "engine/scene/gallery.h"
+#include "feed/spread/bottom_camera_btn.h"
+#include "feed/spread/ui_spread_page.h"
+#include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "feed/spread/ui_spread_video_list.h"
+#include "feed/spread/ui_spread_video_list_item.h"
+#include "feed/spread/ui_spread_video_list_item_right_menus.h"
 #include "feed/widget/ui_video_player.h"
 
 namespace Trovi {
+namespace {
 
-void RegisterSpread() { RegisterComponents<UIVideoPlayer>(); }
+// The page belongs to the bar-based main scene, which is not built: the gallery shows it on a canvas of its own.
+void OpenSpreadPage() {
+  SceneObject::Instantiate("gallery/feed/SpreadPage")->Child<UISpreadPage>("Spread_Page")->Enter();
+}
+
+}  // namespace
+
+void RegisterSpread() {
+  RegisterComponents<UIVideoPlayer, UISpreadVideoList, UISpreadVideoListItem, UISpreadVideoListItemRightMenus,
+                     UISpreadPage, UISpreadPageRecommendHeart, BottomCameraBtn>();
+  using Stage = GalleryEntry::Stage;
+  AddToGallery({"feed/spread", OpenSpreadPage, Stage::SignedIn, 4});
+  AddToGallery({"feed/spread_loading", OpenSpreadPage, Stage::SignedIn, 1, {{.command = "AI732", .holdSeconds = 5}}});
+  AddToGallery({"feed/spread_empty", OpenSpreadPage, Stage::SignedIn, 2,
+                {{.command = "AI732", .reply = R"({"result": "ok", "result_text": "", "recently_videos": []})"}}});
+}
 
 }  // namespace Trovi
