@@ -5,7 +5,9 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FLOORS = ["engine", "platform", "records", "core", "net", "api"]
-FEATURES = ["startup", "main", "map", "ar_hunt", "ar_games", "shop", "wallet", "feed", "social", "video_maker"]
+# The features in the order their headers may include each other. It names exactly the feature folders of src/, as the
+# build derives them: a new feature takes its place here.
+FEATURES = ["startup", "main", "map", "ar_hunt", "shop", "wallet", "feed"]
 ORDER = FLOORS + FEATURES + ["app"]
 QT_FOLDERS = ("engine/qt/", "platform/desktop/", "app/")
 INCLUDE = re.compile(r'^#include ([<"])([^">]+)[">]', re.MULTILINE)
@@ -32,7 +34,18 @@ def sources(folder):
     return sorted(file for file in (ROOT / folder).rglob("*") if file.suffix in (".h", ".cpp"))
 
 
+def folder_faults(src=ROOT / "src"):
+    """Every folder of src/ is a floor or a listed feature, and every one listed is there."""
+    folders = {path.name for path in src.iterdir() if path.is_dir()}
+    for name in sorted(folders - set(ORDER)):
+        yield f"src/{name}: neither a floor nor a feature; give it its place in FEATURES in tools/check_floors.py"
+    for name in ORDER:
+        if name not in folders:
+            yield f"src/{name}: named in tools/check_floors.py, but there is no such folder"
+
+
 def faults():
+    yield from folder_faults()
     for file in sources("src"):
         path = file.relative_to(ROOT / "src").as_posix()
         for bracket, target in INCLUDE.findall(file.read_text()):

@@ -1,4 +1,5 @@
-"""Checks the templates: qmllint's real faults, looks that bypass the theme, and names that differ only by case."""
+"""Checks the templates: qmllint's real faults, looks that bypass the theme, names that differ only by case, and
+scripts that name no registered component."""
 import collections
 import json
 import pathlib
@@ -6,6 +7,8 @@ import re
 import shutil
 import subprocess
 import sys
+
+import check_scripts
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -97,6 +100,7 @@ def faults():
     for file, text in texts.items():
         yield from look_faults(file, text, theme_names)
     yield from case_faults()
+    yield from check_scripts.faults()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 // What stands on the map: the stores' spots and events, and each member's summoned monsters.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <tuple>
 
 #include "base/calendar.h"
 #include "commands/families.h"
@@ -108,20 +110,45 @@ Json GetStoreProductList(Call& call) {
           {"product_list", event.value("products", Json::array())}};
 }
 
-// A sunflower spiral keeps them apart, with the first few within reach. The dice turn it and choose who comes.
+// How much room a monster at `place` leaves to the stores and to the monsters placed before it: 1 or more is enough.
+double RoomAt(Place place, const std::vector<Place>& taken) {
+  double room = std::numeric_limits<double>::infinity();
+  for (const Place other : taken) room = std::min(room, RoomBetween(place, other));
+  return room;
+}
+
+// A sunflower spiral keeps them apart, with the first few within reach. Where a store or another monster stands, a
+// monster turns on round its ring, or steps a little in, to the first place with room, or else the roomiest.
+// The dice turn the spiral and choose who comes.
 Json SummonAround(World& world, Place member) {
   constexpr double kGoldenAngle = 137.5;
+  constexpr double kNudgeDegrees = 22.5;
+  constexpr int kNudges = 16;
+  constexpr double kSteps[] = {0, -30};  // metres out from the ring: inwards keeps the first few within reach
   const Json& rules = world.Content("map").at("summoning");
   const double turn = static_cast<double>(world.Roll(0, 359));
+  std::vector<Place> taken = ListedPlaces(world);
+  for (const Json& spot : SpotsAround(world, member)) taken.push_back(PlaceOf(spot));
   Json monsters = Json::array();
   for (const Json& ring : rules.at("monsters")) {
-    const double angle = (turn + kGoldenAngle * static_cast<double>(monsters.size())) * std::numbers::pi / 180;
     const double metres = ring.at("metres");
+    const double start = turn + kGoldenAngle * static_cast<double>(monsters.size());
+    Place best = member;
+    double bestRoom = -1;
+    for (const double step : kSteps) {
+      for (int nudge = 0; nudge < kNudges && bestRoom < 1; ++nudge) {
+        const double angle = (start + kNudgeDegrees * nudge) * std::numbers::pi / 180;
+        const Place place = Moved(member, (metres + step) * std::sin(angle), (metres + step) * std::cos(angle));
+        const double room = RoomAt(place, taken);
+        if (room > bestRoom) std::tie(best, bestRoom) = std::pair(place, room);
+      }
+    }
+    taken.push_back(best);
     const Json& choices = ring.at("serialnos");
     const Json monster = {{"monster_idx", world.NextNumber("summoned_monster")},
                           {"is_status", 0},
                           {"serialno", choices.at(static_cast<size_t>(world.Roll(0, std::ssize(choices) - 1)))}};
-    monsters.push_back(WithPlace(monster, Moved(member, metres * std::sin(angle), metres * std::cos(angle))));
+    monsters.push_back(WithPlace(monster, best));
   }
   return {{"monsters", monsters}, {"regen_at", world.Now() + rules.at("regen_time").get<int64_t>()}};
 }

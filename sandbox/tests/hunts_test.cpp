@@ -26,8 +26,8 @@ class Hunts : public SandboxTest {
   Json StartBoss() {
     return Send("AI813", {{"boss_evt_no", "1"},
                           {"spot_idx", "1"},
-                          {"user_lat", "37.5668"},
-                          {"user_lng", "126.9782"},
+                          {"user_lat", "37.5669"},
+                          {"user_lng", "126.9737"},
                           {"tutorial_flag", "0"}});
   }
 

@@ -39,6 +39,36 @@ TEST_F(MapTest, SummonedMonstersLastUntilTheirRegeneration) {
   EXPECT_NE(Summon().at("summon_random_monster"), first.at("summon_random_monster"));
 }
 
+// Around City Hall, where a new player starts, no two things on the map stand so close that their pins would pile up,
+// and none stands on the plaza under the player's feet, however the dice turn the summoned monsters.
+TEST_F(MapTest, TheStartingNeighbourhoodKeepsItsPinsApart) {
+  const Place cityHall{37.5665, 126.978};
+  std::vector<std::pair<std::string, Place>> standing;
+  for (const char* kind : {"monsterData", "tokenData"}) {
+    for (const Json& pin : Range("37.5665", "126.978").at(kind)) standing.emplace_back(kind, PlaceOf(pin));
+  }
+  for (const Json& event : Send("AI811").at("event_data")) {
+    for (const Json& boss : event.at("boss_data")) {
+      standing.emplace_back("boss", Place{std::stod(boss.at("boss_monster_lat").get<std::string>()),
+                                          std::stod(boss.at("boss_monster_lng").get<std::string>())});
+    }
+  }
+  for (int seed = 1; seed <= 20; ++seed) {
+    Control("seed", {{"seed", seed}});
+    Wait(600);
+    std::vector<std::pair<std::string, Place>> pins = standing;
+    for (const Json& monster : Summon().at("summon_random_monster")) pins.emplace_back("summoned", PlaceOf(monster));
+    for (size_t i = 0; i < pins.size(); ++i) {
+      EXPECT_GT(MetresBetween(cityHall, pins[i].second), 140) << pins[i].first << " " << i << ", seed " << seed;
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(Crowds(pins[i].second, pins[j].second))
+            << pins[i].first << " " << i << " and " << pins[j].first << " " << j << ", "
+            << MetresBetween(pins[i].second, pins[j].second) << " m apart, seed " << seed;
+      }
+    }
+  }
+}
+
 TEST_F(MapTest, PaidRespawnsRiseInPriceAndRunOut) {
   Control("member", {{"points", 149}});
   const Json bought = Summon("1");
@@ -58,7 +88,7 @@ TEST_F(MapTest, AStoreMonsterCanBeHuntedOnceADayFromNearby) {
   EXPECT_EQ(hunt("37.5765").at("result"), "too_far");
   const Json started = hunt("37.5680");
   EXPECT_EQ(started.at("monster_type"), 1);
-  EXPECT_EQ(started.at("monster_lat"), "37.568209");
+  EXPECT_EQ(started.at("monster_lat"), "37.570547");
   EXPECT_EQ(hunt("37.5680").at("result"), "monster_empty");
   EXPECT_TRUE(FindBy(Range("37.5665", "126.978").at("monsterData"), "idx", 1) == nullptr);
   EXPECT_EQ(Send("AI805", {{"monster_idx", "2"}, {"user_lat", "37.5661"}, {"user_lng", "126.9768"}}).at("result"),

@@ -23,6 +23,13 @@ Place Moved(Place from, double metres_east, double metres_north) {
           std::remainder(from.lng + metres_east / MetresPerDegreeEast(from.lat), 360)};
 }
 
+double RoomBetween(Place a, Place b) {
+  constexpr double kRoomEast = 140, kRoomNorth = 220;
+  const double east = std::remainder(a.lng - b.lng, 360) * MetresPerDegreeEast((a.lat + b.lat) / 2) / kRoomEast;
+  const double north = (a.lat - b.lat) * kMetresPerDegree / kRoomNorth;
+  return std::hypot(east, north);
+}
+
 Json WithPlace(Json record, Place place) {
   record["lat"] = std::to_string(place.lat);
   record["lng"] = std::to_string(place.lng);

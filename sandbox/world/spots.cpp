@@ -10,7 +10,8 @@ constexpr double kCellDegrees = 0.005;
 constexpr int64_t kGridColumns = 72000;
 constexpr int64_t kGridRows = 36000;
 constexpr int64_t kFirstGridSpot = 1000;  // Lower numbers are the listed spots'.
-constexpr double kRoomForListedSpots = 150;
+// Far enough that two pins and their names stand apart on the map as it first opens.
+constexpr double kRoomForListedSpots = 250;
 
 // The raw generator gives the same numbers everywhere; the standard distributions do not.
 double Fraction(std::mt19937_64& dice) { return static_cast<double>(dice() % 1000) / 1000; }
@@ -19,12 +20,16 @@ Json GridSpot(World& world, int64_t cell) {
   const Json& events = world.Content("map").at("events");
   if (events.empty()) return nullptr;
   std::mt19937_64 dice(static_cast<uint64_t>(cell));
+  // In the middle half of the cell, so that neighbouring cells' spots stand at least half a cell apart.
   const auto within = [&](int64_t line) {
-    return (static_cast<double>(line) + 0.15 + 0.7 * Fraction(dice)) * kCellDegrees;
+    return (static_cast<double>(line) + 0.25 + 0.5 * Fraction(dice)) * kCellDegrees;
   };
   const Place place{within(cell / kGridColumns) - 90, within(cell % kGridColumns) - 180};
-  for (const Json& listed : world.Content("map").at("spots")) {
-    if (MetresBetween(place, PlaceOf(listed)) < kRoomForListedSpots) return nullptr;
+  for (const Place listed : ListedPlaces(world)) {
+    if (MetresBetween(place, listed) < kRoomForListedSpots) return nullptr;
+  }
+  for (const Json& ground : world.Content("map").at("open_ground")) {
+    if (MetresBetween(place, PlaceOf(ground)) < ground.at("metres").get<double>()) return nullptr;
   }
   return WithPlace({{"idx", kFirstGridSpot + cell}, {"event", events[dice() % events.size()]}}, place);
 }
@@ -44,6 +49,15 @@ std::vector<int64_t> CellsAround(Place centre, double metres) {
 }
 
 }  // namespace
+
+std::vector<Place> ListedPlaces(World& world) {
+  std::vector<Place> places;
+  for (const Json& listed : world.Content("map").at("spots")) places.push_back(PlaceOf(listed));
+  for (const Json& event : world.Content("boss_events")) {
+    for (const Json& spot : event.at("spots")) places.push_back(PlaceOf(spot));
+  }
+  return places;
+}
 
 const Json* FindStoreEvent(World& world, const std::string& key, int64_t number) {
   return FindBy(world.Content("map").at("events"), key, number);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/per_run.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -21,8 +22,8 @@ class AimedSensors : public Tracked {
  public:
   void Switch(bool& sensor, bool on) {
     sensor = on;
-    Engine::Current().OnInput.RemoveAll(this);
-    if (compassOn || gyroscopeOn) Engine::Current().OnInput.Add(this, &AimedSensors::FollowDrag);
+    _listening.End();
+    if (compassOn || gyroscopeOn) _listening.Add(Engine::Current().OnInput, this, &AimedSensors::FollowDrag);
   }
 
   bool compassOn = false;
@@ -37,6 +38,8 @@ class AimedSensors : public Tracked {
     aim.heading = Repeat(aim.heading - turn.x, 360);
     aim.pitch = Clamp(aim.pitch + turn.y, -kMaxPitch, kMaxPitch);
   }
+
+  Subscription _listening;
 };
 
 AimedSensors& Sensors() { return PerRun<AimedSensors>(); }

@@ -11,8 +11,8 @@ namespace platform {
 using namespace engine;
 
 void Walker::SetListening(bool listening) {
-  Engine::Current().OnInput.RemoveAll(this);
-  if (listening) Engine::Current().OnInput.Add(this, &Walker::Step);
+  _listening.End();
+  if (listening) _listening.Add(Engine::Current().OnInput, this, &Walker::Step);
 }
 
 void Walker::Step() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/subscription.h"
 #include "platform/location.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ class Walker : public Location {
 
   GeoPoint _place = kSeoulCityHall;
   bool _walked = false;
+  engine::Subscription _listening;
 };
 
 }  // namespace platform

@@ -1,16 +1,25 @@
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
+#include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
+#include "engine/base/format.h"
+#include "engine/scene/backend.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/input.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/world/bounds.h"
 #include "engine/world/camera.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_object_click_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/location_states.h"
 #include "map/popup/normal_state.h"
+#include "platform/desktop/profile_bridge.h"
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
 #include "support/app/app_test.h"
@@ -24,6 +33,13 @@ using NormalState = UIMapPopUp::NormalState;
 
 constexpr char kTooFar[] = "레이더 밖";
 constexpr char kMapShortcut[] = "포인트 획득(지도)";
+
+// Stands in for a pin's own click, so that a tap tells which pin it reached without starting that pin's flow.
+class TapWitness final : public Component, public IMapObjectClickHandler {
+ public:
+  void OnClick() override { ++taps; }
+  int taps = 0;
+};
 
 class Map : public AppTest {
  protected:
@@ -107,6 +123,56 @@ TEST_F(Map, FromHomeThePlayerWalksToASummonedMonsterAndGetsReadyToHuntIt) {
   EXPECT_THAT(app->TextOf("HP_Text"), testing::StartsWith("HP : "));
 }
 
+// A tap on the head of any pin of the first screen, where no control lies over it, reaches that pin and no other.
+//
+// The sandbox's dice are fixed, so that the summoned monsters stand where they did: the phone lays its airdrop out at
+// random near the player, unseen by the server, and with some turns of the dice (1 to 3 among them) it falls on or
+// against a monster within reach.
+TEST_F(Map, EveryPinOnTheFirstScreenTakesATapOnItsOwnHead) {
+  server.SeedDice(4);
+  OpenMapFromHome();
+  app->Shot("map-first-screen");
+  const Vector2 screen = Engine::Current().GetBackend().ScreenSize();
+  struct Shown {
+    Ref<MapPinBase> pin;
+    Vector2 head;
+    Ref<TapWitness> witness;
+  };
+  std::vector<Shown> shown;
+  for (int kind = 0; kind < static_cast<int>(MAX_TYPE); ++kind) {
+    for (const auto& pin : Pins(static_cast<MapPinBase::PIN_TYPE>(kind))) {
+      const std::optional<Vector2> head = HeadOf(*pin);
+      if (!pin->Object()->ActiveInHierarchy() || !pin->Collider() || !pin->Collider()->Object()->ActiveInHierarchy() ||
+          !head || head->x < 0 || head->y < 0 || head->x > screen.x || head->y > screen.y) {
+        continue;
+      }
+      if (PointerEvents::ObjectAt(*head)) continue;  // under a button, as the map's edges always have some
+      const Ref<TapWitness> witness = pin->Object()->AddComponent<TapWitness>();
+      MapObjectClickManager::Instance()->Add(pin->Collider(), witness);
+      shown.push_back({pin, *head, witness});
+    }
+  }
+  EXPECT_GE(shown.size(), 8u) << "a neighbourhood worth walking around";
+  const auto describe = [&](size_t index) {
+    const Shown& one = shown[index];
+    return Format("pin {0} of kind {1}, {2} m from the player, head at ({3:N0}, {4:N0})", index,
+                  static_cast<int>(one.pin->Type()), std::lround(KmFromPlayer(one.pin) * 1000), one.head.x, one.head.y);
+  };
+  for (size_t tapped = 0; tapped < shown.size(); ++tapped) {
+    std::vector<int> before;
+    for (const Shown& one : shown) before.push_back(one.witness->taps);
+    app->TapAt(shown[tapped].head);
+    app->Step(2);
+    std::vector<size_t> reached;
+    for (size_t other = 0; other < shown.size(); ++other) {
+      if (shown[other].witness->taps != before[other]) reached.push_back(other);
+    }
+    EXPECT_EQ(reached, std::vector<size_t>{tapped})
+        << "the tap at the head of " << describe(tapped)
+        << (reached.empty() ? std::string(" reached no pin") : " reached " + describe(reached.front()));
+  }
+}
+
 TEST_F(Map, TheRangeIsAskedForAgainFarAwayAndAfterFiveMinutes) {
   OpenMapFromHome();
   const int asked = server.Count("AI216");
@@ -133,6 +199,31 @@ TEST_F(Map, TheRangeIsAskedForAgainFarAwayAndAfterFiveMinutes) {
   WaitForPins();
   EXPECT_EQ(server.Count("AI216"), afterWalk + 1);
   ExpectNoPinDoubled();
+}
+
+// On the first visit the map's tips come first, and the desktop phone's permission question only once they are read:
+// the question would otherwise cover the tips' button.
+TEST_F(Map, OnTheFirstVisitThePermissionIsAskedOnceTheTipsAreRead) {
+  StartAtHome();
+  Provide<Permissions>(platform::MakeSheetPermissions());
+  GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::AroundEvent, 0);
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+  app->WaitUntil([] { return !SceneController::GetInstance()->IsSwitching(); });
+  app->WaitFor("Home_Page");
+  app->WaitForIdle();
+  app->ScrollTo("Reward", kMapShortcut);
+  app->Tap(kMapShortcut);
+  app->WaitFor("TipNext_Btn");
+  app->Wait(1);
+  app->Shot("map-first-visit-tips");
+  EXPECT_FALSE(app->Sees("PermissionSheet"));
+  app->Tap("TipNext_Btn");
+  app->WaitFor("PermissionSheet");
+  app->Wait(0.5);
+  app->Shot("map-first-visit-permission");
+  app->Tap("허용");
+  app->WaitFor("Controls");
+  EXPECT_FALSE(app->Sees("TipNext_Btn"));
 }
 
 TEST_F(Map, ARefusedPermissionLeavesTheWayBackHome) {

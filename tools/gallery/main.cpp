@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(trovi-gallery [--shots DIR] [--only TEXT] [--size WxH]
+constexpr const char* kUsage = R"(trovi-gallery [--shots DIR | --check] [--only TEXT] [--size WxH]
   --shots DIR   save every entry as a PNG there instead of browsing; fails if any logs a fault
+  --check       open every entry with nothing drawn and no display; fails if any logs a fault
   --only TEXT   only the entries whose name contains this
   --size WxH    the window, in pixels
 )";
@@ -31,6 +32,8 @@ int Run(std::span<char*> arguments) {
     };
     if (flag == "--shots") {
       options.shotFolder = value();
+    } else if (flag == "--check") {
+      options.check = true;
     } else if (flag == "--only") {
       options.only = value();
     } else if (flag == "--size") {
@@ -41,6 +44,7 @@ int Run(std::span<char*> arguments) {
       throw std::runtime_error("Unknown flag " + flag + "; see --help");
     }
   }
+  if (options.check) return gallery::CheckEntries(options);
   return options.shotFolder.empty() ? gallery::Browse(options) : gallery::SaveShots(options);
 }
 

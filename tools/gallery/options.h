@@ -8,6 +8,7 @@ namespace gallery {
 
 struct Options {
   std::string shotFolder;  // empty for browsing
+  bool check = false;      // open each entry headless, saving nothing
   std::string only;
   engine::Vector2 size;  // zero leaves it to the mode
 };
@@ -15,5 +16,7 @@ struct Options {
 // The two modes. Each returns the program's exit code.
 int Browse(const Options& options);
 int SaveShots(const Options& options);
+// Opens every entry with nothing drawn, and fails if any logs a fault.
+int CheckEntries(const Options& options);
 
 }  // namespace gallery

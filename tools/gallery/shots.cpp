@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/text.h"
 #include "engine/qt/qt_backend.h"
@@ -33,21 +34,22 @@ struct FaultCounter : Log::Sink {
 // A fresh engine on a stepped clock.
 class Run {
  public:
-  explicit Run(Vector2 size)
-      : _engine(std::make_unique<QtBackend>(WindowOptions{.title = "Trovi", .size = size, .repeatable = true})) {
+  Run(Vector2 size, bool draws)
+      : _engine(std::make_unique<QtBackend>(
+            WindowOptions{.title = "Trovi", .size = size, .draws = draws, .repeatable = true})) {
     RegisterUiModule();
     RegisterWorldModule();
     RegisterModules();
   }
 
-  TexturePtr Photograph(const std::string& name) {
+  // Opens the entry and waits for it to settle.
+  void Open(const std::string& name) {
     for (const Ref<Exhibit> exhibit = Exhibit::Open(name); exhibit->IsSettling();) {
       if (Time::UnscaledNow() > kLongestSettling) throw std::runtime_error(name + " never opened");
       Background::WaitForWork(Time::kFrame);
       _engine.Step();
       if (Time::FrameCount() % 6 == 0) static_cast<QtBackend&>(_engine.GetBackend()).PumpEvents();
     }
-    return Screen::Capture();
   }
 
  private:
@@ -59,29 +61,43 @@ void Save(const Texture& picture, const std::string& file) {
   if (!(stream << ToText(picture.EncodePng()) << std::flush)) throw std::runtime_error("Could not write " + file);
 }
 
-}  // namespace
-
-int SaveShots(const Options& options) {
+// Opens each entry that `options` picks in an engine of its own, hands it to `done`, and tells which logged a fault.
+int OpenEach(const Options& options, bool draws, const std::function<void(const std::string&)>& done) {
   const Vector2 size = options.size == Vector2() ? kShotSize : options.size;
   std::vector<std::string> names;
   {
-    const Run run(size);
+    const Run run(size, draws);
     names = EntryNames(options.only);
   }
   if (names.empty()) throw std::runtime_error("No entry's name contains \"" + options.only + "\"");
-  std::filesystem::create_directories(options.shotFolder);
 
   int failed = 0;
   for (const std::string& name : names) {
-    const std::string file = options.shotFolder + "/" + Replace(name, "/", "-") + ".png";
     FaultCounter faults;
-    Guarded([&] { Save(*Run(size).Photograph(name), file); });
-    std::printf("%s %s\n", faults.count > 0 ? "FAULT" : "ok   ", file.c_str());
+    Guarded([&] {
+      Run run(size, draws);
+      run.Open(name);
+      done(name);
+    });
+    std::printf("%s %s\n", faults.count > 0 ? "FAULT" : "ok   ", name.c_str());
     std::fflush(stdout);
     failed += faults.count > 0;
   }
   std::printf("%zu entries, %d with faults\n", names.size(), failed);
   return failed > 0;
+}
+
+}  // namespace
+
+int SaveShots(const Options& options) {
+  std::filesystem::create_directories(options.shotFolder);
+  return OpenEach(options, true, [&](const std::string& name) {
+    Save(*Screen::Capture(), options.shotFolder + "/" + Replace(name, "/", "-") + ".png");
+  });
+}
+
+int CheckEntries(const Options& options) {
+  return OpenEach(options, false, [](const std::string&) {});
 }
 
 }  // namespace gallery

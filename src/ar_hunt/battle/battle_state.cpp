@@ -35,15 +35,11 @@ void BattleState::EnterState() {
   InitMarker();
   _monoBehaviour->SuccessCounterAttack = true;
   for (const Ref<ARViewMarker>& marker : _uiArView->MarkerScripts) {
-    if (marker) marker->InactiveMarkerEvent.Add(this, &BattleState::SetEnableMovingMarker);
+    if (marker) _whileEntered.Add(marker->InactiveMarkerEvent, this, &BattleState::SetEnableMovingMarker);
   }
 }
 
-void BattleState::ExitState() {
-  for (const Ref<ARViewMarker>& marker : _uiArView->MarkerScripts) {
-    if (marker) marker->InactiveMarkerEvent.Remove(this, &BattleState::SetEnableMovingMarker);
-  }
-}
+void BattleState::ExitState() { _whileEntered.End(); }
 
 void BattleState::ChangeSubState(SUB_STATE subState) {
   if (_curSubState != SUB_STATE::None) ExitSubState(subState);

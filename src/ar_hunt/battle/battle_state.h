@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ar_hunt/states/ar_view_state_base.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/routine.h"
 #include "platform/prelude.h"
 
@@ -57,6 +58,8 @@ class BattleState : public ARViewStateBase {
   Routine HitDelay(float seconds);
   Routine BossTutorialPause();
   void SetNoticeOrBoss();
+
+  Subscription _whileEntered;
 };
 
 }  // namespace Trovi

@@ -34,9 +34,9 @@ void UIBossPin::Init(const UIMapPinBaseParam& param) {
   _radius = static_cast<float>(_eventData.boss_event_radius) * 0.001f;
   UIMapPinBase::Init(param);
   // It follows the page's map by itself.
+  _following.End();
   if (const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr) {
-    map->OnMapUpdated.Remove(this, &UIBossPin::Follow);
-    map->OnMapUpdated.Add(this, &UIBossPin::Follow);
+    _following.Add(map->OnMapUpdated, this, &UIBossPin::Follow);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/per_run.h"
+#include "engine/base/subscription.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "records/boss.h"
 
@@ -61,6 +62,7 @@ class UIBossPin final : public UIMapPinBase {
   Ref<Page> _collectPage;
   Ref<RectTransform> _circleImg;
   float _radius = 0;  // km
+  Subscription _following;
 };
 
 }  // namespace Trovi

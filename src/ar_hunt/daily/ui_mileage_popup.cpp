@@ -74,8 +74,8 @@ DateTime UIMileagePopUp::NextReset(DateTime reset, DateTime now) {
 // Set-up.
 
 void UIMileagePopUp::Init() {
-  Player().ChangeValueCallBack.Add(this, &UIMileagePopUp::SetMileageUI);
-  Player().ChangeValueCallBack.Add(this, &UIMileagePopUp::UpdateBottomInfo);
+  _events.Add(Player().ChangeValueCallBack, this, &UIMileagePopUp::SetMileageUI);
+  _events.Add(Player().ChangeValueCallBack, this, &UIMileagePopUp::UpdateBottomInfo);
   _bottomPurchaseMileageBtn = Child<Button>("Charge_Btn");
   _bottomPurchaseMileageBtn->OnClick.Add(this, &UIMileagePopUp::RequestChargingMileage);
   Child<Button>("TPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
@@ -90,12 +90,6 @@ void UIMileagePopUp::Init() {
   }
   const int32_t resetIn = Player().MyInfo().remaining_reset_time;
   _initializationTime = DateTime::Now().AddSeconds(resetIn - Time::UnscaledNow());
-}
-
-void UIMileagePopUp::OnDestroy() {
-  Player().ChangeValueCallBack.Remove(this, &UIMileagePopUp::SetMileageUI);
-  Player().ChangeValueCallBack.Remove(this, &UIMileagePopUp::UpdateBottomInfo);
-  UIPopupBase::OnDestroy();
 }
 
 void UIMileagePopUp::Show(const UIMileagePopUpParam& /*parameter*/) { Show(); }

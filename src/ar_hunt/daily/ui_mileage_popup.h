@@ -6,6 +6,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/date_time.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -94,9 +95,6 @@ class UIMileagePopUp final : public UIPopupBase {
   int CurrentLevel() const { return static_cast<int>(_currentMileageLv); }
   int PreviousLevel() const { return static_cast<int>(_prevMileageLv); }
 
- protected:
-  void OnDestroy() override;
-
  private:
   void Update() override;
   void SetCurrentMileageLV();
@@ -117,6 +115,7 @@ class UIMileagePopUp final : public UIPopupBase {
   bool _changedSlider = false;
   DateTime _initializationTime;
   Ref<Button> _bottomPurchaseMileageBtn;
+  Subscription _events;
 };
 
 }  // namespace Trovi

@@ -124,7 +124,7 @@ bool ARViewGameManager::InitGame() {
 
 void ARViewGameManager::Start() {
   if (!_ready) return;
-  GyroCamera::TurnOffARCallback().Add(this, &ARViewGameManager::TurnOffARMode);
+  _whileEnabled.Add(GyroCamera::TurnOffARCallback(), this, &ARViewGameManager::TurnOffARMode);
   float perfectLine = 0;
   float goodLine = 0;
   CalcGuideLineValue(perfectLine, goodLine);
@@ -141,7 +141,7 @@ void ARViewGameManager::Update() {
 
 void ARViewGameManager::OnDisable() {
   StopAllRoutines();
-  GyroCamera::TurnOffARCallback().Remove(this, &ARViewGameManager::TurnOffARMode);
+  _whileEnabled.End();
   if (Compass* compass = TheCompass()) compass->SetEnabled(false);
 }
 

@@ -12,6 +12,7 @@
 #include "ar_hunt/game/hunt_screen.h"
 #include "core/singleton.h"
 #include "engine/base/bytes.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/resources.h"
 #include "net/command/web_net_manager.h"
 
@@ -197,6 +198,7 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   Routine WaitForResult(const ApiDataBase* command);
 
   std::array<std::unique_ptr<ARViewStateBase>, 4> _stateArray;
+  Subscription _whileEnabled;
   ARViewStateBase* _curState = nullptr;
   std::array<SceneObject::List, 4> _gradeEffectDic;
   std::array<SceneObject::List, 2> _otherEffectDic;

@@ -33,9 +33,10 @@ void FindingMonsterStateBase::ChangeSubState(SUB_STATE subState) {
 void FindingMonsterStateBase::EnterState() {
   ChangeSubState(SUB_STATE::Ready);
   _uiArView->ChangeState(HuntScreen::STATE::FindingMonster);
-  ARDispUserInfoClick::ClickMonsterEvent().Add(this, &FindingMonsterStateBase::ClickMonster);
+  _whileEntered.Add(ARDispUserInfoClick::ClickMonsterEvent(), this, &FindingMonsterStateBase::ClickMonster);
   if (Hunt().IsHuntingTutorial()) {
-    HuntTutorialFlags::Get().ClickStep_1Button.Add(this, &FindingMonsterStateBase::ClickTutorialStep_1Button);
+    _whileEntered.Add(HuntTutorialFlags::Get().ClickStep_1Button, this,
+                      &FindingMonsterStateBase::ClickTutorialStep_1Button);
   }
 }
 
@@ -72,14 +73,7 @@ void FindingMonsterStateBase::ClickMonster() {
   _monoBehaviour->ChangeState(ARViewGameManager::STATE::Battle);
 }
 
-void FindingMonsterStateBase::ExitState() {
-  ARDispUserInfoClick::ClickMonsterEvent().Remove(this, &FindingMonsterStateBase::ClickMonster);
-  HuntTutorialFlags::Get().ClickStep_1Button.Remove(this, &FindingMonsterStateBase::ClickTutorialStep_1Button);
-}
-
-void FindingMonsterStateBase::Destroy() {
-  ARDispUserInfoClick::ClickMonsterEvent().Remove(this, &FindingMonsterStateBase::ClickMonster);
-}
+void FindingMonsterStateBase::ExitState() { _whileEntered.End(); }
 
 void FindingMonsterState::ClickMonster() {
   if (_curSubState == SUB_STATE::Matching) FindingMonsterStateBase::ClickMonster();

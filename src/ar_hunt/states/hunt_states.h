@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ar_hunt/states/ar_view_state_base.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/pointer_events.h"
 
 namespace Trovi {
@@ -15,7 +16,6 @@ class FindingMonsterStateBase : public ARViewStateBase {
   void EnterState() override;
   void UpdateState() override;
   void ExitState() override;
-  void Destroy() override;
 
   void ChangeSubState(SUB_STATE subState);
   SUB_STATE CurSubState() const { return _curSubState; }
@@ -32,6 +32,9 @@ class FindingMonsterStateBase : public ARViewStateBase {
   bool _endMatching = true;
   bool _endFinding = true;
   SUB_STATE _curSubState = SUB_STATE::None;
+
+ private:
+  Subscription _whileEntered;
 };
 
 // The finding state of both scenes.

@@ -52,17 +52,17 @@ class BossStartTest : public AppTest {
 TEST_F(BossStartTest, OnlyAPlayerBeyondTheRadiusIsAskedAndANoSendsNothing) {
   // At the spot with a radius of 0 the distance equals the radius: no question.
   event->boss_event_radius = 0;
-  Open(37.5668, 126.9782);
+  Open(37.5669, 126.9737);
   app->Tap("Start_Btn");
   WaitForTheBossScene();
   EXPECT_FALSE(app->SeesText(kTooFar));
   EXPECT_EQ(server.Count("AI813"), 1);
-  EXPECT_EQ(server.LastRequest("AI813").Value("user_lat"), "37.5668");
+  EXPECT_EQ(server.LastRequest("AI813").Value("user_lat"), "37.5669");
   EXPECT_EQ(server.LastRequest("AI813").Value("spot_idx"), "1");
 
   BackToTheMainScene();
   event->boss_event_radius = 0;
-  Open(37.56681, 126.9782);  // about a metre north
+  Open(37.56691, 126.9737);  // about a metre north
   app->Tap("Start_Btn");
   app->WaitForText(kTooFar);
   app->Tap("아니오");
@@ -79,7 +79,7 @@ TEST_F(BossStartTest, OnlyAPlayerBeyondTheRadiusIsAskedAndANoSendsNothing) {
 TEST_F(BossStartTest, WithNoEntryFreeOrForSaleItSaysSoAndSendsNothing) {
   event->possible_ticket_count = 0;
   event->possible_payment_ticket_count = 0;
-  Open(37.5668, 126.9782);
+  Open(37.5669, 126.9737);
   EXPECT_TRUE(app->SeesText("금일 참여 가능 횟수 모두 소진"));
   app->Tap("Start_Btn");
   app->WaitForText("금일 참여 가능 횟수가 모두 소진 되었습니다.");
@@ -90,7 +90,7 @@ TEST_F(BossStartTest, WithNoEntryFreeOrForSaleItSaysSoAndSendsNothing) {
 
 TEST_F(BossStartTest, TheFirstBossIsGuidedAndTheNextAfterItIsNot) {
   SetTutorialDone(false);
-  Open(37.5668, 126.9782);
+  Open(37.5669, 126.9737);
   app->Tap("Start_Btn");
   WaitForTheBossScene();
   EXPECT_EQ(server.LastRequest("AI813").Value("tutorial_flag"), "1");
@@ -100,7 +100,7 @@ TEST_F(BossStartTest, TheFirstBossIsGuidedAndTheNextAfterItIsNot) {
   // The guided hunt's result marks the tutorial done on the phone; the next start is a plain boss.
   BackToTheMainScene();
   SetTutorialDone(true);
-  Open(37.5668, 126.9782);
+  Open(37.5669, 126.9737);
   app->Tap("Start_Btn");
   WaitForTheBossScene();
   EXPECT_EQ(server.LastRequest("AI813").Value("tutorial_flag"), "0");

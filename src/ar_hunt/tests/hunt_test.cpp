@@ -47,8 +47,8 @@ Ref<ARViewGameManager> HuntTest::StartBossEvent() {
   auto& api = GetApi<API::StartBossEventGame>();
   api.RequestData().boss_evt_no = 1;
   api.RequestData().spot_idx = 1;
-  api.RequestData().user_lat = "37.5668";
-  api.RequestData().user_lng = "126.9782";
+  api.RequestData().user_lat = "37.5669";
+  api.RequestData().user_lng = "126.9737";
   api.CompleteMsg = {this, [](const API::StartBossEventGameResponse& reply) { EnterBossEventHunt(reply); }};
   api.Request();
   return WaitForTheSearch();

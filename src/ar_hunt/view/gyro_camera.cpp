@@ -59,7 +59,7 @@ void GyroCamera::Start() {
   _initialYAngle = Object()->Rotation().EulerAngles().y;
   platform::ArCamera* camera = TheArCamera();
   if (!camera) return GetDeviecTracker();
-  camera->OnStarted.Add(this, &GyroCamera::GetDeviecTracker);
+  _waitingForCamera.Add(camera->OnStarted, this, &GyroCamera::GetDeviecTracker);
   camera->Start();
 }
 
@@ -68,7 +68,7 @@ void GyroCamera::GetDeviecTracker() {
   SetShown(_skybox, false);
   ShowLook(true);
   platform::ArCamera* camera = TheArCamera();
-  if (camera) camera->OnStarted.Remove(this, &GyroCamera::GetDeviecTracker);
+  _waitingForCamera.End();
   if (!camera || !camera->HasDeviceTracker()) {
     _endInit = true;
     return;
@@ -109,10 +109,7 @@ void GyroCamera::ApplyCalibration() {
 
 void GyroCamera::OnDestroy() {
   if (platform::Gyroscope* gyroscope = TheGyroscope()) gyroscope->SetEnabled(false);
-  if (platform::ArCamera* camera = TheArCamera()) {
-    camera->OnStarted.Remove(this, &GyroCamera::GetDeviecTracker);
-    camera->Stop();
-  }
+  if (platform::ArCamera* camera = TheArCamera()) camera->Stop();
 }
 
 void GyroCamera::OnApplicationPause(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/callback.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -49,6 +50,7 @@ class GyroCamera final : public Component {
   Ref<SceneObject> _arOnImg;
   Ref<SceneObject> _skybox;
   Ref<SceneObject> _backgroundPlane;
+  Subscription _waitingForCamera;
 };
 
 }  // namespace Trovi

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <mpv/client.h>
@@ -46,6 +49,7 @@ class MpvHandle {
         {"ao", audio.empty() ? "null" : audio},
         {"aid", audio.empty() ? "no" : "auto"},
         {"hwdec", "no"},
+        {"sw-fast", "yes"},
         {"keep-open", "yes"},
         {"idle", "yes"},
         {"pause", "yes"},
@@ -70,6 +74,7 @@ class MpvHandle {
   MpvHandle(const MpvHandle&) = delete;
   MpvHandle& operator=(const MpvHandle&) = delete;
   ~MpvHandle() {
+    StopRendering();
     if (_render) mpv_render_context_free(_render);
     mpv_terminate_destroy(_mpv);
   }
@@ -97,26 +102,105 @@ class MpvHandle {
     return text;
   }
 
-  // Whether a new frame is waiting.
+  // Whether a new frame is waiting. Only for a handle that does not render in the background.
   bool HasNewFrame() { return (mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME) != 0; }
 
   // Draws the newest frame into the texture, fitted to its size, opaque.
-  void Render(Texture& texture) {
-    int size[2] = {texture.Width(), texture.Height()};
-    size_t stride = static_cast<size_t>(texture.Width()) * 4;
-    auto pixels = texture.Pixels();
-    mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
-                                 {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
-                                 {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-                                 {MPV_RENDER_PARAM_SW_POINTER, pixels.data()},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_render(_render, params) < 0) return;
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+  void Render(Texture& texture) { Render(texture.Pixels().data(), texture.Width(), texture.Height()); }
+
+  // From now on each new frame is drawn on a thread of this handle's, at the video's display size, so that the main
+  // thread only copies it: TakeFrame.
+  void RenderInBackground() {
+    mpv_render_context_set_update_callback(_render, &MpvHandle::Wake, this);
+    _renderer = std::thread([this] { RenderLoop(); });
+  }
+
+  // The newest frame drawn since the last call, copied into `frame`, which is made anew at a new size. False when
+  // there is none.
+  bool TakeFrame(TexturePtr& frame) {
+    const std::lock_guard lock(_mutex);
+    if (!_fresh) return false;
+    _fresh = false;
+    if (!frame || frame->Width() != _drawnWidth || frame->Height() != _drawnHeight) {
+      frame = Texture::Create(_drawnWidth, _drawnHeight);
+    }
+    std::copy(_drawn.begin(), _drawn.end(), frame->Pixels().begin());
+    return true;
   }
 
  private:
+  void Render(uint8_t* pixels, int width, int height) {
+    int size[2] = {width, height};
+    size_t stride = static_cast<size_t>(width) * 4;
+    // Blocking until the frame's moment would hold the caller for most of a frame's time.
+    int block = 0;
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
+                                 {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
+                                 {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                 {MPV_RENDER_PARAM_SW_POINTER, pixels},
+                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_render(_render, params) < 0) return;
+    const size_t bytes = stride * static_cast<size_t>(height);
+    for (size_t alpha = 3; alpha < bytes; alpha += 4) pixels[alpha] = 255;
+  }
+
+  // mpv calls this from its own threads, and it may call nothing of mpv's.
+  static void Wake(void* handle) {
+    auto& self = *static_cast<MpvHandle*>(handle);
+    {
+      const std::lock_guard lock(self._mutex);
+      self._woken = true;
+    }
+    self._wake.notify_one();
+  }
+
+  void RenderLoop() {
+    std::vector<uint8_t> pixels;
+    while (WaitForWake()) {
+      if (!(mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME)) continue;
+      const int width = std::clamp(static_cast<int>(Int("dwidth")), 0, Texture::kMaxSide);
+      const int height = std::clamp(static_cast<int>(Int("dheight")), 0, Texture::kMaxSide);
+      if (width == 0 || height == 0) continue;
+      pixels.resize(static_cast<size_t>(width) * height * 4);
+      Render(pixels.data(), width, height);
+      const std::lock_guard lock(_mutex);
+      std::swap(_drawn, pixels);
+      _drawnWidth = width;
+      _drawnHeight = height;
+      _fresh = true;
+    }
+  }
+
+  bool WaitForWake() {
+    std::unique_lock lock(_mutex);
+    _wake.wait(lock, [this] { return _woken || _stopping; });
+    _woken = false;
+    return !_stopping;
+  }
+
+  void StopRendering() {
+    if (!_renderer.joinable()) return;
+    {
+      const std::lock_guard lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_one();
+    _renderer.join();
+    mpv_render_context_set_update_callback(_render, nullptr, nullptr);
+  }
+
   mpv_handle* _mpv;
   mpv_render_context* _render = nullptr;
+  std::thread _renderer;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _woken = false;
+  bool _stopping = false;
+  std::vector<uint8_t> _drawn;  // the newest frame, RGBA
+  int _drawnWidth = 0;
+  int _drawnHeight = 0;
+  bool _fresh = false;  // drawn since the last TakeFrame
 };
 
 bool HasTrack(const MpvHandle& mpv, std::string_view type) {
@@ -160,6 +244,7 @@ class MpvPlayer final : public VideoPlayer {
       Log::Error(std::string("The video player could not start: ") + error.what());
       return Raise(Event::Error, Error::LoadFailed);
     }
+    _mpv->RenderInBackground();
     Observe();
     ApplySettings();
     _state = {.wantsPlay = autoPlay};
@@ -248,7 +333,7 @@ class MpvPlayer final : public VideoPlayer {
   void Update() override {
     if (_mpv) {
       PollEvents();
-      if (_mpv && _mpv->HasNewFrame()) ShowFrame();
+      if (_mpv && _mpv->TakeFrame(_frame)) ShowFrame();
       if (_mpv && _state.wantsPlay && !_state.startRaised && _state.frameShown && !_state.paused) {
         _state.startRaised = true;
         Raise(Event::Started, Error::None);
@@ -398,11 +483,6 @@ class MpvPlayer final : public VideoPlayer {
   }
 
   void ShowFrame() {
-    if (_state.width <= 0 || _state.height <= 0) return;
-    if (!_frame || _frame->Width() != _state.width || _frame->Height() != _state.height) {
-      _frame = Texture::Create(std::min(_state.width, Texture::kMaxSide), std::min(_state.height, Texture::kMaxSide));
-    }
-    _mpv->Render(*_frame);
     _frame->Apply();
     if (!std::exchange(_state.frameShown, true)) Raise(Event::FirstFrameReady, Error::None);
   }

@@ -56,7 +56,7 @@ void DropDown::Open() {
   _sheet->Child<Button>("Close_Btn")->OnClick.Add(this, &DropDown::Close);
   ListOptions();
   Object()->Set("open", true);
-  Engine::Current().OnInput.Add(this, &DropDown::CloseOnBack);
+  _whileOpen.Add(Engine::Current().OnInput, this, &DropDown::CloseOnBack);
 }
 
 void DropDown::Close() {
@@ -64,7 +64,7 @@ void DropDown::Close() {
   _sheet->SetActive(false);
   std::exchange(_sheet, nullptr)->Destroy();
   Object()->Set("open", false);
-  Engine::Current().OnInput.Remove(this, &DropDown::CloseOnBack);
+  _whileOpen.End();
 }
 
 void DropDown::OnPointerClick(const PointerEvent&) { Open(); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/subscription.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ class DropDown : public Control {
   void Choose(int index);
 
   Ref<SceneObject> _sheet;
+  Subscription _whileOpen;
 };
 
 }  // namespace engine

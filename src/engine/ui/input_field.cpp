@@ -76,7 +76,7 @@ void InputField::Focus() {
   PerRun<KeyboardFocus>().field = this;
   Object()->GetVisual()->Call("beginEditing", {});
   MoveCaretToEnd();
-  PointerEvents::OnAnyPress().Add(this, &InputField::PressedSomewhere);
+  _whileFocused.Add(PointerEvents::OnAnyPress(), this, &InputField::PressedSomewhere);
   _keys = StartRoutine(HearKeys());
   OnBeginEdit();
 }
@@ -143,7 +143,7 @@ void InputField::Edited() {
 
 void InputField::LeaveEditor() {
   PerRun<KeyboardFocus>().field = nullptr;
-  PointerEvents::OnAnyPress().Remove(this, &InputField::PressedSomewhere);
+  _whileFocused.End();
   _keys.Stop();
   Object()->GetVisual()->Call("endEditing", {});
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/subscription.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_rules.h"
 
@@ -72,6 +73,7 @@ class InputField : public Control, public DragHandler {
 
   std::string _accepted;  // the text as last written or let in
   RoutineHandle _keys;
+  Subscription _whileFocused;
   bool _listening = false;
 };
 

@@ -18,10 +18,10 @@ Json Describe(const Camera& camera) {
 
 }  // namespace
 
-void WorldView::OnEnable() { Engine::Current().OnBeforeDraw.Add(this, &WorldView::FollowCamera); }
+void WorldView::OnEnable() { _whileEnabled.Add(Engine::Current().OnBeforeDraw, this, &WorldView::FollowCamera); }
 
 void WorldView::OnDisable() {
-  Engine::Current().OnBeforeDraw.RemoveAll(this);
+  _whileEnabled.End();
   Show({});
 }
 

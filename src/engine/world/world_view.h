@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class WorldView : public Component {
   void Show(Json eye);
 
   Json _shown;
+  Subscription _whileEnabled;
 };
 
 }  // namespace engine

@@ -27,24 +27,17 @@ void UIEventsPopUp::Init() {
 
 void UIEventsPopUp::Show() {
   UIPopupBase::Show();
-  StopListening();
+  _whileShown.End();
   if (const auto banners = EventBannerManager::Instance()) {
-    banners->OnCompleteDownLoadBannerData.Add(this, &UIEventsPopUp::RefreshScroll);
-    banners->CompleteDownLoadTextureCallBack.Add(this, &UIEventsPopUp::CompleteDownLoadTexture);
+    _whileShown.Add(banners->OnCompleteDownLoadBannerData, this, &UIEventsPopUp::RefreshScroll);
+    _whileShown.Add(banners->CompleteDownLoadTextureCallBack, this, &UIEventsPopUp::CompleteDownLoadTexture);
   }
   RefreshScroll();
 }
 
 void UIEventsPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  StopListening();
-}
-
-void UIEventsPopUp::StopListening() {
-  const auto banners = EventBannerManager::Instance();
-  if (!banners) return;
-  banners->OnCompleteDownLoadBannerData.RemoveAll(this);
-  banners->CompleteDownLoadTextureCallBack.RemoveAll(this);
+  _whileShown.End();
 }
 
 void UIEventsPopUp::RefreshScroll() { _events.SetRows(CurrentBanners()); }

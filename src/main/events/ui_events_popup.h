@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/list_rows.h"
 #include "main/events/ui_event_banner_cell.h"
 
@@ -24,10 +25,10 @@ class UIEventsPopUp final : public UIPopupBase {
   void RefreshScroll();
 
  private:
-  void StopListening();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
 
   ListRows<EventBannerManager::BannerData, UIEventsCell> _events;
+  Subscription _whileShown;
 };
 
 }  // namespace Trovi

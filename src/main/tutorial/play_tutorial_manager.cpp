@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/tutorial_hole.h"
 #include "main/tutorial/tutorial_panel_base.h"
 #include "net/command/web_net_manager.h"
@@ -273,5 +274,7 @@ void PlayTutorialManager::InstantiateTutorial(MAIN_TUTORIAL_TYPE type) {
 void ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE type) {
   if (const auto manager = PlayTutorialManager::Instance()) manager->InstantiateTutorial(type);
 }
+
+bool IsFirstVisitTutorialOpen() { return !SceneObject::FindAllAnywhere<FirstVisitOverlay>().empty(); }
 
 }  // namespace Trovi

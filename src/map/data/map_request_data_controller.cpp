@@ -80,11 +80,9 @@ std::string MapRequestDataController::RespawnRemainTimeToString() {
 void MapRequestDataController::Init(Ref<MapView> map) {
   if (_map || !map) return;
   _map = map;
-  _map->OnMapUpdated.Remove(this, &MapRequestDataController::UpdateMapMove);
-  _map->OnMapUpdated.Add(this, &MapRequestDataController::UpdateMapMove);
+  _events.Add(_map->OnMapUpdated, this, &MapRequestDataController::UpdateMapMove);
   if (Location* location = TryUse<Location>()) {
-    location->OnLocationChanged.Remove(this, &MapRequestDataController::OnLocationChangeGPS);
-    location->OnLocationChanged.Add(this, &MapRequestDataController::OnLocationChangeGPS);
+    _events.Add(location->OnLocationChanged, this, &MapRequestDataController::OnLocationChangeGPS);
   }
   RequestMapRangeData();
   RequestRandomMonsterData(false);
@@ -100,10 +98,6 @@ void MapRequestDataController::OnApplicationPause(bool paused) {
 }
 
 void MapRequestDataController::OnDestroy() {
-  if (_map) _map->OnMapUpdated.Remove(this, &MapRequestDataController::UpdateMapMove);
-  if (Location* location = TryUse<Location>()) {
-    location->OnLocationChanged.Remove(this, &MapRequestDataController::OnLocationChangeGPS);
-  }
   GetApi<API::GetRangeMapData>().CompleteMsg.Remove({this, &MapRequestDataController::CompleteGetRangeMapData});
   GetApi<API::RenewalMonsterPosition>().CompleteMsg.Remove(
       {this, &MapRequestDataController::CompleteRenewalMonsterPosition});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/geo.h"
 #include "platform/prelude.h"
@@ -77,6 +78,7 @@ class MapRequestDataController final : public Component {
   double _lastLat = 0;
   RoutineHandle _delayMapRangeDataRequest;
   RoutineHandle _renewalMonsterPositionRequest;
+  Subscription _events;
 };
 
 }  // namespace Trovi

@@ -3,6 +3,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
+#include "main/tutorial/play_tutorial_manager.h"
 #include "platform/location.h"
 #include "platform/map/map_view.h"
 #include "platform/media_picker.h"
@@ -46,6 +47,7 @@ void UIMapPopUp::PermissionLocationState::Enter() {
   _requestCheck.Forget();
   _changeState.Forget();
   _requestPermissionType = RequestPermissionType::Max_Type;
+  _asked = false;
 
   // A phone that asks for no permissions lets the app use location.
   auto* permissions = TryUse<Permissions>();
@@ -53,7 +55,6 @@ void UIMapPopUp::PermissionLocationState::Enter() {
     return _changeState.Start(_mapPopUp, [this] { return ChangeLocationStart(); });
   }
   _requestCheck.Start(_mapPopUp, [this] { return CheckRequestPermission(); });
-  permissions->Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
 }
 
 void UIMapPopUp::PermissionLocationState::Answered(Permissions::Answer answer) {
@@ -79,6 +80,12 @@ Routine UIMapPopUp::PermissionLocationState::ChangeLocationStart() {
 }
 
 Routine UIMapPopUp::PermissionLocationState::CheckRequestPermission() {
+  // The first-visit tips, opened just before the map, come first: the phone's question would cover their button.
+  while (IsFirstVisitTutorialOpen()) co_await NextFrame();
+  if (!_asked) {
+    _asked = true;
+    Use<Permissions>().Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
+  }
   co_await Until([&] { return _requestPermissionType != RequestPermissionType::Max_Type; });
   _requestCheck.Forget();
   if (_requestPermissionType == RequestPermissionType::Granted_Type) {

@@ -47,6 +47,7 @@ class UIMapPopUp::PermissionLocationState final : public UIMapPopUp::MapStateBas
   ResumableRoutine _requestCheck;
   ResumableRoutine _changeState;
   RequestPermissionType _requestPermissionType = RequestPermissionType::Max_Type;
+  bool _asked = false;
 };
 
 // Switches location on and waits for a first position, for no more than DELAY_TIME.

@@ -8,7 +8,6 @@
 #include "core/player/player_info.h"
 #include "engine/base/format.h"
 #include "engine/ui/toggle.h"
-#include "main/badges/red_dot_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/pins/map_boss_pin.h"
@@ -67,11 +66,12 @@ NormalState::~NormalState() = default;
 void NormalState::Init(Ref<UIMapPopUp> mapPopUp) {
   MapStateBase::Init(mapPopUp);
   _dataController = mapPopUp->Object()->GetOrAddComponent<Trovi::MapRequestDataController>();
-  _dataController->RequestRangeMapDataMsg = {this, &NormalState::RequestRangeMapData};
-  _dataController->RequestRangeMapDataCompleteMsg = {this, &NormalState::CompleteRangeMapData};
-  _dataController->RequestRandomMonsterMsg = {this, &NormalState::RequestRandomMonster};
-  _dataController->RequestRandomMonsterCompleteMsg = {this, &NormalState::CompleteRandomMonster};
-  _dataController->CompleteBuildRandomTokenMsg = {this, &NormalState::CompleteBuildRandomTokenMsg};
+  auto& controller = *_dataController;
+  _events.Set(controller.RequestRangeMapDataMsg, this, &NormalState::RequestRangeMapData);
+  _events.Set(controller.RequestRangeMapDataCompleteMsg, this, &NormalState::CompleteRangeMapData);
+  _events.Set(controller.RequestRandomMonsterMsg, this, &NormalState::RequestRandomMonster);
+  _events.Set(controller.RequestRandomMonsterCompleteMsg, this, &NormalState::CompleteRandomMonster);
+  _events.Set(controller.CompleteBuildRandomTokenMsg, this, &NormalState::CompleteBuildRandomTokenMsg);
   InitControls();
 }
 
@@ -105,48 +105,19 @@ void NormalState::Enter() {
 }
 
 void NormalState::Subscribe() {
+  _mapEvents.End();
   if (const auto map = _mapPopUp->MapView()) {
-    map->OnZoomChanged.Remove(this, &NormalState::ChangeZoom);
-    map->OnZoomChanged.Add(this, &NormalState::ChangeZoom);
-    map->OnMapUpdated.Remove(this, &NormalState::MapUpdate);
-    map->OnMapUpdated.Add(this, &NormalState::MapUpdate);
-    map->OnPositionChanged.Remove(this, &NormalState::ChangeMapPosition);
-    map->OnPositionChanged.Add(this, &NormalState::ChangeMapPosition);
+    _mapEvents.Add(map->OnZoomChanged, this, &NormalState::ChangeZoom);
+    _mapEvents.Add(map->OnMapUpdated, this, &NormalState::MapUpdate);
+    _mapEvents.Add(map->OnPositionChanged, this, &NormalState::ChangeMapPosition);
   }
-  auto& location = Use<Location>();
-  location.OnLocationChanged.Remove(this, &NormalState::OnLocationChangeGPS);
-  location.OnLocationChanged.Add(this, &NormalState::OnLocationChangeGPS);
-  auto& events = *EventStatusCheckManager::Instance();
-  events.CompleteBossEventListMsg.Remove(this, &NormalState::CompleteBossEventListMsg);
-  events.CompleteBossEventListMsg.Add(this, &NormalState::CompleteBossEventListMsg);
-}
-
-void NormalState::Unsubscribe() {
-  if (const auto map = _mapPopUp->MapView()) {
-    map->OnZoomChanged.Remove(this, &NormalState::ChangeZoom);
-    map->OnMapUpdated.Remove(this, &NormalState::MapUpdate);
-    map->OnPositionChanged.Remove(this, &NormalState::ChangeMapPosition);
-  }
-  if (auto* location = TryUse<Location>()) location->OnLocationChanged.Remove(this, &NormalState::OnLocationChangeGPS);
-  if (!EventStatusCheckManager::IsNull()) {
-    EventStatusCheckManager::Instance()->CompleteBossEventListMsg.Remove(this, &NormalState::CompleteBossEventListMsg);
-  }
+  _mapEvents.Add(Use<Location>().OnLocationChanged, this, &NormalState::OnLocationChangeGPS);
+  _mapEvents.Add(EventStatusCheckManager::Instance()->CompleteBossEventListMsg, this,
+                 &NormalState::CompleteBossEventListMsg);
 }
 
 void NormalState::OnPopupDestroy() {
-  Unsubscribe();
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &NormalState::ChangeUserData);
-  if (const auto dots = RedDotManager::Instance()) {
-    dots->ChangeReddotStateCallback.Remove(this, &NormalState::UpdateReddotState);
-  }
   ReleaseEventLogos();
-  if (_dataController) {
-    _dataController->RequestRangeMapDataMsg = nullptr;
-    _dataController->RequestRangeMapDataCompleteMsg = nullptr;
-    _dataController->RequestRandomMonsterMsg = nullptr;
-    _dataController->RequestRandomMonsterCompleteMsg = nullptr;
-    _dataController->CompleteBuildRandomTokenMsg = nullptr;
-  }
   ResetPinScale();
   for (size_t list = 0; list < kPinLists; ++list) ReleaseAllPinList(static_cast<PIN_TYPE>(list));
 }

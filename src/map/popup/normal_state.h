@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
 #include "map/pins/map_pin_base.h"
 #include "map/popup/pin_filter.h"
@@ -142,7 +143,6 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public Li
   void UpdatePositionOwnmarker(Vector2 pos);
   void UpdateCirclePosNScale();
   void Subscribe();
-  void Unsubscribe();
 
   // The controls over the map.
   void InitControls();
@@ -187,6 +187,9 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public Li
   EVENT_ANIM_TYPE _curEventAnimType = EVENT_ANIM_TYPE::CLOSE_TYPE;
   uint64_t _choiceEventIdx = 0;
   PIN_TYPE _choicePinType = PIN_TYPE::MAX_TYPE;
+
+  Subscription _events;     // for the popup's life
+  Subscription _mapEvents;  // the map, the position and the boss events: joined on each entry, once
 };
 
 }  // namespace Trovi

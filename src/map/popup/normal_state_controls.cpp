@@ -51,9 +51,10 @@ void NormalState::InitControls() {
 
   _fpCount = popup->Child<Text>("FPCount_Text");
   ChangeUserData();
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &NormalState::ChangeUserData);
-  if (const auto dots = RedDotManager::Instance())
-    dots->ChangeReddotStateCallback.Add(this, &NormalState::UpdateReddotState);
+  _events.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &NormalState::ChangeUserData);
+  if (const auto dots = RedDotManager::Instance()) {
+    _events.Add(dots->ChangeReddotStateCallback, this, &NormalState::UpdateReddotState);
+  }
   _bossReddotImg = popup->Child("BossReddot_Img");
   _fixMonsterReddotImg = popup->Child("FixMonsterReddot_Img");
   UpdateReddotState();

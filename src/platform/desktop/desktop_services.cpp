@@ -11,6 +11,7 @@
 #include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
+#include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/device_camera.h"
 #include "platform/desktop/file_picker.h"
@@ -38,14 +39,6 @@ class DesktopApplication final : public Application {
 
   void StartActivity(const Intent& intent) override {
     WriteToOutbox("intent", Json::Object({{"action", intent.action}, {"data", intent.data}}));
-  }
-};
-
-class DesktopBrowser final : public AddressOpener {
-  void Open(const std::string& address) override {
-    WriteToOutbox("address", Json::Object({{"address", address}}));
-    if (!IsWebAddress(address)) return;  // a desktop has no store app
-    if (!QDesktopServices::openUrl(QString::fromStdString(address))) Log::Warning("No browser opened the address");
   }
 };
 
@@ -120,7 +113,8 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   ReadDeviceFile(*device);
   Provide(std::move(device));
   Provide<Application>(std::make_shared<DesktopApplication>());
-  Provide<AddressOpener>(std::make_shared<DesktopBrowser>());
+  Provide<AddressOpener>(MakeDesktopBrowser(
+      [](const std::string& address) { return QDesktopServices::openUrl(QString::fromStdString(address)); }));
   Provide<MediaPicker>(MakeFilePicker());
   Provide<Store>(MakeSheetStore());
   Provide<AdvertService>(MakeSheetAdverts());

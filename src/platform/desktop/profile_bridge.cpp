@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/desktop/head_up_toast.h"
 #include "platform/desktop/outbox.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
@@ -21,24 +22,14 @@ using namespace engine;
 
 namespace {
 
-// Over everything the app draws, as the phone's own.
-constexpr int kToastOrder = 31000;
+// Over everything the app draws, as the phone's own, and below its head-up toasts.
 constexpr int kQuestionOrder = 30500;
-constexpr double kToastSeconds = 4;
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
   return text;
 }
-
-// Hides itself after a while.
-class Toast final : public Component {
- public:
-  void Start() override {
-    After(kToastSeconds, {this, [this] { Object()->Destroy(); }});
-  }
-};
 
 class ProfileBridge final : public AndroidBridge, public Tracked {
  public:
@@ -56,7 +47,9 @@ class ProfileBridge final : public AndroidBridge, public Tracked {
       WriteToOutbox("sms", Json::Object({{"phone", arguments[0]}, {"text", arguments[1]}}));
       SendMessage(kPluginObject, "SMSResponse", "true");
     } else if (method == "SetHeadUpNotification") {
-      ShowToast(arguments[2].AsString(), arguments[3].AsString());
+      const std::string title = arguments[2].AsString(), message = arguments[3].AsString();
+      WriteToOutbox("notification", Json::Object({{"title", title}, {"message", message}}));
+      ShowHeadUpToast(title, message);
     } else {
       throw std::runtime_error("There is no Java method " + std::string(javaClass) + "." + std::string(method));
     }
@@ -87,20 +80,6 @@ class ProfileBridge final : public AndroidBridge, public Tracked {
                                   SendMessage(kPluginObject, "PhoneNumberInfoResponse", "true");
                                 }});
   }
-
-  void ShowToast(const std::string& title, const std::string& message) {
-    WriteToOutbox("notification", Json::Object({{"title", title}, {"message", message}}));
-    if (_toast) _toast->Destroy();
-    _toast = SceneObject::Instantiate("ui/phone/HeadUpToast");
-    if (!_toast) return;
-    _toast->KeepAcrossScenes();
-    _toast->Set("sortingOrder", kToastOrder);
-    _toast->Child<Text>("Title_Txt")->SetPlainText(title);
-    _toast->Child<Text>("Message_Txt")->SetPlainText(message);
-    _toast->AddComponent<Toast>();
-  }
-
-  Ref<SceneObject> _toast;
 };
 
 std::string StoredKey(std::string_view permission) { return "desktop.permission." + std::string(permission); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/profile_bridge.h"
+#include "platform/files.h"
+#include "platform/storage.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 
@@ -37,6 +40,40 @@ TEST_F(PhoneServices, PermissionAnswersPersist) {
   EXPECT_TRUE(sheet->IsGranted(Permissions::kCamera));
   EXPECT_EQ(Ask(Permissions::kMicrophone), Answer::DontAskAgain);
   EXPECT_FALSE(app.Sees("PermissionSheet"));
+}
+
+// A desktop without a browser, or an address for the phone's store app, still shows the player what was opened, and
+// every address reaches the outbox.
+TEST_F(PhoneServices, AnOpenedAddressShowsAsAToastAndGoesToTheOutbox) {
+  std::vector<std::string> browsed;
+  bool hasBrowser = false;
+  Provide<AddressOpener>(MakeDesktopBrowser([&](const std::string& address) {
+    browsed.push_back(address);
+    return hasBrowser;
+  }));
+  const struct {
+    std::string address;
+    bool browser;
+    std::string_view title;
+  } cases[] = {
+      {"https://mall.trovi.example/qrb", false, "이 기기에서 열 수 없는 주소예요"},
+      {"https://exchange.trovi.example/", true, "브라우저에서 열었어요"},
+      {"market://details?id=example.trovi", true, "이 기기에서 열 수 없는 주소예요"},
+  };
+  for (const auto& one : cases) {
+    hasBrowser = one.browser;
+    EXPECT_TRUE(OpenURL(one.address));
+    app.Step(2);
+    EXPECT_EQ(app.TextOf("Title_Txt"), one.title) << one.address;
+    EXPECT_EQ(app.TextOf("Message_Txt"), one.address);
+    EXPECT_TRUE(app.CanTap("Toast")) << "over everything, " << one.address;
+    app.Shot("address-toast");
+  }
+  EXPECT_EQ(browsed, (std::vector<std::string>{"https://mall.trovi.example/qrb", "https://exchange.trovi.example/"}));
+  const std::string outbox = Files::ReadText(Use<DataFolders>().persistent + "/outbox.jsonl");
+  for (const auto& one : cases) EXPECT_NE(outbox.find(one.address), std::string::npos) << one.address;
+  app.Wait(4.5);
+  EXPECT_FALSE(app.Sees("HeadUpToast"));
 }
 
 }  // namespace

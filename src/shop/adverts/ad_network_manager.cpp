@@ -49,20 +49,15 @@ void AdNetworkManager::MakeBanner(BANNER_TYPE type, const std::string& placement
 void AdNetworkManager::MakeInterstitial(INTERSTITIALAD_TYPE type, const std::string& placementId) {
   auto advert = Use<AdvertService>().MakeInterstitial(
       {.placementId = placementId, .closeButtonOnLeft = true, .backgroundColor = "B3000000"});
-  advert->OnLoaded.Add(this, [this, type] { OnInterstitialLoadedCallBack(type); });
-  advert->OnClosed.Add(this, &AdNetworkManager::OnInterstitialClosedCallBack);
-  advert->OnOpenFailed.Add(this, &AdNetworkManager::OnInterstitialOpenedFailCallBack);
+  _events.Add(advert->OnLoaded, this, [this, type] { OnInterstitialLoadedCallBack(type); });
+  _events.Add(advert->OnClosed, this, &AdNetworkManager::OnInterstitialClosedCallBack);
+  _events.Add(advert->OnOpenFailed, this, &AdNetworkManager::OnInterstitialOpenedFailCallBack);
   interstitialAdArray[static_cast<size_t>(type)] = std::move(advert);
 }
 
 void AdNetworkManager::OnDestroy() {
   MonoSingleton::OnDestroy();
   for (const auto& banner : bannerAdArray) banner->Stop();
-  for (const auto& advert : interstitialAdArray) {
-    advert->OnLoaded.RemoveAll(this);
-    advert->OnClosed.RemoveAll(this);
-    advert->OnOpenFailed.RemoveAll(this);
-  }
   Use<AdvertService>().Shutdown();
 }
 

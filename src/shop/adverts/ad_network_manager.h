@@ -7,6 +7,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/singleton.h"
+#include "engine/base/subscription.h"
 #include "platform/adverts.h"
 
 namespace Trovi {
@@ -49,6 +50,7 @@ class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
 
   std::array<std::shared_ptr<BannerView>, static_cast<size_t>(BANNER_TYPE::MAX_TYPE)> bannerAdArray;
   std::array<std::shared_ptr<Interstitial>, static_cast<size_t>(INTERSTITIALAD_TYPE::MAX_TYPE)> interstitialAdArray;
+  Subscription _events;
   BANNER_TYPE playBanner = BANNER_TYPE::MAX_TYPE;
   BANNER_TYPE loadBanner = BANNER_TYPE::MAX_TYPE;                  // asked for, and not yet received
   INTERSTITIALAD_TYPE fullADType = INTERSTITIALAD_TYPE::MAX_TYPE;  // loading, to be shown

@@ -14,9 +14,10 @@ void UIInterstitialADPopUp::Show(const UIInterstitialADPopUpParam& parameter) {
   // The handlers come first, since an advert may answer as soon as it is asked for.
   const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
   if (!adverts) return ErrorInterstitial();
-  adverts->OnInterstitialClosedMsg = {this, &UIInterstitialADPopUp::CloseInterstitial};
-  adverts->OnInterstitialFailedMsg = {this, &UIInterstitialADPopUp::ErrorInterstitial};
-  adverts->OnInterstitialLoadedMsg = {this, &UIInterstitialADPopUp::LoadedInterstitial};
+  _whileShown.End();
+  _whileShown.Set(adverts->OnInterstitialClosedMsg, this, &UIInterstitialADPopUp::CloseInterstitial);
+  _whileShown.Set(adverts->OnInterstitialFailedMsg, this, &UIInterstitialADPopUp::ErrorInterstitial);
+  _whileShown.Set(adverts->OnInterstitialLoadedMsg, this, &UIInterstitialADPopUp::LoadedInterstitial);
   adverts->ShowInterstitialAd(parameter.INTERSTITIALAD_TYPE);
   _timeLimit.Stop();
   _timeLimit = StartRoutine(GiveUpAfter(kTimeLimit));
@@ -44,12 +45,7 @@ void UIInterstitialADPopUp::ErrorInterstitial() { CloseInterstitial(); }
 void UIInterstitialADPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   _timeLimit.Stop();
-  const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
-  if (!adverts) return;
-  for (Action* handler :
-       {&adverts->OnInterstitialClosedMsg, &adverts->OnInterstitialFailedMsg, &adverts->OnInterstitialLoadedMsg}) {
-    if (handler->IsOwnedBy(this)) *handler = nullptr;
-  }
+  _whileShown.End();
 }
 
 }  // namespace Trovi

@@ -32,6 +32,7 @@ class UIInterstitialADPopUp final : public UIPopupBase {
   Ref<SceneObject> Text;
   bool _exitApplication = false;
   RoutineHandle _timeLimit;
+  Subscription _whileShown;
 };
 
 }  // namespace Trovi

@@ -29,7 +29,7 @@ void QVPushServiceManager::Awake() {
 
 void QVPushServiceManager::Start() {
   if (_duplicate) return;
-  GetApi<API::LoginProc>().CompleteLoginCallback.Add(this, &QVPushServiceManager::CompleteLogin);
+  _events.Add(GetApi<API::LoginProc>().CompleteLoginCallback, this, &QVPushServiceManager::CompleteLogin);
   Object()->KeepAcrossScenes();
   Use<PushService>().CheckAndFixDependencies({this, &QVPushServiceManager::DependenciesChecked});
 }
@@ -37,12 +37,6 @@ void QVPushServiceManager::Start() {
 void QVPushServiceManager::OnDestroy() {
   if (_duplicate) return;
   Slot() = nullptr;
-  if (auto* push = TryUse<PushService>()) {
-    push->MessageReceived.RemoveAll(this);
-    push->TokenReceived.RemoveAll(this);
-    push->DynamicLinkReceived.RemoveAll(this);
-  }
-  GetApi<API::LoginProc>().CompleteLoginCallback.Remove(this, &QVPushServiceManager::CompleteLogin);
   _loginComplete = false;
 }
 
@@ -56,13 +50,13 @@ void QVPushServiceManager::DependenciesChecked(PushDependencyStatus status) {
 
 void QVPushServiceManager::InitializePushSdk() {
   InitializePushMessaging();
-  Use<PushService>().DynamicLinkReceived.Add(this, &QVPushServiceManager::OnDynamicLink);
+  _events.Add(Use<PushService>().DynamicLinkReceived, this, &QVPushServiceManager::OnDynamicLink);
 }
 
 void QVPushServiceManager::InitializePushMessaging() {
   PushService& push = Use<PushService>();
-  push.MessageReceived.Add(this, &QVPushServiceManager::OnMessageReceived);
-  push.TokenReceived.Add(this, &QVPushServiceManager::OnTokenReceived);
+  _events.Add(push.MessageReceived, this, &QVPushServiceManager::OnMessageReceived);
+  _events.Add(push.TokenReceived, this, &QVPushServiceManager::OnTokenReceived);
   push.EnableTokenRegistration();
   push.Subscribe(topic, [](const PushTask& task) { LogTaskCompletion(task, "SubscribeAsync"); });
   push.RequestPermission([](const PushTask& task) { LogTaskCompletion(task, "RequestPermissionAsync"); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 #include "platform/push.h"
@@ -33,6 +34,7 @@ class QVPushServiceManager final : public Component {
   PushDependencyStatus dependencyStatus = PushDependencyStatus::Unavailable;
   std::string topic = "TestTopic";
   bool _loginComplete = false;
+  Subscription _events;
   bool _duplicate = false;
 };
 

@@ -35,12 +35,8 @@ void UIMyProfile::Awake() {
 void UIMyProfile::Start() {
   _profileBtn->OnClick.Add(this, &UIMyProfile::ShowProfilePopUp);
   _vipBtn->OnClick.Add(this, &UIMyProfile::VipClick);
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMyProfile::UpdateUserInfoUI);
+  _events.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIMyProfile::UpdateUserInfoUI);
   UpdateUserInfoUI();
-}
-
-void UIMyProfile::OnDestroy() {
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UIMyProfile::UpdateUserInfoUI);
 }
 
 void UIMyProfile::UpdateUserInfoUI() {

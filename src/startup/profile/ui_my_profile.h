@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui_base.h"
+#include "engine/base/subscription.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,6 @@ class UIMyProfile final : public UIBase {
  private:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void UpdateUserInfoUI();
   void VipClick();
@@ -38,6 +38,7 @@ class UIMyProfile final : public UIBase {
   Ref<Button> _profileBtn;
   Ref<Button> _vipBtn;
   Ref<SceneObject> _vipRedDot;
+  Subscription _events;
 };
 
 }  // namespace Trovi

@@ -35,14 +35,15 @@ void UIMyProfilePopUp::Init() {
 void UIMyProfilePopUp::Show() {
   UIPopupBase::Show();
   _autoLoginToggle->SetIsOn(GlobalConfig::GetInstance()->GetAutoLoginOption());
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMyProfilePopUp::UpdateUserInfoUI);
+  _whileShown.End();
+  _whileShown.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIMyProfilePopUp::UpdateUserInfoUI);
   UpdateProfileUI();
   LoadUserProfile();
 }
 
 void UIMyProfilePopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UIMyProfilePopUp::UpdateUserInfoUI);
+  _whileShown.End();
   _profileIcon->Clear();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/base/subscription.h"
 
 namespace engine {
 class InputField;
@@ -45,6 +46,7 @@ class UIMyProfilePopUp final : public UIPopupBase {
   Ref<UrlPicture> _profileIcon;
   Ref<InputField> _introduceInput;
   Ref<Toggle> _autoLoginToggle;
+  Subscription _whileShown;
   Ref<Text> _emailText;
   Ref<Text> _nicknameText;
   // As the server last had it; none before it has answered.

@@ -37,7 +37,7 @@ void UIMyinfoOrOtherMenuPopUp::Init() {
   _ADToggle = Child<Toggle>("AD_Toggle");
   _ADToggleBG = Child("ADToggle_BG");
   Child<Button>(SAVE_BTN)->OnClick.Add(this, &UIMyinfoOrOtherMenuPopUp::OnClickSaveBtn);
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMyinfoOrOtherMenuPopUp::InitValue);
+  _events.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIMyinfoOrOtherMenuPopUp::InitValue);
 }
 
 void UIMyinfoOrOtherMenuPopUp::Show() {
@@ -48,11 +48,7 @@ void UIMyinfoOrOtherMenuPopUp::Show() {
 
 void UIMyinfoOrOtherMenuPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  _ADToggle->OnValueChanged.Remove(this, &UIMyinfoOrOtherMenuPopUp::ToggleAD);
-}
-
-void UIMyinfoOrOtherMenuPopUp::OnDestroy() {
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UIMyinfoOrOtherMenuPopUp::InitValue);
+  _whileShown.End();
 }
 
 void UIMyinfoOrOtherMenuPopUp::ButtonClick(const std::string& name) {
@@ -73,7 +69,8 @@ void UIMyinfoOrOtherMenuPopUp::InitOptions() {
   _effectSoundValue = _effectSound->Value();
   _ADToggle->SetIsOnWithoutNotify(config->GetNotiOption());
   _ADToggleBG->SetActive(!_ADToggle->IsOn());
-  _ADToggle->OnValueChanged.Add(this, &UIMyinfoOrOtherMenuPopUp::ToggleAD);
+  _whileShown.End();
+  _whileShown.Add(_ADToggle->OnValueChanged, this, &UIMyinfoOrOtherMenuPopUp::ToggleAD);
 }
 
 void UIMyinfoOrOtherMenuPopUp::InitValue() {

@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/base/subscription.h"
 
 namespace engine {
 class Slider;
@@ -39,8 +40,6 @@ class UIMyinfoOrOtherMenuPopUp final : public UIPopupBase {
   void HIde(bool fromEscapeKey) override;
 
  private:
-  void OnDestroy() override;
-
   void ButtonClick(const std::string& name);
   void InitOptions();
   void InitValue();
@@ -55,6 +54,8 @@ class UIMyinfoOrOtherMenuPopUp final : public UIPopupBase {
   Ref<SceneObject> _ADToggleBG;
   float _bgSoundValue = 0;
   float _effectSoundValue = 0;
+  Subscription _events;
+  Subscription _whileShown;
 };
 
 }  // namespace Trovi

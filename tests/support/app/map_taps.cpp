@@ -11,16 +11,37 @@
 
 namespace Trovi {
 
-std::optional<Vector2> UncoveredPointOf(const MapPinBase& pin) {
+namespace {
+
+struct ScreenBox {
+  Vector2 low, high;
+};
+
+std::optional<ScreenBox> HeadBox(const MapPinBase& pin) {
   const Ref<Camera> camera = Camera::Main();
   const Ref<Collider> collider = pin.Collider();
   if (!camera || !collider) return std::nullopt;
-  Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  ScreenBox box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
   for (const Vector3& corner : collider->WorldBounds().Corners()) {
     const Vector3 point = camera->WorldToScreen(corner);
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    box.low = {std::min(box.low.x, point.x), std::min(box.low.y, point.y)};
+    box.high = {std::max(box.high.x, point.x), std::max(box.high.y, point.y)};
   }
+  return box;
+}
+
+}  // namespace
+
+std::optional<Vector2> HeadOf(const MapPinBase& pin) {
+  const std::optional<ScreenBox> box = HeadBox(pin);
+  if (!box) return std::nullopt;
+  return (box->low + box->high) * 0.5f;
+}
+
+std::optional<Vector2> UncoveredPointOf(const MapPinBase& pin) {
+  const std::optional<ScreenBox> box = HeadBox(pin);
+  if (!box) return std::nullopt;
+  const auto [low, high] = *box;
   const Vector2 middle = (low + high) * 0.5f;
   std::vector<Vector2> points;
   constexpr int kSteps = 4;  // a 9 by 9 grid over the inner four fifths of the picture
@@ -32,8 +53,8 @@ std::optional<Vector2> UncoveredPointOf(const MapPinBase& pin) {
   }
   std::ranges::stable_sort(points, {}, [&](Vector2 point) { return (point - middle).Length(); });
   for (const Vector2 point : points) {
-    const auto hit = Collider::Pick(camera->ScreenRay(point), MapObjectClickManager::MAP_OBJECT_LAYER);
-    if (hit && hit->collider == collider) return point;
+    const auto hit = Collider::Pick(Camera::Main()->ScreenRay(point), MapObjectClickManager::MAP_OBJECT_LAYER);
+    if (hit && hit->collider == pin.Collider()) return point;
   }
   return std::nullopt;
 }

@@ -62,10 +62,10 @@ void UINewsPopUp::Init() {
 
 void UINewsPopUp::Show() {
   UIPopupBase::Show();
-  StopListening();
+  _whileShown.End();
   if (const auto banners = EventBannerManager::Instance()) {
-    banners->CompleteDownLoadTextureCallBack.Add(this, &UINewsPopUp::CompleteDownLoadTexture);
-    banners->OnCompleteDownLoadBannerData.Add(this, &UINewsPopUp::CompleteDownLoadBannerData);
+    _whileShown.Add(banners->CompleteDownLoadTextureCallBack, this, &UINewsPopUp::CompleteDownLoadTexture);
+    _whileShown.Add(banners->OnCompleteDownLoadBannerData, this, &UINewsPopUp::CompleteDownLoadBannerData);
   }
   if (NotificationDataList().empty()) LoadHistoryData();
   if (!GlobalConfig::GetInstance()->GetDailyAlarmEnable()) _alarmToggle->SetIsOn(true);
@@ -73,7 +73,7 @@ void UINewsPopUp::Show() {
 }
 
 void UINewsPopUp::HIde(bool fromEscapeKey) {
-  StopListening();
+  _whileShown.End();
   UIPopupBase::HIde(fromEscapeKey);
 }
 
@@ -81,17 +81,9 @@ void UINewsPopUp::ClosePopup() { HidePopup<UINewsPopUp>(); }
 
 // A late reply must reach nobody, and the shared record must not carry this popup's page into the next caller's.
 void UINewsPopUp::OnDestroy() {
-  StopListening();
   auto& api = GetApi<API::GetNotificationList>();
   api.CompleteMsg.Remove({this, &UINewsPopUp::CompleteLoadHistoryData});
   UIPopupBase::OnDestroy();
-}
-
-void UINewsPopUp::StopListening() {
-  const auto banners = EventBannerManager::Instance();
-  if (!banners) return;
-  banners->OnCompleteDownLoadBannerData.RemoveAll(this);
-  banners->CompleteDownLoadTextureCallBack.RemoveAll(this);
 }
 
 // Always the first page: the announcements popup pages the same command and leaves its page in the shared record.

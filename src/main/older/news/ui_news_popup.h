@@ -6,6 +6,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "core/ui_base.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/texture.h"
 #include "main/events/ui_event_banner_cell.h"
 #include "records/system.h"
@@ -61,7 +62,6 @@ class UINewsPopUp final : public UIPopupBase {
   void CompleteLoadHistoryData(const API::GetNotificationListResponse& reply);
   void CompleteDownLoadBannerData();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
-  void StopListening();
 
   std::array<Ref<Toggle>, 2> _newsToggles;
   Ref<Toggle> _alarmToggle;
@@ -69,6 +69,7 @@ class UINewsPopUp final : public UIPopupBase {
   ListRows<EventBannerManager::BannerData, UIEventBannerCell> _events;
   // Rows that arrive are kept here and shown at the list's next reload; a cell marks its row as read in place.
   ListRows<NewsData, UINewsCell> _news;
+  Subscription _whileShown;
 };
 
 }  // namespace Trovi
