@@ -28,9 +28,9 @@ bool UISpreadVideoListItem::Init() {
   }
   if (!QuarnoViewListItemUGUI::Init()) return false;
   img_networkError->SetActive(false);
+  // The player's volume is set as each video opens: the widget wakes only when the row first shows.
   mediaPlayerProp = MediaPlayerManager::MEDIAPLAYER_PROP().SetAutoPlay(false).SetAutoOpen(false);
   label_videoInfo->SetPlainText("");
-  uiVideoPlayer->SetVolume(MusicVolume());
   rightMenus->Object()->SetActive(false);
   return true;
 }

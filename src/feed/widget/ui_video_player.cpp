@@ -42,6 +42,7 @@ void UIVideoPlayer::Awake() {
   img_videoProgressBar = Child("Progress");
   img_playIcon = Object()->Find("PlayIcon");
   SetInit();
+  AddEvent();
 }
 
 void UIVideoPlayer::SetInit() {
@@ -56,7 +57,8 @@ void UIVideoPlayer::SetTogglePause(bool on) {
   mediaDispUGUI->GetComponent<RectTransform>()->SetBlocksPointer(on);
 }
 
-void UIVideoPlayer::Start() { mediaPlayer->Events.Add(this, &UIVideoPlayer::OnMediaPlayerEvent); }
+// At once rather than at the first frame: an owner may open a video in the frame the widget wakes.
+void UIVideoPlayer::AddEvent() { mediaPlayer->Events.Add(this, &UIVideoPlayer::OnMediaPlayerEvent); }
 
 void UIVideoPlayer::OnEnable() { displayImage->SetColor(c_initVideoColor); }
 

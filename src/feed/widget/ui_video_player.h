@@ -91,7 +91,7 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
 
  private:
   void Awake() override;
-  void Start() override;
+  void AddEvent();
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

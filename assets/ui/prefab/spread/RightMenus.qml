@@ -44,7 +44,9 @@ Item {
             counter: "label_likeCnt"
             ToggleArea {
                 objectName: "toggle_favorite"
-                property string script: "QuarnoElasticScaleUGUI"
+                script: "QuarnoElasticScaleUGUI"
+                property var aniXCurve: [[0, 1], [0.2, 1.24], [0.45, 0.9], [0.7, 1.05], [1, 1]]
+                property var aniYCurve: [[0, 1], [0.2, 0.84], [0.45, 1.12], [0.7, 0.97], [1, 1]]
                 grouped: false
                 anchors.fill: parent
                 blocksPointer: true

@@ -69,7 +69,9 @@ Panel {
         height: 1
         Icon {
             objectName: "img_recommendHeartIcon"
-            property string script: "QuarnoElasticScaleUGUI"
+            script: "QuarnoElasticScaleUGUI"
+            property var aniXCurve: [[0, 1], [0.2, 1.24], [0.45, 0.9], [0.7, 1.05], [1, 1]]
+            property var aniYCurve: [[0, 1], [0.2, 0.84], [0.45, 1.12], [0.7, 0.97], [1, 1]]
             anchors.centerIn: parent
             name: "favorite"
             size: 200
