@@ -35,8 +35,7 @@ struct PageState {
   void ForgetAnotherMembers() {
     const std::string& member = PlayerInfo::GetInstnace()->_s_no();
     if (member == cacheMember) return;
-    follow.reset();
-    recommend.reset();
+    UISpreadPage::DropCaches();
     cacheMember = member;
   }
 };
@@ -70,6 +69,11 @@ const VideoListCacheData* UISpreadPage::GetCacheListData(VIDEO_LIST_TAB_TYPE tab
 void UISpreadPage::SaveCache(VIDEO_LIST_TAB_TYPE tab, VideoListCacheData cache) {
   State().ForgetAnotherMembers();
   if (auto* slot = State().Slot(tab)) *slot = std::move(cache);
+}
+
+void UISpreadPage::DropCaches() {
+  State().follow.reset();
+  State().recommend.reset();
 }
 
 void UISpreadPage::Awake() {

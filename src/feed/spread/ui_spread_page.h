@@ -23,6 +23,7 @@ class UISpreadPage final : public MainScenePageBase {
   // Null when the tab has none, or the cache was another member's.
   static const VideoListCacheData* GetCacheListData(VIDEO_LIST_TAB_TYPE tab);
   static void SaveCache(VIDEO_LIST_TAB_TYPE tab, VideoListCacheData cache);
+  static void DropCaches();
   // Replies taken in since a tab last started empty; -1 before the first.
   static int& LoadPageNum();
   // The action of an event banner: a deep link, a hashtag or a web page.

@@ -98,6 +98,7 @@ Panel {
         IconButton { objectName: "btn_hashtag"; icon: "tag"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
         Item { Layout.fillWidth: true }
         Tabs {
+            objectName: "Tab_Group"
             Layout.fillWidth: false
             Layout.preferredWidth: 360
             Tab { objectName: "Following_Tab"; text: "팔로잉" }
