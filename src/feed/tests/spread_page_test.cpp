@@ -354,5 +354,41 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
 }
 
+TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  EXPECT_TRUE(app->Sees("obj_tooltip"));
+  app->Wait(1.5);
+  app->Tap("btn_gotoRecordScene");
+  Confirm("아직 준비 중인 기능입니다.");
+  EXPECT_FALSE(app->Sees("obj_tooltip"));
+
+  Restart();
+  SignIn();
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  app->Wait(1.5);
+  EXPECT_TRUE(app->Sees("btn_gotoRecordScene"));
+  EXPECT_FALSE(app->Sees("obj_tooltip"));
+}
+
+TEST_F(SpreadPage, ABannerOpensOnlyWebAddressesAndAnUnknownDeepLinkOpensNothing) {
+  const struct {
+    const char* banner;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {R"({"content_url": "https://trovi.example/event", "tag": []})", {"https://trovi.example/event"}},
+      {R"({"content_url": "file:///etc/passwd", "tag": []})", {}},
+      {R"({"content_url": "intent://open", "tag": []})", {}},
+      {R"({"content_url": "https://trovi.example/event", "deep_link": "lucky_page", "tag": {"id": 3}})", {}},
+      {R"({"content_url": "", "tag": []})", {}},
+  };
+  for (const auto& c : cases) {
+    phone.browser->opened.clear();
+    UISpreadPage::ProcessEventBannerClick(Json::Parse(c.banner));
+    EXPECT_EQ(phone.browser->opened, c.opened) << c.banner;
+  }
+}
+
 }  // namespace
 }  // namespace Trovi
