@@ -66,6 +66,7 @@ void Serve(const Options& options) {
                            .assets_folder = BuildFolder() + "/assets",
                            .data_folder = options.data_folder,
                            .cache_folder = BuildFolder() + "/sandbox/drawn",
+                           .clip_folder = BuildFolder() + "/sandbox/clips",
                            .print = PrintLine});
   PrintLine("listening on " + address);
   PrintLine("ready member: " + sandbox->ReadyLogin());

@@ -15,6 +15,8 @@ void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
+void AddVideoListCommands(Routes& routes);
+void AddVideoActionCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
 void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
@@ -32,6 +34,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
   AddSocialCommands(routes);
+  AddVideoListCommands(routes);
+  AddVideoActionCommands(routes);
   AddHuntCommands(routes);
   AddBossEventCommands(routes);
   AddMapCommands(routes);

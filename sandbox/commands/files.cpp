@@ -6,9 +6,12 @@
 #include "commands/families.h"
 #include "pictures/pictures.h"
 #include "pictures/town.h"
+#include "world/videos.h"
 
 namespace sandbox {
 namespace {
+
+bool IsLowerAlphanumeric(char letter) { return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9'); }
 
 Response Upload(const Settings& settings, const std::string& name) {
   if (name.find('/') != std::string::npos) return NotFound();
@@ -23,12 +26,32 @@ Response WebPage(Call& call, const std::string& name) {
   return {200, "text/html; charset=utf-8", ReplaceAll(page, "{{title}}", EscapeXml(titles[name]))};
 }
 
+// A clip or its thumbnail, made at build time by tools/assets/make_clips.py.
+Response Clip(const Settings& settings, const Request& request, const std::string& name) {
+  const bool video = name.ends_with(".mp4");
+  const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+  if ((!video && !name.ends_with(".jpg")) || stem.empty() || !std::ranges::all_of(stem, IsLowerAlphanumeric)) {
+    return NotFound();
+  }
+  std::optional<std::string> bytes = ReadFile(settings.clip_folder + "/" + name);
+  if (!bytes) return NotFound();
+  return ServeBytes(request, std::move(*bytes), video ? "video/mp4" : "image/jpeg");
+}
+
 }  // namespace
 
 void AddFileAddresses(Routes& routes, const Settings& settings) {
-  routes.AddResource("/pictures/", [settings](const std::string& path) { return Picture(settings, path); });
-  routes.AddResource("/tiles/", [settings](const std::string& path) { return TownTile(settings, path); });
-  routes.AddResource("/uploads/", [settings](const std::string& name) { return Upload(settings, name); });
+  routes.AddResource("/pictures/",
+                     [settings](const Request&, const std::string& path) { return Picture(settings, path); });
+  routes.AddResource("/tiles/",
+                     [settings](const Request&, const std::string& path) { return TownTile(settings, path); });
+  routes.AddResource("/uploads/",
+                     [settings](const Request&, const std::string& name) { return Upload(settings, name); });
+  // The app finds a video below its content address, and a thumbnail below its video address.
+  for (const char* prefix : {kClipThumbnails, "/contents/live/videos/", "/contents/dev/videos/"}) {
+    routes.AddResource(
+        prefix, [settings](const Request& request, const std::string& name) { return Clip(settings, request, name); });
+  }
   routes.AddAddress("/pages/", WebPage);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,17 @@ struct Response {
   int status = 200;
   std::string content_type = "application/json; charset=utf-8";
   std::string body;
+  std::map<std::string, std::string> headers;
   int delay_ms = 0;
   bool drop = false;  // The connection is closed in place of the body.
 };
 
 std::vector<Field> ParseForm(std::string_view encoded);
 Response NotFound();
+// A file that can be fetched in parts: the one byte range that the request's "Range" asks for, with status 206, or the
+// whole file when it asks for none. Several ranges, or one beyond the end, get 416.
+Response ServeBytes(const Request& request, std::string bytes, std::string content_type);
+// Where a part starts within its whole, and the whole's size, from its "Content-Range".
+std::optional<std::pair<size_t, size_t>> PartPlace(const Response& part);
 
 }  // namespace sandbox

@@ -53,8 +53,21 @@ struct HttpServer::Listener {
       stop_signal.wait_for(lock, std::chrono::milliseconds(response.delay_ms), [this] { return stopping; });
     }
     out.status = response.status;
+    const std::optional<std::pair<size_t, size_t>> place = PartPlace(response);
+    for (const auto& [name, value] : response.headers) {
+      if (!place || name != "Content-Range") out.set_header(name, value);  // which the library writes for a part
+    }
     if (response.drop) {
       out.set_content_provider(1, response.content_type, [](size_t, size_t, httplib::DataSink&) { return false; });
+    } else if (place) {
+      // The library cuts the request's range out of whatever it sends, so it is given the part at its place in the
+      // whole.
+      out.set_content_provider(
+          place->second, response.content_type,
+          [body = response.body, first = place->first](size_t offset, size_t length, httplib::DataSink& sink) {
+            if (offset < first || offset - first >= body.size()) return false;
+            return sink.write(body.data() + (offset - first), std::min(length, body.size() - (offset - first)));
+          });
     } else {
       out.set_content(response.body, response.content_type);
     }

@@ -30,9 +30,9 @@ Response Routes::Answer(World& world, const Request& request) const {
   return NotFound();
 }
 
-std::optional<Response> Routes::FetchResource(const std::string& path) const {
+std::optional<Response> Routes::FetchResource(const Request& request) const {
   for (const auto& [prefix, resource] : _resources) {
-    if (path.starts_with(prefix)) return resource(path.substr(prefix.size()));
+    if (request.path.starts_with(prefix)) return resource(request, request.path.substr(prefix.size()));
   }
   return std::nullopt;
 }

@@ -15,7 +15,7 @@ class Routes {
   using Command = Json (*)(Call&);
   // Both get the rest of the path after their prefix.
   using Address = std::function<Response(Call&, const std::string& rest)>;
-  using Resource = std::function<Response(const std::string& rest)>;
+  using Resource = std::function<Response(const Request& request, const std::string& rest)>;
 
   void ForAnyone(int code, Command command);
   void ForMembers(int code, Command command);
@@ -27,7 +27,7 @@ class Routes {
   // Answers a command or an address.
   Response Answer(World& world, const Request& request) const;
   // Nothing when the path is not a resource's.
-  std::optional<Response> FetchResource(const std::string& path) const;
+  std::optional<Response> FetchResource(const Request& request) const;
 
  private:
   struct Entry {

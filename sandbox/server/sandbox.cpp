@@ -37,7 +37,7 @@ Response Sandbox::Handle(const Request& request) {
 }
 
 Response Sandbox::Serve(const Request& request) {
-  if (std::optional<Response> resource = _routes.FetchResource(request.path)) return std::move(*resource);
+  if (std::optional<Response> resource = _routes.FetchResource(request)) return std::move(*resource);
   const std::lock_guard lock(_mutex);
   Response response = _routes.Answer(_world, request);
   _world.Save();

@@ -30,7 +30,8 @@ class SandboxTest : public testing::Test {
   void Start() {
     const std::string build = BuildFolder();
     server.emplace(Settings{"http://127.0.0.1:8720", build + "/config/sandbox.json", build + "/sandbox/data",
-                            build + "/assets", folder, build + "/sandbox/drawn", [](const std::string&) {}});
+                            build + "/assets", folder, build + "/sandbox/drawn", build + "/sandbox/clips",
+                            [](const std::string&) {}});
   }
 
   Response Post(const std::string& code, const Form& form = {}) {

@@ -34,6 +34,12 @@ Json* FindMember(World& world, const std::string& field, const Json& value) {
   return FindBy(world.State().at("members"), field, value);
 }
 
+int64_t CountFollowers(World& world, int64_t number) {
+  const auto follows = [&](const Json& other) { return Holds(other.at("following"), number); };
+  return std::ranges::count_if(world.Content("neighbours"), follows) +
+         std::ranges::count_if(world.State().at("members"), follows);
+}
+
 void RemoveMember(World& world, const Json& member) {
   const std::string id = member.at("id");
   EndSessions(world, member);

@@ -11,6 +11,8 @@ Json& AddMember(World& world, const std::string& id);
 void AddReadyMember(World& world);
 Json* FindMember(World& world, const std::string& field, const Json& value);
 void RemoveMember(World& world, const Json& member);
+// Of a member or a neighbour, by both.
+int64_t CountFollowers(World& world, int64_t number);
 
 // Brings a member up to the present: recharges the batteries and, on a new day, restores the fields under "daily".
 void CatchUp(World& world, Json& member);

@@ -13,6 +13,7 @@ struct Settings {
   std::string assets_folder;   // The app's art, which some pictures borrow.
   std::string data_folder;     // The saved state and the uploads.
   std::string cache_folder;    // Pictures already drawn.
+  std::string clip_folder;     // The video clips and their thumbnails.
   std::function<void(const std::string& line)> print;
 };
 

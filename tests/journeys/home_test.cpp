@@ -71,7 +71,7 @@ class Home : public AppTest {
   }
 
   // The oldest of the sandbox's videos, the last of every list that holds all of them.
-  const std::string lastLatestVideo = "비 오는 날엔 쌀국수 #맛집";
+  const std::string lastLatestVideo = "트로비와 함께라면 #산책";
 };
 
 TEST_F(Home, ALoginLeadsThroughTheFirstAdvertAndTheFirstVisitTipsToTheHomePage) {
@@ -170,22 +170,22 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
   app->Shot("home-videos");
   ScrollVideosToTheEnd();
   EXPECT_TRUE(app->SeesText(lastLatestVideo));
-  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0", "latest 2", "latest 3"));
-  EXPECT_EQ(VideoTab().Videos().size(), 46u);
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0", "latest 2", "latest 3", "latest 4"));
+  EXPECT_EQ(VideoTab().Videos().size(), 62u);
 
   server.ClearLog();
   ChooseVideos("팔로잉 영상");
   EXPECT_EQ(VideoTab().Videos().size(), 20u);
   ScrollVideosToTheEnd();
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("follow 0", "follow 2"));
-  EXPECT_EQ(VideoTab().Videos().size(), 22u);
+  EXPECT_EQ(VideoTab().Videos().size(), 29u);
 
   server.ClearLog();
   ChooseVideos("추천 영상");
   EXPECT_TRUE(app->SeesText("낙엽 사이에 숨은 도토리 #산책"));
   ScrollVideosToTheEnd();
-  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("best 0", "best 2", "best 3"));
-  EXPECT_EQ(VideoTab().Videos().size(), 46u);
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("best 0", "best 2", "best 3", "best 4"));
+  EXPECT_EQ(VideoTab().Videos().size(), 62u);
 
   // Choosing the kind shown asks for nothing; coming back starts again from the latest.
   server.ClearLog();

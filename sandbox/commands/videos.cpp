@@ -1,0 +1,300 @@
+// The video lists and one video's detail. The lists page in three ways: by the date and number of the last video
+// held, by an opaque cursor, and by page number.
+
+#include "world/videos.h"
+
+#include "base/calendar.h"
+#include "base/text.h"
+#include "commands/families.h"
+#include "commands/paging.h"
+#include "world/members.h"
+
+namespace sandbox {
+namespace {
+
+using Row = Json (*)(Call&, const Json& video);
+
+Json Sound(const Json& user) {
+  return {{"singer_name", user.at("mb_nick")},
+          {"title", "오리지널 사운드"},
+          {"album_image_url", user.at("profile_img_url")}};
+}
+
+// The fields that every record of a video has.
+Json VideoFacts(Call& call, const Json& video) {
+  const Json& viewer = call.Member();
+  const Json user = PersonSeenBy(call.world, viewer, video.at("mb_no"));
+  return {{"idx", video.at("idx")},
+          {"mb_no", video.at("mb_no")},
+          {"memo", video.at("memo")},
+          {"comment_flag", Flag(video.at("comments_allowed"))},
+          {"like_cnt", video.at("like_cnt")},
+          {"share_cnt", video.at("share_cnt")},
+          {"view_cnt", video.at("view_cnt")},
+          {"comment_cnt", video.at("comments").size()},
+          {"video_url", VideoPath(video)},
+          {"thumb_url", ThumbnailPath(video)},
+          {"share_url", call.world.Url("/pages/video")},
+          {"is_like", Flag(Holds(LikedVideos(viewer), video.at("idx")))},
+          {"user", user},
+          {"sound", Sound(user)}};
+}
+
+Json NumberedRow(Call& call, const Json& video) {
+  Json row = VideoFacts(call, video);
+  row.update({{"button_str", ""}, {"content_url", ""}, {"tag", video.at("tag")}});
+  return row;
+}
+
+Json MyNumberedRow(Call& call, const Json& video) {
+  Json row = NumberedRow(call, video);
+  row.update({{"secret_flag", Flag(video.at("secret"))}, {"reward_lp_amount", 0}, {"reward_lp_status", ""}});
+  return row;
+}
+
+Json DatedRow(Call& call, const Json& video) {
+  Json row = VideoFacts(call, video);
+  row.update({{"video_lat", video.at("lat")},
+              {"video_lng", video.at("lng")},
+              {"secret_flag", Flag(video.at("secret"))},
+              {"reward_lp_amount", 0},
+              {"reward_lp_status", ""},
+              {"ad_total_reward", 0},
+              {"ad_receptible_reward", 0},
+              {"snapshot_url", ThumbnailPath(video)},
+              {"ad_reward_status", 0}});
+  return row;
+}
+
+Json TagRow(Call&, const Json& video) { return {{"idx", video.at("idx")}, {"thumb_url", ThumbnailPath(video)}}; }
+
+// The rows of the older, cursor-paged lists.
+Json ShortRow(Call& call, const Json& video) {
+  return {{"idx", video.at("idx")},
+          {"thumb_url", ThumbnailPath(video)},
+          {"video", VideoPath(video)},
+          {"view_count", video.at("view_cnt")},
+          {"like_count", video.at("like_cnt")},
+          {"lat", Decimal(video.at("lat"))},
+          {"lng", Decimal(video.at("lng"))},
+          {"comment_flag", Flag(video.at("comments_allowed"))},
+          {"user_has_like", Flag(Holds(LikedVideos(call.Member()), video.at("idx")))}};
+}
+
+bool IsDate(const std::string& text) {
+  static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
+  return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
+           return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
+         });
+}
+
+// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
+// is newest first: videos of one second go by number, highest first.
+Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
+  const std::string& last_date = call.Text("last_regdate");
+  const int64_t last_idx = call.Integer("last_idx");
+  if (!last_date.empty() && !IsDate(last_date))
+    throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (last_regdate)"};
+  const auto is_after_cursor = [&](const Json& video) {
+    const std::string date = PostedDate(video);
+    return last_date.empty() || date < last_date || (date == last_date && video.at("idx") < last_idx);
+  };
+  const int64_t size = PageSize(call);
+  Json rows = Json::array();
+  Json end_cursor = {{"idx", last_idx}, {"regdate", last_date}};
+  bool more = false;
+  for (const Json* video : videos) {
+    if (!is_after_cursor(*video)) continue;
+    if (std::ssize(rows) == size) {
+      more = true;
+      break;
+    }
+    rows.push_back(row(call, *video));
+    end_cursor = {{"idx", video->at("idx")}, {"regdate", PostedDate(*video)}};
+  }
+  return {{"videos", rows}, {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
+}
+
+Json NumberedList(Call& call, const std::vector<const Json*>& videos, Row row) {
+  const Page page = NumberedPage(call, std::ssize(videos));
+  Json rows = Json::array();
+  for (int64_t index = page.first; index < page.end; ++index) rows.push_back(row(call, *videos[index]));
+  return {{"is_page", page.Number()}, {"total_count", page.total}, {"total_page", page.Count()}, {"videos", rows}};
+}
+
+// The opaque-cursor lists that answer one video a page, as a single "data" object.
+Json SingleVideoPage(Call& call, const std::vector<const Json*>& videos, Row row) {
+  const Page page = CursorPage(call, std::ssize(videos));
+  return {{"page_info", PageInfo(page)},
+          {"data", page.first < page.end ? row(call, *videos[page.first]) : Json::object()}};
+}
+
+// The lists that everyone sees leave out every secret video, the uploader's own too.
+std::vector<const Json*> Public(Call& call) {
+  return VideosWhere(call.world, [](const Json& video) { return !video.at("secret").get<bool>(); });
+}
+
+// Their secret videos too, for the uploader alone.
+std::vector<const Json*> VideosOf(Call& call, int64_t uploader) {
+  const bool mine = uploader == call.Member().at("no");
+  return VideosWhere(call.world, [&](const Json& video) {
+    return video.at("mb_no") == uploader && (mine || !video.at("secret").get<bool>());
+  });
+}
+
+std::vector<const Json*> LikedBy(Call& call, const Json& person) {
+  const Json& viewer = call.Member();
+  return VideosWhere(call.world, [&](const Json& video) {
+    return Holds(LikedVideos(person), video.at("idx")) && IsVisibleTo(video, viewer);
+  });
+}
+
+std::vector<const Json*> OfFollowed(Call& call) {
+  const Json& following = call.Member().at("following");
+  return VideosWhere(call.world, [&](const Json& video) {
+    return Holds(following, video.at("mb_no")) && !video.at("secret").get<bool>();
+  });
+}
+
+std::vector<const Json*> WithTag(Call& call, int64_t tag) {
+  return VideosWhere(call.world,
+                     [&](const Json& video) { return video.at("tag_id") == tag && !video.at("secret").get<bool>(); });
+}
+
+const Json& Person(Call& call, const char* key) {
+  const Json* person = FindPerson(call.world, call.Integer(key));
+  if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
+  return *person;
+}
+
+Json MyVideos(Call& call) { return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow); }
+Json MyLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, call.Member()), DatedRow); }
+Json MyFollowingsVideos(Call& call) { return DatedPage(call, OfFollowed(call), DatedRow); }
+
+// Others' videos, one at a time.
+Json RecommendedVideos(Call& call) {
+  const Json& me = call.Member().at("no");
+  const auto others = [&](const Json& video) { return video.at("mb_no") != me && !video.at("secret").get<bool>(); };
+  return DatedPage(call, VideosWhere(call.world, others), DatedRow);
+}
+
+Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, Person(call, "mb_no").at("no")), DatedRow); }
+Json UsersLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, Person(call, "mb_no")), DatedRow); }
+Json VideoTagsVideos(Call& call) { return DatedPage(call, WithTag(call, call.Integer("tag_id")), DatedRow); }
+
+Json PopularVideoTagsVideos(Call& call) {
+  const int64_t tag = call.Integer("tag_id");
+  Json reply = DatedPage(call, WithTag(call, tag), TagRow);
+  reply["tag_id"] = tag;
+  return reply;
+}
+
+Json GetVideosList(Call& call) {
+  const std::string& kind = call.Text("data_type");
+  if (kind == "follow") return NumberedList(call, OfFollowed(call), NumberedRow);
+  if (kind != "latest" && kind != "best") throw Refusal{"error", "알 수 없는 영상 목록입니다."};
+  std::vector<const Json*> videos = Public(call);
+  if (kind == "best") {
+    std::ranges::stable_sort(videos, std::greater(),
+                             [](const Json* video) -> int64_t { return video->at("like_cnt"); });
+  }
+  return NumberedList(call, videos, NumberedRow);
+}
+
+Json GetMyVideosList(Call& call) { return NumberedList(call, VideosOf(call, call.Member().at("no")), MyNumberedRow); }
+
+Json GetUserVideosList(Call& call) {
+  const std::string& kind = call.Text("data_type");
+  if (kind != "user" && kind != "interest") throw Refusal{"error", "알 수 없는 영상 목록입니다."};
+  const Json& person = Person(call, "mb_no");
+  return NumberedList(call, kind == "user" ? VideosOf(call, person.at("no")) : LikedBy(call, person), NumberedRow);
+}
+
+Json GetPopularVideoList(Call& call) { return NumberedList(call, WithTag(call, call.Integer("tag_id")), NumberedRow); }
+
+// Its sort and place have no caller that fills them; it lists the newest first wherever it is asked.
+Json GetVideoAllList(Call& call) {
+  call.Text("sort_type");
+  call.Text("lat");
+  call.Text("lng");
+  const std::vector<const Json*> videos = Public(call);
+  const Page page = CursorPage(call, std::ssize(videos));
+  Json rows = Json::array();
+  for (int64_t index = page.first; index < page.end; ++index) {
+    Json row = ShortRow(call, *videos[index]);
+    row["title"] = videos[index]->at("memo");
+    rows.push_back(row);
+  }
+  return {{"page_info", PageInfo(page)}, {"data", rows}};
+}
+
+Json ShortRowWithoutLike(Call& call, const Json& video) {
+  Json row = ShortRow(call, video);
+  row.erase("user_has_like");
+  return row;
+}
+
+Json PersonalRow(Call& call, const Json& video) {
+  Json row = ShortRowWithoutLike(call, video);
+  row.update({{"mb_no", video.at("mb_no")},
+              {"profile_url", PersonSeenBy(call.world, call.Member(), video.at("mb_no")).at("profile_img_url")},
+              {"secret_flag", Flag(video.at("secret"))},
+              {"display_flag", "true"}});
+  return row;
+}
+
+Json GetVideoLikeList(Call& call) {
+  return SingleVideoPage(call, LikedBy(call, Person(call, "mb_No")), ShortRowWithoutLike);
+}
+
+// Another member's login is not told.
+Json GetVideoList(Call& call) {
+  const Json& person = Person(call, "mb_No");
+  const int64_t number = person.at("no");
+  const std::vector<const Json*> videos = VideosOf(call, number);
+  int64_t likes = 0;
+  for (const Json* video : videos) likes += video->at("like_cnt").get<int64_t>();
+  Json reply = SingleVideoPage(call, videos, PersonalRow);
+  reply["user_info"] = {{"mb_no", number},
+                        {"mb_id", number == call.Member().at("no") ? person.at("id") : ""},
+                        {"mb_nick", person.at("nickname")},
+                        {"profile_url", call.world.Url(person.at("picture"))},
+                        {"profile", person.at("introduction")},
+                        {"following_count", person.at("following").size()},
+                        {"follower_count", CountFollowers(call.world, number)},
+                        {"like_count", likes}};
+  return reply;
+}
+
+Json VideoDetail(Call& call) {
+  const Json& video = VisibleVideo(call.world, call.Member(), call.Integer("idx"));
+  Json reply = VideoFacts(call, video);
+  reply.update({{"video_lat", Decimal(video.at("lat"))},
+                {"video_lng", Decimal(video.at("lng"))},
+                {"secret_flag", Flag(video.at("secret"))},
+                {"snapshot_url", ThumbnailPath(video)}});
+  return reply;
+}
+
+}  // namespace
+
+void AddVideoListCommands(Routes& routes) {
+  routes.ForMembers(276, MyVideos);
+  routes.ForMembers(402, GetVideoAllList);
+  routes.ForMembers(405, GetVideoLikeList);
+  routes.ForMembers(407, GetVideoList);
+  routes.ForMembers(701, VideoDetail);
+  routes.ForMembers(722, MyLikedVideos);
+  routes.ForMembers(723, MyFollowingsVideos);
+  routes.ForMembers(732, RecommendedVideos);
+  routes.ForMembers(735, PopularVideoTagsVideos);
+  routes.ForMembers(740, UsersVideos);
+  routes.ForMembers(741, UsersLikedVideos);
+  routes.ForMembers(742, VideoTagsVideos);
+  routes.ForMembers(762, GetVideosList);
+  routes.ForMembers(763, GetMyVideosList);
+  routes.ForMembers(764, GetUserVideosList);
+  routes.ForMembers(765, GetPopularVideoList);
+}
+
+}  // namespace sandbox
