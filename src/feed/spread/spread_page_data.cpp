@@ -1,5 +1,6 @@
 #include "feed/spread/spread_page_data.h"
 
+#include "core/config/global_config.h"
 #include "engine/base/per_run.h"
 
 namespace Trovi {
@@ -18,9 +19,14 @@ Shared& Data() { return PerRun<Shared>(); }
 std::string& SpreadPageDataManager::s_host_amazon() { return Data().amazon; }
 std::string& SpreadPageDataManager::s_host_cdn() { return Data().cdn; }
 
+// A reply without hosts leaves the configured content address, which the video paths are below.
 void SpreadPageDataManager::TakeHosts(const Json& reply) {
   if (!Data().amazon.empty()) return;
   const Json& hosts = reply["host_url"];
+  if (!hosts.IsObject()) {
+    Data().amazon = Data().cdn = GlobalConfig::GetInstance()->ContentsURLPrefix;
+    return;
+  }
   Data().amazon = hosts["amazon"].AsString();
   Data().cdn = hosts["cdn"].AsString();
 }

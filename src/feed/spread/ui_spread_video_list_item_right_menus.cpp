@@ -177,18 +177,21 @@ void UISpreadVideoListItemRightMenus::OnCompleteFavoriteHandler(const Json& repl
   try {
     for (const SpreadVideo& record : RecordsOfVideo()) record->json_data.Set("is_like", liked ? "true" : "false");
     b_isLike = liked;
-    UpdateCountProp(reply);
+    UpdateCountProp(reply, liked ? 1 : -1, 0);
   } catch (const std::exception& error) {
     Log::Error(std::string("::UISpreadVideoListItemRightMenus>OnCompleteFavoriteHandler :") + error.what());
   }
 }
 
-void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply) {
+// A reply without the counts, as the plain like and share commands give, moves the shown ones by what was done.
+void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int likeStep, int shareStep) {
   try {
-    const int like = IntegerOf(reply["like_cnt"]);
-    const int share = IntegerOf(reply["share_cnt"]);
-    const int comment = IntegerOf(reply["comment_cnt"]);
     const SpreadVideo shown = Record();
+    const bool counted = reply.Has("like_cnt");
+    if (!counted && !shown) return;
+    const int like = counted ? IntegerOf(reply["like_cnt"]) : std::max(0, shown->i_likeCnt + likeStep);
+    const int share = counted ? IntegerOf(reply["share_cnt"]) : shown->i_shareCnt + shareStep;
+    const int comment = counted ? IntegerOf(reply["comment_cnt"]) : shown->i_commentCnt;
     if (shown && shown->i_idx == i_idx) {
       label_likeCnt->SetPlainText(std::to_string(like));
       label_shareCnt->SetPlainText(std::to_string(share));
@@ -250,7 +253,7 @@ void UISpreadVideoListItemRightMenus::ShareClick() {
 }
 
 void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, const Json& reply, const std::string&) {
-  if (success) UpdateCountProp(reply);
+  if (success) UpdateCountProp(reply, 0, 1);
 }
 
 void UISpreadVideoListItemRightMenus::MakeDuet() {

@@ -45,7 +45,8 @@ class UISpreadVideoListItemRightMenus final : public Component {
   std::string GetHashtag() const;
   Vector3 ApplyFavoriteVideo();
   void ApplyPushBackwardFavoriteIcon(Vector3 direction);
-  void UpdateCountProp(const Json& reply);
+  // The steps count when the reply has no counts of its own.
+  void UpdateCountProp(const Json& reply, int likeStep, int shareStep);
   void HideFriendInfo();
 
   void ProfileClick();
