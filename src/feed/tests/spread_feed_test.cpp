@@ -34,7 +34,7 @@ std::vector<int> Range(int from, int to) {
 }
 
 Json Reply(Json fixed, Json recent, Json favourite, Json random) {
-  Json reply = Json::Object();
+  Json reply = Json::Object({{"host_url", Json::Object({{"amazon", "http://a"}, {"cdn", "http://c"}})}});
   if (!fixed.IsNull()) reply.Set("fixed_videos", std::move(fixed));
   reply.Set("recently_videos", std::move(recent));
   reply.Set("favorite_videos", std::move(favourite));
@@ -77,6 +77,17 @@ TEST_F(SpreadFeed, RecentVideosBeyondThirtyAreDroppedForGood) {
   EXPECT_THAT(Ids(first), ElementsAreArray(Range(100, 129)));
   const VideoRecords later = feed.MakeVideoListData(Reply(nullptr, Videos({130, 134, 140}), Videos({}), Videos({})));
   EXPECT_THAT(Ids(later), ElementsAre(140));
+}
+
+TEST_F(SpreadFeed, APlainListsVideosCountAsTheRecentOnes) {
+  Json reply = Reply(nullptr, Videos({}), Videos({}), Videos({}));
+  reply.Erase("recently_videos");
+  reply.Set("videos", Videos({5, 6}));
+  EXPECT_THAT(Ids(feed.MakeVideoListData(reply)), ElementsAre(5, 6));
+  const auto info = VideoPageInfo::Read(
+      Json::Parse(R"({"page_info": {"next_page": "true", "end_cursor": {"idx": 6, "regdate": "2026-03-02 09:00:00"}}})"));
+  EXPECT_EQ(info->last_idx, "6");
+  EXPECT_EQ(info->last_regdate, "2026-03-02 09:00:00");
 }
 
 TEST_F(SpreadFeed, TheFixedRotationRunsOnFromPageToPage) {
