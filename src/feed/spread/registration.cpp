@@ -12,6 +12,12 @@
 namespace Trovi {
 namespace {
 
+// A video whose clip the server does not have.
+constexpr const char* kMissingClip = R"({"result": "ok", "result_text": "", "recently_videos": [{"idx": 1,
+  "video_url": "videos/gone.mp4", "thumb_url": "", "mb_no": 9001, "like_cnt": 12, "share_cnt": 3, "comment_cnt": 4,
+  "comment_flag": "true", "secret_flag": "false", "is_like": "false", "memo": "사라진 영상 #테스트",
+  "user": {"mb_nick": "한강러너", "is_following": "false"}}]})";
+
 // The page belongs to the bar-based main scene, which is not built: the gallery shows it on a canvas of its own.
 void OpenSpreadPage() {
   SceneObject::Instantiate("gallery/feed/SpreadPage")->Child<UISpreadPage>("Spread_Page")->Enter();
@@ -27,6 +33,7 @@ void RegisterSpread() {
   AddToGallery({"feed/spread_loading", OpenSpreadPage, Stage::SignedIn, 1, {{.command = "AI732", .holdSeconds = 5}}});
   AddToGallery({"feed/spread_empty", OpenSpreadPage, Stage::SignedIn, 2,
                 {{.command = "AI732", .reply = R"({"result": "ok", "result_text": "", "recently_videos": []})"}}});
+  AddToGallery({"feed/spread_broken", OpenSpreadPage, Stage::SignedIn, 3, {{.command = "AI732", .reply = kMissingClip}}});
 }
 
 }  // namespace Trovi

@@ -12,7 +12,7 @@ Item {
     anchors.fill: parent
 
     ColumnLayout {
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.gap; bottomMargin: 200 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.gap; bottomMargin: 296 }
         spacing: Theme.gap
 
         Item {
@@ -97,7 +97,7 @@ Item {
 
     ColumnLayout {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  leftMargin: Theme.margin; rightMargin: 160; bottomMargin: 200 }
+                  leftMargin: Theme.margin; rightMargin: 160; bottomMargin: 296 }
         spacing: Theme.gap
 
         Label { objectName: "label_nickName"; bold: true; lines: 1; style: Text.Outline; styleColor: Theme.glass }
