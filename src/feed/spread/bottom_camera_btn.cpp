@@ -32,10 +32,12 @@ void BottomCameraBtn::ShowCameraBtn(std::string hashtag) {
   button->SetActive(false);
   button->SetLocalPosition(from);
   rise.Stop();
-  rise = Tween::Run(this, 0.7, {this, [button, from, rest](float f) {
-                                  if (!button->ActiveSelf()) button->SetActive(true);
-                                  button->SetLocalPosition(from + (rest - from) * f);
-                                }})
+  rise = Tween::Run(this, 0.7,
+                    {this,
+                     [button, from, rest](float f) {
+                       if (!button->ActiveSelf()) button->SetActive(true);
+                       button->SetLocalPosition(from + (rest - from) * f);
+                     }})
              .SetDelay(0.5)
              .SetEase(Ease::InOutBack);
 }

@@ -31,9 +31,13 @@ void RegisterSpread() {
   using Stage = GalleryEntry::Stage;
   AddToGallery({"feed/spread", OpenSpreadPage, Stage::SignedIn, 4});
   AddToGallery({"feed/spread_loading", OpenSpreadPage, Stage::SignedIn, 1, {{.command = "AI732", .holdSeconds = 5}}});
-  AddToGallery({"feed/spread_empty", OpenSpreadPage, Stage::SignedIn, 2,
+  AddToGallery({"feed/spread_empty",
+                OpenSpreadPage,
+                Stage::SignedIn,
+                2,
                 {{.command = "AI732", .reply = R"({"result": "ok", "result_text": "", "recently_videos": []})"}}});
-  AddToGallery({"feed/spread_broken", OpenSpreadPage, Stage::SignedIn, 3, {{.command = "AI732", .reply = kMissingClip}}});
+  AddToGallery(
+      {"feed/spread_broken", OpenSpreadPage, Stage::SignedIn, 3, {{.command = "AI732", .reply = kMissingClip}}});
 }
 
 }  // namespace Trovi

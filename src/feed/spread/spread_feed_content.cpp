@@ -58,15 +58,15 @@ VideoRecords DistinctById(const VideoRecords& records) {
 // A reply in the form of the plain video lists carries its videos as `videos`, which count as the recent ones.
 VideoRecords SpreadFeedContent::MakeVideoListData(const Json& reply) {
   if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
-  const char* recentKey = reply.Has(KeyOf(VIDEO_LIST_TYPE::recently_videos)) ? KeyOf(VIDEO_LIST_TYPE::recently_videos)
-                                                                              : "videos";
+  const char* recentKey =
+      reply.Has(KeyOf(VIDEO_LIST_TYPE::recently_videos)) ? KeyOf(VIDEO_LIST_TYPE::recently_videos) : "videos";
   if (a_fixedVideos->empty() && reply["fixed_videos"].IsArray()) {
     i_fixedVideoUseIndex = -1;
     *a_fixedVideos = MakeSubVideoListData(reply["fixed_videos"], VIDEO_LIST_TYPE::fixed_videos);
   }
   VideoRecords recent = MakeSubVideoListData(ArrayOf(reply, recentKey), VIDEO_LIST_TYPE::recently_videos);
-  VideoRecords favourite = MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::favorite_videos)),
-                                                VIDEO_LIST_TYPE::favorite_videos);
+  VideoRecords favourite =
+      MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::favorite_videos)), VIDEO_LIST_TYPE::favorite_videos);
   VideoRecords random =
       MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::random_videos)), VIDEO_LIST_TYPE::random_videos);
   VideoRecords page = MaxingVideoList(std::move(recent), std::move(favourite), std::move(random));

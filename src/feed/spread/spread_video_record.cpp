@@ -55,7 +55,7 @@ std::string UISpreadVideoListItemData::GetHostURL(const Json& video) {
   const std::string fallback = SpreadPageDataManager::s_host_amazon();
   if (!video.Has("upload_type")) return fallback;
   return ToLower(video["upload_type"].AsString()) == "amazon" ? SpreadPageDataManager::s_host_amazon()
-                                                               : SpreadPageDataManager::s_host_cdn();
+                                                              : SpreadPageDataManager::s_host_cdn();
 }
 
 UISpreadVideoListItemData::REWARD_STATUS UISpreadVideoListItemData::UpdateRewardStatus(const Json& video) {

@@ -117,8 +117,7 @@ void UISpreadVideoList::ViewVideoList(const VideoRecords& records, bool) {
   DataProvider(RowsOf(records), "", GetMoveCuePoint(), true, false);
   if (b_listening) ListenToItems();
   const float cuePoint = GetMoveCuePoint();
-  const float target =
-      std::min(0.f, std::max(-static_cast<float>(a_videoListData->size()), std::round(cuePoint)));
+  const float target = std::min(0.f, std::max(-static_cast<float>(a_videoListData->size()), std::round(cuePoint)));
   SlideCuePoint(target, target == cuePoint ? 0 : 0.2f, Ease::OutQuad);
   if (label_emptyMsg) label_emptyMsg->SetActive(RowCount() == 0);
 }

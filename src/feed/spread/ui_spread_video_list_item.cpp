@@ -49,7 +49,9 @@ void UISpreadVideoListItem::RemoveEvent() {
   if (const auto config = GlobalConfig::GetInstance()) config->OnChangeVolume.RemoveAll(this);
 }
 
-IPopupVideoList* UISpreadVideoListItem::HoldingList() const { return dynamic_cast<IPopupVideoList*>(_viewList().Get()); }
+IPopupVideoList* UISpreadVideoListItem::HoldingList() const {
+  return dynamic_cast<IPopupVideoList*>(_viewList().Get());
+}
 
 bool UISpreadVideoListItem::LoadImg(int row, bool refresh) {
   if (!QuarnoViewListItemUGUI::LoadImg(row, refresh)) return false;
@@ -65,9 +67,10 @@ bool UISpreadVideoListItem::LoadImg(int row, bool refresh) {
     return true;
   }
   listData = record;
-  Log::Debug(Format("::UISpreadVideoList>LoadImg return same videoURL isOpened:{0} i_loadIndex:{1} tMoveCuePoitn:{2}  "
-                    "i_index:{3}",
-                    uiVideoPlayer->IsVideoOpended(), row, _viewList()->_f_tMoveCuePoint(), Slot()));
+  Log::Debug(
+      Format("::UISpreadVideoList>LoadImg return same videoURL isOpened:{0} i_loadIndex:{1} tMoveCuePoitn:{2}  "
+             "i_index:{3}",
+             uiVideoPlayer->IsVideoOpended(), row, _viewList()->_f_tMoveCuePoint(), Slot()));
   if (IsReadyPlay()) Play();
   return false;
 }

@@ -217,8 +217,9 @@ void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 dire
   if (favoriteBounce) favoriteBounce->PlayButtonAni();
   recoil.Stop();
   const auto back = [this, heart, target, rest] {
-    recoil = Tween::Value(this, target, rest, 0.35, [heart](Vector3 at) { heart->SetLocalPosition(at); })
-                 .SetEase(Ease::OutBack);
+    recoil = Tween::Value(this, target, rest, 0.35, [heart](Vector3 at) {
+               heart->SetLocalPosition(at);
+             }).SetEase(Ease::OutBack);
   };
   recoil = Tween::Value(this, start, target, 0.4, [heart](Vector3 at) { heart->SetLocalPosition(at); })
                .SetEase(Ease::OutBack)

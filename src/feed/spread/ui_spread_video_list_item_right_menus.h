@@ -5,8 +5,8 @@
 #include "engine/base/json.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
-#include "platform/prelude.h"
 #include "feed/spread/spread_video_record.h"
+#include "platform/prelude.h"
 
 namespace engine {
 class Button;

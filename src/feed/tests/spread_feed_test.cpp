@@ -14,8 +14,14 @@ using testing::ElementsAreArray;
 Json Videos(std::initializer_list<int> ids) {
   Json array = Json::Array();
   for (int id : ids) {
-    array.Push(Json::Object({{"idx", id}, {"video_url", "/v.mp4"}, {"thumb_url", "/t.jpg"}, {"mb_no", 1},
-                             {"like_cnt", 0}, {"share_cnt", 0}, {"comment_cnt", 0}, {"comment_flag", "true"},
+    array.Push(Json::Object({{"idx", id},
+                             {"video_url", "/v.mp4"},
+                             {"thumb_url", "/t.jpg"},
+                             {"mb_no", 1},
+                             {"like_cnt", 0},
+                             {"share_cnt", 0},
+                             {"comment_cnt", 0},
+                             {"comment_flag", "true"},
                              {"secret_flag", "false"}}));
   }
   return array;
@@ -50,8 +56,8 @@ class SpreadFeed : public testing::Test {
 
 // Fixed 1, 2; recent 11..17; random 31, 32; favourite 21.
 TEST_F(SpreadFeed, APageTakesTheFixedInTurnThenThreeRecentOneRandomAndOneFavourite) {
-  const VideoRecords page =
-      feed.MakeVideoListData(Reply(Videos({1, 2}), Videos({11, 12, 13, 14, 15, 16, 17}), Videos({21}), Videos({31, 32})));
+  const VideoRecords page = feed.MakeVideoListData(
+      Reply(Videos({1, 2}), Videos({11, 12, 13, 14, 15, 16, 17}), Videos({21}), Videos({31, 32})));
   EXPECT_THAT(Ids(page), ElementsAre(1, 11, 12, 13, 31, 21, 2, 14, 15, 16, 32, 17));
 }
 
@@ -69,11 +75,14 @@ TEST_F(SpreadFeed, NoVideoComesTwiceWithinAPageOrAcrossPagesButTheFixedOnesComeB
 }
 
 TEST_F(SpreadFeed, RecentVideosBeyondThirtyAreDroppedForGood) {
-  const VideoRecords first = feed.MakeVideoListData(Reply(nullptr, [] {
-    Json all = Json::Array();
-    for (int id = 100; id < 135; ++id) all.Push(Videos({id}).Items()[0]);
-    return all;
-  }(), Videos({}), Videos({})));
+  const VideoRecords first = feed.MakeVideoListData(Reply(
+      nullptr,
+      [] {
+        Json all = Json::Array();
+        for (int id = 100; id < 135; ++id) all.Push(Videos({id}).Items()[0]);
+        return all;
+      }(),
+      Videos({}), Videos({})));
   EXPECT_THAT(Ids(first), ElementsAreArray(Range(100, 129)));
   const VideoRecords later = feed.MakeVideoListData(Reply(nullptr, Videos({130, 134, 140}), Videos({}), Videos({})));
   EXPECT_THAT(Ids(later), ElementsAre(140));
@@ -84,8 +93,8 @@ TEST_F(SpreadFeed, APlainListsVideosCountAsTheRecentOnes) {
   reply.Erase("recently_videos");
   reply.Set("videos", Videos({5, 6}));
   EXPECT_THAT(Ids(feed.MakeVideoListData(reply)), ElementsAre(5, 6));
-  const auto info = VideoPageInfo::Read(
-      Json::Parse(R"({"page_info": {"next_page": "true", "end_cursor": {"idx": 6, "regdate": "2026-03-02 09:00:00"}}})"));
+  const auto info = VideoPageInfo::Read(Json::Parse(
+      R"({"page_info": {"next_page": "true", "end_cursor": {"idx": 6, "regdate": "2026-03-02 09:00:00"}}})"));
   EXPECT_EQ(info->last_idx, "6");
   EXPECT_EQ(info->last_regdate, "2026-03-02 09:00:00");
 }

@@ -1,14 +1,13 @@
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
 #include "engine/ui/rect_transform.h"
@@ -66,8 +65,9 @@ class ClipServer {
       } else {
         status = "404 Not Found";
       }
-      const std::string head = "HTTP/1.1 " + status + "\r\nContent-Type: video/mp4\r\nContent-Length: " +
-                               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+      const std::string head = "HTTP/1.1 " + status +
+                               "\r\nContent-Type: video/mp4\r\nContent-Length: " + std::to_string(body.size()) +
+                               "\r\nConnection: close\r\n\r\n";
       const std::string reply = head + body;
       for (size_t sent = 0; sent < reply.size();) {
         const ssize_t part = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);

@@ -21,8 +21,8 @@ class VideoWidget : public AppTest {
     VideoPlayer::SetOptions({.audioOutputs = "null"});
     const Ref<SceneObject> canvas =
         app->Show("Canvas { Item { objectName: 'Host'; anchors.centerIn: parent; width: 400; height: 400 } }");
-    widget = SceneObject::Instantiate("ui/prefab/video/UIVideoPlayer", canvas->Child("Host"))
-                 ->GetComponent<UIVideoPlayer>();
+    widget =
+        SceneObject::Instantiate("ui/prefab/video/UIVideoPlayer", canvas->Child("Host"))->GetComponent<UIVideoPlayer>();
     widget->GetComponent<RectTransform>()->SetSize({400, 400});
     widget->cb_videoReady.Add(this, [this](Ref<MediaPlayer>) { ++ready; });
     widget->onMediaPlayerEvent.Add(this, [this](Ref<MediaPlayer>, EventType type, auto) { events.push_back(type); });

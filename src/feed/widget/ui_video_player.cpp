@@ -17,11 +17,13 @@ namespace {
 using SizeOption = ImageUtil::IMAGE_SIZE_OPTION;
 
 SizeOption ReadSizeOption(const std::string& name) {
-  static const std::pair<const char*, SizeOption> kNames[] = {
-      {"BASE_WIDTH", SizeOption::BASE_WIDTH}, {"BASE_HEIGHT", SizeOption::BASE_HEIGHT},
-      {"FIT", SizeOption::FIT},               {"INSIDE", SizeOption::INSIDE},
-      {"OUTSIDE", SizeOption::OUTSIDE},       {"SIZEUP_INSIDE", SizeOption::SIZEUP_INSIDE},
-      {"SIZEUP_OUTSIDE", SizeOption::SIZEUP_OUTSIDE}};
+  static const std::pair<const char*, SizeOption> kNames[] = {{"BASE_WIDTH", SizeOption::BASE_WIDTH},
+                                                              {"BASE_HEIGHT", SizeOption::BASE_HEIGHT},
+                                                              {"FIT", SizeOption::FIT},
+                                                              {"INSIDE", SizeOption::INSIDE},
+                                                              {"OUTSIDE", SizeOption::OUTSIDE},
+                                                              {"SIZEUP_INSIDE", SizeOption::SIZEUP_INSIDE},
+                                                              {"SIZEUP_OUTSIDE", SizeOption::SIZEUP_OUTSIDE}};
   for (const auto& [known, option] : kNames) {
     if (name == known) return option;
   }
@@ -127,7 +129,9 @@ void UIVideoPlayer::SetLoop(bool loop) { mediaPlayer->SetLooping(loop); }
 void UIVideoPlayer::MuteAudio(bool mute) { mediaPlayer->SetMuted(mute); }
 void UIVideoPlayer::SetVolume(float volume) { mediaPlayer->SetVolume(volume); }
 void UIVideoPlayer::SetPlaySpeed(float rate) { mediaPlayer->Control().SetRate(rate); }
-float UIVideoPlayer::GetPlaySpeed() const { return mediaPlayer ? static_cast<float>(mediaPlayer->Control().Rate()) : 1; }
+float UIVideoPlayer::GetPlaySpeed() const {
+  return mediaPlayer ? static_cast<float>(mediaPlayer->Control().Rate()) : 1;
+}
 
 float UIVideoPlayer::GetVideoDurationMS() const {
   return mediaPlayer ? static_cast<float>(mediaPlayer->Control().Duration() * 1000) : 0;
@@ -236,10 +240,10 @@ void UIVideoPlayer::OnVideoReadyMeasure() {
     i_videoW = static_cast<int>(size.x);
     i_videoH = static_cast<int>(size.y);
   } else {
-    Log::Warning(Format(
-        "   ::UIVideoPlayer>OnVideoStart exception mediaPlayer.Info is null or width or height is zero !!! "
-        "Info:{0} mediaPlayer:{1} GetWidth:{2},{3}",
-        video.IsOpen(), video.Source(), video.Width(), video.Height()));
+    Log::Warning(
+        Format("   ::UIVideoPlayer>OnVideoStart exception mediaPlayer.Info is null or width or height is zero !!! "
+               "Info:{0} mediaPlayer:{1} GetWidth:{2},{3}",
+               video.IsOpen(), video.Source(), video.Width(), video.Height()));
     i_videoW = i_initTextureW;
     i_videoH = i_initTextureH;
   }

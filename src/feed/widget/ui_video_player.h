@@ -31,7 +31,7 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   using ErrorCode = MediaPlayer::ErrorCode;
   enum class SOURCE_PATH_TYPE { LOCAL_FILE, REMOTE_URL };
 
-  static constexpr float kTapTravel = 10;        // screen pixels between press and release
+  static constexpr float kTapTravel = 10;          // screen pixels between press and release
   static constexpr double kCountResetSeconds = 1;  // a longer gap starts the tap count again
 
   Event<void(Ref<MediaPlayer>, EventType, ErrorCode)> onMediaPlayerEvent;
