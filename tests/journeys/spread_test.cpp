@@ -6,9 +6,11 @@
 #include "engine/media/video_player.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
+#include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "support/app/app_test.h"
 
@@ -21,22 +23,9 @@ class Spread : public AppTest {
   Spread() { VideoPlayer::SetOptions({.audioOutputs = "null"}); }
 
   Ref<UISpreadPage> Open() {
-    const Ref<UISpreadPage> page =
-        SceneObject::Instantiate("gallery/feed/SpreadPage")->Child<UISpreadPage>("Spread_Page");
-    page->Enter();
+    const Ref<UISpreadPage> page = OpenSpreadPage();
     app->WaitForIdle();
     return page;
-  }
-
-  // The decoder works in real time.
-  bool PlayUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      app->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
   }
 
   static Ref<UISpreadVideoListItem> Resting(const Ref<UISpreadPage>& page) {
@@ -70,7 +59,7 @@ TEST_F(Spread, TheRecommendedTabPlaysLikesSharesAndPagesWithoutRepeats) {
   const auto page = Open();
   const auto first = Resting(page);
   ASSERT_TRUE(first);
-  ASSERT_TRUE(PlayUntil([&] { return first->Player()->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
   EXPECT_TRUE(first->Player()->GetVideoURL().starts_with(server.Url()));
   const int idx = first->GetItemData()->i_idx;
 
@@ -125,7 +114,7 @@ TEST_F(Spread, ADoubleTapOnThePlayingVideoLikesItOnTheServer) {
   const auto page = Open();
   const auto item = Resting(page);
   ASSERT_TRUE(item);
-  ASSERT_TRUE(PlayUntil([&] { return item->Player()->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
   const int idx = item->GetItemData()->i_idx;
   if (Likes(idx)) {
     app->Tap("toggle_favorite");
@@ -156,7 +145,7 @@ TEST_F(Spread, TheFollowingTabShowsTheFollowedMembersVideos) {
     return;
   }
   ASSERT_TRUE(item);
-  ASSERT_TRUE(PlayUntil([&] { return item->Player()->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
   app->Tap("Recommend_Tab");
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI732"), 1) << "the tab came back from its cache";

@@ -18,26 +18,28 @@ constexpr const char* kMissingClip = R"({"result": "ok", "result_text": "", "rec
   "comment_flag": "true", "secret_flag": "false", "is_like": "false", "memo": "사라진 영상 #테스트",
   "user": {"mb_nick": "한강러너", "is_following": "false"}}]})";
 
-// The page belongs to the bar-based main scene, which is not built: the gallery shows it on a canvas of its own.
-void OpenSpreadPage() {
-  SceneObject::Instantiate("gallery/feed/SpreadPage")->Child<UISpreadPage>("Spread_Page")->Enter();
-}
-
 }  // namespace
+
+Ref<UISpreadPage> OpenSpreadPage() {
+  const Ref<UISpreadPage> page =
+      SceneObject::Instantiate("gallery/feed/SpreadPage")->Child<UISpreadPage>("Spread_Page");
+  page->Enter();
+  return page;
+}
 
 void RegisterSpread() {
   RegisterComponents<UIVideoPlayer, UISpreadVideoList, UISpreadVideoListItem, UISpreadVideoListItemRightMenus,
                      UISpreadPage, UISpreadPageRecommendHeart, BottomCameraBtn>();
   using Stage = GalleryEntry::Stage;
-  AddToGallery({"feed/spread", OpenSpreadPage, Stage::SignedIn, 4});
-  AddToGallery({"feed/spread_loading", OpenSpreadPage, Stage::SignedIn, 1, {{.command = "AI732", .holdSeconds = 5}}});
+  const Action open = [] { OpenSpreadPage(); };
+  AddToGallery({"feed/spread", open, Stage::SignedIn, 4});
+  AddToGallery({"feed/spread_loading", open, Stage::SignedIn, 1, {{.command = "AI732", .holdSeconds = 5}}});
   AddToGallery({"feed/spread_empty",
                 OpenSpreadPage,
                 Stage::SignedIn,
                 2,
                 {{.command = "AI732", .reply = R"({"result": "ok", "result_text": "", "recently_videos": []})"}}});
-  AddToGallery(
-      {"feed/spread_broken", OpenSpreadPage, Stage::SignedIn, 3, {{.command = "AI732", .reply = kMissingClip}}});
+  AddToGallery({"feed/spread_broken", open, Stage::SignedIn, 3, {{.command = "AI732", .reply = kMissingClip}}});
 }
 
 }  // namespace Trovi

@@ -279,45 +279,45 @@ void UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo(bool success, const 
   if (Item()) Item()->DeleteFromList(i_idx);
 }
 
-void UISpreadVideoListItemRightMenus::PutToggleBack(Ref<Toggle> toggle, bool on) { toggle->SetIsOnWithoutNotify(on); }
+// A refusal puts the switch back; a good reply writes every record of the video, and `write` says whether the rows
+// are to be bound again.
+void UISpreadVideoListItemRightMenus::SendSwitch(LOAD_DATA_API code, const char* field, Ref<Toggle> toggle,
+                                                 bool selected, bool (*write)(UISpreadVideoListItemData&, bool)) {
+  const int idx = i_idx;
+  const auto answered = [this, toggle, selected, idx, write](bool success, const Json&, const std::string&) {
+    if (!success) {
+      if (idx == i_idx && toggle) toggle->SetIsOnWithoutNotify(!selected);
+      return;
+    }
+    bool rebind = false;
+    for (const SpreadVideo& same : RecordsOfVideo()) rebind = write(*same, selected) || rebind;
+    if (rebind && Item()) Item()->UpdateChangeProp();
+  };
+  DataModule::GetInstance()->LoadData_new(code, {{"video_idx", idx}, {field, YesNo(selected)}}, {this, answered},
+                                          ShowLabel());
+}
 
 // On allows comments, as the wire's flag does.
 void UISpreadVideoListItemRightMenus::ComentSecretClick(bool selected) {
   const SpreadVideo record = Record();
   if (!record || selected == record->b_commentSecret) return;
-  const int idx = i_idx;
-  const auto answered = [this, selected, idx](bool success, const Json&, const std::string&) {
-    if (!success) {
-      if (idx == i_idx) PutToggleBack(toggle_commentSecret, !selected);
-      return;
-    }
-    for (const SpreadVideo& same : RecordsOfVideo()) same->b_commentSecret = selected;
-  };
-  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_COMMNET_SECRET_CHANGE,
-                                          {{"video_idx", idx}, {"comment_flag", YesNo(selected)}}, {this, answered},
-                                          ShowLabel());
+  SendSwitch(LOAD_DATA_API::VIDEO_COMMNET_SECRET_CHANGE, "comment_flag", toggle_commentSecret, selected,
+             [](UISpreadVideoListItemData& video, bool on) {
+               video.b_commentSecret = on;
+               return false;
+             });
 }
 
-// On makes the video private.
+// On makes the video private; the private mark follows.
 void UISpreadVideoListItemRightMenus::VideoSecreteClick(bool selected) {
   const SpreadVideo record = Record();
   if (!record || selected == record->b_secretVideo) return;
-  const int idx = i_idx;
-  const auto answered = [this, selected, idx](bool success, const Json&, const std::string&) {
-    if (!success) {
-      if (idx == i_idx) PutToggleBack(toggle_videoSecret, !selected);
-      return;
-    }
-    const auto records = RecordsOfVideo();
-    for (const SpreadVideo& same : records) {
-      same->b_secretVideo = selected;
-      same->json_data.Set("secret_flag", selected ? "true" : "false");
-    }
-    if (!records.empty() && Item()) Item()->UpdateChangeProp();
-  };
-  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_SECRET_CHANGE,
-                                          {{"video_idx", idx}, {"secret_flag", YesNo(selected)}}, {this, answered},
-                                          ShowLabel());
+  SendSwitch(LOAD_DATA_API::VIDEO_SECRET_CHANGE, "secret_flag", toggle_videoSecret, selected,
+             [](UISpreadVideoListItemData& video, bool on) {
+               video.b_secretVideo = on;
+               video.json_data.Set("secret_flag", on ? "true" : "false");
+               return true;
+             });
 }
 
 // A link from the server opens only as a web page.

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 #include "feed/spread/spread_video_record.h"
+#include "net/data_module/load_data_api.h"
 #include "platform/prelude.h"
 
 namespace engine {
@@ -73,7 +74,8 @@ class UISpreadVideoListItemRightMenus final : public Component {
   void OnCompleteVideoShareHandler(bool success, const Json& reply, const std::string& text);
   void OnCompleteDeleteVideo(bool success, const Json& reply, const std::string& text);
   void SendDelete();
-  void PutToggleBack(Ref<Toggle> toggle, bool on);
+  void SendSwitch(LOAD_DATA_API code, const char* field, Ref<Toggle> toggle, bool selected,
+                  bool (*write)(UISpreadVideoListItemData&, bool));
 
   Ref<QuarnoImageLoader> profileImgLoader;
   Ref<SceneObject> img_following;

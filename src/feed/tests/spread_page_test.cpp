@@ -12,11 +12,13 @@
 #include "core/player/player_info.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
 #include "feed/tests/clips.h"
+#include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "support/app/app_test.h"
 
@@ -119,22 +121,9 @@ class SpreadPage : public AppTest {
   }
 
   Ref<UISpreadPage> Open() {
-    const Ref<UISpreadPage> page =
-        SceneObject::Instantiate("gallery/feed/SpreadPage")->Child<UISpreadPage>("Spread_Page");
-    page->Enter();
+    const Ref<UISpreadPage> page = OpenSpreadPage();
     app->WaitForIdle();
     return page;
-  }
-
-  // The decoder runs in real time.
-  bool Until(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      app->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
   }
 
   Ref<UISpreadVideoListItem> Showing(const Ref<UISpreadPage>& page, int row = 0) const {
@@ -163,7 +152,7 @@ TEST_F(SpreadPage, TheFirstVisitAsksForRecommendedVideosAndPlaysTheFirst) {
   EXPECT_ANY_THROW(request.Value("end_cursor"));
   const auto first = Showing(page);
   ASSERT_TRUE(first);
-  ASSERT_TRUE(Until([&] { return first->Player()->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI736").Value("idx"), "1");
   EXPECT_TRUE(app->SeesText("@산책러"));
@@ -198,7 +187,7 @@ TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();
   const auto item = Showing(page);
-  ASSERT_TRUE(Until([&] { return item->Player()->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
   server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 1, "comment_cnt": 2})");
   const Vector2 middle = item->Player()->GetComponent<RectTransform>()->ScreenRect().Center();
   app->TapAt(middle);
@@ -292,12 +281,12 @@ TEST_F(SpreadPage, EveryKindOfBadVideoShowsTheErrorLookAndTheFeedGoesOn) {
     UISpreadPage::DropCaches();
     const auto page = Open();
     const auto item = Showing(page);
-    ASSERT_TRUE(Until([&] { return item->ShowsNetworkError(); })) << path;
+    ASSERT_TRUE(PlayUntil(*app, [&] { return item->ShowsNetworkError(); })) << path;
     app->Drag("uiVideoPlayer", {0, 400}, 6);
     app->Wait(1);
     const auto next = Showing(page, 1);
     ASSERT_TRUE(next) << path;
-    ASSERT_TRUE(Until([&] { return next->Player()->IsPlaying(); })) << path;
+    ASSERT_TRUE(PlayUntil(*app, [&] { return next->Player()->IsPlaying(); })) << path;
     page->Object()->Parent()->Destroy();
     app->Step();
   }

@@ -6,6 +6,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "feed/tests/clips.h"
+#include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "support/app/app_test.h"
 
@@ -30,21 +31,11 @@ class VideoWidget : public AppTest {
     app->Step();
   }
 
-  // The decoder runs in real time.
-  bool Until(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      app->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
   bool Saw(EventType type) const { return std::find(events.begin(), events.end(), type) != events.end(); }
 
   void OpenAndWaitForFrame(const std::string& path) {
     widget->OpenVideoFile(path, Source::LOCAL_FILE, &playing);
-    ASSERT_TRUE(Until([this] { return Saw(EventType::FirstFrameReady); }));
+    ASSERT_TRUE(PlayUntil(*app, [this] { return Saw(EventType::FirstFrameReady); }));
   }
 
   const TestClips& clips = SharedTestClips();
@@ -59,7 +50,7 @@ TEST_F(VideoWidget, OpeningTheSameVideoAgainWaitsWhileItLoadsAndReportsReadyAgai
   widget->OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
   widget->OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
   EXPECT_TRUE(app->Logged("동일 영상 로딩 요청 !"));
-  ASSERT_TRUE(Until([this] { return ready > 0; }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return ready > 0; }));
   EXPECT_EQ(ready, 1);
   EXPECT_FALSE(app->Sees("Progress"));
   events.clear();
@@ -70,12 +61,12 @@ TEST_F(VideoWidget, OpeningTheSameVideoAgainWaitsWhileItLoadsAndReportsReadyAgai
 
   widget->CloseVideo();
   widget->OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
-  ASSERT_TRUE(Until([this] { return ready == 3; }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return ready == 3; }));
 }
 
 TEST_F(VideoWidget, AMissingFileIsToldAndLeavesThePlayingVideoAlone) {
   OpenAndWaitForFrame(clips / "clip.mp4");
-  ASSERT_TRUE(Until([this] { return widget->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return widget->IsPlaying(); }));
   widget->OpenVideoFile(clips / "nowhere.mp4", Source::LOCAL_FILE, &playing);
   app->WaitForText("플레이 할 영상이 존재하지 않습니다 !");
   EXPECT_EQ(widget->GetVideoURL(), clips / "clip.mp4");
@@ -93,14 +84,14 @@ TEST_F(VideoWidget, OnlyAPortraitTurnSwapsTheDisplayedSize) {
 
 TEST_F(VideoWidget, TapsPauseAndResumeAndTwoQuickOnesAreADoubleTap) {
   OpenAndWaitForFrame(clips / "clip.mp4");
-  ASSERT_TRUE(Until([this] { return widget->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return widget->IsPlaying(); }));
   const Vector2 middle = widget->GetComponent<RectTransform>()->ScreenRect().Center();
   app->TapAt(middle);
-  EXPECT_TRUE(Until([this] { return !widget->IsPlaying(); }));
+  EXPECT_TRUE(PlayUntil(*app, [this] { return !widget->IsPlaying(); }));
   EXPECT_TRUE(app->Find("PlayIcon"));
   app->Wait(2);
   app->TapAt(middle);
-  EXPECT_TRUE(Until([this] { return widget->IsPlaying(); }));
+  EXPECT_TRUE(PlayUntil(*app, [this] { return widget->IsPlaying(); }));
   EXPECT_FALSE(app->Find("PlayIcon"));
   EXPECT_EQ(doubleTaps, 0);
 
@@ -131,7 +122,7 @@ TEST_F(VideoWidget, TapsPauseAndResumeAndTwoQuickOnesAreADoubleTap) {
 TEST_F(VideoWidget, WithoutTogglePauseTapsNeitherPauseNorCount) {
   widget->SetTogglePause(false);
   OpenAndWaitForFrame(clips / "clip.mp4");
-  ASSERT_TRUE(Until([this] { return widget->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return widget->IsPlaying(); }));
   const Vector2 middle = widget->GetComponent<RectTransform>()->ScreenRect().Center();
   app->TapAt(middle);
   app->Wait(0.1);
@@ -144,23 +135,23 @@ TEST_F(VideoWidget, SeekingOrStallingHoldsSeeksUntilTheNextEventOfAnotherKind) {
   OpenAndWaitForFrame(clips / "clip.mp4");
   EXPECT_TRUE(widget->CanMovieSeek());
   widget->SeekVideoAccuracy(500);
-  ASSERT_TRUE(Until([this] { return widget->GetLastPlayerEvent() == EventType::StartedSeeking; }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return widget->GetLastPlayerEvent() == EventType::StartedSeeking; }));
   EXPECT_FALSE(widget->CanMovieSeek());
-  ASSERT_TRUE(Until([this] { return widget->GetLastPlayerEvent() != EventType::StartedSeeking; }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return widget->GetLastPlayerEvent() != EventType::StartedSeeking; }));
   EXPECT_TRUE(widget->CanMovieSeek());
 }
 
 TEST_F(VideoWidget, DisablingPausesAndEnablingShowsTheEmptyTintWithoutPlaying) {
   OpenAndWaitForFrame(clips / "clip.mp4");
   widget->Play();
-  ASSERT_TRUE(Until([this] { return widget->IsPlaying(); }));
+  ASSERT_TRUE(PlayUntil(*app, [this] { return widget->IsPlaying(); }));
   const Ref<RawImage> surface = app->Find("Display")->GetComponent<RawImage>();
   EXPECT_EQ(surface->GetColor(), Color::White());
   widget->Object()->SetActive(false);
   const double position = widget->GetCurrentTimeMs();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   widget->Object()->SetActive(true);
-  EXPECT_TRUE(Until([this] { return !widget->IsPlaying(); }));
+  EXPECT_TRUE(PlayUntil(*app, [this] { return !widget->IsPlaying(); }));
   EXPECT_NEAR(widget->GetCurrentTimeMs(), position, 100);
   EXPECT_NE(surface->GetColor(), Color::White());
 }
@@ -172,7 +163,7 @@ TEST_F(VideoWidget, ABrokenClipOrAnAddressThatIsNotWebEndsInTheErrorEvent) {
     widget->CloseVideo();
     const int before = errors;
     widget->OpenVideoFile(source, Source::REMOTE_URL, &playing);
-    ASSERT_TRUE(Until([&] { return errors > before; })) << source;
+    ASSERT_TRUE(PlayUntil(*app, [&] { return errors > before; })) << source;
     EXPECT_FALSE(app->Sees("Progress"));
   }
 }
