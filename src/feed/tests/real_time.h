@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/prelude.h"
 #include "support/driver.h"
 
 namespace Trovi {

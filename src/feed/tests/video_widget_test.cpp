@@ -156,6 +156,16 @@ TEST_F(VideoWidget, DisablingPausesAndEnablingShowsTheEmptyTintWithoutPlaying) {
   EXPECT_NE(surface->GetColor(), Color::White());
 }
 
+TEST_F(VideoWidget, ASnapshotComesAtTheAskedSizeWhilePlayingGoesOn) {
+  OpenAndWaitForFrame(clips / "clip.mp4");
+  TexturePtr still;
+  widget->ExtractSnapshot(1, 90, 160, {this, [&](TexturePtr picture) { still = std::move(picture); }});
+  ASSERT_TRUE(PlayUntil(*app, [&] { return still != nullptr; }));
+  EXPECT_EQ(still->Width(), 90);
+  EXPECT_EQ(still->Height(), 160);
+  EXPECT_TRUE(widget->IsVideoOpended());
+}
+
 TEST_F(VideoWidget, ABrokenClipOrAnAddressThatIsNotWebEndsInTheErrorEvent) {
   int errors = 0;
   widget->onErrorVideo.Add(this, [&](Ref<MediaPlayer>) { ++errors; });
