@@ -29,7 +29,7 @@ Ref<UISpreadPage> OpenSpreadPage() {
 
 void RegisterSpread() {
   RegisterComponents<UIVideoPlayer, UISpreadVideoList, UISpreadVideoListItem, UISpreadVideoListItemRightMenus,
-                     UISpreadPage, UISpreadPageRecommendHeart, BottomCameraBtn>();
+                     UISpreadPage, UISpreadTabRepress, UISpreadPageRecommendHeart, BottomCameraBtn>();
   using Stage = GalleryEntry::Stage;
   const Action open = [] { OpenSpreadPage(); };
   AddToGallery({"feed/spread", open, Stage::SignedIn, 4});

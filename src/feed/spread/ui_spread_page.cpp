@@ -56,6 +56,12 @@ const char* TabName(VIDEO_LIST_TAB_TYPE tab) {
 
 }  // namespace
 
+void UISpreadTabRepress::OnPointerDown(const PointerEvent&) { b_wasOn = GetComponent<Toggle>()->IsOn(); }
+
+void UISpreadTabRepress::OnPointerClick(const PointerEvent&) {
+  if (b_wasOn) OnRepressed();
+}
+
 Ref<UISpreadPage> UISpreadPage::Instance() { return State().instance; }
 VIDEO_LIST_TAB_TYPE& UISpreadPage::e_curVideoListTabType() { return State().tab; }
 int& UISpreadPage::LoadPageNum() { return State().loadPageNum; }
@@ -95,6 +101,11 @@ void UISpreadPage::Init() {
   tab_recommend->OnValueChanged.Add(this, [this](bool on) {
     if (on) OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND);
   });
+  // Pressing the tab that is shown stages it again.
+  tab_following->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
+      this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::FOLLOWING); });
+  tab_recommend->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
+      this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND); });
   Child<Button>("btn_hashtag")->OnClick.Add(this, [this] {
     OnOpenPopupAtTopmenu();
     NotBuilt("hashtag");

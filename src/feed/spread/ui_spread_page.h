@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/json.h"
+#include "engine/ui/pointer_events.h"
 #include "feed/spread/ui_spread_video_list.h"
 #include "main/shell/main_scene_page_base.h"
 
@@ -11,6 +12,18 @@ class Toggle;
 namespace Trovi {
 
 class BottomCameraBtn;
+
+// A tab of the spread page that tells when it is pressed while it is the one shown already.
+class UISpreadTabRepress final : public Component, public PressHandler {
+ public:
+  Event<void()> OnRepressed;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  bool b_wasOn = false;
+};
 class UISpreadPageRecommendHeart;
 
 // The video page: two full-screen feeds, FOLLOWING and RECOMMEND, switched by the tabs at its top, with the double-tap

@@ -341,6 +341,15 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI732"), 1);
   EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
+
+  // Pressed again, the shown tab goes back to what it saved when it was last switched off.
+  app->Drag("uiVideoPlayer", {0, -400}, 6);
+  app->Wait(1);
+  ASSERT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), 0);
+  app->Tap("Recommend_Tab");
+  app->Wait(1);
+  EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
+  EXPECT_EQ(server.Count("AI732"), 1);
 }
 
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {

@@ -101,8 +101,8 @@ Panel {
             objectName: "Tab_Group"
             Layout.fillWidth: false
             Layout.preferredWidth: 360
-            Tab { objectName: "Following_Tab"; text: "팔로잉" }
-            Tab { objectName: "Recommend_Tab"; text: "추천"; isOn: true }
+            Tab { objectName: "Following_Tab"; script: "UISpreadTabRepress"; text: "팔로잉" }
+            Tab { objectName: "Recommend_Tab"; script: "UISpreadTabRepress"; text: "추천"; isOn: true }
         }
         Item { Layout.fillWidth: true }
         IconButton { objectName: "btn_profile"; icon: "person"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
