@@ -9,7 +9,7 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
-#include "feed/leaflet/registration.h"
+#include "feed/module.h"
 #include "main/module.h"
 #include "map/module.h"
 #include "net/command/ping_check.h"
@@ -42,7 +42,7 @@ void ConnectApp() {
   RegisterMainModule();
   RegisterShopModule();
   RegisterWalletModule();
-  RegisterLeafletPanels();
+  RegisterFeedModule();
 
   Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();
