@@ -25,18 +25,26 @@ Scrolling {
     // What it says under its spinner; nothing, when this is empty.
     property string loadingText: ""
 
+    // The length that shows its rows, or its look while it has none, whole: for a list as long as what it holds.
+    readonly property real fitLength: emptyLook.visible ? emptyLook.implicitHeight
+                                      : loadingLook.visible ? loadingLook.implicitHeight : contentLength
+
     indicator: !horizontal && !paging
 
     EmptyState {
+        id: emptyLook
         objectName: "ListEmpty"
         anchors.centerIn: parent
         z: 2
         visible: false
+        // A list shorter than its empty look, such as a strip, shows it smaller.
+        scale: Math.min(1, list.height / Math.max(1, implicitHeight))
         art: list.emptyArt
         text: list.emptyText
         detail: list.emptyDetail
     }
     ColumnLayout {
+        id: loadingLook
         objectName: "ListLoading"
         anchors.centerIn: parent
         z: 2

@@ -21,6 +21,7 @@ void AddHuntCommands(Routes& routes);
 void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
+void AddLeafletCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -40,6 +41,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddBossEventCommands(routes);
   AddMapCommands(routes);
   AddMileageCommands(routes);
+  AddLeafletCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

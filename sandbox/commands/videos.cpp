@@ -212,13 +212,35 @@ Json GetUserVideosList(Call& call) {
 
 Json GetPopularVideoList(Call& call) { return NumberedList(call, WithTag(call, call.Integer("tag_id")), NumberedRow); }
 
-// Its sort and place have no caller that fills them; it lists the newest first wherever it is asked.
+// The member's shuffle of a list, drawn anew at its first page and kept for the pages after it.
+void Shuffle(Call& call, std::vector<const Json*>& videos) {
+  Json& member = call.Member();
+  if (call.Text("end_cursor").empty() || !member.contains("video_shuffle_seed")) {
+    member["video_shuffle_seed"] = call.world.NextNumber("video_shuffle");
+  }
+  uint64_t seed = member.at("video_shuffle_seed").get<uint64_t>() * 2654435761ULL;
+  for (size_t i = videos.size(); i > 1; --i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    std::swap(videos[i - 1], videos[(seed >> 33) % i]);
+  }
+}
+
+// The full-video leaflet screens ask with "RAND", the cursor and nothing more: five at a time, shuffled. Any other
+// sort, and the place, list the newest first.
 Json GetVideoAllList(Call& call) {
-  call.Text("sort_type");
-  call.Text("lat");
-  call.Text("lng");
-  const std::vector<const Json*> videos = Public(call);
-  const Page page = CursorPage(call, std::ssize(videos));
+  constexpr int64_t kShuffledPage = 5;
+  std::vector<const Json*> videos = Public(call);
+  const bool shuffled = call.Text("sort_type") == "RAND";
+  if (shuffled) {
+    Shuffle(call, videos);
+  } else {
+    call.Text("lat");
+    call.Text("lng");
+  }
+  const int64_t total = std::ssize(videos);
+  const int64_t left = call.Text("end_cursor").empty() ? total : call.Integer("end_cursor");
+  const Page page =
+      shuffled ? PageFrom(total - std::clamp<int64_t>(left, 0, total), kShuffledPage, total) : CursorPage(call, total);
   Json rows = Json::array();
   for (int64_t index = page.first; index < page.end; ++index) {
     Json row = ShortRow(call, *videos[index]);

@@ -2,7 +2,7 @@
 
 namespace Trovi {
 
-// Registers the components and gallery entries of the video feed.
+// Registers the components and gallery entries of the video feeds.
 void RegisterFeedModule();
 
 }  // namespace Trovi

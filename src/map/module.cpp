@@ -64,6 +64,11 @@ void AddGalleryEntries() {
   AddToGallery({"map/map", [] { OnTheMap(nullptr); }, Stage::Home, 8});
   AddToGallery(
       {"map/drawer", [] { OnTheMap([](UIMapPopUp& map) { map.GetNormalState().EventDropClick(); }); }, Stage::Home, 8});
+  AddToGallery({"map/drawer_empty",
+                [] { OnTheMap([](UIMapPopUp& map) { map.GetNormalState().EventDropClick(); }); },
+                Stage::Home,
+                8,
+                {{.command = "AI009", .reply = R"({"result": "ok", "result_text": "", "list": []})"}}});
   AddToGallery({"map/respawn",
                 [] {
                   OnTheMap([](UIMapPopUp& map) {

@@ -10,6 +10,10 @@
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/text.h"
+#include "feed/spread/registration.h"
+#include "feed/spread/ui_spread_page.h"
+#include "feed/tests/real_time.h"
+#include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
@@ -215,6 +219,24 @@ TEST(Tour, Hunt) {
   app.WaitForText(Format("{0} 점", member["mileage"].AsInt()));
   app.Wait(1);
   app.Shot("road-daily-monsters");
+}
+
+// The spread page, as the gallery opens it, playing the sandbox's clips.
+TEST(Tour, Spread) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const Ref<UISpreadPage> page = OpenSpreadPage();
+  app.WaitForIdle();
+  const Ref<UIVideoPlayer> video = app.Find("uiVideoPlayer")->GetComponent<UIVideoPlayer>();
+  ASSERT_TRUE(PlayUntil(app, [&] { return video->IsPlaying(); }));
+  app.Wait(1);
+  app.Shot("spread");
+  app.Tap("Following_Tab");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("spread-following");
 }
 
 }  // namespace

@@ -94,6 +94,12 @@ def music():
             A4 A4 . A4 C5 . B4 A4   E5 - D#5 E5 C5 - A4 .   F5 F5 . F5 E5 . C5 A4   G#4 - B4 - E5 - . .
             A5 A5 . A5 G5 . E5 C5   D5 - F5 - A5 - F5 D5    E5 . E5 F5 E5 . D5 B4   G#4 - B4 - E5 D5 B4 G#4""",
                                       driving=True),
+        "fullvideolistbg/LeafletWalk": song(104, "C Am F G", marimba, """
+            E5 - G5 - C6 - G5 .   E5 - A5 - C6 - A5 .   F5 - A5 - C6 - A5 .   G5 - B5 - D6 - B5 ."""),
+        "fullvideolistbg/LeafletBreeze": song(88, "F C Dm G", bell, """
+            A5 - - C6 A5 - F5 -   G5 - - E5 C5 - . .    F5 - A5 - D6 - A5 -   B5 - G5 - D5 - . ."""),
+        "fullvideolistbg/LeafletMarket": song(126, "G Em C G", lead, """
+            D5 . G5 B5 D6 - B5 .   E5 . G5 B5 E5 - . .   C6 - E5 G5 C6 - G5 .   B5 - D5 - G5 - . ."""),
         "arview/End": song(112, "C F G C", bell, """
             G5 - E5 G5 C6 - - .   A5 - F5 A5 C6 - A5 .   B5 - G5 B5 D6 - B5 .   C6 - G5 - E5 - . ."""),
     }

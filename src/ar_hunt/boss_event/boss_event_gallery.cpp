@@ -79,8 +79,8 @@ void ShowRank(size_t index) {
 }
 
 // At the second spot of the running event, from a little way off.
-void ShowStart() {
-  WithRanking(0, [](const BossEvent& event, const Ranking& ranking) {
+void ShowStart(size_t which) {
+  WithRanking(which, [](const BossEvent& event, const Ranking& ranking) {
     const auto& spot = event.boss_data.at(event.boss_data.size() - 1);
     ShowPopup<UIBossStartPopUp>({.EventData = event,
                                  .BossData = spot,
@@ -133,7 +133,8 @@ void AddBossEventGallery() {
   AddToGallery({"hunt/boss_event_info_announced", [] { ShowInfo(1); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_event_rank", [] { ShowRank(0); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_event_rank_empty", [] { ShowRank(1); }, Stage::SignedIn, 2});
-  AddToGallery({"hunt/boss_start", Action::Unowned(&ShowStart), Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_start", [] { ShowStart(0); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_start_empty", [] { ShowStart(1); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_screen_pins", Action::Unowned(&ShowScreenPins), Stage::Home, 5});
 }
 

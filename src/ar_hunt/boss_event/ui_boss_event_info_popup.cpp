@@ -59,9 +59,11 @@ std::string UIBossEventInfoPopUp::DateText(const BossEvent& eventData) {
 }
 
 void UIBossEventInfoPopUp::Init() {
-  _list = Child<RecyclingList>("Spot_List");
-  _list->SetSource(this);
-  _cellHeight = RecyclingList::TemplateSize(PathManager::UI_POPUP_PATH + CELL_PATH).y;
+  // A spot shows the way to it only while its event runs.
+  _spots.Attach(Child<RecyclingList>("Spot_List"), PathManager::UI_POPUP_PATH + CELL_PATH,
+                {this, [this](UIBossEventInfoCell& cell, const UIBossEventInfoCell::BossSpot& spot, int) {
+                   cell.SetData(spot, _eventData.status);
+                 }});
   _eventText = Child<Text>("Event_Text");
   _dateText = Child<Text>("Date_Text");
   _rewardText = Child<Text>("Reward_Text");
@@ -78,22 +80,11 @@ void UIBossEventInfoPopUp::Show(const UIBossEventInfoPopUpParam& parameter) {
   SetDateText();
   _participateText->SetPlainText(_eventData.boss_event_present);
   _rewardText->SetPlainText(_eventData.store_event_reward_text);
-  _list->Reload();
-  _list->JumpTo(0);
+  _spots.SetRows(_eventData.boss_data);
 }
 
 void UIBossEventInfoPopUp::SetDateText() { _dateText->SetText(DateText(_eventData)); }
 
 void UIBossEventInfoPopUp::CloseClick() { Close(); }
-
-int UIBossEventInfoPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_eventData.boss_data.size()); }
-
-float UIBossEventInfoPopUp::GetCellViewSize(RecyclingList&, int) { return _cellHeight; }
-
-Ref<Component> UIBossEventInfoPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIBossEventInfoCell>(PathManager::UI_POPUP_PATH + CELL_PATH);
-  cell->SetData(_eventData.boss_data.at(static_cast<size_t>(dataIndex)), _eventData.status);
-  return cell;
-}
 
 }  // namespace Trovi

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/popup/ui_popup_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "records/boss.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ class UIBossEventInfoCell final : public UIBase {
 };
 
 // One boss event in full: its banner, period, rewards and spots.
-class UIBossEventInfoPopUp final : public UIPopupBase, public ListSource {
+class UIBossEventInfoPopUp final : public UIPopupBase {
  public:
   using BossEvent = API::GetBossEventListResponse::EventData;
 
@@ -55,17 +55,12 @@ class UIBossEventInfoPopUp final : public UIPopupBase, public ListSource {
   void SetDateText();
   void CloseClick();
 
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
  private:
-  Ref<RecyclingList> _list;
+  ListRows<UIBossEventInfoCell::BossSpot, UIBossEventInfoCell> _spots;
   Ref<Text> _eventText;
   Ref<Text> _dateText;
   Ref<Text> _rewardText;
   Ref<Text> _participateText;
-  float _cellHeight = 0;
   BossEvent _eventData;
 };
 

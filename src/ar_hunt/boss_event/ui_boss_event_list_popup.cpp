@@ -98,12 +98,8 @@ void UIBossEventListCell::BossEventInfoClick() {
 // The popup.
 
 void UIBossEventListPopUp::Init() {
-  _list = Child<RecyclingList>("Event_List");
-  _list->SetSource(this);
-  _cellHeight = RecyclingList::TemplateSize(PathManager::UI_POPUP_PATH + CELL_PATH).y;
-  _emptyObj = Child("Empty_Obj");
-  _emptyObj->SetActive(false);
-  _loadingObj = Child("Loading_Obj");
+  _events.Attach(Child<RecyclingList>("Event_List"), PathManager::UI_POPUP_PATH + CELL_PATH,
+                 {this, &UIBossEventListPopUp::FillCell});
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIBossEventListPopUp::CloseClick);
   // The status, and then the list, may still be on their way.
   const auto events = EventStatusCheckManager::Instance();
@@ -132,29 +128,22 @@ void UIBossEventListPopUp::OtherPopUpHide(Ref<UIPopupBase> popup) {
   if (_popupsAbove.empty()) ShowBossBanner(true);
 }
 
-const std::vector<UIBossEventListCell::BossEvent>* UIBossEventListPopUp::Events() const {
+// No boss event runs, or they all have ended: the empty look. A running one whose list is still on its way shows the
+// spinner until the list comes.
+void UIBossEventListPopUp::Fill() {
   const auto events = EventStatusCheckManager::Instance();
   const API::GetEventStatusResponse* status = events->StatusData();
-  if (!status || status->boss_monster_event_status != 1) return nullptr;
-  const API::GetBossEventListResponse* list = events->BossEventListData();
-  return list ? &list->event_data : nullptr;
-}
-
-// A running boss event whose list is still on its way shows the spinner until the list comes.
-void UIBossEventListPopUp::Fill() {
-  const auto* status = EventStatusCheckManager::Instance()->StatusData();
   const bool running = status && status->boss_monster_event_status == 1;
-  const bool waiting = running && !Events();
-  _loadingObj->SetActive(waiting);
-  _emptyObj->SetActive(!running);
-  if (Events()) RequestBanners();
-  _list->Reload();
-  _list->JumpTo(0);
+  const API::GetBossEventListResponse* list = events->BossEventListData();
+  if (!running) return _events.SetRows({});
+  if (!list) return _events.SetLoading();
+  _events.SetRows(list->event_data);
+  RequestBanners();
 }
 
 void UIBossEventListPopUp::RequestBanners() {
   const auto images = SnapShotDownloadManager::OfScene();
-  for (const auto& event : *Events()) {
+  for (const auto& event : _events.Rows()) {
     const std::string& url = event.store_logo_small;
     if (url.empty() || _askedList.contains(url)) continue;
     _askedList.insert(url);
@@ -167,22 +156,12 @@ void UIBossEventListPopUp::RequestBanners() {
 void UIBossEventListPopUp::DownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
   if (download.URL.empty()) return;  // a failed banner stays empty
   _bannerTextureDic.emplace(download.URL, download.Texture);
-  for (const auto& cell : _list->VisibleCells<UIBossEventListCell>()) cell->InitTexture(download.URL, download.Texture);
+  for (const auto& cell : _events.VisibleCells()) cell->InitTexture(download.URL, download.Texture);
 }
 
-int UIBossEventListPopUp::GetNumberOfCells(RecyclingList&) {
-  const auto* events = Events();
-  return events ? static_cast<int>(events->size()) : 0;
-}
-
-float UIBossEventListPopUp::GetCellViewSize(RecyclingList&, int) { return _cellHeight; }
-
-Ref<Component> UIBossEventListPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto& event = Events()->at(static_cast<size_t>(dataIndex));
+void UIBossEventListPopUp::FillCell(UIBossEventListCell& cell, const UIBossEventListCell::BossEvent& event, int) {
   const auto banner = _bannerTextureDic.find(event.store_logo_small);
-  const auto cell = list.TakeCell<UIBossEventListCell>(PathManager::UI_POPUP_PATH + CELL_PATH);
-  cell->SetData(event, banner == _bannerTextureDic.end() ? nullptr : banner->second);
-  return cell;
+  cell.SetData(event, banner == _bannerTextureDic.end() ? nullptr : banner->second);
 }
 
 // Every address handed to the cache goes back, delivered or not, so that nothing reaches a popup that has gone.

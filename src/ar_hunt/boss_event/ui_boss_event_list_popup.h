@@ -7,7 +7,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/scene/texture.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "net/images/snapshot_download_manager.h"
 #include "records/boss.h"
 
@@ -57,7 +57,7 @@ class UIBossEventListCell final : public UIBase {
 
 // Every boss event that the event status holds, one cell each, with their banners. It asks the server for nothing
 // but the banners.
-class UIBossEventListPopUp final : public UIPopupBase, public ListSource {
+class UIBossEventListPopUp final : public UIPopupBase {
  public:
   static inline const std::string CELL_PATH = "UIBossEventListPopUp/UIBossEventListCell";
 
@@ -68,23 +68,15 @@ class UIBossEventListPopUp final : public UIPopupBase, public ListSource {
   void OtherPopUpShow(Ref<UIPopupBase> popup) override;
   void OtherPopUpHide(Ref<UIPopupBase> popup) override;
 
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
  private:
   void OnDestroy() override;
-  // The events while a boss event runs; null otherwise.
-  const std::vector<UIBossEventListCell::BossEvent>* Events() const;
   void Fill();
+  void FillCell(UIBossEventListCell& cell, const UIBossEventListCell::BossEvent& event, int index);
   void RequestBanners();
   void DownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download);
   void ReleaseBanners();
 
-  Ref<RecyclingList> _list;
-  Ref<SceneObject> _emptyObj;
-  Ref<SceneObject> _loadingObj;
-  float _cellHeight = 0;
+  ListRows<UIBossEventListCell::BossEvent, UIBossEventListCell> _events;
   std::map<std::string, TexturePtr> _bannerTextureDic;
   std::set<std::string> _askedList;  // every address handed to the cache, delivered or not
   std::vector<Ref<UIPopupBase>> _popupsAbove;

@@ -16,9 +16,8 @@
 namespace Trovi {
 
 void UIBossEventRankPopUp::Init() {
-  _list = Child<RecyclingList>("Rank_List");
-  _list->SetSource(this);
-  _cellHeight = RecyclingList::TemplateSize(PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH).y;
+  _ranking.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH,
+                  {this, [](UIBossRankingCell& cell, const RankData& row, int) { cell.SetData(row, false); }});
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIBossEventRankPopUp::CloseClick);
   Child<Button>("Reward_Btn")->OnClick.Add(this, &UIBossEventRankPopUp::RewardClick);
 }
@@ -26,7 +25,6 @@ void UIBossEventRankPopUp::Init() {
 void UIBossEventRankPopUp::Show(const UIBossEventRankPopUpParam& parameter) {
   UIPopupBase::Show();
   _eventData = parameter.EventData;
-  _rankDataArray = parameter.RankDataArray;
   _myRankData = parameter.MyRankData;
   Child<UrlPicture>("Banner_Img")->SetUrl(_eventData.store_logo_big);
   const Ref<Image> bossIcon = Child<Image>("BossIcon_Img");
@@ -37,23 +35,11 @@ void UIBossEventRankPopUp::Show(const UIBossEventRankPopUpParam& parameter) {
   Child<Text>("Title_Text")->SetPlainText(Format(TITLE_TEXT, _eventData.store_name));
   // The player's own row shows its medal too.
   Child("MyRankCell")->GetComponent<UIBossRankingCell>()->SetData(_myRankData, false);
-  Child("Empty_Obj")->SetActive(_rankDataArray.empty());
-  _list->Reload();
-  _list->JumpTo(0);
+  _ranking.SetRows(parameter.RankDataArray);
 }
 
 void UIBossEventRankPopUp::CloseClick() { Close(); }
 
 void UIBossEventRankPopUp::RewardClick() { platform::OpenWebPage(Use<platform::Configuration>().Link("boss_rewards")); }
-
-int UIBossEventRankPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_rankDataArray.size()); }
-
-float UIBossEventRankPopUp::GetCellViewSize(RecyclingList&, int) { return _cellHeight; }
-
-Ref<Component> UIBossEventRankPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIBossRankingCell>(PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH);
-  cell->SetData(_rankDataArray.at(static_cast<size_t>(dataIndex)), false);
-  return cell;
-}
 
 }  // namespace Trovi

@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "records/boss.h"
 
 namespace Trovi {
 
+class UIBossRankingCell;
+
 // The whole ranking of one boss event, the player's own row above it.
-class UIBossEventRankPopUp final : public UIPopupBase, public ListSource {
+class UIBossEventRankPopUp final : public UIPopupBase {
  public:
   using BossEvent = API::GetBossEventListResponse::EventData;
   using RankData = API::GetBossEventRankListResponse::RankData;
@@ -28,15 +30,9 @@ class UIBossEventRankPopUp final : public UIPopupBase, public ListSource {
   void CloseClick();
   void RewardClick();
 
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
  private:
-  Ref<RecyclingList> _list;
-  float _cellHeight = 0;
+  ListRows<RankData, UIBossRankingCell> _ranking;
   BossEvent _eventData;
-  std::vector<RankData> _rankDataArray;
   RankData _myRankData;
 };
 

@@ -55,9 +55,8 @@ std::vector<UIBossStartPopUp::RankData> UIBossStartPopUp::TopRows(const std::vec
 }
 
 void UIBossStartPopUp::Init() {
-  _list = Child<RecyclingList>("Rank_List");
-  _list->SetSource(this);
-  _cellHeight = RecyclingList::TemplateSize(PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH).y;
+  _topRanks.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH,
+                   {this, [](UIBossRankingCell& cell, const RankData& row, int) { cell.SetData(row, false); }});
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIBossStartPopUp::Close);
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIBossStartPopUp::BossLenthCheck);
   Child<Button>("Rule_Btn")->OnClick.Add(this, &UIBossStartPopUp::ClickRuleButton);
@@ -88,21 +87,9 @@ void UIBossStartPopUp::SetTexts() {
   Child("MyRankCell")->GetComponent<UIBossRankingCell>()->SetData(_param.MyRankData, true);
 }
 
+// A ranking without a top three is not an empty one.
 void UIBossStartPopUp::SetRankData() {
-  _3RankDataList = TopRows(_param.RankDataArray);
-  Child("Empty_Obj")->SetActive(_param.RankDataArray.empty());
-  _list->Reload();
-  _list->JumpTo(0);
-}
-
-int UIBossStartPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_3RankDataList.size()); }
-
-float UIBossStartPopUp::GetCellViewSize(RecyclingList&, int) { return _cellHeight; }
-
-Ref<Component> UIBossStartPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIBossRankingCell>(PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH);
-  cell->SetData(_3RankDataList.at(static_cast<size_t>(dataIndex)), false);
-  return cell;
+  _topRanks.SetPickedRows(TopRows(_param.RankDataArray), !_param.RankDataArray.empty());
 }
 
 void UIBossStartPopUp::BossLenthCheck() {

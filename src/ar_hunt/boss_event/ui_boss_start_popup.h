@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "records/boss.h"
 
 namespace Trovi {
 
+class UIBossRankingCell;
+
 // The start of a boss hunt at one spot: the event, the boss, the top three, and the entries left. It checks the
 // distance, sells an entry when the free ones are used, starts the hunt and hands it to the boss scene.
-class UIBossStartPopUp final : public UIPopupBase, public ListSource {
+class UIBossStartPopUp final : public UIPopupBase {
  public:
   static constexpr size_t MAX_RANK = 3;
   static constexpr uint64_t BOSS_TICKET_NO = 3;
@@ -39,18 +41,12 @@ class UIBossStartPopUp final : public UIPopupBase, public ListSource {
   void CompleteStartBossEventGame(const API::StartBossEventGameResponse& response);
   void ClickRuleButton();
 
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
  private:
   void SetRankData();
   void SetTexts();
 
   UIBossEventInfoPopUpParam _param;
-  std::vector<RankData> _3RankDataList;
-  Ref<RecyclingList> _list;
-  float _cellHeight = 0;
+  ListRows<RankData, UIBossRankingCell> _topRanks;
   // An entry bought in this popup and not yet used by a start that the server accepted.
   bool _boughtEntry = false;
 };

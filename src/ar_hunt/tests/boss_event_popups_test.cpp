@@ -80,7 +80,7 @@ class BossEventPopups : public AppTest {
 TEST_F(BossEventPopups, TheListIsEmptyUntilABossEventRunsThenShowsEachWithItsStanding) {
   ShowPopup<UIBossEventListPopUp>();
   app->WaitForIdle();
-  EXPECT_TRUE(app->Sees("Empty_Obj"));
+  EXPECT_TRUE(app->SeesText("진행 중인 보스 이벤트가 없어요"));
   EXPECT_TRUE(ListCells().empty());
 
   // The member leads the running event.
@@ -90,12 +90,12 @@ TEST_F(BossEventPopups, TheListIsEmptyUntilABossEventRunsThenShowsEachWithItsSta
   server.Delay("AI811", 1000);
   server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
   EventStatusCheckManager::Instance()->RequestStatus();
-  app->WaitFor("Loading_Obj");
-  EXPECT_FALSE(app->Sees("Empty_Obj"));
-  app->WaitUntilGone("Loading_Obj");
+  app->WaitFor("ListLoading");
+  EXPECT_FALSE(app->SeesText("진행 중인 보스 이벤트가 없어요"));
+  app->WaitUntilGone("ListLoading");
   app->WaitForIdle();
   app->Wait(0.5);
-  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  EXPECT_FALSE(app->SeesText("진행 중인 보스 이벤트가 없어요"));
   const auto cells = ListCells();
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(app->TextOf(InCell(cells[0], "Title_Text")->Name()), "화덕공방");
@@ -122,7 +122,7 @@ TEST_F(BossEventPopups, ARankButtonOpensThatEventsWholeRanking) {
   app->WaitForText("화덕공방 이벤트 랭킹");
   EXPECT_FALSE(app->Sees("UIBossEventInfoPopUp"));  // the card under the button stays shut
   EXPECT_EQ(app->Find("Rank_List")->Require<RecyclingList>()->Count(), 5);
-  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  EXPECT_FALSE(app->SeesText("아직 참여한 사람이 없어요"));
   EXPECT_TRUE(app->SeesText("호랑이"));
   EXPECT_TRUE(app->SeesText("14,200"));
   EXPECT_TRUE(app->SeesText("tig***@trovi.example"));
@@ -133,7 +133,7 @@ TEST_F(BossEventPopups, ARankButtonOpensThatEventsWholeRanking) {
   app->Tap(InCell(ListCells().at(1), "Rank_Btn"));
   app->WaitForText("꼬꼬마을 이벤트 랭킹");
   EXPECT_EQ(app->Find("Rank_List")->Require<RecyclingList>()->Count(), 0);
-  EXPECT_TRUE(app->Sees("Empty_Obj"));
+  EXPECT_TRUE(app->SeesText("아직 참여한 사람이 없어요"));
 }
 
 TEST_F(BossEventPopups, ASpotsPlaceButtonShowsItOnTheMapAndClosesTheBossScreens) {
@@ -199,9 +199,9 @@ TEST_F(BossEventPopups, TheStartShowsTheTopThreeOfTheEventLastShown) {
   // Shown again for rows without a top three: nothing of the first, and no empty marker, for there are rows.
   EXPECT_EQ(show({{.mb_nick = "Eve", .ranking = 4}, {.mb_nick = "Fay", .ranking = 0}}), 0);
   EXPECT_FALSE(app->SeesText("Ann"));
-  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  EXPECT_FALSE(app->SeesText("아직 랭킹이 없어요"));
   EXPECT_EQ(show({}), 0);
-  EXPECT_TRUE(app->Sees("Empty_Obj"));
+  EXPECT_TRUE(app->SeesText("아직 랭킹이 없어요"));
 }
 
 TEST_F(BossEventPopups, AListClosedWhileItsBannersDownloadHearsNoMoreOfThem) {

@@ -24,7 +24,7 @@ using Event = VideoPlayer::EventType;
 using Error = VideoPlayer::ErrorCode;
 
 // Property changes that the player follows, by the reply number they are observed under.
-enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight, kRotation };
+enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight };
 
 constexpr auto kGrabTimeOut = std::chrono::milliseconds(1000);
 
@@ -49,6 +49,8 @@ class MpvHandle {
         {"ao", audio.empty() ? "null" : audio},
         {"aid", audio.empty() ? "no" : "auto"},
         {"hwdec", "no"},
+        // The software renderer cannot turn a picture, and asserts when asked to: Loaded turns it with a filter.
+        {"video-rotate", "no"},
         {"sw-fast", "yes"},
         {"keep-open", "yes"},
         {"idle", "yes"},
@@ -368,7 +370,6 @@ class MpvPlayer final : public VideoPlayer {
     mpv_observe_property(_mpv->Get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(_mpv->Get(), kWidth, "video-params/w", MPV_FORMAT_INT64);
     mpv_observe_property(_mpv->Get(), kHeight, "video-params/h", MPV_FORMAT_INT64);
-    mpv_observe_property(_mpv->Get(), kRotation, "video-params/rotate", MPV_FORMAT_INT64);
   }
 
   void ApplySettings() {
@@ -416,10 +417,21 @@ class MpvPlayer final : public VideoPlayer {
       Log::Error("::Exception the video has no picture: " + _source);
       return Raise(Event::Error, Error::DecodeFailed);
     }
+    TurnUpright(static_cast<int>(_mpv->Int("current-tracks/video/demux-rotation")));
     Raise(Event::MetaDataReady, Error::None);
     if (!_mpv || !_state.loaded) return;
     Raise(Event::ReadyToPlay, Error::None);
     if (_mpv && _state.wantsPlay) _mpv->SetFlag("pause", false);
+  }
+
+  // `rotation` is clockwise, as the file asks for it to be shown.
+  void TurnUpright(int rotation) {
+    _state.rotation = (rotation % 360 + 360) % 360;
+    const char* filter = _state.rotation == 90    ? "lavfi=[transpose=clock]"
+                         : _state.rotation == 180 ? "lavfi=[hflip,vflip]"
+                         : _state.rotation == 270 ? "lavfi=[transpose=cclock]"
+                                                  : nullptr;
+    if (filter) _mpv->Command({"vf", "set", filter});
   }
 
   void Ended(const mpv_event_end_file& end) {
@@ -453,9 +465,6 @@ class MpvPlayer final : public VideoPlayer {
         break;
       case kHeight:
         _state.height = whole();
-        break;
-      case kRotation:
-        _state.rotation = whole();
         break;
       default:
         break;

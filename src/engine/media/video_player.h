@@ -73,7 +73,8 @@ class VideoPlayer {
   // The video's own size; 0 by 0 until the metadata is ready.
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // How far the picture is to be turned clockwise to stand upright: 0, 90, 180 or 270.
+  // How far the file asks for its picture to be turned clockwise: 0, 90, 180 or 270. Frame() is turned already; the
+  // width and height are the picture's as stored.
   virtual int Rotation() const = 0;
   // The latest frame, refilled in place at each new one; null until the first.
   virtual TexturePtr Frame() const = 0;

@@ -214,6 +214,16 @@ TEST_F(Rows, ShowLoadingThenRowsOrTheEmptyLookButNoLookAfterAFailure) {
   EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(Rows, RowsPickedOutOfAnAnswerAreEmptyOnlyWhenTheAnswerWas) {
+  rows.SetPickedRows({}, true);
+  EXPECT_EQ(Look(), "");
+  rows.SetPickedRows({}, false);
+  EXPECT_EQ(Look(), "empty");
+  rows.SetPickedRows({}, true);
+  rows.SetRows({});
+  EXPECT_EQ(Look(), "empty");
+}
+
 TEST_F(Rows, AddAPageWhereTheListStandsWithAFooterWhileItLoads) {
   std::vector<std::string> page;
   for (int row = 0; row < 20; ++row) page.push_back(std::to_string(row));

@@ -27,6 +27,8 @@ class Clips {
          "-f lavfi -i testsrc2=size=180x320:rate=30:duration=2 -f lavfi -i sine=frequency=440:duration=2 "
          "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
     Make("silent.mp4", "-f lavfi -i color=c=red:size=160x90:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
+    Make("level.mp4", "-f lavfi -i testsrc2=size=320x180:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
+    Make("turned.mp4", "-i '" + folder / "level.mp4" + "' -metadata:s:v rotate=90 -c copy");
     std::ofstream(folder / "broken.mp4") << std::string(4096, '\0');
   }
 
@@ -123,6 +125,20 @@ TEST_F(VideoPlayerTest, SeeksExactlyPausesChangesRateAndLoops) {
   EXPECT_EQ(player->Rate(), 2);
   player->Pause();
   EXPECT_TRUE(Until({player.get()}, [&] { return !player->IsPlaying(); }));
+}
+
+// A phone's portrait video is often stored sideways, with a mark that says how to turn it.
+TEST_F(VideoPlayerTest, TurnsAPictureMarkedAsTurnedUpright) {
+  const auto player = Player();
+  player->Open(clips / "turned.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::FirstFrameReady) || Saw(Event::Error); }));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(player->Width(), 320);
+  EXPECT_EQ(player->Height(), 180);
+  EXPECT_TRUE(player->Rotation() == 90 || player->Rotation() == 270) << player->Rotation();
+  ASSERT_TRUE(player->Frame());
+  EXPECT_EQ(player->Frame()->Width(), 180);
+  EXPECT_EQ(player->Frame()->Height(), 320);
 }
 
 TEST_F(VideoPlayerTest, RefusesWhatIsNotAFileOrAnHttpAddressAndReportsABrokenFile) {

@@ -53,14 +53,17 @@ class ListRows final : public Tracked, public ListSource {
   void SetLoading() {
     _rows.clear();
     _loading = true;
-    _answered = false;
+    _answered = _answerHadMore = false;
     Reload(true);
   }
   // These rows from the start, or the empty look when there are none.
-  void SetRows(std::vector<Row> rows) {
+  void SetRows(std::vector<Row> rows) { SetPickedRows(std::move(rows), false); }
+  // These rows, picked out of a larger answer: the empty look only when that answer itself had none.
+  void SetPickedRows(std::vector<Row> rows, bool answerHadMore) {
     _rows = std::move(rows);
     _loading = _loadingMore = false;
     _answered = true;
+    _answerHadMore = answerHadMore;
     Reload(true);
   }
   // A further page after the rows shown, where the list stands.
@@ -126,7 +129,7 @@ class ListRows final : public Tracked, public ListSource {
     ShowLooks();
   }
 
-  void ShowLooks() { _list->ShowLooks({.loading = _loading, .empty = _answered && _rows.empty()}); }
+  void ShowLooks() { _list->ShowLooks({.loading = _loading, .empty = _answered && !_answerHadMore && _rows.empty()}); }
 
   Ref<RecyclingList> _list;
   std::string _cellPath, _footerPath;
@@ -135,7 +138,8 @@ class ListRows final : public Tracked, public ListSource {
   Measure _measure;
   std::vector<Row> _rows;
   bool _loading = false, _loadingMore = false;
-  bool _answered = false;  // rows have been given since the last SetLoading
+  bool _answered = false;       // rows have been given since the last SetLoading
+  bool _answerHadMore = false;  // the rows are a pick of an answer that had others
 };
 
 }  // namespace engine

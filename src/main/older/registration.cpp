@@ -96,6 +96,17 @@ void RegisterOlderMain() {
   AddToGallery({"main/older_advert_panel", [] { OpenPanel(ADVER); }, kSignedIn, 1.5});
   AddToGallery({"main/older_spread_sample_panel", [] { OpenPanel(SPREAD_SAMPLE); }, kSignedIn});
   AddToGallery({"main/older_point_history", [] { ShowPopup<UIHistroyLeafletPointPopUp>(); }, kSignedIn, 1.5});
+  AddToGallery({"main/older_point_history_empty",
+                [] { ShowPopup<UIHistroyLeafletPointPopUp>(); },
+                kSignedIn,
+                1.5,
+                {{.command = "AI205", .reply = R"({"result": "ok", "result_text": "", "my_leaflet_point": 0,
+                              "page_info": {"next_page": "false", "end_cursor": ""}, "data": []})"}}});
+  AddToGallery({"main/older_point_history_loading",
+                [] { ShowPopup<UIHistroyLeafletPointPopUp>(); },
+                kSignedIn,
+                1,
+                {{.command = "AI205", .holdSeconds = 5}}});
   AddToGallery({"main/older_event_image", &ShowEventImage, kSignedIn, 2});
   AddToGallery({"main/older_quiz_tutorial", [] { TutorialQUI::GetInstance()->LaunchPanel(true); }, {}, 1.5});
   AddToGallery({"main/older_tutorial_menu", [] { ShowPopup<UITutorialMenuPopUp>(); }, kSignedIn});

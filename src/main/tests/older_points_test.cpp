@@ -94,12 +94,14 @@ TEST_F(PointHistoryTest, AnAnswerArrivingAfterScrollingKeepsThePlace) {
 // The spinner follows the exchange, so a refused first page does not leave it turning.
 TEST_F(PointHistoryTest, ARefusedPageKeepsWhatWasThereAndEndsTheSpinner) {
   server.Refuse("AI205", "error", "잠시 후 다시 시도해 주세요.");
-  const auto popup = Open();
-  EXPECT_TRUE(app->SeesText("잠시 후 다시 시도해 주세요."));
+  server.Delay("AI205", 500);
+  const auto popup = ShowPopup<UIHistroyLeafletPointPopUp>();
+  app->WaitFor("ListLoading");
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
   EXPECT_TRUE(popup->History().empty());
   app->Step();
-  EXPECT_FALSE(popup->Child("Loading")->ActiveSelf());
-  EXPECT_TRUE(popup->Child("Empty")->ActiveSelf());
+  EXPECT_FALSE(popup->Child("ListLoading")->ActiveSelf());
+  EXPECT_TRUE(app->SeesText("아직 포인트 내역이 없어요"));
 }
 
 }  // namespace

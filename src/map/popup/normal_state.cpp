@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/data/map_request_data_controller.h"
+#include "map/events/ui_map_event_cell.h"
 #include "map/pins/map_boss_pin.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/map_object_click_manager.h"

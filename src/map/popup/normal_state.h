@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/subscription.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "map/pins/map_pin_base.h"
 #include "map/popup/pin_filter.h"
 #include "map/popup/ui_map_popup.h"
@@ -31,7 +31,7 @@ class UIMapEventCell;
 
 // The live map: the player, the pins made from the data controller's answers one at a time, the filters, the drawer of
 // running store events and the buttons over the map.
-class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public ListSource {
+class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
  public:
   using PIN_TYPE = MapPinBase::PIN_TYPE;
   using TOGGLE_TYPE = PinFilter;
@@ -105,10 +105,6 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public Li
   void ResetPinScale();
   EVENT_ANIM_TYPE CurEventAnimType() const { return _curEventAnimType; }
 
-  int GetNumberOfCells(RecyclingList& scroller) override;
-  float GetCellViewSize(RecyclingList& scroller, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& scroller, int dataIndex) override;
-
  private:
   using Pin = Ref<MapPinBase>;
 
@@ -148,6 +144,7 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public Li
   void InitControls();
   void InitToggles();
   void CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatasResponse& response);
+  void FillEventCell(UIMapEventCell& cell, const API::GetAllStoreEventDatasResponse::ListData& event, int index);
   void EventLogoDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download);
   void ReleaseEventLogos();
   void ShowEventTitle();
@@ -171,17 +168,13 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase, public Li
   Ref<Text> _regenTime;
   Ref<Text> _eventTitleText;
   Ref<SceneObject> _bossBtn;
-  Ref<SceneObject> _emptyTextObject;
   Ref<SceneObject> _bossReddotImg;
   Ref<SceneObject> _fixMonsterReddotImg;
-  Ref<RecyclingList> _eventScroller;
+  ListRows<API::GetAllStoreEventDatasResponse::ListData, UIMapEventCell> _eventRows;
   Ref<UIEventDrawer> _anim;
-  std::string _cellPath;
-  float _cellViewWidth = 0;
   std::array<Ref<Toggle>, static_cast<size_t>(TOGGLE_TYPE::MAX_TYPE)> _toggleArray;
   TOGGLE_TYPE _curFilterType = TOGGLE_TYPE::TOTAL_TYPE;
 
-  std::optional<API::GetAllStoreEventDatasResponse> _eventResponse;
   std::map<std::string, TexturePtr> _eventLogoDic;
   std::set<std::string> _eventLogoAsked;  // every address given to the cache, arrived or not
   EVENT_ANIM_TYPE _curEventAnimType = EVENT_ANIM_TYPE::CLOSE_TYPE;

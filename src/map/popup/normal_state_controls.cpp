@@ -42,12 +42,9 @@ bool IsEventKind(MapPinBase::PIN_TYPE pinType) {
 void NormalState::InitControls() {
   const auto popup = _mapPopUp;
   _anim = popup->Child<UIEventDrawer>("EventDrawer");
-  _eventScroller = popup->Child<RecyclingList>("Event_Scroller");
-  _eventScroller->SetSource(this);
-  _cellPath = PathManager::UI_POPUP_PATH + "UIMapPopUp/UIMapEventCell";
-  _cellViewWidth = RecyclingList::TemplateSize(_cellPath).x;
+  _eventRows.Attach(popup->Child<RecyclingList>("Event_Scroller"),
+                    PathManager::UI_POPUP_PATH + "UIMapPopUp/UIMapEventCell", {this, &NormalState::FillEventCell});
   _eventTitleText = popup->Child<Text>("EventTitle_Text");
-  _emptyTextObject = popup->Child("EventEmpty_Text");
 
   _fpCount = popup->Child<Text>("FPCount_Text");
   ChangeUserData();
@@ -126,15 +123,15 @@ void NormalState::VisibleEventPin(uint64_t eventIdx, PIN_TYPE pinType) {
 
 // The drawer of store events.
 
+// The events shown stay until the new ones come; without any, the spinner does.
 void NormalState::RequestGetAllStoreDatas() {
-  _eventResponse.reset();
+  if (_eventRows.Rows().empty()) _eventRows.SetLoading();
   auto& api = GetApi<API::GetAllStoreEventDatas>();
   api.CompleteMsg = {this, &NormalState::CompleteGetAllStoreEventDatas};
-  api.Request();
+  api.Request({this, [this] { _eventRows.StopLoading(); }});
 }
 
 void NormalState::CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatasResponse& response) {
-  _eventResponse = response;
   const auto images = SnapShotDownloadManager::OfScene();
   for (const auto& event : response.list) {
     if (event.store_logo.empty() || _eventLogoAsked.contains(event.store_logo)) continue;
@@ -143,16 +140,14 @@ void NormalState::CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatas
       _eventLogoDic.emplace(event.store_logo, std::move(logo));
     }
   }
-  _emptyTextObject->SetActive(response.list.empty());
+  _eventRows.SetRows(response.list);
   ShowEventTitle();
-  _eventScroller->Reload();
-  _eventScroller->JumpTo(0);
 }
 
 void NormalState::EventLogoDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
   if (download.URL.empty()) return;
   _eventLogoDic[download.URL] = download.Texture;
-  for (const auto& cell : _eventScroller->VisibleCells<UIMapEventCell>()) {
+  for (const auto& cell : _eventRows.VisibleCells()) {
     if (cell->ListData().store_logo == download.URL) cell->SetTexture(download.Texture);
   }
 }
@@ -167,22 +162,13 @@ void NormalState::ReleaseEventLogos() {
   _eventLogoDic.clear();
 }
 
-int NormalState::GetNumberOfCells(RecyclingList&) {
-  return _eventResponse ? static_cast<int>(_eventResponse->list.size()) : 0;
-}
-
-float NormalState::GetCellViewSize(RecyclingList&, int) { return _cellViewWidth; }
-
-Ref<Component> NormalState::GetCellView(RecyclingList& scroller, int dataIndex) {
-  const auto& event = _eventResponse->list.at(static_cast<size_t>(dataIndex));
+void NormalState::FillEventCell(UIMapEventCell& cell, const API::GetAllStoreEventDatasResponse::ListData& event, int) {
   const auto logo = _eventLogoDic.find(event.store_logo);
-  const auto cell = scroller.TakeCell<UIMapEventCell>(_cellPath);
-  cell->SetData(event, logo == _eventLogoDic.end() ? nullptr : logo->second, this);
-  return cell;
+  cell.SetData(event, logo == _eventLogoDic.end() ? nullptr : logo->second, this);
 }
 
 void NormalState::ShowEventTitle() {
-  const size_t count = _eventResponse ? _eventResponse->list.size() : 0;
+  const size_t count = _eventRows.Rows().size();
   const bool open = _curEventAnimType == EVENT_ANIM_TYPE::OPEN_TYPE;
   _eventTitleText->SetPlainText(Format(open ? OPEN_EVENT_TITLE_TEXT : CLOSE_EVENT_TITLE_TEXT, count));
 }

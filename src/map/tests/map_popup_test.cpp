@@ -332,7 +332,7 @@ TEST_F(MapPopup, ABossEventStandsUnderEveryFilterAndAloneInItsOwnView) {
 
 TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
   auto& live = OpenLiveMap();
-  const int events = live.GetNumberOfCells(*map->Child<RecyclingList>("Event_Scroller"));
+  const int events = map->Child<RecyclingList>("Event_Scroller")->Count();
   ASSERT_GT(events, 0);
   EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::CLOSE_EVENT_TITLE_TEXT, events));
   live.EventDropClick();

@@ -15,6 +15,7 @@
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/device_camera.h"
 #include "platform/desktop/file_picker.h"
+#include "platform/desktop/head_up_toast.h"
 #include "platform/desktop/outbox.h"
 #include "platform/desktop/polled_push.h"
 #include "platform/desktop/profile_bridge.h"
@@ -39,6 +40,21 @@ class DesktopApplication final : public Application {
 
   void StartActivity(const Intent& intent) override {
     WriteToOutbox("intent", Json::Object({{"action", intent.action}, {"data", intent.data}}));
+    if (intent.action == kShareAction) ShowShared(intent.data);
+  }
+
+ private:
+  static constexpr std::string_view kShareAction = "android.intent.action.SEND";
+
+  // The phone would offer its share sheet; here the player sees what would have been shared.
+  static void ShowShared(const std::string& data) {
+    std::string text;
+    try {
+      text = Json::Parse(data)["android.intent.extra.TEXT"].AsString();
+    } catch (const JsonError& error) {
+      Log::Warning(std::string("A share without readable text: ") + error.what());
+    }
+    ShowHeadUpToast("공유했어요", text);
   }
 };
 
@@ -106,13 +122,15 @@ DeviceProfile DesktopProfile(const std::string& appVersion) {
 
 }  // namespace
 
+std::shared_ptr<Application> MakeDesktopApplication() { return std::make_shared<DesktopApplication>(); }
+
 void ProvideDesktopServices(Configuration configuration, const DesktopOptions& options) {
   Provide(std::make_shared<Configuration>(std::move(configuration)));
   ProvideStorage(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder);
   auto device = std::make_shared<DeviceProfile>(DesktopProfile(options.appVersion));
   ReadDeviceFile(*device);
   Provide(std::move(device));
-  Provide<Application>(std::make_shared<DesktopApplication>());
+  Provide<Application>(MakeDesktopApplication());
   Provide<AddressOpener>(MakeDesktopBrowser(
       [](const std::string& address) { return QDesktopServices::openUrl(QString::fromStdString(address)); }));
   Provide<MediaPicker>(MakeFilePicker());

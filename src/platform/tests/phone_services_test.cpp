@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
 #include "platform/desktop/desktop_browser.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/files.h"
 #include "platform/storage.h"
@@ -74,6 +76,19 @@ TEST_F(PhoneServices, AnOpenedAddressShowsAsAToastAndGoesToTheOutbox) {
   for (const auto& one : cases) EXPECT_NE(outbox.find(one.address), std::string::npos) << one.address;
   app.Wait(4.5);
   EXPECT_FALSE(app.Sees("HeadUpToast"));
+}
+
+// The phone's share sheet has no desktop twin: the shared text shows as a toast and goes to the outbox.
+TEST_F(PhoneServices, ASharedTextShowsAsAToastAndGoesToTheOutbox) {
+  const std::string text = "산책왕님의 영상 https://trovi.example/v/12 & 100% 😀";
+  MakeDesktopApplication()->StartActivity(
+      {.action = "android.intent.action.SEND",
+       .data = Json::Object({{"type", "text/plain"}, {"android.intent.extra.TEXT", text}}).Dump()});
+  app.Step(2);
+  EXPECT_EQ(app.TextOf("Title_Txt"), "공유했어요");
+  EXPECT_EQ(app.TextOf("Message_Txt"), text);
+  const std::string outbox = Files::ReadText(Use<DataFolders>().persistent + "/outbox.jsonl");
+  EXPECT_NE(outbox.find("android.intent.action.SEND"), std::string::npos);
 }
 
 }  // namespace

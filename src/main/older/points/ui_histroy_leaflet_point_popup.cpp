@@ -52,18 +52,13 @@ void UIHistroyLeafletPointCell::SetData(const API::LeafletPointHistoryData& data
 void UIHistroyLeafletPointPopUp::Init() {
   Child<Button>(BTN_EXIT)->OnClick.Add(this, [] { HidePopup<UIHistroyLeafletPointPopUp>(); });
   _point = Child<Text>(LABEL_POINT);
-  _cellViewHeight = RecyclingList::TemplateSize(kCellPath).y;
-  _scroller = Child<RecyclingList>(SCROLL_VIEW);
-  _scroller->SetSource(this);
-  _loading = Child("Loading");
-  _empty = Child("Empty");
+  _history.Attach(Child<RecyclingList>(SCROLL_VIEW), kCellPath);
 }
 
 void UIHistroyLeafletPointPopUp::Show() {
   UIPopupBase::Show();
   _point->SetPlainText(Format("{0:#,0}", PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
   DownLoadHistory();
-  ShowEmpty();
 }
 
 void UIHistroyLeafletPointPopUp::DownLoadHistory() {
@@ -72,33 +67,15 @@ void UIHistroyLeafletPointPopUp::DownLoadHistory() {
   api.RequestData().end_cursor = _lastPageInfo ? _lastPageInfo->end_cursor : "";
   api.RequestData().limit = LIMIT_COUNT;
   api.CompleteMsg = {this, &UIHistroyLeafletPointPopUp::CompleteLeafletPointHistory};
-  api.Request();
+  // The spinner shows only while there is nothing yet; a refused page keeps what was there, or the empty look.
+  if (History().empty()) _history.SetLoading();
+  api.Request({this, [this] { _history.AddRows({}); }});
 }
 
 // The balance stays as Show read it from the player's state.
 void UIHistroyLeafletPointPopUp::CompleteLeafletPointHistory(const API::GetLeafletPointHistoryResponse& response) {
-  _curHistoryData.insert(_curHistoryData.end(), response.data.begin(), response.data.end());
   _lastPageInfo = response.page_info;
-  _scroller->ReloadKeepingPosition();
-}
-
-// The spinner follows the exchange itself: a refused page never reaches the completion, and must not leave it turning.
-void UIHistroyLeafletPointPopUp::Update() { ShowEmpty(); }
-
-void UIHistroyLeafletPointPopUp::ShowEmpty() {
-  const bool loading = _curHistoryData.empty() && GetApi<API::GetLeafletPointHistory>().IsInFlight();
-  _loading->SetActive(loading);
-  _empty->SetActive(_curHistoryData.empty() && !loading);
-}
-
-int UIHistroyLeafletPointPopUp::GetNumberOfCells(RecyclingList&) { return static_cast<int>(_curHistoryData.size()); }
-
-float UIHistroyLeafletPointPopUp::GetCellViewSize(RecyclingList&, int) { return _cellViewHeight; }
-
-Ref<Component> UIHistroyLeafletPointPopUp::GetCellView(RecyclingList& list, int dataIndex) {
-  const auto cell = list.TakeCell<UIHistroyLeafletPointCell>(kCellPath);
-  cell->SetData(_curHistoryData.at(static_cast<size_t>(dataIndex)));
-  return cell;
+  _history.AddRows(response.data);
 }
 
 }  // namespace Trovi

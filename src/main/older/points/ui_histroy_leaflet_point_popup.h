@@ -5,7 +5,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "core/ui_base.h"
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/list_rows.h"
 #include "records/leaflet.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ class UIHistroyLeafletPointCell final : public UIBase {
 
 // The player's leaflet-point balance and history. Each showing asks for the page after the last one it has; its
 // template keeps it when hidden, so that reopening it reads on.
-class UIHistroyLeafletPointPopUp final : public UIPopupBase, public ListSource {
+class UIHistroyLeafletPointPopUp final : public UIPopupBase {
  public:
   static constexpr uint8_t LIMIT_COUNT = 20;
   static constexpr char BTN_EXIT[] = "btn_exit";
@@ -51,24 +51,14 @@ class UIHistroyLeafletPointPopUp final : public UIPopupBase, public ListSource {
   void Show();
   void DownLoadHistory();
 
-  const std::vector<API::LeafletPointHistoryData>& History() const { return _curHistoryData; }
+  const std::vector<API::LeafletPointHistoryData>& History() const { return _history.Rows(); }
 
  private:
-  int GetNumberOfCells(RecyclingList& list) override;
-  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
-  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
-
-  void Update() override;
   void CompleteLeafletPointHistory(const API::GetLeafletPointHistoryResponse& response);
-  void ShowEmpty();
 
   Ref<Text> _point;
-  std::vector<API::LeafletPointHistoryData> _curHistoryData;
+  ListRows<API::LeafletPointHistoryData, UIHistroyLeafletPointCell> _history;
   std::optional<API::PageInfoData> _lastPageInfo;
-  Ref<RecyclingList> _scroller;
-  Ref<SceneObject> _loading;
-  Ref<SceneObject> _empty;
-  float _cellViewHeight = 0;
 };
 
 }  // namespace Trovi

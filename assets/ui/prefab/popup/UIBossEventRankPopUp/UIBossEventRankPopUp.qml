@@ -30,11 +30,13 @@ Page {
         SubLabel { text: "나의 랭킹" }
         UIBossRankingCell { objectName: "MyRankCell"; color: Theme.brandTint }
         SubLabel { Layout.topMargin: 8; text: "전체 랭킹" }
-        Item {
+        RecycleList {
+            objectName: "Rank_List"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            RecycleList { objectName: "Rank_List"; anchors.fill: parent; spacing: Theme.gap }
-            EmptyState { objectName: "Empty_Obj"; anchors.centerIn: parent; art: "ranking"; text: "아직 참여한 사람이 없어요" }
+            spacing: Theme.gap
+            emptyArt: "ranking"
+            emptyText: "아직 참여한 사람이 없어요"
         }
     }
 }

@@ -43,11 +43,12 @@ Page {
         RecycleList {
             objectName: "Rank_List"
             Layout.fillHeight: false
-            Layout.preferredHeight: contentLength
+            Layout.preferredHeight: fitLength
             scrollable: false
             spacing: Theme.gap
+            emptyArt: "ranking"
+            emptyText: "아직 랭킹이 없어요"
         }
-        EmptyState { objectName: "Empty_Obj"; art: "ranking"; text: "아직 랭킹이 없어요" }
         Heading { text: "나의 랭킹" }
         UIBossRankingCell { objectName: "MyRankCell" }
     }

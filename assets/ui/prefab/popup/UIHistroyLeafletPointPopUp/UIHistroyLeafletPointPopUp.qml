@@ -34,14 +34,7 @@ Page {
         padding: Theme.margin
         paddingStart: 0
         spacing: 0
+        emptyText: "아직 포인트 내역이 없어요"
+        emptyDetail: "동네를 걸으며 포인트를 모아 보세요."
     }
-    EmptyState {
-        objectName: "Empty"
-        anchors { horizontalCenter: parent.horizontalCenter; top: balance.bottom; topMargin: 160 }
-        visible: false
-        art: "list"
-        text: "아직 포인트 내역이 없어요"
-        detail: "동네를 걸으며 포인트를 모아 보세요."
-    }
-    Spinner { objectName: "Loading"; anchors { horizontalCenter: parent.horizontalCenter; top: balance.bottom; topMargin: 200 } visible: false }
 }

@@ -200,6 +200,8 @@ Popup {
                     snapAlign: 0.5
                     spacing: Theme.gap
                     padding: Theme.margin
+                    emptyArt: "notice"
+                    emptyText: "진행 중인 이벤트가 없어요"
                 }
                 // The cell that passes here is the chosen one.
                 Item {
@@ -208,14 +210,6 @@ Popup {
                     anchors.centerIn: parent
                     width: 8
                     height: parent.height
-                }
-                EmptyState {
-                    objectName: "EventEmpty_Text"
-                    anchors.centerIn: parent
-                    visible: false
-                    art: "notice"
-                    text: "진행 중인 이벤트가 없어요"
-                    scale: 0.7
                 }
             }
         }

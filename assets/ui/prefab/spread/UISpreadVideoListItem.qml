@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+import "../video"
+
+// One full-screen row of the spread feed: the video, its error look and its menus.
+Item {
+    property string script: "UISpreadVideoListItem"
+    property bool blocksPointer: true
+    property bool dark: true
+
+    width: 720
+    height: 1440
+    clip: true
+
+    UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }
+    ColumnLayout {
+        objectName: "img_networkError"
+        anchors.centerIn: parent
+        width: 480
+        spacing: Theme.gap
+        visible: false
+        Icon { Layout.alignment: Qt.AlignHCenter; name: "wifi_off"; size: 120; dark: true }
+        Label { text: "영상을 불러오지 못했어요"; centered: true; bold: true }
+        SubLabel { text: "잠시 후 다시 넘겨 보세요"; centered: true; dark: true }
+    }
+    Caption { objectName: "label_videoInfo"; anchors { left: parent.left; top: parent.top; margins: Theme.margin; topMargin: 200 } dark: true }
+    RightMenus { objectName: "rightMenus" }
+}

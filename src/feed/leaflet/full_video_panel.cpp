@@ -1,0 +1,312 @@
+#include "feed/leaflet/full_video_panel.h"
+
+#include <stdexcept>
+
+#include "core/config/global_config.h"
+#include "core/overlay/message_box.h"
+#include "core/player/player_info.h"
+#include "core/popup/popup_list_manager.h"
+#include "core/scene/scene_controller.h"
+#include "core/sound/sound_center.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "feed/leaflet/ffmpeg_helper.h"
+#include "feed/leaflet/full_video_bottom_banner.h"
+#include "main/home/videos/video_thumb_url.h"
+#include "net/data_module/convert_json.h"
+#include "net/data_module/data_module.h"
+#include "platform/addresses.h"
+#include "platform/http.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kItemPath[] = "ui/prefab/fullvideo/FullVideoListItem";
+constexpr char kTrackPath[] = "Sounds/FullVideoListBG/{0}";
+// How far past its last row a drag must end, in rows, to ask for the next page.
+constexpr double kPullRows = 0.25;
+constexpr double kMascotSeconds = 0.5;
+constexpr double kHeadTimeOut = 10;
+
+// A count the server sends as text, or as a number.
+int CountOf(const Json& value) {
+  if (value.IsNumber()) return value.AsInt();
+  const auto parsed = ParseInt<int>(value.AsString());
+  if (!parsed) throw std::invalid_argument("unreadable count: " + value.Dump());
+  return *parsed;
+}
+
+// A path below the content address, as the lists give it, or an address or local file as it stands.
+std::string VideoAddress(const std::string& video) {
+  if (video.empty() || video.starts_with('/') || platform::IsWebAddress(video)) return video;
+  return GlobalConfig::GetInstance()->ContentsURLPrefix + video;
+}
+
+std::string ThumbAddress(const std::string& thumb) {
+  return thumb.empty() || platform::IsWebAddress(thumb) ? thumb : VideoThumbUrl(thumb);
+}
+
+bool IsTrue(const Json& flag) { return ToLower(flag.AsString()) == "true"; }
+
+std::vector<std::string> TrackNames(const Json& setting) {
+  std::vector<std::string> names;
+  for (const Json& name : setting.Items()) names.push_back(name.AsString());
+  return names;
+}
+
+}  // namespace
+
+void FullVideoPanel::Awake() {
+  btn_back = Child<Button>("Back_Btn");
+  videoList = Child<RecyclingList>("Video_List");
+  bottomAdver = Child("BottomBanner")->Require<FullVideoBottomBanner>();
+  audioSource = Object()->GetComponent<AudioSource>();
+  label_leafletPoint = Child<Text>("LeafletPoint_Text");
+  obj_imsi_pibboGirlPopupPanel = Child("PibboGirlPopup");
+  btn_closePibboGirlPopup = Child<Button>("ClosePibboGirl_Btn");
+  _tracks = ShuffledTracks(TrackNames(Object()->Get("randomAudioNames")));
+  SetInit();
+}
+
+void FullVideoPanel::SetInit() {
+  b_nextVideoListPageNation = false;
+  s_videoListEndCursor.clear();
+  _videos.Attach(videoList, kItemPath, {this, &FullVideoPanel::FillCell});
+  videoList->Object()->SetActive(false);
+}
+
+void FullVideoPanel::FillCell(FullVideoListItem& cell, const FullVideoListItemData& row, int index) {
+  cell.SetData(row);
+  cell.OnVideoStarted.Remove(this, &FullVideoPanel::DetectAudioInfoInMovie);
+  cell.OnVideoStarted.Add(this, &FullVideoPanel::DetectAudioInfoInMovie);
+  if (index == _restingRow) cell.Play();
+}
+
+void FullVideoPanel::Start() {
+  SetStage();
+  AddEvent();
+  LoadMapData();
+  StartFirstLoad();
+  PopupListManager::GetInstance()->PushList({this, &FullVideoPanel::ClosePopupPanelFromPopupListManager});
+}
+
+void FullVideoPanel::OnDestroy() { StopRandomBGNVideoSnd(); }
+
+void FullVideoPanel::SetStage() {
+  ShowBalance(PlayerInfo::GetInstnace()->_i_haveLeafletPoint());
+  obj_imsi_pibboGirlPopupPanel->SetActive(false);
+  bottomAdver->LaunchPanel(false);
+}
+
+void FullVideoPanel::AddEvent() {
+  btn_back->OnClick.Add(this, &FullVideoPanel::OnClickBack);
+  btn_closePibboGirlPopup->OnClick.Add(this, [this] { obj_imsi_pibboGirlPopupPanel->SetActive(false); });
+  videoList->OnDragStateChanged.Add(this, &FullVideoPanel::DragChanged);
+  videoList->OnSnapped.Add(this, &FullVideoPanel::Rested);
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(
+      this, [this] { ShowBalance(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()); });
+}
+
+// The banner looks its leaflets' events up in the map data, which the data module keeps once it has been asked.
+void FullVideoPanel::LoadMapData() {
+  auto* data = DataModule::GetInstance();
+  const auto give = [this, data] {
+    API::GetMapDataResponse events;
+    events.eventList = data->_eventJsonList();
+    bottomAdver->SetMapData(std::move(events));
+  };
+  if (!data->_eventJsonList().empty()) return give();
+  data->LoadData_new(LOAD_DATA_API::MAP_RELATED_DATA, {},
+                     {this, [data, give](bool success, const Json& answer, const std::string&) {
+                        if (!success) return;
+                        if (auto reply = ConvertJson<API::GetMapDataResponse>(answer)) {
+                          data->DataProvider_mapRelatedData(std::move(*reply));
+                          give();
+                        }
+                      }});
+}
+
+void FullVideoPanel::FirstLoad() { LoadLeafletData({this, &FullVideoPanel::AfterFirstPage}); }
+
+void FullVideoPanel::AfterFirstPage() {
+  MakeViewList();
+  if (Rows().empty()) ShowMessageBox(kNoVideos);
+}
+
+void FullVideoPanel::LoadLeafletData(Action continuation) {
+  _pageRequested = true;
+  const Form form{{"sort_type", "RAND"}, {"end_cursor", s_videoListEndCursor}};
+  DataModule::GetInstance()->LoadData_new(
+      LOAD_DATA_API::LOAD_VIDEO_LIST, form,
+      {this, [this, continuation](bool success, const Json& answer,
+                                  const std::string& text) { Loaded(success, answer, text, continuation); }},
+      {.showLabel = true});
+}
+
+// The data module has shown a failure in its message box already.
+void FullVideoPanel::Loaded(bool success, const Json& answer, const std::string& text, const Action& continuation) {
+  _pageRequested = false;
+  if (!success) return Log::Info("The leaflet videos did not come: " + text);
+  try {
+    ReadPage(answer);
+  } catch (const std::exception& error) {
+    ShowMessageBox(error.what());
+    return;
+  }
+  continuation();
+}
+
+// Read whole before anything is kept, so that a bad page leaves the rows and the cursor as they were.
+void FullVideoPanel::ReadPage(const Json& answer) {
+  std::vector<FullVideoListItemData> page;
+  const Json& data = answer["data"];
+  for (const Json& video : data.IsArray() ? data.Items() : std::vector<Json>{}) {
+    page.push_back({.i_leafletID = CountOf(video["idx"]),
+                    .s_videoURL = VideoAddress(video["video"].AsString()),
+                    .i_likeCnt = CountOf(video["like_count"]),
+                    .i_viewCnt = CountOf(video["view_count"]),
+                    .s_imgThumb = ThumbAddress(video["thumb_url"].AsString()),
+                    .s_title = video["title"].AsString()});
+  }
+  const Json& pageInfo = answer["page_info"];
+  b_nextVideoListPageNation = IsTrue(pageInfo["next_page"]);
+  s_videoListEndCursor = pageInfo["end_cursor"].AsString();
+  auto& rows = _videos.Rows();
+  rows.insert(rows.end(), page.begin(), page.end());
+}
+
+void FullVideoPanel::MakeViewList() {
+  videoList->Object()->SetActive(true);
+  _videos.SetRows(Rows());
+  if (!Rows().empty()) Rested(0);
+}
+
+// A pull while a page is on its way would ask for the same cursor again, and add its rows twice.
+void FullVideoPanel::OnListNextLimitedFlinkingEvent() {
+  Log::Info("===UILeafletFullVideoPanel>OnListNextLimitedFlinkingEvent  !!!");
+  if (_pageRequested) return;
+  if (!b_nextVideoListPageNation) return ShowMessageBox(kLastVideo);
+  _videos.SetLoadingMore(true);
+  LoadLeafletData({this, &FullVideoPanel::AfterNextPage});
+}
+
+void FullVideoPanel::AfterNextPage() {
+  videoList->Object()->SetActive(true);
+  _videos.AddRows({});
+}
+
+void FullVideoPanel::DragChanged(Scroller::DragState state, const PointerEvent&) {
+  if (state != Scroller::DragState::End) return;
+  if (IsPulledPastEnd()) {
+    OnListNextLimitedFlinkingEvent();
+  } else {
+    OnLoadingImgSnapStartEvent();
+  }
+}
+
+bool FullVideoPanel::IsPulledPastEnd() const {
+  if (Rows().empty() || videoList->ContentLength() <= videoList->ViewLength()) return false;
+  const double row = videoList->ContentLength() / videoList->Count();
+  return videoList->ScrollPosition() - videoList->MaxPosition() >= kPullRows * row;
+}
+
+void FullVideoPanel::OnLoadingImgSnapStartEvent() { LoadBottomAdverInfo(); }
+
+void FullVideoPanel::LoadBottomAdverInfo() {
+  bottomAdver->DataProvider(DataModule::GetInstance()->GetRandomATypeBannerLeafletData());
+  bottomAdver->LaunchPanel(true);
+}
+
+// Only the row at rest plays.
+void FullVideoPanel::Rested(int row) {
+  _restingRow = row;
+  for (const auto& cell : _videos.VisibleCells()) {
+    if (videoList->DataIndexOf(cell->Object().Get()) == row) {
+      cell->Play();
+    } else {
+      cell->Pause();
+    }
+  }
+}
+
+void FullVideoPanel::OnClickBack() {
+  btn_back->SetInteractable(false);
+  StartRoutine(GoBack());
+}
+
+Routine FullVideoPanel::GoBack() {
+  co_await Seconds(kBackDelay);
+  PopupListManager::GetInstance()->PopList({this, &FullVideoPanel::ClosePopupPanelFromPopupListManager}, false, false);
+  SoundCenter::GetInstance()->PlaySound("Sounds/Common/NormalClickSnd");
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+}
+
+bool FullVideoPanel::ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey) {
+  if (b_fromEscapeKey) OnClickBack();
+  return true;
+}
+
+void FullVideoPanel::ShowBalance(uint64_t points) { label_leafletPoint->SetPlainText(Format("{0:#,0}", points)); }
+
+void FullVideoPanel::EarnLeafletPoint(uint64_t total) { ShowBalance(total); }
+
+void FullVideoPanel::LaunchPibboGirlPopupPanel() {
+  obj_imsi_pibboGirlPopupPanel->SetActive(true);
+  obj_imsi_pibboGirlPopupPanel->SetLocalScale(0.f);
+  Tween::StopAll(obj_imsi_pibboGirlPopupPanel.Get());
+  Tween::Scale(obj_imsi_pibboGirlPopupPanel, Vector3::One(), kMascotSeconds).SetEase(Ease::OutBack);
+}
+
+void FullVideoPanel::CheckFileExistsRemoteServer(const std::string& url, Callback<void(bool)> callback) {
+  platform::Http::Client().Send(
+      {.url = url, .method = platform::HttpRequest::Method::Head, .timeOut = kHeadTimeOut},
+      {this, [this, callback](const platform::HttpResponse& response) {
+         if (!response.Ok())
+           Log::Info("--UILeafletFullVideoPanel>CheckFileExistsRemoteServer exception :" + response.error);
+         callback(response.Ok());
+         if (!response.connected) StopRandomBGNVideoSnd();
+       }});
+}
+
+void FullVideoPanel::StopRandomBGNVideoSnd() {
+  SoundCenter::GetInstance()->BGStopSound();
+  if (audioSource) audioSource->Pause();
+  for (const auto& cell : _videos.VisibleCells()) {
+    if (const auto player = cell->Player()) player->SetMuted(true);
+  }
+}
+
+void FullVideoPanel::DetectAudioInfoInMovie(const std::string& path) {
+  StopRandomBGNVideoSnd();
+  FFmpegHelper::DetectAudioInfoInMovie(path, {this, [this, path](bool hasAudio) {
+                                                SoundCenter::GetInstance()->BGStopSound();
+                                                if (hasAudio) return UnmuteVideo(path);
+                                                try {
+                                                  PlayRandomBGSnd();
+                                                } catch (const std::exception& error) {
+                                                  Log::Error(
+                                                      Format("*** UILeafletFullViewoPanel>DetectAudioInfoInMovie:: "
+                                                             "BGPlaySound exception :{0}",
+                                                             error.what()));
+                                                }
+                                              }});
+}
+
+// A video of its own sound is heard once the movie has been looked at; the others get a background track.
+void FullVideoPanel::UnmuteVideo(const std::string& path) {
+  const auto cell = _videos.CellAt(_restingRow);
+  if (cell && cell->Row().s_videoURL == path && cell->Player()) cell->Player()->SetMuted(false);
+}
+
+void FullVideoPanel::PlayRandomBGSnd() {
+  const std::string track = _tracks.Next();
+  if (track.empty()) return;
+  SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, track), {.b_loop = true});
+}
+
+}  // namespace Trovi

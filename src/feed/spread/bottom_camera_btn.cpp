@@ -1,0 +1,52 @@
+#include "feed/spread/bottom_camera_btn.h"
+
+#include "core/popup/notices.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/ui/button.h"
+#include "feed/spread/spread_page_data.h"
+#include "platform/settings.h"
+
+namespace Trovi {
+
+void BottomCameraBtn::Awake() {
+  btn_gotoRecordScene = GetComponent<Button>();
+  obj_tooltip = Object()->Parent()->Find("obj_tooltip");
+}
+
+void BottomCameraBtn::Start() { btn_gotoRecordScene->OnClick.Add(this, &BottomCameraBtn::Press); }
+
+void BottomCameraBtn::OnEnable() { UpdateTooltipState(); }
+
+void BottomCameraBtn::UpdateTooltipState() {
+  if (obj_tooltip) obj_tooltip->SetActive(Use<Settings>().GetInt(S_PREFS_KEY_PARTICIPATE_RECORD) == 0);
+}
+
+void BottomCameraBtn::ShowCameraBtn(std::string hashtag) {
+  Log::Debug("__BottomCameraBtn>ShowCameraBtn  !!!");
+  s_hashTag = std::move(hashtag);
+  const Ref<SceneObject> button = Object();
+  if (v3_initGotoRecordSceneBtn == Vector3{}) v3_initGotoRecordSceneBtn = button->LocalPosition();
+  const Vector3 rest = v3_initGotoRecordSceneBtn;
+  const Vector3 from = rest - Vector3{0, kRise, 0};
+  button->SetActive(false);
+  button->SetLocalPosition(from);
+  rise.Stop();
+  rise = Tween::Run(this, 0.7,
+                    {this,
+                     [button, from, rest](float f) {
+                       if (!button->ActiveSelf()) button->SetActive(true);
+                       button->SetLocalPosition(from + (rest - from) * f);
+                     }})
+             .SetDelay(0.5)
+             .SetEase(Ease::InOutBack);
+}
+
+void BottomCameraBtn::Press() {
+  Use<Settings>().SetInt(S_PREFS_KEY_PARTICIPATE_RECORD, 1);
+  if (obj_tooltip) obj_tooltip->SetActive(false);
+  SpreadPageDataManager::AssignHashtag(s_hashTag);
+  NotBuilt("video maker");
+}
+
+}  // namespace Trovi

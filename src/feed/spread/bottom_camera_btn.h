@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/tween.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Trovi {
+
+// The floating record button of the video pages: it slides up when a page shows, invites the player with a tooltip
+// until it has been pressed once on this phone, and opens the video maker.
+class BottomCameraBtn final : public Component {
+ public:
+  static constexpr const char* S_PREFS_KEY_PARTICIPATE_RECORD = "PARTICIPATE_RECORD";
+  static constexpr float kRise = 300;
+
+  void ShowCameraBtn(std::string hashtag);
+  void AssignHashtag(std::string hashtag) { s_hashTag = std::move(hashtag); }
+  void UpdateTooltipState();
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void Press();
+
+  Ref<Button> btn_gotoRecordScene;
+  Ref<SceneObject> obj_tooltip;
+  Vector3 v3_initGotoRecordSceneBtn;
+  std::string s_hashTag;
+  Tween rise;
+};
+
+}  // namespace Trovi

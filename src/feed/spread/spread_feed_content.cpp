@@ -1,0 +1,121 @@
+#include "feed/spread/spread_feed_content.h"
+
+#include <set>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "feed/spread/spread_page_data.h"
+
+namespace Trovi {
+namespace {
+
+// An absent key, or one that holds no array, is an empty list.
+const Json& ArrayOf(const Json& reply, std::string_view key) {
+  static const Json kEmpty = Json::Array();
+  const Json& value = reply[key];
+  return value.IsArray() ? value : kEmpty;
+}
+
+const char* KeyOf(VIDEO_LIST_TYPE type) {
+  switch (type) {
+    case VIDEO_LIST_TYPE::fixed_videos:
+      return "fixed_videos";
+    case VIDEO_LIST_TYPE::recently_videos:
+      return "recently_videos";
+    case VIDEO_LIST_TYPE::favorite_videos:
+      return "favorite_videos";
+    case VIDEO_LIST_TYPE::random_videos:
+      return "random_videos";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<VideoPageInfo> VideoPageInfo::Read(const Json& reply) {
+  const Json& page = reply["page_info"];
+  if (!page.IsObject()) return std::nullopt;
+  const Json& cursor = page["end_cursor"];
+  VideoPageInfo info{ToLower(page["next_page"].AsString()) == "true",
+                     cursor.IsObject() || cursor.IsArray() ? cursor.Dump() : cursor.AsString()};
+  if (cursor.IsObject()) {
+    info.last_regdate = cursor["regdate"].AsString();
+    info.last_idx = cursor["idx"].AsString("0");
+  }
+  return info;
+}
+
+VideoRecords DistinctById(const VideoRecords& records) {
+  VideoRecords distinct;
+  std::set<int> seen;
+  for (const SpreadVideo& record : records) {
+    if (seen.insert(record->i_idx).second) distinct.push_back(record);
+  }
+  return distinct;
+}
+
+// A reply in the form of the plain video lists carries its videos as `videos`, which count as the recent ones.
+VideoRecords SpreadFeedContent::MakeVideoListData(const Json& reply) {
+  if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
+  const char* recentKey =
+      reply.Has(KeyOf(VIDEO_LIST_TYPE::recently_videos)) ? KeyOf(VIDEO_LIST_TYPE::recently_videos) : "videos";
+  if (a_fixedVideos->empty() && reply["fixed_videos"].IsArray()) {
+    i_fixedVideoUseIndex = -1;
+    *a_fixedVideos = MakeSubVideoListData(reply["fixed_videos"], VIDEO_LIST_TYPE::fixed_videos);
+  }
+  VideoRecords recent = MakeSubVideoListData(ArrayOf(reply, recentKey), VIDEO_LIST_TYPE::recently_videos);
+  VideoRecords favourite =
+      MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::favorite_videos)), VIDEO_LIST_TYPE::favorite_videos);
+  VideoRecords random =
+      MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::random_videos)), VIDEO_LIST_TYPE::random_videos);
+  VideoRecords page = MaxingVideoList(std::move(recent), std::move(favourite), std::move(random));
+  Log::Debug(Format("MakeVideoListData cnt:{0}", page.size()));
+  return page;
+}
+
+VideoRecords SpreadFeedContent::MakeSubVideoListData(const Json& array, VIDEO_LIST_TYPE type) {
+  VideoRecords records;
+  for (const Json& video : array.Items()) {
+    const int idx = IntegerOf(video["idx"]);
+    if (type == VIDEO_LIST_TYPE::fixed_videos) {
+      records.push_back(std::make_shared<UISpreadVideoListItemData>(idx, video, type));
+      continue;
+    }
+    if (a_distinctVideoList->contains(idx)) continue;
+    records.push_back(std::make_shared<UISpreadVideoListItemData>(idx, video, type));
+    a_distinctVideoList->emplace(idx, type);
+  }
+  if (type != VIDEO_LIST_TYPE::fixed_videos) return records;
+  records = DistinctById(records);
+  for (const SpreadVideo& record : records) a_distinctVideoList->emplace(record->i_idx, type);
+  return records;
+}
+
+VideoRecords SpreadFeedContent::MaxingVideoList(VideoRecords recent, VideoRecords favourite, VideoRecords random) {
+  VideoRecords out;
+  const auto append = [&out](VideoRecords taken) { out.insert(out.end(), taken.begin(), taken.end()); };
+  try {
+    for (int pass = 0; pass < kPasses; ++pass) {
+      if (!a_fixedVideos->empty()) {
+        i_fixedVideoUseIndex = (i_fixedVideoUseIndex + 1) % static_cast<int>(a_fixedVideos->size());
+        out.push_back(a_fixedVideos->at(i_fixedVideoUseIndex));
+      }
+      append(ExtractVideoList(recent, 3));
+      append(ExtractVideoList(random, 1));
+      append(ExtractVideoList(favourite, 1));
+    }
+  } catch (const std::exception& error) {
+    Log::Error(std::string("::Exception UISpreadPage>MaxingVideoList :") + error.what());
+  }
+  return DistinctById(out);
+}
+
+VideoRecords SpreadFeedContent::ExtractVideoList(VideoRecords& list, size_t count) {
+  const size_t taken = std::min(count, list.size());
+  VideoRecords front(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(taken));
+  list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(taken));
+  return front;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "feed/spread/spread_video_record.h"
+
+namespace Trovi {
+
+using VideoRecords = std::vector<SpreadVideo>;
+// Every video id a tab has taken in, with the reply list it came from.
+using DistinctVideos = std::map<int, VIDEO_LIST_TYPE>;
+
+// The paging record of a list reply.
+struct VideoPageInfo {
+  bool b_nextPage = false;
+  std::string end_cursor;
+  // The same cursor as the last video held, where the server names it by date and number.
+  std::string last_regdate;
+  std::string last_idx = "0";
+
+  // Nothing when the reply has no readable `page_info`.
+  static std::optional<VideoPageInfo> Read(const Json& reply);
+};
+
+// How one reply of the feed becomes one page of videos: the fixed videos in rotation, then three recent, one random
+// and one favourite, ten times over, never a video the tab has taken in before.
+class SpreadFeedContent {
+ public:
+  static constexpr int kPasses = 10;
+
+  // Throws when the reply cannot be read; the hosts and fixed videos taken before the fault stay.
+  VideoRecords MakeVideoListData(const Json& reply);
+  VideoRecords MakeSubVideoListData(const Json& array, VIDEO_LIST_TYPE type);
+  VideoRecords MaxingVideoList(VideoRecords recent, VideoRecords favourite, VideoRecords random);
+  static VideoRecords ExtractVideoList(VideoRecords& list, size_t count);
+
+  // Shared with the tab's cache, which holds the very same objects.
+  std::shared_ptr<VideoRecords> a_fixedVideos = std::make_shared<VideoRecords>();
+  std::shared_ptr<DistinctVideos> a_distinctVideoList = std::make_shared<DistinctVideos>();
+  int i_fixedVideoUseIndex = -1;
+};
+
+// First occurrence kept.
+VideoRecords DistinctById(const VideoRecords& records);
+
+}  // namespace Trovi

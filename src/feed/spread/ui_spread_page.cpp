@@ -1,0 +1,227 @@
+#include "feed/spread/ui_spread_page.h"
+
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "core/popup/popup_list_manager.h"
+#include "core/sound/sound_center.h"
+#include "engine/base/enum_name.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "feed/spread/bottom_camera_btn.h"
+#include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "platform/addresses.h"
+
+namespace Trovi {
+namespace {
+
+// What outlives the page object and the scene. The caches belong to the member who was signed in when they were
+// saved: another member finds none.
+struct PageState {
+  Ref<UISpreadPage> instance;
+  VIDEO_LIST_TAB_TYPE tab = VIDEO_LIST_TAB_TYPE::INIT;
+  std::optional<VideoListCacheData> follow;
+  std::optional<VideoListCacheData> recommend;
+  std::string cacheMember;
+  int loadPageNum = -1;
+
+  std::optional<VideoListCacheData>* Slot(VIDEO_LIST_TAB_TYPE of) {
+    if (of == VIDEO_LIST_TAB_TYPE::FOLLOWING) return &follow;
+    if (of == VIDEO_LIST_TAB_TYPE::RECOMMEND) return &recommend;
+    return nullptr;
+  }
+  void ForgetAnotherMembers() {
+    const std::string& member = PlayerInfo::GetInstnace()->_s_no();
+    if (member == cacheMember) return;
+    UISpreadPage::DropCaches();
+    cacheMember = member;
+  }
+};
+
+PageState& State() { return PerRun<PageState>(); }
+
+const char* TabName(VIDEO_LIST_TAB_TYPE tab) {
+  switch (tab) {
+    case VIDEO_LIST_TAB_TYPE::FOLLOWING:
+      return "FOLLOWING";
+    case VIDEO_LIST_TAB_TYPE::RECOMMEND:
+      return "RECOMMEND";
+    case VIDEO_LIST_TAB_TYPE::INIT:
+      break;
+  }
+  return "INIT";
+}
+
+}  // namespace
+
+void UISpreadTabRepress::OnPointerDown(const PointerEvent&) { b_wasOn = GetComponent<Toggle>()->IsOn(); }
+
+void UISpreadTabRepress::OnPointerClick(const PointerEvent&) {
+  if (b_wasOn) OnRepressed();
+}
+
+Ref<UISpreadPage> UISpreadPage::Instance() { return State().instance; }
+VIDEO_LIST_TAB_TYPE& UISpreadPage::e_curVideoListTabType() { return State().tab; }
+int& UISpreadPage::LoadPageNum() { return State().loadPageNum; }
+
+const VideoListCacheData* UISpreadPage::GetCacheListData(VIDEO_LIST_TAB_TYPE tab) {
+  State().ForgetAnotherMembers();
+  const auto* slot = State().Slot(tab);
+  return slot && *slot ? &**slot : nullptr;
+}
+
+void UISpreadPage::SaveCache(VIDEO_LIST_TAB_TYPE tab, VideoListCacheData cache) {
+  State().ForgetAnotherMembers();
+  if (auto* slot = State().Slot(tab)) *slot = std::move(cache);
+}
+
+void UISpreadPage::DropCaches() {
+  State().follow.reset();
+  State().recommend.reset();
+}
+
+void UISpreadPage::Awake() {
+  State().instance = this;
+  if (State().tab == VIDEO_LIST_TAB_TYPE::INIT) State().tab = VIDEO_LIST_TAB_TYPE::RECOMMEND;
+  list_recommend = Child<UISpreadVideoList>("list_recommend");
+  list_follow = Child<UISpreadVideoList>("list_follow");
+  recommendHeart = Child<UISpreadPageRecommendHeart>("recommendHeart");
+  tab_following = Child<Toggle>("Following_Tab");
+  tab_recommend = Child<Toggle>("Recommend_Tab");
+  cameraButton = Child<BottomCameraBtn>("btn_gotoRecordScene");
+}
+
+void UISpreadPage::Init() {
+  if (std::exchange(b_initialised, true)) return;
+  tab_following->OnValueChanged.Add(this, [this](bool on) {
+    if (on) OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::FOLLOWING);
+  });
+  tab_recommend->OnValueChanged.Add(this, [this](bool on) {
+    if (on) OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND);
+  });
+  // Pressing the tab that is shown stages it again.
+  tab_following->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
+      this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::FOLLOWING); });
+  tab_recommend->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
+      this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND); });
+  Child<Button>("btn_hashtag")->OnClick.Add(this, [this] {
+    OnOpenPopupAtTopmenu();
+    NotBuilt("hashtag");
+    OnClosePopupAtTopmenu();
+  });
+  Child<Button>("btn_profile")->OnClick.Add(this, [this] {
+    OnOpenPopupAtTopmenu();
+    NotBuilt("my page");
+    OnClosePopupAtTopmenu();
+  });
+  for (const auto& list : {list_recommend, list_follow}) {
+    list->cb_OnDoubleClickVideo.Add(this, &UISpreadPage::OnDoubleclickVideo);
+  }
+}
+
+void UISpreadPage::OnDestroy() {
+  for (const auto& list : {list_recommend, list_follow}) {
+    if (list) list->cb_OnDoubleClickVideo.RemoveAll(this);
+  }
+}
+
+void UISpreadPage::Enter() {
+  Init();
+  MainScenePageBase::Enter();
+  InitStage();
+  if (const auto sound = SoundCenter::GetInstance()) sound->BGPauseSound(true);
+  SetVisibleMap(false);
+  PopupListManager::GetInstance()->PushList({this, &UISpreadPage::ClosePopupPanelFromPopupListManager});
+  cameraButton->ShowCameraBtn("");
+}
+
+void UISpreadPage::Exit() {
+  MainScenePageBase::Exit();
+  SetVisibleMap(true);
+}
+
+void UISpreadPage::InitStage() {
+  const VIDEO_LIST_TAB_TYPE tab = State().tab;
+  if (tab == VIDEO_LIST_TAB_TYPE::INIT) return;
+  ShowTabLabels();
+  ChangeVideoListType(tab, false);
+}
+
+void UISpreadPage::ShowTabLabels() {
+  tab_following->SetIsOnWithoutNotify(State().tab == VIDEO_LIST_TAB_TYPE::FOLLOWING);
+  tab_recommend->SetIsOnWithoutNotify(State().tab == VIDEO_LIST_TAB_TYPE::RECOMMEND);
+}
+
+void UISpreadPage::ChangeVideoListType(VIDEO_LIST_TAB_TYPE tab, bool b_fromInit) {
+  Log::Info(Format("ChangeVideoListType :{0} refreshForce:{1}", TabName(tab), b_fromInit));
+  State().tab = tab;
+  if (tab == VIDEO_LIST_TAB_TYPE::FOLLOWING) {
+    list_recommend->SetActive(false);
+    list_follow->SetActive(true);
+  } else if (tab == VIDEO_LIST_TAB_TYPE::RECOMMEND) {
+    list_recommend->SetActive(true);
+    list_follow->SetActive(false);
+  }
+}
+
+void UISpreadPage::OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab) { ChangeVideoListType(tab, false); }
+
+void UISpreadPage::OnOpenPopupAtTopmenu() { PauseVideo(true); }
+
+void UISpreadPage::OnClosePopupAtTopmenu() {
+  if (Object()->ActiveInHierarchy()) PauseVideo(false);
+}
+
+Ref<UISpreadVideoList> UISpreadPage::List(VIDEO_LIST_TAB_TYPE tab) const {
+  return tab == VIDEO_LIST_TAB_TYPE::FOLLOWING ? list_follow : list_recommend;
+}
+
+Ref<UISpreadVideoList> UISpreadPage::CurrentList() const { return List(State().tab); }
+
+void UISpreadPage::PauseVideo(bool pause) {
+  if (!Object()->ActiveSelf()) return;
+  if (State().tab == VIDEO_LIST_TAB_TYPE::INIT) return;
+  CurrentList()->PauseVideo(pause);
+}
+
+void UISpreadPage::DeleteVideo(int idx) {
+  if (State().tab != VIDEO_LIST_TAB_TYPE::INIT) CurrentList()->DeleteVideo(idx);
+}
+
+void UISpreadPage::OnDoubleclickVideo(Ref<MediaPlayer>, Ref<SceneObject> pressed, Vector3 position) {
+  recommendHeart->RecommendVideo(position, pressed);
+}
+
+// The bar-based main scene that would take the player to the collect page is not built, so the key only closes the
+// page's entry.
+bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
+  PopupListManager::GetInstance()->PopList(nullptr, false, true);
+  Log::Info("UISpreadPage>ClosePopupPanelFromPopupListManager: no collect page to return to");
+  return true;
+}
+
+// The collect page of the bar-based main scene carries the map; without it there is nothing to switch.
+void UISpreadPage::SetVisibleMap(bool visible) {
+  Log::Debug(Format("UISpreadPage>SetVisibleMap {0}: no collect page map", visible));
+}
+
+// An address from the server opens only as a web page.
+void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
+  const std::string link = banner["content_url"].AsString();
+  const std::string deepLink = banner["deep_link"].AsString();
+  const Json& tag = banner["tag"];
+  const int tagId = banner.Has("tag") && !tag.IsArray() ? tag["id"].AsInt(-1) : -1;
+  if (!deepLink.empty()) {
+    if (deepLink == "invitation_page") return NotBuilt("invitation");
+    if (deepLink == "barcode_page") return NotBuilt("barcode");
+    if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
+    return;
+  }
+  if (tagId != -1) return NotBuilt("hashtag");
+  if (link.empty()) return Log::Info("링크 URL 이 없습니다 ! s_contentURL:" + link);
+  OpenWebPage(link);
+}
+
+}  // namespace Trovi

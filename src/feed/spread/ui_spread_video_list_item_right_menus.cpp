@@ -1,0 +1,340 @@
+#include "feed/spread/ui_spread_video_list_item_right_menus.h"
+
+#include "api/needs.h"
+#include "core/motion/elastic_motion.h"
+#include "core/overlay/message_box.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "feed/spread/comments_door.h"
+#include "feed/spread/spread_share.h"
+#include "feed/spread/video_list_interfaces.h"
+#include "feed/widget/ui_video_player.h"
+#include "net/data_module/data_module.h"
+#include "net/images/quarno_image_loader.h"
+#include "net/images/url_picture.h"
+#include "platform/addresses.h"
+
+namespace Trovi {
+namespace {
+
+LoadDataOptions ShowLabel() { return {.showLabel = true}; }
+
+std::string YesNo(bool on) { return on ? "Y" : "N"; }
+
+}  // namespace
+
+bool UISpreadVideoListItemRightMenus::UserInfo::b_isFollowing() const { return ToLower(is_following) == "true"; }
+
+void UISpreadVideoListItemRightMenus::Awake() {
+  profileImgLoader = Child<QuarnoImageLoader>("profileImgLoader");
+  img_following = Child("img_following");
+  btn_profile = Child<Button>("btn_profile");
+  toggle_favorite = Child<Toggle>("toggle_favorite");
+  label_likeCnt = Child<Text>("label_likeCnt");
+  img_toggleFavorite = Object()->Find("img_toggleFavorite");
+  btn_comment = Child<Button>("btn_comment");
+  label_commentCnt = Child<Text>("label_commentCnt");
+  btn_share = Child<Button>("btn_share");
+  label_shareCnt = Child<Text>("label_shareCnt");
+  btn_makeDuet = Child<Button>("btn_makeDuet");
+  btn_delete = Child<Button>("btn_delete");
+  toggle_commentSecret = Child<Toggle>("toggle_commentSecret");
+  toggle_videoSecret = Child<Toggle>("toggle_videoSecret");
+  img_music = Child<UrlPicture>("img_music");
+  label_musicTitle = Child<Text>("label_musicTitle");
+  label_nickName = Child<Text>("label_nickName");
+  label_hashTag = Child<Text>("label_hashTag");
+  img_privateIcon = Child("img_privateIcon");
+  btn_challenge = Child<Button>("btn_challenge");
+  rect_musicGroup = Child("rect_musicGroup");
+  favoriteBounce = toggle_favorite->GetComponent<QuarnoElasticScaleUGUI>();
+  v3_initToggleFavorateLocalPos = toggle_favorite->Object()->LocalPosition();
+}
+
+void UISpreadVideoListItemRightMenus::Start() {
+  btn_profile->OnClick.Add(this, &UISpreadVideoListItemRightMenus::ProfileClick);
+  toggle_favorite->OnValueChanged.Add(this, &UISpreadVideoListItemRightMenus::FavoriteClick);
+  btn_comment->OnClick.Add(this, &UISpreadVideoListItemRightMenus::CommentClick);
+  btn_share->OnClick.Add(this, &UISpreadVideoListItemRightMenus::ShareClick);
+  btn_makeDuet->OnClick.Add(this, &UISpreadVideoListItemRightMenus::MakeDuet);
+  btn_delete->OnClick.Add(this, &UISpreadVideoListItemRightMenus::DeleteClick);
+  toggle_commentSecret->OnValueChanged.Add(this, &UISpreadVideoListItemRightMenus::ComentSecretClick);
+  toggle_videoSecret->OnValueChanged.Add(this, &UISpreadVideoListItemRightMenus::VideoSecreteClick);
+  btn_challenge->OnClick.Add(this, &UISpreadVideoListItemRightMenus::LetsChallenge);
+}
+
+IUIMyPageVideoListItem* UISpreadVideoListItemRightMenus::Item() const {
+  return dynamic_cast<IUIMyPageVideoListItem*>(videoListItem.Get());
+}
+
+SpreadVideo UISpreadVideoListItemRightMenus::Record() const { return Item() ? Item()->GetItemData() : nullptr; }
+
+std::vector<SpreadVideo> UISpreadVideoListItemRightMenus::RecordsOfVideo() const {
+  return Item() ? Item()->GetFindVideoList(i_idx) : std::vector<SpreadVideo>{};
+}
+
+void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Component> item, Ref<UIVideoPlayer> player) {
+  try {
+    videoListItem = std::move(item);
+    uiVideoPlayer = std::move(player);
+    const SpreadVideo record = Record();
+    i_idx = record->i_idx;
+    s_mbNo = video["mb_no"].AsString();
+    b_own = PlayerInfo::GetInstnace()->_s_no() == s_mbNo;
+
+    const Json& user = video["user"];
+    userInfo = {user["mb_nick"].AsString(), user["profile_img_url"].AsString(), user["is_following"].AsString()};
+    profileImgLoader->StartLoadThumbnail(userInfo.profile_img_url);
+    img_following->SetActive(!userInfo.b_isFollowing() && !b_own);
+
+    b_isLike = ToLower(video["is_like"].AsString()) == "true";
+    toggle_favorite->SetIsOn(b_isLike);
+    ShowLikeImage();
+
+    label_likeCnt->SetPlainText(std::to_string(record->i_likeCnt));
+    label_commentCnt->SetPlainText(std::to_string(record->i_commentCnt));
+    label_shareCnt->SetPlainText(std::to_string(record->i_shareCnt));
+    s_shareURL = video["share_url"].AsString();
+    s_memo = video["memo"].AsString();
+
+    const Json& sound = video["sound"];
+    sndInfo = {sound["singer_name"].AsString(), sound["title"].AsString(), sound["album_image_url"].AsString()};
+    label_musicTitle->SetPlainText(sndInfo.title);
+    img_music->SetUrl(sndInfo.album_image_url);
+    rect_musicGroup->SetActive(!sndInfo.album_image_url.empty());
+
+    label_nickName->SetPlainText(Format("@{0}", userInfo.mb_nick));
+    label_hashTag->SetPlainText(s_memo);
+    img_privateIcon->SetActive(record->b_secretVideo);
+
+    btn_delete->Object()->SetActive(b_own);
+    toggle_commentSecret->Object()->SetActive(b_own);
+    toggle_videoSecret->Object()->SetActive(b_own);
+    if (b_own) {
+      toggle_commentSecret->SetIsOnWithoutNotify(record->b_commentSecret);
+      toggle_videoSecret->SetIsOnWithoutNotify(record->b_secretVideo);
+    }
+
+    challengeType = record->GetChallengeType();
+    // The template's column puts the challenge button below the caption and the music below the button.
+    btn_challenge->Object()->SetActive(challengeType != UISpreadVideoListItemData::CHALLENGE_TYPE::NONE);
+  } catch (const std::exception& error) {
+    ShowNotice("영상 정보 파싱에 오류가 있습니다 !");
+    Log::Error(std::string("::Exception UISpreadVideoListItemRightMenus>DataProvider :") + error.what());
+  }
+}
+
+std::string UISpreadVideoListItemRightMenus::GetHashtag() const {
+  const SpreadVideo record = Record();
+  return record ? record->GetHashtag() : "";
+}
+
+void UISpreadVideoListItemRightMenus::ShowLikeImage() {
+  if (img_toggleFavorite) img_toggleFavorite->SetActive(b_isLike);
+}
+
+Vector3 UISpreadVideoListItemRightMenus::ApplyFavoriteVideo() {
+  FavoriteClick(true);
+  if (!toggle_favorite->IsOn()) toggle_favorite->SetIsOnWithoutNotify(true);
+  return toggle_favorite->Object()->Position();
+}
+
+// A refusal puts the toggle back to the state last confirmed, so the screen never shows a like the server lacks.
+void UISpreadVideoListItemRightMenus::FavoriteClick(bool selected) {
+  if (selected == b_isLike) {
+    Log::Debug(Format("return FavoriteClick b_isLike same b_selected :{0}", selected));
+    return ShowLikeImage();
+  }
+  if (b_likeInFlight) return;
+  b_likeInFlight = true;
+  const int idx = i_idx;
+  const auto answered = [this, selected, idx](bool success, const Json& reply, const std::string&) {
+    b_likeInFlight = false;
+    if (success && selected) {
+      if (auto* vip = TryUse<API::VipCounters>()) {
+        vip->SetGradeUpValue(API::VipCounters::GRADE_UP_TYPE::HEART, reply["vip_info"]["givea_heart"].AsUInt64(), true);
+      }
+    }
+    if (success) {
+      OnCompleteFavoriteHandler(reply, selected);
+    } else if (idx == i_idx) {
+      toggle_favorite->SetIsOnWithoutNotify(b_isLike);
+    }
+    ShowLikeImage();
+  };
+  DataModule::GetInstance()->LoadData_new(selected ? LOAD_DATA_API::LIKE : LOAD_DATA_API::UN_LIKE, {{"idx", idx}},
+                                          {this, answered}, ShowLabel());
+}
+
+void UISpreadVideoListItemRightMenus::OnCompleteFavoriteHandler(const Json& reply, bool liked) {
+  try {
+    for (const SpreadVideo& record : RecordsOfVideo()) record->json_data.Set("is_like", liked ? "true" : "false");
+    b_isLike = liked;
+    UpdateCountProp(reply, liked ? 1 : -1, 0);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("::UISpreadVideoListItemRightMenus>OnCompleteFavoriteHandler :") + error.what());
+  }
+}
+
+// A reply without the counts, as the plain like and share commands give, moves the shown ones by what was done.
+void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int likeStep, int shareStep) {
+  try {
+    const SpreadVideo shown = Record();
+    const bool counted = reply.Has("like_cnt");
+    if (!counted && !shown) return;
+    const int like = counted ? IntegerOf(reply["like_cnt"]) : std::max(0, shown->i_likeCnt + likeStep);
+    const int share = counted ? IntegerOf(reply["share_cnt"]) : shown->i_shareCnt + shareStep;
+    const int comment = counted ? IntegerOf(reply["comment_cnt"]) : shown->i_commentCnt;
+    if (shown && shown->i_idx == i_idx) {
+      label_likeCnt->SetPlainText(std::to_string(like));
+      label_shareCnt->SetPlainText(std::to_string(share));
+      label_commentCnt->SetPlainText(std::to_string(comment));
+    }
+    const auto records = RecordsOfVideo();
+    for (const SpreadVideo& record : records) {
+      record->i_likeCnt = like;
+      record->i_shareCnt = share;
+      record->i_commentCnt = comment;
+    }
+    if (!records.empty() && Item()) Item()->UpdateChangeProp();
+  } catch (const std::exception& error) {
+    Log::Error(std::string("::UISpreadVideoListItemRightMenus>UpdateCountProp :") + error.what());
+  }
+}
+
+void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 direction) {
+  const Ref<SceneObject> heart = toggle_favorite->Object();
+  const Vector3 start = heart->LocalPosition();
+  const Vector3 target = start + direction * kRecoil;
+  const Vector3 rest = v3_initToggleFavorateLocalPos;
+  if (favoriteBounce) favoriteBounce->PlayButtonAni();
+  recoil.Stop();
+  const auto back = [this, heart, target, rest] {
+    recoil = Tween::Value(this, target, rest, 0.35, [heart](Vector3 at) {
+               heart->SetLocalPosition(at);
+             }).SetEase(Ease::OutBack);
+  };
+  recoil = Tween::Value(this, start, target, 0.4, [heart](Vector3 at) { heart->SetLocalPosition(at); })
+               .SetEase(Ease::OutBack)
+               .OnComplete({this, back});
+}
+
+// On the feed's own page there is nothing to close for one's own video; another member's page is not built yet.
+void UISpreadVideoListItemRightMenus::ProfileClick() {
+  if (b_own) return;
+  if (Item()) Item()->PauseVideo(true);
+  NotBuilt("member page");
+  HideFriendInfo();
+}
+
+void UISpreadVideoListItemRightMenus::HideFriendInfo() {
+  if (Item()) Item()->PauseVideo(false);
+}
+
+// The wire's `comment_flag`, kept in the record, means comments are allowed.
+void UISpreadVideoListItemRightMenus::CommentClick() {
+  const SpreadVideo record = Record();
+  if (!record || !Item()) return;
+  if (!record->b_commentSecret) return ShowNotice("댓글 비공개 영상 입니다.");
+  OpenComments(i_idx, *Item());
+}
+
+void UISpreadVideoListItemRightMenus::ShareClick() {
+  ShareText(Format("{0} 님의 동영상을 확인해보세요", userInfo.mb_nick), Format("\n{0}\n{1}", s_memo, s_shareURL));
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_SHARE, {{"idx", i_idx}},
+                                          {this, &UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler},
+                                          ShowLabel());
+}
+
+void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, const Json& reply, const std::string&) {
+  if (success) UpdateCountProp(reply, 0, 1);
+}
+
+void UISpreadVideoListItemRightMenus::MakeDuet() {
+  if (Item()) Item()->PauseVideo(true);
+  NotBuilt("video maker");
+}
+
+void UISpreadVideoListItemRightMenus::DeleteClick() {
+  ShowMessageBox("영상을 삭제 하시겠습니까?",
+                 {.a_labels = {"예", "아니오"}, .a_callbacks = {{this, &UISpreadVideoListItemRightMenus::SendDelete}}});
+}
+
+void UISpreadVideoListItemRightMenus::SendDelete() {
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_DELETE, {{"idx", i_idx}},
+                                          {this, &UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo}, ShowLabel());
+}
+
+// The server's refusal is shown by the request path itself. The feed drops the video at once.
+void UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo(bool success, const Json&, const std::string&) {
+  if (!success) return;
+  ShowNotice("정상적으로 삭제 되었습니다");
+  if (Item()) Item()->DeleteFromList(i_idx);
+}
+
+// A refusal puts the switch back; a good reply writes every record of the video, and `write` says whether the rows
+// are to be bound again.
+void UISpreadVideoListItemRightMenus::SendSwitch(LOAD_DATA_API code, const char* field, Ref<Toggle> toggle,
+                                                 bool selected, bool (*write)(UISpreadVideoListItemData&, bool)) {
+  const int idx = i_idx;
+  const auto answered = [this, toggle, selected, idx, write](bool success, const Json&, const std::string&) {
+    if (!success) {
+      if (idx == i_idx && toggle) toggle->SetIsOnWithoutNotify(!selected);
+      return;
+    }
+    bool rebind = false;
+    for (const SpreadVideo& same : RecordsOfVideo()) rebind = write(*same, selected) || rebind;
+    if (rebind && Item()) Item()->UpdateChangeProp();
+  };
+  DataModule::GetInstance()->LoadData_new(code, {{"video_idx", idx}, {field, YesNo(selected)}}, {this, answered},
+                                          ShowLabel());
+}
+
+// On allows comments, as the wire's flag does.
+void UISpreadVideoListItemRightMenus::ComentSecretClick(bool selected) {
+  const SpreadVideo record = Record();
+  if (!record || selected == record->b_commentSecret) return;
+  SendSwitch(LOAD_DATA_API::VIDEO_COMMNET_SECRET_CHANGE, "comment_flag", toggle_commentSecret, selected,
+             [](UISpreadVideoListItemData& video, bool on) {
+               video.b_commentSecret = on;
+               return false;
+             });
+}
+
+// On makes the video private; the private mark follows.
+void UISpreadVideoListItemRightMenus::VideoSecreteClick(bool selected) {
+  const SpreadVideo record = Record();
+  if (!record || selected == record->b_secretVideo) return;
+  SendSwitch(LOAD_DATA_API::VIDEO_SECRET_CHANGE, "secret_flag", toggle_videoSecret, selected,
+             [](UISpreadVideoListItemData& video, bool on) {
+               video.b_secretVideo = on;
+               video.json_data.Set("secret_flag", on ? "true" : "false");
+               return true;
+             });
+}
+
+// A link from the server opens only as a web page.
+void UISpreadVideoListItemRightMenus::LetsChallenge() {
+  const SpreadVideo record = Record();
+  if (!record) return;
+  switch (challengeType) {
+    case UISpreadVideoListItemData::CHALLENGE_TYPE::CHALLENGE_TAG:
+      if (Item()) Item()->PauseVideo(true);
+      NotBuilt("hashtag");
+      break;
+    case UISpreadVideoListItemData::CHALLENGE_TYPE::LAUNCH_TYPE:
+      OpenWebPage(record->GetChallengeData_linkURL());
+      break;
+    case UISpreadVideoListItemData::CHALLENGE_TYPE::NONE:
+      break;
+  }
+}
+
+}  // namespace Trovi

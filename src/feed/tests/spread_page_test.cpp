@@ -1,0 +1,392 @@
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/player/player_info.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "feed/spread/registration.h"
+#include "feed/spread/ui_spread_page.h"
+#include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "feed/spread/ui_spread_video_list_item.h"
+#include "feed/spread/ui_spread_video_list_item_right_menus.h"
+#include "feed/tests/clips.h"
+#include "feed/tests/real_time.h"
+#include "feed/widget/ui_video_player.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+// Serves the test clips on loopback, one request to a connection: the whole clip, a cut one, a file of noise, and
+// nothing for any other path.
+class ClipServer {
+ public:
+  explicit ClipServer(const TestClips& clips) {
+    std::ifstream file(clips / "clip.mp4", std::ios::binary);
+    _clip.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    _socket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(_socket, 16) != 0) {
+      throw std::runtime_error("the clip server could not listen");
+    }
+    socklen_t length = sizeof address;
+    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this] { Serve(); });
+  }
+  ~ClipServer() {
+    shutdown(_socket, SHUT_RDWR);
+    close(_socket);
+    _thread.join();
+  }
+
+  std::string Host() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+ private:
+  void Serve() {
+    for (int connection; (connection = accept(_socket, nullptr, nullptr)) >= 0; close(connection)) {
+      char request[4096] = {};
+      if (recv(connection, request, sizeof request - 1, 0) <= 0) continue;
+      const std::string line(request, std::strcspn(request, "\r\n"));
+      std::string body;
+      std::string status = "200 OK";
+      if (line.starts_with("GET /clip.mp4 ")) {
+        body = _clip;
+      } else if (line.starts_with("GET /cut.mp4 ")) {
+        body = _clip.substr(0, _clip.size() / 8);
+      } else if (line.starts_with("GET /noise.mp4 ")) {
+        body.assign(4096, '\x5a');
+      } else {
+        status = "404 Not Found";
+      }
+      const std::string head = "HTTP/1.1 " + status +
+                               "\r\nContent-Type: video/mp4\r\nContent-Length: " + std::to_string(body.size()) +
+                               "\r\nConnection: close\r\n\r\n";
+      const std::string reply = head + body;
+      for (size_t sent = 0; sent < reply.size();) {
+        const ssize_t part = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+        if (part <= 0) break;
+        sent += static_cast<size_t>(part);
+      }
+    }
+  }
+
+  std::string _clip;
+  int _socket = -1;
+  int _port = 0;
+  std::thread _thread;
+};
+
+class SpreadPage : public AppTest {
+ protected:
+  void SetUp() override {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    SignIn();
+    own = PlayerInfo::GetInstnace()->_s_no();
+  }
+
+  Json Video(int idx, const std::string& path, const std::string& member = "9001") const {
+    return Json::Object({{"idx", idx},
+                         {"video_url", path},
+                         {"thumb_url", "/t.png"},
+                         {"mb_no", member},
+                         {"like_cnt", 7},
+                         {"share_cnt", 1},
+                         {"comment_cnt", 2},
+                         {"comment_flag", "true"},
+                         {"secret_flag", "false"},
+                         {"is_like", "false"},
+                         {"memo", "한강 산책 & 노을 +1 100% 🌅"},
+                         {"share_url", "https://trovi.example/v/" + std::to_string(idx)},
+                         {"user", Json::Object({{"mb_nick", "산책러"}, {"is_following", "false"}})}});
+  }
+
+  void ReplyWith(std::initializer_list<Json> recent, const std::string& nextPage = "true") {
+    Json videos = Json::Array();
+    for (const Json& video : recent) videos.Push(video);
+    const Json reply = Json::Object({{"result", "ok"},
+                                     {"result_text", ""},
+                                     {"host_url", Json::Object({{"amazon", clipServer.Host()}, {"cdn", ""}})},
+                                     {"recently_videos", videos},
+                                     {"page_info", Json::Object({{"next_page", nextPage}, {"end_cursor", "c&1"}})}});
+    server.Reply("AI732", reply.Dump());
+  }
+
+  Ref<UISpreadPage> Open() {
+    const Ref<UISpreadPage> page = OpenSpreadPage();
+    app->WaitForIdle();
+    return page;
+  }
+
+  Ref<UISpreadVideoListItem> Showing(const Ref<UISpreadPage>& page, int row = 0) const {
+    for (const auto& item : page->CurrentList()->a_itemAry) {
+      if (item && item->IsVisible() && item->_i_loadIndex() == row) return item.As<UISpreadVideoListItem>();
+    }
+    return nullptr;
+  }
+
+  Ref<Toggle> ToggleOf(const Ref<UISpreadVideoListItem>& item, std::string_view name) const {
+    return item->Menus()->Object()->Child<Toggle>(name);
+  }
+
+  const TestClips& clips = SharedTestClips();
+  ClipServer clipServer{clips};
+  std::string own;
+};
+
+TEST_F(SpreadPage, TheFirstVisitAsksForRecommendedVideosAndPlaysTheFirst) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto request = server.LastRequest("AI732");
+  EXPECT_EQ(request.Value("recently_limit"), "30");
+  EXPECT_EQ(request.Value("random_limit"), "10");
+  EXPECT_EQ(request.Value("favorite_limit"), "10");
+  EXPECT_ANY_THROW(request.Value("end_cursor"));
+  const auto first = Showing(page);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI736").Value("idx"), "1");
+  EXPECT_TRUE(app->SeesText("@산책러"));
+  EXPECT_TRUE(app->SeesText("한강 산책 & 노을 +1 100% 🌅"));
+}
+
+TEST_F(SpreadPage, ALikeReachesTheServerAndARefusedUnlikeShowsTheLikeAgain) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto item = Showing(Open());
+  server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 2, "comment_cnt": 5,
+                            "vip_info": {"givea_heart": 1}})");
+  app->Tap("toggle_favorite");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI712").Value("idx"), "1");
+  EXPECT_EQ(app->TextOf("label_likeCnt"), "8");
+  EXPECT_EQ(app->TextOf("label_commentCnt"), "5");
+  EXPECT_EQ(item->GetItemData()->i_likeCnt, 8);
+  EXPECT_EQ(item->GetItemData()->json_data["is_like"].AsString(), "true");
+  EXPECT_TRUE(ToggleOf(item, "toggle_favorite")->IsOn());
+
+  server.Refuse("AI713", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap("toggle_favorite");
+  app->WaitForIdle();
+  app->Tap("OK");
+  EXPECT_EQ(server.Count("AI713"), 1);
+  EXPECT_TRUE(ToggleOf(item, "toggle_favorite")->IsOn());
+  EXPECT_TRUE(item->Menus()->IsLiked());
+  EXPECT_EQ(app->TextOf("label_likeCnt"), "8");
+}
+
+TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = Showing(page);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
+  server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 1, "comment_cnt": 2})");
+  const Vector2 middle = item->Player()->GetComponent<RectTransform>()->ScreenRect().Center();
+  app->TapAt(middle);
+  app->Step(6);
+  app->TapAt(middle);
+  const auto heart = page->Object()->Child<UISpreadPageRecommendHeart>("recommendHeart");
+  EXPECT_TRUE(heart->IsFlying());
+  EXPECT_TRUE(app->Find("img_recommendHeartIcon"));
+  app->Wait(1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI712"), 1);
+  EXPECT_FALSE(app->Find("img_recommendHeartIcon"));
+
+  app->Wait(1.5);
+  app->TapAt(middle);
+  app->Step(6);
+  app->TapAt(middle);
+  EXPECT_TRUE(heart->IsFlying());
+  app->Wait(1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI712"), 1) << "a liked video sends nothing";
+}
+
+TEST_F(SpreadPage, OwnVideosSwitchPrivacyAndCommentsAndARefusalPutsTheSwitchBack) {
+  ReplyWith({Video(1, "/clip.mp4", own)});
+  const auto item = Showing(Open());
+  ASSERT_TRUE(app->Sees("toggle_videoSecret"));
+  EXPECT_FALSE(ToggleOf(item, "toggle_videoSecret")->IsOn());
+  EXPECT_TRUE(ToggleOf(item, "toggle_commentSecret")->IsOn()) << "on allows comments";
+
+  server.Refuse("AI711", "error", "지금은 바꿀 수 없어요.");
+  app->Tap("toggle_videoSecret");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI711").Value("secret_flag"), "Y");
+  app->Tap("OK");
+  EXPECT_FALSE(ToggleOf(item, "toggle_videoSecret")->IsOn());
+  EXPECT_FALSE(item->GetItemData()->b_secretVideo);
+  EXPECT_FALSE(app->Sees("img_privateIcon"));
+
+  server.Reply("AI711", R"({"result": "ok", "result_text": ""})");
+  app->Tap("toggle_videoSecret");
+  app->WaitForIdle();
+  EXPECT_TRUE(item->GetItemData()->b_secretVideo);
+  EXPECT_TRUE(app->Sees("img_privateIcon"));
+
+  server.Reply("AI750", R"({"result": "ok", "result_text": ""})");
+  app->Tap("toggle_commentSecret");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI750").Value("comment_flag"), "N");
+  EXPECT_EQ(server.LastRequest("AI750").Value("video_idx"), "1");
+  app->Tap("btn_comment");
+  Confirm("댓글 비공개 영상 입니다.");
+}
+
+TEST_F(SpreadPage, OnlyOwnVideosOfferDeleteAndTheSwitches) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  EXPECT_FALSE(app->Sees("btn_delete"));
+  EXPECT_FALSE(app->Sees("toggle_videoSecret"));
+  EXPECT_TRUE(app->Sees("img_following"));
+}
+
+TEST_F(SpreadPage, ADeletedVideoLeavesTheFeed) {
+  ReplyWith({Video(1, "/clip.mp4", own), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  server.Reply("AI746", R"({"result": "ok", "result_text": ""})");
+  app->Tap("btn_delete");
+  app->Tap("예");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI746").Value("idx"), "1");
+  Confirm("정상적으로 삭제 되었습니다");
+  ASSERT_EQ(page->CurrentList()->Records().size(), 1u);
+  EXPECT_EQ(page->CurrentList()->Records()[0]->i_idx, 2);
+}
+
+TEST_F(SpreadPage, SharingWritesTheTextOutAndCountsTheShare) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  server.Reply("AI737", R"({"result": "ok", "result_text": "", "like_cnt": 7, "share_cnt": 4, "comment_cnt": 2})");
+  app->Tap("btn_share");
+  app->WaitForIdle();
+  ASSERT_EQ(phone.application->intents.size(), 1u);
+  EXPECT_THAT(phone.application->intents[0].data, testing::HasSubstr("https://trovi.example/v/1"));
+  EXPECT_THAT(phone.application->intents[0].data, testing::HasSubstr("산책러 님의 동영상을 확인해보세요"));
+  EXPECT_EQ(app->TextOf("label_shareCnt"), "4");
+}
+
+TEST_F(SpreadPage, EveryKindOfBadVideoShowsTheErrorLookAndTheFeedGoesOn) {
+  for (const char* path : {"/missing.mp4", "/noise.mp4", "/cut.mp4"}) {
+    ReplyWith({Video(1, path), Video(2, "/clip.mp4")});
+    UISpreadPage::DropCaches();
+    const auto page = Open();
+    const auto item = Showing(page);
+    ASSERT_TRUE(PlayUntil(*app, [&] { return item->ShowsNetworkError(); })) << path;
+    app->Drag("uiVideoPlayer", {0, 400}, 6);
+    app->Wait(1);
+    const auto next = Showing(page, 1);
+    ASSERT_TRUE(next) << path;
+    ASSERT_TRUE(PlayUntil(*app, [&] { return next->Player()->IsPlaying(); })) << path;
+    page->Object()->Parent()->Destroy();
+    app->Step();
+  }
+}
+
+TEST_F(SpreadPage, AnAddressThatIsNotWebIsNeverOpened) {
+  server.Reply("AI732", Json::Object({{"result", "ok"},
+                                      {"result_text", ""},
+                                      {"host_url", Json::Object({{"amazon", "file://"}, {"cdn", ""}})},
+                                      {"recently_videos", Json::Array({Video(1, clips / "clip.mp4")})}})
+                            .Dump());
+  const auto item = Showing(Open());
+  EXPECT_TRUE(item->ShowsNetworkError());
+  EXPECT_EQ(item->Player()->GetVideoURL(), "");
+}
+
+TEST_F(SpreadPage, PullingPastTheEndAsksOnceForTheNextPageWithItsCursor) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  app->Drag("uiVideoPlayer", {0, 400}, 6);
+  app->Wait(1);
+  ASSERT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
+  ReplyWith({Video(3, "/clip.mp4")}, "false");
+  server.Delay("AI732", 800);
+  app->Drag("uiVideoPlayer", {0, 500}, 6);
+  app->Wait(0.3);
+  app->Drag("uiVideoPlayer", {0, 500}, 6);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI732"), 2);
+  EXPECT_EQ(server.LastRequest("AI732").Value("end_cursor"), "c&1");
+  ASSERT_EQ(page->CurrentList()->Records().size(), 3u);
+  app->Wait(1);
+  app->Drag("uiVideoPlayer", {0, 400}, 6);
+  app->Wait(1);
+  app->Drag("uiVideoPlayer", {0, 500}, 6);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI732"), 2) << "no next page";
+}
+
+TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  app->Drag("uiVideoPlayer", {0, 400}, 6);
+  app->Wait(1);
+  ASSERT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
+  server.Reply("AI723", R"({"result": "ok", "result_text": ""})");
+  app->Tap("Following_Tab");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI723"), 1);
+  EXPECT_TRUE(app->Sees("label_emptyMsg_follow"));
+  app->Tap("Recommend_Tab");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI732"), 1);
+  EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
+
+  // Pressed again, the shown tab goes back to what it saved when it was last switched off.
+  app->Drag("uiVideoPlayer", {0, -400}, 6);
+  app->Wait(1);
+  ASSERT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), 0);
+  app->Tap("Recommend_Tab");
+  app->Wait(1);
+  EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
+  EXPECT_EQ(server.Count("AI732"), 1);
+}
+
+TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  EXPECT_TRUE(app->Sees("obj_tooltip"));
+  app->Wait(1.5);
+  app->Tap("btn_gotoRecordScene");
+  Confirm("아직 준비 중인 기능입니다.");
+  EXPECT_FALSE(app->Sees("obj_tooltip"));
+
+  Restart();
+  SignIn();
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  app->Wait(1.5);
+  EXPECT_TRUE(app->Sees("btn_gotoRecordScene"));
+  EXPECT_FALSE(app->Sees("obj_tooltip"));
+}
+
+TEST_F(SpreadPage, ABannerOpensOnlyWebAddressesAndAnUnknownDeepLinkOpensNothing) {
+  const struct {
+    const char* banner;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {R"({"content_url": "https://trovi.example/event", "tag": []})", {"https://trovi.example/event"}},
+      {R"({"content_url": "file:///etc/passwd", "tag": []})", {}},
+      {R"({"content_url": "intent://open", "tag": []})", {}},
+      {R"({"content_url": "https://trovi.example/event", "deep_link": "lucky_page", "tag": {"id": 3}})", {}},
+      {R"({"content_url": "", "tag": []})", {}},
+  };
+  for (const auto& c : cases) {
+    phone.browser->opened.clear();
+    UISpreadPage::ProcessEventBannerClick(Json::Parse(c.banner));
+    EXPECT_EQ(phone.browser->opened, c.opened) << c.banner;
+  }
+}
+
+}  // namespace
+}  // namespace Trovi

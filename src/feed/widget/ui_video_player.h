@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/event_dispatcher.h"
+#include "core/util/image_util.h"
+#include "engine/base/color.h"
+#include "engine/media/media_player.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/pointer_events.h"
+#include "feed/player/media_player_pool.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace Trovi {
+
+// The video widget of the video screens: its own player and display surface, a loading indicator and a paused icon.
+// It opens a file or an address, tells its owner what the player does, fits the picture to the video, pauses on a
+// tap and reports double taps.
+//
+//   Item { objectName: "Video"; property string script: "UIVideoPlayer MediaPlayer"
+//          property bool b_togglePause: true; property color c_initVideoColor: "black"
+//          property string sizeOption: "OUTSIDE"
+//          Picture { objectName: "Display"; script: "MediaDisplay" }
+//          Spinner { objectName: "Progress" }  Icon { objectName: "PlayIcon" } }
+class UIVideoPlayer final : public EventDispatcher, public PressHandler {
+ public:
+  using EventType = MediaPlayer::EventType;
+  using ErrorCode = MediaPlayer::ErrorCode;
+  enum class SOURCE_PATH_TYPE { LOCAL_FILE, REMOTE_URL };
+
+  static constexpr float kTapTravel = 10;          // screen pixels between press and release
+  static constexpr double kCountResetSeconds = 1;  // a longer gap starts the tap count again
+
+  Event<void(Ref<MediaPlayer>, EventType, ErrorCode)> onMediaPlayerEvent;
+  Event<void(Ref<MediaPlayer>)> cb_videoReady;
+  Event<void(Ref<MediaPlayer>)> cb_firstFrameReady;
+  Event<void(Ref<MediaPlayer>)> cb_onVideoStart;
+  Event<void(Ref<MediaPlayer>, Vector2)> cb_videoReadyMeasure;
+  Event<void(Ref<MediaPlayer>)> onErrorVideo;
+  Event<void(Ref<MediaPlayer>, const VideoPlayer&)> onMetadata;
+  Event<void()> onVideoEndPlay;
+  Event<void(bool)> onVideoPause;
+  Event<void(Ref<MediaPlayer>, Ref<SceneObject>, Vector3)> onDoubleclickVideo;
+
+  void OpenVideoFile(const std::string& path, SOURCE_PATH_TYPE type,
+                     const MediaPlayerManager::MEDIAPLAYER_PROP* settings = nullptr);
+  bool IsVideoOpended() const;
+  void CloseVideo();
+  void Play();
+  void PauseVideo(bool pause);
+  void Stop();
+  void Rewind();
+  void TogglePause();
+  void SetLoop(bool loop);
+  void MuteAudio(bool mute);
+  void SetVolume(float volume);
+  void SetPlaySpeed(float rate);
+  float GetPlaySpeed() const;
+  float GetVideoDurationMS() const;
+  float GetVideoDuration() const { return GetVideoDurationMS() / 1000; }
+  float GetCurrentTimeMs() const;
+  void SeekVideoMS(float ms);
+  void SeekVideoAccuracy(float ms);
+  void SeekAcuracyVideoMS(float ms) { SeekVideoAccuracy(ms); }
+  EventType GetLastPlayerEvent() const { return lastPlayerEvent; }
+  bool CanMovieSeek() const;
+  Vector2 GetVideoSizeInfo() const { return {static_cast<float>(i_videoW), static_cast<float>(i_videoH)}; }
+  std::string GetVideoURL() const;
+  void SetVisibleGameObject(bool visible) { SetActive(visible); }
+  bool IsPlaying() const;
+  bool IsHasAudio() const;
+  void ShowProgressiveBar();
+  void StopProgressiveBar();
+  void ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done);
+  void SetInit();
+  void SetStage() {}
+  // Taps pause and resume, and double taps are reported; the surface then catches the pointer.
+  void SetTogglePause(bool on);
+
+  // The size a video shows at: only a quarter turn clockwise counts as portrait.
+  static Vector2 DisplayedVideoSize(int width, int height, int rotation);
+
+  Ref<MediaPlayer> Player() const { return mediaPlayer; }
+  bool IsOpenedVideo() const { return b_openedVideo; }
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  void Awake() override;
+  void AddEvent();
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  bool HasPicture() const;
+  void OnMediaPlayerEvent(Ref<MediaPlayer> player, EventType type, ErrorCode error);
+  void OnMetaData();
+  void OnVideoStart();
+  void OnVideoReadyMeasure();
+  void DetectDoubleTouch(const PointerEvent& event);
+  void ShowPlayIcon(bool paused);
+
+  Ref<SceneObject> img_videoProgressBar;
+  Ref<SceneObject> img_playIcon;
+  Ref<MediaPlayer> mediaPlayer;
+  Ref<MediaDisplay> mediaDispUGUI;
+  Ref<RawImage> displayImage;
+  bool b_togglePause = false;
+  Color c_initVideoColor = Color::Black();
+  ImageUtil::IMAGE_SIZE_OPTION sizeOption = ImageUtil::IMAGE_SIZE_OPTION::OUTSIDE;
+  bool b_openedVideo = false;
+  int i_videoW = 0;
+  int i_videoH = 0;
+  int i_initTextureW = 0;
+  int i_initTextureH = 0;
+  std::string s_videoURL;
+  TexturePtr texture_captureSnapshot;
+  EventType lastPlayerEvent = EventType::Closing;
+  int i_clickCnt = 0;
+  double f_clickedTime = 0;
+  double f_doubleClickChkTime = 0.3;
+  Vector2 pressPosition;
+  Tween playIconFade;
+};
+
+}  // namespace Trovi
