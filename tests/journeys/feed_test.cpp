@@ -12,6 +12,8 @@
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/full_screen/video_list_params.h"
 #include "feed/player/media_player_pool.h"
+#include "feed/spread/registration.h"
+#include "feed/spread/ui_spread_page.h"
 #include "main/events/ui_events_popup.h"
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/home/reward/ui_reward_sub_state.h"
@@ -159,6 +161,23 @@ TEST_F(Feed, TheVideoTabOpensTheFeedOnItsOwnKind) {
   for (int video = 2; video < 20; ++video) Flick();
   app->WaitForIdle();
   EXPECT_THAT(PagesAskedFor(), testing::ElementsAre("latest 2"));
+}
+
+// The spread page's comment button opens the same comment popup, on the video it shows.
+TEST_F(Feed, TheSpreadPagesCommentsAreTheCommentPopup) {
+  SignIn();
+  OpenSpreadPage();
+  app->WaitForIdle();
+  app->Tap("btn_comment");
+  app->WaitUntil([] { return FindOpenPopup<UICommentPopUp>() != nullptr; });
+  app->WaitForIdle();
+  const std::string video = server.LastRequest("AI725").Value("video_idx");
+  app->Type("InputField", "스프레드에서 남긴 댓글 & 100%");
+  app->Tap("Send_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI724").Value("video_idx"), video);
+  EXPECT_EQ(server.LastRequest("AI724").result, "ok");
+  EXPECT_EQ(FindOpenPopup<UICommentPopUp>()->Comments().back().content, "스프레드에서 남긴 댓글 & 100%");
 }
 
 // Likes, a double tap, a comment with signs, emoji and Korean, a share, the own video's switches and a deletion reach
