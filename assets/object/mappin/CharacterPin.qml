@@ -1,4 +1,5 @@
 import QtQuick
+import engine
 import kit
 import kit3d
 
@@ -22,7 +23,8 @@ Group3D {
             width: 1
             sortingOrder: 1
 
-            NumberAnimation on roll { from: 0; to: -360; duration: 4000; loops: Animation.Infinite }
+            // A turn each four seconds, in ambient steps.
+            roll: -90 * (Stage.ambientTime % 4)
         }
     }
     Sprite3D { objectName: "Shadow"; source: "art/pins/shadow"; width: 44; eulerRotation.x: -90; sortingOrder: 1 }
@@ -33,7 +35,7 @@ Group3D {
         objectName: "Figure"
         scale: Qt.vector3d(64, 64, 64)
         controller: ({
-            states: [{ name: "Idle" }, { name: "Walk" }],
+            states: [{ name: "Idle", ambient: true }, { name: "Walk" }],
             transitions: [{ from: "Idle", to: "Walk", when: { Walk: 1 } }, { from: "Walk", to: "Idle", when: { Walk: 0 } }]
         })
 

@@ -25,7 +25,10 @@ FrameCosts::FrameCosts() {
 }
 
 void FrameCosts::DrawingBegins() { _drawStarted = ThreadCpuSeconds(); }
-void FrameCosts::DrawingEnds() { _drawn += ThreadCpuSeconds() - _drawStarted; }
+void FrameCosts::DrawingEnds() {
+  _drawn += ThreadCpuSeconds() - _drawStarted;
+  ++_draws;
+}
 
 FrameCosts& FrameCosts::Current() { return PerRun<FrameCosts>(); }
 

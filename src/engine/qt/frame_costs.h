@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -24,11 +25,14 @@ class FrameCosts {
   void Begin();
   std::vector<double> End();
   size_t Kept() const { return _kept.size(); }
+  // How often the window has drawn since the run began.
+  int64_t Draws() const { return _draws; }
 
  private:
   double _frameStarted = -1;  // thread CPU seconds; negative before the first frame
   double _drawStarted = 0;
   double _drawn = 0;  // during the present frame
+  int64_t _draws = 0;
   bool _keeping = false;
   std::vector<double> _kept;
 };
