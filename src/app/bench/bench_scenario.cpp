@@ -12,6 +12,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/qt/app.h"
+#include "engine/qt/frame_costs.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -53,11 +54,7 @@ double ResidentMegabytes() {
   return NAN;
 }
 
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+double ProcessCpuSeconds() { return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double HeapInUseMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
@@ -78,11 +75,7 @@ double Slope(const std::vector<double>& values) {
   return covariance / variance;
 }
 
-double WallSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+double WallSeconds() { return ClockSeconds(CLOCK_MONOTONIC); }
 
 void BenchScenario::Play(std::string name) { StartRoutine(Run(std::move(name))); }
 

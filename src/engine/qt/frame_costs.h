@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,8 @@ class FrameCosts {
   std::vector<double> _kept;
 };
 
+// Seconds on one of the system's clocks: CLOCK_MONOTONIC, CLOCK_PROCESS_CPUTIME_ID and the like.
+double ClockSeconds(clockid_t clock);
 // CPU seconds the calling thread has used.
 double ThreadCpuSeconds();
 

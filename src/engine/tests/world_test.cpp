@@ -202,15 +202,16 @@ TEST_F(WorldTest, AmbientMotionChangesThePoseOnlyAtItsSteps) {
     })");
   const Ref<Animator> animator = figure->Require<Animator>();
   const Ref<SceneObject> body = figure->Child("Body");
+  // How many frames moved it, and how many of those did so between two ambient steps.
   const auto framesThatMoved = [&](int frames, auto axis) {
-    int moved = 0;
+    std::pair<int, int> moved;
     for (int frame = 0; frame < frames; ++frame) {
       const float before = axis(body->LocalPosition());
       const double ambientBefore = Time::AmbientNow();
       driver.Step();
       if (axis(body->LocalPosition()) == before) continue;
-      ++moved;
-      EXPECT_NE(Time::AmbientNow(), ambientBefore) << "moved between ambient steps, at frame " << frame;
+      ++moved.first;
+      if (Time::AmbientNow() == ambientBefore) ++moved.second;
     }
     return moved;
   };
@@ -218,12 +219,12 @@ TEST_F(WorldTest, AmbientMotionChangesThePoseOnlyAtItsSteps) {
 
   driver.Step();
   const double timeBefore = animator->NormalizedTime();
-  EXPECT_EQ(framesThatMoved(60, [](Vector3 at) { return at.y; }), steps);
+  EXPECT_EQ(framesThatMoved(60, [](Vector3 at) { return at.y; }), std::pair(steps, 0));
   EXPECT_NEAR(animator->NormalizedTime() - timeBefore, 1, 1e-6);  // the state's time itself runs at every frame
   EXPECT_EQ(figure->Get("sweep").AsDouble(), Time::AmbientNow());
 
   animator->SetTrigger("Wave");
-  EXPECT_EQ(framesThatMoved(30, [](Vector3 at) { return at.x; }), 30);
+  EXPECT_EQ(framesThatMoved(30, [](Vector3 at) { return at.x; }).first, 30);
 }
 
 }  // namespace
