@@ -195,8 +195,8 @@ TEST_F(WorldTest, AmbientMotionChangesThePoseOnlyAtItsSteps) {
       controller: ({ states: [{ name: "Breathe", ambient: true }, { name: "Wave" }],
                      transitions: [{ to: "Wave", trigger: "Wave" }] })
       Group3D { id: body; objectName: "Body" }
-      Clip { name: "Breathe"; duration: 1; loop: true
-             Track { target: body; property: "y"; easing: Easing.Linear; keys: [[0, 0], [1, 2]] } }
+      Clip { name: "Breathe"; duration: 3; loop: true
+             Track { target: body; property: "y"; easing: Easing.Linear; keys: [[0, 0], [3, 2]] } }
       Clip { name: "Wave"; duration: 1; loop: true
              Track { target: body; property: "x"; easing: Easing.Linear; keys: [[0, 0], [1, 2]] } }
     })");
@@ -220,7 +220,7 @@ TEST_F(WorldTest, AmbientMotionChangesThePoseOnlyAtItsSteps) {
   driver.Step();
   const double timeBefore = animator->NormalizedTime();
   EXPECT_EQ(framesThatMoved(60, [](Vector3 at) { return at.y; }), std::pair(steps, 0));
-  EXPECT_NEAR(animator->NormalizedTime() - timeBefore, 1, 1e-6);  // the state's time itself runs at every frame
+  EXPECT_NEAR(animator->NormalizedTime() - timeBefore, 1.0 / 3, 1e-6);  // the state's own time runs at every frame
   EXPECT_EQ(figure->Get("sweep").AsDouble(), Time::AmbientNow());
 
   animator->SetTrigger("Wave");

@@ -183,9 +183,11 @@ void Animator::RaiseEvents() {
   }
 }
 
+// An ambient loop keeps time with the ambient clock, so that its few poses a second are the same ones in every round.
 void Animator::ShowPose() {
   const Clip& clip = CurrentClip();
-  const double share = IsLooping() ? _time - std::floor(_time) : std::min(_time, 1.0);
+  const double loops = State().ambient ? Time::AmbientNow() * Speed * State().speed / clip.length : _time;
+  const double share = IsLooping() ? loops - std::floor(loops) : std::min(_time, 1.0);
   _posedAt = Time::AmbientNow();
   Object()->GetVisual()->Call("showClip", {clip.name, share * clip.length});
 }
