@@ -23,8 +23,8 @@ Group3D {
             width: 1
             sortingOrder: 1
 
-            // A turn each four seconds, in ambient steps.
-            roll: -90 * (Stage.ambientTime % 4)
+            // An eighth of a turn at each ambient step of a second.
+            roll: -45 * (Stage.ambientTime % 8)
         }
     }
     Sprite3D { objectName: "Shadow"; source: "art/pins/shadow"; width: 44; eulerRotation.x: -90; sortingOrder: 1 }
@@ -67,9 +67,10 @@ Group3D {
         }
 
         Clip {
-            name: "Idle"; duration: 1.6; loop: true
-            Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.8, [1.04, 0.95, 1.04]], [1.6, [1, 1, 1]]] }
-            Track { target: star; property: "y"; keys: [[0, 1.07], [0.8, 1.1], [1.6, 1.07]] }
+            // Shown once a second, so that it breathes out and in on alternate seconds.
+            name: "Idle"; duration: 2; loop: true
+            Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [1, [1.04, 0.95, 1.04]], [2, [1, 1, 1]]] }
+            Track { target: star; property: "y"; keys: [[0, 1.07], [1, 1.1], [2, 1.07]] }
         }
         Clip {
             name: "Walk"; duration: 0.5; loop: true
