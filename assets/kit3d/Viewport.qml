@@ -21,7 +21,7 @@ View3D {
     camera: lens
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Transparent
-        antialiasingMode: SceneEnvironment.MSAA
+        antialiasingMode: (root.host?.smoothEdges ?? true) ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         antialiasingQuality: SceneEnvironment.High
     }
 

@@ -8,6 +8,9 @@ Item {
 
     readonly property string script: "WorldView"
     property var eye: null
+    // Multisampling smooths the edges of solids, at about half of each draw's cost on a software renderer; a world of
+    // flat pictures, which bring their own soft edges, does without.
+    property bool smoothEdges: true
     readonly property bool draws: !!eye && GraphicsInfo.api !== GraphicsInfo.Software
 
     anchors.fill: parent

@@ -26,7 +26,8 @@ constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] [--starts-
   --out FILE       where to write the figures as JSON (bench.json)
   --runs N         how many runs each figure is the median of (5, at least 5)
   --starts-only    only the figures of a start: first frame, home page, memory and idle; not the app's scenarios
-  --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, hunt, rounds
+  --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, still-map,
+                   hunt, rounds
 )";
 
 constexpr double kStartTimeOut = 60;
@@ -88,7 +89,7 @@ class Bench {
     _memberFolder = memberFolder.Path();
     SeedTheMap(server);
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
-    std::vector<double> popups, lists, map, hunt, growth;
+    std::vector<double> popups, lists, map, stillMap, hunt, growth;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
       const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
@@ -103,6 +104,7 @@ class Bench {
       popups.push_back(SlowestFirstPopup());
       lists.push_back(ListRatio());
       map.push_back(MapFrames());
+      stillMap.push_back(StillMapCpu());
       hunt.push_back(HuntFrames());
       growth.push_back(Growth());
     }
@@ -113,7 +115,7 @@ class Bench {
         Median(appMemory));
     return Figures({Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
                     Median(appMemory) / Median(floorMemory), Median(popups), Median(lists), Median(map), Median(hunt),
-                    Median(idle), Median(growth)});
+                    Median(idle), Median(stillMap), Median(growth)});
   }
 
   // Plays one scenario once and prints its marks.
@@ -261,6 +263,12 @@ class Bench {
     return Number(mark, "p99");
   }
 
+  double StillMapCpu() {
+    const std::string mark = MarkNamed(Scenario("still-map"), "map-still");
+    std::fprintf(stderr, "  %s\n", mark.c_str());
+    return Number(mark, "cpu_percent");
+  }
+
   double HuntFrames() {
     const std::string mark = MarkNamed(Scenario("hunt"), "hunt");
     std::fprintf(stderr, "  %s\n", mark.c_str());
@@ -275,7 +283,7 @@ class Bench {
   }
 
   struct Values {
-    double firstFrame, home, memory, popup, list, map, hunt, idle, growth;
+    double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
   };
 
   static std::vector<Figure> Figures(const Values& values) {
@@ -288,6 +296,11 @@ class Bench {
         {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 4, values.map, {}},
         {"hunt_frame_p99_ms", "main-thread time in a boss battle", 4, values.hunt, {}},
         {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, values.idle, {}},
+        {"map_idle_cpu_percent",
+         "of one core, all threads, the map open and the player still",
+         25,
+         values.stillMap,
+         {}},
         {"growth_mb_50_hunts", "resident growth over 50 rounds of home, map, hunt and back", 5, values.growth, {}},
     };
     for (Figure& figure : figures) {

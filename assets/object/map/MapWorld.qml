@@ -8,7 +8,7 @@ Group {
         sortingOrder: -1
 
         Rectangle { anchors.fill: parent; color: Theme.page }
-        WorldView {}
+        WorldView { smoothEdges: false }
     }
     Camera3D { objectName: "MapCamera"; visible: false; nearClip: 10; farClip: 5000 }
     SlippyMap { objectName: "Map"; script: "BoxCollider" }

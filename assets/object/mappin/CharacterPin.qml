@@ -1,4 +1,5 @@
 import QtQuick
+import engine
 import kit
 import kit3d
 
@@ -22,7 +23,8 @@ Group3D {
             width: 1
             sortingOrder: 1
 
-            NumberAnimation on roll { from: 0; to: -360; duration: 4000; loops: Animation.Infinite }
+            // An eighth of a turn at each ambient step of a second.
+            roll: -45 * (Stage.ambientTime % 8)
         }
     }
     Sprite3D { objectName: "Shadow"; source: "art/pins/shadow"; width: 44; eulerRotation.x: -90; sortingOrder: 1 }
@@ -33,7 +35,7 @@ Group3D {
         objectName: "Figure"
         scale: Qt.vector3d(64, 64, 64)
         controller: ({
-            states: [{ name: "Idle" }, { name: "Walk" }],
+            states: [{ name: "Idle", ambient: true }, { name: "Walk" }],
             transitions: [{ from: "Idle", to: "Walk", when: { Walk: 1 } }, { from: "Walk", to: "Idle", when: { Walk: 0 } }]
         })
 
@@ -65,9 +67,10 @@ Group3D {
         }
 
         Clip {
-            name: "Idle"; duration: 1.6; loop: true
-            Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [0.8, [1.04, 0.95, 1.04]], [1.6, [1, 1, 1]]] }
-            Track { target: star; property: "y"; keys: [[0, 1.07], [0.8, 1.1], [1.6, 1.07]] }
+            // Shown once a second, so that it breathes out and in on alternate seconds.
+            name: "Idle"; duration: 2; loop: true
+            Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [1, [1.04, 0.95, 1.04]], [2, [1, 1, 1]]] }
+            Track { target: star; property: "y"; keys: [[0, 1.07], [1, 1.1], [2, 1.07]] }
         }
         Clip {
             name: "Walk"; duration: 0.5; loop: true

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+
+#include <malloc.h>
 
 #include "app/marks.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/qt/app.h"
+#include "engine/qt/frame_costs.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -50,6 +54,29 @@ double ResidentMegabytes() {
   return NAN;
 }
 
+double ProcessCpuSeconds() { return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double HeapInUseMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+double Slope(const std::vector<double>& values) {
+  const double count = static_cast<double>(values.size());
+  if (values.size() < 2) return 0;
+  double meanX = (count - 1) / 2, meanY = 0;
+  for (const double value : values) meanY += value / count;
+  double covariance = 0, variance = 0;
+  for (size_t index = 0; index < values.size(); ++index) {
+    const double x = static_cast<double>(index) - meanX;
+    covariance += x * (values[index] - meanY);
+    variance += x * x;
+  }
+  return covariance / variance;
+}
+
+double WallSeconds() { return ClockSeconds(CLOCK_MONOTONIC); }
+
 void BenchScenario::Play(std::string name) { StartRoutine(Run(std::move(name))); }
 
 Routine BenchScenario::Run(std::string name) {
@@ -60,6 +87,8 @@ Routine BenchScenario::Run(std::string name) {
     co_await FlingLists();
   } else if (name == "map") {
     co_await PanMap();
+  } else if (name == "still-map") {
+    co_await WatchStillMap();
   } else if (name == "hunt") {
     co_await BossBattle();
   } else if (name == "rounds") {

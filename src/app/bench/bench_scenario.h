@@ -24,6 +24,7 @@ class BenchScenario final : public Component {
   Routine FlingLists();
   Routine FlingList(int rows, double seconds, Flung* into);
   Routine PanMap();
+  Routine WatchStillMap();
   Routine BossBattle();
   Routine Rounds(int warmUp, int measured);
   Routine OpenPopups();
@@ -41,5 +42,12 @@ class BenchScenario final : public Component {
 // "frames=N mean=… p50=… p99=… max=…", in milliseconds.
 std::string CostSummary(std::vector<double> seconds);
 double ResidentMegabytes();
+// User and system time of the whole process, every thread's.
+double ProcessCpuSeconds();
+// Megabytes the C library has handed out and not had back.
+double HeapInUseMegabytes();
+// Of the least-squares line through the values at 0, 1, 2 ...; 0 for fewer than two.
+double Slope(const std::vector<double>& values);
+double WallSeconds();
 
 }  // namespace Trovi

@@ -31,6 +31,9 @@ constexpr int kPanSides = 8;
 constexpr double kPinsTimeOut = 120;
 constexpr int kPanFrames = 20;
 constexpr double kPanRest = 0.15;
+// The map is left alone this long once its pins are all up, then watched for as long again.
+constexpr double kStillSettles = 2;
+constexpr double kStillWatched = 10;
 // A boss counts down before its markers come; they are pressed with this much of their ring left.
 constexpr double kCountDownSeconds = 6.5;
 constexpr float kPressAt = 0.3F;
@@ -108,6 +111,21 @@ Routine BenchScenario::PanMap() {
   co_await LeaveMap();
 }
 
+// Percent of one core, all threads, with the map open and nothing touched.
+Routine BenchScenario::WatchStillMap() {
+  co_await OpenMap(true);
+  co_await RealSeconds(kStillSettles);
+  const double cpu = ProcessCpuSeconds(), from = WallSeconds();
+  const int64_t drawsBefore = FrameCosts::Current().Draws();
+  co_await RealSeconds(kStillWatched);
+  const double seconds = WallSeconds() - from;
+  const double percent = (ProcessCpuSeconds() - cpu) / seconds * 100;
+  const double drawsPerSecond = static_cast<double>(FrameCosts::Current().Draws() - drawsBefore) / seconds;
+  PrintMark("map-still cpu_percent=" + std::to_string(percent) + " draws_per_second=" + std::to_string(drawsPerSecond) +
+            " pins=" + std::to_string(PinCount(*FindOpenPopup<UIMapPopUp>())));
+  co_await LeaveMap();
+}
+
 // Asks for the boss event's hunt and waits for its search.
 Routine BenchScenario::EnterBossHunt() {
   auto& api = GetApi<API::StartBossEventGame>();
@@ -159,20 +177,26 @@ Routine BenchScenario::BackToMapAndHome() {
   co_await LeaveMap();
 }
 
-// Each round opens the map from home, enters a hunt, goes back to the map as the hunt's exit does, and home.
+// Each round opens the map from home, enters a hunt, goes back to the map as the hunt's exit does, and home. A
+// single reading swings by tens of megabytes from round to round, so the growth is the slope of a line fitted through
+// every measured round's reading, times the rounds; the C library's heap in use is fitted the same way.
 Routine BenchScenario::Rounds(int warmUp, int measured) {
-  double before = 0;
+  std::vector<double> resident, heap;
   for (int round = 1; round <= warmUp + measured; ++round) {
     co_await OpenMap(false);
     co_await EnterBossHunt();
     co_await RealSeconds(1);
     co_await BackToMapAndHome();
     co_await RealSeconds(1);
-    const double resident = ResidentMegabytes();
-    PrintMark("round " + std::to_string(round) + " rss=" + std::to_string(resident));
-    if (round == warmUp) before = resident;
+    const double rss = ResidentMegabytes(), inUse = HeapInUseMegabytes();
+    PrintMark("round " + std::to_string(round) + " rss=" + std::to_string(rss) + " heap=" + std::to_string(inUse));
+    if (round <= warmUp) continue;
+    resident.push_back(rss);
+    heap.push_back(inUse);
   }
-  PrintMark("rounds growth_mb=" + std::to_string(ResidentMegabytes() - before));
+  PrintMark("rounds growth_mb=" + std::to_string(Slope(resident) * measured) +
+            " heap_growth_mb=" + std::to_string(Slope(heap) * measured) +
+            " difference_mb=" + std::to_string(resident.back() - resident.front()));
 }
 
 }  // namespace Trovi

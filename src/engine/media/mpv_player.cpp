@@ -335,7 +335,7 @@ class MpvPlayer final : public VideoPlayer {
   void Update() override {
     if (_mpv) {
       PollEvents();
-      if (_mpv && _mpv->TakeFrame(_frame)) ShowFrame();
+      if (_mpv && _mpv->TakeFrame(_frame) && IsUpright(*_frame)) ShowFrame();
       if (_mpv && _state.wantsPlay && !_state.startRaised && _state.frameShown && !_state.paused) {
         _state.startRaised = true;
         Raise(Event::Started, Error::None);
@@ -489,6 +489,12 @@ class MpvPlayer final : public VideoPlayer {
     if (stalled == _state.stalled) return;
     _state.stalled = stalled;
     Raise(stalled ? Event::Stalled : Event::Unstalled, Error::None);
+  }
+
+  // A turned video's first frames can come before its filter turns them.
+  bool IsUpright(const Texture& frame) const {
+    const bool sideways = _state.rotation % 180 == 90;
+    return !sideways || frame.Width() == frame.Height() || frame.Width() != _state.width;
   }
 
   void ShowFrame() {

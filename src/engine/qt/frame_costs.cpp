@@ -9,11 +9,13 @@
 
 namespace engine {
 
-double ThreadCpuSeconds() {
+double ClockSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double ThreadCpuSeconds() { return ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // The window draws on the main thread, between frames, so its signals arrive there.
 FrameCosts::FrameCosts() {
@@ -25,7 +27,10 @@ FrameCosts::FrameCosts() {
 }
 
 void FrameCosts::DrawingBegins() { _drawStarted = ThreadCpuSeconds(); }
-void FrameCosts::DrawingEnds() { _drawn += ThreadCpuSeconds() - _drawStarted; }
+void FrameCosts::DrawingEnds() {
+  _drawn += ThreadCpuSeconds() - _drawStarted;
+  ++_draws;
+}
 
 FrameCosts& FrameCosts::Current() { return PerRun<FrameCosts>(); }
 

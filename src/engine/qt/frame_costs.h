@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace engine {
@@ -24,15 +26,20 @@ class FrameCosts {
   void Begin();
   std::vector<double> End();
   size_t Kept() const { return _kept.size(); }
+  // How often the window has drawn since the run began.
+  int64_t Draws() const { return _draws; }
 
  private:
   double _frameStarted = -1;  // thread CPU seconds; negative before the first frame
   double _drawStarted = 0;
   double _drawn = 0;  // during the present frame
+  int64_t _draws = 0;
   bool _keeping = false;
   std::vector<double> _kept;
 };
 
+// Seconds on one of the system's clocks: CLOCK_MONOTONIC, CLOCK_PROCESS_CPUTIME_ID and the like.
+double ClockSeconds(clockid_t clock);
 // CPU seconds the calling thread has used.
 double ThreadCpuSeconds();
 

@@ -14,6 +14,7 @@
 #include "engine/qt/stage.h"
 #include "engine/qt/template_loader.h"
 #include "engine/scene/texture.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -138,6 +139,7 @@ std::shared_ptr<Texture> QtBackend::Capture() {
 
 // The window draws by itself, between frames, when an item has changed.
 void QtBackend::Draw(double seconds) {
+  _parts->stage.SetAmbientTime(Time::AmbientNow());
   _parts->animations.AdvanceTo(seconds);
   _parts->stage.Settle();
 }

@@ -46,6 +46,10 @@ void Stage::Resize(QSize size) {
   emit resized();
 }
 
+void Stage::SetAmbientTime(qreal seconds) {
+  if (std::exchange(_ambientTime, seconds) != seconds) emit ambientTimeChanged();
+}
+
 std::unique_ptr<QObject> Stage::MakeNode() {
   if (!_nodeType) {
     _nodeType = std::make_unique<QQmlComponent>(&_qml);

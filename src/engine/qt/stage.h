@@ -20,6 +20,8 @@ class Stage : public QObject {
   Q_PROPERTY(qreal height READ Height NOTIFY resized)
   Q_PROPERTY(QObject* world READ WorldObject NOTIFY worldForgotten)
   Q_PROPERTY(QObject* viewport READ Viewport NOTIFY worldForgotten)
+  // Seconds on the scaled clock, in whole ambient steps: what a template's ambient motion follows.
+  Q_PROPERTY(qreal ambientTime READ AmbientTime NOTIFY ambientTimeChanged)
 
  public:
   Stage(QQuickWindow& window, QQmlEngine& qml);
@@ -29,6 +31,8 @@ class Stage : public QObject {
   qreal Width() const { return _size.width(); }
   qreal Height() const { return _size.height(); }
   void Resize(QSize size);
+  qreal AmbientTime() const { return _ambientTime; }
+  void SetAmbientTime(qreal seconds);
   QPointF ToWindow(Vector2 screenPoint) const { return {screenPoint.x, Height() - screenPoint.y}; }
   Vector2 ToScreen(QPointF windowPoint) const { return {windowPoint.x(), Height() - windowPoint.y()}; }
 
@@ -57,6 +61,7 @@ class Stage : public QObject {
  signals:
   void resized();
   void worldForgotten();
+  void ambientTimeChanged();
 
  private:
   QObject* WorldObject();
@@ -71,6 +76,7 @@ class Stage : public QObject {
   std::unique_ptr<QObject> _viewport;
   QHash<QObject*, SceneObject*> _objects;
   bool _settling = false;
+  qreal _ambientTime = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/time.h"
 
+#include <cmath>
+
 #include "engine/base/per_run.h"
 
 namespace engine::Time {
@@ -17,6 +19,7 @@ struct Clocks {
 }  // namespace
 
 double Now() { return PerRun<Clocks>().now; }
+double AmbientNow() { return std::floor(Now() / kAmbientStep) * kAmbientStep; }
 double Delta() { return PerRun<Clocks>().delta; }
 double UnscaledNow() { return PerRun<Clocks>().unscaledNow; }
 double UnscaledDelta() { return PerRun<Clocks>().unscaledDelta; }

@@ -9,7 +9,15 @@ inline constexpr double kFrame = 1.0 / 60;
 // The length of one FixedUpdate, in scaled time.
 inline constexpr double kFixedStep = 0.02;
 
+// Ambient motion, which plays on a screen where nothing else moves (a figure breathing, a turning sweep), steps this
+// often rather than at every frame. Each draw of a 3D screen costs more than all else a still screen does, on a phone's
+// battery and on a software renderer alike (the map's, some 130 ms of CPU here), so a still map draws its world once a
+// second rather than sixty times.
+inline constexpr double kAmbientStep = 1;
+
 double Now();
+// Now, down to a whole ambient step.
+double AmbientNow();
 double Delta();
 double UnscaledNow();
 double UnscaledDelta();

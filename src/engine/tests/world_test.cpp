@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/time.h"
@@ -183,6 +185,46 @@ TEST_F(AnimatorTest, AnExitWaitsForItsConditionsAndForTheEndOfTheRound) {
   figure->SetActive(false);
   figure->SetActive(true);
   EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+// A still screen draws only when a property changes, so ambient motion must change nothing between its steps.
+TEST_F(WorldTest, AmbientMotionChangesThePoseOnlyAtItsSteps) {
+  const Ref<SceneObject> figure = Show(R"(import engine
+    Animator {
+      property real sweep: Stage.ambientTime
+      controller: ({ states: [{ name: "Breathe", ambient: true }, { name: "Wave" }],
+                     transitions: [{ to: "Wave", trigger: "Wave" }] })
+      Group3D { id: body; objectName: "Body" }
+      Clip { name: "Breathe"; duration: 3; loop: true
+             Track { target: body; property: "y"; easing: Easing.Linear; keys: [[0, 0], [3, 2]] } }
+      Clip { name: "Wave"; duration: 1; loop: true
+             Track { target: body; property: "x"; easing: Easing.Linear; keys: [[0, 0], [1, 2]] } }
+    })");
+  const Ref<Animator> animator = figure->Require<Animator>();
+  const Ref<SceneObject> body = figure->Child("Body");
+  // How many frames moved it, and how many of those did so between two ambient steps.
+  const auto framesThatMoved = [&](int frames, auto axis) {
+    std::pair<int, int> moved;
+    for (int frame = 0; frame < frames; ++frame) {
+      const float before = axis(body->LocalPosition());
+      const double ambientBefore = Time::AmbientNow();
+      driver.Step();
+      if (axis(body->LocalPosition()) == before) continue;
+      ++moved.first;
+      if (Time::AmbientNow() == ambientBefore) ++moved.second;
+    }
+    return moved;
+  };
+  const int steps = static_cast<int>(std::round(1 / Time::kAmbientStep));
+
+  driver.Step();
+  const double timeBefore = animator->NormalizedTime();
+  EXPECT_EQ(framesThatMoved(60, [](Vector3 at) { return at.y; }), std::pair(steps, 0));
+  EXPECT_NEAR(animator->NormalizedTime() - timeBefore, 1.0 / 3, 1e-6);  // the state's own time runs at every frame
+  EXPECT_EQ(figure->Get("sweep").AsDouble(), Time::AmbientNow());
+
+  animator->SetTrigger("Wave");
+  EXPECT_EQ(framesThatMoved(30, [](Vector3 at) { return at.x; }).first, 30);
 }
 
 }  // namespace

@@ -127,8 +127,10 @@ void Animator::StepAll() {
 }
 
 // Transitions come before time moves, so that one Update sees a state's end before its exit is taken.
+// An ambient state's pose waits for the next ambient step, so that a still screen has nothing to draw in between.
 void Animator::Step(double seconds) {
   const AnimatorController& controller = GetSetup().controller;
+  const int entries = _entries;
   const auto taken = std::ranges::find_if(controller.transitions, [&](const auto& each) { return Holds(each); });
   if (taken != controller.transitions.end()) {
     ResetTrigger(taken->trigger);
@@ -136,7 +138,7 @@ void Animator::Step(double seconds) {
   }
   _timeBefore = _time;
   _time = Snapped(_time + std::max(0.0, seconds * Speed * State().speed) / CurrentClip().length);
-  ShowPose();
+  if (!State().ambient || _entries != entries || _posedAt != Time::AmbientNow()) ShowPose();
   RaiseEvents();
 }
 
@@ -181,9 +183,12 @@ void Animator::RaiseEvents() {
   }
 }
 
+// An ambient loop keeps time with the ambient clock, so that its few poses a second are the same ones in every round.
 void Animator::ShowPose() {
   const Clip& clip = CurrentClip();
-  const double share = IsLooping() ? _time - std::floor(_time) : std::min(_time, 1.0);
+  const double loops = State().ambient ? Time::AmbientNow() * Speed * State().speed / clip.length : _time;
+  const double share = IsLooping() ? loops - std::floor(loops) : std::min(_time, 1.0);
+  _posedAt = Time::AmbientNow();
   Object()->GetVisual()->Call("showClip", {clip.name, share * clip.length});
 }
 

@@ -92,6 +92,7 @@ class Animator : public Component {
   double _time = 0;
   double _timeBefore = 0;  // of the last step
   int _entries = 0;        // tells that a listener has changed the state
+  double _posedAt = -1;    // the ambient time of the pose shown last
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@ namespace {
 
 AnimatorController::State ParseState(const Json& state) {
   const std::string name = state["name"].AsString();
-  return {name, state["clip"].AsString(name), state["speed"].AsDouble(1), state["loop"].AsBool()};
+  return {name, state["clip"].AsString(name), state["speed"].AsDouble(1), state["loop"].AsBool(),
+          state["ambient"].AsBool()};
 }
 
 AnimatorController::Transition ParseTransition(const Json& transition) {

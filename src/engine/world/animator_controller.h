@@ -14,7 +14,8 @@ struct AnimatorController {
     std::string name;
     std::string clip;
     double speed = 1;
-    bool loop = false;  // even when the clip does not
+    bool loop = false;     // even when the clip does not
+    bool ambient = false;  // shown once an ambient step only (Time::kAmbientStep), a loop on the ambient clock
   };
 
   // Taken when all that it names holds.
