@@ -36,14 +36,7 @@ const char* KeyOf(VIDEO_LIST_TYPE type) {
 std::optional<VideoPageInfo> VideoPageInfo::Read(const Json& reply) {
   const Json& page = reply["page_info"];
   if (!page.IsObject()) return std::nullopt;
-  const Json& cursor = page["end_cursor"];
-  VideoPageInfo info{ToLower(page["next_page"].AsString()) == "true",
-                     cursor.IsObject() || cursor.IsArray() ? cursor.Dump() : cursor.AsString()};
-  if (cursor.IsObject()) {
-    info.last_regdate = cursor["regdate"].AsString();
-    info.last_idx = cursor["idx"].AsString("0");
-  }
-  return info;
+  return VideoPageInfo{ToLower(page["next_page"].AsString()) == "true", page["end_cursor"].AsString()};
 }
 
 VideoRecords DistinctById(const VideoRecords& records) {
@@ -55,16 +48,13 @@ VideoRecords DistinctById(const VideoRecords& records) {
   return distinct;
 }
 
-// A reply in the form of the plain video lists carries its videos as `videos`, which count as the recent ones.
 VideoRecords SpreadFeedContent::MakeVideoListData(const Json& reply) {
   if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
-  const char* recentKey =
-      reply.Has(KeyOf(VIDEO_LIST_TYPE::recently_videos)) ? KeyOf(VIDEO_LIST_TYPE::recently_videos) : "videos";
   if (a_fixedVideos->empty() && reply["fixed_videos"].IsArray()) {
     i_fixedVideoUseIndex = -1;
     *a_fixedVideos = MakeSubVideoListData(reply["fixed_videos"], VIDEO_LIST_TYPE::fixed_videos);
   }
-  VideoRecords recent = MakeSubVideoListData(ArrayOf(reply, recentKey), VIDEO_LIST_TYPE::recently_videos);
+  VideoRecords recent = MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::recently_videos)), VIDEO_LIST_TYPE::recently_videos);
   VideoRecords favourite =
       MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::favorite_videos)), VIDEO_LIST_TYPE::favorite_videos);
   VideoRecords random =

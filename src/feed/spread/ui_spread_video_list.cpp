@@ -57,17 +57,12 @@ void UISpreadVideoList::SetStage() {
   UISpreadPage::LoadPageNum() = -1;
 }
 
-// The server also pages these lists by the date and number of the last video held, in a page of `limit`.
 Form UISpreadVideoList::RequestForm() const {
   Form form;
-  const bool next = lastPageInfo && lastPageInfo->b_nextPage;
-  if (next) form.Set("end_cursor", lastPageInfo->end_cursor);
+  if (lastPageInfo && lastPageInfo->b_nextPage) form.Set("end_cursor", lastPageInfo->end_cursor);
   form.Set("recently_limit", RECENTLY_LIMIT_CNT);
   form.Set("random_limit", RANDOM_LIMIT_CNT);
   form.Set("favorite_limit", FAVORIATE_LIMIT_CNT);
-  form.Set("limit", RECENTLY_LIMIT_CNT);
-  form.Set("last_regdate", next ? lastPageInfo->last_regdate : "");
-  form.Set("last_idx", next ? lastPageInfo->last_idx : "0");
   return form;
 }
 

@@ -149,7 +149,7 @@ TEST_F(SpreadPage, TheFirstVisitAsksForRecommendedVideosAndPlaysTheFirst) {
   EXPECT_EQ(request.Value("recently_limit"), "30");
   EXPECT_EQ(request.Value("random_limit"), "10");
   EXPECT_EQ(request.Value("favorite_limit"), "10");
-  EXPECT_ANY_THROW(request.Value("end_cursor"));
+  EXPECT_THAT(request.keys, testing::ElementsAre("recently_limit", "random_limit", "favorite_limit", "api_code"));
   const auto first = Showing(page);
   ASSERT_TRUE(first);
   ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
@@ -317,6 +317,8 @@ TEST_F(SpreadPage, PullingPastTheEndAsksOnceForTheNextPageWithItsCursor) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI732"), 2);
   EXPECT_EQ(server.LastRequest("AI732").Value("end_cursor"), "c&1");
+  EXPECT_THAT(server.LastRequest("AI732").keys,
+              testing::ElementsAre("end_cursor", "recently_limit", "random_limit", "favorite_limit", "api_code"));
   ASSERT_EQ(page->CurrentList()->Records().size(), 3u);
   app->Wait(1);
   app->Drag("uiVideoPlayer", {0, 400}, 6);
