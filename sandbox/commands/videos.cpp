@@ -253,7 +253,7 @@ Json GetVideoAllList(Call& call) {
 
 // The spread feed asks with the sizes of its lists and answers four of them at once, all drawn from the tab's videos
 // (newest first): the most liked few, fixed on every page; the recent ones, paged by the cursor; the ones that the
-// member or someone they follow likes; and the member's own shuffle. As on the real server the lists overlap, within
+// member or someone they follow likes, most liked first; and the member's own shuffle. As on the real server the lists overlap, within
 // a page and from page to page, and the app keeps each video once.
 bool AsksForFeed(const Call& call) { return call.request.Find("recently_limit") != nullptr; }
 
@@ -266,9 +266,8 @@ Json Rows(Call& call, const std::vector<const Json*>& videos, int64_t first, int
   return rows;
 }
 
-std::vector<const Json*> MostLiked(std::vector<const Json*> videos, int64_t count) {
+std::vector<const Json*> MostLikedFirst(std::vector<const Json*> videos) {
   std::ranges::stable_sort(videos, std::greater(), [](const Json* video) -> int64_t { return video->at("like_cnt"); });
-  videos.resize(std::min<size_t>(videos.size(), count));
   return videos;
 }
 
@@ -283,7 +282,7 @@ std::vector<const Json*> Favourites(Call& call, const std::vector<const Json*>& 
   };
   std::vector<const Json*> favourites;
   std::ranges::copy_if(videos, std::back_inserter(favourites), [&](const Json* video) { return liked(*video); });
-  return favourites;
+  return MostLikedFirst(favourites);
 }
 
 Json FeedPage(Call& call, const std::vector<const Json*>& videos) {
@@ -299,7 +298,7 @@ Json FeedPage(Call& call, const std::vector<const Json*>& videos) {
   Shuffle(call, shuffled, "feed_shuffle_seed");
   const std::string hosts = call.world.Url("/contents/live/");
   return {{"host_url", {{"amazon", hosts}, {"cdn", hosts}}},
-          {"fixed_videos", Rows(call, MostLiked(videos, kFixed), 0, kFixed)},
+          {"fixed_videos", Rows(call, MostLikedFirst(videos), 0, kFixed)},
           {"recently_videos", Rows(call, videos, recent.first, recent.size)},
           {"favorite_videos", Rows(call, Favourites(call, videos), number * favourite_limit, favourite_limit)},
           {"random_videos", Rows(call, shuffled, number * random_limit, random_limit)},
