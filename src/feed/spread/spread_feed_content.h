@@ -42,6 +42,9 @@ class SpreadFeedContent {
   int i_fixedVideoUseIndex = -1;
 };
 
+// That list of a feed reply; an absent key, or one that holds no array, is an empty list.
+const Json& ReplyList(const Json& reply, VIDEO_LIST_TYPE type);
+
 // First occurrence kept.
 VideoRecords DistinctById(const VideoRecords& records);
 
