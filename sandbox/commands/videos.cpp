@@ -253,8 +253,8 @@ Json GetVideoAllList(Call& call) {
 
 // The spread feed asks with the sizes of its lists and answers four of them at once, all drawn from the tab's videos
 // (newest first): the most liked few, fixed on every page; the recent ones, paged by the cursor; the ones that the
-// member or someone they follow likes, most liked first; and the member's own shuffle. As on the real server the lists overlap, within
-// a page and from page to page, and the app keeps each video once.
+// member or someone they follow likes, most liked first; and the member's own shuffle. As on the real server the lists
+// overlap, within a page and from page to page, and the app keeps each video once.
 bool AsksForFeed(const Call& call) { return call.request.Find("recently_limit") != nullptr; }
 
 int64_t ListLimit(const Call& call, const char* key) { return std::clamp<int64_t>(call.Integer(key), 0, 100); }
@@ -288,8 +288,8 @@ std::vector<const Json*> Favourites(Call& call, const std::vector<const Json*>& 
 Json FeedPage(Call& call, const std::vector<const Json*>& videos) {
   constexpr int64_t kFixed = 2;
   const int64_t total = std::ssize(videos);
-  const int64_t left = call.request.Find("end_cursor") ? std::clamp<int64_t>(call.Integer("end_cursor"), 0, total)
-                                                        : total;
+  const int64_t left =
+      call.request.Find("end_cursor") ? std::clamp<int64_t>(call.Integer("end_cursor"), 0, total) : total;
   const Page recent = PageFrom(total - left, std::max<int64_t>(ListLimit(call, "recently_limit"), 1), total);
   const int64_t number = recent.first / recent.size;
   const int64_t random_limit = ListLimit(call, "random_limit");

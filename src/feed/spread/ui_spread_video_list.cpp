@@ -81,8 +81,7 @@ void UISpreadVideoList::LoadVideoListData(bool append) {
                                              const DownloadThreadInfo& record) {
     OnCompleteLoadVideoListData(success, reply, text, append, code, record);
   };
-  DataModule::GetInstance()->LoadData_new(code, RequestForm(), nullptr,
-                                          {.showLabel = true, .extra = {this, answered}});
+  DataModule::GetInstance()->LoadData_new(code, RequestForm(), nullptr, {.showLabel = true, .extra = {this, answered}});
 }
 
 void UISpreadVideoList::OnCompleteLoadVideoListData(bool success, const Json& reply, const std::string& text,

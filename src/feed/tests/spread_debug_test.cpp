@@ -88,8 +88,8 @@ TEST_F(SpreadDebug, WritesTheReplyThePagesAndEverythingReceivedSoFar) {
 }
 
 TEST_F(SpreadDebug, AReplyThatCannotBeReadGivesNoRecordsAndSaysSo) {
-  EXPECT_TRUE(UISpreadPageDebug::MakeDontDistinctVideoListData(Json::Parse(R"({"random_videos": [{"idx": "x"}]})"))
-                  .empty());
+  EXPECT_TRUE(
+      UISpreadPageDebug::MakeDontDistinctVideoListData(Json::Parse(R"({"random_videos": [{"idx": "x"}]})")).empty());
   driver.WaitForText("영상 정보 로딩 오류 입니다 !");
 }
 
