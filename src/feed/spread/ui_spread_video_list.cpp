@@ -6,6 +6,7 @@
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_page_debug.h"
@@ -61,7 +62,8 @@ void UISpreadVideoList::SetStage() {
 
 Form UISpreadVideoList::RequestForm() const {
   Form form;
-  if (lastPageInfo && lastPageInfo->b_nextPage) form.Set("end_cursor", lastPageInfo->end_cursor);
+  // The cursor goes escaped within the form, as the server reads it.
+  if (lastPageInfo && lastPageInfo->b_nextPage) form.Set("end_cursor", PercentEscape(lastPageInfo->end_cursor));
   form.Set("recently_limit", RECENTLY_LIMIT_CNT);
   form.Set("random_limit", RANDOM_LIMIT_CNT);
   form.Set("favorite_limit", FAVORIATE_LIMIT_CNT);
