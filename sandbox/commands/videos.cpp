@@ -169,13 +169,12 @@ const Json& Person(Call& call, const char* key) {
 
 Json MyVideos(Call& call) { return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow); }
 Json MyLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, call.Member()), DatedRow); }
-Json MyFollowingsVideos(Call& call) { return DatedPage(call, OfFollowed(call), DatedRow); }
 
-// Others' videos, one at a time.
-Json RecommendedVideos(Call& call) {
+// Others' public videos.
+std::vector<const Json*> Recommended(Call& call) {
   const Json& me = call.Member().at("no");
-  const auto others = [&](const Json& video) { return video.at("mb_no") != me && !video.at("secret").get<bool>(); };
-  return DatedPage(call, VideosWhere(call.world, others), DatedRow);
+  return VideosWhere(call.world,
+                     [&](const Json& video) { return video.at("mb_no") != me && !video.at("secret").get<bool>(); });
 }
 
 Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, Person(call, "mb_no").at("no")), DatedRow); }
@@ -212,13 +211,14 @@ Json GetUserVideosList(Call& call) {
 
 Json GetPopularVideoList(Call& call) { return NumberedList(call, WithTag(call, call.Integer("tag_id")), NumberedRow); }
 
-// The member's shuffle of a list, drawn anew at its first page and kept for the pages after it.
-void Shuffle(Call& call, std::vector<const Json*>& videos) {
+// The member's shuffle of a list, drawn anew at its first page (no cursor) and kept, under `seed_key`, for the pages
+// after it.
+void Shuffle(Call& call, std::vector<const Json*>& videos, const std::string& seed_key) {
   Json& member = call.Member();
-  if (call.Text("end_cursor").empty() || !member.contains("video_shuffle_seed")) {
-    member["video_shuffle_seed"] = call.world.NextNumber("video_shuffle");
+  if (call.request.Value("end_cursor").empty() || !member.contains(seed_key)) {
+    member[seed_key] = call.world.NextNumber("video_shuffle");
   }
-  uint64_t seed = member.at("video_shuffle_seed").get<uint64_t>() * 2654435761ULL;
+  uint64_t seed = member.at(seed_key).get<uint64_t>() * 2654435761ULL;
   for (size_t i = videos.size(); i > 1; --i) {
     seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
     std::swap(videos[i - 1], videos[(seed >> 33) % i]);
@@ -232,7 +232,8 @@ Json GetVideoAllList(Call& call) {
   std::vector<const Json*> videos = Public(call);
   const bool shuffled = call.Text("sort_type") == "RAND";
   if (shuffled) {
-    Shuffle(call, videos);
+    call.Text("end_cursor");
+    Shuffle(call, videos, "video_shuffle_seed");
   } else {
     call.Text("lat");
     call.Text("lng");
@@ -248,6 +249,70 @@ Json GetVideoAllList(Call& call) {
     rows.push_back(row);
   }
   return {{"page_info", PageInfo(page)}, {"data", rows}};
+}
+
+// The spread feed asks with the sizes of its lists and answers four of them at once, all drawn from the tab's videos
+// (newest first): the most liked few, fixed on every page; the recent ones, paged by the cursor; the ones that the
+// member or someone they follow likes, most liked first; and the member's own shuffle. As on the real server the lists
+// overlap, within a page and from page to page, and the app keeps each video once.
+bool AsksForFeed(const Call& call) { return call.request.Find("recently_limit") != nullptr; }
+
+int64_t ListLimit(const Call& call, const char* key) { return std::clamp<int64_t>(call.Integer(key), 0, 100); }
+
+Json Rows(Call& call, const std::vector<const Json*>& videos, int64_t first, int64_t count) {
+  Json rows = Json::array();
+  const int64_t end = std::min(first + count, std::ssize(videos));
+  for (int64_t index = first; index < end; ++index) rows.push_back(DatedRow(call, *videos[index]));
+  return rows;
+}
+
+std::vector<const Json*> MostLikedFirst(std::vector<const Json*> videos) {
+  std::ranges::stable_sort(videos, std::greater(), [](const Json* video) -> int64_t { return video->at("like_cnt"); });
+  return videos;
+}
+
+std::vector<const Json*> Favourites(Call& call, const std::vector<const Json*>& videos) {
+  const Json& member = call.Member();
+  const auto liked = [&](const Json& video) {
+    if (Holds(LikedVideos(member), video.at("idx"))) return true;
+    return std::ranges::any_of(member.at("following"), [&](const Json& followed) {
+      const Json* person = FindPerson(call.world, followed);
+      return person && Holds(LikedVideos(*person), video.at("idx"));
+    });
+  };
+  std::vector<const Json*> favourites;
+  std::ranges::copy_if(videos, std::back_inserter(favourites), [&](const Json* video) { return liked(*video); });
+  return MostLikedFirst(favourites);
+}
+
+Json FeedPage(Call& call, const std::vector<const Json*>& videos) {
+  constexpr int64_t kFixed = 2;
+  const int64_t total = std::ssize(videos);
+  const int64_t left =
+      call.request.Find("end_cursor") ? std::clamp<int64_t>(call.Integer("end_cursor"), 0, total) : total;
+  const Page recent = PageFrom(total - left, std::max<int64_t>(ListLimit(call, "recently_limit"), 1), total);
+  const int64_t number = recent.first / recent.size;
+  const int64_t random_limit = ListLimit(call, "random_limit");
+  const int64_t favourite_limit = ListLimit(call, "favorite_limit");
+  std::vector<const Json*> shuffled = videos;
+  Shuffle(call, shuffled, "feed_shuffle_seed");
+  const std::string hosts = call.world.Url("/contents/live/");
+  return {{"host_url", {{"amazon", hosts}, {"cdn", hosts}}},
+          {"fixed_videos", Rows(call, MostLikedFirst(videos), 0, kFixed)},
+          {"recently_videos", Rows(call, videos, recent.first, recent.size)},
+          {"favorite_videos", Rows(call, Favourites(call, videos), number * favourite_limit, favourite_limit)},
+          {"random_videos", Rows(call, shuffled, number * random_limit, random_limit)},
+          {"page_info", PageInfo(recent)}};
+}
+
+// The typed commands page by the last video held; the feed sends its own form.
+Json MyFollowingsVideos(Call& call) {
+  return AsksForFeed(call) ? FeedPage(call, OfFollowed(call)) : DatedPage(call, OfFollowed(call), DatedRow);
+}
+
+// Others' videos, one at a time in the typed form.
+Json RecommendedVideos(Call& call) {
+  return AsksForFeed(call) ? FeedPage(call, Recommended(call)) : DatedPage(call, Recommended(call), DatedRow);
 }
 
 Json ShortRowWithoutLike(Call& call, const Json& video) {

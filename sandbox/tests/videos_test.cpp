@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "base/text.h"
@@ -92,6 +94,64 @@ TEST_F(Videos, EveryDatedListPagesFromItsFirstPageToItsEnd) {
   EXPECT_TRUE(end.at("videos").empty());
   EXPECT_EQ(end.at("page_info"), Json::parse(R"({"next_page": "false",
                                                    "end_cursor": {"idx": 5, "regdate": "2000-01-01 00:00:00"}})"));
+}
+
+// The feed's form: the four lists of one tab, the recent ones paged by the cursor, the rest overlapping them.
+TEST_F(Videos, TheFeedsFormAnswersFourListsAndPagesTheRecentOnesToTheEnd) {
+  const std::set<int64_t> followed = {9001, 9002, 9004};
+  const std::set<int64_t> favourite = {46, 41, 35, 61, 43, 26, 21, 1, 50, 48, 25, 18, 16, 64, 22, 10, 8, 7};
+  struct Case {
+    std::string code;
+    std::vector<int64_t> videos;
+  };
+  const std::vector<Case> cases = {
+      {"AI732", VideosInData([](const Json& v) { return v.at("mb_no") != kMe && IsPublic(v); })},
+      {"AI723", VideosInData([&](const Json& v) { return followed.contains(v.at("mb_no")) && IsPublic(v); })},
+  };
+  for (const Case& test : cases) {
+    std::vector<int64_t> recent;
+    std::vector<int64_t> random;
+    std::optional<Json> fixed;
+    int64_t listings = 0;
+    Form form = {{"recently_limit", "10"}, {"random_limit", "4"}, {"favorite_limit", "3"}};
+    for (int page = 0; page < 20; ++page) {
+      const Json reply = Send(test.code, form);
+      ASSERT_EQ(reply.at("result"), "ok") << test.code << " " << reply;
+      EXPECT_FALSE(reply.contains("videos"));
+      EXPECT_EQ(reply.at("host_url").at("amazon"), reply.at("host_url").at("cdn"));
+      EXPECT_TRUE(reply.at("host_url").at("amazon").get<std::string>().ends_with("/contents/live/"));
+      // The most liked two, on every page.
+      if (!fixed) fixed = reply.at("fixed_videos");
+      EXPECT_EQ(reply.at("fixed_videos"), *fixed);
+      EXPECT_EQ(fixed->size(), 2u);
+      EXPECT_LE(reply.at("recently_videos").size(), 10u);
+      EXPECT_LE(reply.at("random_videos").size(), 4u);
+      EXPECT_LE(reply.at("favorite_videos").size(), 3u);
+      for (const Json& video : reply.at("recently_videos")) recent.push_back(video.at("idx"));
+      for (const Json& video : reply.at("random_videos")) random.push_back(video.at("idx"));
+      for (const Json& video : reply.at("favorite_videos")) {
+        EXPECT_TRUE(favourite.contains(video.at("idx"))) << test.code << " " << video.at("idx");
+      }
+      for (const char* list : {"fixed_videos", "recently_videos", "favorite_videos", "random_videos"}) {
+        listings += std::ssize(reply.at(list));
+      }
+      const Json& info = reply.at("page_info");
+      if (info.at("next_page") != "true") break;
+      form["end_cursor"] = info.at("end_cursor");
+    }
+    EXPECT_EQ(recent, test.videos) << test.code << ": the newest first, each once";
+    EXPECT_EQ(AsSet(random).size(), random.size()) << test.code << ": one shuffle, kept from page to page";
+    EXPECT_TRUE(std::ranges::includes(AsSet(test.videos), AsSet(random))) << test.code;
+    EXPECT_NE(random, std::vector<int64_t>(test.videos.begin(), test.videos.begin() + std::ssize(random)));
+    EXPECT_GT(listings, std::ssize(test.videos)) << test.code << ": the lists overlap";
+  }
+  // A first page draws a new shuffle.
+  const Form first = {{"recently_limit", "30"}, {"random_limit", "10"}, {"favorite_limit", "10"}};
+  EXPECT_NE(Send("AI732", first).at("random_videos"), Send("AI732", first).at("random_videos"));
+  // The typed form is answered as before.
+  const Json typed = Send("AI732", {{"limit", "1"}, {"last_regdate", ""}, {"last_idx", "0"}});
+  EXPECT_EQ(typed.at("videos").size(), 1u);
+  EXPECT_FALSE(typed.contains("recently_videos"));
 }
 
 TEST_F(Videos, TheCursorAndNumberedListsCoverTheirVideosOnce) {
@@ -226,6 +286,7 @@ TEST_F(Videos, RefusesWhatTheServerWouldNot) {
       {"AI276", {{"limit", "20"}, {"last_regdate", "어제"}, {"last_idx", "0"}}, "bad_request"},
       {"AI740", {{"limit", "20"}, {"last_regdate", ""}, {"last_idx", "0"}, {"mb_no", "4242"}}, "error"},
       {"AI762", {{"data_type", "secret"}, {"page", "1"}, {"limit", "20"}}, "error"},
+      {"AI732", {{"recently_limit", "30"}, {"end_cursor", "다음"}}, "bad_request"},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Result(test.code, test.form), test.result) << test.code << " " << Dump(test.form);

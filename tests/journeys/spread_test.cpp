@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -16,6 +20,61 @@
 
 namespace Trovi {
 namespace {
+
+std::vector<int> Ids(const VideoRecords& records) {
+  std::vector<int> ids;
+  for (const SpreadVideo& record : records) ids.push_back(record->i_idx);
+  return ids;
+}
+
+// What a page must be, from the videos it shows of each list: ten times the next fixed video in turn, three recent,
+// one random and one favourite, each video once.
+std::vector<int> Mixed(const std::vector<int>& fixed, int& rotation, const VideoRecords& page) {
+  std::map<VIDEO_LIST_TYPE, std::deque<int>> lists;
+  for (const SpreadVideo& record : page) {
+    if (record->videoListType != VIDEO_LIST_TYPE::fixed_videos) lists[record->videoListType].push_back(record->i_idx);
+  }
+  std::vector<int> mixed;
+  const auto take = [&](VIDEO_LIST_TYPE type, size_t count) {
+    for (std::deque<int>& list = lists[type]; count > 0 && !list.empty(); --count, list.pop_front()) {
+      mixed.push_back(list.front());
+    }
+  };
+  for (int pass = 0; pass < 10; ++pass) {
+    if (!fixed.empty()) {
+      rotation = (rotation + 1) % static_cast<int>(fixed.size());
+      if (std::ranges::find(mixed, fixed[rotation]) == mixed.end()) mixed.push_back(fixed[rotation]);
+    }
+    take(VIDEO_LIST_TYPE::recently_videos, 3);
+    take(VIDEO_LIST_TYPE::random_videos, 1);
+    take(VIDEO_LIST_TYPE::favorite_videos, 1);
+  }
+  return mixed;
+}
+
+// Every page is mixed by the rule; the fixed videos come back once a page; every other video of the tab shows once in
+// all, though the sandbox lists most of them twice (recent on one page, random or favourite on another, the fixed ones
+// also as recent).
+void ExpectMixedOnceEach(const std::vector<VideoRecords>& pages, const std::set<int>& tabVideos) {
+  ASSERT_GT(pages.size(), 1u) << "a second page came";
+  std::vector<int> fixed;
+  for (const SpreadVideo& record : pages[0]) {
+    if (record->videoListType == VIDEO_LIST_TYPE::fixed_videos) fixed.push_back(record->i_idx);
+  }
+  EXPECT_EQ(fixed.size(), 2u);
+  int rotation = -1;
+  std::multiset<int> others;
+  for (size_t number = 0; number < pages.size(); ++number) {
+    EXPECT_EQ(Ids(pages[number]), Mixed(fixed, rotation, pages[number])) << "page " << number;
+    for (const SpreadVideo& record : pages[number]) {
+      if (record->videoListType != VIDEO_LIST_TYPE::fixed_videos) others.insert(record->i_idx);
+    }
+  }
+  std::set<int> expected = tabVideos;
+  for (int id : fixed) EXPECT_EQ(expected.erase(id), 1u) << "fixed video " << id << " is the tab's";
+  for (int id : expected) EXPECT_EQ(others.count(id), 1u) << "video " << id;
+  EXPECT_EQ(others.size(), expected.size());
+}
 
 // The spread page as the gallery opens it, playing the sandbox's clips.
 class Spread : public AppTest {
@@ -45,6 +104,37 @@ class Spread : public AppTest {
     return false;
   }
 
+  // Down to the last row and past it, page after page, until the tab says there are no more: the records of each page.
+  std::vector<VideoRecords> PageToTheEnd(const Ref<UISpreadPage>& page, const char* code) {
+    const Ref<UISpreadVideoList> list = page->CurrentList();
+    std::vector<VideoRecords> pages;
+    size_t shown = 0;
+    const auto takePage = [&] {
+      pages.emplace_back(list->Records().begin() + static_cast<std::ptrdiff_t>(shown), list->Records().end());
+      shown = list->Records().size();
+    };
+    takePage();
+    for (int pull = 0; pull < 40 && list->LastPageInfo()->b_nextPage; ++pull) {
+      list->SetMoveCuePoint(-static_cast<float>(list->Records().size() - 1));
+      list->MoveUpdate(true);
+      app->Drag("uiVideoPlayer", {0, 500}, 6);
+      app->WaitForIdle();
+      app->Wait(1);
+      if (server.Count(code) > static_cast<int>(pages.size())) takePage();
+    }
+    EXPECT_FALSE(list->LastPageInfo()->b_nextPage) << code << " came to its end";
+    return pages;
+  }
+
+  // The public videos of the sandbox that pass the test.
+  std::set<int> VideosWhere(const std::function<bool(const Json&)>& test) const {
+    std::set<int> ids;
+    for (const Json& video : server.State("/videos").Items()) {
+      if (!video["secret"].AsBool() && test(video)) ids.insert(video["idx"].AsInt());
+    }
+    return ids;
+  }
+
   int VideoField(int idx, const char* field) const {
     const Json videos = server.State("/videos");
     for (const Json& video : videos.Items()) {
@@ -54,7 +144,7 @@ class Spread : public AppTest {
   }
 };
 
-TEST_F(Spread, TheRecommendedTabPlaysLikesSharesAndPagesWithoutRepeats) {
+TEST_F(Spread, TheRecommendedTabPlaysLikesAndSharesOnTheServer) {
   SignIn();
   const auto page = Open();
   const auto first = Resting(page);
@@ -83,22 +173,6 @@ TEST_F(Spread, TheRecommendedTabPlaysLikesSharesAndPagesWithoutRepeats) {
   EXPECT_EQ(app->TextOf("label_shareCnt"), std::to_string(shares + 1));
   app->Shot("spread-liked");
 
-  // Down to the last row and past it, page after page.
-  std::set<int> seen;
-  for (int pull = 0; pull < 40 && page->CurrentList()->LastPageInfo()->b_nextPage; ++pull) {
-    const float last = -static_cast<float>(page->CurrentList()->Records().size() - 1);
-    page->CurrentList()->SetMoveCuePoint(last);
-    page->CurrentList()->MoveUpdate(true);
-    app->Drag("uiVideoPlayer", {0, 500}, 6);
-    app->WaitForIdle();
-    app->Wait(1);
-  }
-  for (const SpreadVideo& record : page->CurrentList()->Records()) {
-    EXPECT_TRUE(seen.insert(record->i_idx).second) << "video " << record->i_idx << " came twice";
-  }
-  EXPECT_GT(seen.size(), 30u) << "a second page came";
-  EXPECT_GT(server.Count("AI732"), 1);
-
   // The like is the sandbox's, so the restarted app shows it.
   Restart();
   SignIn();
@@ -107,6 +181,30 @@ TEST_F(Spread, TheRecommendedTabPlaysLikesSharesAndPagesWithoutRepeats) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->GetItemData()->i_idx, idx);
   EXPECT_TRUE(shown->Menus()->IsLiked());
+}
+
+// Both tabs ask in the feed's form and page through the sandbox to its end.
+TEST_F(Spread, BothTabsPageThroughTheSandboxMixedByTheRuleWithNoRepeats) {
+  server.SeedMember(R"({"following": [9001, 9002, 9003, 9004]})");
+  SignIn();
+  const auto page = Open();
+  const int me = server.Member()["no"].AsInt();
+  ExpectMixedOnceEach(PageToTheEnd(page, "AI732"),
+                      VideosWhere([&](const Json& video) { return video["mb_no"].AsInt() != me; }));
+  app->Tap("Following_Tab");
+  app->WaitForIdle();
+  const std::set<int> followed = {9001, 9002, 9003, 9004};
+  ExpectMixedOnceEach(PageToTheEnd(page, "AI723"),
+                      VideosWhere([&](const Json& video) { return followed.contains(video["mb_no"].AsInt()); }));
+
+  for (const char* code : {"AI732", "AI723"}) {
+    const std::vector<SeenRequest> requests = server.Requests(code);
+    for (size_t number = 0; number < requests.size(); ++number) {
+      std::vector<std::string> keys = {"recently_limit", "random_limit", "favorite_limit", "api_code"};
+      if (number > 0) keys.insert(keys.begin(), "end_cursor");
+      EXPECT_EQ(requests[number].keys, keys) << code << " " << number;
+    }
+  }
 }
 
 TEST_F(Spread, ADoubleTapOnThePlayingVideoLikesItOnTheServer) {

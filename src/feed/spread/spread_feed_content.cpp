@@ -2,48 +2,24 @@
 
 #include <set>
 
+#include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "feed/spread/spread_page_data.h"
 
 namespace Trovi {
-namespace {
-
 // An absent key, or one that holds no array, is an empty list.
-const Json& ArrayOf(const Json& reply, std::string_view key) {
+const Json& ReplyList(const Json& reply, VIDEO_LIST_TYPE type) {
   static const Json kEmpty = Json::Array();
-  const Json& value = reply[key];
+  const Json& value = reply[EnumName(type)];
   return value.IsArray() ? value : kEmpty;
 }
-
-const char* KeyOf(VIDEO_LIST_TYPE type) {
-  switch (type) {
-    case VIDEO_LIST_TYPE::fixed_videos:
-      return "fixed_videos";
-    case VIDEO_LIST_TYPE::recently_videos:
-      return "recently_videos";
-    case VIDEO_LIST_TYPE::favorite_videos:
-      return "favorite_videos";
-    case VIDEO_LIST_TYPE::random_videos:
-      return "random_videos";
-  }
-  return "";
-}
-
-}  // namespace
 
 std::optional<VideoPageInfo> VideoPageInfo::Read(const Json& reply) {
   const Json& page = reply["page_info"];
   if (!page.IsObject()) return std::nullopt;
-  const Json& cursor = page["end_cursor"];
-  VideoPageInfo info{ToLower(page["next_page"].AsString()) == "true",
-                     cursor.IsObject() || cursor.IsArray() ? cursor.Dump() : cursor.AsString()};
-  if (cursor.IsObject()) {
-    info.last_regdate = cursor["regdate"].AsString();
-    info.last_idx = cursor["idx"].AsString("0");
-  }
-  return info;
+  return VideoPageInfo{ToLower(page["next_page"].AsString()) == "true", page["end_cursor"].AsString()};
 }
 
 VideoRecords DistinctById(const VideoRecords& records) {
@@ -55,20 +31,16 @@ VideoRecords DistinctById(const VideoRecords& records) {
   return distinct;
 }
 
-// A reply in the form of the plain video lists carries its videos as `videos`, which count as the recent ones.
 VideoRecords SpreadFeedContent::MakeVideoListData(const Json& reply) {
   if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
-  const char* recentKey =
-      reply.Has(KeyOf(VIDEO_LIST_TYPE::recently_videos)) ? KeyOf(VIDEO_LIST_TYPE::recently_videos) : "videos";
   if (a_fixedVideos->empty() && reply["fixed_videos"].IsArray()) {
     i_fixedVideoUseIndex = -1;
     *a_fixedVideos = MakeSubVideoListData(reply["fixed_videos"], VIDEO_LIST_TYPE::fixed_videos);
   }
-  VideoRecords recent = MakeSubVideoListData(ArrayOf(reply, recentKey), VIDEO_LIST_TYPE::recently_videos);
-  VideoRecords favourite =
-      MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::favorite_videos)), VIDEO_LIST_TYPE::favorite_videos);
-  VideoRecords random =
-      MakeSubVideoListData(ArrayOf(reply, KeyOf(VIDEO_LIST_TYPE::random_videos)), VIDEO_LIST_TYPE::random_videos);
+  const auto take = [&](VIDEO_LIST_TYPE type) { return MakeSubVideoListData(ReplyList(reply, type), type); };
+  VideoRecords recent = take(VIDEO_LIST_TYPE::recently_videos);
+  VideoRecords favourite = take(VIDEO_LIST_TYPE::favorite_videos);
+  VideoRecords random = take(VIDEO_LIST_TYPE::random_videos);
   VideoRecords page = MaxingVideoList(std::move(recent), std::move(favourite), std::move(random));
   Log::Debug(Format("MakeVideoListData cnt:{0}", page.size()));
   return page;

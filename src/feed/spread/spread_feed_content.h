@@ -19,9 +19,6 @@ using DistinctVideos = std::map<int, VIDEO_LIST_TYPE>;
 struct VideoPageInfo {
   bool b_nextPage = false;
   std::string end_cursor;
-  // The same cursor as the last video held, where the server names it by date and number.
-  std::string last_regdate;
-  std::string last_idx = "0";
 
   // Nothing when the reply has no readable `page_info`.
   static std::optional<VideoPageInfo> Read(const Json& reply);
@@ -44,6 +41,9 @@ class SpreadFeedContent {
   std::shared_ptr<DistinctVideos> a_distinctVideoList = std::make_shared<DistinctVideos>();
   int i_fixedVideoUseIndex = -1;
 };
+
+// That list of a feed reply; an absent key, or one that holds no array, is an empty list.
+const Json& ReplyList(const Json& reply, VIDEO_LIST_TYPE type);
 
 // First occurrence kept.
 VideoRecords DistinctById(const VideoRecords& records);

@@ -1,6 +1,7 @@
 #include "feed/spread/spread_page_data.h"
 
-#include "core/config/global_config.h"
+#include <stdexcept>
+
 #include "engine/base/per_run.h"
 
 namespace Trovi {
@@ -19,14 +20,11 @@ Shared& Data() { return PerRun<Shared>(); }
 std::string& SpreadPageDataManager::s_host_amazon() { return Data().amazon; }
 std::string& SpreadPageDataManager::s_host_cdn() { return Data().cdn; }
 
-// A reply without hosts leaves the configured content address, which the video paths are below.
+// Throws when the reply names no hosts, since no video of it could then be found.
 void SpreadPageDataManager::TakeHosts(const Json& reply) {
   if (!Data().amazon.empty()) return;
   const Json& hosts = reply["host_url"];
-  if (!hosts.IsObject()) {
-    Data().amazon = Data().cdn = GlobalConfig::GetInstance()->ContentsURLPrefix;
-    return;
-  }
+  if (!hosts.IsObject() || !hosts.Has("amazon")) throw std::runtime_error("the reply names no host_url");
   Data().amazon = hosts["amazon"].AsString();
   Data().cdn = hosts["cdn"].AsString();
 }

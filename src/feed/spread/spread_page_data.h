@@ -13,7 +13,7 @@ class SpreadPageDataManager {
  public:
   static std::string& s_host_amazon();
   static std::string& s_host_cdn();
-  // From a list reply's `host_url`, while the first host is still empty.
+  // From a list reply's `host_url`, while the first host is still empty; throws when the reply names none.
   static void TakeHosts(const Json& reply);
 
   static void AssignHashtag(std::string hashtag);

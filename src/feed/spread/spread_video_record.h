@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/view_list/view_list_events.h"
+#include "engine/base/enum_name.h"
 #include "engine/base/json.h"
 
 namespace Trovi {
 
 // The reply list a spread video came from; the names are the reply's keys.
 enum class VIDEO_LIST_TYPE { fixed_videos, recently_videos, favorite_videos, random_videos };
+BOOST_DESCRIBE_ENUM(VIDEO_LIST_TYPE, fixed_videos, recently_videos, favorite_videos, random_videos)
 
 // One short video of the older video lists, built from a video object of a server reply. Lists, page caches and
 // items share one record by pointer, and the menus change its counters and flags in place. Records are equal by

@@ -42,18 +42,6 @@ struct PageState {
 
 PageState& State() { return PerRun<PageState>(); }
 
-const char* TabName(VIDEO_LIST_TAB_TYPE tab) {
-  switch (tab) {
-    case VIDEO_LIST_TAB_TYPE::FOLLOWING:
-      return "FOLLOWING";
-    case VIDEO_LIST_TAB_TYPE::RECOMMEND:
-      return "RECOMMEND";
-    case VIDEO_LIST_TAB_TYPE::INIT:
-      break;
-  }
-  return "INIT";
-}
-
 }  // namespace
 
 void UISpreadTabRepress::OnPointerDown(const PointerEvent&) { b_wasOn = GetComponent<Toggle>()->IsOn(); }
@@ -155,7 +143,7 @@ void UISpreadPage::ShowTabLabels() {
 }
 
 void UISpreadPage::ChangeVideoListType(VIDEO_LIST_TAB_TYPE tab, bool b_fromInit) {
-  Log::Info(Format("ChangeVideoListType :{0} refreshForce:{1}", TabName(tab), b_fromInit));
+  Log::Info(Format("ChangeVideoListType :{0} refreshForce:{1}", EnumName(tab), b_fromInit));
   State().tab = tab;
   if (tab == VIDEO_LIST_TAB_TYPE::FOLLOWING) {
     list_recommend->SetActive(false);

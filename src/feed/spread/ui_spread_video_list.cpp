@@ -6,11 +6,14 @@
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page.h"
+#include "feed/spread/ui_spread_page_debug.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/widget/ui_video_player.h"
 #include "net/data_module/data_module.h"
+#include "net/data_module/download_thread_info.h"
 
 namespace Trovi {
 namespace {
@@ -57,17 +60,13 @@ void UISpreadVideoList::SetStage() {
   UISpreadPage::LoadPageNum() = -1;
 }
 
-// The server also pages these lists by the date and number of the last video held, in a page of `limit`.
 Form UISpreadVideoList::RequestForm() const {
   Form form;
-  const bool next = lastPageInfo && lastPageInfo->b_nextPage;
-  if (next) form.Set("end_cursor", lastPageInfo->end_cursor);
+  // The cursor goes escaped within the form, as the server reads it.
+  if (lastPageInfo && lastPageInfo->b_nextPage) form.Set("end_cursor", PercentEscape(lastPageInfo->end_cursor));
   form.Set("recently_limit", RECENTLY_LIMIT_CNT);
   form.Set("random_limit", RANDOM_LIMIT_CNT);
   form.Set("favorite_limit", FAVORIATE_LIMIT_CNT);
-  form.Set("limit", RECENTLY_LIMIT_CNT);
-  form.Set("last_regdate", next ? lastPageInfo->last_regdate : "");
-  form.Set("last_idx", next ? lastPageInfo->last_idx : "0");
   return form;
 }
 
@@ -80,14 +79,15 @@ void UISpreadVideoList::LoadVideoListData(bool append) {
   b_loadVideoListing = true;
   const auto code = listType == VIDEO_LIST_TAB_TYPE::RECOMMEND ? LOAD_DATA_API::SPREAD_RECOMMEND_VIDEO_LIST
                                                                : LOAD_DATA_API::SPREAD_FOLLOW_VIDEO_LIST;
-  const auto answered = [this, append](bool success, const Json& reply, const std::string& text) {
-    OnCompleteLoadVideoListData(success, reply, text, append);
+  const auto answered = [this, append, code](bool success, const Json& reply, const std::string& text,
+                                             const DownloadThreadInfo& record) {
+    OnCompleteLoadVideoListData(success, reply, text, append, code, record);
   };
-  DataModule::GetInstance()->LoadData_new(code, RequestForm(), {this, answered}, {.showLabel = true});
+  DataModule::GetInstance()->LoadData_new(code, RequestForm(), nullptr, {.showLabel = true, .extra = {this, answered}});
 }
 
 void UISpreadVideoList::OnCompleteLoadVideoListData(bool success, const Json& reply, const std::string& text,
-                                                    bool append) {
+                                                    bool append, LOAD_DATA_API code, const DownloadThreadInfo& record) {
   Log::Info(Format("OnCompleteLoadVideoListData :{0}", success));
   b_loadVideoListing = false;
   UISpreadPage::LoadPageNum() += 1;
@@ -96,6 +96,7 @@ void UISpreadVideoList::OnCompleteLoadVideoListData(bool success, const Json& re
     return Log::Error("UISpreadVideoList>OnCompleteLoadVideoListData Fail load :" + text);
   }
   const VideoRecords page = MakeVideoListData(reply);
+  if (UISpreadPageDebug::IsSwitchedOn()) DumpReply(code, reply, page, record);
   a_videoListData->insert(a_videoListData->end(), page.begin(), page.end());
   ViewVideoList(*a_videoListData, append);
   if (auto pageInfo = VideoPageInfo::Read(reply)) lastPageInfo = std::move(pageInfo);
@@ -109,6 +110,14 @@ VideoRecords UISpreadVideoList::MakeVideoListData(const Json& reply) {
     Log::Debug(std::string("::Exception UISpreadPage>MakeVideoListData ") + error.what());
     return {};
   }
+}
+
+// For a developer only; see UISpreadPageDebug.
+void UISpreadVideoList::DumpReply(LOAD_DATA_API code, const Json& reply, const VideoRecords& page,
+                                  const DownloadThreadInfo& record) {
+  Ref<UISpreadPageDebug> debug = GetComponent<UISpreadPageDebug>();
+  if (!debug) debug = Object()->AddComponent<UISpreadPageDebug>();
+  debug->WriteAccVideoList(code, reply, page, ToText(record.bytes), UISpreadPage::LoadPageNum(), listType);
 }
 
 // A list left between two rows settles on the nearer one.

@@ -5,6 +5,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "feed/spread/spread_feed_content.h"
 #include "feed/spread/video_list_interfaces.h"
+#include "net/data_module/load_data_api.h"
 #include "records/form.h"
 
 namespace engine {
@@ -13,8 +14,11 @@ class MediaPlayer;
 
 namespace Trovi {
 
+class DownloadThreadInfo;
+
 // The tabs of the spread page; a list's `listType` takes the same values.
 enum class VIDEO_LIST_TAB_TYPE { INIT, FOLLOWING, RECOMMEND };
+BOOST_DESCRIBE_ENUM(VIDEO_LIST_TAB_TYPE, INIT, FOLLOWING, RECOMMEND)
 
 // What a tab leaves behind when it is switched off, so that it comes back where it was.
 struct VideoListCacheData {
@@ -67,7 +71,9 @@ class UISpreadVideoList final : public QuarnoViewListUGUI, public IPopupVideoLis
   void RemoveEvent();
   void ListenToItems();
 
-  void OnCompleteLoadVideoListData(bool success, const Json& reply, const std::string& text, bool append);
+  void OnCompleteLoadVideoListData(bool success, const Json& reply, const std::string& text, bool append,
+                                   LOAD_DATA_API code, const DownloadThreadInfo& record);
+  void DumpReply(LOAD_DATA_API code, const Json& reply, const VideoRecords& page, const DownloadThreadInfo& record);
   VideoRecords MakeVideoListData(const Json& reply);
   void OnLimitedFlickingEvent();
   void OnCompleteFlickingSnapEvent();

@@ -2,6 +2,7 @@
 
 #include "core/player/player_info.h"
 #include "feed/spread/spread_feed_content.h"
+#include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page.h"
 #include "support/driver.h"
 
@@ -88,15 +89,15 @@ TEST_F(SpreadFeed, RecentVideosBeyondThirtyAreDroppedForGood) {
   EXPECT_THAT(Ids(later), ElementsAre(140));
 }
 
-TEST_F(SpreadFeed, APlainListsVideosCountAsTheRecentOnes) {
-  Json reply = Reply(nullptr, Videos({}), Videos({}), Videos({}));
-  reply.Erase("recently_videos");
-  reply.Set("videos", Videos({5, 6}));
-  EXPECT_THAT(Ids(feed.MakeVideoListData(reply)), ElementsAre(5, 6));
-  const auto info = VideoPageInfo::Read(Json::Parse(
-      R"({"page_info": {"next_page": "true", "end_cursor": {"idx": 6, "regdate": "2026-03-02 09:00:00"}}})"));
-  EXPECT_EQ(info->last_idx, "6");
-  EXPECT_EQ(info->last_regdate, "2026-03-02 09:00:00");
+// The typed lists' form is not the feed's: its `videos` are no list of the feed, and a first reply that names no
+// hosts cannot be read at all.
+TEST_F(SpreadFeed, AReplyInTheTypedListsFormGivesNoVideos) {
+  Json typed = Json::Object({{"videos", Videos({5, 6})}});
+  EXPECT_THROW(feed.MakeVideoListData(typed), std::runtime_error);
+  EXPECT_TRUE(SpreadPageDataManager::s_host_amazon().empty());
+  typed.Set("host_url", Json::Object({{"amazon", "http://a"}, {"cdn", "http://c"}}));
+  EXPECT_TRUE(feed.MakeVideoListData(typed).empty());
+  EXPECT_EQ(SpreadPageDataManager::s_host_amazon(), "http://a");
 }
 
 TEST_F(SpreadFeed, TheFixedRotationRunsOnFromPageToPage) {

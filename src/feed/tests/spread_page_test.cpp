@@ -14,12 +14,15 @@
 #include "engine/ui/toggle.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
+#include "feed/spread/ui_spread_page_debug.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
 #include "feed/tests/clips.h"
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
+#include "platform/files.h"
+#include "platform/settings.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -149,7 +152,7 @@ TEST_F(SpreadPage, TheFirstVisitAsksForRecommendedVideosAndPlaysTheFirst) {
   EXPECT_EQ(request.Value("recently_limit"), "30");
   EXPECT_EQ(request.Value("random_limit"), "10");
   EXPECT_EQ(request.Value("favorite_limit"), "10");
-  EXPECT_ANY_THROW(request.Value("end_cursor"));
+  EXPECT_THAT(request.keys, testing::ElementsAre("recently_limit", "random_limit", "favorite_limit", "api_code"));
   const auto first = Showing(page);
   ASSERT_TRUE(first);
   ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
@@ -316,7 +319,9 @@ TEST_F(SpreadPage, PullingPastTheEndAsksOnceForTheNextPageWithItsCursor) {
   app->Drag("uiVideoPlayer", {0, 500}, 6);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI732"), 2);
-  EXPECT_EQ(server.LastRequest("AI732").Value("end_cursor"), "c&1");
+  EXPECT_EQ(server.LastRequest("AI732").Value("end_cursor"), "c%261") << "escaped once more than the form does";
+  EXPECT_THAT(server.LastRequest("AI732").keys,
+              testing::ElementsAre("end_cursor", "recently_limit", "random_limit", "favorite_limit", "api_code"));
   ASSERT_EQ(page->CurrentList()->Records().size(), 3u);
   app->Wait(1);
   app->Drag("uiVideoPlayer", {0, 400}, 6);
@@ -324,6 +329,24 @@ TEST_F(SpreadPage, PullingPastTheEndAsksOnceForTheNextPageWithItsCursor) {
   app->Drag("uiVideoPlayer", {0, 500}, 6);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI732"), 2) << "no next page";
+}
+
+// Only a developer who sets it in the phone's settings gets the feed's replies written to the log folder.
+TEST_F(SpreadPage, TheFeedDumpIsWrittenOnlyWhenTheDeveloperSettingIsOn) {
+  const std::string logs = Files::Combine(Use<DataFolders>().persistent, "Quillvane_log");
+  const std::string replyFile = Files::Combine(logs, "SPREAD_RECOMMEND_VIDEO_LIST-0.txt");
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  EXPECT_FALSE(Files::Exists(replyFile));
+
+  Use<platform::Settings>().SetInt(UISpreadPageDebug::kDeveloperSetting, 1);
+  ReplyWith({Video(2, "/clip.mp4")});
+  app->Tap("Recommend_Tab");  // the tab was never switched off, so it asks again from the start
+  app->WaitForIdle();
+  EXPECT_THAT(Files::ReadText(replyFile), testing::HasSubstr("\"recently_videos\""));
+  EXPECT_EQ(Files::ReadText(Files::Combine(logs, "비디오 누적 리스트 중복제외-RECOMMEND.txt")),
+            "[------------------0------------------]:\n2 [recently_videos]\n\nDon't sort ____________\n"
+            "2 [recently_videos]\n\n\n\n");
 }
 
 TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
