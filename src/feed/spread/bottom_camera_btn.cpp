@@ -46,7 +46,7 @@ void BottomCameraBtn::Press() {
   Use<Settings>().SetInt(S_PREFS_KEY_PARTICIPATE_RECORD, 1);
   if (obj_tooltip) obj_tooltip->SetActive(false);
   SpreadPageDataManager::AssignHashtag(s_hashTag);
-  NotBuilt("video maker");
+  NotBuilt("videomaker");
 }
 
 }  // namespace Trovi

@@ -101,7 +101,7 @@ void UISpreadPage::Init() {
   });
   Child<Button>("btn_profile")->OnClick.Add(this, [this] {
     OnOpenPopupAtTopmenu();
-    NotBuilt("my page");
+    NotBuilt("UIMyPagePopup");
     OnClosePopupAtTopmenu();
   });
   for (const auto& list : {list_recommend, list_follow}) {

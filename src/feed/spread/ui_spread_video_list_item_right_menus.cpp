@@ -230,7 +230,7 @@ void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 dire
 void UISpreadVideoListItemRightMenus::ProfileClick() {
   if (b_own) return;
   if (Item()) Item()->PauseVideo(true);
-  NotBuilt("member page");
+  NotBuilt("UIProfilePopUp");
   HideFriendInfo();
 }
 
@@ -259,7 +259,7 @@ void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, 
 
 void UISpreadVideoListItemRightMenus::MakeDuet() {
   if (Item()) Item()->PauseVideo(true);
-  NotBuilt("video maker");
+  NotBuilt("videomaker");
 }
 
 void UISpreadVideoListItemRightMenus::DeleteClick() {
