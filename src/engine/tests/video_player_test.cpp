@@ -1,8 +1,6 @@
 #include "engine/media/video_player.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -10,7 +8,7 @@
 #include "engine/media/media_player.h"
 #include "engine/ui/raw_image.h"
 #include "support/driver.h"
-#include "support/temp_folder.h"
+#include "support/test_clips.h"
 
 namespace engine {
 namespace {
@@ -19,8 +17,8 @@ using Event = VideoPlayer::EventType;
 using Error = VideoPlayer::ErrorCode;
 using testing::ElementsAre;
 
-// Clips made by the ffmpeg program, so that what the player reads does not come from the code under test.
-class Clips {
+// A clip with sound, a silent one, one marked as turned and a file of zeros.
+class Clips : public platform::TestClips {
  public:
   Clips() {
     Make("clip.mp4",
@@ -28,19 +26,9 @@ class Clips {
          "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
     Make("silent.mp4", "-f lavfi -i color=c=red:size=160x90:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
     Make("level.mp4", "-f lavfi -i testsrc2=size=320x180:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
-    Make("turned.mp4", "-i '" + folder / "level.mp4" + "' -metadata:s:v rotate=90 -c copy");
-    std::ofstream(folder / "broken.mp4") << std::string(4096, '\0');
+    Make("turned.mp4", "-i '" + *this / "level.mp4" + "' -metadata:s:v rotate=90 -c copy");
+    Write("broken.mp4", std::string(4096, '\0'));
   }
-
-  std::string operator/(std::string_view name) const { return folder / name; }
-
- private:
-  void Make(const std::string& name, const std::string& arguments) const {
-    const std::string command = "ffmpeg -loglevel error -nostdin -y " + arguments + " '" + folder / name + "'";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg could not make " + name);
-  }
-
-  platform::TempFolder folder;
 };
 
 const Clips& SharedClips() {
