@@ -19,16 +19,17 @@ constexpr const char* kUsage = R"(trovi-monkey [--seed N] [--steps N] [--trace]
   --trace     print each action before it is taken
 )";
 
-// The action being taken, for the report of a crash. A crash leaves no monkey to ask.
-std::string lastAction = "starting";
+// The action being taken, for the report of a crash. A crash leaves no monkey to ask, and the leak check at exit
+// comes after static strings are gone, so it is a plain buffer.
+char lastAction[512] = "starting";
 bool tracing = false;
 
 void Hear(const std::string& action) {
-  lastAction = action;
+  std::snprintf(lastAction, sizeof lastAction, "%s", action.c_str());
   if (tracing) std::fprintf(stderr, "%s\n", action.c_str());
 }
 
-void ReportCrash() { std::fprintf(stderr, "Crashed at step %s\n", lastAction.c_str()); }
+void ReportCrash() { std::fprintf(stderr, "Crashed at step %s\n", lastAction); }
 
 // The sanitizers end the process by themselves; an exception that escapes everything ends it here.
 void ReportCrashes() {
