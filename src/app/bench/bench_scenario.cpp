@@ -26,13 +26,13 @@ constexpr double kAdvertWait = 3;
 
 double Milliseconds(double seconds) { return seconds * 1000; }
 
+}  // namespace
+
 double Percentile(const std::vector<double>& sorted, double share) {
   if (sorted.empty()) return NAN;
   const size_t index = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1;
   return sorted[std::min(index, sorted.size() - 1)];
 }
-
-}  // namespace
 
 std::string CostSummary(std::vector<double> seconds) {
   std::ranges::sort(seconds);
@@ -95,6 +95,8 @@ Routine BenchScenario::Run(std::string name) {
     co_await Rounds(5, 50);
   } else if (name == "popups") {
     co_await OpenPopups();
+  } else if (name == "feed") {
+    co_await Feed();
   } else {
     PrintMark("bench-error no scenario is called " + name);
   }
