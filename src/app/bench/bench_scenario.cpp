@@ -104,12 +104,16 @@ Routine BenchScenario::Run(std::string name) {
   App::Quit();
 }
 
-// Pointer moves at screen points, a frame apart, held from the first to the last.
-Routine BenchScenario::Drag(Vector2 from, Vector2 to, int frames) {
+// Pointer moves at screen points, a frame apart, held from the first to the last and not let go.
+Routine BenchScenario::Stroke(Vector2 from, Vector2 to, int frames) {
   for (int frame = 0; frame <= frames; ++frame) {
     Input::PostPointer(Input::Button::Primary, from + (to - from) * (static_cast<float>(frame) / frames), true);
     co_await NextFrame();
   }
+}
+
+Routine BenchScenario::Drag(Vector2 from, Vector2 to, int frames) {
+  co_await Stroke(from, to, frames);
   Input::PostPointer(Input::Button::Primary, to, false);
   co_await NextFrame();
 }

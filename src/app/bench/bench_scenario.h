@@ -41,6 +41,7 @@ class BenchScenario final : public Component {
   Routine EnterBossHunt();
   Routine FrameTheMonster();
   Routine BackToMapAndHome();
+  Routine Stroke(Vector2 from, Vector2 to, int frames);
   Routine Drag(Vector2 from, Vector2 to, int frames);
   Routine CloseAdvert();
   Routine BackHome();

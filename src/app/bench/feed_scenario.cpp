@@ -101,20 +101,19 @@ struct BenchScenario::FlickResult {
 };
 
 // One stroke of the pointer, as a player flicks: on (+1) to the next row or back (-1). Timed from the release to the
-// end of the first frame drawn with the target row's own video frame on screen; the target counts only once the list
-// has come to rest on it.
+// end of the first frame after it drawn with the target row's own video frame on screen; the target counts only once
+// the list has come to rest on it.
 Routine BenchScenario::Flick(int direction, FlickResult* into) {
   const Ref<UISpreadVideoList> list = List();
   const int target = RestingRow(*list) + direction;
   into->opened = IsOpened(*list, target);
   const Vector2 middle = Screen::Size() / 2, stroke{0, Screen::Size().y * kFlickShare * direction};
   const Vector2 from = middle - stroke / 2, to = middle + stroke / 2;
-  for (int frame = 0; frame <= kFlickFrames; ++frame) {
-    Input::PostPointer(Input::Button::Primary, from + (to - from) * (static_cast<float>(frame) / kFlickFrames), true);
-    co_await NextFrame();
-  }
+  co_await Stroke(from, to, kFlickFrames);
   Input::PostPointer(Input::Button::Primary, to, false);
   const double released = WallSeconds();
+  // The frame under way was made before the release: the first to answer it is the next.
+  co_await NextFrame();
   for (int frames = 1; std::isnan(into->milliseconds) || !into->aimedFrames; ++frames) {
     co_await EndOfFrame{};
     if (!into->aimedFrames && RestingRow(*list) == target) into->aimedFrames = frames;
