@@ -27,7 +27,7 @@ constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] [--starts-
   --runs N         how many runs each figure is the median of (5, at least 5)
   --starts-only    only the figures of a start: first frame, home page, memory and idle; not the app's scenarios
   --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, still-map,
-                   hunt, rounds
+                   hunt, rounds, feed
 )";
 
 constexpr double kStartTimeOut = 60;
@@ -90,6 +90,7 @@ class Bench {
     SeedTheMap(server);
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
     std::vector<double> popups, lists, map, stillMap, hunt, growth;
+    std::vector<double> preloaded, cold, videoFrames, feedGrowth;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
       const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
@@ -107,6 +108,11 @@ class Bench {
       stillMap.push_back(StillMapCpu());
       hunt.push_back(HuntFrames());
       growth.push_back(Growth());
+      const FeedValues feed = FeedFigures();
+      preloaded.push_back(feed.preloaded);
+      cold.push_back(feed.cold);
+      videoFrames.push_back(feed.frames);
+      feedGrowth.push_back(feed.growth);
     }
     std::printf(
         "Medians: the floor's first frame %.0f ms and %.0f MB; the app's first frame %.0f ms, its home page %.0f ms "
@@ -115,7 +121,8 @@ class Bench {
         Median(appMemory));
     return Figures({Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
                     Median(appMemory) / Median(floorMemory), Median(popups), Median(lists), Median(map), Median(hunt),
-                    Median(idle), Median(stillMap), Median(growth)});
+                    Median(idle), Median(stillMap), Median(growth), Median(preloaded), Median(cold),
+                    Median(videoFrames), Median(feedGrowth)});
   }
 
   // Plays one scenario once and prints its marks.
@@ -282,8 +289,22 @@ class Bench {
     return Number(mark, "growth_mb");
   }
 
+  struct FeedValues {
+    double preloaded, cold, frames, growth;
+  };
+
+  // The medians of one run's flicks, the playing video's p99 and the growth over its swipes.
+  FeedValues FeedFigures() {
+    const std::vector<std::string> marks = Scenario("feed");
+    const std::string play = MarkNamed(marks, "feed-play"), swipes = MarkNamed(marks, "feed-swipes");
+    std::fprintf(stderr, "  %s\n  %s\n", play.c_str(), swipes.c_str());
+    return {Number(swipes, "preloaded_p50"), Number(swipes, "cold_p50"), Number(play, "p99"),
+            Number(swipes, "growth_mb")};
+  }
+
   struct Values {
     double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
+    double preloadedFlick, coldFlick, videoFrame, feedGrowth;
   };
 
   static std::vector<Figure> Figures(const Values& values) {
@@ -302,6 +323,18 @@ class Bench {
          values.stillMap,
          {}},
         {"growth_mb_50_hunts", "resident growth over 50 rounds of home, map, hunt and back", 5, values.growth, {}},
+        {"feed_swipe_first_frame_ms",
+         "a flick's release to the next video's first frame on screen, preloaded",
+         17,
+         values.preloadedFlick,
+         {}},
+        {"feed_swipe_cold_first_frame_ms",
+         "the same for a video opened only by the flick, from the server",
+         150,
+         values.coldFlick,
+         {}},
+        {"feed_frame_p99_ms", "main-thread time while a 720 x 1280 video plays", 4, values.videoFrame, {}},
+        {"growth_mb_200_swipes", "resident growth over 200 swipes of the feed", 5, values.feedGrowth, {}},
     };
     for (Figure& figure : figures) {
       if (figure.value && std::isnan(*figure.value))
@@ -321,14 +354,14 @@ class Bench {
 };
 
 void PrintTable(const std::vector<Figure>& figures) {
-  std::printf("%-22s %10s %8s  %s\n", "key", "value", "target", "");
+  std::printf("%-30s %10s %8s  %s\n", "key", "value", "target", "");
   for (const Figure& figure : figures) {
     if (!figure.value) {
-      std::printf("%-22s %10s %8g  %s\n", figure.key, "-", figure.target, figure.missing.c_str());
+      std::printf("%-30s %10s %8g  %s\n", figure.key, "-", figure.target, figure.missing.c_str());
       continue;
     }
     const char* verdict = *figure.value <= figure.target ? "met" : "MISSED";
-    std::printf("%-22s %10.3f %8g  %s: %s\n", figure.key, *figure.value, figure.target, verdict, figure.what);
+    std::printf("%-30s %10.3f %8g  %s: %s\n", figure.key, *figure.value, figure.target, verdict, figure.what);
   }
 }
 

@@ -26,13 +26,13 @@ constexpr double kAdvertWait = 3;
 
 double Milliseconds(double seconds) { return seconds * 1000; }
 
+}  // namespace
+
 double Percentile(const std::vector<double>& sorted, double share) {
   if (sorted.empty()) return NAN;
   const size_t index = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1;
   return sorted[std::min(index, sorted.size() - 1)];
 }
-
-}  // namespace
 
 std::string CostSummary(std::vector<double> seconds) {
   std::ranges::sort(seconds);
@@ -95,6 +95,8 @@ Routine BenchScenario::Run(std::string name) {
     co_await Rounds(5, 50);
   } else if (name == "popups") {
     co_await OpenPopups();
+  } else if (name == "feed") {
+    co_await Feed();
   } else {
     PrintMark("bench-error no scenario is called " + name);
   }
@@ -102,12 +104,16 @@ Routine BenchScenario::Run(std::string name) {
   App::Quit();
 }
 
-// Pointer moves at screen points, a frame apart, held from the first to the last.
-Routine BenchScenario::Drag(Vector2 from, Vector2 to, int frames) {
+// Pointer moves at screen points, a frame apart, held from the first to the last and not let go.
+Routine BenchScenario::Stroke(Vector2 from, Vector2 to, int frames) {
   for (int frame = 0; frame <= frames; ++frame) {
     Input::PostPointer(Input::Button::Primary, from + (to - from) * (static_cast<float>(frame) / frames), true);
     co_await NextFrame();
   }
+}
+
+Routine BenchScenario::Drag(Vector2 from, Vector2 to, int frames) {
+  co_await Stroke(from, to, frames);
   Input::PostPointer(Input::Button::Primary, to, false);
   co_await NextFrame();
 }

@@ -29,16 +29,26 @@ class BenchScenario final : public Component {
   Routine Rounds(int warmUp, int measured);
   Routine OpenPopups();
 
+  struct FlickResult;
+  Routine Feed();
+  Routine OpenFeed();
+  Routine WatchLargeVideo();
+  Routine Swipes();
+  Routine Flick(int direction, FlickResult* into);
+
   Routine OpenMap(bool allPins);
   Routine LeaveMap();
   Routine EnterBossHunt();
   Routine FrameTheMonster();
   Routine BackToMapAndHome();
+  Routine Stroke(Vector2 from, Vector2 to, int frames);
   Routine Drag(Vector2 from, Vector2 to, int frames);
   Routine CloseAdvert();
   Routine BackHome();
 };
 
+// Of values sorted from the least: the one that this share of them does not exceed; NaN for none.
+double Percentile(const std::vector<double>& sorted, double share);
 // "frames=N mean=… p50=… p99=… max=…", in milliseconds.
 std::string CostSummary(std::vector<double> seconds);
 double ResidentMegabytes();

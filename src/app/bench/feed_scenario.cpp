@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/bench/bench_scenario.h"
+#include "app/marks.h"
+#include "engine/media/media_player.h"
+#include "engine/qt/frame_costs.h"
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "feed/spread/registration.h"
+#include "feed/spread/ui_spread_page.h"
+#include "feed/spread/ui_spread_video_list.h"
+#include "feed/spread/ui_spread_video_list_item.h"
+#include "feed/widget/ui_video_player.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kFirstVideoTimeOut = 30;
+// A flick is a quick stroke of a third of the screen, upwards to the next row (screen points grow upwards); its video
+// has this long to show.
+constexpr int kFlickFrames = 5;
+constexpr float kFlickShare = 0.3F;
+constexpr double kFrameTimeOut = 5;
+constexpr double kSnapTimeOut = 3;
+// The 720 by 1280 video is looked for among this many rows, then watched playing for this long.
+constexpr int kSearchedRows = 40;
+constexpr double kPlaySettles = 1;
+constexpr double kPlayWatched = 10;
+// Swipes go two rows on and two back, then one on: the rows coming back were bound to other videos meanwhile.
+constexpr int kWarmUpSwipes = 20;
+constexpr int kMeasuredSwipes = 200;
+constexpr int kSwipePattern[] = {1, 1, -1, -1, 1};
+
+Ref<UISpreadVideoList> List() {
+  const Ref<SceneObject> page = SceneObject::FindAnywhere("Spread_Page");
+  return page ? page->Require<UISpreadPage>()->CurrentList() : nullptr;
+}
+
+int RestingRow(const UISpreadVideoList& list) { return -static_cast<int>(std::lround(list._f_tMoveCuePoint())); }
+
+Ref<UISpreadVideoListItem> ItemAt(const UISpreadVideoList& list, int row) {
+  for (const auto& item : list.a_itemAry) {
+    if (item && item->IsVisible() && item->_i_loadIndex() == row) return item.As<UISpreadVideoListItem>();
+  }
+  return nullptr;
+}
+
+// The row's video has been opened: it is the one its item holds.
+bool IsOpened(const UISpreadVideoList& list, int row) {
+  const Ref<UISpreadVideoListItem> item = ItemAt(list, row);
+  return item && row < static_cast<int>(list.Records().size()) && item->Player()->IsVideoOpended() &&
+         item->Player()->GetVideoURL() == list.Records()[row]->s_videoURL;
+}
+
+bool OverlapsScreen(const Rect& rect) {
+  const Vector2 screen = Screen::Size();
+  return rect.width > 0 && rect.height > 0 && rect.x < screen.x && rect.x + rect.width > 0 && rect.y < screen.y &&
+         rect.y + rect.height > 0;
+}
+
+// What was drawn shows a frame of the row's own video: its surface is on, on screen, and holds its player's frame.
+bool ShowsOwnFrame(const UISpreadVideoList& list, int row) {
+  if (!IsOpened(list, row)) return false;
+  const Ref<UIVideoPlayer> widget = ItemAt(list, row)->Player();
+  const Ref<RawImage> display = widget->Child<RawImage>("Display");
+  const TexturePtr frame = widget->Player()->Control().Frame();
+  return frame && display->Object()->ActiveInHierarchy() && display->GetTexture() == frame &&
+         OverlapsScreen(display->GetComponent<RectTransform>()->ScreenRect());
+}
+
+bool IsSettled(const UISpreadVideoList& list) {
+  return !list.IsDragging() && std::abs(list.GetMoveCuePoint() - list._f_tMoveCuePoint()) < 1e-3F;
+}
+
+bool Plays720By1280(const UISpreadVideoList& list) {
+  const Ref<UISpreadVideoListItem> item = ItemAt(list, RestingRow(list));
+  if (!item || !item->Player()->IsVideoOpended()) return false;
+  const VideoPlayer& video = item->Player()->Player()->Control();
+  return UIVideoPlayer::DisplayedVideoSize(video.Width(), video.Height(), video.Rotation()) == Vector2{720, 1280};
+}
+
+std::string Summary(const char* name, std::vector<double> values) {
+  std::ranges::sort(values);
+  return std::string(" ") + name + "_count=" + std::to_string(values.size()) + " " + name +
+         "_p50=" + std::to_string(Percentile(values, 0.5)) + " " + name +
+         "_max=" + std::to_string(Percentile(values, 1));
+}
+
+}  // namespace
+
+struct BenchScenario::FlickResult {
+  bool opened = false;  // the list had opened the target's video before the stroke began
+  bool landed = false;  // the list came to rest on the target
+  double milliseconds = NAN;
+  int frames = 0;       // drawn from the release to that one, itself included
+  int aimedFrames = 0;  // drawn from the release until the list made the target the row to rest on
+};
+
+// One stroke of the pointer, as a player flicks: on (+1) to the next row or back (-1). Timed from the release to the
+// end of the first frame after it drawn with the target row's own video frame on screen; the target counts only once
+// the list has come to rest on it.
+Routine BenchScenario::Flick(int direction, FlickResult* into) {
+  const Ref<UISpreadVideoList> list = List();
+  const int target = RestingRow(*list) + direction;
+  into->opened = IsOpened(*list, target);
+  const Vector2 middle = Screen::Size() / 2, stroke{0, Screen::Size().y * kFlickShare * direction};
+  const Vector2 from = middle - stroke / 2, to = middle + stroke / 2;
+  co_await Stroke(from, to, kFlickFrames);
+  Input::PostPointer(Input::Button::Primary, to, false);
+  const double released = WallSeconds();
+  // The frame under way was made before the release: the first to answer it is the next.
+  co_await NextFrame();
+  for (int frames = 1; std::isnan(into->milliseconds) || !into->aimedFrames; ++frames) {
+    co_await EndOfFrame{};
+    if (!into->aimedFrames && RestingRow(*list) == target) into->aimedFrames = frames;
+    if (std::isnan(into->milliseconds) && ShowsOwnFrame(*list, target)) {
+      into->milliseconds = (WallSeconds() - released) * 1000;
+      into->frames = frames;
+    }
+    if (WallSeconds() - released > kFrameTimeOut) break;
+  }
+  const double givenUp = Time::UnscaledNow() + kSnapTimeOut;
+  co_await Until([&] { return IsSettled(*list) || Time::UnscaledNow() > givenUp; });
+  into->landed = RestingRow(*list) == target;
+}
+
+Routine BenchScenario::OpenFeed() {
+  OpenSpreadPage();
+  const double givenUp = Time::UnscaledNow() + kFirstVideoTimeOut;
+  co_await Until([&] {
+    const Ref<UISpreadVideoList> list = List();
+    return (list && !list->Records().empty() && ShowsOwnFrame(*list, RestingRow(*list))) ||
+           Time::UnscaledNow() > givenUp;
+  });
+  co_await RealSeconds(kBenchSettleSeconds);
+}
+
+// Flicks on to a 720 by 1280 video and watches it play at rest.
+Routine BenchScenario::WatchLargeVideo() {
+  for (int row = 0; row < kSearchedRows && !Plays720By1280(*List()); ++row) {
+    FlickResult flick;
+    co_await Flick(1, &flick);
+    if (!flick.landed) {
+      PrintMark("bench-error a flick did not move the spread feed on");
+      co_return;
+    }
+    co_await RealSeconds(kPlaySettles);
+  }
+  if (!Plays720By1280(*List())) {
+    PrintMark("bench-error no 720 by 1280 video came in " + std::to_string(kSearchedRows) + " rows");
+    co_return;
+  }
+  co_await RealSeconds(kPlaySettles);
+  const Ref<UISpreadVideoListItem> item = ItemAt(*List(), RestingRow(*List()));
+  FrameCosts::Current().Begin();
+  co_await RealSeconds(kPlayWatched);
+  const std::vector<double> costs = FrameCosts::Current().End();
+  PrintMark("feed-play size=720x1280 playing=" + std::to_string(item->Player()->IsPlaying()) + " " +
+            CostSummary(costs));
+}
+
+// Every swipe is timed; the resident memory is read after each measured one and fitted as the rounds' is.
+Routine BenchScenario::Swipes() {
+  std::vector<double> preloaded, cold, preloadedFrames, aimedFrames, resident, heap;
+  int missed = 0, strayed = 0;
+  for (int swipe = 0; swipe < kWarmUpSwipes + kMeasuredSwipes; ++swipe) {
+    FlickResult result;
+    co_await Flick(kSwipePattern[swipe % std::size(kSwipePattern)], &result);
+    if (!result.landed) {
+      ++strayed;
+    } else if (std::isnan(result.milliseconds)) {
+      ++missed;
+    } else {
+      (result.opened ? preloaded : cold).push_back(result.milliseconds);
+      if (result.opened) preloadedFrames.push_back(result.frames);
+      aimedFrames.push_back(result.aimedFrames);
+    }
+    if (swipe < kWarmUpSwipes) continue;
+    resident.push_back(ResidentMegabytes());
+    heap.push_back(HeapInUseMegabytes());
+  }
+  PrintMark("feed-swipes" + Summary("preloaded", preloaded) + Summary("preloaded_frames", preloadedFrames) +
+            Summary("cold", cold) + Summary("aimed_frames", aimedFrames) + " no_frame=" + std::to_string(missed) +
+            " strayed=" + std::to_string(strayed) + " growth_mb=" + std::to_string(Slope(resident) * kMeasuredSwipes) +
+            " heap_growth_mb=" + std::to_string(Slope(heap) * kMeasuredSwipes) +
+            " rss_mb=" + std::to_string(resident.back()));
+}
+
+Routine BenchScenario::Feed() {
+  co_await OpenFeed();
+  if (!List() || List()->Records().empty()) {
+    PrintMark("bench-error the spread feed showed no video");
+    co_return;
+  }
+  PrintMark("feed-open rows=" + std::to_string(List()->Records().size()));
+  co_await WatchLargeVideo();
+  co_await Swipes();
+}
+
+}  // namespace Trovi
