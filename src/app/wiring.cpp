@@ -10,6 +10,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "feed/module.h"
+#include "social/module.h"
 #include "main/module.h"
 #include "map/module.h"
 #include "net/command/ping_check.h"
@@ -43,6 +44,7 @@ void ConnectApp() {
   RegisterShopModule();
   RegisterWalletModule();
   RegisterFeedModule();
+  RegisterSocialModule();
 
   Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();

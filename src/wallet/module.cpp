@@ -1,8 +1,11 @@
 #include "wallet/module.h"
 
+#include "wallet/older/registration.h"
+#include "wallet/page/registration.h"
 #include "wallet/staking/registration.h"
 #include "wallet/ticker/registration.h"
 #include "wallet/vip/registration.h"
+#include "wallet/wizards/registration.h"
 
 namespace Trovi {
 
@@ -10,6 +13,9 @@ void RegisterWalletModule() {
   RegisterStaking();
   RegisterVip();
   RegisterHomeWalletParts();
+  RegisterWalletWizards();
+  RegisterWalletPage();
+  RegisterOlderWallet();
 }
 
 }  // namespace Trovi

@@ -1,0 +1,7 @@
+#include "social/hashtag/registration.h"
+
+namespace Trovi {
+
+void RegisterHashtags() {}
+
+}  // namespace Trovi

@@ -1,0 +1,7 @@
+#include "social/invite/registration.h"
+
+namespace Trovi {
+
+void RegisterInvitations() {}
+
+}  // namespace Trovi

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// Inviting contacts and the histories.
+void RegisterInvitations();
+
+}  // namespace Trovi

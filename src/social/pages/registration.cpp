@@ -1,0 +1,7 @@
+#include "social/pages/registration.h"
+
+namespace Trovi {
+
+void RegisterOlderPages() {}
+
+}  // namespace Trovi

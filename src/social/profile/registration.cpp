@@ -1,0 +1,7 @@
+#include "social/profile/registration.h"
+
+namespace Trovi {
+
+void RegisterProfiles() {}
+
+}  // namespace Trovi

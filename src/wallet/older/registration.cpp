@@ -1,0 +1,7 @@
+#include "wallet/older/registration.h"
+
+namespace Trovi {
+
+void RegisterOlderWallet() {}
+
+}  // namespace Trovi

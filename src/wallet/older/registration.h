@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// The older wallet screens.
+void RegisterOlderWallet();
+
+}  // namespace Trovi

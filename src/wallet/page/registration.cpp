@@ -1,0 +1,7 @@
+#include "wallet/page/registration.h"
+
+namespace Trovi {
+
+void RegisterWalletPage() {}
+
+}  // namespace Trovi

@@ -1,0 +1,7 @@
+#include "wallet/wizards/registration.h"
+
+namespace Trovi {
+
+void RegisterWalletWizards() {}
+
+}  // namespace Trovi

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// The password, OTP, withdraw and exchange wizards.
+void RegisterWalletWizards();
+
+}  // namespace Trovi
