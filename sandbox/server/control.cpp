@@ -3,6 +3,7 @@
 #include "base/calendar.h"
 #include "base/refusal.h"
 #include "base/text.h"
+#include "world/ledger.h"
 #include "world/members.h"
 #include "world/progress.h"
 #include "world/sessions.h"
@@ -47,6 +48,7 @@ std::optional<Json> Control::Change(const std::string& name, const Json& body) {
   if (name == "member") return SeedMember(body);
   if (name == "clock") return MoveClock(body);
   if (name == "sessions") return Sessions(body);
+  if (name == "deposit") return Deposit(body);
 
   if (name == "state") {
     _world.Patch(body);
@@ -100,6 +102,12 @@ Json Control::SeedMember(Json fields) {
   fields.erase("password");
   member.merge_patch(fields);
   return member;
+}
+
+Json Control::Deposit(const Json& body) {
+  const std::optional<Amount> amount = Amount::FromJson(body.at("amount"));
+  if (!amount) throw std::invalid_argument("not an amount: " + body.at("amount").dump());
+  return DepositTokens(_world, NamedMember(body.value("id", "")), body.at("symbol"), *amount);
 }
 
 Json Control::Sessions(const Json& body) {
