@@ -25,6 +25,7 @@ class Control {
   Json SeedMember(Json fields);
   Json Sessions(const Json& body);
   Json Deposit(const Json& body);
+  Json RegisterOtpNow(const Json& body);
   // The member that "id" names; the ready member without one.
   Json& NamedMember(const std::string& id);
 

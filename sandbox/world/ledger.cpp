@@ -138,7 +138,9 @@ const Json& ExchangeTokens(World& world, Json& member, const std::string& symbol
   const Amount bonus = base.Times(TokenField(token, "bonus_rate")).Times(*Amount::Parse("0.01"));
   const int64_t points =
       (base + bonus + *Amount::Parse("0.5")).WholeUnits();  // the half rounds up, as the app shows it
-  const Json& entry = BookTokens(world, member, symbol, -amount, "exchange", {{"points", points}});
+  const int64_t bonus_points = points - (base + *Amount::Parse("0.5")).WholeUnits();
+  const Json& entry =
+      BookTokens(world, member, symbol, -amount, "exchange", {{"points", points}, {"bonus_points", bonus_points}});
   EarnPoints(world, member, points, symbol + " 교환");
   return entry;
 }

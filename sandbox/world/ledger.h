@@ -70,7 +70,7 @@ const Json& WithdrawTokens(World& world, Json& member, const Withdrawal& withdra
 // The terms of exchanging a token into points: "exchange_rate" points a token, plus "bonus_rate" percent.
 Json ExchangeTerms(World& world, const Json& member, const std::string& symbol);
 // Turns tokens into points at the token's rate and bonus, under the limit of one exchange and of the day. The points
-// are booked too. Gives the entry, whose "points" holds the points gained.
+// are booked too. Gives the entry, whose "points" holds the points gained, "bonus_points" the bonus's share.
 const Json& ExchangeTokens(World& world, Json& member, const std::string& symbol, const Amount& amount);
 
 // The movements of one token, newest first.
