@@ -238,7 +238,8 @@ TEST_F(OddReplyTest, MembersOfTheWrongTypeReachNoHandler) {
     SendAnswered(row, WithEveryMember(row, fitsNothing));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(heard);
-    EXPECT_THAT(TakeNotices(), ElementsAre(kUnreadableNotice));
+    // An order's outcome is unknown to the app, so the player is sent to the wallet's history.
+    EXPECT_THAT(TakeNotices(), ElementsAre(row.manner == Order ? kOrderUnsureNotice : kUnreadableNotice));
   });
 }
 
