@@ -45,6 +45,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<Application>(application);
   engine::Provide<AddressOpener>(browser);
   engine::Provide<MediaPicker>(gallery);
+  engine::Provide<Clipboard>(clipboard);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
   engine::Provide<PushService>(push);
