@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "wallet/page/ui_wallet_info_popup.h"
 
 namespace Trovi {
 namespace {
@@ -38,7 +39,10 @@ void UIElectronicWalletCell::SetData(WalletListState& walletListState, const Wal
 
 void UIElectronicWalletCell::SetTexture(TexturePtr texture) { _icon->SetTexture(std::move(texture)); }
 
-void UIElectronicWalletCell::WalletClick() { NotBuilt("UIWalletInfoPopUp"); }
+void UIElectronicWalletCell::WalletClick() {
+  const auto& token = _walletData.token_list;
+  UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
+}
 
 bool UIElectronicWalletCell::HasOtpOrOffersIt() const {
   if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;

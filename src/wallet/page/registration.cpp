@@ -5,6 +5,9 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_page.h"
+#include "wallet/page/ui_wallet_history_cell.h"
+#include "wallet/page/ui_wallet_history_detail_popup.h"
+#include "wallet/page/ui_wallet_info_popup.h"
 
 namespace Trovi {
 namespace {
@@ -21,12 +24,45 @@ void OpenPayBarcode(int cardType) {
   ShowPopup<UIQRBPayBarcodePopUp>(param);
 }
 
+using STATUS_TYPE = API::GetWalletListResponse::STATUS_TYPE;
+
+void OpenTokenDetail() { UIWalletInfoPopUp::Open("QRB", STATUS_TYPE::IN_USE_TYPE, ""); }
+
+void OpenMovement(uint64_t number) {
+  auto& param = UIWalletHistoryDetailPopUp::Param();
+  param.TransactionID = number;
+  ShowPopup<UIWalletHistoryDetailPopUp>(param);
+}
+
+constexpr char kHistory[] = R"({"result": "ok", "result_text": "",
+  "page_info": {"next_page": "false", "end_cursor": "0"}, "list_type": 1,
+  "data": [
+    {"transaction_id": 5, "tx_hash": "", "amount": "-100", "date": "2026-12-28 18:20", "type": "exchange"},
+    {"transaction_id": 4, "tx_hash": "", "amount": "-250.5", "date": "2026-12-27 09:02", "type": "withdraw"},
+    {"transaction_id": 3, "tx_hash": "", "amount": "+12.75", "date": "2026-12-26 21:40", "type": "mining"},
+    {"transaction_id": 2, "tx_hash": "", "amount": "+3", "date": "2026-12-25 12:00", "type": "randombox"},
+    {"transaction_id": 1, "tx_hash": "", "amount": "+1000", "date": "2026-12-24 08:15", "type": "deposit"}],
+  "token_data": {"token_name": "QRB", "token_count": "662.25", "bonus_rate": "10", "exchange_rate": "120",
+    "exchange_token_to_lp_limit": "1000", "exchange_token_to_lp_daily_limit": "5000", "current_price": "45000123",
+    "high_price": "45100000.5", "low_price": "0.129", "withdraw_commission": "5", "withdraw_commission_symbol": "QRB",
+    "minimum_withdraw_amount": "100"}})";
+constexpr char kWithdrawal[] = R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB",
+  "amount": "250.5", "to_address": "0x8f3a55c1e2b94d7a0c6e1f2d3b4a59687c0d1e2f", "user_from_address":
+  "0x1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e", "commission": "5", "memo": "거래소로 보내기", "tx_hash": "",
+  "etherscan_url": "", "type": "withdraw"}})";
+
 constexpr char kDamagedBarcode[] = R"({"result": "ok", "result_text": "", "barcode": "not a sealed number"})";
 
 }  // namespace
 
 void RegisterWalletPage() {
-  RegisterComponents<UIQRBPayPage, UIQRBPayCardCell, UIQRBPayBarcodePopUp, UIQRBPayEnableStoreCell>();
+  RegisterComponents<UIQRBPayPage, UIQRBPayCardCell, UIQRBPayBarcodePopUp, UIQRBPayEnableStoreCell,
+                     UIWalletInfoPopUp, UIWalletHistoryCell, UIWalletHistoryDetailPopUp>();
+
+  AddToGallery({"wallet/token_detail", OpenTokenDetail, Stage::SignedIn, 1, {{.command = "AI601", .reply = kHistory}}});
+  AddToGallery({"wallet/token_detail_empty", OpenTokenDetail, Stage::SignedIn});
+  AddToGallery({"wallet/token_movement", [] { OpenMovement(4); }, Stage::SignedIn, 1,
+                {{.command = "AI604", .reply = kWithdrawal}}});
 
   AddToGallery({"wallet/pay_page", OpenPayPage, Stage::Home, 2});
   AddToGallery({"wallet/pay_barcode", [] { OpenPayBarcode(0); }, Stage::SignedIn, 2});

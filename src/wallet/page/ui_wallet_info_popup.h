@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/base/enum_name.h"
 #include "engine/ui/recycling_list.h"
 #include "records/paging.h"
 #include "records/wallet.h"

@@ -15,23 +15,13 @@ Page {
         Card {
             spacing: 8
 
+            SubLabel { text: "현재가" }
+            Figure { objectName: "CurrentValue_Text"; Layout.fillWidth: true; lines: 1 }
             RowLayout {
-                spacing: Theme.gap
+                spacing: Theme.margin
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-
-                    SubLabel { text: "현재가" }
-                    Figure { objectName: "CurrentValue_Text"; Layout.fillWidth: true; lines: 1 }
-                }
-                ColumnLayout {
-                    Layout.preferredWidth: 248
-                    spacing: 4
-
-                    InfoRow { objectName: "UpperValue_Text"; label: "고가"; color: Theme.danger; lines: 1 }
-                    InfoRow { objectName: "LowerValue_Text"; label: "저가"; color: Theme.info; lines: 1 }
-                }
+                InfoRow { objectName: "UpperValue_Text"; Layout.fillWidth: true; label: "고가"; color: Theme.danger; lines: 1 }
+                InfoRow { objectName: "LowerValue_Text"; Layout.fillWidth: true; label: "저가"; color: Theme.info; lines: 1 }
             }
             Divider {}
             InfoRow { objectName: "TokenCount_Text"; label: "보유 수량"; lines: 1 }
