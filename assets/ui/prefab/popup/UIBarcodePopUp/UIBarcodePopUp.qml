@@ -56,7 +56,16 @@ Page {
                     color: Theme.white
                     border { width: 2; color: Theme.line }
 
-                    Picture { objectName: "Barcode_Img"; anchors { fill: parent; margins: 24 } fit: "stretch"; smooth: false }
+                    // 512 wide, so that screens 720, 1080 or 1440 pixels across draw each of its pixels whole,
+                    // and a till's reader sees even bars.
+                    Picture {
+                        objectName: "Barcode_Img"
+                        anchors.centerIn: parent
+                        width: 512
+                        height: 232
+                        fit: "stretch"
+                        smooth: false
+                    }
                 }
                 Label { objectName: "BarcodeNumber_Text"; centered: true; bold: true; size: Theme.titleSize; font.letterSpacing: 4 }
                 Label { objectName: "Timer_Text"; centered: true; bold: true; color: Theme.brandDeep }

@@ -24,7 +24,7 @@ Page {
                 Title { objectName: "Title_Text"; Layout.fillWidth: true; lines: 1 }
                 Badge { objectName: "QRBPoint_Text"; tone: Theme.points }
             }
-            // The bars stay sharp when they are scaled, and white around them, so that a till's reader finds them.
+            // White all around the bars, so that a till's reader finds them.
             Panel {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 280
@@ -32,9 +32,13 @@ Page {
                 color: Theme.white
                 border { width: 2; color: Theme.line }
 
+                // 512 wide, so that screens 720, 1080 or 1440 pixels across draw each of its pixels whole, and a
+                // till's reader sees even bars.
                 Picture {
                     objectName: "Barcode_RawImg"
-                    anchors { fill: parent; margins: 24 }
+                    anchors.centerIn: parent
+                    width: 512
+                    height: 232
                     fit: "stretch"
                     smooth: false
                 }

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/qt/screen_reader.h"
+#include "engine/ui/raw_image.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "main/tutorial/play_tutorial_manager.h"
+#include "support/app/app_test.h"
+#include "support/temp_folder.h"
+#include "wallet/page/ui_barcode_popup.h"
+#include "wallet/page/ui_qrb_pay_barcode_popup.h"
+#include "wallet/page/ui_wallet_info_popup.h"
+
+namespace Trovi {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+// What zbarimg reads in a picture of the screen as it is now; empty when it finds no barcode.
+std::string BarcodeOnScreen() {
+  const TempFolder folder;
+  const std::string picture = folder / "screen.png";
+  if (!ScreenReader::SavePicture(picture)) throw std::runtime_error("the screen could not be saved");
+  if (const char* keep = std::getenv("KEEP_SCREEN")) std::system(("cp " + picture + " " + keep).c_str());
+  const std::string command = "zbarimg --quiet --raw -Sdisable -Scode128.enable " + picture + " 2>/dev/null";
+  const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+  std::string read;
+  char line[128];
+  while (output && fgets(line, sizeof line, output.get())) read += line;
+  while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
+  return read;
+}
+
+// A screen as wide as the canvas, so that the barcode's pixels are drawn whole, as on a phone.
+class Pay : public testing::Test, public AppRig, public Tracked {
+ protected:
+  Pay() : AppRig(Driver::Options{.screenSize = {720, 1440}}) {}
+
+  void OpenPayTab() {
+    StartAtHome();
+    PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+    app->Tap("QRBPay_Toggle");
+    app->WaitFor("CardPanel");
+    app->WaitForIdle();
+  }
+
+  // The numbers of the barcodes that the sandbox issued, oldest first.
+  std::vector<std::string> Issued() const {
+    std::vector<std::string> numbers;
+    const Json member = server.Member();
+    for (const Json& barcode : member["payment_barcodes"].Items()) numbers.push_back(barcode["number"].AsString());
+    return numbers;
+  }
+};
+
+TEST_F(Pay, ThePayTabShowsTheBalanceCouponsBannersAndCards) {
+  server.SeedMember(R"({"monthly_buy_coupon_count": 1})");
+  OpenPayTab();
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "12,500");
+  EXPECT_EQ(app->TextOf("BannerCount_Text"), "1/5");
+  EXPECT_TRUE(app->SeesText("QRB 통합 바코드"));
+  app->Shot("pay-page");
+
+  // Zero shows a digit, and a new balance shows without reopening the page.
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(0);
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "0");
+
+  app->Tap("CouponPlus_Btn");
+  app->WaitForText("월간 구매권은 계정 레벨 보상을 통해 획득할 수 있습니다.");
+  app->Tap("레벨업 안내");
+  app->WaitFor("UIVipInfoPopUp");
+}
+
+TEST_F(Pay, APaymentBarcodeReadsBackAsItsNumberAndIsRenewedAfterThreeMinutes) {
+  OpenPayTab();
+  app->Tap("Card_Btn");
+  app->WaitForText("유효시간 : 02 : 59");
+  const auto popup = FindOpenPopup<UIQRBPayBarcodePopUp>();
+  ASSERT_THAT(Issued(), testing::SizeIs(1));
+  EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "1");
+  EXPECT_EQ(popup->BarcodeNumber(), Issued().back());
+  EXPECT_EQ(app->TextOf("BarcodeNumber_Text"), Issued().back());
+  EXPECT_EQ(BarcodeOnScreen(), Issued().back());
+  EXPECT_TRUE(app->SeesText("모닝브루"));
+  EXPECT_EQ(app->TextOf("DisableStore_Text"), "주류, 담배, 상품권");
+  app->Shot("pay-barcode");
+
+  // The refresh button gives a new barcode its full three minutes.
+  app->Wait(100);
+  EXPECT_TRUE(app->SeesText("유효시간 : 01 : 19"));
+  app->Tap("Refresh_Btn");
+  app->WaitForIdle();
+  ASSERT_THAT(Issued(), testing::SizeIs(2));
+  EXPECT_EQ(BarcodeOnScreen(), Issued().back());
+  EXPECT_TRUE(app->SeesText("유효시간 : 02 : 59"));
+
+  // At 180 s it runs out, and closing the notice closes the barcode after asking for the balance.
+  app->Wait(181);
+  EXPECT_TRUE(app->SeesText("만료됨"));
+  server.ClearLog();
+  Confirm("바코드 시간이 만료되었습니다.");
+  app->WaitUntilGone("UIQRBPayBarcodePopUp");
+  app->WaitForIdle();
+  EXPECT_THAT(server.Codes(), ElementsAre("AI608"));
+}
+
+TEST_F(Pay, ADamagedBarcodeIsRefusedWithANoticeAndNoCountdown) {
+  OpenPayTab();
+  server.PatchReply("AI606", R"({"barcode": "bm90IGEgc2VhbGVkIG51bWJlcg=="})");
+  app->Tap("Card_Btn");
+  Confirm("바코드를 읽지 못했습니다.");
+  const auto popup = FindOpenPopup<UIQRBPayBarcodePopUp>();
+  EXPECT_FALSE(popup->Countdown().IsRunning());
+  EXPECT_EQ(popup->Child<RawImage>("Barcode_RawImg")->GetTexture(), nullptr);
+  EXPECT_EQ(BarcodeOnScreen(), "");
+
+  // An error reply shows the server's words, and its button closes every popup.
+  server.Refuse("AI606", "error", "지금은 바코드를 만들 수 없습니다.");
+  app->Tap("Refresh_Btn");
+  Confirm("지금은 바코드를 만들 수 없습니다.");
+  app->WaitUntilGone("UIQRBPayBarcodePopUp");
+}
+
+TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
+  SignIn();
+  UIBarcodePopUp::Open();
+  app->WaitForText("12,500 LP");
+  app->Tap("Gs25Barcode_Btn");
+  app->WaitForText("GS25 전용바코드");
+  app->WaitForText("유효시간 : 02 : 59");
+  EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "2");
+  EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
+
+  // A second barcode asked for while one shows starts at 180 s, not at what the first had left.
+  app->Wait(120);
+  FindOpenPopup<UIBarcodePopUp>()->RequestBarcode(UIBarcodePopUp::BARCODE_TYPE::Common);
+  app->WaitForIdle();
+  app->Step();
+  EXPECT_TRUE(app->SeesText("유효시간 : 02 : 59"));
+  EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
+  app->Tap("BarcodeClose_Btn");
+
+  app->Tap("QRBGiftCard_Btn");
+  app->Type("PromotionCode_InputField", "A&B=1");
+  app->Tap("충전하기");
+  app->WaitForText("1,200TP가");
+  const SeenRequest charge = server.LastRequest("AI609");
+  EXPECT_EQ(charge.Value("code"), "A&B=1");
+  EXPECT_EQ(charge.code, "AI609");
+  EXPECT_TRUE(app->SeesText("13,700 LP"));
+  app->Tap("확인");
+
+  // A code used once is refused, and the balance stays.
+  app->Tap("QRBGiftCard_Btn");
+  app->Type("PromotionCode_InputField", "A&B=1");
+  app->Tap("충전하기");
+  Confirm("이미 사용한 충전 코드입니다.");
+  EXPECT_TRUE(app->Sees("PromotionPanel"));
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 13700u);
+}
+
+TEST_F(Pay, ATokensHistoryListsItsMovementsFromTheLedger) {
+  server.SeedMember(R"({"wallet_address": "0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"})");
+  SignIn();
+  server.Control("POST", "deposit", Json::Parse(R"({"symbol": "QRB", "amount": "50.25"})"));
+  UIWalletInfoPopUp::Open("QRB", UIWalletInfoPopUp::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForText("+50.25");
+  EXPECT_EQ(app->TextOf("TokenCount_Text"), "1300.75 QRB\n보유 수량");
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
+  EXPECT_EQ(server.LastRequest("AI601").Value("limit"), "20");
+
+  // Copying puts the address on the clipboard.
+  app->Tap("CopyAddress_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, "0x00aa11bb22cc33dd44ee55ff66778899aabbccdd");
+
+  // Nothing went out, so the withdrawals tab is empty; the deposit shows its detail.
+  app->Tap("WithDraw_Toggle");
+  app->WaitFor("Empty_Obj");
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "3");
+  app->Tap("Deposit_Toggle");
+  app->WaitForText("+50.25");
+  app->Tap("+50.25");
+  app->WaitForText("50.25QRB");
+  EXPECT_TRUE(app->SeesText("0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"));
+}
+
+}  // namespace
+}  // namespace Trovi
