@@ -7,6 +7,8 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/qt/screen_reader.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "support/app/app_test.h"
@@ -14,6 +16,8 @@
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
+#include "wallet/page/wallet_page.h"
+#include "core/path_manager.h"
 
 namespace Trovi {
 namespace {
@@ -188,6 +192,52 @@ TEST_F(Pay, ATokensHistoryListsItsMovementsFromTheLedger) {
   app->Tap("+50.25");
   app->WaitForText("50.25QRB");
   EXPECT_TRUE(app->SeesText("0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"));
+}
+
+TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
+  server.SeedMember(R"({"wallet_address": "0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"})");
+  StartAtHome();
+  server.PatchReply("AI603", R"json({"wallet_data": [
+    {"market_price": {"current": "0.53", "high": "45000123", "low": "0.129"}, "status": 1,
+     "token_list": {"token_name": "QRB", "token_count": "1250.5", "bonus_rate": 10, "exchange_rate": 120,
+       "exchange_token_to_lp_limit": 1000, "exchange_token_to_lp_daily_limit": 5000, "token_image": "",
+       "homepage": "javascript:alert(1)", "kakao_url": "https://open.example/qrb", "symbol_name_kr": "큐알비",
+       "symbol_name_en": "QRB", "withdraw_commission_symbol": "QRB", "withdraw_commission": "5",
+       "minimum_withdraw_amount": "100"}},
+    {"market_price": {"current": "1", "high": "2", "low": "0.5"}, "status": 3,
+     "token_list": {"token_name": "TMQ", "token_count": "0", "bonus_rate": 5, "exchange_rate": 40,
+       "exchange_token_to_lp_limit": 1000, "exchange_token_to_lp_daily_limit": 5000, "token_image": "",
+       "homepage": "", "kakao_url": "", "symbol_name_kr": "티엠큐", "symbol_name_en": "TMQ",
+       "withdraw_commission_symbol": "TMQ", "withdraw_commission": "10", "minimum_withdraw_amount": "50"}}]})json");
+  const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + "Wallet_Page",
+                                             UIMainPageManager::Instance()->PageParent)
+                        ->Require<WalletPage>();
+  page->Init();
+  page->Enter();
+  app->WaitForText("1250.5");
+  const auto list = app->Find("WalletList")->GetComponent<RecyclingList>();
+  const auto qrb = list->CellAt<UIWalletCell>(0);
+  const auto tmq = list->CellAt<UIWalletCell>(1);
+  const auto shown = [](const Ref<UIWalletCell>& cell, std::string_view name) {
+    return cell->Child<Text>(name)->Value();
+  };
+  EXPECT_EQ(shown(qrb, "Current_Text"), "0.53");
+  EXPECT_EQ(shown(qrb, "Upper_Text"), "45000123");
+  EXPECT_EQ(shown(qrb, "Lower_Text"), "0.12");
+  EXPECT_EQ(shown(tmq, "Current_Text"), "점검중");
+  EXPECT_EQ(shown(tmq, "Upper_Text"), "점검중");
+  EXPECT_TRUE(tmq->Child("Exchange_Btn")->ActiveInHierarchy());
+
+  app->Tap(qrb->Child("Title_Btn"));
+  app->Tap(qrb->Child("Kakao_Btn"));
+  EXPECT_THAT(phone.browser->opened, ElementsAre("https://open.example/qrb"));
+
+  // No one-time password yet: the exchange offers to register one.
+  app->Tap(qrb->Child("Exchange_Btn"));
+  Confirm("OTP를 등록해 주세요.");
+  Confirm("아직 준비 중인 기능입니다.");
+  app->Tap(qrb->Child("More_Btn"));
+  app->WaitFor("UIWalletInfoPopUp");
 }
 
 }  // namespace
