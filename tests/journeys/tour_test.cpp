@@ -20,6 +20,7 @@
 #include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
 namespace {
@@ -237,6 +238,42 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
+TEST(Tour, WalletAndPay) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.Tap("전자지갑 만들기");
+  app.Tap("확인");
+  app.WaitFor("큐알비");
+  app.Tap("Wallet_Btn");
+  app.WaitForText("1250.5 QRB");
+  app.Wait(1);
+  app.Shot("wallet-token-detail");
+  app.Tap("Back_Btn");
+
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app.Tap("QRBPay_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("pay");
+  app.Tap("Card_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Wait(1);
+  app.Shot("pay-barcode");
+  app.Tap("Back_Btn");
+
+  UIBarcodePopUp::Open();
+  app.Tap("Gs25Barcode_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Shot("pay-older-barcode");
+  app.Tap("BarcodeClose_Btn");
+  app.Tap("QRBGiftCard_Btn");
+  app.Type("PromotionCode_InputField", "TROVI2026");
+  app.Shot("pay-promotion-code");
 }
 
 }  // namespace
