@@ -27,10 +27,14 @@ std::string AppKind(const Json& entry) {
 bool IsListed(const Json& entry, int64_t list_type) {
   const bool came_in = !Amount::FromJson(entry.at("amount")).value_or(Amount()).IsNegative();
   switch (list_type) {
-    case 1: return true;
-    case 2: return came_in;
-    case 3: return !came_in;
-    default: return false;
+    case 1:
+      return true;
+    case 2:
+      return came_in;
+    case 3:
+      return !came_in;
+    default:
+      return false;
   }
 }
 
@@ -78,10 +82,8 @@ Json GetWalletHistoryList(Call& call) {
                     {"date", FormatTime(entry.at("at"), "%Y-%m-%d %H:%M")},
                     {"type", AppKind(entry)}});
   }
-  return {{"page_info", PageInfo(page)},
-          {"data", rows},
-          {"list_type", list_type},
-          {"token_data", TokenData(call, symbol)}};
+  return {
+      {"page_info", PageInfo(page)}, {"data", rows}, {"list_type", list_type}, {"token_data", TokenData(call, symbol)}};
 }
 
 Json GetTransactionDetail(Call& call) {

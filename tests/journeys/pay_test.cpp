@@ -1,8 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <cstdio>
 #include <memory>
 
+#include <gmock/gmock.h>
+
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/qt/screen_reader.h"
@@ -17,7 +18,6 @@
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_page.h"
-#include "core/path_manager.h"
 
 namespace Trovi {
 namespace {

@@ -63,7 +63,9 @@ class DesktopApplication final : public Application {
 
 class DesktopClipboard final : public Clipboard {
  public:
-  void SetText(const std::string& text) override { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
   std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
 };
 

@@ -1,16 +1,16 @@
 #include "wallet/page/registration.h"
 
-#include "core/popup/ui_popup_manager.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "main/shell/ui_main_page_manager.h"
-#include "core/path_manager.h"
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_page.h"
+#include "wallet/page/ui_wallet_deposit_popup.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
-#include "wallet/page/ui_wallet_deposit_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_page.h"
 
@@ -60,8 +60,7 @@ constexpr char kWithdrawal[] = R"({"result": "ok", "result_text": "", "data": {"
 void OpenWalletPage() {
   const auto pages = UIMainPageManager::Instance();
   if (!pages) return;
-  const auto page =
-      SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + "Wallet_Page", pages->PageParent);
+  const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + "Wallet_Page", pages->PageParent);
   page->Require<WalletPage>()->Init();
   page->Require<WalletPage>()->Enter();
 }
@@ -88,39 +87,55 @@ constexpr char kDamagedBarcode[] = R"({"result": "ok", "result_text": "", "barco
 }  // namespace
 
 void RegisterWalletPage() {
-  RegisterComponents<UIQRBPayPage, UIQRBPayCardCell, UIQRBPayBarcodePopUp, UIQRBPayEnableStoreCell,
-                     UIWalletInfoPopUp, UIWalletHistoryCell, UIWalletHistoryDetailPopUp, WalletPage, UIWalletCell,
-                     UIBarcodePopUp, UIWalletDepositPopUp, UIWalletPageTutorialPopUp>();
+  RegisterComponents<UIQRBPayPage, UIQRBPayCardCell, UIQRBPayBarcodePopUp, UIQRBPayEnableStoreCell, UIWalletInfoPopUp,
+                     UIWalletHistoryCell, UIWalletHistoryDetailPopUp, WalletPage, UIWalletCell, UIBarcodePopUp,
+                     UIWalletDepositPopUp, UIWalletPageTutorialPopUp>();
 
   AddToGallery({"wallet/wallet_page_create", OpenWalletPage, Stage::Home});
-  AddToGallery({"wallet/wallet_page", [] {
+  AddToGallery({"wallet/wallet_page",
+                [] {
                   PlayerInfo::GetInstnace()->MakeWalletInfo("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
                   OpenWalletPage();
-                }, Stage::Home, 1, {{.command = "AI603", .reply = kWalletRows}}});
+                },
+                Stage::Home,
+                1,
+                {{.command = "AI603", .reply = kWalletRows}}});
   AddToGallery({"wallet/barcode", UIBarcodePopUp::Open, Stage::SignedIn});
-  AddToGallery({"wallet/barcode_shown", [] {
+  AddToGallery({"wallet/barcode_shown",
+                [] {
                   UIBarcodePopUp::Open();
                   FindOpenPopup<UIBarcodePopUp>()->RequestBarcode(UIBarcodePopUp::BARCODE_TYPE::GS25);
-                }, Stage::SignedIn, 2});
-  AddToGallery({"wallet/barcode_promotion", [] {
+                },
+                Stage::SignedIn, 2});
+  AddToGallery({"wallet/barcode_promotion",
+                [] {
                   UIBarcodePopUp::Open();
                   FindOpenPopup<UIBarcodePopUp>()->ShowQRBGiftCard();
-                }, Stage::SignedIn});
-  AddToGallery({"wallet/deposit_address", [] {
+                },
+                Stage::SignedIn});
+  AddToGallery({"wallet/deposit_address",
+                [] {
                   PlayerInfo::GetInstnace()->MakeWalletInfo("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
                   ShowPopup<UIWalletDepositPopUp>();
-                }, Stage::SignedIn});
+                },
+                Stage::SignedIn});
   AddToGallery({"wallet/page_tutorial", [] { ShowPopup<UIWalletPageTutorialPopUp>(); }, Stage::SignedIn});
 
   AddToGallery({"wallet/token_detail", OpenTokenDetail, Stage::SignedIn, 1, {{.command = "AI601", .reply = kHistory}}});
   AddToGallery({"wallet/token_detail_empty", OpenTokenDetail, Stage::SignedIn});
-  AddToGallery({"wallet/token_movement", [] { OpenMovement(4); }, Stage::SignedIn, 1,
+  AddToGallery({"wallet/token_movement",
+                [] { OpenMovement(4); },
+                Stage::SignedIn,
+                1,
                 {{.command = "AI604", .reply = kWithdrawal}}});
 
   AddToGallery({"wallet/pay_page", OpenPayPage, Stage::Home, 2});
   AddToGallery({"wallet/pay_barcode", [] { OpenPayBarcode(0); }, Stage::SignedIn, 2});
   AddToGallery({"wallet/pay_barcode_gs25", [] { OpenPayBarcode(1); }, Stage::SignedIn, 2});
-  AddToGallery({"wallet/pay_barcode_damaged", [] { OpenPayBarcode(0); }, Stage::SignedIn, 1,
+  AddToGallery({"wallet/pay_barcode_damaged",
+                [] { OpenPayBarcode(0); },
+                Stage::SignedIn,
+                1,
                 {{.command = "AI606", .reply = kDamagedBarcode}}});
 }
 

@@ -84,9 +84,8 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   auto& api = GetApi<API::CreatePaymentBarcode>();
   api.RequestData().shop_type = static_cast<uint8_t>(type);
   api.CompleteMsg = {this, &UIBarcodePopUp::CompleteCreatePaymentBarcode};
-  api.ErrorMsg = {this, [](const std::string& /*error*/, const std::string& message) {
-                    ShowOneButtonNotice(message, nullptr);
-                  }};
+  api.ErrorMsg = {
+      this, [](const std::string& /*error*/, const std::string& message) { ShowOneButtonNotice(message, nullptr); }};
   api.Request();
 }
 
@@ -139,8 +138,7 @@ void UIBarcodePopUp::RequestChargeLPointByCpCode() {
 }
 
 void UIBarcodePopUp::CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response) {
-  ShowOneButtonNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT,
-                      {this, &UIBarcodePopUp::HideQRBGiftCard});
+  ShowOneButtonNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT, {this, &UIBarcodePopUp::HideQRBGiftCard});
   const std::optional<uint64_t> balance = ParseInt<uint64_t>(response.my_leaflet_point);
   if (!balance) return Log::Warning("A point balance that is no number: " + response.my_leaflet_point);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(*balance);

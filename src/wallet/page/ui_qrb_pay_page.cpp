@@ -149,7 +149,8 @@ void UIQRBPayCardCell::SetData(Ref<Toggle> cardToggle, int cardType, QRBPayCardP
   _cardImg->SetSprite(SpriteLoaderManager::GetSprite(kCardSheet, ".png", CARD_SPRITES[cardType == 1 ? 1 : 0]));
   _warningText->SetPlainText(GlobalConfig::GetInstance()->BarcodePopupWarningMsg);
   Child<Text>("CardTitle_Text")
-      ->SetPlainText(cardType == 1 ? UIQRBPayBarcodePopUp::GS25_BARCODE_TITLE : UIQRBPayBarcodePopUp::TOTAL_BARCODE_TITLE);
+      ->SetPlainText(cardType == 1 ? UIQRBPayBarcodePopUp::GS25_BARCODE_TITLE
+                                   : UIQRBPayBarcodePopUp::TOTAL_BARCODE_TITLE);
 }
 
 void UIQRBPayCardCell::ChangeToggle(bool isOn) {

@@ -34,8 +34,8 @@ void UIWalletHistoryCell::SetData(const Row& row) {
 
 std::string UIWalletHistoryCell::GetSpriteName(const std::string& type) {
   static const std::map<std::string, std::string, std::less<>> kSprites = {
-      {"deposit", "ico_deposit_2"},    {"admin", "ico_deposit_2"},      {"withdraw", "ico_withdraw_2"},
-      {"mining", "ico_Find Token"},    {"randombox", "ico_Random box_2"}, {"exchange", "ico_exchange_2"},
+      {"deposit", "ico_deposit_2"}, {"admin", "ico_deposit_2"},        {"withdraw", "ico_withdraw_2"},
+      {"mining", "ico_Find Token"}, {"randombox", "ico_Random box_2"}, {"exchange", "ico_exchange_2"},
       {"failed", "ico_fail"}};
   const auto found = kSprites.find(type);
   return found == kSprites.end() ? "" : found->second;

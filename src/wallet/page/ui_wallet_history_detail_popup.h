@@ -44,7 +44,15 @@ class UIWalletHistoryDetailPopUp final : public UIPopupBase {
  public:
   using Detail = API::GetTransactionDetailResponse::Data;
 
-  enum class HISTORY_TYPE { Deposit_Info, WithDraw_Info, Failed_Info, Mining_Info, RandomBox_Info, Change_Info, Max_Type };
+  enum class HISTORY_TYPE {
+    Deposit_Info,
+    WithDraw_Info,
+    Failed_Info,
+    Mining_Info,
+    RandomBox_Info,
+    Change_Info,
+    Max_Type
+  };
   BOOST_DESCRIBE_NESTED_ENUM(HISTORY_TYPE, Deposit_Info, WithDraw_Info, Failed_Info, Mining_Info, RandomBox_Info,
                              Change_Info, Max_Type)
 

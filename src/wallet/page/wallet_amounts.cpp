@@ -14,9 +14,7 @@ struct Decimal {
   std::string fraction;  // as many digits as kept
 };
 
-bool IsDigits(std::string_view text) {
-  return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool IsDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
 
 std::optional<Decimal> ParseDecimal(std::string_view text) {
   Decimal number;

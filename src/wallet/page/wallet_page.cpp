@@ -173,7 +173,8 @@ void UIWalletCell::SetData(const WalletData& row, TexturePtr titleSprite) {
   Child<Text>("Lower_Text")->SetPlainText(price(row.market_price.low));
   Child<Text>("Current_Text")->SetPlainText(price(row.market_price.current));
   Child<Text>("ExchangeDailyLimit_Text")
-      ->SetPlainText(Format(EXCAHGNE_DAILY_LIMIT_DESCRIPTION, token.exchange_token_to_lp_daily_limit, token.token_name));
+      ->SetPlainText(
+          Format(EXCAHGNE_DAILY_LIMIT_DESCRIPTION, token.exchange_token_to_lp_daily_limit, token.token_name));
   Child<Text>("ExchangeLimit_Text")
       ->SetPlainText(Format(EXCAHGNE_LIMIT_DESCRIPTION, token.exchange_token_to_lp_limit, token.token_name));
   Child<Text>("BonusRate_Text")->SetPlainText(Format(BONUS_RATE_DESCRIPTION, token.bonus_rate));

@@ -16,19 +16,38 @@ using HISTORY_TYPE = UIWalletHistoryDetailPopUp::HISTORY_TYPE;
 
 // Single precision would give 0.52 for 0.53, 45000124 for 45000123, and round where these cut.
 TEST(WalletAmounts, PricesAreCutAsDecimalsToTwoPlaces) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"0.53", "0.53"},       {"45000123", "45000123"}, {"1234.5678", "1234.56"}, {"99.999", "99.99"},
-      {"1500", "1500"},       {"0.129", "0.12"},        {"1500.00", "1500"},      {"-1.239", "-1.23"},
-      {"0.001", "0"},         {"007.50", "7.5"},        {".5", "0.5"},            {"1e3", "1e3"},
-      {"점검", "점검"},       {"", ""},                 {"1.2.3", "1.2.3"},       {"123456789012345678.99", "123456789012345678.99"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"0.53", "0.53"},
+                                                                  {"45000123", "45000123"},
+                                                                  {"1234.5678", "1234.56"},
+                                                                  {"99.999", "99.99"},
+                                                                  {"1500", "1500"},
+                                                                  {"0.129", "0.12"},
+                                                                  {"1500.00", "1500"},
+                                                                  {"-1.239", "-1.23"},
+                                                                  {"0.001", "0"},
+                                                                  {"007.50", "7.5"},
+                                                                  {".5", "0.5"},
+                                                                  {"1e3", "1e3"},
+                                                                  {"점검", "점검"},
+                                                                  {"", ""},
+                                                                  {"1.2.3", "1.2.3"},
+                                                                  {"123456789012345678.99", "123456789012345678.99"}};
   for (const auto& [price, shown] : cases) EXPECT_EQ(TruncatedPrice(price, 2), shown) << price;
 }
 
 TEST(WalletAmounts, TokenDetailPricesAreCutToThreePlacesThenGroupedWithOneDecimal) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"45000123", "45,000,123"}, {"1234.5678", "1,234.6"}, {"0", ""},          {"0.04", ""},
-      {"0.05", ".1"},             {"0.129", ".1"},          {"999.96", "1,000"}, {"12.3449", "12.3"},
-      {"12.35", "12.4"},          {"100", "100"},           {"-1234.56", "-1,234.6"}, {"abc", "abc"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"45000123", "45,000,123"},
+                                                                  {"1234.5678", "1,234.6"},
+                                                                  {"0", ""},
+                                                                  {"0.04", ""},
+                                                                  {"0.05", ".1"},
+                                                                  {"0.129", ".1"},
+                                                                  {"999.96", "1,000"},
+                                                                  {"12.3449", "12.3"},
+                                                                  {"12.35", "12.4"},
+                                                                  {"100", "100"},
+                                                                  {"-1234.56", "-1,234.6"},
+                                                                  {"abc", "abc"}};
   for (const auto& [price, shown] : cases) EXPECT_EQ(GroupedPrice(price), shown) << price;
 }
 
@@ -39,8 +58,9 @@ TEST(WalletAmounts, ABalanceOfZeroShowsADigit) {
 }
 
 TEST(PaymentBarcode, TheTimeLeftShowsWholeMinutesAndSeconds) {
-  const std::vector<std::pair<double, std::string>> cases = {
-      {179.98, "02 : 59"}, {120.4, "02 : 00"}, {119.6, "01 : 59"}, {60, "01 : 00"}, {59.9, "00 : 59"}, {0.3, "00 : 00"}};
+  const std::vector<std::pair<double, std::string>> cases = {{179.98, "02 : 59"}, {120.4, "02 : 00"},
+                                                             {119.6, "01 : 59"},  {60, "01 : 00"},
+                                                             {59.9, "00 : 59"},   {0.3, "00 : 00"}};
   for (const auto& [left, shown] : cases) EXPECT_EQ(PaymentBarcode::TimeLeftText(left), "유효시간 : " + shown) << left;
 }
 
