@@ -5,6 +5,7 @@
 
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
+#include "engine/base/format.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/qt/screen_reader.h"
 #include "engine/ui/raw_image.h"
@@ -192,6 +193,30 @@ TEST_F(Pay, ATokensHistoryListsItsMovementsFromTheLedger) {
   app->Tap("+50.25");
   app->WaitForText("50.25QRB");
   EXPECT_TRUE(app->SeesText("0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"));
+}
+
+TEST_F(Pay, ATokensHistoryComesAPageAtATimeAsItIsScrolled) {
+  SignIn();
+  for (int deposit = 1; deposit <= 25; ++deposit) {
+    server.Control("POST", "deposit", Json::Parse(Format(R"({{"symbol": "TMQ", "amount": "{0}"}})", deposit)));
+  }
+  server.ClearLog();
+  const auto popup = UIWalletInfoPopUp::Open("TMQ", UIWalletInfoPopUp::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForText("+25");
+  EXPECT_EQ(popup->HistoryList().size(), 20u);
+  app->ScrollTo("History_List", "+6");
+  app->WaitUntil([&] { return popup->HistoryList().size() == 25; });
+  app->WaitForIdle();
+  const std::vector<SeenRequest> pages = server.Requests("AI601");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].Value("end_cursor"), "");
+  EXPECT_EQ(pages[1].Value("end_cursor"), "5");
+  EXPECT_EQ(popup->HistoryList().back().amount, "+1");
+
+  // The last page says there is no more, so reaching its end asks for nothing.
+  app->ScrollTo("History_List", "+1");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 2);
 }
 
 TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {

@@ -3,7 +3,7 @@
 #include "api/points.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
-#include "core/popup/ui_notice_popup.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -18,18 +18,6 @@
 #include "wallet/page/wallet_amounts.h"
 
 namespace Trovi {
-namespace {
-
-void ShowOneButtonNotice(std::string message, Action confirmed) {
-  auto& param = UINoticePopUp::Param();
-  param.InitNotice();
-  param.Message = std::move(message);
-  param.Callbacks = {std::move(confirmed)};
-  ShowPopup<UINoticePopUp>(param, true);
-}
-
-}  // namespace
-
 void UIBarcodePopUp::Open() {
   auto& param = Param();
   param.ButtonType = static_cast<int>(BUTTON_TYPE::UsingBarcode);
@@ -85,7 +73,7 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   api.RequestData().shop_type = static_cast<uint8_t>(type);
   api.CompleteMsg = {this, &UIBarcodePopUp::CompleteCreatePaymentBarcode};
   api.ErrorMsg = {
-      this, [](const std::string& /*error*/, const std::string& message) { ShowOneButtonNotice(message, nullptr); }};
+      this, [](const std::string& /*error*/, const std::string& message) { ShowNoticeOnTop(message); }};
   api.Request();
 }
 
@@ -94,7 +82,7 @@ void UIBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcod
   std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(response.barcode);
   if (!barcode) {
     HideBarcode();
-    return ShowOneButtonNotice(PaymentBarcode::DAMAGED_MESSAGE, nullptr);
+    return ShowNoticeOnTop(PaymentBarcode::DAMAGED_MESSAGE);
   }
   _barcodeNumber = barcode->number;
   _barcodeNumberText->SetPlainText(_barcodeNumber);
@@ -122,7 +110,7 @@ void UIBarcodePopUp::Update() {
 // No balance is asked for here: only closing the barcode asks.
 void UIBarcodePopUp::Expired() {
   _timerText->SetPlainText(PaymentBarcode::EXPIRED_MESSAGE);
-  ShowOneButtonNotice(BARCODE_LIMIT_WARNING_MESSAGE, {this, [this] { _barcodePanel->SetActive(false); }});
+  ShowNoticeOnTop(BARCODE_LIMIT_WARNING_MESSAGE, {this, [this] { _barcodePanel->SetActive(false); }});
 }
 
 void UIBarcodePopUp::ShowQRBGiftCard() { _promotionPanel->SetActive(true); }
@@ -138,7 +126,7 @@ void UIBarcodePopUp::RequestChargeLPointByCpCode() {
 }
 
 void UIBarcodePopUp::CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response) {
-  ShowOneButtonNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT, {this, &UIBarcodePopUp::HideQRBGiftCard});
+  ShowNoticeOnTop(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT, {this, &UIBarcodePopUp::HideQRBGiftCard});
   const std::optional<uint64_t> balance = ParseInt<uint64_t>(response.my_leaflet_point);
   if (!balance) return Log::Warning("A point balance that is no number: " + response.my_leaflet_point);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(*balance);

@@ -4,7 +4,7 @@
 #include "core/config/global_config.h"
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
-#include "core/popup/ui_notice_popup.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -23,14 +23,6 @@ const std::string kStoreCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIQ
 constexpr const char* _barcodeTitleTextArray[] = {UIQRBPayBarcodePopUp::TOTAL_BARCODE_TITLE,
                                                   UIQRBPayBarcodePopUp::GS25_BARCODE_TITLE};
 constexpr int kGS25 = 1;
-
-void ShowOneButtonNotice(std::string message, Action confirmed) {
-  auto& param = UINoticePopUp::Param();
-  param.InitNotice();
-  param.Message = std::move(message);
-  param.Callbacks = {std::move(confirmed)};
-  ShowPopup<UINoticePopUp>(param, true);
-}
 
 }  // namespace
 
@@ -171,7 +163,7 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
     _barcodeNumber.clear();
     _barcodeNumberText->SetPlainText("");
     _barcodeRawImg->SetTexture(nullptr);
-    return ShowOneButtonNotice(PaymentBarcode::DAMAGED_MESSAGE, nullptr);
+    return ShowNoticeOnTop(PaymentBarcode::DAMAGED_MESSAGE);
   }
   _barcodeNumber = barcode->number;
   _barcodeNumberText->SetPlainText(_barcodeNumber);
@@ -180,7 +172,7 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
 }
 
 void UIQRBPayBarcodePopUp::ErrorCreatePaymentBarcode(const std::string& /*error*/, const std::string& errorMsg) {
-  ShowOneButtonNotice(errorMsg, Action::Unowned([] {
+  ShowNoticeOnTop(errorMsg, Action::Unowned([] {
                         if (const auto manager = UIPopupManager::Instance()) manager->HideAll();
                       }));
 }
@@ -193,7 +185,7 @@ void UIQRBPayBarcodePopUp::Update() {
 
 void UIQRBPayBarcodePopUp::Expired() {
   _barcodeLimitTimeText->SetPlainText(PaymentBarcode::EXPIRED_MESSAGE);
-  ShowOneButtonNotice(BARCODE_LIMIT_WARNING_MESSAGE, {this, &UIQRBPayBarcodePopUp::HideBarcodePopUp});
+  ShowNoticeOnTop(BARCODE_LIMIT_WARNING_MESSAGE, {this, &UIQRBPayBarcodePopUp::HideBarcodePopUp});
 }
 
 // The old barcode and its last time stay on screen until the new one comes.
