@@ -3,7 +3,10 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/recycling_list.h"
+#include "net/request_cipher.h"
 #include "support/app/app_test.h"
+#include "support/driver.h"
+#include "support/scripted_phone.h"
 #include "wallet/page/payment_barcode.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
@@ -77,10 +80,23 @@ TEST(PaymentBarcode, EveryNewBarcodeHasItsFullTimeAndExpiryStopsTheCount) {
   EXPECT_DOUBLE_EQ(countdown.SecondsLeft(), 180);
 }
 
-TEST(PaymentBarcode, ADamagedTextGivesNothing) {
+// With the phone's configuration, whose pass phrase the cipher takes.
+class SealedBarcode : public testing::Test {
+ protected:
+  Driver driver;
+  ScriptedPhone phone;
+};
+
+TEST_F(SealedBarcode, DeciphersIntoItsNumberAndBarsOrGivesNothingWhenDamaged) {
+  const std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(RequestCipher::EncryptedString("1234567890123456"));
+  ASSERT_TRUE(barcode);
+  EXPECT_EQ(barcode->number, "1234567890123456");
+  EXPECT_EQ(barcode->picture->Width(), PaymentBarcode::kSize);
+
   EXPECT_FALSE(PaymentBarcode::Read("not base64 at all"));
-  EXPECT_FALSE(PaymentBarcode::Read("bm90IGEgc2VhbGVkIG51bWJlcg=="));
+  EXPECT_FALSE(PaymentBarcode::Read("bm90IGEgc2VhbGVkIG51bWJlcg=="));  // Base64, but of no cipher text
   EXPECT_FALSE(PaymentBarcode::Read(""));
+  EXPECT_FALSE(PaymentBarcode::Read(RequestCipher::EncryptedString("")));  // no number to draw
 }
 
 TEST(WalletHistory, EachKindHasItsIconAndLayout) {
