@@ -12,6 +12,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "net/images/snapshot_download_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "support/app/app_test.h"
 #include "support/temp_folder.h"
@@ -129,6 +130,36 @@ TEST_F(Pay, ADamagedBarcodeIsRefusedWithANoticeAndNoCountdown) {
   app->Tap("Refresh_Btn");
   Confirm("지금은 바코드를 만들 수 없습니다.");
   app->WaitUntilGone("UIQRBPayBarcodePopUp");
+}
+
+// A store logo that arrives after the popup has gone finds no one waiting, and keeps no reference.
+TEST_F(Pay, StoreLogosAreGivenBackWhenThePopupGoes) {
+  SignIn();
+  const auto refs = [&] {
+    int held = 0;
+    for (const auto& [url, pulled] : SnapShotDownloadManager::OfScene()->PullList()) {
+      if (url.find("/pictures/store/") != std::string::npos) held += pulled.RefCount;
+    }
+    return held;
+  };
+  auto& param = UIQRBPayBarcodePopUp::Param();
+  param.CardType = 0;
+  ShowPopup<UIQRBPayBarcodePopUp>(param);
+  app->WaitUntil([&] { return refs() == 3; });
+
+  app->Tap("Back_Btn");
+  app->WaitUntilGone("UIQRBPayBarcodePopUp");
+  EXPECT_EQ(refs(), 0);
+
+  server.Delay("/pictures/", 1500, Sandbox::kAlways);
+  SnapShotDownloadManager::OfScene()->PullList().clear();
+  ShowPopup<UIQRBPayBarcodePopUp>(param);
+  app->Step(3);
+  app->Tap("Back_Btn");
+  app->WaitUntilGone("UIQRBPayBarcodePopUp");
+  ASSERT_TRUE(app->WaitInRealTime([&] { return !SnapShotDownloadManager::OfScene()->PullList().empty(); }, 10));
+  app->Wait(1);
+  EXPECT_EQ(refs(), 0);
 }
 
 TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
