@@ -4,12 +4,12 @@
 
 namespace platform {
 
-// The phone's clipboard: `Use<Clipboard>()`.
+// The phone's clipboard, for text: `Use<Clipboard>()`.
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
-  virtual void SetText(const std::string& text) = 0;
   virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
 };
 
 }  // namespace platform

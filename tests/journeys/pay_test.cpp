@@ -291,7 +291,9 @@ TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
   // No one-time password yet: the exchange offers to register one.
   app->Tap(qrb->Child("Exchange_Btn"));
   Confirm("OTP를 등록해 주세요.");
-  Confirm("아직 준비 중인 기능입니다.");
+  app->WaitFor("UIWalletOTPSettingPopUp");
+  app->Back();
+  app->WaitUntilGone("UIWalletOTPSettingPopUp");
   app->Tap(qrb->Child("More_Btn"));
   app->WaitFor("UIWalletInfoPopUp");
 }

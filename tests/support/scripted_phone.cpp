@@ -44,8 +44,8 @@ void ScriptedPhone::Provide() {
   engine::Provide(device);
   engine::Provide<Application>(application);
   engine::Provide<AddressOpener>(browser);
-  engine::Provide<MediaPicker>(gallery);
   engine::Provide<Clipboard>(clipboard);
+  engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
   engine::Provide<PushService>(push);

@@ -27,6 +27,13 @@ struct ScriptedApplication final : Application {
   std::vector<Intent> intents;
 };
 
+struct ScriptedClipboard final : Clipboard {
+  std::string Text() const override { return text; }
+  void SetText(const std::string& copied) override { text = copied; }
+
+  std::string text;
+};
+
 struct ScriptedAnalytics final : Analytics {
   void LogEvent(std::string_view name, std::string_view, std::string_view value) override {
     events.push_back(std::string(name) + ": " + std::string(value));
@@ -50,13 +57,6 @@ struct ScriptedBrowser final : AddressOpener {
   void Open(const std::string& address) override { opened.push_back(address); }
 
   std::vector<std::string> opened;
-};
-
-struct ScriptedClipboard final : Clipboard {
-  void SetText(const std::string& copied) override { text = copied; }
-  std::string Text() const override { return text; }
-
-  std::string text;
 };
 
 struct ScriptedMediaPicker final : MediaPicker {

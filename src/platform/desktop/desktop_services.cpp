@@ -37,6 +37,15 @@ using namespace engine;
 
 namespace {
 
+// The desktop's own clipboard.
+class DesktopClipboard final : public Clipboard {
+ public:
+  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+};
+
 class DesktopApplication final : public Application {
  public:
   void Quit() override { App::Quit(); }
@@ -59,14 +68,6 @@ class DesktopApplication final : public Application {
     }
     ShowHeadUpToast("공유했어요", text);
   }
-};
-
-class DesktopClipboard final : public Clipboard {
- public:
-  void SetText(const std::string& text) override {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-  }
-  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
 };
 
 class OutboxAnalytics final : public Analytics {

@@ -15,6 +15,10 @@
 #include "platform/clipboard.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/wallet_amounts.h"
+#include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
+#include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
+#include "wallet/wizards/wallet_popups.h"
+#include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
 
 namespace Trovi {
 namespace {
@@ -34,6 +38,13 @@ void CopyToClipboard(const std::string& text, const std::string& notice) {
     Log::Warning("This phone has no clipboard to copy to");
   }
   ShowNoticeOnTop(notice);
+}
+
+bool HasOtpOrOffersIt() {
+  if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
+  ShowNoticeOnTop(UIWalletInfoPopUp::OPT_WARNING_MESSAGE,
+                  Action::Unowned([] { ShowPopup<UIWalletOTPSettingPopUp>(); }));
+  return false;
 }
 
 Ref<UIWalletInfoPopUp> UIWalletInfoPopUp::Open(const std::string& tokenSymbol, STATUS_TYPE status,
@@ -71,6 +82,7 @@ void UIWalletInfoPopUp::Init() {
   Child<Button>("CopyAddress_Btn")->OnClick.Add(this, &UIWalletInfoPopUp::AddressCopyClick);
   Child<Button>("Kakao_Btn")->OnClick.Add(this, &UIWalletInfoPopUp::KaKaoClick);
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIWalletInfoPopUp::BackClick);
+  _whileAlive.Add(WalletEvents().TokenPopupReset, this, &UIWalletInfoPopUp::Reset);
 }
 
 void UIWalletInfoPopUp::Show(const UIWalletInfoPopUpParam& parameter) {
@@ -165,19 +177,24 @@ Ref<Component> UIWalletInfoPopUp::GetCellView(RecyclingList& list, int dataIndex
 
 void UIWalletInfoPopUp::BackClick() { Close(); }
 
-bool UIWalletInfoPopUp::HasOtpOrOffersIt() const {
-  if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
-  ShowNoticeOnTop(OPT_WARNING_MESSAGE, Action::Unowned([] { NotBuilt("UIWalletOTPSettingPopUp"); }));
-  return false;
-}
-
+// Before the first history reply there is no token to hand on, and no wizard opens.
 void UIWalletInfoPopUp::ExchangeClick() {
-  if (HasOtpOrOffersIt() && _data) NotBuilt("UIWalletLPExChangePopUp");
+  if (!HasOtpOrOffersIt() || !_data) return;
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = _data->token_name;
+  ShowPopup<UIWalletLPExChangePopUp>(param);
 }
 
 void UIWalletInfoPopUp::WithDrawClick() {
   if (_status == STATUS_TYPE::WITHDRAWAL_RESTRICTIONS_TYPE) return ShowNoticeOnTop(WITHDRAWAL_RESTRICTED);
-  if (HasOtpOrOffersIt() && _data) NotBuilt("UIWalletWithDrawPopUp");
+  if (!HasOtpOrOffersIt() || !_data) return;
+  auto& param = UIWalletWithDrawPopUp::Param();
+  param.TokenName = _data->token_name;
+  param.TokenCount = _data->token_count;
+  param.WithDrawCommisionSymbol = _data->withdraw_commission_symbol;
+  param.WithDrawCommision = _data->withdraw_commission;
+  param.MinimumWithDrawAmount = _data->minimum_withdraw_amount;
+  ShowPopup<UIWalletWithDrawPopUp>(param);
 }
 
 void UIWalletInfoPopUp::AddressCopyClick() { CopyToClipboard(_address->Value(), COPIED_MESSAGE); }

@@ -7,6 +7,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/enum_name.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
 #include "records/paging.h"
 #include "records/wallet.h"
@@ -20,6 +21,9 @@ namespace Trovi {
 
 // Puts the text on the phone's clipboard and tells the player so.
 void CopyToClipboard(const std::string& text, const std::string& notice);
+
+// Whether the member has registered a one-time password; without one this offers to register it.
+bool HasOtpOrOffersIt();
 
 // One token of the member's wallet: its prices, balance, limits and address, and its history in four tabs, a page at
 // a time. The wallet page's rows and the home page's wallet cells open it.
@@ -75,7 +79,6 @@ class UIWalletInfoPopUp final : public UIPopupBase, public ListSource {
  private:
   void ClearTexts();
   void SelectTab(TOGGLE_TYPE tab);
-  bool HasOtpOrOffersIt() const;
 
   Ref<Text> _currentValue;
   Ref<Text> _upperValue;
@@ -95,6 +98,7 @@ class UIWalletInfoPopUp final : public UIPopupBase, public ListSource {
   std::optional<API::PageInfoData> _pageInfoData;
   std::vector<HistoryRow> _historyList;
   float _cellViewHeight = 0;
+  Subscription _whileAlive;
 };
 
 }  // namespace Trovi

@@ -17,6 +17,7 @@
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_amounts.h"
+#include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
 
 namespace Trovi {
 namespace {
@@ -190,8 +191,10 @@ void UIWalletCell::MoreClick() {
 }
 
 void UIWalletCell::ExchangeClick() {
-  if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return NotBuilt("UIWalletLPExChangePopUp");
-  ShowNoticeOnTop(OPT_WARNING_MESSAGE, Action::Unowned([] { NotBuilt("UIWalletOTPSettingPopUp"); }));
+  if (!HasOtpOrOffersIt()) return;
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = _data.token_list.token_name;
+  ShowPopup<UIWalletLPExChangePopUp>(param);
 }
 
 void UIWalletCell::TitleClick() { platform::OpenWebPage(_data.token_list.homepage); }

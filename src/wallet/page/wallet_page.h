@@ -110,8 +110,6 @@ class UIWalletCell final : public UIBase {
   static constexpr char EXCAHGNE_DAILY_LIMIT_DESCRIPTION[] = "1일 교환 한도는 {0}{1}이며,";
   static constexpr char EXCAHGNE_LIMIT_DESCRIPTION[] = "총 교환 한도는 {0}{1}입니다.";
   static constexpr char BONUS_RATE_DESCRIPTION[] = "교환보너스 {0}%";
-  static constexpr char OPT_WARNING_MESSAGE[] =
-      "코인을 TP로 환전 또는 출금하시려면\nOTP를 등록 하셔야 합니다.\nOTP를 등록해 주세요.";
 
   void SetData(const WalletData& row, TexturePtr titleSprite);
   void SetTexture(const std::string& url, TexturePtr sprite);
