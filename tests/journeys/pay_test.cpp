@@ -15,6 +15,7 @@
 #include "net/images/snapshot_download_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "support/app/app_test.h"
+#include "support/oath_code.h"
 #include "support/temp_folder.h"
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
@@ -248,6 +249,45 @@ TEST_F(Pay, ATokensHistoryComesAPageAtATimeAsItIsScrolled) {
   app->ScrollTo("History_List", "+1");
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI601"), 2);
+}
+
+// An exchange started from the token detail moves the tokens once, and the open detail shows the new balance and the
+// movement; the pay tab shows the points.
+TEST_F(Pay, AnExchangeFromTheTokenDetailShowsInItsHistoryAndOnThePayTab) {
+  server.SeedMember(R"({"wallet_address": "0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"})");
+  server.SetClock(server.Now(), true);
+  StartAtHome();
+  server.Control("POST", "otp", Json::Object());
+  const std::string secret = server.Control("GET", "otp")["secret"].AsString();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+
+  const auto detail = UIWalletInfoPopUp::Open("QRB", UIWalletInfoPopUp::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForText("1250.5 QRB");
+  app->Tap("ExchangePoint_Btn");
+  app->WaitFor("1QRB = 120TP");
+  app->Type("Exchange_InputField", "10");
+  app->Tap("Next_Btn");
+  app->Type("Password_InputField", "trovi1234!");
+  app->Tap("OK_Btn");
+  app->Type("Code_InputField", OathCode(secret, server.Now()));
+  app->Tap("교환하기");
+  Confirm("교환 완료");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI752"), 1);
+  EXPECT_EQ(server.Member()["tokens"]["QRB"].AsString(), "1240.5");
+
+  ASSERT_TRUE(FindOpenPopup<UIWalletInfoPopUp>()) << "the detail stays open under the wizard";
+  app->WaitForText("1240.5 QRB");
+  ASSERT_FALSE(detail->HistoryList().empty());
+  EXPECT_EQ(detail->HistoryList().front().type, "exchange");
+  EXPECT_EQ(detail->HistoryList().front().amount, "-10");
+
+  detail->Close();
+  app->WaitUntilGone("UIWalletInfoPopUp");
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app->Tap("QRBPay_Toggle");
+  app->WaitFor("CardPanel");
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "13,820");
 }
 
 TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
