@@ -11,7 +11,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "net/request_cipher.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/grade_tables.h"
 #include "wallet/staking/staking_check_manager.h"
@@ -107,15 +106,6 @@ void OtpStep::NextClick() {
   const std::string code = _field->Text();
   if (Length(code) != 6) return ShowNoticeOnTop(SIX_DIGITS_NEEDED);
   _entered(code);
-}
-
-Escaped SealOrder(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
-  std::string json = "{";
-  for (const auto& [key, value] : fields) {
-    if (json.size() > 1) json += ',';
-    json += Format("\"{0}\":\"{1}\"", key, value);
-  }
-  return Escaped::Of(RequestCipher::EncryptedString(json + "}"));
 }
 
 void StakingChanged(const std::string& qrbBalance, bool joined) {

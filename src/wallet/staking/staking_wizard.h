@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "core/popup/ui_popup_base.h"
-#include "records/form.h"
 
 namespace engine {
 class InputField;
@@ -110,9 +109,6 @@ class OtpStep : public StepBase {
   std::string _prevOTP;
   Callback<void(const std::string&)> _entered;
 };
-
-// The order as the server reads it: the JSON object of these keys and texts, enciphered.
-Escaped SealOrder(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 
 // After a good reply: the record's staking fields and the QRB balance, the timer, the open main popup and the
 // player's listeners, in that order.

@@ -15,6 +15,7 @@
 #include "records/tables/grade_tables.h"
 #include "wallet/decimal_text.h"
 #include "wallet/staking/staking_check_manager.h"
+#include "wallet/wizards/sealed_order.h"
 
 namespace Trovi {
 
@@ -173,10 +174,7 @@ void UIStakingJoinPopUp::ChangeStep(JOIN_STEP_TYPE step) { _steps.ChangeStep(sta
 
 void UIStakingJoinPopUp::RequestRegisterStaking() {
   auto& api = GetApi<API::RegistStaking>();
-  api.RequestData().data = staking::SealOrder({{"staking_data_serialno", std::to_string(_curStakingNo)},
-                                               {"token_count", _tokenCnt},
-                                               {"mb_password", _password},
-                                               {"mb_otp_number", _otp}});
+  api.RequestData().data = SealOrder(RegistStakingData{std::to_string(_curStakingNo), _tokenCnt, _password, _otp});
   api.CompleteMsg = {this, &UIStakingJoinPopUp::CompleteRegistStaking};
   api.ErrorMsg = {this, &UIStakingJoinPopUp::ErrorRegistStaking};
   api.Request();

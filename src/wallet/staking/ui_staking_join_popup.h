@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "core/popup/ui_popup_base.h"
 #include "wallet/staking/staking_wizard.h"
 
@@ -23,6 +25,8 @@ class UIStakingJoinPopUp final : public UIPopupBase {
     std::string token_count;
     std::string mb_password;
     std::string mb_otp_number;
+    BOOST_DESCRIBE_CLASS(RegistStakingData, (), (staking_data_serialno, token_count, mb_password, mb_otp_number), (),
+                         ())
   };
 
   class StakingJoinStep_3;

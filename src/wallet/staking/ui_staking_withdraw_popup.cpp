@@ -8,6 +8,7 @@
 #include "net/command/web_net_manager.h"
 #include "records/tables/grade_tables.h"
 #include "wallet/staking/staking_check_manager.h"
+#include "wallet/wizards/sealed_order.h"
 
 namespace Trovi {
 
@@ -64,7 +65,7 @@ void UIStakingWithDrawPopUp::ChangeStep(JOIN_STEP_TYPE step) { _steps.ChangeStep
 
 void UIStakingWithDrawPopUp::RequestRevocationMemberStaking() {
   auto& api = GetApi<API::RevocationMemberStaking>();
-  api.RequestData().data = staking::SealOrder({{"mb_password", _password}, {"mb_otp_number", _otp}});
+  api.RequestData().data = SealOrder(RevocationMemberStakingData{_password, _otp});
   api.CompleteMsg = {this, &UIStakingWithDrawPopUp::CompleteRevocationMemberStaking};
   api.ErrorMsg = {this, &UIStakingWithDrawPopUp::ErrorRegistStaking};
   api.Request();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "core/popup/ui_popup_base.h"
 #include "wallet/staking/staking_wizard.h"
 
@@ -17,6 +19,13 @@ class UIStakingWithDrawPopUp final : public UIPopupBase {
   enum class JOIN_STEP_TYPE { STEP_1, STEP_2, STEP_3, STEP_4, STEP_5, MAX_STEP };
   static constexpr char DESC_PREFIX[] = "({0} 등급)\n상품의 철회 절차를\n진행하시겠습니까?";
   static constexpr uint64_t DEFAULT_DESC_NO = 2;
+
+  // The order that the last step seals, its keys in this order.
+  struct RevocationMemberStakingData {
+    std::string mb_password;
+    std::string mb_otp_number;
+    BOOST_DESCRIBE_CLASS(RevocationMemberStakingData, (), (mb_password, mb_otp_number), (), ())
+  };
 
   void Init() override;
   void Show();
