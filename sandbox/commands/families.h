@@ -16,6 +16,7 @@ void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddWalletOrderCommands(Routes& routes);
 void AddStakingCommands(Routes& routes);
+void AddTokenPayoutCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -38,6 +39,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletCommands(routes);
   AddWalletOrderCommands(routes);
   AddStakingCommands(routes);
+  AddTokenPayoutCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
