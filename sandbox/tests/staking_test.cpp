@@ -76,5 +76,25 @@ TEST_F(Staking, AStakeWaitsADayPaysMonthlyAndComesBackWhole) {
   EXPECT_EQ(Cancel(Code()).at("result"), "error");  // nothing left to cancel
 }
 
+// The older pay-out: an address first, then one request at a time of whole QRB within the balance.
+TEST_F(Staking, APayOutRequestWaitsForAnAddressAndIsListed) {
+  EXPECT_NE(Result("AI204", {{"token_count", "100"}}), "ok");
+  EXPECT_NE(Result("AI203", {{"wallet_address", "   "}}), "ok");
+  EXPECT_EQ(Result("AI203", {{"wallet_address", " 0xfeed "}}), "ok");
+  for (const char* refused : {"0", "-5", "12.5", "1e3", "1251", ""}) {
+    EXPECT_NE(Result("AI204", {{"token_count", refused}}), "ok") << refused;
+  }
+  EXPECT_EQ(Result("AI204", {{"token_count", "0100"}}), "ok");
+  EXPECT_NE(Result("AI204", {{"token_count", "100"}}), "ok");  // one is pending
+
+  const Json history = Send("AI202", {{"end_cursor", ""}, {"limit", "20"}});
+  EXPECT_EQ(history.at("wallet_info"), Json({{"wallet_address", "0xfeed"},
+                                             {"token_count", "1250"},
+                                             {"withdraw_token_status", "1"},
+                                             {"withdraw_token_count", "100"}}));
+  EXPECT_EQ(history.at("data").at(0).at("token_status"), "2");
+  EXPECT_EQ(history.at("data").at(0).at("token_count"), "-100");
+}
+
 }  // namespace
 }  // namespace sandbox
