@@ -15,6 +15,7 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/wallet_rows.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
@@ -108,6 +109,50 @@ namespace Trovi {
 namespace {
 
 using enum MapPinBase::PIN_TYPE;
+
+// The wallet's wizards: registering an authenticator with the code that the sandbox shows, then a withdrawal and an
+// exchange up to their last steps.
+TEST(Tour, WalletWizards) {
+  AppRig rig;
+  auto& app = *rig.app;
+  rig.server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.WaitFor("큐알비");
+  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
+  rig.Confirm("OTP를 등록해 주세요.");
+  app.Wait(1);
+  app.Shot("wallet-otp");
+  app.Tap("OTP 키 받기");
+  app.WaitFor("다시 복사하기");
+  app.Wait(1);
+  app.Shot("wallet-otp-secret");
+  app.Tap("인증 앱 설치하기");
+  app.Type("Code_InputField", rig.server.Control("GET", "otp")["code"].AsString());
+  app.Wait(1);
+  app.Shot("wallet-otp-code");
+  app.Tap("등록하기");
+  rig.Confirm("OTP 등록 완료");
+
+  app.Tap(WalletRow(app, 0)->Child("Transfer_Btn"));
+  app.Type("Count_InputField", "100");
+  app.Type("Address_InputField", "0x9e1c5b7a3d2f4e6c8a0b1d3f5e7c9a2b4d6f8e0a");
+  app.Wait(1);
+  app.Shot("wallet-withdraw");
+  app.Tap("WithDraw_Btn");
+  app.Wait(1);
+  app.Shot("wallet-withdraw-confirm");
+  app.Tap("Next_Btn");
+  app.Wait(1);
+  app.Shot("wallet-withdraw-password");
+  app.Tap("Close_Btn");
+
+  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
+  app.WaitFor("1QRB = 120TP");
+  app.Type("Exchange_InputField", "10");
+  app.Wait(1);
+  app.Shot("wallet-exchange");
+}
 
 constexpr char kHunterId[] = "first.hunter@trovi.example";
 constexpr char kHunterPassword[] = "hunt5678!";

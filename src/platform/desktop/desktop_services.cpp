@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
@@ -11,6 +13,7 @@
 #include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
+#include "platform/clipboard.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/device_camera.h"
@@ -33,6 +36,15 @@ namespace platform {
 using namespace engine;
 
 namespace {
+
+// The desktop's own clipboard.
+class DesktopClipboard final : public Clipboard {
+ public:
+  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+};
 
 class DesktopApplication final : public Application {
  public:
@@ -131,6 +143,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   ReadDeviceFile(*device);
   Provide(std::move(device));
   Provide<Application>(MakeDesktopApplication());
+  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<AddressOpener>(MakeDesktopBrowser(
       [](const std::string& address) { return QDesktopServices::openUrl(QString::fromStdString(address)); }));
   Provide<MediaPicker>(MakeFilePicker());
