@@ -1,6 +1,5 @@
 #include "wallet/my_page_tokens/ui_my_page_token_popups.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -19,7 +18,7 @@
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
-#include "wallet/decimal_text.h"
+#include "wallet/wizards/amount_text.h"
 
 namespace Trovi {
 namespace {
@@ -31,13 +30,6 @@ std::optional<std::string> TextOf(const Json& value) {
   if (value.IsString()) return value.AsString();
   if (value.IsNumber()) return value.Dump();
   return std::nullopt;
-}
-
-std::optional<int64_t> WholeNumber(const std::string& text) {
-  int64_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return number;
 }
 
 struct MissingValue {
@@ -75,9 +67,9 @@ void UIMyPage_tokenHistoryListItem::SetData(const UIMyPage_tokenHistoryListItemD
   label_historyDesc->SetPlainText(data.s_historyContents);
 
   // An amount that is no whole number is shown as the server wrote it.
-  const auto amount = WholeNumber(data.s_amount);
-  const auto decimal = DecimalText::Parse(data.s_amount);
-  const bool plus = amount ? *amount > 0 : decimal && *decimal > DecimalText::Of(0);
+  const auto amount = ParseInt<int64_t>(data.s_amount);
+  const auto decimal = AmountText::Parse(data.s_amount);
+  const bool plus = amount ? *amount > 0 : decimal && *decimal > *AmountText::Parse("0");
   label_amount->SetPlainText(amount ? Format("{0}{1:#,0}QRB", plus ? "+" : "", *amount)
                                     : (plus ? "+" : "") + data.s_amount + "QRB");
   label_amount->SetColor(plus ? c_plusPoint : c_minusPoint);
@@ -243,7 +235,7 @@ void UIMypage_tokenPopup1::SetStage() {
 
 void UIMypage_tokenPopup1::InputChanged(const std::string& value) {
   if (value.empty()) return label_convertInput->SetPlainText("");
-  const auto number = WholeNumber(value);
+  const auto number = ParseInt<int64_t>(value);
   if (!number) return ShowMessageBox(Format("input_callPayment.onValueChanged exception:{0}", "숫자가 아닙니다."));
   label_convertInput->SetPlainText(Format("{0:#,0}", *number));
 }
@@ -300,7 +292,7 @@ void UIMyPage_tokenHistory::LaunchPanel(bool /*b_showFlag*/, Json jData) {
   try {
     const Json& info = json_tokenData["wallet_info"];
     s_walletAddress = Required(info, "wallet_address");
-    const auto count = WholeNumber(Required(info, "token_count"));
+    const auto count = ParseInt<int64_t>(Required(info, "token_count"));
     if (!count) return;
     i_tokenValue = *count;
     size_t popup = 0;

@@ -1,7 +1,5 @@
 #include "wallet/staking/staking_wizard.h"
 
-#include <charconv>
-
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -18,16 +16,6 @@
 
 namespace Trovi::staking {
 namespace {
-
-// As a code field reads its text: blanks around it and one sign allowed, nothing beyond 32 bits.
-bool IsInt32(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-}
 
 Routine ScrollToTop(Ref<ScrollView> scroll) {
   co_await EndOfFrame{};
@@ -91,7 +79,7 @@ OtpStep::OtpStep(Ref<UIPopupBase> popup, int number, Callback<void(const std::st
 
 void OtpStep::InputOTP(const std::string& value) {
   if (value.empty()) return;
-  if (!IsInt32(value)) return Refuse(NUMBER_ONLY);
+  if (!ParseInt<int32_t>(value)) return Refuse(NUMBER_ONLY);
   if (Length(_field->Text()) >= 7) return Refuse(SIX_DIGITS_AT_MOST);
   _prevOTP = value;
 }

@@ -13,8 +13,8 @@
 #include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/grade_tables.h"
-#include "wallet/decimal_text.h"
 #include "wallet/staking/staking_check_manager.h"
+#include "wallet/wizards/amount_text.h"
 #include "wallet/wizards/sealed_order.h"
 
 namespace Trovi {
@@ -32,8 +32,10 @@ constexpr char BELOW_MINIMUM[] = "최소 {0}QRB 이상 입력해야 합니다.";
 constexpr char ABOVE_MAXIMUM[] = "최대 {0}QRB 이하 입력해야 합니다.";
 constexpr char JOINED[] = "스테이킹 가입 완료.";
 
-std::optional<DecimalText> QrbBalance() {
-  return DecimalText::Parse(PlayerInfo::GetInstnace()->GetTokenCount(StakingCheckManager::QRB_PREFIX));
+AmountText Whole(uint32_t number) { return *AmountText::Parse(std::to_string(number)); }
+
+std::optional<AmountText> QrbBalance() {
+  return AmountText::Parse(PlayerInfo::GetInstnace()->GetTokenCount(StakingCheckManager::QRB_PREFIX));
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
     const auto* grade = _uiStakingJoinPopUp->_curStakingDataTable;
     const auto balance = QrbBalance();
     if (!balance || !grade) return;
-    if (*balance < DecimalText::Of(grade->membership_conditions_min)) return ShowNoticeOnTop(BELOW_CONDITION);
+    if (*balance < Whole(grade->membership_conditions_min)) return ShowNoticeOnTop(BELOW_CONDITION);
     _uiStakingJoinPopUp->ChangeStep(STEP_4);
   }
 
@@ -111,7 +113,7 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
       _prevQrbCnt.clear();
       return;
     }
-    const auto amount = DecimalText::Parse(_field->Text());
+    const auto amount = AmountText::Parse(_field->Text());
     if (!amount) return Refuse(staking::NUMBER_ONLY);
     const auto balance = QrbBalance();
     if (!balance) return;
@@ -126,14 +128,14 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
   }
 
   void NextClick() {
-    const auto amount = DecimalText::Parse(_prevQrbCnt);
+    const auto amount = AmountText::Parse(_prevQrbCnt);
     if (!amount) return ShowNoticeOnTop(staking::NUMBER_ONLY);
     const uint32_t least = _uiStakingJoinPopUp->_curStakingDataTable->membership_conditions_min;
-    if (*amount < DecimalText::Of(least)) return ShowNoticeOnTop(Format(BELOW_MINIMUM, least));
+    if (*amount < Whole(least)) return ShowNoticeOnTop(Format(BELOW_MINIMUM, least));
     if (const auto* next = _uiStakingJoinPopUp->_nextStakingDataTable) {
       // Wraps as the table's unsigned numbers do: a next grade from 0 leaves no bound at all.
       const uint32_t most = next->membership_conditions_min - 1U;
-      if (*amount > DecimalText::Of(most)) return ShowNoticeOnTop(Format(ABOVE_MAXIMUM, most));
+      if (*amount > Whole(most)) return ShowNoticeOnTop(Format(ABOVE_MAXIMUM, most));
     }
     _uiStakingJoinPopUp->_tokenCnt = _field->Text();
     _uiStakingJoinPopUp->ChangeStep(STEP_5);
