@@ -60,19 +60,23 @@ void TermsStep::Enter() {
   ScrollToTopAfterThisFrame(*_popup, _parent->Child<ScrollView>("Scroll View"));
 }
 
-PasswordStep::PasswordStep(Ref<UIPopupBase> popup, int number, Callback<void(const std::string&)> entered)
-    : StepBase(popup, number), _field(_parent->Child<InputField>("Password_InputField")), _entered(std::move(entered)) {
+PasswordStep::PasswordStep(Ref<UIPopupBase> popup, int number, std::string& password, Action next)
+    : StepBase(popup, number),
+      _field(_parent->Child<InputField>("Password_InputField")),
+      _password(password),
+      _next(std::move(next)) {
   _parent->Child<Button>("Next_Btn")->OnClick.Add(this, &PasswordStep::NextClick);
 }
 
 void PasswordStep::NextClick() {
   const std::string password = _field->Text();
   if (password.empty()) return ShowNoticeOnTop(PASSWORD_NEEDED);
-  _entered(password);
+  _password = password;
+  _next();
 }
 
-OtpStep::OtpStep(Ref<UIPopupBase> popup, int number, Callback<void(const std::string&)> entered)
-    : StepBase(popup, number), _field(_parent->Child<InputField>("OTP_InputField")), _entered(std::move(entered)) {
+OtpStep::OtpStep(Ref<UIPopupBase> popup, int number, std::string& otp, Action send)
+    : StepBase(popup, number), _field(_parent->Child<InputField>("OTP_InputField")), _otp(otp), _send(std::move(send)) {
   _field->OnValueChanged.Add(this, &OtpStep::InputOTP);
   _parent->Child<Button>("Next_Btn")->OnClick.Add(this, &OtpStep::NextClick);
 }
@@ -93,7 +97,8 @@ void OtpStep::Refuse(const char* message) {
 void OtpStep::NextClick() {
   const std::string code = _field->Text();
   if (Length(code) != 6) return ShowNoticeOnTop(SIX_DIGITS_NEEDED);
-  _entered(code);
+  _otp = code;
+  _send();
 }
 
 void StakingChanged(const std::string& qrbBalance, bool joined) {

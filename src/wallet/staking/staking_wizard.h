@@ -82,22 +82,25 @@ class WizardSteps {
   size_t _current = N;
 };
 
-// The wallet password: an empty one stays on the step, anything else is the server's to judge.
+// The wallet password: an empty one stays on the step, anything else goes into `password`, the wizard's, for the
+// server to judge.
 class PasswordStep : public StepBase {
  public:
-  PasswordStep(Ref<UIPopupBase> popup, int number, Callback<void(const std::string&)> entered);
+  PasswordStep(Ref<UIPopupBase> popup, int number, std::string& password, Action next);
 
  private:
   void NextClick();
 
   Ref<InputField> _field;
-  Callback<void(const std::string&)> _entered;
+  std::string& _password;
+  Action _next;
 };
 
 // The six digits of the member's authenticator, refused as they are typed when they cannot be a code.
 class OtpStep : public StepBase {
  public:
-  OtpStep(Ref<UIPopupBase> popup, int number, Callback<void(const std::string&)> entered);
+  // The code goes into `otp`, the wizard's, before `send`.
+  OtpStep(Ref<UIPopupBase> popup, int number, std::string& otp, Action send);
 
   void InputOTP(const std::string& value);
 
@@ -107,7 +110,8 @@ class OtpStep : public StepBase {
 
   Ref<InputField> _field;
   std::string _prevOTP;
-  Callback<void(const std::string&)> _entered;
+  std::string& _otp;
+  Action _send;
 };
 
 // After a good reply: the record's staking fields and the QRB balance, the timer, the open main popup and the

@@ -148,23 +148,15 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
 
 void UIStakingJoinPopUp::Init() {
   const Ref<UIStakingJoinPopUp> self = this;
+  const auto next = [this](JOIN_STEP_TYPE step) { return Action(this, [this, step] { ChangeStep(step); }); };
   auto& steps = _steps.Steps();
-  steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn",
-                                                    Action(this, [this] { ChangeStep(STEP_2); }));
-  steps[1] = std::make_unique<staking::TermsStep>(self, 2, StakingTextDataTable::kTerms,
-                                                  Action(this, [this] { ChangeStep(STEP_3); }));
+  steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn", next(STEP_2));
+  steps[1] = std::make_unique<staking::TermsStep>(self, 2, StakingTextDataTable::kTerms, next(STEP_3));
   steps[2] = std::make_unique<StakingJoinStep_3>(self);
   steps[3] = std::make_unique<StakingJoinStep_4>(self);
-  steps[4] = std::make_unique<staking::PasswordStep>(
-      self, 5, Callback<void(const std::string&)>(this, [this](const std::string& password) {
-        _password = password;
-        ChangeStep(STEP_6);
-      }));
-  steps[5] = std::make_unique<staking::OtpStep>(
-      self, 6, Callback<void(const std::string&)>(this, [this](const std::string& code) {
-        _otp = code;
-        RequestRegisterStaking();
-      }));
+  steps[4] = std::make_unique<staking::PasswordStep>(self, 5, _password, next(STEP_6));
+  steps[5] =
+      std::make_unique<staking::OtpStep>(self, 6, _otp, Action(this, &UIStakingJoinPopUp::RequestRegisterStaking));
 }
 
 void UIStakingJoinPopUp::Show() {

@@ -30,16 +30,9 @@ void UIStakingWithDrawPopUp::Init() {
   steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn", next(STEP_2));
   steps[1] = std::make_unique<staking::TermsStep>(self, 2, DEFAULT_DESC_NO, next(STEP_3));
   steps[2] = std::make_unique<staking::ForwardStep>(self, 3, "Next_Btn", nullptr, next(STEP_4));
-  steps[3] = std::make_unique<staking::PasswordStep>(
-      self, 4, Callback<void(const std::string&)>(this, [this](const std::string& password) {
-        _password = password;
-        ChangeStep(STEP_5);
-      }));
-  steps[4] = std::make_unique<staking::OtpStep>(
-      self, 5, Callback<void(const std::string&)>(this, [this](const std::string& code) {
-        _otp = code;
-        RequestRevocationMemberStaking();
-      }));
+  steps[3] = std::make_unique<staking::PasswordStep>(self, 4, _password, next(STEP_5));
+  steps[4] = std::make_unique<staking::OtpStep>(self, 5, _otp,
+                                                Action(this, &UIStakingWithDrawPopUp::RequestRevocationMemberStaking));
 
   const auto* grade = staking::JoinedGrade();
   const std::string gradeName = grade ? grade->grade_name : "";
