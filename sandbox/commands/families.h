@@ -15,6 +15,8 @@ void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddWalletOrderCommands(Routes& routes);
+void AddStakingCommands(Routes& routes);
+void AddTokenPayoutCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -38,6 +40,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
   AddWalletOrderCommands(routes);
+  AddStakingCommands(routes);
+  AddTokenPayoutCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);

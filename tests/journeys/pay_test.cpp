@@ -5,15 +5,15 @@
 
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
-#include "engine/base/format.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/qt/screen_reader.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/shell/ui_main_page_manager.h"
-#include "net/images/snapshot_download_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "net/images/snapshot_download_manager.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
 #include "support/temp_folder.h"
@@ -336,6 +336,15 @@ TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
   app->WaitUntilGone("UIWalletOTPSettingPopUp");
   app->Tap(qrb->Child("More_Btn"));
   app->WaitFor("UIWalletInfoPopUp");
+  app->Back();
+  app->WaitUntilGone("UIWalletInfoPopUp");
+
+  app->Tap("UsingBarcode_Btn");
+  app->WaitFor("UIBarcodePopUp");
+  app->Back();
+  app->WaitUntilGone("UIBarcodePopUp");
+  app->Tap("Staking_Btn");
+  app->WaitFor("UIStakingMainPopUp");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_amounts.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 #include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
 
 namespace Trovi {
@@ -150,7 +151,7 @@ void WalletPage::WalletListState::FillCell(UIWalletCell& cell, const WalletData&
 
 void WalletPage::WalletListState::OTPResetClick() { platform::OpenWebPage(Use<Configuration>().Link("otp_reset")); }
 
-void WalletPage::WalletListState::StakingClick() { NotBuilt("staking"); }
+void WalletPage::WalletListState::StakingClick() { ShowPopup<UIStakingMainPopUp>(); }
 
 void UIWalletCell::Awake() {
   Child<Button>("More_Btn")->OnClick.Add(this, &UIWalletCell::MoreClick);
