@@ -4,10 +4,12 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/recycling_list.h"
 #include "net/request_cipher.h"
+#include "platform/settings.h"
 #include "support/app/app_test.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 #include "wallet/page/payment_barcode.h"
+#include "wallet/page/ui_wallet_deposit_popup.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
 #include "wallet/page/wallet_amounts.h"
@@ -118,6 +120,44 @@ TEST(WalletHistory, EachKindHasItsIconAndLayout) {
     EXPECT_EQ(UIWalletHistoryDetailPopUp::GetHistoryType(each.type), each.layout) << each.type;
   }
   EXPECT_EQ(UIWalletHistoryCell::GetSpriteName("failed"), "ico_fail");
+}
+
+TEST_F(AppTest, TheDepositAddressIsCopiedAndSharedAsItStands) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+  ShowPopup<UIWalletDepositPopUp>();
+  app->WaitForText("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+  app->Tap("Copy_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+
+  phone.clipboard->text.clear();
+  app->Tap("AddressCopy_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+
+  app->Tap("AddressExport_Btn");
+  ASSERT_EQ(phone.application->intents.size(), 1u);
+  const Json shared = Json::Parse(phone.application->intents[0].data);
+  EXPECT_EQ(phone.application->intents[0].action, "android.intent.action.SEND");
+  EXPECT_EQ(shared["android.intent.extra.SUBJECT"].AsString(), "지갑 주소 내보내기");
+  EXPECT_EQ(shared["android.intent.extra.TEXT"].AsString(), "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+}
+
+TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
+  SignIn();
+  const auto popup = ShowPopup<UIWalletPageTutorialPopUp>();
+  app->WaitFor("Next_Btn");
+  EXPECT_EQ(popup->ImageCount(), 1);
+  app->Back();
+  EXPECT_TRUE(app->Sees("Next_Btn")) << "the back key does not close it";
+  app->Tap("Next_Btn");
+  app->Tap("Next_Btn");
+  EXPECT_EQ(popup->ImageCount(), 3);
+  EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 0);
+  app->Tap("Next_Btn");  // there is no fourth
+  app->WaitUntilGone("Next_Btn");
+  EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 1);
 }
 
 }  // namespace
