@@ -56,6 +56,16 @@ class Pay : public testing::Test, public AppRig, public Tracked {
     app->WaitForIdle();
   }
 
+  // The wallet page, over the main scene's pages, as the gallery shows it.
+  static Ref<WalletPage> OpenWalletPage() {
+    const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + "Wallet_Page",
+                                               UIMainPageManager::Instance()->PageParent)
+                          ->Require<WalletPage>();
+    page->Init();
+    page->Enter();
+    return page;
+  }
+
   // The numbers of the barcodes that the sandbox issued, oldest first.
   std::vector<std::string> Issued() const {
     std::vector<std::string> numbers;
@@ -290,6 +300,25 @@ TEST_F(Pay, AnExchangeFromTheTokenDetailShowsInItsHistoryAndOnThePayTab) {
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "13,820");
 }
 
+TEST_F(Pay, TheWalletPageMakesAWalletAndThenListsItsTokens) {
+  StartAtHome();
+  server.ClearLog();
+  const auto page = OpenWalletPage();
+  EXPECT_EQ(page->CurState(), WalletPage::WALLET_STATE_TYPE::CREATE_TYPE);
+  app->Tap("Create_Btn");
+  Confirm("전자 지갑이 만들어졌습니다.");
+  app->WaitForText("1250.5");
+  EXPECT_EQ(page->CurState(), WalletPage::WALLET_STATE_TYPE::LIST_TYPE);
+  EXPECT_THAT(server.Codes(), testing::IsSupersetOf({"AI600", "AI603"}));
+  EXPECT_EQ(server.Member()["wallet_address"].AsString(), PlayerInfo::GetInstnace()->_s_walletAddress());
+
+  // Every entry asks for the list again.
+  server.ClearLog();
+  page->Enter();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI603"), 1);
+}
+
 TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
   server.SeedMember(R"({"wallet_address": "0x00aa11bb22cc33dd44ee55ff66778899aabbccdd"})");
   StartAtHome();
@@ -305,11 +334,7 @@ TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
        "exchange_token_to_lp_limit": 1000, "exchange_token_to_lp_daily_limit": 5000, "token_image": "",
        "homepage": "", "kakao_url": "", "symbol_name_kr": "티엠큐", "symbol_name_en": "TMQ",
        "withdraw_commission_symbol": "TMQ", "withdraw_commission": "10", "minimum_withdraw_amount": "50"}}]})json");
-  const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + "Wallet_Page",
-                                             UIMainPageManager::Instance()->PageParent)
-                        ->Require<WalletPage>();
-  page->Init();
-  page->Enter();
+  OpenWalletPage();
   app->WaitForText("1250.5");
   const auto list = app->Find("WalletList")->GetComponent<RecyclingList>();
   const auto qrb = list->CellAt<UIWalletCell>(0);
