@@ -79,13 +79,16 @@ TEST_F(Pay, ThePayTabShowsTheBalanceCouponsBannersAndCards) {
   server.SeedMember(R"({"monthly_buy_coupon_count": 1})");
   OpenPayTab();
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "12,500");
+  EXPECT_EQ(app->TextOf("AvailableBuyCouponCount_Text"), "1") << "grade 2 allows two a month, and one is bought";
   EXPECT_EQ(app->TextOf("BannerCount_Text"), "1/5");
   EXPECT_TRUE(app->SeesText("QRB 통합 바코드"));
   app->Shot("pay-page");
 
   // Zero shows a digit, and a new balance shows without reopening the page.
+  PlayerInfo::GetInstnace()->MyInfo().monthly_buy_coupon_count = 7;
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(0);
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "0");
+  EXPECT_EQ(app->TextOf("AvailableBuyCouponCount_Text"), "0") << "never fewer than none";
 
   app->Tap("CouponPlus_Btn");
   app->WaitForText("월간 구매권은 계정 레벨 보상을 통해 획득할 수 있습니다.");
