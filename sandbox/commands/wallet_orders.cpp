@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/orders.h"
 #include "world/ledger.h"
 #include "world/members.h"
 #include "world/otp.h"
@@ -14,11 +15,6 @@ std::string EscapedBase64(std::string text) {
   text = ReplaceAll(std::move(text), "+", "%2b");
   text = ReplaceAll(std::move(text), "/", "%2f");
   return ReplaceAll(std::move(text), "=", "%3d");
-}
-
-std::string OrderText(const Json& order, const std::string& key) {
-  if (!order.contains(key) || !order.at(key).is_string()) throw Refusal{"bad_request", "요청이 올바르지 않습니다."};
-  return order.at(key);
 }
 
 Amount OrderAmount(const Json& order, const std::string& key) {

@@ -24,6 +24,8 @@
 #include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
+#include "support/oath_code.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
 namespace {
@@ -304,6 +306,88 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
+TEST(Tour, WalletAndPay) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.Tap("전자지갑 만들기");
+  app.Tap("확인");
+  app.WaitFor("큐알비");
+  app.Tap("Wallet_Btn");
+  app.WaitForText("1250.5 QRB");
+  app.Wait(1);
+  app.Shot("wallet-token-detail");
+  app.Tap("Back_Btn");
+
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app.Tap("QRBPay_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("pay");
+  app.Tap("Card_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Wait(1);
+  app.Shot("pay-barcode");
+  app.Tap("Back_Btn");
+
+  UIBarcodePopUp::Open();
+  app.Tap("Gs25Barcode_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Shot("pay-older-barcode");
+  app.Tap("BarcodeClose_Btn");
+  app.Tap("QRBGiftCard_Btn");
+  app.Type("PromotionCode_InputField", "TROVI2026");
+  app.Shot("pay-promotion-code");
+}
+
+// Staking from the home page's grade button: the invitation, the join wizard to its end, the staked home, its two
+// small popups and the withdrawal wizard.
+TEST(Tour, Staking) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.server.SetClock(rig.server.Now(), true);
+  rig.server.Control("POST", "otp", Json::Object());
+  const std::string secret = rig.server.Control("GET", "otp")["secret"].AsString();
+  rig.StartAtHome();
+  const auto shot = [&](const std::string& name) {
+    app.Wait(0.6);
+    app.Shot(name);
+  };
+  app.Tap("Staking_Btn");
+  shot("staking-empty");
+  app.Tap("스테이킹 가입하기");
+  shot("staking-join-1");
+  app.Tap("네, 가입할게요");
+  shot("staking-join-2-terms");
+  app.Tap("동의하고 계속");
+  shot("staking-join-3-grade");
+  app.Tap("다음");
+  shot("staking-join-4-amount");
+  app.Tap("Next_Btn");
+  app.Type("Password_InputField", "trovi1234!");
+  shot("staking-join-5-password");
+  app.Tap("Next_Btn");
+  app.Type("OTP_InputField", OathCode(secret, rig.server.Now()));
+  shot("staking-join-6-code");
+  app.Tap("스테이킹 가입");
+  rig.Confirm("스테이킹 가입 완료.");
+  shot("staking-waiting");
+  app.Tap("등급 혜택");
+  shot("staking-benefit");
+  app.Tap("Close_Btn");
+  app.Tap("이용 약관");
+  shot("staking-terms");
+  app.Tap("Close_Btn");
+  app.Tap("Withdraw_Btn");
+  shot("staking-withdraw-1");
+  app.Tap("네, 철회할게요");
+  shot("staking-withdraw-2-terms");
+  app.Tap("동의하고 계속");
+  shot("staking-withdraw-3-summary");
 }
 
 }  // namespace
