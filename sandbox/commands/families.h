@@ -14,6 +14,7 @@ void AddMissionCommands(Routes& routes);
 void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
+void AddWalletOrderCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -34,6 +35,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddBalanceCommands(routes);
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
+  AddWalletOrderCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);

@@ -3,6 +3,7 @@
 #include "base/calendar.h"
 #include "base/files.h"
 #include "commands/families.h"
+#include "world/ledger.h"
 #include "world/members.h"
 #include "world/points.h"
 #include "world/staking.h"
@@ -23,7 +24,7 @@ Json MyInfo(World& world, const Json& member) {
                {"gender", member.at("gender")},
                {"phone", PhoneWithoutZero(member)},
                {"profileImageUrl", world.Url(member.at("picture"))},
-               {"haveQrbTokenCnt", static_cast<int64_t>(member.at("tokens").value("QRB", 0.0))},
+               {"haveQrbTokenCnt", TokenAmount(member, "QRB").WholeUnits()},
                {"haveCouponCnt", member.at("coupons").size()},
                {"haveFindLeafletCnt", 0},
                {"haveLeafletPoint", member.at("points")},

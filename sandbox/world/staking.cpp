@@ -3,7 +3,7 @@
 #include "base/calendar.h"
 #include "base/refusal.h"
 #include "base/text.h"
-#include "world/points.h"
+#include "world/ledger.h"
 #include "world/tables.h"
 
 namespace sandbox {
@@ -25,16 +25,17 @@ Json StakingFields(World& world, const Json& member) {
           {"staking_regist_datetime", active ? FormatTime(staking.at("joined")) : ""},
           {"active_staking_remainder_time", seconds_until(ApprovalMoment(staking))},
           {"monthly_provide_remainder_time", seconds_until(NextPayoutMoment(staking))},
-          {"staking_regist_token_count", Decimal(staking.at("tokens"))}};
+          {"staking_regist_token_count", Amount::FromJson(staking.at("tokens")).value_or(Amount()).Text()}};
 }
 
 void SettleStaking(World& world, Json& member) {
   Json& staking = member.at("staking");
   const Json* grade = TableRow(world, "StakingDataTable", staking.at("serialno"));
   if (!grade) throw Refusal{"error", "가입한 스테이킹이 없습니다."};
-  const double percent = std::stod(grade->at("monthly_interest_rate").get<std::string>());
+  const Amount rate = Amount::FromJson(grade->at("monthly_interest_rate")).value().Times(*Amount::Parse("0.01"));
+  const Amount interest = Amount::FromJson(staking.at("tokens")).value_or(Amount()).Times(rate);
   while (NextPayoutMoment(staking) <= world.Now()) {
-    EarnTokens(member, "QRB", staking.at("tokens").get<double>() * percent / 100);
+    BookTokens(world, member, "QRB", interest, "interest");
     Increase(staking["payouts"]);
   }
 }
