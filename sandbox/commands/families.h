@@ -15,6 +15,7 @@ void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddWalletOrderCommands(Routes& routes);
+void AddWalletHistoryCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -36,6 +37,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
   AddWalletOrderCommands(routes);
+  AddWalletHistoryCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);

@@ -36,11 +36,11 @@ Ref<UIWalletOTPPanel> UIWalletOTPPanel::Instance() {
   return hub ? hub->Popup(UIWalletPanel::POPUP_GENRE::OTP_PANEL)->GetComponent<UIWalletOTPPanel>() : nullptr;
 }
 
-void UIWalletOTPPanel::Awake() {
+void UIWalletOTPPanel::AddEvent() {
+  UIWalletPopupBase::AddEvent();
   setting_panel = Child<UIWalletPopupBase>("setting_panel");
   input_2facodepanel = Child<UIWalletPopupBase>("input_2facodepanel");
   confirm_authcodePanel = Child<UIWalletPopupBase>("confirm_authcodePanel");
-  UIWalletPopupBase::Awake();
 }
 
 // The step follows whether the member has a secret, not the state the owner set.

@@ -42,7 +42,7 @@ class UIWalletOTPPanel final : public UIWalletPopupBase {
   static void OpenAuthenticatorStore();
 
  protected:
-  void Awake() override;
+  void AddEvent() override;
   void OnDisable() override;
 
  private:

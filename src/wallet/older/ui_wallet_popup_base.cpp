@@ -1,5 +1,7 @@
 #include "wallet/older/ui_wallet_popup_base.h"
 
+#include <utility>
+
 #include "core/motion/elastic_motion.h"
 #include "core/popup/popup_list_manager.h"
 #include "core/sound/sound_center.h"
@@ -8,14 +10,15 @@
 
 namespace Trovi {
 
-void UIWalletPopupBase::Awake() {
-  img_bg = Child("img_bg");
-  btn_exit = Object()->Find<Button>("btn_exit");
-  if (const auto content = Object()->Find("Content")) elasticScale = content->GetComponent<ElasticScaleBase>();
+void UIWalletPopupBase::Wake() {
+  if (std::exchange(_woken, true)) return;
   AddEvent();
 }
 
 void UIWalletPopupBase::AddEvent() {
+  img_bg = Child("img_bg");
+  btn_exit = Object()->Find<Button>("btn_exit");
+  if (const auto content = Object()->Find("Content")) elasticScale = content->GetComponent<ElasticScaleBase>();
   if (btn_exit) btn_exit->OnClick.Add(this, [this] { LaunchPanel(false); });
 }
 
@@ -29,6 +32,7 @@ void UIWalletPopupBase::Deactivate() {
 }
 
 void UIWalletPopupBase::LaunchPanel(bool b_showFlag) {
+  Wake();
   Deactivate();
   const CloseCallback entry{this, &UIWalletPopupBase::ClosePopupPanelFromPopupListManager};
   if (!b_showFlag) return PopupListManager::GetInstance()->RemoveList(entry);

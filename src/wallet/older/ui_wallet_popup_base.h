@@ -34,9 +34,9 @@ class UIWalletPopupBase : public Component {
   float BackgroundAlpha() const { return f_bgInitAlpha; }
 
  protected:
-  // Runs once, at the first activation: finds the parts, then AddEvent.
-  void Awake() override;
-  // Registers the handlers; every override calls the base first.
+  void Awake() final { Wake(); }
+  // Finds the parts and registers the handlers; every override calls the base first. It runs once, at the first
+  // activation or the first LaunchPanel, whichever comes first, so that what a popup is handed as it opens lands.
   virtual void AddEvent();
   static void PlayClick();
 
@@ -46,8 +46,10 @@ class UIWalletPopupBase : public Component {
   float f_bgInitAlpha = 1;
 
  private:
+  void Wake();
   void Step(float value);
 
+  bool _woken = false;
   bool _entered = false;
 };
 

@@ -39,13 +39,13 @@ Ref<UIWalletWithdraw_inputConfirmPopup> UIWalletWithdraw_inputConfirmPopup::Inst
   return StepOf<UIWalletWithdraw_inputConfirmPopup>("input_confirmPanel");
 }
 
-void UIWalletWithdrawPopup::Awake() {
+void UIWalletWithdrawPopup::AddEvent() {
+  UIWalletPopupBase::AddEvent();
   input_panel = Child<UIWalletPopupBase>("input_panel");
   input_confirmPanel = Child<UIWalletPopupBase>("input_confirmPanel");
   input_pwPanel = Child<UIWalletPopupBase>("input_pwPanel");
   input_pwPanel->GetComponent<UIWalletWithdraw_inputPW>()->SetPasswordHandler(
       {this, &UIWalletWithdrawPopup::SendRequestWithdraw});
-  UIWalletPopupBase::Awake();
 }
 
 void UIWalletWithdrawPopup::SetStage() {

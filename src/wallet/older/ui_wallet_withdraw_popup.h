@@ -33,7 +33,7 @@ class UIWalletWithdrawPopup final : public UIWalletPopupBase {
   Ref<UIWalletPopupBase> CurrentStep() const { return curActivePopup; }
 
  protected:
-  void Awake() override;
+  void AddEvent() override;
 
  private:
   Ref<UIWalletPopupBase> input_panel;

@@ -7,16 +7,25 @@ Item {
     property string script: "UIWalletListItem"
     height: 136
 
-    Card {
+    TapArea {
+        id: tap
+        objectName: "btn_item"
         anchors.fill: parent
-        padding: 0
-        ListRow {
-            objectName: "btn_item"
-            icon: "toll"
-            tone: Theme.points
-            Heading { objectName: "label_tokenName"; lines: 1 }
-            Item { Layout.fillWidth: true }
-            Title { objectName: "label_totalPoint"; lines: 1 }
+
+        Panel {
+            anchors.fill: parent
+            radius: Theme.cardRadius
+            color: tap.pressed ? Theme.fill : Theme.card
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: 24; rightMargin: 20 }
+                spacing: Theme.gap
+
+                IconTile { icon: "toll"; tone: Theme.points; size: 72 }
+                Heading { objectName: "label_tokenName"; Layout.fillWidth: true; lines: 1 }
+                Title { objectName: "label_totalPoint"; lines: 1 }
+                Icon { name: "chevron_right"; color: Theme.faintInk }
+            }
         }
     }
 }

@@ -224,7 +224,12 @@ Canvas {
                     placeholder: "보낼 수량"
                     Heading { text: "QRB"; color: Theme.softInk }
                 }
-                Caption { objectName: "label_qrbAmountFormat"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
+                Caption {
+                    objectName: "label_qrbAmountFormat"
+                    Layout.fillWidth: true
+                    Layout.topMargin: -Theme.gap * 2
+                    horizontalAlignment: Text.AlignRight
+                }
                 Field { objectName: "input_depositAddress"; placeholder: "받는 지갑 주소"; icon: "account_balance_wallet" }
                 Field { objectName: "input_memo"; placeholder: "메모 (선택)"; icon: "edit_note" }
                 Note { objectName: "label_fees" }

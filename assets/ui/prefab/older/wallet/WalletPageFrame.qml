@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// A whole-screen popup of the older wallet: a page that code fades in and zooms, its header's back button named
-// "btn_exit". The steps it opens itself go into `steps`, above it.
+// A whole-screen popup of the older wallet: a page that code zooms in over a dim that it fades, its header's back
+// button named "btn_exit". The steps it opens itself go into `steps`, above it.
 Item {
     id: frame
 
@@ -19,8 +19,12 @@ Item {
         objectName: "img_bg"
         property bool blocksPointer: true
         anchors.fill: parent
-        color: Theme.page
+        color: Theme.black
         opacity: 0
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
     }
     Header {
         id: header
