@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+
+#include "core/overlay/message_box.h"
+#include "core/player/player_info.h"
+#include "engine/base/text.h"
+#include "engine/ui/text.h"
+#include "net/request_cipher.h"
+#include "support/app/app_test.h"
+#include "wallet/older/older_amounts.h"
+#include "wallet/older/ui_wallet_detail_info.h"
+#include "wallet/older/ui_wallet_history_popup.h"
+#include "wallet/older/ui_wallet_list_popup.h"
+#include "wallet/older/ui_wallet_panel.h"
+
+namespace Trovi {
+namespace {
+
+using Genre = UIWalletPanel::POPUP_GENRE;
+
+TEST(TypedAmount, ReadsPlainDecimalsOnly) {
+  struct Case {
+    const char* typed;
+    bool reads;
+    bool positive;
+  };
+  for (const Case& c : {Case{"12", true, true}, Case{" 1,250.5 ", true, true}, Case{"+3", true, true},
+                        Case{".5", true, true}, Case{"5.", true, true}, Case{"007.50", true, true},
+                        Case{"0", true, false}, Case{"0.0", true, false}, Case{"-0", true, false},
+                        Case{"-2", true, false}, Case{"1e3", false, false}, Case{"١٢", false, false},
+                        Case{"열둘", false, false}, Case{"1..2", false, false}, Case{",1", false, false},
+                        Case{"1,", false, false}, Case{"1,,0", false, false}, Case{"", false, false},
+                        Case{".", false, false}, Case{"1 2", false, false}, Case{"0x10", false, false}}) {
+    const auto amount = TypedAmount::Read(c.typed);
+    EXPECT_EQ(amount.has_value(), c.reads) << c.typed;
+    if (amount) {
+      EXPECT_EQ(amount->IsPositive(), c.positive) << c.typed;
+    }
+  }
+  EXPECT_DOUBLE_EQ(TypedAmount::Read("1,234.5")->Value(), 1234.5);
+  EXPECT_DOUBLE_EQ(TypedAmount::Read("-0.25")->Value(), -0.25);
+}
+
+// A double would call these equal; the balance check must not.
+TEST(TypedAmount, ComparesExactly) {
+  const auto read = [](const char* text) { return *TypedAmount::Read(text); };
+  EXPECT_EQ(read("1250.5").Compare(read("1250.50")), 0);
+  EXPECT_LT(read("1250.5").Compare(read("1250.500000000000000001")), 0);
+  EXPECT_GT(read("10").Compare(read("9.999999999999999999")), 0);
+  EXPECT_LT(read("-3").Compare(read("-2.5")), 0);
+  EXPECT_GT(read("0.1").Compare(read("-100")), 0);
+  EXPECT_EQ(read("0").Compare(read("-0.000")), 0);
+}
+
+class OlderWalletTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  Ref<UIWalletPanel> OpenHub() {
+    const auto hub = UIWalletPanel::Open();
+    app->WaitForIdle();
+    app->Skip(0.6);
+    return hub;
+  }
+
+  // The sandbox makes the ready member a wallet.
+  Ref<UIWalletPanel> OpenWithWallet() {
+    const auto hub = OpenHub();
+    app->Tap("btn_makeWallet");
+    app->WaitForIdle();
+    app->Skip(0.6);
+    return hub;
+  }
+
+  void Deposit(const std::string& amount) {
+    server.Control("POST", "deposit", Json::Object().Set("symbol", "QRB").Set("amount", amount));
+  }
+
+  template <class Popup>
+  Ref<Popup> PopupOf(Genre genre) {
+    return UIWalletPanel::Instance()->Popup(genre)->GetComponent<Popup>();
+  }
+
+  std::string TextOf(const Ref<UIWalletPopupBase>& popup, std::string_view label) {
+    return popup->Child<Text>(label)->Value();
+  }
+};
+
+// Keys in the order given, texts only, and every character beyond ASCII as an upper-case \u escape.
+TEST_F(OlderWalletTest, OrdersAreSealedWithTheirFieldsInOrderAndAsciiEscapes) {
+  const Escaped sealed = SealOrder({{"to_address", "0xAB"}, {"amount", "1E-05"}, {"memo", "친구 \"A\"\\ 😀"}});
+  const std::string cipher = PercentUnescape(sealed.Wire());
+  EXPECT_EQ(RequestCipher::DecryptVideoURL(cipher),
+            R"({"to_address":"0xAB","amount":"1E-05","memo":"\uCE5C\uAD6C \"A\"\\ \uD83D\uDE00"})");
+  EXPECT_EQ(sealed.Wire().find_first_of("+/="), std::string::npos);
+}
+
+TEST_F(OlderWalletTest, AMemberWithoutAWalletMakesOneAndGoesOnToItsTokens) {
+  const auto hub = OpenHub();
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::MAKE_WALLET));
+  EXPECT_EQ(server.Count("AI605"), 1);
+  EXPECT_EQ(server.LastRequest("AI605").Value("symbol"), "QRB");
+
+  app->Tap("btn_makeWallet");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const std::string address = server.Member()["wallet_address"].AsString();
+  EXPECT_FALSE(address.empty());
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_s_walletAddress(), address);
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WALLET_LIST));
+  EXPECT_FALSE(hub->Popup(Genre::MAKE_WALLET)->IsShown());
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  ASSERT_EQ(list->Rows().size(), 4u);
+  EXPECT_EQ(list->Rows()[0].s_content, "QRB");
+  EXPECT_EQ(list->Rows()[0].d_tokenValue, "1250.5");
+  EXPECT_TRUE(app->SeesText("1250.5"));
+
+  // Opening the hub again goes straight to the list.
+  hub->LaunchPanel(true);
+  app->WaitForIdle();
+  app->Skip(0.6);
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WALLET_LIST));
+}
+
+TEST_F(OlderWalletTest, AKindWithoutAPopupIsReportedAndTheCurrentOneShowsAgain) {
+  const auto hub = OpenHub();
+  for (const Genre genre : {Genre::DEPOSIT_HISTORY, Genre::INPUT_PW}) {
+    hub->LaunchPopup(genre, true);
+    app->Skip(0.6);
+    EXPECT_TRUE(app->SeesText("UIWalletPanel>LaunchPopup exception must be selected popup !"));
+    app->Tap("btn_ok");
+    app->Skip(0.6);
+    EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::MAKE_WALLET));
+    EXPECT_TRUE(hub->CurrentPopup()->IsShown());
+  }
+}
+
+TEST_F(OlderWalletTest, TheHistoryPagesByFilterAndItsExitButtonAloneReloadsTheTokens) {
+  const auto hub = OpenWithWallet();
+  Deposit("40.25");
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  ASSERT_TRUE(history->IsShown());
+  EXPECT_EQ(hub->_d_tokenCount(), "1250.5");
+  EXPECT_EQ(server.LastRequest("AI601").Value("symbol"), "QRB");
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "0");
+  ASSERT_EQ(history->Rows().size(), 1u);
+  EXPECT_EQ(history->Rows()[0].type, "deposit");
+  EXPECT_EQ(history->Rows()[0].amount, "40.25");
+
+  app->Tap("btn_withdraw");
+  app->WaitForIdle();
+  EXPECT_EQ(history->Filter(), UIWalletHistoryPopup::REQUEST_TYPE::WITHDRAW);
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
+  EXPECT_TRUE(history->Rows().empty());
+  EXPECT_TRUE(history->Object()->Find("btn_withdraw")->Get("selected").AsBool());
+  EXPECT_FALSE(history->Object()->Find("btn_all")->Get("selected").AsBool());
+
+  const int listed = server.Count("AI603");
+  app->Back();
+  app->Skip(0.6);
+  EXPECT_FALSE(history->IsShown());
+  EXPECT_EQ(server.Count("AI603"), listed);
+  app->Tap("QRB");
+  app->Skip(0.6);
+  app->Tap("btn_exit");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI603"), listed + 1);
+}
+
+TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
+  OpenWithWallet();
+  for (int i = 1; i <= 25; ++i) Deposit(std::to_string(i));
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  ASSERT_EQ(history->Rows().size(), 20u);
+  EXPECT_EQ(history->Rows()[0].amount, "25");
+  for (int i = 0; i < 10 && history->Rows().size() < 25; ++i) {
+    app->Drag("list_history", {0, 900});
+    app->WaitForIdle();
+  }
+  ASSERT_EQ(history->Rows().size(), 25u);
+  EXPECT_EQ(history->Rows().back().amount, "1");
+  EXPECT_EQ(server.Count("AI601"), 2);
+}
+
+constexpr char kTwoRows[] = R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
+  "list_type": 0, "token_data": {}, "data": [
+  {"transaction_id": 8, "tx_hash": "0xaa", "amount": "300", "date": "2026-03-02", "type": "withdraw"},
+  {"transaction_id": 9, "tx_hash": "0xbb", "amount": "1", "date": "2026-03-03", "type": "airdrop"}]})";
+
+std::string Detail(std::string_view type, std::string_view link) {
+  return std::string(R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "300",
+    "to_address": "0xto", "user_from_address": "0xfrom", "commission": "5", "memo": "메모", "tx_hash": "0xaa",
+    "etherscan_url": ")") + std::string(link) + R"(", "type": ")" + std::string(type) + R"("}})";
+}
+
+// A row of a kind without an icon keeps none of another row's; a detail keeps nothing of the one before it, whether
+// the next fails or names a status it has no text for; and its link opens only as a web page.
+TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
+  OpenWithWallet();
+  server.Reply("AI601", kTwoRows);
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  const auto cells = history->Object()->GetComponentsInChildren<UIWalletHistoryListItem>();
+  std::vector<std::string> kinds;
+  for (const auto& cell : cells) kinds.push_back(cell->IconKind());
+  EXPECT_THAT(kinds, testing::IsSupersetOf({"withdraw", ""}));
+
+  const auto detail = PopupOf<UIWalletDetailInfo>(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
+  server.Reply("AI604", Detail("withdraw", "https://explorer.example/tx/0xaa"));
+  app->Tap("0xaa");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "8");
+  EXPECT_EQ(TextOf(detail, "label_status"), "출금완료");
+  EXPECT_EQ(TextOf(detail, "label_memo"), "메모");
+  app->Tap("btn_moreInfo");
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre("https://explorer.example/tx/0xaa"));
+
+  server.Refuse("AI604", "error", "거래를 찾을 수 없습니다.");
+  detail->DataProvider(history->Rows()[1]);
+  Confirm("거래를 찾을 수 없습니다.");
+  for (const char* label : {"label_status", "label_amount", "label_memo", "label_tradeoffID", "label_depositAddress"}) {
+    EXPECT_EQ(TextOf(detail, label), "") << label;
+  }
+  EXPECT_EQ(detail->LinkURL(), "");
+  EXPECT_EQ(detail->StatusIcon(), "withdraw");
+
+  server.Reply("AI604", Detail("airdrop", "javascript:alert(1)"));
+  detail->DataProvider(history->Rows()[1]);
+  app->WaitForIdle();
+  EXPECT_EQ(TextOf(detail, "label_status"), "");
+  EXPECT_EQ(TextOf(detail, "label_amount"), "300");
+  app->Tap("btn_moreInfo");
+  EXPECT_EQ(phone.browser->opened.size(), 1u);
+}
+
+TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
+  const auto hub = OpenWithWallet();
+  const std::string address = PlayerInfo::GetInstnace()->_s_walletAddress();
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Tap("btn_letDeposit");
+  app->Skip(0.6);
+  EXPECT_EQ(TextOf(hub->Popup(Genre::DEPOSIT), "label_address"), address);
+  app->Tap("btn_copyWalletAddress");
+  app->WaitForText("클립 보드에 복사 되었습니다 !");
+  app->Tap("btn_ok");
+  EXPECT_EQ(phone.clipboard->Text(), address);
+  app->Tap("btn_exportWalletAddress");
+  ASSERT_FALSE(phone.application->intents.empty());
+  EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(address));
+}
+
+}  // namespace
+}  // namespace Trovi
