@@ -27,6 +27,13 @@ struct ScriptedApplication final : Application {
   std::vector<Intent> intents;
 };
 
+struct ScriptedClipboard final : Clipboard {
+  std::string Text() const override { return text; }
+  void SetText(const std::string& copied) override { text = copied; }
+
+  std::string text;
+};
+
 struct ScriptedAnalytics final : Analytics {
   void LogEvent(std::string_view name, std::string_view, std::string_view value) override {
     events.push_back(std::string(name) + ": " + std::string(value));
@@ -89,7 +96,7 @@ class ScriptedPhone {
 
   const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
   const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
-  const std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
+  const std::shared_ptr<ScriptedClipboard> clipboard = std::make_shared<ScriptedClipboard>();
   const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
   // Asks the server for pushes only when told to Poll.
   const std::shared_ptr<PolledPush> push = MakePolledPush(0);

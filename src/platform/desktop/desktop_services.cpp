@@ -37,6 +37,15 @@ using namespace engine;
 
 namespace {
 
+// The desktop's own clipboard.
+class DesktopClipboard final : public Clipboard {
+ public:
+  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+};
+
 class DesktopApplication final : public Application {
  public:
   void Quit() override { App::Quit(); }
@@ -59,12 +68,6 @@ class DesktopApplication final : public Application {
     }
     ShowHeadUpToast("공유했어요", text);
   }
-};
-
-class DesktopClipboard final : public Clipboard {
- public:
-  void SetText(const std::string& text) override { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
-  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
 };
 
 class OutboxAnalytics final : public Analytics {
@@ -140,6 +143,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   ReadDeviceFile(*device);
   Provide(std::move(device));
   Provide<Application>(MakeDesktopApplication());
+  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<AddressOpener>(MakeDesktopBrowser(
       [](const std::string& address) { return QDesktopServices::openUrl(QString::fromStdString(address)); }));
   Provide<MediaPicker>(MakeFilePicker());
@@ -149,7 +153,6 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<AndroidBridge>(MakeProfileBridge());
   Provide<Permissions>(MakeSheetPermissions());
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
-  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   InstallDesktopCamera(options.camera);

@@ -252,7 +252,7 @@ TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
   app->Tap("btn_copyWalletAddress");
   app->WaitForText("클립 보드에 복사 되었습니다 !");
   app->Tap("btn_ok");
-  EXPECT_EQ(phone.clipboard->Text(), address);
+  EXPECT_EQ(phone.clipboard->text, address);
   app->Tap("btn_exportWalletAddress");
   ASSERT_FALSE(phone.application->intents.empty());
   EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(address));
