@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
 #include "wallet/older/ui_wallet_otp_panel.h"
+#include "wallet/wizards/sealed_order.h"
 
 namespace Trovi {
 namespace {
@@ -143,10 +144,11 @@ void UIWalletExchangeQBRToLP::AfterOTPCertificate() {
 void UIWalletExchangeQBRToLP::ReceivePWCallback(const std::string& s_pw) {
   const auto otp = UIWalletOTPPanel::Instance();
   auto& api = GetApi<API::ExchangeTokenToLP>();
-  api.RequestData().data = SealOrder({{"qrb", GetRequestExchangeQRBAmount()},
-                                      {"passwd", s_pw},
-                                      {"otp_number", otp->GetOTPNumber()},
-                                      {"otp_attempts_number", std::to_string(otp->GetAttemptOTPCnt())}});
+  const STRUCT_EXCHANGE_INFO order{.qrb = GetRequestExchangeQRBAmount(),
+                                   .passwd = s_pw,
+                                   .otp_number = otp->GetOTPNumber(),
+                                   .otp_attempts_number = std::to_string(otp->GetAttemptOTPCnt())};
+  api.RequestData().data = SealOrder(order);
   api.CompleteMsg = {this, &UIWalletExchangeQBRToLP::CompleteExchangeQrbToLP};
   api.Request();
 }

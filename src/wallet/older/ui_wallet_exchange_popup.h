@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "wallet/older/older_amounts.h"
+#include <boost/describe/class.hpp>
+
+#include "wallet/older/typed_amount.h"
 #include "wallet/older/ui_wallet_password_step.h"
 
 namespace engine {
@@ -21,6 +23,10 @@ class UIWalletExchangeQBRToLP final : public UIWalletPopupBase {
  public:
   static constexpr char kNoAmountMessage[] = "교환하실 QRB 수량을 입력해 주세요";
   static constexpr char kOverHeldMessage[] = "입력하신 QRB 수량이 보유한 수량보다 많습니다";
+  // The order, as its JSON is written.
+  struct STRUCT_EXCHANGE_INFO {
+    std::string qrb, passwd, otp_number, otp_attempts_number;
+  };
 
   void SetStage() override { Reset(); }
   void Reset();
@@ -57,5 +63,7 @@ class UIWalletExchangeQBRToLP final : public UIWalletPopupBase {
   std::string _exchangeQRB;
   float f_exchangeBonus = 0;
 };
+
+BOOST_DESCRIBE_STRUCT(UIWalletExchangeQBRToLP::STRUCT_EXCHANGE_INFO, (), (qrb, passwd, otp_number, otp_attempts_number))
 
 }  // namespace Trovi

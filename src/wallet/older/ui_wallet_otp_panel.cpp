@@ -15,7 +15,7 @@
 #include "platform/addresses.h"
 #include "platform/ciphers.h"
 #include "platform/clipboard.h"
-#include "wallet/older/older_amounts.h"
+#include "wallet/wizards/sealed_order.h"
 #include "wallet/older/ui_wallet_panel.h"
 
 namespace Trovi {
@@ -98,8 +98,9 @@ void UIWalletOTPPanel::RequestValidateCertificateCode(const std::string& s_code,
     return LaunchPanel(false);
   }
   auto& api = GetApi<API::VerifyOtpNumber>();
-  api.RequestData().data = SealOrder(
-      {{"number", s_code}, {"attempts_number", std::to_string(i_attemptNum)}, {"secret", s_otpSecretKey}});
+  const STRUCDT_VALID_OPT_NUMBER_INFO check{
+      .number = s_code, .attempts_number = std::to_string(i_attemptNum), .secret = s_otpSecretKey};
+  api.RequestData().data = SealOrder(check);
   api.CompleteMsg = {this, [this](const ResponseBase&) { CompleteVerifyOtpNumber(); }};
   api.Request();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "wallet/older/ui_wallet_popup_base.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ class UIWalletOTPPanel final : public UIWalletPopupBase {
  public:
   enum class OTP_VALID_STATE { REQUEST_SECRET_KEY, ONLY_WITHDRAW };
   enum class OTPPANEL_POPUP { SETTING, INPUT_2FA_CODE, CONFIRM_AUTHCODE };
+  // The registration check, as its JSON is written.
+  struct STRUCDT_VALID_OPT_NUMBER_INFO {
+    std::string number, attempts_number, secret;
+  };
   static constexpr char kAuthenticatorStorePage[] = "market://details?id=com.google.android.apps.authenticator2";
   static constexpr char kBadSecretNotice[] = "OTP 키를 받지 못했습니다. 잠시 후 다시 시도해 주세요.";
 
@@ -59,6 +65,8 @@ class UIWalletOTPPanel final : public UIWalletPopupBase {
   int i_attemptOTPCnt = 0;
   std::string s_inputOTPCode;
 };
+
+BOOST_DESCRIBE_STRUCT(UIWalletOTPPanel::STRUCDT_VALID_OPT_NUMBER_INFO, (), (number, attempts_number, secret))
 
 // Step one of the set-up: install an authenticator.
 class UIWalletOTP_settingPanel final : public UIWalletPopupBase {

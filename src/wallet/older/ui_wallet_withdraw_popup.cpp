@@ -10,9 +10,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
-#include "wallet/older/older_amounts.h"
+#include "wallet/older/typed_amount.h"
 #include "wallet/older/ui_wallet_otp_panel.h"
 #include "wallet/older/ui_wallet_panel.h"
+#include "wallet/wizards/sealed_order.h"
 
 namespace Trovi {
 namespace {
@@ -95,12 +96,13 @@ void UIWalletWithdrawPopup::AfterOTPCertificate() {
 void UIWalletWithdrawPopup::SendRequestWithdraw(const std::string& s_pw) {
   const auto otp = UIWalletOTPPanel::Instance();
   auto& api = GetApi<API::WalletWithDraw>();
-  api.RequestData().data = SealOrder({{"to_address", s_depositAddress},
-                                      {"amount", Format("{0}", d_withdrawAmount)},
-                                      {"memo", s_memo},
-                                      {"passwd", s_pw},
-                                      {"otp_number", otp->GetOTPNumber()},
-                                      {"otp_attempts_number", std::to_string(otp->GetAttemptOTPCnt())}});
+  const STRUCT_WITHDARW_INFO order{.to_address = s_depositAddress,
+                                   .amount = Format("{0}", d_withdrawAmount),
+                                   .memo = s_memo,
+                                   .passwd = s_pw,
+                                   .otp_number = otp->GetOTPNumber(),
+                                   .otp_attempts_number = std::to_string(otp->GetAttemptOTPCnt())};
+  api.RequestData().data = SealOrder(order);
   api.Request();
   if (curActivePopup) curActivePopup->LaunchPanel(false);
 }

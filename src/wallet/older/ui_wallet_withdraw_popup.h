@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "wallet/older/ui_wallet_password_step.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ class UIWalletOTPPanel;
 class UIWalletWithdrawPopup final : public UIWalletPopupBase {
  public:
   enum class WITHDRAW_POPUP { INPUT_POPUP, INPUT_CONFIRM_POPUP, INPUT_PW_POPUP };
+  // The order, as its JSON is written.
+  struct STRUCT_WITHDARW_INFO {
+    std::string to_address, amount, memo, passwd, otp_number, otp_attempts_number;
+  };
 
   static Ref<UIWalletWithdrawPopup> Instance();
 
@@ -92,5 +98,8 @@ class UIWalletWithdraw_inputConfirmPopup final : public UIWalletPopupBase {
 };
 
 class UIWalletWithdraw_inputPW final : public UIWalletPasswordStep {};
+
+BOOST_DESCRIBE_STRUCT(UIWalletWithdrawPopup::STRUCT_WITHDARW_INFO, (),
+                      (to_address, amount, memo, passwd, otp_number, otp_attempts_number))
 
 }  // namespace Trovi

@@ -4,9 +4,8 @@
 #include "core/player/player_info.h"
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
-#include "net/request_cipher.h"
 #include "support/app/app_test.h"
-#include "wallet/older/older_amounts.h"
+#include "wallet/older/typed_amount.h"
 #include "wallet/older/ui_wallet_detail_info.h"
 #include "wallet/older/ui_wallet_history_popup.h"
 #include "wallet/older/ui_wallet_list_popup.h"
@@ -84,15 +83,6 @@ class OlderWalletTest : public AppTest {
     return popup->Child<Text>(label)->Value();
   }
 };
-
-// Keys in the order given, texts only, and every character beyond ASCII as an upper-case \u escape.
-TEST_F(OlderWalletTest, OrdersAreSealedWithTheirFieldsInOrderAndAsciiEscapes) {
-  const Escaped sealed = SealOrder({{"to_address", "0xAB"}, {"amount", "1E-05"}, {"memo", "친구 \"A\"\\ 😀"}});
-  const std::string cipher = PercentUnescape(sealed.Wire());
-  EXPECT_EQ(RequestCipher::DecryptVideoURL(cipher),
-            R"({"to_address":"0xAB","amount":"1E-05","memo":"\uCE5C\uAD6C \"A\"\\ \uD83D\uDE00"})");
-  EXPECT_EQ(sealed.Wire().find_first_of("+/="), std::string::npos);
-}
 
 TEST_F(OlderWalletTest, AMemberWithoutAWalletMakesOneAndGoesOnToItsTokens) {
   const auto hub = OpenHub();

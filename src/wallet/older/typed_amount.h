@@ -3,10 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "records/form.h"
+#include "platform/prelude.h"
 
 namespace Trovi {
 
@@ -26,9 +24,5 @@ class TypedAmount {
   std::string _whole;     // without leading zeros
   std::string _fraction;  // without trailing zeros
 };
-
-// The enciphered `data` of an older wallet order: the fields as a JSON object of texts in this order, every character
-// beyond ASCII written as an upper-case \u escape (the cipher would turn it into "?").
-Escaped SealOrder(const std::vector<std::pair<std::string, std::string>>& fields);
 
 }  // namespace Trovi

@@ -1,11 +1,9 @@
-#include "wallet/older/older_amounts.h"
+#include "wallet/older/typed_amount.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
-#include "net/request_cipher.h"
 
 namespace Trovi {
 namespace {
@@ -23,27 +21,6 @@ std::optional<std::string> WholeDigits(std::string_view text) {
     digits += text[i];
   }
   return digits;
-}
-
-void WriteJsonText(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char32_t c : DecodeUtf8(text)) {
-    char escape[16];
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else if (c < 0x10000) {
-      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      const unsigned v = static_cast<unsigned>(c) - 0x10000;
-      std::snprintf(escape, sizeof escape, "\\u%04X\\u%04X", 0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF));
-      out += escape;
-    }
-  }
-  out += '"';
 }
 
 }  // namespace
@@ -83,18 +60,6 @@ int TypedAmount::Compare(const TypedAmount& other) const {
   const bool negative = _negative, otherNegative = other._negative;
   if (negative != otherNegative) return negative ? -1 : 1;
   return negative ? -magnitude(*this, other) : magnitude(*this, other);
-}
-
-Escaped SealOrder(const std::vector<std::pair<std::string, std::string>>& fields) {
-  std::string json = "{";
-  for (const auto& [key, value] : fields) {
-    if (json.size() > 1) json += ',';
-    WriteJsonText(json, key);
-    json += ':';
-    WriteJsonText(json, value);
-  }
-  json += '}';
-  return Escaped::Of(RequestCipher::EncryptedString(json));
 }
 
 }  // namespace Trovi
