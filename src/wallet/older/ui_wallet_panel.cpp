@@ -9,6 +9,7 @@
 #include "wallet/older/ui_wallet_history_popup.h"
 #include "wallet/older/ui_wallet_list_popup.h"
 #include "wallet/older/ui_wallet_withdraw_popup.h"
+#include "wallet/wizards/wallet_popups.h"
 
 namespace Trovi {
 namespace {
@@ -37,6 +38,8 @@ void UIWalletPanel::Awake() {
   popup_deposit = Child<UIWalletPopupBase>("popup_deposit");
   popup_withDraw = Child<UIWalletPopupBase>("popup_withDraw");
   popup_otpPanel = Child<UIWalletPopupBase>("popup_otpPanel");
+  // The reply of the withdrawal check opens the withdraw popup over whatever is showing.
+  _whileAlive.Add(WalletEvents().WithdrawPanelAsked, this, [this] { LaunchPopup(POPUP_GENRE::WITHDRAW, false); });
 }
 
 void UIWalletPanel::LaunchPanel(bool b_showFlag) {

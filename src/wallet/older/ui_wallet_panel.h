@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 #include "records/wallet.h"
@@ -67,6 +68,7 @@ class UIWalletPanel final : public Component {
   std::optional<std::string> _tokenCount;
   std::string f_withdrawFees;
   std::string _symbol = "QRB";
+  Subscription _whileAlive;
 };
 
 }  // namespace Trovi

@@ -95,7 +95,6 @@ Canvas {
             Heading { text: "교환할 수량" }
             Field {
                 objectName: "input_exchangeQRB"
-                contentType: "DecimalNumber"
                 placeholder: "0"
                 Heading { text: "QRB"; color: Theme.softInk }
             }
@@ -220,7 +219,6 @@ Canvas {
                 InfoRow { objectName: "label_walletValue"; label: "보유 QRB" }
                 Field {
                     objectName: "input_qrbAmount"
-                    contentType: "DecimalNumber"
                     placeholder: "보낼 수량"
                     Heading { text: "QRB"; color: Theme.softInk }
                 }
