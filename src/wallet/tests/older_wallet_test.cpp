@@ -9,6 +9,7 @@
 #include "wallet/older/ui_wallet_detail_info.h"
 #include "wallet/older/ui_wallet_history_popup.h"
 #include "wallet/older/ui_wallet_list_popup.h"
+#include "wallet/older/ui_wallet_otp_panel.h"
 #include "wallet/older/ui_wallet_panel.h"
 
 namespace Trovi {
@@ -197,12 +198,25 @@ TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
   app->WaitForIdle();
   app->Skip(0.6);
   const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
-  const auto cells = history->Object()->GetComponentsInChildren<UIWalletHistoryListItem>();
-  std::vector<std::string> kinds;
-  for (const auto& cell : cells) kinds.push_back(cell->IconKind());
-  EXPECT_THAT(kinds, testing::IsSupersetOf({"withdraw", ""}));
-
+  const auto kinds = [&] {
+    std::vector<std::string> shown;
+    for (const auto& cell : history->Object()->GetComponentsInChildren<UIWalletHistoryListItem>()) {
+      if (cell->Object()->ActiveInHierarchy()) shown.push_back(cell->IconKind());
+    }
+    return shown;
+  };
+  EXPECT_THAT(kinds(), testing::ElementsAre("withdraw", ""));
+  // The deposits' page reuses the withdrawal's cell for a row of a kind that has no icon.
+  server.Reply("AI601", R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
+    "list_type": 2, "token_data": {}, "data": [{"transaction_id": 9, "tx_hash": "0xbb", "amount": "1",
+    "date": "2026-03-03", "type": "airdrop"}]})");
+  app->Tap("btn_deposit");
+  app->WaitForIdle();
+  EXPECT_THAT(kinds(), testing::ElementsAre(""));
   const auto detail = PopupOf<UIWalletDetailInfo>(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
+  server.Reply("AI601", kTwoRows);
+  history->SetHistoryFilter(UIWalletHistoryPopup::REQUEST_TYPE::ALL);
+  app->WaitForIdle();
   server.Reply("AI604", Detail("withdraw", "https://explorer.example/tx/0xaa"));
   app->Tap("0xaa");
   app->WaitForIdle();
@@ -246,6 +260,70 @@ TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
   app->Tap("btn_exportWalletAddress");
   ASSERT_FALSE(phone.application->intents.empty());
   EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(address));
+}
+
+// The held count follows the brand token's own row of the player record, wherever it stands.
+TEST_F(OlderWalletTest, TheExchangeShowsTheQrbRowsCount) {
+  auto& rows = PlayerInfo::GetInstnace()->PlayerData.myPage.symbol_list;
+  rows = {{.symbol = "TMQ", .remainder_cnt = "48"}, {.symbol = "QRB", .remainder_cnt = "1250.5"}};
+  const auto hub = OpenWithWallet();
+  app->Tap("btn_exchangeQRBToLP");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto exchange = hub->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("exchangeQRBToLP");
+  PlayerInfo::GetInstnace()->SetTokenCount("TMQ", "7");
+  EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1250.5 QRB");
+  PlayerInfo::GetInstnace()->SetTokenCount("QRB", "1000");
+  EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1000 QRB");
+}
+
+// A secret that does not decipher is told, and nothing of the set-up opens.
+TEST_F(OlderWalletTest, ADamagedSecretStopsTheSetUpWithANotice) {
+  OpenWithWallet();
+  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
+  const auto otp = UIWalletOTPPanel::Instance();
+  otp->RequestOTPKey();
+  app->WaitForIdle();
+  Confirm(UIWalletOTPPanel::kBadSecretNotice);
+  app->Skip(0.6);
+  EXPECT_FALSE(otp->IsShown());
+  EXPECT_EQ(otp->_s_otpSecretKey(), "");
+}
+
+// The pad's last key is 0. A full code goes once; a digit beyond it is refused, and changing one sends the code again
+// with the next attempt number, which starts from 1 at each opening.
+TEST_F(OlderWalletTest, TheCodePadCountsItsAttempts) {
+  OpenWithWallet();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  const auto otp = UIWalletOTPPanel::Instance();
+  int continued = 0;
+  otp->SetAfterOTPCertificate({this, [&] { ++continued; }});
+  otp->ChangeOTPValidateState(UIWalletOTPPanel::OTP_VALID_STATE::ONLY_WITHDRAW);
+  otp->LaunchPanel(true);
+  app->Skip(0.6);
+  for (const char* key : {"btn_dial0", "btn_dial9", "btn_dial1", "btn_dial8", "btn_dial2", "btn_dial9"}) app->Tap(key);
+  app->Skip(0.6);
+  EXPECT_EQ(otp->GetOTPNumber(), "102930");
+  EXPECT_EQ(otp->GetAttemptOTPCnt(), 1);
+  EXPECT_EQ(continued, 1);
+  EXPECT_FALSE(otp->IsShown());
+
+  // While registering, the pad stays, and the server judges each attempt.
+  server.Refuse("AI730", "otp_error", "OTP 번호가 올바르지 않습니다.", Sandbox::kAlways);
+  otp->ChangeOTPValidateState(UIWalletOTPPanel::OTP_VALID_STATE::REQUEST_SECRET_KEY);
+  otp->LaunchPanel(true);
+  app->Wait(0.6);
+  const auto pad = otp->CurrentStep()->GetComponent<UIWalletOTP_confirmCode>();
+  for (int digit : {1, 2, 3, 4, 5, 6, 7}) pad->AddCertificationCode(digit);
+  Confirm("OTP 번호가 올바르지 않습니다.");
+  EXPECT_THAT(pad->Entered(), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+  pad->RemoveBackKey();
+  pad->AddCertificationCode(10);
+  Confirm("OTP 번호가 올바르지 않습니다.");
+  ASSERT_EQ(server.Count("AI730"), 2);
+  EXPECT_EQ(otp->GetOTPNumber(), "123450");
+  EXPECT_EQ(otp->GetAttemptOTPCnt(), 2);
+  EXPECT_EQ(continued, 1);
 }
 
 }  // namespace
