@@ -150,9 +150,7 @@ Canvas {
         visible: false
 
         Label { Layout.fillWidth: true; soft: true; text: "이 주소로 QRB를 보내면 지갑에 들어와요." }
-        Well {
-            Label { objectName: "label_address"; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere }
-        }
+        Note { objectName: "label_address"; icon: "account_balance_wallet"; tone: Theme.brand; wrapMode: Text.WrapAnywhere }
         RowLayout {
             spacing: Theme.gap
             SecondaryButton { objectName: "btn_copyWalletAddress"; text: "복사"; icon: "content_copy"; Layout.fillWidth: true }
@@ -285,14 +283,18 @@ Canvas {
                 visible: false
 
                 Label { Layout.fillWidth: true; text: "2. 아래 키를 OTP 앱에 입력해 주세요. 키는 복사되어 있어요." }
-                Well {
-                    RowLayout {
-                        spacing: Theme.gap
-                        Label { objectName: "label_otpSecretKey"; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere; bold: true }
-                        IconButton { objectName: "btn_copy"; icon: "content_copy" }
-                    }
+                Note {
+                    objectName: "label_otpSecretKey"
+                    icon: "key"
+                    tone: Theme.brand
+                    wrapMode: Text.WrapAnywhere
+                    font.bold: true
                 }
-                PrimaryButton { objectName: "btn_next"; text: "다음" }
+                RowLayout {
+                    spacing: Theme.gap
+                    SecondaryButton { objectName: "btn_copy"; text: "복사"; icon: "content_copy"; Layout.fillWidth: true }
+                    PrimaryButton { objectName: "btn_next"; text: "다음"; Layout.fillWidth: true }
+                }
             },
             WalletDialogFrame {
                 objectName: "confirm_authcodePanel"
