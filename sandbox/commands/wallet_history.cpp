@@ -20,10 +20,14 @@ std::string ScreenKind(const Json& entry) {
 // 1 withdrawals, 2 deposits, 3 failed ones (the sandbox's transfers never fail), anything else all.
 bool InList(const Json& entry, int64_t listType) {
   switch (listType) {
-    case 1: return ScreenKind(entry) == "withdraw";
-    case 2: return ScreenKind(entry) == "deposit";
-    case 3: return false;
-    default: return true;
+    case 1:
+      return ScreenKind(entry) == "withdraw";
+    case 2:
+      return ScreenKind(entry) == "deposit";
+    case 3:
+      return false;
+    default:
+      return true;
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/player/player_info.h"
 #include "api/wallet.h"
+#include "core/player/player_info.h"
 #include "engine/base/json.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
@@ -109,11 +109,8 @@ TEST_F(OlderWallet, TheCodeIsRegisteredOnTheWayAndTheWithdrawalMovesTokensOnce) 
   Confirm("OTP 등록 완료");
   EXPECT_TRUE(server.Member()["has_otp"].AsBool());
   const Json check = Order(server.LastRequest("AI730"));
-  EXPECT_EQ(check.Dump(), Json::Object()
-                              .Set("number", CodeNow())
-                              .Set("attempts_number", "1")
-                              .Set("secret", _secret)
-                              .Dump());
+  EXPECT_EQ(check.Dump(),
+            Json::Object().Set("number", CodeNow()).Set("attempts_number", "1").Set("secret", _secret).Dump());
   // The panel has gone, and the secret with it; the withdrawal starts from its first step.
   EXPECT_EQ(phone.clipboard->text, "");
   EXPECT_TRUE(app->Sees("input_qrbAmount"));
@@ -136,7 +133,8 @@ TEST_F(OlderWallet, TheCodeIsRegisteredOnTheWayAndTheWithdrawalMovesTokensOnce) 
   const Json order = Order(server.LastRequest("AI602"));
   std::vector<std::string> keys;
   for (const auto& member : order.Members()) keys.push_back(member.key);
-  EXPECT_THAT(keys, testing::ElementsAre("to_address", "amount", "memo", "passwd", "otp_number", "otp_attempts_number"));
+  EXPECT_THAT(keys,
+              testing::ElementsAre("to_address", "amount", "memo", "passwd", "otp_number", "otp_attempts_number"));
   EXPECT_EQ(order["amount"].AsString(), "300");
   EXPECT_EQ(order["memo"].AsString(), "친구 선물 🎁");
   EXPECT_EQ(order["otp_attempts_number"].AsString(), "1");
@@ -150,10 +148,10 @@ TEST_F(OlderWallet, BadWithdrawalAmountsAreRefusedWithNothingSent) {
     const char* amount;
     const char* message;
   };
-  for (const Case& c : {Case{"", "QRB 수량을 입력하세요"}, Case{"0", "QRB 수량을 입력하세요"},
-                        Case{"0.0", "QRB 수량을 입력하세요"}, Case{"-5", "QRB 수량을 입력하세요"},
-                        Case{"1250.50001", "보유 토큰보다 출금 토큰이 많습니다!"}, Case{"1e3", nullptr},
-                        Case{"١٢", nullptr}, Case{"백", nullptr}}) {
+  for (const Case& c :
+       {Case{"", "QRB 수량을 입력하세요"}, Case{"0", "QRB 수량을 입력하세요"}, Case{"0.0", "QRB 수량을 입력하세요"},
+        Case{"-5", "QRB 수량을 입력하세요"}, Case{"1250.50001", "보유 토큰보다 출금 토큰이 많습니다!"},
+        Case{"1e3", nullptr}, Case{"١٢", nullptr}, Case{"백", nullptr}}) {
     StartWithdrawal(c.amount);
     if (c.message) {
       EXPECT_TRUE(app->SeesText(c.message)) << c.amount;
@@ -215,7 +213,6 @@ TEST_F(OlderWallet, ASlowWithdrawalIsNeverSentTwice) {
   EXPECT_EQ(Balance(), "1100.5");
 }
 
-
 class OlderExchange : public OlderWallet {
  protected:
   void OpenExchange() {
@@ -273,10 +270,11 @@ TEST_F(OlderExchange, BadAmountsAreRefusedWithNothingSent) {
     const char* amount;
     const char* message;
   };
-  for (const Case& c : {Case{"", "교환하실 QRB 수량을 입력해 주세요"}, Case{"0", "교환하실 QRB 수량을 입력해 주세요"},
-                        Case{"0.0", "교환하실 QRB 수량을 입력해 주세요"}, Case{"-1", "교환하실 QRB 수량을 입력해 주세요"},
-                        Case{"1250.6", "입력하신 QRB 수량이 보유한 수량보다 많습니다"}, Case{"1e3", nullptr},
-                        Case{"١٢", nullptr}, Case{"한개", nullptr}}) {
+  for (const Case& c :
+       {Case{"", "교환하실 QRB 수량을 입력해 주세요"}, Case{"0", "교환하실 QRB 수량을 입력해 주세요"},
+        Case{"0.0", "교환하실 QRB 수량을 입력해 주세요"}, Case{"-1", "교환하실 QRB 수량을 입력해 주세요"},
+        Case{"1250.6", "입력하신 QRB 수량이 보유한 수량보다 많습니다"}, Case{"1e3", nullptr}, Case{"١٢", nullptr},
+        Case{"한개", nullptr}}) {
     Exchange(c.amount);
     if (c.message) {
       EXPECT_TRUE(app->SeesText(c.message)) << c.amount;

@@ -17,10 +17,10 @@
 #include "journeys/hunt_steps.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
-#include "wallet/older/ui_wallet_panel.h"
 #include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
+#include "wallet/older/ui_wallet_panel.h"
 
 namespace engine {
 namespace {
@@ -239,7 +239,6 @@ TEST(Tour, Spread) {
   app.Wait(1.5);
   app.Shot("spread-following");
 }
-
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
 // withdrawal's first steps and the exchange.

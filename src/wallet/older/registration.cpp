@@ -51,39 +51,39 @@ void WithWallet(bool hasOtpKey, Step next = nullptr) {
   PlayerInfo::GetInstnace()->SetHasOTPKey(hasOtpKey);
   UIWalletPanel::Open();
   Then(0.1, [next] {
-               Shown<UIWalletMakePopup>(Genre::MAKE_WALLET)->MakeWallet();
-               Then(1.2, next);
-             });
+    Shown<UIWalletMakePopup>(Genre::MAKE_WALLET)->MakeWallet();
+    Then(1.2, next);
+  });
 }
 
 void OpenQrbHistory(Step next = nullptr) {
   WithWallet(true, [next] {
-                      Shown<UIWalletListPopup>(Genre::WALLET_LIST)->OnClickWalletListItem({0, "1250.5", "QRB"});
-                      Then(1.2, next);
-                    });
+    Shown<UIWalletListPopup>(Genre::WALLET_LIST)->OnClickWalletListItem({0, "1250.5", "QRB"});
+    Then(1.2, next);
+  });
 }
 
 void OpenWithdraw(bool hasOtpKey, Step next = nullptr) {
   WithWallet(hasOtpKey, [next] {
-                           Hub()->UpdateWalletTokenCount("1250.5");
-                           Hub()->LaunchPopup(Genre::WITHDRAW, false);
-                           Then(1.2, next);
-                         });
+    Hub()->UpdateWalletTokenCount("1250.5");
+    Hub()->LaunchPopup(Genre::WITHDRAW, false);
+    Then(1.2, next);
+  });
 }
 
 void ConfirmWithdraw(Step next = nullptr) {
   OpenWithdraw(true, [next] {
-                        UIWalletWithdrawPopup::Instance()->RequestWithdraw(
-                            1234.5, "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d", "친구에게 보내요");
-                        Then(1.2, next);
-                      });
+    UIWalletWithdrawPopup::Instance()->RequestWithdraw(1234.5, "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d",
+                                                       "친구에게 보내요");
+    Then(1.2, next);
+  });
 }
 
 void OpenExchange(Step next = nullptr) {
   WithWallet(true, [next] {
-                      Hub()->Popup(Genre::WALLET_LIST)->Child<UIWalletExchangeQBRToLP>("exchangeQRBToLP")->LaunchPanel(true);
-                      Then(1.2, next);
-                    });
+    Hub()->Popup(Genre::WALLET_LIST)->Child<UIWalletExchangeQBRToLP>("exchangeQRBToLP")->LaunchPanel(true);
+    Then(1.2, next);
+  });
 }
 
 void AddGalleryEntries() {
@@ -94,53 +94,45 @@ void AddGalleryEntries() {
   AddToGallery({"wallet/older_wallet_list", [] { WithWallet(true); }, kSignedIn, 4});
   AddToGallery({"wallet/older_history", [] { OpenQrbHistory(); }, kSignedIn, 4.5, {history}});
   AddToGallery({"wallet/older_history_empty", [] { OpenQrbHistory(); }, kSignedIn, 4.5});
-  AddToGallery(
-      {"wallet/older_history_loading", [] { OpenQrbHistory(); }, kSignedIn, 4, {{.command = "AI601", .holdSeconds = 8}}});
+  AddToGallery({"wallet/older_history_loading",
+                [] { OpenQrbHistory(); },
+                kSignedIn,
+                4,
+                {{.command = "AI601", .holdSeconds = 8}}});
   const auto detail = [] {
     OpenQrbHistory([] { Shown<UIWalletHistoryPopup>(Genre::WALLET_HISTORY)->OnClickedItemEvent(0); });
   };
   AddToGallery({"wallet/older_detail", detail, kSignedIn, 5, {history, {.command = "AI604", .reply = kDetail}}});
-  AddToGallery({"wallet/older_deposit",
-                [] { OpenQrbHistory([] { Hub()->LaunchPopup(Genre::DEPOSIT, false); }); },
-                kSignedIn,
-                5});
+  AddToGallery({"wallet/older_deposit", [] { OpenQrbHistory([] { Hub()->LaunchPopup(Genre::DEPOSIT, false); }); },
+                kSignedIn, 5});
   AddToGallery({"wallet/older_withdraw_input", [] { OpenWithdraw(true); }, kSignedIn, 4});
   AddToGallery({"wallet/older_withdraw_confirm", [] { ConfirmWithdraw(); }, kSignedIn, 4.5});
   AddToGallery({"wallet/older_otp_code",
-                [] { ConfirmWithdraw([] { UIWalletOTPPanel::Instance()->LaunchPanel(true); }); },
-                kSignedIn,
-                5});
+                [] { ConfirmWithdraw([] { UIWalletOTPPanel::Instance()->LaunchPanel(true); }); }, kSignedIn, 5});
   AddToGallery({"wallet/older_withdraw_password",
                 [] {
                   ConfirmWithdraw([] {
-                                     UIWalletWithdrawPopup::Instance()->LaunchPopup(
-                                         UIWalletWithdrawPopup::WITHDRAW_POPUP::INPUT_PW_POPUP);
-                                   });
+                    UIWalletWithdrawPopup::Instance()->LaunchPopup(
+                        UIWalletWithdrawPopup::WITHDRAW_POPUP::INPUT_PW_POPUP);
+                  });
                 },
-                kSignedIn,
-                5});
+                kSignedIn, 5});
   AddToGallery({"wallet/older_otp_setting", [] { OpenWithdraw(false); }, kSignedIn, 4.5});
   AddToGallery({"wallet/older_otp_secret",
                 [] {
                   OpenWithdraw(false, [] {
-                                         UIWalletOTPPanel::Instance()->LaunchPopup(
-                                             UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE);
-                                       });
+                    UIWalletOTPPanel::Instance()->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE);
+                  });
                 },
-                kSignedIn,
-                5});
+                kSignedIn, 5});
   AddToGallery({"wallet/older_exchange", [] { OpenExchange(); }, kSignedIn, 4.5});
   AddToGallery({"wallet/older_exchange_password",
                 [] {
                   OpenExchange([] {
-                                  Hub()
-                                      ->Popup(Genre::WALLET_LIST)
-                                      ->Child<UIWalletPopupBase>("input_pwPanel")
-                                      ->LaunchPanel(true);
-                                });
+                    Hub()->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("input_pwPanel")->LaunchPanel(true);
+                  });
                 },
-                kSignedIn,
-                5});
+                kSignedIn, 5});
 }
 
 }  // namespace

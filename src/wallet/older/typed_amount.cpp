@@ -54,7 +54,8 @@ int TypedAmount::Compare(const TypedAmount& other) const {
     if (a._whole.size() != b._whole.size()) return a._whole.size() < b._whole.size() ? -1 : 1;
     if (const int whole = a._whole.compare(b._whole)) return whole < 0 ? -1 : 1;
     const size_t places = std::max(a._fraction.size(), b._fraction.size());
-    const int fraction = PadRight(a._fraction, static_cast<int>(places), '0').compare(PadRight(b._fraction, static_cast<int>(places), '0'));
+    const int fraction = PadRight(a._fraction, static_cast<int>(places), '0')
+                             .compare(PadRight(b._fraction, static_cast<int>(places), '0'));
     return fraction == 0 ? 0 : (fraction < 0 ? -1 : 1);
   };
   const bool negative = _negative, otherNegative = other._negative;

@@ -36,8 +36,8 @@ void UIWalletExchangeQBRToLP::AddEvent() {
 }
 
 void UIWalletExchangeQBRToLP::Reset() {
-  for (const auto& label : {label_exchangeRatioGuide, label_haveQRB, label_priceBasis, label_bonus,
-                            label_totalExchanageLP}) {
+  for (const auto& label :
+       {label_exchangeRatioGuide, label_haveQRB, label_priceBasis, label_bonus, label_totalExchanageLP}) {
     label->SetPlainText("");
   }
   input_exchangeQRB->SetTextWithoutNotify("0");
@@ -155,8 +155,8 @@ void UIWalletExchangeQBRToLP::ReceivePWCallback(const std::string& s_pw) {
 
 // Both values go in as texts, so the patterns add no separators.
 void UIWalletExchangeQBRToLP::CompleteExchangeQrbToLP(const API::ExchangeTokenToLPResponse& response) {
-  ShowMessageBox(Format("{0:#,0} QRB를\n{1:#,0} LP로 교환 하였습니다", _exchangeQRB,
-                        std::to_string(response.exchanged_lp)));
+  ShowMessageBox(
+      Format("{0:#,0} QRB를\n{1:#,0} LP로 교환 하였습니다", _exchangeQRB, std::to_string(response.exchanged_lp)));
   const auto player = PlayerInfo::GetInstnace();
   for (const auto& token : response.user_tokens) player->SetTokenCount(token.symbol, token.remainder_cnt);
   player->SetHaveLeafletPoint(response.user_lp);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "api/wallet.h"
 #include "core/ui_base.h"
 #include "engine/ui/list_rows.h"
-#include "api/wallet.h"
 #include "net/command/call.h"
 #include "wallet/older/ui_wallet_popup_base.h"
 

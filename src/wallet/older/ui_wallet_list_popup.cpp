@@ -35,8 +35,9 @@ void UIWalletListPopup::AddEvent() {
   label_highestPrice = Child<Text>("label_highestPrice");
   label_lowerstPrice = Child<Text>("label_lowerstPrice");
   exchangeQRBToLP = Child<UIWalletExchangeQBRToLP>("exchangeQRBToLP");
-  _rows.Attach(Child<RecyclingList>("walletList"), kCellTemplate,
-               {this, [this](UIWalletListItem& cell, const UIWalletListItemData& row, int) { cell.SetData(row, this); }});
+  _rows.Attach(
+      Child<RecyclingList>("walletList"), kCellTemplate,
+      {this, [this](UIWalletListItem& cell, const UIWalletListItemData& row, int) { cell.SetData(row, this); }});
   Child<Button>("btn_exchangeQRBToLP")->OnClick.Add(this, [this] {
     exchangeQRBToLP->LaunchPanel(true);
     PlayClick();
@@ -81,9 +82,9 @@ void UIWalletListPopup::SetQrbInfo(const API::GetWalletListResponse& data) {
 void UIWalletListPopup::UpdatePriceValue(Ref<Text> label, double f_price, double f_delayTime, double f_tweenTime,
                                          const std::string& s_prefix, const std::string& s_postfix) {
   Tween::StopAll(label.Get());
-  Tween::Run(label.Get(), f_tweenTime, {label.Get(), [=](float t) {
-               label->SetPlainText(Format("{0}{1:#,0.0000}{2}", s_prefix, f_price * t, s_postfix));
-             }})
+  Tween::Run(label.Get(), f_tweenTime,
+             {label.Get(),
+              [=](float t) { label->SetPlainText(Format("{0}{1:#,0.0000}{2}", s_prefix, f_price * t, s_postfix)); }})
       .SetDelay(f_delayTime)
       .SetEase(Ease::OutBack);
 }

@@ -15,8 +15,8 @@
 #include "platform/addresses.h"
 #include "platform/ciphers.h"
 #include "platform/clipboard.h"
-#include "wallet/wizards/sealed_order.h"
 #include "wallet/older/ui_wallet_panel.h"
+#include "wallet/wizards/sealed_order.h"
 
 namespace Trovi {
 namespace {
@@ -54,10 +54,17 @@ void UIWalletOTPPanel::SetStage() {
 void UIWalletOTPPanel::LaunchPopup(OTPPANEL_POPUP genre) {
   if (curActivePopup) curActivePopup->LaunchPanel(false);
   switch (genre) {
-    case OTPPANEL_POPUP::SETTING: curActivePopup = setting_panel; break;
-    case OTPPANEL_POPUP::INPUT_2FA_CODE: curActivePopup = input_2facodepanel; break;
-    case OTPPANEL_POPUP::CONFIRM_AUTHCODE: curActivePopup = confirm_authcodePanel; break;
-    default: return;
+    case OTPPANEL_POPUP::SETTING:
+      curActivePopup = setting_panel;
+      break;
+    case OTPPANEL_POPUP::INPUT_2FA_CODE:
+      curActivePopup = input_2facodepanel;
+      break;
+    case OTPPANEL_POPUP::CONFIRM_AUTHCODE:
+      curActivePopup = confirm_authcodePanel;
+      break;
+    default:
+      return;
   }
   curActivePopup->LaunchPanel(true);
 }
@@ -188,7 +195,7 @@ void UIWalletOTP_confirmCode::AddCertificationCode(int i_digitCode) {
 void UIWalletOTP_confirmCode::UpdateCertificationCode() {
   for (size_t i = 0; i < a_digitLabels.size(); ++i) {
     a_digitLabels[i]->SetPlainText(i < a_inputCertificationCode.size() ? std::to_string(a_inputCertificationCode[i])
-                                                                        : "");
+                                                                       : "");
   }
 }
 

@@ -61,14 +61,22 @@ void UIWalletPanel::SetStage() {
 
 Ref<UIWalletPopupBase> UIWalletPanel::Popup(POPUP_GENRE genre) const {
   switch (genre) {
-    case POPUP_GENRE::MAKE_WALLET: return popup_makeWallet;
-    case POPUP_GENRE::WALLET_LIST: return popup_walletList;
-    case POPUP_GENRE::WALLET_HISTORY: return popup_walletHistory;
-    case POPUP_GENRE::WITHDRAW: return popup_withDraw;
-    case POPUP_GENRE::OTP_PANEL: return popup_otpPanel;
-    case POPUP_GENRE::DEPOSIT: return popup_deposit;
-    case POPUP_GENRE::WITHDRAW_DEPOSIT_DETAILINFO: return popup_detailInfoWallet;
-    default: return nullptr;
+    case POPUP_GENRE::MAKE_WALLET:
+      return popup_makeWallet;
+    case POPUP_GENRE::WALLET_LIST:
+      return popup_walletList;
+    case POPUP_GENRE::WALLET_HISTORY:
+      return popup_walletHistory;
+    case POPUP_GENRE::WITHDRAW:
+      return popup_withDraw;
+    case POPUP_GENRE::OTP_PANEL:
+      return popup_otpPanel;
+    case POPUP_GENRE::DEPOSIT:
+      return popup_deposit;
+    case POPUP_GENRE::WITHDRAW_DEPOSIT_DETAILINFO:
+      return popup_detailInfoWallet;
+    default:
+      return nullptr;
   }
 }
 

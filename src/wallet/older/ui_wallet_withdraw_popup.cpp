@@ -66,10 +66,17 @@ void UIWalletWithdrawPopup::SetStage() {
 void UIWalletWithdrawPopup::LaunchPopup(WITHDRAW_POPUP genre) {
   if (curActivePopup) curActivePopup->LaunchPanel(false);
   switch (genre) {
-    case WITHDRAW_POPUP::INPUT_POPUP: curActivePopup = input_panel; break;
-    case WITHDRAW_POPUP::INPUT_CONFIRM_POPUP: curActivePopup = input_confirmPanel; break;
-    case WITHDRAW_POPUP::INPUT_PW_POPUP: curActivePopup = input_pwPanel; break;
-    default: return;
+    case WITHDRAW_POPUP::INPUT_POPUP:
+      curActivePopup = input_panel;
+      break;
+    case WITHDRAW_POPUP::INPUT_CONFIRM_POPUP:
+      curActivePopup = input_confirmPanel;
+      break;
+    case WITHDRAW_POPUP::INPUT_PW_POPUP:
+      curActivePopup = input_pwPanel;
+      break;
+    default:
+      return;
   }
   curActivePopup->LaunchPanel(true);
 }

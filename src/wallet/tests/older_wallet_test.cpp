@@ -23,13 +23,13 @@ TEST(TypedAmount, ReadsPlainDecimalsOnly) {
     bool reads;
     bool positive;
   };
-  for (const Case& c : {Case{"12", true, true}, Case{" 1,250.5 ", true, true}, Case{"+3", true, true},
-                        Case{".5", true, true}, Case{"5.", true, true}, Case{"007.50", true, true},
-                        Case{"0", true, false}, Case{"0.0", true, false}, Case{"-0", true, false},
-                        Case{"-2", true, false}, Case{"1e3", false, false}, Case{"١٢", false, false},
-                        Case{"열둘", false, false}, Case{"1..2", false, false}, Case{",1", false, false},
-                        Case{"1,", false, false}, Case{"1,,0", false, false}, Case{"", false, false},
-                        Case{".", false, false}, Case{"1 2", false, false}, Case{"0x10", false, false}}) {
+  for (const Case& c :
+       {Case{"12", true, true},     Case{" 1,250.5 ", true, true}, Case{"+3", true, true},    Case{".5", true, true},
+        Case{"5.", true, true},     Case{"007.50", true, true},    Case{"0", true, false},    Case{"0.0", true, false},
+        Case{"-0", true, false},    Case{"-2", true, false},       Case{"1e3", false, false}, Case{"١٢", false, false},
+        Case{"열둘", false, false}, Case{"1..2", false, false},    Case{",1", false, false},  Case{"1,", false, false},
+        Case{"1,,0", false, false}, Case{"", false, false},        Case{".", false, false},   Case{"1 2", false, false},
+        Case{"0x10", false, false}}) {
     const auto amount = TypedAmount::Read(c.typed);
     EXPECT_EQ(amount.has_value(), c.reads) << c.typed;
     if (amount) {
@@ -178,7 +178,8 @@ TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   EXPECT_EQ(server.Count("AI601"), 2);
 }
 
-constexpr char kTwoRows[] = R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
+constexpr char kTwoRows[] =
+    R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
   "list_type": 0, "token_data": {}, "data": [
   {"transaction_id": 8, "tx_hash": "0xaa", "amount": "300", "date": "2026-03-02", "type": "withdraw"},
   {"transaction_id": 9, "tx_hash": "0xbb", "amount": "1", "date": "2026-03-03", "type": "airdrop"}]})";
@@ -186,7 +187,8 @@ constexpr char kTwoRows[] = R"({"result": "ok", "result_text": "", "page_info": 
 std::string Detail(std::string_view type, std::string_view link) {
   return std::string(R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "300",
     "to_address": "0xto", "user_from_address": "0xfrom", "commission": "5", "memo": "메모", "tx_hash": "0xaa",
-    "etherscan_url": ")") + std::string(link) + R"(", "type": ")" + std::string(type) + R"("}})";
+    "etherscan_url": ")") +
+         std::string(link) + R"(", "type": ")" + std::string(type) + R"("}})";
 }
 
 // A row of a kind without an icon keeps none of another row's; a detail keeps nothing of the one before it, whether
