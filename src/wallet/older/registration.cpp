@@ -73,8 +73,8 @@ void OpenWithdraw(bool hasOtpKey, Step next = nullptr) {
 
 void ConfirmWithdraw(Step next = nullptr) {
   OpenWithdraw(true, [next] {
-    UIWalletWithdrawPopup::Instance()->RequestWithdraw(1234.5, "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d",
-                                                       "친구에게 보내요");
+    UIWalletWithdrawPopup::Instance()->RequestWithdraw(*AmountText::Parse("1234.5"),
+                                                       "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d", "친구에게 보내요");
     Then(1.2, next);
   });
 }

@@ -59,8 +59,8 @@ void UIWalletExchangeQBRToLP::LoadInitData() {
 void UIWalletExchangeQBRToLP::CompleteExchangeQrbInfo(const API::ExchangeTokenInfoResponse& response) {
   _exchangeQRBToLPRate = ParseDouble(response.exchange_rate).value_or(0);
   label_exchangeRatioGuide->SetPlainText(Format("1QRB = {0}LP", _exchangeQRBToLPRate));
-  _haveQRB = TypedAmount::Read(response.user_qrb).value_or(TypedAmount());
-  label_haveQRB->SetPlainText(Format("{0} QRB", _haveQRB.Value()));
+  _haveQRB = AmountText::Parse(response.user_qrb).value_or(AmountText());
+  label_haveQRB->SetPlainText(Format("{0} QRB", _haveQRB.General()));
   label_priceBasis->SetPlainText(Format("{0} LP", _exchangeQRBToLPRate));
   label_bonus->SetPlainText(Format("{0}%", response.bonus_rate));
   f_exchangeBonus = static_cast<float>(ParseDouble(response.bonus_rate).value_or(0)) * 0.01f;
@@ -76,9 +76,9 @@ std::string UIWalletExchangeQBRToLP::GetRequestExchangeQRBAmount() const {
 
 // The bonus is held in single precision, as the server computes it.
 std::optional<double> UIWalletExchangeQBRToLP::TotalPoints() const {
-  const auto amount = TypedAmount::Read(GetRequestExchangeQRBAmount());
+  const auto amount = AmountText::Parse(GetRequestExchangeQRBAmount());
   if (!amount) return std::nullopt;
-  const double points = amount->Value() * _exchangeQRBToLPRate;
+  const double points = amount->ToDouble() * _exchangeQRBToLPRate;
   return points + points * static_cast<double>(f_exchangeBonus);
 }
 
@@ -110,14 +110,14 @@ bool UIWalletExchangeQBRToLP::RefuseAmount(const char* message) {
 bool UIWalletExchangeQBRToLP::IsValidateInputQRB() {
   const std::string typed = Trim(input_exchangeQRB->Text());
   if (typed.empty()) return RefuseAmount(kNoAmountMessage);
-  const auto amount = TypedAmount::Read(typed);
+  const auto amount = AmountText::Parse(typed);
   if (!amount) {
     Log::Info("The exchange amount is not a decimal number, so nothing was sent");
     return false;
   }
-  input_exchangeQRB->SetText(Format("{0}", amount->Value()));
-  if (!amount->IsPositive()) return RefuseAmount(kNoAmountMessage);
-  if (amount->Compare(_haveQRB) > 0) {
+  input_exchangeQRB->SetText(amount->General());
+  if (!IsAboveZero(*amount)) return RefuseAmount(kNoAmountMessage);
+  if (*amount > _haveQRB) {
     ShowMessageBox(kOverHeldMessage);
     return false;
   }

@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "wallet/older/typed_amount.h"
+#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_password_step.h"
 
 namespace engine {
@@ -58,7 +58,7 @@ class UIWalletExchangeQBRToLP final : public UIWalletPopupBase {
   Ref<InputField> input_exchangeQRB;
   Ref<Button> btn_exchanage;
   Ref<UIWalletExchangeQRBToLP_inputPW> input_pwPanel;
-  TypedAmount _haveQRB;
+  AmountText _haveQRB;
   double _exchangeQRBToLPRate = 0;
   std::string _exchangeQRB;
   float f_exchangeBonus = 0;

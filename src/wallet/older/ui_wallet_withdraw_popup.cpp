@@ -10,7 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
-#include "wallet/older/typed_amount.h"
+#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_otp_panel.h"
 #include "wallet/older/ui_wallet_panel.h"
 #include "wallet/wizards/sealed_order.h"
@@ -81,7 +81,7 @@ void UIWalletWithdrawPopup::LaunchPopup(WITHDRAW_POPUP genre) {
   curActivePopup->LaunchPanel(true);
 }
 
-void UIWalletWithdrawPopup::RequestWithdraw(double amount, std::string address, std::string memo) {
+void UIWalletWithdrawPopup::RequestWithdraw(AmountText amount, std::string address, std::string memo) {
   d_withdrawAmount = amount;
   s_depositAddress = std::move(address);
   s_memo = std::move(memo);
@@ -104,7 +104,7 @@ void UIWalletWithdrawPopup::SendRequestWithdraw(const std::string& s_pw) {
   const auto otp = UIWalletOTPPanel::Instance();
   auto& api = GetApi<API::WalletWithDraw>();
   const STRUCT_WITHDARW_INFO order{.to_address = s_depositAddress,
-                                   .amount = Format("{0}", d_withdrawAmount),
+                                   .amount = d_withdrawAmount.General(),
                                    .memo = s_memo,
                                    .passwd = s_pw,
                                    .otp_number = otp->GetOTPNumber(),
@@ -140,8 +140,8 @@ void UIWalletWithdraw_inputPopup::SetStage() {
 }
 
 void UIWalletWithdraw_inputPopup::ShowAmountFormat(const std::string& typed) {
-  const auto amount = TypedAmount::Read(typed);
-  label_qrbAmountFormat->SetPlainText(amount ? Format("{0:#,0.0000}", amount->Value()) : "");
+  const auto amount = AmountText::Parse(typed);
+  label_qrbAmountFormat->SetPlainText(amount ? Format("{0:#,0.0000}", amount->ToDouble()) : "");
   PlayClick();
 }
 
@@ -150,12 +150,12 @@ void UIWalletWithdraw_inputPopup::RequestWithdraw() {
   if (typed.empty()) return ShowMessageBox(kNoAmountMessage);
   const std::string address = Trim(input_depositAddress->Text());
   if (address.empty()) return ShowMessageBox(kNoAddressMessage);
-  const auto amount = TypedAmount::Read(typed);
+  const auto amount = AmountText::Parse(typed);
   if (!amount) return Log::Info("The withdrawal amount is not a decimal number, so nothing was sent");
-  if (!amount->IsPositive()) return ShowMessageBox(kNoAmountMessage);
-  const auto balance = TypedAmount::Read(UIWalletPanel::Instance()->_d_tokenCount().value_or("0"));
-  if (!balance || balance->Compare(*amount) < 0) return ShowMessageBox(kOverBalanceMessage);
-  UIWalletWithdrawPopup::Instance()->RequestWithdraw(amount->Value(), address, Trim(input_memo->Text()));
+  if (!IsAboveZero(*amount)) return ShowMessageBox(kNoAmountMessage);
+  const auto balance = AmountText::Parse(UIWalletPanel::Instance()->_d_tokenCount().value_or("0"));
+  if (!balance || *balance < *amount) return ShowMessageBox(kOverBalanceMessage);
+  UIWalletWithdrawPopup::Instance()->RequestWithdraw(*amount, address, Trim(input_memo->Text()));
 }
 
 void UIWalletWithdraw_inputPopup::UpdateWithdrawFees(const std::string& withdrawFees) {
@@ -178,7 +178,7 @@ void UIWalletWithdraw_inputConfirmPopup::SetStage() {
   UpdateWithdrawFees("0");
   UIWalletPanel::Instance()->RequestWithdrawFeesInfo();
   const auto popup = UIWalletWithdrawPopup::Instance();
-  label_withdrawAmount->SetPlainText(Format("{0:#,0.00000000}", popup->WithdrawAmount()));
+  label_withdrawAmount->SetPlainText(Format("{0:#,0.00000000}", popup->WithdrawAmount().ToDouble()));
   label_withdrawType->SetPlainText("QRB 거래");
   label_depositAddress->SetPlainText(popup->DepositAddress());
   label_withdrawAddress->SetPlainText(PlayerInfo::GetInstnace()->_s_walletAddress());

@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_password_step.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ class UIWalletWithdrawPopup final : public UIWalletPopupBase {
   void AfterOTPCertificate();
   void SendRequestWithdraw(const std::string& s_pw);
   // What the input step has checked, for the steps after it.
-  void RequestWithdraw(double d_withdrawAmount, std::string s_depositAddress, std::string s_memo);
+  void RequestWithdraw(AmountText d_withdrawAmount, std::string s_depositAddress, std::string s_memo);
 
-  double WithdrawAmount() const { return d_withdrawAmount; }
+  const AmountText& WithdrawAmount() const { return d_withdrawAmount; }
   const std::string& DepositAddress() const { return s_depositAddress; }
   Ref<UIWalletPopupBase> CurrentStep() const { return curActivePopup; }
 
@@ -46,7 +47,7 @@ class UIWalletWithdrawPopup final : public UIWalletPopupBase {
   Ref<UIWalletPopupBase> input_confirmPanel;
   Ref<UIWalletPopupBase> input_pwPanel;
   Ref<UIWalletPopupBase> curActivePopup;
-  double d_withdrawAmount = 0;
+  AmountText d_withdrawAmount;
   std::string s_depositAddress;
   std::string s_memo;
 };

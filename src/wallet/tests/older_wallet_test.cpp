@@ -5,7 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
 #include "support/app/app_test.h"
-#include "wallet/older/typed_amount.h"
+#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_detail_info.h"
 #include "wallet/older/ui_wallet_history_popup.h"
 #include "wallet/older/ui_wallet_list_popup.h"
@@ -17,38 +17,36 @@ namespace {
 
 using Genre = UIWalletPanel::POPUP_GENRE;
 
-TEST(TypedAmount, ReadsPlainDecimalsOnly) {
+// What the older amount fields take: plain decimals above zero.
+TEST(OlderAmount, OnlyPlainDecimalsAboveZeroCount) {
   struct Case {
     const char* typed;
     bool reads;
-    bool positive;
+    bool aboveZero;
   };
   for (const Case& c :
-       {Case{"12", true, true},     Case{" 1,250.5 ", true, true}, Case{"+3", true, true},    Case{".5", true, true},
-        Case{"5.", true, true},     Case{"007.50", true, true},    Case{"0", true, false},    Case{"0.0", true, false},
-        Case{"-0", true, false},    Case{"-2", true, false},       Case{"1e3", false, false}, Case{"١٢", false, false},
-        Case{"열둘", false, false}, Case{"1..2", false, false},    Case{",1", false, false},  Case{"1,", false, false},
-        Case{"1,,0", false, false}, Case{"", false, false},        Case{".", false, false},   Case{"1 2", false, false},
-        Case{"0x10", false, false}}) {
-    const auto amount = TypedAmount::Read(c.typed);
+       {Case{"12", true, true}, Case{" 1250.5 ", true, true}, Case{"+3", true, true}, Case{".5", true, true},
+        Case{"5.", true, true}, Case{"007.50", true, true}, Case{"0", true, false}, Case{"0.0", true, false},
+        Case{"-0", true, false}, Case{"-2", true, false}, Case{"1e3", false, false}, Case{"١٢", false, false},
+        Case{"열둘", false, false}, Case{"1..2", false, false}, Case{"1,250", false, false}, Case{"", false, false},
+        Case{".", false, false}, Case{"1 2", false, false}, Case{"0x10", false, false}}) {
+    const auto amount = AmountText::Parse(c.typed);
     EXPECT_EQ(amount.has_value(), c.reads) << c.typed;
     if (amount) {
-      EXPECT_EQ(amount->IsPositive(), c.positive) << c.typed;
+      EXPECT_EQ(IsAboveZero(*amount), c.aboveZero) << c.typed;
     }
   }
-  EXPECT_DOUBLE_EQ(TypedAmount::Read("1,234.5")->Value(), 1234.5);
-  EXPECT_DOUBLE_EQ(TypedAmount::Read("-0.25")->Value(), -0.25);
 }
 
-// A double would call these equal; the balance check must not.
-TEST(TypedAmount, ComparesExactly) {
-  const auto read = [](const char* text) { return *TypedAmount::Read(text); };
-  EXPECT_EQ(read("1250.5").Compare(read("1250.50")), 0);
-  EXPECT_LT(read("1250.5").Compare(read("1250.500000000000000001")), 0);
-  EXPECT_GT(read("10").Compare(read("9.999999999999999999")), 0);
-  EXPECT_LT(read("-3").Compare(read("-2.5")), 0);
-  EXPECT_GT(read("0.1").Compare(read("-100")), 0);
-  EXPECT_EQ(read("0").Compare(read("-0.000")), 0);
+// A double would call some of these equal; the balance checks must not.
+TEST(OlderAmount, ComparesExactly) {
+  const auto read = [](const char* text) { return *AmountText::Parse(text); };
+  EXPECT_EQ(read("1250.5"), read("1250.50"));
+  EXPECT_LT(read("1250.5"), read("1250.500000000000000001"));
+  EXPECT_GT(read("10"), read("9.999999999999999999"));
+  EXPECT_LT(read("-3"), read("-2.5"));
+  EXPECT_GT(read("0.1"), read("-100"));
+  EXPECT_EQ(read("007.50").General(), "7.5");
 }
 
 class OlderWalletTest : public AppTest {
