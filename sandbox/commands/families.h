@@ -15,7 +15,7 @@ void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddWalletOrderCommands(Routes& routes);
-void AddWalletHistoryCommands(Routes& routes);
+void AddWalletServiceCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -37,7 +37,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
   AddWalletOrderCommands(routes);
-  AddWalletHistoryCommands(routes);
+  AddWalletServiceCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);

@@ -18,6 +18,16 @@ constexpr std::pair<UIWalletHistoryPopup::REQUEST_TYPE, const char*> kFilterButt
     {UIWalletHistoryPopup::REQUEST_TYPE::DEPOSIT, "btn_deposit"},
     {UIWalletHistoryPopup::REQUEST_TYPE::FAILED, "btn_failed"}};
 
+// The wire numbers its lists apart from the filters: 1 all, 2 deposits, 3 withdrawals, 4 failed.
+uint8_t WireListType(UIWalletHistoryPopup::REQUEST_TYPE filter) {
+  switch (filter) {
+    case UIWalletHistoryPopup::REQUEST_TYPE::WITHDRAW: return 3;
+    case UIWalletHistoryPopup::REQUEST_TYPE::DEPOSIT: return 2;
+    case UIWalletHistoryPopup::REQUEST_TYPE::FAILED: return 4;
+    default: return 1;
+  }
+}
+
 }  // namespace
 
 void UIWalletHistoryListItem::Awake() {
@@ -108,7 +118,7 @@ void UIWalletHistoryPopup::SetHistoryFilter(REQUEST_TYPE filter) {
 void UIWalletHistoryPopup::RequestPage() {
   auto& request = _history.RequestData();
   request.symbol = UIWalletPanel::Instance()->WalletSymbol();
-  request.list_type = static_cast<uint8_t>(requestType);
+  request.list_type = WireListType(requestType);
   request.end_cursor = s_endCursor;
   request.limit = kPageSize;
   _history.CompleteMsg = {this, &UIWalletHistoryPopup::CompleteGetWalletHistoryList};
