@@ -34,8 +34,14 @@ void CheckPassword(const Json& member, const Json& order) {
   if (!IsPassword(member, OrderText(order, "passwd"))) throw Refusal{"error", "비밀번호가 일치하지 않습니다."};
 }
 
+// The console names where the authenticator's current code can be read, never the secret itself.
 Json MakeOtpSecret(Call& call) {
-  return {{"secret", EscapedBase64(call.world.RequestCipher().Encrypt(IssueOtpSecret(call.world, call.Member())))}};
+  Json& member = call.Member();
+  const std::string secret = IssueOtpSecret(call.world, member);
+  const std::string id = member.at("id");
+  call.world.Setup().print("An authenticator secret was issued to " + id +
+                           "; its current code: " + call.world.Url("/control/otp?id=" + id));
+  return {{"secret", EscapedBase64(call.world.RequestCipher().Encrypt(secret))}};
 }
 
 Json VerifyOtpNumber(Call& call) {

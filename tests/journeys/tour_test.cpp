@@ -15,12 +15,14 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/wallet_rows.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "wallet/older/ui_wallet_panel.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
 namespace {
@@ -108,6 +110,50 @@ namespace Trovi {
 namespace {
 
 using enum MapPinBase::PIN_TYPE;
+
+// The wallet's wizards: registering an authenticator with the code that the sandbox shows, then a withdrawal and an
+// exchange up to their last steps.
+TEST(Tour, WalletWizards) {
+  AppRig rig;
+  auto& app = *rig.app;
+  rig.server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.WaitFor("큐알비");
+  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
+  rig.Confirm("OTP를 등록해 주세요.");
+  app.Wait(1);
+  app.Shot("wallet-otp");
+  app.Tap("OTP 키 받기");
+  app.WaitFor("다시 복사하기");
+  app.Wait(1);
+  app.Shot("wallet-otp-secret");
+  app.Tap("인증 앱 설치하기");
+  app.Type("Code_InputField", rig.server.Control("GET", "otp")["code"].AsString());
+  app.Wait(1);
+  app.Shot("wallet-otp-code");
+  app.Tap("등록하기");
+  rig.Confirm("OTP 등록 완료");
+
+  app.Tap(WalletRow(app, 0)->Child("Transfer_Btn"));
+  app.Type("Count_InputField", "100");
+  app.Type("Address_InputField", "0x9e1c5b7a3d2f4e6c8a0b1d3f5e7c9a2b4d6f8e0a");
+  app.Wait(1);
+  app.Shot("wallet-withdraw");
+  app.Tap("WithDraw_Btn");
+  app.Wait(1);
+  app.Shot("wallet-withdraw-confirm");
+  app.Tap("Next_Btn");
+  app.Wait(1);
+  app.Shot("wallet-withdraw-password");
+  app.Tap("Close_Btn");
+
+  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
+  app.WaitFor("1QRB = 120TP");
+  app.Type("Exchange_InputField", "10");
+  app.Wait(1);
+  app.Shot("wallet-exchange");
+}
 
 constexpr char kHunterId[] = "first.hunter@trovi.example";
 constexpr char kHunterPassword[] = "hunt5678!";
@@ -284,6 +330,42 @@ TEST(Tour, OlderWallet) {
   app.Tap("btn_requestWithdraw");
   settle();
   app.Shot("older-wallet-withdraw-confirm");
+}
+
+// The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
+TEST(Tour, WalletAndPay) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.Tap("전자지갑 만들기");
+  app.Tap("확인");
+  app.WaitFor("큐알비");
+  app.Tap("Wallet_Btn");
+  app.WaitForText("1250.5 QRB");
+  app.Wait(1);
+  app.Shot("wallet-token-detail");
+  app.Tap("Back_Btn");
+
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app.Tap("QRBPay_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("pay");
+  app.Tap("Card_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Wait(1);
+  app.Shot("pay-barcode");
+  app.Tap("Back_Btn");
+
+  UIBarcodePopUp::Open();
+  app.Tap("Gs25Barcode_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Shot("pay-older-barcode");
+  app.Tap("BarcodeClose_Btn");
+  app.Tap("QRBGiftCard_Btn");
+  app.Type("PromotionCode_InputField", "TROVI2026");
+  app.Shot("pay-promotion-code");
 }
 
 }  // namespace

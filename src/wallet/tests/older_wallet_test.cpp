@@ -133,15 +133,15 @@ TEST_F(OlderWalletTest, TheHistoryPagesByFilterAndItsExitButtonAloneReloadsTheTo
   ASSERT_TRUE(history->IsShown());
   EXPECT_EQ(hub->_d_tokenCount(), "1250.5");
   EXPECT_EQ(server.LastRequest("AI601").Value("symbol"), "QRB");
-  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "0");
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
   ASSERT_EQ(history->Rows().size(), 1u);
   EXPECT_EQ(history->Rows()[0].type, "deposit");
-  EXPECT_EQ(history->Rows()[0].amount, "40.25");
+  EXPECT_EQ(history->Rows()[0].amount, "+40.25");
 
   app->Tap("btn_withdraw");
   app->WaitForIdle();
   EXPECT_EQ(history->Filter(), UIWalletHistoryPopup::REQUEST_TYPE::WITHDRAW);
-  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "3");
   EXPECT_TRUE(history->Rows().empty());
   EXPECT_TRUE(history->Object()->Find("btn_withdraw")->Get("selected").AsBool());
   EXPECT_FALSE(history->Object()->Find("btn_all")->Get("selected").AsBool());
@@ -166,13 +166,13 @@ TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   app->Skip(0.6);
   const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
   ASSERT_EQ(history->Rows().size(), 20u);
-  EXPECT_EQ(history->Rows()[0].amount, "25");
+  EXPECT_EQ(history->Rows()[0].amount, "+25");
   for (int i = 0; i < 10 && history->Rows().size() < 25; ++i) {
     app->Drag("list_history", {0, 900});
     app->WaitForIdle();
   }
   ASSERT_EQ(history->Rows().size(), 25u);
-  EXPECT_EQ(history->Rows().back().amount, "1");
+  EXPECT_EQ(history->Rows().back().amount, "+1");
   EXPECT_EQ(server.Count("AI601"), 2);
 }
 
