@@ -250,13 +250,17 @@ TEST_F(OlderExchange, ThreeQrbBecomeThePointsTheScreenPromised) {
   app->Tap("예");
   Settle();
   TypeCode(CodeNow());
+  // A refused password leaves the step open, and the same code goes again with the next one.
+  SendPassword("not it");
+  Confirm("비밀번호가 일치하지 않습니다.");
+  EXPECT_EQ(Balance(), "1250.5");
   SendPassword(kPassword);
   app->WaitForText("3 QRB를\n396 LP로 교환 하였습니다");
   EXPECT_EQ(Balance(), "1247.5");
   EXPECT_EQ(server.Member()["points"].AsUInt64(), pointsBefore + 396);
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), pointsBefore + 396);
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "1247.5");
-  ASSERT_EQ(server.Count("AI752"), 1);
+  ASSERT_EQ(server.Count("AI752"), 2);
   const Json order = Order(server.LastRequest("AI752"));
   std::vector<std::string> keys;
   for (const auto& member : order.Members()) keys.push_back(member.key);

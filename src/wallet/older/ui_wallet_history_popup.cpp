@@ -21,10 +21,14 @@ constexpr std::pair<UIWalletHistoryPopup::REQUEST_TYPE, const char*> kFilterButt
 // The wire numbers its lists apart from the filters: 1 all, 2 deposits, 3 withdrawals, 4 failed.
 uint8_t WireListType(UIWalletHistoryPopup::REQUEST_TYPE filter) {
   switch (filter) {
-    case UIWalletHistoryPopup::REQUEST_TYPE::WITHDRAW: return 3;
-    case UIWalletHistoryPopup::REQUEST_TYPE::DEPOSIT: return 2;
-    case UIWalletHistoryPopup::REQUEST_TYPE::FAILED: return 4;
-    default: return 1;
+    case UIWalletHistoryPopup::REQUEST_TYPE::WITHDRAW:
+      return 3;
+    case UIWalletHistoryPopup::REQUEST_TYPE::DEPOSIT:
+      return 2;
+    case UIWalletHistoryPopup::REQUEST_TYPE::FAILED:
+      return 4;
+    default:
+      return 1;
   }
 }
 

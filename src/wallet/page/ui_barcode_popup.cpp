@@ -72,8 +72,7 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   auto& api = GetApi<API::CreatePaymentBarcode>();
   api.RequestData().shop_type = static_cast<uint8_t>(type);
   api.CompleteMsg = {this, &UIBarcodePopUp::CompleteCreatePaymentBarcode};
-  api.ErrorMsg = {
-      this, [](const std::string& /*error*/, const std::string& message) { ShowNoticeOnTop(message); }};
+  api.ErrorMsg = {this, [](const std::string& /*error*/, const std::string& message) { ShowNoticeOnTop(message); }};
   api.Request();
 }
 

@@ -173,8 +173,8 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
 
 void UIQRBPayBarcodePopUp::ErrorCreatePaymentBarcode(const std::string& /*error*/, const std::string& errorMsg) {
   ShowNoticeOnTop(errorMsg, Action::Unowned([] {
-                        if (const auto manager = UIPopupManager::Instance()) manager->HideAll();
-                      }));
+                    if (const auto manager = UIPopupManager::Instance()) manager->HideAll();
+                  }));
 }
 
 void UIQRBPayBarcodePopUp::Update() {

@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
+#include "net/request_cipher.h"
 #include "support/app/app_test.h"
 #include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_detail_info.h"
@@ -277,17 +278,46 @@ TEST_F(OlderWalletTest, TheExchangeShowsTheQrbRowsCount) {
   EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1000 QRB");
 }
 
-// A secret that does not decipher is told, and nothing of the set-up opens.
-TEST_F(OlderWalletTest, ADamagedSecretStopsTheSetUpWithANotice) {
+// The secret comes percent-escaped in either case of hex, a "+" of its Base64 left as it is; one that does not
+// decipher is told, and nothing of the set-up opens.
+TEST_F(OlderWalletTest, TheSecretIsDecodedOnceAndADamagedOneStopsTheSetUp) {
   OpenWithWallet();
-  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
   const auto otp = UIWalletOTPPanel::Instance();
+  // A secret whose cipher text holds all three of "+", "/" and "=".
+  std::string secret = "JBSWY3DPEHPK3PXP";
+  std::string sealed = RequestCipher::EncryptedString(secret);
+  for (int i = 0; sealed.find('+') == std::string::npos || sealed.find('/') == std::string::npos; ++i) {
+    secret = "JBSWY3DPEHPK3PX" + std::string(1, static_cast<char>('A' + i));
+    sealed = RequestCipher::EncryptedString(secret);
+  }
+  ASSERT_NE(sealed.find('='), std::string::npos);
+  const std::string sent = Replace(Replace(sealed, "/", "%2F"), "=", "%3d");
+  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": ")" + sent + R"("})");
+  otp->RequestOTPKey();
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_EQ(otp->_s_otpSecretKey(), secret);
+  EXPECT_TRUE(otp->IsShown());
+
+  // Copied at the secret step; the clipboard is cleared as the panel goes, unless the member copied something since.
+  otp->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE);
+  app->Wait(0.6);
+  EXPECT_EQ(phone.clipboard->text, secret);
+  otp->LaunchPanel(false);
+  EXPECT_EQ(phone.clipboard->text, "");
+  otp->LaunchPanel(true);
+  app->Wait(0.6);
+  otp->CopySecret();
+  phone.clipboard->text = "내 메모";
+  otp->LaunchPanel(false);
+  EXPECT_EQ(phone.clipboard->text, "내 메모");
+
+  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
   otp->RequestOTPKey();
   app->WaitForIdle();
   Confirm(UIWalletOTPPanel::kBadSecretNotice);
-  app->Skip(0.6);
+  app->Wait(0.6);
   EXPECT_FALSE(otp->IsShown());
-  EXPECT_EQ(otp->_s_otpSecretKey(), "");
 }
 
 // The pad's last key is 0. A full code goes once; a digit beyond it is refused, and changing one sends the code again

@@ -88,7 +88,8 @@ class SealedBarcode : public testing::Test {
 };
 
 TEST_F(SealedBarcode, DeciphersIntoItsNumberAndBarsOrGivesNothingWhenDamaged) {
-  const std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(RequestCipher::EncryptedString("1234567890123456"));
+  const std::optional<PaymentBarcode> barcode =
+      PaymentBarcode::Read(RequestCipher::EncryptedString("1234567890123456"));
   ASSERT_TRUE(barcode);
   EXPECT_EQ(barcode->number, "1234567890123456");
   EXPECT_EQ(barcode->picture->Width(), PaymentBarcode::kSize);
