@@ -99,7 +99,6 @@ void UIWalletPanel::RequestWithdrawFeesInfo() {
 }
 
 void UIWalletPanel::CompleteGetWithDrawCommission(const API::GetWithDrawCommissionResponse& response) {
-  f_withdrawFees = response.commission;
   if (const auto confirm = UIWalletWithdraw_inputConfirmPopup::Instance(); confirm && confirm->IsShown()) {
     return confirm->UpdateWithdrawFees(response.commission);
   }

@@ -47,7 +47,6 @@ class UIWalletPanel final : public Component {
   const std::string& WalletSymbol() const { return _symbol; }
   // The tapped row's amount text; none before a row was tapped.
   const std::optional<std::string>& _d_tokenCount() const { return _tokenCount; }
-  const std::string& WithdrawFees() const { return f_withdrawFees; }
 
   Ref<UIWalletPopupBase> Popup(POPUP_GENRE genre) const;
   Ref<UIWalletPopupBase> CurrentPopup() const { return curLaunchPopup; }
@@ -66,7 +65,6 @@ class UIWalletPanel final : public Component {
   Ref<UIWalletPopupBase> popup_otpPanel;
   Ref<UIWalletPopupBase> curLaunchPopup;
   std::optional<std::string> _tokenCount;
-  std::string f_withdrawFees;
   std::string _symbol = "QRB";
   Subscription _whileAlive;
 };

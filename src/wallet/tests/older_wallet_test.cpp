@@ -246,6 +246,21 @@ TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
   EXPECT_EQ(phone.browser->opened.size(), 1u);
 }
 
+// After a withdrawal the history reloads from its first page and opens the movement that was sent.
+TEST_F(OlderWalletTest, AReloadedHistoryOpensTheWithdrawalThatWasSent) {
+  const auto hub = OpenWithWallet();
+  app->Tap("QRB");
+  app->WaitForIdle();
+  server.Reply("AI601", kTwoRows);
+  server.Reply("AI604", Detail("withdraw", ""));
+  hub->CompleteRequestWithdraw("8");
+  app->WaitForIdle();
+  app->Wait(0.6);
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WITHDRAW_DEPOSIT_DETAILINFO));
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "8");
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+}
+
 TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
   const auto hub = OpenWithWallet();
   const std::string address = PlayerInfo::GetInstnace()->_s_walletAddress();
