@@ -17,6 +17,7 @@ void AddWalletCommands(Routes& routes);
 void AddWalletOrderCommands(Routes& routes);
 void AddStakingCommands(Routes& routes);
 void AddTokenPayoutCommands(Routes& routes);
+void AddWalletServiceCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -42,6 +43,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletOrderCommands(routes);
   AddStakingCommands(routes);
   AddTokenPayoutCommands(routes);
+  AddWalletServiceCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);

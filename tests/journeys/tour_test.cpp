@@ -25,6 +25,7 @@
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "wallet/older/ui_wallet_panel.h"
 #include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
@@ -306,6 +307,52 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
+// withdrawal's first steps and the exchange.
+TEST(Tour, OlderWallet) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const auto settle = [&] {
+    app.WaitForIdle();
+    app.Wait(0.8);
+  };
+  UIWalletPanel::Open();
+  settle();
+  app.Shot("older-wallet-make");
+  app.Tap("btn_makeWallet");
+  settle();
+  app.Shot("older-wallet-list");
+  app.Tap("QRB");
+  settle();
+  app.Shot("older-wallet-history");
+  app.Tap("btn_letDeposit");
+  settle();
+  app.Shot("older-wallet-deposit");
+  app.Tap("btn_exit");
+  settle();
+  app.Tap("btn_letWithdraw");
+  settle();
+  app.Shot("older-wallet-otp-setting");
+  app.Tap("btn_next");
+  settle();
+  app.Shot("older-wallet-otp-secret");
+  app.Back();
+  app.Back();
+  app.Back();
+  settle();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  app.Tap("btn_letWithdraw");
+  settle();
+  app.Type("input_qrbAmount", "1234.5");
+  app.Type("input_depositAddress", "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d");
+  settle();
+  app.Shot("older-wallet-withdraw");
+  app.Tap("btn_requestWithdraw");
+  settle();
+  app.Shot("older-wallet-withdraw-confirm");
 }
 
 // The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
