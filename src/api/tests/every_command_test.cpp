@@ -238,7 +238,7 @@ TEST_F(OddReplyTest, MembersOfTheWrongTypeReachNoHandler) {
     SendAnswered(row, WithEveryMember(row, fitsNothing));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(heard);
-    EXPECT_THAT(TakeNotices(), ElementsAre(kUnreadableNotice));
+    EXPECT_THAT(TakeNotices(), ElementsAre(row.manner == Order ? kOrderUnsureNotice : kUnreadableNotice));
   });
 }
 
