@@ -103,12 +103,12 @@ const Json& WithdrawTokens(World& world, Json& member, const Withdrawal& withdra
   const Json& token = Token(world, withdrawal.symbol);
   if (token.at("status") == 2) throw Refusal{"error", "출금이 제한된 토큰입니다."};
   if (withdrawal.to_address.empty()) throw Refusal{"error", "입금 주소를 입력해 주세요."};
-  if (withdrawal.to_address == member.at("wallet_address")) throw Refusal{"error", "내 지갑으로는 출금할 수 없습니다."};
   const Amount minimum = TokenField(token, "minimum_withdrawal");
   if (!withdrawal.amount.IsPositive() || withdrawal.amount < minimum) {
     throw Refusal{"error", "최소 " + minimum.Text() + withdrawal.symbol + " 이상 출금 가능합니다."};
   }
   const Amount fee = TokenField(token, "commission");
+  if (withdrawal.amount <= fee) throw Refusal{"error", "수수료보다 많은 양을 출금해 주세요."};
   return BookTokens(world, member, withdrawal.symbol, -withdrawal.amount, "withdrawal",
                     {{"transaction_id", "0x" + RandomHex(32)},
                      {"to_address", withdrawal.to_address},

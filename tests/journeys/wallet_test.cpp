@@ -3,6 +3,7 @@
 #include "net/tests/net_test.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
+#include "wallet/wizards/wallet_popups.h"
 
 namespace Trovi {
 namespace {
@@ -138,6 +139,8 @@ TEST_F(Wallet, AnExchangeTurnsTokensIntoPointsAndRefusesWhatIsNoAmount) {
   secret = server.Control("GET", "otp")["secret"].AsString();
   PlayerInfo::GetInstnace()->SetHasOTPKey(true);
   const int64_t points = server.Member()["points"].AsInt64();
+  int tokenPopupResets = 0;
+  WalletEvents().TokenPopupReset.Add(this, [&] { ++tokenPopupResets; });
 
   app->Tap(WalletRow(*app, 0)->Child("Exchange_Btn"));
   app->WaitFor("1QRB = 120TP");
@@ -161,6 +164,8 @@ TEST_F(Wallet, AnExchangeTurnsTokensIntoPointsAndRefusesWhatIsNoAmount) {
   EXPECT_EQ(server.Member()["points"].AsInt64(), points + 1320);
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "1240.5");
   EXPECT_EQ(server.Count("AI752"), 1);
+  EXPECT_EQ(tokenPopupResets, 1);
+  EXPECT_TRUE(app->SeesText("1240.5"));  // the home page's list, asked for again
 
   // Zero passes the phone, which leaves the limits and zero to the server.
   NextCodeStep();

@@ -238,6 +238,7 @@ TEST_F(OddReplyTest, MembersOfTheWrongTypeReachNoHandler) {
     SendAnswered(row, WithEveryMember(row, fitsNothing));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(heard);
+    // An order's outcome is unknown to the app, so the player is sent to the wallet's history.
     EXPECT_THAT(TakeNotices(), ElementsAre(row.manner == Order ? kOrderUnsureNotice : kUnreadableNotice));
   });
 }
