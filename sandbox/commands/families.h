@@ -25,6 +25,8 @@ void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
+void AddPayCommands(Routes& routes);
+void AddWalletHistoryCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -48,6 +50,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
+  AddPayCommands(routes);
+  AddWalletHistoryCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -123,7 +123,6 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   // Coming back to the home page shows the next token at once.
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   app->Tap("Home_Toggle");
   app->Step(2);
   EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "오를라");
@@ -322,7 +321,6 @@ TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   app->ScrollTo("Reward", "QRBPay");
   app->Tap("QRBPay");
-  app->Tap("확인");
   app->WaitFor("QRBPay_Page");
 }
 
@@ -345,13 +343,11 @@ TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {
   const auto home = UIHomePage::Current();
   app->Tap("영상");
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   app->Tap("Home_Toggle");
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::REWARD_TYPE);
   EXPECT_TRUE(app->Sees("Reward"));
 
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   UIMainPageManager::Instance()->ChangeHomeSubState(static_cast<int>(SUB_TYPE::ELECTRONIC_WALLET_TYPE));
   EXPECT_EQ(UIMainPageManager::Instance()->CurPageType, PAGE_TYPE::HOME_PAGE_TYPE);
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::ELECTRONIC_WALLET_TYPE);
@@ -363,7 +359,6 @@ TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] =
       1;  // TODO(PlayTutorialManager): it does this
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   app->WaitFor("QRBPay_Page");
   app->Back();
   app->WaitFor("Home_Page");

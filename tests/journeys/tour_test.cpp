@@ -9,6 +9,9 @@
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
@@ -22,6 +25,7 @@
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
 namespace {
@@ -161,6 +165,24 @@ constexpr char kFirstHunter[] = R"({"id": "first.hunter@trovi.example", "passwor
   "phone": "01055551234", "points": 3000, "tutorial_status": {"main": 1, "monster_hunting": 0, "ar_basketball": 1,
   "ar_token": 1, "monster_boss": 1, "wallet": 1, "vip": 1}})";
 
+// In a window that draws with OpenGL, the video's frames stay on the graphics card and reach the screen from there.
+void ExpectFramesOnTheCard(Driver& app) {
+  const Ref<SceneObject> display = app.Find("Video_Display");
+  ASSERT_TRUE(display);
+  const TexturePtr frame = display->GetComponent<RawImage>()->GetTexture();
+  ASSERT_TRUE(frame && frame->Card()) << "the frame is drawn in memory";
+  const Rect box = display->GetComponent<RectTransform>()->ScreenRect();
+  const auto middle = [&] {
+    const TexturePtr screen = Screen::Capture();
+    return screen->GetPixel(static_cast<int>(box.Center().x), static_cast<int>(box.Center().y));
+  };
+  const Color before = middle();
+  app.WaitInRealTime([] { return false; }, 0.5);
+  const Color after = middle();
+  EXPECT_GT(before.r + before.g + before.b, 0.1f) << "the window shows no picture where the video is";
+  EXPECT_NE(before, after) << "the picture does not move";
+}
+
 // The video tab's first video in the full-screen feed, once its first frame shows, and its comments.
 TEST(Tour, Feed) {
   VideoPlayer::SetOptions({.audioOutputs = "null"});
@@ -172,6 +194,7 @@ TEST(Tour, Feed) {
   app.Tap("VideoCell_Btn");
   app.WaitInRealTime([&] { return app.Sees("Video_Display"); });
   app.WaitInRealTime([] { return false; }, 0.5);  // a few frames of it
+  if (std::getenv("TROVI_SHOTS")) ExpectFramesOnTheCard(app);
   app.Shot("feed");
   app.Tap("Message_Img");
   app.WaitForIdle();
@@ -283,6 +306,42 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
+TEST(Tour, WalletAndPay) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.Tap("전자지갑 만들기");
+  app.Tap("확인");
+  app.WaitFor("큐알비");
+  app.Tap("Wallet_Btn");
+  app.WaitForText("1250.5 QRB");
+  app.Wait(1);
+  app.Shot("wallet-token-detail");
+  app.Tap("Back_Btn");
+
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app.Tap("QRBPay_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("pay");
+  app.Tap("Card_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Wait(1);
+  app.Shot("pay-barcode");
+  app.Tap("Back_Btn");
+
+  UIBarcodePopUp::Open();
+  app.Tap("Gs25Barcode_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Shot("pay-older-barcode");
+  app.Tap("BarcodeClose_Btn");
+  app.Tap("QRBGiftCard_Btn");
+  app.Type("PromotionCode_InputField", "TROVI2026");
+  app.Shot("pay-promotion-code");
 }
 
 // Staking from the home page's grade button: the invitation, the join wizard to its end, the staked home, its two

@@ -13,6 +13,7 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace Trovi {
 namespace {
@@ -203,7 +204,7 @@ void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
   const int tagId = banner.Has("tag") && !tag.IsArray() ? tag["id"].AsInt(-1) : -1;
   if (!deepLink.empty()) {
     if (deepLink == "invitation_page") return NotBuilt("invitation");
-    if (deepLink == "barcode_page") return NotBuilt("barcode");
+    if (deepLink == "barcode_page") return UIBarcodePopUp::Open();
     if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
     return;
   }

@@ -143,7 +143,6 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   ReadDeviceFile(*device);
   Provide(std::move(device));
   Provide<Application>(MakeDesktopApplication());
-  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<AddressOpener>(MakeDesktopBrowser(
       [](const std::string& address) { return QDesktopServices::openUrl(QString::fromStdString(address)); }));
   Provide<MediaPicker>(MakeFilePicker());
@@ -153,6 +152,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<AndroidBridge>(MakeProfileBridge());
   Provide<Permissions>(MakeSheetPermissions());
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
+  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   InstallDesktopCamera(options.camera);

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
 #include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
 #include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
@@ -42,7 +43,10 @@ void UIElectronicWalletCell::SetData(WalletListState& walletListState, const Wal
 
 void UIElectronicWalletCell::SetTexture(TexturePtr texture) { _icon->SetTexture(std::move(texture)); }
 
-void UIElectronicWalletCell::WalletClick() { NotBuilt("UIWalletInfoPopUp"); }
+void UIElectronicWalletCell::WalletClick() {
+  const auto& token = _walletData.token_list;
+  UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
+}
 
 bool UIElectronicWalletCell::HasOtpOrOffersIt() const {
   if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
