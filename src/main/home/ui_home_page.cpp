@@ -27,6 +27,7 @@
 #include "records/tables/grade_tables.h"
 #include "wallet/pay/qrb_pay_banner.h"
 #include "wallet/vip/ui_vip_info_popup.h"
+#include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
 namespace {
@@ -184,6 +185,8 @@ void UIHomePage::Enter() {
   }
 }
 
-void UIHomePage::ClickProfileButton() { NotBuilt("UIProfilePopUp"); }
+void UIHomePage::ClickProfileButton() {
+  UIProfilePopUp::Open(UIProfilePopUp::PlayerNumber(), UIProfilePopUp::UserType::MySelf, true);
+}
 
 }  // namespace Trovi

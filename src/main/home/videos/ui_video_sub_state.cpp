@@ -7,6 +7,7 @@
 #include "feed/full_screen/video_list_params.h"
 #include "main/home/videos/ui_video_list_cell.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
 namespace {
@@ -159,7 +160,10 @@ void UIVideoSubState::VideoPlay(int dataIndex) {
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(Videos().size())) NotBuilt("UIProfilePopUp");
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
+  const uint64_t uploader = Videos()[static_cast<size_t>(dataIndex)].mb_no;
+  using UserType = UIProfilePopUp::UserType;
+  UIProfilePopUp::Open(uploader, uploader == UIProfilePopUp::PlayerNumber() ? UserType::MySelf : UserType::Other, false);
 }
 
 void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }
