@@ -15,6 +15,7 @@ void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
+void AddMemberCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
@@ -35,6 +36,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
   AddSocialCommands(routes);
+  AddMemberCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
   AddHuntCommands(routes);

@@ -1,7 +1,7 @@
 #include "social/profile/gallery.h"
 
-#include "core/config/global_config.h"
 #include "engine/scene/gallery.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "social/profile/ui_profile_image_popup.h"
 #include "social/profile/ui_profile_popup.h"
@@ -26,7 +26,7 @@ void AddProfileGallery() {
   AddToGallery({"social/profile_no_videos", other, Stage::SignedIn, 2, {{.command = "AI764", .reply = kNoVideos}}});
   AddToGallery({"social/profile_loading", other, Stage::SignedIn, 1, {{.command = "AI726", .holdSeconds = 5}}});
   AddToGallery({"social/profile_picture",
-                [] { UIProfileImagePopUp::Open(GlobalConfig::GetInstance()->s_hostURL + "/pictures/avatar/dog.png"); },
+                [] { UIProfileImagePopUp::Open(VideoThumbUrl("/pictures/avatar/dog.png")); },
                 Stage::SignedIn, 2});
   const Action followers = [] { UIFollowNFollowingPopUp::Open(kNeighbour, UserType::Other, 0); };
   AddToGallery({"social/followers", followers, Stage::SignedIn, 2});
