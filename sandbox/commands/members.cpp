@@ -2,9 +2,10 @@
 // a neighbour's followers are counted from everyone's lists, so a follow moves both sides' counts at once. Nobody is
 // told another member's login or phone number.
 
+#include "world/members.h"
+
 #include "base/text.h"
 #include "commands/families.h"
-#include "world/members.h"
 #include "world/videos.h"
 
 namespace sandbox {
@@ -86,7 +87,8 @@ Json RetrieveUsers(Call& call) {
     if (person->at("nickname").get<std::string>().find(keyword) != std::string::npos) found.push_back(person);
   }
   Json users = Json::array();
-  for (size_t i = 0; i < found.size() && static_cast<int64_t>(i) < limit; ++i) users.push_back(SmallRow(call, *found[i]));
+  for (size_t i = 0; i < found.size() && static_cast<int64_t>(i) < limit; ++i)
+    users.push_back(SmallRow(call, *found[i]));
   const bool more = static_cast<int64_t>(found.size()) > limit;
   const int64_t last = users.empty() ? 0 : users.back().at("mb_no").get<int64_t>();
   return {{"users", users}, {"page_info", {{"next_page", Flag(more)}, {"end_cursor", {{"mb_no", last}}}}}};

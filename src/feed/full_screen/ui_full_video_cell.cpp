@@ -21,8 +21,8 @@
 #include "feed/player/media_player_pool.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "net/images/url_picture.h"
-#include "startup/device/custom_android_native.h"
 #include "social/profile/ui_profile_popup.h"
+#include "startup/device/custom_android_native.h"
 
 namespace Trovi {
 namespace {

@@ -25,9 +25,9 @@
 #include "net/tables/data_table_manager.h"
 #include "platform/analytics.h"
 #include "records/tables/grade_tables.h"
+#include "social/profile/ui_profile_popup.h"
 #include "wallet/pay/qrb_pay_banner.h"
 #include "wallet/vip/ui_vip_info_popup.h"
-#include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
 namespace {

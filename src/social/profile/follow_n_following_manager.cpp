@@ -13,24 +13,29 @@ void FollowNFollowingManager::DownLoad(int dataType, uint64_t idx) {
     info.DataList.clear();
   }
   info.SendType = SEND_TYPE::SEND_TYPE;
-  const Action failed = {this, [this, dataType] { _dataInfos[static_cast<size_t>(dataType)].SendType = SEND_TYPE::MAX_TYPE; }};
+  const Action failed = {
+      this, [this, dataType] { _dataInfos[static_cast<size_t>(dataType)].SendType = SEND_TYPE::MAX_TYPE; }};
   switch (dataType) {
-    case MY_FOLLOW_TYPE:
-    {  // the shared command, whose good reply also refreshes the missions
+    case MY_FOLLOW_TYPE: {  // the shared command, whose good reply also refreshes the missions
       auto& api = GetApi<API::MyFollowers>();
-      api.CompleteMsg = {this, [this](const API::MyFollowersResponse& reply) { Received(MY_FOLLOW_TYPE, reply.followers); }};
+      api.CompleteMsg = {this,
+                         [this](const API::MyFollowersResponse& reply) { Received(MY_FOLLOW_TYPE, reply.followers); }};
       return api.Request(failed);
     }
     case MY_FOLLOWING_TYPE:
-      _myFollowing.CompleteMsg = {this, [this](const API::MyFollowingResponse& reply) { Received(MY_FOLLOWING_TYPE, reply.followings); }};
+      _myFollowing.CompleteMsg = {
+          this, [this](const API::MyFollowingResponse& reply) { Received(MY_FOLLOWING_TYPE, reply.followings); }};
       return _myFollowing.Request(failed);
     case OTHER_FOLLOW_TYPE:
       _followers.RequestData().mb_no = idx;
-      _followers.CompleteMsg = {this, [this](const API::UsersFollowersResponse& reply) { Received(OTHER_FOLLOW_TYPE, reply.followers); }};
+      _followers.CompleteMsg = {
+          this, [this](const API::UsersFollowersResponse& reply) { Received(OTHER_FOLLOW_TYPE, reply.followers); }};
       return _followers.Request(failed);
     default:
       _followings.RequestData().mb_no = idx;
-      _followings.CompleteMsg = {this, [this](const API::UsersFollowingsResponse& reply) { Received(OTHER_FOLLOWING_TYPE, reply.followings); }};
+      _followings.CompleteMsg = {this, [this](const API::UsersFollowingsResponse& reply) {
+                                   Received(OTHER_FOLLOWING_TYPE, reply.followings);
+                                 }};
       return _followings.Request(failed);
   }
 }

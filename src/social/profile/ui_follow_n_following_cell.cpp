@@ -30,7 +30,9 @@ void UIFollowNFollowingCell::SetData(const API::UserSmallData& followerData, con
   ShowButtons();
 }
 
-void UIFollowNFollowingCell::SetProfile(const TexturePtr& texture) { Child<RawImage>("Profile_Img")->SetTexture(texture); }
+void UIFollowNFollowingCell::SetProfile(const TexturePtr& texture) {
+  Child<RawImage>("Profile_Img")->SetTexture(texture);
+}
 
 void UIFollowNFollowingCell::ShowButtons() {
   Child("Unfollow_Btn")->SetActive(_data.IsFollowing());

@@ -52,10 +52,10 @@ void UIProfileImagePopUp::CompleteDownload(const TexturePtr& texture) {
 void UIProfileImagePopUp::InitSize(const TexturePtr& texture) {
   const auto image = Child<RawImage>("Profile_Img");
   if (_box.x <= 0 || _box.y <= 0) _box = image->Object()->Parent()->Require<RectTransform>()->Size();
-  const Vector2 size = ImageUtil::AdjustImgSize(static_cast<int>(_box.x), static_cast<int>(_box.y),
-                                                Vector2{static_cast<float>(texture->Width()),
-                                                        static_cast<float>(texture->Height())},
-                                                ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
+  const Vector2 size =
+      ImageUtil::AdjustImgSize(static_cast<int>(_box.x), static_cast<int>(_box.y),
+                               Vector2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+                               ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
   image->Object()->Require<RectTransform>()->SetSize(size);
 }
 

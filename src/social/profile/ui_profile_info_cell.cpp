@@ -36,7 +36,9 @@ void UIProfileInfoCell::SetData(Ref<UIProfilePopUp> parent, UIProfilePopUp::User
   }
 }
 
-void UIProfileInfoCell::SetPanel() { Child("MyInfoShortcut_Panel")->SetActive(_userType == UIProfilePopUp::UserType::MySelf); }
+void UIProfileInfoCell::SetPanel() {
+  Child("MyInfoShortcut_Panel")->SetActive(_userType == UIProfilePopUp::UserType::MySelf);
+}
 
 // The switches show the popup's tab without calling anything; then the popup listens to them again.
 void UIProfileInfoCell::SetToggleState() {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "api/social.h"
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/subscription.h"
 #include "net/command/call.h"
-#include "api/social.h"
 
 namespace engine {
 class Toggle;

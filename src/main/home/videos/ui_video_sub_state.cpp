@@ -163,7 +163,8 @@ void UIVideoSubState::OpenUserProfile(int dataIndex) {
   if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
   const uint64_t uploader = Videos()[static_cast<size_t>(dataIndex)].mb_no;
   using UserType = UIProfilePopUp::UserType;
-  UIProfilePopUp::Open(uploader, uploader == UIProfilePopUp::PlayerNumber() ? UserType::MySelf : UserType::Other, false);
+  UIProfilePopUp::Open(uploader, uploader == UIProfilePopUp::PlayerNumber() ? UserType::MySelf : UserType::Other,
+                       false);
 }
 
 void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }
