@@ -3,6 +3,7 @@
 
 #include "world/hashtags.h"
 
+#include <cctype>
 #include <optional>
 
 #include "base/calendar.h"
@@ -14,6 +15,14 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kPopularShown = 10;
+
+std::optional<int64_t> ParseHex(const std::string& digits) {
+  if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
+      !std::isxdigit(static_cast<unsigned char>(digits[1]))) {
+    return std::nullopt;
+  }
+  return std::stoll(digits, nullptr, 16);
+}
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
@@ -61,15 +70,32 @@ Json TagInfo(Call& call, const Json& tag) {
           {"challenge_flag", Flag(tag.at("challenge"))}};
 }
 
-// The older screens' text cursor: the date and number of the last video held, "2026-03-02 09:00:00/46". It holds a
-// blank and a colon, so a cursor that reaches the server escaped twice is refused rather than read as another page.
+// The older screens' text cursor: the date and number of the last video held, "2026-03-02 09:00:00/46". They escape
+// it once more before the form escapes it, so it is unescaped once more here; a cursor escaped once too often is
+// refused rather than read as another page.
 struct TextCursor {
   std::string date;
   int64_t idx = 0;
 };
 
-TextCursor ReadCursor(const std::string& text) {
+std::string Unescaped(const std::string& text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::optional<int64_t> code =
+        text[i] == '%' && i + 2 < text.size() ? ParseHex(text.substr(i + 1, 2)) : std::nullopt;
+    if (code) {
+      plain += static_cast<char>(*code);
+      i += 2;
+    } else {
+      plain += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
+TextCursor ReadCursor(const std::string& escaped) {
   static constexpr std::string_view kDate = "0000-00-00 00:00:00";
+  const std::string text = Unescaped(escaped);
   const size_t slash = text.find('/');
   const std::string date = text.substr(0, slash);
   const bool is_date = date.size() == kDate.size() && std::ranges::equal(date, kDate, [](char letter, char pattern) {

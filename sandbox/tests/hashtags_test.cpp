@@ -17,6 +17,11 @@ std::vector<int64_t> PublicWithTag(int64_t tag) {
   return numbers;
 }
 
+// As the older screens send it: escaped once before the form escapes it again.
+std::string Escaped(const std::string& cursor) {
+  return ReplaceAll(ReplaceAll(ReplaceAll(cursor, " ", "%20"), ":", "%3A"), "/", "%2F");
+}
+
 class Hashtags : public SandboxTest {
  protected:
   // Follows the text cursor from the first page to the last.
@@ -29,7 +34,7 @@ class Hashtags : public SandboxTest {
       EXPECT_LE(std::ssize(reply.at("videos")), size);
       for (const Json& video : reply.at("videos")) seen.push_back(video.at("idx"));
       if (reply.at("page_info").at("next_page") != "true") return seen;
-      form["end_cursor"] = reply.at("page_info").at("end_cursor");
+      form["end_cursor"] = Escaped(reply.at("page_info").at("end_cursor"));
     }
     ADD_FAILURE() << "the pages never end";
     return seen;
@@ -74,12 +79,13 @@ TEST_F(Hashtags, DetailPagesFollowTheTextCursorWithoutRepeatsOrSkips) {
   EXPECT_EQ(plain.at("name"), "카페");
 }
 
-// The cursor holds a blank and colons: one escaped twice arrives as other text.
-TEST_F(Hashtags, ACursorEscapedTwiceIsRefused) {
+// The cursor holds a blank and colons: one escaped once too often arrives as other text.
+TEST_F(Hashtags, ACursorEscapedTooOftenIsRefused) {
   const Json first = Send("AI742", {{"tag_id", std::to_string(kMonsterTag)}, {"limit", "3"}});
   const std::string cursor = first.at("page_info").at("end_cursor");
   ASSERT_NE(cursor.find(' '), std::string::npos);
-  EXPECT_EQ(Result("AI742", {{"tag_id", "3"}, {"limit", "3"}, {"end_cursor", ReplaceAll(cursor, " ", "%20")}}),
+  EXPECT_EQ(Result("AI742", {{"tag_id", "3"}, {"limit", "3"}, {"end_cursor", Escaped(cursor)}}), "ok");
+  EXPECT_EQ(Result("AI742", {{"tag_id", "3"}, {"limit", "3"}, {"end_cursor", ReplaceAll(Escaped(cursor), "%", "%25")}}),
             "bad_request");
   EXPECT_EQ(Result("AI742", {{"tag_id", "999"}, {"limit", "3"}}), "error");
 }
