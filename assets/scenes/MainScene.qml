@@ -13,6 +13,8 @@ Group {
     Group { objectName: "TroviNativePlugin"; script: "PluginManager" }
     Group { objectName: "MediaPlayerPullManager"; script: "MediaPlayerPullManager" }
     Group { objectName: "VideoListDownLoadManager"; script: "VideoListDownLoadManager" }
+    Group { objectName: "SearchManager"; script: "SearchManager" }
+    Group { objectName: "PopularityHashTagManager"; script: "PopularityHashTagManager" }
     Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {

@@ -18,6 +18,7 @@ void AddSocialCommands(Routes& routes);
 void AddMemberCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
+void AddHashtagCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
 void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
@@ -39,6 +40,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMemberCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
+  AddHashtagCommands(routes);
   AddHuntCommands(routes);
   AddBossEventCommands(routes);
   AddMapCommands(routes);

@@ -2,11 +2,13 @@
 
 #include "core/path_manager.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_down.h"
 #include "feed/full_screen/video_list_params.h"
 #include "main/home/videos/ui_video_list_cell.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "social/hashtag/ui_hash_tag_search_popup.h"
 #include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
@@ -35,7 +37,7 @@ void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   _videoDropDown->ClearOptions();
   for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
   _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
-  _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { NotBuilt("hashtag"); });
+  _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { ShowPopup<UIHashTagSearchPopUp>(); });
 }
 
 // Every entry shows the latest videos again from their first page.
