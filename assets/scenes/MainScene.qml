@@ -15,6 +15,7 @@ Group {
     Group { objectName: "VideoListDownLoadManager"; script: "VideoListDownLoadManager" }
     Group { objectName: "SearchManager"; script: "SearchManager" }
     Group { objectName: "PopularityHashTagManager"; script: "PopularityHashTagManager" }
+    Group { objectName: "FollowNFollowingManager"; script: "FollowNFollowingManager" }
     Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {

@@ -1,8 +1,11 @@
 #include "social/profile/gallery.h"
 
+#include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_friend_popup.h"
+#include "social/profile/ui_friend_search_popup.h"
 #include "social/profile/ui_profile_image_popup.h"
 #include "social/profile/ui_profile_popup.h"
 
@@ -34,6 +37,9 @@ void AddProfileGallery() {
   AddToGallery({"social/followings_mine",
                 [] { UIFollowNFollowingPopUp::Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf, 1); },
                 Stage::SignedIn, 2});
+  AddToGallery({"social/friends", [] { ShowPopup<UIFriendPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"social/friend_search", [] { ShowPopup<UIFriendSearchPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"social/friend_info", [] { ShowPopup<UIFriendInfoPopUp>(); }, Stage::SignedIn, 1});
 }
 
 }  // namespace Trovi

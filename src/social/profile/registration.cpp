@@ -4,6 +4,8 @@
 #include "social/profile/gallery.h"
 #include "social/profile/ui_follow_n_following_cell.h"
 #include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_friend_popup.h"
+#include "social/profile/ui_friend_search_popup.h"
 #include "social/profile/ui_profile_image_popup.h"
 #include "social/profile/ui_profile_info_cell.h"
 #include "social/profile/ui_profile_popup.h"
@@ -13,7 +15,8 @@ namespace Trovi {
 
 void RegisterProfiles() {
   RegisterComponents<UIProfilePopUp, UIProfileInfoCell, UIProfileVideoCell, UIProfileImagePopUp,
-                     UIFollowNFollowingPopUp, UIFollowNFollowingCell, FollowNFollowingManager>();
+                     UIFollowNFollowingPopUp, UIFollowNFollowingCell, FollowNFollowingManager, UIFriendPopUp,
+                     UIFriendSearchCell, UIFriendSearchPopUp, UIFriendInfoPopUp>();
   AddProfileGallery();
 }
 
