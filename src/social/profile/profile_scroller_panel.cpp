@@ -90,20 +90,15 @@ void ProfileScrollerPanelBase::Receive(const Reply& reply) {
 void ProfileScrollerPanelBase::DownloadVideoThumnail(size_t from) {
   for (size_t i = from; i < _videoList.size(); ++i) {
     const std::string url = _parent->ContentsURLPrefix() + _videoList[i].thumb_url;
-    if (_thumbnails.contains(url)) continue;
-    _thumbnails[url].Load(url, {this, [this, url](TexturePtr texture) { CompleteSnapDownLoaded(url, texture); }});
+    _thumbnails.Load(url, {this, &ProfileScrollerPanelBase::CompleteSnapDownLoaded});
   }
 }
 
 void ProfileScrollerPanelBase::CompleteSnapDownLoaded(const std::string& url, const TexturePtr& texture) {
-  if (!texture) return;
   for (const auto& cell : _scroller->VisibleCells<UIProfileVideoCell>()) cell->SetThumnailTexture(url, texture);
 }
 
-TexturePtr ProfileScrollerPanelBase::Thumbnail(const std::string& url) const {
-  const auto found = _thumbnails.find(url);
-  return found == _thumbnails.end() ? nullptr : found->second.GetTexture();
-}
+TexturePtr ProfileScrollerPanelBase::Thumbnail(const std::string& url) const { return _thumbnails.Get(url); }
 
 int ProfileScrollerPanelBase::GetNumberOfCells(RecyclingList& /*list*/) { return _videoRowCount + 1; }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
-#include "net/images/held_picture.h"
+#include "social/profile/picture_shelf.h"
 #include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
@@ -72,7 +71,7 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   float _commonInfoCellHeight = 0;
   int _videoRowCount = 0;
   RoutineHandle _checkRoutine;
-  std::map<std::string, HeldPicture> _thumbnails;
+  PictureShelf _thumbnails;
 };
 
 // The member's uploads: the player's own through GetMyVideosList, another member's as "user".

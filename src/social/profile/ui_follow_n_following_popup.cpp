@@ -79,23 +79,16 @@ void UIFollowNFollowingPopUp::InitListData() {
 }
 
 void UIFollowNFollowingPopUp::LoadPicture(const std::string& url) {
-  if (url.empty() || _pictures.contains(url)) return;
-  _pictures[url].Load(url, {this, [this, url](TexturePtr texture) { DownloadComplete(url, texture); }});
+  _pictures.Load(url, {this, &UIFollowNFollowingPopUp::DownloadComplete});
 }
 
 void UIFollowNFollowingPopUp::DownloadComplete(const std::string& url, const TexturePtr& texture) {
-  if (!texture) return;
   for (const auto& cell : _scroller->VisibleCells<UIFollowNFollowingCell>()) {
     if (cell->URL() == url) cell->SetProfile(texture);
   }
 }
 
-TexturePtr UIFollowNFollowingPopUp::Picture(const std::string& url) const {
-  const auto found = _pictures.find(url);
-  return found == _pictures.end() ? nullptr : found->second.GetTexture();
-}
-
-void UIFollowNFollowingPopUp::ReleaseTexture() { _pictures.clear(); }
+void UIFollowNFollowingPopUp::ReleaseTexture() { _pictures.Clear(); }
 
 // The rows and the count stay as the reply had them; only the newly followed member's picture is fetched.
 void UIFollowNFollowingPopUp::ChangeFollowerState(bool follower, const API::UserSmallData& data) {

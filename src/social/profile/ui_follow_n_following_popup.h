@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
-#include "net/images/held_picture.h"
+#include "social/profile/picture_shelf.h"
 #include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
@@ -35,7 +34,7 @@ class UIFollowNFollowingPopUp final : public UIPopupBase, public ListSource {
 
   const std::vector<API::UserSmallData>& Members() const { return _members; }
   int DataType() const { return _dataType; }
-  TexturePtr Picture(const std::string& url) const;
+  TexturePtr Picture(const std::string& url) const { return _pictures.Get(url); }
 
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
@@ -56,7 +55,7 @@ class UIFollowNFollowingPopUp final : public UIPopupBase, public ListSource {
   int _dataType = MAX_TYPE;
   UIProfilePopUp::UserType _userType = UIProfilePopUp::UserType::None;
   std::vector<API::UserSmallData> _members;
-  std::map<std::string, HeldPicture> _pictures;
+  PictureShelf _pictures;
   Ref<RecyclingList> _scroller;
   float _cellHeight = 0;
   Call<API::UsersFollowers> _followers;

@@ -85,9 +85,7 @@ void FriendSearchPanel::CompleteSearchFriend(const API::RetrieveUsersResponse& r
 
 void FriendSearchPanel::DownloadProfileImg() {
   for (const API::UserSmallData& user : _userDataList) {
-    const std::string& url = user.mb_profile_img_url;
-    if (url.empty() || _profileIconDic.contains(url)) continue;
-    _profileIconDic[url].Load(url, {this, [this, url](TexturePtr texture) { CompleteDownload(url, texture); }});
+    _profileIconDic.Load(user.mb_profile_img_url, {this, &FriendSearchPanel::CompleteDownload});
   }
 }
 
@@ -121,8 +119,7 @@ Ref<Component> FriendSearchPanel::GetCellView(RecyclingList& list, int dataIndex
   const auto cell = list.TakeCell<UIFriendSearchCell>(kSearchCell);
   const API::UserSmallData& user = _userDataList.at(static_cast<size_t>(dataIndex));
   cell->SetData(user, {this, &FriendSearchPanel::UpdateRecord});
-  const auto held = _profileIconDic.find(user.mb_profile_img_url);
-  cell->SetProfileTexture(user.mb_profile_img_url, held == _profileIconDic.end() ? nullptr : held->second.GetTexture());
+  cell->SetProfileTexture(user.mb_profile_img_url, _profileIconDic.Get(user.mb_profile_img_url));
   return cell;
 }
 

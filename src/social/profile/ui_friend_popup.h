@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +12,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
-#include "net/images/held_picture.h"
+#include "social/profile/picture_shelf.h"
 
 namespace Trovi {
 
@@ -73,7 +72,7 @@ class FriendSearchPanel final : public FriendPopUpPanelBase, public ListSource {
 
   float _cellHeight = 0;
   std::vector<API::UserSmallData> _userDataList;
-  std::map<std::string, HeldPicture> _profileIconDic;
+  PictureShelf _profileIconDic;
   std::string _prevText;
   std::string _searchedText;
   std::optional<API::RetrieveUsersResponse::PageInfoData> _lastPageInfo;

@@ -105,6 +105,7 @@ void UIFriendSearchPopUp::SearchComplete(SearchManager::SEARCH_TYPE searchType,
   if (!none) _serachUserList.insert(_serachUserList.end(), found->Users->begin(), found->Users->end());
   Child("Empty_Text")->SetActive(none);
   InitFollowList();
+  LoadPictures();
   _scroller->ReloadKeepingPosition();
 }
 
@@ -155,7 +156,20 @@ void UIFriendSearchPopUp::UpdateRecord(const API::UserSmallData& changed) {
   }
 }
 
+void UIFriendSearchPopUp::LoadPictures() {
+  for (const API::UserSmallData& user : ShownList()) {
+    _pictures.Load(user.mb_profile_img_url, {this, &UIFriendSearchPopUp::PictureArrived});
+  }
+}
+
+void UIFriendSearchPopUp::PictureArrived(const std::string& url, const TexturePtr& texture) {
+  for (const auto& cell : _scroller->VisibleCells<UIFollowNFollowingCell>()) {
+    if (cell->URL() == url) cell->SetProfile(texture);
+  }
+}
+
 void UIFriendSearchPopUp::Reload() {
+  LoadPictures();
   _scroller->Reload();
   _scroller->JumpTo(0);
 }
@@ -164,10 +178,11 @@ int UIFriendSearchPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return stat
 
 float UIFriendSearchPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellViewHeight; }
 
-// The rows are the follow lists' own, bound with the member so that they show who they are.
+// The rows are the follow lists' own, bound with the member and picture so that they show who they are.
 Ref<Component> UIFriendSearchPopUp::GetCellView(RecyclingList& list, int dataIndex) {
   const auto cell = list.TakeCell<UIFollowNFollowingCell>(kCell);
-  cell->SetData(ShownList().at(static_cast<size_t>(dataIndex)), nullptr, UIProfilePopUp::UserType::MySelf,
+  const API::UserSmallData& user = ShownList().at(static_cast<size_t>(dataIndex));
+  cell->SetData(user, _pictures.Get(user.mb_profile_img_url), UIProfilePopUp::UserType::MySelf,
                 {this, &UIFriendSearchPopUp::UpdateRecord});
   return cell;
 }

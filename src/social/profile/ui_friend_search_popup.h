@@ -9,6 +9,7 @@
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 #include "social/hashtag/search_manager.h"
+#include "social/profile/picture_shelf.h"
 
 namespace engine {
 class InputField;
@@ -44,6 +45,8 @@ class UIFriendSearchPopUp final : public UIPopupBase, public ListSource {
   void CompleteDownLoad(int dataType, uint64_t idx);
   void SearchComplete(SearchManager::SEARCH_TYPE searchType, const SearchObjectBase::SearchParam& param);
   void UpdateRecord(const API::UserSmallData& changed);
+  void LoadPictures();
+  void PictureArrived(const std::string& url, const TexturePtr& texture);
   void Reload();
   static Ref<SearchManager> Searches();
 
@@ -55,6 +58,7 @@ class UIFriendSearchPopUp final : public UIPopupBase, public ListSource {
   std::vector<API::UserSmallData> _serachUserList;
   std::vector<API::UserSmallData> _followings;
   std::vector<bool> _followList;
+  PictureShelf _pictures;
   VIEW_TYPE _curViewType = VIEW_TYPE::MAX_TYPE;
   Call<API::FollowUser> _follow;
   Call<API::UnFollowUser> _unfollow;
