@@ -9,6 +9,8 @@
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "social/profile/ui_profile_popup.h"
+#include "social/profile/ui_profile_video_cell.h"
+#include "engine/ui/raw_image.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -19,14 +21,16 @@ using VideoScrollerType = UIProfilePopUp::VideoScrollerType;
 
 constexpr uint64_t kNeighbour = 9005;  // the ready member does not follow them
 
-std::string VideoPage(int first, int count, int page, int totalPage) {
+// The first `drawn` videos have a thumbnail that the sandbox serves; the others' are missing.
+std::string VideoPage(int first, int count, int page, int totalPage, int drawn = 0) {
   std::string videos;
   for (int idx = first; idx < first + count; ++idx) {
+    const std::string thumb = idx - first < drawn ? "clip02" : "none" + std::to_string(idx);
     videos += Format(R"({0}{{"idx": {1}, "mb_no": 9005, "memo": "영상", "comment_flag": "true", "like_cnt": 1,
-      "share_cnt": 0, "comment_cnt": 0, "video_url": "videos/none.mp4", "thumb_url": "/clips/none{1}.jpg",
+      "share_cnt": 0, "comment_cnt": 0, "video_url": "videos/none.mp4", "thumb_url": "/clips/{2}.jpg",
       "is_like": "false", "user": {{"mb_nick": "올린이", "profile_img_url": "", "is_following": "false"}},
       "sound": {{"singer_name": "", "title": "", "album_image_url": ""}}}})",
-                     videos.empty() ? "" : ",", idx);
+                     videos.empty() ? "" : ",", idx, thumb);
   }
   return Format(R"({{"result": "ok", "result_text": "", "is_page": {0}, "total_count": {1}, "total_page": {2},
     "videos": [{3}]}})",
@@ -158,6 +162,26 @@ TEST_F(Profile, AThumbnailOpensTheFeedAndAClosedPopupHearsNoPage) {
   app->Wait(1);
   app->WaitForIdle();
   EXPECT_FALSE(closing);
+}
+
+// A recycled row bound to videos whose thumbnails never came shows no picture, not the one it showed before.
+TEST_F(Profile, ARecycledRowDropsThePreviousThumbnail) {
+  server.Reply("AI764", VideoPage(1, 8, 1, 1, 4));
+  const auto popup = Open(kNeighbour, UserType::Other);
+  ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+  app->WaitUntil([&] {
+    const auto row = uploaded.Scroller().CellAt<UIProfileVideoCell>(1);
+    return row && row->Slot(0).Thumnail->GetTexture() != nullptr;
+  });
+  const auto row = uploaded.Scroller().CellAt<UIProfileVideoCell>(1);
+  EXPECT_NE(uploaded.Scroller().CellAt<UIProfileVideoCell>(1)->Slot(3).Thumnail->GetTexture(), nullptr);
+  EXPECT_EQ(uploaded.Scroller().CellAt<UIProfileVideoCell>(2)->Slot(0).Thumnail->GetTexture(), nullptr);
+
+  row->SetData(uploaded, 4, uploaded.Videos(), popup->ContentsURLPrefix());
+  for (int slot = 0; slot < UIProfilePopUp::MAX_VIDEO_CELL; ++slot) {
+    EXPECT_EQ(row->Slot(slot).DataIndex, 4 + slot);
+    EXPECT_EQ(row->Slot(slot).Thumnail->GetTexture(), nullptr) << slot;
+  }
 }
 
 // A follow list counts the sandbox's followers; following from a row of the player's own list keeps the new state
