@@ -13,6 +13,7 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
+#include "social/invite/doors.h"
 
 namespace Trovi {
 namespace {
@@ -202,7 +203,7 @@ void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
   const Json& tag = banner["tag"];
   const int tagId = banner.Has("tag") && !tag.IsArray() ? tag["id"].AsInt(-1) : -1;
   if (!deepLink.empty()) {
-    if (deepLink == "invitation_page") return NotBuilt("invitation");
+    if (deepLink == "invitation_page") return OpenInvitationPage();
     if (deepLink == "barcode_page") return NotBuilt("barcode");
     if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
     return;

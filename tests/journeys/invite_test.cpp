@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/base/text.h"
+#include "platform/files.h"
+#include "platform/permissions.h"
+#include "platform/storage.h"
+#include "social/invite/ui_invite_friend_cell.h"
+#include "social/invite/ui_invite_friend_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using platform::Permissions;
+
+class Invitations : public AppTest {
+ protected:
+  // The ready member's seeded invitations are for 010-2345-6789 (joined) and 010-9876-5432 (sent).
+  void SetUp() override {
+    phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"},
+                              {.name = "이도윤", .phone = "+82 10-3456-7890"},
+                              {.name = "박서연", .phone = "01098765432"},
+                              {.name = "<b>최\n민준</b>", .phone = "010,1111?body=x&2222#"}};
+  }
+
+  static Ref<UIInviteFriendCell> Row(const std::string& phoneNumber) {
+    for (const auto& cell : FindOpenPopup<UIInviteFriendPopUp>()->Object()->GetComponentsInChildren<UIInviteFriendCell>()) {
+      if (cell->Object()->ActiveInHierarchy() && cell->PhoneNumber() == phoneNumber) return cell;
+    }
+    return nullptr;
+  }
+
+  static std::string Label(const std::string& phoneNumber) {
+    return Row(phoneNumber)->Object()->Child("Invitation_Btn")->Get("text").AsString();
+  }
+  static bool Pressable(const std::string& phoneNumber, std::string_view button) {
+    const Ref<SceneObject> found = Row(phoneNumber)->Object()->Child(button);
+    return found->ActiveInHierarchy() && found->GetComponent<Button>()->Interactable();
+  }
+
+  void InviteRow(const std::string& phoneNumber) {
+    app->Tap(Row(phoneNumber)->Object()->Child("Invitation_Btn"));
+    app->Tap("Yes_Btn");
+    app->WaitForIdle();
+  }
+
+  // The text messages that the phone's composer was given.
+  std::vector<Json> Sent() const {
+    std::vector<Json> sent;
+    const std::string path = phone.DataFolder() + "/outbox.jsonl";
+    if (!platform::Files::Exists(path)) return sent;
+    for (const std::string& line : Split(platform::Files::ReadText(path), '\n')) {
+      const std::optional<Json> json = Json::TryParse(line);
+      if (json && (*json)["kind"].AsString() == "sms") sent.push_back(*json);
+    }
+    return sent;
+  }
+};
+
+// Contacts meet the server's invitations by digits, however either side writes them; an invitation texts one
+// recipient of digits the server's message whole, and the row turns to "초대중" at once.
+TEST_F(Invitations, AContactIsInvitedByATextMessageToItsDigitsAlone) {
+  SignIn();
+  ShowPopup<UIInviteFriendPopUp>();
+  app->WaitFor("김하늘");
+  app->WaitForIdle();
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kContacts)], 1) << "the plugin's read, and only that";
+  EXPECT_EQ(app->TextOf("InvitationCount_Text"), "초대한 친구 3명");
+  EXPECT_EQ(app->TextOf("InvitationPoint_Text"), "500");
+  EXPECT_EQ(Label("010-2345-6789"), "초대 완료");
+  EXPECT_FALSE(Pressable("010-2345-6789", "Invitation_Btn"));
+  EXPECT_EQ(Label("01098765432"), "초대중") << "a number stored without dashes still finds its invitation";
+  EXPECT_EQ(Label("+82 10-3456-7890"), "복돈보내기");
+  EXPECT_TRUE(app->SeesText("<b>최 민준</b>")) << "a name is shown as it stands, on one line";
+  app->Wait(0.5);
+  app->Shot("invite-friends");
+
+  InviteRow("+82 10-3456-7890");
+  EXPECT_EQ(server.LastRequest("AI758").Value("invitation_tel_number"), "+82 10-3456-7890");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]["recipients"].Dump(), R"(["+821034567890"])");
+  const std::string message = Sent()[0]["body"].AsString();
+  EXPECT_THAT(message, testing::HasSubstr("산책왕님이 트로비에 초대했어요!"));
+  EXPECT_THAT(message, testing::HasSubstr("?from=sms&code="));
+  EXPECT_THAT(message, testing::EndsWith("#invite"));
+  EXPECT_EQ(Label("+82 10-3456-7890"), "초대중");
+  EXPECT_TRUE(Pressable("+82 10-3456-7890", "ReInvitation_Btn"));
+  EXPECT_TRUE(Pressable("+82 10-3456-7890", "Invitation_Btn"));
+  app->WaitUntil([&] { return app->TextOf("InvitationCount_Text") == "초대한 친구 4명"; });
+
+  InviteRow("010,1111?body=x&2222#");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1]["recipients"].Dump(), R"(["01011112222"])");
+  EXPECT_THAT(Sent()[1]["body"].AsString(), testing::StartsWith(message.substr(0, message.find("code="))));
+  app->Shot("invite-friends-sent");
+}
+
+// A refusal says why and stays refused until the popup opens again; a contact answer after closing reaches nobody.
+TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
+  SignIn();
+  phone.permissions->answers[std::string(Permissions::kContacts)] = Permissions::Answer::Denied;
+  ShowPopup<UIInviteFriendPopUp>();
+  Confirm("권한 설정을 하셔야 친구 초대가 가능합니다.");
+  EXPECT_TRUE(app->Sees("PermissionError_Text"));
+  EXPECT_FALSE(app->SeesText("김하늘"));
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kContacts)], 1);
+  app->Shot("invite-friends-refused");
+
+  phone.permissions->answers.clear();
+  app->Tap("Close_Btn");
+  ShowPopup<UIInviteFriendPopUp>();
+  app->Step(3);  // the plugin has been asked, and answers in a later frame
+  app->Tap("Close_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);
+}
+
+}  // namespace
+}  // namespace Trovi
