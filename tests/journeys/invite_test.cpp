@@ -6,6 +6,11 @@
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/storage.h"
+#include "core/player/player_info.h"
+#include "core/view_list/quarno_view_list.h"
+#include "social/invite/doors.h"
+#include "social/invite/older/invite_contact_item.h"
+#include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "support/app/app_test.h"
@@ -115,6 +120,91 @@ TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
   app->Tap("Close_Btn");
   app->WaitForIdle();
   EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);
+}
+
+class OlderInvitations : public Invitations {
+ protected:
+  static Ref<Quarno::InviteContactItem> Item(const std::string& phoneNumber) {
+    const auto page = Quarno::UIInviteFriendPopup::GetInstance();
+    for (const auto& item : page->Object()->GetComponentsInChildren<Quarno::InviteContactItem>()) {
+      if (item->Object()->ActiveInHierarchy() && item->Data() && item->Data()->s_phoneNum == phoneNumber) return item;
+    }
+    return nullptr;
+  }
+  static std::string ButtonOf(const std::string& phoneNumber) {
+    return Item(phoneNumber)->Object()->Child("btn_invite")->Get("text").AsString();
+  }
+  void Open() {
+    SignIn();
+    OpenInvitationPage();
+    app->WaitFor("이도윤");
+    app->WaitForIdle();
+  }
+};
+
+// Rows come sorted by how far each invitation has come; a joined friend's reward is claimed once, and the row then no
+// longer reacts; an invitation texts the contact's digits.
+TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) {
+  Open();
+  EXPECT_EQ(phone.permissions->asked.size(), 0u) << "both permissions were granted already";
+  EXPECT_EQ(app->TextOf("label_invitedFriendCnt"), "초대한 친구 3명");
+  std::vector<std::string> order;
+  for (const auto& row : Quarno::UIInviteFriendPopup::GetInstance()->DataCommand().inviteInfoData.a_nativeContactInfo) {
+    order.push_back(row->s_nick);
+  }
+  EXPECT_THAT(order, testing::ElementsAre("김하늘", "박서연", "<b>최\n민준</b>", "이도윤"));
+  EXPECT_EQ(ButtonOf("010-2345-6789"), "보상 받기");
+  EXPECT_EQ(ButtonOf("01098765432"), "초대중");
+  app->Wait(1);
+  app->Shot("older-invite-friends");
+
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  app->Tap(Item("010-2345-6789")->Object()->Child("btn_invite"));
+  Confirm("친구 초대 보상 500LP를 받았어요!");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points + 500);
+  EXPECT_EQ(ButtonOf("010-2345-6789"), "보상 완료");
+  EXPECT_EQ(app->TextOf("label_inviteFriendPoint"), "1,000");
+  app->Tap(Item("010-2345-6789")->Object()->Child("btn_invite"));
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI760"), 1);
+
+  app->Tap(Item("+82 10-3456-7890")->Object()->Child("btn_invite"));
+  EXPECT_EQ(app->TextOf("label_targetNick"), "이도윤");
+  app->Wait(0.5);
+  app->Shot("older-invite-message");
+  app->Tap("btn_ok");
+  app->WaitForIdle();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]["recipients"].Dump(), R"(["+821034567890"])");
+  EXPECT_THAT(Sent()[0]["body"].AsString(), testing::EndsWith("#invite"));
+  EXPECT_EQ(ButtonOf("+82 10-3456-7890"), "초대중");
+  EXPECT_TRUE(Item("+82 10-3456-7890")->Object()->Child("btn_reInvite")->ActiveInHierarchy());
+}
+
+// One refusal among the two answers refuses once: one notice, the page closed, and no list asked for.
+TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
+  phone.permissions->answers[std::string(Permissions::kPhoneState)] = Permissions::Answer::Denied;
+  SignIn();
+  OpenInvitationPage();
+  Confirm("주소록, 전화 권한 설정을 허용하셔야 합니다");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("주소록, 전화 권한"));
+  EXPECT_FALSE(Quarno::UIInviteFriendPopup::GetInstance()->Object()->ActiveSelf());
+  EXPECT_EQ(server.Count("AI757"), 0);
+}
+
+// A pull past the top reloads the list; when the reload fails the list still moves afterwards.
+TEST_F(OlderInvitations, AFailedReloadLeavesTheListMoving) {
+  Open();
+  const auto list = Quarno::UIInviteFriendPopup::GetInstance()->Object()->Child<QuarnoViewListUGUI>("list_invites");
+  app->WaitUntil([&] { return list->_b_enabled(); });
+  server.Refuse("AI757", "error", "잠시 후 다시 시도해 주세요.");
+  app->Drag("list_invites", {0, -600}, 3);
+  app->WaitForIdle();
+  EXPECT_EQ(Quarno::UIInviteFriendPopup::GetInstance()->ListLoadType(),
+            Quarno::UIInviteFriendPopup::LIST_LOAD_TYPE::RELOAD);
+  EXPECT_TRUE(app->SeesText("잠시 후 다시 시도해 주세요."));
+  EXPECT_TRUE(list->_b_enabled());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/view_list/view_list_events.h"
 #include "engine/scene/texture.h"
 #include "platform/address_book.h"
 #include "social/pages/data_command.h"
@@ -19,7 +20,7 @@ class InviteFriendDataCommand final : public DataCommand {
  public:
   using Complete = Callback<void(bool success, const std::string& error)>;
 
-  struct InviteInfo {
+  struct InviteInfo : IViewListItemData {
     enum class STATUS_INVITATION { INIT, INVITE, REGISTED, EARN_REWARD };
 
     int32_t i_idx = 0;
@@ -29,7 +30,7 @@ class InviteFriendDataCommand final : public DataCommand {
   using STATUS_INVITATION = InviteInfo::STATUS_INVITATION;
 
   // One contact row; the popups share these objects and change them in place.
-  struct NativeContactInfo {
+  struct NativeContactInfo : IViewListItemData {
     explicit NativeContactInfo(const platform::AddressBook::Entry& contact);
     void UpdateInvitationInfo(const InviteInfo& invitation);
 

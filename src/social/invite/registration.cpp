@@ -3,18 +3,32 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "social/invite/doors.h"
+#include "social/invite/older/invite_contact_item.h"
+#include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/invite/older/ui_invite_message_popup.h"
+#include "social/invite/older/ui_invite_search_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
 #include "social/invite/ui_invite_friend_popup.h"
 
 namespace Trovi {
 
-void OpenInvitationPage() { ShowPopup<UIInviteFriendPopUp>(); }
+void OpenInvitationPage() {
+  if (const auto page = Quarno::UIInviteFriendPopup::GetInstance()) page->LaunchPanel(true);
+}
 
 void RegisterInvitations() {
-  RegisterComponents<UIInviteFriendPopUp, UIInviteFriendCell>();
+  RegisterComponents<UIInviteFriendPopUp, UIInviteFriendCell, Quarno::UIInviteFriendPopup, Quarno::UIInviteSearchPopup,
+                     Quarno::UIInviteMessasgePopup, Quarno::UIInviteFriendPopupListItem,
+                     Quarno::UIInviteSearchPopupListItem>();
   using Stage = GalleryEntry::Stage;
   const Action inviteFriends = [] { ShowPopup<UIInviteFriendPopUp>(); };
   AddToGallery({"social/invite_friends", inviteFriends, Stage::SignedIn, 2});
+  AddToGallery({"social/older_invite_friends", OpenInvitationPage, Stage::SignedIn, 2});
+  AddToGallery({"social/older_invite_message", [] {
+                  const auto confirm = Quarno::UIInviteMessasgePopup::GetInstance();
+                  confirm->DataProvider("김하늘", "010-2345-6789");
+                  confirm->LaunchPanel(true);
+                }});
   AddToGallery({"social/invite_friends_loading", inviteFriends, Stage::SignedIn, 1, {{.command = "AI757", .holdSeconds = 5}}});
 }
 
