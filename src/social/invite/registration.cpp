@@ -3,6 +3,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "social/invite/doors.h"
+#include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/invite/older/ui_invite_message_popup.h"
@@ -19,7 +20,8 @@ void OpenInvitationPage() {
 void RegisterInvitations() {
   RegisterComponents<UIInviteFriendPopUp, UIInviteFriendCell, Quarno::UIInviteFriendPopup, Quarno::UIInviteSearchPopup,
                      Quarno::UIInviteMessasgePopup, Quarno::UIInviteFriendPopupListItem,
-                     Quarno::UIInviteSearchPopupListItem>();
+                     Quarno::UIInviteSearchPopupListItem, UIMyPage_leafletHistory, UIMyPage_pushHistory,
+                     UIMyPage_leafletHistoryListItem, UIMyPage_historyPushListItem>();
   using Stage = GalleryEntry::Stage;
   const Action inviteFriends = [] { ShowPopup<UIInviteFriendPopUp>(); };
   AddToGallery({"social/invite_friends", inviteFriends, Stage::SignedIn, 2});
@@ -29,6 +31,11 @@ void RegisterInvitations() {
                   confirm->DataProvider("김하늘", "010-2345-6789");
                   confirm->LaunchPanel(true);
                 }});
+  // Nothing of the app opens the two histories yet: they play here against the server.
+  AddToGallery({"social/leaflet_history", [] { UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory(); },
+                Stage::SignedIn, 2});
+  AddToGallery({"social/push_history", [] { UIMyPage_pushHistory::GetInstance()->OpenWholeHistory(); },
+                Stage::SignedIn, 2});
   AddToGallery({"social/invite_friends_loading", inviteFriends, Stage::SignedIn, 1, {{.command = "AI757", .holdSeconds = 5}}});
 }
 
