@@ -41,5 +41,15 @@ TEST_F(Invitations, AJoinedFriendsRewardIsPaidOnce) {
   EXPECT_EQ(list["page_info"]["next_page"], "false");
 }
 
+// Another member's list starts empty and never holds the first member's invitations.
+TEST_F(Invitations, EachMemberSeesOnlyTheirOwn) {
+  Send("AI758", {{"invitation_tel_number", "01055550000"}});
+  Control("member", {{"id", "other@trovi.example"}, {"password", "other1234!"}});
+  ASSERT_EQ(LogIn("other@trovi.example", "other1234!")["result"], "ok");
+  const Json list = Send("AI757");
+  EXPECT_EQ(list["invitation_count"], 0);
+  EXPECT_TRUE(list["invitation_list"].empty());
+}
+
 }  // namespace
 }  // namespace sandbox

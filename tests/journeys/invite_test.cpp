@@ -2,6 +2,7 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
@@ -9,6 +10,7 @@
 #include "core/player/player_info.h"
 #include "core/view_list/quarno_view_list.h"
 #include "social/invite/doors.h"
+#include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
@@ -205,6 +207,46 @@ TEST_F(OlderInvitations, AFailedReloadLeavesTheListMoving) {
             Quarno::UIInviteFriendPopup::LIST_LOAD_TYPE::RELOAD);
   EXPECT_TRUE(app->SeesText("잠시 후 다시 시도해 주세요."));
   EXPECT_TRUE(list->_b_enabled());
+}
+
+class Histories : public AppTest {};
+
+// Both histories ask page after page until the server says there is no next one, and show every row once.
+TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
+  std::string history = "[";
+  for (int entry = 0; entry < 45; ++entry) {
+    history += Format(R"({0}{"at": {1}, "amount": {2}, "reason": "기록 {3}"})", entry ? "," : "", 1772000000 + entry * 60,
+                      entry % 3 ? 100 : -50, entry);
+  }
+  server.SeedMember(R"({"point_history": )" + history + "]}");
+  SignIn();
+  const auto leaflets = UIMyPage_leafletHistory::GetInstance();
+  leaflets->OpenWholeHistory();
+  app->WaitFor("기록 44");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI205"), 3);
+  const auto& rows = *leaflets->Object()->Child<QuarnoViewListUGUI>("list_history")->GetDataAry();
+  ASSERT_EQ(rows.size(), 45u);
+  EXPECT_EQ(dynamic_cast<const UIMyPage_leafletHistoryListItemData&>(*rows.back()).s_historyContent, "기록 0");
+  EXPECT_TRUE(app->SeesText("사용")) << "a use of points";
+  app->Wait(1);
+  app->Shot("leaflet-history");
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_FALSE(leaflets->Object()->ActiveSelf());
+
+  const int64_t unread = 45 - server.Member()["notices_read"].AsInt64();
+  const auto notices = UIMyPage_pushHistory::GetInstance();
+  notices->OpenWholeHistory();
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI209"), 3);
+  EXPECT_EQ(notices->Object()->Child<QuarnoViewListUGUI>("list_history")->RowCount(), 45) << "the service's notices";
+  EXPECT_EQ(app->TextOf("obj_myPagePushHistory/label_header"), std::to_string(unread)) << "unread before this opening";
+  app->Shot("push-history");
+  app->Tap("obj_myPagePushHistory/btn_exit");
+  app->Wait(0.5);
+  EXPECT_FALSE(notices->Object()->ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "social/invite/histories/my_page_histories.h"
 #include "social/invite/invitation_status.h"
 #include "social/invite/invite_friend_data_command.h"
 
@@ -120,6 +121,25 @@ TEST(InvitationStatus, ANameOrItsDigitReadsAsTheSameState) {
       {"1", State::Accept}, {" 2 ", State::CompleteGetReward}, {"CompleteGetReward", State::CompleteGetReward},
       {"accept", std::nullopt}, {"3", std::nullopt}, {"", std::nullopt}};
   for (const auto& [text, state] : cases) EXPECT_EQ(ReadInvitationStatus(text), state) << text;
+}
+
+// Only "Y" in either case counts as read, and a leaflet row keeps its texts as received.
+TEST(MyPageHistories, RowsAreReadAsTheyCame) {
+  API::GetNotificationListResponse notices;
+  for (const char* flag : {"y", "Y", "N", "", "1"}) notices.data.push_back({.title = flag, .read_flag = flag});
+  std::vector<bool> read;
+  for (const auto& row : UIMyPage_pushHistory::MakeListData(notices)) {
+    read.push_back(dynamic_cast<const UIMyPage_historyPushListItemData&>(*row).b_read);
+  }
+  EXPECT_THAT(read, testing::ElementsAre(true, true, false, false, false));
+
+  const auto rows = UIMyPage_leafletHistory::MakeListData(Json::Parse(
+      R"({"data": [{"date": "2026-03-01", "leaflet_point_status": 2, "leaflet_point": "1,000", "contents": "교환"}]})"));
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = dynamic_cast<const UIMyPage_leafletHistoryListItemData&>(*rows[0]);
+  EXPECT_EQ(row.s_leafletListStatus, "2");
+  EXPECT_EQ(row.s_amount, "1,000");
+  EXPECT_TRUE(UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": {}})")).empty());
 }
 
 }  // namespace
