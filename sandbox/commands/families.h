@@ -22,6 +22,7 @@ void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
+void AddMyPageCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -42,6 +43,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
+  AddMyPageCommands(routes);
   AddFileAddresses(routes, settings);
 }
 
