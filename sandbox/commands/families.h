@@ -23,6 +23,7 @@ void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddInvitationCommands(Routes& routes);
+void AddMyPageCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -44,6 +45,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
   AddInvitationCommands(routes);
+  AddMyPageCommands(routes);
   AddFileAddresses(routes, settings);
 }
 
