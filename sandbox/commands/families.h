@@ -24,6 +24,8 @@ void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
+void AddInvitationCommands(Routes& routes);
+void AddMyPageCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -46,6 +48,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
+  AddInvitationCommands(routes);
+  AddMyPageCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

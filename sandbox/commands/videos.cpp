@@ -6,6 +6,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
 #include "commands/paging.h"
 #include "commands/video_rows.h"
 #include "world/members.h"
@@ -65,6 +66,7 @@ Json DatedRow(Call& call, const Json& video) {
 // By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
 // is newest first: videos of one second go by number, highest first.
 Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
+  if (IsOlderListRequest(call)) return OlderCursorPage(call, videos, row);
   const std::string& last_date = call.Text("last_regdate");
   const int64_t last_idx = call.Integer("last_idx");
   if (!last_date.empty() && !IsDate(last_date))

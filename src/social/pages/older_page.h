@@ -65,7 +65,7 @@ Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, P
   if (!object) return nullptr;
   object->SetName(std::string(objectName));
   slot = object->Require<Page>();
-  slot->Init();
+  if constexpr (requires { slot->Init(); }) slot->Init();
   place(*slot);
   object->SetActive(false);
   return slot;
