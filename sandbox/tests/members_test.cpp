@@ -75,8 +75,8 @@ TEST_F(Members, TheRosterHasFortyMembersWithVideos) {
     const Json profile = Profile(number);
     EXPECT_FALSE(profile.at("mb_profile").get<std::string>().empty()) << number;
     EXPECT_EQ(Get(profile.at("mb_profile_img_url").get<std::string>().substr(21)).status, 200) << number;
-    const Json videos = Send("AI764", {{"data_type", "user"}, {"mb_no", std::to_string(number)}, {"page", "1"},
-                                       {"limit", "20"}});
+    const Json videos =
+        Send("AI764", {{"data_type", "user"}, {"mb_no", std::to_string(number)}, {"page", "1"}, {"limit", "20"}});
     EXPECT_GE(videos.at("videos").size(), 1u) << number;
     EXPECT_EQ(profile.at("is_following"), followed.contains(number) ? 1 : 0);
     ++members;

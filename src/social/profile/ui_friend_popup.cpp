@@ -4,13 +4,13 @@
 
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
-#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/profile/friend_search_object.h"
 
 namespace Trovi {
@@ -36,10 +36,10 @@ void FriendPopUpPanelBase::RefreshScroller() {
   if (_scroller) _scroller->Reload();
 }
 
-// The older invitation screen is not there yet.
+// The older invitation screen is shown with the tab and hidden with it.
 void FriendInvitationPanel::SetActivePanel(bool value) {
   FriendPopUpPanelBase::SetActivePanel(value);
-  if (value) NotBuilt("UIInviteFriendPopup");
+  if (const auto invitations = Quarno::UIInviteFriendPopup::GetInstance()) invitations->LaunchPanel(value);
 }
 
 void FriendSearchPanel::InitCellView() {
@@ -159,7 +159,13 @@ FriendSearchPanel& UIFriendPopUp::SearchPanel() const {
   return static_cast<FriendSearchPanel&>(*_friendPopUpPanelArray[0]);
 }
 
-void UIFriendPopUp::ClickBackButton() { HidePopup<UIFriendPopUp>(); }
+// Asking for the older invitation screen builds it, hidden, when there is none yet.
+void UIFriendPopUp::ClickBackButton() {
+  HidePopup<UIFriendPopUp>();
+  if (const auto invitations = Quarno::UIInviteFriendPopup::GetInstance(); invitations && invitations->b_showFlag) {
+    invitations->LaunchPanel(false);
+  }
+}
 
 // ---- The search row
 

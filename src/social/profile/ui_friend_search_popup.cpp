@@ -127,7 +127,8 @@ void UIFriendSearchPopUp::CheckFollowChageState() {
   }
   for (const API::UserSmallData& user : changed) {
     if (const auto follows = FollowNFollowingManager::Instance()) follows->ChangeMyFollowingState(user);
-    if (const auto cache = VideoListDownLoadManager::Instance()) cache->UserFollowChange(user.mb_no, user.IsFollowing());
+    if (const auto cache = VideoListDownLoadManager::Instance())
+      cache->UserFollowChange(user.mb_no, user.IsFollowing());
     FollowStateChange(user.mb_no, user.IsFollowing());
   }
 }

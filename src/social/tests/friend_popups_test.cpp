@@ -2,6 +2,8 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/toggle.h"
+#include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/profile/ui_friend_popup.h"
 #include "social/profile/ui_friend_search_popup.h"
 #include "support/app/app_test.h"
@@ -28,10 +30,12 @@ class FriendPopups : public AppTest {
 
   FriendSearchPanel& OpenSearchTab() {
     const auto popup = ShowPopup<UIFriendPopUp>();
-    app->Step(2);
-    Confirm("아직 준비 중인 기능입니다.");  // the invitation tab opens first, over a screen still to come
-    app->Tap("FriendSearch_Toggle");
     app->WaitForIdle();
+    EXPECT_TRUE(Quarno::UIInviteFriendPopup::GetInstance()->b_showFlag);  // the invitation tab opens first
+    // The older page lies over the tabs, so the toggle is switched here rather than tapped.
+    popup->Object()->Child<Toggle>("FriendSearch_Toggle")->SetIsOn(true);
+    app->WaitForIdle();
+    EXPECT_FALSE(Quarno::UIInviteFriendPopup::GetInstance()->b_showFlag);
     return popup->SearchPanel();
   }
 

@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/raw_image.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
 #include "social/profile/follow_n_following_manager.h"
@@ -10,7 +11,6 @@
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "social/profile/ui_profile_video_cell.h"
-#include "engine/ui/raw_image.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
