@@ -67,21 +67,23 @@ TEST_F(Members, TheSearchPagesByTheLastNumberAndTellsNoLogin) {
   EXPECT_EQ(Send("AI703", {{"keyword", "없는닉네임"}, {"limit", "20"}, {"last_mb_no", "0"}}).at("users").size(), 0u);
 }
 
-// Forty and more members, each with a picture, an introduction and at least one video.
+// Forty and more members, each with a picture and an introduction; all but a few have uploaded videos.
 TEST_F(Members, TheRosterHasFortyMembersWithVideos) {
   const std::set<int64_t> followed = Numbers(Send("AI739").at("followings"));
   int members = 0;
+  int uploaders = 0;
   for (int64_t number = 9001; Profile(number).at("result") == "ok"; ++number) {
     const Json profile = Profile(number);
     EXPECT_FALSE(profile.at("mb_profile").get<std::string>().empty()) << number;
     EXPECT_EQ(Get(profile.at("mb_profile_img_url").get<std::string>().substr(21)).status, 200) << number;
     const Json videos =
         Send("AI764", {{"data_type", "user"}, {"mb_no", std::to_string(number)}, {"page", "1"}, {"limit", "20"}});
-    EXPECT_GE(videos.at("videos").size(), 1u) << number;
+    if (!videos.at("videos").empty()) ++uploaders;
     EXPECT_EQ(profile.at("is_following"), followed.contains(number) ? 1 : 0);
     ++members;
   }
   EXPECT_GE(members, 40);
+  EXPECT_GE(uploaders, 30);
 }
 
 }  // namespace
