@@ -4,6 +4,13 @@ namespace Trovi {
 
 bool HasNextPage(const API::RetrieveUsersResponse::PageInfoData& pageInfo) { return pageInfo.next_page == "true"; }
 
+void FillRetrieveUsers(API::RetrieveUsersRequest& request, const std::string& keyword,
+                       const std::optional<API::RetrieveUsersResponse::PageInfoData>& after) {
+  request.keyword = keyword;
+  request.last_mb_no = after ? after->end_cursor.mb_no : 0;
+  request.limit = FriendSearchObject::LIMIT_COUNT;
+}
+
 void FriendSearchObject::Reset() {
   SearchObjectBase::Reset();
   _lastPageInfo.reset();
@@ -19,10 +26,7 @@ bool FriendSearchObject::IsSearch(const std::string& text) const {
 // The cursor stays across texts until a reset, as the manager's callers reset it for each new text.
 void FriendSearchObject::Search(const std::string& text) {
   SearchObjectBase::Search(text);
-  auto& request = _retrieve.RequestData();
-  request.keyword = text;
-  request.last_mb_no = _lastPageInfo ? _lastPageInfo->end_cursor.mb_no : 0;
-  request.limit = LIMIT_COUNT;
+  FillRetrieveUsers(_retrieve.RequestData(), text, _lastPageInfo);
   _retrieve.CompleteMsg = {this, &FriendSearchObject::CompleteRetrieveUsers};
   _retrieve.Request();
 }

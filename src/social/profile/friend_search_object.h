@@ -34,5 +34,8 @@ class FriendSearchObject final : public SearchObjectBase {
 
 // Whether a member search reply has a next page: exactly "true".
 bool HasNextPage(const API::RetrieveUsersResponse::PageInfoData& pageInfo);
+// Fills a member search for 20 members after the last one of `after`, or from the first without it.
+void FillRetrieveUsers(API::RetrieveUsersRequest& request, const std::string& keyword,
+                       const std::optional<API::RetrieveUsersResponse::PageInfoData>& after);
 
 }  // namespace Trovi

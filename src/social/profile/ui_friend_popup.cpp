@@ -67,10 +67,7 @@ void FriendSearchPanel::RequestSearchFriend() {
     RefreshScroller();
   }
   _endRequest = false;
-  auto& request = _retrieve.RequestData();
-  request.keyword = _searchedText;
-  request.last_mb_no = _lastPageInfo ? _lastPageInfo->end_cursor.mb_no : 0;
-  request.limit = LIMIT_COUNT;
+  FillRetrieveUsers(_retrieve.RequestData(), _searchedText, _lastPageInfo);
   _retrieve.CompleteMsg = {this, &FriendSearchPanel::CompleteSearchFriend};
   _retrieve.Request();
 }

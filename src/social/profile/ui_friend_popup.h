@@ -48,8 +48,6 @@ class FriendInvitationPanel final : public FriendPopUpPanelBase {
 // new list.
 class FriendSearchPanel final : public FriendPopUpPanelBase, public ListSource {
  public:
-  static constexpr uint8_t LIMIT_COUNT = 20;
-
   using FriendPopUpPanelBase::FriendPopUpPanelBase;
 
   void SetActivePanel(bool value) override;

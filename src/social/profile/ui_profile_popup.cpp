@@ -135,26 +135,21 @@ void UIProfilePopUp::SetFollowNUnfollowButton(bool follow) {
 
 void UIProfilePopUp::ClickFollowButton() {
   _follow.RequestData().mb_no = _userNumber;
-  _follow.CompleteMsg = {this, [this] { CompleteFollow(); }};
+  _follow.CompleteMsg = {this, [this] { CompleteFollow(true); }};
   _follow.Request();
-}
-
-void UIProfilePopUp::CompleteFollow() {
-  Child("Follow_Btn")->SetActive(false);
-  Child("Unfollow_Btn")->SetActive(true);
-  TellFollowState(true);
 }
 
 void UIProfilePopUp::ClickUnfollowButton() {
   _unfollow.RequestData().mb_no = _userNumber;
-  _unfollow.CompleteMsg = {this, [this] { CompleteUnfollow(); }};
+  _unfollow.CompleteMsg = {this, [this] { CompleteFollow(false); }};
   _unfollow.Request();
 }
 
-void UIProfilePopUp::CompleteUnfollow() {
-  Child("Follow_Btn")->SetActive(true);
-  Child("Unfollow_Btn")->SetActive(false);
-  TellFollowState(false);
+// A refused follow or unfollow never arrives here: the buttons stay as they were and nobody is told.
+void UIProfilePopUp::CompleteFollow(bool follow) {
+  Child("Follow_Btn")->SetActive(!follow);
+  Child("Unfollow_Btn")->SetActive(follow);
+  TellFollowState(follow);
 }
 
 void UIProfilePopUp::TellFollowState(bool follow) {

@@ -67,9 +67,8 @@ class UIProfilePopUp final : public UIPopupBase {
   void SetUserProfileIcon(const std::string& imageUrl);
   void SetFollowNUnfollowButton(bool follow);
   void ClickFollowButton();
-  void CompleteFollow();
   void ClickUnfollowButton();
-  void CompleteUnfollow();
+  void CompleteFollow(bool follow);
   void TellFollowState(bool follow);
   void ChangeFollowerState(bool follower, const API::UserSmallData& data);
   void OnClickProfileBtn();
