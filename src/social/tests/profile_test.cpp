@@ -11,6 +11,7 @@
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "social/profile/ui_profile_video_cell.h"
+#include "feed/tests/feed_fixture.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -229,6 +230,35 @@ TEST_F(Profile, TheFollowManagerKeepsOneCopyOfEachList) {
   gone.is_following = "false";  // a copy, as the search rows hand it over
   manager->ChangeMyFollowingState(gone);
   EXPECT_EQ(manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).DataList.size(), count - 1);
+}
+
+using ProfileFromFeed = FeedTest;
+
+// The feed's uploader picture opens another member's profile over the feed, once: not again while one is open, and
+// never for the player's own video.
+TEST_F(ProfileFromFeed, OpensAnotherMembersProfileOnce) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  ASSERT_TRUE(cell);
+  app->Tap(cell->Object()->Child("Profile_Group/Profile_Btn"));
+  app->WaitForIdle();
+  const auto open = UIPopupManager::Instance()->GetOpenPopUpList<UIProfilePopUp>();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]->UserNumber(), 9002u);
+  EXPECT_EQ(open[0]->ProfileUserType(), UserType::Other);
+  cell->ProfileClick();
+  app->WaitForIdle();
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UIProfilePopUp>(), 1);
+  HidePopup<UIProfilePopUp>();
+  HidePopup<UIFullVideoListPopUp>();
+  app->WaitForIdle();
+
+  const auto mine = OpenFeed(2, 0, 1, true);
+  auto& own = CellAtRest(mine)->Data()->data;
+  own.mb_no = Me();
+  CellAtRest(mine)->ProfileClick();
+  app->WaitForIdle();
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UIProfilePopUp>(), 0);
 }
 
 }  // namespace
