@@ -27,7 +27,11 @@ void AddProfileGallery() {
   AddToGallery({"social/profile_mine", mine, Stage::SignedIn, 2});
   AddToGallery({"social/profile_other", other, Stage::SignedIn, 2});
   AddToGallery({"social/profile_no_videos", other, Stage::SignedIn, 2, {{.command = "AI764", .reply = kNoVideos}}});
-  AddToGallery({"social/profile_loading", other, Stage::SignedIn, 1, {{.command = "AI726", .holdSeconds = 5}}});
+  AddToGallery({"social/profile_loading",
+                other,
+                Stage::SignedIn,
+                1,
+                {{.command = "AI726", .holdSeconds = 5}, {.command = "AI764", .holdSeconds = 5}}});
   AddToGallery({"social/profile_picture", [] { UIProfileImagePopUp::Open(VideoThumbUrl("/pictures/avatar/dog.png")); },
                 Stage::SignedIn, 2});
   const Action followers = [] { UIFollowNFollowingPopUp::Open(kNeighbour, UserType::Other, 0); };

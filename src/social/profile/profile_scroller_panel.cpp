@@ -63,6 +63,7 @@ Routine ProfileScrollerPanelBase::CheckEndCursor() {
         _totalPage != 0 && !_pageRequest) {
       ++_curPage;
       _pageRequest = true;
+      if (_videoList.empty()) _scroller->ShowLooks({.loading = true});
       RequestPage(_curPage);
     }
     co_await Seconds(kCheckSeconds);
@@ -83,6 +84,7 @@ void ProfileScrollerPanelBase::Receive(const Reply& reply) {
   _curPage = reply.is_page;
   _totalPage = static_cast<int>(reply.total_page);
   _pageRequest = false;
+  _scroller->ShowLooks({});
   DownloadVideoThumnail(from);
   RefreshScroller();
 }
@@ -96,6 +98,11 @@ void ProfileScrollerPanelBase::DownloadVideoThumnail(size_t from) {
 
 void ProfileScrollerPanelBase::CompleteSnapDownLoaded(const std::string& url, const TexturePtr& texture) {
   for (const auto& cell : _scroller->VisibleCells<UIProfileVideoCell>()) cell->SetThumnailTexture(url, texture);
+}
+
+// A refused page takes the spinner away; the page stays asked for, so the tab asks no more.
+Action ProfileScrollerPanelBase::StopLoading() {
+  return {this, [this] { _scroller->ShowLooks({}); }};
 }
 
 TexturePtr ProfileScrollerPanelBase::Thumbnail(const std::string& url) const { return _thumbnails.Get(url); }
@@ -149,7 +156,7 @@ void UploadedVideoPanel::RequestPage(uint32_t page) {
                            _totalCount = static_cast<int>(reply.total_count);
                            Receive(reply);
                          }};
-    _mine.Request();
+    _mine.Request(StopLoading());
     return;
   }
   auto& request = _others.RequestData();
@@ -161,7 +168,7 @@ void UploadedVideoPanel::RequestPage(uint32_t page) {
                            _totalCount = static_cast<int>(reply.total_count);
                            Receive(reply);
                          }};
-  _others.Request();
+  _others.Request(StopLoading());
 }
 
 void UploadedVideoPanel::PlayVideo(int dataIndex) {
@@ -188,7 +195,7 @@ void LikeVideoPanel::RequestPage(uint32_t page) {
   request.page = static_cast<int32_t>(page);
   request.limit = kLimit;
   _liked.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) { Receive(reply); }};
-  _liked.Request();
+  _liked.Request(StopLoading());
 }
 
 void LikeVideoPanel::PlayVideo(int dataIndex) {

@@ -50,6 +50,7 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   virtual void RequestPage(uint32_t page) = 0;
   template <class Reply>
   void Receive(const Reply& reply);
+  Action StopLoading();
 
   UserType _curUserType = UserType::None;
   uint32_t _curPage = 0;

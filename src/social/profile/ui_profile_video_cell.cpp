@@ -24,6 +24,7 @@ void UIProfileVideoCell::SetData(ProfileScrollerPanelBase& panel, int startIdx,
                                  const std::string& urlPrefix) {
   _urlPrefix = urlPrefix;
   _panel = &panel;
+  Child("Empty_State")->SetActive(startIdx == 0 && videoList.empty());
   for (int i = 0; i < UIProfilePopUp::MAX_VIDEO_CELL; ++i) {
     CellData& slot = _slots[static_cast<size_t>(i)];
     const int index = startIdx + i;

@@ -6,12 +6,12 @@
 #include "engine/ui/raw_image.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
+#include "feed/tests/feed_fixture.h"
 #include "social/profile/follow_n_following_manager.h"
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "social/profile/ui_profile_video_cell.h"
-#include "feed/tests/feed_fixture.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
