@@ -26,6 +26,12 @@ void AddProfileGallery() {
   const Action other = [] { UIProfilePopUp::Open(kNeighbour, UserType::Other, true); };
   AddToGallery({"social/profile_mine", mine, Stage::SignedIn, 2});
   AddToGallery({"social/profile_other", other, Stage::SignedIn, 2});
+  AddToGallery({"social/profile_liked",
+                [] {
+                  const auto profile = UIProfilePopUp::Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf, true);
+                  if (profile) profile->ChangeToggle(UIProfilePopUp::VideoScrollerType::Like, true);
+                },
+                Stage::SignedIn, 2});
   AddToGallery({"social/profile_no_videos", other, Stage::SignedIn, 2, {{.command = "AI764", .reply = kNoVideos}}});
   AddToGallery({"social/profile_loading",
                 other,
