@@ -134,6 +134,36 @@ TEST(Tour, Feed) {
   app.Shot("feed-comments");
 }
 
+// The player's profile from the home header, another member's from a video of the video tab, their followers and
+// their picture.
+TEST(Tour, Profiles) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("Profile_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-mine");
+  HidePopup<UIProfilePopUp>();
+  app.Tap("영상");
+  app.WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app.Tap("NickName_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-other");
+  app.Tap("Follower_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-followers");
+  app.Tap("Back_Btn");
+  app.WaitForIdle();
+  const auto profile = FindOpenPopup<UIProfilePopUp>();
+  app.Tap(profile->Object()->Child("Profile_Btn"));
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-picture");
+}
+
 TEST(Tour, Map) {
   AppRig rig;
   rig.StartAtHome();
@@ -238,36 +268,6 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
-}
-
-// The player's profile from the home header, another member's from a video of the video tab, their followers and
-// their picture.
-TEST(Tour, Profiles) {
-  AppRig rig;
-  Driver& app = *rig.app;
-  rig.StartAtHome();
-  app.Tap("Profile_Btn");
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("profile-mine");
-  HidePopup<UIProfilePopUp>();
-  app.Tap("영상");
-  app.WaitForText("퇴근길에 만난 남산 노을 #노을");
-  app.Tap("NickName_Btn");
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("profile-other");
-  app.Tap("Follower_Btn");
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("profile-followers");
-  app.Tap("Back_Btn");
-  app.WaitForIdle();
-  const auto profile = FindOpenPopup<UIProfilePopUp>();
-  app.Tap(profile->Object()->Child("Profile_Btn"));
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("profile-picture");
 }
 
 }  // namespace
