@@ -62,7 +62,8 @@ class Profile : public AppTest {
   }
 
   bool Follows(uint64_t number) const {
-    for (const Json& followed : server.Member()["following"].Items()) {
+    const Json member = server.Member();
+    for (const Json& followed : member["following"].Items()) {
       if (followed.AsUInt64() == number) return true;
     }
     return false;
