@@ -19,8 +19,10 @@ void AddStakingCommands(Routes& routes);
 void AddTokenPayoutCommands(Routes& routes);
 void AddWalletServiceCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
+void AddMemberCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
+void AddHashtagCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
 void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
@@ -28,6 +30,8 @@ void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
+void AddInvitationCommands(Routes& routes);
+void AddMyPageCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -45,8 +49,10 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddTokenPayoutCommands(routes);
   AddWalletServiceCommands(routes);
   AddSocialCommands(routes);
+  AddMemberCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
+  AddHashtagCommands(routes);
   AddHuntCommands(routes);
   AddBossEventCommands(routes);
   AddMapCommands(routes);
@@ -54,6 +60,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddLeafletCommands(routes);
   AddPayCommands(routes);
   AddWalletHistoryCommands(routes);
+  AddInvitationCommands(routes);
+  AddMyPageCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

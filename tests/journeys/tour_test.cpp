@@ -22,6 +22,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "social/profile/ui_profile_popup.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -201,6 +202,36 @@ TEST(Tour, Feed) {
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("feed-comments");
+}
+
+// The player's profile from the home header, another member's from a video of the video tab, their followers and
+// their picture.
+TEST(Tour, Profiles) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("Profile_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-mine");
+  HidePopup<UIProfilePopUp>();
+  app.Tap("영상");
+  app.WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app.Tap("NickName_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-other");
+  app.Tap("Follower_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-followers");
+  app.Tap("Back_Btn");
+  app.WaitForIdle();
+  const auto profile = FindOpenPopup<UIProfilePopUp>();
+  app.Tap(profile->Object()->Child("Profile_Btn"));
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-picture");
 }
 
 TEST(Tour, Map) {

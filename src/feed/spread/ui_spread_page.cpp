@@ -14,6 +14,8 @@
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
 #include "wallet/page/ui_barcode_popup.h"
+#include "social/invite/doors.h"
+#include "social/pages/ui_my_page_popup.h"
 
 namespace Trovi {
 namespace {
@@ -100,14 +102,18 @@ void UISpreadPage::Init() {
     NotBuilt("hashtag");
     OnClosePopupAtTopmenu();
   });
-  Child<Button>("btn_profile")->OnClick.Add(this, [this] {
-    OnOpenPopupAtTopmenu();
-    NotBuilt("UIMyPagePopup");
-    OnClosePopupAtTopmenu();
-  });
+  Child<Button>("btn_profile")->OnClick.Add(this, [this] { ClickProfile(); });
   for (const auto& list : {list_recommend, list_follow}) {
     list->cb_OnDoubleClickVideo.Add(this, &UISpreadPage::OnDoubleclickVideo);
   }
+}
+
+// My page covers the feed until it is hidden; its hide notice is heard once, so each opening subscribes again.
+void UISpreadPage::ClickProfile() {
+  const auto page = OpenMyPage();
+  if (!page) return;
+  OnOpenPopupAtTopmenu();
+  page->OnHidePopup.Add(this, &UISpreadPage::OnClosePopupAtTopmenu);
 }
 
 void UISpreadPage::OnDestroy() {
@@ -203,7 +209,7 @@ void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
   const Json& tag = banner["tag"];
   const int tagId = banner.Has("tag") && !tag.IsArray() ? tag["id"].AsInt(-1) : -1;
   if (!deepLink.empty()) {
-    if (deepLink == "invitation_page") return NotBuilt("invitation");
+    if (deepLink == "invitation_page") return OpenInvitationPage();
     if (deepLink == "barcode_page") return UIBarcodePopUp::Open();
     if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
     return;

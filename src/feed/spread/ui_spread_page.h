@@ -60,6 +60,8 @@ class UISpreadPage final : public MainScenePageBase {
   void OnDestroy() override;
 
   void OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab);
+  // Opens my page over the feed.
+  void ClickProfile();
   void OnOpenPopupAtTopmenu();
   void OnClosePopupAtTopmenu();
   void OnDoubleclickVideo(Ref<MediaPlayer> player, Ref<SceneObject> pressed, Vector3 position);

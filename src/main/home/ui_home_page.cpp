@@ -25,6 +25,7 @@
 #include "net/tables/data_table_manager.h"
 #include "platform/analytics.h"
 #include "records/tables/grade_tables.h"
+#include "social/profile/ui_profile_popup.h"
 #include "wallet/pay/qrb_pay_banner.h"
 #include "wallet/staking/ui_staking_main_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -185,6 +186,8 @@ void UIHomePage::Enter() {
   }
 }
 
-void UIHomePage::ClickProfileButton() { NotBuilt("UIProfilePopUp"); }
+void UIHomePage::ClickProfileButton() {
+  UIProfilePopUp::Open(UIProfilePopUp::PlayerNumber(), UIProfilePopUp::UserType::MySelf, true);
+}
 
 }  // namespace Trovi
