@@ -249,5 +249,41 @@ TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   EXPECT_FALSE(notices->Object()->ActiveSelf());
 }
 
+class FriendPage : public AppTest {};
+
+// Another member's page follows and unfollows by the profile's own flag, and a page opened for another member shows
+// only that member's videos.
+TEST_F(FriendPage, FollowsAndShowsOnlyTheMemberAskedFor) {
+  SignIn();
+  OpenFriendPage("9001");
+  app->WaitFor("냥냥펀치");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI740").Value("mb_no"), "9001");
+  EXPECT_EQ(app->TextOf("btn_follow"), "팔로잉") << "the ready member follows 9001";
+  app->Wait(1);
+  app->Shot("friend-page");
+  app->Tap("btn_follow");
+  app->WaitForText("팔로우");
+  EXPECT_EQ(server.LastRequest("AI715").Value("mb_no"), "9001");
+  app->Tap("btn_follow");
+  app->WaitForText("팔로잉");
+  EXPECT_EQ(server.Count("AI714"), 1);
+  EXPECT_EQ(server.Count("AI726"), 1) << "a follow does not load the profile again";
+
+  app->Tap("btn_close");
+  app->WaitForIdle();
+  server.ClearLog();
+  OpenFriendPage("9002");
+  app->WaitFor("한강러너");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("냥냥펀치"));
+  for (const auto& request : server.Requests()) {
+    if (request.code == "AI740") {
+      EXPECT_EQ(request.Value("mb_no"), "9002");
+    }
+  }
+  EXPECT_GE(server.Count("AI740"), 1);
+}
+
 }  // namespace
 }  // namespace Trovi
