@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
-#include "engine/ui/button.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/ui/button.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/storage.h"
-#include "core/player/player_info.h"
-#include "core/view_list/quarno_view_list.h"
 #include "social/invite/doors.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
@@ -33,7 +33,8 @@ class Invitations : public AppTest {
   }
 
   static Ref<UIInviteFriendCell> Row(const std::string& phoneNumber) {
-    for (const auto& cell : FindOpenPopup<UIInviteFriendPopUp>()->Object()->GetComponentsInChildren<UIInviteFriendCell>()) {
+    for (const auto& cell :
+         FindOpenPopup<UIInviteFriendPopUp>()->Object()->GetComponentsInChildren<UIInviteFriendCell>()) {
       if (cell->Object()->ActiveInHierarchy() && cell->PhoneNumber() == phoneNumber) return cell;
     }
     return nullptr;
@@ -215,8 +216,8 @@ class Histories : public AppTest {};
 TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   std::string history = "[";
   for (int entry = 0; entry < 45; ++entry) {
-    history += Format(R"({0}{"at": {1}, "amount": {2}, "reason": "기록 {3}"})", entry ? "," : "", 1772000000 + entry * 60,
-                      entry % 3 ? 100 : -50, entry);
+    history += Format(R"({0}{"at": {1}, "amount": {2}, "reason": "기록 {3}"})", entry ? "," : "",
+                      1772000000 + entry * 60, entry % 3 ? 100 : -50, entry);
   }
   server.SeedMember(R"({"point_history": )" + history + "]}");
   SignIn();

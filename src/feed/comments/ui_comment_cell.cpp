@@ -1,9 +1,9 @@
 #include "feed/comments/ui_comment_cell.h"
 
 #include "core/popup/ui_popup_manager.h"
-#include "feed/comments/ui_comment_popup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "feed/comments/ui_comment_popup.h"
 #include "net/images/url_picture.h"
 #include "social/invite/doors.h"
 

@@ -42,9 +42,10 @@ void RegisterInvitations() {
   // Nothing of the app opens the two histories yet: they play here against the server.
   AddToGallery({"social/leaflet_history", [] { UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory(); },
                 Stage::SignedIn, 2});
-  AddToGallery({"social/push_history", [] { UIMyPage_pushHistory::GetInstance()->OpenWholeHistory(); },
-                Stage::SignedIn, 2});
-  AddToGallery({"social/invite_friends_loading", inviteFriends, Stage::SignedIn, 1, {{.command = "AI757", .holdSeconds = 5}}});
+  AddToGallery(
+      {"social/push_history", [] { UIMyPage_pushHistory::GetInstance()->OpenWholeHistory(); }, Stage::SignedIn, 2});
+  AddToGallery(
+      {"social/invite_friends_loading", inviteFriends, Stage::SignedIn, 1, {{.command = "AI757", .holdSeconds = 5}}});
 }
 
 }  // namespace Trovi

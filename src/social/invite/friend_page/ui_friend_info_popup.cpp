@@ -47,15 +47,14 @@ std::string Ranking(const Json& value) {
 }  // namespace
 
 Ref<UIFriendInfoPopup> UIFriendInfoPopup::GetInstance() {
-  return Quarno::BuildOlderPage<UIFriendInfoPopup>("UIFriendInfoPopup", "obj_uiFriendInfoPopup",
-                                                   [](UIFriendInfoPopup& page) {
-                                                     page.e_popupProp = POPUP_PROP::IN_MAIN_CANVAS;
-                                                     page.canvas = page.GetComponent<Canvas>();
-                                                     const auto shell = UIMainPageManager::Instance();
-                                                     Quarno::PlaceOlderPage(*page.Object(), shell && shell->PageParent
-                                                                                                ? shell->PageParent
-                                                                                                : Quarno::MainPageLayer());
-                                                   });
+  return Quarno::BuildOlderPage<UIFriendInfoPopup>(
+      "UIFriendInfoPopup", "obj_uiFriendInfoPopup", [](UIFriendInfoPopup& page) {
+        page.e_popupProp = POPUP_PROP::IN_MAIN_CANVAS;
+        page.canvas = page.GetComponent<Canvas>();
+        const auto shell = UIMainPageManager::Instance();
+        Quarno::PlaceOlderPage(*page.Object(),
+                               shell && shell->PageParent ? shell->PageParent : Quarno::MainPageLayer());
+      });
 }
 
 bool UIFriendInfoPopup::IsActive() {
@@ -227,12 +226,13 @@ void UIFriendProfile::ShowProfile(const Json& reply) {
 // The counts stay as they were, and the profile is not asked for again.
 void UIFriendProfile::ToggleFollow() {
   const bool following = _b_followed;
-  DataModule::GetInstance()->LoadData_new(
-      following ? LOAD_DATA_API::UN_FOLLOW : LOAD_DATA_API::FOLLOW, {{"mb_no", s_mbNo}},
-      {this, [this, following](bool success, const Json&, const std::string&) {
-         if (success) ChangeFollowedInfo(!following);
-       }},
-      {.showLabel = true});
+  DataModule::GetInstance()->LoadData_new(following ? LOAD_DATA_API::UN_FOLLOW : LOAD_DATA_API::FOLLOW,
+                                          {{"mb_no", s_mbNo}},
+                                          {this,
+                                           [this, following](bool success, const Json&, const std::string&) {
+                                             if (success) ChangeFollowedInfo(!following);
+                                           }},
+                                          {.showLabel = true});
 }
 
 // The template moves the button's colour between its two over half a second.
