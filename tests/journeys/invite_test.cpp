@@ -263,11 +263,14 @@ TEST_F(FriendPage, FollowsAndShowsOnlyTheMemberAskedFor) {
   EXPECT_EQ(app->TextOf("btn_follow"), "팔로잉") << "the ready member follows 9001";
   app->Wait(1);
   app->Shot("friend-page");
+  const auto followShows = [&](const char* label) {
+    app->WaitUntil([&] { return app->TextOf("btn_follow") == label; });
+  };
   app->Tap("btn_follow");
-  app->WaitForText("팔로우");
+  followShows("팔로우");
   EXPECT_EQ(server.LastRequest("AI715").Value("mb_no"), "9001");
   app->Tap("btn_follow");
-  app->WaitForText("팔로잉");
+  followShows("팔로잉");
   EXPECT_EQ(server.Count("AI714"), 1);
   EXPECT_EQ(server.Count("AI726"), 1) << "a follow does not load the profile again";
 
