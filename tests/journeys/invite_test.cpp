@@ -13,6 +13,7 @@
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/invite/older/ui_invite_search_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "support/app/app_test.h"
@@ -182,6 +183,29 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
   EXPECT_THAT(Sent()[0]["body"].AsString(), testing::EndsWith("#invite"));
   EXPECT_EQ(ButtonOf("+82 10-3456-7890"), "초대중");
   EXPECT_TRUE(Item("+82 10-3456-7890")->Object()->Child("btn_reInvite")->ActiveInHierarchy());
+}
+
+// The search finds names by the syllable typed, exactly, and an empty field shows every contact again.
+TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
+  phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});
+  Open();
+  app->Tap("btn_searchFriend");
+  app->Wait(0.5);  // the search shows every contact first
+  app->Type("input_friendNick", " 김 ");
+  app->WaitForIdle();
+  const auto search = Quarno::UIInviteSearchPopup::GetInstance();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& row : *search->Object()->Child<QuarnoViewListUGUI>("list_searchResult")->GetDataAry()) {
+      found.push_back(dynamic_cast<const Quarno::InviteContactItem::NativeContactInfo&>(*row).s_nick);
+    }
+    return found;
+  };
+  EXPECT_THAT(names(), testing::UnorderedElementsAre("김하늘", "김도윤"));
+  app->Wait(0.5);
+  app->Shot("older-invite-search");
+  app->Type("input_friendNick", "");
+  EXPECT_EQ(names().size(), 5u);
 }
 
 // One refusal among the two answers refuses once: one notice, the page closed, and no list asked for.
