@@ -14,6 +14,7 @@
 #include "net/images/url_picture.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "social/invite/ui_invite_friend_popup.h"
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_profile_image_popup.h"
 #include "startup/profile/ui_my_profile_popup.h"
@@ -55,7 +56,7 @@ void UIProfilePopUp::Init() {
   Child<Button>("Battery_Btn")->OnClick.Add([] {
     if (const auto batteries = BatteryManager::Instance()) batteries->ShowBatteryBuyNotice();
   });
-  Child<Button>("Invite_Btn")->OnClick.Add([] { NotBuilt("UIInviteFriendPopUp"); });
+  Child<Button>("Invite_Btn")->OnClick.Add([] { ShowPopup<UIInviteFriendPopUp>(); });
 
   if (const auto player = PlayerInfo::GetInstnace()) {
     _whileAlive.Add(player->ChangeValueCallBack, this, &UIProfilePopUp::UpdatePlayerInfo);
