@@ -27,7 +27,8 @@ Json& Invitations(Call& call) {
   Json& list = member["invitations"] = Json::array();
   const Json& seeded = call.world.Content("invitations").at("seeded");
   for (const Json& seed : seeded.value(member.at("id").get<std::string>(), Json::array())) {
-    list.push_back({{"idx", call.world.NextNumber("invitation")}, {"phone", seed.at("phone")}, {"status", seed.at("status")}});
+    list.push_back(
+        {{"idx", call.world.NextNumber("invitation")}, {"phone", seed.at("phone")}, {"status", seed.at("status")}});
   }
   return list;
 }
@@ -99,7 +100,8 @@ Json SetInvitationReward(Call& call) {
     const int64_t reward = rules.at("reward_point");
     const int64_t balance = EarnPoints(call.world, call.Member(), reward, rules.at("reward_reason"));
     Json reply = Counts(call);
-    reply.update({{"mb_leaflet_point", balance}, {"result_text", "친구 초대 보상 " + WithCommas(reward) + "LP를 받았어요!"}});
+    reply.update(
+        {{"mb_leaflet_point", balance}, {"result_text", "친구 초대 보상 " + WithCommas(reward) + "LP를 받았어요!"}});
     return reply;
   }
   throw Refusal{"error", "초대 정보를 찾을 수 없습니다."};

@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
-#include "engine/ui/button.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/ui/button.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/storage.h"
-#include "core/player/player_info.h"
-#include "core/view_list/quarno_view_list.h"
 #include "social/invite/doors.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/invite/older/ui_invite_search_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "support/app/app_test.h"
@@ -33,7 +34,8 @@ class Invitations : public AppTest {
   }
 
   static Ref<UIInviteFriendCell> Row(const std::string& phoneNumber) {
-    for (const auto& cell : FindOpenPopup<UIInviteFriendPopUp>()->Object()->GetComponentsInChildren<UIInviteFriendCell>()) {
+    for (const auto& cell :
+         FindOpenPopup<UIInviteFriendPopUp>()->Object()->GetComponentsInChildren<UIInviteFriendCell>()) {
       if (cell->Object()->ActiveInHierarchy() && cell->PhoneNumber() == phoneNumber) return cell;
     }
     return nullptr;
@@ -183,6 +185,29 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
   EXPECT_TRUE(Item("+82 10-3456-7890")->Object()->Child("btn_reInvite")->ActiveInHierarchy());
 }
 
+// The search finds names by the syllable typed, exactly, and an empty field shows every contact again.
+TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
+  phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});
+  Open();
+  app->Tap("btn_searchFriend");
+  app->Wait(0.5);  // the search shows every contact first
+  app->Type("input_friendNick", " 김 ");
+  app->WaitForIdle();
+  const auto search = Quarno::UIInviteSearchPopup::GetInstance();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& row : *search->Object()->Child<QuarnoViewListUGUI>("list_searchResult")->GetDataAry()) {
+      found.push_back(dynamic_cast<const Quarno::InviteContactItem::NativeContactInfo&>(*row).s_nick);
+    }
+    return found;
+  };
+  EXPECT_THAT(names(), testing::UnorderedElementsAre("김하늘", "김도윤"));
+  app->Wait(0.5);
+  app->Shot("older-invite-search");
+  app->Type("input_friendNick", "");
+  EXPECT_EQ(names().size(), 5u);
+}
+
 // One refusal among the two answers refuses once: one notice, the page closed, and no list asked for.
 TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
   phone.permissions->answers[std::string(Permissions::kPhoneState)] = Permissions::Answer::Denied;
@@ -215,8 +240,8 @@ class Histories : public AppTest {};
 TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   std::string history = "[";
   for (int entry = 0; entry < 45; ++entry) {
-    history += Format(R"({0}{"at": {1}, "amount": {2}, "reason": "기록 {3}"})", entry ? "," : "", 1772000000 + entry * 60,
-                      entry % 3 ? 100 : -50, entry);
+    history += Format(R"({0}{"at": {1}, "amount": {2}, "reason": "기록 {3}"})", entry ? "," : "",
+                      1772000000 + entry * 60, entry % 3 ? 100 : -50, entry);
   }
   server.SeedMember(R"({"point_history": )" + history + "]}");
   SignIn();
@@ -247,6 +272,45 @@ TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   app->Tap("obj_myPagePushHistory/btn_exit");
   app->Wait(0.5);
   EXPECT_FALSE(notices->Object()->ActiveSelf());
+}
+
+class FriendPage : public AppTest {};
+
+// Another member's page follows and unfollows by the profile's own flag, and a page opened for another member shows
+// only that member's videos.
+TEST_F(FriendPage, FollowsAndShowsOnlyTheMemberAskedFor) {
+  SignIn();
+  OpenFriendPage("9001");
+  app->WaitFor("냥냥펀치");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI740").Value("mb_no"), "9001");
+  EXPECT_EQ(app->TextOf("btn_follow"), "팔로잉") << "the ready member follows 9001";
+  app->Wait(1);
+  app->Shot("friend-page");
+  const auto followShows = [&](const char* label) {
+    app->WaitUntil([&] { return app->TextOf("btn_follow") == label; });
+  };
+  app->Tap("btn_follow");
+  followShows("팔로우");
+  EXPECT_EQ(server.LastRequest("AI715").Value("mb_no"), "9001");
+  app->Tap("btn_follow");
+  followShows("팔로잉");
+  EXPECT_EQ(server.Count("AI714"), 1);
+  EXPECT_EQ(server.Count("AI726"), 1) << "a follow does not load the profile again";
+
+  app->Tap("btn_close");
+  app->WaitForIdle();
+  server.ClearLog();
+  OpenFriendPage("9002");
+  app->WaitFor("한강러너");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("냥냥펀치"));
+  for (const auto& request : server.Requests()) {
+    if (request.code == "AI740") {
+      EXPECT_EQ(request.Value("mb_no"), "9002");
+    }
+  }
+  EXPECT_GE(server.Count("AI740"), 1);
 }
 
 }  // namespace

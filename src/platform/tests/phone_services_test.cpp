@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/text.h"
 #include "platform/address_book.h"
 #include "platform/addresses.h"
 #include "platform/application.h"
@@ -9,7 +10,6 @@
 #include "platform/files.h"
 #include "platform/storage.h"
 #include "platform/text_messages.h"
-#include "engine/base/text.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 

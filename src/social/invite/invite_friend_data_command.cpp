@@ -130,7 +130,8 @@ void InviteFriendDataCommand::Merge(const Rows& contacts) {
   for (const InviteInfo& invitation : inviteInfoData.a_inviteInfo) {
     const std::string digits = StringUtil::GetExtractDigit(invitation.s_invitation_tel_number);
     if (digits.empty()) continue;
-    const auto row = std::ranges::find_if(contacts, [&](const auto& one) { return one->s_phoneNumOnlyDigit == digits; });
+    const auto row =
+        std::ranges::find_if(contacts, [&](const auto& one) { return one->s_phoneNumOnlyDigit == digits; });
     if (row != contacts.end()) (*row)->UpdateInvitationInfo(invitation);
   }
   Rows sorted = contacts;
@@ -147,7 +148,9 @@ void InviteFriendDataCommand::UpdateInviteInfo(const std::string& phoneNumber) {
   if (row != rows.end()) (*row)->status_invitation = STATUS_INVITATION::INVITE;
 }
 
-void InviteFriendDataCommand::UpdateEndcursorParamInfo() { a_param["end_cursor"] = inviteInfoData.lastPageInfo.s_endCursor; }
+void InviteFriendDataCommand::UpdateEndcursorParamInfo() {
+  a_param["end_cursor"] = inviteInfoData.lastPageInfo.s_endCursor;
+}
 
 InviteFriendSendPhoneNumCommand::InviteFriendSendPhoneNumCommand(LOAD_DATA_API dataAPI, Params a_param,
                                                                  Callback<void(bool)> cb_complete)

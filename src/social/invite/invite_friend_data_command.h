@@ -70,7 +70,8 @@ class InviteFriendDataCommand final : public DataCommand {
   static constexpr char kParseFailed[] = "친구초대 데이터 파싱에 오류가 있습니다!";
   static constexpr char kContactsParseFailed[] = "디바이스 연락처 데이터 파싱에 오류가 있습니다!";
 
-  InviteFriendDataCommand(LOAD_DATA_API dataAPI, Params a_param, Complete cb_complete, Complete cb_complete_native_contact);
+  InviteFriendDataCommand(LOAD_DATA_API dataAPI, Params a_param, Complete cb_complete,
+                          Complete cb_complete_native_contact);
 
   void AssignLimitCnt(int32_t i_limit);
   void Execute(const Json& jData) override;

@@ -90,7 +90,8 @@ void UIInviteFriendCell::RequestInviteFriend() {
   api.Request();
 }
 
-void UIInviteFriendCell::CompleteSetInvitation(const std::string& phoneNumber, const API::SetInvitationResponse& reply) {
+void UIInviteFriendCell::CompleteSetInvitation(const std::string& phoneNumber,
+                                               const API::SetInvitationResponse& reply) {
   SendSMS(phoneNumber, reply.send_msg);
   if (_parent) _parent->RequestGetInvitationList();
   if (phoneNumber == _phoneNumber) ShowInvited();

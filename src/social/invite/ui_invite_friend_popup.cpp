@@ -139,9 +139,15 @@ Routine UIInviteFriendPopUp::PermissionState::CheckPermission() {
 void UIInviteFriendPopUp::PermissionState::Answered(Permissions::Answer answer) {
   _blockObject->SetActive(false);
   switch (answer) {
-    case Permissions::Answer::Granted: _requestPermissionType = RequestPermissionType::Granted_Type; break;
-    case Permissions::Answer::Denied: _requestPermissionType = RequestPermissionType::Denied_Type; break;
-    case Permissions::Answer::DontAskAgain: _requestPermissionType = RequestPermissionType::DontAskAgain_Type; break;
+    case Permissions::Answer::Granted:
+      _requestPermissionType = RequestPermissionType::Granted_Type;
+      break;
+    case Permissions::Answer::Denied:
+      _requestPermissionType = RequestPermissionType::Denied_Type;
+      break;
+    case Permissions::Answer::DontAskAgain:
+      _requestPermissionType = RequestPermissionType::DontAskAgain_Type;
+      break;
   }
 }
 

@@ -36,7 +36,9 @@ class UIInviteFriendPopUp final : public UIPopupBase {
   class StateBase {
    public:
     StateBase(UIInviteFriendPopUp& parent, Ref<SceneObject> blockObject, Ref<SceneObject> permissionErrorText)
-        : _parent(&parent), _blockObject(std::move(blockObject)), _permissionErrorText(std::move(permissionErrorText)) {}
+        : _parent(&parent),
+          _blockObject(std::move(blockObject)),
+          _permissionErrorText(std::move(permissionErrorText)) {}
     virtual ~StateBase() = default;
     virtual void Enable() {}
     virtual void Disable() {}

@@ -54,8 +54,8 @@ TEST_F(InviteData, AListReplyIsReadWithItsStatusesAndCursor) {
   EXPECT_EQ(data.i_invitedEarnRewardPoint, 1500);
   std::vector<STATUS> statuses;
   for (const auto& one : data.a_inviteInfo) statuses.push_back(one.status_invitation);
-  EXPECT_THAT(statuses, testing::ElementsAre(STATUS::INVITE, STATUS::REGISTED, STATUS::EARN_REWARD, STATUS::INIT,
-                                             STATUS::INIT));
+  EXPECT_THAT(statuses,
+              testing::ElementsAre(STATUS::INVITE, STATUS::REGISTED, STATUS::EARN_REWARD, STATUS::INIT, STATUS::INIT));
   EXPECT_FALSE(data.lastPageInfo.b_nextPage) << "only a lower-case true counts";
   EXPECT_EQ(command.a_param["end_cursor"], "a b&c") << "kept as received; the form escapes it once";
   EXPECT_EQ(command.a_param["limit"], "200");
@@ -110,16 +110,22 @@ TEST_F(InviteData, ARewardReplyMarksItsRowAndGivesOnlyACarriedBalance) {
   EXPECT_EQ(data.ul_accHaveLeafletPoint, 12500u);
   EXPECT_EQ(data.i_invitedEarnRewardPoint, 500);
   EXPECT_EQ(data.s_earnMsg, "받았어요");
-  data.ParsingRewardInfo(7, Json::Parse(R"({"invitation_count": 1, "invitation_reward_point": 500, "result_text": ""})"));
+  data.ParsingRewardInfo(7,
+                         Json::Parse(R"({"invitation_count": 1, "invitation_reward_point": 500, "result_text": ""})"));
   EXPECT_EQ(data.ul_accHaveLeafletPoint, std::nullopt);
 }
 
 TEST(InvitationStatus, ANameOrItsDigitReadsAsTheSameState) {
   using State = InvitationState;
-  const std::pair<std::string_view, std::optional<State>> cases[] = {
-      {"Invitation", State::Invitation}, {"0", State::Invitation}, {"Accept", State::Accept},
-      {"1", State::Accept}, {" 2 ", State::CompleteGetReward}, {"CompleteGetReward", State::CompleteGetReward},
-      {"accept", std::nullopt}, {"3", std::nullopt}, {"", std::nullopt}};
+  const std::pair<std::string_view, std::optional<State>> cases[] = {{"Invitation", State::Invitation},
+                                                                     {"0", State::Invitation},
+                                                                     {"Accept", State::Accept},
+                                                                     {"1", State::Accept},
+                                                                     {" 2 ", State::CompleteGetReward},
+                                                                     {"CompleteGetReward", State::CompleteGetReward},
+                                                                     {"accept", std::nullopt},
+                                                                     {"3", std::nullopt},
+                                                                     {"", std::nullopt}};
   for (const auto& [text, state] : cases) EXPECT_EQ(ReadInvitationStatus(text), state) << text;
 }
 

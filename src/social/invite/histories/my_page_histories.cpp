@@ -131,12 +131,12 @@ void UIMyPage_leafletHistory::LoadPage(const std::string& cursor) {
   Form form;
   form.Set("end_cursor", cursor);
   form.Set("limit", std::to_string(kPageSize));
-  DataModule::GetInstance()->LoadData_new(
-      LOAD_DATA_API::LEAFLET_HISTORY_INFO, std::move(form),
-      {this, [this, cursor](bool success, const Json& reply, const std::string&) {
-         if (success) PageLoaded(cursor, reply);
-       }},
-      {.showLabel = true});
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::LEAFLET_HISTORY_INFO, std::move(form),
+                                          {this,
+                                           [this, cursor](bool success, const Json& reply, const std::string&) {
+                                             if (success) PageLoaded(cursor, reply);
+                                           }},
+                                          {.showLabel = true});
 }
 
 void UIMyPage_leafletHistory::PageLoaded(const std::string& cursor, const Json& reply) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "api/system.h"
 #include "core/ui_base.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "core/view_list/view_list_events.h"
 #include "engine/base/json.h"
 #include "net/command/call.h"
-#include "api/system.h"
 #include "records/system.h"
 
 namespace engine {

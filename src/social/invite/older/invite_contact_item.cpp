@@ -43,13 +43,13 @@ void InviteContactItem::ShowPhoto() {
   const auto page = UIInviteFriendPopup::GetInstance();
   if (data->texture_photo || !page || !page->b_includePhoto()) return;
   const std::weak_ptr<NativeContactInfo> row = data;
-  Use<platform::AddressBook>().FetchPhoto(
-      data->addressBookContact.id, {this, [this, row](const std::optional<Bytes>& file) {
-        const auto fetched = row.lock();
-        if (!fetched || !file) return;
-        fetched->texture_photo = Texture::Decode(*file);
-        if (fetched == data) img_profile->SetTexture(fetched->texture_photo);
-      }});
+  Use<platform::AddressBook>().FetchPhoto(data->addressBookContact.id,
+                                          {this, [this, row](const std::optional<Bytes>& file) {
+                                             const auto fetched = row.lock();
+                                             if (!fetched || !file) return;
+                                             fetched->texture_photo = Texture::Decode(*file);
+                                             if (fetched == data) img_profile->SetTexture(fetched->texture_photo);
+                                           }});
 }
 
 void InviteContactItem::UpdateInviteState() {

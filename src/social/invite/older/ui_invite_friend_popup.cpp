@@ -36,13 +36,14 @@ void ShowQuarnoNotice(std::string message, Action confirmed = nullptr) {
 void SendCommand(DataCommand& command, Action failed) {
   Form form;
   for (const auto& [key, value] : command.a_param) form.Set(key, value);
-  DataModule::GetInstance()->LoadData_new(command.dataAPI, std::move(form),
-                                          {&command,
-                                           [command = &command, failed](bool success, const Json& answer, const std::string&) {
-                                             if (success) return command->Execute(answer);
-                                             if (failed) failed();
-                                           }},
-                                          {.showLabel = true, .preventInteraction = true});
+  DataModule::GetInstance()->LoadData_new(
+      command.dataAPI, std::move(form),
+      {&command,
+       [command = &command, failed](bool success, const Json& answer, const std::string&) {
+         if (success) return command->Execute(answer);
+         if (failed) failed();
+       }},
+      {.showLabel = true, .preventInteraction = true});
 }
 
 ViewListRows ListRowsOf(const InviteFriendDataCommand::Rows& rows) { return {rows.begin(), rows.end()}; }
@@ -169,8 +170,8 @@ void UIInviteFriendPopup::OnCompleteDataLoader(bool success, const std::string& 
 void UIInviteFriendPopup::OnCompleteNativeContact(AddressBook::Authorization status,
                                                   const std::vector<AddressBook::Entry>& contacts) {
   if (const auto loading = ProgressLoading::GetInstance()) loading->HideProgress();
-  Log::Info(Format("OnCompleteNativeContact :{0}", status == AddressBook::Authorization::Authorized ? "Authorized"
-                                                                                                  : "Denied"));
+  Log::Info(Format("OnCompleteNativeContact :{0}",
+                   status == AddressBook::Authorization::Authorized ? "Authorized" : "Denied"));
   if (status != AddressBook::Authorization::Authorized) return;
   a_nativeContactList.clear();
   for (const AddressBook::Entry& contact : contacts) {
