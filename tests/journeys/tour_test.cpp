@@ -469,6 +469,8 @@ TEST(Tour, Staking) {
   shot("staking-withdraw-2-terms");
   app.Tap("동의하고 계속");
   shot("staking-withdraw-3-summary");
+}
+
 // The invitations of both generations, the two histories of my page and another member's page.
 TEST(Tour, Invitations) {
   AppRig rig;
