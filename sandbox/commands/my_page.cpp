@@ -43,7 +43,8 @@ Cursor ReadCursor(const Call& call) {
 }
 
 Json VideoMessageList(Call& call) {
-  const Json& member = call.Member();
+  Json& member = call.Member();
+  SeedMyPage(call.world, member);
   const Json& sent = VideoMessages(member);
   std::vector<const Json*> videos = VideosWhere(
       call.world, [&](const Json& video) { return Holds(sent, video.at("idx")) && IsVisibleTo(video, member); });
@@ -87,6 +88,14 @@ Json ConfirmNoReward(Call& call) {
 
 }  // namespace
 
+Json MyOlderVideos(Call& call, VideoRow row) {
+  Json& member = call.Member();
+  SeedMyPage(call.world, member);
+  const Json& me = member.at("no");
+  return OlderCursorPage(call, VideosWhere(call.world, [&](const Json& video) { return video.at("mb_no") == me; }),
+                         row);
+}
+
 Json OwnProfileFacts(Call& call) {
   const Json& member = call.Member();
   const int64_t best = member.at("basketball_best");
@@ -119,6 +128,8 @@ Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRo
       break;
     }
     Json each = row(call, *video);
+    // These screens put the thumbnail below the content host, beside the clip.
+    each["thumb_url"] = "videos/" + video->at("clip").get<std::string>() + ".jpg";
     if (video->at("mb_no") == me && video->contains("reward_lp_status")) {
       each["reward_lp_status"] = video->at("reward_lp_status");
       each["reward_lp_amount"] = video->at("reward_lp_amount");

@@ -169,7 +169,10 @@ const Json& Person(Call& call, const char* key) {
   return *person;
 }
 
-Json MyVideos(Call& call) { return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow); }
+Json MyVideos(Call& call) {
+  if (IsOlderListRequest(call)) return MyOlderVideos(call, DatedRow);
+  return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow);
+}
 Json MyLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, call.Member()), DatedRow); }
 
 // Others' public videos.

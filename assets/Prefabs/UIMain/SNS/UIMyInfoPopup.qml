@@ -135,14 +135,15 @@ Popup {
                             objectName: modelData[0]
                             tappable: true
                             Layout.fillWidth: true
+                            padding: 8
                             Layout.preferredHeight: 128
-                            ColumnLayout {
+                            RowLayout {
                                 Layout.alignment: Qt.AlignCenter
-                                spacing: 2
-                                Icon { name: modelData[1]; color: Theme.brand; Layout.alignment: Qt.AlignHCenter }
-                                Caption { text: modelData[3]; Layout.alignment: Qt.AlignHCenter }
-                                Label { objectName: modelData[2]; visible: modelData[2] !== ""; size: Theme.secondarySize; bold: true; Layout.alignment: Qt.AlignHCenter }
+                                spacing: 4
+                                Icon { name: modelData[1]; size: 32; color: Theme.brand }
+                                Label { objectName: modelData[2]; visible: modelData[2] !== ""; size: Theme.secondarySize; bold: true; lines: 1 }
                             }
+                            Caption { text: modelData[3]; lines: 1; Layout.alignment: Qt.AlignHCenter }
                         }
                     }
                 }
