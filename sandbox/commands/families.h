@@ -23,6 +23,7 @@ void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
+void AddMemberSearchCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -44,6 +45,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
   AddMyPageCommands(routes);
+  AddMemberSearchCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

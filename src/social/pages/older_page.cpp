@@ -1,7 +1,9 @@
 #include "social/pages/older_page.h"
 
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
 #include "feed/spread/ui_spread_page.h"
 #include "main/shell/ui_main_page_manager.h"
 
@@ -13,6 +15,12 @@ Ref<SceneObject> MainPageLayer() {
   }
   if (const auto shell = Trovi::UIMainPageManager::Instance(); shell && shell->PageParent) return shell->PageParent;
   return nullptr;
+}
+
+bool PointerIsOn(const Ref<SceneObject>& button) {
+  if (!button) return false;
+  const Ref<SceneObject> touched = PointerEvents::ObjectAt(Input::Primary().position);
+  return touched && touched->IsInside(button.Get());
 }
 
 void PlaceOlderPage(SceneObject& page, Ref<SceneObject> parent) {

@@ -83,6 +83,9 @@ Ref<Page> ExistingOlderPage() {
   return slot && !slot->Object()->IsDoomed() ? slot : nullptr;
 }
 
+// Whether the pointer is over that button, whose press is then its own and not its list row's.
+bool PointerIsOn(const Ref<SceneObject>& button);
+
 // Where the pages of the main layer hang: beside the feed page, or else on the main scene's page parent.
 Ref<SceneObject> MainPageLayer();
 // Gives a page a parent, zero position, unit scale and the last place among its siblings.

@@ -1,6 +1,7 @@
 #include "social/pages/registration.h"
 
 #include "engine/scene/gallery.h"
+#include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
@@ -14,9 +15,12 @@ namespace Trovi {
 void RegisterOlderPages() {
   RegisterComponents<QuarnoListContainer, QuarnoListContainerInfo, QuarnoTabGroup, UIPopupVideoList, UIMyPagePopup,
                      UIMyPageThumbnailList, UIMyPageEventList, UIMyPageThumbnailListItem,
-                     UIMyPageEventBannerThumbnailListItem, UIMyPageMiddleMenu, UIMyPagePopupTopIndicate>();
+                     UIMyPageEventBannerThumbnailListItem, UIMyPageMiddleMenu, UIMyPagePopupTopIndicate,
+                     UIFriendSearchPopup, UIFriendSearchPopupListItem>();
   using Stage = GalleryEntry::Stage;
   AddToGallery({"social/my_page", [] { OpenMyPage(); }, Stage::SignedIn, 3});
+  AddToGallery({"social/friend_search", [] { OpenFriendSearch("이"); }, Stage::SignedIn, 3});
+  AddToGallery({"social/friend_search_empty", [] { OpenFriendSearch(""); }, Stage::SignedIn, 2});
 }
 
 }  // namespace Trovi

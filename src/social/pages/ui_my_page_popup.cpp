@@ -15,6 +15,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
@@ -90,7 +91,7 @@ void UIMyPagePopup::Init() {
   });
   bind("btn_profile", [] { NotBuilt("UIProfileImagePopUp"); });
   bind("btn_editProfile", [] { ShowPopup<UIMyProfilePopUp>(); });
-  bind("btn_findFriend", [] { NotBuilt("UIFriendSearchPopup"); });
+  bind("btn_findFriend", [] { OpenFriendSearch(); });
   bind(STAKING_BTN, [] { NotBuilt("UIStakingMainPopUp"); });
   bind(COMMUNITY_BTN, [] { OpenWebPage(Use<Configuration>().Link("community")); });
   bottomTabGroup->onSelectMenuCB.Add(this, &UIMyPagePopup::OnSelectBottomTabMenu);
