@@ -111,7 +111,7 @@ void UIMyPagePopup::LaunchPanel(bool b_show) {
     return;
   }
   SetStage();
-  Object()->SetAsLastSibling();
+  RaiseInPopupLayer();
   if (const auto sound = SoundCenter::GetInstance()) sound->BGStopSound();
   ShowPageToggles(false);
 }

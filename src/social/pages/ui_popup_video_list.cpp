@@ -6,6 +6,7 @@
 #include "core/overlay/message_box.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "feed/spread/ui_spread_video_list_item.h"
@@ -53,6 +54,7 @@ void UIPopupVideoList::SetActive(bool b_active, VIDEO_POPUP_TYPE type) {
   SetStage();
   backKeys->PushList(CloseEntry());
   Object()->SetAsLastSibling();
+  Quarno::RaiseInMainLayer(GetComponent<Canvas>());
 }
 
 void UIPopupVideoList::SetStage() {
