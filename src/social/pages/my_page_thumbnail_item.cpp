@@ -173,6 +173,13 @@ void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& repl
   }
 }
 
+bool UIMyPageEventBannerThumbnailListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!UIMyPageThumbnailListItem::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  if (const auto title = Object()->Find<Text>("label_title"))
+    title->SetPlainText(Record()->json_data["title"].AsString());
+  return true;
+}
+
 void UIMyPageEventBannerThumbnailListItem::Reset() {
   UIMyPageThumbnailListItem::Reset();
   if (img_playIcon) img_playIcon->SetActive(false);
