@@ -48,22 +48,7 @@ Json VideoMessageList(Call& call) {
   const Json& sent = VideoMessages(member);
   std::vector<const Json*> videos = VideosWhere(
       call.world, [&](const Json& video) { return Holds(sent, video.at("idx")) && IsVisibleTo(video, member); });
-  return OlderCursorPage(call, videos, [](Call& each, const Json& video) {
-    Json row = {{"idx", video.at("idx")},
-                {"mb_no", video.at("mb_no")},
-                {"memo", video.at("memo")},
-                {"comment_flag", Flag(video.at("comments_allowed"))},
-                {"like_cnt", video.at("like_cnt")},
-                {"share_cnt", video.at("share_cnt")},
-                {"view_cnt", video.at("view_cnt")},
-                {"comment_cnt", video.at("comments").size()},
-                {"video_url", VideoPath(video)},
-                {"thumb_url", ThumbnailPath(video)},
-                {"secret_flag", Flag(video.at("secret"))},
-                {"is_like", Flag(Holds(LikedVideos(each.Member()), video.at("idx")))},
-                {"user", PersonSeenBy(each.world, each.Member(), video.at("mb_no"))}};
-    return row;
-  });
+  return OlderCursorPage(call, videos, OlderVideoRow);
 }
 
 // An own video whose upload reward is in that state.

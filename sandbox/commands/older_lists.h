@@ -12,6 +12,9 @@ using VideoRow = Json (*)(Call&, const Json& video);
 // more than the form does. The member's own rows carry their upload rewards.
 Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRow row);
 
+// A video as the dated lists write it.
+Json OlderVideoRow(Call& call, const Json& video);
+
 // The member's own videos on the older screens, secret ones too.
 Json MyOlderVideos(Call& call, VideoRow row);
 

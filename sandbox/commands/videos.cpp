@@ -370,6 +370,8 @@ Json VideoDetail(Call& call) {
 
 }  // namespace
 
+Json OlderVideoRow(Call& call, const Json& video) { return DatedRow(call, video); }
+
 void AddVideoListCommands(Routes& routes) {
   routes.ForMembers(276, MyVideos);
   routes.ForMembers(402, GetVideoAllList);

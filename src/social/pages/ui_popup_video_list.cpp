@@ -17,8 +17,6 @@
 namespace Trovi {
 namespace {
 
-constexpr char kUnreadableVideos[] = "영상 정보 로딩 오류 입니다 !";
-
 ViewListRows RowsOf(const std::vector<SpreadVideo>& records) { return {records.begin(), records.end()}; }
 int RowAt(float cuePoint) { return -static_cast<int>(std::lround(cuePoint)); }
 
@@ -172,18 +170,7 @@ void UIPopupVideoList::OnCompleteLoadVideoListData(bool success, const Json& rep
 }
 
 std::vector<SpreadVideo> UIPopupVideoList::MakeVideoListData(const Json& reply) {
-  std::vector<SpreadVideo> rows;
-  try {
-    if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
-    for (const Json& video : reply["videos"].Items()) {
-      rows.push_back(std::make_shared<UISpreadVideoListItemData>(IntegerOf(video["idx"]), video,
-                                                                 VIDEO_LIST_TYPE::favorite_videos));
-    }
-  } catch (const std::exception& error) {
-    ShowMessageBox(kUnreadableVideos);
-    Log::Info(std::string("::Exception UIPopupVideoList>MakeVideoListData ") + error.what());
-  }
-  return rows;
+  return ReadOlderVideoRows(reply, "UIPopupVideoList");
 }
 
 Ref<UISpreadVideoListItem> UIPopupVideoList::ItemShowing(float cuePoint) const {
