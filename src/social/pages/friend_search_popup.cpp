@@ -177,13 +177,13 @@ void UIFriendSearchPopup::SetStage() {
 }
 
 void UIFriendSearchPopup::StartLoading() {
+  // A search typed in the meantime stands, with the rows it brought.
+  if (!s_searchKeyward.empty()) return;
   if (!list_searchResult->_b_initFlag()) {
     a_rows.clear();
     list_searchResult->DataProvider(ViewListRows{}, "", 0);
   }
   list_searchResult->MeasureListSize();
-  // A search typed in the meantime stands.
-  if (!s_searchKeyward.empty()) return;
   listLoadAppendType = LIST_LOAD_APPEND_TYPE::INIT;
   LoadList("");
 }

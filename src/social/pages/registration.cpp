@@ -7,6 +7,7 @@
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
+#include "social/pages/ui_more_menu_panel.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/pages/ui_popup_video_list.h"
 
@@ -16,10 +17,11 @@ void RegisterOlderPages() {
   RegisterComponents<QuarnoListContainer, QuarnoListContainerInfo, QuarnoTabGroup, UIPopupVideoList, UIMyPagePopup,
                      UIMyPageThumbnailList, UIMyPageEventList, UIMyPageThumbnailListItem,
                      UIMyPageEventBannerThumbnailListItem, UIMyPageMiddleMenu, UIMyPagePopupTopIndicate,
-                     UIFriendSearchPopup, UIFriendSearchPopupListItem>();
+                     UIFriendSearchPopup, UIFriendSearchPopupListItem, UIMoreMenuPanel>();
   using Stage = GalleryEntry::Stage;
   AddToGallery({"social/my_page", [] { OpenMyPage(); }, Stage::SignedIn, 3});
   AddToGallery({"social/friend_search", [] { OpenFriendSearch("이"); }, Stage::SignedIn, 3});
+  AddToGallery({"social/more_menu", [] { UIMoreMenuPanel::GetInstance()->LaunchPanel(true); }, Stage::SignedIn, 1});
   AddToGallery({"social/friend_search_empty", [] { OpenFriendSearch(""); }, Stage::SignedIn, 2});
 }
 

@@ -20,6 +20,7 @@
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
+#include "social/pages/ui_more_menu_panel.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "startup/profile/ui_my_profile_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
@@ -81,6 +82,7 @@ void UIMyPagePopup::Init() {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
   };
   bind("btn_close", [this] { LaunchPanel(false); });
+  bind("btn_moreMenu", [] { UIMoreMenuPanel::GetInstance()->LaunchPanel(true); });
   bind("btn_setting", [] { ShowPopup<UIConfigurationPopUp>(); });
   bind("btn_following", [this] { OpenFollowList(true); });
   bind("btn_follower", [this] { OpenFollowList(false); });

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
 #include "core/view_list/quarno_view_list.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "social/pages/friend_search_popup.h"
+#include "social/pages/ui_more_menu_panel.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -92,6 +95,17 @@ TEST_F(FriendSearch, TheFollowButtonShowsTheStateAndARefusalChangesNothing) {
   EXPECT_TRUE(popup->Rows()[0]->b_following);
   EXPECT_EQ(label->Value(), "팔로잉");
   EXPECT_TRUE(popup->Object()->ActiveSelf());
+}
+
+// Log-out turns automatic login off, tells the server, and returns to the splash scene.
+TEST_F(FriendSearch, TheMoreMenuLogsOutToTheSplashScene) {
+  UIMoreMenuPanel::GetInstance()->LaunchPanel(true);
+  app->WaitForIdle();
+  EXPECT_NE(app->TextOf("label_versionInfo").find("android "), std::string::npos);
+  app->Tap("btn_logOut");
+  app->WaitUntil([] { return Scenes::CurrentName() == "SplashScene_new"; });
+  EXPECT_EQ(server.Count("AI104"), 1);
+  EXPECT_FALSE(GlobalConfig::GetInstance()->GetAutoLoginOption());
 }
 
 }  // namespace
