@@ -39,7 +39,11 @@ void QuarnoTabGroup::Start() {
   }
 }
 
-void QuarnoTabGroup::SelectToggle(int i_activeIndex) { OnToggle(i_activeIndex, false, false); }
+// The toggles follow silently, so that the tab chosen by code also looks chosen.
+void QuarnoTabGroup::SelectToggle(int i_activeIndex) {
+  if (const auto group = Object()->GetComponentInChildren<ToggleGroup>()) group->SelectWithoutNotify(i_activeIndex);
+  OnToggle(i_activeIndex, false, false);
+}
 
 void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
   if (index == i_activeTabIndex) {

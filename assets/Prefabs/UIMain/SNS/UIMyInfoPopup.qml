@@ -164,15 +164,15 @@ Popup {
                 property string c_normalTabBG: Theme.card.toString()
                 anchors.fill: parent
 
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
-                    Tab { objectName: "tab_my"; text: "내 영상" }
+                Tabs {
+                    anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 8; bottomMargin: 14 }
+                    segmented: true
+                    Tab { objectName: "tab_my"; text: "내 영상"; isOn: true }
                     Tab { objectName: "tab_favorite"; text: "좋아요" }
                     Tab { objectName: "tab_videoMsg"; text: "영상 편지" }
                     Tab { objectName: "tab_event"; text: "이벤트" }
                 }
-                Rectangle { objectName: "img_activeRect"; y: parent.height - 6; width: 180; height: 6; radius: 3; color: Theme.brand }
+                Rectangle { objectName: "img_activeRect"; y: parent.height - 8; width: 172; height: 6; radius: 3; color: Theme.brand }
             }
         }
         Panel {
