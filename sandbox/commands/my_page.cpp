@@ -95,23 +95,27 @@ Json OwnProfileFacts(Call& call) {
           {"mb_coupon_count", member.at("coupons").size()}};
 }
 
+DatedSlice AfterLastHeld(const std::vector<const Json*>& videos, const std::string& date, int64_t idx, int64_t size) {
+  DatedSlice slice;
+  for (const Json* video : videos) {
+    const std::string posted = PostedDate(*video);
+    if (!date.empty() && !(posted < date || (posted == date && video->at("idx") < idx))) continue;
+    if (std::ssize(slice.videos) == size) {
+      slice.more = true;
+      break;
+    }
+    slice.videos.push_back(video);
+  }
+  return slice;
+}
+
 Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRow row) {
   const Cursor cursor = ReadCursor(call);
-  const auto is_after_cursor = [&](const Json& video) {
-    const std::string date = PostedDate(video);
-    return cursor.date.empty() || date < cursor.date || (date == cursor.date && video.at("idx") < cursor.idx);
-  };
-  const int64_t size = PageSize(call);
+  const DatedSlice slice = AfterLastHeld(videos, cursor.date, cursor.idx, PageSize(call));
   const int64_t me = call.Member().at("no");
   Json rows = Json::array();
   std::string end_cursor;
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
+  for (const Json* video : slice.videos) {
     Json each = row(call, *video);
     // These screens put the thumbnail below the content host, beside the clip.
     each["thumb_url"] = "videos/" + video->at("clip").get<std::string>() + ".jpg";
@@ -126,7 +130,7 @@ Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRo
   const std::string hosts = call.world.Url("/contents/live/");
   return {{"host_url", {{"amazon", hosts}, {"cdn", hosts}}},
           {"videos", rows},
-          {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
+          {"page_info", {{"next_page", Flag(slice.more)}, {"end_cursor", end_cursor}}}};
 }
 
 void AddMyPageCommands(Routes& routes) {

@@ -8,6 +8,14 @@ namespace sandbox {
 
 using VideoRow = Json (*)(Call&, const Json& video);
 
+// The videos of a newest-first list after the last one held (by date, then by number, highest first), up to `size`,
+// and whether more follow. An empty date asks for the first page.
+struct DatedSlice {
+  std::vector<const Json*> videos;
+  bool more = false;
+};
+DatedSlice AfterLastHeld(const std::vector<const Json*>& videos, const std::string& date, int64_t idx, int64_t size);
+
 // A video list of the older social screens: newest first, paged by a text `end_cursor` that those screens escape once
 // more than the form does. The member's own rows carry their upload rewards.
 Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRow row);
