@@ -14,16 +14,24 @@ void AddMissionCommands(Routes& routes);
 void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
+void AddWalletOrderCommands(Routes& routes);
+void AddStakingCommands(Routes& routes);
+void AddTokenPayoutCommands(Routes& routes);
+void AddWalletServiceCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
+void AddMemberCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
+void AddHashtagCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
 void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
+void AddPayCommands(Routes& routes);
+void AddWalletHistoryCommands(Routes& routes);
+void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
-void AddMemberSearchCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -36,16 +44,24 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddBalanceCommands(routes);
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
+  AddWalletOrderCommands(routes);
+  AddStakingCommands(routes);
+  AddTokenPayoutCommands(routes);
+  AddWalletServiceCommands(routes);
   AddSocialCommands(routes);
+  AddMemberCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
+  AddHashtagCommands(routes);
   AddHuntCommands(routes);
   AddBossEventCommands(routes);
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
+  AddPayCommands(routes);
+  AddWalletHistoryCommands(routes);
+  AddInvitationCommands(routes);
   AddMyPageCommands(routes);
-  AddMemberSearchCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

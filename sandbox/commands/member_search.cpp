@@ -1,14 +1,13 @@
 // Finding members by nickname for the older friend search, paged by a text cursor that goes back as it came.
 
-#include "commands/families.h"
+#include "commands/older_lists.h"
 #include "commands/paging.h"
 #include "world/videos.h"
 
 namespace sandbox {
-namespace {
 
 // Neighbours and members whose nickname holds the keyword, the searcher aside. Nobody's login or phone is told.
-Json SearchMembers(Call& call) {
+Json SearchMembersByCursor(Call& call) {
   const Json& viewer = call.Member();
   const std::string& keyword = call.Text("keyword");
   if (keyword.empty()) throw Refusal{"error", "검색어를 입력해 주세요."};
@@ -32,9 +31,5 @@ Json SearchMembers(Call& call) {
   }
   return {{"users", users}, {"page_info", PageInfo(page)}};
 }
-
-}  // namespace
-
-void AddMemberSearchCommands(Routes& routes) { routes.ForMembers(703, SearchMembers); }
 
 }  // namespace sandbox

@@ -29,6 +29,9 @@ Json MyOlderVideos(Call& call, VideoRow row);
 // What only the member's own profile tells: the login, the game rankings and the coupon counts.
 Json OwnProfileFacts(Call& call);
 
+// The member search of the older friend search (703 without `last_mb_no`): a text cursor, the number left.
+Json SearchMembersByCursor(Call& call);
+
 // Whether the request comes from those screens, which send no date cursor.
 inline bool IsOlderListRequest(const Call& call) { return call.request.Find("last_regdate") == nullptr; }
 

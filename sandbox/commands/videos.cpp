@@ -8,12 +8,11 @@
 #include "commands/families.h"
 #include "commands/older_lists.h"
 #include "commands/paging.h"
+#include "commands/video_rows.h"
 #include "world/members.h"
 
 namespace sandbox {
 namespace {
-
-using Row = Json (*)(Call&, const Json& video);
 
 Json Sound(const Json& user) {
   return {{"singer_name", user.at("mb_nick")},
@@ -41,17 +40,14 @@ Json VideoFacts(Call& call, const Json& video) {
           {"sound", Sound(user)}};
 }
 
-Json NumberedRow(Call& call, const Json& video) {
-  Json row = VideoFacts(call, video);
-  row.update({{"button_str", ""}, {"content_url", ""}, {"tag", video.at("tag")}});
-  return row;
+bool IsDate(const std::string& text) {
+  static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
+  return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
+           return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
+         });
 }
 
-Json MyNumberedRow(Call& call, const Json& video) {
-  Json row = NumberedRow(call, video);
-  row.update({{"secret_flag", Flag(video.at("secret"))}, {"reward_lp_amount", 0}, {"reward_lp_status", ""}});
-  return row;
-}
+}  // namespace
 
 Json DatedRow(Call& call, const Json& video) {
   Json row = VideoFacts(call, video);
@@ -65,28 +61,6 @@ Json DatedRow(Call& call, const Json& video) {
               {"snapshot_url", ThumbnailPath(video)},
               {"ad_reward_status", 0}});
   return row;
-}
-
-Json TagRow(Call&, const Json& video) { return {{"idx", video.at("idx")}, {"thumb_url", ThumbnailPath(video)}}; }
-
-// The rows of the older, cursor-paged lists.
-Json ShortRow(Call& call, const Json& video) {
-  return {{"idx", video.at("idx")},
-          {"thumb_url", ThumbnailPath(video)},
-          {"video", VideoPath(video)},
-          {"view_count", video.at("view_cnt")},
-          {"like_count", video.at("like_cnt")},
-          {"lat", Decimal(video.at("lat"))},
-          {"lng", Decimal(video.at("lng"))},
-          {"comment_flag", Flag(video.at("comments_allowed"))},
-          {"user_has_like", Flag(Holds(LikedVideos(call.Member()), video.at("idx")))}};
-}
-
-bool IsDate(const std::string& text) {
-  static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
-  return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
-           return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
-         });
 }
 
 // By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
@@ -105,6 +79,40 @@ Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
     end_cursor = {{"idx", video->at("idx")}, {"regdate", PostedDate(*video)}};
   }
   return {{"videos", rows}, {"page_info", {{"next_page", Flag(slice.more)}, {"end_cursor", end_cursor}}}};
+}
+
+std::vector<const Json*> WithTag(Call& call, int64_t tag) {
+  return VideosWhere(call.world,
+                     [&](const Json& video) { return video.at("tag_id") == tag && !video.at("secret").get<bool>(); });
+}
+
+namespace {
+
+Json NumberedRow(Call& call, const Json& video) {
+  Json row = VideoFacts(call, video);
+  row.update({{"button_str", ""}, {"content_url", ""}, {"tag", video.at("tag")}});
+  return row;
+}
+
+Json MyNumberedRow(Call& call, const Json& video) {
+  Json row = NumberedRow(call, video);
+  row.update({{"secret_flag", Flag(video.at("secret"))}, {"reward_lp_amount", 0}, {"reward_lp_status", ""}});
+  return row;
+}
+
+Json TagRow(Call&, const Json& video) { return {{"idx", video.at("idx")}, {"thumb_url", ThumbnailPath(video)}}; }
+
+// The rows of the older, cursor-paged lists.
+Json ShortRow(Call& call, const Json& video) {
+  return {{"idx", video.at("idx")},
+          {"thumb_url", ThumbnailPath(video)},
+          {"video", VideoPath(video)},
+          {"view_count", video.at("view_cnt")},
+          {"like_count", video.at("like_cnt")},
+          {"lat", Decimal(video.at("lat"))},
+          {"lng", Decimal(video.at("lng"))},
+          {"comment_flag", Flag(video.at("comments_allowed"))},
+          {"user_has_like", Flag(Holds(LikedVideos(call.Member()), video.at("idx")))}};
 }
 
 Json NumberedList(Call& call, const std::vector<const Json*>& videos, Row row) {
@@ -148,11 +156,6 @@ std::vector<const Json*> OfFollowed(Call& call) {
   });
 }
 
-std::vector<const Json*> WithTag(Call& call, int64_t tag) {
-  return VideosWhere(call.world,
-                     [&](const Json& video) { return video.at("tag_id") == tag && !video.at("secret").get<bool>(); });
-}
-
 const Json& Person(Call& call, const char* key) {
   const Json* person = FindPerson(call.world, call.Integer(key));
   if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
@@ -174,7 +177,6 @@ std::vector<const Json*> Recommended(Call& call) {
 
 Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, Person(call, "mb_no").at("no")), DatedRow); }
 Json UsersLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, Person(call, "mb_no")), DatedRow); }
-Json VideoTagsVideos(Call& call) { return DatedPage(call, WithTag(call, call.Integer("tag_id")), DatedRow); }
 
 Json PopularVideoTagsVideos(Call& call) {
   const int64_t tag = call.Integer("tag_id");
@@ -374,7 +376,6 @@ void AddVideoListCommands(Routes& routes) {
   routes.ForMembers(735, PopularVideoTagsVideos);
   routes.ForMembers(740, UsersVideos);
   routes.ForMembers(741, UsersLikedVideos);
-  routes.ForMembers(742, VideoTagsVideos);
   routes.ForMembers(762, GetVideosList);
   routes.ForMembers(763, GetMyVideosList);
   routes.ForMembers(764, GetUserVideosList);

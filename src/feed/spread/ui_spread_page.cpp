@@ -13,6 +13,8 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
+#include "wallet/page/ui_barcode_popup.h"
+#include "social/invite/doors.h"
 #include "social/pages/ui_my_page_popup.h"
 
 namespace Trovi {
@@ -207,8 +209,8 @@ void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
   const Json& tag = banner["tag"];
   const int tagId = banner.Has("tag") && !tag.IsArray() ? tag["id"].AsInt(-1) : -1;
   if (!deepLink.empty()) {
-    if (deepLink == "invitation_page") return NotBuilt("invitation");
-    if (deepLink == "barcode_page") return NotBuilt("barcode");
+    if (deepLink == "invitation_page") return OpenInvitationPage();
+    if (deepLink == "barcode_page") return UIBarcodePopUp::Open();
     if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
     return;
   }

@@ -20,6 +20,7 @@
 #include "net/images/quarno_image_loader.h"
 #include "net/images/url_picture.h"
 #include "platform/addresses.h"
+#include "social/invite/doors.h"
 
 namespace Trovi {
 namespace {
@@ -226,12 +227,12 @@ void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 dire
                .OnComplete({this, back});
 }
 
-// On the feed's own page there is nothing to close for one's own video; another member's page is not built yet.
+// On the feed's own page there is nothing to close for one's own video; another member's video opens their page, and
+// plays on when it closes.
 void UISpreadVideoListItemRightMenus::ProfileClick() {
   if (b_own) return;
   if (Item()) Item()->PauseVideo(true);
-  NotBuilt("UIProfilePopUp");
-  HideFriendInfo();
+  OpenFriendPage(s_mbNo, {this, &UISpreadVideoListItemRightMenus::HideFriendInfo});
 }
 
 void UISpreadVideoListItemRightMenus::HideFriendInfo() {

@@ -25,7 +25,9 @@
 #include "net/tables/data_table_manager.h"
 #include "platform/analytics.h"
 #include "records/tables/grade_tables.h"
+#include "social/profile/ui_profile_popup.h"
 #include "wallet/pay/qrb_pay_banner.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
@@ -100,7 +102,7 @@ void UIHomePage::SetUpTabs() {
 void UIHomePage::WireHeader() {
   Child<Button>("Profile_Btn")->OnClick.Add(this, &UIHomePage::ClickProfileButton);
   Child<Button>("Level_Btn")->OnClick.Add([] { ShowPopup<UIVipInfoPopUp>(); });
-  Child<Button>("Staking_Btn")->OnClick.Add([] { NotBuilt("staking"); });
+  Child<Button>("Staking_Btn")->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
   Child<Button>("TpHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
 }
 
@@ -184,6 +186,8 @@ void UIHomePage::Enter() {
   }
 }
 
-void UIHomePage::ClickProfileButton() { NotBuilt("UIProfilePopUp"); }
+void UIHomePage::ClickProfileButton() {
+  UIProfilePopUp::Open(UIProfilePopUp::PlayerNumber(), UIProfilePopUp::UserType::MySelf, true);
+}
 
 }  // namespace Trovi

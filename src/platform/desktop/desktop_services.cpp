@@ -1,22 +1,27 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 #include <unistd.h>
 
 #include "engine/qt/app.h"
+#include "platform/address_book.h"
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
+#include "platform/clipboard.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/device_camera.h"
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/head_up_toast.h"
 #include "platform/desktop/outbox.h"
+#include "platform/desktop/outbox_text_messages.h"
 #include "platform/desktop/polled_push.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
@@ -33,6 +38,15 @@ namespace platform {
 using namespace engine;
 
 namespace {
+
+// The desktop's own clipboard.
+class DesktopClipboard final : public Clipboard {
+ public:
+  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+};
 
 class DesktopApplication final : public Application {
  public:
@@ -139,7 +153,10 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<PushService>(MakePolledPush());
   Provide<AndroidBridge>(MakeProfileBridge());
   Provide<Permissions>(MakeSheetPermissions());
+  Provide<TextMessages>(MakeOutboxTextMessages());
+  Provide<AddressBook>(MakeDeviceAddressBook());
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
+  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   InstallDesktopCamera(options.camera);
