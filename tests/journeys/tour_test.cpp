@@ -5,6 +5,7 @@
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
@@ -22,10 +23,12 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
-#include "social/profile/ui_profile_popup.h"
 #include "social/invite/doors.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/ui_invite_friend_popup.h"
+#include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/ui_my_page_popup.h"
+#include "social/profile/ui_profile_popup.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -503,6 +506,50 @@ TEST(Tour, Invitations) {
   app.WaitForText("냥냥펀치");
   app.Wait(1);
   app.Shot("friend-page");
+}
+
+TEST(Tour, MyPage) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const Ref<UIMyPagePopup> page = OpenMyPage();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page");
+  const Rect first = page->List(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY)
+                         ->GetListItem(0)
+                         ->Object()
+                         ->Require<RectTransform>()
+                         ->ScreenRect();
+  app.Drag(first.Center(), first.Center() + Vector2{0, first.height * 2}, 20);
+  app.Wait(1.5);
+  app.Shot("my-page-scrolled");
+  page->ChangeVideoListType(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::FAVORITE);
+  page->LaunchPanel(true);
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page-liked");
+  app.Tap("tab_event");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page-events");
+  app.Tap("tab_my");
+  app.WaitForIdle();
+  app.Wait(1);
+  page->List(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY)->ExecOnClickItem(1);
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("my-page-video-list");
+  app.Tap("btn_back");
+  app.Step(2);
+  app.Tap("btn_findFriend");
+  app.WaitForIdle();
+  app.Type("input_hashTag", "이");
+  app.Tap("btn_searchTag");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("friend-search");
 }
 
 }  // namespace

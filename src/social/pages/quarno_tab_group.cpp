@@ -32,13 +32,18 @@ void QuarnoTabGroup::Awake() {
 }
 
 void QuarnoTabGroup::Start() {
-  if (img_activeRect) img_activeRect->SetWidth(0);
+  // A tab chosen before the first frame keeps its marker.
+  if (img_activeRect && i_activeTabIndex < 0) img_activeRect->SetWidth(0);
   for (int i = 0; i < static_cast<int>(a_tabMenus.size()); ++i) {
     a_tabMenus[static_cast<size_t>(i)]->OnValueChanged.Add(this, [this, i] { OnToggle(i, false, true); });
   }
 }
 
-void QuarnoTabGroup::SelectToggle(int i_activeIndex) { OnToggle(i_activeIndex, false, false); }
+// The toggles follow silently, so that the tab chosen by code also looks chosen.
+void QuarnoTabGroup::SelectToggle(int i_activeIndex) {
+  if (const auto group = Object()->GetComponentInChildren<ToggleGroup>()) group->SelectWithoutNotify(i_activeIndex);
+  OnToggle(i_activeIndex, false, false);
+}
 
 void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
   if (index == i_activeTabIndex) {

@@ -15,10 +15,12 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
+#include "social/pages/ui_more_menu_panel.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "startup/profile/ui_my_profile_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
@@ -80,6 +82,7 @@ void UIMyPagePopup::Init() {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
   };
   bind("btn_close", [this] { LaunchPanel(false); });
+  bind("btn_moreMenu", [] { UIMoreMenuPanel::GetInstance()->LaunchPanel(true); });
   bind("btn_setting", [] { ShowPopup<UIConfigurationPopUp>(); });
   bind("btn_following", [this] { OpenFollowList(true); });
   bind("btn_follower", [this] { OpenFollowList(false); });
@@ -90,7 +93,7 @@ void UIMyPagePopup::Init() {
   });
   bind("btn_profile", [] { NotBuilt("UIProfileImagePopUp"); });
   bind("btn_editProfile", [] { ShowPopup<UIMyProfilePopUp>(); });
-  bind("btn_findFriend", [] { NotBuilt("UIFriendSearchPopup"); });
+  bind("btn_findFriend", [] { OpenFriendSearch(); });
   bind(STAKING_BTN, [] { NotBuilt("UIStakingMainPopUp"); });
   bind(COMMUNITY_BTN, [] { OpenWebPage(Use<Configuration>().Link("community")); });
   bottomTabGroup->onSelectMenuCB.Add(this, &UIMyPagePopup::OnSelectBottomTabMenu);
@@ -110,7 +113,7 @@ void UIMyPagePopup::LaunchPanel(bool b_show) {
     return;
   }
   SetStage();
-  Object()->SetAsLastSibling();
+  RaiseInPopupLayer();
   if (const auto sound = SoundCenter::GetInstance()) sound->BGStopSound();
   ShowPageToggles(false);
 }
