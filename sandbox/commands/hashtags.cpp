@@ -57,6 +57,13 @@ Json PopularVideoTags(Call& call) {
   return {{"tags", tags}};
 }
 
+// The older screens put a thumbnail's path after the content host, as they do a video's.
+Json OlderRow(Call& call, const Json& video) {
+  Json row = DatedRow(call, video);
+  row["thumb_url"] = "clips/" + video.at("clip").get<std::string>() + ".jpg";
+  return row;
+}
+
 Json HostUrl(Call& call) {
   const std::string hosts = call.world.Url("/contents/live/");
   return {{"amazon", hosts}, {"cdn", hosts}};
@@ -126,7 +133,7 @@ Json TextCursorPage(Call& call, const std::vector<const Json*>& videos) {
       more = true;
       break;
     }
-    rows.push_back(DatedRow(call, *video));
+    rows.push_back(OlderRow(call, *video));
     end_cursor = PostedDate(*video) + "/" + std::to_string(video->at("idx").get<int64_t>());
   }
   return {{"host_url", HostUrl(call)},
@@ -153,7 +160,7 @@ Json PopularTagVideoList(Call& call) {
     Json rows = Json::array();
     for (const Json* video : videos) {
       if (std::ssize(rows) == limit) break;
-      rows.push_back(DatedRow(call, *video));
+      rows.push_back(OlderRow(call, *video));
     }
     const Json info = TagInfo(call, *tag);
     tags.push_back({{"tag_id", info.at("id")},

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// The hashtag search of the video screens: a keyword, the tags found and how often each is used.
+Canvas {
+    script: "UIHashtagSearchPopup"
+
+    Panel {
+        anchors.fill: parent
+        blocksPointer: true
+        dark: true
+        color: Theme.black
+
+        RowLayout {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: Theme.margin }
+            height: Theme.headerHeight
+            spacing: 8
+
+            IconButton { objectName: "btn_back"; icon: "arrow_back"; dark: true }
+            Field {
+                objectName: "input_hashTag"
+                Layout.fillWidth: true
+                icon: "tag"
+                placeholder: "해시태그 검색"
+                characterLimit: 30
+                dark: true
+
+                IconButton { objectName: "btn_searchTag"; icon: "search"; dark: true }
+            }
+        }
+        Item {
+            objectName: "list_searchResult"
+            anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
+            width: 656
+            clip: true
+
+            property string script: "UIHashtagSearchPopupList QuarnoViewListInitMotionUGUI"
+            property bool blocksPointer: true
+            property string listItemRef: "Prefabs/UIMain/SNS/cells/HashtagSearchRow"
+            property int i_wNum: 1
+            property int i_ySpacing: 8
+        }
+        EmptyState {
+            objectName: "label_emptyResult"
+            anchors.centerIn: parent
+            width: 560
+            art: "search"
+            text: "찾는 해시태그가 없어요"
+            detail: "다른 낱말로 찾아보세요."
+        }
+    }
+}
