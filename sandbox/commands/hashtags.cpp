@@ -9,6 +9,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/paging.h"
 #include "commands/video_rows.h"
 
 namespace sandbox {
@@ -101,44 +102,28 @@ std::string Unescaped(const std::string& text) {
 }
 
 TextCursor ReadCursor(const std::string& escaped) {
-  static constexpr std::string_view kDate = "0000-00-00 00:00:00";
   const std::string text = Unescaped(escaped);
   const size_t slash = text.find('/');
   const std::string date = text.substr(0, slash);
-  const bool is_date = date.size() == kDate.size() && std::ranges::equal(date, kDate, [](char letter, char pattern) {
-                         return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
-                       });
   const std::optional<int64_t> idx = slash == std::string::npos ? std::nullopt : ParseInteger(text.substr(slash + 1));
-  if (!is_date || !idx) throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (end_cursor)"};
+  if (!IsDate(date) || !idx) throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (end_cursor)"};
   return {date, *idx};
 }
 
-// By "end_cursor", absent for the first page, and "limit".
+std::string CursorOf(const std::string& date, int64_t idx) { return date + "/" + std::to_string(idx); }
+
+// By "end_cursor", absent or empty for the first page, and "limit".
 Json TextCursorPage(Call& call, const std::vector<const Json*>& videos) {
   const Field* given = call.request.Find("end_cursor");
-  const std::optional<TextCursor> cursor =
-      given && !call.Text("end_cursor").empty() ? std::optional(ReadCursor(call.Text("end_cursor"))) : std::nullopt;
-  const auto is_after_cursor = [&](const Json& video) {
-    if (!cursor) return true;
-    const std::string date = PostedDate(video);
-    return date < cursor->date || (date == cursor->date && video.at("idx") < cursor->idx);
-  };
-  const int64_t size = std::clamp<int64_t>(call.Integer("limit"), 1, 255);
-  Json rows = Json::array();
-  std::string end_cursor = cursor ? cursor->date + "/" + std::to_string(cursor->idx) : "";
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
-    rows.push_back(OlderRow(call, *video));
-    end_cursor = PostedDate(*video) + "/" + std::to_string(video->at("idx").get<int64_t>());
-  }
+  const TextCursor cursor =
+      given && !call.Text("end_cursor").empty() ? ReadCursor(call.Text("end_cursor")) : TextCursor{};
+  const DatedRows page = RowsAfter(call, videos, cursor.date, cursor.idx, PageSize(call), OlderRow);
+  const std::string end_cursor = page.last             ? CursorOf(PostedDate(*page.last), page.last->at("idx"))
+                                 : cursor.date.empty() ? ""
+                                                       : CursorOf(cursor.date, cursor.idx);
   return {{"host_url", HostUrl(call)},
-          {"videos", rows},
-          {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
+          {"videos", page.rows},
+          {"page_info", {{"next_page", Flag(page.more)}, {"end_cursor", end_cursor}}}};
 }
 
 // The typed lists send the last video held; the older screens a text cursor, with the tag's own record.

@@ -39,14 +39,14 @@ Json VideoFacts(Call& call, const Json& video) {
           {"sound", Sound(user)}};
 }
 
+}  // namespace
+
 bool IsDate(const std::string& text) {
   static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
   return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
            return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
          });
 }
-
-}  // namespace
 
 Json DatedRow(Call& call, const Json& video) {
   Json row = VideoFacts(call, video);
@@ -62,31 +62,35 @@ Json DatedRow(Call& call, const Json& video) {
   return row;
 }
 
-// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
-// is newest first: videos of one second go by number, highest first.
+DatedRows RowsAfter(Call& call, const std::vector<const Json*>& videos, const std::string& last_date, int64_t last_idx,
+                    int64_t size, Row row) {
+  const auto is_after_cursor = [&](const Json& video) {
+    const std::string date = PostedDate(video);
+    return last_date.empty() || date < last_date || (date == last_date && video.at("idx") < last_idx);
+  };
+  DatedRows page{Json::array(), nullptr, false};
+  for (const Json* video : videos) {
+    if (!is_after_cursor(*video)) continue;
+    if (std::ssize(page.rows) == size) {
+      page.more = true;
+      break;
+    }
+    page.rows.push_back(row(call, *video));
+    page.last = video;
+  }
+  return page;
+}
+
+// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page).
 Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
   const std::string& last_date = call.Text("last_regdate");
   const int64_t last_idx = call.Integer("last_idx");
   if (!last_date.empty() && !IsDate(last_date))
     throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (last_regdate)"};
-  const auto is_after_cursor = [&](const Json& video) {
-    const std::string date = PostedDate(video);
-    return last_date.empty() || date < last_date || (date == last_date && video.at("idx") < last_idx);
-  };
-  const int64_t size = PageSize(call);
-  Json rows = Json::array();
-  Json end_cursor = {{"idx", last_idx}, {"regdate", last_date}};
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
-    rows.push_back(row(call, *video));
-    end_cursor = {{"idx", video->at("idx")}, {"regdate", PostedDate(*video)}};
-  }
-  return {{"videos", rows}, {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
+  const DatedRows page = RowsAfter(call, videos, last_date, last_idx, PageSize(call), row);
+  const Json end_cursor = page.last ? Json{{"idx", page.last->at("idx")}, {"regdate", PostedDate(*page.last)}}
+                                    : Json{{"idx", last_idx}, {"regdate", last_date}};
+  return {{"videos", page.rows}, {"page_info", {{"next_page", Flag(page.more)}, {"end_cursor", end_cursor}}}};
 }
 
 std::vector<const Json*> WithTag(Call& call, int64_t tag) {

@@ -18,17 +18,6 @@
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
 
 namespace Trovi {
-namespace {
-
-template <class Row>
-const Row* RowAt(const QuarnoViewListItemUGUI& item, int index) {
-  const auto& rows = item._viewList()->GetDataAry();
-  if (!rows || index < 0 || index >= std::ssize(*rows)) return nullptr;
-  return dynamic_cast<const Row*>(rows->at(static_cast<size_t>(index)).get());
-}
-
-}  // namespace
-
 void UIHashtagPageListItemData::Read(const Json& tag) {
   i_hashTagID = IntegerOf(tag["tag_id"]);
   if (!tag.Has("tag_name")) throw std::runtime_error("tag_name is missing");
@@ -69,21 +58,13 @@ void UIHashtagPageSubList::StopDrag() {
   }
 }
 
-void UIHashtagPageSubListItem::Awake() {
-  QuarnoViewListItemUGUI::Awake();
-  imgLoader = Object()->GetComponentInChildren<QuarnoImageLoader>();
-}
-
-bool UIHashtagPageSubListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
-  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
-  const auto* video = RowAt<UISpreadVideoListItemData>(*this, i_loadIndex);
+std::optional<std::string> UIHashtagPageSubListItem::ThumbUrlOf(const IViewListItemData& row) {
+  const auto* video = dynamic_cast<const UISpreadVideoListItemData*>(&row);
   if (!video) {
     Log::Error("::Exception UIHashtagPageSubListItem>LoadImg itemData is null !");
-    return false;
+    return std::nullopt;
   }
-  s_thumbURL = video->s_thumbURL;
-  imgLoader->StartLoadThumbnail(s_thumbURL);
-  return true;
+  return video->s_thumbURL;
 }
 
 void UIHashtagPageListItem::Awake() {
@@ -135,20 +116,9 @@ void UIHashtagPageList::SetStrips(bool enabled) {
   for (const auto& strip : Object()->GetComponentsInChildren<UIHashtagPageSubList>(false)) strip->Active(enabled);
 }
 
-void UIHashtagBannerListItem::Awake() {
-  QuarnoViewListItemUGUI::Awake();
-  imgLoader = Object()->GetComponentInChildren<QuarnoImageLoader>();
-}
-
-bool UIHashtagBannerListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
-  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
-  const auto* banner = RowAt<UIHashtagBannerListItemData>(*this, i_loadIndex);
-  if (!banner) return false;
-  if (s_thumbURL != banner->s_imgURL) {
-    s_thumbURL = banner->s_imgURL;
-    imgLoader->StartLoadThumbnail(s_thumbURL);
-  }
-  return true;
+std::optional<std::string> UIHashtagBannerListItem::ThumbUrlOf(const IViewListItemData& row) {
+  const auto* banner = dynamic_cast<const UIHashtagBannerListItemData*>(&row);
+  return banner ? std::optional(banner->s_imgURL) : std::nullopt;
 }
 
 void UIHashtagBannerList::LaunchPanel(bool b_show) {

@@ -8,6 +8,7 @@
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/scene/routine.h"
 #include "feed/spread/spread_feed_content.h"
+#include "social/hashtag/older/hashtag_thumb_item.h"
 #include "social/pages/older_page.h"
 #include "social/pages/page_cursor.h"
 
@@ -21,7 +22,6 @@ class Toggle;
 namespace Trovi {
 
 class BottomCameraBtn;
-class QuarnoImageLoader;
 
 // One popular tag of the hashtag page, read from an element of the reply's `tags`.
 struct UIHashtagPageListItemData : ViewListItemData {
@@ -51,16 +51,9 @@ class UIHashtagPageSubList final : public QuarnoViewListUGUI {
   int i_hashTagID = 0;
 };
 
-class UIHashtagPageSubListItem final : public QuarnoViewListItemUGUI {
- public:
-  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
-
+class UIHashtagPageSubListItem final : public HashtagThumbItem {
  protected:
-  void Awake() override;
-
- private:
-  Ref<QuarnoImageLoader> imgLoader;
-  std::string s_thumbURL;
+  std::optional<std::string> ThumbUrlOf(const IViewListItemData& row) override;
 };
 
 // One popular tag: its name, its more button and its strip.
@@ -104,16 +97,9 @@ struct UIHashtagBannerListItemData : ViewListItemData {
   Json json_data;
 };
 
-class UIHashtagBannerListItem final : public QuarnoViewListItemUGUI {
- public:
-  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
-
+class UIHashtagBannerListItem final : public HashtagThumbItem {
  protected:
-  void Awake() override;
-
- private:
-  Ref<QuarnoImageLoader> imgLoader;
-  std::string s_thumbURL;
+  std::optional<std::string> ThumbUrlOf(const IViewListItemData& row) override;
 };
 
 // The banners, shown twice over so that the strip can run on, with an indicator each. The timer is restarted at the

@@ -44,19 +44,11 @@ void UIHashtagThumbnailPageList::OnClickItem(int i_loadIndex) {
   }
 }
 
-void UIHashtagThumbnailPageListItem::Awake() {
-  QuarnoViewListItemUGUI::Awake();
-  imgLoader = Object()->GetComponentInChildren<QuarnoImageLoader>();
-}
-
-bool UIHashtagThumbnailPageListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
-  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
-  const auto& rows = _viewList()->GetDataAry();
-  const auto* video = dynamic_cast<const UISpreadVideoListItemData*>(rows->at(static_cast<size_t>(i_loadIndex)).get());
-  if (!video) return false;
+std::optional<std::string> UIHashtagThumbnailPageListItem::ThumbUrlOf(const IViewListItemData& row) {
+  const auto* video = dynamic_cast<const UISpreadVideoListItemData*>(&row);
+  if (!video) return std::nullopt;
   i_videoIDX = video->i_idx;
-  imgLoader->StartLoadThumbnail(video->s_thumbURL);
-  return true;
+  return video->s_thumbURL;
 }
 
 void UIHashtagThumbnailPageListItem::ReadyDataLoading() { imgLoader->ReadyDataLoadingUI(); }

@@ -7,6 +7,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "social/hashtag/older/hashtag_detail_reply.h"
+#include "social/hashtag/older/hashtag_thumb_item.h"
 #include "social/pages/older_page.h"
 #include "social/pages/page_cursor.h"
 
@@ -30,18 +31,14 @@ class UIHashtagThumbnailPageList final : public QuarnoViewListUGUI {
   VideoRecords a_videoList;
 };
 
-class UIHashtagThumbnailPageListItem final : public QuarnoViewListItemUGUI {
+class UIHashtagThumbnailPageListItem final : public HashtagThumbItem {
  public:
-  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
   void ReadyDataLoading() override;
 
   int i_videoIDX = 0;
 
  protected:
-  void Awake() override;
-
- private:
-  Ref<QuarnoImageLoader> imgLoader;
+  std::optional<std::string> ThumbUrlOf(const IViewListItemData& row) override;
 };
 
 // The challenge header: its title, description, picture and the participate button.
