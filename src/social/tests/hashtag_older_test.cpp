@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "feed/spread/spread_page_data.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
@@ -116,6 +117,52 @@ TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
   EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kPlainGridTop);
   EXPECT_FALSE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+}
+
+// Joining a challenge closes its page on the way to the video maker.
+TEST_F(OlderHashtagPages, ParticipatingClosesTheDetailPage) {
+  const auto page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
+  app->Tap("btn_participate");
+  Confirm("아직 준비 중인 기능입니다.");
+  EXPECT_FALSE(page->Object()->ActiveSelf());
+  EXPECT_EQ(page->_i_tagID(), -1);
+}
+
+// Three banners make six rows and three indicators; a banner of a tag opens that tag's detail page.
+TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
+  server.Reply("AI747", R"({"result": "ok", "result_text": "", "banners": [
+    {"title": "하나", "content_url": "", "banner_image_url": "", "deep_link": "", "tag": {"id": 5, "name": "여행"}},
+    {"title": "둘", "content_url": "", "banner_image_url": "", "deep_link": "", "tag": []},
+    {"title": "셋", "content_url": "", "banner_image_url": "", "deep_link": "", "tag": []}]})");
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto banners = hashtags->BannerList();
+  EXPECT_EQ(banners->i_originalDataCnt, 3);
+  EXPECT_EQ(banners->RowCount(), 6);
+  std::vector<bool> shown;
+  for (const auto& toggle : banners->a_bannerIndicate) shown.push_back(toggle->Object()->ActiveSelf());
+  EXPECT_THAT(shown, ElementsAre(true, true, true, false, false, false));
+
+  banners->OnClickItem(3);
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "5");
+  EXPECT_TRUE(app->Sees("obj_hashtagThumbnailPage"));
+  EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+}
+
+// An empty field opens no search; blanks do, and the search then asks for a hashtag.
+TEST_F(OlderHashtagPages, ThePagesSearchOpensOnlyForText) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  app->Tap("btn_searchHashTag");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("obj_hashtagSearchPopup"));
+  app->Type("input_search", "  ");
+  app->Tap("btn_searchHashTag");
+  Dismiss("해시 태그 값을 입력해 주세요");
+  EXPECT_TRUE(app->Sees("obj_hashtagSearchPopup"));
 }
 
 TEST_F(OlderHashtagPages, SharingATagWithoutVideosSendsNothing) {
