@@ -98,6 +98,16 @@ TEST_F(HashtagSearch, AWordFindsTagsOnceAndAResultOpensItsGrid) {
   EXPECT_EQ(server.LastRequest("AI765").Value("tag_id"), "9");
 }
 
+// Opened again while it is open, the results popup searches again and lists each tag once.
+TEST_F(HashtagSearch, ResultsShownTwiceListEachTagOnce) {
+  UIHashTagSearchSubPopUp::Open("야");
+  app->WaitForIdle();
+  const auto found = UIHashTagSearchSubPopUp::Open("야");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 2);
+  EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
+}
+
 // With five banners the sixth indicator hides; an indicator jumps to its banner, and a banner reached by dragging
 // turns its indicator on.
 TEST_F(HashtagSearch, TheBannerIndicatorsFollowTheStrip) {

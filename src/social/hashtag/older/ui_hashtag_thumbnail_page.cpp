@@ -134,7 +134,6 @@ void UIHashtagThumbnailPage::Answered(bool b_appendData, int tagID, bool success
     return;
   }
   if (!b_appendData) {
-    i_tagID = tagID;
     if (!Object()->ActiveSelf()) LaunchPanel(true);
     i_tagID = tagID;
   }
