@@ -61,6 +61,7 @@ TEST_F(Hashtags, AWordFindsATagWhoseGridPagesToTheEnd) {
   app->WaitFor("UIHashTagSearchSubCell");
   app->Tap("UIHashTagSearchSubCell");
   app->WaitFor("UIHashTagPopUp");
+  app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI765").Value("page"), "0");
 
   const auto grid = FindOpenPopup<UIHashTagPopUp>();
