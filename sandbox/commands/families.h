@@ -23,6 +23,8 @@ void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
+void AddMyPageCommands(Routes& routes);
+void AddMemberSearchCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -44,6 +46,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
+  AddMyPageCommands(routes);
+  AddMemberSearchCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

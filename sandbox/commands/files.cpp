@@ -47,10 +47,8 @@ void AddFileAddresses(Routes& routes, const Settings& settings) {
                      [settings](const Request&, const std::string& path) { return TownTile(settings, path); });
   routes.AddResource("/uploads/",
                      [settings](const Request&, const std::string& name) { return Upload(settings, name); });
-  // The app finds a video below its content address, and a thumbnail below its video address; the older video
-  // screens find thumbnails below the content address too.
-  for (const char* prefix :
-       {kClipThumbnails, "/contents/live/videos/", "/contents/dev/videos/", "/contents/live/clips/"}) {
+  // The app finds a video below its content address, and a thumbnail below its video address.
+  for (const char* prefix : {kClipThumbnails, "/contents/live/videos/", "/contents/dev/videos/"}) {
     routes.AddResource(
         prefix, [settings](const Request& request, const std::string& name) { return Clip(settings, request, name); });
   }

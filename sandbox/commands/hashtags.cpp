@@ -9,6 +9,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
 #include "commands/paging.h"
 #include "commands/video_rows.h"
 
@@ -16,14 +17,6 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kPopularShown = 10;
-
-std::optional<int64_t> ParseHex(const std::string& digits) {
-  if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
-      !std::isxdigit(static_cast<unsigned char>(digits[1]))) {
-    return std::nullopt;
-  }
-  return std::stoll(digits, nullptr, 16);
-}
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
@@ -58,10 +51,10 @@ Json PopularVideoTags(Call& call) {
   return {{"tags", tags}};
 }
 
-// The older screens put a thumbnail's path after the content host, as they do a video's.
+// The older screens put a thumbnail below the content host, beside its clip.
 Json OlderRow(Call& call, const Json& video) {
   Json row = DatedRow(call, video);
-  row["thumb_url"] = "clips/" + video.at("clip").get<std::string>() + ".jpg";
+  row["thumb_url"] = "videos/" + video.at("clip").get<std::string>() + ".jpg";
   return row;
 }
 
@@ -78,60 +71,11 @@ Json TagInfo(Call& call, const Json& tag) {
           {"challenge_flag", Flag(tag.at("challenge"))}};
 }
 
-// The older screens' text cursor: the date and number of the last video held, "2026-03-02 09:00:00/46". They escape
-// it once more before the form escapes it, so it is unescaped once more here; a cursor escaped once too often is
-// refused rather than read as another page.
-struct TextCursor {
-  std::string date;
-  int64_t idx = 0;
-};
-
-std::string Unescaped(const std::string& text) {
-  std::string plain;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const std::optional<int64_t> code =
-        text[i] == '%' && i + 2 < text.size() ? ParseHex(text.substr(i + 1, 2)) : std::nullopt;
-    if (code) {
-      plain += static_cast<char>(*code);
-      i += 2;
-    } else {
-      plain += text[i] == '+' ? ' ' : text[i];
-    }
-  }
-  return plain;
-}
-
-TextCursor ReadCursor(const std::string& escaped) {
-  const std::string text = Unescaped(escaped);
-  const size_t slash = text.find('/');
-  const std::string date = text.substr(0, slash);
-  const std::optional<int64_t> idx = slash == std::string::npos ? std::nullopt : ParseInteger(text.substr(slash + 1));
-  if (!IsDate(date) || !idx) throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (end_cursor)"};
-  return {date, *idx};
-}
-
-std::string CursorOf(const std::string& date, int64_t idx) { return date + "/" + std::to_string(idx); }
-
-// By "end_cursor", absent or empty for the first page, and "limit".
-Json TextCursorPage(Call& call, const std::vector<const Json*>& videos) {
-  const Field* given = call.request.Find("end_cursor");
-  const TextCursor cursor =
-      given && !call.Text("end_cursor").empty() ? ReadCursor(call.Text("end_cursor")) : TextCursor{};
-  const DatedRows page = RowsAfter(call, videos, cursor.date, cursor.idx, PageSize(call), OlderRow);
-  const std::string end_cursor = page.last             ? CursorOf(PostedDate(*page.last), page.last->at("idx"))
-                                 : cursor.date.empty() ? ""
-                                                       : CursorOf(cursor.date, cursor.idx);
-  return {{"host_url", HostUrl(call)},
-          {"videos", page.rows},
-          {"page_info", {{"next_page", Flag(page.more)}, {"end_cursor", end_cursor}}}};
-}
-
-// The typed lists send the last video held; the older screens a text cursor, with the tag's own record.
+// The typed lists send the last video held; the older screens a text cursor, and get the tag's own record too.
 Json VideoTagsVideos(Call& call) {
   const int64_t id = call.Integer("tag_id");
-  if (call.request.Find("last_regdate")) return DatedPage(call, WithTag(call, id), DatedRow);
-  Json reply = TextCursorPage(call, WithTag(call, id));
-  reply["tag_info"] = TagInfo(call, FindHashtag(call.world, id));
+  Json reply = DatedPage(call, WithTag(call, id), DatedRow);
+  if (IsOlderListRequest(call)) reply["tag_info"] = TagInfo(call, FindHashtag(call.world, id));
   return reply;
 }
 

@@ -6,6 +6,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
 #include "commands/paging.h"
 #include "commands/video_rows.h"
 #include "world/members.h"
@@ -39,14 +40,14 @@ Json VideoFacts(Call& call, const Json& video) {
           {"sound", Sound(user)}};
 }
 
-}  // namespace
-
 bool IsDate(const std::string& text) {
   static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
   return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
            return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
          });
 }
+
+}  // namespace
 
 Json DatedRow(Call& call, const Json& video) {
   Json row = VideoFacts(call, video);
@@ -61,6 +62,16 @@ Json DatedRow(Call& call, const Json& video) {
               {"ad_reward_status", 0}});
   return row;
 }
+
+namespace {
+
+// The rows of a newest-first list after the video held last, with the date and number given (an empty date for the
+// first page; videos of one second go by number, highest first): at most `size`, the last one, and whether more follow.
+struct DatedRows {
+  Json rows;
+  const Json* last = nullptr;
+  bool more = false;
+};
 
 DatedRows RowsAfter(Call& call, const std::vector<const Json*>& videos, const std::string& last_date, int64_t last_idx,
                     int64_t size, Row row) {
@@ -81,8 +92,12 @@ DatedRows RowsAfter(Call& call, const std::vector<const Json*>& videos, const st
   return page;
 }
 
-// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page).
+}  // namespace
+
+// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page); the older screens
+// send a text cursor instead.
 Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
+  if (IsOlderListRequest(call)) return OlderCursorPage(call, videos, row);
   const std::string& last_date = call.Text("last_regdate");
   const int64_t last_idx = call.Integer("last_idx");
   if (!last_date.empty() && !IsDate(last_date))
@@ -174,7 +189,10 @@ const Json& Person(Call& call, const char* key) {
   return *person;
 }
 
-Json MyVideos(Call& call) { return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow); }
+Json MyVideos(Call& call) {
+  if (IsOlderListRequest(call)) return MyOlderVideos(call, DatedRow);
+  return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow);
+}
 Json MyLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, call.Member()), DatedRow); }
 
 // Others' public videos.

@@ -14,6 +14,7 @@
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/pages/ui_my_page_popup.h"
 
 namespace Trovi {
 namespace {
@@ -96,14 +97,18 @@ void UISpreadPage::Init() {
   tab_recommend->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
       this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND); });
   Child<Button>("btn_hashtag")->OnClick.Add(this, &UISpreadPage::OpenHashtagPage);
-  Child<Button>("btn_profile")->OnClick.Add(this, [this] {
-    OnOpenPopupAtTopmenu();
-    NotBuilt("UIMyPagePopup");
-    OnClosePopupAtTopmenu();
-  });
+  Child<Button>("btn_profile")->OnClick.Add(this, [this] { ClickProfile(); });
   for (const auto& list : {list_recommend, list_follow}) {
     list->cb_OnDoubleClickVideo.Add(this, &UISpreadPage::OnDoubleclickVideo);
   }
+}
+
+// My page covers the feed until it is hidden; its hide notice is heard once, so each opening subscribes again.
+void UISpreadPage::ClickProfile() {
+  const auto page = OpenMyPage();
+  if (!page) return;
+  OnOpenPopupAtTopmenu();
+  page->OnHidePopup.Add(this, &UISpreadPage::OnClosePopupAtTopmenu);
 }
 
 void UISpreadPage::OnDestroy() {

@@ -61,6 +61,8 @@ class UISpreadPage final : public MainScenePageBase {
 
   void OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab);
   void OpenHashtagPage();
+  // Opens my page over the feed.
+  void ClickProfile();
   void OnOpenPopupAtTopmenu();
   void OnClosePopupAtTopmenu();
   void OnDoubleclickVideo(Ref<MediaPlayer> player, Ref<SceneObject> pressed, Vector3 position);

@@ -32,7 +32,8 @@ void QuarnoTabGroup::Awake() {
 }
 
 void QuarnoTabGroup::Start() {
-  if (img_activeRect) img_activeRect->SetWidth(0);
+  // A tab chosen before the first frame keeps its marker.
+  if (img_activeRect && i_activeTabIndex < 0) img_activeRect->SetWidth(0);
   for (int i = 0; i < static_cast<int>(a_tabMenus.size()); ++i) {
     a_tabMenus[static_cast<size_t>(i)]->OnValueChanged.Add(this, [this, i] { OnToggle(i, false, true); });
   }
