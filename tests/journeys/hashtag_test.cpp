@@ -62,7 +62,7 @@ TEST_F(Hashtags, AWordFindsATagWhoseGridPagesToTheEnd) {
   app->Tap("UIHashTagSearchSubCell");
   app->WaitFor("UIHashTagPopUp");
   app->WaitForIdle();
-  EXPECT_EQ(server.LastRequest("AI765").Value("page"), "0");
+  EXPECT_EQ(server.Requests("AI765").front().Value("page"), "0");
 
   const auto grid = FindOpenPopup<UIHashTagPopUp>();
   auto& list = *app->Find("UIHashTagPopUp/ScrollView")->Require<RecyclingList>();

@@ -276,6 +276,17 @@ TEST(Tour, Hashtags) {
   app.WaitFor("obj_hashtagThumbnailPage");
   app.Wait(1.5);
   app.Shot("hashtag-detail");
+  app.Tap("obj_hashtagThumbnailPage/btn_back");
+  app.WaitUntilGone("obj_hashtagThumbnailPage");
+
+  app.Type("obj_hashtagPage/input_search", "몬");
+  app.Tap("obj_hashtagPage/btn_searchHashTag");
+  app.WaitFor("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.Wait(1);
+  app.Tap("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.WaitFor("list_searchResultThumbnail");
+  app.Wait(1.5);
+  app.Shot("hashtag-search-videos");
 }
 
 }  // namespace

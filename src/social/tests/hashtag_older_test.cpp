@@ -7,6 +7,8 @@
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
+#include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/ui_popup_video_list.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -172,7 +174,8 @@ TEST_F(OlderHashtagPages, SharingATagWithoutVideosSendsNothing) {
   EXPECT_EQ(server.Count("AI737"), 0);
 }
 
-// A strip hands the video list its own tag and no cursor; the detail grid hands over its own tag and cursor.
+// A strip hands the video list its own tag and no cursor; the detail grid hands over its own tag and cursor. The list
+// pages on with them.
 TEST_F(OlderHashtagPages, TheVideoListGetsTheTagAndCursorOfWhatOpenedIt) {
   const auto detail = ShowDetail(8, DetailPage(8, {30, 29}, More(kCursor)));
   detail->LaunchPanel(false);
@@ -181,23 +184,41 @@ TEST_F(OlderHashtagPages, TheVideoListGetsTheTagAndCursorOfWhatOpenedIt) {
   hashtags->LaunchPanel(true);
   app->WaitForIdle();
   ASSERT_FALSE(hashtags->TagList()->a_listItemData.empty());
-  const auto& monster = hashtags->TagList()->a_listItemData.front();
-  ASSERT_EQ(monster.i_hashTagID, 3);
-  const auto strip = app->Find("list_thumb")->Require<UIHashtagPageSubList>();
-  strip->OnClickItem(1);
+  ASSERT_EQ(hashtags->TagList()->a_listItemData.front().i_hashTagID, 3);
+  app->Find("list_thumb")->Require<UIHashtagPageSubList>()->OnClickItem(1);
   app->WaitForIdle();
   ASSERT_TRUE(hashtags->LastTagVideoLaunch());
-  EXPECT_EQ(hashtags->LastTagVideoLaunch()->i_tagID, 3);
   EXPECT_EQ(hashtags->LastTagVideoLaunch()->i_loadIndex, -1);
   EXPECT_FALSE(hashtags->LastTagVideoLaunch()->lastPageInfo.has_value());
-  Confirm("아직 준비 중인 기능입니다.");
+  const auto videos = UIPopupVideoList::GetInstance();
+  EXPECT_TRUE(videos->Object()->ActiveSelf());
+  EXPECT_EQ(videos->Type(), SpreadPageDataManager::VIDEO_POPUP_TYPE::HASHTAG_PAGE);
+  auto form = videos->RequestForm();
+  EXPECT_EQ(form["tag_id"], "3");
+  EXPECT_FALSE(form.contains("end_cursor"));
+  videos->ClosePanel();
 
   const auto reopened = ShowDetail(8, DetailPage(8, {30, 29}, More(kCursor)));
   reopened->Object()->Child<UIHashtagThumbnailPageList>("list_thumbnail")->OnClickItem(1);
   app->WaitForIdle();
-  EXPECT_EQ(hashtags->LastTagVideoLaunch()->i_tagID, 8);
-  ASSERT_TRUE(hashtags->LastTagVideoLaunch()->lastPageInfo.has_value());
-  EXPECT_EQ(hashtags->LastTagVideoLaunch()->lastPageInfo->end_cursor, kCursor);
+  form = videos->RequestForm();
+  EXPECT_EQ(form["tag_id"], "8");
+  EXPECT_EQ(form["end_cursor"], EscapedCursor(kCursor));
+}
+
+// A found tag's videos take the results' place; tapping the same tag again keeps them.
+TEST_F(OlderHashtagPages, AFoundTagShowsItsVideosInTheSearch) {
+  const auto search = UIHashtagSearchPopup::GetInstance();
+  search->LaunchPanel(true);
+  search->SetSearchInputData("몬스터");
+  app->WaitForIdle();
+  ASSERT_EQ(search->Rows().size(), 1u);
+  search->RowTapped(0);
+  app->WaitForIdle();
+  const auto grid = app->Find("list_searchResultThumbnail")->Require<UIMyPageThumbnailList>();
+  EXPECT_FALSE(app->Sees("list_searchResult"));
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "3");
+  EXPECT_EQ(grid->Rows().size(), 10u);
 }
 
 // Blanks alone ask for a hashtag; a keyword is sent without the blanks around it, and counts are grouped by

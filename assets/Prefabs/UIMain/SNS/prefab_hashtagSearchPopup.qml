@@ -42,6 +42,31 @@ Canvas {
             property int i_wNum: 1
             property int i_ySpacing: 8
         }
+        Item {
+            objectName: "list_searchResultThumbnail"
+            anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
+            width: 3 * 238 > parent.width ? parent.width : 3 * 238
+            clip: true
+            visible: false
+
+            property string script: "UIMyPageThumbnailList"
+            property bool blocksPointer: true
+            property int videoPopupType: 9
+            property string emptyLook: "label_emptyVideo"
+            property string listItemRef: "Prefabs/UIMain/SNS/UIMyPageThumbnailListItem"
+            property int i_wNum: 3
+            property int i_xSpacing: 3
+            property int i_ySpacing: 3
+        }
+        EmptyState {
+            objectName: "label_emptyVideo"
+            anchors.centerIn: parent
+            width: 560
+            visible: false
+            art: "video"
+            text: "아직 이 태그의 영상이 없어요"
+            detail: "첫 영상을 올려 태그에 참여해 보세요."
+        }
         EmptyState {
             objectName: "label_emptyResult"
             anchors.centerIn: parent

@@ -16,6 +16,7 @@
 #include "net/images/quarno_image_loader.h"
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
+#include "social/pages/ui_popup_video_list.h"
 
 namespace Trovi {
 void UIHashtagPageListItemData::Read(const Json& tag) {
@@ -287,8 +288,12 @@ void UIHashtagPage::LaunchTagVideo(const VideoRecords& a_videoList, int i_loadIn
                                    std::optional<JsonDefineData::VideoPageInfo> lastPageInfo) {
   if (a_videoList.empty()) return ShowMessageBox("해당 영상 리스트를 찾지 못했습니다 !");
   if (list_hashTag->_b_cancelListClick()) return;
-  lastTagVideoLaunch = TagVideoLaunch{a_videoList, i_loadIndex, i_tagID, std::move(lastPageInfo)};
-  NotBuilt("UIPopupVideoList");
+  lastTagVideoLaunch = TagVideoLaunch{a_videoList, i_loadIndex, i_tagID, lastPageInfo};
+  const auto videos = UIPopupVideoList::GetInstance();
+  if (!videos) return;
+  videos->SetActive(true, SpreadPageDataManager::VIDEO_POPUP_TYPE::HASHTAG_PAGE);
+  videos->DataProviderListData(a_videoList, i_loadIndex, lastPageInfo,
+                               {.mb_no = "", .tag_id = std::to_string(i_tagID)});
 }
 
 const VideoRecords* UIHashtagPage::GetVideoListData(int i_tagID) const {

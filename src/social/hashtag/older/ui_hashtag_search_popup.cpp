@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "feed/spread/spread_video_record.h"
+#include "social/pages/my_page_thumbnail_list.h"
 
 namespace Trovi {
 
@@ -60,6 +61,8 @@ Ref<UIHashtagSearchPopup> UIHashtagSearchPopup::GetInstance() {
 
 void UIHashtagSearchPopup::Init() {
   list_searchResult = Object()->Child<UIHashtagSearchPopupList>("list_searchResult");
+  list_searchResultThumbnail = Object()->Child<UIMyPageThumbnailList>("list_searchResultThumbnail");
+  list_searchResultThumbnail->cb_onClickItem.Add(this, [this] { LaunchPanel(false); });
   input_hashTag = Object()->Child<InputField>("input_hashTag");
   label_emptyResult = Object()->Child("label_emptyResult");
   label_emptyResult->SetActive(false);
@@ -78,6 +81,8 @@ void UIHashtagSearchPopup::LaunchPanel(bool b_show) {
   input_hashTag->SetTextWithoutNotify("");
   dataCommand->a_followings.clear();
   list_searchResult->DataProvider(ViewListRows{}, "hashtagSearch", 0);
+  list_searchResult->Object()->SetActive(true);
+  list_searchResultThumbnail->SetActive(false);
   label_emptyResult->SetActive(false);
   RaiseInPopupLayer();
 }
@@ -111,13 +116,19 @@ void UIHashtagSearchPopup::Complete(bool success, const HashtagSearchDataCommand
   list_searchResult->Object()->SetActive(true);
   list_searchResult->Active(true);
   list_searchResult->StartInitSlideMotion();
+  list_searchResultThumbnail->SetActive(false);
   label_emptyResult->SetActive(rows->empty());
 }
 
-// The tag's own videos show in a grid of the member pages, which is not here yet.
+// The tag's videos take the results' place; the grid keeps its rows for the tag it showed last.
 void UIHashtagSearchPopup::RowTapped(int row) {
   if (row < 0 || row >= std::ssize(dataCommand->a_followings)) return;
-  NotBuilt("UIMyPageThumbnailList");
+  list_searchResult->Object()->SetActive(false);
+  const std::string tagID = std::to_string(dataCommand->a_followings[static_cast<size_t>(row)]->i_mbNo);
+  if (tagID != s_shownHashTagID) list_searchResultThumbnail->RemoveDataAry();
+  s_shownHashTagID = tagID;
+  list_searchResultThumbnail->DataProvider_hashTagID(tagID);
+  list_searchResultThumbnail->SetActive(true);
 }
 
 }  // namespace Trovi

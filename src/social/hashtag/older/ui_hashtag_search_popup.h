@@ -17,6 +17,8 @@ class Text;
 
 namespace Trovi {
 
+class UIMyPageThumbnailList;
+
 // Searches hashtags by a keyword and reads the rows found.
 class HashtagSearchDataCommand final : public DataCommand {
  public:
@@ -68,6 +70,8 @@ class UIHashtagSearchPopup final : public Quarno::UIPopupBase {
   Routine FocusField();
 
   Ref<UIHashtagSearchPopupList> list_searchResult;
+  Ref<UIMyPageThumbnailList> list_searchResultThumbnail;
+  std::string s_shownHashTagID;  // the tag whose videos the grid holds
   Ref<InputField> input_hashTag;
   Ref<SceneObject> label_emptyResult;
   std::unique_ptr<HashtagSearchDataCommand> dataCommand;

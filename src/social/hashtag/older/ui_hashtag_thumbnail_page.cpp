@@ -59,7 +59,7 @@ void UIHashtagThumbnailDetailInfo::Awake() {
   img_hashTagProfile = Object()->Child("img_hashTagProfile")->GetComponentInChildren<QuarnoImageLoader>();
 }
 
-void UIHashtagThumbnailDetailInfo::Show(const HashTagInfo::HashtagDetailInfo& info) {
+void UIHashtagThumbnailDetailInfo::Show(const SpreadPageDataManager::HashTagInfo::HashtagDetailInfo& info) {
   label_hashTagTitle->SetPlainText(Format("참여 해시태그 - #{0}", info.s_name));
   label_hashTagDesc->SetPlainText(info.s_detailDesc);
   img_hashTagProfile->StartLoadThumbnail(info.s_imgProfileURL);
@@ -137,7 +137,7 @@ void UIHashtagThumbnailPage::Answered(bool b_appendData, int tagID, bool success
     if (!Object()->ActiveSelf()) LaunchPanel(true);
     i_tagID = tagID;
   }
-  hashTagInfo = ReadHashTagInfo(reply);
+  hashTagInfo = SpreadPageDataManager::SetHashTagInfo(reply);
   ShowHeader();
   list_thumbnail->SetVideos(hashTagInfo.a_videoList.value_or(VideoRecords{}), b_appendData);
   if (const auto page = VideoPageInfo::Read(reply)) cursor.Keep(page);

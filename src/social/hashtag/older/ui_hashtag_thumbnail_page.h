@@ -6,7 +6,7 @@
 
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
-#include "social/hashtag/older/hashtag_detail_reply.h"
+#include "feed/spread/spread_page_data.h"
 #include "social/hashtag/older/hashtag_thumb_item.h"
 #include "social/pages/older_page.h"
 #include "social/pages/page_cursor.h"
@@ -44,7 +44,7 @@ class UIHashtagThumbnailPageListItem final : public HashtagThumbItem {
 // The challenge header: its title, description, picture and the participate button.
 class UIHashtagThumbnailDetailInfo final : public Component {
  public:
-  void Show(const HashTagInfo::HashtagDetailInfo& info);
+  void Show(const SpreadPageDataManager::HashTagInfo::HashtagDetailInfo& info);
 
  protected:
   void Awake() override;
@@ -75,7 +75,7 @@ class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
 
   int _i_tagID() const { return i_tagID; }
   const std::optional<JsonDefineData::VideoPageInfo>& _lastPageInfo() const { return cursor.Last(); }
-  const HashTagInfo& _hashTagInfo() const { return hashTagInfo; }
+  const SpreadPageDataManager::HashTagInfo& _hashTagInfo() const { return hashTagInfo; }
 
   // Raised with true once the page shows, and false once it hides.
   Event<void(bool)> cb_func_launch;
@@ -92,7 +92,7 @@ class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
   Ref<UIHashtagThumbnailDetailInfo> uiTagDetailInfo;
   Ref<UIHashtagThumbnailPageList> list_thumbnail;
   int i_tagID = -1;
-  HashTagInfo hashTagInfo;
+  SpreadPageDataManager::HashTagInfo hashTagInfo;
   PageCursor cursor;
 };
 
