@@ -10,12 +10,12 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "feed/module.h"
-#include "social/module.h"
 #include "main/module.h"
 #include "map/module.h"
 #include "net/command/ping_check.h"
 #include "net/module.h"
 #include "shop/module.h"
+#include "social/module.h"
 #include "startup/module.h"
 #include "wallet/module.h"
 
