@@ -9,6 +9,8 @@ namespace sandbox {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::optional<int64_t> ParseInteger(std::string_view text);
+// Without ASCII blanks at either end.
+std::string Trim(std::string_view text);
 size_t CountCharacters(std::string_view utf8);
 std::string DigitsOf(std::string_view text);
 std::string EscapeXml(std::string text);

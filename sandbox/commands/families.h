@@ -14,6 +14,10 @@ void AddMissionCommands(Routes& routes);
 void AddBalanceCommands(Routes& routes);
 void AddPurchaseCommands(Routes& routes);
 void AddWalletCommands(Routes& routes);
+void AddWalletOrderCommands(Routes& routes);
+void AddStakingCommands(Routes& routes);
+void AddTokenPayoutCommands(Routes& routes);
+void AddWalletServiceCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
@@ -25,6 +29,8 @@ void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
 void AddMemberSearchCommands(Routes& routes);
+void AddPayCommands(Routes& routes);
+void AddWalletHistoryCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -37,6 +43,10 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddBalanceCommands(routes);
   AddPurchaseCommands(routes);
   AddWalletCommands(routes);
+  AddWalletOrderCommands(routes);
+  AddStakingCommands(routes);
+  AddTokenPayoutCommands(routes);
+  AddWalletServiceCommands(routes);
   AddSocialCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
@@ -48,6 +58,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddLeafletCommands(routes);
   AddMyPageCommands(routes);
   AddMemberSearchCommands(routes);
+  AddPayCommands(routes);
+  AddWalletHistoryCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -1,7 +1,7 @@
 // The token wallet, token prices and staking payouts.
 
 #include "commands/families.h"
-#include "world/points.h"
+#include "world/ledger.h"
 #include "world/progress.h"
 #include "world/staking.h"
 
@@ -22,8 +22,8 @@ Json WalletRow(Call& call, const Json& token) {
                         {"token_count", TokenBalance(call.Member(), token.at("symbol"))},
                         {"bonus_rate", token.at("bonus_rate")},
                         {"exchange_rate", token.at("exchange_rate")},
-                        {"exchange_token_to_lp_limit", 1000},
-                        {"exchange_token_to_lp_daily_limit", 5000},
+                        {"exchange_token_to_lp_limit", call.world.Content("rules").at("exchange_limit")},
+                        {"exchange_token_to_lp_daily_limit", call.world.Content("rules").at("exchange_daily_limit")},
                         {"token_image", token.at("image")},
                         {"homepage", call.world.Url("/pages/token")},
                         {"kakao_url", call.world.Url("/pages/community")},

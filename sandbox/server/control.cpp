@@ -3,7 +3,9 @@
 #include "base/calendar.h"
 #include "base/refusal.h"
 #include "base/text.h"
+#include "world/ledger.h"
 #include "world/members.h"
+#include "world/otp.h"
 #include "world/progress.h"
 #include "world/sessions.h"
 
@@ -36,6 +38,7 @@ std::optional<Json> Control::Read(const std::string& name, const Request& reques
   if (name == "member") return NamedMember(request.Value("id"));
   if (name == "clock") return MoveClock(Json::object());
   if (name == "sms") return _world.State().at("sms_outbox");
+  if (name == "otp") return OtpNow(_world, NamedMember(request.Value("id")));
   if (name == "log") {
     const std::string target = request.Value("target");
     return _log.List(target.empty() ? "any" : target, ParseInteger(request.Value("after")).value_or(0));
@@ -47,6 +50,8 @@ std::optional<Json> Control::Change(const std::string& name, const Json& body) {
   if (name == "member") return SeedMember(body);
   if (name == "clock") return MoveClock(body);
   if (name == "sessions") return Sessions(body);
+  if (name == "deposit") return Deposit(body);
+  if (name == "otp") return RegisterOtpNow(body);
 
   if (name == "state") {
     _world.Patch(body);
@@ -100,6 +105,20 @@ Json Control::SeedMember(Json fields) {
   fields.erase("password");
   member.merge_patch(fields);
   return member;
+}
+
+Json Control::Deposit(const Json& body) {
+  const std::optional<Amount> amount = Amount::FromJson(body.at("amount"));
+  if (!amount) throw std::invalid_argument("not an amount: " + body.at("amount").dump());
+  return DepositTokens(_world, NamedMember(body.value("id", "")), body.at("symbol"), *amount);
+}
+
+Json Control::RegisterOtpNow(const Json& body) {
+  Json& member = NamedMember(body.value("id", ""));
+  const std::string secret = IssueOtpSecret(_world, member);
+  RegisterOtp(_world, member, secret, OtpNow(_world, member).at("code"));
+  member.at("otp")["last_step"] = 0;  // the code used to register it stays free for the test to type
+  return OtpNow(_world, member);
 }
 
 Json Control::Sessions(const Json& body) {

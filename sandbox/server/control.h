@@ -24,6 +24,8 @@ class Control {
   Json MoveClock(const Json& body);
   Json SeedMember(Json fields);
   Json Sessions(const Json& body);
+  Json Deposit(const Json& body);
+  Json RegisterOtpNow(const Json& body);
   // The member that "id" names; the ready member without one.
   Json& NamedMember(const std::string& id);
 

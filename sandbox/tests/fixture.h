@@ -41,6 +41,11 @@ class SandboxTest : public testing::Test {
     return server->Handle(request);
   }
 
+  // What the app enciphers into a form field.
+  static std::string Enciphered(const Json& fields) {
+    return Cipher("sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5").Encrypt(Dump(fields));
+  }
+
   Json Send(const std::string& code, const Form& form = {}) { return Json::parse(Post(code, form).body); }
   std::string Result(const std::string& code, const Form& form = {}) { return Send(code, form).at("result"); }
   Response Get(const std::string& path) { return server->Handle({"GET", path}); }

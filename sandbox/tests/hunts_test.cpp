@@ -5,10 +5,6 @@ namespace {
 
 class Hunts : public SandboxTest {
  protected:
-  std::string Enciphered(const Json& result) const {
-    return Cipher("sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5").Encrypt(Dump(result));
-  }
-
   // A normal hunt's result: `status` 2 is a catch, and each damage a tap.
   Json FinishHunt(const std::string& code, const std::string& hunt, int status, const std::vector<int>& damage) {
     const Json result = {{"game_session_id", hunt},

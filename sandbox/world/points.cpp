@@ -19,13 +19,4 @@ int64_t BookPoints(Json& member, int64_t change, const std::string& reason, int6
   return Increase(member["points"], change);
 }
 
-std::string TokenBalance(const Json& member, const std::string& symbol) {
-  return Decimal(member.at("tokens").value(symbol, 0.0));
-}
-
-std::string EarnTokens(Json& member, const std::string& symbol, double amount) {
-  member["tokens"][symbol] = member.at("tokens").value(symbol, 0.0) + amount;
-  return TokenBalance(member, symbol);
-}
-
 }  // namespace sandbox

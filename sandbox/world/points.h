@@ -12,8 +12,4 @@ int64_t EarnPoints(World& world, Json& member, int64_t amount, const std::string
 int64_t SpendPoints(World& world, Json& member, int64_t amount, const std::string& reason);
 int64_t BookPoints(Json& member, int64_t change, const std::string& reason, int64_t moment);
 
-// Token amounts travel as text, and so both give the member's holding as text.
-std::string TokenBalance(const Json& member, const std::string& symbol);
-std::string EarnTokens(Json& member, const std::string& symbol, double amount);
-
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/ledger.h"
 #include "world/world.h"
 
 namespace sandbox {
@@ -11,5 +12,11 @@ namespace sandbox {
 Json StakingFields(World& world, const Json& member);
 // Pays the interest that has fallen due.
 void SettleStaking(World& world, Json& member);
+
+// Stakes QRB in a grade, from the grade's least amount to one less than the next grade's. Refuses a member who is
+// staked already and an amount past the balance.
+void JoinStaking(World& world, Json& member, int64_t serialno, const Amount& tokens);
+// Pays what has fallen due and gives the staked tokens back.
+void CancelStaking(World& world, Json& member);
 
 }  // namespace sandbox

@@ -26,7 +26,7 @@ struct SaveWalletAddress : ApiContainer<SaveWalletAddressRequest> {
 };
 
 struct RequestQrbTokenWithdraw : Command<RequestQrbTokenWithdrawRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::RequestQrbTokenWithdraw, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::RequestQrbTokenWithdraw, .busy = true, .spends = true, .order = true};
 };
 
 struct CreateWallet : Command<RequestBase, CreateWalletResponse> {
@@ -41,7 +41,7 @@ struct GetWalletHistoryList : CommandWithError<GetWalletHistoryListRequest, GetW
 
 // A good reply says so, closes the withdrawal popup and reloads the balances.
 struct WalletWithDraw : ApiContainer<EncryptedOrderRequest, WalletWithDrawResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::WalletWithDraw, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::WalletWithDraw, .busy = true, .spends = true, .order = true};
 
  protected:
   void OnReceive(const WalletWithDrawResponse& reply) override;
@@ -77,7 +77,7 @@ struct WalletQrCode : Command<RequestBase, WalletQrCodeResponse> {
 
 // A good reply says so, stores the new balances and returns to the home page.
 struct ExchangeTokenToLP : Command<EncryptedOrderRequest, ExchangeTokenToLPResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ExchangeTokenToLP, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::ExchangeTokenToLP, .busy = true, .spends = true, .order = true};
 
  protected:
   void OnReceive(const ExchangeTokenToLPResponse& reply) override;

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "app/bench/bench_mode.h"
 #include "app/command_line.h"
 #include "app/marks.h"
@@ -21,7 +23,13 @@ bool HasDisplay() {
   return false;
 }
 
+// Every video player starts a dozen threads of decoding, and the C library gives each thread that allocates an arena
+// of its own, which it keeps for good. Flicking through a feed starts players all the time, and with an arena for
+// each the memory grew by some 250 MB over 200 videos; two arenas are plenty for one window.
+void ShareMemoryArenas() { mallopt(M_ARENA_MAX, 2); }
+
 int RunApp(const CommandLine& line) {
+  ShareMemoryArenas();
   platform::Configuration configuration(line.config.empty() ? platform::Configuration::DefaultPath() : line.config,
                                         line.server);
   if (!HasDisplay()) throw std::runtime_error("there is no display to open the window on");

@@ -12,6 +12,22 @@ Escaped Escaped::Of(std::string_view plain) {
   return escaped;
 }
 
+Escaped Escaped::OfBase64(std::string_view base64) {
+  Escaped escaped;
+  for (const char c : base64) {
+    if (c == '+') {
+      escaped._wire += "%2b";
+    } else if (c == '/') {
+      escaped._wire += "%2f";
+    } else if (c == '=') {
+      escaped._wire += "%3d";
+    } else {
+      escaped._wire += PercentEscape(std::string_view(&c, 1));
+    }
+  }
+  return escaped;
+}
+
 Form::Form(std::initializer_list<Field> fields) : _fields(fields) {}
 
 Form& Form::Set(std::string_view key, Value value) {

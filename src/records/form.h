@@ -11,11 +11,15 @@
 
 namespace Trovi {
 
-// Text that is percent-escaped already. Only `Of` makes one, so nothing can be escaped twice or not at all.
+// Text that is percent-escaped already. Only `Of` and `OfBase64` make one, so nothing can be escaped twice or not at
+// all.
 class Escaped {
  public:
   Escaped() = default;
   static Escaped Of(std::string_view plain);
+  // Base64 text as the wallet's screens escape a sealed order: "+" as %2b, "/" as %2f and "=" as %3d, in lower case,
+  // which the server expects.
+  static Escaped OfBase64(std::string_view base64);
 
   const std::string& Wire() const { return _wire; }
 

@@ -1,5 +1,6 @@
 #include "wallet/module.h"
 
+#include "wallet/my_page_tokens/registration.h"
 #include "wallet/older/registration.h"
 #include "wallet/page/registration.h"
 #include "wallet/staking/registration.h"
@@ -16,6 +17,7 @@ void RegisterWalletModule() {
   RegisterWalletWizards();
   RegisterWalletPage();
   RegisterOlderWallet();
+  RegisterMyPageTokens();
 }
 
 }  // namespace Trovi

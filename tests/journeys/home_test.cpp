@@ -5,12 +5,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "journeys/wallet_rows.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "support/app/app_test.h"
-#include "wallet/home_cell/ui_electronic_wallet_cell.h"
 
 namespace Trovi {
 namespace {
@@ -63,12 +63,7 @@ class Home : public AppTest {
     app->WaitForIdle();
   }
 
-  Ref<UIElectronicWalletCell> WalletRow(int row) {
-    const auto list = app->Find("Wallet_List")->GetComponent<RecyclingList>();
-    list->JumpTo(row);
-    app->Wait(0.5);
-    return list->CellAt<UIElectronicWalletCell>(row);
-  }
+  Ref<UIElectronicWalletCell> WalletRow(int row) { return Trovi::WalletRow(*app, row); }
 
   // The oldest of the sandbox's videos, the last of every list that holds all of them.
   const std::string lastLatestVideo = "트로비와 함께라면 #산책";
@@ -128,7 +123,6 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   // Coming back to the home page shows the next token at once.
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   app->Tap("Home_Toggle");
   app->Step(2);
   EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "오를라");
@@ -288,7 +282,9 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   Confirm("출금 제한 코인 입니다.");
   app->Tap(WalletRow(2)->Child("Exchange_Btn"));
   Confirm("OTP를 등록해 주세요.");
-  Confirm("아직 준비 중인 기능입니다.");
+  app->WaitFor("OTP 키 받기");
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("OTP 키 받기");
 
   // A reply without rows empties the list.
   server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
@@ -325,7 +321,6 @@ TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   app->ScrollTo("Reward", "QRBPay");
   app->Tap("QRBPay");
-  app->Tap("확인");
   app->WaitFor("QRBPay_Page");
 }
 
@@ -348,13 +343,11 @@ TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {
   const auto home = UIHomePage::Current();
   app->Tap("영상");
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   app->Tap("Home_Toggle");
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::REWARD_TYPE);
   EXPECT_TRUE(app->Sees("Reward"));
 
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   UIMainPageManager::Instance()->ChangeHomeSubState(static_cast<int>(SUB_TYPE::ELECTRONIC_WALLET_TYPE));
   EXPECT_EQ(UIMainPageManager::Instance()->CurPageType, PAGE_TYPE::HOME_PAGE_TYPE);
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::ELECTRONIC_WALLET_TYPE);
@@ -366,7 +359,6 @@ TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] =
       1;  // TODO(PlayTutorialManager): it does this
   app->Tap("QRBPay_Toggle");
-  app->Tap("확인");
   app->WaitFor("QRBPay_Page");
   app->Back();
   app->WaitFor("Home_Page");

@@ -9,18 +9,25 @@
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/wallet_rows.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
+#include "support/oath_code.h"
+#include "wallet/older/ui_wallet_panel.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
 namespace {
@@ -109,12 +116,74 @@ namespace {
 
 using enum MapPinBase::PIN_TYPE;
 
+// The wallet's wizards: registering an authenticator with the code that the sandbox shows, then a withdrawal and an
+// exchange up to their last steps.
+TEST(Tour, WalletWizards) {
+  AppRig rig;
+  auto& app = *rig.app;
+  rig.server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.WaitFor("큐알비");
+  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
+  rig.Confirm("OTP를 등록해 주세요.");
+  app.Wait(1);
+  app.Shot("wallet-otp");
+  app.Tap("OTP 키 받기");
+  app.WaitFor("다시 복사하기");
+  app.Wait(1);
+  app.Shot("wallet-otp-secret");
+  app.Tap("인증 앱 설치하기");
+  app.Type("Code_InputField", rig.server.Control("GET", "otp")["code"].AsString());
+  app.Wait(1);
+  app.Shot("wallet-otp-code");
+  app.Tap("등록하기");
+  rig.Confirm("OTP 등록 완료");
+
+  app.Tap(WalletRow(app, 0)->Child("Transfer_Btn"));
+  app.Type("Count_InputField", "100");
+  app.Type("Address_InputField", "0x9e1c5b7a3d2f4e6c8a0b1d3f5e7c9a2b4d6f8e0a");
+  app.Wait(1);
+  app.Shot("wallet-withdraw");
+  app.Tap("WithDraw_Btn");
+  app.Wait(1);
+  app.Shot("wallet-withdraw-confirm");
+  app.Tap("Next_Btn");
+  app.Wait(1);
+  app.Shot("wallet-withdraw-password");
+  app.Tap("Close_Btn");
+
+  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
+  app.WaitFor("1QRB = 120TP");
+  app.Type("Exchange_InputField", "10");
+  app.Wait(1);
+  app.Shot("wallet-exchange");
+}
+
 constexpr char kHunterId[] = "first.hunter@trovi.example";
 constexpr char kHunterPassword[] = "hunt5678!";
 // A member who has been through the app's own tutorial but never hunted.
 constexpr char kFirstHunter[] = R"({"id": "first.hunter@trovi.example", "password": "hunt5678!", "nickname": "첫사냥",
   "phone": "01055551234", "points": 3000, "tutorial_status": {"main": 1, "monster_hunting": 0, "ar_basketball": 1,
   "ar_token": 1, "monster_boss": 1, "wallet": 1, "vip": 1}})";
+
+// In a window that draws with OpenGL, the video's frames stay on the graphics card and reach the screen from there.
+void ExpectFramesOnTheCard(Driver& app) {
+  const Ref<SceneObject> display = app.Find("Video_Display");
+  ASSERT_TRUE(display);
+  const TexturePtr frame = display->GetComponent<RawImage>()->GetTexture();
+  ASSERT_TRUE(frame && frame->Card()) << "the frame is drawn in memory";
+  const Rect box = display->GetComponent<RectTransform>()->ScreenRect();
+  const auto middle = [&] {
+    const TexturePtr screen = Screen::Capture();
+    return screen->GetPixel(static_cast<int>(box.Center().x), static_cast<int>(box.Center().y));
+  };
+  const Color before = middle();
+  app.WaitInRealTime([] { return false; }, 0.5);
+  const Color after = middle();
+  EXPECT_GT(before.r + before.g + before.b, 0.1f) << "the window shows no picture where the video is";
+  EXPECT_NE(before, after) << "the picture does not move";
+}
 
 // The video tab's first video in the full-screen feed, once its first frame shows, and its comments.
 TEST(Tour, Feed) {
@@ -127,6 +196,7 @@ TEST(Tour, Feed) {
   app.Tap("VideoCell_Btn");
   app.WaitInRealTime([&] { return app.Sees("Video_Display"); });
   app.WaitInRealTime([] { return false; }, 0.5);  // a few frames of it
+  if (std::getenv("TROVI_SHOTS")) ExpectFramesOnTheCard(app);
   app.Shot("feed");
   app.Tap("Message_Img");
   app.WaitForIdle();
@@ -287,6 +357,133 @@ TEST(Tour, Hashtags) {
   app.WaitFor("list_searchResultThumbnail");
   app.Wait(1.5);
   app.Shot("hashtag-search-videos");
+
+// The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
+// withdrawal's first steps and the exchange.
+TEST(Tour, OlderWallet) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const auto settle = [&] {
+    app.WaitForIdle();
+    app.Wait(0.8);
+  };
+  UIWalletPanel::Open();
+  settle();
+  app.Shot("older-wallet-make");
+  app.Tap("btn_makeWallet");
+  settle();
+  app.Shot("older-wallet-list");
+  app.Tap("QRB");
+  settle();
+  app.Shot("older-wallet-history");
+  app.Tap("btn_letDeposit");
+  settle();
+  app.Shot("older-wallet-deposit");
+  app.Tap("btn_exit");
+  settle();
+  app.Tap("btn_letWithdraw");
+  settle();
+  app.Shot("older-wallet-otp-setting");
+  app.Tap("btn_next");
+  settle();
+  app.Shot("older-wallet-otp-secret");
+  app.Back();
+  app.Back();
+  app.Back();
+  settle();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  app.Tap("btn_letWithdraw");
+  settle();
+  app.Type("input_qrbAmount", "1234.5");
+  app.Type("input_depositAddress", "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d");
+  settle();
+  app.Shot("older-wallet-withdraw");
+  app.Tap("btn_requestWithdraw");
+  settle();
+  app.Shot("older-wallet-withdraw-confirm");
+}
+
+// The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
+TEST(Tour, WalletAndPay) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("전자지갑");
+  app.Tap("전자지갑 만들기");
+  app.Tap("확인");
+  app.WaitFor("큐알비");
+  app.Tap("Wallet_Btn");
+  app.WaitForText("1250.5 QRB");
+  app.Wait(1);
+  app.Shot("wallet-token-detail");
+  app.Tap("Back_Btn");
+
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app.Tap("QRBPay_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("pay");
+  app.Tap("Card_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Wait(1);
+  app.Shot("pay-barcode");
+  app.Tap("Back_Btn");
+
+  UIBarcodePopUp::Open();
+  app.Tap("Gs25Barcode_Btn");
+  app.WaitForText("유효시간 : 02 : 59");
+  app.Shot("pay-older-barcode");
+  app.Tap("BarcodeClose_Btn");
+  app.Tap("QRBGiftCard_Btn");
+  app.Type("PromotionCode_InputField", "TROVI2026");
+  app.Shot("pay-promotion-code");
+}
+
+// Staking from the home page's grade button: the invitation, the join wizard to its end, the staked home, its two
+// small popups and the withdrawal wizard.
+TEST(Tour, Staking) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.server.SetClock(rig.server.Now(), true);
+  rig.server.Control("POST", "otp", Json::Object());
+  const std::string secret = rig.server.Control("GET", "otp")["secret"].AsString();
+  rig.StartAtHome();
+  const auto shot = [&](const std::string& name) {
+    app.Wait(0.6);
+    app.Shot(name);
+  };
+  app.Tap("Staking_Btn");
+  shot("staking-empty");
+  app.Tap("스테이킹 가입하기");
+  shot("staking-join-1");
+  app.Tap("네, 가입할게요");
+  shot("staking-join-2-terms");
+  app.Tap("동의하고 계속");
+  shot("staking-join-3-grade");
+  app.Tap("다음");
+  shot("staking-join-4-amount");
+  app.Tap("Next_Btn");
+  app.Type("Password_InputField", "trovi1234!");
+  shot("staking-join-5-password");
+  app.Tap("Next_Btn");
+  app.Type("OTP_InputField", OathCode(secret, rig.server.Now()));
+  shot("staking-join-6-code");
+  app.Tap("스테이킹 가입");
+  rig.Confirm("스테이킹 가입 완료.");
+  shot("staking-waiting");
+  app.Tap("등급 혜택");
+  shot("staking-benefit");
+  app.Tap("Close_Btn");
+  app.Tap("이용 약관");
+  shot("staking-terms");
+  app.Tap("Close_Btn");
+  app.Tap("Withdraw_Btn");
+  shot("staking-withdraw-1");
+  app.Tap("네, 철회할게요");
+  shot("staking-withdraw-2-terms");
+  app.Tap("동의하고 계속");
+  shot("staking-withdraw-3-summary");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void ScriptedPhone::Provide() {
   engine::Provide(device);
   engine::Provide<Application>(application);
   engine::Provide<AddressOpener>(browser);
+  engine::Provide<Clipboard>(clipboard);
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());

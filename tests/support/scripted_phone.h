@@ -9,6 +9,7 @@
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/application.h"
+#include "platform/clipboard.h"
 #include "platform/desktop/polled_push.h"
 #include "platform/device_profile.h"
 #include "platform/media_picker.h"
@@ -24,6 +25,13 @@ struct ScriptedApplication final : Application {
 
   bool hasQuit = false;
   std::vector<Intent> intents;
+};
+
+struct ScriptedClipboard final : Clipboard {
+  std::string Text() const override { return text; }
+  void SetText(const std::string& copied) override { text = copied; }
+
+  std::string text;
 };
 
 struct ScriptedAnalytics final : Analytics {
@@ -88,6 +96,7 @@ class ScriptedPhone {
 
   const std::shared_ptr<ScriptedApplication> application = std::make_shared<ScriptedApplication>();
   const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
+  const std::shared_ptr<ScriptedClipboard> clipboard = std::make_shared<ScriptedClipboard>();
   const std::shared_ptr<ScriptedMediaPicker> gallery = std::make_shared<ScriptedMediaPicker>();
   // Asks the server for pushes only when told to Poll.
   const std::shared_ptr<PolledPush> push = MakePolledPush(0);

@@ -268,14 +268,14 @@ const std::vector<CommandCase>& CommandTable() {
           "wallet_info{wallet_address token_count withdraw_token_status:u8 withdraw_token_count} page_info{next_page "
           "end_cursor} data{date contents token_count token_status:u8}"),
       Case<SaveWalletAddress>("AI203", Busy, "wallet_address", ""),
-      Case<RequestQrbTokenWithdraw>("AI204", Spends, "token_count", ""),
+      Case<RequestQrbTokenWithdraw>("AI204", Order, "token_count", ""),
       Case<CreateWallet>("AI600", Busy, "", "wallet_address"),
       Case<GetWalletHistoryList>("AI601", Busy, "symbol list_type:u8 end_cursor limit:u8",
                                  "page_info{next_page end_cursor} data[transaction_id:i32 tx_hash amount date type] "
                                  "list_type:u8 token_data{token_name token_count bonus_rate exchange_rate "
                                  "exchange_token_to_lp_limit exchange_token_to_lp_daily_limit current_price high_price "
                                  "low_price withdraw_commission withdraw_commission_symbol minimum_withdraw_amount}"),
-      Case<WalletWithDraw>("AI602", Spends, "data", "transaction_id"),
+      Case<WalletWithDraw>("AI602", Order, "data", "transaction_id"),
       Case<GetWalletList>("AI603", Busy, "",
                           "wallet_data[market_price{current high low} token_list{token_name token_count bonus_rate:i32 "
                           "exchange_rate:i32 exchange_token_to_lp_limit:i32 exchange_token_to_lp_daily_limit:i32 "
@@ -289,7 +289,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<VerifyOtpNumber>("AI730", Busy, "data", ""),
       Case<WalletQrCode>("AI731", Busy, "", "url"),
       Case<ExchangeTokenToLP>(
-          "AI752", Spends, "data",
+          "AI752", Order, "data",
           "exchange_rate bonus_rate bonus_lp:u64 exchanged_lp:u64 user_lp:u64 user_tokens[symbol remainder_cnt]"),
       Case<ExchangeTokenInfo>("AI753", Busy, "symbol", "token_count user_qrb exchange_rate bonus_rate symbol"),
       Case<RegistStaking>("AI830", Spends, "data",

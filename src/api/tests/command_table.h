@@ -13,7 +13,8 @@ namespace Trovi::API {
 // `keys` and `reply` list fields: `name` is text, `name:u64` has that type, `name{...}` is an object, `name[...]` a
 // list of objects and `name[]` a list of plain values. samples.h says which value stands for each type.
 struct CommandCase {
-  enum class Manner { Quiet, Busy, Spends };  // one that spends shows the busy popup too
+  // One that spends shows the busy popup too; an order spends and is never sent again by itself.
+  enum class Manner { Quiet, Busy, Spends, Order };
 
   std::string code;
   Manner manner;

@@ -178,10 +178,14 @@ TEST_P(BadAnswerTest, EndsInOneNoticeAndStallsNothing) {
 
     const auto notices = TakeNotices();
     // An app log is mostly the report of such an answer, which has had its notice.
+    const bool unsure = row.manner == Order && !name.starts_with("NotLogin") && !name.starts_with("LoginChanging");
     if (row.code != "AI900" || !notices.empty()) {
-      EXPECT_THAT(notices, ElementsAre(bad.notice));
+      EXPECT_THAT(notices, ElementsAre(unsure ? kOrderUnsureNotice : bad.notice));
     }
-    if (name == "Refused" || name == "Status500") {
+    const bool noAnswer = name == "Refused" || name == "Status500" || name == "TimeOut";
+    if (row.manner == Order && noAnswer) {
+      EXPECT_EQ(attempts, 1);
+    } else if (name == "Refused" || name == "Status500") {
       const bool spends = row.manner == Spends;
       EXPECT_EQ(attempts, spends && name == "Status500" ? 1 : 4);
     } else {
@@ -234,7 +238,8 @@ TEST_F(OddReplyTest, MembersOfTheWrongTypeReachNoHandler) {
     SendAnswered(row, WithEveryMember(row, fitsNothing));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(heard);
-    EXPECT_THAT(TakeNotices(), ElementsAre(kUnreadableNotice));
+    // An order's outcome is unknown to the app, so the player is sent to the wallet's history.
+    EXPECT_THAT(TakeNotices(), ElementsAre(row.manner == Order ? kOrderUnsureNotice : kUnreadableNotice));
   });
 }
 

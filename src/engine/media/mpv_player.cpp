@@ -14,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/media/frame_renderer.h"
 #include "engine/media/video_player.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ constexpr auto kGrabTimeOut = std::chrono::milliseconds(1000);
 
 struct PlayerOptions {
   VideoPlayer::Options options;
+  FrameRendererMaker renderers;
 };
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -38,11 +40,131 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
                     [](char lower, char any) { return std::tolower(static_cast<unsigned char>(any)) == lower; });
 }
 
-// One mpv instance drawing with its software renderer: the playing player's and a frame grab's.
+int64_t IntProperty(mpv_handle* mpv, const char* name) {
+  int64_t value = 0;
+  mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value);
+  return value;
+}
+
+// mpv's software renderer, drawing where and when it is told.
+class SoftwareContext {
+ public:
+  explicit SoftwareContext(mpv_handle* mpv) {
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_create(&_render, mpv, params) < 0) throw std::runtime_error("mpv cannot draw");
+  }
+  SoftwareContext(const SoftwareContext&) = delete;
+  SoftwareContext& operator=(const SoftwareContext&) = delete;
+  ~SoftwareContext() { mpv_render_context_free(_render); }
+
+  // mpv calls `wake` from its own threads whenever there is something to draw; it may call nothing of mpv's.
+  void SetUpdateCallback(mpv_render_update_fn wake, void* context) {
+    mpv_render_context_set_update_callback(_render, wake, context);
+  }
+  bool HasNewFrame() { return (mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME) != 0; }
+
+  // Draws the newest frame into `pixels`, RGBA, fitted to the size, opaque.
+  void Render(uint8_t* pixels, int width, int height) {
+    int size[2] = {width, height};
+    size_t stride = static_cast<size_t>(width) * 4;
+    // Blocking until the frame's moment would hold the caller for most of a frame's time.
+    int block = 0;
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
+                                 {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
+                                 {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                 {MPV_RENDER_PARAM_SW_POINTER, pixels},
+                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_render(_render, params) < 0) return;
+    const size_t bytes = stride * static_cast<size_t>(height);
+    for (size_t alpha = 3; alpha < bytes; alpha += 4) pixels[alpha] = 255;
+  }
+  void Render(Texture& texture) { Render(texture.Pixels().data(), texture.Width(), texture.Height()); }
+
+ private:
+  mpv_render_context* _render = nullptr;
+};
+
+// Each new frame is drawn on a thread of this renderer's, at the video's display size, and copied out by TakeFrame.
+class SoftwareFrames final : public FrameRenderer {
+ public:
+  ~SoftwareFrames() override {
+    if (!_renderer.joinable()) return;
+    _signal.Stop();
+    _renderer.join();
+    _context->SetUpdateCallback(nullptr, nullptr);
+  }
+
+  void Start(mpv_handle* mpv) override {
+    _mpv = mpv;
+    _context = std::make_unique<SoftwareContext>(mpv);
+    _context->SetUpdateCallback(&DrawSignal::Wake, &_signal);
+    _renderer = std::thread([this] { RenderLoop(); });
+  }
+
+  bool TakeFrame(TexturePtr& frame) override {
+    const std::lock_guard lock(_mutex);
+    if (!_fresh) return false;
+    _fresh = false;
+    if (!frame || frame->Width() != _drawnWidth || frame->Height() != _drawnHeight || frame->Card()) {
+      frame = Texture::Create(_drawnWidth, _drawnHeight);
+    }
+    std::copy(_drawn.begin(), _drawn.end(), frame->Pixels().begin());
+    return true;
+  }
+
+ private:
+  void RenderLoop() {
+    std::vector<uint8_t> pixels;
+    while (_signal.Wait()) {
+      if (!_context->HasNewFrame()) continue;
+      const int width = std::clamp(static_cast<int>(IntProperty(_mpv, "dwidth")), 0, Texture::kMaxSide);
+      const int height = std::clamp(static_cast<int>(IntProperty(_mpv, "dheight")), 0, Texture::kMaxSide);
+      if (width == 0 || height == 0) continue;
+      pixels.resize(static_cast<size_t>(width) * height * 4);
+      _context->Render(pixels.data(), width, height);
+      const std::lock_guard lock(_mutex);
+      std::swap(_drawn, pixels);
+      _drawnWidth = width;
+      _drawnHeight = height;
+      _fresh = true;
+    }
+  }
+
+  mpv_handle* _mpv = nullptr;
+  std::unique_ptr<SoftwareContext> _context;
+  DrawSignal _signal;
+  std::thread _renderer;
+  std::mutex _mutex;
+  std::vector<uint8_t> _drawn;  // the newest frame, RGBA
+  int _drawnWidth = 0;
+  int _drawnHeight = 0;
+  bool _fresh = false;  // drawn since the last TakeFrame
+};
+
+std::unique_ptr<FrameRenderer> StartRenderer(mpv_handle* mpv) {
+  if (const FrameRendererMaker& maker = PerRun<PlayerOptions>().renderers) {
+    try {
+      std::unique_ptr<FrameRenderer> renderer = maker();
+      renderer->Start(mpv);
+      return renderer;
+    } catch (const std::exception& error) {
+      Log::Warning(std::string("The video is drawn in memory instead: ") + error.what());
+    }
+  }
+  std::unique_ptr<FrameRenderer> renderer = MakeSoftwareFrameRenderer();
+  renderer->Start(mpv);
+  return renderer;
+}
+
+// One mpv instance: a playing player's, whose frames a renderer draws, or a still grab's, drawn when asked.
 class MpvHandle {
  public:
+  enum class Use { Playing, Still };
+
   // `audio` is a list of outputs, or empty for a decoder that plays no sound.
-  explicit MpvHandle(const std::string& audio) : _mpv(mpv_create()) {
+  MpvHandle(const std::string& audio, Use use) : _mpv(mpv_create()) {
     if (!_mpv) throw std::runtime_error("mpv could not be created");
     const std::pair<const char*, std::string> options[] = {
         {"vo", "libmpv"},
@@ -67,21 +189,28 @@ class MpvHandle {
         {"demuxer-lavf-o", "protocol_whitelist=[file,http,https,tcp,tls,crypto]"},
     };
     for (const auto& [name, value] : options) mpv_set_option_string(_mpv, name, value.c_str());
-    if (mpv_initialize(_mpv) < 0) throw std::runtime_error("mpv could not start");
+    if (mpv_initialize(_mpv) < 0) {
+      mpv_terminate_destroy(_mpv);
+      throw std::runtime_error("mpv could not start");
+    }
     mpv_request_log_messages(_mpv, "error");
-    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_create(&_render, _mpv, params) < 0) throw std::runtime_error("mpv cannot draw");
+    try {
+      if (use == Use::Playing) _frames = StartRenderer(_mpv);
+      if (use == Use::Still) _still = std::make_unique<SoftwareContext>(_mpv);
+    } catch (...) {
+      mpv_terminate_destroy(_mpv);
+      throw;
+    }
   }
   MpvHandle(const MpvHandle&) = delete;
   MpvHandle& operator=(const MpvHandle&) = delete;
+  // The renderers end before the handle they draw for.
   ~MpvHandle() {
-    StopRendering();
-    if (_render) mpv_render_context_free(_render);
+    _frames.reset();
+    _still.reset();
     mpv_terminate_destroy(_mpv);
   }
 
-  mpv_handle* operator->() const { return _mpv; }
   mpv_handle* Get() const { return _mpv; }
 
   void Command(std::initializer_list<const char*> words) {
@@ -92,11 +221,7 @@ class MpvHandle {
   void Set(const char* name, const std::string& value) { mpv_set_property_string(_mpv, name, value.c_str()); }
   void SetFlag(const char* name, bool on) { Set(name, on ? "yes" : "no"); }
   void SetNumber(const char* name, double value) { mpv_set_property_async(_mpv, 0, name, MPV_FORMAT_DOUBLE, &value); }
-  int64_t Int(const char* name) const {
-    int64_t value = 0;
-    mpv_get_property(_mpv, name, MPV_FORMAT_INT64, &value);
-    return value;
-  }
+  int64_t Int(const char* name) const { return IntProperty(_mpv, name); }
   std::string Text(const char* name) const {
     char* value = mpv_get_property_string(_mpv, name);
     std::string text = value ? value : "";
@@ -104,105 +229,19 @@ class MpvHandle {
     return text;
   }
 
-  // Whether a new frame is waiting. Only for a handle that does not render in the background.
-  bool HasNewFrame() { return (mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME) != 0; }
-
-  // Draws the newest frame into the texture, fitted to its size, opaque.
-  void Render(Texture& texture) { Render(texture.Pixels().data(), texture.Width(), texture.Height()); }
-
-  // From now on each new frame is drawn on a thread of this handle's, at the video's display size, so that the main
-  // thread only copies it: TakeFrame.
-  void RenderInBackground() {
-    mpv_render_context_set_update_callback(_render, &MpvHandle::Wake, this);
-    _renderer = std::thread([this] { RenderLoop(); });
-  }
-
-  // The newest frame drawn since the last call, copied into `frame`, which is made anew at a new size. False when
-  // there is none.
-  bool TakeFrame(TexturePtr& frame) {
-    const std::lock_guard lock(_mutex);
-    if (!_fresh) return false;
-    _fresh = false;
-    if (!frame || frame->Width() != _drawnWidth || frame->Height() != _drawnHeight) {
-      frame = Texture::Create(_drawnWidth, _drawnHeight);
-    }
-    std::copy(_drawn.begin(), _drawn.end(), frame->Pixels().begin());
+  // A playing handle's newest frame.
+  bool TakeFrame(TexturePtr& frame) { return _frames->TakeFrame(frame); }
+  // A still handle's frame, drawn into the texture when there is one.
+  bool TakeStill(Texture& picture) {
+    if (!_still->HasNewFrame()) return false;
+    _still->Render(picture);
     return true;
   }
 
  private:
-  void Render(uint8_t* pixels, int width, int height) {
-    int size[2] = {width, height};
-    size_t stride = static_cast<size_t>(width) * 4;
-    // Blocking until the frame's moment would hold the caller for most of a frame's time.
-    int block = 0;
-    mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
-                                 {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
-                                 {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-                                 {MPV_RENDER_PARAM_SW_POINTER, pixels},
-                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_render(_render, params) < 0) return;
-    const size_t bytes = stride * static_cast<size_t>(height);
-    for (size_t alpha = 3; alpha < bytes; alpha += 4) pixels[alpha] = 255;
-  }
-
-  // mpv calls this from its own threads, and it may call nothing of mpv's.
-  static void Wake(void* handle) {
-    auto& self = *static_cast<MpvHandle*>(handle);
-    {
-      const std::lock_guard lock(self._mutex);
-      self._woken = true;
-    }
-    self._wake.notify_one();
-  }
-
-  void RenderLoop() {
-    std::vector<uint8_t> pixels;
-    while (WaitForWake()) {
-      if (!(mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME)) continue;
-      const int width = std::clamp(static_cast<int>(Int("dwidth")), 0, Texture::kMaxSide);
-      const int height = std::clamp(static_cast<int>(Int("dheight")), 0, Texture::kMaxSide);
-      if (width == 0 || height == 0) continue;
-      pixels.resize(static_cast<size_t>(width) * height * 4);
-      Render(pixels.data(), width, height);
-      const std::lock_guard lock(_mutex);
-      std::swap(_drawn, pixels);
-      _drawnWidth = width;
-      _drawnHeight = height;
-      _fresh = true;
-    }
-  }
-
-  bool WaitForWake() {
-    std::unique_lock lock(_mutex);
-    _wake.wait(lock, [this] { return _woken || _stopping; });
-    _woken = false;
-    return !_stopping;
-  }
-
-  void StopRendering() {
-    if (!_renderer.joinable()) return;
-    {
-      const std::lock_guard lock(_mutex);
-      _stopping = true;
-    }
-    _wake.notify_one();
-    _renderer.join();
-    mpv_render_context_set_update_callback(_render, nullptr, nullptr);
-  }
-
   mpv_handle* _mpv;
-  mpv_render_context* _render = nullptr;
-  std::thread _renderer;
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  bool _woken = false;
-  bool _stopping = false;
-  std::vector<uint8_t> _drawn;  // the newest frame, RGBA
-  int _drawnWidth = 0;
-  int _drawnHeight = 0;
-  bool _fresh = false;  // drawn since the last TakeFrame
+  std::unique_ptr<FrameRenderer> _frames;
+  std::unique_ptr<SoftwareContext> _still;
 };
 
 bool HasTrack(const MpvHandle& mpv, std::string_view type) {
@@ -241,12 +280,11 @@ class MpvPlayer final : public VideoPlayer {
       return Raise(Event::Error, Error::NotAllowed);
     }
     try {
-      _mpv = std::make_unique<MpvHandle>(PerRun<PlayerOptions>().options.audioOutputs);
+      _mpv = std::make_unique<MpvHandle>(PerRun<PlayerOptions>().options.audioOutputs, MpvHandle::Use::Playing);
     } catch (const std::exception& error) {
       Log::Error(std::string("The video player could not start: ") + error.what());
       return Raise(Event::Error, Error::LoadFailed);
     }
-    _mpv->RenderInBackground();
     Observe();
     ApplySettings();
     _state = {.wantsPlay = autoPlay};
@@ -322,7 +360,7 @@ class MpvPlayer final : public VideoPlayer {
     try {
       grab.picture = Texture::Create(width, height);
       if (!IsPlayableSource(_source)) throw std::runtime_error("nothing playable is open");
-      grab.mpv = std::make_unique<MpvHandle>("");
+      grab.mpv = std::make_unique<MpvHandle>("", MpvHandle::Use::Still);
       grab.mpv->Set("start", std::to_string(std::max(0.0, seconds)));
       grab.mpv->Command({"loadfile", _source.c_str()});
     } catch (const std::exception& error) {
@@ -525,10 +563,7 @@ class MpvPlayer final : public VideoPlayer {
                           static_cast<const mpv_event_end_file*>(event->data)->reason == MPV_END_FILE_REASON_ERROR;
       if (failed) return false;
     }
-    if (grab.loaded && grab.mpv->HasNewFrame()) {
-      grab.mpv->Render(*grab.picture);
-      return true;
-    }
+    if (grab.loaded && grab.mpv->TakeStill(*grab.picture)) return true;
     if (Clock::now() > grab.deadline) {
       Log::Error("::Exception the video frame did not come in time");
       return false;
@@ -554,6 +589,34 @@ class MpvPlayer final : public VideoPlayer {
 std::unique_ptr<VideoPlayer> VideoPlayer::Create() { return std::make_unique<MpvPlayer>(); }
 
 void VideoPlayer::SetOptions(Options options) { PerRun<PlayerOptions>().options = std::move(options); }
+
+void DrawSignal::Wake(void* signal) {
+  auto& self = *static_cast<DrawSignal*>(signal);
+  {
+    const std::lock_guard lock(self._mutex);
+    self._woken = true;
+  }
+  self._wake.notify_one();
+}
+
+bool DrawSignal::Wait() {
+  std::unique_lock lock(_mutex);
+  _wake.wait(lock, [this] { return _woken || _stopping; });
+  _woken = false;
+  return !_stopping;
+}
+
+void DrawSignal::Stop() {
+  {
+    const std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _wake.notify_one();
+}
+
+std::unique_ptr<FrameRenderer> MakeSoftwareFrameRenderer() { return std::make_unique<SoftwareFrames>(); }
+
+void SetFrameRendererMaker(FrameRendererMaker maker) { PerRun<PlayerOptions>().renderers = std::move(maker); }
 
 bool IsPlayableSource(const std::string& pathOrUrl) {
   if (StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://")) return true;

@@ -5,6 +5,8 @@
 #include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
+#include <QtQuick/qsgtexture_platform.h>
 
 #include "engine/qt/texture_image.h"
 #include "engine/scene/resources.h"
@@ -142,6 +144,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return nullptr;
   }
 
+  if (_texture && _texture->Card()) return ShowCardTexture(static_cast<PictureNode*>(old), plan);
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
   const bool asItIs = _texture && CanShowAsItIs(*_texture, plan.look);
   const auto painted = asItIs ? std::nullopt : std::optional(plan.look);
@@ -157,6 +160,25 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   node->image->setSourceRect(PartOf(asItIs ? PartOf(all, plan.look.part) : all, FilledShare()));
   node->image->setRect(PartOf(plan.box, FilledShare()));
   node->image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+  node->setOpacity(_tint.alphaF());
+  return node;
+}
+
+// A texture on the card is shown as it is, with no look of its own but its part and fill; none while it has no texture.
+QSGNode* PictureItem::ShowCardTexture(QSGNode* old, const Plan& plan) {
+  const unsigned texture = _texture->Card()->GlTexture();
+  if (!texture || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
+    delete old;
+    return nullptr;
+  }
+  auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
+  const QSize size(_texture->Width(), _texture->Height());
+  node->image->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(texture, window(), size));
+  node->painted = plan.look;  // so that a texture in memory is drawn afresh
+  _pixelsChanged = false;
+  node->image->setSourceRect(PartOf(PartOf(QRectF({}, size), plan.look.part), FilledShare()));
+  node->image->setRect(PartOf(plan.box, FilledShare()));
+  node->image->setFiltering(QSGTexture::Linear);
   node->setOpacity(_tint.alphaF());
   return node;
 }

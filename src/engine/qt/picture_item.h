@@ -49,6 +49,7 @@ class PictureItem : public QQuickItem, public Tracked {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
+  QSGNode* ShowCardTexture(QSGNode* old, const Plan& plan);
   void Load();
   void OnTextureApplied();
   qreal Density() const;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/qt/gl_frame_renderer.h"
 #include "engine/qt/item_visual.h"
 #include "engine/qt/json_variant.h"
 #include "engine/qt/phone_window.h"
@@ -38,6 +39,8 @@ void StartQt(bool draws) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
+  // Video frames are drawn in contexts of their own, into textures that the window's context shows.
+  if (draws) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   qputenv("QSG_RENDER_LOOP", "basic");  // drawing on the main thread: items may read engine state while they paint
   static int argc = 1;
   static char* argv[] = {program_invocation_name, nullptr};
@@ -103,6 +106,9 @@ QtBackend::QtBackend(const WindowOptions& options) {
   Resize(options.size == Vector2() ? Vector2(PhoneSize().width(), PhoneSize().height()) : options.size);
   window.show();
   window.requestActivate();
+  if (options.draws && window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL) {
+    SetFrameRendererMaker(&MakeGlFrameRenderer);
+  }
 }
 
 QtBackend::~QtBackend() = default;

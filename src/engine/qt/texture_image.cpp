@@ -21,6 +21,11 @@ Bytes Encode(const QImage& image, const char* format, int quality) {
 }  // namespace
 
 QImage ViewOf(const Texture& texture) {
+  if (texture.Pixels().empty()) {
+    QImage blank(texture.Width(), texture.Height(), QImage::Format_RGBA8888);
+    blank.fill(Qt::transparent);
+    return blank;
+  }
   return {texture.Pixels().data(), texture.Width(), texture.Height(), QImage::Format_RGBA8888};
 }
 

@@ -39,6 +39,15 @@ TexturePtr Texture::Create(int width, int height) {
   return TexturePtr(new Texture(width, height));
 }
 
+TexturePtr Texture::CreateOnCard(int width, int height, std::shared_ptr<const OnCard> card) {
+  RequireSize(width, height);
+  const TexturePtr texture(new Texture(0, 0));
+  texture->_width = width;
+  texture->_height = height;
+  texture->_card = std::move(card);
+  return texture;
+}
+
 TexturePtr Texture::Find(std::string_view id) {
   const auto& textures = TheDirectory().textures;
   const auto found = textures.find(id);
@@ -61,12 +70,13 @@ const std::string& Texture::Id() {
 size_t Texture::OffsetOf(int x, int y) const { return 4 * (static_cast<size_t>(_height - 1 - y) * _width + x); }
 
 Color Texture::GetPixel(int x, int y) const {
+  if (_pixels.empty()) return {0, 0, 0, 0};
   const uint8_t* pixel = &_pixels[OffsetOf(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1))];
   return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-  if (x < 0 || x >= _width || y < 0 || y >= _height) return;
+  if (x < 0 || x >= _width || y < 0 || y >= _height || _pixels.empty()) return;
   uint8_t* pixel = &_pixels[OffsetOf(x, y)];
   for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = ToByte(channel);
 }

@@ -27,6 +27,18 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The file's EXIF orientation, 1 to 8; 1 when it has none.
   static int ExifOrientation(ByteView file);
 
+  // A picture that whoever draws it keeps on the graphics card, such as a video's newest frame: the texture has its
+  // size but no pixels in memory, and reads as transparent.
+  class OnCard {
+   public:
+    virtual ~OnCard() = default;
+    // The OpenGL texture that holds the picture, in the contexts that share the window's. Main thread only.
+    virtual unsigned GlTexture() const = 0;
+  };
+  static TexturePtr CreateOnCard(int width, int height, std::shared_ptr<const OnCard> card);
+  // Null for a texture in memory.
+  const OnCard* Card() const { return _card.get(); }
+
   // The texture whose Id this is; null when it is gone or the text is no id. Main thread only.
   static TexturePtr Find(std::string_view id);
 
@@ -39,7 +51,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // (0, 0) is the lower left pixel. Reading clamps to the edge; writing outside does nothing.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
-  // Four bytes a pixel, RGBA, not premultiplied, the top row first.
+  // Four bytes a pixel, RGBA, not premultiplied, the top row first; none for a texture on the card.
   std::span<uint8_t> Pixels() { return _pixels; }
   ByteView Pixels() const { return _pixels; }
   // Shows changed pixels wherever the texture is drawn. Main thread only.
@@ -58,6 +70,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int _width;
   int _height;
   Bytes _pixels;
+  std::shared_ptr<const OnCard> _card;
   std::string _id;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/ui_my_page_popup.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace Trovi {
 namespace {
@@ -214,7 +215,7 @@ void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
   const int tagId = banner.Has("tag") && !tag.IsArray() ? tag["id"].AsInt(-1) : -1;
   if (!deepLink.empty()) {
     if (deepLink == "invitation_page") return NotBuilt("invitation");
-    if (deepLink == "barcode_page") return NotBuilt("barcode");
+    if (deepLink == "barcode_page") return UIBarcodePopUp::Open();
     if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
     return;
   }

@@ -69,7 +69,8 @@ void UISpreadPageDebug::WriteAccVideoList(LOAD_DATA_API command, const Json& rep
 std::string UISpreadPageDebug::GroupReport(const std::vector<VideoGroup>& groups) {
   std::string report;
   for (size_t i = 0; i < groups.size(); ++i) {
-    const std::optional<size_t> split = i > 0 ? std::optional(groups[i - 1].size()) : std::nullopt;
+    std::optional<size_t> split;
+    if (i > 0) split = groups[i - 1].size();
     VideoGroup sorted = groups[i];
     std::ranges::stable_sort(sorted, {}, &VideoListRef::i_idx);
     report += Format("[------------------{0}------------------]:\n{1}", i, Block(sorted, split));

@@ -411,5 +411,13 @@ TEST_F(SpreadPage, ABannerOpensOnlyWebAddressesAndAnUnknownDeepLinkOpensNothing)
   }
 }
 
+TEST_F(SpreadPage, TheBarcodeBannerOpensThePaymentBarcode) {
+  SignIn();
+  UISpreadPage::ProcessEventBannerClick(
+      Json::Parse(R"({"content_url": "https://trovi.example/event", "deep_link": "barcode_page", "tag": []})"));
+  app->WaitFor("UIBarcodePopUp");
+  EXPECT_TRUE(phone.browser->opened.empty());
+}
+
 }  // namespace
 }  // namespace Trovi

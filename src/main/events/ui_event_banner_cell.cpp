@@ -6,6 +6,7 @@
 #include "engine/ui/raw_image.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/addresses.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
@@ -36,7 +37,7 @@ void UIEventBannerCell::SetTexture(TexturePtr texture, const std::string& url) {
 void UIEventBannerCell::BannerClick() {
   const auto& banner = _banner.MyBannerData;
   if (banner.deep_link == "staking_page") {
-    NotBuilt("staking");
+    ShowPopup<UIStakingMainPopUp>();
   } else if (banner.deep_link == "vip_page") {
     ShowPopup<UIVipInfoPopUp>();
   } else if (banner.deep_link == "barcode_page") {

@@ -26,6 +26,7 @@
 #include "platform/analytics.h"
 #include "records/tables/grade_tables.h"
 #include "wallet/pay/qrb_pay_banner.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
@@ -100,7 +101,7 @@ void UIHomePage::SetUpTabs() {
 void UIHomePage::WireHeader() {
   Child<Button>("Profile_Btn")->OnClick.Add(this, &UIHomePage::ClickProfileButton);
   Child<Button>("Level_Btn")->OnClick.Add([] { ShowPopup<UIVipInfoPopUp>(); });
-  Child<Button>("Staking_Btn")->OnClick.Add([] { NotBuilt("staking"); });
+  Child<Button>("Staking_Btn")->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
   Child<Button>("TpHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
 }
 

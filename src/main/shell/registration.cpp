@@ -1,7 +1,9 @@
 #include "main/shell/registration.h"
 
+#include "api/needs.h"
 #include "core/popup/back_key_policy.h"
 #include "engine/scene/gallery.h"
+#include "main/home/wallet/ui_electronic_wallet_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shell/ui_toggle_text_color_change.h"
 
@@ -17,11 +19,29 @@ struct BackToHome final : HomePageReturn {
   }
 };
 
+// What the commands ask of the main scene; each does nothing while the scene is not loaded.
+struct MainScenePages final : API::MainScreen {
+  // The pages of this main scene have no top bar with a mission badge: the mission button's dot follows the mission
+  // list (RedDotManager), so the summary lights nothing here.
+  void ShowMissionBadge(bool) override {}
+  void RequestAllMissionStatus() override {
+    if (const auto pages = UIMainPageManager::Instance()) pages->RequestAllMissionStatus();
+  }
+  void ShowHomePage() override {
+    if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);
+  }
+  void RequestWalletList() override {
+    const auto home = UIHomePage::Current();
+    if (auto* wallet = home ? home->WalletTab() : nullptr) wallet->RequestWalletList();
+  }
+};
+
 }  // namespace
 
 void RegisterMainShell() {
   RegisterComponents<UIMainPageManager, MainScenePageBase, UnbuiltPage, UIToggleTextColorChange>();
   Provide<HomePageReturn>(std::make_shared<BackToHome>());
+  Provide<API::MainScreen>(std::make_shared<MainScenePages>());
   AddToGallery({"main/home", [] {}, GalleryEntry::Stage::Home});
 }
 

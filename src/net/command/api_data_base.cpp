@@ -17,6 +17,8 @@ namespace Trovi {
 namespace {
 
 constexpr char kNoNetwork[] = "현재 네트워크 가 불안정합니다.\n잠시 후 다시 이용해 주세요";
+constexpr char kOrderUnsure[] =
+    "응답이 늦어 처리 결과를 확인하지 못했습니다.\n지갑의 거래 내역과 잔액을 확인한 뒤\n필요하면 다시 시도해 주세요.";
 constexpr char kBadAnswer[] = "현재 네트워크 가 불안정합니다(002).\n잠시 후 다시 이용해 주세요";
 
 void Quit() { Use<Application>().Quit(); }
@@ -59,7 +61,8 @@ void ApiDataBase::Send(const void* record, const CallReplies* replies, Action fa
   const auto held = replies ? std::make_shared<const CallReplies>(*replies) : nullptr;
   TroviWebNet::WebNetData request{
       .apiCode = WireCode(static_cast<int>(_info.type)),
-      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends()},
+      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends() || _info.order},
+      .resend = !_info.order,
       .CompleteCallback = {this, [this, held, failed](const Json& answer) { Complete(answer, held.get(), failed); }},
       .ErrorCallback = {this,
                         [this, held, failed](const std::string& error) { NetworkError(error, held.get(), failed); }},
@@ -90,7 +93,7 @@ void ApiDataBase::Complete(const Json& answer, const CallReplies* replies, const
   } catch (...) {
     LogHandlingFailure(_info.type);
     Abort(replies);
-    NotifyUnlessRecording(kBadAnswer, nullptr);
+    NotifyUnlessRecording(_info.order ? kOrderUnsure : kBadAnswer, nullptr);
   }
   if (!received) failed();
 }
@@ -133,7 +136,11 @@ void ApiDataBase::NetworkError(const std::string& error, const CallReplies* repl
   End();
   Log::Error("::Exception ApiData>NetworkError:" + error);
   Abort(replies);
-  NotifyUnlessRecording(kNoNetwork, &Quit);
+  if (_info.order) {
+    NotifyUnlessRecording(kOrderUnsure, nullptr);  // the app goes on: the player looks at the wallet's history
+  } else {
+    NotifyUnlessRecording(kNoNetwork, &Quit);
+  }
   failed();
 }
 
@@ -141,7 +148,11 @@ void ApiDataBase::Unreadable(const CallReplies* replies, const Action& failed) {
   End();
   Abort(replies);
   // An app log is mostly the report of an answer like this one, of which the player has been told.
-  if (_info.type != API_TYPE::SaveAppLog) NotifyUnlessRecording(kBadAnswer, &Quit);
+  if (_info.order) {
+    NotifyUnlessRecording(kOrderUnsure, nullptr);
+  } else if (_info.type != API_TYPE::SaveAppLog) {
+    NotifyUnlessRecording(kBadAnswer, &Quit);
+  }
   failed();
 }
 

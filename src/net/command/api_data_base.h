@@ -30,6 +30,9 @@ class ApiDataBase : public Tracked {
     API_TYPE type;
     bool busy = false;    // the busy popup shows while it is in flight
     bool spends = false;  // it costs points or tokens, so it is sent again only when no connection was made
+    // An order that moves tokens and carries no id by which the server could know it again: it is sent once and
+    // never again by itself, and when its answer does not come the player is told to check what became of it.
+    bool order = false;
     int timeOut = DEFAULT_TIME_OUT;
     URL_TYPE urlType = URL_TYPE::API_TYPE;
   };

@@ -46,8 +46,9 @@ void TroviWebNet::OnExchangeEnded(const HttpResponse& response) {
 
 bool TroviWebNet::RetryRequest(const HttpResponse& failure) {
   Log::Debug(Format("!!!{0}", _retryCount));
-  const bool mayHaveRun = _requestList.front().exchange.atMostOnce && failure.connected;
-  return !mayHaveRun && _retryCount++ < MAX_RETRY;
+  const WebNetData& request = _requestList.front();
+  const bool mayHaveRun = request.exchange.atMostOnce && failure.connected;
+  return request.resend && !mayHaveRun && _retryCount++ < MAX_RETRY;
 }
 
 void TroviWebNet::Deliver(const WebNetData& request, const HttpResponse& response) {

@@ -16,6 +16,7 @@ class TroviWebNet final : public MonoDontDestroySingleton<TroviWebNet> {
   struct WebNetData {
     std::string apiCode;
     HttpRequest exchange;  // the headers are added at each attempt
+    bool resend = true;    // after a failed attempt
     Callback<void(const Json& answer)> CompleteCallback;
     Callback<void(const std::string& error)> ErrorCallback;  // every attempt failed
     Action UnreadableCallback;                               // the answer was not JSON

@@ -234,6 +234,26 @@ TEST_F(CommandTest, APurchaseIsResentOnlyWhenNoConnectionWasMade) {
   EXPECT_EQ(ExchangeCount() - before, 4);
 }
 
+TEST_F(CommandTest, AnOrderIsNeverSentAgainAndLeavesThePlayerToCheckItsOutcome) {
+  ShortenTimeOuts(0.3);
+  auto& order = GetApi<WalletWithDraw>();
+  order.RequestData().data = Escaped::Of("sealed");
+  for (const char* kind : {"hang", "drop", "status", "html"}) {
+    server.ClearLog();
+    server.Fault("AI602", kind);
+    Send(order);
+    EXPECT_EQ(server.Count("AI602"), 1) << kind;
+    EXPECT_TRUE(app->Sees(kOrderUnsureNotice)) << kind;
+    app->Tap("확인");
+    EXPECT_FALSE(HasQuit()) << kind;
+  }
+
+  server.Stop();
+  const int before = ExchangeCount();
+  Send(order);
+  EXPECT_EQ(ExchangeCount() - before, 1);
+}
+
 TEST_F(CommandTest, AnAnswerThatIsNotJsonIsReportedOnceWithoutItsCredentials) {
   server.Reply("command", R"({"result":"ok","data":{"sess_id": "SESSION","passwd_token":"TOKEN)", Sandbox::kAlways);
   Send(policy);

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
@@ -11,6 +13,7 @@
 #include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/ciphers.h"
+#include "platform/clipboard.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_location.h"
 #include "platform/desktop/device_camera.h"
@@ -33,6 +36,15 @@ namespace platform {
 using namespace engine;
 
 namespace {
+
+// The desktop's own clipboard.
+class DesktopClipboard final : public Clipboard {
+ public:
+  std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+};
 
 class DesktopApplication final : public Application {
  public:
@@ -140,6 +152,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<AndroidBridge>(MakeProfileBridge());
   Provide<Permissions>(MakeSheetPermissions());
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
+  Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   InstallDesktopCamera(options.camera);

@@ -2,9 +2,14 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "wallet/page/ui_wallet_info_popup.h"
+#include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
+#include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
+#include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
 
 namespace Trovi {
 namespace {
@@ -38,11 +43,14 @@ void UIElectronicWalletCell::SetData(WalletListState& walletListState, const Wal
 
 void UIElectronicWalletCell::SetTexture(TexturePtr texture) { _icon->SetTexture(std::move(texture)); }
 
-void UIElectronicWalletCell::WalletClick() { NotBuilt("UIWalletInfoPopUp"); }
+void UIElectronicWalletCell::WalletClick() {
+  const auto& token = _walletData.token_list;
+  UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
+}
 
 bool UIElectronicWalletCell::HasOtpOrOffersIt() const {
   if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
-  ShowNoticeOnTop(OPT_WARNING_MESSAGE, Action::Unowned([] { NotBuilt("UIWalletOTPSettingPopUp"); }));
+  ShowNoticeOnTop(OPT_WARNING_MESSAGE, Action::Unowned([] { ShowPopup<UIWalletOTPSettingPopUp>(); }));
   return false;
 }
 
@@ -51,11 +59,22 @@ void UIElectronicWalletCell::TransferClick() {
     ShowNoticeOnTop(WITHDRAWAL_RESTRICTED);
     return;
   }
-  if (HasOtpOrOffersIt()) NotBuilt("UIWalletWithDrawPopUp");
+  if (!HasOtpOrOffersIt()) return;
+  const auto& token = _walletData.token_list;
+  auto& param = UIWalletWithDrawPopUp::Param();
+  param.TokenName = token.token_name;
+  param.TokenCount = token.token_count;
+  param.WithDrawCommisionSymbol = token.withdraw_commission_symbol;
+  param.WithDrawCommision = token.withdraw_commission;
+  param.MinimumWithDrawAmount = token.minimum_withdraw_amount;
+  ShowPopup<UIWalletWithDrawPopUp>(param)->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
 }
 
 void UIElectronicWalletCell::ExchangeClick() {
-  if (HasOtpOrOffersIt()) NotBuilt("UIWalletLPExChangePopUp");
+  if (!HasOtpOrOffersIt()) return;
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = _walletData.token_list.token_name;
+  ShowPopup<UIWalletLPExChangePopUp>(param)->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
 }
 
 void UIElectronicWalletCell::HideMsg() {

@@ -2,7 +2,7 @@
 
 namespace Trovi {
 
-// The staking timer.
+// The staking timer and the staking screens.
 void RegisterStaking();
 
 }  // namespace Trovi

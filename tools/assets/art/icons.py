@@ -59,6 +59,18 @@ def _folders():
             "FINDING_FRIENDS": things.friends(),
             "FOLLOWING_FOLLOWER": _with_badge(things.friends(), PINK, "M-20 0H20M0-20V20"),
         },
+        "ui/atlas_new/uiqrbpaypage/UIQRBPayPage": {
+            "Barcode_QRB": things.credit_card(),
+            "Barcode_GS25": things.storefront(),
+        },
+        "ui/atlas_new/uiwalletinfopopup/UIWalletInfoPopUp": {
+            "ico_deposit_2": _with_badge(things.coin("Q", VIOLET), MINT, "M-20 0H20M0-20V20"),
+            "ico_withdraw_2": _with_badge(things.coin("Q", VIOLET), ORANGE, "M-20 0H20"),
+            "ico_Find Token": things.coin_pile(),
+            "ico_Random box_2": things.random_box(),
+            "ico_exchange_2": things.exchange(),
+            "ico_fail": _with_badge(things.coin("Q", SILVER), RED, "M-16-16L16 16M16-16L-16 16"),
+        },
         "ui/atlas_new/uiarviewbossresultpopup/UIARViewBossResultPopUp": _trend_arrows("ico_arrowStay"),
         "ui/atlas/uihistroyleafletpointpopup/UIHistroyLeafletPointPopUp": {
             "get": _with_badge(things.coin(), MINT, "M-20 0H20M0-20V20"),

@@ -133,6 +133,9 @@ def _tutorials(pose):
         "UISprinkledPageTutorialPopUp": (walk, street + at(0, 60, pin(GOLD, things.coin()), scale=1.7)
                                          + _tap(40, -20), prize),
         "UIARViewTutorialPopUp": (aim(mongle), strike(mongle), prize),
+        "UIWalletPageTutorialPopUp": (_phone(at(0, -40, things.wallet(), scale=1.2), _tap(90, 120)),
+                                      _phone(at(0, -40, things.credit_card(), scale=1.2), _tap(60, 110)),
+                                      prize),
         "UIARBossTutorialPopUp": (aim(boss), strike(boss), circle(0, 0, 300, glow(GOLD.light))
                                   + at(0, -30, things.trophy(), scale=1.8)
                                   + at(-200, 150, pose["happy"], scale=0.8)),

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// A popup of the token section: the dimming, and a card with the count, the popup's own part and the history.
+Item {
+    id: popup
+
+    property string script
+    property string title
+    default property alias content: own.data
+
+    anchors.fill: parent
+
+    Rectangle {
+        objectName: "img_bg"
+        property bool blocksPointer: true
+        anchors.fill: parent
+        color: Theme.black
+        opacity: 0
+    }
+    Panel {
+        objectName: "content"
+        script: "QuarnoElasticScaleUGUI"
+        property var aniXCurve: [[0, 1], [0.2, 1.06], [0.45, 0.97], [0.7, 1.01], [1, 1]]
+        property var aniYCurve: [[0, 1], [0.2, 0.96], [0.45, 1.03], [0.7, 0.99], [1, 1]]
+        anchors { fill: parent; margins: Theme.margin; topMargin: 120; bottomMargin: 120 }
+        radius: 40
+        color: Theme.page
+        blocksPointer: true
+
+        ColumnLayout {
+            id: column
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+
+            RowLayout {
+                Title { Layout.fillWidth: true; text: popup.title }
+                IconButton { objectName: "btn_exit"; icon: "close" }
+            }
+            Card {
+                color: Theme.brandTint
+                RowLayout {
+                    Picture { Layout.preferredWidth: 64; Layout.preferredHeight: 64; source: "art/items/coin_pile" }
+                    Label { Layout.fillWidth: true; text: "내 QRB"; soft: true }
+                    Figure { objectName: "label_point" }
+                }
+            }
+            ColumnLayout {
+                id: own
+                Layout.fillWidth: true
+                spacing: Theme.gap
+            }
+            Heading { text: "QRB 내역" }
+            RecycleList {
+                objectName: "list_history"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+                emptyText: "아직 QRB 내역이 없어요"
+            }
+        }
+    }
+}

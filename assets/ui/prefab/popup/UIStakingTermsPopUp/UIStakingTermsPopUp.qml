@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+Dialog {
+    script: "UIStakingTermsPopUp"
+    title: "스테이킹 약관"
+    closable: true
+
+    Scroll {
+        objectName: "Scroll View"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 640
+        padding: 0
+        Label { objectName: "Desc_Text"; Layout.fillWidth: true; size: Theme.secondarySize }
+    }
+}

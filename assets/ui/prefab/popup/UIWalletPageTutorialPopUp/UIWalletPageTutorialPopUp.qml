@@ -1,0 +1,27 @@
+import QtQuick
+import kit
+
+// The wallet page's pictures, one a tap; the whole screen is the button.
+Popup {
+    script: "UIWalletPageTutorialPopUp"
+
+    TapArea {
+        objectName: "Next_Btn"
+        anchors.fill: parent
+        color: Theme.clear
+
+        Picture {
+            objectName: "Tutorial_Img"
+            anchors.centerIn: parent
+            width: 656
+            height: 720
+            fit: "contain"
+            source: "art/pibbo/point"
+        }
+        Caption {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 160 }
+            text: "화면을 누르면 다음으로 넘어가요"
+            color: Theme.white
+        }
+    }
+}

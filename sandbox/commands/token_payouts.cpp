@@ -1,0 +1,82 @@
+// The older my page's token section: a pay-out address, pay-out requests, and the QRB history they show.
+
+#include "base/calendar.h"
+#include "base/text.h"
+#include "commands/families.h"
+#include "commands/paging.h"
+#include "world/ledger.h"
+
+namespace sandbox {
+namespace {
+
+// "payout" holds the member's "address" and the "pending" amount, "0" when none.
+Json& Payout(Json& member) {
+  if (!member.contains("payout")) member["payout"] = {{"address", ""}, {"pending", "0"}};
+  return member["payout"];
+}
+
+// Income is earned (1), spending completed (3); a pending request heads the list as requested (2).
+Json HistoryRows(Json& member) {
+  Json rows = Json::array();
+  const Json& payout = Payout(member);
+  if (payout.at("pending") != "0") {
+    rows.push_back({{"date", ""},
+                    {"token_status", "2"},
+                    {"contents", "출금 요청"},
+                    {"token_count", "-" + payout.at("pending").get<std::string>()}});
+  }
+  for (const Json& entry : TokenHistory(member, "QRB")) {
+    const bool income = !Amount::FromJson(entry.at("amount")).value_or(Amount()).IsNegative();
+    rows.push_back({{"date", FormatDate(entry.at("at"))},
+                    {"token_status", income ? "1" : "3"},
+                    {"contents", entry.at("kind")},
+                    {"token_count", entry.at("amount")}});
+  }
+  return rows;
+}
+
+Json GetMyQrbTokenHistory(Call& call) {
+  Json& member = call.Member();
+  const Json& payout = Payout(member);
+  const Json rows = HistoryRows(member);
+  const Page page = CursorPage(call, static_cast<int64_t>(rows.size()));
+  Json data = Json::array();
+  for (int64_t row = page.first; row < page.end; ++row) data.push_back(rows.at(row));
+  return {{"wallet_info",
+           {{"wallet_address", payout.at("address")},
+            {"token_count", std::to_string(TokenAmount(member, "QRB").WholeUnits())},
+            {"withdraw_token_status", payout.at("pending") == "0" ? "0" : "1"},
+            {"withdraw_token_count", payout.at("pending")}}},
+          {"page_info", PageInfo(page)},
+          {"data", data}};
+}
+
+Json SaveWalletAddress(Call& call) {
+  const std::string address = Trim(call.Text("wallet_address"));
+  if (address.empty()) throw Refusal{"error", "지갑 주소를 입력하세요"};
+  Payout(call.Member())["address"] = address;
+  return {{"result_text", "지갑 주소가 등록되었습니다."}};
+}
+
+// The amount is judged here, as typed: a whole number of QRB within the balance.
+Json RequestQrbTokenWithdraw(Call& call) {
+  Json& member = call.Member();
+  Json& payout = Payout(member);
+  if (payout.at("address") == "") throw Refusal{"error", "지갑 주소를 먼저 등록해 주세요."};
+  if (payout.at("pending") != "0") throw Refusal{"error", "이미 출금 요청 중입니다."};
+  const std::optional<int64_t> amount = ParseInteger(call.Text("token_count"));
+  if (!amount || *amount <= 0) throw Refusal{"error", "출금 금액을 확인해 주세요."};
+  if (Amount::Whole(*amount) > TokenAmount(member, "QRB")) throw Refusal{"error", "보유한 QRB가 부족합니다."};
+  payout["pending"] = std::to_string(*amount);
+  return {{"result_text", "출금 요청이 접수되었습니다."}};
+}
+
+}  // namespace
+
+void AddTokenPayoutCommands(Routes& routes) {
+  routes.ForMembers(202, GetMyQrbTokenHistory);
+  routes.ForMembers(203, SaveWalletAddress);
+  routes.ForMembers(204, RequestQrbTokenWithdraw);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,204 @@
+#include "engine/qt/gl_frame_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <mpv/client.h>
+#include <mpv/render_gl.h>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+// The texture that the window shows; 0 once its renderer has ended.
+class CardFrame final : public Texture::OnCard {
+ public:
+  unsigned GlTexture() const override { return _texture; }
+  void Show(unsigned texture) { _texture = texture; }
+
+ private:
+  unsigned _texture = 0;
+};
+
+// A texture with the framebuffer that draws into it.
+struct Slot {
+  GLuint texture = 0;
+  GLuint framebuffer = 0;
+  int width = 0;
+  int height = 0;
+};
+
+void* ProcAddress(void* context, const char* name) {
+  return reinterpret_cast<void*>(static_cast<QOpenGLContext*>(context)->getProcAddress(name));
+}
+
+int64_t IntProperty(mpv_handle* mpv, const char* name) {
+  int64_t value = 0;
+  mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value);
+  return value;
+}
+
+// Three slots, so that mpv draws into one while the window shows another and a third waits, drawn, to be taken.
+class GlFrames final : public FrameRenderer {
+ public:
+  GlFrames() : _card(std::make_shared<CardFrame>()) {
+    if (!CanDrawFramesOnCard()) throw std::runtime_error("the window shares no OpenGL context");
+    _format = QOpenGLContext::globalShareContext()->format();
+    _surface.setFormat(_format);
+    _surface.create();
+    if (!_surface.isValid()) throw std::runtime_error("no offscreen surface for OpenGL");
+  }
+
+  ~GlFrames() override {
+    if (_drawer.joinable()) {
+      _signal.Stop();
+      _drawer.join();
+    }
+    _card->Show(0);
+    if (const TexturePtr frame = _frame.lock()) frame->Apply();
+  }
+
+  void Start(mpv_handle* mpv) override {
+    std::promise<void> started;
+    std::future<void> ready = started.get_future();
+    _drawer = std::thread([this, mpv, &started] { Run(mpv, started); });
+    try {
+      ready.get();
+    } catch (...) {
+      _drawer.join();
+      throw;
+    }
+  }
+
+  bool TakeFrame(TexturePtr& frame) override {
+    const std::lock_guard lock(_mutex);
+    if (_waiting < 0) return false;
+    _shown = std::exchange(_waiting, -1);
+    const Slot& slot = _slots[_shown];
+    if (!frame || frame->Card() != _card.get() || frame->Width() != slot.width || frame->Height() != slot.height) {
+      frame = Texture::CreateOnCard(slot.width, slot.height, _card);
+      _frame = frame;
+    }
+    _card->Show(slot.texture);
+    return true;
+  }
+
+ private:
+  void Run(mpv_handle* mpv, std::promise<void>& started) {
+    QOpenGLContext context;
+    context.setShareContext(QOpenGLContext::globalShareContext());
+    context.setFormat(_format);
+    if (!context.create() || !context.makeCurrent(&_surface)) {
+      started.set_exception(std::make_exception_ptr(std::runtime_error("no OpenGL context for the video")));
+      return;
+    }
+    mpv_opengl_init_params init{.get_proc_address = &ProcAddress, .get_proc_address_ctx = &context};
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
+                                 {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_create(&_render, mpv, params) < 0) {
+      context.doneCurrent();
+      started.set_exception(std::make_exception_ptr(std::runtime_error("mpv cannot draw with OpenGL")));
+      return;
+    }
+    mpv_render_context_set_update_callback(_render, &DrawSignal::Wake, &_signal);
+    started.set_value();
+
+    QOpenGLFunctions& gl = *context.functions();
+    while (_signal.Wait()) {
+      if (!(mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME)) continue;
+      const int width = std::clamp(static_cast<int>(IntProperty(mpv, "dwidth")), 0, Texture::kMaxSide);
+      const int height = std::clamp(static_cast<int>(IntProperty(mpv, "dheight")), 0, Texture::kMaxSide);
+      if (width > 0 && height > 0) Draw(gl, width, height);
+    }
+
+    mpv_render_context_set_update_callback(_render, nullptr, nullptr);
+    mpv_render_context_free(_render);
+    for (Slot& slot : _slots) {
+      gl.glDeleteFramebuffers(1, &slot.framebuffer);
+      gl.glDeleteTextures(1, &slot.texture);
+    }
+    context.doneCurrent();
+  }
+
+  void Draw(QOpenGLFunctions& gl, int width, int height) {
+    const int free = FreeSlot();
+    Slot& slot = _slots[free];
+    if (slot.width != width || slot.height != height) Resize(gl, slot, width, height);
+    mpv_opengl_fbo target{.fbo = static_cast<int>(slot.framebuffer), .w = width, .h = height, .internal_format = 0};
+    // The first row of the texture is the picture's top, as for every texture the window shows.
+    int flip = 0;
+    int block = 0;
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
+                                 {MPV_RENDER_PARAM_FLIP_Y, &flip},
+                                 {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_render(_render, params) < 0) return;
+    // The window's context samples the texture next; it must be whole by then.
+    gl.glFinish();
+    const std::lock_guard lock(_mutex);
+    _waiting = free;
+  }
+
+  // Neither shown nor waiting to be.
+  int FreeSlot() {
+    const std::lock_guard lock(_mutex);
+    for (int slot = 0; slot < static_cast<int>(_slots.size()); ++slot) {
+      if (slot != _shown && slot != _waiting) return slot;
+    }
+    return 0;
+  }
+
+  static void Resize(QOpenGLFunctions& gl, Slot& slot, int width, int height) {
+    if (!slot.texture) gl.glGenTextures(1, &slot.texture);
+    gl.glBindTexture(GL_TEXTURE_2D, slot.texture);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+    if (!slot.framebuffer) gl.glGenFramebuffers(1, &slot.framebuffer);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, slot.framebuffer);
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.texture, 0);
+    if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::Error("::Exception the video's framebuffer is incomplete");
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    slot.width = width;
+    slot.height = height;
+  }
+
+  const std::shared_ptr<CardFrame> _card;
+  std::weak_ptr<Texture> _frame;  // the last made; told when the slots go
+  QSurfaceFormat _format;
+  QOffscreenSurface _surface;
+  mpv_render_context* _render = nullptr;
+  DrawSignal _signal;
+  std::thread _drawer;
+  std::mutex _mutex;
+  std::array<Slot, 3> _slots;  // the drawing thread's, but for the texture names that TakeFrame reads
+  int _shown = -1;
+  int _waiting = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<FrameRenderer> MakeGlFrameRenderer() { return std::make_unique<GlFrames>(); }
+
+bool CanDrawFramesOnCard() {
+  return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) && QOpenGLContext::globalShareContext() &&
+         QOpenGLContext::supportsThreadedOpenGL();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "wallet/page/payment_barcode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "net/barcode.h"
+
+namespace Trovi {
+
+std::optional<PaymentBarcode> PaymentBarcode::Read(std::string_view sealed) {
+  try {
+    std::string number = RequestCipher::DecryptVideoURL(sealed);
+    TexturePtr picture = Util::DrawBarcode(number, kSize, kSize, BarcodeFormat::CODE_128);
+    return PaymentBarcode{.number = std::move(number), .picture = std::move(picture)};
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("A payment barcode that cannot be read: ") + error.what());
+    return std::nullopt;
+  }
+}
+
+std::string PaymentBarcode::TimeLeftText(double secondsLeft) {
+  const int minutes = static_cast<int>(std::floor(secondsLeft / 60));
+  const double seconds = std::clamp(std::fmod(secondsLeft, 60.0) - 0.5, 0.0, 59.0);
+  return Format("{0}{1:00} : {2:00}", LIMIT_TIME_TEXT, std::max(minutes, 0), static_cast<int>(std::lround(seconds)));
+}
+
+void BarcodeCountdown::Restart() {
+  _secondsLeft = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
+  _running = true;
+}
+
+bool BarcodeCountdown::Tick(double realDelta) {
+  if (!_running) return false;
+  _secondsLeft -= realDelta;
+  if (_secondsLeft > 0) return false;
+  _running = false;
+  _secondsLeft = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
+  return true;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "core/popup/ui_popup_base.h"
+#include "engine/base/subscription.h"
+#include "records/points.h"
+#include "wallet/page/payment_barcode.h"
+
+namespace engine {
+class InputField;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace Trovi {
+
+// The older payment barcode: a barcode for every partner store or for the convenience stores, valid for three
+// minutes, and a promotion code that charges points. The wallet page and a banner of the spread feed open it.
+class UIBarcodePopUp final : public UIPopupBase {
+ public:
+  enum class BARCODE_TYPE { None, Common, GS25, MAX };
+  enum class BUTTON_TYPE { QRBGiftCard, UsingBarcode };
+
+  static constexpr char BARCODE_LIMIT_WARNING_MESSAGE[] =
+      "바코드가 만료되었습니다.\n<color=#FFD400>사용하기</color> 버튼을 다시 터치해주세요.";
+  static constexpr char CAHRGE_COMPLETE_TEXT[] = "TP가 \n 충전되었습니다.";
+  static constexpr char QRB_BARCODE_TITLE[] = "QRB 통합바코드";
+  static constexpr char GS25_BARCODE_TITLE[] = "GS25 전용바코드";
+
+  struct UIBarcodePopUpParam : UIPopUpParameterBase {
+    int ButtonType = static_cast<int>(BUTTON_TYPE::UsingBarcode);
+  };
+  static UIBarcodePopUpParam& Param() { return PerRun<UIBarcodePopUpParam>(); }
+
+  // Opens it as every door does.
+  static void Open();
+
+  void Init() override;
+  void Show(const UIBarcodePopUpParam& parameter);
+  void SetLPPoint();
+  void RequestBarcode(BARCODE_TYPE type);
+  void CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response);
+  void ShowBarcode();
+  void HideBarcode();
+  void ShowQRBGiftCard();
+  void HideQRBGiftCard();
+  void RequestChargeLPointByCpCode();
+  void CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response);
+
+  const BarcodeCountdown& Countdown() const { return _countdown; }
+  const std::string& BarcodeNumber() const { return _barcodeNumber; }
+
+ private:
+  void Update() override;
+  void Expired();
+
+  Ref<RawImage> _barcodeTexture;
+  Ref<Text> _barcodeNumberText;
+  Ref<Text> _barcodeTitle;
+  Ref<Text> _lpPointText;
+  Ref<Text> _timerText;
+  Ref<SceneObject> _barcodePanel;
+  Ref<SceneObject> _buttonPanel;
+  Ref<SceneObject> _promotionPanel;
+  Ref<InputField> _promotionInputField;
+  Subscription _whileAlive;
+  BarcodeCountdown _countdown;
+  std::string _barcodeNumber;
+  int _buttonType = 0;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/popup/ui_popup_base.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Trovi {
+
+// The member's wallet address as the address to deposit tokens to, to copy or to share.
+class UIWalletDepositPopUp final : public UIPopupBase {
+ public:
+  static constexpr char COPIED_MESSAGE[] = "클립 보드에 복사 되었습니다 !";
+  static constexpr char SHARE_TITLE[] = "지갑 주소 내보내기";
+
+  void Init() override;
+  void Show();
+  void CloseClick();
+  void CopyClick();
+  void ExportClick();
+
+ private:
+  Ref<Text> _address;
+};
+
+// A series of pictures about the wallet page, one a tap, numbered from 1 until one is missing; the back key does not
+// close it, and the last tap records that it was seen.
+class UIWalletPageTutorialPopUp final : public UIPopupBase {
+ public:
+  static constexpr char KEY[] = "WALLET_PAGE_TUTORIAL";
+  static constexpr char IMAGE_PATH[] = "UIWalletPageTutorialPopUp/";
+
+  void Init() override;
+  void Show();
+  // True when a further picture was shown.
+  bool NextImage();
+  void ClickBtn();
+  bool EscapeClose() override { return false; }
+
+  int ImageCount() const { return _imageCnt; }
+
+ private:
+  int _imageCnt = 0;
+  Ref<Image> _img;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "core/popup/ui_popup_base.h"
+#include "wallet/staking/staking_wizard.h"
+
+namespace Trovi {
+
+namespace API {
+struct RegistStakingResponse;
+}
+
+// Joins a staking grade in six steps: the introduction, the terms, the grade, the amount, the password and the code.
+class UIStakingJoinPopUp final : public UIPopupBase {
+ public:
+  enum class JOIN_STEP_TYPE { STEP_1, STEP_2, STEP_3, STEP_4, STEP_5, STEP_6, MAX_STEP };
+
+  // The order that the last step seals, its keys in this order.
+  struct RegistStakingData {
+    std::string staking_data_serialno;
+    std::string token_count;
+    std::string mb_password;
+    std::string mb_otp_number;
+    BOOST_DESCRIBE_CLASS(RegistStakingData, (), (staking_data_serialno, token_count, mb_password, mb_otp_number), (),
+                         ())
+  };
+
+  class StakingJoinStep_3;
+  class StakingJoinStep_4;
+
+  void Init() override;
+  void Show();
+
+  void ChangeStep(JOIN_STEP_TYPE step);
+  JOIN_STEP_TYPE CurrentStep() const { return static_cast<JOIN_STEP_TYPE>(_steps.Current()); }
+
+  void RequestRegisterStaking();
+  void CompleteRegistStaking(const API::RegistStakingResponse& response);
+  void ErrorRegistStaking(const std::string& error, const std::string& errorMsg);
+
+ private:
+  friend class StakingJoinStep_3;
+  friend class StakingJoinStep_4;
+
+  staking::WizardSteps<6> _steps;
+  uint64_t _curStakingNo = 0;
+  const StakingDataTable* _curStakingDataTable = nullptr;
+  const StakingDataTable* _nextStakingDataTable = nullptr;
+  std::string _tokenCnt;
+  std::string _password;
+  std::string _otp;
+};
+
+}  // namespace Trovi

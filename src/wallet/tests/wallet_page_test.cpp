@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/recycling_list.h"
+#include "net/request_cipher.h"
+#include "platform/settings.h"
+#include "support/app/app_test.h"
+#include "support/driver.h"
+#include "support/scripted_phone.h"
+#include "wallet/page/payment_barcode.h"
+#include "wallet/page/ui_wallet_deposit_popup.h"
+#include "wallet/page/ui_wallet_history_cell.h"
+#include "wallet/page/ui_wallet_history_detail_popup.h"
+#include "wallet/page/wallet_amounts.h"
+
+namespace Trovi {
+namespace {
+
+using HISTORY_TYPE = UIWalletHistoryDetailPopUp::HISTORY_TYPE;
+
+// Single precision would give 0.52 for 0.53, 45000124 for 45000123, and round where these cut.
+TEST(WalletAmounts, PricesAreCutAsDecimalsToTwoPlaces) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"0.53", "0.53"},
+                                                                  {"45000123", "45000123"},
+                                                                  {"1234.5678", "1234.56"},
+                                                                  {"99.999", "99.99"},
+                                                                  {"1500", "1500"},
+                                                                  {"0.129", "0.12"},
+                                                                  {"1500.00", "1500"},
+                                                                  {"-1.239", "-1.23"},
+                                                                  {"0.001", "0"},
+                                                                  {"007.50", "7.5"},
+                                                                  {".5", "0.5"},
+                                                                  {"1e3", "1e3"},
+                                                                  {"점검", "점검"},
+                                                                  {"", ""},
+                                                                  {"1.2.3", "1.2.3"},
+                                                                  {"123456789012345678.99", "123456789012345678.99"}};
+  for (const auto& [price, shown] : cases) EXPECT_EQ(TruncatedPrice(price, 2), shown) << price;
+}
+
+TEST(WalletAmounts, TokenDetailPricesAreCutToThreePlacesThenGroupedWithOneDecimal) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"45000123", "45,000,123"},
+                                                                  {"1234.5678", "1,234.6"},
+                                                                  {"0", ""},
+                                                                  {"0.04", ""},
+                                                                  {"0.05", ".1"},
+                                                                  {"0.129", ".1"},
+                                                                  {"999.96", "1,000"},
+                                                                  {"12.3449", "12.3"},
+                                                                  {"12.35", "12.4"},
+                                                                  {"100", "100"},
+                                                                  {"-1234.56", "-1,234.6"},
+                                                                  {"abc", "abc"}};
+  for (const auto& [price, shown] : cases) EXPECT_EQ(GroupedPrice(price), shown) << price;
+}
+
+TEST(WalletAmounts, ABalanceOfZeroShowsADigit) {
+  EXPECT_EQ(BalanceText(0), "0");
+  EXPECT_EQ(BalanceText(999), "999");
+  EXPECT_EQ(BalanceText(1234567), "1,234,567");
+}
+
+TEST(PaymentBarcode, TheTimeLeftShowsWholeMinutesAndSeconds) {
+  const std::vector<std::pair<double, std::string>> cases = {{179.98, "02 : 59"}, {120.4, "02 : 00"},
+                                                             {119.6, "01 : 59"},  {60, "01 : 00"},
+                                                             {59.9, "00 : 59"},   {0.3, "00 : 00"}};
+  for (const auto& [left, shown] : cases) EXPECT_EQ(PaymentBarcode::TimeLeftText(left), "유효시간 : " + shown) << left;
+}
+
+TEST(PaymentBarcode, EveryNewBarcodeHasItsFullTimeAndExpiryStopsTheCount) {
+  BarcodeCountdown countdown;
+  EXPECT_FALSE(countdown.Tick(1));
+  countdown.Restart();
+  EXPECT_FALSE(countdown.Tick(150));
+  countdown.Restart();
+  EXPECT_DOUBLE_EQ(countdown.SecondsLeft(), 180);
+  EXPECT_FALSE(countdown.Tick(179.5));
+  EXPECT_TRUE(countdown.Tick(0.5));
+  EXPECT_FALSE(countdown.IsRunning());
+  EXPECT_DOUBLE_EQ(countdown.SecondsLeft(), 180);
+}
+
+// With the phone's configuration, whose pass phrase the cipher takes.
+class SealedBarcode : public testing::Test {
+ protected:
+  Driver driver;
+  ScriptedPhone phone;
+};
+
+TEST_F(SealedBarcode, DeciphersIntoItsNumberAndBarsOrGivesNothingWhenDamaged) {
+  const std::optional<PaymentBarcode> barcode =
+      PaymentBarcode::Read(RequestCipher::EncryptedString("1234567890123456"));
+  ASSERT_TRUE(barcode);
+  EXPECT_EQ(barcode->number, "1234567890123456");
+  EXPECT_EQ(barcode->picture->Width(), PaymentBarcode::kSize);
+
+  EXPECT_FALSE(PaymentBarcode::Read("not base64 at all"));
+  EXPECT_FALSE(PaymentBarcode::Read("bm90IGEgc2VhbGVkIG51bWJlcg=="));  // Base64, but of no cipher text
+  EXPECT_FALSE(PaymentBarcode::Read(""));
+  EXPECT_FALSE(PaymentBarcode::Read(RequestCipher::EncryptedString("")));  // no number to draw
+}
+
+TEST(WalletHistory, EachKindHasItsIconAndLayout) {
+  struct Case {
+    std::string type;
+    std::string icon;
+    HISTORY_TYPE layout;
+  };
+  const std::vector<Case> cases = {{"deposit", "ico_deposit_2", HISTORY_TYPE::Deposit_Info},
+                                   {"admin", "ico_deposit_2", HISTORY_TYPE::Deposit_Info},
+                                   {"withdraw", "ico_withdraw_2", HISTORY_TYPE::WithDraw_Info},
+                                   {"mining", "ico_Find Token", HISTORY_TYPE::Mining_Info},
+                                   {"randombox", "ico_Random box_2", HISTORY_TYPE::RandomBox_Info},
+                                   {"exchange", "ico_exchange_2", HISTORY_TYPE::Change_Info},
+                                   {"airdrop", "", HISTORY_TYPE::WithDraw_Info}};
+  for (const Case& each : cases) {
+    EXPECT_EQ(UIWalletHistoryCell::GetSpriteName(each.type), each.icon) << each.type;
+    EXPECT_EQ(UIWalletHistoryDetailPopUp::GetHistoryType(each.type), each.layout) << each.type;
+  }
+  EXPECT_EQ(UIWalletHistoryCell::GetSpriteName("failed"), "ico_fail");
+}
+
+TEST_F(AppTest, TheDepositAddressIsCopiedAndSharedAsItStands) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+  ShowPopup<UIWalletDepositPopUp>();
+  app->WaitForText("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+  app->Tap("Copy_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+
+  phone.clipboard->text.clear();
+  app->Tap("AddressCopy_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+
+  app->Tap("AddressExport_Btn");
+  ASSERT_EQ(phone.application->intents.size(), 1u);
+  const Json shared = Json::Parse(phone.application->intents[0].data);
+  EXPECT_EQ(phone.application->intents[0].action, "android.intent.action.SEND");
+  EXPECT_EQ(shared["android.intent.extra.SUBJECT"].AsString(), "지갑 주소 내보내기");
+  EXPECT_EQ(shared["android.intent.extra.TEXT"].AsString(), "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+}
+
+TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
+  SignIn();
+  const auto popup = ShowPopup<UIWalletPageTutorialPopUp>();
+  app->WaitFor("Next_Btn");
+  EXPECT_EQ(popup->ImageCount(), 1);
+  app->Back();
+  EXPECT_TRUE(app->Sees("Next_Btn")) << "the back key does not close it";
+  app->Tap("Next_Btn");
+  app->Tap("Next_Btn");
+  EXPECT_EQ(popup->ImageCount(), 3);
+  EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 0);
+  app->Tap("Next_Btn");  // there is no fourth
+  app->WaitUntilGone("Next_Btn");
+  EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 1);
+}
+
+}  // namespace
+}  // namespace Trovi

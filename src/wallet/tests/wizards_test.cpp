@@ -1,0 +1,209 @@
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "support/app/app_test.h"
+#include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
+#include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
+#include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kNumbersOnly[] = "숫자만 입력 가능 합니다";
+constexpr char kSixAtMost[] = "6자리 까지 입력 가능합니다";
+constexpr char kSixNeeded[] = "OTP 코드 6자리를 입력해 주세요";
+constexpr char kMoreThanHeld[] = "현재 보유중인 토큰 보다 많은 양을 출금 할 수 없습니다";
+
+class WizardsTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  // Types into the field and says what it holds then, with the notice that came, if any, confirmed.
+  std::string TypeAndRead(std::string_view field, std::string_view text, std::string* notice = nullptr) {
+    app->Type(field, text);
+    app->Step(2);
+    if (notice) *notice = app->Sees("확인") ? NoticeText() : "";
+    if (app->Sees("확인")) app->Tap("확인");
+    return app->Find(field)->GetComponent<InputField>()->Text();
+  }
+
+  std::string NoticeText() const { return app->TextOf("Message_Text"); }
+
+  Ref<UIWalletWithDrawPopUp> OpenWithdraw(std::string minimum = "100") {
+    auto& param = UIWalletWithDrawPopUp::Param();
+    param = {.TokenName = "QRB",
+             .TokenCount = "1250.5",
+             .WithDrawCommisionSymbol = "QRB",
+             .WithDrawCommision = "5",
+             .MinimumWithDrawAmount = std::move(minimum)};
+    const auto popup = ShowPopup<UIWalletWithDrawPopUp>(param);
+    app->Step(2);
+    return popup;
+  }
+};
+
+TEST_F(WizardsTest, TheCodeFieldKeepsWholeNumbersOfSixCharactersAtMost) {
+  ShowPopup<UIWalletOTPSettingPopUp>()->ChangeState(UIWalletOTPSettingPopUp::STATE_TYPE::OTP_CODE_INPUT);
+  app->Step(2);
+  struct Typed {
+    const char* text;
+    const char* kept;
+    const char* notice;
+  };
+  const Typed typings[] = {
+      {"123456", "123456", ""},
+      {"1234567", "123456", kSixAtMost},
+      {"", "", ""},
+      {"12a", "123456", kNumbersOnly},  // the last accepted text, not the emptied field
+      {"9999999999", "123456", kNumbersOnly},
+      {"-12345", "-12345", ""},
+      {"+", "-12345", kNumbersOnly},
+      {"١٢٣", "-12345", kNumbersOnly},
+  };
+  for (const auto& [text, kept, notice] : typings) {
+    std::string shown;
+    EXPECT_EQ(TypeAndRead("Code_InputField", text, &shown), kept) << text;
+    EXPECT_EQ(shown, notice) << text;
+  }
+}
+
+TEST_F(WizardsTest, EachCodeStepAsksForSixCharactersBeforeItSends) {
+  const auto withdraw = OpenWithdraw();
+  withdraw->ChangeState(UIWalletWithDrawPopUp::STATE_TYPE::OTP_CODE_INPUT);
+  app->Step(2);
+  app->Tap("출금하기");  // an empty code does nothing here
+  EXPECT_FALSE(app->Sees("확인"));
+  app->Type("Code_InputField", "12345");
+  app->Tap("출금하기");
+  Confirm(kSixNeeded);
+  withdraw->Close();
+
+  ShowPopup<UIWalletOTPSettingPopUp>()->ChangeState(UIWalletOTPSettingPopUp::STATE_TYPE::OTP_CODE_INPUT);
+  app->Step(2);
+  app->Tap("등록하기");
+  Confirm(kSixNeeded);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI730"), 0);
+  EXPECT_EQ(server.Count("AI602"), 0);
+}
+
+TEST_F(WizardsTest, TheWithdrawAmountIsCheckedAsTypedAndSentUnchanged) {
+  OpenWithdraw();
+  EXPECT_EQ(app->TextOf("TransferFee_Text"), "송금 수수료:QRB 5");
+  struct Typed {
+    const char* text;
+    const char* kept;
+    const char* notice;
+  };
+  const Typed typings[] = {
+      {"100", "100", ""},
+      {"1250.6", "100", kMoreThanHeld},
+      {"1e3", "100", kNumbersOnly},
+      {"١٢", "100", kNumbersOnly},
+      {"열", "100", kNumbersOnly},
+      {"1,000", "100", kNumbersOnly},
+      {"", "", ""},
+      {"1250.50", "1250.50", ""},
+  };
+  for (const auto& [text, kept, notice] : typings) {
+    std::string shown;
+    EXPECT_EQ(TypeAndRead("Count_InputField", text, &shown), kept) << text;
+    EXPECT_EQ(shown, notice) << text;
+  }
+
+  struct Refused {
+    const char* amount;
+    const char* notice;
+  };
+  for (const auto& [amount, notice] :
+       {Refused{"0.0", "최소 100QRB 이상 출금 가능합니다."}, Refused{"-5", "최소 100QRB 이상 출금 가능합니다."},
+        Refused{"99.99", "최소 100QRB 이상 출금 가능합니다."}, Refused{"100", "입금 주소를 입력해 주세요."}}) {
+    app->Type("Count_InputField", amount);
+    app->Step();
+    if (app->Sees("확인")) app->Tap("확인");
+    app->Tap("WithDraw_Btn");
+    Confirm(notice);
+  }
+
+  app->Type("Address_InputField", "0xfeed");
+  app->Type("Count_InputField", "100.00");
+  app->Tap("WithDraw_Btn");
+  app->WaitFor("보내기 전에\n한 번 더 확인해 주세요");
+  const auto popup = FindOpenPopup<UIWalletWithDrawPopUp>();
+  EXPECT_EQ(popup->InputTokenCount, "100.00");
+  EXPECT_EQ(popup->Memo, "");
+  EXPECT_EQ(app->TextOf("DepositAddress_Text/Text"), "0xfeed");
+  EXPECT_EQ(app->TextOf("TokenInfo_Text/Text"), "QRB거래");
+}
+
+TEST_F(WizardsTest, AMinimumIsShownAsAPlainNumberAndZeroPassesAZeroMinimum) {
+  OpenWithdraw("10.0");
+  app->Type("Count_InputField", "9");
+  app->Tap("WithDraw_Btn");
+  Confirm("최소 10QRB 이상 출금 가능합니다.");
+  FindOpenPopup<UIWalletWithDrawPopUp>()->Close();
+
+  OpenWithdraw("0");
+  app->Type("Count_InputField", "0");
+  app->Type("Address_InputField", "0xfeed");
+  app->Tap("WithDraw_Btn");
+  app->WaitFor("보내기 전에\n한 번 더 확인해 주세요");
+}
+
+TEST_F(WizardsTest, TheExchangeShowsThePointsAsTypedAndRefusesANegativeAmount) {
+  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
+                            "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = "QRB";
+  ShowPopup<UIWalletLPExChangePopUp>(param);
+  app->WaitFor("1QRB = 250TP");
+  EXPECT_EQ(app->TextOf("TotalLP_Img/Text"), "0TP");
+  struct Typed {
+    const char* text;
+    const char* kept;
+    const char* total;
+    const char* notice;
+  };
+  const Typed typings[] = {
+      {"3", "3", "825 TP", ""},         {"0.5", "0.5", "138 TP", ""},        {"", "", "0 TP", ""},
+      {"-1", "", "0 TP", kNumbersOnly}, {"20.5", "", "0 TP", kMoreThanHeld}, {"20", "20", "5,500 TP", ""},
+  };
+  for (const auto& [text, kept, total, notice] : typings) {
+    std::string shown;
+    EXPECT_EQ(TypeAndRead("Exchange_InputField", text, &shown), kept) << text;
+    EXPECT_EQ(app->TextOf("TotalLP_Img/Text"), total) << text;
+    EXPECT_EQ(shown, notice) << text;
+  }
+  app->Tap("Next_Btn");
+  app->WaitFor("Password_InputField");
+  app->Tap("OK_Btn");
+  Confirm("비밀번호를 입력해 주세요");
+  EXPECT_EQ(FindOpenPopup<UIWalletLPExChangePopUp>()->Count, "20");
+}
+
+TEST_F(WizardsTest, ADamagedSecretIsANoticeOnTheFirstStep) {
+  ShowPopup<UIWalletOTPSettingPopUp>();
+  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
+  app->Tap("OTP 키 받기");
+  Confirm("OTP 키를 받지 못했습니다.");
+  EXPECT_TRUE(app->Sees("OTP 키 받기"));
+  EXPECT_EQ(FindOpenPopup<UIWalletOTPSettingPopUp>()->CurrentState(), 0);
+}
+
+TEST_F(WizardsTest, TheSecretLeavesTheClipboardWithTheWizardUnlessSomethingElseWasCopied) {
+  for (const bool copiedSince : {false, true}) {
+    ShowPopup<UIWalletOTPSettingPopUp>();
+    app->Tap("OTP 키 받기");
+    app->WaitFor("다시 복사하기");
+    const std::string secret = server.Control("GET", "otp")["secret"].AsString();
+    EXPECT_EQ(phone.clipboard->text, secret);
+    EXPECT_EQ(app->TextOf("NumberBack_Img/Text"), secret);
+    if (copiedSince) phone.clipboard->text = "내 메모";
+    app->Tap("Close_Btn");
+    app->WaitUntilGone("다시 복사하기");
+    EXPECT_EQ(phone.clipboard->text, copiedSince ? "내 메모" : "");
+  }
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,110 @@
+#include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
+
+#include "api/wallet.h"
+#include "core/popup/notices.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "net/request_cipher.h"
+#include "platform/addresses.h"
+#include "platform/ciphers.h"
+#include "platform/clipboard.h"
+#include "wallet/wizards/sealed_order.h"
+
+namespace Trovi {
+
+BOOST_DESCRIBE_STRUCT(UIWalletOTPCodeInputState::STRUCDT_VALID_OPT_NUMBER_INFO, (), (number, secret))
+
+namespace {
+
+using STATE_TYPE = UIWalletOTPSettingPopUp::STATE_TYPE;
+
+void CopyToClipboard(const std::string& text) {
+  if (auto* clipboard = TryUse<platform::Clipboard>()) clipboard->SetText(text);
+}
+
+}  // namespace
+
+void UIWalletOTPSettingPopUp::Init() {
+  Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UIWalletOTPSettingPopUp::CloseClick);
+  AddStep<UIWalletOTPDownloadState>(this);
+  AddStep<UIWalletOTPCertificationState>(this);
+  AddStep<UIWalletOTPCodeInputState>(this);
+}
+
+void UIWalletOTPSettingPopUp::Show() {
+  UIPopupBase::Show();
+  ChangeState(STATE_TYPE::OTP_DOWNLOAD);
+}
+
+// The secret was put on the clipboard for the authenticator app; it does not stay there once the wizard is done,
+// unless the player has copied something else since.
+void UIWalletOTPSettingPopUp::HIde(bool fromEscapeKey) {
+  WalletWizardPopUp::HIde(fromEscapeKey);
+  auto* clipboard = TryUse<platform::Clipboard>();
+  if (clipboard && !Secret.empty() && clipboard->Text() == Secret) clipboard->SetText("");
+  Secret.clear();
+}
+
+UIWalletOTPDownloadState::UIWalletOTPDownloadState(Ref<UIWalletOTPSettingPopUp> parent, Ref<SceneObject> panel)
+    : WalletWizardStep(panel), _parent(parent) {
+  Child<Button>(NEXT_BTN)->OnClick.Add(this, &UIWalletOTPDownloadState::NextClick);
+}
+
+void UIWalletOTPDownloadState::NextClick() {
+  auto& api = GetApi<API::MakeOtpSecret>();
+  api.CompleteMsg = {this, &UIWalletOTPDownloadState::CompleteUIWalletOTPDownloadState};
+  api.Request();
+}
+
+// The server sends the sealed secret percent-escaped; a "+" is not one of its escapes.
+void UIWalletOTPDownloadState::CompleteUIWalletOTPDownloadState(const API::MakeOtpSecretResponse& reply) {
+  try {
+    _parent->Secret = RequestCipher::DecryptVideoURL(PercentUnescape(reply.secret));
+  } catch (const platform::CipherError& error) {
+    Log::Warning(std::string("the OTP secret could not be deciphered: ") + error.what());
+    return ShowNoticeOnTop(BAD_SECRET);
+  }
+  _parent->ChangeState(STATE_TYPE::OTP_SECRET_KEY);
+}
+
+UIWalletOTPCertificationState::UIWalletOTPCertificationState(Ref<UIWalletOTPSettingPopUp> parent,
+                                                             Ref<SceneObject> panel)
+    : WalletWizardStep(panel), _parent(parent) {
+  Child<Button>(CONFIRM_BTN)->OnClick.Add(this, &UIWalletOTPCertificationState::ConfirmClick);
+  Child<Button>(COPY_BTN)->OnClick.Add(this, &UIWalletOTPCertificationState::CopyClick);
+}
+
+void UIWalletOTPCertificationState::Enter() {
+  WalletWizardStep::Enter();
+  Child(NUMERBACK_IMG)->Child<Text>("Text")->SetPlainText(_parent->Secret);
+  CopyToClipboard(_parent->Secret);  // to paste into the authenticator after the store
+}
+
+void UIWalletOTPCertificationState::CopyClick() {
+  CopyToClipboard(_parent->Secret);
+  ShowNoticeOnTop(COPIED);
+}
+
+void UIWalletOTPCertificationState::ConfirmClick() {
+  platform::OpenURL(AUTHENTICATOR_STORE_PAGE);
+  _parent->ChangeState(STATE_TYPE::OTP_CODE_INPUT);
+}
+
+UIWalletOTPCodeInputState::UIWalletOTPCodeInputState(Ref<UIWalletOTPSettingPopUp> parent, Ref<SceneObject> panel)
+    : WalletCodeStep(parent, panel, CONFIRM_BTN, SubmitRule::Six), _popup(parent) {}
+
+void UIWalletOTPCodeInputState::Enter() {
+  WalletCodeStep::Enter();
+  Clear();
+}
+
+void UIWalletOTPCodeInputState::SendOrder(const std::string& code) {
+  auto& api = GetApi<API::VerifyOtpNumber>();
+  api.RequestData().data = SealOrder(STRUCDT_VALID_OPT_NUMBER_INFO{.number = code, .secret = _popup->Secret});
+  api.CompleteMsg = nullptr;  // the command's own success handling is all
+  api.Request();
+}
+
+}  // namespace Trovi
