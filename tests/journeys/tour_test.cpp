@@ -357,6 +357,7 @@ TEST(Tour, Hashtags) {
   app.WaitFor("list_searchResultThumbnail");
   app.Wait(1.5);
   app.Shot("hashtag-search-videos");
+}
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
 // withdrawal's first steps and the exchange.
