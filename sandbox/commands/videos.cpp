@@ -63,8 +63,8 @@ Json DatedRow(Call& call, const Json& video) {
   return row;
 }
 
-// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
-// is newest first: videos of one second go by number, highest first.
+// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page); the older screens
+// send a text cursor instead.
 Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
   if (IsOlderListRequest(call)) return OlderCursorPage(call, videos, row);
   const std::string& last_date = call.Text("last_regdate");

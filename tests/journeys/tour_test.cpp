@@ -29,6 +29,7 @@
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/profile/ui_profile_popup.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -344,6 +345,55 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The hashtag screens: the home video tab's hashtag home, a search, a tag's grid; the feed's hashtag page and a
+// challenge's detail page.
+TEST(Tour, Hashtags) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  app.Tap("영상");
+  app.Tap("HashTag_Btn");
+  app.WaitFor("#몬스터");
+  app.Wait(1.5);
+  app.Shot("hashtag-home");
+  app.Type("UIHashTagSearchPopUp/InputField", "야");
+  app.Tap("UIHashTagSearchPopUp/Search_Btn");
+  app.WaitFor("UIHashTagSearchSubCell");
+  app.Wait(0.5);
+  app.Shot("hashtag-search");
+  app.Tap("UIHashTagSearchSubCell");
+  app.WaitFor("UIHashTagPopUp");
+  app.Wait(1.5);
+  app.Shot("hashtag-grid");
+  UIPopupManager::Instance()->HideAll();
+  app.WaitUntilGone("UIHashTagPopUp");
+
+  OpenSpreadPage();
+  app.WaitForIdle();
+  app.Tap("btn_hashtag");
+  const auto hashtags = UIHashtagPage::GetInstance();
+  app.WaitUntil([&] { return !hashtags->TagList()->a_listItemData.empty(); });
+  app.Wait(1.5);
+  app.Shot("hashtag-page");
+  app.Tap(hashtags->TagList()->Object()->GetComponentsInChildren<UIHashtagPageListItem>(false).front()->Object()->Child(
+      "btn_more"));
+  app.WaitFor("obj_hashtagThumbnailPage");
+  app.Wait(1.5);
+  app.Shot("hashtag-detail");
+  app.Tap("obj_hashtagThumbnailPage/btn_back");
+  app.WaitUntilGone("obj_hashtagThumbnailPage");
+
+  app.Type("obj_hashtagPage/input_search", "몬");
+  app.Tap("obj_hashtagPage/btn_searchHashTag");
+  app.WaitFor("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.Wait(1);
+  app.Tap("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.WaitFor("list_searchResultThumbnail");
+  app.Wait(1.5);
+  app.Shot("hashtag-search-videos");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
