@@ -22,6 +22,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/viewer/ui_view_leaflet_popup.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -307,6 +308,34 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The leaflet viewers from their gallery doors: a map leaflet's video under its lock and once it is free, and an
+// event leaflet on the older panel with its celebration.
+TEST(Tour, LeafletViewer) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto open = [&](std::string_view name) {
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+  };
+  open("shop/leaflet_viewer_locked");
+  const auto popup = Trovi::UIPopupManager::Instance()->GetOpenPopup<Trovi::UIViewLeafletPopUp>();
+  ASSERT_TRUE(app.WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
+  app.Wait(1.5);
+  app.Shot("leaflet-viewer-locked");
+  app.Wait(Trovi::GlobalConfig::GetInstance()->_f_leafletCoolTime());
+  app.Shot("leaflet-viewer-ready");
+  app.Back();
+  app.WaitUntilGone("UIViewLeafletPopUp");
+  open("shop/leaflet_panel_event");
+  app.WaitFor("PerfectClean_Confetti");
+  app.Wait(1);
+  app.Shot("leaflet-panel-event");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

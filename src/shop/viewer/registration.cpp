@@ -76,6 +76,7 @@ void OpenPanel(const LiveLeaflet& leaflet, bool eventLeaflet, float distance) {
   record.Set("video", SealedVideo(leaflet));
   record.Set("thumb_url", leaflet.event["img"].AsString());
   record.Set("title", leaflet.event["title"].AsString());
+  record.Set("pageUrl", leaflet.event["pageUrl"].AsString());
   if (eventLeaflet) record.Set("eventLeaflet", true);
   panel->DataProvider(record, distance, nullptr);
   if (!eventLeaflet) return panel->LaunchPanel(true, false);
@@ -97,11 +98,11 @@ void RegisterLeafletViewer() {
   AddToGallery({"shop/leaflet_viewer_locked", [] { WithLiveLeaflet(&OpenVideoLeaflet); }, Stage::Home, 3});
   AddToGallery({"shop/leaflet_viewer_unlocked", [] { WithLiveLeaflet(&OpenVideoLeaflet); }, Stage::Home, 12});
   AddToGallery({"shop/leaflet_panel_video",
-                [] { WithLiveLeaflet([](const LiveLeaflet& leaflet) { OpenPanel(leaflet, false, 0); }); },
-                Stage::Home, 9});
+                [] { WithLiveLeaflet([](const LiveLeaflet& leaflet) { OpenPanel(leaflet, false, 0); }); }, Stage::Home,
+                9});
   AddToGallery({"shop/leaflet_panel_event",
-                [] { WithLiveLeaflet([](const LiveLeaflet& leaflet) { OpenPanel(leaflet, true, 40); }); },
-                Stage::Home, 2});
+                [] { WithLiveLeaflet([](const LiveLeaflet& leaflet) { OpenPanel(leaflet, true, 40); }); }, Stage::Home,
+                2});
 }
 
 }  // namespace Trovi

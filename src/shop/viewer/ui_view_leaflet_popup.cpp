@@ -149,8 +149,8 @@ void UIViewLeafletPopUp::FitDisplay() {
   const Vector2 ratio(static_cast<float>(width) / height, static_cast<float>(height) / width);
   const Vector2 size(initial.x, initial.x * ratio.y);
   rect->SetSize(size);
-  Log::Debug(Format("v2_loadVideoRation :{0}  v2_sizeInfo :{1}  initW :{2}  h:{3} path:{4}", ratio.y, size.y,
-                    initial.x, initial.y, s_videoPath));
+  Log::Debug(Format("v2_loadVideoRation :{0}  v2_sizeInfo :{1}  initW :{2}  h:{3} path:{4}", ratio.y, size.y, initial.x,
+                    initial.y, s_videoPath));
 }
 
 void UIViewLeafletPopUp::StopIndicator() { _indicator.Stop(); }

@@ -43,6 +43,12 @@ void ViewLeafletBottomAdverUGUI::Awake() {
   text_dateLimit = Child<Text>("text_dateLimit");
   for (const auto& text : {text_storeName, text_contents, text_title, text_dateLimit}) text->SetPlainText("");
   texture_logo->Object()->SetActive(false);
+  btn_linkURL->Object()->SetActive(false);
+}
+
+void ViewLeafletBottomAdverUGUI::SetLinkURL(std::string url) {
+  s_linkURL = std::move(url);
+  btn_linkURL->Object()->SetActive(!s_linkURL.empty());
 }
 
 void ViewLeafletBottomAdverUGUI::ShowLeaflet(const std::string& title, const std::string& logoURL) {
@@ -58,7 +64,8 @@ void ViewLeafletBottomAdverUGUI::Start() {
 void ViewLeafletBottomAdverUGUI::OnClickBtnAtBottomAdver(const Ref<Button>& uiBtn) {
   if (uiBtn == btn_earnLeaflet) return EarnLeaflet(s_currentLoadLeafletID);
   // The address comes from the advertiser, so only a web page is opened.
-  if (uiBtn == btn_linkURL && !platform::OpenWebPage(s_linkURL)) Log::Info("The advertiser's link is not a web address");
+  if (uiBtn == btn_linkURL && !platform::OpenWebPage(s_linkURL))
+    Log::Info("The advertiser's link is not a web address");
 }
 
 void ViewLeafletBottomAdverUGUI::LaunchPanel(bool b_show) {
@@ -96,9 +103,9 @@ void ViewLeafletBottomAdverUGUI::UnlockEarnButton() {
   const Ref<SceneObject> deactive = parent ? parent->Find(kDeactiveImage) : nullptr;
   if (!deactive) return;
   _deactiveFade.Stop();
-  _deactiveFade =
-      Tween::Value(this, 0.f, 1.f, kDeactiveFadeSeconds, [deactive](float alpha) { deactive->Set("opacity", alpha); })
-          .SetEase(Ease::OutQuad);
+  _deactiveFade = Tween::Value(this, 0.f, 1.f, kDeactiveFadeSeconds, [deactive](float alpha) {
+                    deactive->Set("opacity", alpha);
+                  }).SetEase(Ease::OutQuad);
 }
 
 void ViewLeafletBottomAdverUGUI::EarnLeaflet(const std::string& s_loadLeafletID) {

@@ -41,7 +41,8 @@ class ViewLeafletBottomAdverUGUI final : public Component {
   void ArmLock();
   // The leaflet that the earn button earns, as decimal text; the viewers set it as they open.
   void SetLoadLeafletID(std::string id) { s_currentLoadLeafletID = std::move(id); }
-  void SetLinkURL(std::string url) { s_linkURL = std::move(url); }
+  // The link button shows only with an address to open.
+  void SetLinkURL(std::string url);
   // The leaflet's title and its advertiser's picture, for the viewers that have them.
   void ShowLeaflet(const std::string& title, const std::string& logoURL);
 

@@ -93,6 +93,7 @@ void ViewLeafletUGUI::Show() {
   // The bar hides itself when the panel closes; a video leaflet brings it back, carrying the leaflet it earns.
   bottomAdver->Object()->SetActive(video);
   bottomAdver->SetLoadLeafletID(LeafletID());
+  bottomAdver->SetLinkURL(leafletJsonData["pageUrl"].AsString());
   if (video) bottomAdver->ShowLeaflet(leafletJsonData["title"].AsString(), leafletJsonData["thumb_url"].AsString());
   btn_close->Object()->SetActive(video);
   Child("EarnHint")->SetActive(!video);
@@ -163,9 +164,9 @@ Routine ViewLeafletUGUI::ExecOpenVideoFile() {
   texture_videoImg->SetActive(false);
   sprite_videoProgressBar->SetActive(true);
   texture_videoImgBG->SetActive(true);
-  _backdrop = Tween::Value(this, 0.f, kBackdropAlpha, kBackdropSeconds,
-                           [this](float alpha) { LeafletViewer::ChangeColorAlpha(texture_videoImgBG, alpha); })
-                  .SetEase(Ease::OutBack);
+  _backdrop = Tween::Value(this, 0.f, kBackdropAlpha, kBackdropSeconds, [this](float alpha) {
+                LeafletViewer::ChangeColorAlpha(texture_videoImgBG, alpha);
+              }).SetEase(Ease::OutBack);
   RoutineHandle turning = StartRoutine(LeafletViewer::TurnIndicator(sprite_videoProgressBar));
   co_await Until([this] { return _prepared; });
   turning.Stop();
