@@ -35,6 +35,8 @@ class LeafletViewerJourney : public AppTest {
     OpenFromGallery(*app, "shop/leaflet_viewer_locked");
     const auto popup = UIPopupManager::Instance()->GetOpenPopup<UIViewLeafletPopUp>();
     EXPECT_TRUE(app->WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
+    // The lock drains from the first frame on.
+    EXPECT_TRUE(app->WaitInRealTime([&] { return popup->BottomAdver()->LockFill() < 1; }));
     app->Wait(GlobalConfig::GetInstance()->_f_leafletCoolTime() + 0.6);
     return popup;
   }

@@ -23,6 +23,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
+#include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -325,7 +326,7 @@ TEST(Tour, LeafletViewer) {
   };
   open("shop/leaflet_viewer_locked");
   const auto popup = Trovi::UIPopupManager::Instance()->GetOpenPopup<Trovi::UIViewLeafletPopUp>();
-  ASSERT_TRUE(app.WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
+  ASSERT_TRUE(app.WaitInRealTime([&] { return popup->BottomAdver()->LockFill() < 1; }));
   app.Wait(1.5);
   app.Shot("leaflet-viewer-locked");
   app.Wait(Trovi::GlobalConfig::GetInstance()->_f_leafletCoolTime());

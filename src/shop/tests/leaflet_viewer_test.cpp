@@ -122,8 +122,9 @@ TEST_F(LeafletViewer, AVideoLeafletPlaysUnlocksAfterItsCoolTimeAndEarnsOnce) {
   const auto bar = popup->BottomAdver();
   EXPECT_TRUE(bar->IsLocked());
   ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
-  EXPECT_TRUE(bar->IsLocked());
   EXPECT_EQ(popup->VideoPath(), Clips() / "leaflet.mp4");
+  ASSERT_TRUE(app->WaitInRealTime([&] { return bar->LockFill() < 1; }));  // from the first frame on
+  EXPECT_TRUE(bar->IsLocked());
   EXPECT_FALSE(app->CanTap("포인트 받기"));
   app->Wait(GlobalConfig::GetInstance()->_f_leafletCoolTime() + 0.2);
   EXPECT_FALSE(bar->IsLocked());
@@ -137,7 +138,7 @@ TEST_F(LeafletViewer, AVideoLeafletPlaysUnlocksAfterItsCoolTimeAndEarnsOnce) {
   EXPECT_EQ(Balance(), ServerBalance());
 
   popup = Open(VideoMarker(52, "leaflet.mp4"));
-  ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
+  ASSERT_TRUE(app->WaitInRealTime([&] { return popup->BottomAdver()->LockFill() < 1; }));
   app->Wait(GlobalConfig::GetInstance()->_f_leafletCoolTime() + 0.2);
   app->Tap("포인트 받기");
   Confirm(kAlreadyEarned);
