@@ -23,13 +23,15 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/viewer/ui_view_leaflet_popup.h"
+#include "shop/viewer/view_leaflet_bottom_adver.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/profile/ui_profile_popup.h"
-#include "social/hashtag/older/ui_hashtag_page.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -394,6 +396,34 @@ TEST(Tour, Hashtags) {
   app.WaitFor("list_searchResultThumbnail");
   app.Wait(1.5);
   app.Shot("hashtag-search-videos");
+}
+
+// The leaflet viewers from their gallery doors: a map leaflet's video under its lock and once it is free, and an
+// event leaflet on the older panel with its celebration.
+TEST(Tour, LeafletViewer) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto open = [&](std::string_view name) {
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+  };
+  open("shop/leaflet_viewer_locked");
+  const auto popup = Trovi::UIPopupManager::Instance()->GetOpenPopup<Trovi::UIViewLeafletPopUp>();
+  ASSERT_TRUE(app.WaitInRealTime([&] { return popup->BottomAdver()->LockFill() < 1; }));
+  app.Wait(1.5);
+  app.Shot("leaflet-viewer-locked");
+  app.Wait(Trovi::GlobalConfig::GetInstance()->_f_leafletCoolTime());
+  app.Shot("leaflet-viewer-ready");
+  app.Back();
+  app.WaitUntilGone("UIViewLeafletPopUp");
+  open("shop/leaflet_panel_event");
+  app.WaitFor("PerfectClean_Confetti");
+  app.Wait(1);
+  app.Shot("leaflet-panel-event");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

@@ -13,8 +13,8 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
-#include "social/invite/doors.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/invite/doors.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "wallet/page/ui_barcode_popup.h"
 

@@ -20,8 +20,8 @@
 #include "net/images/quarno_image_loader.h"
 #include "net/images/url_picture.h"
 #include "platform/addresses.h"
-#include "social/invite/doors.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/invite/doors.h"
 
 namespace Trovi {
 namespace {
