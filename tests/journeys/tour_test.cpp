@@ -605,8 +605,9 @@ TEST(Tour, MyPage) {
   app.Drag(first.Center(), first.Center() + Vector2{0, first.height * 2}, 20);
   app.Wait(1.5);
   app.Shot("my-page-scrolled");
-  page->ChangeVideoListType(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::FAVORITE);
-  page->LaunchPanel(true);
+  page->LaunchPanel(true);  // shown again, back at the top
+  app.WaitForIdle();
+  app.Tap("tab_favorite");
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("my-page-liked");

@@ -12,6 +12,8 @@
 #include "feed/spread/spread_video_record.h"
 #include "net/data_module/data_module.h"
 #include "net/images/quarno_image_loader.h"
+#include "social/invite/doors.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/older_page.h"
 
 namespace Trovi {
@@ -141,7 +143,7 @@ void UIFriendSearchPopup::Start() {
                                       &UIFriendSearchPopup::OnNextPage);
   Child<Button>("btn_searchTag")->OnClick.Add(this, &UIFriendSearchPopup::Search);
   input_hashTag->OnEndEdit.Add(this, &UIFriendSearchPopup::Search);
-  Child<Button>("btn_inviteFriendPopup")->OnClick.Add(this, [] { NotBuilt("UIInviteFriendPopup"); });
+  Child<Button>("btn_inviteFriendPopup")->OnClick.Add(this, [] { OpenInvitationPage(); });
 }
 
 void UIFriendSearchPopup::ChangePopupType(POPUP_TYPE type, std::string mbNo) {
@@ -254,7 +256,10 @@ void UIFriendSearchPopup::OnClickItem(const QuarnoViewListClickItemEvent& event)
   const int row = event.i_clickedItemLoadIndex;
   if (row < 0 || row >= static_cast<int>(a_rows.size())) return;
   LaunchPanel(false);
-  NotBuilt(Format("UIFriendInfoPopup {0}", a_rows[static_cast<size_t>(row)]->i_mbNo));
+  if (const auto page = UIFriendInfoPopup::GetInstance()) {
+    page->DataProvider_mbNo(std::to_string(a_rows[static_cast<size_t>(row)]->i_mbNo));
+    page->LaunchPanel(true);
+  }
 }
 
 bool UIFriendSearchPopupListItem::Init() {

@@ -39,11 +39,7 @@ void QuarnoTabGroup::Start() {
   }
 }
 
-// The toggles follow silently, so that the tab chosen by code also looks chosen.
-void QuarnoTabGroup::SelectToggle(int i_activeIndex) {
-  if (const auto group = Object()->GetComponentInChildren<ToggleGroup>()) group->SelectWithoutNotify(i_activeIndex);
-  OnToggle(i_activeIndex, false, false);
-}
+void QuarnoTabGroup::SelectToggle(int i_activeIndex) { OnToggle(i_activeIndex, false, false); }
 
 void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
   if (index == i_activeTabIndex) {
@@ -53,6 +49,8 @@ void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
   }
   if (index < 0 || index >= static_cast<int>(a_tabMenus.size())) return;
   i_activeTabIndex = index;
+  // The toggles follow silently, so that the chosen tab alone looks chosen, also when chosen by code.
+  for (size_t i = 0; i < a_tabMenus.size(); ++i) a_tabMenus[i]->SetIsOnWithoutNotify(static_cast<int>(i) == index);
   DispActiveRect(index);
   if (b_activeColorEffect) FlashTab(index);
   for (size_t i = 0; i < a_quarnoToggleBtn.size(); ++i) {

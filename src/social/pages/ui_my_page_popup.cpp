@@ -1,6 +1,7 @@
 #include "social/pages/ui_my_page_popup.h"
 
 #include "api/game_actions.h"
+#include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
@@ -15,6 +16,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_list.h"
@@ -22,6 +24,9 @@
 #include "social/pages/quarno_tab_group.h"
 #include "social/pages/ui_more_menu_panel.h"
 #include "social/pages/ui_popup_video_list.h"
+#include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_profile_image_popup.h"
+#include "social/profile/ui_profile_popup.h"
 #include "startup/profile/ui_my_profile_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
 
@@ -91,7 +96,7 @@ void UIMyPagePopup::Init() {
   bind("btn_chargeBatter", [] {
     if (const auto batteries = BatteryManager::Instance()) batteries->BuyBattery();
   });
-  bind("btn_profile", [] { NotBuilt("UIProfileImagePopUp"); });
+  bind("btn_profile", [] { UIProfileImagePopUp::Open(PlayerInfo::GetInstnace()->_s_profileImageUrl()); });
   bind("btn_editProfile", [] { ShowPopup<UIMyProfilePopUp>(); });
   bind("btn_findFriend", [] { OpenFriendSearch(); });
   bind(STAKING_BTN, [] { NotBuilt("UIStakingMainPopUp"); });
@@ -103,7 +108,11 @@ void UIMyPagePopup::Init() {
 }
 
 void UIMyPagePopup::OpenFollowList(bool following) {
-  NotBuilt(following ? "UIFollowNFollowingPopUp following" : "UIFollowNFollowingPopUp followers");
+  const std::string& me = PlayerInfo::GetInstnace()->_s_no();
+  if (me.empty()) return;
+  UIFollowNFollowingPopUp::Open(
+      std::stoull(me), UIProfilePopUp::UserType::MySelf,
+      following ? UIFollowNFollowingPopUp::FOLLOWING_TYPE : UIFollowNFollowingPopUp::FOLLOWER_TYPE);
 }
 
 void UIMyPagePopup::LaunchPanel(bool b_show) {
@@ -167,6 +176,7 @@ void UIMyPagePopup::OnSelectBottomTabMenu(int index) {
 
 void UIMyPagePopup::AfterRecordLaunchPanel(bool afterUpload) {
   if (!afterUpload) return;
+  if (UIFriendInfoPopup::IsActive()) UIFriendInfoPopup::GetInstance()->LaunchPanel(false);
   if (UIPopupVideoList::IsActive()) UIPopupVideoList::GetInstance()->ClosePanel();
   list_my->ResetLoadData();
   if (bottomCameraBtn) bottomCameraBtn->UpdateTooltipState();

@@ -4,6 +4,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/friend_search_popup.h"
 #include "social/pages/ui_more_menu_panel.h"
 #include "support/app/app_test.h"
@@ -99,6 +100,13 @@ TEST_F(FriendSearch, TheFollowButtonShowsTheStateAndARefusalChangesNothing) {
   EXPECT_TRUE(popup->Rows()[0]->b_following);
   EXPECT_EQ(label->Value(), "팔로잉");
   EXPECT_TRUE(popup->Object()->ActiveSelf());
+
+  // The row itself opens that member's page in place of the search.
+  app->Wait(1);
+  app->Tap(button->Parent()->Find("label_nick"));
+  app->WaitForIdle();
+  EXPECT_FALSE(popup->Object()->ActiveSelf());
+  EXPECT_TRUE(UIFriendInfoPopup::IsActive());
 }
 
 // Log-out turns automatic login off, tells the server, and returns to the splash scene.

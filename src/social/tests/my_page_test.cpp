@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
 #include "feed/tests/feed_fixture.h"
@@ -8,6 +9,7 @@
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/pages/ui_popup_video_list.h"
+#include "social/profile/ui_follow_n_following_popup.h"
 
 namespace Trovi {
 namespace {
@@ -137,6 +139,11 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   EXPECT_EQ(page->CurrentTab(), TAB::FAVORITE);
   EXPECT_EQ(server.Count("AI722"), asked + 2);
   EXPECT_EQ(PopupListManager::GetInstance()->a_popupList().size(), 1u);
+
+  // The counts open the member's own follow lists.
+  app->Tap("btn_following");
+  app->WaitForIdle();
+  EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
 }
 
 // Another member finds none of the first member's videos, likes or messages.
