@@ -29,6 +29,7 @@
 #include "social/profile/ui_profile_popup.h"
 #include "startup/profile/ui_my_profile_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 
 namespace Trovi {
 namespace {
@@ -67,22 +68,13 @@ Ref<UIMyPagePopup> OpenMyPage() {
 }
 
 void UIMyPagePopup::Init() {
-  quarnoListContainer = Object()->Find<QuarnoListContainer>("quarnoListContainer");
-  list_my = Object()->Find<UIMyPageThumbnailList>("list_my");
-  list_favorite = Object()->Find<UIMyPageThumbnailList>("list_favorite");
-  list_videoMsg = Object()->Find<UIMyPageThumbnailList>("list_videoMsg");
-  list_event = Object()->Find<UIMyPageThumbnailList>("list_event");
+  tabs.Find(*Object());
   bottomCameraBtn = Object()->Find<BottomCameraBtn>("btn_gotoRecordScene");
   bottomTabGroup = Object()->Find<QuarnoTabGroup>("bottomTabGroup");
   _couponInventoryReddotImg = Object()->Find<Image>("_couponInventoryReddotImg");
   // Its class name is the main scene badge's too, so the template cannot name it.
   uiMyProfile = Child("uiMyProfile")->AddComponent<Quarno::UIMyProfile>();
 
-  const auto listBlock = Object()->Find<QuarnoListContainerInfo>("ListBlock");
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) {
-    list->quarnoListContainer = quarnoListContainer;
-    list->quarnoListContainerInfo = listBlock;
-  }
   const auto bind = [this](std::string_view name, auto handler) {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
   };
@@ -99,7 +91,7 @@ void UIMyPagePopup::Init() {
   bind("btn_profile", [] { UIProfileImagePopUp::Open(PlayerInfo::GetInstnace()->_s_profileImageUrl()); });
   bind("btn_editProfile", [] { ShowPopup<UIMyProfilePopUp>(); });
   bind("btn_findFriend", [] { OpenFriendSearch(); });
-  bind(STAKING_BTN, [] { NotBuilt("UIStakingMainPopUp"); });
+  bind(STAKING_BTN, [] { ShowPopup<UIStakingMainPopUp>(); });
   bind(COMMUNITY_BTN, [] { OpenWebPage(Use<Configuration>().Link("community")); });
   bottomTabGroup->onSelectMenuCB.Add(this, &UIMyPagePopup::OnSelectBottomTabMenu);
   if (_couponInventoryReddotImg) {
@@ -128,7 +120,7 @@ void UIMyPagePopup::LaunchPanel(bool b_show) {
 }
 
 void UIMyPagePopup::SetStage() {
-  if (quarnoListContainer) quarnoListContainer->RepositionInit();
+  if (tabs.Container()) tabs.Container()->RepositionInit();
   if (bottomCameraBtn) bottomCameraBtn->ShowCameraBtn("");
   SpreadPageDataManager::AssignHashtag("");
   ChangeVideoListType(e_curVideoListTabType == VIDEO_LIST_TAB_TYPE::INIT ? VIDEO_LIST_TAB_TYPE::MY
@@ -141,30 +133,9 @@ bool UIMyPagePopup::ClosePopupPanelFromPopupListManager(bool) {
   return true;
 }
 
-Ref<UIMyPageThumbnailList> UIMyPagePopup::List(VIDEO_LIST_TAB_TYPE type) const {
-  switch (type) {
-    case VIDEO_LIST_TAB_TYPE::MY:
-      return list_my;
-    case VIDEO_LIST_TAB_TYPE::FAVORITE:
-      return list_favorite;
-    case VIDEO_LIST_TAB_TYPE::VIDEO_MSG:
-      return list_videoMsg;
-    case VIDEO_LIST_TAB_TYPE::EVENT:
-      return list_event;
-    default:
-      return nullptr;
-  }
-}
-
 void UIMyPagePopup::ChangeVideoListType(VIDEO_LIST_TAB_TYPE type) {
   e_curVideoListTabType = type;
-  const Ref<UIMyPageThumbnailList> chosen = List(type);
-  if (!chosen) return;
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) {
-    if (list != chosen) list->SetActive(false);
-  }
-  chosen->SetActive(true);
-  if (quarnoListContainer) quarnoListContainer->AssignListContainer(chosen);
+  if (!tabs.Show(type)) return;
   // The tab group itself picked the other tabs.
   if (type == VIDEO_LIST_TAB_TYPE::MY) bottomTabGroup->SelectToggle(0);
 }
@@ -178,7 +149,7 @@ void UIMyPagePopup::AfterRecordLaunchPanel(bool afterUpload) {
   if (!afterUpload) return;
   if (UIFriendInfoPopup::IsActive()) UIFriendInfoPopup::GetInstance()->LaunchPanel(false);
   if (UIPopupVideoList::IsActive()) UIPopupVideoList::GetInstance()->ClosePanel();
-  list_my->ResetLoadData();
+  tabs.list_my->ResetLoadData();
   if (bottomCameraBtn) bottomCameraBtn->UpdateTooltipState();
 }
 

@@ -115,7 +115,8 @@ void UIPopupVideoList::DataProviderListData(const std::vector<SpreadVideo>& rows
                                             const std::optional<VideoPageInfo>& cursor, Owner from) {
   a_videoListData = rows;
   SetMoveCuePoint(static_cast<float>(i_loadIndex));
-  if (cursor) lastPageInfo.Keep(cursor);
+  // A strip hands over no cursor: the popup then pages from the start, never with an earlier opener's cursor.
+  lastPageInfo.Keep(cursor);
   owner = std::move(from);
   ShowRows();
 }

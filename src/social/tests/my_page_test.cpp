@@ -251,5 +251,12 @@ TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
   EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c2");
 }
 
+// A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
+TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
+  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{true, "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
+  const auto popup = Show(TYPE::HASHTAG_PAGE, std::nullopt, {.tag_id = "9"});
+  EXPECT_EQ(popup->RequestForm(), (std::map<std::string, std::string>{{"limit", "40"}, {"tag_id", "9"}}));
+}
+
 }  // namespace
 }  // namespace Trovi
