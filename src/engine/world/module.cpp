@@ -12,8 +12,8 @@ namespace engine {
 
 void RegisterWorldModule() {
   Engine::Current().OnAnimate.Add(&Animator::StepAll);
-  RegisterComponents<Camera, WorldView, BoxCollider, SphereCollider, SpriteRenderer, TextMesh, ParticleSystem,
-                     Animator>();
+  RegisterComponents<Camera, WorldView, BoxCollider, SphereCollider, MeshCollider, Rigidbody, SpriteRenderer, TextMesh,
+                     ParticleSystem, Animator>();
   AddToGallery({"world/figure", [] { SceneObject::Instantiate("gallery/world/Showcase"); }});
 }
 
