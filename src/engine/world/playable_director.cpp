@@ -13,7 +13,8 @@ namespace engine {
 const std::vector<PlayableDirector::Track>& PlayableDirector::Tracks() const {
   if (_tracks) return *_tracks;
   std::vector<Track>& tracks = _tracks.emplace();
-  for (const Json& description : Object()->GetVisual()->Call("describeTracks", {}).Items()) {
+  const Json descriptions = Object()->GetVisual()->Call("describeTracks", {});
+  for (const Json& description : descriptions.Items()) {
     Track& track = tracks.emplace_back(Track{description["name"].AsString(), {}});
     for (const Json& event : description["events"].Items()) {
       track.events.push_back({event["time"].AsDouble(), event["name"].AsString(), event["text"].AsString()});
