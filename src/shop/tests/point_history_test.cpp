@@ -40,8 +40,8 @@ class PointHistory : public AppTest {
   void SeedHistory(int count, const std::string& more = "") {
     std::string entries;
     for (int i = 0; i < count; ++i) {
-      entries += Format(R"({{"at": {0}, "amount": {1}, "reason": "몬스터 사냥 {2}"}},)", server.Now() - (count - i) * 3600,
-                        10 * (i + 1), i + 1);
+      entries += Format(R"({{"at": {0}, "amount": {1}, "reason": "몬스터 사냥 {2}"}},)",
+                        server.Now() - (count - i) * 3600, 10 * (i + 1), i + 1);
     }
     entries += more;
     if (!entries.empty() && entries.back() == ',') entries.pop_back();

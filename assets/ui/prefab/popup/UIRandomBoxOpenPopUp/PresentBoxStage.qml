@@ -8,7 +8,7 @@ import kit3d as K3
 Item {
     id: stage
 
-    property alias box: boxPicture
+    property alias box: boxAnimator
     property alias burst: burstPicture
     property alias prize: prizeHolder
     property string successTitle: "축하합니다!"
@@ -18,8 +18,12 @@ Item {
     anchors.fill: parent
 
     K3.FlatAnimator {
+        id: boxAnimator
         objectName: "BoxAnimator"
-        anchors.fill: parent
+        width: 360
+        height: 360
+        x: (stage.width - width) / 2
+        y: 420
         controller: ({
             states: [{ name: "Drop" }, { name: "Breath" }],
             transitions: [{ from: "Drop", to: "Breath", exitTime: 1 }]
@@ -29,15 +33,13 @@ Item {
             id: boxPicture
             width: 360
             height: 360
-            x: (stage.width - width) / 2
-            y: 420
             source: "art/items/random_box"
         }
 
         K3.Clip {
             name: "Drop"
             duration: 0.8
-            K3.Track { target: boxPicture; property: "y"; keys: [[0, -420], [0.5, 420, Easing.InQuad], [0.65, 380, Easing.OutQuad], [0.8, 420, Easing.InQuad]] }
+            K3.Track { target: boxPicture; property: "y"; keys: [[0, -840], [0.5, 0, Easing.InQuad], [0.65, -40, Easing.OutQuad], [0.8, 0, Easing.InQuad]] }
             K3.Track { target: boxPicture; property: "scale"; keys: [[0, 1], [0.5, 1], [0.58, 0.9], [0.8, 1]] }
         }
         K3.Clip {
