@@ -2,6 +2,7 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "shop/boxes/offerwall_manager.h"
 #include "shop/boxes/rewarded_ad_manager.h"
 #include "shop/boxes/ui_ad_notice_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
@@ -35,6 +36,7 @@ void AddGalleryEntries() {
                   ShowPopup<UIADNoticePopUp>(UIADNoticePopUp::Param());
                 },
                 Stage::SignedIn});
+  AddToGallery({"shop/boxes/offerwall", [] { OfferwallManager::Instance()->StartOfferwall(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
   AddToGallery({"shop/boxes/entry_won",
                 [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 4});
@@ -45,7 +47,7 @@ void AddGalleryEntries() {
 }  // namespace
 
 void RegisterBoxes() {
-  RegisterComponents<RewardedAdManager, UIADNoticePopUp, UIRandomBoxOpenPopUp, UIEntryCouponResultPopUp,
+  RegisterComponents<RewardedAdManager, OfferwallManager, UIADNoticePopUp, UIRandomBoxOpenPopUp, UIEntryCouponResultPopUp,
                      UILPUsageHistoryPopUp, UILPUsageHistoryCell, UIProbabilityPopUp, UIProbabilityCell,
                      UIPromotionCodePopUp>();
   AddGalleryEntries();
