@@ -60,8 +60,7 @@ TEST_F(Offerwalls, AnotherMemberGetsObjectsOfTheirOwn) {
   platform.initDelegate();
   SignInAs(42);
   platform.initDelegate();
-  EXPECT_THAT(provider->made,
-              testing::ElementsAre("482913/41", "482913/41 points", "482913/42", "482913/42 points"));
+  EXPECT_THAT(provider->made, testing::ElementsAre("482913/41", "482913/41 points", "482913/42", "482913/42 points"));
   EXPECT_EQ(provider->walls.front()->released, 1);
   EXPECT_EQ(platform.UserId(), "42");
 }
