@@ -17,6 +17,11 @@ Item {
 
     anchors.fill: parent
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.alpha(Theme.black, 0.55)
+    }
+
     K3.FlatAnimator {
         id: boxAnimator
         objectName: "BoxAnimator"
