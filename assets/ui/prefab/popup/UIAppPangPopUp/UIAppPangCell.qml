@@ -9,7 +9,7 @@ Item {
     property int status: 1
 
     width: 656
-    height: 392
+    height: 424
 
     Panel {
         anchors { fill: parent; bottomMargin: 16 }

@@ -12,6 +12,7 @@ Item {
     property alias burst: burstPicture
     property alias prize: prizeHolder
     property string successTitle: "축하합니다!"
+    property string itemText
     property string failTitle: "아쉽게도 꽝이에요"
     property string failDetail: "다음 기회에 다시 도전해 보세요."
 
@@ -100,7 +101,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 Title { text: stage.successTitle; centered: true; Layout.fillWidth: true }
-                Label { objectName: "Item_Text"; centered: true; lines: 3; Layout.fillWidth: true }
+                Label { objectName: "Item_Text"; text: stage.itemText; centered: true; lines: 3; Layout.fillWidth: true }
             }
             ColumnLayout {
                 objectName: "Fail_Img"
