@@ -8,6 +8,7 @@
 #include "shop/boxes/ui_ad_saving_popup.h"
 #include "shop/boxes/ui_app_pang_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/boxes/ui_exit_popup.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "shop/boxes/ui_probability_popup.h"
 #include "shop/boxes/ui_promotion_code_popup.h"
@@ -55,7 +56,8 @@ void AddGalleryEntries() {
 void RegisterBoxes() {
   RegisterComponents<RewardedAdManager, OfferwallManager, UIADNoticePopUp, UIRandomBoxOpenPopUp,
                      UIEntryCouponResultPopUp, UILPUsageHistoryPopUp, UILPUsageHistoryCell, UIProbabilityPopUp,
-                     UIProbabilityCell, UIPromotionCodePopUp, UIAppPangPopUp, UIAppPangCell, UIADSavingPopUp>();
+                     UIProbabilityCell, UIPromotionCodePopUp, UIAppPangPopUp, UIAppPangCell, UIADSavingPopUp,
+                     UIExitPopUp>();
   AddGalleryEntries();
 }
 
