@@ -124,6 +124,7 @@ void UIAppPangPopUp::Init() {
   _adList.Attach(list, kCellPath, {this, &UIAppPangPopUp::FillCell});
   list->OnCellVisibilityChanged.Add(this, &UIAppPangPopUp::CellViewVisibilityChangedDelegate);
   _lpCount = Child("LP_Img")->GetComponentInChildren<Text>();
+  _profileImg = Child("ProfileMask_Img")->GetComponentInChildren<RawImage>();
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIAppPangPopUp::Close);
 }
 

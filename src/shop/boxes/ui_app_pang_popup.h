@@ -76,9 +76,12 @@ class UIAppPangPopUp final : public UIPopupBase {
   void ChangePlayerValue();
   void CellViewVisibilityChangedDelegate(Ref<Component> cell, int index, bool visible);
   void FillCell(UIAppPangCell& cell, const ADData& row, int index);
+  void SnapDownLoaded(const SnapShotDownloadManager::DownLoadCompleteData& downloaded);
 
   ListRows<ADData, UIAppPangCell> _adList;
   Ref<Text> _lpCount;
+  Ref<RawImage> _profileImg;
+  std::string _profileUrl;  // the picture held from the image cache
   std::string _advertisingIdentifier;
   Subscription _whileShown;
 };

@@ -15,11 +15,16 @@ Page {
 
         RowLayout {
             spacing: Theme.gap
-            Picture { Layout.preferredWidth: 72; Layout.preferredHeight: 72; source: "art/coins/tp" }
+            Item {
+                objectName: "ProfileMask_Img"
+                Layout.preferredWidth: 88
+                Layout.preferredHeight: 88
+                Picture { objectName: "Profile_RawImg"; anchors.fill: parent; radius: 44; fit: "cover"; placeholder: "art/pibbo/face" }
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                SubLabel { text: "보유 TP" }
+                SubLabel { text: "내 TP" }
                 Figure { objectName: "LPCount_Text"; text: "0"; color: Theme.pointsDeep }
             }
         }
