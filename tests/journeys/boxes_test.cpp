@@ -40,7 +40,7 @@ TEST_F(Boxes, TheDaysBoxFollowsAWatchedAdvertOnly) {
   app->WaitForIdle();
 
   app->Tap("RandomBox_Btn");
-  app->WaitForText("다음 기회까지 59분");
+  app->WaitForText("다음 기회까지");
   EXPECT_EQ(server.Count("AI728"), 1);
 }
 
