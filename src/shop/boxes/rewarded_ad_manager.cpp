@@ -10,10 +10,10 @@ void RewardedAdManager::InitADS() {
   if (_video) return;
   _video = Use<platform::AdvertService>().MakeRewardedVideo();
   if (!_video) return Log::Info("The advert network has no rewarded videos");
-  _events.Add(_video->OnReady, this, &RewardedAdManager::OnUnityAdsReady);
-  _events.Add(_video->OnError, this, &RewardedAdManager::OnUnityAdsDidError);
-  _events.Add(_video->OnStarted, this, &RewardedAdManager::OnUnityAdsDidStart);
-  _events.Add(_video->OnFinished, this, &RewardedAdManager::OnUnityAdsDidFinish);
+  _events.Add(_video->OnReady, this, &RewardedAdManager::OnAdsReady);
+  _events.Add(_video->OnError, this, &RewardedAdManager::OnAdsDidError);
+  _events.Add(_video->OnStarted, this, &RewardedAdManager::OnAdsDidStart);
+  _events.Add(_video->OnFinished, this, &RewardedAdManager::OnAdsDidFinish);
   _video->Initialize(ANDROID_ID);
 }
 
@@ -35,21 +35,21 @@ bool RewardedAdManager::ShowRewardedAd(OnSuccessCallBack continuation) {
 
 void RewardedAdManager::RunContinuation() { OnSuccessMsg.Take()(); }
 
-void RewardedAdManager::OnUnityAdsReady(const std::string& placementId) {
+void RewardedAdManager::OnAdsReady(const std::string& placementId) {
   Log::Debug("The rewarded video " + placementId + " is ready");
 }
 
-void RewardedAdManager::OnUnityAdsDidStart(const std::string& placementId) {
+void RewardedAdManager::OnAdsDidStart(const std::string& placementId) {
   Log::Debug("The rewarded video " + placementId + " has started");
 }
 
-void RewardedAdManager::OnUnityAdsDidError(const std::string& message) {
+void RewardedAdManager::OnAdsDidError(const std::string& message) {
   Log::Error("Rewarded video: " + message);
   RunContinuation();
 }
 
 // A skip drops the continuation, so that no later notice can open the box or start the game unasked.
-void RewardedAdManager::OnUnityAdsDidFinish(const std::string& placementId, ShowResult result) {
+void RewardedAdManager::OnAdsDidFinish(const std::string& placementId, ShowResult result) {
   switch (result) {
     case ShowResult::Finished:
       Log::Info("The rewarded video " + placementId + " was watched");

@@ -26,10 +26,10 @@ class RewardedAdManager final : public MonoDontDestroySingleton<RewardedAdManage
  private:
   void OnDestroy() override;
 
-  void OnUnityAdsReady(const std::string& placementId);
-  void OnUnityAdsDidError(const std::string& message);
-  void OnUnityAdsDidStart(const std::string& placementId);
-  void OnUnityAdsDidFinish(const std::string& placementId, platform::RewardedVideo::ShowResult result);
+  void OnAdsReady(const std::string& placementId);
+  void OnAdsDidError(const std::string& message);
+  void OnAdsDidStart(const std::string& placementId);
+  void OnAdsDidFinish(const std::string& placementId, platform::RewardedVideo::ShowResult result);
   void RunContinuation();
 
   std::shared_ptr<platform::RewardedVideo> _video;
