@@ -209,7 +209,7 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   app->Tap("QRBGiftCard_Btn");
   app->Type("PromotionCode_InputField", "A&B=1");
   app->Tap("충전하기");
-  Confirm("이미 사용한 충전 코드입니다.");
+  Confirm("이미 사용한 프로모션 코드입니다.");
   EXPECT_TRUE(app->Sees("PromotionPanel"));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 13700u);
 }

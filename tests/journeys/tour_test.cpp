@@ -464,7 +464,7 @@ TEST(Tour, Boxes) {
   app.Wait(1);
   app.Shot("promotion-code");
   app.Tap("TP 충전하기");
-  rig.Confirm("1000TP가 \n 충전되었습니다.");
+  rig.Confirm("1,000TP가 \n 충전되었습니다.");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
