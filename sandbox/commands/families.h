@@ -23,6 +23,7 @@ void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
+void AddLeafletMallCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -44,6 +45,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMapCommands(routes);
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
+  AddLeafletMallCommands(routes);
   AddFileAddresses(routes, settings);
 }
 
