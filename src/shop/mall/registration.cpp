@@ -1,0 +1,30 @@
+#include "shop/mall/registration.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/gallery.h"
+#include "net/tables/data_table_manager.h"
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+
+namespace Trovi {
+namespace {
+
+// The first coupon of the sandbox's chicken category, opened as its shop cell would open it.
+void OpenCouponDetail(bool enableBuy) {
+  const auto* chicken = Row<LeafletMallDataTable>(1);
+  if (!chicken || chicken->subCategory.empty() || chicken->subCategory[0].couponList.empty()) return;
+  auto& param = UILeafletMallCouponDetailPopUp::Param();
+  param = {};
+  param.Data = chicken->subCategory[0].couponList[0];
+  param.EnableBuy = enableBuy;
+  ShowPopup<UILeafletMallCouponDetailPopUp>(param);
+}
+
+}  // namespace
+
+void RegisterLeafletMall() {
+  RegisterComponents<UILeafletMallCouponDetailPopUp>();
+  AddToGallery({"shop/mall/coupon_detail", [] { OpenCouponDetail(true); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/coupon_detail_sold_out", [] { OpenCouponDetail(false); }, GalleryEntry::Stage::Home});
+}
+
+}  // namespace Trovi
