@@ -1,8 +1,9 @@
 // The leaflet mall: coupons bought for points within the month's stock and rights, and raffle entries.
 
+#include "world/leaflet_mall.h"
+
 #include "base/calendar.h"
 #include "commands/families.h"
-#include "world/leaflet_mall.h"
 #include "world/points.h"
 
 namespace sandbox {

@@ -3,10 +3,10 @@
 #include "base/calendar.h"
 #include "base/files.h"
 #include "commands/families.h"
+#include "world/leaflet_mall.h"
 #include "world/ledger.h"
 #include "world/members.h"
 #include "world/points.h"
-#include "world/leaflet_mall.h"
 #include "world/staking.h"
 #include "world/tables.h"
 

@@ -29,10 +29,13 @@ std::vector<uint64_t> Ids(const std::vector<CouponData>& coupons) {
 class ShopCatalogueTest : public testing::Test {
  protected:
   void Build(size_t rowCount, const std::map<uint64_t, uint32_t>& purchases = {}) {
-    catalogue.Build(rowCount, [this](uint64_t key) -> const LeafletMallDataTable* {
-      const auto found = rows.find(key);
-      return found == rows.end() ? nullptr : &found->second;
-    }, purchases);
+    catalogue.Build(
+        rowCount,
+        [this](uint64_t key) -> const LeafletMallDataTable* {
+          const auto found = rows.find(key);
+          return found == rows.end() ? nullptr : &found->second;
+        },
+        purchases);
   }
 
   std::map<uint64_t, LeafletMallDataTable> rows{
@@ -65,7 +68,8 @@ TEST_F(ShopCatalogueTest, AKeyGapIsAnEmptyCategoryAndAllEntriesGatherEverySubCat
 }
 
 TEST_F(ShopCatalogueTest, RowsBeyondTheNamesAreLeftOut) {
-  for (uint64_t key = 3; key < 20; ++key) rows[key] = Category(key, {{.category = "가게", .couponList = {Coupon(key, 1)}}});
+  for (uint64_t key = 3; key < 20; ++key)
+    rows[key] = Category(key, {{.category = "가게", .couponList = {Coupon(key, 1)}}});
   Build(20);
   EXPECT_EQ(catalogue.CategoryCount(), 14u);
   EXPECT_EQ(catalogue.SubCategories(13)[0].CategoryName, "문화/도서전체");
