@@ -24,6 +24,7 @@ void AddMapCommands(Routes& routes);
 void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddLeafletMallCommands(Routes& routes);
+void AddBoxCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -46,6 +47,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMileageCommands(routes);
   AddLeafletCommands(routes);
   AddLeafletMallCommands(routes);
+  AddBoxCommands(routes);
   AddFileAddresses(routes, settings);
 }
 
