@@ -149,7 +149,8 @@ Json ChargeLpointByCpCode(Call& call) {
   Json& member = call.Member();
   Json& used = member["used_promotion_codes"];
   if (used.is_null()) used = Json::array();
-  if (std::find(used.begin(), used.end(), code) != used.end()) throw Refusal{"error", "이미 사용한 프로모션 코드입니다."};
+  if (std::find(used.begin(), used.end(), code) != used.end())
+    throw Refusal{"error", "이미 사용한 프로모션 코드입니다."};
   used.push_back(code);
   const int64_t points = codes.at(code);
   const int64_t balance = EarnPoints(call.world, member, points, "프로모션 코드");

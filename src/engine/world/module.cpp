@@ -14,8 +14,8 @@ namespace engine {
 void RegisterWorldModule() {
   Engine::Current().OnAnimate.Add(&Animator::StepAll);
   Engine::Current().OnAnimate.Add(&PlayableDirector::StepAll);
-  RegisterComponents<Camera, WorldView, BoxCollider, SphereCollider, SpriteRenderer, TextMesh, ParticleSystem,
-                     Animator, PlayableDirector>();
+  RegisterComponents<Camera, WorldView, BoxCollider, SphereCollider, SpriteRenderer, TextMesh, ParticleSystem, Animator,
+                     PlayableDirector>();
   AddToGallery({"world/figure", [] { SceneObject::Instantiate("gallery/world/Showcase"); }});
 }
 

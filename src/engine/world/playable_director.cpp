@@ -50,8 +50,10 @@ bool PlayableDirector::HasTrack(std::string_view track) const {
 
 void PlayableDirector::SetMuted(std::string_view track, bool muted) {
   if (!HasTrack(track)) return Log::Fault(Object()->Path() + " has no track " + std::string(track));
-  if (muted) _muted.emplace(track);
-  else _muted.erase(std::string(track));
+  if (muted)
+    _muted.emplace(track);
+  else
+    _muted.erase(std::string(track));
   ShowPose();
 }
 

@@ -26,18 +26,20 @@ void AddGalleryEntries() {
   AddToGallery({"shop/boxes/point_history", [] { ShowPopup<UILPUsageHistoryPopUp>(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/promotion_code", [] { ShowPopup<UIPromotionCodePopUp>(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/probabilities", [] { ShowPopup<UIProbabilityPopUp>(); }, Stage::SignedIn});
-  AddToGallery({"shop/boxes/advert_notice", [] {
+  AddToGallery({"shop/boxes/advert_notice",
+                [] {
                   UIADNoticePopUp::Param().Message =
                       "<color=#E20000>상품권</color>을 획득할 수 있는 기회!\n*<color=#E20000>광고시청</color> 후 "
                       "자동으로 진행됩니다.";
                   UIADNoticePopUp::Param().ShowProbabiltyBtn = true;
                   ShowPopup<UIADNoticePopUp>(UIADNoticePopUp::Param());
-                }, Stage::SignedIn});
+                },
+                Stage::SignedIn});
   AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
-  AddToGallery({"shop/boxes/entry_won", [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); },
-                Stage::SignedIn, 4});
-  AddToGallery({"shop/boxes/entry_lost", [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("failed")}); },
-                Stage::SignedIn, 4});
+  AddToGallery({"shop/boxes/entry_won",
+                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 4});
+  AddToGallery({"shop/boxes/entry_lost",
+                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("failed")}); }, Stage::SignedIn, 4});
 }
 
 }  // namespace

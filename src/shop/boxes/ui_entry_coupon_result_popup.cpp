@@ -47,8 +47,8 @@ void UIEntryCouponResultPopUp::Opening(BoxOpenState& state) {
 
 void UIEntryCouponResultPopUp::BeforeClose() {
   if (!Won()) return;
-  ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::ENTRY_TYPE,
-                                    .ExitApplication = false});
+  ShowPopup<UIInterstitialADPopUp>(
+      {.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::ENTRY_TYPE, .ExitApplication = false});
 }
 
 void UIEntryCouponResultPopUp::CloseClick() {

@@ -110,10 +110,11 @@ void UILPUsageHistoryPopUp::Init() {
   Child<DropDown>(PERIOD_DROPDOWN)->OnValueChanged.Add(this, &UILPUsageHistoryPopUp::ChangeDropdownValue);
   Child<Button>(BACK_BUTTON)->OnClick.Add(this, &UILPUsageHistoryPopUp::Close);
   _barcodePanel->Child<Button>(BARCODE_CLOSE_BUTTON)->OnClick.Add(this, &UILPUsageHistoryPopUp::HideBarcode);
-  const std::array<std::pair<const char*, HISTROY_LIST_TYPE>, 4> toggles{{{TOTAL_TOGGLE, HISTROY_LIST_TYPE::Total},
-                                                                         {ACQUIRE_TOGGLE, HISTROY_LIST_TYPE::Acquire},
-                                                                         {USAGE_TOGGLE, HISTROY_LIST_TYPE::Usage},
-                                                                         {PAYMENT_TOGGLE, HISTROY_LIST_TYPE::Payment}}};
+  const std::array<std::pair<const char*, HISTROY_LIST_TYPE>, 4> toggles{
+      {{TOTAL_TOGGLE, HISTROY_LIST_TYPE::Total},
+       {ACQUIRE_TOGGLE, HISTROY_LIST_TYPE::Acquire},
+       {USAGE_TOGGLE, HISTROY_LIST_TYPE::Usage},
+       {PAYMENT_TOGGLE, HISTROY_LIST_TYPE::Payment}}};
   for (const auto& [name, type] : toggles) {
     Child<Toggle>(name)->OnValueChanged.Add(this, [this, type = type](bool) { ChangeHistoryType(type); });
   }

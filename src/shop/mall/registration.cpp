@@ -2,8 +2,10 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "shop/mall/ui_shop_page.h"
 
 namespace Trovi {
 namespace {
@@ -21,8 +23,20 @@ void OpenCouponDetail(bool enableBuy) {
 
 }  // namespace
 
+Ref<UIShopPage> OpenShopPage() {
+  const auto pages = UIMainPageManager::Instance();
+  if (!pages || !pages->PageArray()[0]) return nullptr;
+  const auto shop = pages->PageArray()[static_cast<size_t>(PAGE_TYPE::SHOP_TYPE)]->GetComponent<UIShopPage>();
+  if (!shop) return nullptr;
+  pages->PageArray()[static_cast<size_t>(pages->CurPageType)]->Exit();
+  shop->Enter();
+  return shop;
+}
+
 void RegisterLeafletMall() {
-  RegisterComponents<UILeafletMallCouponDetailPopUp>();
+  RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
+                     UIHorizontalCategoryCell>();
+  AddToGallery({"shop/mall/shop_page", [] { OpenShopPage(); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail", [] { OpenCouponDetail(true); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail_sold_out", [] { OpenCouponDetail(false); }, GalleryEntry::Stage::Home});
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/ui_entry_coupon_result_popup.h"
 #include "shop/mall/shop_catalogue.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
@@ -146,7 +147,7 @@ void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponR
     inventory.insert(inventory.begin(), response.coupon_data);
   }
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(response.my_leaflet_point);
-  NotBuilt("UIEntryCouponResultPopUp");
+  ShowPopup<UIEntryCouponResultPopUp>({.Response = response});
   RequestMissionStatus();
 }
 

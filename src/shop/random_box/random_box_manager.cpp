@@ -2,6 +2,7 @@
 
 #include "api/random_box.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
@@ -10,7 +11,6 @@
 #include "shop/boxes/ui_ad_notice_popup.h"
 #include "shop/boxes/ui_probability_popup.h"
 #include "shop/boxes/ui_random_box_open_popup.h"
-#include "core/popup/ui_popup_manager.h"
 
 namespace Trovi {
 

@@ -23,8 +23,8 @@ class BoxOpening : public AppTest {
 
   // `product` is the reply's product record, as JSON.
   Ref<UIRandomBoxOpenPopUp> OpenWith(const std::string& product) {
-    server.Reply("AI728", R"({"result": "ok", "result_text": "", "id": 1, "cooltime": 3600, "product": )" + product +
-                              "}");
+    server.Reply("AI728",
+                 R"({"result": "ok", "result_text": "", "id": 1, "cooltime": 3600, "product": )" + product + "}");
     return ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
   }
 
