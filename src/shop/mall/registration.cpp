@@ -5,6 +5,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 #include "shop/mall/ui_shop_page.h"
 
 namespace Trovi {
@@ -35,7 +36,10 @@ Ref<UIShopPage> OpenShopPage() {
 
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
-                     UIHorizontalCategoryCell>();
+                     UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
+                     UILeafletMallToggleCell>();
+  AddToGallery({"shop/mall/coupon_list", [] { ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1}); },
+                GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/shop_page", [] { OpenShopPage(); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail", [] { OpenCouponDetail(true); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail_sold_out", [] { OpenCouponDetail(false); }, GalleryEntry::Stage::Home});

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "net/tables/lookups.h"
+#include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
 namespace {
@@ -97,6 +100,16 @@ uint32_t MonthlyBuyCount() {
                           .stakingPending = info.active_staking_remainder_time != 0,
                           .boughtThisMonth = info.monthly_buy_coupon_count};
   return static_cast<uint32_t>(quota.Left());
+}
+
+void ShowLevelUpNotice(std::string message) {
+  auto& param = UINoticePopUp::Param();
+  param.InitNotice();
+  param.Message = std::move(message);
+  param.YesButtonMsg = "레벨업 안내";
+  param.YesAutoHide = false;
+  param.Callbacks = {Action::Unowned([] { ShowPopup<UIVipInfoPopUp>(); })};
+  ShowPopup<UINoticePopUp>(param);
 }
 
 }  // namespace Trovi

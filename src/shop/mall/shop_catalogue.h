@@ -52,5 +52,7 @@ class ShopCatalogue {
 
 // How many more coupons the member may buy this month, by the grade and the approved staking.
 uint32_t MonthlyBuyCount();
+// A notice whose one button, "레벨업 안내", leads to the grades, which grant the month's purchases.
+void ShowLevelUpNotice(std::string message);
 
 }  // namespace Trovi

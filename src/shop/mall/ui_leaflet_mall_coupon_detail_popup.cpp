@@ -22,17 +22,6 @@ namespace {
 
 bool MainTutorialFinished() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main != 0; }
 
-// A notice whose one button, "레벨업 안내", leads to the grades.
-void ShowLevelUpNotice(std::string message) {
-  auto& param = UINoticePopUp::Param();
-  param.InitNotice();
-  param.Message = std::move(message);
-  param.YesButtonMsg = "레벨업 안내";
-  param.YesAutoHide = false;
-  param.Callbacks = {Action::Unowned([] { ShowPopup<UIVipInfoPopUp>(); })};
-  ShowPopup<UINoticePopUp>(param);
-}
-
 void RequestMissionStatus() {
   if (auto* screen = TryUse<API::MainScreen>()) screen->RequestAllMissionStatus();
 }

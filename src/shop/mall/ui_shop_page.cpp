@@ -213,15 +213,7 @@ void UIShopPage::UpdateLPPointNAvailableBuyCouponCount() {
   }
 }
 
-void UIShopPage::ClickCouponPlusButton() {
-  auto& param = UINoticePopUp::Param();
-  param.InitNotice();
-  param.Message = COUPON_PLUS_MESSAGE;
-  param.YesButtonMsg = "레벨업 안내";
-  param.YesAutoHide = false;
-  param.Callbacks = {Action::Unowned([] { ShowPopup<UIVipInfoPopUp>(); })};
-  ShowPopup<UINoticePopUp>(param);
-}
+void UIShopPage::ClickCouponPlusButton() { ShowLevelUpNotice(COUPON_PLUS_MESSAGE); }
 
 // Strictly past the point at which the grid has nearly left the list; at that point itself the strip stays hidden.
 void UIShopPage::CheckHorizontalCategoryPanelVisible(double position) {
