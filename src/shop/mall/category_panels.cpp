@@ -118,6 +118,8 @@ Ref<Component> CategoryPanelBase::SubCategory::GetCellView(RecyclingList& list, 
   return cell;
 }
 
+CategoryPanelBase::CategoryPanelBase(UIShopPage& shop) : _shop(&shop) {}
+
 void CategoryPanelBase::SetActive(bool value) {
   if (_categoryPanel) _categoryPanel->SetActive(value);
 }
@@ -162,6 +164,8 @@ Ref<Component> HorizontalCategoryPanel::GetCellView(RecyclingList& list, int dat
   cell->SetData(CategoryName(category), dataIndex, *_shop, CategoryIcon(category));
   return cell;
 }
+
+VerticalCategoryPanel::VerticalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {}
 
 void VerticalCategoryPanel::Bind(SceneObject& row) {
   if (_row.Get() != &row) {

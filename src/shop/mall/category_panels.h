@@ -71,7 +71,7 @@ class CategoryPanelBase : public Tracked {
     float _subCellWidth = 0;
   };
 
-  explicit CategoryPanelBase(UIShopPage& shop) : _shop(&shop) {}
+  explicit CategoryPanelBase(UIShopPage& shop);
   virtual ~CategoryPanelBase() = default;
 
   virtual void SetActive(bool value);
@@ -113,7 +113,7 @@ class VerticalCategoryPanel final : public CategoryPanelBase {
   static constexpr const char* CELL = "UIShopVerticalCategoryPanel";
   static constexpr const char* SUB_CATEGORY_PANEL = "VerticalSubCategoryPanel";
 
-  explicit VerticalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {}
+  explicit VerticalCategoryPanel(UIShopPage& shop);
 
   // Binds the row that shows the grid.
   void Bind(SceneObject& row);

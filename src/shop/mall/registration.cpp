@@ -2,8 +2,10 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 #include "shop/mall/ui_shop_page.h"
@@ -37,7 +39,14 @@ Ref<UIShopPage> OpenShopPage() {
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
                      UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
-                     UILeafletMallToggleCell>();
+                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, UIShopTabsPopUp>();
+  AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<UIShopTabsPopUp>(); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/cash_mall_tab",
+                [] {
+                  if (const auto tabs = ShowPopup<UIShopTabsPopUp>())
+                    tabs->Child<Toggle>("CashMall_Tab")->SetIsOn(true);
+                },
+                GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_list", [] { ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1}); },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/shop_page", [] { OpenShopPage(); }, GalleryEntry::Stage::Home});
