@@ -29,18 +29,19 @@ Panel {
                         radius: Theme.cardRadius
                         color: pressed ? Theme.fill : Theme.card
                         Shadow {}
-                    }
-                    ColumnLayout {
-                        anchors.centerIn: parent
-                        spacing: 12
-                        IconTile { objectName: "Item_Img"; Layout.alignment: Qt.AlignHCenter; size: 96 }
-                        Label {
-                            objectName: "Item_Text"
-                            Layout.preferredWidth: 180
-                            centered: true
-                            bold: true
-                            lines: 1
-                            size: Theme.secondarySize
+
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            spacing: 12
+                            IconTile { objectName: "Item_Img"; Layout.alignment: Qt.AlignHCenter; size: 96 }
+                            Label {
+                                objectName: "Item_Text"
+                                Layout.preferredWidth: 180
+                                centered: true
+                                bold: true
+                                lines: 1
+                                size: Theme.secondarySize
+                            }
                         }
                     }
                 }
