@@ -8,6 +8,7 @@
 #include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
+#include "shop/mall/ui_shop_detail_popup.h"
 #include "shop/mall/ui_shop_page.h"
 
 namespace Trovi {
@@ -22,6 +23,13 @@ void OpenCouponDetail(bool enableBuy) {
   param.Data = chicken->subCategory[0].couponList[0];
   param.EnableBuy = enableBuy;
   ShowPopup<UILeafletMallCouponDetailPopUp>(param);
+}
+
+// The same coupon in the shop detail popup, bought or entered at once.
+void OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE type) {
+  const auto* chicken = Row<LeafletMallDataTable>(1);
+  if (!chicken || chicken->subCategory.empty() || chicken->subCategory[0].couponList.empty()) return;
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = type, .Data = chicken->subCategory[0].couponList[0]});
 }
 
 }  // namespace
@@ -39,7 +47,10 @@ Ref<UIShopPage> OpenShopPage() {
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
                      UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
-                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, UIShopTabsPopUp>();
+                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, UIShopTabsPopUp,
+                     UIShopDetailPopUp>();
+  AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
+                GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<UIShopTabsPopUp>(); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/cash_mall_tab",
                 [] {

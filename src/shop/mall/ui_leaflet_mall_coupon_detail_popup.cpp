@@ -15,6 +15,7 @@
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
 #include "shop/mall/shop_catalogue.h"
+#include "shop/mall/ui_shop_detail_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
@@ -107,6 +108,7 @@ bool UILeafletMallCouponDetailPopUp::SoldOut(const ResponseBase& response, std::
 }
 
 void UILeafletMallCouponDetailPopUp::CompleteBuyCoupon(const API::BuyCouponResponse& response) {
+  HidePopup<UIShopDetailPopUp>();
   if (SoldOut(response, API::BuyCoupon::SOLD_OUT_ERROR)) return;
   const auto player = PlayerInfo::GetInstnace();
   auto& inventory = SharedGame().MyInventoryCouponList;
@@ -130,6 +132,7 @@ void UILeafletMallCouponDetailPopUp::ErrorBuyCoupon(const std::string& error, co
 
 // Win or lose, the entry has cost its price; only a win reaches the coupon box.
 void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponResponse& response) {
+  HidePopup<UIShopDetailPopUp>();
   if (SoldOut(response, API::EntryCoupon::SOLD_OUT_ERROR)) return;
   if (response.entry_result == "success") {
     auto& inventory = SharedGame().MyInventoryCouponList;

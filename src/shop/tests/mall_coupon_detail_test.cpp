@@ -4,7 +4,10 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/ui_entry_coupon_result_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "shop/mall/ui_shop_detail_popup.h"
 #include "support/app/app_test.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
@@ -104,13 +107,57 @@ TEST_F(CouponDetail, ARaffleEntryCostsItsPriceAndOnlyAWinReachesTheInventory) {
     const size_t held = SharedGame().MyInventoryCouponList.size();
     const size_t serverHeld = server.Member()["coupons"].Size();
     app->Tap("응모하기 (210)");
-    Confirm("아직 준비 중인 기능입니다.");  // the raffle's result screen
+    // The draw plays as the box opening, which shows a win only for "success".
+    app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
     points -= 210;
     EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
     const bool won = server.Member()["coupons"].Size() > serverHeld;
     EXPECT_EQ(SharedGame().MyInventoryCouponList.size(), held + (won ? 1 : 0));
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/Success_Img"), won);
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/Fail_Img"), !won);
+    app->Wait(2.1);
+    HidePopup<UIInterstitialADPopUp>();
+    HidePopup<UIEntryCouponResultPopUp>();
+    app->WaitForIdle();
     if (won) break;  // the one coupon in stock is gone
   }
+}
+
+// The shop detail popup acts at once: its button names the raffle entry and its price in the entry type, and sends the
+// entry; in the buy type it buys. A short balance sends nothing.
+TEST_F(CouponDetail, TheShopDetailPopupLabelsItsActionAndSendsItWithoutAsking) {
+  server.SeedDice(99);
+  const auto* chicken = Row<LeafletMallDataTable>(1);
+  const auto& coupon = chicken->subCategory[0].couponList[0];  // 황금 후라이드 치킨, 18,000 points, raffle 180
+  using Type = UIShopDetailPopUp::POPUP_TYPE;
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::APPLYING_TYPE, .Data = coupon});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("LP_Text"), "180");
+  app->Tap("응모하기 180");
+  app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+  EXPECT_EQ(server.Count("AI309"), 1);
+  EXPECT_EQ(server.Count("AI304"), 0);
+  EXPECT_FALSE(app->Sees("UIShopDetailPopUp"));
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 50000u - 180);
+  app->Wait(2.1);
+  HidePopup<UIInterstitialADPopUp>();
+  HidePopup<UIEntryCouponResultPopUp>();
+  app->WaitForIdle();
+
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::BUY_TYPE, .Data = coupon});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("LP_Text"), "18,000");
+  EXPECT_EQ(app->TextOf("Entry_Text"), "응모하기 180");
+  app->Tap("구매하기 18000");
+  Confirm("황금 후라이드 치킨\n 구매 성공!");
+  EXPECT_EQ(server.Count("AI304"), 1);
+  EXPECT_EQ(server.Member()["points"].AsInt(), 50000 - 180 - 18000);
+
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(17999);
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::BUY_TYPE, .Data = coupon});
+  app->Tap("구매하기 18000");
+  Confirm("LP가 부족 합니다.");
+  EXPECT_EQ(server.Count("AI304"), 1);
 }
 
 }  // namespace
