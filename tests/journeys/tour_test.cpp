@@ -22,6 +22,8 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/mall/registration.h"
+#include "shop/mall/shop_page_states.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 
@@ -198,6 +200,40 @@ TEST(Tour, Feed) {
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("feed-comments");
+}
+
+// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+TEST(Tour, ShopMall) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto page = OpenShopPage();
+  ASSERT_TRUE(page);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page");
+  app.Drag("Scroller", {0, 600}, 30);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page-sticky-strip");
+
+  ShowPopup<UIShopTabsPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-leaflet-mall-tab");
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-coupon-list");
+  app.Tap("MoreInfo_Btn");
+  app.WaitFor("UILeafletMallCouponDetailPopUp");
+  app.Wait(1);
+  app.Shot("shop-coupon-detail");
+  app.Tap("Close_Btn");
+  app.Tap("TopBar_Img/Back_Btn");
+  app.Tap("캐시몰");
+  app.Wait(1);
+  app.Shot("shop-cash-mall-tab");
 }
 
 TEST(Tour, Map) {
