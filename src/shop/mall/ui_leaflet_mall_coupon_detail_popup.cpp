@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
-#include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/mall/mall_replies.h"
 #include "shop/mall/shop_catalogue.h"
 #include "shop/mall/ui_shop_detail_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -22,10 +22,6 @@ namespace Trovi {
 namespace {
 
 bool MainTutorialFinished() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main != 0; }
-
-void RequestMissionStatus() {
-  if (auto* screen = TryUse<API::MainScreen>()) screen->RequestAllMissionStatus();
-}
 
 }  // namespace
 
@@ -111,8 +107,7 @@ void UILeafletMallCouponDetailPopUp::CompleteBuyCoupon(const API::BuyCouponRespo
   HidePopup<UIShopDetailPopUp>();
   if (SoldOut(response, API::BuyCoupon::SOLD_OUT_ERROR)) return;
   const auto player = PlayerInfo::GetInstnace();
-  auto& inventory = SharedGame().MyInventoryCouponList;
-  inventory.insert(inventory.begin(), response.coupon_data);
+  AddToCouponBox(response.coupon_data);
   player->MyInfo().monthly_buy_coupon_count += 1;
   player->PurchaseCouponDic[_couponData.id] = response.coupon_data.monthlyRemainingQuantity;
   player->SetHaveLeafletPoint(response.my_leaflet_point);
@@ -130,17 +125,10 @@ void UILeafletMallCouponDetailPopUp::ErrorBuyCoupon(const std::string& error, co
   Log::Info("쿠폰 구매에러 : " + errorMsg);
 }
 
-// Win or lose, the entry has cost its price; only a win reaches the coupon box.
 void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponResponse& response) {
   HidePopup<UIShopDetailPopUp>();
   if (SoldOut(response, API::EntryCoupon::SOLD_OUT_ERROR)) return;
-  if (response.entry_result == "success") {
-    auto& inventory = SharedGame().MyInventoryCouponList;
-    inventory.insert(inventory.begin(), response.coupon_data);
-  }
-  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(response.my_leaflet_point);
-  ShowPopup<UIEntryCouponResultPopUp>({.Response = response});
-  RequestMissionStatus();
+  PlayEntryReply(response);
 }
 
 }  // namespace Trovi

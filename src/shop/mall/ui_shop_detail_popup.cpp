@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
-#include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/mall/mall_replies.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 
 namespace Trovi {
@@ -42,14 +42,6 @@ class ADSubState final : public UIShopDetailPopUp::ShopSubState {
   using ShopSubState::ShopSubState;
   void SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parameter) override;
 };
-
-namespace {
-
-void RequestMissionStatus() {
-  if (auto* screen = TryUse<API::MainScreen>()) screen->RequestAllMissionStatus();
-}
-
-}  // namespace
 
 void UIShopDetailPopUp::ShopSubState::SetData(const UIShopDetailPopUpParam& parameter) {
   _curPopUpType = parameter.PopUpType;
@@ -132,8 +124,7 @@ void LeafletMallSubState::CompleteBuyCoupon(const API::BuyCouponResponse& respon
     RemoveFromParent();
     return ShowNoticeOnTop(response.result_text);
   }
-  auto& inventory = SharedGame().MyInventoryCouponList;
-  inventory.insert(inventory.begin(), response.coupon_data);
+  AddToCouponBox(response.coupon_data);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(response.my_leaflet_point);
   RequestMissionStatus();
   ShowNoticeOnTop(Format(BUY_SUCCESS_MESSAGE, response.coupon_data.title));
@@ -145,13 +136,7 @@ void LeafletMallSubState::CompleteEntryCoupon(const API::EntryCouponResponse& re
     RemoveFromParent();
     return ShowNoticeOnTop(response.result_text);
   }
-  if (response.entry_result == "success") {
-    auto& inventory = SharedGame().MyInventoryCouponList;
-    inventory.insert(inventory.begin(), response.coupon_data);
-  }
-  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(response.my_leaflet_point);
-  ShowPopup<UIEntryCouponResultPopUp>({.Response = response});
-  RequestMissionStatus();
+  PlayEntryReply(response);
 }
 
 void ADSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parameter) {
