@@ -1,4 +1,5 @@
-// The random box, drawn by the chances it publishes; the point history with its cancel barcodes; promotion codes.
+// The random box, drawn by the chances it publishes; the point history with its cancel barcodes; promotion codes;
+// the advertisers' offers and their states.
 
 #include "base/calendar.h"
 #include "base/text.h"
@@ -157,9 +158,68 @@ Json ChargeLpointByCpCode(Call& call) {
   return {{"charged_leaflet_point", std::to_string(points)}, {"my_leaflet_point", std::to_string(balance)}};
 }
 
+// An offer's state for the member: 1 open, 2 joined and awaited, 3 confirmed and payable, 4 paid.
+int64_t OfferStatus(Json& member, int64_t adIdx) {
+  Json& offers = member["offers"];
+  if (offers.is_null()) offers = Json::object();
+  return offers.value(std::to_string(adIdx), 1);
+}
+
+const Json& Offer(Call& call) {
+  for (const Json& offer : call.world.Content("offers").at("offers")) {
+    if (offer.at("ad_idx") == call.Integer("ad_idx")) return offer;
+  }
+  throw Refusal{"error", "없는 광고입니다."};
+}
+
+Json GetMyAdList(Call& call) {
+  Json& member = call.Member();
+  Json rows = Json::array();
+  for (Json offer : call.world.Content("offers").at("offers")) {
+    const int64_t status = OfferStatus(member, offer.at("ad_idx"));
+    if (status >= 4) continue;
+    offer["ad_status"] = status;
+    if (status == 3) offer["button_text"] = "보상 받기";
+    offer.erase("action_url");
+    offer.erase("notice_msg");
+    rows.push_back(offer);
+  }
+  return {{"ad_list", rows}};
+}
+
+// An offer with a link sends the member there and is confirmed at the next join; one without is confirmed at once.
+Json ADJoin(Call& call) {
+  const Json& offer = Offer(call);
+  Json& member = call.Member();
+  const std::string key = std::to_string(offer.at("ad_idx").get<int64_t>());
+  const int64_t status = OfferStatus(member, offer.at("ad_idx"));
+  if (status >= 3) throw Refusal{"error", "이미 참여한 광고입니다."};
+  if (offer.contains("action_url") && status == 1) {
+    member["offers"][key] = 2;
+    return {{"action_url", offer.at("action_url")}, {"notice_msg", ""}, {"ad_status", 2}};
+  }
+  member["offers"][key] = 3;
+  return {{"action_url", ""},
+          {"notice_msg", offer.value("notice_msg", "참여가 확인되었어요. 보상을 받아 주세요.")},
+          {"ad_status", 3}};
+}
+
+Json ADSaving(Call& call) {
+  const Json& offer = Offer(call);
+  Json& member = call.Member();
+  if (OfferStatus(member, offer.at("ad_idx")) != 3) throw Refusal{"error", "아직 보상을 받을 수 없습니다."};
+  member["offers"][std::to_string(offer.at("ad_idx").get<int64_t>())] = 4;
+  const int64_t price = offer.at("price");
+  const int64_t balance = EarnPoints(call.world, member, price, "광고 보상 " + offer.at("ad_owner").get<std::string>());
+  return {{"saving_price", price}, {"mb_leaflet_point", balance}, {"ad_name", offer.at("title")}};
+}
+
 }  // namespace
 
 void AddBoxCommands(Routes& routes) {
+  routes.ForMembers(213, GetMyAdList);
+  routes.ForMembers(214, ADJoin);
+  routes.ForMembers(215, ADSaving);
   routes.ForMembers(607, GetLpointHistoryList);
   routes.ForMembers(609, ChargeLpointByCpCode);
   routes.ForMembers(728, OpenRandomBox);

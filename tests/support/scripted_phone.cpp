@@ -4,6 +4,7 @@
 #include "platform/configuration.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
+#include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
@@ -48,6 +49,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
+  engine::Provide<OfferwallService>(MakeSheetOfferwall());
   engine::Provide<PushService>(push);
   engine::Provide<AndroidBridge>(MakeProfileBridge());
   engine::Provide<Permissions>(permissions);

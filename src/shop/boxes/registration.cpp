@@ -2,9 +2,13 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "shop/boxes/offerwall_manager.h"
 #include "shop/boxes/rewarded_ad_manager.h"
 #include "shop/boxes/ui_ad_notice_popup.h"
+#include "shop/boxes/ui_ad_saving_popup.h"
+#include "shop/boxes/ui_app_pang_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/boxes/ui_exit_popup.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "shop/boxes/ui_probability_popup.h"
 #include "shop/boxes/ui_promotion_code_popup.h"
@@ -35,6 +39,11 @@ void AddGalleryEntries() {
                   ShowPopup<UIADNoticePopUp>(UIADNoticePopUp::Param());
                 },
                 Stage::SignedIn});
+  AddToGallery({"shop/boxes/offers", [] { ShowPopup<UIAppPangPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"shop/boxes/offer_reward",
+                [] { ShowPopup<UIADSavingPopUp>({.Point = 1500, .AdName = "모닝브루 앱 설치하고 첫 주문하기"}); },
+                Stage::SignedIn});
+  AddToGallery({"shop/boxes/offerwall", [] { OfferwallManager::Instance()->StartOfferwall(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
   AddToGallery({"shop/boxes/entry_won",
                 [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 4});
@@ -45,9 +54,10 @@ void AddGalleryEntries() {
 }  // namespace
 
 void RegisterBoxes() {
-  RegisterComponents<RewardedAdManager, UIADNoticePopUp, UIRandomBoxOpenPopUp, UIEntryCouponResultPopUp,
-                     UILPUsageHistoryPopUp, UILPUsageHistoryCell, UIProbabilityPopUp, UIProbabilityCell,
-                     UIPromotionCodePopUp>();
+  RegisterComponents<RewardedAdManager, OfferwallManager, UIADNoticePopUp, UIRandomBoxOpenPopUp,
+                     UIEntryCouponResultPopUp, UILPUsageHistoryPopUp, UILPUsageHistoryCell, UIProbabilityPopUp,
+                     UIProbabilityCell, UIPromotionCodePopUp, UIAppPangPopUp, UIAppPangCell, UIADSavingPopUp,
+                     UIExitPopUp>();
   AddGalleryEntries();
 }
 

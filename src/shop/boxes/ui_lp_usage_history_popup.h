@@ -13,7 +13,6 @@
 
 namespace engine {
 class Button;
-class InputField;
 class RawImage;
 class Text;
 }  // namespace engine

@@ -9,8 +9,6 @@
 
 namespace engine {
 class Button;
-class InputField;
-class RawImage;
 class Text;
 }  // namespace engine
 

@@ -6,8 +6,6 @@
 namespace engine {
 class Button;
 class InputField;
-class RawImage;
-class Text;
 }  // namespace engine
 
 namespace Trovi {

@@ -12,6 +12,7 @@ Popup {
     PresentBoxStage {
         id: stage
         successTitle: "당첨을 축하합니다!"
+        itemText: "당첨된 쿠폰은 쿠폰함에서 볼 수 있어요."
         failTitle: "아쉽게도 당첨되지 않았어요"
         failDetail: "응모한 포인트는 돌려드리지 않아요."
     }

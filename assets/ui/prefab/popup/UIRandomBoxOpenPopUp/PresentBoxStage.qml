@@ -8,18 +8,28 @@ import kit3d as K3
 Item {
     id: stage
 
-    property alias box: boxPicture
+    property alias box: boxAnimator
     property alias burst: burstPicture
     property alias prize: prizeHolder
     property string successTitle: "축하합니다!"
+    property string itemText
     property string failTitle: "아쉽게도 꽝이에요"
     property string failDetail: "다음 기회에 다시 도전해 보세요."
 
     anchors.fill: parent
 
-    K3.FlatAnimator {
-        objectName: "BoxAnimator"
+    Rectangle {
         anchors.fill: parent
+        color: Theme.alpha(Theme.black, 0.55)
+    }
+
+    K3.FlatAnimator {
+        id: boxAnimator
+        objectName: "BoxAnimator"
+        width: 360
+        height: 360
+        x: (stage.width - width) / 2
+        y: 420
         controller: ({
             states: [{ name: "Drop" }, { name: "Breath" }],
             transitions: [{ from: "Drop", to: "Breath", exitTime: 1 }]
@@ -29,15 +39,13 @@ Item {
             id: boxPicture
             width: 360
             height: 360
-            x: (stage.width - width) / 2
-            y: 420
             source: "art/items/random_box"
         }
 
         K3.Clip {
             name: "Drop"
             duration: 0.8
-            K3.Track { target: boxPicture; property: "y"; keys: [[0, -420], [0.5, 420, Easing.InQuad], [0.65, 380, Easing.OutQuad], [0.8, 420, Easing.InQuad]] }
+            K3.Track { target: boxPicture; property: "y"; keys: [[0, -840], [0.5, 0, Easing.InQuad], [0.65, -40, Easing.OutQuad], [0.8, 0, Easing.InQuad]] }
             K3.Track { target: boxPicture; property: "scale"; keys: [[0, 1], [0.5, 1], [0.58, 0.9], [0.8, 1]] }
         }
         K3.Clip {
@@ -93,7 +101,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 Title { text: stage.successTitle; centered: true; Layout.fillWidth: true }
-                Label { objectName: "Item_Text"; centered: true; lines: 3; Layout.fillWidth: true }
+                Label { objectName: "Item_Text"; text: stage.itemText; centered: true; lines: 3; Layout.fillWidth: true }
             }
             ColumnLayout {
                 objectName: "Fail_Img"
