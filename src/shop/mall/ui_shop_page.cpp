@@ -151,7 +151,8 @@ void UIShopPage::ChangeSubCategory(int idx) {
   _curSubCategoryIdx = idx;
   OrderCouponData();
   RefreshCouponListScroller();
-  if (_horizontalPanel && _horizontalPanel->ActiveSelf()) _verticalPanel->RefreshScroller();
+  // A choice on the sticky strip shows on the grid's strip too.
+  if (_horizontalPanel && _horizontalPanel->ActiveSelf()) RefreshCategoryScroller();
 }
 
 void UIShopPage::ChangeCouponDataType(CouponDataType type) {

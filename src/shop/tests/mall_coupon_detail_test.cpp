@@ -126,7 +126,6 @@ TEST_F(CouponDetail, ARaffleEntryCostsItsPriceAndOnlyAWinReachesTheInventory) {
 // The shop detail popup acts at once: its button names the raffle entry and its price in the entry type, and sends the
 // entry; in the buy type it buys. A short balance sends nothing.
 TEST_F(CouponDetail, TheShopDetailPopupLabelsItsActionAndSendsItWithoutAsking) {
-  server.SeedDice(99);
   const auto* chicken = Row<LeafletMallDataTable>(1);
   const auto& coupon = chicken->subCategory[0].couponList[0];  // 황금 후라이드 치킨, 18,000 points, raffle 180
   using Type = UIShopDetailPopUp::POPUP_TYPE;

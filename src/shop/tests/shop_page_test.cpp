@@ -66,6 +66,7 @@ TEST_F(ShopPage, ATableWithAKeyGapAndMoreRowsThanNamesOpens) {
   EXPECT_EQ(page->CurShopDataIdx(), 2u);
   EXPECT_TRUE(page->EmptyShown());
   EXPECT_TRUE(page->CurrentCoupons().empty());
+  app->Shot("shop-empty-category");
 
   app->Tap("문화/도서");
   app->WaitForIdle();
