@@ -2,8 +2,10 @@
 
 #include "api/game_actions.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/recycling_list.h"
 #include "shop/mall/registration.h"
+#include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_shop_page.h"
 #include "support/app/app_test.h"
 
@@ -108,6 +110,25 @@ TEST_F(ShopMall, BrowseCategoriesSortAndFilter) {
   ASSERT_FALSE(page->CurrentCoupons().empty());
   EXPECT_EQ(page->CurrentCoupons()[0].id, 403u);
   EXPECT_TRUE(app->SeesText(page->CurrentCoupons()[0].title));
+}
+
+// The cash-mall tab offers the day's next battery pack at its price, through the store's sheet, up to the day's last
+// row.
+TEST_F(ShopMall, TheCashMallSellsTheDaysBatteryPacksUpToItsLimit) {
+  ShowPopup<UIShopTabsPopUp>();
+  app->Tap("캐시몰");
+  const int before = server.Member()["batteries"].AsInt();
+  for (const char* next : {"베터리 구매 재한(1/3)", "베터리 구매 재한(2/3)", "배터리 구매 한도(20개)를 초과"}) {
+    app->Tap("Left/Buy_Btn");
+    app->Tap("예");
+    app->WaitFor("Pay_Btn");
+    app->Tap("Pay_Btn");
+    Confirm("구매가 완료되었습니다.");
+    app->WaitForText(next);
+  }
+  EXPECT_TRUE(app->SeesText("(새벽 4시 초기화)"));
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), before + 5 + 5 + 10);
+  app->Shot("shop-cash-mall-limit");
 }
 
 }  // namespace
