@@ -2,6 +2,8 @@
 
 #include "core/player/player_info.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "main/badges/red_dot_manager.h"
 #include "net/images/held_picture.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/tables/data_table_manager.h"
@@ -191,6 +193,29 @@ TEST_F(ShopPage, TheStickyStripShowsStrictlyPastItsThreshold) {
   list->SetScrollPosition(0);
   app->WaitForIdle();
   EXPECT_FALSE(page->HorizontalPanelShown());
+}
+
+// The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's
+// red dot only when there is one left.
+TEST_F(ShopPage, TheHeaderShowsTheBalanceAndTheMonthsPurchasesLeft) {
+  Open();
+  const auto player = PlayerInfo::GetInstnace();
+  struct Case {
+    uint64_t points;
+    uint32_t bought;
+    const char* balance;
+    const char* count;
+  };
+  for (const Case& c : {Case{0, 0, "", "X 2"}, Case{1234567, 1, "1,234,567", "X 1"}, Case{999, 2, "999", "X 0"},
+                        Case{5, 7, "5", "X 0"}}) {
+    player->MyInfo().monthly_buy_coupon_count = c.bought;
+    player->SetHaveLeafletPoint(c.points + 1);
+    player->SetHaveLeafletPoint(c.points);
+    app->Step();
+    EXPECT_EQ(page->Child<Text>(UIShopPage::LP_POINT_TEXT)->Value(), c.balance) << c.points;
+    EXPECT_EQ(page->Child<Text>(UIShopPage::AVAILABLE_BUY_COUPON_COUNT)->Value(), c.count) << c.bought;
+    EXPECT_EQ(RedDotManager::Instance()->IsActive(ReddotType::Shop), std::string(c.count) != "X 0") << c.bought;
+  }
 }
 
 }  // namespace
