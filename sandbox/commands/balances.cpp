@@ -38,15 +38,6 @@ Json GetLeafletPointHistory(Call& call) {
 
 Json GetMyCouponList(Call& call) { return {{"myPage", {{"myCoupon", call.Member().at("coupons")}}}}; }
 
-Json GetPurchaseCouponList(Call& call) {
-  Json rows = Json::array();
-  for (const Json& coupon : call.Member().at("coupons")) {
-    rows.push_back(
-        {{"id", coupon.at("id")}, {"monthly_remaining_quantity", Dump(coupon.at("monthlyRemainingQuantity"))}});
-  }
-  return {{"coupon_list", rows}};
-}
-
 Json GetRandomBoxes(Call& call) {
   Json box = call.world.Content("rules").at("random_box");
   box["remain_time"] = std::max<int64_t>(0, call.Member().at("box_ready_at").get<int64_t>() - call.world.Now());
@@ -59,7 +50,6 @@ void AddBalanceCommands(Routes& routes) {
   routes.ForMembers(205, GetLeafletPointHistory);
   routes.ForMembers(207, GetMyCouponList);
   routes.ForMembers(211, GetBatteryStatus);
-  routes.ForMembers(217, GetPurchaseCouponList);
   routes.ForMembers(608, GetMyLeafletPoint);
   routes.ForMembers(727, GetRandomBoxes);
 }

@@ -32,6 +32,7 @@ void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
 void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
+void AddLeafletMallCommands(Routes& routes);
 void AddBoxCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
@@ -63,6 +64,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletHistoryCommands(routes);
   AddInvitationCommands(routes);
   AddMyPageCommands(routes);
+  AddLeafletMallCommands(routes);
   AddBoxCommands(routes);
   AddFileAddresses(routes, settings);
 }

@@ -17,6 +17,7 @@ using Form = std::map<std::string, std::string>;
 class SandboxTest : public testing::Test {
  protected:
   static constexpr const char* kId = "walker@trovi.example";
+  static constexpr int64_t kMe = 1;  // the ready member's number
   static constexpr const char* kPassword = "trovi1234!";
 
   void SetUp() override {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -75,8 +76,17 @@ class Pay : public testing::Test, public AppRig, public Tracked {
   }
 };
 
+// "2026-12": the month in Seoul, as the sandbox counts the coupons bought in it.
+std::string SeoulMonth(int64_t moment) {
+  const std::time_t seoul = moment + 9 * 3600;
+  std::tm parts{};
+  gmtime_r(&seoul, &parts);
+  char text[16];
+  return {text, std::strftime(text, sizeof text, "%Y-%m", &parts)};
+}
+
 TEST_F(Pay, ThePayTabShowsTheBalanceCouponsBannersAndCards) {
-  server.SeedMember(R"({"monthly_buy_coupon_count": 1})");
+  server.SeedMember(Format(R"({{"coupon_month": {{"month": "{0}", "bought": 1}}}})", SeoulMonth(server.Now())));
   OpenPayTab();
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "12,500");
   EXPECT_EQ(app->TextOf("AvailableBuyCouponCount_Text"), "1") << "grade 2 allows two a month, and one is bought";

@@ -23,6 +23,8 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/mall/registration.h"
+#include "shop/mall/shop_page_states.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 #include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
@@ -465,6 +467,40 @@ TEST(Tour, Boxes) {
   app.Shot("promotion-code");
   app.Tap("TP 충전하기");
   rig.Confirm("1,000TP가 \n 충전되었습니다.");
+}
+
+// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+TEST(Tour, ShopMall) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto page = OpenShopPage();
+  ASSERT_TRUE(page);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page");
+  app.Drag("Scroller", {0, 600}, 30);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page-sticky-strip");
+
+  ShowPopup<UIShopTabsPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-leaflet-mall-tab");
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-coupon-list");
+  app.Tap("MoreInfo_Btn");
+  app.WaitFor("UILeafletMallCouponDetailPopUp");
+  app.Wait(1);
+  app.Shot("shop-coupon-detail");
+  app.Tap("Close_Btn");
+  app.Tap("TopBar_Img/Back_Btn");
+  app.Tap("캐시몰");
+  app.Wait(1);
+  app.Shot("shop-cash-mall-tab");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
