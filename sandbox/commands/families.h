@@ -27,6 +27,7 @@ void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
+void AddCouponBookCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -52,6 +53,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddLeafletCommands(routes);
   AddPayCommands(routes);
   AddWalletHistoryCommands(routes);
+  AddCouponBookCommands(routes);
   AddFileAddresses(routes, settings);
 }
 
