@@ -13,6 +13,7 @@ class CouponBooks : public SandboxTest {
 };
 
 TEST_F(CouponBooks, EveryGameGivesOneNewPieceOnce) {
+  Control("member", {{"coupon_book", nullptr}});
   std::set<std::pair<int, int>> won;
   for (int game = 0; game < 12; ++game) {
     const Json reply = Send("AI502", {{"game_session_id", "game-" + std::to_string(game)}});
@@ -34,6 +35,7 @@ TEST_F(CouponBooks, EveryGameGivesOneNewPieceOnce) {
 }
 
 TEST_F(CouponBooks, ACompleteBookBecomesOneMobileCouponOrPointsOnceSoldOut) {
+  Control("member", {{"coupon_book", nullptr}});
   EXPECT_EQ(Claim(11, "CP").at("result"), "error");  // no pieces yet
   Control("member", {{"coupon_book", {{"11", {0, 1, 2, 3}}, {"12", {3, 2, 1, 0}}}}, {"basketball_chances", 2}});
   EXPECT_EQ(Claim(11, "LP").at("result"), "error");  // there is stock left
