@@ -10,6 +10,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/coupons/registration.h"
 #include "shop/purchase/iap_manager.h"
 #include "shop/random_box/registration.h"
 
@@ -50,6 +51,7 @@ void RegisterShopModule() {
   RegisterComponents<AdNetworkManager, UIInterstitialADPopUp>();
   Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
   RegisterRandomBox();
+  RegisterCoupons();
   AddGalleryEntries();
 }
 

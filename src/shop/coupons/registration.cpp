@@ -1,0 +1,71 @@
+#include "shop/coupons/registration.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/gallery.h"
+#include "engine/scene/routine.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "shop/coupons/ui_coupon_collection_cell.h"
+#include "shop/coupons/ui_coupon_collection_detail_popup.h"
+#include "shop/coupons/ui_coupon_inventory_cell.h"
+#include "shop/coupons/ui_coupon_page.h"
+#include "shop/coupons/ui_my_inventory_coupon_using_popup.h"
+
+namespace Trovi {
+namespace {
+
+using Stage = GalleryEntry::Stage;
+
+// The main scene makes the coupon page but never shows it: its tab opens the community instead.
+Ref<UICouponPage> CouponPage() {
+  const auto pages = UIMainPageManager::Instance();
+  if (!pages) return nullptr;
+  const auto page = pages->PageArray()[static_cast<size_t>(UIMainPageManager::PAGE_TYPE::COUPON_TYPE)];
+  return page ? page->GetComponent<UICouponPage>() : nullptr;
+}
+
+void OpenCouponPage(bool inventory) {
+  const auto page = CouponPage();
+  if (!page) return;
+  UICouponPage::ShowCouponInventory() = inventory;
+  page->Enter();
+}
+
+// The first coupon of the collection, once its list is in.
+Routine OpenFirstDetail() {
+  OpenCouponPage(false);
+  const auto page = CouponPage();
+  if (!page) co_return;
+  co_await Until([&] { return page && page->Collection().Reply(); });
+  co_await NextFrame{};
+  if (const auto cell = page->Child("Scroller")->GetComponentInChildren<UICouponCollectionCell>()) {
+    cell->ClickDetailInfoButton();
+  }
+}
+
+void OpenFirstCoupon() {
+  OpenCouponPage(true);
+  if (const auto page = CouponPage()) {
+    if (const auto cell = page->Child("Scroller")->GetComponentInChildren<UICouponInventoryCell>()) {
+      cell->ClickCouponGetButton();
+    }
+  }
+}
+
+constexpr char kNoBook[] = R"({"result": "ok", "result_text": "", "available_quantity": 0, "couponList": []})";
+
+}  // namespace
+
+void RegisterCoupons() {
+  RegisterComponents<UICouponPage, UICouponCollectionCell, UICouponInventoryCell, UICouponCollectionDetailPopUp,
+                     UIMyInventoryCouponUsingPopUp>();
+  AddToGallery({"shop/coupon_collection", [] { OpenCouponPage(false); }, Stage::Home, 2});
+  AddToGallery({"shop/coupon_collection_empty", [] { OpenCouponPage(false); }, Stage::Home, 2,
+                {{.command = "AI501", .reply = kNoBook}}});
+  AddToGallery({"shop/coupon_collection_loading", [] { OpenCouponPage(false); }, Stage::Home, 1,
+                {{.command = "AI501", .holdSeconds = 5}}});
+  AddToGallery({"shop/coupon_inventory", [] { OpenCouponPage(true); }, Stage::Home, 2});
+  AddToGallery({"shop/coupon_detail", [] { UIPopupManager::Instance()->StartRoutine(OpenFirstDetail()); }, Stage::Home, 3});
+  AddToGallery({"shop/coupon_use", &OpenFirstCoupon, Stage::Home, 2});
+}
+
+}  // namespace Trovi
