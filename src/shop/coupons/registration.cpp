@@ -4,6 +4,8 @@
 #include "engine/scene/gallery.h"
 #include "engine/scene/routine.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "shop/coupons/ui_coupon_book_cell.h"
+#include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
 #include "shop/coupons/ui_coupon_inventory_cell.h"
@@ -57,7 +59,7 @@ constexpr char kNoBook[] = R"({"result": "ok", "result_text": "", "available_qua
 
 void RegisterCoupons() {
   RegisterComponents<UICouponPage, UICouponCollectionCell, UICouponInventoryCell, UICouponCollectionDetailPopUp,
-                     UIMyInventoryCouponUsingPopUp>();
+                     UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell>();
   AddToGallery({"shop/coupon_collection", [] { OpenCouponPage(false); }, Stage::Home, 2});
   AddToGallery({"shop/coupon_collection_empty", [] { OpenCouponPage(false); }, Stage::Home, 2,
                 {{.command = "AI501", .reply = kNoBook}}});
@@ -66,6 +68,8 @@ void RegisterCoupons() {
   AddToGallery({"shop/coupon_inventory", [] { OpenCouponPage(true); }, Stage::Home, 2});
   AddToGallery({"shop/coupon_detail", [] { UIPopupManager::Instance()->StartRoutine(OpenFirstDetail()); }, Stage::Home, 3});
   AddToGallery({"shop/coupon_use", &OpenFirstCoupon, Stage::Home, 2});
+  // No screen opens the coupon book.
+  AddToGallery({"shop/coupon_book", [] { ShowPopup<UICouponBookPopUp>(); }, Stage::Home, 2});
 }
 
 }  // namespace Trovi
