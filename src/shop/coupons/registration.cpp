@@ -1,11 +1,13 @@
 #include "shop/coupons/registration.h"
 
+#include "api/game_actions.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/routine.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "shop/coupons/ui_coupon_book_cell.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
 #include "shop/coupons/ui_coupon_inventory_cell.h"
@@ -53,13 +55,18 @@ void OpenFirstCoupon() {
   }
 }
 
+void OpenPieceWon() {
+  SharedGame().s_gameSessionID = "gallery-basketball";
+  ShowPopup<UICouponBookResultPopUp>();
+}
+
 constexpr char kNoBook[] = R"({"result": "ok", "result_text": "", "available_quantity": 0, "couponList": []})";
 
 }  // namespace
 
 void RegisterCoupons() {
   RegisterComponents<UICouponPage, UICouponCollectionCell, UICouponInventoryCell, UICouponCollectionDetailPopUp,
-                     UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell>();
+                     UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell, UICouponBookResultPopUp>();
   AddToGallery({"shop/coupon_collection", [] { OpenCouponPage(false); }, Stage::Home, 2});
   AddToGallery({"shop/coupon_collection_empty", [] { OpenCouponPage(false); }, Stage::Home, 2,
                 {{.command = "AI501", .reply = kNoBook}}});
@@ -70,6 +77,8 @@ void RegisterCoupons() {
   AddToGallery({"shop/coupon_use", &OpenFirstCoupon, Stage::Home, 2});
   // No screen opens the coupon book.
   AddToGallery({"shop/coupon_book", [] { ShowPopup<UICouponBookPopUp>(); }, Stage::Home, 2});
+  // The basketball game that opens it at its end is not here yet.
+  AddToGallery({"shop/coupon_piece_won", &OpenPieceWon, Stage::Home, 2});
 }
 
 }  // namespace Trovi
