@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/game_actions.h"
 #include "app/wiring.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
@@ -22,6 +23,9 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/coupons/ui_coupon_book_popup.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -342,6 +346,47 @@ TEST(Tour, WalletAndPay) {
   app.Tap("QRBGiftCard_Btn");
   app.Type("PromotionCode_InputField", "TROVI2026");
   app.Shot("pay-promotion-code");
+}
+
+// The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
+// barcode, the coupon book popup and the piece a basketball game won.
+TEST(Tour, Coupons) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  const auto page = Trovi::UIMainPageManager::Instance()
+                        ->PageArray()[static_cast<size_t>(Trovi::UIMainPageManager::PAGE_TYPE::COUPON_TYPE)]
+                        ->GetComponent<Trovi::UICouponPage>();
+  page->Enter();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupons");
+  app.Tap("DetailInfo_Btn");
+  app.WaitFor("UICouponCollectionDetailPopUp");
+  app.Wait(1);
+  app.Shot("coupons-detail");
+  app.Tap("Close_Btn");
+
+  app.Tap("CouponInventory_Toggle");
+  app.Wait(1);
+  app.Shot("coupons-mine");
+  app.Tap("CouponGet_Btn");
+  app.WaitFor("UIMyInventoryCouponUsingPopUp");
+  app.Wait(1);
+  app.Shot("coupons-barcode");
+  app.Tap("Close_Btn");
+
+  Trovi::ShowPopup<Trovi::UICouponBookPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupon-book");
+  app.Tap("Close_Btn");
+
+  Trovi::SharedGame().s_gameSessionID = "tour-basketball";
+  Trovi::ShowPopup<Trovi::UICouponBookResultPopUp>();
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("coupon-piece-won");
 }
 
 // Staking from the home page's grade button: the invitation, the join wizard to its end, the staked home, its two
