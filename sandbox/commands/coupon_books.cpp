@@ -44,7 +44,8 @@ Json Described(Call& call, const Json& entry) {
   const Json& held = HeldPieces(call.Member(), entry);
   Json pieces = Json::array();
   for (int64_t piece = 0; piece < entry.at("pieces").get<int64_t>(); ++piece) {
-    pieces.push_back({{"id", piece}, {"aquired", Holds(held, piece) ? 1 : 0}, {"thumbnail", PieceUrl(call, entry, piece)}});
+    pieces.push_back(
+        {{"id", piece}, {"aquired", Holds(held, piece) ? 1 : 0}, {"thumbnail", PieceUrl(call, entry, piece)}});
   }
   const std::string picture = entry.at("picture");
   return {{"idx", entry.at("idx")},
@@ -100,7 +101,9 @@ Json GetIllustratedBookPiece(Call& call) {
   const auto [entry, piece] = open[call.world.Roll(0, std::ssize(open) - 1)];
   HeldPieces(member, *entry).push_back(piece);
   rewarded.push_back(session);
-  return {{"ib_piece_no", piece}, {"ib_piece_img", PieceUrl(call, *entry, piece)}, {"coupon_data", Described(call, *entry)}};
+  return {{"ib_piece_no", piece},
+          {"ib_piece_img", PieceUrl(call, *entry, piece)},
+          {"coupon_data", Described(call, *entry)}};
 }
 
 // "CP" takes the coupon while there is stock; "LP" takes the entry's points once it is sold out. Either spends one
@@ -119,9 +122,13 @@ Json GetIllustratedBookCoupon(Call& call) {
   Json reply = {{"coupon_title", entry.at("event_name")}, {"exchange_lp", 0}};
   if (kind == "CP") {
     if (stock.get<int64_t>() <= 0) {
-      return {{"result", "sold_out"},           {"result_text", "상품이 모두 매진 되었습니다."},
-              {"coupon_count", 0},              {"coupon_total_count_msg", "0개"},
-              {"available_quantity", Chances(call)}, {"coupon_title", entry.at("event_name")}, {"exchange_lp", 0}};
+      return {{"result", "sold_out"},
+              {"result_text", "상품이 모두 매진 되었습니다."},
+              {"coupon_count", 0},
+              {"coupon_total_count_msg", "0개"},
+              {"available_quantity", Chances(call)},
+              {"coupon_title", entry.at("event_name")},
+              {"exchange_lp", 0}};
     }
     Increase(stock, -1);
     GiveMobileCoupon(call.world, member,

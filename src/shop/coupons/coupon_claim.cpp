@@ -17,7 +17,8 @@ namespace {
 constexpr char kAskCoupon[] = "쿠폰 획득 기회 1개를 사용하여\n쿠폰을 획득하시겠습니까?\n\n";
 constexpr char kChancesLeft[] = "남은 쿠폰 획득 기회 : {0}";
 constexpr char kNoChances[] =
-    "쿠폰 획득 기회 모두 사용하셨습니다.\n\n남은 쿠폰 획득 기획 : 0회\n(획득 기회는 상단 + 버튼을 누르신 후 구매 가능 합니다.)";
+    "쿠폰 획득 기회 모두 사용하셨습니다.\n\n남은 쿠폰 획득 기획 : 0회\n(획득 기회는 상단 + 버튼을 누르신 후 구매 가능 "
+    "합니다.)";
 constexpr char kAskPoints[] = "상품이 모두 매진 되었습니다.\nTP로 받으시겠습니까?\n({0}{1})\n\n";
 constexpr char kEventEnded[] = "쿠폰 이벤트가 종료 되었습니다.";
 constexpr char kExchanged[] = "{0}TP 로 교환 되었습니다.";
@@ -27,9 +28,10 @@ enum class GameStatus : uint8_t { Ended = 0, Running = 1 };
 
 // Every notice of a claim stands above the popup that asked.
 void AskOnTop(std::string question, Action yes) {
-  ShowPopup<UINoticePopUp>(
-      {.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE, .Callbacks = {std::move(yes)}, .Message = std::move(question)},
-      true);
+  ShowPopup<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
+                            .Callbacks = {std::move(yes)},
+                            .Message = std::move(question)},
+                           true);
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ void CouponClaim::CompleteStatus(const API::GetIllustratedBookStatusResponse& re
   } else if (running && reply.coupon_quantity != 0) {
     AskOnTop(kAskCoupon + chancesLeft, {this, [this] { RequestCoupon(COUPON_USE); }});
   } else if (running) {
-    AskOnTop(Format(kAskPoints, reply.exchange_lp, _pointsUnit) + chancesLeft, {this, [this] { RequestCoupon(LP_USE); }});
+    AskOnTop(Format(kAskPoints, reply.exchange_lp, _pointsUnit) + chancesLeft,
+             {this, [this] { RequestCoupon(LP_USE); }});
   } else if (GameStatus{reply.game_status} == GameStatus::Ended) {
     ShowNoticeOnTop(kEventEnded, _hooks.Ended);
   }

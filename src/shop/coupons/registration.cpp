@@ -68,12 +68,19 @@ void RegisterCoupons() {
   RegisterComponents<UICouponPage, UICouponCollectionCell, UICouponInventoryCell, UICouponCollectionDetailPopUp,
                      UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell, UICouponBookResultPopUp>();
   AddToGallery({"shop/coupon_collection", [] { OpenCouponPage(false); }, Stage::Home, 2});
-  AddToGallery({"shop/coupon_collection_empty", [] { OpenCouponPage(false); }, Stage::Home, 2,
+  AddToGallery({"shop/coupon_collection_empty",
+                [] { OpenCouponPage(false); },
+                Stage::Home,
+                2,
                 {{.command = "AI501", .reply = kNoBook}}});
-  AddToGallery({"shop/coupon_collection_loading", [] { OpenCouponPage(false); }, Stage::Home, 1,
+  AddToGallery({"shop/coupon_collection_loading",
+                [] { OpenCouponPage(false); },
+                Stage::Home,
+                1,
                 {{.command = "AI501", .holdSeconds = 5}}});
   AddToGallery({"shop/coupon_inventory", [] { OpenCouponPage(true); }, Stage::Home, 2});
-  AddToGallery({"shop/coupon_detail", [] { UIPopupManager::Instance()->StartRoutine(OpenFirstDetail()); }, Stage::Home, 3});
+  AddToGallery(
+      {"shop/coupon_detail", [] { UIPopupManager::Instance()->StartRoutine(OpenFirstDetail()); }, Stage::Home, 3});
   AddToGallery({"shop/coupon_use", &OpenFirstCoupon, Stage::Home, 2});
   // No screen opens the coupon book.
   AddToGallery({"shop/coupon_book", [] { ShowPopup<UICouponBookPopUp>(); }, Stage::Home, 2});

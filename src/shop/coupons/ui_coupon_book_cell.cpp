@@ -38,7 +38,8 @@ Half::CouponData(Ref<SceneObject> half)
       _claim({.Counted = {this, &Half::Counted},
               .SoldOut = {this, [this] { _soldOutImg->SetActive(true); }},
               .Claimed = {this, &Half::Claimed},
-              .Ended = {this, [this] {
+              .Ended = {this,
+                        [this] {
                           if (_parent) _parent->Close();
                         }}},
              "TP") {

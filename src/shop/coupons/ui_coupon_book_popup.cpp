@@ -96,7 +96,9 @@ Routine UICouponBookPopUp::WaitRequest() {
 }
 
 // The event status's count, not the list's own.
-void UICouponBookPopUp::ShowAvailableQuantity() { _available_quantityText->SetPlainText(Format("{0}", StatusChances())); }
+void UICouponBookPopUp::ShowAvailableQuantity() {
+  _available_quantityText->SetPlainText(Format("{0}", StatusChances()));
+}
 
 void UICouponBookPopUp::GetCoupon(int /*dataIdx*/) {
   if (auto* status = EventStatusCheckManager::Instance()->StatusData()) {

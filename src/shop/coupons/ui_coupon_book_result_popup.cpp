@@ -86,7 +86,8 @@ void UICouponBookResultPopUp::SetPieceNumber() {
 }
 
 void UICouponBookResultPopUp::Update() {
-  if (_curState == BG_STATE::OPEN_TYPE && _anim && _anim->CurrentState() == STAY_STATE) ChangeState(BG_STATE::STAY_TYPE);
+  if (_curState == BG_STATE::OPEN_TYPE && _anim && _anim->CurrentState() == STAY_STATE)
+    ChangeState(BG_STATE::STAY_TYPE);
 }
 
 void UICouponBookResultPopUp::ChangeState(BG_STATE state) {

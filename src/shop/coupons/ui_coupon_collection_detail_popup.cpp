@@ -21,14 +21,15 @@ void UICouponCollectionDetailPopUp::Init() {
   _getCouponBtn->SetInteractable(false);
   for (int i = 0; i < MAX_NUMBER_OF_PIECE; ++i) _pieceRawImgArray[i] = Child<UrlPicture>(PIECE + std::to_string(i + 1));
   Child<Button>(CLOSE_BUTTON)->OnClick.Add(this, &UICouponCollectionDetailPopUp::Close);
-  _claim = std::make_unique<CouponClaim>(
-      CouponClaim::Hooks{.Counted = {this, &UICouponCollectionDetailPopUp::Counted},
-                         .SoldOut = {this, [this] {
-                                       if (_parent) _parent->SetActiveSoldoutPanel(true);
-                                     }},
-                         .Claimed = {this, &UICouponCollectionDetailPopUp::Claimed},
-                         .Ended = {this, &UICouponCollectionDetailPopUp::Close}},
-      "LP");
+  _claim = std::make_unique<CouponClaim>(CouponClaim::Hooks{.Counted = {this, &UICouponCollectionDetailPopUp::Counted},
+                                                            .SoldOut = {this,
+                                                                        [this] {
+                                                                          if (_parent)
+                                                                            _parent->SetActiveSoldoutPanel(true);
+                                                                        }},
+                                                            .Claimed = {this, &UICouponCollectionDetailPopUp::Claimed},
+                                                            .Ended = {this, &UICouponCollectionDetailPopUp::Close}},
+                                         "LP");
 }
 
 void UICouponCollectionDetailPopUp::Show(const UICouponCollectionDetailPopUpParam& parameter) {
@@ -67,8 +68,7 @@ Routine UICouponCollectionDetailPopUp::SetPieceImg() {
 
 // A piece marked with any value but 0 counts as held here.
 void UICouponCollectionDetailPopUp::SetCouponGetButton() {
-  const bool complete =
-      std::ranges::all_of(_couponData.pieces, [](const auto& piece) { return piece.aquired != 0; });
+  const bool complete = std::ranges::all_of(_couponData.pieces, [](const auto& piece) { return piece.aquired != 0; });
   if (complete) _getCouponBtn->SetInteractable(true);
 }
 

@@ -15,8 +15,10 @@ void UICouponPage::Awake() {
   EventStatusCheckManager::Instance()->UpdateEventMsg.Add(this, &UICouponPage::UpdateEvent);
   _couponCollectionToggle = Child<Toggle>(COUPON_COLLECTION_TOGGLE);
   _couponInventoryToggle = Child<Toggle>(COUPON_INVENTORY_TOGGLE);
-  _couponCollectionToggle->OnValueChanged.Add(this, [this](bool on) { ChangeScroller(on, ScrollerType::CouponCollection); });
-  _couponInventoryToggle->OnValueChanged.Add(this, [this](bool on) { ChangeScroller(on, ScrollerType::CouponInventory); });
+  _couponCollectionToggle->OnValueChanged.Add(this,
+                                              [this](bool on) { ChangeScroller(on, ScrollerType::CouponCollection); });
+  _couponInventoryToggle->OnValueChanged.Add(this,
+                                             [this](bool on) { ChangeScroller(on, ScrollerType::CouponInventory); });
   _availableQuantityText = Child<Text>(COUPON_COUNT_TEXT);
   Child<Button>(COUPON_PLUS_BUTTON)->OnClick.Add(this, &UICouponPage::ShowPlusButtonMessage);
   _couponEmptyText = Child(COUPON_EMPTY_TEXT);

@@ -23,7 +23,9 @@ class CouponBookTest : public AppTest {
     app->WaitForIdle();
   }
 
-  Ref<UICouponBookCell> Row(int index) { return book->Child<RecyclingList>("Scroller")->CellAt<UICouponBookCell>(index); }
+  Ref<UICouponBookCell> Row(int index) {
+    return book->Child<RecyclingList>("Scroller")->CellAt<UICouponBookCell>(index);
+  }
 
   // A child of half `item` (1 or 2) of a row.
   Ref<SceneObject> Part(int row, int item, std::string_view name) {

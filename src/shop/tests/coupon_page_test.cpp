@@ -5,10 +5,10 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/images/url_picture.h"
-#include "engine/ui/text.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -17,8 +17,7 @@
 namespace Trovi {
 namespace {
 
-constexpr char kAskCoupon[] =
-    "쿠폰 획득 기회 1개를 사용하여\n쿠폰을 획득하시겠습니까?\n\n남은 쿠폰 획득 기회 : 5";
+constexpr char kAskCoupon[] = "쿠폰 획득 기회 1개를 사용하여\n쿠폰을 획득하시겠습니까?\n\n남은 쿠폰 획득 기회 : 5";
 constexpr char kIssued[] = "모바일 쿠폰을 획득하셨습니다. 내쿠폰함에서 확인해 주세요.";
 
 // The ready member's book: the chicken is complete, the pizza complete and sold out, the coffee has one piece.
