@@ -1,7 +1,10 @@
 import QtQuick
+import "clips.js" as Clips
 
 // A node that plays the Clips declared in it.
 Group3D {
+    id: animator
+
     readonly property string widget: "Animator"
     // { states, transitions }, or the resource path of a .json file of the same. Without one each clip is a state.
     property var controller
@@ -13,19 +16,10 @@ Group3D {
     property Clip shownClip
 
     function describeClips() {
-        return clips.map(clip => ({ name: clip.name, duration: clip.duration, loop: clip.loop, events: clip.events }));
+        return Clips.describe(clips);
     }
-
-    // The last clip gives back what it moved before the next one takes hold.
     function showClip(name, seconds) {
-        const clip = clips.find(each => each.name === name) ?? null;
-        if (shownClip && shownClip !== clip)
-            shownClip.enabled = false;
-        shownClip = clip;
-        if (!clip)
-            return;
-        clip.currentFrame = seconds;
-        clip.enabled = true;
+        Clips.show(animator, name, seconds);
     }
 
     Component.onCompleted: clips = Array.from(resources).filter(each => each instanceof Clip)

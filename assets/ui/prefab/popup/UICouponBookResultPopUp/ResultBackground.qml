@@ -16,17 +16,10 @@ Item {
     property Clip shownClip
 
     function describeClips() {
-        return clips.map(clip => ({ name: clip.name, duration: clip.duration, loop: clip.loop, events: clip.events }));
+        return Clips.describe(clips);
     }
     function showClip(name, seconds) {
-        const clip = clips.find(each => each.name === name) ?? null;
-        if (shownClip && shownClip !== clip)
-            shownClip.enabled = false;
-        shownClip = clip;
-        if (!clip)
-            return;
-        clip.currentFrame = seconds;
-        clip.enabled = true;
+        Clips.show(root, name, seconds);
     }
     Component.onCompleted: clips = Array.from(resources).filter(each => each instanceof Clip)
 
