@@ -4,7 +4,6 @@
 #include "api/game_actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
-#include "main/shell/ui_main_page_manager.h"
 #include "net/command/web_net_manager.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_inventory_cell.h"
@@ -23,11 +22,7 @@ class Coupons : public testing::Test, public AppRig, public Tracked {
 
   // No door leads to the coupon page: the main scene's coupon tab opens the community.
   void OpenCouponPage(bool inventory) {
-    const auto page = UIMainPageManager::Instance()
-                          ->PageArray()[static_cast<size_t>(UIMainPageManager::PAGE_TYPE::COUPON_TYPE)]
-                          ->GetComponent<UICouponPage>();
-    UICouponPage::ShowCouponInventory() = inventory;
-    page->Enter();
+    UICouponPage::Open(inventory);
     app->WaitForIdle();
   }
 

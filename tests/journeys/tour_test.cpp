@@ -354,10 +354,7 @@ TEST(Tour, Coupons) {
   AppRig rig;
   Driver& app = *rig.app;
   rig.StartAtHome();
-  const auto page = Trovi::UIMainPageManager::Instance()
-                        ->PageArray()[static_cast<size_t>(Trovi::UIMainPageManager::PAGE_TYPE::COUPON_TYPE)]
-                        ->GetComponent<Trovi::UICouponPage>();
-  page->Enter();
+  Trovi::UICouponPage::Open(false);
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("coupons");

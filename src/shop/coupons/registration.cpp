@@ -4,7 +4,6 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/routine.h"
-#include "main/shell/ui_main_page_manager.h"
 #include "shop/coupons/ui_coupon_book_cell.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
@@ -19,25 +18,11 @@ namespace {
 
 using Stage = GalleryEntry::Stage;
 
-// The main scene makes the coupon page but never shows it: its tab opens the community instead.
-Ref<UICouponPage> CouponPage() {
-  const auto pages = UIMainPageManager::Instance();
-  if (!pages) return nullptr;
-  const auto page = pages->PageArray()[static_cast<size_t>(UIMainPageManager::PAGE_TYPE::COUPON_TYPE)];
-  return page ? page->GetComponent<UICouponPage>() : nullptr;
-}
-
-void OpenCouponPage(bool inventory) {
-  const auto page = CouponPage();
-  if (!page) return;
-  UICouponPage::ShowCouponInventory() = inventory;
-  page->Enter();
-}
+void OpenCouponPage(bool inventory) { UICouponPage::Open(inventory); }
 
 // The first coupon of the collection, once its list is in.
 Routine OpenFirstDetail() {
-  OpenCouponPage(false);
-  const auto page = CouponPage();
+  const auto page = UICouponPage::Open(false);
   if (!page) co_return;
   co_await Until([&] { return page && page->Collection().Reply(); });
   co_await NextFrame{};
@@ -47,8 +32,7 @@ Routine OpenFirstDetail() {
 }
 
 void OpenFirstCoupon() {
-  OpenCouponPage(true);
-  if (const auto page = CouponPage()) {
+  if (const auto page = UICouponPage::Open(true)) {
     if (const auto cell = page->Child("Scroller")->GetComponentInChildren<UICouponInventoryCell>()) {
       cell->ClickCouponGetButton();
     }

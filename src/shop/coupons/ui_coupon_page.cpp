@@ -6,9 +6,25 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/events/event_status_check_manager.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 
 namespace Trovi {
+
+Ref<UICouponPage> UICouponPage::OfMainScene() {
+  const auto pages = UIMainPageManager::Instance();
+  if (!pages) return nullptr;
+  const auto page = pages->PageArray()[static_cast<size_t>(UIMainPageManager::PAGE_TYPE::COUPON_TYPE)];
+  return page ? page->GetComponent<UICouponPage>() : nullptr;
+}
+
+Ref<UICouponPage> UICouponPage::Open(bool inventory) {
+  const auto page = OfMainScene();
+  if (!page) return nullptr;
+  ShowCouponInventory() = inventory;
+  page->Enter();
+  return page;
+}
 
 void UICouponPage::Awake() {
   MainScenePageBase::Awake();

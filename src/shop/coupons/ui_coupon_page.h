@@ -34,6 +34,12 @@ class UICouponPage final : public MainScenePageBase {
     return PerRun<Flag>().value;
   }
 
+  // The page that the main scene made; null outside it. Nothing in the app shows it: the main scene's coupon tab
+  // opens the community instead.
+  static Ref<UICouponPage> OfMainScene();
+  // Shows it over the main scene's pages, on my coupons or on the collection.
+  static Ref<UICouponPage> Open(bool inventory);
+
   void Enter() override;
   void ChangeScrollerType(ScrollerType scrollerType);
   void ChangeScroller(bool value, ScrollerType scrollerType);

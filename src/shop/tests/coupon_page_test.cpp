@@ -7,7 +7,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
-#include "main/shell/ui_main_page_manager.h"
 #include "net/images/url_picture.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
@@ -26,11 +25,7 @@ class CouponPageTest : public AppTest {
   void SetUp() override { StartAtHome(); }
 
   Ref<UICouponPage> Open(bool inventory = false) {
-    const auto page = UIMainPageManager::Instance()
-                          ->PageArray()[static_cast<size_t>(UIMainPageManager::PAGE_TYPE::COUPON_TYPE)]
-                          ->GetComponent<UICouponPage>();
-    UICouponPage::ShowCouponInventory() = inventory;
-    page->Enter();
+    const auto page = UICouponPage::Open(inventory);
     app->WaitForIdle();
     return page;
   }
