@@ -12,6 +12,7 @@
 #include "shop/coupons/ui_coupon_inventory_cell.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "shop/coupons/ui_my_inventory_coupon_using_popup.h"
+#include "shop/coupons/ui_my_inventory_popup.h"
 
 namespace Trovi {
 namespace {
@@ -50,7 +51,8 @@ constexpr char kNoBook[] = R"({"result": "ok", "result_text": "", "available_qua
 
 void RegisterCoupons() {
   RegisterComponents<UICouponPage, UICouponCollectionCell, UICouponInventoryCell, UICouponCollectionDetailPopUp,
-                     UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell, UICouponBookResultPopUp>();
+                     UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell, UICouponBookResultPopUp,
+                     UIMyInventoryPopUp, UIMyInventoryCell, UIMyADCell>();
   AddToGallery({"shop/coupon_collection", [] { OpenCouponPage(false); }, Stage::Home, 2});
   AddToGallery({"shop/coupon_collection_empty",
                 [] { OpenCouponPage(false); },
@@ -66,6 +68,8 @@ void RegisterCoupons() {
   AddToGallery(
       {"shop/coupon_detail", [] { UIPopupManager::Instance()->StartRoutine(OpenFirstDetail()); }, Stage::Home, 3});
   AddToGallery({"shop/coupon_use", &OpenFirstCoupon, Stage::Home, 2});
+  // No screen opens the older coupon list.
+  AddToGallery({"shop/my_inventory", [] { ShowPopup<UIMyInventoryPopUp>(); }, Stage::Home, 2});
   // No screen opens the coupon book.
   AddToGallery({"shop/coupon_book", [] { ShowPopup<UICouponBookPopUp>(); }, Stage::Home, 2});
   // The basketball game that opens it at its end is not here yet.

@@ -64,6 +64,7 @@ void UIMyInventoryCouponUsingPopUp::OnClickCouponIssueBtn() {
 void UIMyInventoryCouponUsingPopUp::CompleteUseCoupon(const ResponseBase& reply) {
   ShowNoticeOnTop(reply.result_text);
   if (_parent) _parent->UseCoupon(_couponIdx);
+  OnUsed(_couponIdx);
   Log::Debug(ISSUED_LOG + std::to_string(_couponIdx));
   Close();
 }

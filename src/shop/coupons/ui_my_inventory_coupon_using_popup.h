@@ -37,6 +37,9 @@ class UIMyInventoryCouponUsingPopUp final : public UIPopupBase {
 
   const std::string& CouponCode() const { return _couponCode; }
 
+  // The server issued the coupon at this index of the member's list; raised after the tab has been told.
+  Event<void(int)> OnUsed;
+
  private:
   void SetUI();
   void InitTexture();

@@ -11,6 +11,7 @@
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
+#include "shop/coupons/ui_my_inventory_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -187,6 +188,25 @@ TEST_F(CouponPageTest, TheDetailPlacesEachPieceByItsId) {
   EXPECT_EQ(popup->PieceImage(3)->Url(), "");
   EXPECT_EQ(popup->PieceImage(9), nullptr);
   EXPECT_FALSE(app->Find("GetCoupon_Btn")->GetComponent<Button>()->Interactable()) << "piece 1 is missing";
+}
+
+// The older list opens the same use popup, and marks the coupon used once the server has issued it.
+TEST_F(CouponPageTest, TheOlderListUsesACouponThroughTheUsePopup) {
+  ShowPopup<UIMyInventoryPopUp>();
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  const auto cells = app->Find("Scroller")->GetComponentsInChildren<UIMyInventoryCell>(false);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_FALSE(cells[1]->Child<Button>("IssueNFinish_Btn")->Interactable()) << "the cake is used";
+  app->Tap(cells[0]->Child("IssueNFinish_Btn"));
+  app->WaitFor("UIMyInventoryCouponUsingPopUp");
+  app->Tap("IssueCoupon_Btn");
+  Confirm("쿠폰이 발급되었습니다.");
+  app->WaitUntilGone("UIMyInventoryCouponUsingPopUp");
+  EXPECT_EQ(SharedGame().MyInventoryCouponList[0].used, "Y");
+  const auto first = app->Find("Scroller")->GetComponentsInChildren<UIMyInventoryCell>(false).front();
+  EXPECT_FALSE(first->Child<Button>("IssueNFinish_Btn")->Interactable());
+  EXPECT_EQ(first->Child("IssueNFinish_Btn")->Get("text").AsString(), "발급 완료");
 }
 
 }  // namespace
