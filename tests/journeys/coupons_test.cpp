@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "api/coupon_book.h"
 #include "api/game_actions.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
-#include "net/command/web_net_manager.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_inventory_cell.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -36,15 +37,18 @@ TEST_F(Coupons, APieceWonCompletesABookWhoseMobileCouponIsShownAtTheTillAndUsed)
   server.SeedMember(R"({"coupon_book": {"13": [0, 1, 2]}})");
   StartAtHome();
 
-  // What the basketball game's end asks for: the one piece still open.
-  auto& piece = GetApi<API::GetIllustratedBookPiece>();
-  piece.RequestData().game_session_id = "basketball-1";
-  int won = -1;
-  piece.CompleteMsg = {this, [&](const API::GetIllustratedBookPieceResponse& reply) { won = reply.ib_piece_no; }};
-  piece.Request();
-  app->WaitForIdle();
-  EXPECT_EQ(won, 3);
+  // The end of a basketball game: the one piece still open is won, and lights up once the background rests.
+  SharedGame().s_gameSessionID = "basketball-1";
+  const auto won = ShowPopup<UICouponBookResultPopUp>();
+  app->WaitUntil([&] { return won->State() == UICouponBookResultPopUp::BG_STATE::STAY_TYPE; }, 5);
+  EXPECT_EQ(app->TextOf("PieceNumber_Text"), "4번 조각 획득");
+  EXPECT_EQ(app->TextOf("Product_Text"), "모닝브루 아메리카노");
+  EXPECT_TRUE(won->Highlight(3)->ActiveSelf());
   EXPECT_THAT(server.Member()["coupon_book"]["13"].Items(), testing::SizeIs(4));
+  app->Shot("coupon-piece-won");
+  app->Tap("나가기");
+  app->WaitUntil([&] { return !won && UIMainPageManager::Instance(); });
+  app->WaitForIdle();
 
   OpenCouponPage(false);
   const auto coffee = Cells<UICouponCollectionCell>().at(2);
@@ -54,7 +58,7 @@ TEST_F(Coupons, APieceWonCompletesABookWhoseMobileCouponIsShownAtTheTillAndUsed)
 
   app->Tap(coffee->Child("DetailInfo_Btn"));
   app->WaitFor("UICouponCollectionDetailPopUp");
-  app->WaitForIdle();
+  app->Wait(1);
   app->Shot("coupon-detail");
   app->Tap("GetCoupon_Btn");
   app->WaitForText("남은 쿠폰 획득 기회 : 5");
@@ -71,7 +75,7 @@ TEST_F(Coupons, APieceWonCompletesABookWhoseMobileCouponIsShownAtTheTillAndUsed)
   const auto newest = Cells<UICouponInventoryCell>().front();
   app->Tap(newest->Child("CouponGet_Btn"));
   app->WaitFor("UIMyInventoryCouponUsingPopUp");
-  app->WaitForIdle();
+  app->Wait(1);  // the popup's entrance
   EXPECT_EQ(BarcodeOnScreen(), issued["couponCode"].AsString());
   EXPECT_EQ(app->TextOf("BarcodeNumber_Text"), issued["couponCode"].AsString());
   app->Shot("coupon-use");
