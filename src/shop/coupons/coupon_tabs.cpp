@@ -105,9 +105,13 @@ void CouponInventory::Enter() {
   ShowEmptyText(SharedGame().MyInventoryCouponList.empty());
 }
 
-void CouponInventory::UseCoupon(int idx) {
+void MarkInventoryCouponUsed(int idx) {
   auto& coupons = SharedGame().MyInventoryCouponList;
   if (idx >= 0 && idx < static_cast<int>(coupons.size())) coupons[idx].used = "Y";
+}
+
+void CouponInventory::UseCoupon(int idx) {
+  MarkInventoryCouponUsed(idx);
   RefreshScroller();
 }
 

@@ -68,6 +68,9 @@ class CouponCollection final : public CouponScrollerBase {
   Call<API::GetIllustratedBookList> _list;
 };
 
+// Marks the member's coupon at `idx` of the shared list used; an index out of the list is passed over.
+void MarkInventoryCouponUsed(int idx);
+
 // The member's own coupons, as the shared coupon list holds them now.
 class CouponInventory final : public CouponScrollerBase {
  public:

@@ -8,6 +8,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
+#include "shop/coupons/coupon_tabs.h"
 #include "shop/coupons/ui_my_inventory_coupon_using_popup.h"
 #include "startup/profile/my_info_base.h"
 
@@ -87,8 +88,7 @@ void UIMyInventoryPopUp::Reload() {
 }
 
 void UIMyInventoryPopUp::UseCoupon(int idx) {
-  auto& coupons = SharedGame().MyInventoryCouponList;
-  if (idx >= 0 && idx < static_cast<int>(coupons.size())) coupons[idx].used = "Y";
+  MarkInventoryCouponUsed(idx);
   Reload();
 }
 
