@@ -8,6 +8,7 @@ Panel {
 
     default property alias actions: actionRow.data
     property string title
+    property string titleName  // names the title for code that sets it
     property bool back: true
     property string backName: "Back_Btn"
     property string backIcon: "arrow_back"
@@ -24,6 +25,7 @@ Panel {
         icon: header.backIcon
     }
     Title {
+        objectName: header.titleName
         anchors { left: parent.left; leftMargin: header.back ? 104 : Theme.margin; right: actionRow.left }
         height: parent.height - 2
         text: header.title

@@ -9,6 +9,7 @@ Popup {
     default property alias content: body.data
     readonly property Item childHost: body
     property alias title: header.title
+    property alias titleName: header.titleName
     property alias back: header.back
     property alias backName: header.backName
     property alias backIcon: header.backIcon

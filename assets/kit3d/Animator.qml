@@ -3,8 +3,6 @@ import "clips.js" as Clips
 
 // A node that plays the Clips declared in it.
 Group3D {
-    id: animator
-
     readonly property string widget: "Animator"
     // { states, transitions }, or the resource path of a .json file of the same. Without one each clip is a state.
     property var controller
@@ -15,12 +13,9 @@ Group3D {
     property var clips: []
     property Clip shownClip
 
-    function describeClips() {
-        return Clips.describe(clips);
-    }
-    function showClip(name, seconds) {
-        Clips.show(animator, name, seconds);
-    }
+    function describeClips() { return Clips.describe(clips); }
+    // The last clip gives back what it moved before the next one takes hold.
+    function showClip(name, seconds) { shownClip = Clips.show(clips, shownClip, name, seconds); }
 
     Component.onCompleted: clips = Array.from(resources).filter(each => each instanceof Clip)
 }

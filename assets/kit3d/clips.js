@@ -1,20 +1,18 @@
 .pragma library
 
-// What the engine's animator reads of a holder's clips, and how it shows one: the Animator and any 2D item that
-// plays Clips with `widget: "Animator"` share these.
-
+// What the engine's animator reads of a set of Clips.
 function describe(clips) {
     return clips.map(clip => ({ name: clip.name, duration: clip.duration, loop: clip.loop, events: clip.events }));
 }
 
-// The last clip gives back what it moved before the next one takes hold.
-function show(holder, name, seconds) {
-    const clip = holder.clips.find(each => each.name === name) ?? null;
-    if (holder.shownClip && holder.shownClip !== clip)
-        holder.shownClip.enabled = false;
-    holder.shownClip = clip;
-    if (!clip)
-        return;
-    clip.currentFrame = seconds;
-    clip.enabled = true;
+// Shows one clip at `seconds`; the clip shown before gives back what it moved first. Returns the clip now shown.
+function show(clips, shown, name, seconds) {
+    const clip = clips.find(each => each.name === name) ?? null;
+    if (shown && shown !== clip)
+        shown.enabled = false;
+    if (clip) {
+        clip.currentFrame = seconds;
+        clip.enabled = true;
+    }
+    return clip;
 }

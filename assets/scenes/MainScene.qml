@@ -13,6 +13,9 @@ Group {
     Group { objectName: "TroviNativePlugin"; script: "PluginManager" }
     Group { objectName: "MediaPlayerPullManager"; script: "MediaPlayerPullManager" }
     Group { objectName: "VideoListDownLoadManager"; script: "VideoListDownLoadManager" }
+    Group { objectName: "SearchManager"; script: "SearchManager" }
+    Group { objectName: "PopularityHashTagManager"; script: "PopularityHashTagManager" }
+    Group { objectName: "FollowNFollowingManager"; script: "FollowNFollowingManager" }
     Group { objectName: "LevelUpEffect_Dummy" }
 
     Canvas {

@@ -17,9 +17,12 @@ void AddWalletCommands(Routes& routes);
 void AddWalletOrderCommands(Routes& routes);
 void AddStakingCommands(Routes& routes);
 void AddTokenPayoutCommands(Routes& routes);
+void AddWalletServiceCommands(Routes& routes);
 void AddSocialCommands(Routes& routes);
+void AddMemberCommands(Routes& routes);
 void AddVideoListCommands(Routes& routes);
 void AddVideoActionCommands(Routes& routes);
+void AddHashtagCommands(Routes& routes);
 void AddHuntCommands(Routes& routes);
 void AddBossEventCommands(Routes& routes);
 void AddMapCommands(Routes& routes);
@@ -27,6 +30,9 @@ void AddMileageCommands(Routes& routes);
 void AddLeafletCommands(Routes& routes);
 void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
+void AddInvitationCommands(Routes& routes);
+void AddMyPageCommands(Routes& routes);
+void AddBoxCommands(Routes& routes);
 void AddCouponBookCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
@@ -43,9 +49,12 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletOrderCommands(routes);
   AddStakingCommands(routes);
   AddTokenPayoutCommands(routes);
+  AddWalletServiceCommands(routes);
   AddSocialCommands(routes);
+  AddMemberCommands(routes);
   AddVideoListCommands(routes);
   AddVideoActionCommands(routes);
+  AddHashtagCommands(routes);
   AddHuntCommands(routes);
   AddBossEventCommands(routes);
   AddMapCommands(routes);
@@ -53,6 +62,9 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddLeafletCommands(routes);
   AddPayCommands(routes);
   AddWalletHistoryCommands(routes);
+  AddInvitationCommands(routes);
+  AddMyPageCommands(routes);
+  AddBoxCommands(routes);
   AddCouponBookCommands(routes);
   AddFileAddresses(routes, settings);
 }

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
 #include "world/members.h"
 #include "world/videos.h"
 
@@ -16,14 +17,16 @@ Json UsersProfile(Call& call) {
   for (const Json& video : Videos(call.world)) {
     if (video.at("mb_no") == number) likes += video.at("like_cnt").get<int64_t>();
   }
-  return {{"mb_profile_img_url", call.world.Url(person->at("picture"))},
-          {"mb_nick", person->at("nickname")},
-          {"mb_profile", person->at("introduction")},
-          {"mb_follower_cnt", CountFollowers(call.world, number)},
-          {"mb_following_cnt", person->at("following").size()},
-          {"mb_like_cnt", likes},
-          {"mb_gender", person->at("gender")},
-          {"is_following", Holds(call.Member().at("following"), number) ? 1 : 0}};
+  Json profile = {{"mb_profile_img_url", call.world.Url(person->at("picture"))},
+                  {"mb_nick", person->at("nickname")},
+                  {"mb_profile", person->at("introduction")},
+                  {"mb_follower_cnt", CountFollowers(call.world, number)},
+                  {"mb_following_cnt", person->at("following").size()},
+                  {"mb_like_cnt", likes},
+                  {"mb_gender", person->at("gender")},
+                  {"is_following", Holds(call.Member().at("following"), number) ? 1 : 0}};
+  if (number == call.Member().at("no")) profile.update(OwnProfileFacts(call));
+  return profile;
 }
 
 // A round lasts a week.

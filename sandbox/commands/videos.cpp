@@ -6,13 +6,14 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
 #include "commands/paging.h"
+#include "commands/people.h"
+#include "commands/video_rows.h"
 #include "world/members.h"
 
 namespace sandbox {
 namespace {
-
-using Row = Json (*)(Call&, const Json& video);
 
 Json Sound(const Json& user) {
   return {{"singer_name", user.at("mb_nick")},
@@ -40,17 +41,14 @@ Json VideoFacts(Call& call, const Json& video) {
           {"sound", Sound(user)}};
 }
 
-Json NumberedRow(Call& call, const Json& video) {
-  Json row = VideoFacts(call, video);
-  row.update({{"button_str", ""}, {"content_url", ""}, {"tag", video.at("tag")}});
-  return row;
+bool IsDate(const std::string& text) {
+  static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
+  return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
+           return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
+         });
 }
 
-Json MyNumberedRow(Call& call, const Json& video) {
-  Json row = NumberedRow(call, video);
-  row.update({{"secret_flag", Flag(video.at("secret"))}, {"reward_lp_amount", 0}, {"reward_lp_status", ""}});
-  return row;
-}
+}  // namespace
 
 Json DatedRow(Call& call, const Json& video) {
   Json row = VideoFacts(call, video);
@@ -63,6 +61,43 @@ Json DatedRow(Call& call, const Json& video) {
               {"ad_receptible_reward", 0},
               {"snapshot_url", ThumbnailPath(video)},
               {"ad_reward_status", 0}});
+  return row;
+}
+
+// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page); the older screens
+// send a text cursor instead.
+Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
+  if (IsOlderListRequest(call)) return OlderCursorPage(call, videos, row);
+  const std::string& last_date = call.Text("last_regdate");
+  const int64_t last_idx = call.Integer("last_idx");
+  if (!last_date.empty() && !IsDate(last_date))
+    throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (last_regdate)"};
+  const DatedSlice slice = AfterLastHeld(videos, last_date, last_idx, PageSize(call));
+  Json rows = Json::array();
+  Json end_cursor = {{"idx", last_idx}, {"regdate", last_date}};
+  for (const Json* video : slice.videos) {
+    rows.push_back(row(call, *video));
+    end_cursor = {{"idx", video->at("idx")}, {"regdate", PostedDate(*video)}};
+  }
+  return {{"videos", rows}, {"page_info", {{"next_page", Flag(slice.more)}, {"end_cursor", end_cursor}}}};
+}
+
+std::vector<const Json*> WithTag(Call& call, int64_t tag) {
+  return VideosWhere(call.world,
+                     [&](const Json& video) { return video.at("tag_id") == tag && !video.at("secret").get<bool>(); });
+}
+
+namespace {
+
+Json NumberedRow(Call& call, const Json& video) {
+  Json row = VideoFacts(call, video);
+  row.update({{"button_str", ""}, {"content_url", ""}, {"tag", video.at("tag")}});
+  return row;
+}
+
+Json MyNumberedRow(Call& call, const Json& video) {
+  Json row = NumberedRow(call, video);
+  row.update({{"secret_flag", Flag(video.at("secret"))}, {"reward_lp_amount", 0}, {"reward_lp_status", ""}});
   return row;
 }
 
@@ -79,40 +114,6 @@ Json ShortRow(Call& call, const Json& video) {
           {"lng", Decimal(video.at("lng"))},
           {"comment_flag", Flag(video.at("comments_allowed"))},
           {"user_has_like", Flag(Holds(LikedVideos(call.Member()), video.at("idx")))}};
-}
-
-bool IsDate(const std::string& text) {
-  static constexpr std::string_view kPattern = "0000-00-00 00:00:00";
-  return text.size() == kPattern.size() && std::ranges::equal(text, kPattern, [](char letter, char pattern) {
-           return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
-         });
-}
-
-// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
-// is newest first: videos of one second go by number, highest first.
-Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
-  const std::string& last_date = call.Text("last_regdate");
-  const int64_t last_idx = call.Integer("last_idx");
-  if (!last_date.empty() && !IsDate(last_date))
-    throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (last_regdate)"};
-  const auto is_after_cursor = [&](const Json& video) {
-    const std::string date = PostedDate(video);
-    return last_date.empty() || date < last_date || (date == last_date && video.at("idx") < last_idx);
-  };
-  const int64_t size = PageSize(call);
-  Json rows = Json::array();
-  Json end_cursor = {{"idx", last_idx}, {"regdate", last_date}};
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
-    rows.push_back(row(call, *video));
-    end_cursor = {{"idx", video->at("idx")}, {"regdate", PostedDate(*video)}};
-  }
-  return {{"videos", rows}, {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
 }
 
 Json NumberedList(Call& call, const std::vector<const Json*>& videos, Row row) {
@@ -156,18 +157,10 @@ std::vector<const Json*> OfFollowed(Call& call) {
   });
 }
 
-std::vector<const Json*> WithTag(Call& call, int64_t tag) {
-  return VideosWhere(call.world,
-                     [&](const Json& video) { return video.at("tag_id") == tag && !video.at("secret").get<bool>(); });
+Json MyVideos(Call& call) {
+  if (IsOlderListRequest(call)) return MyOlderVideos(call, DatedRow);
+  return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow);
 }
-
-const Json& Person(Call& call, const char* key) {
-  const Json* person = FindPerson(call.world, call.Integer(key));
-  if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
-  return *person;
-}
-
-Json MyVideos(Call& call) { return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow); }
 Json MyLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, call.Member()), DatedRow); }
 
 // Others' public videos.
@@ -179,7 +172,6 @@ std::vector<const Json*> Recommended(Call& call) {
 
 Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, Person(call, "mb_no").at("no")), DatedRow); }
 Json UsersLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, Person(call, "mb_no")), DatedRow); }
-Json VideoTagsVideos(Call& call) { return DatedPage(call, WithTag(call, call.Integer("tag_id")), DatedRow); }
 
 Json PopularVideoTagsVideos(Call& call) {
   const int64_t tag = call.Integer("tag_id");
@@ -365,6 +357,8 @@ Json VideoDetail(Call& call) {
 
 }  // namespace
 
+Json OlderVideoRow(Call& call, const Json& video) { return DatedRow(call, video); }
+
 void AddVideoListCommands(Routes& routes) {
   routes.ForMembers(276, MyVideos);
   routes.ForMembers(402, GetVideoAllList);
@@ -377,7 +371,6 @@ void AddVideoListCommands(Routes& routes) {
   routes.ForMembers(735, PopularVideoTagsVideos);
   routes.ForMembers(740, UsersVideos);
   routes.ForMembers(741, UsersLikedVideos);
-  routes.ForMembers(742, VideoTagsVideos);
   routes.ForMembers(762, GetVideosList);
   routes.ForMembers(763, GetMyVideosList);
   routes.ForMembers(764, GetUserVideosList);

@@ -23,6 +23,9 @@ Amount OrderAmount(const Json& order, const std::string& key) {
   return *amount;
 }
 
+// The older wallet screens trade only the brand token, and name no symbol.
+std::string OrderSymbol(const Json& order) { return order.contains("symbol") ? OrderText(order, "symbol") : "QRB"; }
+
 void CheckPassword(const Json& member, const Json& order) {
   if (!IsPassword(member, OrderText(order, "passwd"))) throw Refusal{"error", "비밀번호가 일치하지 않습니다."};
 }
@@ -47,7 +50,7 @@ Json WalletWithDraw(Call& call) {
   Json& member = call.Member();
   const Json order = call.Secret("data");
   CheckPassword(member, order);
-  const Withdrawal withdrawal{.symbol = OrderText(order, "symbol"),
+  const Withdrawal withdrawal{.symbol = OrderSymbol(order),
                               .amount = OrderAmount(order, "amount"),
                               .to_address = OrderText(order, "to_address"),
                               .memo = OrderText(order, "memo")};
@@ -68,8 +71,9 @@ Json ExchangeTokenToLP(Call& call) {
   Json& member = call.Member();
   const Json order = call.Secret("data");
   CheckPassword(member, order);
-  const std::string symbol = OrderText(order, "symbol");
-  const Amount amount = OrderAmount(order, "token_count");
+  const std::string symbol = OrderSymbol(order);
+  // The older exchange screen sends its amount as "qrb".
+  const Amount amount = OrderAmount(order, order.contains("qrb") ? "qrb" : "token_count");
   const int64_t step = MatchOtp(call.world, member, OrderText(order, "otp_number"));
   const Json terms = ExchangeTerms(call.world, member, symbol);
   const Json& entry = ExchangeTokens(call.world, member, symbol, amount);

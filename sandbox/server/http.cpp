@@ -5,7 +5,6 @@
 #include <charconv>
 
 namespace sandbox {
-namespace {
 
 std::string PercentDecode(std::string_view text) {
   std::string decoded;
@@ -22,8 +21,6 @@ std::string PercentDecode(std::string_view text) {
   }
   return decoded;
 }
-
-}  // namespace
 
 const Field* Request::Find(std::string_view key) const {
   const auto field = std::ranges::find(fields.rbegin(), fields.rend(), key, &Field::key);

@@ -16,6 +16,9 @@ struct Field {
   std::string content_type;
 };
 
+// "%41+b" reads "A b".
+std::string PercentDecode(std::string_view text);
+
 struct Request {
   std::string method;
   std::string path;

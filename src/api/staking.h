@@ -7,11 +7,11 @@
 namespace Trovi::API {
 
 struct RegistStaking : CommandWithError<EncryptedOrderRequest, RegistStakingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RegistStaking, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::RegistStaking, .busy = true, .spends = true, .order = true};
 };
 
 struct RevocationMemberStaking : CommandWithError<EncryptedOrderRequest, RevocationMemberStakingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RevocationMemberStaking, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::RevocationMemberStaking, .busy = true, .spends = true, .order = true};
 };
 
 struct StakingProvideVerify : Command<RequestBase, StakingProvideVerifyResponse> {

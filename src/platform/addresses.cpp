@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
+#include "platform/text_messages.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,7 @@ bool IsWebAddress(std::string_view address) { return HasScheme(address, "http://
 
 bool OpenURL(std::string_view address) {
   const std::string trimmed = engine::Trim(address);
+  if (engine::EqualsIgnoreCase(trimmed.substr(0, 4), "sms:")) return OpenSmsAddress(trimmed);
   if (!IsWebAddress(trimmed) && !HasScheme(trimmed, "market://")) {
     engine::Log::Warning("Refused to open an address that is neither of the web nor of the store");
     return false;

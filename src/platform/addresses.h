@@ -9,7 +9,7 @@ namespace platform {
 bool IsWebAddress(std::string_view address);
 
 // Shows an address outside the app. Addresses come from servers and other members, so only web and store (market://)
-// addresses are opened; any other is logged and gives false.
+// addresses are opened, and "sms:" ones go to the text-message composer; any other is logged and gives false.
 bool OpenURL(std::string_view address);
 // The same for a link that can only be meant as a web page: a store address is refused too.
 bool OpenWebPage(std::string_view address);

@@ -10,9 +10,11 @@
 #include "records/tables/shop_tables.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/registration.h"
 #include "shop/coupons/registration.h"
 #include "shop/purchase/iap_manager.h"
 #include "shop/random_box/registration.h"
+#include "shop/viewer/registration.h"
 
 namespace Trovi {
 namespace {
@@ -51,6 +53,8 @@ void RegisterShopModule() {
   RegisterComponents<AdNetworkManager, UIInterstitialADPopUp>();
   Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
   RegisterRandomBox();
+  RegisterLeafletViewer();
+  RegisterBoxes();
   RegisterCoupons();
   AddGalleryEntries();
 }

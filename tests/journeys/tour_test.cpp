@@ -6,6 +6,7 @@
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
@@ -26,9 +27,19 @@
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
+#include "shop/viewer/ui_view_leaflet_popup.h"
+#include "shop/viewer/view_leaflet_bottom_adver.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/invite/doors.h"
+#include "social/invite/histories/my_page_histories.h"
+#include "social/invite/ui_invite_friend_popup.h"
+#include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/ui_my_page_popup.h"
+#include "social/profile/ui_profile_popup.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "wallet/older/ui_wallet_panel.h"
 #include "wallet/page/ui_barcode_popup.h"
 
 namespace engine {
@@ -206,6 +217,36 @@ TEST(Tour, Feed) {
   app.Shot("feed-comments");
 }
 
+// The player's profile from the home header, another member's from a video of the video tab, their followers and
+// their picture.
+TEST(Tour, Profiles) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("Profile_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-mine");
+  HidePopup<UIProfilePopUp>();
+  app.Tap("영상");
+  app.WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app.Tap("NickName_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-other");
+  app.Tap("Follower_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-followers");
+  app.Tap("Back_Btn");
+  app.WaitForIdle();
+  const auto profile = FindOpenPopup<UIProfilePopUp>();
+  app.Tap(profile->Object()->Child("Profile_Btn"));
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("profile-picture");
+}
+
 TEST(Tour, Map) {
   AppRig rig;
   rig.StartAtHome();
@@ -310,6 +351,170 @@ TEST(Tour, Spread) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("spread-following");
+}
+
+// The hashtag screens: the home video tab's hashtag home, a search, a tag's grid; the feed's hashtag page and a
+// challenge's detail page.
+TEST(Tour, Hashtags) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  app.Tap("영상");
+  app.Tap("HashTag_Btn");
+  app.WaitFor("#몬스터");
+  app.Wait(1.5);
+  app.Shot("hashtag-home");
+  app.Type("UIHashTagSearchPopUp/InputField", "야");
+  app.Tap("UIHashTagSearchPopUp/Search_Btn");
+  app.WaitFor("UIHashTagSearchSubCell");
+  app.Wait(0.5);
+  app.Shot("hashtag-search");
+  app.Tap("UIHashTagSearchSubCell");
+  app.WaitFor("UIHashTagPopUp");
+  app.Wait(1.5);
+  app.Shot("hashtag-grid");
+  UIPopupManager::Instance()->HideAll();
+  app.WaitUntilGone("UIHashTagPopUp");
+
+  OpenSpreadPage();
+  app.WaitForIdle();
+  app.Tap("btn_hashtag");
+  const auto hashtags = UIHashtagPage::GetInstance();
+  app.WaitUntil([&] { return !hashtags->TagList()->a_listItemData.empty(); });
+  app.Wait(1.5);
+  app.Shot("hashtag-page");
+  app.Tap(hashtags->TagList()->Object()->GetComponentsInChildren<UIHashtagPageListItem>(false).front()->Object()->Child(
+      "btn_more"));
+  app.WaitFor("obj_hashtagThumbnailPage");
+  app.Wait(1.5);
+  app.Shot("hashtag-detail");
+  app.Tap("obj_hashtagThumbnailPage/btn_back");
+  app.WaitUntilGone("obj_hashtagThumbnailPage");
+
+  app.Type("obj_hashtagPage/input_search", "몬");
+  app.Tap("obj_hashtagPage/btn_searchHashTag");
+  app.WaitFor("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.Wait(1);
+  app.Tap("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.WaitFor("list_searchResultThumbnail");
+  app.Wait(1.5);
+  app.Shot("hashtag-search-videos");
+}
+
+// The leaflet viewers from their gallery doors: a map leaflet's video under its lock and once it is free, and an
+// event leaflet on the older panel with its celebration.
+TEST(Tour, LeafletViewer) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto open = [&](std::string_view name) {
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+  };
+  open("shop/leaflet_viewer_locked");
+  const auto popup = Trovi::UIPopupManager::Instance()->GetOpenPopup<Trovi::UIViewLeafletPopUp>();
+  ASSERT_TRUE(app.WaitInRealTime([&] { return popup->BottomAdver()->LockFill() < 1; }));
+  app.Wait(1.5);
+  app.Shot("leaflet-viewer-locked");
+  app.Wait(Trovi::GlobalConfig::GetInstance()->_f_leafletCoolTime());
+  app.Shot("leaflet-viewer-ready");
+  app.Back();
+  app.WaitUntilGone("UIViewLeafletPopUp");
+  open("shop/leaflet_panel_event");
+  app.WaitFor("PerfectClean_Confetti");
+  app.Wait(1);
+  app.Shot("leaflet-panel-event");
+}
+
+// The point history from the home page, then the day's random box after its rewarded advert, and a promotion code.
+TEST(Tour, Boxes) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("TpHistory_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("tp-history");
+  app.Tap("Exit_Btn");
+
+  app.ScrollTo("Reward", "RandomBox_Btn");
+  app.Tap("RandomBox_Btn");
+  app.WaitForText("광고시청");
+  app.Wait(1);
+  app.Shot("box-advert-notice");
+  app.Tap("확률 보기");
+  app.Wait(1);
+  app.Shot("box-probabilities");
+  app.Tap("확인");
+  app.Tap("광고 보기");
+  app.WaitFor("RewardedSheet");
+  app.Wait(1);
+  app.Shot("box-rewarded-advert");
+  app.Wait(5);
+  app.Tap("RewardedSheet/Close_Btn");
+  app.WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+  app.Wait(2.5);
+  app.Shot("box-result");
+  app.Tap("UIRandomBoxOpenPopUp/Result_Img");
+  app.WaitUntilGone("UIRandomBoxOpenPopUp");
+
+  app.ScrollTo("Reward", "QRB상품권");
+  app.Tap("QRB상품권");
+  app.Type("Code_InputField", "TP&GIFT=1000");
+  app.Wait(1);
+  app.Shot("promotion-code");
+  app.Tap("TP 충전하기");
+  rig.Confirm("1000TP가 \n 충전되었습니다.");
+}
+
+// The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
+// withdrawal's first steps and the exchange.
+TEST(Tour, OlderWallet) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const auto settle = [&] {
+    app.WaitForIdle();
+    app.Wait(0.8);
+  };
+  UIWalletPanel::Open();
+  settle();
+  app.Shot("older-wallet-make");
+  app.Tap("btn_makeWallet");
+  settle();
+  app.Shot("older-wallet-list");
+  app.Tap("QRB");
+  settle();
+  app.Shot("older-wallet-history");
+  app.Tap("btn_letDeposit");
+  settle();
+  app.Shot("older-wallet-deposit");
+  app.Tap("btn_exit");
+  settle();
+  app.Tap("btn_letWithdraw");
+  settle();
+  app.Shot("older-wallet-otp-setting");
+  app.Tap("btn_next");
+  settle();
+  app.Shot("older-wallet-otp-secret");
+  app.Back();
+  app.Back();
+  app.Back();
+  settle();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  app.Tap("btn_letWithdraw");
+  settle();
+  app.Type("input_qrbAmount", "1234.5");
+  app.Type("input_depositAddress", "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d");
+  settle();
+  app.Shot("older-wallet-withdraw");
+  app.Tap("btn_requestWithdraw");
+  settle();
+  app.Shot("older-wallet-withdraw-confirm");
 }
 
 // The wallet's token detail, the pay tab, its barcode and the older barcode with its promotion code.
@@ -430,6 +635,85 @@ TEST(Tour, Staking) {
   shot("staking-withdraw-2-terms");
   app.Tap("동의하고 계속");
   shot("staking-withdraw-3-summary");
+}
+
+// The invitations of both generations, the two histories of my page and another member's page.
+TEST(Tour, Invitations) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"},
+                                {.name = "이도윤", .phone = "+82 10-3456-7890"},
+                                {.name = "박서연", .phone = "01098765432"}};
+  rig.SignIn();
+  ShowPopup<UIInviteFriendPopUp>();
+  app.WaitForText("김하늘");
+  app.Wait(1);
+  app.Shot("invite-friends");
+  app.Tap("Close_Btn");
+  OpenInvitationPage();
+  app.WaitForText("보상 받기");
+  app.Wait(1.5);
+  app.Shot("older-invite-friends");
+  app.Back();
+  UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("leaflet-history");
+  app.Back();
+  UIMyPage_pushHistory::GetInstance()->OpenWholeHistory();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("push-history");
+  app.Back();
+  OpenFriendPage("9001");
+  app.WaitForText("냥냥펀치");
+  app.Wait(1);
+  app.Shot("friend-page");
+}
+
+TEST(Tour, MyPage) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const Ref<UIMyPagePopup> page = OpenMyPage();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page");
+  const Rect first = page->List(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY)
+                         ->GetListItem(0)
+                         ->Object()
+                         ->Require<RectTransform>()
+                         ->ScreenRect();
+  app.Drag(first.Center(), first.Center() + Vector2{0, first.height * 2}, 20);
+  app.Wait(1.5);
+  app.Shot("my-page-scrolled");
+  page->LaunchPanel(true);  // shown again, back at the top
+  app.WaitForIdle();
+  app.Tap("tab_favorite");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page-liked");
+  app.Tap("tab_event");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page-events");
+  app.Tap("tab_my");
+  app.WaitForIdle();
+  app.Wait(1);
+  page->List(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY)->ExecOnClickItem(1);
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("my-page-video-list");
+  app.Tap("btn_back");
+  app.Step(2);
+  app.Tap("btn_findFriend");
+  app.WaitForIdle();
+  app.Type("input_hashTag", "이");
+  app.Tap("btn_searchTag");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("friend-search");
 }
 
 }  // namespace

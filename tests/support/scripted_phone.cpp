@@ -1,9 +1,12 @@
 #include "support/scripted_phone.h"
 
 #include "engine/scene/background.h"
+#include "platform/address_book.h"
 #include "platform/configuration.h"
+#include "platform/desktop/outbox_text_messages.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
+#include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
@@ -48,9 +51,12 @@ void ScriptedPhone::Provide() {
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
+  engine::Provide<OfferwallService>(MakeSheetOfferwall());
   engine::Provide<PushService>(push);
   engine::Provide<AndroidBridge>(MakeProfileBridge());
   engine::Provide<Permissions>(permissions);
+  engine::Provide<TextMessages>(MakeOutboxTextMessages());
+  engine::Provide<AddressBook>(MakeDeviceAddressBook());
   engine::Provide<Analytics>(analytics);
   location->Stop();
   engine::Provide<Location>(location);

@@ -292,10 +292,10 @@ const std::vector<CommandCase>& CommandTable() {
           "AI752", Order, "data",
           "exchange_rate bonus_rate bonus_lp:u64 exchanged_lp:u64 user_lp:u64 user_tokens[symbol remainder_cnt]"),
       Case<ExchangeTokenInfo>("AI753", Busy, "symbol", "token_count user_qrb exchange_rate bonus_rate symbol"),
-      Case<RegistStaking>("AI830", Spends, "data",
+      Case<RegistStaking>("AI830", Order, "data",
                           "mb_qrb_token active_staking_serialno:u64 staking_regist_datetime "
                           "active_staking_remainder_time:u32 staking_regist_token_count"),
-      Case<RevocationMemberStaking>("AI831", Spends, "data", "mb_qrb_token"),
+      Case<RevocationMemberStaking>("AI831", Order, "data", "mb_qrb_token"),
       Case<StakingProvideVerify>("AI832", Quiet, "", "mb_qrb_token monthly_provide_remainder_time:u32"),
       Case<CreatePaymentBarcode>("AI606", Busy, "shop_type:u8", "barcode"),
       Case<GetLpointHistoryList>("AI607", Busy, "period list_type:u8 limit:u8 end_cursor",

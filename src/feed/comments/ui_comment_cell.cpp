@@ -1,9 +1,11 @@
 #include "feed/comments/ui_comment_cell.h"
 
-#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "feed/comments/ui_comment_popup.h"
 #include "net/images/url_picture.h"
+#include "social/invite/doors.h"
 
 namespace Trovi {
 
@@ -19,6 +21,12 @@ void UICommentCell::SetData(const CommentData& comment) {
   Child<Text>("Comment_Text")->SetPlainText(comment.content);
 }
 
-void UICommentCell::ProfileClick() { NotBuilt("UIFriendInfoPopup"); }
+// The author's page lies under the popups, so the comments close, and the video they belong to pauses.
+void UICommentCell::ProfileClick() {
+  OpenFriendPage(std::to_string(_data.mb_no));
+  const auto& pause = UICommentPopUp::Param().videoListItem;
+  if (const auto popup = FindOpenPopup<UICommentPopUp>()) popup->Close();
+  if (pause) pause(true);
+}
 
 }  // namespace Trovi

@@ -4,6 +4,7 @@
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/util/image_util.h"
 #include "core/util/util.h"
 #include "engine/base/enum_name.h"
@@ -20,6 +21,7 @@
 #include "feed/player/media_player_pool.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "net/images/url_picture.h"
+#include "social/profile/ui_profile_popup.h"
 #include "startup/device/custom_android_native.h"
 
 namespace Trovi {
@@ -319,11 +321,16 @@ void UIFullVideoCell::ChangeLike(const FeedVideoPtr& video, bool like) {
 
 // ---- The other buttons
 
-// The profile popup is not there yet. The feed pauses under any covering popup and resumes once when the last one
-// closes, so the cell itself neither pauses nor resumes for it.
+// Nothing opens over another member's profile that is open already. The feed pauses under any covering popup and
+// resumes once when the last one closes, so the cell itself neither pauses nor resumes for it.
 void UIFullVideoCell::ProfileClick() {
   if (!_data || _data->data.mb_no == MemberNumber()) return;
-  NotBuilt("UIProfilePopUp");
+  if (const auto manager = UIPopupManager::Instance()) {
+    for (const auto& open : manager->GetOpenPopUpList<UIProfilePopUp>()) {
+      if (open && open->ProfileUserType() == UIProfilePopUp::UserType::Other) return;
+    }
+  }
+  UIProfilePopUp::Open(_data->data.mb_no, UIProfilePopUp::UserType::Other, true);
 }
 
 void UIFullVideoCell::CommentClick() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/overlay/message_box.h"
 #include "engine/base/per_run.h"
 
 namespace Trovi {
@@ -11,6 +12,7 @@ struct Shared {
   std::string amazon;
   std::string cdn;
   std::string hashtag;
+  SpreadPageDataManager::HashTagInfo hashtagDetail;
 };
 
 Shared& Data() { return PerRun<Shared>(); }
@@ -27,6 +29,61 @@ void SpreadPageDataManager::TakeHosts(const Json& reply) {
   if (!hosts.IsObject() || !hosts.Has("amazon")) throw std::runtime_error("the reply names no host_url");
   Data().amazon = hosts["amazon"].AsString();
   Data().cdn = hosts["cdn"].AsString();
+}
+
+LOAD_DATA_API SpreadPageDataManager::GetDataAPI(VIDEO_POPUP_TYPE videoPopupType) {
+  switch (videoPopupType) {
+    case VIDEO_POPUP_TYPE::MYPAGE_FAVORITE:
+      return LOAD_DATA_API::MY_LIKE_VIDEO_LIST;
+    case VIDEO_POPUP_TYPE::MYPAGE_VIDEO:
+      return LOAD_DATA_API::VIDEO_MSG_LIST;
+    case VIDEO_POPUP_TYPE::MYPAGE_EVENT:
+    case VIDEO_POPUP_TYPE::FRIEND_EVENT:
+      return LOAD_DATA_API::EVENT_BANNER;
+    case VIDEO_POPUP_TYPE::FRIEND_MY:
+    case VIDEO_POPUP_TYPE::FRIEND_VIDEO:
+      return LOAD_DATA_API::OTHER_USER_VIDEO_LIST;
+    case VIDEO_POPUP_TYPE::FRIEND_FAVORITE:
+      return LOAD_DATA_API::OTHER_USER_LIKE_VIDEO_LIST;
+    case VIDEO_POPUP_TYPE::HASHTAG_PAGE:
+      return LOAD_DATA_API::HASH_TAG_DETAIL_VIDEO_LIST;
+    default:
+      return LOAD_DATA_API::MY_VIDEO_LIST;
+  }
+}
+
+const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::SetHashTagInfo(const Json& jData) {
+  HashTagInfo& info = Data().hashtagDetail = HashTagInfo{};
+  try {
+    if (s_host_amazon().empty()) {
+      s_host_amazon() = jData["host_url"]["amazon"].AsString();
+      s_host_cdn() = jData["host_url"]["cdn"].AsString();
+    }
+    if (jData.Has("tag_info")) {
+      const Json& tag = jData["tag_info"];
+      info.i_hashTagID = IntegerOf(tag["id"]);
+      // Only the exact text marks a challenge tag.
+      info.detailInfo =
+          HashTagInfo::HashtagDetailInfo{tag["name"].AsString(), tag["detail"].AsString(),
+                                         tag["image_filename"].AsString(), tag["challenge_flag"].AsString() == "true"};
+    }
+    if (jData.Has("videos")) {
+      std::vector<SpreadVideo> videos;
+      for (const Json& video : jData["videos"].Items()) {
+        videos.push_back(std::make_shared<UISpreadVideoListItemData>(IntegerOf(video["idx"]), video,
+                                                                     VIDEO_LIST_TYPE::favorite_videos));
+      }
+      info.a_videoList = std::move(videos);
+    }
+  } catch (const std::exception& error) {
+    info.a_videoList.reset();
+    ShowMessageBox(error.what());
+  }
+  return info;
+}
+
+const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::detailHashtagpageInfo() {
+  return Data().hashtagDetail;
 }
 
 void SpreadPageDataManager::AssignHashtag(std::string hashtag) { Data().hashtag = std::move(hashtag); }

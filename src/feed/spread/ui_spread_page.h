@@ -60,6 +60,9 @@ class UISpreadPage final : public MainScenePageBase {
   void OnDestroy() override;
 
   void OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab);
+  void OpenHashtagPage();
+  // Opens my page over the feed.
+  void ClickProfile();
   void OnOpenPopupAtTopmenu();
   void OnClosePopupAtTopmenu();
   void OnDoubleclickVideo(Ref<MediaPlayer> player, Ref<SceneObject> pressed, Vector3 position);

@@ -14,6 +14,7 @@
 #include "feed/widget/ui_video_player.h"
 #include "net/data_module/data_module.h"
 #include "net/data_module/download_thread_info.h"
+#include "social/pages/ui_my_page_popup.h"
 
 namespace Trovi {
 namespace {
@@ -240,7 +241,7 @@ std::vector<SpreadVideo> UISpreadVideoList::GetFindVideoList(int idx) {
   return found;
 }
 
-// The member pages that cover the feed are not built yet, so nothing holds it still.
-bool UISpreadVideoList::CanPlayNow() const { return true; }
+// My page covers the feed while it is shown.
+bool UISpreadVideoList::CanPlayNow() const { return !UIMyPagePopup::IsActive(); }
 
 }  // namespace Trovi

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/qt/app.h"
+#include "platform/address_book.h"
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/application.h"
@@ -20,9 +21,11 @@
 #include "platform/desktop/file_picker.h"
 #include "platform/desktop/head_up_toast.h"
 #include "platform/desktop/outbox.h"
+#include "platform/desktop/outbox_text_messages.h"
 #include "platform/desktop/polled_push.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
+#include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
@@ -148,9 +151,12 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<MediaPicker>(MakeFilePicker());
   Provide<Store>(MakeSheetStore());
   Provide<AdvertService>(MakeSheetAdverts());
+  Provide<OfferwallService>(MakeSheetOfferwall());
   Provide<PushService>(MakePolledPush());
   Provide<AndroidBridge>(MakeProfileBridge());
   Provide<Permissions>(MakeSheetPermissions());
+  Provide<TextMessages>(MakeOutboxTextMessages());
+  Provide<AddressBook>(MakeDeviceAddressBook());
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
   Provide<Clipboard>(std::make_shared<DesktopClipboard>());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));

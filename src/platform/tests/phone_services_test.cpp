@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/text.h"
+#include "platform/address_book.h"
+#include "platform/addresses.h"
 #include "platform/application.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/files.h"
 #include "platform/storage.h"
+#include "platform/text_messages.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 
@@ -89,6 +93,71 @@ TEST_F(PhoneServices, ASharedTextShowsAsAToastAndGoesToTheOutbox) {
   EXPECT_EQ(app.TextOf("Message_Txt"), text);
   const std::string outbox = Files::ReadText(Use<DataFolders>().persistent + "/outbox.jsonl");
   EXPECT_NE(outbox.find("android.intent.action.SEND"), std::string::npos);
+}
+
+// The composer gets exactly one recipient and the whole body, whatever the contact's number and the server's text hold.
+TEST_F(PhoneServices, AnSmsAddressCarriesOneRecipientAndTheWholeBody) {
+  const struct {
+    std::string number;
+    std::string body;
+    std::string recipient;
+  } cases[] = {
+      {"010-1234-5678", "초대합니다 https://trovi.example/i?c=1&d=2#top", "01012345678"},
+      {"+82 10-3456-7890", "100% 진짜, 정말?", "+821034567890"},
+      {"010,9999?body=spam&x=1#", "a+b=c", "01099991"},
+      {" 1+2 ", "", "12"},
+  };
+  for (const auto& one : cases) {
+    const std::string address = SmsAddress(one.number, one.body);
+    EXPECT_EQ(ReadSmsAddress(address), (TextMessage{{one.recipient}, one.body})) << address;
+    EXPECT_TRUE(OpenURL(address));
+  }
+  EXPECT_EQ(ReadSmsAddress("sms:1,2?BODY=hi%20there"), (TextMessage{{"1", "2"}, "hi there"}));
+  EXPECT_FALSE(ReadSmsAddress("tel:010"));
+
+  // The desktop's composer writes what it was given to the outbox.
+  std::vector<Json> sent;
+  for (const std::string& line : Split(Files::ReadText(Use<DataFolders>().persistent + "/outbox.jsonl"), '\n')) {
+    if (const auto json = Json::TryParse(line); json && (*json)["kind"].AsString() == "sms") sent.push_back(*json);
+  }
+  ASSERT_EQ(sent.size(), std::size(cases));
+  EXPECT_EQ(sent[1]["recipients"].Dump(), R"(["+821034567890"])");
+  EXPECT_EQ(sent[1]["body"].AsString(), "100% 진짜, 정말?");
+}
+
+// Contacts come only while the permission is granted, with the family name apart, and photos by id.
+TEST_F(PhoneServices, TheAddressBookReadsTheDeviceContacts) {
+  phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789", .photo = Contact::Photo{.file = {1, 2}}},
+                            {.name = "", .phone = ""}};
+  const auto book = MakeDeviceAddressBook();
+  std::optional<AddressBook::Authorization> status;
+  std::vector<AddressBook::Entry> entries;
+  const auto read = [&] {
+    book->ReadAll({this, [&](AddressBook::Authorization given, const std::vector<AddressBook::Entry>& got) {
+                     status = given;
+                     entries = got;
+                   }});
+    app.Step(2);
+  };
+  phone.permissions->answers[std::string(Permissions::kContacts)] = Answer::Denied;
+  read();
+  EXPECT_EQ(status, AddressBook::Authorization::Denied);
+  EXPECT_TRUE(entries.empty());
+
+  phone.permissions->answers.clear();
+  read();
+  EXPECT_EQ(status, AddressBook::Authorization::Authorized);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].lastName + "|" + entries[0].firstName, "김|하늘");
+  EXPECT_EQ(entries[0].phoneNumbers, std::vector<std::string>{"010-2345-6789"});
+  EXPECT_TRUE(entries[1].phoneNumbers.empty());
+
+  std::vector<bool> photos;
+  for (const int id : {0, 1, 7, -1}) {
+    book->FetchPhoto(id, {this, [&](const std::optional<Bytes>& file) { photos.push_back(file.has_value()); }});
+  }
+  app.Step(2);
+  EXPECT_EQ(photos, (std::vector<bool>{true, false, false, false}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/grade_tables.h"
+#include "social/pages/ui_my_page_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
@@ -49,7 +50,7 @@ void UIMyProfile::UpdateUserInfoUI() {
 
 void UIMyProfile::VipClick() { ShowPopup<UIVipInfoPopUp>(); }
 
-void UIMyProfile::ShowProfilePopUp() { NotBuilt("UIMyPagePopup"); }
+void UIMyProfile::ShowProfilePopUp() { OpenMyPage(); }
 
 void UIMyProfile::SetTutorialUI() {
   if (const auto tutorial = PlayTutorialManager::Instance()) tutorial->SetUIRectPos(_vipBtn->Object(), 2);

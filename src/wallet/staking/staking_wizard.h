@@ -2,12 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "core/popup/ui_popup_base.h"
 
@@ -19,6 +15,7 @@ class ScrollView;
 namespace Trovi {
 
 struct StakingDataTable;
+
 namespace staking {
 
 inline constexpr char STAKING_JOIN_STEP[] = "StakingJoinStep_";

@@ -65,9 +65,7 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
   void SetStaking(uint64_t serialNo) {
     auto& popup = *_uiStakingJoinPopUp;
     popup._curStakingNo = serialNo;
-    popup._curStakingDataTable = Row<StakingDataTable>(serialNo);
-    popup._nextStakingDataTable = Row<StakingDataTable>(serialNo + 1);
-    const auto* grade = popup._curStakingDataTable;
+    const auto* grade = popup.CurStakingDataTable();
     _parent->Child<Text>("StakingStatus_Group/YearRate_Text")
         ->SetText(Format(YEAR_RATE_PREFIX, grade ? grade->interest_rate_description : ""));
     _parent->Child<Text>("StakingStatus_Group/JoinCondition_Text")
@@ -76,7 +74,7 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
   }
 
   void JoinClick() {
-    const auto* grade = _uiStakingJoinPopUp->_curStakingDataTable;
+    const auto* grade = _uiStakingJoinPopUp->CurStakingDataTable();
     const auto balance = QrbBalance();
     if (!balance || !grade) return;
     if (*balance < Whole(grade->membership_conditions_min)) return ShowNoticeOnTop(BELOW_CONDITION);
@@ -98,7 +96,9 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
 
   void Enter() override {
     StepBase::Enter();
-    const StakingDataTable& grade = *_uiStakingJoinPopUp->_curStakingDataTable;
+    const auto* chosen = _uiStakingJoinPopUp->CurStakingDataTable();
+    if (!chosen) return;
+    const StakingDataTable& grade = *chosen;
     _parent->Child<Text>("Desc_Img/Grade_Text")->SetText(grade.grade_name);
     _parent->Child<Text>("Desc_Img/YearRate_Text")->SetText(grade.interest_rate_description);
     _parent->Child<Text>("Desc_Img/JoinCondition_Text")->SetText(grade.membership_conditions_description);
@@ -130,9 +130,11 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
   void NextClick() {
     const auto amount = AmountText::Parse(_prevQrbCnt);
     if (!amount) return ShowNoticeOnTop(staking::NUMBER_ONLY);
-    const uint32_t least = _uiStakingJoinPopUp->_curStakingDataTable->membership_conditions_min;
+    const auto* grade = _uiStakingJoinPopUp->CurStakingDataTable();
+    if (!grade) return;
+    const uint32_t least = grade->membership_conditions_min;
     if (*amount < Whole(least)) return ShowNoticeOnTop(Format(BELOW_MINIMUM, least));
-    if (const auto* next = _uiStakingJoinPopUp->_nextStakingDataTable) {
+    if (const auto* next = _uiStakingJoinPopUp->NextStakingDataTable()) {
       // Wraps as the table's unsigned numbers do: a next grade from 0 leaves no bound at all.
       const uint32_t most = next->membership_conditions_min - 1U;
       if (*amount > Whole(most)) return ShowNoticeOnTop(Format(ABOVE_MAXIMUM, most));
@@ -157,6 +159,12 @@ void UIStakingJoinPopUp::Init() {
   steps[4] = std::make_unique<staking::PasswordStep>(self, 5, _password, next(STEP_6));
   steps[5] =
       std::make_unique<staking::OtpStep>(self, 6, _otp, Action(this, &UIStakingJoinPopUp::RequestRegisterStaking));
+}
+
+// Looked up when needed, so that a reloaded table leaves nothing dangling.
+const StakingDataTable* UIStakingJoinPopUp::CurStakingDataTable() const { return Row<StakingDataTable>(_curStakingNo); }
+const StakingDataTable* UIStakingJoinPopUp::NextStakingDataTable() const {
+  return Row<StakingDataTable>(_curStakingNo + 1);
 }
 
 void UIStakingJoinPopUp::Show() {

@@ -43,13 +43,12 @@ class UIStakingJoinPopUp final : public UIPopupBase {
   void ErrorRegistStaking(const std::string& error, const std::string& errorMsg);
 
  private:
-  friend class StakingJoinStep_3;
-  friend class StakingJoinStep_4;
-
   staking::WizardSteps<6> _steps;
+  // The rows of the chosen grade and of the one after it; none after the last grade.
+  const StakingDataTable* CurStakingDataTable() const;
+  const StakingDataTable* NextStakingDataTable() const;
+
   uint64_t _curStakingNo = 0;
-  const StakingDataTable* _curStakingDataTable = nullptr;
-  const StakingDataTable* _nextStakingDataTable = nullptr;
   std::string _tokenCnt;
   std::string _password;
   std::string _otp;

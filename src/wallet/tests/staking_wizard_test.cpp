@@ -189,6 +189,27 @@ TEST_F(StakingWizard, AJoiningIsSealedSentOnceAndShownAtOnce) {
   EXPECT_EQ(Shown("Day_Text"), "승인 대기 시간 : 23시간58분59초");
 }
 
+// A joining moves tokens and carries no id, so a reply that comes too late is not asked for again.
+TEST_F(StakingWizard, ASlowJoiningIsSentOnceAndThePlayerIsToldToCheck) {
+  const std::string secret = RegisterAuthenticator();
+  ShortenTimeOuts(0.5);
+  server.Fault("AI830", "delay", 1, Json::Object({{"ms", 2000}}));
+  const auto join = ShowPopup<UIStakingJoinPopUp>();
+  join->ChangeStep(JoinStep::STEP_3);
+  join->ChangeStep(JoinStep::STEP_4);
+  app->Tap("Next_Btn");
+  app->Type("Password_InputField", "trovi1234!");
+  app->Tap("Next_Btn");
+  app->Type("OTP_InputField", CodeNow(secret));
+  app->Tap("스테이킹 가입");
+  Confirm("응답이 늦어 처리 결과를 확인하지 못했습니다.");
+  EXPECT_FALSE(HasQuit());
+  app->Wait(2);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI830"), 1);
+  EXPECT_EQ(server.Member()["tokens"]["QRB"].AsString(), "250.5");  // moved exactly once
+}
+
 TEST_F(StakingWizard, ARefusedJoiningClosesTheWizardAndStoresNothing) {
   const std::string secret = RegisterAuthenticator();
   const auto join = ShowPopup<UIStakingJoinPopUp>();

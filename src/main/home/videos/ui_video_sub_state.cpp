@@ -2,11 +2,14 @@
 
 #include "core/path_manager.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_down.h"
 #include "feed/full_screen/video_list_params.h"
 #include "main/home/videos/ui_video_list_cell.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "social/hashtag/ui_hash_tag_search_popup.h"
+#include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
 namespace {
@@ -34,7 +37,7 @@ void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   _videoDropDown->ClearOptions();
   for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
   _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
-  _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { NotBuilt("hashtag"); });
+  _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { ShowPopup<UIHashTagSearchPopUp>(); });
 }
 
 // Every entry shows the latest videos again from their first page.
@@ -159,7 +162,11 @@ void UIVideoSubState::VideoPlay(int dataIndex) {
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(Videos().size())) NotBuilt("UIProfilePopUp");
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
+  const uint64_t uploader = Videos()[static_cast<size_t>(dataIndex)].mb_no;
+  using UserType = UIProfilePopUp::UserType;
+  UIProfilePopUp::Open(uploader, uploader == UIProfilePopUp::PlayerNumber() ? UserType::MySelf : UserType::Other,
+                       false);
 }
 
 void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }

@@ -4,24 +4,11 @@ import kit3d
 
 // The light behind the coupon: it bursts open, then turns slowly at rest ("StayBG"), which is when the piece won
 // lights up. The engine's animator plays its clips.
-Item {
-    id: root
-
-    readonly property string widget: "Animator"
-    property var controller: ({
+FlatAnimator {
+    controller: ({
         states: [{ name: "OpenBG" }, { name: "StayBG" }],
         transitions: [{ from: "OpenBG", to: "StayBG", exitTime: 1 }]
     })
-    property var clips: []
-    property Clip shownClip
-
-    function describeClips() {
-        return Clips.describe(clips);
-    }
-    function showClip(name, seconds) {
-        Clips.show(root, name, seconds);
-    }
-    Component.onCompleted: clips = Array.from(resources).filter(each => each instanceof Clip)
 
     Item {
         id: rays

@@ -10,7 +10,7 @@ Dialog {
     Scroll {
         objectName: "Scroll View"
         Layout.fillWidth: true
-        Layout.preferredHeight: 640
+        Layout.preferredHeight: Math.min(640, wantedLength)
         padding: 0
         Label { objectName: "Desc_Text"; Layout.fillWidth: true; size: Theme.secondarySize }
     }

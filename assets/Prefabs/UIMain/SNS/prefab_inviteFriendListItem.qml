@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// One contact of the older invitation screens; the button's colour follows the invitation's state.
+Panel {
+    script: "UIInviteFriendPopupListItem"
+    blocksPointer: true
+    width: 656
+    height: 128
+    radius: Theme.cardRadius
+    color: Theme.card
+
+    RowLayout {
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: Theme.gap
+
+        Avatar { objectName: "img_profile"; size: 80 }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Label { objectName: "label_nick"; bold: true; lines: 1 }
+            SubLabel { objectName: "label_phoneNum"; lines: 1 }
+        }
+        IconButton { objectName: "btn_reInvite"; icon: "refresh"; visible: false }
+        PrimaryButton {
+            objectName: "btn_invite"
+            // 0 invite, 1 invited, 2 joined: the reward waits, 3 rewarded.
+            property int inviteState: 0
+
+            small: true
+            text: "초대하기"
+            fill: [Theme.brand, Theme.brandTint, Theme.points, Theme.good][inviteState]
+            ink: inviteState === 1 ? Theme.brand : Theme.white
+            disabledFill: fill
+            Behavior on fill { ColorAnimation { duration: 500; easing.type: Easing.InOutSine } }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import kit
+
+// One video of a popular tag's strip.
+TapArea {
+    property string script: "UIHashTagCell"
+    width: 160
+    radius: 20
+    color: Theme.fill
+    clip: true
+
+    Icon { anchors.centerIn: parent; name: "movie"; size: 48; color: Theme.faintInk }
+    Picture {
+        objectName: "Thumb_Img"
+        script: "UrlPicture"
+        anchors.fill: parent
+        fit: "cover"
+        radius: 20
+        scale: parent.pressed ? 0.97 : 1
+    }
+}

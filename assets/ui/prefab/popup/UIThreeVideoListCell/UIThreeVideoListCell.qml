@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// A row of four video thumbnails. The play mark, the views and the public mark show only on the member pages.
+Item {
+    property string script: "UIThreeVideoListCell"
+    height: 288
+
+    component Slot: TapArea {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        radius: 16
+        color: Theme.fill
+        clip: true
+
+        Icon { anchors.centerIn: parent; name: "movie"; size: 48; color: Theme.faintInk }
+        Picture {
+            objectName: "Thumb_Img"
+            script: "UrlPicture"
+            anchors.fill: parent
+            fit: "cover"
+            radius: 16
+            scale: parent.pressed ? 0.97 : 1
+        }
+        Icon {
+            objectName: "PlayState_Icon"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+            name: "play_arrow"
+            size: 32
+            color: Theme.white
+        }
+        Caption {
+            objectName: "Count_Text"
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: 10 }
+            color: Theme.white
+            bold: true
+        }
+        Icon {
+            objectName: "PublicState_Icon"
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            name: "public"
+            size: 28
+            color: Theme.white
+        }
+    }
+
+    RowLayout {
+        anchors { fill: parent; bottomMargin: 8 }
+        spacing: 8
+
+        Slot { objectName: "Video_1" }
+        Slot { objectName: "Video_2" }
+        Slot { objectName: "Video_3" }
+        Slot { objectName: "Video_4" }
+    }
+}

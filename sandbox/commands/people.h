@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/call.h"
+#include "world/videos.h"
+
+namespace sandbox {
+
+// The neighbour or member whose number the request's field `key` holds; refuses a number nobody has.
+inline const Json& Person(Call& call, const char* key) {
+  const Json* person = FindPerson(call.world, call.Integer(key));
+  if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
+  return *person;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,215 @@
+#include "social/hashtag/ui_hash_tag_search_popup.h"
+
+#include "core/path_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "main/events/event_banner_manager.h"
+#include "main/events/ui_event_banner_cell.h"
+#include "social/hashtag/popularity_hash_tag_manager.h"
+#include "social/hashtag/ui_hash_tag_search_cell.h"
+#include "social/hashtag/ui_hash_tag_search_sub_popup.h"
+
+namespace Trovi {
+namespace {
+
+const std::string kTagRow = PathManager::UI_POPUP_PATH + "UIHashTagSearchPopUp/UIHashTagSearchCell";
+const std::string kBanner = PathManager::UI_POPUP_PATH + "UIEventBannerCell/UIEventBannerCell";
+
+const std::vector<EventBannerManager::BannerData>& Banners() {
+  static const std::vector<EventBannerManager::BannerData> kNone;
+  const auto manager = EventBannerManager::Instance();
+  return manager ? manager->BannerDataList() : kNone;
+}
+
+}  // namespace
+
+UIHashTagScrollDataBase::UIHashTagScrollDataBase(Ref<RecyclingList> list) : _list(std::move(list)) {
+  _list->SetSource(this);
+}
+
+int UIHashTagScrollDataBase::GetNumberOfCells(RecyclingList& /*list*/) { return 0; }
+float UIHashTagScrollDataBase::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return 0; }
+Ref<Component> UIHashTagScrollDataBase::GetCellView(RecyclingList& /*list*/, int /*dataIndex*/) { return nullptr; }
+
+void UIHashTagScrollDataBase::ResetScroll() {
+  _list->Reload();
+  _list->JumpTo(0);
+}
+
+UIHashTagScrollData::UIHashTagScrollData(Ref<RecyclingList> list, Ref<SceneObject> progressBlock)
+    : UIHashTagScrollDataBase(std::move(list)),
+      _progressBlock(std::move(progressBlock)),
+      _rowHeight(RecyclingList::TemplateSize(kTagRow).y) {}
+
+void UIHashTagScrollData::Init() {
+  _ids.clear();
+  const auto manager = PopularityHashTagManager::Instance();
+  if (!manager) return ShowLooks();
+  if (manager->StateType() == PopularityHashTagManager::STATE_TYPE::INIT_TYPE) manager->LoadPopularTag();
+  manager->TagListCompleteCallBack = {this, &UIHashTagScrollData::TagListComplete};
+  // The list holds the one receiver of the pages and tells the row of that tag, wherever it is; a row of its own
+  // would leave every other row's strip empty until it is bound again.
+  manager->TagVideoListCompleteCallBack = {this, &UIHashTagScrollData::TagVideoListComplete};
+  _ids = manager->TagIds();
+  ShowLooks();
+}
+
+void UIHashTagScrollData::DeInit() {
+  if (const auto manager = PopularityHashTagManager::Instance()) {
+    manager->TagListCompleteCallBack = nullptr;
+    manager->TagVideoListCompleteCallBack = nullptr;
+  }
+}
+
+void UIHashTagScrollData::TagListComplete() {
+  if (const auto manager = PopularityHashTagManager::Instance()) _ids = manager->TagIds();
+  ShowLooks();
+  ResetScroll();
+}
+
+void UIHashTagScrollData::TagVideoListComplete(const std::string& id) {
+  for (const auto& row : _list->VisibleCells<UIHashTagSearchCell>()) row->TagVideoListComplete(id);
+}
+
+// The spinner shows until the tag list has come; a list that came empty shows the empty look.
+void UIHashTagScrollData::ShowLooks() {
+  const auto manager = PopularityHashTagManager::Instance();
+  const bool received = !manager || manager->StateType() == PopularityHashTagManager::STATE_TYPE::MAX_TYPE;
+  if (received && _progressBlock) _progressBlock->SetActive(false);
+  _list->ShowLooks({.loading = false, .empty = received && _ids.empty()});
+}
+
+int UIHashTagScrollData::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(_ids.size()); }
+
+float UIHashTagScrollData::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _rowHeight; }
+
+Ref<Component> UIHashTagScrollData::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto row = list.TakeCell<UIHashTagSearchCell>(kTagRow);
+  row->SetData(_ids.at(static_cast<size_t>(dataIndex)));
+  return row;
+}
+
+UIHashTagEventBannerScrollData::UIHashTagEventBannerScrollData(Ref<RecyclingList> list, Ref<ToggleGroup> toggleGroup)
+    : UIHashTagScrollDataBase(std::move(list)), _toggleGroup(std::move(toggleGroup)) {
+  _list->OnSnapped.Add(this, &UIHashTagEventBannerScrollData::ScrollerSnappedDelegate);
+  _toggles = _toggleGroup->Toggles();
+  for (size_t i = 0; i < _toggles.size(); ++i) {
+    const int index = static_cast<int>(i);
+    _toggles[i]->OnValueChanged.Add(this, [this, index](bool on) { ToggleChanged(index, on); });
+  }
+}
+
+void UIHashTagEventBannerScrollData::Init() {
+  if (const auto manager = EventBannerManager::Instance()) {
+    manager->CompleteDownLoadTextureCallBack.Add(this, &UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture);
+    manager->CompleteAllTextureDownloadCallBack.Add(this, &UIHashTagEventBannerScrollData::CompleteAllTextureDownload);
+  }
+  _snapIndex = -1;
+  ResetScroll();
+  ResetToggles();
+}
+
+void UIHashTagEventBannerScrollData::DeInit() {
+  if (const auto manager = EventBannerManager::Instance()) {
+    manager->CompleteDownLoadTextureCallBack.RemoveAll(this);
+    manager->CompleteAllTextureDownloadCallBack.RemoveAll(this);
+  }
+}
+
+// Every indicator off, those past the last banner hidden, then the first one on, which jumps to the first banner.
+void UIHashTagEventBannerScrollData::ResetToggles() {
+  const size_t count = Banners().size();
+  for (size_t i = 0; i < _toggles.size(); ++i) {
+    _toggles[i]->SetIsOnWithoutNotify(false);
+    _toggles[i]->Object()->SetActive(i < count);
+  }
+  if (!_toggles.empty() && count > 0) _toggles[0]->SetIsOn(true);
+}
+
+void UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture(const std::string& url, TexturePtr texture) {
+  for (const auto& cell : _list->VisibleCells<UIEventBannerCell>()) {
+    if (cell->BannerData().ImageUrl() == url) return cell->SetTexutre(std::move(texture));
+  }
+}
+
+void UIHashTagEventBannerScrollData::CompleteAllTextureDownload() {
+  _snapIndex = -1;
+  ResetScroll();
+  ResetToggles();
+}
+
+void UIHashTagEventBannerScrollData::ToggleChanged(int index, bool on) {
+  if (!on || index == _snapIndex) return;
+  _list->JumpTo(index);
+  _snapIndex = index;
+}
+
+void UIHashTagEventBannerScrollData::ScrollerSnappedDelegate(int dataIndex) {
+  const int count = static_cast<int>(Banners().size());
+  if (count == 0) return;
+  const int banner = ((dataIndex % count) + count) % count;
+  _snapIndex = banner;
+  if (banner < std::ssize(_toggles)) _toggles[static_cast<size_t>(banner)]->SetIsOn(true);
+}
+
+int UIHashTagEventBannerScrollData::GetNumberOfCells(RecyclingList& /*list*/) {
+  return static_cast<int>(Banners().size());
+}
+
+// One banner fills the strip.
+float UIHashTagEventBannerScrollData::GetCellViewSize(RecyclingList& list, int /*dataIndex*/) {
+  return list.Object()->Require<RectTransform>()->Size().x;
+}
+
+Ref<Component> UIHashTagEventBannerScrollData::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UIEventBannerCell>(kBanner);
+  const auto& banners = Banners();
+  if (dataIndex < std::ssize(banners)) cell->SetData(banners[static_cast<size_t>(dataIndex)]);
+  return cell;
+}
+
+void UIHashTagSearchPopUp::Init() {
+  _inputField = Child<InputField>("InputField");
+  Child<Button>("Search_Btn")->OnClick.Add(this, &UIHashTagSearchPopUp::SearchClick);
+  _inputField->OnEndEdit.Add(this, [this](const std::string&) { SearchClick(); });
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIHashTagSearchPopUp::BackClick);
+  _sources[0] = std::make_unique<UIHashTagScrollData>(Child<RecyclingList>("ScrollView"), Child("ProgressBar_Block"));
+  _sources[1] = std::make_unique<UIHashTagEventBannerScrollData>(Child<RecyclingList>("Banner_Scroll"),
+                                                                 Child<ToggleGroup>("BannerToggle_Group"));
+}
+
+// Shown again while open, the sources start over rather than listen twice.
+void UIHashTagSearchPopUp::Show() {
+  UIPopupBase::Show();
+  if (std::exchange(_shown, true)) {
+    for (const auto& source : _sources) source->DeInit();
+  }
+  for (const auto& source : _sources) source->Init();
+}
+
+void UIHashTagSearchPopUp::HIde(bool fromEscapeKey) {
+  UIPopupBase::HIde(fromEscapeKey);
+  if (std::exchange(_shown, false)) {
+    for (const auto& source : _sources) source->DeInit();
+  }
+}
+
+void UIHashTagSearchPopUp::OnDestroy() {
+  if (std::exchange(_shown, false)) {
+    for (const auto& source : _sources) source->DeInit();
+  }
+  UIPopupBase::OnDestroy();
+}
+
+void UIHashTagSearchPopUp::SearchClick() {
+  const std::string text = _inputField->Text();
+  if (text.empty()) return;
+  UIHashTagSearchSubPopUp::Open(text);
+}
+
+void UIHashTagSearchPopUp::BackClick() { Close(); }
+
+}  // namespace Trovi

@@ -1,0 +1,223 @@
+#include "social/invite/histories/my_page_histories.h"
+
+#include "core/motion/elastic_motion.h"
+#include "core/overlay/message_box.h"
+#include "core/popup/popup_list_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/view_list/quarno_view_list.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "net/data_module/data_module.h"
+#include "social/pages/older_page.h"
+
+namespace Trovi {
+namespace {
+
+template <class Panel>
+Ref<Panel> BuildPanel(std::string_view prefab, std::string_view name) {
+  return Quarno::BuildOlderPage<Panel>(prefab, name, [](Panel& panel) {
+    const auto popups = UIPopupManager::Instance();
+    Quarno::PlaceOlderPage(*panel.Object(), popups ? popups->Object() : nullptr);
+  });
+}
+
+constexpr int kPageSize = 20;
+constexpr int kMostPages = 200;  // a server whose cursor never ends cannot keep the history loading
+
+template <class Row>
+const Row* RowOf(const QuarnoViewListItemUGUI& item) {
+  return dynamic_cast<const Row*>(item._viewList()->GetDataAry()->at(static_cast<size_t>(item._i_loadIndex())).get());
+}
+
+void ShowText(const QuarnoViewListItemUGUI& item, std::string_view name, const std::string& text) {
+  item.Object()->Child<Text>(name)->SetPlainText(text);
+}
+
+}  // namespace
+
+void MyPageHistoryPanel::Init() {
+  img_bg = Child("img_bg");
+  list_history = Child<QuarnoViewListUGUI>("list_history");
+  _header = Child<Text>("label_header");
+  f_bgInitAlpha = Object()->Get("f_bgInitAlpha").AsFloat(f_bgInitAlpha);
+}
+
+void MyPageHistoryPanel::Start() {
+  Child<Button>("btn_exit")->OnClick.Add(this, &MyPageHistoryPanel::Hide);
+  Child("btn_exit")->SetLocalScale(1);
+}
+
+void MyPageHistoryPanel::Open(ViewListRows rows, std::string listName) {
+  Object()->SetActive(true);
+  Object()->SetAsLastSibling();
+  Tween::StopAll(this);
+  PopupListManager::GetInstance()->PushList({this, &MyPageHistoryPanel::ClosePopupPanelFromPopupListManager});
+  list_history->Object()->SetActive(false);
+  if (const auto elastic = Child<QuarnoElasticScaleUGUI>("btn_exit")) elastic->PlayButtonAni();
+  Zoom(0);
+  Tween::Run(this, 0.5, {this, &MyPageHistoryPanel::Zoom}).SetEase(Ease::OutBack);
+  StartRoutine(FillLater(std::move(rows), std::move(listName)));
+}
+
+Routine MyPageHistoryPanel::FillLater(ViewListRows rows, std::string listName) {
+  co_await Seconds(0.2);
+  list_history->Object()->SetActive(true);
+  list_history->Active(true);
+  list_history->DataProvider(std::move(rows), listName, 0, false);
+  list_history->StartInitSlideMotion(0);
+}
+
+void MyPageHistoryPanel::Zoom(float value) {
+  img_bg->SetOpacity(f_bgInitAlpha * value);
+  Child("panel")->SetLocalScale(value);
+}
+
+void MyPageHistoryPanel::Hide() {
+  Tween::StopAll(this);
+  Tween::Run(this, 0.35, {this, [this](float t) { Zoom(1 - t); }})
+      .SetEase(Ease::OutBack)
+      .OnComplete({this, [] { PopupListManager::GetInstance()->PopList(nullptr, false); }});
+}
+
+bool MyPageHistoryPanel::ClosePopupPanelFromPopupListManager(bool /*fromEscapeKey*/) {
+  Tween::StopAll(this);
+  Object()->SetActive(false);
+  return true;
+}
+
+Ref<UIMyPage_leafletHistory> UIMyPage_leafletHistory::GetInstance() {
+  return BuildPanel<UIMyPage_leafletHistory>("prefab_myPageLeafletHistory", "obj_myPageLeafletHistory");
+}
+
+void UIMyPage_leafletHistory::LaunchPanel(bool show, const Json& reply) {
+  if (!show) return Hide();
+  Header()->SetText(Format("{0:#,0}", DataModule::GetHaveMyleafletPoint()));
+  Open(MakeListData(reply), "leafletHistory");
+}
+
+// An element that cannot be read ends the rows there, with a message; the rows before it stay.
+ViewListRows UIMyPage_leafletHistory::MakeListData(const Json& reply) {
+  ViewListRows rows;
+  const Json& data = reply["data"];
+  if (!data.IsArray()) return rows;
+  for (const Json& entry : data.Items()) {
+    for (const std::string_view key : {"date", "leaflet_point_status", "leaflet_point", "contents"}) {
+      if (entry[key].IsNull()) {
+        if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show("The history has no " + std::string(key));
+        return rows;
+      }
+    }
+    auto row = std::make_shared<UIMyPage_leafletHistoryListItemData>();
+    row->i_idx = static_cast<int>(rows.size());
+    row->s_date = entry["date"].AsString();
+    row->s_leafletListStatus = entry["leaflet_point_status"].AsString();
+    row->s_amount = entry["leaflet_point"].AsString();
+    row->s_historyContent = entry["contents"].AsString();
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void UIMyPage_leafletHistory::OpenWholeHistory() {
+  _collected = Json::Array();
+  _pages = 0;
+  LoadPage("");
+}
+
+void UIMyPage_leafletHistory::LoadPage(const std::string& cursor) {
+  Form form;
+  form.Set("end_cursor", cursor);
+  form.Set("limit", std::to_string(kPageSize));
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::LEAFLET_HISTORY_INFO, std::move(form),
+                                          {this,
+                                           [this, cursor](bool success, const Json& reply, const std::string&) {
+                                             if (success) PageLoaded(cursor, reply);
+                                           }},
+                                          {.showLabel = true});
+}
+
+void UIMyPage_leafletHistory::PageLoaded(const std::string& cursor, const Json& reply) {
+  for (const Json& entry : reply["data"].Items()) _collected.Push(entry);
+  const std::string next = reply["page_info"]["end_cursor"].AsString();
+  const bool more = EqualsIgnoreCase(reply["page_info"]["next_page"].AsString(), "true") && next != cursor;
+  if (more && ++_pages < kMostPages) return LoadPage(next);
+  LaunchPanel(true, Json::Object({{"data", _collected}}));
+}
+
+Ref<UIMyPage_pushHistory> UIMyPage_pushHistory::GetInstance() {
+  return BuildPanel<UIMyPage_pushHistory>("prefab_myPagePushHistory", "obj_myPagePushHistory");
+}
+
+void UIMyPage_pushHistory::LaunchPanel(bool show, const API::GetNotificationListResponse& reply) {
+  if (!show) return Hide();
+  Header()->SetText(Format("{0:#,0}", reply.new_count));
+  Open(MakeListData(reply), "pushHistory");
+}
+
+void UIMyPage_pushHistory::OpenWholeHistory() {
+  _collected = {};
+  _pages = 0;
+  LoadPage("");
+}
+
+// The first page is asked by number, the later ones by the cursor of the page before.
+void UIMyPage_pushHistory::LoadPage(const std::string& cursor) {
+  _notices.RequestData().end_cursor = cursor;
+  _notices.RequestData().page = cursor.empty() ? 1 : 0;
+  _notices.RequestData().limit = kPageSize;
+  _notices.CompleteMsg = {this, &UIMyPage_pushHistory::PageLoaded};
+  _notices.Request();
+}
+
+// The unread count is the first page's: being sent the list counts as having read it.
+void UIMyPage_pushHistory::PageLoaded(const API::GetNotificationListResponse& reply) {
+  if (_pages == 0) _collected.new_count = reply.new_count;
+  _collected.data.insert(_collected.data.end(), reply.data.begin(), reply.data.end());
+  const std::string& cursor = _notices.RequestData().end_cursor;
+  const bool more = EqualsIgnoreCase(reply.page_info.next_page, "true") && reply.page_info.end_cursor != cursor;
+  if (more && ++_pages < kMostPages) return LoadPage(reply.page_info.end_cursor);
+  LaunchPanel(true, _collected);
+}
+
+ViewListRows UIMyPage_pushHistory::MakeListData(const API::GetNotificationListResponse& reply) {
+  ViewListRows rows;
+  for (const auto& notice : reply.data) {
+    auto row = std::make_shared<UIMyPage_historyPushListItemData>();
+    row->i_idx = static_cast<int>(rows.size());
+    row->s_content = notice.contents;
+    row->s_date = notice.date;
+    row->s_eventTitle = notice.title;
+    row->b_read = ToUpper(notice.read_flag) == "Y";
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+bool UIMyPage_leafletHistoryListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  const auto* row = RowOf<UIMyPage_leafletHistoryListItemData>(*this);
+  if (!row) return false;
+  const bool earned = row->s_leafletListStatus == "1";
+  Object()->Set("earned", earned);
+  ShowText(*this, "label_iconStatus", earned ? "획득" : "사용");
+  ShowText(*this, "label_date", row->s_date);
+  ShowText(*this, "label_historyDesc", row->s_historyContent);
+  ShowText(*this, "label_amount", row->s_amount);
+  return true;
+}
+
+bool UIMyPage_historyPushListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  const auto* row = RowOf<UIMyPage_historyPushListItemData>(*this);
+  if (!row) return false;
+  Object()->Set("read", row->b_read);
+  ShowText(*this, "label_date", row->s_date);
+  ShowText(*this, "label_eventTitle", row->s_eventTitle);
+  ShowText(*this, "label_content", row->s_content);
+  return true;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+
+#include "api/system.h"
+#include "core/ui_base.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "core/view_list/view_list_events.h"
+#include "engine/base/json.h"
+#include "net/command/call.h"
+#include "records/system.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Trovi {
+
+class QuarnoViewListUGUI;
+
+// Zooms in over a dimmed background with a list of history rows, and out on its exit button; the back key closes it
+// at once. The two history panels of my page differ only in their header and rows.
+class MyPageHistoryPanel : public UIBase {
+ public:
+  void Init() override;
+  bool ClosePopupPanelFromPopupListManager(bool fromEscapeKey);
+  // Zooms out, then leaves the back-key stack.
+  void Hide();
+
+ protected:
+  void Start() override;
+  void Open(ViewListRows rows, std::string listName);
+  Ref<Text> Header() const { return _header; }
+
+ private:
+  Routine FillLater(ViewListRows rows, std::string listName);
+  void Zoom(float value);
+
+  Ref<SceneObject> img_bg;
+  Ref<QuarnoViewListUGUI> list_history;
+  Ref<Text> _header;
+  float f_bgInitAlpha = 0.7f;
+};
+
+// The member's leaflet-point earnings and uses, under the present balance.
+class UIMyPage_leafletHistory final : public MyPageHistoryPanel {
+ public:
+  static Ref<UIMyPage_leafletHistory> GetInstance();
+  // The reply of the leaflet-point history, as received.
+  void LaunchPanel(bool show, const Json& reply = {});
+  static ViewListRows MakeListData(const Json& reply);
+  // Asks for every page of the history, then shows them all.
+  void OpenWholeHistory();
+
+ private:
+  void LoadPage(const std::string& cursor);
+  void PageLoaded(const std::string& cursor, const Json& reply);
+
+  Json _collected;  // the rows of the pages so far
+  int _pages = 0;
+};
+
+// The member's notifications, under the count of unread ones.
+class UIMyPage_pushHistory final : public MyPageHistoryPanel {
+ public:
+  static Ref<UIMyPage_pushHistory> GetInstance();
+  void LaunchPanel(bool show, const API::GetNotificationListResponse& reply = {});
+  static ViewListRows MakeListData(const API::GetNotificationListResponse& reply);
+  // Asks for every page of the notifications, then shows them all.
+  void OpenWholeHistory();
+
+ private:
+  void LoadPage(const std::string& cursor);
+  void PageLoaded(const API::GetNotificationListResponse& reply);
+
+  Call<API::GetNotificationList> _notices;
+  API::GetNotificationListResponse _collected;
+  int _pages = 0;
+};
+
+struct UIMyPage_leafletHistoryListItemData : ViewListItemData {
+  std::string s_date;
+  std::string s_leafletListStatus;
+  std::string s_amount;
+  std::string s_historyContent;
+};
+
+struct UIMyPage_historyPushListItemData : ViewListItemData {
+  std::string s_date;
+  std::string s_eventTitle;
+  bool b_read = false;
+};
+
+// "1" earned, anything else used.
+class UIMyPage_leafletHistoryListItem final : public QuarnoViewListItemUGUI {
+ public:
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
+};
+
+class UIMyPage_historyPushListItem final : public QuarnoViewListItemUGUI {
+ public:
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,208 @@
+#include "social/profile/profile_scroller_panel.h"
+
+#include <cmath>
+
+#include "core/path_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "feed/full_screen/video_list_params.h"
+#include "social/profile/ui_profile_info_cell.h"
+#include "social/profile/ui_profile_video_cell.h"
+
+namespace Trovi {
+namespace {
+
+const std::string kVideoCell = PathManager::UI_POPUP_PATH + "UIProfilePopUp/UIProfileVideoCell";
+const std::string kInfoCell = PathManager::UI_POPUP_PATH + "UIProfilePopUp/UIProfileInfoCell";
+constexpr double kCheckSeconds = 0.1;
+
+// The part of the information row that every profile shows, measured on a hidden copy of the row.
+float CommonPanelHeight(SceneObject& parent) {
+  const Ref<SceneObject> measure = SceneObject::Instantiate(kInfoCell, &parent);
+  if (!measure) return 0;
+  measure->SetActive(false);
+  const float height = measure->Child("CommonPanelRect")->Require<RectTransform>()->Size().y;
+  measure->Destroy();
+  return height;
+}
+
+}  // namespace
+
+ProfileScrollerPanelBase::ProfileScrollerPanelBase(Ref<SceneObject> panel, Ref<UIProfilePopUp> parent)
+    : _parent(std::move(parent)), _panel(std::move(panel)) {
+  _scroller = _panel->GetComponentInChildren<RecyclingList>();
+  _videoCellHeight = RecyclingList::TemplateSize(kVideoCell).y;
+  _myInfoCellHeight = RecyclingList::TemplateSize(kInfoCell).y;
+  _commonInfoCellHeight = CommonPanelHeight(*_panel);
+}
+
+ProfileScrollerPanelBase::~ProfileScrollerPanelBase() = default;
+
+// A freshly shown empty tab asks for its first page at the routine's first step.
+void ProfileScrollerPanelBase::SetActivePanel(bool value, UserType userType) {
+  _curUserType = userType;
+  if (value) {
+    _panel->SetActive(true);
+    _checkRoutine.Stop();
+    _checkRoutine = _parent->StartRoutine(CheckEndCursor());
+  } else {
+    _checkRoutine.Stop();
+    _panel->SetActive(false);
+  }
+  _scroller->SetSource(this);
+  if (!_videoList.empty()) RefreshScroller();
+}
+
+void ProfileScrollerPanelBase::RefreshScroller() {
+  if (_scroller) _scroller->Reload();
+}
+
+Routine ProfileScrollerPanelBase::CheckEndCursor() {
+  while (true) {
+    const double threshold = _scroller->StartOf(ThresholdRow());
+    if (std::abs(_scroller->ScrollPosition()) >= threshold && static_cast<int>(_curPage) != _totalPage &&
+        _totalPage != 0 && !_pageRequest) {
+      ++_curPage;
+      _pageRequest = true;
+      if (_videoList.empty()) _scroller->ShowLooks({.loading = true});
+      RequestPage(_curPage);
+    }
+    co_await Seconds(kCheckSeconds);
+  }
+}
+
+// A refused page never arrives here: the flag stays set and the tab asks for nothing more until it is opened again.
+template <class Reply>
+void ProfileScrollerPanelBase::Receive(const Reply& reply) {
+  const size_t from = _videoList.size();
+  for (const auto& video : reply.videos) {
+    VideoData record;
+    static_cast<API::VideoListData::VideoData&>(record) = video;
+    if constexpr (std::is_same_v<std::decay_t<decltype(video)>, VideoData>) record = video;
+    _videoList.push_back(std::move(record));
+  }
+  _videoRowCount = static_cast<int>(_videoList.size()) / UIProfilePopUp::MAX_VIDEO_CELL + 1;
+  _curPage = reply.is_page;
+  _totalPage = static_cast<int>(reply.total_page);
+  _pageRequest = false;
+  _scroller->ShowLooks({});
+  DownloadVideoThumnail(from);
+  RefreshScroller();
+}
+
+void ProfileScrollerPanelBase::DownloadVideoThumnail(size_t from) {
+  for (size_t i = from; i < _videoList.size(); ++i) {
+    const std::string url = _parent->ContentsURLPrefix() + _videoList[i].thumb_url;
+    _thumbnails.Load(url, {this, &ProfileScrollerPanelBase::CompleteSnapDownLoaded});
+  }
+}
+
+void ProfileScrollerPanelBase::CompleteSnapDownLoaded(const std::string& url, const TexturePtr& texture) {
+  for (const auto& cell : _scroller->VisibleCells<UIProfileVideoCell>()) cell->SetThumnailTexture(url, texture);
+}
+
+// A refused page takes the spinner away; the page stays asked for, so the tab asks no more.
+Action ProfileScrollerPanelBase::StopLoading() {
+  return {this, [this] { _scroller->ShowLooks({}); }};
+}
+
+TexturePtr ProfileScrollerPanelBase::Thumbnail(const std::string& url) const { return _thumbnails.Get(url); }
+
+int ProfileScrollerPanelBase::GetNumberOfCells(RecyclingList& /*list*/) { return _videoRowCount + 1; }
+
+float ProfileScrollerPanelBase::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
+  if (dataIndex > 0) return _videoCellHeight;
+  return _parent->ProfileUserType() == UserType::MySelf ? _myInfoCellHeight : _commonInfoCellHeight;
+}
+
+Ref<Component> ProfileScrollerPanelBase::GetCellView(RecyclingList& list, int dataIndex) {
+  if (dataIndex == 0) {
+    const auto info = list.TakeCell<UIProfileInfoCell>(kInfoCell);
+    info->SetData(_parent, _parent->ProfileUserType(), _parent->UserNumber());
+    return info;
+  }
+  const auto row = list.TakeCell<UIProfileVideoCell>(kVideoCell);
+  row->SetData(*this, (dataIndex - 1) * UIProfilePopUp::MAX_VIDEO_CELL, _videoList, _parent->ContentsURLPrefix());
+  return row;
+}
+
+namespace {
+
+// A page still under way is not held yet: the feed asks for it itself when it reaches the last video.
+template <class Source>
+void FillSource(Source& source, const ProfileScrollerPanelBase& panel, int totalCount) {
+  source.CurPage = panel.IsRequesting() && panel.CurPage() > 0 ? panel.CurPage() - 1 : panel.CurPage();
+  source.TotalCount = totalCount;
+  source.TotalPage = static_cast<uint32_t>(std::max(panel.TotalPage(), 0));
+}
+
+void OpenUserVideos(const ProfileScrollerPanelBase& panel, uint64_t userNo, std::string dataType, int totalCount,
+                    int dataIndex) {
+  auto source = std::make_shared<UIFullVideoListPopUp::GetUserVidesListParam>();
+  FillSource(*source, panel, totalCount);
+  source->UserNo = userNo;
+  source->DataType = std::move(dataType);
+  std::vector<API::VideoListData::VideoData> videos(panel.Videos().begin(), panel.Videos().end());
+  source->AddVideos(videos);
+  UIFullVideoListPopUp::Open(source, dataIndex, false);
+}
+
+}  // namespace
+
+void UploadedVideoPanel::RequestPage(uint32_t page) {
+  if (_curUserType == UserType::MySelf) {
+    _mine.RequestData().page = static_cast<int32_t>(page);
+    _mine.RequestData().limit = kLimit;
+    _mine.CompleteMsg = {this, [this](const API::GetMyVideosListResponse& reply) {
+                           _totalCount = static_cast<int>(reply.total_count);
+                           Receive(reply);
+                         }};
+    _mine.Request(StopLoading());
+    return;
+  }
+  auto& request = _others.RequestData();
+  request.data_type = "user";
+  request.mb_no = _parent->UserNumber();
+  request.page = static_cast<int32_t>(page);
+  request.limit = kLimit;
+  _others.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) {
+                           _totalCount = static_cast<int>(reply.total_count);
+                           Receive(reply);
+                         }};
+  _others.Request(StopLoading());
+}
+
+void UploadedVideoPanel::PlayVideo(int dataIndex) {
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(_videoList.size())) return;
+  if (_curUserType == UserType::Other) {
+    return OpenUserVideos(*this, _parent->UserNumber(), "user", _totalCount, dataIndex);
+  }
+  if (_curUserType != UserType::MySelf) return;
+  auto source = std::make_shared<UIFullVideoListPopUp::GetMyVidesListParam>();
+  FillSource(*source, *this, _totalCount);
+  source->AddVideos(_videoList);
+  UIFullVideoListPopUp::Open(source, dataIndex, false);
+}
+
+void UploadedVideoPanel::Release() {
+  _mine.Cancel();
+  _others.Cancel();
+}
+
+void LikeVideoPanel::RequestPage(uint32_t page) {
+  auto& request = _liked.RequestData();
+  request.data_type = "interest";
+  request.mb_no = _parent->UserNumber();
+  request.page = static_cast<int32_t>(page);
+  request.limit = kLimit;
+  _liked.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) { Receive(reply); }};
+  _liked.Request(StopLoading());
+}
+
+void LikeVideoPanel::PlayVideo(int dataIndex) {
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(_videoList.size())) return;
+  OpenUserVideos(*this, _parent->UserNumber(), "interest", _totalCount, dataIndex);
+}
+
+void LikeVideoPanel::Release() { _liked.Cancel(); }
+
+}  // namespace Trovi

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "api/video_list.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/recycling_list.h"
+#include "net/command/call.h"
+#include "social/profile/picture_shelf.h"
+#include "social/profile/ui_profile_popup.h"
+
+namespace Trovi {
+
+// One video tab of the profile: the information row, then rows of four thumbnails, loaded 20 a page as the member
+// scrolls. A press opens the full-screen feed at that video, which pages on by itself.
+class ProfileScrollerPanelBase : public Tracked, public ListSource {
+ public:
+  using UserType = UIProfilePopUp::UserType;
+  using VideoData = API::VideoListData::MyVideoData;
+
+  static constexpr int kLimit = 20;
+
+  ProfileScrollerPanelBase(Ref<SceneObject> panel, Ref<UIProfilePopUp> parent);
+  ~ProfileScrollerPanelBase() override;
+
+  virtual void SetActivePanel(bool value, UserType userType);
+  virtual void PlayVideo(int dataIndex) = 0;
+  void RefreshScroller();
+  // Lets a page still under way fall on the floor.
+  virtual void Release() = 0;
+
+  int GetNumberOfCells(RecyclingList& list) override;
+  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+  const std::vector<VideoData>& Videos() const { return _videoList; }
+  uint32_t CurPage() const { return _curPage; }
+  int TotalPage() const { return _totalPage; }
+  bool IsRequesting() const { return _pageRequest; }
+  RecyclingList& Scroller() const { return *_scroller; }
+  // The texture held for that address, or null.
+  TexturePtr Thumbnail(const std::string& url) const;
+  // The first row whose start the list must pass before the next page is asked for.
+  int ThresholdRow() const { return (_videoRowCount - 1) / 3; }
+
+ protected:
+  // Asks for that page; the reply goes to Receive.
+  virtual void RequestPage(uint32_t page) = 0;
+  template <class Reply>
+  void Receive(const Reply& reply);
+  Action StopLoading();
+
+  UserType _curUserType = UserType::None;
+  uint32_t _curPage = 0;
+  int _totalPage = 1;
+  int _totalCount = 0;
+  bool _pageRequest = false;
+  std::vector<VideoData> _videoList;
+  Ref<UIProfilePopUp> _parent;
+
+ private:
+  Routine CheckEndCursor();
+  void DownloadVideoThumnail(size_t from);
+  void CompleteSnapDownLoaded(const std::string& url, const TexturePtr& texture);
+
+  Ref<SceneObject> _panel;
+  Ref<RecyclingList> _scroller;
+  float _videoCellHeight = 0;
+  float _myInfoCellHeight = 0;
+  float _commonInfoCellHeight = 0;
+  int _videoRowCount = 0;
+  RoutineHandle _checkRoutine;
+  PictureShelf _thumbnails;
+};
+
+// The member's uploads: the player's own through GetMyVideosList, another member's as "user".
+class UploadedVideoPanel final : public ProfileScrollerPanelBase {
+ public:
+  using ProfileScrollerPanelBase::ProfileScrollerPanelBase;
+  void PlayVideo(int dataIndex) override;
+  void Release() override;
+
+ private:
+  void RequestPage(uint32_t page) override;
+
+  Call<API::GetMyVideosList> _mine;
+  Call<API::GetUserVideosList> _others;
+};
+
+// The videos the member liked, "interest", for the own profile too.
+class LikeVideoPanel final : public ProfileScrollerPanelBase {
+ public:
+  using ProfileScrollerPanelBase::ProfileScrollerPanelBase;
+  void PlayVideo(int dataIndex) override;
+  void Release() override;
+
+ private:
+  void RequestPage(uint32_t page) override;
+
+  Call<API::GetUserVideosList> _liked;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "feed/full_screen/ui_full_video_list_popup.h"
+#include "feed/tests/feed_fixture.h"
+#include "social/hashtag/ui_hash_tag_popup.h"
+
+namespace Trovi {
+namespace {
+
+// A page of `count` made-up videos numbered from `first`.
+std::string Page(int first, int count, int page, int totalPage, int totalCount) {
+  std::string videos;
+  for (int idx = first; idx < first + count; ++idx) {
+    videos += Format(R"({0}{{"idx": {1}, "mb_no": 9002, "memo": "영상 {1}", "thumb_url": "/clips/clip02.jpg",
+      "video_url": "videos/none{1}.mp4", "user": {{"mb_nick": "올린이", "profile_img_url": "", "is_following": "false"}}}})",
+                     videos.empty() ? "" : ",", idx);
+  }
+  return Format(R"({{"result": "ok", "result_text": "", "is_page": {0}, "total_count": {1}, "total_page": {2},
+    "videos": [{3}]}})",
+                page, totalCount, totalPage, videos);
+}
+
+class HashtagGrid : public FeedTest {
+ protected:
+  Ref<UIHashTagPopUp> Open(std::string_view firstPage, bool refuseNext = false) {
+    server.Reply("AI765", firstPage);
+    if (refuseNext) server.Refuse("AI765", "error", "잠시 후 다시 시도해 주세요.");
+    const auto grid = UIHashTagPopUp::Open(7, "#산책");
+    app->WaitForIdle();
+    return grid;
+  }
+};
+
+// The first page is asked as page 0; the row that reaches the end asks for the page after the one received.
+TEST_F(HashtagGrid, PagesAsTheLastRowIsBound) {
+  const auto grid = Open(Page(100, 21, 1, 2, 25));
+  const auto first = server.LastRequest("AI765");
+  EXPECT_EQ(first.Value("tag_id"), "7");
+  EXPECT_EQ(first.Value("page"), "0");
+  EXPECT_EQ(first.Value("limit"), "20");
+  EXPECT_TRUE(app->Find("#산책"));
+
+  RecyclingList& list = *app->Find("ScrollView")->Require<RecyclingList>();
+  EXPECT_EQ(grid->GetNumberOfCells(list), 6);
+  EXPECT_FALSE(grid->IsRequest(4));
+  EXPECT_TRUE(grid->IsRequest(5));
+
+  server.Reply("AI765", Page(121, 4, 2, 2, 25));
+  list.JumpTo(5);
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI765"), 2);
+  EXPECT_EQ(server.LastRequest("AI765").Value("page"), "2");
+  ASSERT_EQ(grid->Videos().size(), 25u);
+  EXPECT_EQ(grid->Videos().back().video.idx, 124u);
+  EXPECT_FALSE(grid->IsRequest(6));  // the last page is held
+}
+
+// The third thumbnail of the second row is video 6; the feed holds the pages received so far.
+TEST_F(HashtagGrid, AThumbnailOpensTheFeedAtThatVideo) {
+  Open(Page(100, 8, 1, 1, 8));
+  const auto rows = app->Find("ScrollView")->Require<RecyclingList>()->VisibleCells<UIThreeVideoListCell>();
+  ASSERT_GE(rows.size(), 2u);
+  const auto& slot = rows[1]->Slots()[2];
+  ASSERT_EQ(slot.dataIndex, 6);
+  app->Tap(slot.slot);
+  app->Wait(1);
+  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
+  ASSERT_TRUE(feed);
+  EXPECT_EQ(feed->SnapIndex(), 6);
+}
+
+TEST_F(HashtagGrid, NoVideosShowTheEmptyLookAndNoRow) {
+  const auto grid = Open(Page(0, 0, 1, 0, 0));
+  RecyclingList& list = *app->Find("ScrollView")->Require<RecyclingList>();
+  EXPECT_EQ(grid->GetNumberOfCells(list), 0);
+  EXPECT_TRUE(app->Find("아직 이 태그의 영상이 없어요"));
+}
+
+// A refused page stops the paging while the grid is open, so no page is skipped or asked again and again.
+TEST_F(HashtagGrid, ARefusedPageAsksNoFurther) {
+  const auto grid = Open(Page(100, 20, 1, 3, 60), true);
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_EQ(server.Count("AI765"), 2);
+  EXPECT_FALSE(grid->IsRequest(4));
+  app->Find("ScrollView")->Require<RecyclingList>()->JumpTo(0);
+  app->Find("ScrollView")->Require<RecyclingList>()->JumpTo(4);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI765"), 2);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "social/hashtag/popularity_hash_tag_manager.h"
+#include "social/hashtag/search_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using SEARCH_TYPE = SearchManager::SEARCH_TYPE;
+
+class HashtagManagers : public AppTest {
+ protected:
+  HashtagManagers() { SignIn(); }
+
+  Ref<SearchManager> MakeSearch() {
+    const auto manager = SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    manager->CompleteCallBack.Add(this, [this](SEARCH_TYPE type, const SearchObjectBase::SearchParam& param) {
+      ASSERT_EQ(type, SEARCH_TYPE::HASH_TAG_TYPE);
+      const auto& found = dynamic_cast<const HashTagSearchObject::HashTagSearchParam&>(param);
+      results.push_back(found.Text + ":" + std::to_string(found.TagDates ? found.TagDates->size() : 0));
+    });
+    return manager;
+  }
+
+  std::vector<std::string> results;
+};
+
+TEST_F(HashtagManagers, ASearchIsSentOnceForTheSameTextUnlessInitCameBetween) {
+  const auto search = MakeSearch();
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "");
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "몬스터");
+  app->WaitForIdle();
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "몬스터");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 1);
+  EXPECT_EQ(server.LastRequest("AI702").Value("keyword"), "몬스터");
+
+  search->Init();
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "몬스터");
+  app->WaitForIdle();
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "없는말");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 3);
+  EXPECT_THAT(results, ElementsAre("몬스터:1", "몬스터:1", "없는말:0"));
+}
+
+// A refused search hands nothing on, and its text counts as searched until Init.
+TEST_F(HashtagManagers, ARefusedSearchHandsNothingOn) {
+  const auto search = MakeSearch();
+  server.Refuse("AI702", "error", "검색할 수 없습니다.");
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "카페");
+  Confirm("검색할 수 없습니다.");
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "카페");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 1);
+  EXPECT_TRUE(results.empty());
+}
+
+// Each popular tag gets its first page, one request after the other, in the order of the list. A page that fails
+// leaves that tag empty and the next tag still gets its page.
+TEST_F(HashtagManagers, EveryPopularTagGetsItsFirstPageInTurn) {
+  server.Reply("AI734", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": 3, "name": "몬스터", "used_count": 10}, {"id": 5, "name": "여행", "used_count": 8},
+    {"id": 8, "name": "산책", "used_count": 7}]})");
+  server.Refuse("AI735", "error", "잠시 후 다시 시도해 주세요.");
+  const auto manager = SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
+  std::vector<std::string> told;
+  int lists = 0;
+  manager->TagListCompleteCallBack = {this, [&] { ++lists; }};
+  manager->TagVideoListCompleteCallBack = {this, [&](const std::string&) { told.push_back("first"); }};
+  manager->TagVideoListCompleteCallBack = {this, [&](const std::string& id) { told.push_back(id); }};
+  Confirm("잠시 후 다시 시도해 주세요.");
+  app->WaitForIdle();
+
+  EXPECT_EQ(manager->StateType(), PopularityHashTagManager::STATE_TYPE::MAX_TYPE);
+  EXPECT_EQ(lists, 1);
+  EXPECT_THAT(manager->TagIds(), ElementsAre("3", "5", "8"));
+  const auto requests = server.Requests("AI735");
+  ASSERT_EQ(requests.size(), 3u);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i].Value("tag_id"), manager->TagIds()[i]);
+    EXPECT_EQ(requests[i].Value("last_regdate"), "");
+    EXPECT_EQ(requests[i].Value("last_idx"), "0");
+    EXPECT_EQ(requests[i].Value("limit"), "10");
+  }
+  EXPECT_THAT(told, ElementsAre("5", "8"));
+  EXPECT_TRUE(manager->HashtagListData("3")->VideoDataList.empty());
+  EXPECT_EQ(manager->HashtagListData("5")->VideoDataList.size(), 8u);
+  EXPECT_TRUE(manager->HashtagListData("5")->LastPageInfo.has_value());
+  EXPECT_TRUE(manager->SendQueue().empty());
+
+  // No later page is asked, and the list is not loaded twice.
+  manager->LoadHashTagVideoList("5");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI735"), 3);
+  EXPECT_EQ(server.Count("AI734"), 1);
+}
+
+}  // namespace
+}  // namespace Trovi

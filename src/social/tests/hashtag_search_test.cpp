@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/toggle.h"
+#include "main/events/event_banner_manager.h"
+#include "social/hashtag/popularity_hash_tag_manager.h"
+#include "social/hashtag/ui_hash_tag_popup.h"
+#include "social/hashtag/ui_hash_tag_search_cell.h"
+#include "social/hashtag/ui_hash_tag_search_popup.h"
+#include "social/hashtag/ui_hash_tag_search_sub_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+class HashtagSearch : public AppTest {
+ protected:
+  HashtagSearch() { StartAtHome(); }
+
+  Ref<UIHashTagSearchPopUp> OpenHome() {
+    const auto popup = ShowPopup<UIHashTagSearchPopUp>();
+    app->WaitForIdle();
+    app->WaitFor("#몬스터");
+    return popup;
+  }
+
+  std::string GridTitle() const {
+    const auto grid = UIPopupManager::Instance()->GetOpenPopup<UIHashTagPopUp>();
+    return grid ? grid->Object()->Get("title").AsString() : "(no grid)";
+  }
+
+  static std::vector<std::string> FoundNames(const Ref<UIHashTagSearchSubPopUp>& popup) {
+    std::vector<std::string> names;
+    for (const auto& tag : popup->Found()) names.push_back(tag.name);
+    return names;
+  }
+};
+
+// The popular tags are loaded once a scene: reopening shows them at once. A row shows at most eight of the ten
+// videos its tag received, and all of them lead to the tag's grid, titled "#" and the name.
+TEST_F(HashtagSearch, PopularTagsShowTheirFirstVideosAndLeadToTheirGrid) {
+  OpenHome();
+  app->WaitUntil([] { return PopularityHashTagManager::Instance()->SendQueue().empty(); });
+  const auto rows =
+      app->Find("UIHashTagSearchPopUp/ScrollView")->Require<RecyclingList>()->VisibleCells<UIHashTagSearchCell>();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0]->TagId(), "3");
+  RecyclingList& strip = *rows[0]->Object()->Child<RecyclingList>("ScrollView");
+  EXPECT_EQ(rows[0]->GetNumberOfCells(strip), UIHashTagSearchCell::MAX_CELL_VIEW);
+  EXPECT_EQ(PopularityHashTagManager::Instance()->HashtagListData("3")->VideoDataList.size(), 10u);
+
+  app->Tap(strip.VisibleCells<UIHashTagCell>().at(1)->Object());
+  app->WaitFor("UIHashTagPopUp");
+  app->WaitForIdle();
+  EXPECT_EQ(GridTitle(), "#몬스터");
+  EXPECT_EQ(server.LastRequest("AI765").Value("tag_id"), "3");
+  EXPECT_EQ(server.LastRequest("AI765").Value("page"), "0");
+  HidePopup<UIHashTagPopUp>();
+  HidePopup<UIHashTagSearchPopUp>();
+  app->WaitUntilGone("UIHashTagSearchPopUp");
+
+  OpenHome();
+  EXPECT_EQ(server.Count("AI734"), 1);
+}
+
+// An empty field opens nothing; a word opens the results, which search at once. The same word is not sent again, a
+// new one empties the list first, and a result opens its grid titled with the bare name.
+TEST_F(HashtagSearch, AWordFindsTagsOnceAndAResultOpensItsGrid) {
+  OpenHome();
+  app->Tap("Search_Btn");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("UIHashTagSearchSubPopUp"));
+
+  app->Type("UIHashTagSearchPopUp/InputField", "산");
+  app->Tap("UIHashTagSearchPopUp/Search_Btn");
+  app->WaitFor("UIHashTagSearchSubPopUp");
+  app->WaitForIdle();
+  const auto found = UIPopupManager::Instance()->GetOpenPopup<UIHashTagSearchSubPopUp>();
+  EXPECT_EQ(server.LastRequest("AI702").Value("keyword"), "산");
+  EXPECT_THAT(FoundNames(found), ElementsAre("산책"));
+  app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 1);
+
+  app->Type("UIHashTagSearchSubPopUp/InputField", "없는말");
+  app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
+  app->WaitFor("찾는 해시태그가 없어요");
+  EXPECT_TRUE(found->Found().empty());
+
+  app->Type("UIHashTagSearchSubPopUp/InputField", "야");
+  app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
+  app->WaitFor("야경");
+  EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
+  app->Tap("야식");
+  app->WaitFor("UIHashTagPopUp");
+  app->WaitForIdle();
+  EXPECT_EQ(GridTitle(), "야식");
+  EXPECT_EQ(server.LastRequest("AI765").Value("tag_id"), "9");
+}
+
+// Opened again while it is open, the results popup searches again and lists each tag once.
+TEST_F(HashtagSearch, ResultsShownTwiceListEachTagOnce) {
+  UIHashTagSearchSubPopUp::Open("야");
+  app->WaitForIdle();
+  const auto found = UIHashTagSearchSubPopUp::Open("야");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 2);
+  EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
+}
+
+// With five banners the sixth indicator hides; an indicator jumps to its banner, and a banner reached by dragging
+// turns its indicator on.
+TEST_F(HashtagSearch, TheBannerIndicatorsFollowTheStrip) {
+  const auto popup = OpenHome();
+  app->WaitUntil([] { return !EventBannerManager::Instance()->BannerDataList().empty(); });
+  auto& banners = static_cast<UIHashTagEventBannerScrollData&>(
+      popup->Source(UIHashTagSearchPopUp::HASH_TAG_UI_TYPE::EVENT_BANNER_TYPE));
+  const auto group = app->Find("BannerToggle_Group")->Require<ToggleGroup>();
+  const auto toggles = group->Toggles();
+  ASSERT_EQ(toggles.size(), 6u);
+  EXPECT_TRUE(toggles[4]->Object()->ActiveSelf());
+  EXPECT_FALSE(toggles[5]->Object()->ActiveSelf());
+  EXPECT_EQ(group->SelectedIndex(), 0);
+
+  app->Tap(toggles[2]->Object());
+  app->WaitForIdle();
+  EXPECT_EQ(banners.SnapIndex(), 2);
+  RecyclingList& strip = *app->Find("Banner_Scroll")->Require<RecyclingList>();
+  EXPECT_EQ(strip.NearestIndex(), 2);
+
+  app->Drag("Banner_Scroll", {-400, 0}, 30);
+  app->Wait(1);
+  EXPECT_EQ(banners.SnapIndex(), 3);
+  EXPECT_EQ(group->SelectedIndex(), 3);
+}
+
+}  // namespace
+}  // namespace Trovi

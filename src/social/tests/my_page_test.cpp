@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/text.h"
+#include "feed/tests/feed_fixture.h"
+#include "social/pages/my_page_thumbnail_item.h"
+#include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/ui_my_page_popup.h"
+#include "social/pages/ui_popup_video_list.h"
+#include "social/profile/ui_follow_n_following_popup.h"
+
+namespace Trovi {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using TAB = UIMyPagePopup::VIDEO_LIST_TAB_TYPE;
+
+// The feed's fixture: a signed-in member and the players' pools.
+class MyPage : public FeedTest {
+ protected:
+  Ref<UIMyPagePopup> Open() {
+    const auto page = OpenMyPage();
+    app->WaitForIdle();
+    return page;
+  }
+  std::string Text(std::string_view name) const { return app->Find(name)->Require<engine::Text>()->Value(); }
+  static std::vector<int> Ids(const Ref<UIMyPageThumbnailList>& list) {
+    std::vector<int> ids;
+    for (const auto& row : list->Rows()) ids.push_back(row->i_idx);
+    return ids;
+  }
+  // The cell that shows that row now.
+  static Ref<UIMyPageThumbnailListItem> CellOf(const Ref<UIMyPageThumbnailList>& list, int row) {
+    const auto item = list->GetListItem(row);
+    return item ? item.As<UIMyPageThumbnailListItem>() : nullptr;
+  }
+};
+
+TEST_F(MyPage, OpensOnTheMembersOwnVideosAndPagesOnByTheEscapedCursorToTheEnd) {
+  const auto page = Open();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->CurrentTab(), TAB::MY);
+  EXPECT_EQ(Text("label_nick"), "산책왕");
+  EXPECT_EQ(Text("label_profileDescription"), "오늘도 동네 한 바퀴!");
+  EXPECT_EQ(Text("label_basketHistoryInfo").rfind("AR농구게임 랭킹-", 0), 0u);
+  EXPECT_EQ(Text("label_bossHistoryInfo"), "보스전 랭킹-참여이력 없음");
+
+  const auto list = page->List(TAB::MY);
+  ASSERT_EQ(list->Rows().size(), 40u);
+  const auto first = server.LastRequest("AI276");
+  EXPECT_EQ(first.Value("limit"), "40");
+  EXPECT_THAT(first.keys, Not(Contains("end_cursor")));
+  EXPECT_THAT(first.keys, Not(Contains("mb_no")));
+
+  EXPECT_TRUE(list->LoadVideoListData(true, false));
+  app->WaitForIdle();
+  // The form's own escape is undone once on arrival; what is left is the list's escape of the cursor.
+  const std::string sent = server.LastRequest("AI276").Value("end_cursor");
+  EXPECT_NE(sent.find("%2B09%3A00"), std::string::npos) << sent;
+  const Json videos = server.State("/videos");
+  const int64_t me = std::stoll(PlayerInfo::GetInstnace()->_s_no());
+  const auto own =
+      std::ranges::count_if(videos.Items(), [me](const Json& video) { return video["mb_no"].AsInt64() == me; });
+  EXPECT_GT(own, 40);
+  EXPECT_EQ(static_cast<int64_t>(list->Rows().size()), own);
+  const auto ids = Ids(list);
+  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+
+  const int asked = server.Count("AI276");
+  EXPECT_FALSE(list->LoadVideoListData(true, false));
+  EXPECT_EQ(server.Count("AI276"), asked);
+}
+
+// The claim is applied to the video that was pressed, by the claim that was sent, though the grid moved meanwhile.
+TEST_F(MyPage, ARewardIsCreditedOnceOnThePressedVideoEvenAfterTheGridMoved) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  const auto cell = CellOf(list, 2);
+  ASSERT_TRUE(cell);
+  const int idx = cell->Idx();
+  EXPECT_EQ(cell->Object()->Find<engine::Text>("label_rewardBtn")->Value(), "300LP\n받기");
+  const uint64_t before = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+
+  server.Delay("AI748", 600);
+  app->Tap(cell->Object()->Find("btn_reward"));
+  list->SetMoveCuePoint(-4);
+  list->ViewVideoList();
+  app->Step(2);
+  ASSERT_NE(cell->Idx(), idx);  // the cell shows another video now
+  const int other = cell->Idx();
+  const auto otherStatus = list->FindRow(other)->rewardStatus;
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI748"), 1);
+  EXPECT_EQ(server.LastRequest("AI748").Value("idx"), std::to_string(idx));
+  EXPECT_EQ(list->FindRow(idx)->rewardStatus, UISpreadVideoListItemData::REWARD_STATUS::RECEIVED);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), before + 300);
+  EXPECT_EQ(list->FindRow(other)->rewardStatus, otherStatus);  // not marked by mistake
+  app->Tap("OK");
+
+  // The server keeps it: the page shown again has it received, and a second claim is refused.
+  page->LaunchPanel(false);
+  Open();
+  EXPECT_EQ(page->List(TAB::MY)->FindRow(idx)->json_data["reward_lp_status"].AsString(), "received");
+}
+
+// A reply to the request of an earlier show never enters the list: the slow first answer comes after the second.
+TEST_F(MyPage, AReplyOfAnEarlierShowIsDropped) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  server.Delay("AI276", 800);
+  server.Reply("AI276", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(99999) +
+                            R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
+  list->SetActive(true);
+  list->SetActive(true);
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI276"), 3);
+  EXPECT_EQ(Ids(list), std::vector<int>{99999});
+}
+
+TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
+  const auto page = Open();
+  app->Tap("tab_favorite");
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurrentTab(), TAB::FAVORITE);
+  const int asked = server.Count("AI722");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(page->List(TAB::FAVORITE)->Rows().size(), 3u);  // the three videos the member likes
+
+  app->Back();
+  app->Step(2);
+  EXPECT_FALSE(UIMyPagePopup::IsActive());
+  page->LaunchPanel(true);
+  page->LaunchPanel(true);
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurrentTab(), TAB::FAVORITE);
+  EXPECT_EQ(server.Count("AI722"), asked + 2);
+  EXPECT_EQ(PopupListManager::GetInstance()->a_popupList().size(), 1u);
+
+  // The counts open the member's own follow lists.
+  app->Tap("btn_following");
+  app->WaitForIdle();
+  EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
+}
+
+// Another member finds none of the first member's videos, likes or messages.
+TEST_F(MyPage, AnotherMemberSeesNoneOfTheFirstMembersLists) {
+  Open()->LaunchPanel(false);
+  server.SeedMember(R"({"id": "second@trovi.example", "nickname": "둘째"})");
+  SignIn("second@trovi.example");
+  const auto page = Open();
+  EXPECT_EQ(Text("label_nick"), "둘째");
+  for (const TAB tab : {TAB::MY, TAB::FAVORITE, TAB::VIDEO_MSG}) {
+    page->ChangeVideoListType(tab);
+    app->WaitForIdle();
+    EXPECT_TRUE(page->List(tab)->Rows().empty()) << static_cast<int>(tab);
+  }
+  EXPECT_TRUE(app->Sees("empty_videoMsg"));
+}
+
+TEST_F(MyPage, ADeletionInTheVideoListReopensItOnTheVideoThatFollowed) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  list->ExecOnClickItem(3);
+  const auto popup = UIPopupVideoList::GetInstance();
+  EXPECT_TRUE(UIPopupVideoList::IsActive());
+  EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
+  const int fifth = list->Rows()[4]->i_idx;
+  popup->DeleteVideo(list->Rows()[2]->i_idx);
+  EXPECT_EQ(list->Rows().size(), 39u);
+  EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
+  EXPECT_EQ(popup->Rows()[3]->i_idx, fifth);
+  popup->DeleteVideo(123456);
+  EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), 0);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+using TYPE = SpreadPageDataManager::VIDEO_POPUP_TYPE;
+
+class VideoListPopup : public MyPage {
+ protected:
+  std::vector<SpreadVideo> Rows(int count) const {
+    std::vector<SpreadVideo> rows;
+    for (int idx = 1; idx <= count; ++idx) {
+      rows.push_back(std::make_shared<UISpreadVideoListItemData>(idx, Json::Parse(VideoJson(idx)),
+                                                                 VIDEO_LIST_TYPE::favorite_videos));
+    }
+    return rows;
+  }
+  Ref<UIPopupVideoList> Show(TYPE type, std::optional<VideoPageInfo> cursor, UIPopupVideoList::Owner owner = {}) {
+    SpreadPageDataManager::s_host_amazon() = server.Url() + "/contents/live/";
+    SpreadPageDataManager::s_host_cdn() = SpreadPageDataManager::s_host_amazon();
+    const auto popup = UIPopupVideoList::GetInstance();
+    popup->SetActive(true, type);
+    popup->DataProviderListData(Rows(4), -3, cursor, std::move(owner));
+    app->Step(20);
+    return popup;
+  }
+};
+
+// Each grid pages on with its own command and owner; a hashtag grid names its own tag, whatever page is open.
+TEST_F(VideoListPopup, TheNextPageIsAskedForWithTheGridsCommandAndOwner) {
+  struct Case {
+    TYPE type;
+    const char* code;
+    std::map<std::string, std::string> form;
+  };
+  const VideoPageInfo more{true, "7@2026-03-02T09:00:00+09:00"};
+  for (const Case& c :
+       {Case{TYPE::MYPAGE_MY, "AI276", {{"limit", "40"}}}, Case{TYPE::MYPAGE_EVENT, "AI747", {{"limit", "40"}}},
+        Case{TYPE::FRIEND_VIDEO, "AI740", {{"limit", "40"}, {"mb_no", "9002"}}},
+        Case{TYPE::FRIEND_EVENT, "AI747", {{"limit", "40"}, {"mb_no", "9002"}}},
+        Case{TYPE::HASHTAG_PAGE, "AI742", {{"limit", "40"}, {"tag_id", "4"}}}}) {
+    const auto popup = Show(c.type, more, {.mb_no = "9002", .tag_id = "4"});
+    auto expected = c.form;
+    expected["end_cursor"] =
+        "7%40"
+        "2026-03-02T09%3A00%3A00%2B09%3A00";
+    EXPECT_EQ(popup->RequestForm(), expected) << c.code;
+    EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
+  }
+}
+
+TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
+  const auto ended = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{false, "x"});
+  ended->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI722"), 0);
+  ended->Object()->Destroy();
+  app->Step();
+
+  // A grid that had no cursor asks for the first page; a page of videos it holds adds nothing.
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, std::nullopt);
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(2) +
+                            R"(], "page_info": {"next_page": "true", "end_cursor": "c2"}})");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI722"), 1);
+  EXPECT_THAT(server.LastRequest("AI722").keys, Not(Contains("end_cursor")));
+  EXPECT_EQ(popup->Rows().size(), 4u);
+  EXPECT_TRUE(popup->_b_enabled());
+  EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c2");
+}
+
+// A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
+TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
+  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{true, "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
+  const auto popup = Show(TYPE::HASHTAG_PAGE, std::nullopt, {.tag_id = "9"});
+  EXPECT_EQ(popup->RequestForm(), (std::map<std::string, std::string>{{"limit", "40"}, {"tag_id", "9"}}));
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/raw_image.h"
+#include "feed/full_screen/ui_full_video_list_popup.h"
+#include "feed/player/media_player_pool.h"
+#include "feed/tests/feed_fixture.h"
+#include "social/profile/follow_n_following_manager.h"
+#include "social/profile/profile_scroller_panel.h"
+#include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_profile_popup.h"
+#include "social/profile/ui_profile_video_cell.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using UserType = UIProfilePopUp::UserType;
+using VideoScrollerType = UIProfilePopUp::VideoScrollerType;
+
+constexpr uint64_t kNeighbour = 9005;  // the ready member does not follow them
+
+// The first `drawn` videos have a thumbnail that the sandbox serves; the others' are missing.
+std::string VideoPage(int first, int count, int page, int totalPage, int drawn = 0) {
+  std::string videos;
+  for (int idx = first; idx < first + count; ++idx) {
+    const std::string thumb = idx - first < drawn ? "clip02" : "none" + std::to_string(idx);
+    videos += Format(R"({0}{{"idx": {1}, "mb_no": 9005, "memo": "영상", "comment_flag": "true", "like_cnt": 1,
+      "share_cnt": 0, "comment_cnt": 0, "video_url": "videos/none.mp4", "thumb_url": "/clips/{2}.jpg",
+      "is_like": "false", "user": {{"mb_nick": "올린이", "profile_img_url": "", "is_following": "false"}},
+      "sound": {{"singer_name": "", "title": "", "album_image_url": ""}}}})",
+                     videos.empty() ? "" : ",", idx, thumb);
+  }
+  return Format(R"({{"result": "ok", "result_text": "", "is_page": {0}, "total_count": {1}, "total_page": {2},
+    "videos": [{3}]}})",
+                page, totalPage * 20, totalPage, videos);
+}
+
+class Profile : public AppTest {
+ protected:
+  Profile() {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    SignIn();
+    SceneObject::Create("MediaPlayerPullManager")->AddComponent<MediaPlayerPullManager>();
+  }
+
+  Ref<UIProfilePopUp> Open(uint64_t number, UserType type) {
+    const auto popup = UIProfilePopUp::Open(number, type, true);
+    app->WaitForIdle();
+    return popup;
+  }
+
+  int64_t Followers(uint64_t number) {
+    server.ClearLog();
+    const auto probe = Open(number, UserType::Other);
+    const int64_t count = static_cast<int64_t>(probe->UserProfileResponse()->mb_follower_cnt);
+    HidePopup<UIProfilePopUp>();
+    app->WaitForIdle();
+    return count;
+  }
+
+  bool Follows(uint64_t number) const {
+    const Json member = server.Member();
+    for (const Json& followed : member["following"].Items()) {
+      if (followed.AsUInt64() == number) return true;
+    }
+    return false;
+  }
+};
+
+// The own profile shows the id and the edit button; another's shows exactly one of follow and unfollow. Following
+// from a profile stacked over the own one moves the own following count, the other's follower count (in the
+// sandbox too), and unfollowing takes both back.
+TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
+  const int64_t before = Followers(kNeighbour);
+  const auto mine = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  EXPECT_TRUE(app->Sees("Id_Text"));
+  EXPECT_TRUE(app->Sees("ProfileEdit_Btn"));
+  EXPECT_FALSE(app->Sees("Follow_Btn"));
+  const uint64_t following = mine->UserProfileResponse()->mb_following_cnt;
+  EXPECT_EQ(following, server.Member()["following"].Size());
+
+  const auto other = Open(kNeighbour, UserType::Other);
+  EXPECT_FALSE(other->Child("Id_Text")->ActiveSelf());
+  EXPECT_FALSE(other->Child("ProfileEdit_Btn")->ActiveSelf());
+  EXPECT_TRUE(app->Sees("Follow_Btn"));
+  EXPECT_FALSE(app->Sees("Unfollow_Btn"));
+  app->Tap("Follow_Btn");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("Unfollow_Btn"));
+  EXPECT_EQ(server.LastRequest("AI714").Value("mb_no"), std::to_string(kNeighbour));
+  EXPECT_TRUE(Follows(kNeighbour));
+  EXPECT_EQ(mine->UserProfileResponse()->mb_following_cnt, following + 1);
+  HidePopup<UIProfilePopUp>();
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("FollowingCount_Text"), std::to_string(following + 1));
+  EXPECT_EQ(Followers(kNeighbour), before + 1);
+
+  Open(kNeighbour, UserType::Other);
+  app->Tap("Unfollow_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(mine->UserProfileResponse()->mb_following_cnt, following);
+  HidePopup<UIProfilePopUp>();
+  app->WaitForIdle();
+  EXPECT_EQ(Followers(kNeighbour), before);
+}
+
+// The uploaded tab asks for page 1 at once, and page 2 only once the list has passed the start of row 1; the liked
+// tab asks for its first page only when it is shown, as "interest" of the same member.
+TEST_F(Profile, TabsPageAsTheyScroll) {
+  server.Reply("AI764", VideoPage(1, 20, 1, 2));
+  const auto popup = Open(kNeighbour, UserType::Other);
+  ASSERT_EQ(server.Count("AI764"), 1);
+  const auto first = server.LastRequest("AI764");
+  EXPECT_EQ(first.Value("data_type"), "user");
+  EXPECT_EQ(first.Value("mb_no"), std::to_string(kNeighbour));
+  EXPECT_EQ(first.Value("page"), "1");
+  EXPECT_EQ(first.Value("limit"), "20");
+  ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+  EXPECT_EQ(uploaded.GetNumberOfCells(uploaded.Scroller()), 7);  // the information row, five rows and an empty one
+  app->Wait(0.5);
+  EXPECT_EQ(server.Count("AI764"), 1);
+
+  server.Reply("AI764", VideoPage(21, 5, 2, 2));
+  uploaded.Scroller().SetScrollPosition(uploaded.Scroller().StartOf(1));
+  app->Wait(0.5);
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI764"), 2);
+  EXPECT_EQ(server.LastRequest("AI764").Value("page"), "2");
+  EXPECT_EQ(uploaded.Videos().size(), 25u);
+  uploaded.Scroller().SetScrollPosition(uploaded.Scroller().MaxPosition());
+  app->Wait(0.5);
+  EXPECT_EQ(server.Count("AI764"), 2);  // the last page is held
+
+  uploaded.Scroller().SetScrollPosition(0);
+  app->Tap("LikeVideo_Toggle");
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI764"), 3);
+  EXPECT_EQ(server.LastRequest("AI764").Value("data_type"), "interest");
+  EXPECT_EQ(server.LastRequest("AI764").Value("page"), "1");
+  EXPECT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Like);
+}
+
+// A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
+// reaches nobody.
+TEST_F(Profile, AThumbnailOpensTheFeedAndAClosedPopupHearsNoPage) {
+  server.Reply("AI764", VideoPage(1, 6, 1, 1));
+  const auto popup = Open(kNeighbour, UserType::Other);
+  app->Tap("Slot_1");
+  app->WaitForIdle();
+  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
+  ASSERT_TRUE(feed);
+  EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 6);
+  HidePopup<UIFullVideoListPopUp>();
+  HidePopup<UIProfilePopUp>();
+  app->WaitForIdle();
+
+  server.Delay("AI764", 300);
+  const auto closing = UIProfilePopUp::Open(kNeighbour, UserType::Other, true);
+  app->Step(2);
+  HidePopup<UIProfilePopUp>();
+  app->Wait(1);
+  app->WaitForIdle();
+  EXPECT_FALSE(closing);
+}
+
+// A recycled row bound to videos whose thumbnails never came shows no picture, not the one it showed before.
+TEST_F(Profile, ARecycledRowDropsThePreviousThumbnail) {
+  server.Reply("AI764", VideoPage(1, 8, 1, 1, 4));
+  const auto popup = Open(kNeighbour, UserType::Other);
+  ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+  app->WaitUntil([&] {
+    const auto row = uploaded.Scroller().CellAt<UIProfileVideoCell>(1);
+    return row && row->Slot(0).Thumnail->GetTexture() != nullptr;
+  });
+  const auto row = uploaded.Scroller().CellAt<UIProfileVideoCell>(1);
+  EXPECT_NE(uploaded.Scroller().CellAt<UIProfileVideoCell>(1)->Slot(3).Thumnail->GetTexture(), nullptr);
+  EXPECT_EQ(uploaded.Scroller().CellAt<UIProfileVideoCell>(2)->Slot(0).Thumnail->GetTexture(), nullptr);
+
+  row->SetData(uploaded, 4, uploaded.Videos(), popup->ContentsURLPrefix());
+  for (int slot = 0; slot < UIProfilePopUp::MAX_VIDEO_CELL; ++slot) {
+    EXPECT_EQ(row->Slot(slot).DataIndex, 4 + slot);
+    EXPECT_EQ(row->Slot(slot).Thumnail->GetTexture(), nullptr) << slot;
+  }
+}
+
+// A follow list counts the sandbox's followers; following from a row of the player's own list keeps the new state
+// in the row's record, so that the row shows it again after scrolling.
+TEST_F(Profile, FollowListRowsKeepTheirFollowState) {
+  UIFollowNFollowingPopUp::Open(9002, UserType::Other, UIFollowNFollowingPopUp::FOLLOWER_TYPE);
+  app->WaitForIdle();
+  const auto list = UIPopupManager::Instance()->GetOpenPopup<UIFollowNFollowingPopUp>();
+  EXPECT_EQ(app->TextOf("Count_Text"), std::to_string(list->Members().size()) + " 명");
+  EXPECT_FALSE(list->Members().empty());
+  HidePopup<UIFollowNFollowingPopUp>();
+  app->WaitForIdle();
+
+  server.Reply("AI716", R"({"result": "ok", "result_text": "", "followers": []})");
+  UIFollowNFollowingPopUp::Open(9002, UserType::Other, UIFollowNFollowingPopUp::FOLLOWER_TYPE);
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("Empty_Text"));
+  EXPECT_EQ(app->TextOf("Count_Text"), "0 명");
+
+  UIFollowNFollowingPopUp::Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf,
+                                UIFollowNFollowingPopUp::FOLLOWING_TYPE);
+  app->WaitForIdle();
+  const auto mine = UIPopupManager::Instance()->GetOpenPopup<UIFollowNFollowingPopUp>();
+  ASSERT_FALSE(mine->Members().empty());
+  const uint64_t first = mine->Members()[0].mb_no;
+  app->Tap("Unfollow_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(mine->Members()[0].is_following, "false");
+  EXPECT_FALSE(Follows(first));
+}
+
+// A reply replaces the list of that member rather than adding to it, and an unfollow removes the member by number.
+TEST_F(Profile, TheFollowManagerKeepsOneCopyOfEachList) {
+  const auto manager = SceneObject::Create("FollowNFollowingManager")->AddComponent<FollowNFollowingManager>();
+  using Type = FollowNFollowingManager::DATA_TYPE;
+  manager->DownLoad(Type::MY_FOLLOWING_TYPE, 0);
+  app->WaitForIdle();
+  const size_t count = manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).DataList.size();
+  ASSERT_GT(count, 0u);
+  manager->DownLoad(Type::MY_FOLLOWING_TYPE, 0);
+  app->WaitForIdle();
+  EXPECT_EQ(manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).DataList.size(), count);
+
+  API::UserSmallData gone = manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).DataList.front();
+  gone.is_following = "false";  // a copy, as the search rows hand it over
+  manager->ChangeMyFollowingState(gone);
+  EXPECT_EQ(manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).DataList.size(), count - 1);
+}
+
+using ProfileFromFeed = FeedTest;
+
+// The feed's uploader picture opens another member's profile over the feed, once: not again while one is open, and
+// never for the player's own video.
+TEST_F(ProfileFromFeed, OpensAnotherMembersProfileOnce) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  ASSERT_TRUE(cell);
+  app->Tap(cell->Object()->Child("Profile_Group/Profile_Btn"));
+  app->WaitForIdle();
+  const auto open = UIPopupManager::Instance()->GetOpenPopUpList<UIProfilePopUp>();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]->UserNumber(), 9002u);
+  EXPECT_EQ(open[0]->ProfileUserType(), UserType::Other);
+  cell->ProfileClick();
+  app->WaitForIdle();
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UIProfilePopUp>(), 1);
+  HidePopup<UIProfilePopUp>();
+  HidePopup<UIFullVideoListPopUp>();
+  app->WaitForIdle();
+
+  const auto mine = OpenFeed(2, 0, 1, true);
+  auto& own = CellAtRest(mine)->Data()->data;
+  own.mb_no = Me();
+  CellAtRest(mine)->ProfileClick();
+  app->WaitForIdle();
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UIProfilePopUp>(), 0);
+}
+
+// A profile opened from the feed covers it like any other popup: the video at rest starts again once it closes, once,
+// with one view counted.
+TEST_F(ProfileFromFeed, ClosingItResumesTheVideoOnceWithOneView) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  ASSERT_TRUE(cell);
+  app->Tap(cell->Object()->Child("Profile_Group/Profile_Btn"));
+  app->WaitForIdle();
+  EXPECT_FALSE(cell->IsVideoEnabled());
+  const int views = server.Count("AI736");
+  HidePopup<UIProfilePopUp>();
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->IsVideoEnabled());
+  EXPECT_EQ(server.Count("AI736"), views + 1);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "wallet/wizards/amount_text.h"
+
+namespace Trovi {
+
+// The older screens refuse an amount of zero or below as no amount at all.
+inline bool IsAboveZero(const AmountText& amount) { return !amount.IsNegative() && amount != AmountText(); }
+
+}  // namespace Trovi

@@ -1,0 +1,375 @@
+#include <gmock/gmock.h>
+
+#include "core/overlay/message_box.h"
+#include "core/player/player_info.h"
+#include "engine/base/text.h"
+#include "engine/ui/text.h"
+#include "net/request_cipher.h"
+#include "support/app/app_test.h"
+#include "wallet/older/older_amount.h"
+#include "wallet/older/ui_wallet_detail_info.h"
+#include "wallet/older/ui_wallet_history_popup.h"
+#include "wallet/older/ui_wallet_list_popup.h"
+#include "wallet/older/ui_wallet_otp_panel.h"
+#include "wallet/older/ui_wallet_panel.h"
+
+namespace Trovi {
+namespace {
+
+using Genre = UIWalletPanel::POPUP_GENRE;
+
+// What the older amount fields take: plain decimals above zero.
+TEST(OlderAmount, OnlyPlainDecimalsAboveZeroCount) {
+  struct Case {
+    const char* typed;
+    bool reads;
+    bool aboveZero;
+  };
+  for (const Case& c :
+       {Case{"12", true, true}, Case{" 1250.5 ", true, true}, Case{"+3", true, true}, Case{".5", true, true},
+        Case{"5.", true, true}, Case{"007.50", true, true}, Case{"0", true, false}, Case{"0.0", true, false},
+        Case{"-0", true, false}, Case{"-2", true, false}, Case{"1e3", false, false}, Case{"١٢", false, false},
+        Case{"열둘", false, false}, Case{"1..2", false, false}, Case{"1,250", false, false}, Case{"", false, false},
+        Case{".", false, false}, Case{"1 2", false, false}, Case{"0x10", false, false}}) {
+    const auto amount = AmountText::Parse(c.typed);
+    EXPECT_EQ(amount.has_value(), c.reads) << c.typed;
+    if (amount) {
+      EXPECT_EQ(IsAboveZero(*amount), c.aboveZero) << c.typed;
+    }
+  }
+}
+
+// A double would call some of these equal; the balance checks must not.
+TEST(OlderAmount, ComparesExactly) {
+  const auto read = [](const char* text) { return *AmountText::Parse(text); };
+  EXPECT_EQ(read("1250.5"), read("1250.50"));
+  EXPECT_LT(read("1250.5"), read("1250.500000000000000001"));
+  EXPECT_GT(read("10"), read("9.999999999999999999"));
+  EXPECT_LT(read("-3"), read("-2.5"));
+  EXPECT_GT(read("0.1"), read("-100"));
+  EXPECT_EQ(read("007.50").General(), "7.5");
+}
+
+class OlderWalletTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  Ref<UIWalletPanel> OpenHub() {
+    const auto hub = UIWalletPanel::Open();
+    app->WaitForIdle();
+    app->Skip(0.6);
+    return hub;
+  }
+
+  // The sandbox makes the ready member a wallet.
+  Ref<UIWalletPanel> OpenWithWallet() {
+    const auto hub = OpenHub();
+    app->Tap("btn_makeWallet");
+    app->WaitForIdle();
+    app->Skip(0.6);
+    return hub;
+  }
+
+  void Deposit(const std::string& amount) {
+    server.Control("POST", "deposit", Json::Object().Set("symbol", "QRB").Set("amount", amount));
+  }
+
+  template <class Popup>
+  Ref<Popup> PopupOf(Genre genre) {
+    return UIWalletPanel::Instance()->Popup(genre)->GetComponent<Popup>();
+  }
+
+  std::string TextOf(const Ref<UIWalletPopupBase>& popup, std::string_view label) {
+    return popup->Child<Text>(label)->Value();
+  }
+};
+
+TEST_F(OlderWalletTest, AMemberWithoutAWalletMakesOneAndGoesOnToItsTokens) {
+  const auto hub = OpenHub();
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::MAKE_WALLET));
+  EXPECT_EQ(server.Count("AI605"), 1);
+  EXPECT_EQ(server.LastRequest("AI605").Value("symbol"), "QRB");
+
+  app->Tap("btn_makeWallet");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const std::string address = server.Member()["wallet_address"].AsString();
+  EXPECT_FALSE(address.empty());
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_s_walletAddress(), address);
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WALLET_LIST));
+  EXPECT_FALSE(hub->Popup(Genre::MAKE_WALLET)->IsShown());
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  ASSERT_EQ(list->Rows().size(), 4u);
+  EXPECT_EQ(list->Rows()[0].s_content, "QRB");
+  EXPECT_EQ(list->Rows()[0].d_tokenValue, "1250.5");
+  EXPECT_TRUE(app->SeesText("1250.5"));
+
+  // Opening the hub again goes straight to the list.
+  hub->LaunchPanel(true);
+  app->WaitForIdle();
+  app->Skip(0.6);
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WALLET_LIST));
+}
+
+TEST_F(OlderWalletTest, AKindWithoutAPopupIsReportedAndTheCurrentOneShowsAgain) {
+  const auto hub = OpenHub();
+  for (const Genre genre : {Genre::DEPOSIT_HISTORY, Genre::INPUT_PW}) {
+    hub->LaunchPopup(genre, true);
+    app->Skip(0.6);
+    EXPECT_TRUE(app->SeesText("UIWalletPanel>LaunchPopup exception must be selected popup !"));
+    app->Tap("btn_ok");
+    app->Skip(0.6);
+    EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::MAKE_WALLET));
+    EXPECT_TRUE(hub->CurrentPopup()->IsShown());
+  }
+}
+
+TEST_F(OlderWalletTest, TheHistoryPagesByFilterAndItsExitButtonAloneReloadsTheTokens) {
+  const auto hub = OpenWithWallet();
+  Deposit("40.25");
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  ASSERT_TRUE(history->IsShown());
+  EXPECT_EQ(hub->_d_tokenCount(), "1250.5");
+  EXPECT_EQ(server.LastRequest("AI601").Value("symbol"), "QRB");
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
+  ASSERT_EQ(history->Rows().size(), 1u);
+  EXPECT_EQ(history->Rows()[0].type, "deposit");
+  EXPECT_EQ(history->Rows()[0].amount, "+40.25");
+
+  app->Tap("btn_withdraw");
+  app->WaitForIdle();
+  EXPECT_EQ(history->Filter(), UIWalletHistoryPopup::REQUEST_TYPE::WITHDRAW);
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "3");
+  EXPECT_TRUE(history->Rows().empty());
+  EXPECT_TRUE(history->Object()->Find("btn_withdraw")->Get("selected").AsBool());
+  EXPECT_FALSE(history->Object()->Find("btn_all")->Get("selected").AsBool());
+
+  const int listed = server.Count("AI603");
+  app->Back();
+  app->Skip(0.6);
+  EXPECT_FALSE(history->IsShown());
+  EXPECT_EQ(server.Count("AI603"), listed);
+  app->Tap("QRB");
+  app->Skip(0.6);
+  app->Tap("btn_exit");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI603"), listed + 1);
+}
+
+TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
+  OpenWithWallet();
+  for (int i = 1; i <= 25; ++i) Deposit(std::to_string(i));
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  ASSERT_EQ(history->Rows().size(), 20u);
+  EXPECT_EQ(history->Rows()[0].amount, "+25");
+  for (int i = 0; i < 10 && history->Rows().size() < 25; ++i) {
+    app->Drag("list_history", {0, 900});
+    app->WaitForIdle();
+  }
+  ASSERT_EQ(history->Rows().size(), 25u);
+  EXPECT_EQ(history->Rows().back().amount, "+1");
+  EXPECT_EQ(server.Count("AI601"), 2);
+}
+
+constexpr char kTwoRows[] =
+    R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
+  "list_type": 0, "token_data": {}, "data": [
+  {"transaction_id": 8, "tx_hash": "0xaa", "amount": "300", "date": "2026-03-02", "type": "withdraw"},
+  {"transaction_id": 9, "tx_hash": "0xbb", "amount": "1", "date": "2026-03-03", "type": "airdrop"}]})";
+
+std::string Detail(std::string_view type, std::string_view link) {
+  return std::string(R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "300",
+    "to_address": "0xto", "user_from_address": "0xfrom", "commission": "5", "memo": "메모", "tx_hash": "0xaa",
+    "etherscan_url": ")") +
+         std::string(link) + R"(", "type": ")" + std::string(type) + R"("}})";
+}
+
+// A row of a kind without an icon keeps none of another row's; a detail keeps nothing of the one before it, whether
+// the next fails or names a status it has no text for; and its link opens only as a web page.
+TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
+  OpenWithWallet();
+  server.Reply("AI601", kTwoRows);
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  const auto kinds = [&] {
+    std::vector<std::string> shown;
+    for (const auto& cell : history->Object()->GetComponentsInChildren<UIWalletHistoryListItem>()) {
+      if (cell->Object()->ActiveInHierarchy()) shown.push_back(cell->IconKind());
+    }
+    return shown;
+  };
+  EXPECT_THAT(kinds(), testing::ElementsAre("withdraw", ""));
+  // The deposits' page reuses the withdrawal's cell for a row of a kind that has no icon.
+  server.Reply("AI601", R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
+    "list_type": 2, "token_data": {}, "data": [{"transaction_id": 9, "tx_hash": "0xbb", "amount": "1",
+    "date": "2026-03-03", "type": "airdrop"}]})");
+  app->Tap("btn_deposit");
+  app->WaitForIdle();
+  EXPECT_THAT(kinds(), testing::ElementsAre(""));
+  const auto detail = PopupOf<UIWalletDetailInfo>(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
+  server.Reply("AI601", kTwoRows);
+  history->SetHistoryFilter(UIWalletHistoryPopup::REQUEST_TYPE::ALL);
+  app->WaitForIdle();
+  server.Reply("AI604", Detail("withdraw", "https://explorer.example/tx/0xaa"));
+  app->Tap("0xaa");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "8");
+  EXPECT_EQ(TextOf(detail, "label_status"), "출금완료");
+  EXPECT_EQ(TextOf(detail, "label_memo"), "메모");
+  app->Tap("btn_moreInfo");
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre("https://explorer.example/tx/0xaa"));
+
+  server.Refuse("AI604", "error", "거래를 찾을 수 없습니다.");
+  detail->DataProvider(history->Rows()[1]);
+  Confirm("거래를 찾을 수 없습니다.");
+  for (const char* label : {"label_status", "label_amount", "label_memo", "label_tradeoffID", "label_depositAddress"}) {
+    EXPECT_EQ(TextOf(detail, label), "") << label;
+  }
+  EXPECT_EQ(detail->LinkURL(), "");
+  EXPECT_EQ(detail->StatusIcon(), "withdraw");
+
+  server.Reply("AI604", Detail("airdrop", "javascript:alert(1)"));
+  detail->DataProvider(history->Rows()[1]);
+  app->WaitForIdle();
+  EXPECT_EQ(TextOf(detail, "label_status"), "");
+  EXPECT_EQ(TextOf(detail, "label_amount"), "300");
+  app->Tap("btn_moreInfo");
+  EXPECT_EQ(phone.browser->opened.size(), 1u);
+}
+
+// After a withdrawal the history reloads from its first page and opens the movement that was sent.
+TEST_F(OlderWalletTest, AReloadedHistoryOpensTheWithdrawalThatWasSent) {
+  const auto hub = OpenWithWallet();
+  app->Tap("QRB");
+  app->WaitForIdle();
+  server.Reply("AI601", kTwoRows);
+  server.Reply("AI604", Detail("withdraw", ""));
+  hub->CompleteRequestWithdraw("8");
+  app->WaitForIdle();
+  app->Wait(0.6);
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WITHDRAW_DEPOSIT_DETAILINFO));
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "8");
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+}
+
+TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
+  const auto hub = OpenWithWallet();
+  const std::string address = PlayerInfo::GetInstnace()->_s_walletAddress();
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Tap("btn_letDeposit");
+  app->Skip(0.6);
+  EXPECT_EQ(TextOf(hub->Popup(Genre::DEPOSIT), "label_address"), address);
+  app->Tap("btn_copyWalletAddress");
+  app->WaitForText("클립 보드에 복사 되었습니다 !");
+  app->Tap("btn_ok");
+  EXPECT_EQ(phone.clipboard->text, address);
+  app->Tap("btn_exportWalletAddress");
+  ASSERT_FALSE(phone.application->intents.empty());
+  EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(address));
+}
+
+// The held count follows the brand token's own row of the player record, wherever it stands.
+TEST_F(OlderWalletTest, TheExchangeShowsTheQrbRowsCount) {
+  auto& rows = PlayerInfo::GetInstnace()->PlayerData.myPage.symbol_list;
+  rows = {{.symbol = "TMQ", .remainder_cnt = "48"}, {.symbol = "QRB", .remainder_cnt = "1250.5"}};
+  const auto hub = OpenWithWallet();
+  app->Tap("btn_exchangeQRBToLP");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto exchange = hub->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("exchangeQRBToLP");
+  PlayerInfo::GetInstnace()->SetTokenCount("TMQ", "7");
+  EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1250.5 QRB");
+  PlayerInfo::GetInstnace()->SetTokenCount("QRB", "1000");
+  EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1000 QRB");
+}
+
+// The secret comes percent-escaped in either case of hex, a "+" of its Base64 left as it is; one that does not
+// decipher is told, and nothing of the set-up opens.
+TEST_F(OlderWalletTest, TheSecretIsDecodedOnceAndADamagedOneStopsTheSetUp) {
+  OpenWithWallet();
+  const auto otp = UIWalletOTPPanel::Instance();
+  // A secret whose cipher text holds all three of "+", "/" and "=".
+  std::string secret = "JBSWY3DPEHPK3PXP";
+  std::string sealed = RequestCipher::EncryptedString(secret);
+  for (int i = 0; sealed.find('+') == std::string::npos || sealed.find('/') == std::string::npos; ++i) {
+    secret = "JBSWY3DPEHPK3PX" + std::string(1, static_cast<char>('A' + i));
+    sealed = RequestCipher::EncryptedString(secret);
+  }
+  ASSERT_NE(sealed.find('='), std::string::npos);
+  const std::string sent = Replace(Replace(sealed, "/", "%2F"), "=", "%3d");
+  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": ")" + sent + R"("})");
+  otp->RequestOTPKey();
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_EQ(otp->_s_otpSecretKey(), secret);
+  EXPECT_TRUE(otp->IsShown());
+
+  // Copied at the secret step; the clipboard is cleared as the panel goes, unless the member copied something since.
+  otp->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE);
+  app->Wait(0.6);
+  EXPECT_EQ(phone.clipboard->text, secret);
+  otp->LaunchPanel(false);
+  EXPECT_EQ(phone.clipboard->text, "");
+  otp->LaunchPanel(true);
+  app->Wait(0.6);
+  otp->CopySecret();
+  phone.clipboard->text = "내 메모";
+  otp->LaunchPanel(false);
+  EXPECT_EQ(phone.clipboard->text, "내 메모");
+
+  server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
+  otp->RequestOTPKey();
+  app->WaitForIdle();
+  Confirm(UIWalletOTPPanel::kBadSecretNotice);
+  app->Wait(0.6);
+  EXPECT_FALSE(otp->IsShown());
+}
+
+// The pad's last key is 0. A full code goes once; a digit beyond it is refused, and changing one sends the code again
+// with the next attempt number, which starts from 1 at each opening.
+TEST_F(OlderWalletTest, TheCodePadCountsItsAttempts) {
+  OpenWithWallet();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  const auto otp = UIWalletOTPPanel::Instance();
+  int continued = 0;
+  otp->SetAfterOTPCertificate({this, [&] { ++continued; }});
+  otp->ChangeOTPValidateState(UIWalletOTPPanel::OTP_VALID_STATE::ONLY_WITHDRAW);
+  otp->LaunchPanel(true);
+  app->Skip(0.6);
+  for (const char* key : {"btn_dial0", "btn_dial9", "btn_dial1", "btn_dial8", "btn_dial2", "btn_dial9"}) app->Tap(key);
+  app->Skip(0.6);
+  EXPECT_EQ(otp->GetOTPNumber(), "102930");
+  EXPECT_EQ(otp->GetAttemptOTPCnt(), 1);
+  EXPECT_EQ(continued, 1);
+  EXPECT_FALSE(otp->IsShown());
+
+  // While registering, the pad stays, and the server judges each attempt.
+  server.Refuse("AI730", "otp_error", "OTP 번호가 올바르지 않습니다.", Sandbox::kAlways);
+  otp->ChangeOTPValidateState(UIWalletOTPPanel::OTP_VALID_STATE::REQUEST_SECRET_KEY);
+  otp->LaunchPanel(true);
+  app->Wait(0.6);
+  const auto pad = otp->CurrentStep()->GetComponent<UIWalletOTP_confirmCode>();
+  for (int digit : {1, 2, 3, 4, 5, 6, 7}) pad->AddCertificationCode(digit);
+  Confirm("OTP 번호가 올바르지 않습니다.");
+  EXPECT_THAT(pad->Entered(), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+  pad->RemoveBackKey();
+  pad->AddCertificationCode(10);
+  Confirm("OTP 번호가 올바르지 않습니다.");
+  ASSERT_EQ(server.Count("AI730"), 2);
+  EXPECT_EQ(otp->GetOTPNumber(), "123450");
+  EXPECT_EQ(otp->GetAttemptOTPCnt(), 2);
+  EXPECT_EQ(continued, 1);
+}
+
+}  // namespace
+}  // namespace Trovi

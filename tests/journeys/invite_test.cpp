@@ -1,0 +1,317 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/view_list/quarno_view_list.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/ui/button.h"
+#include "platform/files.h"
+#include "platform/permissions.h"
+#include "platform/storage.h"
+#include "social/invite/doors.h"
+#include "social/invite/histories/my_page_histories.h"
+#include "social/invite/older/invite_contact_item.h"
+#include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/invite/older/ui_invite_search_popup.h"
+#include "social/invite/ui_invite_friend_cell.h"
+#include "social/invite/ui_invite_friend_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using platform::Permissions;
+
+class Invitations : public AppTest {
+ protected:
+  // The ready member's seeded invitations are for 010-2345-6789 (joined) and 010-9876-5432 (sent).
+  void SetUp() override {
+    phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"},
+                              {.name = "이도윤", .phone = "+82 10-3456-7890"},
+                              {.name = "박서연", .phone = "01098765432"},
+                              {.name = "<b>최\n민준</b>", .phone = "010,1111?body=x&2222#"}};
+  }
+
+  static Ref<UIInviteFriendCell> Row(const std::string& phoneNumber) {
+    for (const auto& cell :
+         FindOpenPopup<UIInviteFriendPopUp>()->Object()->GetComponentsInChildren<UIInviteFriendCell>()) {
+      if (cell->Object()->ActiveInHierarchy() && cell->PhoneNumber() == phoneNumber) return cell;
+    }
+    return nullptr;
+  }
+
+  static std::string Label(const std::string& phoneNumber) {
+    return Row(phoneNumber)->Object()->Child("Invitation_Btn")->Get("text").AsString();
+  }
+  static bool Pressable(const std::string& phoneNumber, std::string_view button) {
+    const Ref<SceneObject> found = Row(phoneNumber)->Object()->Child(button);
+    return found->ActiveInHierarchy() && found->GetComponent<Button>()->Interactable();
+  }
+
+  void InviteRow(const std::string& phoneNumber) {
+    app->Tap(Row(phoneNumber)->Object()->Child("Invitation_Btn"));
+    app->Tap("Yes_Btn");
+    app->WaitForIdle();
+  }
+
+  // The text messages that the phone's composer was given.
+  std::vector<Json> Sent() const {
+    std::vector<Json> sent;
+    const std::string path = phone.DataFolder() + "/outbox.jsonl";
+    if (!platform::Files::Exists(path)) return sent;
+    for (const std::string& line : Split(platform::Files::ReadText(path), '\n')) {
+      const std::optional<Json> json = Json::TryParse(line);
+      if (json && (*json)["kind"].AsString() == "sms") sent.push_back(*json);
+    }
+    return sent;
+  }
+};
+
+// Contacts meet the server's invitations by digits, however either side writes them; an invitation texts one
+// recipient of digits the server's message whole, and the row turns to "초대중" at once.
+TEST_F(Invitations, AContactIsInvitedByATextMessageToItsDigitsAlone) {
+  SignIn();
+  ShowPopup<UIInviteFriendPopUp>();
+  app->WaitFor("김하늘");
+  app->WaitForIdle();
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kContacts)], 1) << "the plugin's read, and only that";
+  EXPECT_EQ(app->TextOf("InvitationCount_Text"), "초대한 친구 3명");
+  EXPECT_EQ(app->TextOf("InvitationPoint_Text"), "500");
+  EXPECT_EQ(Label("010-2345-6789"), "초대 완료");
+  EXPECT_FALSE(Pressable("010-2345-6789", "Invitation_Btn"));
+  EXPECT_EQ(Label("01098765432"), "초대중") << "a number stored without dashes still finds its invitation";
+  EXPECT_EQ(Label("+82 10-3456-7890"), "복돈보내기");
+  EXPECT_TRUE(app->SeesText("<b>최 민준</b>")) << "a name is shown as it stands, on one line";
+  app->Wait(0.5);
+  app->Shot("invite-friends");
+
+  InviteRow("+82 10-3456-7890");
+  EXPECT_EQ(server.LastRequest("AI758").Value("invitation_tel_number"), "+82 10-3456-7890");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]["recipients"].Dump(), R"(["+821034567890"])");
+  const std::string message = Sent()[0]["body"].AsString();
+  EXPECT_THAT(message, testing::HasSubstr("산책왕님이 트로비에 초대했어요!"));
+  EXPECT_THAT(message, testing::HasSubstr("?from=sms&code="));
+  EXPECT_THAT(message, testing::EndsWith("#invite"));
+  EXPECT_EQ(Label("+82 10-3456-7890"), "초대중");
+  EXPECT_TRUE(Pressable("+82 10-3456-7890", "ReInvitation_Btn"));
+  EXPECT_TRUE(Pressable("+82 10-3456-7890", "Invitation_Btn"));
+  app->WaitUntil([&] { return app->TextOf("InvitationCount_Text") == "초대한 친구 4명"; });
+
+  InviteRow("010,1111?body=x&2222#");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1]["recipients"].Dump(), R"(["01011112222"])");
+  EXPECT_THAT(Sent()[1]["body"].AsString(), testing::StartsWith(message.substr(0, message.find("code="))));
+  app->Shot("invite-friends-sent");
+}
+
+// A refusal says why and stays refused until the popup opens again; a contact answer after closing reaches nobody.
+TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
+  SignIn();
+  phone.permissions->answers[std::string(Permissions::kContacts)] = Permissions::Answer::Denied;
+  ShowPopup<UIInviteFriendPopUp>();
+  Confirm("권한 설정을 하셔야 친구 초대가 가능합니다.");
+  EXPECT_TRUE(app->Sees("PermissionError_Text"));
+  EXPECT_FALSE(app->SeesText("김하늘"));
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kContacts)], 1);
+  app->Shot("invite-friends-refused");
+
+  phone.permissions->answers.clear();
+  app->Tap("Close_Btn");
+  ShowPopup<UIInviteFriendPopUp>();
+  app->Step(3);  // the plugin has been asked, and answers in a later frame
+  app->Tap("Close_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);
+}
+
+class OlderInvitations : public Invitations {
+ protected:
+  static Ref<Quarno::InviteContactItem> Item(const std::string& phoneNumber) {
+    const auto page = Quarno::UIInviteFriendPopup::GetInstance();
+    for (const auto& item : page->Object()->GetComponentsInChildren<Quarno::InviteContactItem>()) {
+      if (item->Object()->ActiveInHierarchy() && item->Data() && item->Data()->s_phoneNum == phoneNumber) return item;
+    }
+    return nullptr;
+  }
+  static std::string ButtonOf(const std::string& phoneNumber) {
+    return Item(phoneNumber)->Object()->Child("btn_invite")->Get("text").AsString();
+  }
+  void Open() {
+    SignIn();
+    OpenInvitationPage();
+    app->WaitFor("이도윤");
+    app->WaitForIdle();
+  }
+};
+
+// Rows come sorted by how far each invitation has come; a joined friend's reward is claimed once, and the row then no
+// longer reacts; an invitation texts the contact's digits.
+TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) {
+  Open();
+  EXPECT_EQ(phone.permissions->asked.size(), 0u) << "both permissions were granted already";
+  EXPECT_EQ(app->TextOf("label_invitedFriendCnt"), "초대한 친구 3명");
+  std::vector<std::string> order;
+  for (const auto& row : Quarno::UIInviteFriendPopup::GetInstance()->DataCommand().inviteInfoData.a_nativeContactInfo) {
+    order.push_back(row->s_nick);
+  }
+  EXPECT_THAT(order, testing::ElementsAre("김하늘", "박서연", "<b>최\n민준</b>", "이도윤"));
+  EXPECT_EQ(ButtonOf("010-2345-6789"), "보상 받기");
+  EXPECT_EQ(ButtonOf("01098765432"), "초대중");
+  app->Wait(1);
+  app->Shot("older-invite-friends");
+
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  app->Tap(Item("010-2345-6789")->Object()->Child("btn_invite"));
+  Confirm("친구 초대 보상 500LP를 받았어요!");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points + 500);
+  EXPECT_EQ(ButtonOf("010-2345-6789"), "보상 완료");
+  EXPECT_EQ(app->TextOf("label_inviteFriendPoint"), "1,000");
+  app->Tap(Item("010-2345-6789")->Object()->Child("btn_invite"));
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI760"), 1);
+
+  app->Tap(Item("+82 10-3456-7890")->Object()->Child("btn_invite"));
+  EXPECT_EQ(app->TextOf("label_targetNick"), "이도윤");
+  app->Wait(0.5);
+  app->Shot("older-invite-message");
+  app->Tap("btn_ok");
+  app->WaitForIdle();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]["recipients"].Dump(), R"(["+821034567890"])");
+  EXPECT_THAT(Sent()[0]["body"].AsString(), testing::EndsWith("#invite"));
+  EXPECT_EQ(ButtonOf("+82 10-3456-7890"), "초대중");
+  EXPECT_TRUE(Item("+82 10-3456-7890")->Object()->Child("btn_reInvite")->ActiveInHierarchy());
+}
+
+// The search finds names by the syllable typed, exactly, and an empty field shows every contact again.
+TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
+  phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});
+  Open();
+  app->Tap("btn_searchFriend");
+  app->Wait(0.5);  // the search shows every contact first
+  app->Type("input_friendNick", " 김 ");
+  app->WaitForIdle();
+  const auto search = Quarno::UIInviteSearchPopup::GetInstance();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& row : *search->Object()->Child<QuarnoViewListUGUI>("list_searchResult")->GetDataAry()) {
+      found.push_back(dynamic_cast<const Quarno::InviteContactItem::NativeContactInfo&>(*row).s_nick);
+    }
+    return found;
+  };
+  EXPECT_THAT(names(), testing::UnorderedElementsAre("김하늘", "김도윤"));
+  app->Wait(0.5);
+  app->Shot("older-invite-search");
+  app->Type("input_friendNick", "");
+  EXPECT_EQ(names().size(), 5u);
+}
+
+// One refusal among the two answers refuses once: one notice, the page closed, and no list asked for.
+TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
+  phone.permissions->answers[std::string(Permissions::kPhoneState)] = Permissions::Answer::Denied;
+  SignIn();
+  OpenInvitationPage();
+  Confirm("주소록, 전화 권한 설정을 허용하셔야 합니다");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("주소록, 전화 권한"));
+  EXPECT_FALSE(Quarno::UIInviteFriendPopup::GetInstance()->Object()->ActiveSelf());
+  EXPECT_EQ(server.Count("AI757"), 0);
+}
+
+// A pull past the top reloads the list; when the reload fails the list still moves afterwards.
+TEST_F(OlderInvitations, AFailedReloadLeavesTheListMoving) {
+  Open();
+  const auto list = Quarno::UIInviteFriendPopup::GetInstance()->Object()->Child<QuarnoViewListUGUI>("list_invites");
+  app->WaitUntil([&] { return list->_b_enabled(); });
+  server.Refuse("AI757", "error", "잠시 후 다시 시도해 주세요.");
+  app->Drag("list_invites", {0, -600}, 3);
+  app->WaitForIdle();
+  EXPECT_EQ(Quarno::UIInviteFriendPopup::GetInstance()->ListLoadType(),
+            Quarno::UIInviteFriendPopup::LIST_LOAD_TYPE::RELOAD);
+  EXPECT_TRUE(app->SeesText("잠시 후 다시 시도해 주세요."));
+  EXPECT_TRUE(list->_b_enabled());
+}
+
+class Histories : public AppTest {};
+
+// Both histories ask page after page until the server says there is no next one, and show every row once.
+TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
+  std::string history = "[";
+  for (int entry = 0; entry < 45; ++entry) {
+    history += Format(R"({0}{"at": {1}, "amount": {2}, "reason": "기록 {3}"})", entry ? "," : "",
+                      1772000000 + entry * 60, entry % 3 ? 100 : -50, entry);
+  }
+  server.SeedMember(R"({"point_history": )" + history + "]}");
+  SignIn();
+  const auto leaflets = UIMyPage_leafletHistory::GetInstance();
+  leaflets->OpenWholeHistory();
+  app->WaitFor("기록 44");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI205"), 3);
+  const auto& rows = *leaflets->Object()->Child<QuarnoViewListUGUI>("list_history")->GetDataAry();
+  ASSERT_EQ(rows.size(), 45u);
+  EXPECT_EQ(dynamic_cast<const UIMyPage_leafletHistoryListItemData&>(*rows.back()).s_historyContent, "기록 0");
+  EXPECT_TRUE(app->SeesText("사용")) << "a use of points";
+  app->Wait(1);
+  app->Shot("leaflet-history");
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_FALSE(leaflets->Object()->ActiveSelf());
+
+  const int64_t unread = 45 - server.Member()["notices_read"].AsInt64();
+  const auto notices = UIMyPage_pushHistory::GetInstance();
+  notices->OpenWholeHistory();
+  app->WaitForIdle();
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI209"), 3);
+  EXPECT_EQ(notices->Object()->Child<QuarnoViewListUGUI>("list_history")->RowCount(), 45) << "the service's notices";
+  EXPECT_EQ(app->TextOf("obj_myPagePushHistory/label_header"), std::to_string(unread)) << "unread before this opening";
+  app->Shot("push-history");
+  app->Tap("obj_myPagePushHistory/btn_exit");
+  app->Wait(0.5);
+  EXPECT_FALSE(notices->Object()->ActiveSelf());
+}
+
+class FriendPage : public AppTest {};
+
+// Another member's page follows and unfollows by the profile's own flag, and a page opened for another member shows
+// only that member's videos.
+TEST_F(FriendPage, FollowsAndShowsOnlyTheMemberAskedFor) {
+  SignIn();
+  OpenFriendPage("9001");
+  app->WaitFor("냥냥펀치");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI740").Value("mb_no"), "9001");
+  EXPECT_EQ(app->TextOf("btn_follow"), "팔로잉") << "the ready member follows 9001";
+  app->Wait(1);
+  app->Shot("friend-page");
+  const auto followShows = [&](const char* label) {
+    app->WaitUntil([&] { return app->TextOf("btn_follow") == label; });
+  };
+  app->Tap("btn_follow");
+  followShows("팔로우");
+  EXPECT_EQ(server.LastRequest("AI715").Value("mb_no"), "9001");
+  app->Tap("btn_follow");
+  followShows("팔로잉");
+  EXPECT_EQ(server.Count("AI714"), 1);
+  EXPECT_EQ(server.Count("AI726"), 1) << "a follow does not load the profile again";
+
+  app->Tap("btn_close");
+  app->WaitForIdle();
+  server.ClearLog();
+  OpenFriendPage("9002");
+  app->WaitFor("한강러너");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("냥냥펀치"));
+  for (const auto& request : server.Requests()) {
+    if (request.code == "AI740") {
+      EXPECT_EQ(request.Value("mb_no"), "9002");
+    }
+  }
+  EXPECT_GE(server.Count("AI740"), 1);
+}
+
+}  // namespace
+}  // namespace Trovi
