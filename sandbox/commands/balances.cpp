@@ -36,7 +36,13 @@ Json GetLeafletPointHistory(Call& call) {
   return {{"my_leaflet_point", call.Member().at("points")}, {"page_info", PageInfo(page)}, {"data", rows}};
 }
 
-Json GetMyCouponList(Call& call) { return {{"myPage", {{"myCoupon", call.Member().at("coupons")}}}}; }
+// Newest first: the member's coupons are kept in the order they came.
+Json GetMyCouponList(Call& call) {
+  const Json& coupons = call.Member().at("coupons");
+  Json newest = Json::array();
+  for (auto coupon = coupons.rbegin(); coupon != coupons.rend(); ++coupon) newest.push_back(*coupon);
+  return {{"myPage", {{"myCoupon", newest}}}};
+}
 
 Json GetRandomBoxes(Call& call) {
   Json box = call.world.Content("rules").at("random_box");

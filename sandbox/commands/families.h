@@ -34,6 +34,7 @@ void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
 void AddLeafletMallCommands(Routes& routes);
 void AddBoxCommands(Routes& routes);
+void AddCouponBookCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -66,6 +67,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMyPageCommands(routes);
   AddLeafletMallCommands(routes);
   AddBoxCommands(routes);
+  AddCouponBookCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

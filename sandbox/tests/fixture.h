@@ -13,6 +13,9 @@ namespace sandbox {
 
 using Form = std::map<std::string, std::string>;
 
+// The ready member's number.
+inline constexpr int64_t kMe = 1;
+
 // A server without a socket, stopped at noon in Seoul on 2026-03-02, with the ready member logged in.
 class SandboxTest : public testing::Test {
  protected:

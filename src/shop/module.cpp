@@ -11,6 +11,7 @@
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/registration.h"
+#include "shop/coupons/registration.h"
 #include "shop/mall/registration.h"
 #include "shop/purchase/iap_manager.h"
 #include "shop/random_box/registration.h"
@@ -56,6 +57,7 @@ void RegisterShopModule() {
   RegisterLeafletViewer();
   RegisterLeafletMall();
   RegisterBoxes();
+  RegisterCoupons();
   AddGalleryEntries();
 }
 

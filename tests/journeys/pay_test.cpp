@@ -8,7 +8,6 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
-#include "engine/qt/screen_reader.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -17,7 +16,7 @@
 #include "net/images/snapshot_download_manager.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
-#include "support/temp_folder.h"
+#include "support/screen_barcode.h"
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
@@ -28,21 +27,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-
-// What zbarimg reads in a picture of the screen as it is now; empty when it finds no barcode.
-std::string BarcodeOnScreen() {
-  const TempFolder folder;
-  const std::string picture = folder / "screen.png";
-  if (!ScreenReader::SavePicture(picture)) throw std::runtime_error("the screen could not be saved");
-  if (const char* keep = std::getenv("KEEP_SCREEN")) std::system(("cp " + picture + " " + keep).c_str());
-  const std::string command = "zbarimg --quiet --raw -Sdisable -Scode128.enable " + picture + " 2>/dev/null";
-  const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-  std::string read;
-  char line[128];
-  while (output && fgets(line, sizeof line, output.get())) read += line;
-  while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
-  return read;
-}
 
 // A screen as wide as the canvas, so that the barcode's pixels are drawn whole, as on a phone.
 class Pay : public testing::Test, public AppRig, public Tracked {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/game_actions.h"
 #include "app/wiring.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
@@ -23,6 +24,9 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/coupons/ui_coupon_book_popup.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "shop/mall/registration.h"
 #include "shop/mall/shop_page_states.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
@@ -501,6 +505,44 @@ TEST(Tour, ShopMall) {
   app.Tap("캐시몰");
   app.Wait(1);
   app.Shot("shop-cash-mall-tab");
+}
+
+// The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
+// barcode, the coupon book popup and the piece a basketball game won.
+TEST(Tour, Coupons) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  Trovi::UICouponPage::Open(false);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupons");
+  app.Tap("DetailInfo_Btn");
+  app.WaitFor("UICouponCollectionDetailPopUp");
+  app.Wait(1);
+  app.Shot("coupons-detail");
+  app.Tap("Close_Btn");
+
+  app.Tap("CouponInventory_Toggle");
+  app.Wait(1);
+  app.Shot("coupons-mine");
+  app.Tap("CouponGet_Btn");
+  app.WaitFor("UIMyInventoryCouponUsingPopUp");
+  app.Wait(1);
+  app.Shot("coupons-barcode");
+  app.Tap("Close_Btn");
+
+  Trovi::ShowPopup<Trovi::UICouponBookPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupon-book");
+  app.Tap("Close_Btn");
+
+  Trovi::SharedGame().s_gameSessionID = "tour-basketball";
+  Trovi::ShowPopup<Trovi::UICouponBookResultPopUp>();
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("coupon-piece-won");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
