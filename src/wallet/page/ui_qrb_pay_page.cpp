@@ -38,15 +38,6 @@ size_t IndexOf(UIQRBPayPage::PanelType type) { return static_cast<size_t>(type);
 // The button that a text stands on: its own object's, or the nearest above it.
 Ref<Button> ButtonOf(const Ref<Text>& text) { return text->Object()->GetComponentInParent<Button>(); }
 
-uint32_t MonthlyBuyCount() {
-  const auto& info = PlayerInfo::GetInstnace()->MyInfo();
-  const CouponQuota quota{.vipGrade = info.vip_info.vip_serialno,
-                          .stakingGrade = info.active_staking_serialno,
-                          .stakingPending = info.active_staking_remainder_time != 0,
-                          .boughtThisMonth = info.monthly_buy_coupon_count};
-  return static_cast<uint32_t>(quota.Left());
-}
-
 }  // namespace
 
 QRBPayTopPanel::QRBPayTopPanel(Ref<UIBase> parent) : QRBPayPanelBase(std::move(parent)) {
