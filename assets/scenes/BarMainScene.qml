@@ -60,16 +60,19 @@ Group {
 
         WhiteTopBar { id: whiteBar }
 
-        Rectangle {
+        // A white band that the manager tints for each page.
+        Picture {
             id: notices
             objectName: "UINoticeController"
-            property string script: "UINoticeController UIAlphaFadeIn"
+            script: "UINoticeController UIAlphaFadeIn"
             property real fadeSeconds: 0.5
             property bool asksForLines: false  // the scene's manager asks for them
 
             anchors { left: parent.left; right: parent.right; bottom: blueBar.top }
             height: 56
-            color: Theme.brand
+            source: "art/brand/band"
+            fit: "stretch"
+            tint: Theme.brand
             clip: true
 
             Label {

@@ -17,14 +17,14 @@ Panel {
     color: Theme.page
 
     RowLayout {
-        anchors { fill: parent; leftMargin: 12; rightMargin: 4 }
+        anchors { fill: parent; leftMargin: 12; rightMargin: 0 }
         spacing: 4
 
         Icon { name: chip.icon; size: 32; color: chip.tone }
         Item { id: figure; Layout.fillWidth: true; Layout.fillHeight: true }
         TapArea {
             id: plus
-            Layout.preferredWidth: 56
+            Layout.preferredWidth: 48
             Layout.preferredHeight: 56
             Rectangle { anchors.centerIn: parent; width: 40; height: 40; radius: 20; color: plus.pressed ? chip.tone : Theme.card }
             Icon { anchors.centerIn: parent; name: "add"; size: 28; color: plus.pressed ? Theme.white : chip.tone }
