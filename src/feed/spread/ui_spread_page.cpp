@@ -13,9 +13,9 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
-#include "wallet/page/ui_barcode_popup.h"
 #include "social/invite/doors.h"
 #include "social/pages/ui_my_page_popup.h"
+#include "wallet/page/ui_barcode_popup.h"
 
 namespace Trovi {
 namespace {

@@ -127,7 +127,8 @@ void NormalState::CompleteRandomMonster(const API::RenewalMonsterPositionRespons
   ReleaseAllPinList(BELT_MONSTER_TYPE);
   const auto& monsters = response.summon_random_monster;
   for (size_t i = 0; i < monsters.size(); ++i) {
-    if (monsters[i].is_status == 0) _pins.Queue(BELT_MONSTER_TYPE, RandomMonsterData{monsters[i], static_cast<int32_t>(i)});
+    if (monsters[i].is_status == 0)
+      _pins.Queue(BELT_MONSTER_TYPE, RandomMonsterData{monsters[i], static_cast<int32_t>(i)});
   }
   StartCreating();
 }
