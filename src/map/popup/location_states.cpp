@@ -9,9 +9,7 @@
 #include "platform/media_picker.h"
 
 namespace Trovi {
-namespace {
 
-// Above whatever notice is open, with one action: the phone's settings.
 void ShowSettingsNotice(std::string message) {
   auto& notice = UINoticePopUp::Param();
   notice.InitNotice();
@@ -19,8 +17,6 @@ void ShowSettingsNotice(std::string message) {
   notice.Callbacks = {Action::Unowned(&OpenAppSettings)};
   ShowPopup<UINoticePopUp>(notice, true);
 }
-
-}  // namespace
 
 void OpenAppSettings() {
   if (auto* gallery = TryUse<MediaPicker>()) gallery->OpenSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "map/popup/ui_map_popup.h"
 #include "platform/permissions.h"
@@ -14,6 +15,8 @@ class ResumableRoutine {
   using Make = std::function<Routine()>;
 
   void Start(Ref<Component> runner, Make make);
+  // Held, to be started by the next Resume.
+  void Prepare(Make make) { _make = std::move(make); }
   void Resume(Ref<Component> runner);
   // It ended by itself, and is not to be started again.
   void Forget();
@@ -70,5 +73,7 @@ class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
 
 // Opens the app's page of the phone's settings, where there is one.
 void OpenAppSettings();
+// Above whatever notice is open, with one action: the phone's settings.
+void ShowSettingsNotice(std::string message);
 
 }  // namespace Trovi

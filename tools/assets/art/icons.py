@@ -39,6 +39,7 @@ def _folders():
         "art/home": {"mission": things.checklist(), "basketball": things.basketball(),
                      "random_box": things.random_box(), "map": things.folded_map()},
         "art/tutorial": {"arrow": things.down_arrow(), "hand": things.pointing_hand()},
+        "ui/atlas/uimainscene/renewal/UIMainSceneRenewal": {"3dview": things.storefront(), "2dview": things.folded_map()},
         "ui/atlas_new/uihomepage/UIHomePage": _trend_arrows("ico_draw") | {
             "ico_event": things.folded_map(),
             "mainnavi_qrbpay_on": things.pay_phone(),
