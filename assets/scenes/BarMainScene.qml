@@ -40,13 +40,14 @@ Group {
         // The notice bar's tint over each page, in the same order: brand over the map and sectors, dark over videos.
         property var noticeBarColors: ["#FF5B4BFF", "#FF5B4BFF", "#FF1C2029", "#FFFFB020"]
 
-        Rectangle { anchors.fill: parent; color: Theme.page }
+        // The map lies below the canvas: the collect page leaves it uncovered.
+        Rectangle { anchors.fill: parent; color: Theme.page; visible: !collect.visible }
 
         // The pages under the white top bar.
         Item {
             anchors { left: parent.left; right: parent.right; top: whiteBar.bottom; bottom: notices.top }
 
-            UnbuiltPage { objectName: "CollectPage"; feature: "collect"; title: "수집"; art: "search" }
+            Collect_Page { id: collect; objectName: "CollectPage" }
             UnbuiltPage { objectName: "ErectPage"; feature: "sector"; title: "섹터"; art: "list" }
             UnbuiltPage { objectName: "ShopPage"; feature: "UIShopPage"; title: "상점"; art: "coupon" }
             Wallet_Page { objectName: "WalletPage" }

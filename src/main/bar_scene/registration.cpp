@@ -1,12 +1,14 @@
 #include "main/bar_scene/registration.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/main_scene_tutorials.h"
@@ -14,11 +16,17 @@
 #include "main/bar_scene/tutorial_status.h"
 #include "main/bar_scene/ui_main_button_group.h"
 #include "main/bar_scene/ui_main_scene_game_popup.h"
+#include "map/collect/collect_doors.h"
 
 namespace Trovi {
 namespace {
 
 using Stage = GalleryEntry::Stage;
+
+// The collect page's game button.
+struct GamePopUpOpener final : GamePopUpDoor {
+  void OpenGamePopUp() override { ShowPopup<UIMainSceneGamePopUp>(); }
+};
 
 // Opens the scene and plays a step of the gallery's own on it: `woke` as soon as the scene has woken, before its first
 // frame ends, which is when its tutorials are chosen; `started` once its manager has started and chosen its page.
@@ -34,12 +42,20 @@ class AfterLoad final : public Tracked {
   }
 
  private:
+  // The phone asks for the location as the collect page first shows; the gallery allows it.
   struct Later final : Component {
     std::function<void()> step;
     void Start() override { StartRoutine(Play(this)); }
     static Routine Play(Later* later) {
       co_await NextFrame();
-      later->step();
+      if (later->step) later->step();
+      for (int frame = 0; frame < 60; ++frame) {
+        if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) {
+          allow->Require<Button>()->Click();
+          break;
+        }
+        co_await NextFrame();
+      }
       later->Object()->Destroy();
     }
   };
@@ -49,9 +65,7 @@ class AfterLoad final : public Tracked {
     // The news popup belongs to the run's first start, which has its own entry.
     MainSceneFirstEnter() = false;
     if (const auto woke = std::exchange(_woke, nullptr)) woke();
-    if (auto started = std::exchange(_started, nullptr)) {
-      SceneObject::Create("GalleryStep")->AddComponent<Later>()->step = std::move(started);
-    }
+    SceneObject::Create("GalleryStep")->AddComponent<Later>()->step = std::exchange(_started, nullptr);
   }
 
   std::function<void()> _woke;
@@ -124,6 +138,7 @@ void RegisterBarScene() {
   RegisterComponents<MainSceneManager, BlueBottomBar, BlackBottomBar, WhiteTopBar, BlackTopBar, UIDefaultMyInfoTopBar,
                      UIMainSceneGamePopUp, UIMainButtonGroup>();
   RegisterMainSceneTutorials();
+  Provide<GamePopUpDoor>(std::make_shared<GamePopUpOpener>());
   AddSceneEntries();
   AddTutorialEntries();
   AddWidgetEntries();

@@ -1,6 +1,8 @@
 #include "main/bar_scene/ui_main_scene_game_popup.h"
 
+#include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "main/badges/home_buttons.h"
 #include "main/bar_scene/collect_link.h"
@@ -45,9 +47,10 @@ void UIMainSceneGamePopUp::BallBtnClick() {
 
 void UIMainSceneGamePopUp::RequestBasketballRankingData() { ShowBasketballRanking(); }
 
-// While a boss event runs, the map's boss pin is the way in; this button has nothing more to open.
+// While a boss event runs, the button lists the running events.
 void UIMainSceneGamePopUp::ClickBossBtn() {
-  if (!CollectHasBossEventList()) ShowNotice(BOSS_NOTICE_MESSAGE);
+  if (!CollectHasBossEventList()) return ShowNotice(BOSS_NOTICE_MESSAGE);
+  ShowPopup<UIBossEventListPopUp>();
 }
 
 void UIMainSceneGamePopUp::ClickRandomBoxBtn() { RandomBoxManager::Instance()->OpenRandomBox(); }
