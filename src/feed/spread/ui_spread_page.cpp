@@ -12,6 +12,8 @@
 #include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "main/bar_scene/collect_link.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "platform/addresses.h"
 #include "social/invite/doors.h"
 #include "social/pages/ui_my_page_popup.h"
@@ -193,14 +195,12 @@ void UISpreadPage::OnDoubleclickVideo(Ref<MediaPlayer>, Ref<SceneObject> pressed
 // page's entry.
 bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
   PopupListManager::GetInstance()->PopList(nullptr, false, true);
-  Log::Info("UISpreadPage>ClosePopupPanelFromPopupListManager: no collect page to return to");
+  if (const auto scene = MainSceneManager::Instance()) scene->ChangeState(MainSceneManager::PAGE_STATE::CollectPage);
   return true;
 }
 
 // The collect page of the bar-based main scene carries the map; without it there is nothing to switch.
-void UISpreadPage::SetVisibleMap(bool visible) {
-  Log::Debug(Format("UISpreadPage>SetVisibleMap {0}: no collect page map", visible));
-}
+void UISpreadPage::SetVisibleMap(bool visible) { SetCollectMapVisible(visible); }
 
 // An address from the server opens only as a web page.
 void UISpreadPage::ProcessEventBannerClick(const Json& banner) {

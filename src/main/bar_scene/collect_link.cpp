@@ -40,4 +40,8 @@ void ShowAllCollectPins() {
   CollectPage::Instance()->StartRoutine(normal->ShowAllPinListCo());
 }
 
+void SetCollectMapVisible(bool visible) {
+  if (auto* normal = ShownNormalState()) normal->MapEnable(visible);
+}
+
 }  // namespace Trovi

@@ -20,5 +20,7 @@ Ref<SceneObject> CollectOwnerPin();
 bool CollectHasBossEventList();
 // Turns the map back on and shows all of its pins, as after a guided tutorial.
 void ShowAllCollectPins();
+// Shows or hides the map and its pins, as the pages over it need.
+void SetCollectMapVisible(bool visible);
 
 }  // namespace Trovi

@@ -130,9 +130,10 @@ void WhiteTopBar::ClickLPPlusButton() { NotBuilt("UILPUsageHistoryPopUp"); }
 
 void WhiteTopBar::BatteryPlusClick() { BatteryManager::Instance()->BuyBattery(); }
 
+// The map goes while the page covers it, and comes back when the page closes.
 void WhiteTopBar::ShowProfilePopUp() {
   UISpreadPage::SetVisibleMap(false);
-  OpenMyPage();
+  if (const auto page = OpenMyPage()) page->OnHidePopup.Add(this, [] { UISpreadPage::SetVisibleMap(true); });
 }
 
 void WhiteTopBar::RequestBasketballRankingData() { ShowBasketballRanking(); }

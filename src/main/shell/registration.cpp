@@ -3,6 +3,7 @@
 #include "api/needs.h"
 #include "core/popup/back_key_policy.h"
 #include "engine/scene/gallery.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "main/home/wallet/ui_electronic_wallet_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shell/ui_toggle_text_color_change.h"
@@ -12,6 +13,11 @@ namespace {
 
 struct BackToHome final : HomePageReturn {
   bool ReturnToHomePage() override {
+    if (const auto scene = MainSceneManager::Instance()) {
+      if (scene->curPageState() == PAGE_STATE::CollectPage && !scene->WalletPageShowing()) return false;
+      scene->ChangeState(PAGE_STATE::CollectPage);
+      return true;
+    }
     const auto pages = UIMainPageManager::Instance();
     if (!pages || pages->CurPageType == PAGE_TYPE::HOME_PAGE_TYPE) return false;
     pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);
