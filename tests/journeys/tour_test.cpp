@@ -552,41 +552,6 @@ TEST(Tour, Staking) {
   shot("staking-withdraw-2-terms");
   app.Tap("동의하고 계속");
   shot("staking-withdraw-3-summary");
-<<<<<<< HEAD
-  // The invitations of both generations, the two histories of my page and another member's page.
-  TEST(Tour, Invitations) {
-    AppRig rig;
-    Driver& app = *rig.app;
-    rig.phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"},
-                                  {.name = "이도윤", .phone = "+82 10-3456-7890"},
-                                  {.name = "박서연", .phone = "01098765432"}};
-    rig.SignIn();
-    ShowPopup<UIInviteFriendPopUp>();
-    app.WaitForText("김하늘");
-    app.Wait(1);
-    app.Shot("invite-friends");
-    app.Tap("Close_Btn");
-    OpenInvitationPage();
-    app.WaitForText("보상 받기");
-    app.Wait(1.5);
-    app.Shot("older-invite-friends");
-    app.Back();
-    UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory();
-    app.WaitForIdle();
-    app.Wait(1.5);
-    app.Shot("leaflet-history");
-    app.Back();
-    UIMyPage_pushHistory::GetInstance()->OpenWholeHistory();
-    app.WaitForIdle();
-    app.Wait(1.5);
-    app.Shot("push-history");
-    app.Back();
-    OpenFriendPage("9001");
-    app.WaitForText("냥냥펀치");
-    app.Wait(1);
-    app.Shot("friend-page");
-  }
-=======
 }
 
 // The invitations of both generations, the two histories of my page and another member's page.
@@ -622,7 +587,6 @@ TEST(Tour, Invitations) {
   app.Wait(1);
   app.Shot("friend-page");
 }
->>>>>>> main
 
 TEST(Tour, MyPage) {
   VideoPlayer::SetOptions({.audioOutputs = "null"});

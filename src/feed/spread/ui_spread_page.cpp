@@ -15,10 +15,7 @@
 #include "main/bar_scene/collect_link.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "platform/addresses.h"
-<<<<<<< HEAD
-=======
 #include "social/hashtag/older/ui_hashtag_page.h"
->>>>>>> main
 #include "social/invite/doors.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "wallet/page/ui_barcode_popup.h"
