@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <array>
+
+#include <gmock/gmock.h>
 
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"

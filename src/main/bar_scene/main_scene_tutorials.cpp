@@ -100,7 +100,11 @@ void PlayTutorialManager::WalletTutorial::ConnectSteps(bool withoutWallet) {
                      }});
   }
   OnStepButton(6, {this, [this] { _pinPlacer = Manager()->StartRoutine(WaitForMapThenPlacePin()); }});
-  OnStepButton(7, [] { NotBuilt("UIRandomTokenPopUp"); });
+  // The lit step would cover the popup that the pin opens.
+  OnStepButton(7, {this, [this] {
+                     Manager()->SetTutorialStepUI(7, false);
+                     NotBuilt("UIRandomTokenPopUp");
+                   }});
 }
 
 void PlayTutorialManager::WalletTutorial::SetCreateButtonUI() {
