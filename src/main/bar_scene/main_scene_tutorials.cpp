@@ -4,6 +4,8 @@
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -63,7 +65,7 @@ void PlayTutorialManager::WalletTutorial::Initialize() {
 }
 
 void PlayTutorialManager::WalletTutorial::FindElements() {
-  _tokenPinDummy = Manager()->Object()->FindAnywhere("TutorialTokenPinDummy");
+  if (const auto step = Manager()->Step(1)) _tokenPinDummy = step->Parent()->Find("TutorialTokenPinDummy");
   const auto canvas = UICanvas();
   if (!canvas) return;
   _bottomBar = canvas->Find<BlueBottomBar>("BlueBottomBar");
@@ -109,8 +111,15 @@ void PlayTutorialManager::WalletTutorial::ConnectSteps(bool withoutWallet) {
 
 void PlayTutorialManager::WalletTutorial::SetCreateButtonUI() {
   Manager()->SetUIRectPos(_createButton, 2);
-  // The list's buttons exist, hidden, before the wallet does: the wallet page shows step 3 once it is made.
-  Manager()->SetUIRectPos(_stakingButton, 3);
+  Manager()->StartRoutine(PointStakingWhenShown());
+}
+
+// The wallet page shows step 3 once the wallet is made; only then has the list, and its button, a place.
+Routine PlayTutorialManager::WalletTutorial::PointStakingWhenShown() {
+  const auto manager = Manager();
+  while (manager && !(manager->Step(3) && manager->Step(3)->ActiveInHierarchy())) co_await NextFrame();
+  co_await EndOfFrame();
+  if (manager) manager->SetUIRectPos(_stakingButton, 3);
 }
 
 void PlayTutorialManager::WalletTutorial::ClickNoticeYesButton() {
@@ -127,7 +136,10 @@ void PlayTutorialManager::WalletTutorial::SetTutorialTokenPin() {
   _tokenSymbol = PlayerInfo::QRB_SYMBOL;
   const auto owner = CollectOwnerPin();
   const auto camera = Camera::Main();
-  if (!owner || !camera || !_tokenPinDummy) return;
+  if (!owner || !camera || !_tokenPinDummy) {
+    return Log::Warning(Format("WalletTutorial: no place for the token pin (pin {0}, camera {1}, dummy {2})",
+                               owner != nullptr, camera != nullptr, _tokenPinDummy != nullptr));
+  }
   if (_dummyPin) _dummyPin->Destroy();
   _dummyPin = SceneObject::Instantiate(PathManager::MAP_PIN_PATH + TOKEN_PIN_TEMPLATE, owner->Parent());
   _dummyPin->SetPosition(owner->Position());

@@ -41,6 +41,7 @@ class PlayTutorialManager::WalletTutorial final : public PlayTutorialManager::Tu
   void InitTutorialTexts() override;
   void ConnectSteps(bool withoutWallet);
   Routine WaitForMapThenPlacePin();
+  Routine PointStakingWhenShown();
   // What both the decline and the skip do first.
   void EndTutorial();
 

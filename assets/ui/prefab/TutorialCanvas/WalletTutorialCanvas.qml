@@ -9,12 +9,12 @@ TutorialCanvas {
     TutorialStep {
         objectName: "Step_3"
         TutorialHole {}
-        MainTutorialCard { atTop: true; Heading { objectName: "Step_Title"; Layout.fillWidth: true; color: Theme.brand } }
+        MainTutorialCard { Heading { objectName: "Step_Title"; Layout.fillWidth: true; color: Theme.brand } }
     }
     TutorialStep {
         objectName: "Step_4"
         TutorialHole {}
-        MainTutorialCard { atTop: true; Heading { objectName: "Step_Title"; Layout.fillWidth: true; color: Theme.brand } }
+        MainTutorialCard { Heading { objectName: "Step_Title"; Layout.fillWidth: true; color: Theme.brand } }
     }
     TutorialStep { objectName: "Step_5"; dimmed: false; TutorialHole {} MainTutorialCard { withButton: false } }
     TutorialStep { objectName: "Step_6"; MainTutorialCard { atTop: true; buttonText: "토큰 찾으러 가기" } }
@@ -22,7 +22,7 @@ TutorialCanvas {
         objectName: "Step_7"
         TapArea { objectName: "Pin_Btn" }
         TutorialHole {}
-        MainTutorialCard { atTop: true; withButton: false }
+        MainTutorialCard { withButton: false }
     }
     TutorialStep { objectName: "Step_8" }
     Item { objectName: "TutorialTokenPinDummy" }

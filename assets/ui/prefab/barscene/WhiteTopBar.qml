@@ -51,14 +51,14 @@ Panel {
             FigureChip {
                 icon: "battery_charging_full"
                 tone: Theme.good
-                Layout.preferredWidth: 176
+                Layout.preferredWidth: 240
                 plusName: "BatteryPlus_Btn"
                 Caption { objectName: "Battery_Text"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; bold: true; color: Theme.ink; lines: 1 }
             }
             FigureChip {
                 icon: "stars"
                 tone: Theme.points
-                Layout.preferredWidth: 264
+                Layout.preferredWidth: 220
                 plusName: "LPPlus_Btn"
                 TapArea {
                     objectName: "LPHistory_Btn"
@@ -70,7 +70,7 @@ Panel {
                 objectName: "QRB_Panel"
                 icon: "toll"
                 plusName: "QRBPlus_Btn"
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: 180
                 Caption { objectName: "QRB_Text"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; bold: true; color: Theme.ink; lines: 1 }
             }
         }
