@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,8 @@
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
 #include "journeys/wallet_rows.h"
+#include "main/bar_scene/main_scene_manager.h"
+#include "main/bar_scene/tutorial_status.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
@@ -586,6 +589,61 @@ TEST(Tour, Invitations) {
   app.WaitForText("냥냥펀치");
   app.Wait(1);
   app.Shot("friend-page");
+}
+
+// The bar-based main scene from the gallery's door: the map, its games, every page, and two of its guided tutorials.
+TEST(Tour, BarMainScene) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  GlobalConfig::GetInstance()->SetDailyAlarmEnable(0);
+  const auto settle = [&](const char* name) {
+    app.WaitForIdle();
+    app.Wait(1);
+    app.Shot(name);
+  };
+  // The status bytes of a member who has played only the main tour, set once the scene's manager has set its own.
+  struct Due final : Tracked {
+    bool wallet = false;
+    void Loaded(const std::string& /*scene*/) {
+      Scenes::OnLoaded().RemoveAll(this);
+      auto& status = TutorialStatus();
+      (wallet ? status.wallet : status.vip) = 0;
+      if (wallet) status.ar_token = 0;
+    }
+  } due;
+  const auto open = [&] {
+    Scenes::Load(MainSceneManager::SCENE_NAME);
+    app.WaitFor("Game_Btn");
+  };
+
+  open();
+  settle("bar-collect");
+  app.Tap("Game_Btn");
+  settle("bar-games");
+  app.Tap("Close_Btn");
+  app.Tap("BlueBottomBar/SprinkledPage");
+  app.WaitFor("Recommend_Tab");
+  settle("bar-video");
+  app.Tap("BlackBottomBar/ErectPage");
+  rig.Confirm("아직 준비 중인 기능입니다.");
+  settle("bar-sector");
+  app.Tap("BlueBottomBar/WalletPage");
+  settle("bar-wallet");
+
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Tap("Step_1/Next_Btn");
+  settle("bar-vip-tutorial");
+
+  due.wallet = true;
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
+  settle("bar-wallet-tutorial");
 }
 
 TEST(Tour, MyPage) {
