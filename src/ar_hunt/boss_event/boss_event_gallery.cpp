@@ -63,9 +63,11 @@ struct RunningBossEvent : Tracked {
 };
 
 void ShowList(bool running) {
-  const auto events = EventStatusCheckManager::Instance();
-  if (running) events->UpdateEventMsg.Add(&PerRun<RunningBossEvent>(), &RunningBossEvent::Arrived);
-  events->RequestStatus();
+  if (running) {
+    PretendABossEventRuns();
+  } else {
+    EventStatusCheckManager::Instance()->RequestStatus();
+  }
   ShowPopup<UIBossEventListPopUp>();
 }
 
@@ -141,6 +143,12 @@ void ShowScreenPinsOnTheCollectPage() {
 }
 
 }  // namespace
+
+void PretendABossEventRuns() {
+  const auto events = EventStatusCheckManager::Instance();
+  events->UpdateEventMsg.Add(&PerRun<RunningBossEvent>(), &RunningBossEvent::Arrived);
+  events->RequestStatus();
+}
 
 void AddBossEventGallery() {
   AddToGallery({"hunt/boss_event_list", [] { ShowList(true); }, Stage::SignedIn, 2});
