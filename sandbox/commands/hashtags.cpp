@@ -9,20 +9,14 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
+#include "commands/paging.h"
 #include "commands/video_rows.h"
 
 namespace sandbox {
 namespace {
 
 constexpr size_t kPopularShown = 10;
-
-std::optional<int64_t> ParseHex(const std::string& digits) {
-  if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
-      !std::isxdigit(static_cast<unsigned char>(digits[1]))) {
-    return std::nullopt;
-  }
-  return std::stoll(digits, nullptr, 16);
-}
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
@@ -57,6 +51,13 @@ Json PopularVideoTags(Call& call) {
   return {{"tags", tags}};
 }
 
+// The older screens put a thumbnail below the content host, beside its clip.
+Json OlderRow(Call& call, const Json& video) {
+  Json row = DatedRow(call, video);
+  row["thumb_url"] = "videos/" + video.at("clip").get<std::string>() + ".jpg";
+  return row;
+}
+
 Json HostUrl(Call& call) {
   const std::string hosts = call.world.Url("/contents/live/");
   return {{"amazon", hosts}, {"cdn", hosts}};
@@ -70,76 +71,11 @@ Json TagInfo(Call& call, const Json& tag) {
           {"challenge_flag", Flag(tag.at("challenge"))}};
 }
 
-// The older screens' text cursor: the date and number of the last video held, "2026-03-02 09:00:00/46". They escape
-// it once more before the form escapes it, so it is unescaped once more here; a cursor escaped once too often is
-// refused rather than read as another page.
-struct TextCursor {
-  std::string date;
-  int64_t idx = 0;
-};
-
-std::string Unescaped(const std::string& text) {
-  std::string plain;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const std::optional<int64_t> code =
-        text[i] == '%' && i + 2 < text.size() ? ParseHex(text.substr(i + 1, 2)) : std::nullopt;
-    if (code) {
-      plain += static_cast<char>(*code);
-      i += 2;
-    } else {
-      plain += text[i] == '+' ? ' ' : text[i];
-    }
-  }
-  return plain;
-}
-
-TextCursor ReadCursor(const std::string& escaped) {
-  static constexpr std::string_view kDate = "0000-00-00 00:00:00";
-  const std::string text = Unescaped(escaped);
-  const size_t slash = text.find('/');
-  const std::string date = text.substr(0, slash);
-  const bool is_date = date.size() == kDate.size() && std::ranges::equal(date, kDate, [](char letter, char pattern) {
-                         return pattern == '0' ? letter >= '0' && letter <= '9' : letter == pattern;
-                       });
-  const std::optional<int64_t> idx = slash == std::string::npos ? std::nullopt : ParseInteger(text.substr(slash + 1));
-  if (!is_date || !idx) throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (end_cursor)"};
-  return {date, *idx};
-}
-
-// By "end_cursor", absent for the first page, and "limit".
-Json TextCursorPage(Call& call, const std::vector<const Json*>& videos) {
-  const Field* given = call.request.Find("end_cursor");
-  const std::optional<TextCursor> cursor =
-      given && !call.Text("end_cursor").empty() ? std::optional(ReadCursor(call.Text("end_cursor"))) : std::nullopt;
-  const auto is_after_cursor = [&](const Json& video) {
-    if (!cursor) return true;
-    const std::string date = PostedDate(video);
-    return date < cursor->date || (date == cursor->date && video.at("idx") < cursor->idx);
-  };
-  const int64_t size = std::clamp<int64_t>(call.Integer("limit"), 1, 255);
-  Json rows = Json::array();
-  std::string end_cursor = cursor ? cursor->date + "/" + std::to_string(cursor->idx) : "";
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
-    rows.push_back(DatedRow(call, *video));
-    end_cursor = PostedDate(*video) + "/" + std::to_string(video->at("idx").get<int64_t>());
-  }
-  return {{"host_url", HostUrl(call)},
-          {"videos", rows},
-          {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
-}
-
-// The typed lists send the last video held; the older screens a text cursor, with the tag's own record.
+// The typed lists send the last video held; the older screens a text cursor, and get the tag's own record too.
 Json VideoTagsVideos(Call& call) {
   const int64_t id = call.Integer("tag_id");
-  if (call.request.Find("last_regdate")) return DatedPage(call, WithTag(call, id), DatedRow);
-  Json reply = TextCursorPage(call, WithTag(call, id));
-  reply["tag_info"] = TagInfo(call, FindHashtag(call.world, id));
+  Json reply = DatedPage(call, WithTag(call, id), DatedRow);
+  if (IsOlderListRequest(call)) reply["tag_info"] = TagInfo(call, FindHashtag(call.world, id));
   return reply;
 }
 
@@ -153,7 +89,7 @@ Json PopularTagVideoList(Call& call) {
     Json rows = Json::array();
     for (const Json* video : videos) {
       if (std::ssize(rows) == limit) break;
-      rows.push_back(DatedRow(call, *video));
+      rows.push_back(OlderRow(call, *video));
     }
     const Json info = TagInfo(call, *tag);
     tags.push_back({{"tag_id", info.at("id")},

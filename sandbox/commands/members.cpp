@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/older_lists.h"
 #include "world/videos.h"
 
 namespace sandbox {
@@ -74,8 +75,10 @@ Json UsersFollowings(Call& call) { return {{"followings", FollowingsOf(call, Per
 Json MyFollowers(Call& call) { return {{"followers", FollowersOf(call, call.Member().at("no"))}}; }
 Json MyFollowing(Call& call) { return {{"followings", FollowingsOf(call, call.Member())}}; }
 
-// Nicknames holding the keyword, by number, each page after the last number of the one before.
+// Nicknames holding the keyword, by number, each page after the last number of the one before; the older friend
+// search sends no number and pages by a text cursor instead.
 Json RetrieveUsers(Call& call) {
+  if (call.request.Find("last_mb_no") == nullptr) return SearchMembersByCursor(call);
   const std::string& keyword = call.Text("keyword");
   const int64_t after = call.Integer("last_mb_no");
   const int64_t limit = std::clamp<int64_t>(call.Integer("limit"), 1, kMostFound);

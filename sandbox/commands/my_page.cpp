@@ -43,26 +43,12 @@ Cursor ReadCursor(const Call& call) {
 }
 
 Json VideoMessageList(Call& call) {
-  const Json& member = call.Member();
+  Json& member = call.Member();
+  SeedMyPage(call.world, member);
   const Json& sent = VideoMessages(member);
   std::vector<const Json*> videos = VideosWhere(
       call.world, [&](const Json& video) { return Holds(sent, video.at("idx")) && IsVisibleTo(video, member); });
-  return OlderCursorPage(call, videos, [](Call& each, const Json& video) {
-    Json row = {{"idx", video.at("idx")},
-                {"mb_no", video.at("mb_no")},
-                {"memo", video.at("memo")},
-                {"comment_flag", Flag(video.at("comments_allowed"))},
-                {"like_cnt", video.at("like_cnt")},
-                {"share_cnt", video.at("share_cnt")},
-                {"view_cnt", video.at("view_cnt")},
-                {"comment_cnt", video.at("comments").size()},
-                {"video_url", VideoPath(video)},
-                {"thumb_url", ThumbnailPath(video)},
-                {"secret_flag", Flag(video.at("secret"))},
-                {"is_like", Flag(Holds(LikedVideos(each.Member()), video.at("idx")))},
-                {"user", PersonSeenBy(each.world, each.Member(), video.at("mb_no"))}};
-    return row;
-  });
+  return OlderCursorPage(call, videos, OlderVideoRow);
 }
 
 // An own video whose upload reward is in that state.
@@ -87,6 +73,14 @@ Json ConfirmNoReward(Call& call) {
 
 }  // namespace
 
+Json MyOlderVideos(Call& call, VideoRow row) {
+  Json& member = call.Member();
+  SeedMyPage(call.world, member);
+  const Json& me = member.at("no");
+  return OlderCursorPage(call, VideosWhere(call.world, [&](const Json& video) { return video.at("mb_no") == me; }),
+                         row);
+}
+
 Json OwnProfileFacts(Call& call) {
   const Json& member = call.Member();
   const int64_t best = member.at("basketball_best");
@@ -101,24 +95,30 @@ Json OwnProfileFacts(Call& call) {
           {"mb_coupon_count", member.at("coupons").size()}};
 }
 
+DatedSlice AfterLastHeld(const std::vector<const Json*>& videos, const std::string& date, int64_t idx, int64_t size) {
+  DatedSlice slice;
+  for (const Json* video : videos) {
+    const std::string posted = PostedDate(*video);
+    if (!date.empty() && !(posted < date || (posted == date && video->at("idx") < idx))) continue;
+    if (std::ssize(slice.videos) == size) {
+      slice.more = true;
+      break;
+    }
+    slice.videos.push_back(video);
+  }
+  return slice;
+}
+
 Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRow row) {
   const Cursor cursor = ReadCursor(call);
-  const auto is_after_cursor = [&](const Json& video) {
-    const std::string date = PostedDate(video);
-    return cursor.date.empty() || date < cursor.date || (date == cursor.date && video.at("idx") < cursor.idx);
-  };
-  const int64_t size = PageSize(call);
+  const DatedSlice slice = AfterLastHeld(videos, cursor.date, cursor.idx, PageSize(call));
   const int64_t me = call.Member().at("no");
   Json rows = Json::array();
   std::string end_cursor;
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
+  for (const Json* video : slice.videos) {
     Json each = row(call, *video);
+    // These screens put the thumbnail below the content host, beside the clip.
+    each["thumb_url"] = "videos/" + video->at("clip").get<std::string>() + ".jpg";
     if (video->at("mb_no") == me && video->contains("reward_lp_status")) {
       each["reward_lp_status"] = video->at("reward_lp_status");
       each["reward_lp_amount"] = video->at("reward_lp_amount");
@@ -130,7 +130,7 @@ Json OlderCursorPage(Call& call, const std::vector<const Json*>& videos, VideoRo
   const std::string hosts = call.world.Url("/contents/live/");
   return {{"host_url", {{"amazon", hosts}, {"cdn", hosts}}},
           {"videos", rows},
-          {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
+          {"page_info", {{"next_page", Flag(slice.more)}, {"end_cursor", end_cursor}}}};
 }
 
 void AddMyPageCommands(Routes& routes) {

@@ -33,6 +33,7 @@ Json TagPageBanners(Call& call) {
   Json banners = call.world.Content("banners");
   for (Json& banner : banners) {
     banner.update({{"banner_image_url", banner.at("banner_image_url_v2")},
+                   {"box_banner_image_url", banner.at("banner_image_url_v2")},  // my page's event tab
                    {"banner_start_date", FormatDate(call.world.Now() - 7 * kDay)},
                    {"banner_end_date", FormatDate(call.world.Now() + 21 * kDay)}});
   }

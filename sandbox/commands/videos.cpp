@@ -63,32 +63,22 @@ Json DatedRow(Call& call, const Json& video) {
   return row;
 }
 
-// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page), in a list that
-// is newest first: videos of one second go by number, highest first.
+// By "last_regdate" and "last_idx", the last video already held (empty and 0 before the first page); the older screens
+// send a text cursor instead.
 Json DatedPage(Call& call, const std::vector<const Json*>& videos, Row row) {
   if (IsOlderListRequest(call)) return OlderCursorPage(call, videos, row);
   const std::string& last_date = call.Text("last_regdate");
   const int64_t last_idx = call.Integer("last_idx");
   if (!last_date.empty() && !IsDate(last_date))
     throw Refusal{"bad_request", "요청 값이 올바르지 않습니다. (last_regdate)"};
-  const auto is_after_cursor = [&](const Json& video) {
-    const std::string date = PostedDate(video);
-    return last_date.empty() || date < last_date || (date == last_date && video.at("idx") < last_idx);
-  };
-  const int64_t size = PageSize(call);
+  const DatedSlice slice = AfterLastHeld(videos, last_date, last_idx, PageSize(call));
   Json rows = Json::array();
   Json end_cursor = {{"idx", last_idx}, {"regdate", last_date}};
-  bool more = false;
-  for (const Json* video : videos) {
-    if (!is_after_cursor(*video)) continue;
-    if (std::ssize(rows) == size) {
-      more = true;
-      break;
-    }
+  for (const Json* video : slice.videos) {
     rows.push_back(row(call, *video));
     end_cursor = {{"idx", video->at("idx")}, {"regdate", PostedDate(*video)}};
   }
-  return {{"videos", rows}, {"page_info", {{"next_page", Flag(more)}, {"end_cursor", end_cursor}}}};
+  return {{"videos", rows}, {"page_info", {{"next_page", Flag(slice.more)}, {"end_cursor", end_cursor}}}};
 }
 
 std::vector<const Json*> WithTag(Call& call, int64_t tag) {
@@ -172,7 +162,10 @@ const Json& Person(Call& call, const char* key) {
   return *person;
 }
 
-Json MyVideos(Call& call) { return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow); }
+Json MyVideos(Call& call) {
+  if (IsOlderListRequest(call)) return MyOlderVideos(call, DatedRow);
+  return DatedPage(call, VideosOf(call, call.Member().at("no")), DatedRow);
+}
 Json MyLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, call.Member()), DatedRow); }
 
 // Others' public videos.
@@ -368,6 +361,8 @@ Json VideoDetail(Call& call) {
 }
 
 }  // namespace
+
+Json OlderVideoRow(Call& call, const Json& video) { return DatedRow(call, video); }
 
 void AddVideoListCommands(Routes& routes) {
   routes.ForMembers(276, MyVideos);

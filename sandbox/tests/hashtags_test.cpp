@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 
 #include "base/text.h"
@@ -19,7 +20,16 @@ std::vector<int64_t> PublicWithTag(int64_t tag) {
 
 // As the older screens send it: escaped once before the form escapes it again.
 std::string Escaped(const std::string& cursor) {
-  return ReplaceAll(ReplaceAll(ReplaceAll(cursor, " ", "%20"), ":", "%3A"), "/", "%2F");
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const unsigned char letter : cursor) {
+    if (std::isalnum(letter)) {
+      escaped += static_cast<char>(letter);
+    } else {
+      escaped += {'%', kHex[letter >> 4], kHex[letter & 15]};
+    }
+  }
+  return escaped;
 }
 
 class Hashtags : public SandboxTest {
@@ -83,7 +93,6 @@ TEST_F(Hashtags, DetailPagesFollowTheTextCursorWithoutRepeatsOrSkips) {
 TEST_F(Hashtags, ACursorEscapedTooOftenIsRefused) {
   const Json first = Send("AI742", {{"tag_id", std::to_string(kMonsterTag)}, {"limit", "3"}});
   const std::string cursor = first.at("page_info").at("end_cursor");
-  ASSERT_NE(cursor.find(' '), std::string::npos);
   EXPECT_EQ(Result("AI742", {{"tag_id", "3"}, {"limit", "3"}, {"end_cursor", Escaped(cursor)}}), "ok");
   EXPECT_EQ(Result("AI742", {{"tag_id", "3"}, {"limit", "3"}, {"end_cursor", ReplaceAll(Escaped(cursor), "%", "%25")}}),
             "bad_request");

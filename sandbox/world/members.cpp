@@ -2,7 +2,6 @@
 
 #include "base/calendar.h"
 #include "world/batteries.h"
-#include "world/my_page.h"
 #include "world/points.h"
 #include "world/sessions.h"
 
@@ -29,7 +28,6 @@ void AddReadyMember(World& world) {
     const int64_t moment = world.Now() - entry.at("hours_ago").get<int64_t>() * 3600;
     BookPoints(member, entry.at("amount"), entry.at("reason"), moment);
   }
-  SeedMyPage(world, member);
 }
 
 Json* FindMember(World& world, const std::string& field, const Json& value) {

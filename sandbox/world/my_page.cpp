@@ -7,6 +7,8 @@
 namespace sandbox {
 
 void SeedMyPage(World& world, Json& member) {
+  if (member.value("my_page_seeded", false) || member.at("id") != world.Config().at("ready_member").at("id")) return;
+  member["my_page_seeded"] = true;
   const Json& content = world.Content("my_page");
   Json& videos = Videos(world);
   int64_t idx = 0;

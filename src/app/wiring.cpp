@@ -2,6 +2,7 @@
 
 #include "api/families.h"
 #include "api/net_senders.h"
+#include "ar_games/module.h"
 #include "ar_hunt/module.h"
 #include "core/module.h"
 #include "core/popup/popup_list_manager.h"
@@ -39,6 +40,7 @@ void ConnectApp() {
   API::RegisterAllCommands();
   RegisterStartupModule();
   RegisterArHuntModule();
+  RegisterArGamesModule();
   RegisterMapModule();
   RegisterMainModule();
   RegisterShopModule();

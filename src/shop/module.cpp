@@ -12,6 +12,7 @@
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/purchase/iap_manager.h"
 #include "shop/random_box/registration.h"
+#include "shop/viewer/registration.h"
 
 namespace Trovi {
 namespace {
@@ -50,6 +51,7 @@ void RegisterShopModule() {
   RegisterComponents<AdNetworkManager, UIInterstitialADPopUp>();
   Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
   RegisterRandomBox();
+  RegisterLeafletViewer();
   AddGalleryEntries();
 }
 

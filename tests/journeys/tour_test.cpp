@@ -5,6 +5,7 @@
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
@@ -22,9 +23,14 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/viewer/ui_view_leaflet_popup.h"
+#include "shop/viewer/view_leaflet_bottom_adver.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/ui_invite_friend_popup.h"
+#include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/ui_my_page_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
@@ -343,6 +349,83 @@ TEST(Tour, Spread) {
   app.Shot("spread-following");
 }
 
+// The hashtag screens: the home video tab's hashtag home, a search, a tag's grid; the feed's hashtag page and a
+// challenge's detail page.
+TEST(Tour, Hashtags) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  app.Tap("영상");
+  app.Tap("HashTag_Btn");
+  app.WaitFor("#몬스터");
+  app.Wait(1.5);
+  app.Shot("hashtag-home");
+  app.Type("UIHashTagSearchPopUp/InputField", "야");
+  app.Tap("UIHashTagSearchPopUp/Search_Btn");
+  app.WaitFor("UIHashTagSearchSubCell");
+  app.Wait(0.5);
+  app.Shot("hashtag-search");
+  app.Tap("UIHashTagSearchSubCell");
+  app.WaitFor("UIHashTagPopUp");
+  app.Wait(1.5);
+  app.Shot("hashtag-grid");
+  UIPopupManager::Instance()->HideAll();
+  app.WaitUntilGone("UIHashTagPopUp");
+
+  OpenSpreadPage();
+  app.WaitForIdle();
+  app.Tap("btn_hashtag");
+  const auto hashtags = UIHashtagPage::GetInstance();
+  app.WaitUntil([&] { return !hashtags->TagList()->a_listItemData.empty(); });
+  app.Wait(1.5);
+  app.Shot("hashtag-page");
+  app.Tap(hashtags->TagList()->Object()->GetComponentsInChildren<UIHashtagPageListItem>(false).front()->Object()->Child(
+      "btn_more"));
+  app.WaitFor("obj_hashtagThumbnailPage");
+  app.Wait(1.5);
+  app.Shot("hashtag-detail");
+  app.Tap("obj_hashtagThumbnailPage/btn_back");
+  app.WaitUntilGone("obj_hashtagThumbnailPage");
+
+  app.Type("obj_hashtagPage/input_search", "몬");
+  app.Tap("obj_hashtagPage/btn_searchHashTag");
+  app.WaitFor("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.Wait(1);
+  app.Tap("obj_hashtagSearchPopup/list_searchResult/label_hashtag");
+  app.WaitFor("list_searchResultThumbnail");
+  app.Wait(1.5);
+  app.Shot("hashtag-search-videos");
+}
+
+// The leaflet viewers from their gallery doors: a map leaflet's video under its lock and once it is free, and an
+// event leaflet on the older panel with its celebration.
+TEST(Tour, LeafletViewer) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto open = [&](std::string_view name) {
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+  };
+  open("shop/leaflet_viewer_locked");
+  const auto popup = Trovi::UIPopupManager::Instance()->GetOpenPopup<Trovi::UIViewLeafletPopUp>();
+  ASSERT_TRUE(app.WaitInRealTime([&] { return popup->BottomAdver()->LockFill() < 1; }));
+  app.Wait(1.5);
+  app.Shot("leaflet-viewer-locked");
+  app.Wait(Trovi::GlobalConfig::GetInstance()->_f_leafletCoolTime());
+  app.Shot("leaflet-viewer-ready");
+  app.Back();
+  app.WaitUntilGone("UIViewLeafletPopUp");
+  open("shop/leaflet_panel_event");
+  app.WaitFor("PerfectClean_Confetti");
+  app.Wait(1);
+  app.Shot("leaflet-panel-event");
+}
+
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
 // withdrawal's first steps and the exchange.
 TEST(Tour, OlderWallet) {
@@ -469,39 +552,86 @@ TEST(Tour, Staking) {
   shot("staking-withdraw-2-terms");
   app.Tap("동의하고 계속");
   shot("staking-withdraw-3-summary");
-  // The invitations of both generations, the two histories of my page and another member's page.
-  TEST(Tour, Invitations) {
-    AppRig rig;
-    Driver& app = *rig.app;
-    rig.phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"},
-                                  {.name = "이도윤", .phone = "+82 10-3456-7890"},
-                                  {.name = "박서연", .phone = "01098765432"}};
-    rig.SignIn();
-    ShowPopup<UIInviteFriendPopUp>();
-    app.WaitForText("김하늘");
-    app.Wait(1);
-    app.Shot("invite-friends");
-    app.Tap("Close_Btn");
-    OpenInvitationPage();
-    app.WaitForText("보상 받기");
-    app.Wait(1.5);
-    app.Shot("older-invite-friends");
-    app.Back();
-    UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory();
-    app.WaitForIdle();
-    app.Wait(1.5);
-    app.Shot("leaflet-history");
-    app.Back();
-    UIMyPage_pushHistory::GetInstance()->OpenWholeHistory();
-    app.WaitForIdle();
-    app.Wait(1.5);
-    app.Shot("push-history");
-    app.Back();
-    OpenFriendPage("9001");
-    app.WaitForText("냥냥펀치");
-    app.Wait(1);
-    app.Shot("friend-page");
-  }
+}
+
+// The invitations of both generations, the two histories of my page and another member's page.
+TEST(Tour, Invitations) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.phone.device->contacts = {{.name = "김하늘", .phone = "010-2345-6789"},
+                                {.name = "이도윤", .phone = "+82 10-3456-7890"},
+                                {.name = "박서연", .phone = "01098765432"}};
+  rig.SignIn();
+  ShowPopup<UIInviteFriendPopUp>();
+  app.WaitForText("김하늘");
+  app.Wait(1);
+  app.Shot("invite-friends");
+  app.Tap("Close_Btn");
+  OpenInvitationPage();
+  app.WaitForText("보상 받기");
+  app.Wait(1.5);
+  app.Shot("older-invite-friends");
+  app.Back();
+  UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("leaflet-history");
+  app.Back();
+  UIMyPage_pushHistory::GetInstance()->OpenWholeHistory();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("push-history");
+  app.Back();
+  OpenFriendPage("9001");
+  app.WaitForText("냥냥펀치");
+  app.Wait(1);
+  app.Shot("friend-page");
+}
+
+TEST(Tour, MyPage) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  const Ref<UIMyPagePopup> page = OpenMyPage();
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page");
+  const Rect first = page->List(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY)
+                         ->GetListItem(0)
+                         ->Object()
+                         ->Require<RectTransform>()
+                         ->ScreenRect();
+  app.Drag(first.Center(), first.Center() + Vector2{0, first.height * 2}, 20);
+  app.Wait(1.5);
+  app.Shot("my-page-scrolled");
+  page->LaunchPanel(true);  // shown again, back at the top
+  app.WaitForIdle();
+  app.Tap("tab_favorite");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page-liked");
+  app.Tap("tab_event");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("my-page-events");
+  app.Tap("tab_my");
+  app.WaitForIdle();
+  app.Wait(1);
+  page->List(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY)->ExecOnClickItem(1);
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("my-page-video-list");
+  app.Tap("btn_back");
+  app.Step(2);
+  app.Tap("btn_findFriend");
+  app.WaitForIdle();
+  app.Type("input_hashTag", "이");
+  app.Tap("btn_searchTag");
+  app.WaitForIdle();
+  app.Wait(1.5);
+  app.Shot("friend-search");
+}
 
 }  // namespace
 }  // namespace Trovi

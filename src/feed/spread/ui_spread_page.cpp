@@ -13,6 +13,7 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "platform/addresses.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "wallet/page/ui_barcode_popup.h"
@@ -97,11 +98,7 @@ void UISpreadPage::Init() {
       this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::FOLLOWING); });
   tab_recommend->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
       this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND); });
-  Child<Button>("btn_hashtag")->OnClick.Add(this, [this] {
-    OnOpenPopupAtTopmenu();
-    NotBuilt("hashtag");
-    OnClosePopupAtTopmenu();
-  });
+  Child<Button>("btn_hashtag")->OnClick.Add(this, &UISpreadPage::OpenHashtagPage);
   Child<Button>("btn_profile")->OnClick.Add(this, [this] { ClickProfile(); });
   for (const auto& list : {list_recommend, list_follow}) {
     list->cb_OnDoubleClickVideo.Add(this, &UISpreadPage::OnDoubleclickVideo);
@@ -202,6 +199,15 @@ void UISpreadPage::SetVisibleMap(bool visible) {
   Log::Debug(Format("UISpreadPage>SetVisibleMap {0}: no collect page map", visible));
 }
 
+// The hashtag page covers the feed until it hides; it forgets its listeners at each hiding.
+void UISpreadPage::OpenHashtagPage() {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  if (!hashtags) return;
+  hashtags->LaunchPanel(true);
+  hashtags->OnHidePopup.Add(this, &UISpreadPage::OnClosePopupAtTopmenu);
+  OnOpenPopupAtTopmenu();
+}
+
 // An address from the server opens only as a web page.
 void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
   const std::string link = banner["content_url"].AsString();
@@ -214,7 +220,10 @@ void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
     if (const auto sound = SoundCenter::GetInstance()) sound->PlaySound("Sounds/Common/WarningSnd");
     return;
   }
-  if (tagId != -1) return NotBuilt("hashtag");
+  if (tagId != -1) {
+    if (const auto hashtags = UIHashtagPage::GetInstance()) hashtags->LaunchDetailHashtagPage(tagId);
+    return;
+  }
   if (link.empty()) return Log::Info("링크 URL 이 없습니다 ! s_contentURL:" + link);
   OpenWebPage(link);
 }

@@ -60,6 +60,7 @@ class UISpreadPage final : public MainScenePageBase {
   void OnDestroy() override;
 
   void OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab);
+  void OpenHashtagPage();
   // Opens my page over the feed.
   void ClickProfile();
   void OnOpenPopupAtTopmenu();

@@ -20,6 +20,7 @@
 #include "net/images/quarno_image_loader.h"
 #include "net/images/url_picture.h"
 #include "platform/addresses.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
 
 namespace Trovi {
@@ -321,6 +322,17 @@ void UISpreadVideoListItemRightMenus::VideoSecreteClick(bool selected) {
              });
 }
 
+namespace {
+
+// The record's `tag` names the challenge hashtag by its number.
+void OpenChallengeHashtag(const std::string& tag) {
+  const std::optional<int> tagId = ParseInt<int>(tag);
+  if (!tagId) return Log::Warning("LetsChallenge: the challenge's tag is no number: " + tag);
+  if (const auto hashtags = UIHashtagPage::GetInstance()) hashtags->LaunchDetailHashtagPage(*tagId);
+}
+
+}  // namespace
+
 // A link from the server opens only as a web page.
 void UISpreadVideoListItemRightMenus::LetsChallenge() {
   const SpreadVideo record = Record();
@@ -328,7 +340,7 @@ void UISpreadVideoListItemRightMenus::LetsChallenge() {
   switch (challengeType) {
     case UISpreadVideoListItemData::CHALLENGE_TYPE::CHALLENGE_TAG:
       if (Item()) Item()->PauseVideo(true);
-      NotBuilt("hashtag");
+      OpenChallengeHashtag(record->GetChallengeData_tag());
       break;
     case UISpreadVideoListItemData::CHALLENGE_TYPE::LAUNCH_TYPE:
       OpenWebPage(record->GetChallengeData_linkURL());

@@ -181,9 +181,12 @@ void UIHashTagSearchPopUp::Init() {
                                                                  Child<ToggleGroup>("BannerToggle_Group"));
 }
 
+// Shown again while open, the sources start over rather than listen twice.
 void UIHashTagSearchPopUp::Show() {
   UIPopupBase::Show();
-  _shown = true;
+  if (std::exchange(_shown, true)) {
+    for (const auto& source : _sources) source->DeInit();
+  }
   for (const auto& source : _sources) source->Init();
 }
 

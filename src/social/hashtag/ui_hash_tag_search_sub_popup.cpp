@@ -53,6 +53,8 @@ void UIHashTagSearchSubPopUp::Show(const UIHashTagSearchSubPopUpParam& parameter
   _searchedText.clear();
   SearchClick();
   if (const auto manager = SearchManager::Instance()) {
+    // Shown again while open, it still hears each result once.
+    manager->CompleteCallBack.RemoveAll(this);
     manager->CompleteCallBack.Add(this, &UIHashTagSearchSubPopUp::SearchComplete);
   }
 }

@@ -9,6 +9,7 @@
 #include "net/data_module/data_module.h"
 #include "net/images/quarno_image_loader.h"
 #include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/older_page.h"
 
 namespace Trovi {
 namespace {
@@ -45,6 +46,11 @@ SpreadVideo UIMyPageThumbnailListItem::Record() const {
   return std::dynamic_pointer_cast<UISpreadVideoListItemData>(rows->at(static_cast<size_t>(row)));
 }
 
+bool UIMyPageThumbnailListItem::ItemClickHandler(bool b_isPressed) {
+  if (Quarno::PointerIsOn(btn_reward ? btn_reward->Object() : nullptr)) return false;
+  return QuarnoViewListItemUGUI::ItemClickHandler(b_isPressed);
+}
+
 bool UIMyPageThumbnailListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   const SpreadVideo record = Record();
@@ -76,7 +82,7 @@ void UIMyPageThumbnailListItem::HideBadges() {
 }
 
 void UIMyPageThumbnailListItem::UpdatePublicIcon(const UISpreadVideoListItemData& record) {
-  if (label_playCnt) label_playCnt->SetText(Format("{0:#,0}", IntegerOf(record.json_data["view_cnt"])));
+  if (label_playCnt) label_playCnt->SetText(Format("{0:#,0}", record.json_data["view_cnt"].AsInt64()));
   if (!img_publicIcon) return;
   img_publicIcon->SetActive(true);
   img_publicIcon->Set("name", record.json_data["secret_flag"].AsString() == "true" ? "lock" : "public");
@@ -165,6 +171,13 @@ void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& repl
     Log::Info(std::string("::Exception UIMyPageThumbnailListItem>CompleteGEtReward ") + error.what());
     ShowMessageBox(kRewardUnapplied);
   }
+}
+
+bool UIMyPageEventBannerThumbnailListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!UIMyPageThumbnailListItem::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  if (const auto title = Object()->Find<Text>("label_title"))
+    title->SetPlainText(Record()->json_data["title"].AsString());
+  return true;
 }
 
 void UIMyPageEventBannerThumbnailListItem::Reset() {

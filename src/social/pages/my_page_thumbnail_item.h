@@ -23,6 +23,8 @@ class UIMyPageThumbnailListItem : public QuarnoViewListItemUGUI {
 
   bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
+  // A press on the claim button is the button's, not the row's.
+  bool ItemClickHandler(bool b_isPressed) override;
   // Hides the new mark of the member's own video once it was opened.
   void IncreaseViewCount();
 
@@ -57,11 +59,17 @@ class UIMyPageThumbnailListItem : public QuarnoViewListItemUGUI {
   void GetReward();
   // Applied to the video that was pressed, by the claim that was sent, wherever its row is now.
   void CompleteGetReward(bool success, const Json& reply, const std::string& text, int idx, LOAD_DATA_API code);
+
+ protected:
   SpreadVideo Record() const;
 };
 
 // A banner of the event tab: no view count, no public icon, and a claim button that stays as it is.
 class UIMyPageEventBannerThumbnailListItem final : public UIMyPageThumbnailListItem {
+ public:
+  // Also writes the event's title over its picture.
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
+
  protected:
   void Reset() override;
   void UpdatePublicIcon(const UISpreadVideoListItemData& record) override;

@@ -183,17 +183,7 @@ void UIMyPageThumbnailList::OnCompleteLoadVideoListData(bool success, const Json
 }
 
 std::vector<SpreadVideo> UIMyPageThumbnailList::MakeVideoListData(const Json& reply) {
-  std::vector<SpreadVideo> rows;
-  try {
-    if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
-    for (const Json& video : reply["videos"].Items()) {
-      rows.push_back(std::make_shared<UISpreadVideoListItemData>(IntegerOf(video["idx"]), video,
-                                                                 VIDEO_LIST_TYPE::favorite_videos));
-    }
-  } catch (const std::exception& error) {
-    ShowMessageBox(kUnreadableVideos);
-    Log::Info(std::string("::Exception UIMyPageThumbnailList>MakeVideoListData ") + error.what());
-  }
+  std::vector<SpreadVideo> rows = ReadOlderVideoRows(reply, "UIMyPageThumbnailList");
   Log::Debug(Format("____MakeVideoListData a_listData.cnt:{0}", rows.size()));
   return rows;
 }

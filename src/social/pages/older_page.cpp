@@ -1,7 +1,11 @@
 #include "social/pages/older_page.h"
 
+#include <algorithm>
+
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
 #include "feed/spread/ui_spread_page.h"
 #include "main/shell/ui_main_page_manager.h"
 
@@ -13,6 +17,24 @@ Ref<SceneObject> MainPageLayer() {
   }
   if (const auto shell = Trovi::UIMainPageManager::Instance(); shell && shell->PageParent) return shell->PageParent;
   return nullptr;
+}
+
+bool PointerIsOn(const Ref<SceneObject>& button) {
+  if (!button) return false;
+  const Ref<SceneObject> touched = PointerEvents::ObjectAt(Input::Primary().position);
+  return touched && touched->IsInside(button.Get());
+}
+
+void RaiseInMainLayer(const Ref<Canvas>& canvas) {
+  if (!canvas) return;
+  const auto popups = Trovi::UIPopupManager::Instance();
+  int highest = 0;
+  for (const auto& other : SceneObject::FindAllAnywhere<Canvas>()) {
+    if (other == canvas || !other->Object()->ActiveInHierarchy()) continue;
+    if (popups && other->Object()->IsInside(popups->Object().Get())) continue;
+    highest = std::max(highest, other->SortingOrder());
+  }
+  canvas->SetSortingOrder(std::min(highest + 1, Trovi::UIPopupManager::START_SORT_ORDER));
 }
 
 void PlaceOlderPage(SceneObject& page, Ref<SceneObject> parent) {

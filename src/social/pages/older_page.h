@@ -41,7 +41,7 @@ class UIPopupBase : public Trovi::UIBase {
  protected:
   void OnDisable() override;
   Trovi::CloseCallback CloseEntry() { return {this, &UIPopupBase::ClosePopupPanelFromPopupListManager}; }
-  // Lifts the page's canvas one above every canvas of the popup layer.
+  // Lifts the page's canvas over the others of its layer.
   void RaiseInPopupLayer();
 
   POPUP_PROP e_popupProp = POPUP_PROP::IN_POPUP_CANVAS;
@@ -82,6 +82,12 @@ Ref<Page> ExistingOlderPage() {
   const Ref<Page>& slot = Trovi::PerRun<OlderPageSlot<Page>>().instance;
   return slot && !slot->Object()->IsDoomed() ? slot : nullptr;
 }
+
+// Whether the pointer is over that button, whose press is then its own and not its list row's.
+bool PointerIsOn(const Ref<SceneObject>& button);
+
+// Draws the canvas over every other canvas of the scene's own layer, below the popups.
+void RaiseInMainLayer(const Ref<Canvas>& canvas);
 
 // Where the pages of the main layer hang: beside the feed page, or else on the main scene's page parent.
 Ref<SceneObject> MainPageLayer();

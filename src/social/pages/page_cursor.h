@@ -8,6 +8,7 @@
 
 #include "engine/base/json.h"
 #include "feed/spread/spread_feed_content.h"
+#include "feed/spread/spread_video_record.h"
 #include "records/form.h"
 
 namespace Trovi {
@@ -37,6 +38,10 @@ class PageCursor {
  private:
   std::optional<VideoPageInfo> _last;
 };
+
+// The rows of a video list reply of the older screens, the shared hosts taken from its first reply. An unreadable
+// reply is told in the message box and logged as that owner's; the rows read before the fault are kept.
+std::vector<SpreadVideo> ReadOlderVideoRows(const Json& reply, std::string_view owner);
 
 // The URL escape these lists apply to a cursor before it enters the form.
 std::string EscapedCursor(const std::string& cursor);

@@ -5,6 +5,7 @@
 
 #include "core/util/utils.h"
 #include "core/view_list/quarno_view_list.h"
+#include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/log.h"
 #include "engine/scene/input.h"
 #include "engine/ui/pointer_events.h"
@@ -133,9 +134,14 @@ void QuarnoListContainer::Update() {
   _dragRoutine = StartRoutine(DragFollow());
 }
 
+// A row of the list takes taps, yet a drag that starts on it is the container's; a button inside the row keeps its
+// own press.
 bool QuarnoListContainer::IsTouchInside() const {
   const Ref<SceneObject> touched = PointerEvents::ObjectAt(Input::Primary().position);
-  return touched && touched->IsInside(Object().Get()) && !Utils::HasOtherInteractTouch(touched, Object());
+  if (!touched || !touched->IsInside(Object().Get())) return false;
+  const auto row = touched->GetComponentInParent<QuarnoViewListItemUGUI>();
+  return !Utils::HasOtherInteractTouch(touched,
+                                       row && row->Object()->IsInside(Object().Get()) ? row->Object() : Object());
 }
 
 Vector2 QuarnoListContainer::PointerLocal() const {

@@ -32,7 +32,8 @@ void QuarnoTabGroup::Awake() {
 }
 
 void QuarnoTabGroup::Start() {
-  if (img_activeRect) img_activeRect->SetWidth(0);
+  // A tab chosen before the first frame keeps its marker.
+  if (img_activeRect && i_activeTabIndex < 0) img_activeRect->SetWidth(0);
   for (int i = 0; i < static_cast<int>(a_tabMenus.size()); ++i) {
     a_tabMenus[static_cast<size_t>(i)]->OnValueChanged.Add(this, [this, i] { OnToggle(i, false, true); });
   }
@@ -48,6 +49,8 @@ void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
   }
   if (index < 0 || index >= static_cast<int>(a_tabMenus.size())) return;
   i_activeTabIndex = index;
+  // The toggles follow silently, so that the chosen tab alone looks chosen, also when chosen by code.
+  for (size_t i = 0; i < a_tabMenus.size(); ++i) a_tabMenus[i]->SetIsOnWithoutNotify(static_cast<int>(i) == index);
   DispActiveRect(index);
   if (b_activeColorEffect) FlashTab(index);
   for (size_t i = 0; i < a_quarnoToggleBtn.size(); ++i) {

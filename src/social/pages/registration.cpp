@@ -1,11 +1,13 @@
 #include "social/pages/registration.h"
 
 #include "engine/scene/gallery.h"
+#include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
+#include "social/pages/ui_more_menu_panel.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/pages/ui_popup_video_list.h"
 
@@ -14,9 +16,13 @@ namespace Trovi {
 void RegisterOlderPages() {
   RegisterComponents<QuarnoListContainer, QuarnoListContainerInfo, QuarnoTabGroup, UIPopupVideoList, UIMyPagePopup,
                      UIMyPageThumbnailList, UIMyPageEventList, UIMyPageThumbnailListItem,
-                     UIMyPageEventBannerThumbnailListItem, UIMyPageMiddleMenu, UIMyPagePopupTopIndicate>();
+                     UIMyPageEventBannerThumbnailListItem, UIMyPageMiddleMenu, UIMyPagePopupTopIndicate,
+                     UIFriendSearchPopup, UIFriendSearchPopupListItem, UIMoreMenuPanel>();
   using Stage = GalleryEntry::Stage;
   AddToGallery({"social/my_page", [] { OpenMyPage(); }, Stage::SignedIn, 3});
+  AddToGallery({"social/friend_search", [] { OpenFriendSearch("이"); }, Stage::SignedIn, 3});
+  AddToGallery({"social/more_menu", [] { UIMoreMenuPanel::GetInstance()->LaunchPanel(true); }, Stage::SignedIn, 1});
+  AddToGallery({"social/friend_search_empty", [] { OpenFriendSearch(""); }, Stage::SignedIn, 2});
 }
 
 }  // namespace Trovi

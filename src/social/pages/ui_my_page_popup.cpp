@@ -1,6 +1,7 @@
 #include "social/pages/ui_my_page_popup.h"
 
 #include "api/game_actions.h"
+#include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
@@ -15,13 +16,20 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
+#include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
+#include "social/pages/ui_more_menu_panel.h"
 #include "social/pages/ui_popup_video_list.h"
+#include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_profile_image_popup.h"
+#include "social/profile/ui_profile_popup.h"
 #include "startup/profile/ui_my_profile_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 
 namespace Trovi {
 namespace {
@@ -60,26 +68,18 @@ Ref<UIMyPagePopup> OpenMyPage() {
 }
 
 void UIMyPagePopup::Init() {
-  quarnoListContainer = Object()->Find<QuarnoListContainer>("quarnoListContainer");
-  list_my = Object()->Find<UIMyPageThumbnailList>("list_my");
-  list_favorite = Object()->Find<UIMyPageThumbnailList>("list_favorite");
-  list_videoMsg = Object()->Find<UIMyPageThumbnailList>("list_videoMsg");
-  list_event = Object()->Find<UIMyPageThumbnailList>("list_event");
+  tabs.Find(*Object());
   bottomCameraBtn = Object()->Find<BottomCameraBtn>("btn_gotoRecordScene");
   bottomTabGroup = Object()->Find<QuarnoTabGroup>("bottomTabGroup");
   _couponInventoryReddotImg = Object()->Find<Image>("_couponInventoryReddotImg");
   // Its class name is the main scene badge's too, so the template cannot name it.
   uiMyProfile = Child("uiMyProfile")->AddComponent<Quarno::UIMyProfile>();
 
-  const auto listBlock = Object()->Find<QuarnoListContainerInfo>("ListBlock");
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) {
-    list->quarnoListContainer = quarnoListContainer;
-    list->quarnoListContainerInfo = listBlock;
-  }
   const auto bind = [this](std::string_view name, auto handler) {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
   };
   bind("btn_close", [this] { LaunchPanel(false); });
+  bind("btn_moreMenu", [] { UIMoreMenuPanel::GetInstance()->LaunchPanel(true); });
   bind("btn_setting", [] { ShowPopup<UIConfigurationPopUp>(); });
   bind("btn_following", [this] { OpenFollowList(true); });
   bind("btn_follower", [this] { OpenFollowList(false); });
@@ -88,10 +88,10 @@ void UIMyPagePopup::Init() {
   bind("btn_chargeBatter", [] {
     if (const auto batteries = BatteryManager::Instance()) batteries->BuyBattery();
   });
-  bind("btn_profile", [] { NotBuilt("UIProfileImagePopUp"); });
+  bind("btn_profile", [] { UIProfileImagePopUp::Open(PlayerInfo::GetInstnace()->_s_profileImageUrl()); });
   bind("btn_editProfile", [] { ShowPopup<UIMyProfilePopUp>(); });
-  bind("btn_findFriend", [] { NotBuilt("UIFriendSearchPopup"); });
-  bind(STAKING_BTN, [] { NotBuilt("UIStakingMainPopUp"); });
+  bind("btn_findFriend", [] { OpenFriendSearch(); });
+  bind(STAKING_BTN, [] { ShowPopup<UIStakingMainPopUp>(); });
   bind(COMMUNITY_BTN, [] { OpenWebPage(Use<Configuration>().Link("community")); });
   bottomTabGroup->onSelectMenuCB.Add(this, &UIMyPagePopup::OnSelectBottomTabMenu);
   if (_couponInventoryReddotImg) {
@@ -100,7 +100,11 @@ void UIMyPagePopup::Init() {
 }
 
 void UIMyPagePopup::OpenFollowList(bool following) {
-  NotBuilt(following ? "UIFollowNFollowingPopUp following" : "UIFollowNFollowingPopUp followers");
+  const std::string& me = PlayerInfo::GetInstnace()->_s_no();
+  if (me.empty()) return;
+  UIFollowNFollowingPopUp::Open(
+      std::stoull(me), UIProfilePopUp::UserType::MySelf,
+      following ? UIFollowNFollowingPopUp::FOLLOWING_TYPE : UIFollowNFollowingPopUp::FOLLOWER_TYPE);
 }
 
 void UIMyPagePopup::LaunchPanel(bool b_show) {
@@ -110,13 +114,13 @@ void UIMyPagePopup::LaunchPanel(bool b_show) {
     return;
   }
   SetStage();
-  Object()->SetAsLastSibling();
+  RaiseInPopupLayer();
   if (const auto sound = SoundCenter::GetInstance()) sound->BGStopSound();
   ShowPageToggles(false);
 }
 
 void UIMyPagePopup::SetStage() {
-  if (quarnoListContainer) quarnoListContainer->RepositionInit();
+  if (tabs.Container()) tabs.Container()->RepositionInit();
   if (bottomCameraBtn) bottomCameraBtn->ShowCameraBtn("");
   SpreadPageDataManager::AssignHashtag("");
   ChangeVideoListType(e_curVideoListTabType == VIDEO_LIST_TAB_TYPE::INIT ? VIDEO_LIST_TAB_TYPE::MY
@@ -129,30 +133,9 @@ bool UIMyPagePopup::ClosePopupPanelFromPopupListManager(bool) {
   return true;
 }
 
-Ref<UIMyPageThumbnailList> UIMyPagePopup::List(VIDEO_LIST_TAB_TYPE type) const {
-  switch (type) {
-    case VIDEO_LIST_TAB_TYPE::MY:
-      return list_my;
-    case VIDEO_LIST_TAB_TYPE::FAVORITE:
-      return list_favorite;
-    case VIDEO_LIST_TAB_TYPE::VIDEO_MSG:
-      return list_videoMsg;
-    case VIDEO_LIST_TAB_TYPE::EVENT:
-      return list_event;
-    default:
-      return nullptr;
-  }
-}
-
 void UIMyPagePopup::ChangeVideoListType(VIDEO_LIST_TAB_TYPE type) {
   e_curVideoListTabType = type;
-  const Ref<UIMyPageThumbnailList> chosen = List(type);
-  if (!chosen) return;
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) {
-    if (list != chosen) list->SetActive(false);
-  }
-  chosen->SetActive(true);
-  if (quarnoListContainer) quarnoListContainer->AssignListContainer(chosen);
+  if (!tabs.Show(type)) return;
   // The tab group itself picked the other tabs.
   if (type == VIDEO_LIST_TAB_TYPE::MY) bottomTabGroup->SelectToggle(0);
 }
@@ -164,8 +147,9 @@ void UIMyPagePopup::OnSelectBottomTabMenu(int index) {
 
 void UIMyPagePopup::AfterRecordLaunchPanel(bool afterUpload) {
   if (!afterUpload) return;
+  if (UIFriendInfoPopup::IsActive()) UIFriendInfoPopup::GetInstance()->LaunchPanel(false);
   if (UIPopupVideoList::IsActive()) UIPopupVideoList::GetInstance()->ClosePanel();
-  list_my->ResetLoadData();
+  tabs.list_my->ResetLoadData();
   if (bottomCameraBtn) bottomCameraBtn->UpdateTooltipState();
 }
 

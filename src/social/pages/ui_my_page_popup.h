@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/pages/older_page.h"
+#include "social/pages/video_tabs.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class UIMyPageThumbnailList;
 // liked videos, video messages and event banners). Every show reloads the profile and starts the tab over.
 class UIMyPagePopup final : public Quarno::UIPopupBase {
  public:
-  enum class VIDEO_LIST_TAB_TYPE { INIT = 0, MY = 1, FAVORITE = 2, VIDEO_MSG = 3, EVENT = 4 };
+  using VIDEO_LIST_TAB_TYPE = VideoTabs::TYPE;
   static constexpr char STAKING_BTN[] = "btn_staking";
   static constexpr char COMMUNITY_BTN[] = "btn_community";
 
@@ -40,7 +41,7 @@ class UIMyPagePopup final : public Quarno::UIPopupBase {
   void AfterRecordLaunchPanel(bool afterUpload);
 
   VIDEO_LIST_TAB_TYPE CurrentTab() const { return e_curVideoListTabType; }
-  Ref<UIMyPageThumbnailList> List(VIDEO_LIST_TAB_TYPE type) const;
+  Ref<UIMyPageThumbnailList> List(VIDEO_LIST_TAB_TYPE type) const { return tabs.List(type); }
 
   Ref<Quarno::UIMyProfile> uiMyProfile;
 
@@ -50,11 +51,7 @@ class UIMyPagePopup final : public Quarno::UIPopupBase {
   void OpenFollowList(bool following);
 
   Ref<Image> _couponInventoryReddotImg;
-  Ref<QuarnoListContainer> quarnoListContainer;
-  Ref<UIMyPageThumbnailList> list_my;
-  Ref<UIMyPageThumbnailList> list_favorite;
-  Ref<UIMyPageThumbnailList> list_videoMsg;
-  Ref<UIMyPageThumbnailList> list_event;
+  VideoTabs tabs;
   Ref<BottomCameraBtn> bottomCameraBtn;
   Ref<QuarnoTabGroup> bottomTabGroup;
   VIDEO_LIST_TAB_TYPE e_curVideoListTabType = VIDEO_LIST_TAB_TYPE::INIT;

@@ -6,6 +6,7 @@
 #include "core/overlay/message_box.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "feed/spread/ui_spread_video_list_item.h"
@@ -15,8 +16,6 @@
 
 namespace Trovi {
 namespace {
-
-constexpr char kUnreadableVideos[] = "영상 정보 로딩 오류 입니다 !";
 
 ViewListRows RowsOf(const std::vector<SpreadVideo>& records) { return {records.begin(), records.end()}; }
 int RowAt(float cuePoint) { return -static_cast<int>(std::lround(cuePoint)); }
@@ -53,6 +52,7 @@ void UIPopupVideoList::SetActive(bool b_active, VIDEO_POPUP_TYPE type) {
   SetStage();
   backKeys->PushList(CloseEntry());
   Object()->SetAsLastSibling();
+  Quarno::RaiseInMainLayer(GetComponent<Canvas>());
 }
 
 void UIPopupVideoList::SetStage() {
@@ -115,7 +115,8 @@ void UIPopupVideoList::DataProviderListData(const std::vector<SpreadVideo>& rows
                                             const std::optional<VideoPageInfo>& cursor, Owner from) {
   a_videoListData = rows;
   SetMoveCuePoint(static_cast<float>(i_loadIndex));
-  if (cursor) lastPageInfo.Keep(cursor);
+  // A strip hands over no cursor: the popup then pages from the start, never with an earlier opener's cursor.
+  lastPageInfo.Keep(cursor);
   owner = std::move(from);
   ShowRows();
 }
@@ -170,18 +171,7 @@ void UIPopupVideoList::OnCompleteLoadVideoListData(bool success, const Json& rep
 }
 
 std::vector<SpreadVideo> UIPopupVideoList::MakeVideoListData(const Json& reply) {
-  std::vector<SpreadVideo> rows;
-  try {
-    if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
-    for (const Json& video : reply["videos"].Items()) {
-      rows.push_back(std::make_shared<UISpreadVideoListItemData>(IntegerOf(video["idx"]), video,
-                                                                 VIDEO_LIST_TYPE::favorite_videos));
-    }
-  } catch (const std::exception& error) {
-    ShowMessageBox(kUnreadableVideos);
-    Log::Info(std::string("::Exception UIPopupVideoList>MakeVideoListData ") + error.what());
-  }
-  return rows;
+  return ReadOlderVideoRows(reply, "UIPopupVideoList");
 }
 
 Ref<UISpreadVideoListItem> UIPopupVideoList::ItemShowing(float cuePoint) const {

@@ -9,12 +9,13 @@
 #include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "social/profile/ui_follow_n_following_popup.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 
 namespace Trovi {
 
 void UIProfileInfoCell::Awake() {
   UIBase::Awake();
-  Child<Button>("Staking_Btn")->OnClick.Add([] { NotBuilt("staking"); });
+  Child<Button>("Staking_Btn")->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
   Child<Button>("QrbBarcode_Btn")->OnClick.Add(this, &UIProfileInfoCell::ShowQrbBarcode);
   Child<Button>("LpHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
   Child<Button>("CouponPiece_Btn")->OnClick.Add(this, &UIProfileInfoCell::ShowCouponPiece);

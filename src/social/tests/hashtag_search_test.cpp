@@ -53,6 +53,7 @@ TEST_F(HashtagSearch, PopularTagsShowTheirFirstVideosAndLeadToTheirGrid) {
 
   app->Tap(strip.VisibleCells<UIHashTagCell>().at(1)->Object());
   app->WaitFor("UIHashTagPopUp");
+  app->WaitForIdle();
   EXPECT_EQ(GridTitle(), "#몬스터");
   EXPECT_EQ(server.LastRequest("AI765").Value("tag_id"), "3");
   EXPECT_EQ(server.LastRequest("AI765").Value("page"), "0");
@@ -94,8 +95,19 @@ TEST_F(HashtagSearch, AWordFindsTagsOnceAndAResultOpensItsGrid) {
   EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
   app->Tap("야식");
   app->WaitFor("UIHashTagPopUp");
+  app->WaitForIdle();
   EXPECT_EQ(GridTitle(), "야식");
   EXPECT_EQ(server.LastRequest("AI765").Value("tag_id"), "9");
+}
+
+// Opened again while it is open, the results popup searches again and lists each tag once.
+TEST_F(HashtagSearch, ResultsShownTwiceListEachTagOnce) {
+  UIHashTagSearchSubPopUp::Open("야");
+  app->WaitForIdle();
+  const auto found = UIHashTagSearchSubPopUp::Open("야");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 2);
+  EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
 }
 
 // With five banners the sixth indicator hides; an indicator jumps to its banner, and a banner reached by dragging

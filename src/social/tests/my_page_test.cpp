@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/ui/text.h"
-#include "feed/list_cache/video_list_download_manager.h"
-#include "feed/player/media_player_pool.h"
+#include "feed/tests/feed_fixture.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/pages/ui_popup_video_list.h"
-#include "support/app/app_test.h"
+#include "social/profile/ui_follow_n_following_popup.h"
 
 namespace Trovi {
 namespace {
@@ -17,15 +18,9 @@ using testing::Contains;
 using testing::Not;
 using TAB = UIMyPagePopup::VIDEO_LIST_TAB_TYPE;
 
-class MyPage : public AppTest {
+// The feed's fixture: a signed-in member and the players' pools.
+class MyPage : public FeedTest {
  protected:
-  MyPage() {
-    VideoPlayer::SetOptions({.audioOutputs = "null"});
-    SignIn();
-    SceneObject::Create("MediaPlayerPullManager")->AddComponent<MediaPlayerPullManager>();
-    SceneObject::Create("VideoListDownLoadManager")->AddComponent<VideoListDownLoadManager>();
-  }
-
   Ref<UIMyPagePopup> Open() {
     const auto page = OpenMyPage();
     app->WaitForIdle();
@@ -111,19 +106,19 @@ TEST_F(MyPage, ARewardIsCreditedOnceOnThePressedVideoEvenAfterTheGridMoved) {
   EXPECT_EQ(page->List(TAB::MY)->FindRow(idx)->json_data["reward_lp_status"].AsString(), "received");
 }
 
-// A reply to the request of an earlier show never enters the list.
+// A reply to the request of an earlier show never enters the list: the slow first answer comes after the second.
 TEST_F(MyPage, AReplyOfAnEarlierShowIsDropped) {
   const auto page = Open();
   const auto list = page->List(TAB::MY);
-  server.Reply("AI276", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a", "cdn": "http://c"},
-    "videos": [{"idx": 99999, "mb_no": 1, "memo": "남의 영상", "view_cnt": 1, "secret_flag": "false"}],
-    "page_info": {"next_page": "false", "end_cursor": ""}})");
   server.Delay("AI276", 800);
+  server.Reply("AI276", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(99999) +
+                            R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
   list->SetActive(true);
   list->SetActive(true);
   app->WaitForIdle();
-  EXPECT_THAT(Ids(list), Not(Contains(99999)));
-  EXPECT_EQ(list->Rows().size(), 40u);
+  ASSERT_EQ(server.Count("AI276"), 3);
+  EXPECT_EQ(Ids(list), std::vector<int>{99999});
 }
 
 TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
@@ -144,6 +139,11 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   EXPECT_EQ(page->CurrentTab(), TAB::FAVORITE);
   EXPECT_EQ(server.Count("AI722"), asked + 2);
   EXPECT_EQ(PopupListManager::GetInstance()->a_popupList().size(), 1u);
+
+  // The counts open the member's own follow lists.
+  app->Tap("btn_following");
+  app->WaitForIdle();
+  EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
 }
 
 // Another member finds none of the first member's videos, likes or messages.
@@ -175,6 +175,87 @@ TEST_F(MyPage, ADeletionInTheVideoListReopensItOnTheVideoThatFollowed) {
   EXPECT_EQ(popup->Rows()[3]->i_idx, fifth);
   popup->DeleteVideo(123456);
   EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), 0);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+using TYPE = SpreadPageDataManager::VIDEO_POPUP_TYPE;
+
+class VideoListPopup : public MyPage {
+ protected:
+  std::vector<SpreadVideo> Rows(int count) const {
+    std::vector<SpreadVideo> rows;
+    for (int idx = 1; idx <= count; ++idx) {
+      rows.push_back(std::make_shared<UISpreadVideoListItemData>(idx, Json::Parse(VideoJson(idx)),
+                                                                 VIDEO_LIST_TYPE::favorite_videos));
+    }
+    return rows;
+  }
+  Ref<UIPopupVideoList> Show(TYPE type, std::optional<VideoPageInfo> cursor, UIPopupVideoList::Owner owner = {}) {
+    SpreadPageDataManager::s_host_amazon() = server.Url() + "/contents/live/";
+    SpreadPageDataManager::s_host_cdn() = SpreadPageDataManager::s_host_amazon();
+    const auto popup = UIPopupVideoList::GetInstance();
+    popup->SetActive(true, type);
+    popup->DataProviderListData(Rows(4), -3, cursor, std::move(owner));
+    app->Step(20);
+    return popup;
+  }
+};
+
+// Each grid pages on with its own command and owner; a hashtag grid names its own tag, whatever page is open.
+TEST_F(VideoListPopup, TheNextPageIsAskedForWithTheGridsCommandAndOwner) {
+  struct Case {
+    TYPE type;
+    const char* code;
+    std::map<std::string, std::string> form;
+  };
+  const VideoPageInfo more{true, "7@2026-03-02T09:00:00+09:00"};
+  for (const Case& c :
+       {Case{TYPE::MYPAGE_MY, "AI276", {{"limit", "40"}}}, Case{TYPE::MYPAGE_EVENT, "AI747", {{"limit", "40"}}},
+        Case{TYPE::FRIEND_VIDEO, "AI740", {{"limit", "40"}, {"mb_no", "9002"}}},
+        Case{TYPE::FRIEND_EVENT, "AI747", {{"limit", "40"}, {"mb_no", "9002"}}},
+        Case{TYPE::HASHTAG_PAGE, "AI742", {{"limit", "40"}, {"tag_id", "4"}}}}) {
+    const auto popup = Show(c.type, more, {.mb_no = "9002", .tag_id = "4"});
+    auto expected = c.form;
+    expected["end_cursor"] =
+        "7%40"
+        "2026-03-02T09%3A00%3A00%2B09%3A00";
+    EXPECT_EQ(popup->RequestForm(), expected) << c.code;
+    EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
+  }
+}
+
+TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
+  const auto ended = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{false, "x"});
+  ended->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI722"), 0);
+  ended->Object()->Destroy();
+  app->Step();
+
+  // A grid that had no cursor asks for the first page; a page of videos it holds adds nothing.
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, std::nullopt);
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(2) +
+                            R"(], "page_info": {"next_page": "true", "end_cursor": "c2"}})");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI722"), 1);
+  EXPECT_THAT(server.LastRequest("AI722").keys, Not(Contains("end_cursor")));
+  EXPECT_EQ(popup->Rows().size(), 4u);
+  EXPECT_TRUE(popup->_b_enabled());
+  EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c2");
+}
+
+// A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
+TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
+  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{true, "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
+  const auto popup = Show(TYPE::HASHTAG_PAGE, std::nullopt, {.tag_id = "9"});
+  EXPECT_EQ(popup->RequestForm(), (std::map<std::string, std::string>{{"limit", "40"}, {"tag_id", "9"}}));
 }
 
 }  // namespace

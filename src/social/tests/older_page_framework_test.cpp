@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "feed/spread/spread_page_data.h"
 #include "social/pages/older_page.h"
 #include "social/pages/page_cursor.h"
 #include "social/pages/quarno_list_container.h"
@@ -238,6 +239,44 @@ TEST_F(OlderPageTest, OnlyAUsersChoiceOfAnotherTabIsRaised) {
   EXPECT_EQ(tabs->ActiveTabIndex(), 2);
   const auto marker = row->Find<RectTransform>("img_activeRect");
   EXPECT_NEAR(marker->ScreenRect().Center().x, row->Find<RectTransform>("Tab2")->ScreenRect().Center().x, 1);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+TEST(SpreadPageData, EachGridListsItsVideosWithItsOwnCommand) {
+  using TYPE = SpreadPageDataManager::VIDEO_POPUP_TYPE;
+  const std::vector<std::pair<int, int>> table = {{0, 276}, {1, 276}, {2, 722}, {3, 277}, {4, 747},  {5, 740},
+                                                  {6, 741}, {7, 740}, {8, 747}, {9, 742}, {10, 276}, {-1, 276}};
+  for (const auto& [type, code] : table) {
+    EXPECT_EQ(static_cast<int>(SpreadPageDataManager::GetDataAPI(static_cast<TYPE>(type))), code) << type;
+  }
+}
+
+// Only the exact "true" makes a challenge tag, and the hosts of the run's first list stay.
+TEST_F(OlderPageTest, AHashtagDetailReplyIsKeptAsRead) {
+  SpreadPageDataManager::s_host_amazon() = "http://first/";
+  const auto& info =
+      SpreadPageDataManager::SetHashTagInfo(Json::Parse(R"({"host_url": {"amazon": "http://x/", "cdn": "http://y/"},
+    "tag_info": {"id": "12", "name": "야경", "detail": "밤 풍경", "image_filename": "p.png", "challenge_flag": "True"},
+    "videos": [{"idx": "3", "mb_no": 1, "like_cnt": 0, "share_cnt": 0, "comment_cnt": 0, "comment_flag": "true",
+                "secret_flag": "false", "video_url": "videos/a.mp4", "thumb_url": "a.jpg"}]})"));
+  EXPECT_EQ(info.i_hashTagID, 12);
+  ASSERT_TRUE(info.detailInfo);
+  EXPECT_EQ(info.detailInfo->s_name, "야경");
+  EXPECT_FALSE(info.detailInfo->b_challengeTag);
+  ASSERT_TRUE(info.a_videoList);
+  EXPECT_EQ(info.a_videoList->size(), 1u);
+  EXPECT_EQ(SpreadPageDataManager::s_host_amazon(), "http://first/");
+
+  // A tag id that is no number leaves the record as far as it was read, without videos, and says so.
+  const auto& broken = SpreadPageDataManager::SetHashTagInfo(Json::Parse(R"({"tag_info": {"id": "x"}, "videos": []})"));
+  EXPECT_FALSE(broken.detailInfo);
+  EXPECT_FALSE(broken.a_videoList);
+  driver.WaitForText("is no integer");
 }
 
 }  // namespace

@@ -262,5 +262,21 @@ TEST_F(ProfileFromFeed, OpensAnotherMembersProfileOnce) {
   EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UIProfilePopUp>(), 0);
 }
 
+// A profile opened from the feed covers it like any other popup: the video at rest starts again once it closes, once,
+// with one view counted.
+TEST_F(ProfileFromFeed, ClosingItResumesTheVideoOnceWithOneView) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  ASSERT_TRUE(cell);
+  app->Tap(cell->Object()->Child("Profile_Group/Profile_Btn"));
+  app->WaitForIdle();
+  EXPECT_FALSE(cell->IsVideoEnabled());
+  const int views = server.Count("AI736");
+  HidePopup<UIProfilePopUp>();
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->IsVideoEnabled());
+  EXPECT_EQ(server.Count("AI736"), views + 1);
+}
+
 }  // namespace
 }  // namespace Trovi

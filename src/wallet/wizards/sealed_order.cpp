@@ -24,9 +24,10 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
   return point;
 }
 
+// One UTF-16 unit, so four digits.
 void AppendUnit(std::string& json, char32_t unit) {
   char escape[8];
-  std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(unit));
+  std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(unit) & 0xFFFFu);
   json += escape;
 }
 

@@ -135,14 +135,15 @@ Popup {
                             objectName: modelData[0]
                             tappable: true
                             Layout.fillWidth: true
+                            padding: 8
                             Layout.preferredHeight: 128
-                            ColumnLayout {
+                            RowLayout {
                                 Layout.alignment: Qt.AlignCenter
-                                spacing: 2
-                                Icon { name: modelData[1]; color: Theme.brand; Layout.alignment: Qt.AlignHCenter }
-                                Caption { text: modelData[3]; Layout.alignment: Qt.AlignHCenter }
-                                Label { objectName: modelData[2]; visible: modelData[2] !== ""; size: Theme.secondarySize; bold: true; Layout.alignment: Qt.AlignHCenter }
+                                spacing: 4
+                                Icon { name: modelData[1]; size: 32; color: Theme.brand }
+                                Label { objectName: modelData[2]; visible: modelData[2] !== ""; size: Theme.secondarySize; bold: true; lines: 1 }
                             }
+                            Caption { text: modelData[3]; lines: 1; Layout.alignment: Qt.AlignHCenter }
                         }
                     }
                 }
@@ -163,15 +164,15 @@ Popup {
                 property string c_normalTabBG: Theme.card.toString()
                 anchors.fill: parent
 
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
-                    Tab { objectName: "tab_my"; text: "내 영상" }
+                Tabs {
+                    anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 8; bottomMargin: 14 }
+                    segmented: true
+                    Tab { objectName: "tab_my"; text: "내 영상"; isOn: true }
                     Tab { objectName: "tab_favorite"; text: "좋아요" }
                     Tab { objectName: "tab_videoMsg"; text: "영상 편지" }
                     Tab { objectName: "tab_event"; text: "이벤트" }
                 }
-                Rectangle { objectName: "img_activeRect"; y: parent.height - 6; width: 180; height: 6; radius: 3; color: Theme.brand }
+                Rectangle { objectName: "img_activeRect"; y: parent.height - 8; width: 172; height: 6; radius: 3; color: Theme.brand }
             }
         }
         Panel {

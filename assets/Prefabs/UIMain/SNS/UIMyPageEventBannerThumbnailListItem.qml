@@ -14,9 +14,15 @@ Panel {
     Icon { objectName: "img_playIcon"; visible: false; name: "play_arrow"; size: 30; color: Theme.white }
     Icon { objectName: "img_publicIcon"; visible: false; name: "public"; size: 30; color: Theme.white }
     Caption { objectName: "label_playCnt"; visible: false }
-    Badge {
-        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
-        text: "이벤트"
-        solid: true
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 150
+        color: Theme.alpha(Theme.black, 0.72)
+    }
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        spacing: 6
+        Badge { text: "이벤트"; solid: true }
+        Caption { objectName: "label_title"; color: Theme.white; bold: true; lines: 2; Layout.fillWidth: true }
     }
 }

@@ -20,6 +20,7 @@ Canvas {
 
     Item {
         objectName: "recommendHeart"
+        z: 2
         property string script: "UISpreadPageRecommendHeart"
         width: 1
         height: 1
@@ -37,8 +38,10 @@ Canvas {
             visible: false
         }
     }
+    // The rows are made below these at run time, so these stand above them.
     IconButton {
         objectName: "btn_back"
+        z: 2
         x: 12
         y: 12
         icon: "arrow_back"
@@ -46,6 +49,7 @@ Canvas {
         fill: Theme.alpha(Theme.black, 0.35)
     }
     Item {
+        z: 2
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 + Theme.footInset }
         width: 128
         height: 128

@@ -71,18 +71,9 @@ Ref<UIFriendInfoPopup> UIFriendInfoPopup::Open(const std::string& mbNo) {
 }
 
 void UIFriendInfoPopup::Init() {
-  quarnoListContainer = Object()->Find<QuarnoListContainer>("quarnoListContainer");
-  list_my = Object()->Find<UIMyPageThumbnailList>("list_my");
-  list_favorite = Object()->Find<UIMyPageThumbnailList>("list_favorite");
-  list_videoMsg = Object()->Find<UIMyPageThumbnailList>("list_videoMsg");
-  list_event = Object()->Find<UIMyPageThumbnailList>("list_event");
+  tabs.Find(*Object());
   bottomTabGroup = Object()->Find<QuarnoTabGroup>("bottomTabGroup");
   uiFriendProfile = Object()->Find<UIFriendProfile>("uiFriendProfile");
-  const auto listBlock = Object()->Find<QuarnoListContainerInfo>("ListBlock");
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) {
-    list->quarnoListContainer = quarnoListContainer;
-    list->quarnoListContainerInfo = listBlock;
-  }
   const auto bind = [this](std::string_view name, auto handler) {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
   };
@@ -101,7 +92,7 @@ void UIFriendInfoPopup::OpenFollowList(int dataType) {
 
 void UIFriendInfoPopup::DataProvider_mbNo(const std::string& mbNo) {
   s_mbNo = mbNo;
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) list->DataProvider_mbNo(mbNo);
+  for (const auto& list : tabs.All()) list->DataProvider_mbNo(mbNo);
 }
 
 void UIFriendInfoPopup::LaunchPanel(bool b_show) {
@@ -118,7 +109,7 @@ void UIFriendInfoPopup::LaunchPanel(bool b_show) {
 }
 
 void UIFriendInfoPopup::SetStage() {
-  if (quarnoListContainer) quarnoListContainer->RepositionInit();
+  if (tabs.Container()) tabs.Container()->RepositionInit();
   SpreadPageDataManager::AssignHashtag("");
   ChangeVideoListType(e_curVideoListTabType == VIDEO_LIST_TAB_TYPE::INIT ? VIDEO_LIST_TAB_TYPE::MY
                                                                          : e_curVideoListTabType);
@@ -130,32 +121,10 @@ bool UIFriendInfoPopup::ClosePopupPanelFromPopupListManager(bool) {
   return true;
 }
 
-Ref<UIMyPageThumbnailList> UIFriendInfoPopup::List(VIDEO_LIST_TAB_TYPE type) const {
-  switch (type) {
-    case VIDEO_LIST_TAB_TYPE::MY:
-      return list_my;
-    case VIDEO_LIST_TAB_TYPE::FAVORITE:
-      return list_favorite;
-    case VIDEO_LIST_TAB_TYPE::VIDEO_MSG:
-      return list_videoMsg;
-    case VIDEO_LIST_TAB_TYPE::EVENT:
-      return list_event;
-    default:
-      return nullptr;
-  }
-}
-
 // A hidden list forgets its member number, so the chosen one is told it again just before it shows.
 void UIFriendInfoPopup::ChangeVideoListType(VIDEO_LIST_TAB_TYPE type) {
   e_curVideoListTabType = type;
-  const Ref<UIMyPageThumbnailList> chosen = List(type);
-  if (!chosen) return;
-  for (const auto& list : {list_my, list_favorite, list_videoMsg, list_event}) {
-    if (list != chosen) list->SetActive(false);
-  }
-  chosen->DataProvider_mbNo(s_mbNo);
-  chosen->SetActive(true);
-  if (quarnoListContainer) quarnoListContainer->AssignListContainer(chosen);
+  if (!tabs.Show(type, [this](UIMyPageThumbnailList& list) { list.DataProvider_mbNo(s_mbNo); })) return;
   if (type == VIDEO_LIST_TAB_TYPE::MY) bottomTabGroup->SelectToggle(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/json.h"
 #include "social/pages/older_page.h"
+#include "social/pages/video_tabs.h"
 
 namespace engine {
 class Image;
@@ -23,7 +24,7 @@ class UrlPicture;
 // older friend search open it.
 class UIFriendInfoPopup final : public Quarno::UIPopupBase {
  public:
-  enum class VIDEO_LIST_TAB_TYPE { INIT = 0, MY = 1, FAVORITE = 2, VIDEO_MSG = 3, EVENT = 4 };
+  using VIDEO_LIST_TAB_TYPE = VideoTabs::TYPE;
 
   static Ref<UIFriendInfoPopup> GetInstance();
   static bool IsActive();
@@ -38,7 +39,7 @@ class UIFriendInfoPopup final : public Quarno::UIPopupBase {
 
   const std::string& _s_mbNo() const { return s_mbNo; }
   VIDEO_LIST_TAB_TYPE CurrentTab() const { return e_curVideoListTabType; }
-  Ref<UIMyPageThumbnailList> List(VIDEO_LIST_TAB_TYPE type) const;
+  Ref<UIMyPageThumbnailList> List(VIDEO_LIST_TAB_TYPE type) const { return tabs.List(type); }
   Ref<UIFriendProfile> uiFriendProfile;
 
  private:
@@ -46,11 +47,7 @@ class UIFriendInfoPopup final : public Quarno::UIPopupBase {
   void OnSelectBottomTabMenu(int index);
   void OpenFollowList(int dataType);
 
-  Ref<QuarnoListContainer> quarnoListContainer;
-  Ref<UIMyPageThumbnailList> list_my;
-  Ref<UIMyPageThumbnailList> list_favorite;
-  Ref<UIMyPageThumbnailList> list_videoMsg;
-  Ref<UIMyPageThumbnailList> list_event;
+  VideoTabs tabs;
   Ref<QuarnoTabGroup> bottomTabGroup;
   VIDEO_LIST_TAB_TYPE e_curVideoListTabType = VIDEO_LIST_TAB_TYPE::INIT;
   std::string s_mbNo;

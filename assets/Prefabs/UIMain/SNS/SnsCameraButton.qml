@@ -1,0 +1,26 @@
+import QtQuick
+import kit
+
+// The record button of the hashtag pages, with its invitation above it until it has been pressed once.
+Item {
+    width: 128
+    height: 128
+
+    Rectangle {
+        objectName: "obj_tooltip"
+        anchors { right: parent.right; bottom: parent.top; bottomMargin: 8 }
+        width: tip.implicitWidth + 2 * Theme.margin
+        height: 64
+        radius: 32
+        color: Theme.white
+        Caption { id: tip; anchors.centerIn: parent; text: "챌린지 영상을 찍어 보세요!"; dark: false }
+    }
+    TapArea {
+        objectName: "cameraBtn"
+        script: "BottomCameraBtn"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; radius: 64; color: Theme.white }
+        Rectangle { anchors.centerIn: parent; width: 104; height: 104; radius: 52; color: Theme.danger }
+        Icon { anchors.centerIn: parent; name: "videocam"; size: 56; color: Theme.white }
+    }
+}

@@ -1,0 +1,7 @@
+#include "ar_games/basketball/registration.h"
+
+namespace Trovi {
+
+void RegisterBasketball() {}
+
+}  // namespace Trovi

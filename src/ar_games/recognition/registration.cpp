@@ -1,0 +1,7 @@
+#include "ar_games/recognition/registration.h"
+
+namespace Trovi {
+
+void RegisterRecognition() {}
+
+}  // namespace Trovi

@@ -1,0 +1,7 @@
+#include "ar_games/second_game/registration.h"
+
+namespace Trovi {
+
+void RegisterSecondTokenGame() {}
+
+}  // namespace Trovi

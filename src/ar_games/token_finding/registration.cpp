@@ -1,0 +1,7 @@
+#include "ar_games/token_finding/registration.h"
+
+namespace Trovi {
+
+void RegisterTokenFinding() {}
+
+}  // namespace Trovi

@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/format.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "feed/spread/spread_page_data.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/hashtag/older/ui_hashtag_search_popup.h"
+#include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
+#include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/ui_popup_video_list.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kCursor[] = "2026-03-02 09:00:00/46";
+
+// A detail reply of tag `tag` with the videos numbered in `videos`.
+std::string DetailPage(int tag, const std::vector<int>& videos, std::string_view pageInfo, bool challenge = false) {
+  std::string rows;
+  for (int idx : videos) {
+    rows += Format(R"({0}{{"idx": "{1}", "mb_no": "9002", "video_url": "videos/clip02.mp4",
+      "thumb_url": "clips/clip02.jpg", "like_cnt": "1", "share_cnt": "0", "comment_cnt": "0", "comment_flag": "true",
+      "secret_flag": "false"}})",
+                   rows.empty() ? "" : ",", idx);
+  }
+  return Format(R"({{"result": "ok", "result_text": "", "host_url": {{"amazon": "{0}/contents/live/", "cdn": ""}},
+    "tag_info": {{"id": "{1}", "name": "태그{1}", "detail": "설명", "image_filename": "", "challenge_flag": "{2}"}},
+    "videos": [{3}]{4}}})",
+                "http://127.0.0.1:1", tag, challenge ? "true" : "false", rows, pageInfo);
+}
+
+std::string More(std::string_view cursor) {
+  return Format(R"(, "page_info": {{"next_page": "true", "end_cursor": "{0}"}})", cursor);
+}
+constexpr char kLast[] = R"(, "page_info": {"next_page": "false", "end_cursor": ""})";
+
+class OlderHashtagPages : public AppTest {
+ protected:
+  OlderHashtagPages() { StartAtHome(); }
+
+  Ref<UIHashtagThumbnailPage> ShowDetail(int tag, std::string_view reply) {
+    server.Reply("AI742", reply);
+    const auto page = UIHashtagThumbnailPage::GetInstance();
+    page->LaunchDetailHashtagPage(tag);
+    app->WaitForIdle();
+    return page;
+  }
+
+  void OverPull(const Ref<UIHashtagThumbnailPage>& page) {
+    page->Object()
+        ->Child<QuarnoViewListUGUI>("list_thumbnail")
+        ->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+    app->WaitForIdle();
+  }
+
+  // The video screens' message box answers with "OK".
+  void Dismiss(std::string_view message) {
+    app->WaitForText(message);
+    app->Tap("QuarnoMessageSingletonObj/ContentObjs/btn_ok");
+    app->WaitForIdle();
+  }
+
+  static std::vector<int> Shown(const Ref<UIHashtagThumbnailPage>& page) {
+    std::vector<int> shown;
+    for (const auto& video : page->Object()->Child<UIHashtagThumbnailPageList>("list_thumbnail")->a_videoList) {
+      shown.push_back(video->i_idx);
+    }
+    return shown;
+  }
+};
+
+// The next page goes on from the kept cursor, escaped once more than the form does; a video that comes again is
+// shown once, and after the last page an over-pull sends nothing.
+TEST_F(OlderHashtagPages, TheDetailGridPagesWithoutRepeatsOrSkips) {
+  const auto page = ShowDetail(3, DetailPage(3, {50, 49, 48}, More(kCursor)));
+  EXPECT_TRUE(page->Object()->ActiveSelf());
+  const auto first = server.LastRequest("AI742");
+  EXPECT_EQ(first.Value("tag_id"), "3");
+  EXPECT_EQ(first.Value("limit"), "40");
+  EXPECT_THAT(first.keys, testing::Not(testing::Contains("end_cursor")));
+
+  server.Reply("AI742", DetailPage(3, {48, 47}, kLast));
+  OverPull(page);
+  EXPECT_EQ(server.LastRequest("AI742").Value("end_cursor"), "2026-03-02%2009%3A00%3A00%2F46");
+  EXPECT_THAT(Shown(page), ElementsAre(50, 49, 48, 47));
+
+  OverPull(page);
+  EXPECT_EQ(server.Count("AI742"), 2);
+}
+
+// A new tag's first page is asked without the cursor of the tag before, and a first page without page_info leaves no
+// cursor behind to page the new tag with.
+TEST_F(OlderHashtagPages, AFirstPageForgetsThePreviousTagsCursor) {
+  auto page = ShowDetail(3, DetailPage(3, {50}, More(kCursor)));
+  page->LaunchPanel(false);
+  EXPECT_EQ(page->_i_tagID(), -1);
+
+  page = ShowDetail(2, DetailPage(2, {40}, ""));
+  EXPECT_THAT(server.LastRequest("AI742").keys, testing::Not(testing::Contains("end_cursor")));
+  EXPECT_EQ(page->_i_tagID(), 2);
+  EXPECT_FALSE(page->_lastPageInfo().has_value());
+  OverPull(page);
+  EXPECT_EQ(server.Count("AI742"), 2);
+}
+
+// A challenge puts the grid lower, under its header, and gives the record button its tag; any other tag clears it.
+TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
+  auto page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
+  EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kChallengeGridTop);
+  EXPECT_TRUE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
+  EXPECT_EQ(page->Object()->Child<Text>("label_hashTagTitle")->Value(), "참여 해시태그 - #태그3");
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
+
+  page = ShowDetail(2, DetailPage(2, {40}, kLast));
+  EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kPlainGridTop);
+  EXPECT_FALSE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+}
+
+// Joining a challenge closes its page on the way to the video maker.
+TEST_F(OlderHashtagPages, ParticipatingClosesTheDetailPage) {
+  const auto page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
+  app->Tap("btn_participate");
+  Confirm("아직 준비 중인 기능입니다.");
+  EXPECT_FALSE(page->Object()->ActiveSelf());
+  EXPECT_EQ(page->_i_tagID(), -1);
+}
+
+// Three banners make six rows and three indicators; a banner of a tag opens that tag's detail page.
+TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
+  server.Reply("AI747", R"({"result": "ok", "result_text": "", "banners": [
+    {"title": "하나", "content_url": "", "banner_image_url": "", "deep_link": "", "tag": {"id": 5, "name": "여행"}},
+    {"title": "둘", "content_url": "", "banner_image_url": "", "deep_link": "", "tag": []},
+    {"title": "셋", "content_url": "", "banner_image_url": "", "deep_link": "", "tag": []}]})");
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto banners = hashtags->BannerList();
+  EXPECT_EQ(banners->i_originalDataCnt, 3);
+  EXPECT_EQ(banners->RowCount(), 6);
+  std::vector<bool> shown;
+  for (const auto& toggle : banners->a_bannerIndicate) shown.push_back(toggle->Object()->ActiveSelf());
+  EXPECT_THAT(shown, ElementsAre(true, true, true, false, false, false));
+
+  banners->OnClickItem(3);
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "5");
+  EXPECT_TRUE(app->Sees("obj_hashtagThumbnailPage"));
+  EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+}
+
+// An empty field opens no search; blanks do, and the search then asks for a hashtag.
+TEST_F(OlderHashtagPages, ThePagesSearchOpensOnlyForText) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  app->Tap("btn_searchHashTag");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("obj_hashtagSearchPopup"));
+  app->Type("input_search", "  ");
+  app->Tap("btn_searchHashTag");
+  Dismiss("해시 태그 값을 입력해 주세요");
+  EXPECT_TRUE(app->Sees("obj_hashtagSearchPopup"));
+}
+
+TEST_F(OlderHashtagPages, SharingATagWithoutVideosSendsNothing) {
+  const auto page = ShowDetail(2, DetailPage(2, {}, kLast));
+  app->Tap("btn_share");
+  Dismiss("공유할 데이터가 없습니다 !");
+  EXPECT_EQ(server.Count("AI737"), 0);
+}
+
+// A strip hands the video list its own tag and no cursor; the detail grid hands over its own tag and cursor. The list
+// pages on with them.
+TEST_F(OlderHashtagPages, TheVideoListGetsTheTagAndCursorOfWhatOpenedIt) {
+  const auto detail = ShowDetail(8, DetailPage(8, {30, 29}, More(kCursor)));
+  detail->LaunchPanel(false);
+
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  ASSERT_FALSE(hashtags->TagList()->a_listItemData.empty());
+  ASSERT_EQ(hashtags->TagList()->a_listItemData.front().i_hashTagID, 3);
+  app->Find("list_thumb")->Require<UIHashtagPageSubList>()->OnClickItem(1);
+  app->WaitForIdle();
+  ASSERT_TRUE(hashtags->LastTagVideoLaunch());
+  EXPECT_EQ(hashtags->LastTagVideoLaunch()->i_loadIndex, -1);
+  EXPECT_FALSE(hashtags->LastTagVideoLaunch()->lastPageInfo.has_value());
+  const auto videos = UIPopupVideoList::GetInstance();
+  EXPECT_TRUE(videos->Object()->ActiveSelf());
+  EXPECT_EQ(videos->Type(), SpreadPageDataManager::VIDEO_POPUP_TYPE::HASHTAG_PAGE);
+  auto form = videos->RequestForm();
+  EXPECT_EQ(form["tag_id"], "3");
+  EXPECT_FALSE(form.contains("end_cursor"));
+  videos->ClosePanel();
+
+  const auto reopened = ShowDetail(8, DetailPage(8, {30, 29}, More(kCursor)));
+  reopened->Object()->Child<UIHashtagThumbnailPageList>("list_thumbnail")->OnClickItem(1);
+  app->WaitForIdle();
+  form = videos->RequestForm();
+  EXPECT_EQ(form["tag_id"], "8");
+  EXPECT_EQ(form["end_cursor"], EscapedCursor(kCursor));
+}
+
+// A found tag's videos take the results' place; tapping the same tag again keeps them.
+TEST_F(OlderHashtagPages, AFoundTagShowsItsVideosInTheSearch) {
+  const auto search = UIHashtagSearchPopup::GetInstance();
+  search->LaunchPanel(true);
+  search->SetSearchInputData("몬스터");
+  app->WaitForIdle();
+  ASSERT_EQ(search->Rows().size(), 1u);
+  search->RowTapped(0);
+  app->WaitForIdle();
+  const auto grid = app->Find("list_searchResultThumbnail")->Require<UIMyPageThumbnailList>();
+  EXPECT_FALSE(app->Sees("list_searchResult"));
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "3");
+  EXPECT_EQ(grid->Rows().size(), 10u);
+}
+
+// Blanks alone ask for a hashtag; a keyword is sent without the blanks around it, and counts are grouped by
+// thousands.
+TEST_F(OlderHashtagPages, TheOlderSearchTrimsItsKeyword) {
+  const auto search = UIHashtagSearchPopup::GetInstance();
+  search->LaunchPanel(true);
+  search->SetSearchInputData("   ");
+  Dismiss("해시 태그 값을 입력해 주세요");
+  EXPECT_EQ(server.Count("AI702"), 0);
+
+  server.Reply("AI702", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": "5", "name": "여행", "used_count": "1234567"}]})");
+  search->SetSearchInputData("  여행 ");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI702").Value("keyword"), "여행");
+  ASSERT_EQ(search->Rows().size(), 1u);
+  EXPECT_EQ(search->Rows()[0]->i_mbNo, 5);
+  app->WaitFor("1,234,567");
+}
+
+}  // namespace
+}  // namespace Trovi
