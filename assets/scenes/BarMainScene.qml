@@ -48,7 +48,7 @@ Group {
             anchors { left: parent.left; right: parent.right; top: whiteBar.bottom; bottom: notices.top }
 
             Collect_Page { id: collect; objectName: "CollectPage" }
-            UnbuiltPage { objectName: "ErectPage"; feature: "sector"; title: "섹터"; art: "list" }
+            Erect_Page { objectName: "ErectPage" }
             UnbuiltPage { objectName: "ShopPage"; feature: "UIShopPage"; title: "상점"; art: "coupon" }
             Wallet_Page { objectName: "WalletPage" }
         }

@@ -20,6 +20,7 @@
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
+#include "ar_hunt/ranking/registration.h"
 #include "ar_hunt/results/result_popups.h"
 #include "ar_hunt/results/ui_ar_tutorial_popups.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
@@ -50,6 +51,7 @@ void RegisterArHuntModule() {
   AddHuntGallery();
   AddHuntViewGallery();
   AddBossEventGallery();
+  RegisterRankingPopUp();
 }
 
 }  // namespace Trovi

@@ -65,7 +65,7 @@ TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPageAndTheBackKeyBringsThemHome) 
   EXPECT_EQ(Page(), PAGE_STATE::CollectPage);
 
   app->Tap("BlueBottomBar/ErectPage");
-  Confirm(kNotBuilt);
+  app->WaitForIdle();
   app->Shot("bar-sector");
   app->Back();
   app->Step(2);

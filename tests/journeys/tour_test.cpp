@@ -627,7 +627,6 @@ TEST(Tour, BarMainScene) {
   app.WaitFor("Recommend_Tab");
   settle("bar-video");
   app.Tap("BlackBottomBar/ErectPage");
-  rig.Confirm("아직 준비 중인 기능입니다.");
   settle("bar-sector");
   app.Tap("BlueBottomBar/WalletPage");
   settle("bar-wallet");

@@ -1,11 +1,13 @@
 #include "map/collect/registration.h"
 
+#include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/button.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
 #include "map/collect/collect_popups.h"
+#include "map/sector/erect_page.h"
 
 namespace Trovi {
 namespace {
@@ -25,6 +27,8 @@ void OnThePage() {
                     }});
 }
 
+void ShowSectors() { OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter(); }
+
 void ShowBonus() {
   UIBonusEffectPopUp::Param().LP = 1500;
   ShowPopup<UIBonusEffectPopUp>(UIBonusEffectPopUp::Param());
@@ -32,18 +36,28 @@ void ShowBonus() {
 
 }  // namespace
 
-Ref<CollectPage> OpenCollectPage() {
+Ref<SceneObject> OpenBarPage(const std::string& name) {
   const auto host = SceneObject::Instantiate("gallery/map/CollectPageHost");
-  return SceneObject::Instantiate("ui/prefab/mainpage/Collect_Page", host->Find("PageParent"))->Require<CollectPage>();
+  return SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + name, host->Find("PageParent"));
 }
+
+Ref<CollectPage> OpenCollectPage() { return OpenBarPage("Collect_Page")->Require<CollectPage>(); }
 
 void RegisterCollectPage() {
   RegisterComponents<CollectPage, UIBeltListPopUp, UIBeltListCell, UIBonusEffectPopUp, UICollectPageTutorialPopUp,
-                     UICollectPageRightSideBar, UICharacterPin>();
+                     UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell>();
   AddToGallery({"map/collect_page", &OnThePage, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
   AddToGallery({"map/belt_list", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kBelt}}});
   AddToGallery({"map/belt_list_empty", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kNoBelt}}});
+  AddToGallery({"map/sector_page", &ShowSectors, Stage::SignedIn, 2});
+  AddToGallery(
+      {"map/sector_page_empty",
+       &ShowSectors,
+       Stage::SignedIn,
+       1,
+       {{.command = "AI802", .reply = R"({"result": "ok", "result_text": "", "notice_text": "", "datas": []})"}}});
+  AddToGallery({"map/sector_page_loading", &ShowSectors, Stage::SignedIn, 1, {{.command = "AI802", .holdSeconds = 5}}});
   AddToGallery({"map/bonus_effect", &ShowBonus, Stage::SignedIn, 2});
   AddToGallery({"map/collect_tutorial", [] { ShowPopup<UICollectPageTutorialPopUp>(); }, Stage::SignedIn});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/base/ref.h"
+#include <string>
+
+#include "engine/scene/scene_object.h"
 #include "platform/prelude.h"
 
 namespace Trovi {
@@ -12,5 +14,7 @@ void RegisterCollectPage();
 
 // Puts the bar's map page on a canvas of its own over the map, as a scene without the bar would show it.
 Ref<CollectPage> OpenCollectPage();
+// The same for any page of the bar, by its template's name.
+Ref<SceneObject> OpenBarPage(const std::string& name);
 
 }  // namespace Trovi

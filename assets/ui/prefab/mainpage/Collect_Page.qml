@@ -33,6 +33,9 @@ Panel {
 
     MapAttribution { anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap } }
 
+    // Pins drawn among the 2D screens, under the buttons.
+    Item { objectName: "ScreenPins"; anchors.fill: parent }
+
     // The monster whose chance is raised today.
     Card {
         objectName: "UIProbabilityUpPanel"
