@@ -38,7 +38,7 @@ Group {
             {page: "ShopPage", bottomBar: "BlueBottomBar", topBar: "WhiteTopBar"}
         ]
         // The notice bar's tint over each page, in the same order: brand over the map and sectors, dark over videos.
-        property var noticeBarColors: ["#FF5B4BFF", "#FF5B4BFF", "#FF1C2029", "#FFFFB020"]
+        property var noticeBarColors: [Theme.brand.toString(), Theme.brand.toString(), Theme.darkCard.toString(), Theme.points.toString()]
 
         // The map lies below the canvas: the collect page leaves it uncovered.
         Rectangle { anchors.fill: parent; color: Theme.page; visible: !collect.visible }
