@@ -79,9 +79,7 @@ void MainSceneManager::Start() {
   ChangeState(PAGE_STATE::CollectPage);
   _rolling = StartRoutine(RollingNotices());
   RequestAllMissionStatus();
-  if (std::exchange(b_gotoMypageFlag(), false)) {
-    if (const auto page = UIFriendInfoPopup::Open(PlayerInfo::GetInstnace()->_s_no())) page->LaunchPanel(true);
-  }
+  if (std::exchange(b_gotoMypageFlag(), false)) UIFriendInfoPopup::Open(PlayerInfo::GetInstnace()->_s_no());
   if (const auto& config = GlobalConfig::GetInstance()->Config) {
     PingCheckManager::Instance()->Init(config->configData.networkCheckUrl, config->configData.networkCheckTime);
   }
