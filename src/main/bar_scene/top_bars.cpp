@@ -18,6 +18,7 @@
 #include "main/battery/battery_manager.h"
 #include "main/older/points/ui_histroy_leaflet_point_popup.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "startup/profile/my_info_base.h"
 
@@ -175,14 +176,21 @@ void BlackTopBar::ActiveToggle(Toggle_Type type) {
   label_recomment->SetColor(following ? c_deactiveToggleColor : c_activeToggleColor);
 }
 
-// The page of all hashtags is not built; the notice says so and nothing opens, so nothing is waited for.
-void BlackTopBar::HashTagClick() { NotBuilt("UIHashtagPage"); }
+void BlackTopBar::HashTagClick() {
+  const auto page = UIHashtagPage::GetInstance();
+  if (!page) return;
+  page->LaunchPanel(true);
+  Announce(page->OnHidePopup);
+}
 
 void BlackTopBar::ClickProfile() {
-  const auto page = OpenMyPage();
-  if (!page) return;
+  if (const auto page = OpenMyPage()) Announce(page->OnHidePopup);
+}
+
+// A page has opened over the videos; its close is told once.
+void BlackTopBar::Announce(Event<void()>& pageHidden) {
   TopBarPopUpOpenMsg();
-  page->OnHidePopup.Add(this, [this] { TopBarPopUpCloseMsg(); });
+  pageHidden.Add(this, [this] { TopBarPopUpCloseMsg(); });
 }
 
 // ---- UIDefaultMyInfoTopBar

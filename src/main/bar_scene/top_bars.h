@@ -85,6 +85,7 @@ class BlackTopBar final : public TopBarBase {
  private:
   void Awake() override;
   void Press(Ref<Button> button, Toggle_Type type);
+  void Announce(Event<void()>& pageHidden);
 
   Color c_activeToggleColor;
   Color c_deactiveToggleColor;

@@ -160,6 +160,32 @@ TEST_F(BarSceneTest, TheWhiteBarsPointsReserveAndBadges) {
   EXPECT_FALSE(badge("Main_RedDot"));
 }
 
+TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
+  const auto bar = SceneObject::Instantiate("gallery/main/BlackTopBar")->GetComponentInChildren<BlackTopBar>();
+  std::vector<BlackTopBar::Toggle_Type> toggles;
+  int opened = 0;
+  int closed = 0;
+  bar->ToggleBtnMsg.Add(this, [&](Ref<Button>, BlackTopBar::Toggle_Type type) { toggles.push_back(type); });
+  bar->TopBarPopUpOpenMsg.Add(this, [&] { ++opened; });
+  bar->TopBarPopUpCloseMsg.Add(this, [&] { ++closed; });
+  const auto colour = [&](const char* label) { return bar->Child<Text>(label)->GetColor(); };
+
+  app->Tap("btn_following");
+  EXPECT_EQ(colour("label_follow"), Color::FromArgb("#FFFFFFFF"));
+  EXPECT_EQ(colour("label_recomment"), Color::FromArgb("#FFB4BAC6"));
+  app->Tap("btn_recommend");
+  EXPECT_EQ(colour("label_follow"), Color::FromArgb("#FFB4BAC6"));
+  EXPECT_EQ(toggles, (std::vector{BlackTopBar::Toggle_Type::Following_Type, BlackTopBar::Toggle_Type::Recommend_Type}));
+
+  app->Tap("btn_findHashtag");
+  app->WaitForIdle();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(BarSceneTest, AMemberWithoutTokensKeepsTheTokenTextAndTheLogSaysWhy) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.symbol_list.clear();
   const auto bar = Open()->Child<WhiteTopBar>("WhiteTopBar");
