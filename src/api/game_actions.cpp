@@ -20,8 +20,6 @@ void AddBasketballPlays(int count) {
 
 SharedGameState& SharedGame() { return PerRun<SharedGameState>(); }
 
-Event<>& TokenRemainderArrived() { return PerRun<Event<>>(); }
-
 bool IsBasketball() {
   if (auto* admission = TryUse<GameAdmission>(); admission && !admission->CheckBasketBallGame()) return false;
   if (PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount() != 0) return true;
@@ -65,7 +63,6 @@ void RequestTokenRemainder() {
   api.CompleteMsg = [](const API::GetTokenRemainderResponse& reply) {
     SharedGame().TotalTokenCount = reply.total_token_count;
     SharedGame().TotalIssueTokenCount = reply.total_issue_token_count;
-    TokenRemainderArrived()();
   };
   api.Request();
 }

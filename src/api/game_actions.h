@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/callback.h"
 #include "records/coupon.h"
 
 // The actions that several screens start, and the little state they share.
@@ -23,8 +22,6 @@ struct SharedGameState {
 };
 
 SharedGameState& SharedGame();
-// Raised once the two token figures of SharedGame are new.
-Event<>& TokenRemainderArrived();
 
 // What decides whether a game may start; the main screen's event status and batteries provide it. Each check tells the
 // player itself why it says no.

@@ -18,6 +18,7 @@
 #include "main/battery/battery_manager.h"
 #include "main/older/points/ui_histroy_leaflet_point_popup.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "map/collect/collect_normal_state.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "startup/profile/my_info_base.h"
@@ -78,7 +79,7 @@ void WhiteTopBar::Awake() {
 
 void WhiteTopBar::Start() {
   _events.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &WhiteTopBar::UpdateUserInfoUI);
-  _events.Add(TokenRemainderArrived(), this, &WhiteTopBar::UpdateTokenRemainder);
+  _events.Add(NormalState::SetTokenRemainder(), this, &WhiteTopBar::UpdateTokenRemainder);
 }
 
 void WhiteTopBar::OnEnable() {

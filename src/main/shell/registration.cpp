@@ -27,11 +27,15 @@ struct BackToHome final : HomePageReturn {
 
 // What the commands ask of the main scene; each does nothing while the scene is not loaded.
 struct MainScenePages final : API::MainScreen {
-  // The pages of this main scene have no top bar with a mission badge: the mission button's dot follows the mission
-  // list (RedDotManager), so the summary lights nothing here.
-  void ShowMissionBadge(bool) override {}
+  // The newer pages have no top bar with a mission badge: the mission button's dot follows the mission list
+  // (RedDotManager). The bar-based scene's top bars carry one.
+  void ShowMissionBadge(bool lit) override {
+    if (const auto scene = MainSceneManager::Instance())
+      scene->UpdateRedDot(TopBarBase::RED_DOT_TYPE::MISSION_TYPE, lit);
+  }
   void RequestAllMissionStatus() override {
     if (const auto pages = UIMainPageManager::Instance()) pages->RequestAllMissionStatus();
+    if (const auto scene = MainSceneManager::Instance()) scene->RequestAllMissionStatus();
   }
   void ShowHomePage() override {
     if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);

@@ -15,6 +15,7 @@
 #include "main/bar_scene/tutorial_status.h"
 #include "main/older/news/ui_news_popup.h"
 #include "main/older/rolling/ui_notice_controller.h"
+#include "map/collect/collect_normal_state.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -143,7 +144,7 @@ TEST_F(BarSceneTest, TheWhiteBarsPointsReserveAndBadges) {
   const auto reserve = [&](const char* total, const char* issued) {
     SharedGame().TotalTokenCount = total;
     SharedGame().TotalIssueTokenCount = issued;
-    TokenRemainderArrived()();
+    NormalState::SetTokenRemainder()();
     return std::pair{bar->Child<Text>("TokenRemainder_Text")->Value(),
                      bar->Child<Slider>("TokenRemainder_Slider")->Value()};
   };
@@ -158,6 +159,12 @@ TEST_F(BarSceneTest, TheWhiteBarsPointsReserveAndBadges) {
   EXPECT_TRUE(badge("Main_RedDot"));
   bar->UpdateRedDot(TopBarBase::RED_DOT_TYPE::RANDOM_BOX_TYPE, false);
   EXPECT_FALSE(badge("Main_RedDot"));
+
+  // The mission status that the server reports lights the badge.
+  server.PatchReply("AI318", R"({"status": 1})");
+  scene->RequestAllMissionStatus();
+  app->WaitForIdle();
+  EXPECT_TRUE(badge("Mission_RedDot"));
 }
 
 TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
