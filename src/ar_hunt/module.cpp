@@ -17,6 +17,7 @@
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
 #include "ar_hunt/hunt_gallery.h"
 #include "ar_hunt/hunt_view_gallery.h"
+#include "ar_hunt/mileage/registration.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
@@ -52,6 +53,7 @@ void RegisterArHuntModule() {
   AddHuntViewGallery();
   AddBossEventGallery();
   RegisterRankingPopUp();
+  RegisterMileagePanel();
 }
 
 }  // namespace Trovi
