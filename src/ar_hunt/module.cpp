@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/billboard/registration.h"
 #include "ar_hunt/boss_event/boss_event_gallery.h"
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
@@ -54,6 +55,7 @@ void RegisterArHuntModule() {
   AddBossEventGallery();
   RegisterRankingPopUp();
   RegisterMileagePanel();
+  RegisterArBillboard();
 }
 
 }  // namespace Trovi
