@@ -24,11 +24,11 @@ Panel {
         Picture { objectName: "Lobby_Ring01"; anchors.horizontalCenter: parent.horizontalCenter; y: -8; width: 116; height: 116; source: "art/particles/ring" }
         Picture { objectName: "Monster_Img"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 80; height: 80 }
         Icon { objectName: "CheckBox_Img"; anchors.right: parent.right; anchors.top: parent.top; name: "check_circle"; size: 36; color: Theme.good }
-        Slider {
+        ProgressBar {
             objectName: "Mileage_Slider"
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96 }
             implicitHeight: 24
-            interactable: false
+            tone: Theme.points
             Caption { objectName: "Mileage_Text"; anchors.centerIn: parent; color: Theme.ink; font.bold: true }
         }
         Picture {

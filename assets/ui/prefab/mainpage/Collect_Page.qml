@@ -74,7 +74,7 @@ Panel {
                     objectName: "Map_Btn"
                     Layout.alignment: Qt.AlignHCenter
                     Panel { anchors.fill: parent; radius: width / 2; color: Theme.card; Shadow {} }
-                    Picture { anchors.centerIn: parent; width: 60; height: 60; source: "ui/atlas/uimainscene/renewal/UIMainSceneRenewal/3dview" }
+                    Picture { objectName: "View_Img"; anchors.centerIn: parent; width: 60; height: 60; source: "ui/atlas/uimainscene/renewal/UIMainSceneRenewal/3dview" }
                 }
                 Caption { Layout.alignment: Qt.AlignHCenter; text: "보기"; color: Theme.ink; font.bold: true }
             }
