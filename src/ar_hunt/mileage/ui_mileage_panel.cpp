@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "api/hunt.h"
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "ar_hunt/game/hand_off.h"
 #include "core/player/player_info.h"
@@ -19,7 +18,6 @@
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/collect/collect_page.h"
 #include "net/command/web_net.h"
-#include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
 
 namespace Trovi {
@@ -258,18 +256,7 @@ void UIMileagePanel::MileageBtnData::Click() {
 }
 
 void UIMileagePanel::MileageBtnData::RequsetStartDailyMonster() {
-  auto& api = GetApi<API::StartDailyMonster>();
-  api.RequestData().mileage_point = std::to_string(Threshold());
-  api.RequestData().flag = 1;
-  api.CompleteMsg = {this, &MileageBtnData::CompleteStartDailyMonster};
-  api.ErrorMsg = {this, [](const std::string&, const std::string&) { HidePopup<UIBatteryUsingNoticePopUp>(); }};
-  api.Request();
-}
-
-void UIMileagePanel::MileageBtnData::CompleteStartDailyMonster(const API::StartDailyMonsterResponse& reply) {
-  auto& flags = Player().DailyMonsterActiveArray();
-  if (_serial >= 1 && _serial <= flags.size()) flags[_serial - 1] = 1;
-  EnterDailyHunt(reply);
+  RequestStartDailyMonster(this, _serial, Threshold());
 }
 
 // The gauge.

@@ -20,9 +20,6 @@ class Text;
 namespace Trovi {
 
 class CollectPage;
-namespace API {
-struct StartDailyMonsterResponse;
-}
 
 // The daily-monster challenge on the collect page: the mileage on the charge button, the four monsters with their
 // progress and day state, and the ghosts that fly to the charge button after a hunt raised the mileage.
@@ -71,7 +68,6 @@ class UIMileagePanel final : public UIBase {
     uint32_t Threshold() const { return _row ? _row->mileage_point : 0; }
     bool ChallengedToday() const;
     void RequsetStartDailyMonster();
-    void CompleteStartDailyMonster(const API::StartDailyMonsterResponse& reply);
 
     Ref<Image> _btnBackImg;
     Ref<Image> _monsterImg;
