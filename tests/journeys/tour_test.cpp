@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
+#include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
@@ -24,8 +25,12 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/tutorial_status.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_page.h"
+#include "map/collect/registration.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "map/sector/erect_page.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 #include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
@@ -270,6 +275,36 @@ TEST(Tour, Map) {
   app.Tap("Regen_Btn");
   app.Wait(1);
   app.Shot("map-respawn");
+}
+
+// The bar's map page and the screens it leads to, which no door of the app opens yet.
+TEST(Tour, CollectPage) {
+  AppRig rig;
+  rig.SignIn();
+  auto& app = *rig.app;
+  const auto page = OpenCollectPage();
+  app.WaitUntil([&] { return page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE; });
+  app.WaitForIdle();
+  app.WaitUntil([&] { return page->GetNormalState()->Queue().empty(); });
+  app.Wait(1);
+  app.Shot("collect");
+  app.Tap("BeltList_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("collect-belt");
+  app.Tap("Close_Btn");
+  app.Wait(1);
+  app.Tap("Map_Btn");
+  app.Wait(1);
+  app.Shot("collect-flat");
+  ShowPopup<UIRankingPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("ranking");
+  HidePopup<UIRankingPopUp>();
+  OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
+  app.WaitForIdle();
+  app.Shot("sector");
 }
 
 // The main road: a first hunter logs in, opens the map from home, is guided through the first hunt by a tap on a

@@ -133,9 +133,6 @@ void ShowScreenPins() {
 // The same pins on the bar's collect page, under its buttons.
 void ShowScreenPinsOnTheCollectPage() {
   const auto page = OpenCollectPage();
-  page->After(0.5, {page, [] {
-                      if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
-                    }});
   page->After(3, {page, [page] {
                     const auto layer = page->Child("ScreenPins");
                     PlaceScreenPins(std::make_unique<UIBossPin::CollectPageView>(page), layer);

@@ -76,6 +76,7 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   _events.Add(respawn->GetComponentInChildren<Button>()->OnClick, this, &NormalState::ClickRespawn);
   _respawnTimeText = respawn->Child<Text>(TIME_TEXT);
   _tutorialMonsterPinDummy = page->Child(TUTORIAL_MONSTER_PIN_DUMMY);
+  _events.Add(page->Child<Button>(BELT_LIST_BTN)->OnClick, this, &NormalState::ClickBeltListButton);
 
   // The two views differ in style, zoom and how the camera looks; the map's own tilt is the 3D view's.
   const float tilt = map ? map->CameraTilt : 45;

@@ -55,6 +55,7 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char TUTORIAL_MONSTER_PIN_DUMMY[] = "TutorialMonsterPinDummy";
   static constexpr char TUTORIAL_GUIDE_LINE[] = "TutorialGuideLine";
   static constexpr char GAME_RED_DOT[] = "GameRedDot";
+  static constexpr char BELT_LIST_BTN[] = "BeltList_Btn";
 
   struct MapViewData {
     std::string MapID;

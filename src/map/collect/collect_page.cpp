@@ -109,14 +109,7 @@ void PermissionLocationState::Enter() {
 }
 
 void PermissionLocationState::Answered(Permissions::Answer answer) {
-  switch (answer) {
-    case Permissions::Answer::Granted:
-      return GrantedCallBack();
-    case Permissions::Answer::Denied:
-      return DeniedCallBack();
-    case Permissions::Answer::DontAskAgain:
-      return DontAskAgain();
-  }
+  _answer = AnswerType<RequestPermissionType>(answer);
 }
 
 // The same check goes on where the page's deactivation stopped it, so the player is not asked twice.
@@ -157,24 +150,17 @@ void LocationStartState::Enter() {
 
 void LocationStartState::OnPageEnable() { _check.Resume(_page); }
 
-// The time allowed counts only once location is on, and only the frames in which the page runs.
+// The time allowed counts only once location is on, and only the frames in which the page runs. A position that is
+// there already switches to the map in the same frame.
 Routine LocationStartState::LocationStartCheck() {
-  auto& location = Use<Location>();
-  co_await Until([&] { return location.IsEnabledByUser(); });
-  location.UpdateDistance = 1;
-  location.Start();
-  double elapsed = 0;
-  while (!location.IsRunning() || !location.HasPosition()) {
-    co_await NextFrame();
-    elapsed += Time::Delta();
-    if (elapsed >= DELAY_TIME) {
-      ShowBlockFailure(NO_POSITION_MESSAGE);
-      ShowSettingsNotice(NO_POSITION_MESSAGE);
-      _check.Forget();
-      co_return;
-    }
-  }
+  bool found = false;
+  co_await WaitForFirstPosition(DELAY_TIME, &found);
   _check.Forget();
+  if (!found) {
+    ShowBlockFailure(NO_POSITION_MESSAGE);
+    ShowSettingsNotice(NO_POSITION_MESSAGE);
+    co_return;
+  }
   InitMap();
   _page->ChangeSubState(NORMAL_STATE);
 }

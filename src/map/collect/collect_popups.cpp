@@ -171,7 +171,7 @@ void UICollectPageRightSideBar::Start() {
   _normalState = page ? page->GetNormalState() : nullptr;
   _guideLine = Child(TUTORIAL_GUIDE_LINE);
   const auto mapButton = Child<Button>(MAP_BUTTON);
-  const Ref<Image> viewImage = mapButton->Object()->GetComponentInChildren<Image>();
+  const Ref<Image> viewImage = mapButton->Child<Image>("View_Img");
   mapButton->OnClick.Add(this, [this, viewImage] {
     if (_normalState) _normalState->MapBtnClick(viewImage);
   });

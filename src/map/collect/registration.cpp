@@ -19,14 +19,6 @@ constexpr char kBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0,
   {"monster_name": "도토리", "lp_string": "30 LP"}, {"monster_name": "구르미", "lp_string": "40 LP"}]})";
 constexpr char kNoBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0, "belt_list": []})";
 
-// Opens the page, allowing it the phone's location once the phone asks.
-void OnThePage() {
-  const auto page = OpenCollectPage();
-  page->After(0.5, {page, [] {
-                      if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
-                    }});
-}
-
 void ShowSectors() { OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter(); }
 
 void ShowBonus() {
@@ -41,12 +33,18 @@ Ref<SceneObject> OpenBarPage(const std::string& name) {
   return SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + name, host->Find("PageParent"));
 }
 
-Ref<CollectPage> OpenCollectPage() { return OpenBarPage("Collect_Page")->Require<CollectPage>(); }
+Ref<CollectPage> OpenCollectPage() {
+  const auto page = OpenBarPage("Collect_Page")->Require<CollectPage>();
+  page->After(0.5, {page, [] {
+                      if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
+                    }});
+  return page;
+}
 
 void RegisterCollectPage() {
   RegisterComponents<CollectPage, UIBeltListPopUp, UIBeltListCell, UIBonusEffectPopUp, UICollectPageTutorialPopUp,
                      UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell>();
-  AddToGallery({"map/collect_page", &OnThePage, Stage::SignedIn, 6});
+  AddToGallery({"map/collect_page", [] { OpenCollectPage(); }, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
   AddToGallery({"map/belt_list", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kBelt}}});
   AddToGallery({"map/belt_list_empty", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kNoBelt}}});

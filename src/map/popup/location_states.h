@@ -71,6 +71,23 @@ class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
   ResumableRoutine _locationStartCheck;
 };
 
+// Waits for location to be switched on, starts it, and then waits for a first position for no more than `limit`
+// seconds of the runner's time; `found` says whether one came.
+Routine WaitForFirstPosition(double limit, bool* found);
+// The answer of the permission dialog as the states keep it.
+template <class Type>
+Type AnswerType(platform::Permissions::Answer answer) {
+  switch (answer) {
+    case platform::Permissions::Answer::Granted:
+      return Type::Granted_Type;
+    case platform::Permissions::Answer::Denied:
+      return Type::Denied_Type;
+    case platform::Permissions::Answer::DontAskAgain:
+      return Type::DontAskAgain_Type;
+  }
+  return Type::Max_Type;
+}
+
 // Opens the app's page of the phone's settings, where there is one.
 void OpenAppSettings();
 // Above whatever notice is open, with one action: the phone's settings.

@@ -31,7 +31,7 @@ Panel {
         }
     }
 
-    MapAttribution { anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap } }
+    MapAttribution { anchors { left: parent.left; bottom: mileage.top; margins: Theme.gap } }
 
     // Pins drawn among the 2D screens, under the buttons.
     Item { objectName: "ScreenPins"; anchors.fill: parent }
@@ -74,7 +74,7 @@ Panel {
                     objectName: "Map_Btn"
                     Layout.alignment: Qt.AlignHCenter
                     Panel { anchors.fill: parent; radius: width / 2; color: Theme.card; Shadow {} }
-                    Picture { anchors.centerIn: parent; width: 60; height: 60; source: "ui/atlas/uimainscene/renewal/UIMainSceneRenewal/3dview" }
+                    Picture { objectName: "View_Img"; anchors.centerIn: parent; width: 60; height: 60; source: "ui/atlas/uimainscene/renewal/UIMainSceneRenewal/3dview" }
                 }
                 Caption { Layout.alignment: Qt.AlignHCenter; text: "보기"; color: Theme.ink; font.bold: true }
             }
@@ -85,7 +85,7 @@ Panel {
 
     // The summoned monsters: their list, the bonus and the early respawn.
     ColumnLayout {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gap; bottomMargin: 72 }
+        anchors { left: parent.left; bottom: mileage.top; leftMargin: Theme.gap; bottomMargin: 56 }
         spacing: Theme.gap
 
         MapButton { name: "BeltList_Btn"; icon: "format_list_numbered"; ink: Theme.brand; label: "소환 목록" }
@@ -106,10 +106,16 @@ Panel {
 
     IconButton {
         objectName: "MyLocation_Btn"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.gap; bottomMargin: 72 }
+        anchors { right: parent.right; bottom: mileage.top; rightMargin: Theme.gap; bottomMargin: 56 }
         icon: "my_location"
         raised: true
         ink: Theme.brand
+    }
+
+    CollectMileagePanel {
+        id: mileage
+        objectName: "UIMileagePanel"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
     }
 
     // Where the tutorial points at the player's pin.

@@ -9,8 +9,17 @@ Card {
 
     RowLayout {
         spacing: Theme.gap
-        Badge { objectName: "Order_Text"; Layout.preferredWidth: 72 }
-        Label { objectName: "MonsterName_Text"; Layout.fillWidth: true; bold: true; lines: 1 }
+        Item {
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 48
+            Rectangle { anchors.fill: parent; radius: 24; color: Theme.brandTint }
+            Label { objectName: "Order_Text"; anchors.centerIn: parent; bold: true; color: Theme.brand }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Label { objectName: "MonsterName_Text"; Layout.fillWidth: true; bold: true; lines: 1 }
+        }
         Label { objectName: "MonsterLP_Text"; bold: true; color: Theme.pointsDeep }
     }
 }
