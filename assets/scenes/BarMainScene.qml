@@ -49,7 +49,7 @@ Group {
 
             Collect_Page { id: collect; objectName: "CollectPage" }
             Erect_Page { objectName: "ErectPage" }
-            UnbuiltPage { objectName: "ShopPage"; feature: "UIShopPage"; title: "상점"; art: "coupon" }
+            Shop_Page { objectName: "ShopPage" }  // the same page as the other main scene's
             Wallet_Page { objectName: "WalletPage" }
         }
         // The videos take the whole height above the notices.
