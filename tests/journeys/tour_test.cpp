@@ -2,6 +2,7 @@
 
 #include "api/game_actions.h"
 #include "app/wiring.h"
+#include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
@@ -11,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -21,9 +23,15 @@
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
 #include "journeys/wallet_rows.h"
+#include "main/bar_scene/main_scene_manager.h"
+#include "main/bar_scene/tutorial_status.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_page.h"
+#include "map/collect/registration.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "map/sector/erect_page.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -543,6 +551,90 @@ TEST(Tour, Coupons) {
   app.WaitForIdle();
   app.Wait(2);
   app.Shot("coupon-piece-won");
+}
+
+// The bar's map page and the screens it leads to, which no door of the app opens yet.
+TEST(Tour, CollectPage) {
+  AppRig rig;
+  rig.SignIn();
+  auto& app = *rig.app;
+  const auto page = OpenCollectPage();
+  app.WaitUntil([&] { return page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE; });
+  app.WaitForIdle();
+  app.WaitUntil([&] { return page->GetNormalState()->Queue().empty(); });
+  app.Wait(1);
+  app.Shot("collect");
+  app.Tap("BeltList_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("collect-belt");
+  app.Tap("Close_Btn");
+  app.Wait(1);
+  app.Tap("Map_Btn");
+  app.Wait(1);
+  app.Shot("collect-flat");
+  ShowPopup<UIRankingPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("ranking");
+  HidePopup<UIRankingPopUp>();
+  OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
+  app.WaitForIdle();
+  app.Shot("sector");
+}
+
+// The bar-based main scene from the gallery's door: the map, its games, every page, and two of its guided tutorials.
+TEST(Tour, BarMainScene) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  GlobalConfig::GetInstance()->SetDailyAlarmEnable(0);
+  const auto settle = [&](const char* name) {
+    app.WaitForIdle();
+    app.Wait(1);
+    app.Shot(name);
+  };
+  // The status bytes of a member who has played only the main tour, set once the scene's manager has set its own.
+  struct Due final : Tracked {
+    bool wallet = false;
+    void Loaded(const std::string& /*scene*/) {
+      Scenes::OnLoaded().RemoveAll(this);
+      auto& status = TutorialStatus();
+      (wallet ? status.wallet : status.vip) = 0;
+      if (wallet) status.ar_token = 0;
+    }
+  } due;
+  const auto open = [&] {
+    Scenes::Load(MainSceneManager::SCENE_NAME);
+    app.WaitFor("Game_Btn");
+  };
+
+  open();
+  settle("bar-collect");
+  app.Tap("Game_Btn");
+  settle("bar-games");
+  app.Tap("Close_Btn");
+  app.Tap("BlueBottomBar/SprinkledPage");
+  app.WaitFor("Recommend_Tab");
+  settle("bar-video");
+  app.Tap("BlackBottomBar/ErectPage");
+  settle("bar-sector");
+  app.Tap("BlueBottomBar/WalletPage");
+  settle("bar-wallet");
+
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Tap("Step_1/Next_Btn");
+  settle("bar-vip-tutorial");
+
+  due.wallet = true;
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
+  settle("bar-wallet-tutorial");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

@@ -133,6 +133,8 @@ def _tutorials(pose):
         "UISprinkledPageTutorialPopUp": (walk, street + at(0, 60, pin(GOLD, things.coin()), scale=1.7)
                                          + _tap(40, -20), prize),
         "UIARViewTutorialPopUp": (aim(mongle), strike(mongle), prize),
+        "UICollectPageTutorialPopUp": (walk, street + at(-40, 40, pin(MINT, mongle), scale=1.6) + _tap(20, -10),
+                                       _phone(at(0, -40, things.battery(), scale=1.2), _tap(70, 110)), prize),
         "UIWalletPageTutorialPopUp": (_phone(at(0, -40, things.wallet(), scale=1.2), _tap(90, 120)),
                                       _phone(at(0, -40, things.credit_card(), scale=1.2), _tap(60, 110)),
                                       prize),
