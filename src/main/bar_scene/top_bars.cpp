@@ -19,6 +19,7 @@
 #include "main/older/points/ui_histroy_leaflet_point_popup.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "map/collect/collect_normal_state.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "startup/profile/my_info_base.h"
@@ -128,7 +129,7 @@ void WhiteTopBar::ClickQRBPlusButton() {
   if (const auto scene = MainSceneManager::Instance()) scene->ShowWalletPage();
 }
 
-void WhiteTopBar::ClickLPPlusButton() { NotBuilt("UILPUsageHistoryPopUp"); }
+void WhiteTopBar::ClickLPPlusButton() { ShowPopup<UILPUsageHistoryPopUp>(); }
 
 void WhiteTopBar::BatteryPlusClick() { BatteryManager::Instance()->BuyBattery(); }
 
@@ -203,7 +204,7 @@ void UIDefaultMyInfoTopBar::Start() {
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIDefaultMyInfoTopBar::UpdateUserInfoUI);
   UpdateUserInfoUI();
   Object()->Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->BuyBattery(); });
-  Object()->Child<Button>("LPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Object()->Child<Button>("LPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
 }
 
 void UIDefaultMyInfoTopBar::Update() {

@@ -17,6 +17,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "net/tables/lookups.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/wallet_amounts.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -157,7 +158,7 @@ void UIQRBPayCardCell::ShowBarcodePopUp() {
 void UIQRBPayPage::Awake() {
   _lpPointText = Child<Text>(QRBPayTopPanel::LP_POINT_TEXT);
   _availableBuyCouponText = Child<Text>(QRBPayTopPanel::AVAILABLE_BUY_COUPON_COUNT);
-  ButtonOf(_lpPointText)->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  ButtonOf(_lpPointText)->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   ButtonOf(_availableBuyCouponText)->OnClick.Add(this, &UIQRBPayPage::ClickCouponPlusButton);
   _qrbPayPanelArray[IndexOf(PanelType::Top)] = std::make_unique<QRBPayTopPanel>(this);
   _qrbPayPanelArray[IndexOf(PanelType::ADBanner)] = std::make_unique<QRBPayBanner>(this);
