@@ -80,7 +80,8 @@ TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPageAndTheBackKeyBringsThemHome) 
   EXPECT_FALSE(MainSceneManager::Instance()->WalletPageShowing());
 
   app->Tap("BlueBottomBar/ShopPage");
-  Confirm(kNotBuilt);
+  app->WaitFor("ShopPage/LPPoint_Text");
+  app->Tap("건너뛰기");  // the shop's first-visit tips
   app->Shot("bar-shop");
   app->Tap("BlueBottomBar/CollectPage");
   app->WaitFor("Game_Btn");
@@ -131,7 +132,8 @@ TEST_F(BarScene, SkippingTheWalletTourReturnsToTheMapWithTheTourDone) {
   app->WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
   app->Tap("예");
   app->Tap("BlueBottomBar/ShopPage");  // the tour lets the bar be used; it leads back
-  Confirm(kNotBuilt);
+  app->WaitFor("ShopPage/LPPoint_Text");
+  app->Tap("건너뛰기");  // the shop's first-visit tips
   app->Tap("Skip_Btn");
   app->Tap("예");
   app->WaitForIdle();
