@@ -89,9 +89,13 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   EXPECT_EQ(page->Catalogue().SubCategories(1)[0].CategoryName, "치킨전체");
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
 
+  EXPECT_TRUE(page->Child("AcendingOrder")->ActiveSelf());
+  EXPECT_FALSE(page->Child("DecendingOrder")->ActiveSelf());
   app->Tap("낮은 가격순");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(103, 102, 101));
+  EXPECT_FALSE(page->Child("AcendingOrder")->ActiveSelf());
+  EXPECT_TRUE(page->Child("DecendingOrder")->ActiveSelf());
   app->Tap("높은 가격순");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
@@ -100,9 +104,14 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   app->Tap("분식/도시락");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(301, 302));
+  EXPECT_TRUE(page->Child("RandomPickTicket")->ActiveSelf());
+  EXPECT_FALSE(page->Child("BuyTicket")->ActiveSelf());
   app->Tap("전체 쿠폰");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(301));
+  EXPECT_FALSE(page->Child("RandomPickTicket")->ActiveSelf());
+  EXPECT_TRUE(page->Child("BuyTicket")->ActiveSelf());
+  EXPECT_TRUE(app->SeesText("구매 가능 쿠폰"));
   EXPECT_FALSE(app->SeesText("쿠폰 302"));
 }
 
