@@ -496,7 +496,7 @@ TEST(Tour, ShopMall) {
   app.Wait(1);
   app.Shot("shop-page-sticky-strip");
 
-  ShowPopup<UIShopTabsPopUp>();
+  ShowPopup<ShopPage>();
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-leaflet-mall-tab");
