@@ -27,8 +27,8 @@ Group {
         Sprite3D { source: "art/particles/ring"; width: 1.4; color: "#FFB020"; eulerRotation.x: 90; additive: true }
     }
     Group3D { objectName: "PibboSpawnPos"; y: -3; z: -4 }
-    Group3D { objectName: "CoinEffectPos"; x: 1.3; y: -0.9; z: -3.6 }
-    TokenBook { objectName: "TokenBook"; x: 1.3; y: -1.2; z: -3.6; eulerRotation.y: -20 }
+    Group3D { objectName: "CoinEffectPos"; x: 0.75; y: -0.8; z: -3.3 }
+    TokenBook { objectName: "TokenBook"; x: 0.75; y: -1.2; z: -3.3; eulerRotation.y: -30 }
     Group {
         objectName: "TokenFindManager"
         script: "TokenFindManager"

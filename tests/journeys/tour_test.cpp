@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
+#include "ar_games/second_game/token_find_data_manager.h"
+#include "ar_games/second_game/token_find_manager.h"
+#include "ar_games/second_game/ui_find_token.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
@@ -19,6 +24,7 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/store_steps.h"
 #include "journeys/wallet_rows.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
@@ -630,6 +636,75 @@ TEST(Tour, MyPage) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("friend-search");
+}
+
+// A store event's pin on the map, and its product list.
+TEST(Tour, StoreToken) {
+  AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  HuntSteps::OnTheMap onMap(app, rig.phone);
+  onMap.OpenFromHome();
+  StoreSteps::TapTheBakerysPin(app, rig.phone, onMap);
+  app.WaitFor("UIStoreTokenPopUp");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("store-token");
+  app.Tap(FindOpenPopup<UIStoreTokenPopUp>()->Products().CellAt(2)->Object());
+  app.Wait(0.5);
+  app.Shot("store-token-croissant");
+}
+
+// The second token-finding game played to a find and its quiz, and the AR scenes' message popup and snapshot strip.
+TEST(Tour, SecondTokenGame) {
+  AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  rig.server.SeedMember(R"({"token_game": {"id": "TF1", "symbol": "QRB", "min": 1, "max": 2}})");
+  TokenFindDataManager::SetMiningToken(false, "TF1", "");
+  Scenes::Load("TokenFindScene");
+  app.WaitFor("HelpClose_Btn");
+  app.Wait(1);
+  app.Shot("find-token-help");
+  app.Tap("HelpClose_Btn");
+  app.WaitFor("Summon_Btn", 2);
+  app.Tap("Summon_Btn");
+  app.WaitFor("Start_Btn", 5);
+  app.Tap("Start_Btn");
+  const Ref<TokenFindManager> game = TokenFindManager::Instance();
+  const auto livePortal = [&]() -> Ref<SceneObject> {
+    for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+      if (portal->ActiveSelf()) return portal;
+    }
+    return nullptr;
+  };
+  app.WaitUntil([&] { return livePortal() != nullptr; }, 8);
+  app.Wait(1);
+  app.Shot("find-token-search");
+  const Ref<UIFindToken> screen = SceneObject::FindAnywhere<UIFindToken>();
+  screen->StartRoutine(screen->OpenPortal(true, livePortal()));
+  app.WaitFor("Quiz_Panel", 15);
+  app.Wait(0.5);
+  app.Shot("find-token-quiz");
+  app.Tap("QuizO_Btn");
+  app.WaitUntil([&] { return app.Sees("MissionSuccess_Panel") || app.Sees("MissionFail_Panel"); });
+  app.Wait(0.5);
+  app.Shot("find-token-result");
+
+  // In a scene of their own, keeping what the app has loaded.
+  const auto show = [&](std::string_view name) {
+    Scenes::Load("EmptyScene");
+    app.Step(2);
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+    app.Wait(1.5);
+  };
+  show("ar_games/ar_game_popup");
+  app.Shot("ar-game-popup");
+  show("ar_games/ar_snapshot_list");
+  app.Shot("ar-snapshot-list");
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include "api/video_list.h"
 #include "ar_games/second_game/popups/ui_ar_game_popup.h"
 #include "ar_games/second_game/snapshots/ar_view_scroller.h"
+#include "ar_games/second_game/token_find_data_manager.h"
+#include "ar_games/second_game/token_find_manager.h"
+#include "ar_games/second_game/ui_find_token.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "net/command/web_net_manager.h"
 
@@ -15,6 +20,7 @@ namespace {
 using Stage = GalleryEntry::Stage;
 
 constexpr char kStage[] = "gallery/ar_games/ArGameStage";
+constexpr char kScene[] = "TokenFindScene";
 
 void ShowArGamePopup() {
   const Ref<SceneObject> stage = SceneObject::Instantiate(kStage);
@@ -46,9 +52,56 @@ void ShowSnapshotList() {
   api.Request();
 }
 
+// Plays the second game's scene up to a moment, as a player's taps would.
+struct FindTokenCourse : Tracked {
+  enum class Moment { Help, Search, Quiz, Fail };
+  Moment moment = Moment::Help;
+
+  void Loaded(const std::string& scene) {
+    if (scene != kScene) return;
+    Scenes::OnLoaded().Remove(this, &FindTokenCourse::Loaded);
+    const auto screen = SceneObject::FindAnywhere<UIFindToken>();
+    if (!screen || moment == Moment::Help) return;
+    screen->After(0.1, {screen, [screen] { screen->OnClickHelpCloseButton(); }});
+    screen->After(0.7, {screen, [screen] { screen->OnClickSummonButton(); }});
+    screen->After(3.2, {screen, [screen] { screen->OnClickStartButton(); }});
+    if (moment == Moment::Fail) {
+      screen->After(6.5, {screen, [] { TokenFindManager::Instance()->RemainedTime = 0.2f; }});
+    } else if (moment == Moment::Quiz) {
+      screen->After(9, {screen, [screen] { OpenFirstPortal(*screen); }});
+    }
+  }
+
+  static void OpenFirstPortal(UIFindToken& screen) {
+    for (const Ref<SceneObject>& portal : TokenFindManager::Instance()->BlackholePool()) {
+      if (portal->ActiveSelf()) {
+        screen.StartRoutine(screen.OpenPortal(true, portal));
+        return;
+      }
+    }
+  }
+};
+
+void ShowFindToken(FindTokenCourse::Moment moment) {
+  TokenFindDataManager::SetMiningToken(false, "gallery", "");
+  auto& course = PerRun<FindTokenCourse>();
+  course.moment = moment;
+  Scenes::OnLoaded().Add(&course, &FindTokenCourse::Loaded);
+  Scenes::Load(kScene);
+}
+
 }  // namespace
 
 void AddSecondGameGallery() {
+  using Moment = FindTokenCourse::Moment;
+  // The sandbox knows no game of the gallery's made-up session, so its result is answered here.
+  const GalleryEntry::Answer noTokens = {.command = "AI321",
+                                         .reply = R"({"result":"ok","result_text":"","token_count":"",)"
+                                                  R"("mb_token_count":"0","symbol":"QRB","token_image_url":""})"};
+  AddToGallery({"ar_games/find_token_help", [] { ShowFindToken(Moment::Help); }, Stage::SignedIn, 1.5});
+  AddToGallery({"ar_games/find_token_search", [] { ShowFindToken(Moment::Search); }, Stage::SignedIn, 9});
+  AddToGallery({"ar_games/find_token_quiz", [] { ShowFindToken(Moment::Quiz); }, Stage::SignedIn, 19});
+  AddToGallery({"ar_games/find_token_fail", [] { ShowFindToken(Moment::Fail); }, Stage::SignedIn, 9, {noTokens}});
   AddToGallery({"ar_games/ar_game_popup", Action::Unowned(&ShowArGamePopup), Stage::Empty, 1});
   AddToGallery({"ar_games/ar_snapshot_list", Action::Unowned(&ShowSnapshotList), Stage::SignedIn, 3});
 }

@@ -27,6 +27,12 @@ enum PibboState { Fly = 1, Lose = 2, Win = 3, Get = 4 };
 
 Vector3 Lowered(Vector3 point, float by) { return {point.x, point.y - by, point.z}; }
 
+// A figure's face is its template's +z, which is -z here, so its back is what points at the target.
+void TurnFaceTo(const Ref<SceneObject>& figure, Vector3 target) {
+  const Vector3 at = figure->Position();
+  figure->LookAt(at * 2 - target);
+}
+
 }  // namespace
 
 void TokenFindManager::Awake() {
@@ -105,11 +111,12 @@ void TokenFindManager::IdlePibbo() {
   if (_portalEffect) _portalEffect->SetActive(false);
 }
 
+// Upright: the camera's height does not tip the mascot over.
 void TokenFindManager::FacePibboToCamera() {
   if (!MyPibbo || !ArCamera) return;
-  Vector3 toCamera = ArCamera->Object()->Position() - MyPibbo->Position();
-  toCamera.y = 0;
-  if (toCamera.Length() > 1e-4f) MyPibbo->SetRotation(Quaternion::LookRotation(toCamera.Normalized()));
+  Vector3 camera = ArCamera->Object()->Position();
+  camera.y = MyPibbo->Position().y;
+  TurnFaceTo(MyPibbo, camera);
 }
 
 Vector3 TokenFindManager::SpawnPoint(Vector3 origin, Vector3 flatForward) const {
@@ -182,8 +189,7 @@ Routine TokenFindManager::ApproachToBlackhole(bool succeeded, Ref<SceneObject> b
   const Vector3 target = Lowered(blackhole->Position(), 0.4f);
   // It stops about four fifths of the way.
   for (float t = 0; t < 0.8f; t += 0.02f) {
-    const Vector3 toward = target - MyPibbo->Position();
-    if (toward.Length() > 1e-4f) MyPibbo->SetRotation(Quaternion::LookRotation(toward.Normalized()));
+    TurnFaceTo(MyPibbo, target);
     MyPibbo->SetPosition(LerpUnclamped(first, target, t));
     co_await NextFrame();
   }
