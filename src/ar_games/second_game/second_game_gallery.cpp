@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "api/video_list.h"
+#include "ar_games/second_game/effects/disp_coin_effect.h"
 #include "ar_games/second_game/popups/ui_ar_game_popup.h"
 #include "ar_games/second_game/snapshots/ar_view_scroller.h"
 #include "ar_games/second_game/token_find_data_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "main/home/videos/video_thumb_url.h"
 #include "net/command/web_net_manager.h"
 
@@ -28,6 +30,16 @@ void ShowArGamePopup() {
   UIArGamePopupManager::GetInstance()->Show("토큰을 모두 찾았어요!\n한 번 더 도전해 볼까요?",
                                             {"다시 하기", "그만하기", "닫기"}, {close, close},
                                             stage->Find("ArGameCanvas"));
+}
+
+// Two bursts over the street, one climbing to the top bar and one falling to the foot, caught in mid-flight.
+void ShowCoinBurst() {
+  const Ref<SceneObject> canvas = SceneObject::Instantiate(kStage)->Find("ArGameCanvas");
+  const Vector2 screen = Screen::Size();
+  DispCoinEffect::FlyCoin(6, canvas, {screen.x * 0.3f, screen.y * 0.35f, 0}, {screen.x * 0.8f, screen.y * 0.9f, 0},
+                          1.2f);
+  DispCoinEffect::FlyCoin(6, canvas, {screen.x * 0.6f, screen.y * 0.7f, 0}, {screen.x * 0.2f, screen.y * 0.1f, 0},
+                          1.2f);
 }
 
 // The videos near the sandbox's town. The cells take a marker's thumbnail address as it stands, so these markers carry
@@ -103,6 +115,7 @@ void AddSecondGameGallery() {
   AddToGallery({"ar_games/find_token_quiz", [] { ShowFindToken(Moment::Quiz); }, Stage::SignedIn, 19});
   AddToGallery({"ar_games/find_token_fail", [] { ShowFindToken(Moment::Fail); }, Stage::SignedIn, 9, {noTokens}});
   AddToGallery({"ar_games/ar_game_popup", Action::Unowned(&ShowArGamePopup), Stage::Empty, 1});
+  AddToGallery({"ar_games/coin_burst", Action::Unowned(&ShowCoinBurst), Stage::Empty, 0.45});
   AddToGallery({"ar_games/ar_snapshot_list", Action::Unowned(&ShowSnapshotList), Stage::SignedIn, 3});
 }
 

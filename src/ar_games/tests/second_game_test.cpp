@@ -7,6 +7,7 @@
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "main/battery/battery_manager.h"
 #include "net/request_cipher.h"
 #include "support/app/app_test.h"
 
@@ -115,6 +116,26 @@ TEST_F(SecondGameTest, AFindOpensTheQuizAndARightAnswerShowsTheTokensWon) {
   WaitForTheMainScene();
 }
 
+TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorldsOrigin) {
+  app->Tap("알겠어요");
+  app->WaitFor("Summon_Btn", 2);
+  app->Tap("피보 부르기");
+  app->WaitFor("Start_Btn", 5);
+  const Vector3 origin{10, 0, 10};
+  game->MyPibbo->SetPosition(origin);
+  game->SpawnBlackholeCo = game->StartRoutine(game->SpawnBlackhole());
+  app->Wait(9.1);
+  for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+    ASSERT_TRUE(portal->ActiveSelf());
+    const Vector3 computed = portal->Position() * (1 / game->BlackholeDistance);
+    const float across = Vector3{computed.x - origin.x, 0, computed.z - origin.z}.Length();
+    EXPECT_GE(across, 1 - 1e-3f);
+    EXPECT_LE(across, 3 + 1e-3f);
+    EXPECT_GE(computed.y, 0);
+    EXPECT_LE(computed.y, 1.5f + 1e-3f);
+  }
+}
+
 TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
   server.Reply("AI310", R"({"result": "ok", "result_text": "", "data": []})");
   StartTheSearch();
@@ -124,6 +145,18 @@ TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
   EXPECT_FALSE(app->Sees("Quiz_Panel"));
   EXPECT_EQ(game->SelectedQuizIndex(), -1);
   EXPECT_EQ(server.Count("AI321"), 0);
+  // A restart needs batteries, and then starts the live game at a random spot once the player agrees to play far
+  // from it.
+  BatteryManager::Instance()->Data().battery_quantity = 0;
+  app->Tap("MissionFailRestart_Btn");
+  Confirm("배터리가 없습니다.");
+  BatteryManager::Instance()->Data().battery_quantity = 10;
+  app->Tap("MissionFailRestart_Btn");
+  app->WaitForText("에어드랍 위치와 거리가 멉니다.");
+  app->Tap("예");
+  // It carries the symbol that the start's record last held: none here, which the server refuses.
+  Confirm("없는 토큰입니다.");
+  EXPECT_EQ(server.Count("AI319"), 1);
   app->Tap("나가기");
   WaitForTheMainScene();
 }
