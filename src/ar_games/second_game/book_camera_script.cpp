@@ -25,8 +25,9 @@ void BookCameraScript::Awake() {
   _coinDropSound = ClipOf(Object(), "coinDropSound");
 }
 
+// The book sounds from where it lies, on a source of its own object.
 void BookCameraScript::Start() {
-  if (!_audioSource) _audioSource = GetComponent<AudioSource>();
+  if (!_audioSource) _audioSource = Object()->GetOrAddComponent<AudioSource>();
   const auto animator = touchObject ? touchObject->GetComponentInChildren<Animator>() : nullptr;
   if (!animator) return;
   animator->OnClipEvent.Add(this, [this](const std::string& name, const std::string&) {

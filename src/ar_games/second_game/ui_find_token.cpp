@@ -243,7 +243,9 @@ void UIFindToken::RequestQuizAnswer(uint64_t quizID, int quizAnswer, const std::
   api.RequestData().data = TokenFindDataManager::SealResult(
       randomBoxResult, std::to_string(FindingTokenManager::QuizIdOf(quizID)), std::to_string(quizAnswer));
   api.CompleteMsg = {this, &UIFindToken::CompleteGetTokenMiningResult};
-  api.Request();
+  // The answer's panel and the back button are gone by now, so a result that fails ends on the failure panel, whose
+  // exit is the way out.
+  api.Request({this, [this] { SetMissionPanel(false); }});
 }
 
 void UIFindToken::CompleteGetTokenMiningResult(const API::RandomTokenMiningResultResponse& response) {

@@ -136,6 +136,20 @@ TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorld
   }
 }
 
+TEST_F(SecondGameTest, ARefusedAnswerEndsOnTheFailurePanelWithItsWayOut) {
+  StartTheSearch();
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
+  screen->StartRoutine(screen->OpenPortal(true, LivePortal()));
+  app->WaitFor("Quiz_Panel", 15);
+  server.Refuse("AI321", "invalid_session", "이미 끝난 게임입니다.");
+  app->Tap("X");
+  Confirm("이미 끝난 게임입니다.");
+  app->WaitFor("MissionFail_Panel");
+  EXPECT_FALSE(app->Sees("Quiz_Panel"));
+  app->Tap("나가기");
+  WaitForTheMainScene();
+}
+
 TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
   server.Reply("AI310", R"({"result": "ok", "result_text": "", "data": []})");
   StartTheSearch();
