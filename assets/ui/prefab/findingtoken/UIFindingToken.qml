@@ -163,6 +163,7 @@ Canvas {
         anchors.verticalCenter: parent.verticalCenter
         visible: false
         RowLayout {
+            Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
             Pibbo { pose: ending.pose; size: 160 }
             UrlPicture {
