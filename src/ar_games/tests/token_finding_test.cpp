@@ -198,5 +198,29 @@ TEST_F(TokenFindingTest, ARefusedAnswerAndAnEmptyQuizListEachEndWithTheWayOut) {
   WaitForTheMap();
 }
 
+TEST_F(TokenFindingTest, TheFirstGameWaitsForItsTutorialAndSkippingItRetiresOnce) {
+  Tutorial().ar_token = 0;
+  StartGame();
+  app->WaitFor("알겠어요");
+  app->Tap("알겠어요");
+  app->Tap("피보 소환하기");
+  app->WaitFor("토큰 찾기 시작");
+  app->Tap("토큰 찾기 시작");
+  app->WaitFor("시작!");
+  app->Wait(5);
+  EXPECT_EQ(game->CurrentState(), GameState::Start);
+  app->Tap("시작!");
+  app->WaitUntil([&] { return game->CurrentState() == GameState::Playing; }, 4);
+
+  app->Tap("건너뛰기");
+  app->Tap("예");
+  WaitForTheMap();
+  EXPECT_EQ(Tutorial().ar_token, 1);
+  EXPECT_EQ(server.Count("AI114"), 1);
+  EXPECT_EQ(server.LastRequest("AI114").Value("status"), "SKIP");
+  EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "4");
+  EXPECT_EQ(LastResult()["random_box_result"], "fail");
+}
+
 }  // namespace
 }  // namespace Trovi

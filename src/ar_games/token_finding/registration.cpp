@@ -4,6 +4,7 @@
 #include "ar_games/hand_off.h"
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_manager.h"
+#include "ar_games/token_finding/finding_token_tutorial.h"
 #include "ar_games/token_finding/physics_raycaster.h"
 #include "ar_games/token_finding/pibbo_state_controller.h"
 #include "ar_games/token_finding/token_finding_gallery.h"
@@ -19,6 +20,7 @@ void RegisterTokenFinding() {
   RegisterComponents<FxPlayerTrovi>();
   RegisterComponents<FindingTokenManager, PibboStateController, UIFindingToken, BlackHoleTrovi, PhysicsRaycaster>();
   RegisterComponents<UIRandomTokenPopUp, UIFixTokenPopUp, UIFixTokenPopUpCell>();
+  PlayTutorialManager::RegisterTutorial<PlayTutorialManager::FindingTokenTutorial>(TUTORIAL_SCENE::FindingToken);
   ProvideGameHandOff();
   AddTokenFindingGallery();
 }
