@@ -2,6 +2,7 @@
 
 #include "api/mining.h"
 #include "ar_games/token_finding/finding_token_manager.h"
+#include "ar_games/token_finding/guide_popups.h"
 #include "ar_games/token_finding/ui_fix_token_popup.h"
 #include "ar_games/token_finding/ui_random_token_popup.h"
 #include "core/player/player_info.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
+#include "platform/settings.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -116,6 +118,34 @@ TEST_F(TokenStartPopupsTest, TheTutorialsAirdropGameIsFreeAndARefusalLetsThePlay
   app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
   EXPECT_EQ(server.LastRequest("AI319").Value("tutorial_flag"), "1");
   EXPECT_EQ(Batteries(), before);
+}
+
+TEST_F(TokenStartPopupsTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndClosesIt) {
+  const auto guide = ShowPopup<UIFindTokenSceneTutorialPopUp>();
+  app->WaitFor("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 1);
+  app->Back();
+  app->Step();
+  EXPECT_TRUE(app->Sees("Slide_Btn"));
+  app->Tap("Slide_Btn");
+  app->Tap("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 3);
+  EXPECT_EQ(Use<Settings>().GetInt(UIFindTokenSceneTutorialPopUp::KEY), 0);
+  app->Tap("Slide_Btn");
+  app->WaitUntilGone("Slide_Btn");
+  EXPECT_EQ(Use<Settings>().GetInt(UIFindTokenSceneTutorialPopUp::KEY), 1);
+}
+
+TEST_F(TokenStartPopupsTest, AGuideWithoutATypeKeepsItsTemplatesTexts) {
+  ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::NONE});
+  app->WaitFor("Title_Text");
+  EXPECT_EQ(app->TextOf("Title_Text"), "AR 게임");
+  HidePopup<UIGuidePopUp>();
+  app->WaitUntilGone("Title_Text");
+  ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::BASKETBALL_TYPE});
+  app->WaitFor("Title_Text");
+  EXPECT_EQ(app->TextOf("Title_Text"), "농구");
+  EXPECT_FALSE(app->Sees("Tip_Text"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/finding_token_tutorial.h"
+#include "ar_games/token_finding/guide_popups.h"
 #include "ar_games/token_finding/physics_raycaster.h"
 #include "ar_games/token_finding/pibbo_state_controller.h"
 #include "ar_games/token_finding/token_finding_gallery.h"
@@ -20,6 +21,7 @@ void RegisterTokenFinding() {
   RegisterComponents<FxPlayerTrovi>();
   RegisterComponents<FindingTokenManager, PibboStateController, UIFindingToken, BlackHoleTrovi, PhysicsRaycaster>();
   RegisterComponents<UIRandomTokenPopUp, UIFixTokenPopUp, UIFixTokenPopUpCell>();
+  RegisterComponents<UIGuidePopUp, UIFindTokenSceneTutorialPopUp>();
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::FindingTokenTutorial>(TUTORIAL_SCENE::FindingToken);
   ProvideGameHandOff();
   AddTokenFindingGallery();

@@ -2,6 +2,7 @@
 
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/finding_token_states.h"
+#include "ar_games/token_finding/guide_popups.h"
 #include "ar_games/token_finding/ui_finding_token.h"
 #include "ar_games/token_finding/ui_fix_token_popup.h"
 #include "ar_games/token_finding/ui_random_token_popup.h"
@@ -65,6 +66,10 @@ void ShowEnding(bool success) {
 void AddTokenFindingGallery() {
   AddToGallery({"token_finding/airdrop_popup", Action::Unowned(&ShowAirdrop), Stage::SignedIn, 1});
   AddToGallery({"token_finding/spot_popup", Action::Unowned(&ShowSpot), Stage::SignedIn, 1});
+  AddToGallery({"token_finding/guide",
+                [] { ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::FINDING_TOKEN_TYPE}); },
+                Stage::SignedIn, 1});
+  AddToGallery({"token_finding/picture_guide", [] { ShowPopup<UIFindTokenSceneTutorialPopUp>(); }, Stage::SignedIn, 1});
   AddToGallery({"token_finding/help", [] { OpenGame(nullptr); }, Stage::SignedIn, 3});
   AddToGallery({"token_finding/search", [] { OpenGame(Action::Unowned(&StartSearch)); }, Stage::SignedIn, 10});
   AddToGallery({"token_finding/quiz", [] { OpenGame(Action::Unowned(&ShowQuiz)); }, Stage::SignedIn, 10});
