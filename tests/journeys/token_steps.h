@@ -10,6 +10,7 @@
 #include "engine/world/camera.h"
 #include "journeys/hunt_steps.h"
 #include "platform/configuration.h"
+#include "platform/motion.h"
 #include "support/app/sandbox.h"
 
 namespace Trovi::TokenSteps {
@@ -66,7 +67,10 @@ inline Ref<FindingTokenManager> PlayToTheQuiz(Driver& app) {
   app.Tap("토큰 찾기 시작");
   app.WaitUntil([&] { return game->CurrentState() == GameState::Playing; }, 5);
   app.WaitUntil([&] { return Portal(game) != nullptr; }, 6);
-  app.Wait(0.4);
+  // The phone turns to the portal, which may have come beside the mascot, out of view.
+  const Ref<SceneObject> camera = game->ArCamera->Object();
+  Use<platform::PhoneAim>().LookAlong(Portal(game)->Object()->Position() - camera->Position(), camera->Rotation());
+  app.Wait(0.6);
   app.Shot("token-search");
   FindingTokenManager::FindingTokenGameData().CouponProbability = 1.1f;
   const Vector3 point = game->ArCamera->WorldToScreen(Portal(game)->Object()->Position());

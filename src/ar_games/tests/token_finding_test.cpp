@@ -13,6 +13,7 @@
 #include "engine/world/camera.h"
 #include "main/home/ui_home_page.h"
 #include "net/command/web_net_manager.h"
+#include "platform/motion.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -87,6 +88,9 @@ class TokenFindingTest : public AppTest {
 
   void TapPortal(const Ref<BlackHoleTrovi>& portal, float chance) {
     FindingTokenManager::FindingTokenGameData().CouponProbability = chance;
+    const Ref<SceneObject> camera = game->ArCamera->Object();
+    Use<platform::PhoneAim>().LookAlong(portal->Object()->Position() - camera->Position(), camera->Rotation());
+    app->Wait(0.3);
     const Vector3 point = game->ArCamera->WorldToScreen(portal->Object()->Position());
     app->TapAt({point.x, point.y});
   }
