@@ -23,10 +23,10 @@ Group {
     Group3D {
         objectName: "GroundSpot"
         y: -1.2
-        z: -4
+        z: -4.5
         Sprite3D { source: "art/particles/ring"; width: 1.4; color: "#FFB020"; eulerRotation.x: 90; additive: true }
     }
-    Group3D { objectName: "PibboSpawnPos"; y: -3; z: -4 }
+    Group3D { objectName: "PibboSpawnPos"; y: -3; z: -4.5 }
     Group3D { objectName: "CoinEffectPos"; x: 0.75; y: -0.8; z: -3.3 }
     TokenBook { objectName: "TokenBook"; x: 0.75; y: -1.2; z: -3.3; eulerRotation.y: -30 }
     Group {

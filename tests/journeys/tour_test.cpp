@@ -25,6 +25,7 @@
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
 #include "journeys/store_steps.h"
+#include "journeys/token_steps.h"
 #include "journeys/wallet_rows.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
@@ -273,6 +274,20 @@ TEST(Tour, Map) {
   app.Tap("Regen_Btn");
   app.Wait(1);
   app.Shot("map-respawn");
+}
+
+// A token spot's game, from its popup to the token found.
+TEST(Tour, TokenFinding) {
+  AppRig rig;
+  rig.server.PatchState(TokenSteps::kOneQuiz);
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  TokenSteps::OpenTheNearestSpot(app, rig.phone);
+  TokenSteps::PlayToTheQuiz(app);
+  app.Tap("O");
+  app.WaitFor("MissionSuccessPanel");
+  app.Wait(1);
+  app.Shot("token-found");
 }
 
 // The main road: a first hunter logs in, opens the map from home, is guided through the first hunt by a tap on a

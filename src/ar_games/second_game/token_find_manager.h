@@ -26,8 +26,8 @@ class TokenFindManager final : public MonoSingleton<TokenFindManager> {
   static constexpr char WRONG_ANSWER_SOUND[] = "WrongAnswer";
   static constexpr char UNDER_5_SECOND_SOUND[] = "Under5Second_FindingToken";
   static constexpr char SOUND_PATH[] = "sounds/findingtoken/";
-  static constexpr char PIBBO_PATH[] = "character/pibbo/pibbo";
-  static constexpr char PIBBO_CONTROLLER[] = "character/pibbo/findtoken";
+  static constexpr char PIBBO_PATH[] = "Character/pibbo/pibbo";
+  static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/findtoken";
   static constexpr size_t POOL_SIZE = 3;
   // Raised once a quiz has been chosen; the screen listens while it waits for one.
   using CompleteQuizLoad = Event<>;
