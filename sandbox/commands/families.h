@@ -35,6 +35,8 @@ void AddMyPageCommands(Routes& routes);
 void AddLeafletMallCommands(Routes& routes);
 void AddBoxCommands(Routes& routes);
 void AddCouponBookCommands(Routes& routes);
+void AddTokenFindingCommands(Routes& routes);
+void AddTokenResultCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -68,6 +70,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddLeafletMallCommands(routes);
   AddBoxCommands(routes);
   AddCouponBookCommands(routes);
+  AddTokenFindingCommands(routes);
+  AddTokenResultCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

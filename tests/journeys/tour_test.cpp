@@ -2,6 +2,11 @@
 
 #include "api/game_actions.h"
 #include "app/wiring.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
+#include "ar_games/second_game/token_find_data_manager.h"
+#include "ar_games/second_game/token_find_manager.h"
+#include "ar_games/second_game/ui_find_token.h"
 #include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
@@ -22,6 +27,8 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/store_steps.h"
+#include "journeys/token_steps.h"
 #include "journeys/wallet_rows.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/tutorial_status.h"
@@ -635,6 +642,89 @@ TEST(Tour, BarMainScene) {
   open();
   app.WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
   settle("bar-wallet-tutorial");
+}
+
+// A token spot's game, from its popup to the token found.
+TEST(Tour, TokenFinding) {
+  AppRig rig;
+  rig.server.PatchState(TokenSteps::kOneQuiz);
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  TokenSteps::OpenTheNearestSpot(app, rig.phone);
+  TokenSteps::PlayToTheQuiz(app);
+  app.Tap("O");
+  app.WaitFor("MissionSuccessPanel");
+  app.Wait(1);
+  app.Shot("token-found");
+}
+
+// A store event's pin on the map, and its product list.
+TEST(Tour, StoreToken) {
+  AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  HuntSteps::OnTheMap onMap(app, rig.phone);
+  onMap.OpenFromHome();
+  StoreSteps::TapTheBakerysPin(app, rig.phone, onMap);
+  app.WaitFor("UIStoreTokenPopUp");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("store-token");
+  app.Tap(FindOpenPopup<UIStoreTokenPopUp>()->Products().CellAt(2)->Object());
+  app.Wait(0.5);
+  app.Shot("store-token-croissant");
+}
+
+// The second token-finding game played to a find and its quiz, and the AR scenes' message popup and snapshot strip.
+TEST(Tour, SecondTokenGame) {
+  AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  rig.server.SeedMember(R"({"token_game": {"id": "TF1", "symbol": "QRB", "min": 1, "max": 2}})");
+  TokenFindDataManager::SetMiningToken(false, "TF1", "");
+  Scenes::Load("TokenFindScene");
+  app.WaitFor("HelpClose_Btn");
+  app.Wait(1);
+  app.Shot("find-token-help");
+  app.Tap("HelpClose_Btn");
+  app.WaitFor("Summon_Btn", 2);
+  app.Tap("Summon_Btn");
+  app.WaitFor("Start_Btn", 5);
+  app.Tap("Start_Btn");
+  const Ref<TokenFindManager> game = TokenFindManager::Instance();
+  const auto livePortal = [&]() -> Ref<SceneObject> {
+    for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+      if (portal->ActiveSelf()) return portal;
+    }
+    return nullptr;
+  };
+  app.WaitUntil([&] { return livePortal() != nullptr; }, 8);
+  app.Wait(1);
+  app.Shot("find-token-search");
+  const Ref<UIFindToken> screen = SceneObject::FindAnywhere<UIFindToken>();
+  screen->StartRoutine(screen->OpenPortal(true, livePortal()));
+  app.WaitFor("Quiz_Panel", 15);
+  app.Wait(0.5);
+  app.Shot("find-token-quiz");
+  app.Tap("QuizO_Btn");
+  app.WaitUntil([&] { return app.Sees("MissionSuccess_Panel") || app.Sees("MissionFail_Panel"); });
+  app.Wait(0.5);
+  app.Shot("find-token-result");
+
+  // In a scene of their own, keeping what the app has loaded.
+  const auto show = [&](std::string_view name) {
+    Scenes::Load("EmptyScene");
+    app.Step(2);
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+    app.Wait(1.5);
+  };
+  show("ar_games/ar_game_popup");
+  app.Shot("ar-game-popup");
+  show("ar_games/ar_snapshot_list");
+  app.Shot("ar-snapshot-list");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
