@@ -17,6 +17,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
 #include "platform/location.h"
+#include "platform/settings.h"
 #include "records/system.h"
 #include "support/app/app_test.h"
 
@@ -177,6 +178,21 @@ TEST_F(Collect, TheBeltListTakesItsHeaderOutOfTheRows) {
     HidePopup<UIBeltListPopUp>();
     app->Step();
   }
+}
+
+// Page n is the sprite n of the sheet n; the tap after the last page closes the guide and remembers it.
+TEST_F(Collect, TheTutorialShowsAPageATapAndClosesAfterTheLast) {
+  const auto popup = ShowPopup<UICollectPageTutorialPopUp>();
+  EXPECT_EQ(popup->Page(), 1);
+  EXPECT_FALSE(popup->EscapeClose());
+  int taps = 0;
+  while (FindOpenPopup<UICollectPageTutorialPopUp>() && taps < 10) {
+    popup->ClickBtn();
+    ++taps;
+    app->Step();
+  }
+  EXPECT_EQ(taps, 4);  // the sheet has four pages
+  EXPECT_EQ(Use<Settings>().GetInt(UICollectPageTutorialPopUp::KEY), 1);
 }
 
 }  // namespace
