@@ -17,6 +17,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
 #include "platform/location.h"
+#include "platform/permissions.h"
 #include "platform/settings.h"
 #include "records/system.h"
 #include "support/app/app_test.h"
@@ -178,6 +179,55 @@ TEST_F(Collect, TheBeltListTakesItsHeaderOutOfTheRows) {
     HidePopup<UIBeltListPopUp>();
     app->Step();
   }
+}
+
+// A phone whose permission dialog the test answers.
+class ScriptedPermissions final : public Permissions {
+ public:
+  bool IsGranted(std::string_view) const override { return false; }
+  void Request(std::string_view, Answered answer) override {
+    answered = answer;
+    ++asked;
+  }
+  bool OpenSettings() override { return true; }
+
+  int asked = 0;
+  Answered answered;
+};
+
+// Leaving for another page of the bar while the answer is pending, and coming back, goes on with the same question.
+TEST_F(Collect, ARefusedPermissionKeepsThePageBlockedAndOffersTheSettings) {
+  const auto permissions = std::make_shared<ScriptedPermissions>();
+  Provide<Permissions>(permissions);
+  page = OpenCollectPage();
+  app->Step(2);
+  page->Exit();
+  app->Step();
+  page->Enter();
+  app->Step();
+  ASSERT_EQ(permissions->asked, 1);
+  permissions->answered(Permissions::Answer::DontAskAgain);
+  app->WaitForText(PermissionLocationState::DENIED_MESSAGE);
+  const int opened = phone.gallery->settingsOpened;
+  app->Tap("확인");
+  EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  EXPECT_TRUE(page->Child(CollectPageStateBase::BLOCK_IMG)->ActiveSelf());
+}
+
+// Only the frames in which the page shows count towards the five seconds.
+TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
+  phone.location->hasSignal = false;
+  page = OpenCollectPage();
+  app->Wait(3);
+  page->Exit();
+  app->Wait(10);
+  page->Enter();
+  app->Wait(1.5);
+  EXPECT_FALSE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  app->Wait(1);
+  EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
 }
 
 // Page n is the sprite n of the sheet n; the tap after the last page closes the guide and remembers it.
