@@ -16,6 +16,7 @@
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
+#include "map/tests/map_fixture.h"
 #include "platform/location.h"
 #include "platform/permissions.h"
 #include "platform/settings.h"
@@ -181,23 +182,10 @@ TEST_F(Collect, TheBeltListTakesItsHeaderOutOfTheRows) {
   }
 }
 
-// A phone whose permission dialog the test answers.
-class ScriptedPermissions final : public Permissions {
- public:
-  bool IsGranted(std::string_view) const override { return false; }
-  void Request(std::string_view, Answered answer) override {
-    answered = answer;
-    ++asked;
-  }
-  bool OpenSettings() override { return true; }
-
-  int asked = 0;
-  Answered answered;
-};
-
 // Leaving for another page of the bar while the answer is pending, and coming back, goes on with the same question.
 TEST_F(Collect, ARefusedPermissionKeepsThePageBlockedAndOffersTheSettings) {
   const auto permissions = std::make_shared<ScriptedPermissions>();
+  permissions->granted = false;
   Provide<Permissions>(permissions);
   page = OpenCollectPage();
   app->Step(2);
