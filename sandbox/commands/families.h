@@ -32,6 +32,9 @@ void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
 void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
+void AddLeafletMallCommands(Routes& routes);
+void AddBoxCommands(Routes& routes);
+void AddCouponBookCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -62,6 +65,9 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletHistoryCommands(routes);
   AddInvitationCommands(routes);
   AddMyPageCommands(routes);
+  AddLeafletMallCommands(routes);
+  AddBoxCommands(routes);
+  AddCouponBookCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/game_actions.h"
 #include "app/wiring.h"
 #include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/config/global_config.h"
@@ -11,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -21,6 +23,8 @@
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
 #include "journeys/wallet_rows.h"
+#include "main/bar_scene/main_scene_manager.h"
+#include "main/bar_scene/tutorial_status.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
@@ -28,6 +32,11 @@
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "map/sector/erect_page.h"
+#include "shop/coupons/ui_coupon_book_popup.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
+#include "shop/mall/registration.h"
+#include "shop/mall/shop_page_states.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 #include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
@@ -274,36 +283,6 @@ TEST(Tour, Map) {
   app.Shot("map-respawn");
 }
 
-// The bar's map page and the screens it leads to, which no door of the app opens yet.
-TEST(Tour, CollectPage) {
-  AppRig rig;
-  rig.SignIn();
-  auto& app = *rig.app;
-  const auto page = OpenCollectPage();
-  app.WaitUntil([&] { return page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE; });
-  app.WaitForIdle();
-  app.WaitUntil([&] { return page->GetNormalState()->Queue().empty(); });
-  app.Wait(1);
-  app.Shot("collect");
-  app.Tap("BeltList_Btn");
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("collect-belt");
-  app.Tap("Close_Btn");
-  app.Wait(1);
-  app.Tap("Map_Btn");
-  app.Wait(1);
-  app.Shot("collect-flat");
-  ShowPopup<UIRankingPopUp>();
-  app.WaitForIdle();
-  app.Wait(1);
-  app.Shot("ranking");
-  HidePopup<UIRankingPopUp>();
-  OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
-  app.WaitForIdle();
-  app.Shot("sector");
-}
-
 // The main road: a first hunter logs in, opens the map from home, is guided through the first hunt by a tap on a
 // monster's pin, then hunts a summoned monster for real and comes back to the map.
 TEST(Tour, Hunt) {
@@ -459,6 +438,203 @@ TEST(Tour, LeafletViewer) {
   app.WaitFor("PerfectClean_Confetti");
   app.Wait(1);
   app.Shot("leaflet-panel-event");
+}
+
+// The point history from the home page, then the day's random box after its rewarded advert, and a promotion code.
+TEST(Tour, Boxes) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("TpHistory_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("tp-history");
+  app.Tap("Exit_Btn");
+
+  app.ScrollTo("Reward", "RandomBox_Btn");
+  app.Tap("RandomBox_Btn");
+  app.WaitForText("광고시청");
+  app.Wait(1);
+  app.Shot("box-advert-notice");
+  app.Tap("확률 보기");
+  app.Wait(1);
+  app.Shot("box-probabilities");
+  app.Tap("확인");
+  app.Tap("광고 보기");
+  app.WaitFor("RewardedSheet");
+  app.Wait(1);
+  app.Shot("box-rewarded-advert");
+  app.Wait(5);
+  app.Tap("RewardedSheet/Close_Btn");
+  app.WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+  app.Wait(2.5);
+  app.Shot("box-result");
+  app.Tap("UIRandomBoxOpenPopUp/Result_Img");
+  app.WaitUntilGone("UIRandomBoxOpenPopUp");
+
+  app.ScrollTo("Reward", "QRB상품권");
+  app.Tap("QRB상품권");
+  app.Type("Code_InputField", "TP&GIFT=1000");
+  app.Wait(1);
+  app.Shot("promotion-code");
+  app.Tap("TP 충전하기");
+  rig.Confirm("1,000TP가 \n 충전되었습니다.");
+}
+
+// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+TEST(Tour, ShopMall) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto page = OpenShopPage();
+  ASSERT_TRUE(page);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page");
+  app.Drag("Scroller", {0, 600}, 30);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page-sticky-strip");
+
+  ShowPopup<ShopPage>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-leaflet-mall-tab");
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-coupon-list");
+  app.Tap("MoreInfo_Btn");
+  app.WaitFor("UILeafletMallCouponDetailPopUp");
+  app.Wait(1);
+  app.Shot("shop-coupon-detail");
+  app.Tap("Close_Btn");
+  app.Tap("TopBar_Img/Back_Btn");
+  app.Tap("캐시몰");
+  app.Wait(1);
+  app.Shot("shop-cash-mall-tab");
+}
+
+// The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
+// barcode, the coupon book popup and the piece a basketball game won.
+TEST(Tour, Coupons) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  Trovi::UICouponPage::Open(false);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupons");
+  app.Tap("DetailInfo_Btn");
+  app.WaitFor("UICouponCollectionDetailPopUp");
+  app.Wait(1);
+  app.Shot("coupons-detail");
+  app.Tap("Close_Btn");
+
+  app.Tap("CouponInventory_Toggle");
+  app.Wait(1);
+  app.Shot("coupons-mine");
+  app.Tap("CouponGet_Btn");
+  app.WaitFor("UIMyInventoryCouponUsingPopUp");
+  app.Wait(1);
+  app.Shot("coupons-barcode");
+  app.Tap("Close_Btn");
+
+  Trovi::ShowPopup<Trovi::UICouponBookPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupon-book");
+  app.Tap("Close_Btn");
+
+  Trovi::SharedGame().s_gameSessionID = "tour-basketball";
+  Trovi::ShowPopup<Trovi::UICouponBookResultPopUp>();
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("coupon-piece-won");
+}
+
+// The bar's map page and the screens it leads to, which no door of the app opens yet.
+TEST(Tour, CollectPage) {
+  AppRig rig;
+  rig.SignIn();
+  auto& app = *rig.app;
+  const auto page = OpenCollectPage();
+  app.WaitUntil([&] { return page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE; });
+  app.WaitForIdle();
+  app.WaitUntil([&] { return page->GetNormalState()->Queue().empty(); });
+  app.Wait(1);
+  app.Shot("collect");
+  app.Tap("BeltList_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("collect-belt");
+  app.Tap("Close_Btn");
+  app.Wait(1);
+  app.Tap("Map_Btn");
+  app.Wait(1);
+  app.Shot("collect-flat");
+  ShowPopup<UIRankingPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("ranking");
+  HidePopup<UIRankingPopUp>();
+  OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
+  app.WaitForIdle();
+  app.Shot("sector");
+}
+
+// The bar-based main scene from the gallery's door: the map, its games, every page, and two of its guided tutorials.
+TEST(Tour, BarMainScene) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  GlobalConfig::GetInstance()->SetDailyAlarmEnable(0);
+  const auto settle = [&](const char* name) {
+    app.WaitForIdle();
+    app.Wait(1);
+    app.Shot(name);
+  };
+  // The status bytes of a member who has played only the main tour, set once the scene's manager has set its own.
+  struct Due final : Tracked {
+    bool wallet = false;
+    void Loaded(const std::string& /*scene*/) {
+      Scenes::OnLoaded().RemoveAll(this);
+      auto& status = TutorialStatus();
+      (wallet ? status.wallet : status.vip) = 0;
+      if (wallet) status.ar_token = 0;
+    }
+  } due;
+  const auto open = [&] {
+    Scenes::Load(MainSceneManager::SCENE_NAME);
+    app.WaitFor("Game_Btn");
+  };
+
+  open();
+  settle("bar-collect");
+  app.Tap("Game_Btn");
+  settle("bar-games");
+  app.Tap("Close_Btn");
+  app.Tap("BlueBottomBar/SprinkledPage");
+  app.WaitFor("Recommend_Tab");
+  settle("bar-video");
+  app.Tap("BlackBottomBar/ErectPage");
+  settle("bar-sector");
+  app.Tap("BlueBottomBar/WalletPage");
+  settle("bar-wallet");
+
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Tap("Step_1/Next_Btn");
+  settle("bar-vip-tutorial");
+
+  due.wallet = true;
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
+  settle("bar-wallet-tutorial");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

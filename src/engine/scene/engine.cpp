@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/per_run.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/background.h"
 #include "engine/scene/input.h"
 #include "engine/scene/lifecycle.h"
@@ -65,6 +66,7 @@ void Engine::RunFixedSteps() {
   _fixedBacklog = std::min(_fixedBacklog + Time::Delta(), kMaxFixedBacklog);
   for (; _fixedBacklog >= Time::kFixedStep - 1e-9; _fixedBacklog -= Time::kFixedStep) {
     Lifecycle::Current().RunFixedUpdates();
+    Physics::Step(Time::kFixedStep);
   }
 }
 

@@ -16,6 +16,7 @@ Vector3 FromTemplate(const Json& vector) { return {vector[0].AsFloat(), vector[1
 void Collider::Awake() {
   Layer = Object()->Get("colliderLayer").AsString();
   Center = FromTemplate(Object()->Get("colliderCenter"));
+  IsTrigger = Object()->Get("colliderTrigger").AsBool(IsTrigger);
 }
 
 void Collider::OnEnable() { Roster<Collider>::Join(this); }
@@ -81,6 +82,41 @@ std::optional<float> SphereCollider::Entry(Vector3 origin, Vector3 direction) co
   if (miss > Radius) return std::nullopt;
   const float entry = closest - std::sqrt(Radius * Radius - miss * miss) / stride;
   return entry >= 0 ? std::optional(entry) : std::nullopt;
+}
+
+void MeshCollider::SetTriangles(std::vector<Vector3> corners) {
+  corners.resize(corners.size() / 3 * 3);
+  _corners = std::move(corners);
+  ++_version;
+}
+
+Bounds MeshCollider::LocalBounds() const {
+  if (_corners.empty()) return {Center, Vector3()};
+  Vector3 low = _corners.front(), high = _corners.front();
+  for (const Vector3& corner : _corners) {
+    low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
+    high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
+  }
+  return {(low + high) * 0.5f, high - low};
+}
+
+// The nearest triangle the ray meets, from either side.
+std::optional<float> MeshCollider::Entry(Vector3 origin, Vector3 direction) const {
+  std::optional<float> nearest;
+  for (size_t corner = 0; corner + 2 < _corners.size(); corner += 3) {
+    const Vector3 a = _corners[corner], edge1 = _corners[corner + 1] - a, edge2 = _corners[corner + 2] - a;
+    const Vector3 across = Cross(direction, edge2);
+    const float determinant = Dot(edge1, across);
+    if (std::abs(determinant) < 1e-9f) continue;
+    const Vector3 toOrigin = origin - a;
+    const float u = Dot(toOrigin, across) / determinant;
+    const Vector3 up = Cross(toOrigin, edge1);
+    const float v = Dot(direction, up) / determinant;
+    const float t = Dot(edge2, up) / determinant;
+    if (u < 0 || v < 0 || u + v > 1 || t < 0) continue;
+    if (!nearest || t < *nearest) nearest = t;
+  }
+  return nearest;
 }
 
 }  // namespace engine

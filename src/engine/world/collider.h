@@ -2,7 +2,9 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/world/bounds.h"
 
@@ -30,6 +32,15 @@ class Collider : public Component {
 
   std::string Layer;
   Vector3 Center;
+  // A trigger tells of bodies that enter and leave it, and stops none. Template: `colliderTrigger`.
+  bool IsTrigger = false;
+  float Bounciness = 0;  // 0 to 1
+  float Friction = 0.6f;
+
+  // The physics world's notices, after its step; `other` may be gone by the time a later listener runs.
+  Event<void(Ref<Collider> other)> TriggerEntered;
+  Event<void(Ref<Collider> other)> TriggerExited;
+  Event<void(const Collision&)> CollisionEntered;
 
  protected:
   void Awake() override;
@@ -63,6 +74,24 @@ class SphereCollider : public Collider {
   void Awake() override;
   Bounds LocalBounds() const override;
   std::optional<float> Entry(Vector3 origin, Vector3 direction) const override;
+};
+
+// A shape of triangles, in its object's local space, given by code. In the physics world it is for static and
+// kinematic bodies only: a dynamic one cannot be a mesh.
+class MeshCollider : public Collider {
+ public:
+  // Three corners a triangle.
+  void SetTriangles(std::vector<Vector3> corners);
+  const std::vector<Vector3>& Triangles() const { return _corners; }
+  // Bumped at each SetTriangles, so that the physics world knows to make its shape again.
+  int Version() const { return _version; }
+
+ private:
+  Bounds LocalBounds() const override;
+  std::optional<float> Entry(Vector3 origin, Vector3 direction) const override;
+
+  std::vector<Vector3> _corners;
+  int _version = 0;
 };
 
 }  // namespace engine
