@@ -117,7 +117,14 @@ void BossRankingPanel::Refill() {
   const auto* held = HeldRows(_curEventDatIdx);
   const auto* event = EventAt(_curEventDatIdx);
   _eventEmptyObj->SetActive(false);
-  if (!held || !BossEventRuns() || !event) return _rows.SetRows({});
+  if (!BossEventRuns()) {
+    // No rows and no own row; the panel says why rather than stand empty.
+    _myRankingCell->Object()->SetActive(false);
+    _eventEmptyObj->SetActive(true);
+    _eventEmptyText->SetText(NO_EVENT_TEXT);
+    return _rows.SetRows({});
+  }
+  if (!held || !event) return _rows.SetRows({});
   if (event->status != "ING") {
     _eventEmptyObj->SetActive(true);
     _eventEmptyText->SetText(NOT_STARTED_TEXT);

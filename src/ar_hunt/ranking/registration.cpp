@@ -17,9 +17,13 @@ void ShowRanking() {
   ShowPopup<UIRankingPopUp>();
 }
 
-// The boss tab of a running boss event, once its list has come.
-void ShowBossRanking() {
-  PretendABossEventRuns();
+// The boss tab, once the event status has come: of a running boss event, or greyed while none runs.
+void ShowBossRanking(bool running) {
+  if (running) {
+    PretendABossEventRuns();
+  } else {
+    EventStatusCheckManager::Instance()->RequestStatus();
+  }
   const auto popup = ShowPopup<UIRankingPopUp>();
   popup->After(1, {popup, [popup] { popup->Child<Toggle>("BossRanking_Toggle")->SetIsOn(true); }});
 }
@@ -29,8 +33,8 @@ void ShowBossRanking() {
 void RegisterRankingPopUp() {
   RegisterComponents<UIRankingPopUp>();
   AddToGallery({"hunt/ranking", &ShowRanking, Stage::SignedIn, 2});
-  AddToGallery({"hunt/ranking_boss", &ShowBossRanking, Stage::SignedIn, 3});
-  AddToGallery({"hunt/ranking_boss_none", [] { ShowRanking(); }, Stage::SignedIn, 2});
+  AddToGallery({"hunt/ranking_boss", [] { ShowBossRanking(true); }, Stage::SignedIn, 3});
+  AddToGallery({"hunt/ranking_boss_none", [] { ShowBossRanking(false); }, Stage::SignedIn, 3});
 }
 
 }  // namespace Trovi

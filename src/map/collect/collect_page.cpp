@@ -138,6 +138,7 @@ Routine PermissionLocationState::CheckRequestPermission() {
 void LocationStartState::Enter() {
   CollectPageStateBase::Enter();
   _check.Forget();
+  _elapsed = 0;
   auto& location = Use<Location>();
   if (!location.IsEnabledByUser()) location.Start();
   // A page that is not shown starts the check when it is.
@@ -154,7 +155,7 @@ void LocationStartState::OnPageEnable() { _check.Resume(_page); }
 // there already switches to the map in the same frame.
 Routine LocationStartState::LocationStartCheck() {
   bool found = false;
-  co_await WaitForFirstPosition(DELAY_TIME, &found);
+  co_await WaitForFirstPosition(DELAY_TIME, &found, &_elapsed);
   _check.Forget();
   if (!found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);

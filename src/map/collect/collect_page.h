@@ -128,6 +128,7 @@ class LocationStartState final : public CollectPageStateBase {
   Routine LocationStartCheck();
 
   ResumableRoutine _check;
+  double _elapsed = 0;  // of the page's shown time, across its hidings
 };
 
 }  // namespace Trovi

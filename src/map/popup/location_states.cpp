@@ -97,24 +97,24 @@ void UIMapPopUp::LocationStartState::Enter() {
 
 void UIMapPopUp::LocationStartState::OnPopupEnable() { _locationStartCheck.Resume(_mapPopUp); }
 
-Routine WaitForFirstPosition(double limit, bool* found) {
+Routine WaitForFirstPosition(double limit, bool* found, double* elapsed) {
   auto& location = Use<Location>();
   co_await Until([&] { return location.IsEnabledByUser(); });
   location.UpdateDistance = 1;
   location.Start();
-  double elapsed = 0;
   *found = false;
   while (!location.IsRunning() || !location.HasPosition()) {
     co_await NextFrame();
-    elapsed += Time::Delta();
-    if (elapsed >= limit) co_return;
+    *elapsed += Time::Delta();
+    if (*elapsed >= limit) co_return;
   }
   *found = true;
 }
 
 Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
   bool found = false;
-  co_await WaitForFirstPosition(DELAY_TIME, &found);
+  double elapsed = 0;
+  co_await WaitForFirstPosition(DELAY_TIME, &found, &elapsed);
   if (!found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
     ShowSettingsNotice(NO_POSITION_MESSAGE);

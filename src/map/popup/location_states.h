@@ -71,9 +71,10 @@ class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
   ResumableRoutine _locationStartCheck;
 };
 
-// Waits for location to be switched on, starts it, and then waits for a first position for no more than `limit`
-// seconds of the runner's time; `found` says whether one came.
-Routine WaitForFirstPosition(double limit, bool* found);
+// Waits for location to be switched on, starts it, and then waits for a first position until `elapsed` reaches
+// `limit` seconds of the runner's time; `found` says whether one came. Both outlive the wait, so that one that is
+// stopped and started again goes on counting.
+Routine WaitForFirstPosition(double limit, bool* found, double* elapsed);
 // The answer of the permission dialog as the states keep it.
 template <class Type>
 Type AnswerType(platform::Permissions::Answer answer) {

@@ -16,7 +16,10 @@
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
+#include "map/tests/map_fixture.h"
 #include "platform/location.h"
+#include "platform/permissions.h"
+#include "platform/settings.h"
 #include "records/system.h"
 #include "support/app/app_test.h"
 
@@ -177,6 +180,57 @@ TEST_F(Collect, TheBeltListTakesItsHeaderOutOfTheRows) {
     HidePopup<UIBeltListPopUp>();
     app->Step();
   }
+}
+
+// Leaving for another page of the bar while the answer is pending, and coming back, goes on with the same question.
+TEST_F(Collect, ARefusedPermissionKeepsThePageBlockedAndOffersTheSettings) {
+  const auto permissions = std::make_shared<ScriptedPermissions>();
+  permissions->granted = false;
+  Provide<Permissions>(permissions);
+  page = OpenCollectPage();
+  app->Step(2);
+  page->Exit();
+  app->Step();
+  page->Enter();
+  app->Step();
+  ASSERT_EQ(permissions->asked, 1);
+  permissions->answered(Permissions::Answer::DontAskAgain);
+  app->WaitForText(PermissionLocationState::DENIED_MESSAGE);
+  const int opened = phone.gallery->settingsOpened;
+  app->Tap("확인");
+  EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  EXPECT_TRUE(page->Child(CollectPageStateBase::BLOCK_IMG)->ActiveSelf());
+}
+
+// Only the frames in which the page shows count towards the five seconds.
+TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
+  phone.location->hasSignal = false;
+  page = OpenCollectPage();
+  app->Wait(3);
+  page->Exit();
+  app->Wait(10);
+  page->Enter();
+  app->Wait(1.5);
+  EXPECT_FALSE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  app->Wait(1);
+  EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
+}
+
+// Page n is the sprite n of the sheet n; the tap after the last page closes the guide and remembers it.
+TEST_F(Collect, TheTutorialShowsAPageATapAndClosesAfterTheLast) {
+  const auto popup = ShowPopup<UICollectPageTutorialPopUp>();
+  EXPECT_EQ(popup->Page(), 1);
+  EXPECT_FALSE(popup->EscapeClose());
+  int taps = 0;
+  while (FindOpenPopup<UICollectPageTutorialPopUp>() && taps < 10) {
+    popup->ClickBtn();
+    ++taps;
+    app->Step();
+  }
+  EXPECT_EQ(taps, 4);  // the sheet has four pages
+  EXPECT_EQ(Use<Settings>().GetInt(UICollectPageTutorialPopUp::KEY), 1);
 }
 
 }  // namespace
