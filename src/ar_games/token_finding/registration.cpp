@@ -22,7 +22,6 @@ void RegisterTokenFinding() {
   RegisterComponents<FindingTokenManager, PibboStateController, UIFindingToken, BlackHoleTrovi, PhysicsRaycaster>();
   RegisterComponents<UIRandomTokenPopUp, UIFixTokenPopUp, UIFixTokenPopUpCell>();
   RegisterComponents<UIGuidePopUp, UIFindTokenSceneTutorialPopUp>();
-  PlayTutorialManager::RegisterTutorial<PlayTutorialManager::FindingTokenTutorial>(TUTORIAL_SCENE::FindingToken);
   ProvideGameHandOff();
   AddTokenFindingGallery();
 }

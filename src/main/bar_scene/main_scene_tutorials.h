@@ -64,6 +64,9 @@ class PlayTutorialManager::VIPTutorial final : public PlayTutorialManager::Tutor
 
 // The token-finding tutorial's one step on the main page, over the member's token count. The token-finding scene's
 // own steps are that scene's.
+// The first token hunt's tutorial: in the game's scene, a word before Pibbo comes and a pause before the search, and
+// skipping it retires the game (its scene part is the token game's, in ar_games/token_finding/); back on the main
+// page, one step that points at the token count.
 class PlayTutorialManager::FindingTokenTutorial final : public PlayTutorialManager::TutorialPanelBase {
  public:
   static constexpr int kMainSceneSteps = 1;
@@ -71,9 +74,14 @@ class PlayTutorialManager::FindingTokenTutorial final : public PlayTutorialManag
   // Set where the token game hands back to the main page with its tutorial still open.
   static bool& ProgressTutorial();
 
+  void Initialize() override;
+  void ClickSkipYesButton() override;
   bool WantsFollowUp() const override { return ProgressTutorial(); }
   void InitializeFollowUp() override;
   void ClickMainSceneTutorialButton();
+
+ private:
+  void ClickStep2();
 };
 
 // Registers the four with every tutorial manager.
