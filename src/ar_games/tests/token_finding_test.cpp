@@ -139,6 +139,23 @@ TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   EXPECT_TRUE(UIHomePage::OpenMapPopUp() || app->Sees("UIMapPopUp"));
 }
 
+TEST_F(TokenFindingTest, AWrongAnswerIsAnsweredButPaysNothing) {
+  StartGame();
+  PlayUntilAPortal();
+  TapPortal(LivePortal(), 1.1f);
+  app->WaitFor("QuizPanel", 10);
+  app->Tap("X");
+  app->WaitFor("MissionFailPanel");
+  EXPECT_EQ(LastResult()["random_box_result"], "success");
+  EXPECT_EQ(LastResult()["quiz_answer"], "2");
+  EXPECT_EQ(app->TextOf("SubHelpText"), "다음기회에 ~!");
+  EXPECT_FALSE(app->Sees("MissionSuccessPanel"));
+  EXPECT_EQ(server.Member()["token_history"].Size(), 0u);
+  // A session is answered once.
+  game->RequestQuizAnswer(game->GetQuizID(), 1, "success");
+  Confirm("이미 끝난 게임입니다.");
+}
+
 TEST_F(TokenFindingTest, AFailedPickSpawnsAgainOnceTheMascotIsBackAndTheClockRunsOn) {
   StartGame();
   PlayUntilAPortal();
