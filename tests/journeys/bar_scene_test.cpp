@@ -13,8 +13,6 @@
 namespace Trovi {
 namespace {
 
-constexpr char kNotBuilt[] = "아직 준비 중인 기능입니다.";
-
 // Gives the member the status bytes of one who has played only the main tour, once the manager has set its own.
 struct WalletTourDue final : Tracked {
   void Loaded(const std::string& /*scene*/) {
@@ -122,7 +120,7 @@ TEST_F(BarScene, AMemberWithoutAWalletIsLedFromMakingOneToATokenOnTheMap) {
   app->Wait(0.5);
   app->Shot("bar-wallet-tour-7");
   app->Tap("Step_7/Pin_Btn");
-  Confirm(kNotBuilt);  // the random token popup is not built
+  app->WaitFor("UIRandomTokenPopUp");  // the pin's airdrop, as on the map
 }
 
 TEST_F(BarScene, SkippingTheWalletTourReturnsToTheMapWithTheTourDone) {

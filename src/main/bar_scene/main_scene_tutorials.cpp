@@ -1,5 +1,7 @@
 #include "main/bar_scene/main_scene_tutorials.h"
 
+#include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/config/global_config.h"
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
@@ -105,8 +107,18 @@ void PlayTutorialManager::WalletTutorial::ConnectSteps(bool withoutWallet) {
   // The lit step would cover the popup that the pin opens.
   OnStepButton(7, {this, [this] {
                      Manager()->SetTutorialStepUI(7, false);
-                     NotBuilt("UIRandomTokenPopUp");
+                     OpenTutorialTokenPin();
                    }});
+}
+
+// The dummy pin stands for the airdrop of its token, which its popup offers as the map's pin would.
+void PlayTutorialManager::WalletTutorial::OpenTutorialTokenPin() {
+  if (const auto& config = GlobalConfig::GetInstance()->Config) {
+    for (const auto& airdrop : config->airdropData) {
+      if (airdrop.symbol == _tokenSymbol) return UIRandomTokenPopUp::Open(airdrop);
+    }
+  }
+  ShowNotice("지금은 찾을 수 있는 토큰이 없어요.");
 }
 
 void PlayTutorialManager::WalletTutorial::SetCreateButtonUI() {

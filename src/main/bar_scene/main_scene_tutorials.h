@@ -37,6 +37,7 @@ class PlayTutorialManager::WalletTutorial final : public PlayTutorialManager::Tu
   const std::string& TokenSymbol() const { return _tokenSymbol; }
 
  private:
+  void OpenTutorialTokenPin();
   void FindElements();
   void InitTutorialTexts() override;
   void ConnectSteps(bool withoutWallet);
