@@ -34,6 +34,8 @@ void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
 void AddLeafletMallCommands(Routes& routes);
 void AddBoxCommands(Routes& routes);
+void AddTokenFindingCommands(Routes& routes);
+void AddTokenResultCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -66,6 +68,8 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMyPageCommands(routes);
   AddLeafletMallCommands(routes);
   AddBoxCommands(routes);
+  AddTokenFindingCommands(routes);
+  AddTokenResultCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -1,7 +1,9 @@
 #include "map/pins/token_pins.h"
 
 #include "api/map.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
@@ -75,7 +77,10 @@ void MapSpotPin::MapPinClick() {
 }
 
 void MapSpotPin::CompleteGetStoreRemainderToken() { NotBuilt("UIFixTokenPopUp"); }
-void MapSpotPin::CompleteGetStoreProductList() { NotBuilt("UIStoreTokenPopUp"); }
+void MapSpotPin::CompleteGetStoreProductList(const API::GetStoreProductListResponse& reply) {
+  UIStoreTokenPopUp::Param().StoreProductListResponse = reply;
+  ShowPopup<UIStoreTokenPopUp>(UIStoreTokenPopUp::Param(), false);
+}
 
 MapEventTokenPin::MapEventTokenPin() : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = kTokenTooFar}) {}
 

@@ -42,7 +42,7 @@ class MapSpotPin : public MapPinBase {
   void Awake() final;
   bool IsStore() const { return _traits.type == PIN_TYPE::STORE_TOKEN_TYPE; }
   void CompleteGetStoreRemainderToken();
-  void CompleteGetStoreProductList();
+  void CompleteGetStoreProductList(const API::GetStoreProductListResponse& reply);
 
   Traits _traits;
   API::GetRangeMapDataResponse::TokenData _tokenData;
