@@ -1,11 +1,11 @@
 #include "engine/vision/image_targets.h"
 
-#include "engine/vision/placed_picture.h"
-
 #include <cmath>
 #include <random>
 
 #include <gmock/gmock.h>
+
+#include "engine/vision/placed_picture.h"
 
 namespace engine {
 namespace {
