@@ -21,6 +21,7 @@
 #include "engine/world/renderer.h"
 #include "net/command/web_net_manager.h"
 #include "net/request_cipher.h"
+#include "platform/ar_camera.h"
 
 namespace Trovi {
 namespace {
@@ -75,11 +76,13 @@ void ObjectRecognitionSceneManager::Awake() {
   _stateArray[2] = std::make_unique<TrackingState>(*this, playGroup, Statics().PlayTime, scanLine);
   _stateArray[3] = std::make_unique<TrackingTimeOutState>(*this, losePanel);
   _stateArray[4] = std::make_unique<TrackingSuccessState>(*this, winPanel, playGroup);
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>(); camera && !camera->IsStarted()) camera->Start();
   ChangeState(RECOGNITION_STATE::INIT_DEVICE_STATE);
   StartRoutine(LoadProductIcon());
 }
 
 void ObjectRecognitionSceneManager::OnDestroy() {
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->Stop();
   for (const auto& state : _stateArray) {
     if (state) state->OnDestory();
   }

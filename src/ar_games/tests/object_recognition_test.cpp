@@ -17,8 +17,10 @@
 #include "engine/world/camera.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
+#include "platform/desktop/media_file_camera.h"
 #include "platform/files.h"
 #include "support/app/app_test.h"
+#include "support/test_clips.h"
 
 namespace Trovi {
 namespace {
@@ -129,6 +131,20 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   app->Tap(UINoticePopUp::YES);
   app->WaitUntil([] { return Manager::Instance() == nullptr; });
   EXPECT_EQ(ResultsSent(), 1);
+}
+
+// A media file in place of the camera: the product, turned, in a filmed frame.
+TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
+  platform::TestClips clips;
+  const std::string picture = *Resources::Locate("Icon/TroviStoreProducts/choco_muffin.jpg");
+  clips.Make("shelf.avi", "-loop 1 -framerate 10 -i '" + picture +
+                              "' -vf scale=280:280,rotate=0.35:ow=640:oh=480:c=gray -t 3 -c:v mjpeg -q:v 3");
+  Provide<platform::ArCamera>(std::make_shared<platform::MediaFileCamera>(clips / "shelf.avi"));
+  StartHunt(1);
+  WaitForState(State::TRACKING_STATE);
+  app->WaitInRealTime([&] { return game->CurStateType() == State::TRACKING_SUCCESS_STATE; }, 10);
+  EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
+  EXPECT_TRUE(game->Targets().at("choco_muffin").TrackingObject->ActiveSelf());
 }
 
 TEST_F(ObjectRecognitionTest, AnotherProductIsRefusedAndTheSearchEndsAsATimeOut) {
