@@ -16,6 +16,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/renderer.h"
@@ -108,6 +109,7 @@ void ObjectRecognitionSceneManager::ChangeState(RECOGNITION_STATE state) {
 }
 
 void ObjectRecognitionSceneManager::Update() {
+  ShowHeldPicture();
   Track();
   if (_curState) _curState->Update();
 }
@@ -119,6 +121,36 @@ void ObjectRecognitionSceneManager::Track() {
     return;
   if (const TexturePtr frame = _frames.Next()) {
     _tracker.Track(*frame, ARCamera.Get(), _camera ? _camera->FieldOfView() : 60);
+  }
+}
+
+// The drawn street shows what it holds up to the camera as the frames have it: the same picture, turned and covered.
+void ObjectRecognitionSceneManager::ShowHeldPicture() {
+  if (!_heldPicture) _heldPicture = SceneObject::Root().Find("HeldProduct_Img");
+  const Ref<SceneObject> held = _heldPicture;
+  if (!held) return;
+  const platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  const bool live = camera && camera->Frame();
+  const auto& hold = RecognitionFrames::Held();
+  held->SetActive(hold.has_value() && !live);
+  if (!hold || live || _heldShown == hold->picture) return;
+  _heldShown = hold->picture;
+  const std::string path = StoreDataSet::IconPath(hold->picture);
+  const std::optional<Bytes> file = path.empty() ? std::nullopt : Resources::LoadBytes(path);
+  const TexturePtr texture = file ? Texture::Decode(*file) : nullptr;
+  if (!texture) return;
+  // The frame's 640 pixels span the canvas's width.
+  const float unit = 720.f / RecognitionFrames::WIDTH;
+  const Ref<RectTransform> rect = held->GetComponent<RectTransform>();
+  rect->SetSize({texture->Width() * hold->placement.scale * unit, texture->Height() * hold->placement.scale * unit});
+  rect->SetAnchor({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition({(hold->placement.centre.x - RecognitionFrames::WIDTH / 2.f) * unit,
+                             (RecognitionFrames::HEIGHT / 2.f - hold->placement.centre.y) * unit});
+  held->SetLocalRotation(Quaternion::Euler({0, 0, -hold->placement.degrees}));
+  held->GetComponent<Image>()->SetSprite(Sprite(texture));
+  if (const Ref<RectTransform> cover = held->Find<RectTransform>("HeldCover_Img")) {
+    cover->SetWidth(rect->Size().x * hold->placement.covered);
   }
 }
 
@@ -155,7 +187,7 @@ void ObjectRecognitionSceneManager::AddTarget(const Ref<ImageTrackable>& trackab
     data.ARCommonObject->SetLocalPosition(kMascotPosition);
     data.ARCommonObject->SetLocalRotation(Quaternion::Euler(kMascotAngles));
     data.ARCommonRendererArray = data.ARCommonObject->GetComponentsInChildren<Renderer>();
-    for (const Ref<Renderer>& renderer : data.ARCommonRendererArray) renderer->SetEnabled(false);
+    data.ShowMascot(false);
     data.ARCommonAnim = data.ARCommonObject->GetComponentInChildren<Animator>();
     if (data.ARCommonAnim) {
       data.ARCommonAnim->LoadController(MASCOT_CONTROLLER);
@@ -169,6 +201,15 @@ void ObjectRecognitionSceneManager::AddTarget(const Ref<ImageTrackable>& trackab
   }
   _dataDic[trackable->TrackableName] = std::move(data);
   target->SetActive(false);
+}
+
+void ObjectRecognitionSceneManager::TrackingObjectData::ShowMascot(bool shown) const {
+  for (const Ref<Renderer>& renderer : ARCommonRendererArray) {
+    if (renderer) renderer->SetEnabled(shown);
+  }
+  if (ARCommonObject) {
+    if (const Ref<SceneObject> figure = ARCommonObject->Find("Model")) figure->SetActive(shown);
+  }
 }
 
 const ObjectRecognitionSceneManager::TrackingObjectData* ObjectRecognitionSceneManager::GetActiveTrackingObject()

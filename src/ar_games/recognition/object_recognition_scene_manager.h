@@ -54,6 +54,9 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
     std::vector<Ref<Renderer>> ARCommonRendererArray;
     Ref<Animator> ARCommonAnim;
     Ref<SceneObject> ARRayObject;
+
+    // The mascot's renderers, and its figure, whose solids are no renderers of their own.
+    void ShowMascot(bool shown) const;
   };
 
   // The result's payload: the session, and 1 for a product recognised and tapped, 0 for time up or a retreat.
@@ -109,6 +112,7 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   void AddTarget(const Ref<ImageTrackable>& trackable, int number);
   void CompleteFixedTokenMiningResult(const API::FixedTokenMiningResultResponse& reply);
   void Track();
+  void ShowHeldPicture();
 
   Ref<SceneObject> _exitImg;
   std::map<std::string, TrackingObjectData> _dataDic;
@@ -121,6 +125,8 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   Ref<Camera> _camera;
   Sprite _productIcon;
   bool _resultSent = false;
+  std::string _heldShown;
+  Ref<SceneObject> _heldPicture;
 };
 
 using RECOGNITION_STATE = ObjectRecognitionSceneManager::RECOGNITION_STATE;

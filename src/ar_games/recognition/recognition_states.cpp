@@ -37,12 +37,6 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void SetRenderers(const std::vector<Ref<Renderer>>& renderers, bool on) {
-  for (const Ref<Renderer>& renderer : renderers) {
-    if (renderer) renderer->SetEnabled(on);
-  }
-}
-
 }  // namespace
 
 // The device: its tracking, then the data set's working copy.
@@ -252,7 +246,7 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
   void Enter() override {
     _trackingObject = _trackingSuccessState->_trackingObject;
     if (!_trackingObject) return;
-    SetRenderers(_trackingObject->ARCommonRendererArray, true);
+    _trackingObject->ShowMascot(true);
     ParticlePullSystem::Param().SortingOrder = 1;
     if (const Ref<EffectManager> effects = EffectManager::Instance()) {
       if (const Ref<SceneObject> effect = effects->Play(kClickEffect, &ParticlePullSystem::Param())) {
@@ -271,10 +265,10 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
   }
 
   void TrackingFound() override {
-    if (_trackingObject) SetRenderers(_trackingObject->ARCommonRendererArray, true);
+    if (_trackingObject) _trackingObject->ShowMascot(true);
   }
   void TrackingLose() override {
-    if (_trackingObject) SetRenderers(_trackingObject->ARCommonRendererArray, false);
+    if (_trackingObject) _trackingObject->ShowMascot(false);
   }
 
  private:
