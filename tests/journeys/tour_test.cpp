@@ -19,6 +19,7 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/store_hunt_steps.h"
 #include "journeys/wallet_rows.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
@@ -81,6 +82,16 @@ TEST(Tour, LongList) {
   driver.WaitFor("100,000");
   driver.Wait(0.5);
   driver.Shot("list-end");
+}
+
+// A store event's product hunt, from the bakery's pin to the reward.
+TEST(Tour, StoreHunt) {
+  Trovi::AppRig rig;
+  Trovi::StoreHuntSteps::HoldTheCake();
+  rig.StartAtHome();
+  Trovi::StoreHuntSteps::OpenTheBakery(*rig.app, rig.phone);
+  Trovi::StoreHuntSteps::MineTheCake(*rig.app);
+  Trovi::RecognitionFrames::Held().reset();
 }
 
 // The first screen after the login, at the shapes of the phones most people hold, and each of its tabs.
