@@ -9,6 +9,13 @@
 #include "platform/files.h"
 
 namespace Trovi {
+namespace {
+
+// A target's own space has its picture in x and z with y out of the picture towards whoever looks at it, as what
+// stands on it expects; the picture's pose before the camera has it in x and y, facing the camera along -z.
+const Quaternion kLyingFlat = Quaternion::Euler({-90, 0, 0});
+
+}  // namespace
 
 void ImageTrackable::RegisterHandler(Handler handler) {
   if (std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end()) _handlers.push_back(handler);
@@ -81,7 +88,7 @@ void ImageTracker::Track(const Texture& frame, const SceneObject* camera, float 
                                              verticalFieldOfView);
         const Pose eye = camera->WorldPose();
         target.trackable->Object()->SetPosition(eye.ToParent(seen.position));
-        target.trackable->Object()->SetRotation(eye.rotation * seen.rotation);
+        target.trackable->Object()->SetRotation(eye.rotation * seen.rotation * kLyingFlat);
       }
       target.trackable->SetStatus(TrackableStatus::TRACKED);
     } else if (++target.misses >= LOST_AFTER_MISSES) {
