@@ -184,6 +184,28 @@ TEST_F(ObjectRecognitionTest, ADamagedCopyIsMadeAgainAndAProductWithoutATargetEn
   EXPECT_EQ(ResultsSent(), 1);
 }
 
+// Leaving during the intro reports a failed mining and waits for its answer; a refused report keeps the scene.
+TEST_F(ObjectRecognitionTest, TheBackButtonReportsZeroOnceAcceptedAndAnEndedSearchClosesItsQuestion) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  server.Refuse("AI322", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap("Back_Btn");
+  app->Tap(UINoticePopUp::YES);
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_TRUE(Manager::Instance());
+  EXPECT_FALSE(game->ResultSent());
+
+  // The question is still open as the search ends: the ending closes it.
+  WaitForState(State::TRACKING_STATE);
+  app->Tap("Back_Btn");
+  app->WaitFor("UINoticePopUp");
+  game->ChangeState(State::TRACKING_TIME_OUT_STATE);
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UINoticePopUp>());
+  app->WaitFor("Exit_Img", 10);
+  EXPECT_EQ(ResultsSent(), 2);
+}
+
 TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeOnlyItsOwnName) {
   StartHunt(0);
   const Ref<TroviCloudErrorHandler> handler = game->Object()->AddComponent<TroviCloudErrorHandler>();
