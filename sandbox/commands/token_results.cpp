@@ -2,6 +2,7 @@
 // game when it names that game, and otherwise there is nothing to end.
 
 #include "commands/families.h"
+#include "commands/store_recognition.h"
 #include "world/ledger.h"
 
 namespace sandbox {
@@ -9,6 +10,7 @@ namespace {
 
 Json FixedTokenMiningResult(Call& call) {
   const Json result = call.Secret("data");
+  if (result.is_object() && result.contains("image_pass_result")) return StoreRecognitionResult(call, result);
   if (!result.is_object() || result.value("random_box_result", Json()) != "fail") {
     throw Refusal{"bad_request", "잘못된 결과입니다."};
   }

@@ -27,6 +27,7 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/store_hunt_steps.h"
 #include "journeys/store_steps.h"
 #include "journeys/token_steps.h"
 #include "journeys/wallet_rows.h"
@@ -725,6 +726,16 @@ TEST(Tour, SecondTokenGame) {
   app.Shot("ar-game-popup");
   show("ar_games/ar_snapshot_list");
   app.Shot("ar-snapshot-list");
+}
+
+// A store event's product hunt, from the bakery's pin to the reward.
+TEST(Tour, StoreHunt) {
+  Trovi::AppRig rig;
+  Trovi::StoreHuntSteps::HoldTheCake();
+  rig.StartAtHome();
+  Trovi::StoreHuntSteps::OpenTheBakery(*rig.app, rig.phone);
+  Trovi::StoreHuntSteps::MineTheCake(*rig.app);
+  Trovi::RecognitionFrames::Held().reset();
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

@@ -1,5 +1,9 @@
 #include "ar_games/recognition/registration.h"
 
+#include "ar_games/recognition/image_tracker.h"
+#include "ar_games/recognition/object_recognition_scene_manager.h"
+#include "ar_games/recognition/object_trackable_event_handler.h"
+#include "ar_games/recognition/recognition_gallery.h"
 #include "ar_games/recognition/store_token/store_token_gallery.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
@@ -9,7 +13,9 @@ namespace Trovi {
 
 void RegisterRecognition() {
   RegisterComponents<UIStoreTokenPopUp, UIStoreTokenPopUpCell>();
+  RegisterComponents<ObjectRecognitionSceneManager, ObjectTrackableEventHandler, ImageTrackable>();
   AddStoreTokenGallery();
+  AddRecognitionGallery();
 }
 
 }  // namespace Trovi

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/vision/placed_picture.h"
+
 namespace engine {
 namespace {
 
@@ -30,24 +32,15 @@ TexturePtr Product(uint32_t seed, int width = 240, int height = 180) {
 TexturePtr Frame(const Texture* picture, float degrees, float scale, Vector2 centre, bool coverAThird) {
   std::mt19937 dice(7);
   const TexturePtr frame = Texture::Create(640, 480);
-  const float turn = degrees * static_cast<float>(M_PI) / 180;
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
       const float grey = 0.35f + (dice() % 40) / 255.f;
-      Color colour{grey, grey, grey, 1};
-      if (picture) {
-        // Into the picture's pixels: undo the scale and the turn about the centre.
-        const float dx = (x - centre.x) / scale, dy = (y - centre.y) / scale;
-        const float u = std::cos(turn) * dx + std::sin(turn) * dy + picture->Width() / 2.f;
-        const float v = -std::sin(turn) * dx + std::cos(turn) * dy + picture->Height() / 2.f;
-        if (u >= 0 && v >= 0 && u < picture->Width() && v < picture->Height()) {
-          const bool covered = coverAThird && u > picture->Width() * 2 / 3.f;
-          colour = covered ? Color{0.2f, 0.25f, 0.3f, 1}
-                           : picture->GetPixel(static_cast<int>(u), picture->Height() - 1 - static_cast<int>(v));
-        }
-      }
-      frame->SetPixel(x, 479 - y, colour);
+      frame->SetPixel(x, 479 - y, {grey, grey, grey, 1});
     }
+  }
+  if (picture) {
+    PlacePicture(*frame, *picture,
+                 {.centre = centre, .scale = scale, .degrees = degrees, .covered = coverAThird ? 1 / 3.f : 0});
   }
   return frame;
 }

@@ -1,12 +1,14 @@
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 
 #include "api/mining.h"
+#include "ar_games/recognition/object_recognition_scene_manager.h"
 #include "ar_games/recognition/store_data_set.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -162,9 +164,13 @@ void UIStoreTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMinin
   StartRecognition(session);
 }
 
-void UIStoreTokenPopUp::StartRecognition(const std::string& /*miningSessionId*/) {
-  SetButtonsInteractable(true);
-  NotBuilt("ObjectRecognitionScene");
+void UIStoreTokenPopUp::StartRecognition(const std::string& miningSessionId) {
+  const ProductData& product = _storeProductListResponse.product_list.at(static_cast<size_t>(_clickIndex));
+  ObjectRecognitionSceneManager::Statics() = {.DataSetName = std::string(StoreDataSet::NAME),
+                                              .ProductData = product,
+                                              .PlayTime = 60,
+                                              .MiningSessionID = miningSessionId};
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ObjectRecognitionScene);
 }
 
 void UIStoreTokenPopUp::ErrorFixedTokenMiningStart() { HidePopup<UIStoreTokenPopUp>(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "platform/prelude.h"
+
+namespace Trovi {
+
+// Shows the cloud recognition's errors to the player in the notice popup.
+class TroviCloudErrorHandler final : public Component {
+ public:
+  static constexpr char AR_PRODUCT_NAME[] = "Trovi AR Camera";
+  // For a code that neither table knows.
+  static constexpr char NEUTRAL_TITLE[] = "Cloud Recognition";
+
+  void OnInitError(int code);
+  void OnUpdateError(int code);
+
+  const std::string& ErrorTitle() const { return errorTitle; }
+  const std::string& ErrorMsg() const { return errorMsg; }
+
+ private:
+  void ShowError(const char* logPrefix, const std::string& statusName);
+
+  std::string errorTitle;
+  std::string errorMsg;
+};
+
+}  // namespace Trovi

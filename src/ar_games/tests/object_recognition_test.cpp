@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "api/map.h"
+#include "ar_games/recognition/data_set_copy.h"
+#include "ar_games/recognition/image_tracker.h"
+#include "ar_games/recognition/object_recognition_scene_manager.h"
+#include "ar_games/recognition/object_trackable_event_handler.h"
+#include "ar_games/recognition/recognition_frames.h"
+#include "ar_games/recognition/recognition_states.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/recognition/trovi_cloud_error_handler.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "main/battery/battery_manager.h"
+#include "net/command/web_net_manager.h"
+#include "platform/desktop/media_file_camera.h"
+#include "platform/files.h"
+#include "support/app/app_test.h"
+#include "support/test_clips.h"
+
+namespace Trovi {
+namespace {
+
+using Manager = ObjectRecognitionSceneManager;
+using State = Manager::RECOGNITION_STATE;
+
+TEST(RecognitionRules, TheResultRecordIsCompactJsonWithTheByteAsANumber) {
+  EXPECT_EQ(Manager::ResultJson({"77", 1}), R"({"mining_session_id":"77","image_pass_result":1})");
+  EXPECT_EQ(Manager::ResultJson({"77", 0}), R"({"mining_session_id":"77","image_pass_result":0})");
+  EXPECT_EQ(Manager::ResultJson({"", 0}), R"({"mining_session_id":null,"image_pass_result":0})");
+}
+
+// A target's status changes as the camera reports them: found from detected on, lost otherwise.
+TEST(RecognitionRules, StatusChangesBecomeFoundAndLost) {
+  SceneObject::Root();
+  struct Case {
+    TrackableStatus previous, next;
+    const char* heard;
+  };
+  const Case cases[] = {{TrackableStatus::NO_POSE, TrackableStatus::DETECTED, "found"},
+                        {TrackableStatus::LIMITED, TrackableStatus::EXTENDED_TRACKED, "found"},
+                        {TrackableStatus::TRACKED, TrackableStatus::LIMITED, "lost"},
+                        {TrackableStatus::TRACKED, TrackableStatus::NO_POSE, "lost"}};
+  for (const Case& c : cases) {
+    ObjectTrackableEventHandler handler;
+    std::string heard;
+    handler.TrackingFoundMsg = Action::Unowned([&] { heard = "found"; });
+    handler.TrackingLostMsg = Action::Unowned([&] { heard = "lost"; });
+    handler.OnTrackableStateChanged(c.previous, c.next);
+    EXPECT_EQ(heard, c.heard) << static_cast<int>(c.next);
+    EXPECT_EQ(handler.NewStatus(), c.next);
+  }
+}
+
+// The bakery's event of the sandbox, started from its product list with the chosen product's picture in view.
+class ObjectRecognitionTest : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    BatteryManager::Instance()->Data().battery_quantity = 10;
+    RecognitionFrames::Held().reset();
+  }
+  void TearDown() override { RecognitionFrames::Held().reset(); }
+
+  // Picks the product at `index` of the bakery's list and starts its hunt.
+  void StartHunt(int index) {
+    auto& api = GetApi<API::GetStoreProductList>();
+    api.RequestData().st_no = 13;
+    api.RequestData().evt_idx = 103;
+    api.RequestData().spot_idx = 7;
+    Ref<UIStoreTokenPopUp> popup;
+    api.CompleteMsg = {this, [&popup](const API::GetStoreProductListResponse& reply) {
+                         UIStoreTokenPopUp::Param().StoreProductListResponse = reply;
+                         popup = ShowPopup<UIStoreTokenPopUp>(UIStoreTokenPopUp::Param());
+                       }};
+    api.Request();
+    app->WaitUntil([&] { return popup != nullptr && popup->IconsLoaded(); });
+    popup->ClickCell(index);
+    app->Tap("Start_Btn");
+    app->WaitUntil([&] { return (game = Manager::Instance()) != nullptr; });
+  }
+
+  void Hold(const std::string& picture, float degrees, float covered) {
+    RecognitionFrames::Held() = RecognitionFrames::HeldPicture{
+        picture, {.centre = {320, 240}, .scale = 0.6f, .degrees = degrees, .covered = covered}};
+  }
+
+  void WaitForState(State state, double seconds = 30) {
+    app->WaitUntil([&] { return game && game->CurStateType() == state; }, seconds);
+  }
+
+  // What the results sent so far carried, as the sandbox deciphered them.
+  int ResultsSent() const { return server.Count("AI322"); }
+
+  Ref<Manager> game;
+};
+
+TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIsFoundTappedAndReportedOnce) {
+  Hold("strawberry_cake", 30, 1 / 3.f);
+  StartHunt(0);
+  EXPECT_EQ(Manager::Statics().ProductData.st_prd_img_name, "strawberry_cake");
+  WaitForState(State::START_BUTTON_STATE);
+  // Every target of the set has its object, named in order, and only the search arms one.
+  ASSERT_EQ(game->Targets().size(), 3u);
+  EXPECT_EQ(game->Targets().at("choco_muffin").TrackingObject->Name(), "1:DynamicImageTarget-choco_muffin");
+  EXPECT_FALSE(game->Targets().at("strawberry_cake").TrackingObject->ActiveSelf());
+  EXPECT_TRUE(platform::Files::Exists(DataSetCopy::XmlPath("TroviStoreProducts")));
+
+  WaitForState(State::TRACKING_SUCCESS_STATE, 10);
+  auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
+  EXPECT_EQ(success->CurDirectState(), TrackingSuccessState::DIRECT_STATE::RAY_STATE);
+  EXPECT_EQ(ResultsSent(), 0);
+
+  // The tap target stands on the picture, before the camera.
+  const Ref<SceneObject> tapTarget = game->Targets().at("strawberry_cake").ARRayObject;
+  const Vector3 point = Camera::Main()->WorldToScreen(tapTarget->Position());
+  ASSERT_GT(point.z, 0);
+  app->TapAt({point.x, point.y});
+  app->WaitUntil([&] { return success->CurDirectState() == TrackingSuccessState::DIRECT_STATE::CLICK_STATE; }, 5);
+  app->WaitFor("Exit_Img", 15);
+  EXPECT_EQ(ResultsSent(), 1);
+  EXPECT_THAT(success->WinMessage(), testing::MatchesRegex("축하합니다!\r\n[1-5]TMQ를 획득하셨습니다!"));
+  EXPECT_TRUE(app->Sees("ResultWinBackGround_Img"));
+
+  // Leaving now sends nothing more.
+  app->Tap("Back_Btn");
+  app->Tap(UINoticePopUp::YES);
+  app->WaitUntil([] { return Manager::Instance() == nullptr; });
+  EXPECT_EQ(ResultsSent(), 1);
+}
+
+// A media file in place of the camera: the product, turned, in a filmed frame.
+TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
+  platform::TestClips clips;
+  const std::string picture = *Resources::Locate("Icon/TroviStoreProducts/choco_muffin.jpg");
+  clips.Make("shelf.avi", "-loop 1 -framerate 10 -i '" + picture +
+                              "' -vf scale=280:280,rotate=0.35:ow=640:oh=480:c=gray -t 3 -c:v mjpeg -q:v 3");
+  Provide<platform::ArCamera>(std::make_shared<platform::MediaFileCamera>(clips / "shelf.avi"));
+  StartHunt(1);
+  WaitForState(State::TRACKING_STATE);
+  app->WaitInRealTime([&] { return game->CurStateType() == State::TRACKING_SUCCESS_STATE; }, 10);
+  EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
+  EXPECT_TRUE(game->Targets().at("choco_muffin").TrackingObject->ActiveSelf());
+}
+
+TEST_F(ObjectRecognitionTest, AnotherProductIsRefusedAndTheSearchEndsAsATimeOut) {
+  Hold("croissant", 0, 0);
+  StartHunt(0);
+  WaitForState(State::TRACKING_STATE);
+  app->Skip(30);
+  EXPECT_EQ(game->CurStateType(), State::TRACKING_STATE);
+  app->Skip(31);
+  WaitForState(State::TRACKING_TIME_OUT_STATE, 1);
+  EXPECT_EQ(app->TextOf("Time_Text"), "0");
+  app->WaitFor("Exit_Img", 10);
+  EXPECT_TRUE(app->Sees("ResultLoseBackGround_Img"));
+  EXPECT_EQ(ResultsSent(), 1);
+  // The back button has no say after the time-out; the exit leaves without a word more.
+  game->BackBtnClick();
+  EXPECT_FALSE(FindOpenPopup<UINoticePopUp>());
+  app->Tap("Exit_Btn");
+  app->WaitUntil([] { return Manager::Instance() == nullptr; });
+  EXPECT_EQ(ResultsSent(), 1);
+}
+
+// A copy left damaged by an earlier run is made again, and a product the set lacks ends the search at once.
+TEST_F(ObjectRecognitionTest, ADamagedCopyIsMadeAgainAndAProductWithoutATargetEndsAsATimeOut) {
+  const std::string folder = DataSetCopy::VersionFolder("TroviStoreProducts");
+  platform::Files::CreateFolder(folder);
+  platform::Files::WriteText(folder + "/TroviStoreProducts.dat", "cut short");
+  platform::Files::WriteText(folder + "/TroviStoreProducts.xml", "<DataSet/>");
+  server.PatchReply("AI300", R"({"product_list": [{"tk_prd_idx": 9, "st_prd_idx": 9, "st_prd_name": "빵",
+      "st_prd_symbol": "TMQ", "st_prd_remainder_token": "5", "st_prd_img_name": "baguette", "st_prd_max_token": "1"}]})");
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_TRUE(DataSetCopy::IsUsable("TroviStoreProducts"));
+  EXPECT_EQ(game->Targets().size(), 3u);
+  WaitForState(State::TRACKING_TIME_OUT_STATE, 10);
+  app->WaitFor("Exit_Img", 10);
+  EXPECT_EQ(ResultsSent(), 1);
+}
+
+// Leaving during the intro reports a failed mining and waits for its answer; a refused report keeps the scene.
+TEST_F(ObjectRecognitionTest, TheBackButtonReportsZeroOnceAcceptedAndAnEndedSearchClosesItsQuestion) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  server.Refuse("AI322", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap("Back_Btn");
+  app->Tap(UINoticePopUp::YES);
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_TRUE(Manager::Instance());
+  EXPECT_FALSE(game->ResultSent());
+
+  // The question is still open as the search ends: the ending closes it.
+  WaitForState(State::TRACKING_STATE);
+  app->Tap("Back_Btn");
+  app->WaitFor("UINoticePopUp");
+  game->ChangeState(State::TRACKING_TIME_OUT_STATE);
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UINoticePopUp>());
+  app->WaitFor("Exit_Img", 10);
+  EXPECT_EQ(ResultsSent(), 2);
+}
+
+TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeOnlyItsOwnName) {
+  StartHunt(0);
+  const Ref<TroviCloudErrorHandler> handler = game->Object()->AddComponent<TroviCloudErrorHandler>();
+  while (Time::FrameCount() < 1200) app->Step();
+  const int64_t frame = Time::FrameCount();
+  handler->OnUpdateError(-5);
+  EXPECT_EQ(handler->ErrorTitle(), "Bad Frame Quality");
+  EXPECT_THAT(handler->ErrorMsg(), testing::StartsWith("<color=red>UPDATE ERROR BAD FRAME QUALITY</color>\n\n"));
+  EXPECT_THAT(handler->ErrorMsg(), testing::EndsWith("Frame: " + std::to_string(frame)));
+  app->WaitFor("UINoticePopUp");
+
+  handler->OnUpdateError(1);
+  EXPECT_EQ(handler->ErrorTitle(), TroviCloudErrorHandler::NEUTRAL_TITLE);
+  EXPECT_EQ(handler->ErrorMsg(), "<color=red>UPDATE NO REQUEST</color>");
+  handler->OnInitError(-1);
+  EXPECT_EQ(handler->ErrorTitle(), "Network Unavailable");
+}
+
+}  // namespace
+}  // namespace Trovi
