@@ -9,7 +9,7 @@ namespace {
 
 class StoreToken : public AppTest {};
 
-TEST_F(StoreToken, ABakerysPinListsItsProductsAndItsStartAwaitsTheCamera) {
+TEST_F(StoreToken, ABakerysPinListsItsProductsAndItsStartOpensTheCameraHunt) {
   StartAtHome();
   HuntSteps::OnTheMap onMap(*app, phone);
   onMap.OpenFromHome();
@@ -28,13 +28,10 @@ TEST_F(StoreToken, ABakerysPinListsItsProductsAndItsStartAwaitsTheCamera) {
   EXPECT_TRUE(app->Sees("SelectedProduct_Img"));
   app->Shot("store-token-muffin");
 
-  // The camera hunt is the next step; the server has started the game by then.
+  // The server starts the game for the chosen product, and the camera hunt opens.
   app->Tap("Start_Btn");
-  Confirm("아직 준비 중인 기능입니다.");
+  app->WaitForText("상품을 화면 가운데에 비춰 주세요");
   EXPECT_EQ(server.LastRequest("AI320").Value("st_prd_idx"), "2");
-  app->Tap("Close_Btn");
-  app->WaitUntilGone("UIStoreTokenPopUp");
-  EXPECT_TRUE(FindOpenPopup<UIMapPopUp>());
 }
 
 }  // namespace
