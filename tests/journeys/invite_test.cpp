@@ -14,6 +14,7 @@
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/invite/older/ui_invite_search_popup.h"
+#include "social/invite/ui_friend_invite_test_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "support/app/app_test.h"
@@ -121,6 +122,30 @@ TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
   app->Tap("Close_Btn");
   ShowPopup<UIInviteFriendPopUp>();
   app->Step(3);  // the plugin has been asked, and answers in a later frame
+  app->Tap("Close_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);
+}
+
+// The contact list, the invitation popup's reduced twin: refused, only the reason; allowed, the contacts as they are,
+// with nothing to invite.
+TEST_F(Invitations, TheContactListShowsOnlyWhyWhenRefusedAndTheContactsOnceAllowed) {
+  SignIn();
+  phone.permissions->answers[std::string(Permissions::kContacts)] = Permissions::Answer::Denied;
+  ShowPopup<UIFriendInviteTestPopUp>();
+  Confirm("권한 설정을 하셔야 친구 초대가 가능합니다.");
+  EXPECT_FALSE(app->SeesText("김하늘"));
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("UIFriendInviteTestPopUp");
+
+  phone.permissions->answers.clear();
+  ShowPopup<UIFriendInviteTestPopUp>();
+  app->WaitUntil([] { return FindOpenPopup<UIFriendInviteTestPopUp>()->Contacts().size() == 4; });
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText("김하늘"));
+  EXPECT_TRUE(app->SeesText("+82 10-3456-7890"));
+  EXPECT_FALSE(app->SeesText("복돈보내기"));
+  app->Shot("contact-list");
   app->Tap("Close_Btn");
   app->WaitForIdle();
   EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);

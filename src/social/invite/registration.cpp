@@ -9,6 +9,7 @@
 #include "social/invite/older/ui_invite_friend_popup.h"
 #include "social/invite/older/ui_invite_message_popup.h"
 #include "social/invite/older/ui_invite_search_popup.h"
+#include "social/invite/ui_friend_invite_test_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
 #include "social/invite/ui_invite_friend_popup.h"
 
@@ -28,10 +29,11 @@ void RegisterInvitations() {
                      Quarno::UIInviteMessasgePopup, Quarno::UIInviteFriendPopupListItem,
                      Quarno::UIInviteSearchPopupListItem, UIMyPage_leafletHistory, UIMyPage_pushHistory,
                      UIMyPage_leafletHistoryListItem, UIMyPage_historyPushListItem, UIFriendInfoPopup, UIFriendProfile,
-                     UIFriendInfoPageMiddleMenu>();
+                     UIFriendInfoPageMiddleMenu, UIFriendInviteTestPopUp, UIFriendInviteTestCell>();
   using Stage = GalleryEntry::Stage;
   const Action inviteFriends = [] { ShowPopup<UIInviteFriendPopUp>(); };
   AddToGallery({"social/invite_friends", inviteFriends, Stage::SignedIn, 2});
+  AddToGallery({"social/contact_list", [] { ShowPopup<UIFriendInviteTestPopUp>(); }, Stage::SignedIn, 2});
   AddToGallery({"social/older_invite_friends", OpenInvitationPage, Stage::SignedIn, 2});
   AddToGallery({"social/older_invite_message", [] {
                   const auto confirm = Quarno::UIInviteMessasgePopup::GetInstance();
