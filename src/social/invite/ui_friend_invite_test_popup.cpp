@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/android_bridge.h"
+#include "social/invite/ui_invite_friend_popup.h"
 
 namespace Trovi {
 
@@ -17,14 +17,6 @@ namespace {
 
 const std::string kCell = PathManager::UI_POPUP_PATH + "UIFriendInviteTestPopUp/UIFriendInviteTestCell";
 constexpr char kPermissionNeeded[] = "권한 설정을 하셔야 친구 초대가 가능합니다.";
-
-// The plugin's object lives in the main scene; a screen opened elsewhere brings its own.
-Ref<PluginManager> Plugin() {
-  if (!PluginManager::Instance()) {
-    SceneObject::Create(std::string(platform::AndroidBridge::kPluginObject))->AddComponent<PluginManager>();
-  }
-  return PluginManager::Instance();
-}
 
 }  // namespace
 
@@ -74,7 +66,7 @@ void UIFriendInviteTestPopUp::LoadContacts() {
   _contacts.clear();
   _scroller->ShowLooks({.loading = true});
   _scroller->Reload();
-  const Ref<PluginManager> plugin = Plugin();
+  const Ref<PluginManager> plugin = ContactsPlugin();
   plugin->PhoneNumberInfoResponseMsg = {this, &UIFriendInviteTestPopUp::ContactsArrived};
   plugin->RequestPhoneNumberInfo();
 }

@@ -23,14 +23,6 @@ const std::string kInviteCell = PathManager::UI_POPUP_PATH + "UIInviteFriendPopU
 constexpr char kPermissionNeeded[] = "권한 설정을 하셔야 친구 초대가 가능합니다.";
 constexpr char kContactsFailed[] = "연락처 불러오기 실패\n(앱 권한 설정을 확인 바랍니다)";
 
-// The plugin's object lives in the main scene; a screen opened elsewhere brings its own.
-Ref<PluginManager> Plugin() {
-  if (!PluginManager::Instance()) {
-    SceneObject::Create(std::string(platform::AndroidBridge::kPluginObject))->AddComponent<PluginManager>();
-  }
-  return PluginManager::Instance();
-}
-
 // How far an invitation has come, so that of two entries for one number the further one shows.
 int Progress(const UIInviteFriendPopUp::InvitationList& entry) {
   const std::optional<InvitationState> state = ReadInvitationStatus(entry.invitation_status);
@@ -38,6 +30,14 @@ int Progress(const UIInviteFriendPopUp::InvitationList& entry) {
 }
 
 }  // namespace
+
+// The plugin's object lives in the main scene; a screen opened elsewhere brings its own.
+Ref<PluginManager> ContactsPlugin() {
+  if (!PluginManager::Instance()) {
+    SceneObject::Create(std::string(platform::AndroidBridge::kPluginObject))->AddComponent<PluginManager>();
+  }
+  return PluginManager::Instance();
+}
 
 void UIInviteFriendPopUp::Init() {
   _scroller = Child<RecyclingList>("ScrollView");
@@ -178,7 +178,7 @@ void UIInviteFriendPopUp::NormalState::Enter() {
   _userPhoneNumberInfoList.reset();
   _scroller->ShowLooks({.loading = true});
   Reload();
-  const Ref<PluginManager> plugin = Plugin();
+  const Ref<PluginManager> plugin = ContactsPlugin();
   plugin->PhoneNumberInfoResponseMsg = {this, &NormalState::PhoneNumberInfoResponse};
   plugin->RequestPhoneNumberInfo();
 }

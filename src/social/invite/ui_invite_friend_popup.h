@@ -23,6 +23,9 @@ namespace Trovi {
 // Invites people of the phone's contacts by text message: asks for the contacts permission, lists the contacts with the
 // state of each one's invitation, and counts the friends invited and the points that earned. The profile popup's
 // friend-invitation button opens it with ShowPopup<UIInviteFriendPopUp>().
+// The plugin that reads the phone's contacts: the main scene's, or one made for a screen opened elsewhere.
+Ref<PluginManager> ContactsPlugin();
+
 class UIInviteFriendPopUp final : public UIPopupBase {
  public:
   using InvitationList = API::GetInvitationListResponse::InvitationList;
