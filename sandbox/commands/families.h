@@ -32,6 +32,7 @@ void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
 void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
+void AddTokenFindingCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -62,6 +63,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletHistoryCommands(routes);
   AddInvitationCommands(routes);
   AddMyPageCommands(routes);
+  AddTokenFindingCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

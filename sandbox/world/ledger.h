@@ -43,7 +43,7 @@ class Amount {
 };
 
 // A member's "tokens" holds each token's balance as text, and "token_history" every movement, oldest first:
-// {"no", "at", "symbol", "kind", "amount" (signed), "balance" (after it), ...details}. Kinds: "deposit",
+// {"no", "at", "symbol", "kind", "amount" (signed), "balance" (after it), ...details}. Kinds: "deposit", "mining",
 // "withdrawal", "exchange", "staking", "staking_return", "interest".
 Amount TokenAmount(const Json& member, const std::string& symbol);
 // Token amounts travel as text.

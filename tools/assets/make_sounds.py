@@ -52,6 +52,10 @@ def effects():
                                          .play(bass, "C3 - - - G2 - - - C3 - - - - -", 0.09, gain=0.5),
         "arview/MissionFail": Track().play(lead, "G4 F#4 F4 E4 - -", 0.22)
                                      .play(bass, "C3 B2 A#2 A2 - -", 0.22, gain=0.6),
+        "findingtoken/BlackholeTouch": Track().add(sweep(900, 180, 0.3, 9)).play(bell, "E6 B5", 0.05, 0.12, 0.5),
+        "findingtoken/RightAnswer": fanfare("C5 E5 G5 C6 - - -", 0.08),
+        "findingtoken/WrongAnswer": Track().play(marimba, "E4 C4 A3 - -", 0.14),
+        "findingtoken/Under5Second_FindingToken": Track().play(marimba, "A5 - - - E5 - - -", 0.125),
     }
 
 

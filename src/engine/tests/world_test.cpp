@@ -62,6 +62,19 @@ TEST_F(WorldTest, PickTakesTheNearestEnabledColliderOfTheLayer) {
   EXPECT_EQ(Collider::Pick({})->collider->Object()->Name(), "Far");
 }
 
+// A flat disc that faces the ray is still met at its face, not skipped as if the ray began inside it.
+TEST_F(WorldTest, AColliderFlattenedAlongTheRayStillTakesIt) {
+  Show(R"(Group3D {
+    Group3D { objectName: "Disc"; script: "BoxCollider"; z: -6; scale: Qt.vector3d(0.2, 0.2, 0)
+              colliderSize: Qt.vector3d(6, 6, 1) }
+  })");
+  const auto hit = Collider::Pick({});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 6, 1e-3);
+  EXPECT_TRUE(Collider::Pick({{0.5, 0.5, 0}}));
+  EXPECT_FALSE(Collider::Pick({{0.7, 0, 0}}));
+}
+
 TEST_F(WorldTest, ASpritesColliderCoversItsPictureAndTurnsWithABillboard) {
   const auto scene = Show(R"(Group3D {
     Camera3D { objectName: "Eye" }

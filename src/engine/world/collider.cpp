@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr float kFlat = 1e-4f;
+
 Vector3 FromTemplate(const Json& vector) { return {vector[0].AsFloat(), vector[1].AsFloat(), -vector[2].AsFloat()}; }
 
 }  // namespace
@@ -43,8 +45,13 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
 
 Bounds Collider::WorldBounds() const { return LocalBounds().Placed(Place()); }
 
+// An object flattened to nothing along an axis, as a portal that faces the player is, keeps a hair's breadth there:
+// otherwise a ray along that axis would lose its way in and start inside the box.
 Pose Collider::Place() const {
   Pose pose = Object()->WorldPose();
+  for (float* axis : {&pose.scale.x, &pose.scale.y, &pose.scale.z}) {
+    if (std::abs(*axis) < kFlat) *axis = std::signbit(*axis) ? -kFlat : kFlat;
+  }
   const Ref<Camera> camera = Camera::Main();
   if (camera && Object()->Get("billboard").AsBool()) pose.rotation = camera->Object()->Rotation();
   return pose;

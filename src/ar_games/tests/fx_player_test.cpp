@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "ar_games/effects/fx_player_trovi.h"
+#include "ar_games/module.h"
+#include "ar_hunt/module.h"
+#include "core/module.h"
+#include "engine/scene/scenes.h"
+#include "engine/world/particle_system.h"
+#include "support/driver.h"
+
+namespace Trovi {
+namespace {
+
+// A player at (0, 2, 0) of scale 1 with a model scale of 2, one attach point 1 above it, and a composer for each case.
+class FxPlayerTest : public testing::Test {
+ protected:
+  FxPlayerTest() {
+    RegisterCoreModule();
+    RegisterArHuntModule();
+    RegisterArGamesModule();
+    driver.Template(R"(import kit3d
+        Group3D { Particles { count: 3; life: 0.3; loop: true; playOnEnable: false } })",
+                    "effect/fx_spark");
+    driver.Template(R"(import kit3d
+      Group {
+        Group3D {
+          objectName: "Player"; script: "FxPlayerTrovi"; y: 2
+          property real modelScale: 2
+          property var points: [{ name: "Top", parent: "Head", dir: "ObjectForward" }]
+          property var composers: [
+            { name: "kept", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", offset: [0, 0, 1] }] },
+            { name: "fresh", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", instance: true }] },
+            { name: "object", point: 0, units: [{ type: "Object", effect: "effect/fx_spark" }] },
+            { name: "lost", point: -1, units: [{ type: "Object", effect: "effect/fx_spark", offset: [0, 0, 1] }] },
+            { name: "show", units: [{ type: "Active", target: "Sign" }, { type: "Inactive", target: "Sign", delay: 1 }] }
+          ]
+          Group3D { objectName: "Head"; y: 1 }
+          Group3D { objectName: "Sign"; visible: false }
+        }
+      })",
+                    "scenes/FxScene");
+    const auto load = Scenes::Load("FxScene");
+    driver.WaitUntil([&] { return load->IsDone(); });
+    player = SceneObject::FindAnywhere("Player")->GetComponent<FxPlayerTrovi>();
+  }
+
+  static Ref<SceneObject> Kept(FxPlayerTrovi::FxComposer* composer) {
+    return composer->fxList.front().managedParticleFxObj;
+  }
+  static size_t Sparks() { return SceneObject::FindAllAnywhere<ParticleSystem>().size(); }
+
+  Driver driver;
+  Ref<FxPlayerTrovi> player;
+};
+
+TEST_F(FxPlayerTest, UnitsWithoutDelayHaveActedWhenPlayReturnsAndTheRestWaitTheirTime) {
+  const Ref<SceneObject> sign = SceneObject::Root().Find("Sign");
+  ASSERT_TRUE(player->Play("show", "ignored text"));
+  EXPECT_TRUE(sign->ActiveSelf());
+  driver.Wait(0.5);
+  EXPECT_TRUE(sign->ActiveSelf());
+  driver.Wait(0.6);
+  EXPECT_FALSE(sign->ActiveSelf());
+  EXPECT_EQ(player->Play("nothing"), nullptr);
+}
+
+TEST_F(FxPlayerTest, AKeptUnitReusesItsObjectWhichStopLeavesStoppedForTheNextPlay) {
+  FxPlayerTrovi::FxComposer* kept = player->Play("kept");
+  const Ref<SceneObject> spark = Kept(kept);
+  ASSERT_TRUE(spark);
+  // Emitted to the sky: the offset's z lies model-scale units above the point at y 3.
+  EXPECT_NEAR(spark->Position().y, 5, 1e-4);
+  EXPECT_NEAR(spark->LocalScale().x, 2, 1e-4);
+  EXPECT_TRUE(spark->GetComponentInChildren<ParticleSystem>()->IsEmitting());
+
+  player->Play("kept", "", {4, 0, 4}, {1, 0, 0});
+  EXPECT_EQ(Kept(kept), spark);
+  // The positioned play stands where it is told, with neither offset nor sky.
+  EXPECT_NEAR(Distance(spark->Position(), {4, 0, 4}), 0, 1e-4);
+  EXPECT_NEAR(Distance(spark->Forward(), {1, 0, 0}), 0, 1e-4);
+
+  player->Stop("kept");
+  EXPECT_EQ(Kept(kept), spark);
+  EXPECT_FALSE(spark->GetComponentInChildren<ParticleSystem>()->IsEmitting());
+}
+
+TEST_F(FxPlayerTest, FreshUnitsMakeAnObjectEachPlayAndObjectUnitsEndOnStop) {
+  const size_t before = Sparks();
+  player->Play("fresh");
+  player->Play("fresh");
+  player->Stop("fresh");
+  EXPECT_EQ(Sparks(), before + 2);
+  EXPECT_FALSE(Kept(player->Find("fresh")));
+
+  FxPlayerTrovi::FxComposer* object = player->Play("object");
+  const Ref<SceneObject> first = Kept(object);
+  player->Stop("object");
+  driver.Step();
+  EXPECT_FALSE(first);
+  player->Play("object");
+  EXPECT_TRUE(Kept(object));
+}
+
+TEST_F(FxPlayerTest, AComposerWithoutItsAttachPointPlaysAtThePlayer) {
+  const Ref<SceneObject> spark = Kept(player->Play("lost"));
+  ASSERT_TRUE(spark);
+  EXPECT_NEAR(spark->Position().y, 2 + 2, 1e-4);
+}
+
+}  // namespace
+}  // namespace Trovi

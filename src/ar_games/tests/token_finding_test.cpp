@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "api/mining.h"
+#include "ar_games/token_finding/black_hole_trovi.h"
+#include "ar_games/token_finding/finding_token_manager.h"
+#include "ar_games/token_finding/finding_token_states.h"
+#include "ar_games/token_finding/pibbo_state_controller.h"
+#include "ar_games/token_finding/ui_finding_token.h"
+#include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
+#include "core/sound/sound_center.h"
+#include "engine/scene/scenes.h"
+#include "engine/world/camera.h"
+#include "main/home/ui_home_page.h"
+#include "net/command/web_net_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using GameState = FindingTokenManager::GameState;
+using PlayingSubState = FindingTokenManager::PlayingState::PlayingSubState;
+
+// One quiz, whose answer is O.
+constexpr char kOneQuiz[] = R"({"content": {"quizzes": [
+    {"quiz_id": 3000000000, "quiz_type": 1, "question": "피보는 보라색이다.", "answer": 1}]}})";
+
+TEST(FindingTokenRules, TheResultRecordAndTheClocksFollowTheirFormats) {
+  EXPECT_EQ(FindingTokenManager::ResultJson({"TF1", "success", "-1294967296", "1"}),
+            R"({"mining_session_id":"TF1","random_box_result":"success","quiz_id":"-1294967296","quiz_answer":"1"})");
+  const std::pair<uint64_t, int32_t> ids[] = {{7, 7}, {3000000000, -1294967296}, {4294967298, 2}};
+  for (const auto& [id, sent] : ids) EXPECT_EQ(FindingTokenManager::QuizIdOf(id), sent) << id;
+
+  const std::pair<float, const char*> timers[] = {{59.2f, "60"}, {0.01f, "1"}, {0, "0"}, {5, "5"}};
+  for (const auto& [seconds, shown] : timers) EXPECT_EQ(UIFindingToken::TimerText(seconds), shown) << seconds;
+  // Halves round to even: 60 shows until just after half a second, and the quiz ends once 60.5 s have passed.
+  const std::pair<double, int> quiz[] = {{0.4, 60}, {0.5, 60}, {0.6, 59}, {60.5, 0}, {60.6, -1}};
+  for (const auto& [elapsed, remaining] : quiz) EXPECT_EQ(UIFindingToken::QuizRemaining(elapsed), remaining) << elapsed;
+}
+
+TEST(FindingTokenRules, TheHandOffsChanceFollowsTheDistance) {
+  FindingTokenManager::SetMiningToken(false, "TF9", "");
+  EXPECT_FLOAT_EQ(FindingTokenManager::FindingTokenGameData().CouponProbability, 0.3f);
+  EXPECT_EQ(FindingTokenManager::FindingTokenGameData().MiningSessionID, "TF9");
+  FindingTokenManager::SetMiningToken(true, "TF10", "spot");
+  EXPECT_FLOAT_EQ(FindingTokenManager::FindingTokenGameData().CouponProbability, 1.1f);
+  EXPECT_FLOAT_EQ(FindingTokenManager::FindingTokenGameData().PlayTime, 60);
+}
+
+// A game of QRB at an airdrop, against the sandbox, by a member who has done the tutorial.
+class TokenFindingTest : public AppTest {
+ protected:
+  void SetUp() override {
+    server.PatchState(kOneQuiz);
+    SignIn();
+    Tutorial().ar_token = 1;
+  }
+
+  static API::GetLoadDataResponse::TutoiralData& Tutorial() {
+    return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
+  }
+
+  void StartGame() {
+    auto& api = GetApi<API::RandomTokenMiningStart>();
+    api.RequestData().symbol = "QRB";
+    api.RequestData().tutorial_flag = 0;
+    api.Request();
+    app->WaitUntil(
+        [&] { return (game = FindingTokenManager::Instance()) && game->CurrentState() == GameState::Start; });
+  }
+
+  // Summons Pibbo, starts the clock and waits for the first portal.
+  void PlayUntilAPortal() {
+    app->Tap("피보 소환하기");
+    app->WaitFor("토큰 찾기 시작");
+    app->Tap("토큰 찾기 시작");
+    app->WaitUntil([&] { return game->CurrentState() == GameState::Playing; }, 5);
+    app->WaitUntil([&] { return LivePortal() != nullptr; }, 5);
+  }
+
+  Ref<BlackHoleTrovi> LivePortal() const {
+    for (const Ref<BlackHoleTrovi>& portal : game->Screen()->Pool()) {
+      if (portal->Object()->ActiveSelf()) return portal;
+    }
+    return nullptr;
+  }
+
+  void TapPortal(const Ref<BlackHoleTrovi>& portal, float chance) {
+    FindingTokenManager::FindingTokenGameData().CouponProbability = chance;
+    const Vector3 point = game->ArCamera->WorldToScreen(portal->Object()->Position());
+    app->TapAt({point.x, point.y});
+  }
+
+  Json LastResult() const { return server.LastRequest("AI321").entry["deciphered"]["data"]; }
+
+  static bool LoopPlays() { return SoundCenter::GetInstance()->IsPlayEffectSnd(); }
+
+  void WaitForTheMap() {
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
+    EXPECT_FALSE(LoopPlays());
+  }
+
+  Ref<FindingTokenManager> game;
+};
+
+TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
+  const int64_t batteries = server.Member()["batteries"].AsInt64();
+  StartGame();
+  EXPECT_EQ(server.Member()["batteries"].AsInt64(), batteries - 3);
+  PlayUntilAPortal();
+  const Ref<BlackHoleTrovi> portal = LivePortal();
+  TapPortal(portal, 1.1f);
+  app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::OpenPortal; }, 2);
+  // The other portals go at once, and the tapped one stays for the mascot.
+  for (const Ref<BlackHoleTrovi>& other : game->Screen()->Pool()) {
+    EXPECT_EQ(other->Object()->ActiveSelf(), other == portal);
+  }
+  app->WaitFor("QuizPanel", 10);
+  EXPECT_FALSE(game->TimerActivating());
+  EXPECT_FALSE(app->Sees("BackButton"));
+  EXPECT_EQ(app->TextOf("QuizMessageText"), "피보는 보라색이다.");
+  app->Tap("O");
+  app->WaitFor("MissionSuccessPanel");
+
+  const Json sent = LastResult();
+  EXPECT_EQ(sent["random_box_result"], "success");
+  EXPECT_EQ(sent["quiz_id"], "-1294967296");
+  EXPECT_EQ(sent["quiz_answer"], "1");
+  EXPECT_EQ(sent["mining_session_id"], FindingTokenManager::FindingTokenGameData().MiningSessionID);
+  EXPECT_THAT(app->TextOf("CoinCountText"), testing::StartsWith("QRB "));
+  EXPECT_THAT(app->TextOf("CoinCountText"), testing::EndsWith("개 획득하셨습니다"));
+
+  app->Tap("지도로 돌아가기");
+  WaitForTheMap();
+  EXPECT_TRUE(UIHomePage::OpenMapPopUp() || app->Sees("UIMapPopUp"));
+}
+
+TEST_F(TokenFindingTest, AFailedPickSpawnsAgainOnceTheMascotIsBackAndTheClockRunsOn) {
+  StartGame();
+  PlayUntilAPortal();
+  const Ref<BlackHoleTrovi> portal = LivePortal();
+  TapPortal(portal, -1);
+  app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::FindingToken; }, 5);
+  EXPECT_TRUE(game->TimerActivating());
+  app->WaitUntil([&] { return !portal->Object()->ActiveSelf(); }, 5);
+  app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 5);
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 5);
+  EXPECT_EQ(server.Count("AI310"), 0);
+}
+
+TEST_F(TokenFindingTest, TimeRunningOutSendsTheFailedRecordAndStopsTheWarning) {
+  StartGame();
+  PlayUntilAPortal();
+  app->WaitUntil([&] { return game->RemainedTime() <= 4.9f; }, 60);
+  EXPECT_TRUE(LoopPlays());
+  app->WaitFor("MissionFailPanel", 10);
+  EXPECT_FALSE(LoopPlays());
+  EXPECT_TRUE(app->Sees("TIME OVER"));
+  EXPECT_EQ(LastResult()["random_box_result"], "fail");
+  EXPECT_EQ(LastResult()["quiz_id"], "0");
+  EXPECT_FALSE(LivePortal());
+  app->Tap("지도로 돌아가기");
+  WaitForTheMap();
+}
+
+TEST_F(TokenFindingTest, RetiringInTheLastSecondsSendsOneRecordAndLeavesNoSoundPlaying) {
+  StartGame();
+  PlayUntilAPortal();
+  app->WaitUntil([&] { return game->RemainedTime() <= 4; }, 60);
+  ASSERT_TRUE(LoopPlays());
+  app->Tap("BackButton");
+  game->RetireGame();
+  WaitForTheMap();
+  EXPECT_EQ(server.Count("AI321"), 1);
+  EXPECT_EQ(LastResult()["random_box_result"], "fail");
+}
+
+TEST_F(TokenFindingTest, ARefusedAnswerAndAnEmptyQuizListEachEndWithTheWayOut) {
+  StartGame();
+  PlayUntilAPortal();
+  server.Refuse("AI321", "error", "잠시 후 다시 시도해 주세요.");
+  TapPortal(LivePortal(), 1.1f);
+  app->WaitFor("QuizPanel", 10);
+  app->Tap("X");
+  Confirm("잠시 후 다시 시도해 주세요.");
+  app->WaitFor("MissionFailPanel");
+  EXPECT_FALSE(app->Sees("BackButton"));
+  app->Tap("지도로 돌아가기");
+  WaitForTheMap();
+
+  server.Reply("AI310", R"({"result": "ok", "data": []})");
+  StartGame();
+  PlayUntilAPortal();
+  TapPortal(LivePortal(), 1.1f);
+  app->WaitFor("MissionFailPanel", 10);
+  EXPECT_FALSE(app->Sees("QuizPanel"));
+  app->Tap("지도로 돌아가기");
+  WaitForTheMap();
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,21 @@
+#include "ar_games/token_finding/physics_raycaster.h"
+
+#include "ar_games/token_finding/black_hole_trovi.h"
+#include "engine/scene/input.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+
+namespace Trovi {
+
+void PhysicsRaycaster::Update() {
+  if (!Input::Primary().released) return;
+  const Ref<Camera> camera = GetComponent<Camera>();
+  if (!camera) return;
+  const std::optional<RayHit> hit = Collider::Pick(camera->ScreenRay(Input::Primary().position), LAYER);
+  if (!hit) return;
+  if (const Ref<BlackHoleTrovi> portal = hit->collider->Object()->GetComponentInParent<BlackHoleTrovi>()) {
+    portal->OnPointerClick();
+  }
+}
+
+}  // namespace Trovi

@@ -1,0 +1,158 @@
+#include "ar_games/token_finding/pibbo_state_controller.h"
+
+#include "ar_games/token_finding/black_hole_trovi.h"
+#include "ar_games/token_finding/finding_token_manager.h"
+#include "ar_games/token_finding/physics_raycaster.h"
+#include "engine/world/animator.h"
+#include "engine/world/camera.h"
+
+namespace Trovi {
+namespace {
+
+constexpr float kSpawnDrop = 0.1f;
+constexpr float kPortalDrop = 0.4f;
+constexpr float kHomeDrop = 0.3f;
+constexpr float kApproachStep = 0.02f;
+constexpr float kApproachEnd = 0.8f;
+constexpr float kReturnStep = 0.05f;
+constexpr double kSummonSeconds = 2;
+constexpr double kGetSeconds = 1.2;
+constexpr double kCheerSeconds = 2;
+
+enum AnimState { kWalk = 1, kLose = 2, kWin = 3, kGet = 4 };
+
+Ref<FindingTokenManager> Game() { return FindingTokenManager::Instance(); }
+
+Vector3 Below(const Ref<SceneObject>& object, float drop) { return object->Position() - Vector3{0, drop, 0}; }
+
+Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
+
+void FaceCamera(const Ref<SceneObject>& pibbo) {
+  const Ref<FindingTokenManager> game = Game();
+  if (!game || !game->ArCamera) return;
+  // Upright: the camera's height does not tip the mascot over.
+  Vector3 target = game->ArCamera->Object()->Position();
+  target.y = pibbo->Position().y;
+  pibbo->LookAt(target);
+}
+
+void SetTaps(bool enabled) {
+  if (const Ref<FindingTokenManager> game = Game(); game && game->ARCamPhysicsRaycaster) {
+    game->ARCamPhysicsRaycaster->SetEnabled(enabled);
+  }
+}
+
+// Waits while the animator shows that state, as its clip plays out.
+Routine WhileShowing(Ref<Animator> animator, std::string state) {
+  while (animator && animator->CurrentState() == state) co_await NextFrame();
+}
+
+}  // namespace
+
+PibboStateController::PibboStateController() = default;
+PibboStateController::~PibboStateController() = default;
+
+void PibboStateController::Awake() {
+  _groundSpot = Object()->Find("GroundSpot");
+  StateArray[static_cast<size_t>(PibboState::Summon)] = std::make_unique<SummonState>(*this, _groundSpot);
+  StateArray[static_cast<size_t>(PibboState::Idle)] = std::make_unique<IdleState>(*this, _groundSpot);
+  StateArray[static_cast<size_t>(PibboState::ApprochToBlackhole)] =
+      std::make_unique<ApprochToBlachholeState>(*this, _groundSpot);
+}
+
+PibboStateController::SummonState& PibboStateController::Summon() const {
+  return static_cast<SummonState&>(*StateArray[static_cast<size_t>(PibboState::Summon)]);
+}
+PibboStateController::IdleState& PibboStateController::Idle() const {
+  return static_cast<IdleState&>(*StateArray[static_cast<size_t>(PibboState::Idle)]);
+}
+PibboStateController::ApprochToBlachholeState& PibboStateController::Approach() const {
+  return static_cast<ApprochToBlachholeState&>(*StateArray[static_cast<size_t>(PibboState::ApprochToBlackhole)]);
+}
+
+void PibboStateController::ChangeState(PibboState state) {
+  if (state == _currentState) return;
+  if (_currentState != PibboState::None) StateArray[static_cast<size_t>(_currentState)]->Exit();
+  _currentState = state;
+  StateArray[static_cast<size_t>(state)]->Enter();
+}
+
+// The summon.
+
+void PibboStateController::SummonState::SetPortalEffect() {
+  _portalEffect = SceneObject::Instantiate(PORTAL_TEMPLATE);
+  _portalEffect->SetPosition(Below(_groundSpot, kSpawnDrop));
+  _portalEffect->SetLocalScale(0.3f);
+  _portalEffect->SetRotation(Quaternion::Euler({270, 0, 0}));
+  _pibboStateController.StartRoutine(SpawnPibbo());
+}
+
+Routine PibboStateController::SummonState::SpawnPibbo() {
+  PibboStateController& controller = _pibboStateController;
+  controller._pibbo = SceneObject::Instantiate(PIBBO_TEMPLATE);
+  controller._pibbo->SetPosition(Below(_groundSpot, kSpawnDrop));
+  FaceCamera(controller._pibbo);
+  controller._pibboAnim = controller._pibbo->GetComponentInChildren<Animator>();
+  if (controller._pibboAnim) controller._pibboAnim->LoadController(PIBBO_CONTROLLER);
+  _groundSpot->SetActive(false);
+  co_await Seconds(kSummonSeconds);
+  controller.ChangeState(PibboState::Idle);
+}
+
+void PibboStateController::SummonState::Exit() {
+  if (_portalEffect) _portalEffect->SetActive(false);
+  CompleteSummonpibboCallback();
+}
+
+// Waiting.
+
+void PibboStateController::IdleState::Enter() {
+  FaceCamera(_pibboStateController.GetPibboTransform());
+  SetTaps(true);
+  if (const Ref<FindingTokenManager> game = Game(); game && game->EnableSpawnBlackhole) SpawnBalckholeCallback();
+}
+
+// The walks advance by a fixed share each frame, so that they look the same whatever the frame's length.
+
+Routine PibboStateController::ApprochToBlachholeState::ApproachToBlackhole(bool succeeded,
+                                                                           Ref<BlackHoleTrovi> blackhole) {
+  PibboStateController& controller = _pibboStateController;
+  const Ref<SceneObject> pibbo = controller._pibbo;
+  const Ref<Animator> animator = controller._pibboAnim;
+  SetTaps(false);
+  const Vector3 first = pibbo->Position();
+  HideBlackHoleCallback(blackhole);
+  if (animator) animator->SetInteger("State", kWalk);
+  const Vector3 target = Below(blackhole->Object(), kPortalDrop);
+  for (float t = 0; t < kApproachEnd; t += kApproachStep) {
+    pibbo->LookAt({target.x, pibbo->Position().y, target.z});
+    pibbo->SetPosition(Lerp(first, target, t));
+    co_await NextFrame();
+  }
+  if (animator) animator->SetInteger("State", kGet);
+  const Vector3 lastPos = pibbo->Position();
+  co_await WhileShowing(animator, "Get");
+  co_await Seconds(kGetSeconds);
+  controller.StartRoutine(ReposePibbo(lastPos, succeeded));
+  const Ref<FindingTokenManager> game = Game();
+  if (game && !game->IsTimeout() && blackhole) blackhole->PlayOpen(succeeded);
+}
+
+Routine PibboStateController::ApprochToBlachholeState::ReposePibbo(Vector3 lastPos, bool succeeded) {
+  PibboStateController& controller = _pibboStateController;
+  const Ref<SceneObject> pibbo = controller._pibbo;
+  const Ref<Animator> animator = controller._pibboAnim;
+  if (animator) animator->SetInteger("State", kWalk);
+  const Vector3 next = Below(_groundSpot, kHomeDrop);
+  for (float t = 0; t < 1; t += kReturnStep) {
+    pibbo->SetPosition(Lerp(lastPos, next, t));
+    FaceCamera(pibbo);
+    co_await NextFrame();
+  }
+  if (animator) animator->SetInteger("State", succeeded ? kWin : kLose);
+  co_await WhileShowing(animator, succeeded ? "Win" : "Lose");
+  co_await Seconds(kCheerSeconds);
+  controller.ChangeState(PibboState::Idle);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/base/callback.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Trovi {
+
+class BlackHoleTrovi;
+
+// The token-finding game's mascot: summoned through a portal on the ground marker, idle and facing the player while
+// portals come, and walking to a tapped portal and back.
+class PibboStateController final : public Component {
+ public:
+  enum class PibboState { None = 0, Summon = 1, Idle = 2, ApprochToBlackhole = 3, Max = 4 };
+
+  static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
+  static constexpr char PIBBO_TEMPLATE[] = "character/pibbo/pibbo";
+  static constexpr char PIBBO_CONTROLLER[] = "character/pibbo/findtoken";
+
+  class PibboStateBase;
+  class SummonState;
+  class IdleState;
+  class ApprochToBlachholeState;
+
+  PibboStateController();
+  ~PibboStateController() override;
+
+  void ChangeState(PibboState state);
+  PibboState CurrentState() const { return _currentState; }
+  Ref<SceneObject> GetPibboTransform() const { return _pibbo; }
+  Ref<Animator> PibboAnimator() const { return _pibboAnim; }
+  SummonState& Summon() const;
+  IdleState& Idle() const;
+  ApprochToBlachholeState& Approach() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class SummonState;
+
+  Ref<SceneObject> _groundSpot;
+  Ref<Animator> _pibboAnim;
+  Ref<SceneObject> _pibbo;
+  PibboState _currentState = PibboState::None;
+  std::array<std::unique_ptr<PibboStateBase>, 4> StateArray;
+};
+
+class PibboStateController::PibboStateBase : public Tracked {
+ public:
+  PibboStateBase(PibboStateController& controller, Ref<SceneObject> groundSpot)
+      : _pibboStateController(controller), _groundSpot(groundSpot) {}
+  virtual ~PibboStateBase() = default;
+  virtual void Enter() {}
+  virtual void Update() {}
+  virtual void Exit() {}
+
+ protected:
+  PibboStateController& _pibboStateController;
+  Ref<SceneObject> _groundSpot;
+};
+
+class PibboStateController::SummonState final : public PibboStateBase {
+ public:
+  using PibboStateBase::PibboStateBase;
+  void Enter() override { SetPortalEffect(); }
+  void Exit() override;
+  void SetPortalEffect();
+  Routine SpawnPibbo();
+
+  Event<> CompleteSummonpibboCallback;
+
+ private:
+  Ref<SceneObject> _portalEffect;
+};
+
+class PibboStateController::IdleState final : public PibboStateBase {
+ public:
+  using PibboStateBase::PibboStateBase;
+  void Enter() override;
+
+  Event<> SpawnBalckholeCallback;
+};
+
+class PibboStateController::ApprochToBlachholeState final : public PibboStateBase {
+ public:
+  using PibboStateBase::PibboStateBase;
+  Routine ApproachToBlackhole(bool succeeded, Ref<BlackHoleTrovi> blackhole);
+  Routine ReposePibbo(Vector3 lastPos, bool succeeded);
+
+  Event<void(Ref<BlackHoleTrovi>)> HideBlackHoleCallback;
+};
+
+}  // namespace Trovi
