@@ -33,6 +33,7 @@ void AddWalletHistoryCommands(Routes& routes);
 void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
 void AddTokenFindingCommands(Routes& routes);
+void AddBasketballCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -64,6 +65,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddInvitationCommands(routes);
   AddMyPageCommands(routes);
   AddTokenFindingCommands(routes);
+  AddBasketballCommands(routes);
   AddFileAddresses(routes, settings);
 }
 
