@@ -1,4 +1,5 @@
 import QtQuick
+import "clips.js" as Clips
 
 // A node that plays the Clips declared in it.
 Group3D {
@@ -12,21 +13,9 @@ Group3D {
     property var clips: []
     property Clip shownClip
 
-    function describeClips() {
-        return clips.map(clip => ({ name: clip.name, duration: clip.duration, loop: clip.loop, events: clip.events }));
-    }
-
+    function describeClips() { return Clips.describe(clips); }
     // The last clip gives back what it moved before the next one takes hold.
-    function showClip(name, seconds) {
-        const clip = clips.find(each => each.name === name) ?? null;
-        if (shownClip && shownClip !== clip)
-            shownClip.enabled = false;
-        shownClip = clip;
-        if (!clip)
-            return;
-        clip.currentFrame = seconds;
-        clip.enabled = true;
-    }
+    function showClip(name, seconds) { shownClip = Clips.show(clips, shownClip, name, seconds); }
 
     Component.onCompleted: clips = Array.from(resources).filter(each => each instanceof Clip)
 }

@@ -34,6 +34,7 @@ void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
 void AddTokenFindingCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
+void AddBoxCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -66,6 +67,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMyPageCommands(routes);
   AddTokenFindingCommands(routes);
   AddBasketballCommands(routes);
+  AddBoxCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

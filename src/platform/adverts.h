@@ -56,6 +56,23 @@ class Interstitial : public engine::Tracked {
   engine::Event<void(const std::string& error)> OnOpenFailed;
 };
 
+// A video that pays a reward once it is watched to its end. The listener's notices come on the main thread.
+class RewardedVideo : public engine::Tracked {
+ public:
+  enum class ShowResult { Finished, Skipped, Failed };
+
+  // Starts loading the first advert; OnReady or OnError follows.
+  virtual void Initialize(const std::string& gameId) = 0;
+  virtual bool IsReady(const std::string& placementId) const = 0;
+  // After OnReady. OnStarted, then OnFinished with how it ended; a new advert loads after each.
+  virtual void Show(const std::string& placementId) = 0;
+
+  engine::Event<void(const std::string& placementId)> OnReady;
+  engine::Event<void(const std::string& message)> OnError;
+  engine::Event<void(const std::string& placementId)> OnStarted;
+  engine::Event<void(const std::string& placementId, ShowResult result)> OnFinished;
+};
+
 // The advert network: `Use<AdvertService>()`. Events come on the main thread, in a later frame than the request.
 class AdvertService {
  public:
@@ -70,6 +87,8 @@ class AdvertService {
   virtual void Shutdown() {}
   virtual std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) = 0;
   virtual std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) = 0;
+  // Null where the network has no rewarded videos.
+  virtual std::shared_ptr<RewardedVideo> MakeRewardedVideo() { return nullptr; }
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/registration.h"
 #include "shop/purchase/iap_manager.h"
 #include "shop/random_box/registration.h"
 #include "shop/viewer/registration.h"
@@ -52,6 +53,7 @@ void RegisterShopModule() {
   Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
   RegisterRandomBox();
   RegisterLeafletViewer();
+  RegisterBoxes();
   AddGalleryEntries();
 }
 

@@ -426,6 +426,47 @@ TEST(Tour, LeafletViewer) {
   app.Shot("leaflet-panel-event");
 }
 
+// The point history from the home page, then the day's random box after its rewarded advert, and a promotion code.
+TEST(Tour, Boxes) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  app.Tap("TpHistory_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("tp-history");
+  app.Tap("Exit_Btn");
+
+  app.ScrollTo("Reward", "RandomBox_Btn");
+  app.Tap("RandomBox_Btn");
+  app.WaitForText("광고시청");
+  app.Wait(1);
+  app.Shot("box-advert-notice");
+  app.Tap("확률 보기");
+  app.Wait(1);
+  app.Shot("box-probabilities");
+  app.Tap("확인");
+  app.Tap("광고 보기");
+  app.WaitFor("RewardedSheet");
+  app.Wait(1);
+  app.Shot("box-rewarded-advert");
+  app.Wait(5);
+  app.Tap("RewardedSheet/Close_Btn");
+  app.WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+  app.Wait(2.5);
+  app.Shot("box-result");
+  app.Tap("UIRandomBoxOpenPopUp/Result_Img");
+  app.WaitUntilGone("UIRandomBoxOpenPopUp");
+
+  app.ScrollTo("Reward", "QRB상품권");
+  app.Tap("QRB상품권");
+  app.Type("Code_InputField", "TP&GIFT=1000");
+  app.Wait(1);
+  app.Shot("promotion-code");
+  app.Tap("TP 충전하기");
+  rig.Confirm("1000TP가 \n 충전되었습니다.");
+}
+
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the
 // withdrawal's first steps and the exchange.
 TEST(Tour, OlderWallet) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/outbox_text_messages.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
+#include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
@@ -50,6 +51,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<MediaPicker>(gallery);
   engine::Provide<Store>(MakeSheetStore());
   engine::Provide<AdvertService>(MakeSheetAdverts());
+  engine::Provide<OfferwallService>(MakeSheetOfferwall());
   engine::Provide<PushService>(push);
   engine::Provide<AndroidBridge>(MakeProfileBridge());
   engine::Provide<Permissions>(permissions);

@@ -24,6 +24,7 @@
 #include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/daily_tables.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 
 namespace Trovi {
 namespace {
@@ -78,7 +79,7 @@ void UIMileagePopUp::Init() {
   _events.Add(Player().ChangeValueCallBack, this, &UIMileagePopUp::UpdateBottomInfo);
   _bottomPurchaseMileageBtn = Child<Button>("Charge_Btn");
   _bottomPurchaseMileageBtn->OnClick.Add(this, &UIMileagePopUp::RequestChargingMileage);
-  Child<Button>("TPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMileagePopUp::Close);
   for (const DailyMonsterDataTable& row : Rows<DailyMonsterDataTable>()) {
     if (row.serialno >= 1 && row.serialno <= 4) {

@@ -7,6 +7,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/particle_system.h"
+#include "engine/world/playable_director.h"
 #include "support/driver.h"
 #include "support/near.h"
 
@@ -110,6 +111,47 @@ TEST_F(WorldTest, ParticlesLiveOnTheScaledClock) {
   EXPECT_FALSE(fountain->IsAlive());
   burst->Play();
   EXPECT_TRUE(burst->IsAlive());
+}
+
+// A flat figure under a director of three tracks: one moves it, one switches a mark on, one only speaks.
+TEST_F(WorldTest, ADirectorPlaysItsTracksOnceMutesOneAndHoldsItsEnd) {
+  const auto stage = Show(R"(Item {
+    Item { id: box; objectName: "Box" }
+    Item { objectName: "Mark" }
+    Director {
+      objectName: "Timeline"; duration: 1
+      Clip { name: "Move"; duration: 1
+             Track { target: box; property: "x"; easing: Easing.Linear; keys: [[0, 0], [1, 100]] } }
+      Clip { name: "Marks"; duration: 1; events: [{ time: 0.5, name: "show", text: "Mark" }] }
+      Clip { name: "Audio Track"; duration: 1; events: [{ time: 0, name: "Sounds/Begin" }, { time: 1, name: "Sounds/End" }] }
+    }
+  })");
+  const auto director = stage->Child<PlayableDirector>("Timeline");
+  const auto mark = stage->Child("Mark");
+  mark->SetActive(false);
+  std::vector<std::string> heard;
+  director->OnTrackEvent.Add(stage, [&](const std::string& track, const std::string& name, const std::string&) {
+    heard.push_back(track + ":" + name);
+  });
+  EXPECT_THAT(director->TrackNames(), ElementsAre("Move", "Marks", "Audio Track"));
+  EXPECT_NEAR(director->Duration(), 1, 1e-9);
+
+  director->SetMuted("Marks", true);
+  director->Play();
+  driver.Step(36);
+  EXPECT_NEAR(stage->Child("Box")->Get("x").AsDouble(), 60, 1);
+  EXPECT_FALSE(mark->ActiveSelf());
+  director->SetMuted("Marks", false);
+  driver.Step(40);
+  EXPECT_FALSE(director->IsPlaying());
+  EXPECT_NEAR(director->CurrentTime(), 1, 1e-9);
+  EXPECT_NEAR(stage->Child("Box")->Get("x").AsDouble(), 100, 1e-6);
+  EXPECT_FALSE(mark->ActiveSelf());  // muted as it passed
+  EXPECT_THAT(heard, ElementsAre("Audio Track:Sounds/Begin", "Audio Track:Sounds/End"));
+
+  director->Play();  // from the start again, once it has ended
+  driver.Step(40);
+  EXPECT_TRUE(mark->ActiveSelf());
 }
 
 TEST_F(WorldTest, EveryPieceOfTheKitInstantiatesWithNothingDrawn) {

@@ -25,6 +25,7 @@
 #include "net/tables/data_table_manager.h"
 #include "platform/analytics.h"
 #include "records/tables/grade_tables.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "wallet/pay/qrb_pay_banner.h"
 #include "wallet/staking/ui_staking_main_popup.h"
@@ -103,7 +104,7 @@ void UIHomePage::WireHeader() {
   Child<Button>("Profile_Btn")->OnClick.Add(this, &UIHomePage::ClickProfileButton);
   Child<Button>("Level_Btn")->OnClick.Add([] { ShowPopup<UIVipInfoPopUp>(); });
   Child<Button>("Staking_Btn")->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
-  Child<Button>("TpHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("TpHistory_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
 }
 
 void UIHomePage::FindDigits() {

@@ -5,6 +5,7 @@
 #include "api/mission.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "main/battery/battery_manager.h"
 #include "main/missions/ui_mission_cell.h"
 #include "net/command/web_net_manager.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 
 namespace Trovi {
 namespace {
@@ -28,7 +30,7 @@ bool UIMissionPopUp::HasWaitingReward() {
 
 void UIMissionPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMissionPopUp::Close);
-  Child<Button>("LPHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("LPHistory_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("Battery_Btn")->OnClick.Add(BatteryManager::Instance(), &BatteryManager::BuyBattery);
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMissionPopUp::UpdateUserInfo);
   BatteryManager::Instance()->UpdateBatteryCountMsg.Add(this, &UIMissionPopUp::UpdateUserInfo);

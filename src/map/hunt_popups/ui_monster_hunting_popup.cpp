@@ -5,6 +5,7 @@
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
 #include "net/tables/lookups.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 
 namespace Trovi {
 namespace {
@@ -37,7 +39,7 @@ std::optional<BattleTerms> BattleTermsOf(uint64_t serialNo) {
 void UIMonsterHuntingPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMonsterHuntingPopUp::Close);
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIMonsterHuntingPopUp::ClickGameStartButton);
-  Child<Button>("TPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMonsterHuntingPopUp::UpdateLPPointNBatteryCount);
 }

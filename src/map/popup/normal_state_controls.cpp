@@ -23,6 +23,7 @@
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 
 namespace Trovi {
 namespace {
@@ -216,7 +217,7 @@ void NormalState::ResetPinScale() {
 
 // Buttons and texts.
 
-void NormalState::FPPlusClick() { NotBuilt("UILPUsageHistoryPopUp"); }
+void NormalState::FPPlusClick() { ShowPopup<UILPUsageHistoryPopUp>(); }
 
 void NormalState::RegenClick() {
   if (Trovi::MapRequestDataController::IsRespawnMonsterRefresh()) return ShowNotice(RESPAWN_WARNING_MESSAGE);

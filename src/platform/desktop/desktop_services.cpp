@@ -25,6 +25,7 @@
 #include "platform/desktop/polled_push.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/desktop/sheet_adverts.h"
+#include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
@@ -150,6 +151,7 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<MediaPicker>(MakeFilePicker());
   Provide<Store>(MakeSheetStore());
   Provide<AdvertService>(MakeSheetAdverts());
+  Provide<OfferwallService>(MakeSheetOfferwall());
   Provide<PushService>(MakePolledPush());
   Provide<AndroidBridge>(MakeProfileBridge());
   Provide<Permissions>(MakeSheetPermissions());

@@ -9,6 +9,7 @@
 #include "engine/scene/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/configuration.h"
 #include "platform/http.h"
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kBannerOrder = 29000;
 constexpr int kSheetOrder = 29500;
 constexpr double kFetchSeconds = 10;
+// A rewarded video pays once it has played this long.
+constexpr int kRewardedSeconds = 5;
 
 // Fetches the advert's picture; the answer is null when there is none to be had.
 class PictureFetch : public Tracked {
@@ -137,6 +140,68 @@ class SheetInterstitial final : public Interstitial {
   Ref<SceneObject> _sheet;
 };
 
+// The rewarded video: the interstitial's picture on a sheet that counts down before it may be closed. Skipping it
+// early pays nothing; showing one that has not loaded fails.
+class SheetRewardedVideo final : public RewardedVideo {
+ public:
+  ~SheetRewardedVideo() override {
+    if (_sheet) _sheet->Destroy();
+  }
+
+  void Initialize(const std::string& gameId) override {
+    if (gameId.empty()) Log::Warning("The rewarded videos have no game id");
+    Load();
+  }
+  bool IsReady(const std::string& /*placementId*/) const override { return _picture && !_sheet; }
+
+  void Show(const std::string& placementId) override {
+    _placementId = placementId;
+    if (IsReady(placementId)) _sheet = ShowOverTheApp("ui/phone/RewardedSheet", kSheetOrder, _picture);
+    if (!_sheet) return CallNextFrame({this, [this] { Finish(ShowResult::Failed); }});
+    _sheet->Child<Button>("Skip_Btn")->OnClick.Add(this, [this] { Finish(ShowResult::Skipped); });
+    const Ref<Button> close = _sheet->Child<Button>("Close_Btn");
+    close->OnClick.Add(this, [this] { Finish(ShowResult::Finished); });
+    close->SetInteractable(false);
+    _sheet->AddComponent<Component>()->StartRoutine(CountDown(_sheet, kRewardedSeconds));
+    OnStarted(placementId);
+  }
+
+ private:
+  void Load() {
+    _picture = nullptr;
+    _fetch.Fetch(Use<Configuration>().Text("advert_interstitial_url"), {this, &SheetRewardedVideo::Arrived});
+  }
+
+  void Arrived(TexturePtr picture, const std::string& error) {
+    _picture = std::move(picture);
+    if (!_picture) return OnError("the rewarded video did not load: " + error);
+    OnReady(kPlacement);
+  }
+
+  static Routine CountDown(Ref<SceneObject> sheet, int seconds) {
+    const Ref<Text> left = sheet->Child<Text>("Countdown_Text");
+    for (; seconds > 0; --seconds) {
+      left->SetText(std::to_string(seconds) + "초 후 보상");
+      co_await RealSeconds(1);
+    }
+    left->SetText("보상 지급 완료");
+    sheet->Child<Button>("Close_Btn")->SetInteractable(true);
+  }
+
+  void Finish(ShowResult result) {
+    if (_sheet) _sheet->Destroy();
+    _sheet = nullptr;
+    Load();
+    OnFinished(_placementId, result);
+  }
+
+  static constexpr const char* kPlacement = "rewardedVideo";
+  PictureFetch _fetch;
+  TexturePtr _picture;
+  Ref<SceneObject> _sheet;
+  std::string _placementId;
+};
+
 class SheetAdverts final : public AdvertService {
  public:
   void Initialize(const Account& account) override {
@@ -148,6 +213,7 @@ class SheetAdverts final : public AdvertService {
   std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) override {
     return std::make_shared<SheetInterstitial>(options);
   }
+  std::shared_ptr<RewardedVideo> MakeRewardedVideo() override { return std::make_shared<SheetRewardedVideo>(); }
 };
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include "api/random_box.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "net/command/web_net_manager.h"
+#include "shop/boxes/rewarded_ad_manager.h"
+#include "shop/boxes/ui_ad_notice_popup.h"
+#include "shop/boxes/ui_probability_popup.h"
+#include "shop/boxes/ui_random_box_open_popup.h"
 
 namespace Trovi {
 
@@ -59,15 +64,21 @@ bool RandomBoxManager::IsRandomBox(bool reason) {
 }
 
 void RandomBoxManager::OpenRandomBox() {
-  if (IsRandomBox(true)) NotBuilt("random box");
+  if (IsRandomBox(true)) ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = ID()});
 }
 
-// The rewarded advert that the yes should play first is not built, so the box follows the yes at once.
+// The box follows the rewarded advert; the notice also shows the prizes' published chances.
 void RandomBoxManager::OfferRandomBox() {
   if (!IsRandomBox(true)) return;
-  AskYesNo(
-      "<color=#E20000>상품권</color>을 획득할 수 있는 기회!\n*<color=#E20000>광고시청</color> 후 자동으로 진행됩니다.",
-      {this, &RandomBoxManager::OpenRandomBox});
+  auto& notice = UIADNoticePopUp::Param();
+  notice.Message =
+      "<color=#E20000>상품권</color>을 획득할 수 있는 기회!\n*<color=#E20000>광고시청</color> 후 자동으로 진행됩니다.";
+  notice.ShowProbabiltyBtn = true;
+  notice.WatchADCallback = {this, [this] {
+                              RewardedAdManager::Instance()->ShowRewardedAd({this, &RandomBoxManager::OpenRandomBox});
+                            }};
+  notice.ProbabilityBtnCallback = Action::Unowned([] { ShowPopup<UIProbabilityPopUp>(); });
+  ShowPopup<UIADNoticePopUp>(notice);
 }
 
 }  // namespace Trovi

@@ -8,6 +8,7 @@
 #include "platform/configuration.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/ui_exit_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
 #include "support/app/app_test.h"
 
@@ -53,6 +54,16 @@ TEST_F(Adverts, TheExitAdvertQuitsWhenItClosesAndWhenItFails) {
   ShowInterstitial(true);
   app->WaitUntil([&] { return HasQuit(); });
   EXPECT_FALSE(app->Sees("AdvertSheet"));
+}
+
+TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {
+  StandUpManager();
+  ShowPopup<UIExitPopUp>();
+  app->WaitFor("AdvertSheet");
+  app->Back();
+  EXPECT_FALSE(HasQuit());
+  app->Tap("Close_Btn");
+  EXPECT_TRUE(HasQuit());
 }
 
 // Neither loaded nor failed: the popup gives up, and an advert that comes later is not shown.

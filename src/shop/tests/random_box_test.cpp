@@ -93,9 +93,10 @@ TEST_F(RandomBoxTest, TheHomeOfferLeadsToTheBoxOnlyWhenItIsReady) {
   Box(0);
   boxes->OfferRandomBox();
   app->WaitForText("상품권을 획득할 수 있는 기회!");
-  app->Tap("예");
-  app->WaitForText("아직 준비 중인 기능입니다.");
-  EXPECT_TRUE(app->Logged("Not built yet: random box"));
+  app->Tap("광고 보기");
+  app->WaitFor("UIRandomBoxOpenPopUp");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI728").Value("id"), "7");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/configuration.h"
+#include "shop/boxes/ui_promotion_code_popup.h"
 #include "startup/announcements/ui_announcements_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
 
@@ -97,7 +98,7 @@ void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   Add("QRB쇼핑몰", "ico_qrbmall", ReddotType::None, "QRB쇼핑몰", [] { OpenLink("qrb_mall"); });
   Add("QRB EX", "ico_qrbex", ReddotType::None, "QRBex", [] { OpenLink("qrb_exchange"); });
   Add("QRB 신용 카드", "ico_qrb-card", ReddotType::None, "QRB 신용 카드", [] { OpenLink("qrb_card"); });
-  Add("QRB상품권", "ico_qrbcard", ReddotType::None, "QRB상품권", [] { NotBuilt("UIPromotionCodePopUp"); });
+  Add("QRB상품권", "ico_qrbcard", ReddotType::None, "QRB상품권", [] { ShowPopup<UIPromotionCodePopUp>(); });
   Add("공지사항", "ico_notice", ReddotType::None, "공지사항", [] { ShowPopup<UIAnnouncementsPopUp>(); });
   Add("설정", "ico_setting", ReddotType::None, "설정", [] { ShowPopup<UIConfigurationPopUp>(); });
   std::vector<Pair> pairs;

@@ -1,0 +1,64 @@
+#include "shop/boxes/registration.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/gallery.h"
+#include "shop/boxes/offerwall_manager.h"
+#include "shop/boxes/rewarded_ad_manager.h"
+#include "shop/boxes/ui_ad_notice_popup.h"
+#include "shop/boxes/ui_ad_saving_popup.h"
+#include "shop/boxes/ui_app_pang_popup.h"
+#include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/boxes/ui_exit_popup.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/boxes/ui_probability_popup.h"
+#include "shop/boxes/ui_promotion_code_popup.h"
+#include "shop/boxes/ui_random_box_open_popup.h"
+
+namespace Trovi {
+namespace {
+
+using Stage = GalleryEntry::Stage;
+
+API::EntryCouponResponse SampleEntry(const std::string& result) {
+  API::EntryCouponResponse entry;
+  entry.entry_result = result;
+  entry.coupon_data.title = "아메리카노 Tall";
+  return entry;
+}
+
+void AddGalleryEntries() {
+  AddToGallery({"shop/boxes/point_history", [] { ShowPopup<UILPUsageHistoryPopUp>(); }, Stage::SignedIn});
+  AddToGallery({"shop/boxes/promotion_code", [] { ShowPopup<UIPromotionCodePopUp>(); }, Stage::SignedIn});
+  AddToGallery({"shop/boxes/probabilities", [] { ShowPopup<UIProbabilityPopUp>(); }, Stage::SignedIn});
+  AddToGallery({"shop/boxes/advert_notice",
+                [] {
+                  UIADNoticePopUp::Param().Message =
+                      "<color=#E20000>상품권</color>을 획득할 수 있는 기회!\n*<color=#E20000>광고시청</color> 후 "
+                      "자동으로 진행됩니다.";
+                  UIADNoticePopUp::Param().ShowProbabiltyBtn = true;
+                  ShowPopup<UIADNoticePopUp>(UIADNoticePopUp::Param());
+                },
+                Stage::SignedIn});
+  AddToGallery({"shop/boxes/offers", [] { ShowPopup<UIAppPangPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"shop/boxes/offer_reward",
+                [] { ShowPopup<UIADSavingPopUp>({.Point = 1500, .AdName = "모닝브루 앱 설치하고 첫 주문하기"}); },
+                Stage::SignedIn});
+  AddToGallery({"shop/boxes/offerwall", [] { OfferwallManager::Instance()->StartOfferwall(); }, Stage::SignedIn});
+  AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
+  AddToGallery({"shop/boxes/entry_won",
+                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 4});
+  AddToGallery({"shop/boxes/entry_lost",
+                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("failed")}); }, Stage::SignedIn, 4});
+}
+
+}  // namespace
+
+void RegisterBoxes() {
+  RegisterComponents<RewardedAdManager, OfferwallManager, UIADNoticePopUp, UIRandomBoxOpenPopUp,
+                     UIEntryCouponResultPopUp, UILPUsageHistoryPopUp, UILPUsageHistoryCell, UIProbabilityPopUp,
+                     UIProbabilityCell, UIPromotionCodePopUp, UIAppPangPopUp, UIAppPangCell, UIADSavingPopUp,
+                     UIExitPopUp>();
+  AddGalleryEntries();
+}
+
+}  // namespace Trovi

@@ -1,0 +1,19 @@
+#include "shop/boxes/ui_exit_popup.h"
+
+#include "platform/application.h"
+#include "shop/adverts/ad_network_manager.h"
+
+namespace Trovi {
+
+// Without the main scene's advert manager there is no advert to wait for, and the app quits at once.
+void UIExitPopUp::Show() {
+  UIPopupBase::Show();
+  const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
+  if (!adverts) return OnInterstitialClosedMsg();
+  adverts->OnInterstitialClosedMsg = {this, &UIExitPopUp::OnInterstitialClosedMsg};
+  adverts->ShowInterstitialAd(AdNetworkManager::INTERSTITIALAD_TYPE::EXIT_TYPE);
+}
+
+void UIExitPopUp::OnInterstitialClosedMsg() { Use<Application>().Quit(); }
+
+}  // namespace Trovi

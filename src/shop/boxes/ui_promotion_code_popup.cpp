@@ -1,0 +1,61 @@
+#include "shop/boxes/ui_promotion_code_popup.h"
+
+#include <charconv>
+
+#include "api/points.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "engine/base/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "net/command/web_net_manager.h"
+#include "shop/adverts/ad_network_manager.h"
+
+namespace Trovi {
+namespace {
+
+using BANNER_TYPE = AdNetworkManager::BANNER_TYPE;
+
+std::optional<uint64_t> DecimalNumber(const std::string& text) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void UIPromotionCodePopUp::Init() {
+  _codeInputfiled = Child<InputField>("Code_InputField");
+  _closeBtn = Child<Button>("Close_Btn");
+  _confirmBtn = Child<Button>("Confirm_Btn");
+  _closeBtn->OnClick.Add(this, &UIPromotionCodePopUp::Close);
+  _confirmBtn->OnClick.Add(this, &UIPromotionCodePopUp::RequestChargeLPointByCpCode);
+}
+
+void UIPromotionCodePopUp::Show() {
+  UIPopupBase::Show();
+  if (const auto adverts = AdNetworkManager::Instance()) adverts->ShowBanner(BANNER_TYPE::QRB_TYPE);
+}
+
+void UIPromotionCodePopUp::OnDestroy() {
+  if (const auto adverts = AdNetworkManager::Instance()) adverts->StopBanner(BANNER_TYPE::QRB_TYPE);
+  UIPopupBase::OnDestroy();
+}
+
+// As typed: no trimming and no check, an empty code included.
+void UIPromotionCodePopUp::RequestChargeLPointByCpCode() {
+  auto& api = GetApi<API::ChargeLpointByCpCode>();
+  api.RequestData().code = _codeInputfiled->Text();
+  api.CompleteMsg = {this, &UIPromotionCodePopUp::CompleteChargeLpointByCpCode};
+  api.Request();
+}
+
+void UIPromotionCodePopUp::CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response) {
+  ShowNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT);
+  const std::optional<uint64_t> balance = DecimalNumber(response.my_leaflet_point);
+  if (!balance) return Log::Warning("The charged balance is no number: " + response.my_leaflet_point);
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(*balance);
+}
+
+}  // namespace Trovi

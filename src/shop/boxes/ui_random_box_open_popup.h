@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "records/random_box.h"
+#include "shop/boxes/box_opening.h"
+
+namespace Trovi {
+
+// Opens the day's random box: asks the server for the prize while the box falls, and shows it as the box bursts.
+//
+//   ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = RandomBoxManager::Instance()->ID()});
+class UIRandomBoxOpenPopUp final : public UIBoxOpeningPopUp {
+ public:
+  struct UIRandomBoxOpenPopUpParam : UIPopUpParameterBase {
+    uint64_t BoxID = 0;
+  };
+  static UIRandomBoxOpenPopUpParam& Param() { return PerRun<UIRandomBoxOpenPopUpParam>(); }
+
+  using UIRandomBoxDropState = BoxDropState;
+  using UIRandomBoxStayState = BoxStayState;
+  using UIRandomBoxOpenState = BoxOpenState;
+  using UIRandomBoxResultState = BoxResultState;
+
+  void Show(const UIRandomBoxOpenPopUpParam& parameter);
+  const API::OpenRandomBoxResponse& Response() const { return _response; }
+
+  // Only a negative point with no token and no coupon is an empty box; a point of 0 is a prize of nothing.
+  bool Won() const override;
+  void ShowPrize(Ref<Text> itemMsg) override;
+  void CloseClick() override;
+
+ private:
+  void RequestRandomBox();
+  void CompleteOpenRandomBox(const API::OpenRandomBoxResponse& response);
+  void ErrorOpenRandomBox(const std::string& error, const std::string& errorMsg);
+
+  API::OpenRandomBoxResponse _response;
+  uint64_t _boxId = 0;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "api/game_actions.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "shop/adverts/ad_network_manager.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/boxes/ui_random_box_open_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kBox[] = "UIRandomBoxOpenPopUp";
+
+class BoxOpening : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+  }
+
+  // `product` is the reply's product record, as JSON.
+  Ref<UIRandomBoxOpenPopUp> OpenWith(const std::string& product) {
+    server.Reply("AI728",
+                 R"({"result": "ok", "result_text": "", "id": 1, "cooltime": 3600, "product": )" + product + "}");
+    return ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
+  }
+
+  std::string Picture() const { return server.Url() + "/pictures/token/TP.png"; }
+
+  template <class State>
+  bool In(const UIBoxOpeningPopUp& popup) const {
+    return dynamic_cast<const State*>(popup.CurrentState()) != nullptr;
+  }
+};
+
+TEST_F(BoxOpening, EachPrizeIsMirroredAsTheServerStatesIt) {
+  const std::string coupon = R"({"id": 77, "title": "아메리카노 Tall", "img": ""})";
+  const struct {
+    std::string product;
+    bool won;
+    uint64_t points;
+    std::string qrb;
+    uint64_t headCoupon;
+  } cases[] = {
+      // The point is the new balance, assigned and not added.
+      {R"({"message": "5000 TP 당첨!", "point": 5000, "image_url": ")" + Picture() + R"("})", true, 5000, "1250.5", 0},
+      {R"({"message": "꽝", "point": -1})", false, 100, "1250.5", 0},
+      // A point of 0 is a prize of nothing, not an empty box.
+      {R"({"message": "다음 기회에", "point": 0})", true, 100, "1250.5", 0},
+      {R"({"message": "쿠폰 당첨!", "point": -1, "smartcon": )" + coupon + "}", true, 100, "1250.5", 77},
+      {R"({"message": "QRB 당첨!", "point": -1, "token_data": {"symbol": "QRB", "mb_token_count": "1251.5"}})", true,
+       100, "1251.5", 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.product);
+    SharedGame().MyInventoryCouponList = {API::CouponData{.id = 5}};
+    OpenWith(test.product);
+    app->WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+    EXPECT_EQ(app->Sees("UIRandomBoxOpenPopUp/Success_Img"), test.won);
+    EXPECT_EQ(app->Sees("UIRandomBoxOpenPopUp/Fail_Img"), !test.won);
+    EXPECT_EQ(app->Sees("UIRandomBoxOpenPopUp/PresentIconEffect"), test.won);
+    EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), test.points);
+    EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), test.qrb);
+    EXPECT_EQ(SharedGame().MyInventoryCouponList.front().id, test.headCoupon ? test.headCoupon : 5u);
+    if (test.won) {
+      EXPECT_EQ(app->TextOf("UIRandomBoxOpenPopUp/Item_Text"), Json::Parse(test.product)["message"].AsString());
+    }
+    HidePopup<UIRandomBoxOpenPopUp>();
+    app->Step();
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+    PlayerInfo::GetInstnace()->SetTokenCount("QRB", "1250.5");
+  }
+}
+
+TEST_F(BoxOpening, TheBoxBreathesAtLeastASecondAndClosesOnlyTwoSecondsIntoTheResult) {
+  const auto popup = OpenWith(R"({"message": "10 TP 당첨!", "point": 110})");
+  app->WaitUntil([&] { return In<BoxStayState>(*popup); });
+  app->Wait(0.9);
+  EXPECT_TRUE(In<BoxStayState>(*popup));
+  app->Wait(0.2);
+  EXPECT_TRUE(In<BoxOpenState>(*popup));
+
+  app->WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+  app->Back();
+  app->Tap("UIRandomBoxOpenPopUp/Result_Img");
+  app->Step();
+  EXPECT_TRUE(app->Sees(kBox));
+  EXPECT_FALSE(app->Sees("UIRandomBoxOpenPopUp/Close_Img"));
+  server.ClearLog();
+  app->Wait(2);
+  app->Tap("UIRandomBoxOpenPopUp/Result_Img");
+  app->WaitUntilGone(kBox);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI727"), 1);
+}
+
+TEST_F(BoxOpening, ARefusalClosesTheBoxAndAsksForTheBoxesAgain) {
+  server.Refuse("AI728", "error", "아직 랜덤 박스를 열 수 없습니다.");
+  ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
+  Confirm("아직 랜덤 박스를 열 수 없습니다.");
+  app->WaitUntilGone(kBox);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI727"), 1);
+}
+
+// The whole draw against the sandbox: the prize it drew is the one the member now holds.
+TEST_F(BoxOpening, TheSandboxDrawsAPublishedPrizeOnceACoolDown) {
+  server.SeedDice(7);
+  const int64_t before = server.Member()["points"].AsInt64();
+  ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
+  app->WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+  const std::string message = app->TextOf("UIRandomBoxOpenPopUp/Item_Text");
+  const Json member = server.Member();
+  const bool pointPrize = member["points"].AsInt64() > before;
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), pointPrize ? member["points"].AsUInt64() : 100u);
+  EXPECT_THAT(message, testing::EndsWith("당첨!"));
+  EXPECT_GT(member["box_ready_at"].AsInt64(), server.Now());
+
+  HidePopup<UIRandomBoxOpenPopUp>();
+  ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
+  Confirm("아직 랜덤 박스를 열 수 없습니다.");
+}
+
+class EntryResult : public BoxOpening {
+ protected:
+  void SetUp() override {
+    SignIn();
+    SceneObject::Create("AdNetworkManager")->AddComponent<AdNetworkManager>();
+  }
+
+  Ref<UIEntryCouponResultPopUp> Draw(const std::string& result, const std::string& logo) {
+    API::EntryCouponResponse reply;
+    reply.entry_result = result;
+    reply.coupon_data.img = logo;
+    return ShowPopup<UIEntryCouponResultPopUp>({.Response = reply});
+  }
+};
+
+// Only "success" is a win, since that is the one result for which the coupon is granted.
+TEST_F(EntryResult, OnlySuccessShowsAWinAndItsAdvert) {
+  const std::string logo = server.Url() + "/pictures/coupon/coffee.png";
+  for (const auto& [result, won] : {std::pair{"success", true}, {"failed", false}, {"won", false}, {"", false}}) {
+    SCOPED_TRACE(result);
+    const auto popup = Draw(result, logo);
+    app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/Success_Img"), won);
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/Fail_Img"), !won);
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/PresentIconEffect"), won);
+    EXPECT_EQ(popup->Object()->Find("Result_Lose")->ActiveSelf(), !won);
+    // The logo is fetched for anything but "failed", although only a win shows it.
+    EXPECT_EQ(popup->DownTexture() != nullptr, std::string(result) != "failed");
+    app->Wait(2.1);
+    EXPECT_EQ(app->Sees("UIInterstitialADPopUp"), won);
+    HidePopup<UIInterstitialADPopUp>();
+    HidePopup<UIEntryCouponResultPopUp>();
+    app->Step();
+  }
+}
+
+TEST_F(EntryResult, ALostDrawBreathesExactlyOneSecondWithoutALogo) {
+  const auto popup = Draw("failed", server.Url() + "/pictures/coupon/coffee.png");
+  app->WaitUntil([&] { return In<BoxStayState>(*popup); });
+  app->Wait(0.95);
+  EXPECT_TRUE(In<BoxStayState>(*popup));
+  app->Wait(0.1);
+  EXPECT_TRUE(In<BoxOpenState>(*popup));
+  EXPECT_EQ(server.Count("/pictures/coupon/"), 0);
+}
+
+}  // namespace
+}  // namespace Trovi

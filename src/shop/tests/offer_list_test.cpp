@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "shop/boxes/ui_app_pang_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class OfferList : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    popup = ShowPopup<UIAppPangPopUp>();
+    app->WaitForIdle();
+  }
+  std::vector<uint64_t> Shown() const {
+    std::vector<uint64_t> ids;
+    for (const auto& offer : popup->Offers()) ids.push_back(offer.ad_idx);
+    return ids;
+  }
+
+  Ref<UIAppPangPopUp> popup;
+};
+
+// An offer without a link is confirmed at once; claiming it credits the points and takes it off the list.
+TEST_F(OfferList, AConfirmedOfferIsClaimedOnceAndLeavesTheList) {
+  EXPECT_THAT(Shown(), testing::ElementsAre(101, 102));
+  EXPECT_TRUE(app->SeesText("1500TP"));
+  app->Tap("알림 켜기");
+  app->WaitForText("참여가 확인되었어요. 보상을 받아 주세요.");
+  EXPECT_EQ(server.LastRequest("AI214").Value("ua"), phone.device->advertisingId);
+  app->Tap("QuarnoMessageSingletonObj/ContentObjs/btn_ok");
+  app->Tap("알림 켜기");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI215"), 1);
+  app->WaitForText("300TP가 적립되었습니다");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), server.Member()["points"].AsUInt64());
+  EXPECT_THAT(Shown(), testing::ElementsAre(101));
+}
+
+// The link of a join comes from the server: a web or store address opens, a file or another handler does not.
+TEST_F(OfferList, OnlyWebAndStoreLinksOfAJoinAreOpened) {
+  for (const char* link : {"file:///etc/passwd", "intent://scan#Intent;end", "https://trovi.example/offers/101"}) {
+    server.Reply("AI214", std::string(R"({"result": "ok", "result_text": "", "notice_msg": "", "ad_status": 2,
+                                           "action_url": ")") +
+                              link + R"("})");
+    app->Tap("참여하기");
+    app->WaitForIdle();
+    if (app->Sees("QuarnoMessageSingletonObj/ContentObjs/btn_ok"))
+      app->Tap("QuarnoMessageSingletonObj/ContentObjs/btn_ok");
+  }
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre("https://trovi.example/offers/101"));
+}
+
+}  // namespace
+}  // namespace Trovi
