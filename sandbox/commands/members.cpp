@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/people.h"
 #include "commands/older_lists.h"
 #include "world/videos.h"
 
@@ -31,12 +32,6 @@ std::vector<const Json*> Everyone(World& world) {
   for (const Json& member : world.State().at("members")) people.push_back(&member);
   std::ranges::sort(people, {}, [](const Json* person) { return person->at("no").get<int64_t>(); });
   return people;
-}
-
-const Json& Person(Call& call, const char* key) {
-  const Json* person = FindPerson(call.world, call.Integer(key));
-  if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
-  return *person;
 }
 
 Json FollowersOf(Call& call, int64_t number) {

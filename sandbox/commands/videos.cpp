@@ -6,6 +6,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "commands/people.h"
 #include "commands/older_lists.h"
 #include "commands/paging.h"
 #include "commands/video_rows.h"
@@ -154,12 +155,6 @@ std::vector<const Json*> OfFollowed(Call& call) {
   return VideosWhere(call.world, [&](const Json& video) {
     return Holds(following, video.at("mb_no")) && !video.at("secret").get<bool>();
   });
-}
-
-const Json& Person(Call& call, const char* key) {
-  const Json* person = FindPerson(call.world, call.Integer(key));
-  if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
-  return *person;
 }
 
 Json MyVideos(Call& call) {

@@ -1,7 +1,13 @@
 #include "ar_games/basketball/registration.h"
 
+#include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/basketboard.h"
+#include "ar_games/basketball/ui_basket_ball.h"
+#include "engine/scene/component.h"
+
 namespace Trovi {
 
-void RegisterBasketball() {}
+void RegisterBasketball() { RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall>(); }
 
 }  // namespace Trovi
