@@ -1,6 +1,7 @@
 #include "ar_games/basketball/basketboard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ar_games/basketball/basketball.h"
 #include "ar_games/basketball/basketball_manager.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float kBackTilt = -4;
 constexpr float kPathDepth = 40;  // the path lies this far beyond the spots, along the world's z
 constexpr float kPathTopRise = 3;
+constexpr float kPi = 3.14159265f;
+constexpr int kRimSegments = 32;
+constexpr int kRimSides = 8;
 
 Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
 
@@ -26,6 +30,24 @@ Ref<ParticleSystem> ParticleUnder(const Ref<SceneObject>& root, std::string_view
 }
 
 }  // namespace
+
+std::vector<Vector3> Basketboard::RingTriangles(float radius, float tube, int segments, int sides) {
+  const auto at = [&](int segment, int side) {
+    const float around = 2 * kPi * static_cast<float>(segment % segments) / static_cast<float>(segments);
+    const float across = 2 * kPi * static_cast<float>(side % sides) / static_cast<float>(sides);
+    const float reach = radius + tube * std::cos(across);
+    return Vector3{reach * std::cos(around), tube * std::sin(across), reach * std::sin(around)};
+  };
+  std::vector<Vector3> corners;
+  for (int segment = 0; segment < segments; ++segment) {
+    for (int side = 0; side < sides; ++side) {
+      const Vector3 a = at(segment, side), b = at(segment + 1, side);
+      const Vector3 c = at(segment + 1, side + 1), d = at(segment, side + 1);
+      corners.insert(corners.end(), {a, b, c, a, c, d});
+    }
+  }
+  return corners;
+}
 
 Ref<Basketboard> Basketboard::CreatePole(std::string_view path, Vector3 groundSpot) {
   const Ref<SceneObject> pole = SceneObject::Instantiate(path);
@@ -38,6 +60,10 @@ void Basketboard::Awake() {
   m_fxPlayer = Object()->GetComponentInChildren<FxPlayerTrovi>();
   _goalinParticle = ParticleUnder(Object(), "GoalInParticle");
   _hitBackboardParticle = ParticleUnder(Object(), "HitBackboardParticle");
+  if (const Ref<MeshCollider> rim = Object()->Find<MeshCollider>("Rim")) {
+    rim->SetTriangles(RingTriangles(rim->Object()->Get("ringRadius").AsFloat(1), rim->Object()->Get("tubeRadius").AsFloat(0.1f),
+                                    kRimSegments, kRimSides));
+  }
   if (const Ref<SceneObject> goal = Object()->Find("_GoalInDelegator")) {
     m_goalInDelegator = goal->GetComponent<Collider>();
     if (m_goalInDelegator) _triggers.Add(m_goalInDelegator->TriggerEntered, this, &Basketboard::OnGoalIn);

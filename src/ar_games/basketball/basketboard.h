@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/subscription.h"
@@ -23,6 +24,8 @@ class Basketboard final : public Component {
  public:
   static constexpr char TEMPLATE[] = "basketball/Basketboard";
 
+  // A torus round the y axis, three corners a triangle: the rim's shape.
+  static std::vector<Vector3> RingTriangles(float radius, float tube, int segments, int sides);
   // Made at the ground spot.
   static Ref<Basketboard> CreatePole(std::string_view path, Vector3 groundSpot);
 
