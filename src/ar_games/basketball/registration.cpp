@@ -1,13 +1,19 @@
 #include "ar_games/basketball/registration.h"
 
 #include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_gallery.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketboard.h"
 #include "ar_games/basketball/ui_basket_ball.h"
+#include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
 #include "engine/scene/component.h"
 
 namespace Trovi {
 
-void RegisterBasketball() { RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall>(); }
+void RegisterBasketball() {
+  RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall, UIBasketBallRankingPopUp,
+                     UIBasketBallRankingCell>();
+  AddBasketballGallery();
+}
 
 }  // namespace Trovi
