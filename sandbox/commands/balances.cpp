@@ -36,15 +36,12 @@ Json GetLeafletPointHistory(Call& call) {
   return {{"my_leaflet_point", call.Member().at("points")}, {"page_info", PageInfo(page)}, {"data", rows}};
 }
 
-Json GetMyCouponList(Call& call) { return {{"myPage", {{"myCoupon", call.Member().at("coupons")}}}}; }
-
-Json GetPurchaseCouponList(Call& call) {
-  Json rows = Json::array();
-  for (const Json& coupon : call.Member().at("coupons")) {
-    rows.push_back(
-        {{"id", coupon.at("id")}, {"monthly_remaining_quantity", Dump(coupon.at("monthlyRemainingQuantity"))}});
-  }
-  return {{"coupon_list", rows}};
+// Newest first: the member's coupons are kept in the order they came.
+Json GetMyCouponList(Call& call) {
+  const Json& coupons = call.Member().at("coupons");
+  Json newest = Json::array();
+  for (auto coupon = coupons.rbegin(); coupon != coupons.rend(); ++coupon) newest.push_back(*coupon);
+  return {{"myPage", {{"myCoupon", newest}}}};
 }
 
 Json GetRandomBoxes(Call& call) {
@@ -59,7 +56,6 @@ void AddBalanceCommands(Routes& routes) {
   routes.ForMembers(205, GetLeafletPointHistory);
   routes.ForMembers(207, GetMyCouponList);
   routes.ForMembers(211, GetBatteryStatus);
-  routes.ForMembers(217, GetPurchaseCouponList);
   routes.ForMembers(608, GetMyLeafletPoint);
   routes.ForMembers(727, GetRandomBoxes);
 }

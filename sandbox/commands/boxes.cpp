@@ -142,22 +142,6 @@ Json GetLpointHistoryList(Call& call) {
           {"my_info", {{"leaflet_point", member.at("points")}}}};
 }
 
-// Each code pays once a member, as typed.
-Json ChargeLpointByCpCode(Call& call) {
-  const std::string& code = call.Text("code");
-  const Json& codes = call.world.Content("rules").at("promotion_codes");
-  if (!codes.contains(code)) throw Refusal{"error", "등록되지 않은 프로모션 코드입니다."};
-  Json& member = call.Member();
-  Json& used = member["used_promotion_codes"];
-  if (used.is_null()) used = Json::array();
-  if (std::find(used.begin(), used.end(), code) != used.end())
-    throw Refusal{"error", "이미 사용한 프로모션 코드입니다."};
-  used.push_back(code);
-  const int64_t points = codes.at(code);
-  const int64_t balance = EarnPoints(call.world, member, points, "프로모션 코드");
-  return {{"charged_leaflet_point", std::to_string(points)}, {"my_leaflet_point", std::to_string(balance)}};
-}
-
 // An offer's state for the member: 1 open, 2 joined and awaited, 3 confirmed and payable, 4 paid.
 int64_t OfferStatus(Json& member, int64_t adIdx) {
   Json& offers = member["offers"];
@@ -221,7 +205,6 @@ void AddBoxCommands(Routes& routes) {
   routes.ForMembers(214, ADJoin);
   routes.ForMembers(215, ADSaving);
   routes.ForMembers(607, GetLpointHistoryList);
-  routes.ForMembers(609, ChargeLpointByCpCode);
   routes.ForMembers(728, OpenRandomBox);
 }
 

@@ -34,7 +34,9 @@ void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
 void AddTokenFindingCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
+void AddLeafletMallCommands(Routes& routes);
 void AddBoxCommands(Routes& routes);
+void AddCouponBookCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -67,7 +69,9 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddMyPageCommands(routes);
   AddTokenFindingCommands(routes);
   AddBasketballCommands(routes);
+  AddLeafletMallCommands(routes);
   AddBoxCommands(routes);
+  AddCouponBookCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -7,6 +7,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "world/coupons.h"
 #include "world/places.h"
 #include "world/points.h"
 #include "world/tables.h"
@@ -21,19 +22,12 @@ int64_t PayBounty(Call& call, const FinishedHunt& finished) {
 }
 
 void GiveHuntCoupon(Call& call, const Json& coupon) {
-  const int64_t now = call.world.Now();
-  call.Member()["coupons"].push_back({{"id", 900000 + call.world.NextNumber("hunt_coupon")},
-                                      {"storeId", 0},
-                                      {"couponCode", std::to_string(call.world.Roll(100000000000, 999999999999))},
-                                      {"storeName", coupon.value("store_name", "")},
-                                      {"couponType", "event"},
-                                      {"title", coupon.at("cp_title")},
-                                      {"used", "N"},
-                                      {"img", coupon.at("cp_image")},
-                                      {"saleMsg", coupon.at("cp_contents")},
-                                      {"buyDate", FormatDate(now)},
-                                      {"untilDate", FormatDate(now + 30 * kDay)},
-                                      {"monthlyRemainingQuantity", 0}});
+  GiveMobileCoupon(call.world, call.Member(),
+                   {.title = coupon.at("cp_title"),
+                    .store_name = coupon.value("store_name", ""),
+                    .image = coupon.at("cp_image"),
+                    .contents = coupon.at("cp_contents"),
+                    .kind = "event"});
 }
 
 // A hunt of the kind "map" pays its "coupon", if it was opened with one, and else the monster's bounty.

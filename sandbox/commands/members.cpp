@@ -6,8 +6,8 @@
 
 #include "base/text.h"
 #include "commands/families.h"
-#include "commands/people.h"
 #include "commands/older_lists.h"
+#include "commands/people.h"
 #include "world/videos.h"
 
 namespace sandbox {
@@ -51,7 +51,7 @@ Json FollowingsOf(Call& call, const Json& person) {
 }
 
 Json FollowUser(Call& call) {
-  const Json& person = Person(call, "mb_no");
+  const Json& person = PersonAsked(call, "mb_no");
   Json& following = call.Member()["following"];
   if (person.at("no") == call.Member().at("no")) throw Refusal{"error", "나 자신은 팔로우할 수 없습니다."};
   if (!Holds(following, person.at("no"))) following.push_back(person.at("no"));
@@ -59,14 +59,14 @@ Json FollowUser(Call& call) {
 }
 
 Json UnFollowUser(Call& call) {
-  const int64_t number = Person(call, "mb_no").at("no");
+  const int64_t number = PersonAsked(call, "mb_no").at("no");
   Json& following = call.Member()["following"];
   if (const auto found = std::ranges::find(following, Json(number)); found != following.end()) following.erase(found);
   return Json::object();
 }
 
-Json UsersFollowers(Call& call) { return {{"followers", FollowersOf(call, Person(call, "mb_no").at("no"))}}; }
-Json UsersFollowings(Call& call) { return {{"followings", FollowingsOf(call, Person(call, "mb_no"))}}; }
+Json UsersFollowers(Call& call) { return {{"followers", FollowersOf(call, PersonAsked(call, "mb_no").at("no"))}}; }
+Json UsersFollowings(Call& call) { return {{"followings", FollowingsOf(call, PersonAsked(call, "mb_no"))}}; }
 Json MyFollowers(Call& call) { return {{"followers", FollowersOf(call, call.Member().at("no"))}}; }
 Json MyFollowing(Call& call) { return {{"followings", FollowingsOf(call, call.Member())}}; }
 

@@ -39,16 +39,16 @@ Json ChargeLpointByCpCode(Call& call) {
   for (const Json& each : call.world.Content("charge_codes")) {
     if (each.at("code") == code) charge = &each;
   }
-  if (!charge) throw Refusal{"error", "존재하지 않는 충전 코드입니다."};
+  if (!charge) throw Refusal{"error", "등록되지 않은 프로모션 코드입니다."};
   Json& member = call.Member();
   Json& used = member["used_charge_codes"];
   if (!used.is_array()) used = Json::array();
   for (const Json& each : used) {
-    if (each == code) throw Refusal{"error", "이미 사용한 충전 코드입니다."};
+    if (each == code) throw Refusal{"error", "이미 사용한 프로모션 코드입니다."};
   }
   used.push_back(code);
   const int64_t points = charge->at("points");
-  const int64_t balance = EarnPoints(call.world, member, points, "충전 코드 " + code);
+  const int64_t balance = EarnPoints(call.world, member, points, "프로모션 코드 " + code);
   return {{"charged_leaflet_point", WithCommas(points)}, {"my_leaflet_point", std::to_string(balance)}};
 }
 

@@ -6,8 +6,8 @@
 
 namespace sandbox {
 
-// The member or neighbour whose number the form's field holds; refused when there is none.
-inline const Json& Person(Call& call, const char* key) {
+// The member or neighbour whose number the form gives under `key`; refused when there is none.
+inline const Json& PersonAsked(Call& call, const char* key) {
   const Json* person = FindPerson(call.world, call.Integer(key));
   if (!person) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
   return *person;

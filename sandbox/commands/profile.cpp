@@ -3,6 +3,7 @@
 #include "base/calendar.h"
 #include "base/files.h"
 #include "commands/families.h"
+#include "world/leaflet_mall.h"
 #include "world/ledger.h"
 #include "world/members.h"
 #include "world/points.h"
@@ -37,7 +38,7 @@ Json MyInfo(World& world, const Json& member) {
                {"need_lp_point", next_charge ? next_charge->at("need_lp") : Json(0)},
                {"daily_monster_is_active", daily.at("monsters_challenged")},
                {"daily_direct_respawn_cnt", daily.at("respawns")},
-               {"monthly_buy_coupon_count", member.value("monthly_buy_coupon_count", 0)},
+               {"monthly_buy_coupon_count", CouponsBoughtThisMonth(world, member)},
                {"remaining_reset_time", SecondsToMidnight(world.Now())},
                {"daily_basketball_participation_count", daily.at("basketball_plays_left")},
                {"vip_info", member.at("vip_info")}};

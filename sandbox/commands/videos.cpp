@@ -6,9 +6,9 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
-#include "commands/people.h"
 #include "commands/older_lists.h"
 #include "commands/paging.h"
+#include "commands/people.h"
 #include "commands/video_rows.h"
 #include "world/members.h"
 
@@ -170,8 +170,8 @@ std::vector<const Json*> Recommended(Call& call) {
                      [&](const Json& video) { return video.at("mb_no") != me && !video.at("secret").get<bool>(); });
 }
 
-Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, Person(call, "mb_no").at("no")), DatedRow); }
-Json UsersLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, Person(call, "mb_no")), DatedRow); }
+Json UsersVideos(Call& call) { return DatedPage(call, VideosOf(call, PersonAsked(call, "mb_no").at("no")), DatedRow); }
+Json UsersLikedVideos(Call& call) { return DatedPage(call, LikedBy(call, PersonAsked(call, "mb_no")), DatedRow); }
 
 Json PopularVideoTagsVideos(Call& call) {
   const int64_t tag = call.Integer("tag_id");
@@ -197,7 +197,7 @@ Json GetMyVideosList(Call& call) { return NumberedList(call, VideosOf(call, call
 Json GetUserVideosList(Call& call) {
   const std::string& kind = call.Text("data_type");
   if (kind != "user" && kind != "interest") throw Refusal{"error", "알 수 없는 영상 목록입니다."};
-  const Json& person = Person(call, "mb_no");
+  const Json& person = PersonAsked(call, "mb_no");
   return NumberedList(call, kind == "user" ? VideosOf(call, person.at("no")) : LikedBy(call, person), NumberedRow);
 }
 
@@ -323,12 +323,12 @@ Json PersonalRow(Call& call, const Json& video) {
 }
 
 Json GetVideoLikeList(Call& call) {
-  return SingleVideoPage(call, LikedBy(call, Person(call, "mb_No")), ShortRowWithoutLike);
+  return SingleVideoPage(call, LikedBy(call, PersonAsked(call, "mb_No")), ShortRowWithoutLike);
 }
 
 // Another member's login is not told.
 Json GetVideoList(Call& call) {
-  const Json& person = Person(call, "mb_No");
+  const Json& person = PersonAsked(call, "mb_No");
   const int64_t number = person.at("no");
   const std::vector<const Json*> videos = VideosOf(call, number);
   int64_t likes = 0;

@@ -13,10 +13,14 @@ namespace sandbox {
 
 using Form = std::map<std::string, std::string>;
 
+// The ready member's number.
+inline constexpr int64_t kMe = 1;
+
 // A server without a socket, stopped at noon in Seoul on 2026-03-02, with the ready member logged in.
 class SandboxTest : public testing::Test {
  protected:
   static constexpr const char* kId = "walker@trovi.example";
+  static constexpr int64_t kMe = 1;  // the ready member's number
   static constexpr const char* kPassword = "trovi1234!";
 
   void SetUp() override {

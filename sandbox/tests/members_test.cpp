@@ -5,7 +5,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kMe = 1;
 constexpr int64_t kNeighbour = 9005;  // not followed by the ready member
 
 class Members : public SandboxTest {

@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kMe = 1;
 constexpr int64_t kMyVideo = 55;  // comments are off
 constexpr int64_t kMySecretVideo = 58;
 constexpr int64_t kOthersVideo = 64;

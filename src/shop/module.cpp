@@ -11,6 +11,8 @@
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/registration.h"
+#include "shop/coupons/registration.h"
+#include "shop/mall/registration.h"
 #include "shop/purchase/iap_manager.h"
 #include "shop/random_box/registration.h"
 #include "shop/viewer/registration.h"
@@ -53,7 +55,9 @@ void RegisterShopModule() {
   Provide<ExitAdvert>(std::make_shared<ExitInterstitial>());
   RegisterRandomBox();
   RegisterLeafletViewer();
+  RegisterLeafletMall();
   RegisterBoxes();
+  RegisterCoupons();
   AddGalleryEntries();
 }
 

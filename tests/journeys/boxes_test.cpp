@@ -49,7 +49,7 @@ TEST_F(Boxes, APromotionCodeFromTheHomeShortcutsReachesTheWireEscapedOnce) {
   app->Tap("QRB상품권");
   app->Type("Code_InputField", "TP&GIFT=1000");
   app->Tap("TP 충전하기");
-  Confirm("1000TP가 \n 충전되었습니다.");
+  Confirm("1,000TP가 \n 충전되었습니다.");
   EXPECT_THAT(server.LastRequest("AI609").body, testing::HasSubstr("code=TP%26GIFT%3D1000"));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), server.Member()["points"].AsUInt64());
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -7,7 +8,6 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
-#include "engine/qt/screen_reader.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -16,7 +16,7 @@
 #include "net/images/snapshot_download_manager.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
-#include "support/temp_folder.h"
+#include "support/screen_barcode.h"
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
@@ -27,21 +27,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-
-// What zbarimg reads in a picture of the screen as it is now; empty when it finds no barcode.
-std::string BarcodeOnScreen() {
-  const TempFolder folder;
-  const std::string picture = folder / "screen.png";
-  if (!ScreenReader::SavePicture(picture)) throw std::runtime_error("the screen could not be saved");
-  if (const char* keep = std::getenv("KEEP_SCREEN")) std::system(("cp " + picture + " " + keep).c_str());
-  const std::string command = "zbarimg --quiet --raw -Sdisable -Scode128.enable " + picture + " 2>/dev/null";
-  const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-  std::string read;
-  char line[128];
-  while (output && fgets(line, sizeof line, output.get())) read += line;
-  while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
-  return read;
-}
 
 // A screen as wide as the canvas, so that the barcode's pixels are drawn whole, as on a phone.
 class Pay : public testing::Test, public AppRig, public Tracked {
@@ -75,8 +60,17 @@ class Pay : public testing::Test, public AppRig, public Tracked {
   }
 };
 
+// "2026-12": the month in Seoul, as the sandbox counts the coupons bought in it.
+std::string SeoulMonth(int64_t moment) {
+  const std::time_t seoul = moment + 9 * 3600;
+  std::tm parts{};
+  gmtime_r(&seoul, &parts);
+  char text[16];
+  return {text, std::strftime(text, sizeof text, "%Y-%m", &parts)};
+}
+
 TEST_F(Pay, ThePayTabShowsTheBalanceCouponsBannersAndCards) {
-  server.SeedMember(R"({"monthly_buy_coupon_count": 1})");
+  server.SeedMember(Format(R"({{"coupon_month": {{"month": "{0}", "bought": 1}}}})", SeoulMonth(server.Now())));
   OpenPayTab();
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "12,500");
   EXPECT_EQ(app->TextOf("AvailableBuyCouponCount_Text"), "1") << "grade 2 allows two a month, and one is bought";
@@ -209,7 +203,7 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   app->Tap("QRBGiftCard_Btn");
   app->Type("PromotionCode_InputField", "A&B=1");
   app->Tap("충전하기");
-  Confirm("이미 사용한 충전 코드입니다.");
+  Confirm("이미 사용한 프로모션 코드입니다.");
   EXPECT_TRUE(app->Sees("PromotionPanel"));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 13700u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/game_actions.h"
 #include "app/wiring.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
@@ -23,6 +24,11 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "shop/coupons/ui_coupon_book_popup.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
+#include "shop/mall/registration.h"
+#include "shop/mall/shop_page_states.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 #include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
@@ -464,7 +470,79 @@ TEST(Tour, Boxes) {
   app.Wait(1);
   app.Shot("promotion-code");
   app.Tap("TP 충전하기");
-  rig.Confirm("1000TP가 \n 충전되었습니다.");
+  rig.Confirm("1,000TP가 \n 충전되었습니다.");
+}
+
+// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+TEST(Tour, ShopMall) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  const auto page = OpenShopPage();
+  ASSERT_TRUE(page);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page");
+  app.Drag("Scroller", {0, 600}, 30);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-page-sticky-strip");
+
+  ShowPopup<UIShopTabsPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-leaflet-mall-tab");
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-coupon-list");
+  app.Tap("MoreInfo_Btn");
+  app.WaitFor("UILeafletMallCouponDetailPopUp");
+  app.Wait(1);
+  app.Shot("shop-coupon-detail");
+  app.Tap("Close_Btn");
+  app.Tap("TopBar_Img/Back_Btn");
+  app.Tap("캐시몰");
+  app.Wait(1);
+  app.Shot("shop-cash-mall-tab");
+}
+
+// The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
+// barcode, the coupon book popup and the piece a basketball game won.
+TEST(Tour, Coupons) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.StartAtHome();
+  Trovi::UICouponPage::Open(false);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupons");
+  app.Tap("DetailInfo_Btn");
+  app.WaitFor("UICouponCollectionDetailPopUp");
+  app.Wait(1);
+  app.Shot("coupons-detail");
+  app.Tap("Close_Btn");
+
+  app.Tap("CouponInventory_Toggle");
+  app.Wait(1);
+  app.Shot("coupons-mine");
+  app.Tap("CouponGet_Btn");
+  app.WaitFor("UIMyInventoryCouponUsingPopUp");
+  app.Wait(1);
+  app.Shot("coupons-barcode");
+  app.Tap("Close_Btn");
+
+  Trovi::ShowPopup<Trovi::UICouponBookPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("coupon-book");
+  app.Tap("Close_Btn");
+
+  Trovi::SharedGame().s_gameSessionID = "tour-basketball";
+  Trovi::ShowPopup<Trovi::UICouponBookResultPopUp>();
+  app.WaitForIdle();
+  app.Wait(2);
+  app.Shot("coupon-piece-won");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

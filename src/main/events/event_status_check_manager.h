@@ -26,6 +26,8 @@ class EventStatusCheckManager final : public MonoDontDestroySingleton<EventStatu
   // True when the caller may go on. A gate that refuses has told the player why.
   bool CheckBasketBallGame();
   bool CheckBossGame();
+  // A two-button notice that sells more basketball chances; nothing when the product is not in the tables.
+  void OfferBasketballChances();
 
   // Null before the first answer. Purchases and coupons change its basketball chances in place.
   API::GetEventStatusResponse* StatusData() { return _statusData ? &*_statusData : nullptr; }
@@ -40,7 +42,6 @@ class EventStatusCheckManager final : public MonoDontDestroySingleton<EventStatu
   void RequestComplete(const API::GetEventStatusResponse& reply);
   void CompleteGetBossEventList(const API::GetBossEventListResponse& reply);
   void Poll();
-  void OfferBasketballChances();
 
   std::optional<API::GetEventStatusResponse> _statusData;
   std::optional<API::GetBossEventListResponse> _bossEvents;

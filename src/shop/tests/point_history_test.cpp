@@ -163,7 +163,7 @@ class PromotionCode : public AppTest {
 
 TEST_F(PromotionCode, ACodeIsSentAsTypedEscapedOnceAndPaysOnce) {
   Charge("TP&GIFT=1000");
-  Confirm("1000TP가 \n 충전되었습니다.");
+  Confirm("1,000TP가 \n 충전되었습니다.");
   const SeenRequest sent = server.LastRequest("AI609");
   EXPECT_EQ(sent.Value("code"), "TP&GIFT=1000");
   EXPECT_THAT(sent.body, testing::HasSubstr("code=TP%26GIFT%3D1000"));

@@ -11,13 +11,24 @@
 namespace Trovi {
 
 std::optional<PaymentBarcode> PaymentBarcode::Read(std::string_view sealed) {
+  std::string number;
   try {
-    std::string number = RequestCipher::DecryptVideoURL(sealed);
-    TexturePtr picture = Util::DrawBarcode(number, kSize, kSize, BarcodeFormat::CODE_128);
-    return PaymentBarcode{.number = std::move(number), .picture = std::move(picture)};
+    number = RequestCipher::DecryptVideoURL(sealed);
   } catch (const std::exception& error) {
     Log::Warning(std::string("A payment barcode that cannot be read: ") + error.what());
     return std::nullopt;
+  }
+  TexturePtr picture = Draw(number);
+  if (!picture) return std::nullopt;
+  return PaymentBarcode{.number = std::move(number), .picture = std::move(picture)};
+}
+
+TexturePtr PaymentBarcode::Draw(const std::string& number) {
+  try {
+    return Util::DrawBarcode(number, kSize, kSize, BarcodeFormat::CODE_128);
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("A barcode that cannot be drawn: ") + error.what());
+    return nullptr;
   }
 }
 

@@ -20,6 +20,8 @@ struct PaymentBarcode {
 
   // Nothing, with a log line, when the text does not decipher or cannot be drawn.
   static std::optional<PaymentBarcode> Read(std::string_view sealed);
+  // The picture of a plain number in the same form; null, with a log line, for one that cannot be drawn.
+  static TexturePtr Draw(const std::string& number);
   // "유효시간 : 02 : 59" for the seconds left.
   static std::string TimeLeftText(double secondsLeft);
 

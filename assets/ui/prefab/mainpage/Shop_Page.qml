@@ -1,1 +1,99 @@
-UnbuiltPage { feature: "UIShopPage"; title: "상점"; art: "list" }
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// The leaflet mall's coupon shop: the balance and the month's purchases, the filter and order, and one list whose
+// first row is the category grid. The sticky strip covers the top of the list once the grid has scrolled away.
+Panel {
+    script: "UIShopPage"
+    anchors.fill: parent
+    color: Theme.page
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Header {
+            title: "상점"
+            back: false
+
+            Panel {
+                implicitWidth: balanceRow.implicitWidth + 16
+                implicitHeight: Theme.touchSize
+                radius: Theme.touchSize / 2
+                color: Theme.pointsTint
+                RowLayout {
+                    id: balanceRow
+                    anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
+                    spacing: 0
+                    Icon { name: "toll"; color: Theme.pointsDeep }
+                    Label { objectName: "LPPoint_Text"; bold: true; lines: 1; Layout.leftMargin: 8 }
+                    IconButton { objectName: "TPPlus_Btn"; icon: "add_circle"; ink: Theme.pointsDeep }
+                }
+            }
+            Panel {
+                implicitWidth: countRow.implicitWidth + 16
+                implicitHeight: Theme.touchSize
+                radius: Theme.touchSize / 2
+                color: Theme.brandTint
+                RowLayout {
+                    id: countRow
+                    anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
+                    spacing: 0
+                    Icon { name: "confirmation_number"; color: Theme.brand }
+                    Label { objectName: "AvailableBuyCouponCount_Text"; bold: true; lines: 1; Layout.leftMargin: 8 }
+                    IconButton { objectName: "CouponPlus_Btn"; icon: "add_circle"; ink: Theme.brand }
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            Layout.bottomMargin: Theme.gap
+            spacing: Theme.gap
+
+            ShopTopToggle { objectName: "Ticket_Toggle"; isOn: true; onText: "전체 쿠폰"; offText: "구매 가능 쿠폰"; icon: "filter_list" }
+            Spacer {}
+            ShopTopToggle { objectName: "Order_Toggle"; isOn: true; onText: "낮은 가격순"; offText: "높은 가격순"; icon: "swap_vert" }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            RecycleList { objectName: "Scroller"; anchors.fill: parent; paddingEnd: Theme.margin; spacing: 0 }
+            EmptyState {
+                objectName: "Empty_Obj"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 700 }
+                art: "coupon"
+                text: "준비된 쿠폰이 없어요"
+                detail: "다른 카테고리를 둘러보세요."
+            }
+            Panel {
+                objectName: "HorizontalCategoryPanel"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 232
+                color: Theme.card
+                Shadow {}
+
+                RecycleList {
+                    objectName: "HorizontalMainCategoryPanel"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8 }
+                    height: 128
+                    horizontal: true
+                    paddingStart: 16
+                    paddingEnd: 16
+                }
+                RecycleList {
+                    objectName: "HorizontalSubCategoryPanel"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+                    height: 88
+                    horizontal: true
+                    paddingStart: Theme.margin
+                    paddingEnd: Theme.margin
+                    spacing: 12
+                }
+            }
+        }
+    }
+}

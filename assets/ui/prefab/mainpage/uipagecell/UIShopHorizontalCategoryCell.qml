@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// One category of the shop's sticky strip, underlined while it is chosen.
+Panel {
+    script: "UIHorizontalCategoryCell"
+    width: 136
+    height: 128
+
+    ToggleArea {
+        id: area
+        objectName: "Category_Toggle"
+        anchors.fill: parent
+        grouped: false
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: 4
+            IconTile { objectName: "Category_Img"; Layout.alignment: Qt.AlignHCenter; size: 64; tone: area.isOn ? Theme.brand : Theme.softInk }
+            Caption {
+                objectName: "CategoryName_Text"
+                Layout.preferredWidth: 128
+                centered: true
+                lines: 1
+                color: area.isOn ? Theme.brandDeep : Theme.softInk
+            }
+        }
+        Rectangle {
+            objectName: "SelectedLine_Img"
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 64
+            height: 6
+            radius: 3
+            color: Theme.brand
+        }
+    }
+}

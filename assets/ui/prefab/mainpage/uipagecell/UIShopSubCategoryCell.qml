@@ -1,0 +1,11 @@
+import QtQuick
+import kit
+
+// One sub-category of the shop's strips.
+Panel {
+    script: "UISubCategoryCell"
+    width: 216
+    height: 88
+
+    Chip { objectName: "Category_Toggle"; anchors.fill: parent; grouped: false }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// One coupon of the leaflet mall, bought outright or entered in its raffle for points.
+Sheet {
+    script: "UILeafletMallCouponDetailPopUp"
+    title: "쿠폰 상세"
+    closeName: "Close_Btn"
+    buttons: [
+        SecondaryButton { objectName: "Entry_Btn"; text: "응모하기" },
+        PrimaryButton { objectName: "Buy_Btn"; text: "구매하기" }
+    ]
+
+    Panel {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 320
+        radius: Theme.cardRadius
+        color: Theme.fill
+        Icon { anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
+        UrlPicture { objectName: "Icon_Img"; anchors.fill: parent; radius: Theme.cardRadius; fit: "contain" }
+    }
+    Title { objectName: "ItemTitle_Text"; Layout.fillWidth: true; lines: 2 }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+        SubLabel { objectName: "Day_Text"; Layout.fillWidth: true; lines: 1 }
+        Label { objectName: "Price_Text"; bold: true; color: Theme.points; lines: 1 }
+    }
+    Label { objectName: "Msg_Text"; Layout.fillWidth: true; soft: true; size: Theme.secondarySize }
+}

@@ -1,0 +1,111 @@
+#include "engine/vision/image_targets.h"
+
+#include <cmath>
+#include <random>
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+// A picture with many corners: boxes of many shades on a light ground, from the seed.
+TexturePtr Product(uint32_t seed, int width = 240, int height = 180) {
+  std::mt19937 dice(seed);
+  const TexturePtr picture = Texture::Create(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture->SetPixel(x, y, {0.9f, 0.9f, 0.85f, 1});
+  }
+  for (int box = 0; box < 70; ++box) {
+    const int w = 6 + dice() % 30, h = 6 + dice() % 30, left = dice() % (width - w), bottom = dice() % (height - h);
+    const Color shade{(dice() % 256) / 255.f, (dice() % 256) / 255.f, (dice() % 256) / 255.f, 1};
+    for (int y = bottom; y < bottom + h; ++y) {
+      for (int x = left; x < left + w; ++x) picture->SetPixel(x, y, shade);
+    }
+  }
+  return picture;
+}
+
+// A 640 × 480 frame of grey noise with the picture in it: turned, scaled about `centre`, and with its right third (in
+// the picture's own axes) covered.
+TexturePtr Frame(const Texture* picture, float degrees, float scale, Vector2 centre, bool coverAThird) {
+  std::mt19937 dice(7);
+  const TexturePtr frame = Texture::Create(640, 480);
+  const float turn = degrees * static_cast<float>(M_PI) / 180;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const float grey = 0.35f + (dice() % 40) / 255.f;
+      Color colour{grey, grey, grey, 1};
+      if (picture) {
+        // Into the picture's pixels: undo the scale and the turn about the centre.
+        const float dx = (x - centre.x) / scale, dy = (y - centre.y) / scale;
+        const float u = std::cos(turn) * dx + std::sin(turn) * dy + picture->Width() / 2.f;
+        const float v = -std::sin(turn) * dx + std::cos(turn) * dy + picture->Height() / 2.f;
+        if (u >= 0 && v >= 0 && u < picture->Width() && v < picture->Height()) {
+          const bool covered = coverAThird && u > picture->Width() * 2 / 3.f;
+          colour = covered ? Color{0.2f, 0.25f, 0.3f, 1}
+                           : picture->GetPixel(static_cast<int>(u), picture->Height() - 1 - static_cast<int>(v));
+        }
+      }
+      frame->SetPixel(x, 479 - y, colour);
+    }
+  }
+  return frame;
+}
+
+class ImageTargets : public testing::Test {
+ protected:
+  ImageTargets() {
+    EXPECT_TRUE(set.Add("coffee", *coffee));
+    EXPECT_TRUE(set.Add("burger", *burger));
+  }
+  TexturePtr coffee = Product(11);
+  TexturePtr burger = Product(12);
+  ImageTargetSet set;
+};
+
+TEST_F(ImageTargets, FindTheProductTurnedScaledAndPartlyCoveredAndNothingElse) {
+  struct Case {
+    float degrees, scale;
+    bool covered;
+  };
+  for (const Case c : {Case{0, 1, false}, Case{30, 0.8f, true}, Case{-30, 1.3f, false}}) {
+    const auto found = set.Match(*Frame(coffee.get(), c.degrees, c.scale, {320, 240}, c.covered));
+    ASSERT_TRUE(found) << c.degrees;
+    EXPECT_EQ(found->name, "coffee");
+    // The picture's middle falls where it was put.
+    Vector2 middle;
+    for (const Vector2& corner : found->corners) middle = middle + corner * 0.25f;
+    EXPECT_NEAR(middle.x, 320, 6) << c.degrees;
+    EXPECT_NEAR(middle.y, 240, 6) << c.degrees;
+  }
+  EXPECT_FALSE(set.Match(*Frame(nullptr, 0, 1, {}, false)));
+  EXPECT_FALSE(set.Match(*Frame(Product(99).get(), 0, 1, {320, 240}, false))) << "another product is not one of them";
+}
+
+TEST_F(ImageTargets, ADataSetReadsBackAsItWasAndADamagedOneIsRefused) {
+  const Bytes file = set.Save();
+  const auto loaded = ImageTargetSet::Load(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_THAT(loaded->Names(), testing::ElementsAre("coffee", "burger"));
+  EXPECT_EQ(loaded->Match(*Frame(burger.get(), 20, 1, {300, 250}, false))->name, "burger");
+
+  Bytes damaged = file;
+  damaged[damaged.size() / 2] ^= 0x40;
+  EXPECT_FALSE(ImageTargetSet::Load(damaged));
+  EXPECT_FALSE(ImageTargetSet::Load(ByteView(file).first(file.size() - 9)));
+  EXPECT_FALSE(ImageTargetSet::Load({}));
+}
+
+// A picture seen square on, straight ahead, is as far away as its size says.
+TEST_F(ImageTargets, ThePoseOfAFoundPictureStandsBeforeTheCamera) {
+  const auto found = set.Match(*Frame(coffee.get(), 0, 1, {320, 240}, false));
+  ASSERT_TRUE(found);
+  const Pose pose = TargetPose(*found, 240.f / 180, 24, {640, 480}, 60);
+  EXPECT_NEAR(pose.position.x, 0, 0.5);
+  EXPECT_NEAR(pose.position.y, 0, 0.5);
+  // 240 px wide in a frame whose half-height of 240 px spans tan(30°) at distance 1: 24 units at about 41.6.
+  EXPECT_NEAR(pose.position.z, 240 / std::tan(M_PI / 6) / 240 * 24, 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "shop/coupons/coupon_tabs.h"
+
+#include <algorithm>
+
+#include "api/game_actions.h"
+#include "core/path_manager.h"
+#include "main/events/event_status_check_manager.h"
+#include "shop/coupons/ui_coupon_collection_cell.h"
+#include "shop/coupons/ui_coupon_inventory_cell.h"
+#include "shop/coupons/ui_coupon_page.h"
+
+namespace Trovi {
+
+CouponScrollerBase::CouponScrollerBase(Ref<UICouponPage> parent)
+    : _parent(std::move(parent)), _scroller(_parent->Child<RecyclingList>(SCROLLER)) {}
+
+void CouponScrollerBase::Enter() { ShowEmptyText(false); }
+
+void CouponScrollerBase::Exit() { ShowEmptyText(false); }
+
+void CouponScrollerBase::ShowEmptyText(bool shown) {
+  if (const auto text = _parent->CouponEmptyText()) text->SetActive(shown);
+}
+
+void CouponScrollerBase::UseList(const std::string& cellPath) {
+  if (_cellView.empty()) {
+    _cellView = cellPath;
+    _cellHeight = RecyclingList::TemplateSize(_cellView).y;
+  }
+  _scroller->SetSource(this);
+}
+
+void CouponScrollerBase::RefreshScroller() {
+  if (!_scroller) return;
+  _scroller->Reload();
+  _scroller->JumpTo(0);
+}
+
+float CouponScrollerBase::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellHeight; }
+
+void CouponCollection::Enter() {
+  CouponScrollerBase::Enter();
+  UseList(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL);
+  RefreshScroller();
+  RequestCouponList();
+}
+
+void CouponCollection::RequestCouponList() {
+  if (_illustratedBookData || _list.IsInFlight()) return;
+  _scroller->ShowLooks({.loading = true});
+  _list.CompleteMsg = {this, &CouponCollection::CompleteCouponList};
+  _list.Request({this, [this] { _scroller->ShowLooks({}); }});
+}
+
+void CouponCollection::CompleteCouponList(const API::GetIllustratedBookListResponse& reply) {
+  _illustratedBookData = reply;
+  _scroller->ShowLooks({.empty = reply.couponList.empty()});
+  RefreshScroller();
+}
+
+void CouponCollection::UpdateAvailableQuantity() {
+  const auto* status = EventStatusCheckManager::Instance()->StatusData();
+  if (_illustratedBookData && status) _illustratedBookData->available_quantity = status->basketball_available_quantity;
+}
+
+void CouponCollection::GetCoupon(int /*dataIdx*/) {
+  if (auto* status = EventStatusCheckManager::Instance()->StatusData()) {
+    // The count is unsigned: at none it stays at none.
+    if (status->basketball_available_quantity > 0) --status->basketball_available_quantity;
+    if (_illustratedBookData) _illustratedBookData->available_quantity = status->basketball_available_quantity;
+  }
+  _parent->UpdateAvailableQuantity();
+  RefreshScroller();
+}
+
+CouponCollection::CouponData* CouponCollection::Entry(int dataIdx, uint64_t idx) {
+  if (!_illustratedBookData || dataIdx < 0 || dataIdx >= static_cast<int>(_illustratedBookData->couponList.size())) {
+    return nullptr;
+  }
+  CouponData& entry = _illustratedBookData->couponList[dataIdx];
+  return entry.idx == idx ? &entry : nullptr;
+}
+
+bool CouponCollection::GetEnableCouponCount() const {
+  if (!_illustratedBookData) return false;
+  return std::ranges::any_of(_illustratedBookData->couponList, [](const CouponData& coupon) {
+    return std::ranges::all_of(coupon.pieces, [](const auto& piece) { return piece.aquired != 0; });
+  });
+}
+
+int CouponCollection::GetNumberOfCells(RecyclingList& /*list*/) {
+  return _illustratedBookData ? static_cast<int>(_illustratedBookData->couponList.size()) : 0;
+}
+
+Ref<Component> CouponCollection::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UICouponCollectionCell>(_cellView);
+  if (_illustratedBookData) cell->SetData(_illustratedBookData->couponList.at(dataIndex), dataIndex, *this);
+  return cell;
+}
+
+void CouponInventory::Enter() {
+  CouponScrollerBase::Enter();
+  UseList(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL);
+  RefreshScroller();
+  ShowEmptyText(SharedGame().MyInventoryCouponList.empty());
+}
+
+void MarkInventoryCouponUsed(int idx) {
+  auto& coupons = SharedGame().MyInventoryCouponList;
+  if (idx >= 0 && idx < static_cast<int>(coupons.size())) coupons[idx].used = "Y";
+}
+
+void CouponInventory::UseCoupon(int idx) {
+  MarkInventoryCouponUsed(idx);
+  RefreshScroller();
+}
+
+int CouponInventory::GetNumberOfCells(RecyclingList& /*list*/) {
+  return static_cast<int>(SharedGame().MyInventoryCouponList.size());
+}
+
+Ref<Component> CouponInventory::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UICouponInventoryCell>(_cellView);
+  cell->SetData(SharedGame().MyInventoryCouponList.at(dataIndex), *this, dataIndex);
+  return cell;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,134 @@
+#include "shop/coupons/ui_coupon_book_popup.h"
+
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "main/events/event_status_check_manager.h"
+#include "shop/coupons/ui_coupon_book_cell.h"
+#include "startup/profile/my_info_base.h"
+
+namespace Trovi {
+namespace {
+
+uint16_t StatusChances() {
+  const auto* status = EventStatusCheckManager::Instance()->StatusData();
+  return status ? status->basketball_available_quantity : 0;
+}
+
+}  // namespace
+
+UICouponBookPopUp::UICouponBookPopUp() = default;
+UICouponBookPopUp::~UICouponBookPopUp() = default;
+
+double& UICouponBookPopUp::ReceiveTime() {
+  struct Moment {
+    double seconds = 0;
+  };
+  return PerRun<Moment>().seconds;
+}
+
+void UICouponBookPopUp::Init() {
+  Child<Button>(BACK_BTN)->OnClick.Add(this, &UICouponBookPopUp::Close);
+  _progressLoadObj = Child(PROGRESS_LOAD_OBJ);
+  _progressLoadObj->SetActive(false);
+  Child<Button>(COUPON_PLUS_BTN)
+      ->OnClick.Add(EventStatusCheckManager::Instance(), &EventStatusCheckManager::OfferBasketballChances);
+  _available_quantityText = Child<Text>(AVAILABLE_QUANTITY_TEXT);
+  _myInfo = std::make_unique<MyInfoBase>(Child("MyInfo"));
+  _scroller = Child<RecyclingList>("Scroller");
+  _cellView = PathManager::UI_POPUP_PATH + "UICouponBookCell/UICouponBookCell";
+  _cellViewHeight = RecyclingList::TemplateSize(_cellView).y;
+  _scroller->SetSource(this);
+  ReceiveTime() = Time::Now();
+}
+
+void UICouponBookPopUp::Show() {
+  UIPopupBase::Show();
+  _myInfo->InitMyInfo();
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UICouponBookPopUp::UpdateLPPointUI);
+  EventStatusCheckManager::Instance()->UpdateEventMsg.Add(this, &UICouponBookPopUp::UpdateEvent);
+  if (_curState == SEND_STATE::NONE || Time::Now() - ReceiveTime() >= REQUEST_DELAY_TIME) RequestCouponList();
+}
+
+void UICouponBookPopUp::HIde(bool fromEscapeKey) {
+  UIPopupBase::HIde(fromEscapeKey);
+  EventStatusCheckManager::Instance()->UpdateEventMsg.Remove(this, &UICouponBookPopUp::UpdateEvent);
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UICouponBookPopUp::UpdateLPPointUI);
+  _waitRequest.Stop();
+}
+
+void UICouponBookPopUp::Update() { _myInfo->UpdateBattery(); }
+
+void UICouponBookPopUp::UpdateLPPointUI() { _myInfo->UpdateMyInfo(); }
+
+// A request that fails leaves the list covered; the popup asks again only when it is made anew.
+void UICouponBookPopUp::RequestCouponList() {
+  if (_curState == SEND_STATE::SEND) return;
+  _curState = SEND_STATE::SEND;
+  _progressLoadObj->SetActive(true);
+  _list.CompleteMsg = {this, &UICouponBookPopUp::CompleteCouponList};
+  _list.Request();
+}
+
+void UICouponBookPopUp::CompleteCouponList(const API::GetIllustratedBookListResponse& reply) {
+  _illustratedBookData = reply;
+  ++_generation;
+  const int count = static_cast<int>(reply.couponList.size());
+  _cellCount = count / 2 + count % 2;
+  ShowAvailableQuantity();
+  _scroller->ShowLooks({.empty = count == 0});
+  _scroller->Reload();
+  _scroller->JumpTo(0);
+  _progressLoadObj->SetActive(false);
+  _curState = SEND_STATE::COMPLETE;
+  ReceiveTime() = Time::Now();
+  _waitRequest.Stop();
+  _waitRequest = StartRoutine(WaitRequest());
+}
+
+Routine UICouponBookPopUp::WaitRequest() {
+  co_await Seconds(REQUEST_DELAY_TIME);
+  RequestCouponList();
+}
+
+// The event status's count, not the list's own.
+void UICouponBookPopUp::ShowAvailableQuantity() {
+  _available_quantityText->SetPlainText(Format("{0}", StatusChances()));
+}
+
+void UICouponBookPopUp::GetCoupon(int /*dataIdx*/) {
+  if (auto* status = EventStatusCheckManager::Instance()->StatusData()) {
+    if (status->basketball_available_quantity > 0) --status->basketball_available_quantity;
+  }
+  if (_illustratedBookData) _illustratedBookData->available_quantity = StatusChances();
+  ShowAvailableQuantity();
+  _scroller->ReloadKeepingPosition();
+}
+
+void UICouponBookPopUp::UpdateEvent() {
+  if (_illustratedBookData) _illustratedBookData->available_quantity = StatusChances();
+  ShowAvailableQuantity();
+}
+
+UICouponBookPopUp::CouponData* UICouponBookPopUp::Coupon(int index) {
+  if (!_illustratedBookData || index < 0 || index >= static_cast<int>(_illustratedBookData->couponList.size())) {
+    return nullptr;
+  }
+  return &_illustratedBookData->couponList[index];
+}
+
+int UICouponBookPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return _cellCount; }
+
+float UICouponBookPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellViewHeight; }
+
+Ref<Component> UICouponBookPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto cell = list.TakeCell<UICouponBookCell>(_cellView);
+  cell->SetData(dataIndex, _illustratedBookData ? _illustratedBookData->available_quantity : 0, *this);
+  return cell;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/popup/ui_popup_base.h"
+#include "records/coupon_book.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Trovi {
+
+class UrlPicture;
+
+// The end of a basketball game: the coupon of the piece won, the pieces now held, and, once the background has come
+// to rest, the new piece lit. From here the player leaves for the main scene or plays again.
+class UICouponBookResultPopUp final : public UIPopupBase {
+ public:
+  enum class BG_STATE { OPEN_TYPE, STAY_TYPE, MAX_TYPE };
+
+  static constexpr int PIECE_COUNT = 4;
+  static constexpr char STAY_STATE[] = "StayBG";
+  static constexpr char PIECE_WON[] = "번 조각 획득";
+  static constexpr char REPLAY_QUESTION[] = "한번 더 하시겠습니까?";
+  static constexpr char NO_BATTERY[] = "배터리가 없습니다.\n배터리는 {0}에 1개 자동 충전됩니다.";
+
+  void Init() override;
+  void Show();
+  // The back key stays here.
+  bool EscapeClose() override { return false; }
+
+  void ChangeState(BG_STATE state);
+  void OnClickCloseButton();
+  void OnClickReStartGame();
+
+  BG_STATE State() const { return _curState; }
+  Ref<UrlPicture> PieceImage(int id) const;
+  Ref<SceneObject> Highlight(int number) const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void CompleteGetIllustratedBookPiece(const API::GetIllustratedBookPieceResponse& response);
+  void InitTexture();
+  void SetPieceNumber();
+  void EnterState(BG_STATE state);
+
+  Ref<Button> _exitBtn;
+  Ref<Button> _replayBtn;
+  Ref<UrlPicture> _allImg;
+  std::array<Ref<UrlPicture>, PIECE_COUNT> _pieceImages;
+  std::array<Ref<SceneObject>, PIECE_COUNT> _getPieceImg;
+  Ref<Text> _productText;
+  Ref<Text> _pieceNumberText;
+  Ref<Animator> _anim;
+  std::optional<API::GetIllustratedBookPieceResponse> _listData;
+  BG_STATE _curState = BG_STATE::MAX_TYPE;
+};
+
+}  // namespace Trovi

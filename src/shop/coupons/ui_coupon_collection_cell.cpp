@@ -1,0 +1,83 @@
+#include "shop/coupons/ui_coupon_collection_cell.h"
+
+#include <algorithm>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "net/images/url_picture.h"
+#include "shop/coupons/coupon_tabs.h"
+#include "shop/coupons/ui_coupon_collection_detail_popup.h"
+
+namespace Trovi {
+
+void UICouponCollectionCell::Awake() {
+  UIBase::Awake();
+  _itemImg = Child<UrlPicture>("Item_RawImg");
+  _itemLevelText = Child<Text>("ItemLevel_Text");
+  _itemTitleText = Child<Text>("ItemTitle_Text");
+  _soldOutPanel = Child("SoldOut_Panel");
+  _itemEnableCountText = Child<Text>("ItemEnableCount_Text");
+  _itemEnableCountObj = Child("ItemEnableCount_Obj");
+  _itemDisableCountObj = Child("ItemDisableCount_Obj");
+  for (int i = 0; i < MAX_COUPON_COUNT; ++i) {
+    _couponCountArray[i] = Child<RawImage>(COUPON_COUNT_PREFIX + std::to_string(i + 1));
+    _couponPieceRawImgArray[i] = Child<UrlPicture>(PIECE_PREFIX + std::to_string(i + 1));
+    _couponPieceRawImgArray[i]->Object()->SetActive(false);
+  }
+  _soldOutPanel->SetActive(false);
+  Child<Button>("DetailInfo_Btn")->OnClick.Add(this, &UICouponCollectionCell::ClickDetailInfoButton);
+}
+
+void UICouponCollectionCell::SetData(const CouponData& couponData, int dataIdx, CouponCollection& parent) {
+  _couponData = couponData;
+  _dataIdx = dataIdx;
+  _parent = Ref<CouponCollection>(&parent);
+  _itemLevelText->SetPlainText(LEVEL_PREFIX + std::to_string(couponData.level));
+  _itemTitleText->SetPlainText(couponData.event_name);
+  SetItemAvailableCountText();
+  SetCouponCounter();
+  SetSoldoutPanel();
+  SetCouponTexture();
+}
+
+void UICouponCollectionCell::SetItemAvailableCountText() {
+  const bool left = _couponData.coupon_count != 0;
+  _itemDisableCountObj->SetActive(!left);
+  _itemEnableCountObj->SetActive(left);
+  if (left) _itemEnableCountText->SetPlainText(Format("남은수량 : {0}개", _couponData.coupon_count));
+}
+
+// Only a piece marked exactly 1 lights a counter.
+void UICouponCollectionCell::SetCouponCounter() {
+  const auto held = std::ranges::count_if(_couponData.pieces, [](const auto& piece) { return piece.aquired == 1; });
+  for (int i = 0; i < MAX_COUPON_COUNT; ++i) _couponCountArray[i]->SetGrey(i >= held);
+}
+
+void UICouponCollectionCell::SetSoldoutPanel() { SetActiveSoldoutPanel(_couponData.coupon_count == 0); }
+
+void UICouponCollectionCell::SetActiveSoldoutPanel(bool value) { _soldOutPanel->SetActive(value); }
+
+// Each picture holds its own cached texture and gives it back when the row shows another coupon or goes. Pieces
+// after the fourth have no place.
+void UICouponCollectionCell::SetCouponTexture() {
+  _itemImg->SetUrl(_couponData.thumbnail);
+  for (int i = 0; i < MAX_COUPON_COUNT; ++i) {
+    const bool has = i < static_cast<int>(_couponData.pieces.size());
+    _couponPieceRawImgArray[i]->SetUrl(has ? _couponData.pieces[i].thumbnail : std::string());
+    _couponPieceRawImgArray[i]->Object()->SetActive(has);
+  }
+}
+
+void UICouponCollectionCell::ClickDetailInfoButton() {
+  auto& param = UICouponCollectionDetailPopUp::Param();
+  param.CouponData = _couponData;
+  param.DataIdx = _dataIdx;
+  param.Parent = Ref<UICouponCollectionCell>(this);
+  param.RootParent = _parent;
+  ShowPopup<UICouponCollectionDetailPopUp>(param);
+}
+
+}  // namespace Trovi

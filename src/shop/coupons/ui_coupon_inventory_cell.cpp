@@ -1,0 +1,51 @@
+#include "shop/coupons/ui_coupon_inventory_cell.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "net/images/url_picture.h"
+#include "shop/coupons/coupon_tabs.h"
+#include "shop/coupons/ui_my_inventory_coupon_using_popup.h"
+
+namespace Trovi {
+
+void UICouponInventoryCell::Awake() {
+  UIBase::Awake();
+  _itemRawImg = Child<UrlPicture>("Item_RawImg");
+  _itemTitleText = Child<Text>("ItemTitle_Text");
+  _itemPeriodText = Child<Text>("ItemPeriod_Text");
+  _couponGetBtn = Child<Button>("CouponGet_Btn");
+  _activePanel = Child(GET_BUTTON_ACTIVE_PANEL);
+  _inactivePanel = Child(GET_BUTTON_INACTIVE_PANEL);
+  _couponGetBtn->OnClick.Add(this, &UICouponInventoryCell::ClickCouponGetButton);
+}
+
+void UICouponInventoryCell::SetData(const API::CouponData& couponData, CouponInventory& parent, int dataIdx) {
+  _couponData = couponData;
+  _parent = Ref<CouponInventory>(&parent);
+  _dataIdx = dataIdx;
+  _itemPeriodText->SetPlainText(couponData.untilDate);
+  _itemTitleText->SetPlainText(couponData.title);
+  _itemRawImg->SetUrl(couponData.img);
+  SetCouponGetButton();
+}
+
+void UICouponInventoryCell::SetCouponGetButton() {
+  const bool unused = _couponData.used == COUPON_NO_USE;
+  _activePanel->SetActive(unused);
+  _inactivePanel->SetActive(!unused);
+  _couponGetBtn->SetInteractable(unused);
+}
+
+void UICouponInventoryCell::ClickCouponGetButton() {
+  auto& param = UIMyInventoryCouponUsingPopUp::Param();
+  param.Img = _couponData.img;
+  param.Title = _couponData.title;
+  param.UntilDate = _couponData.untilDate;
+  param.CouponCode = _couponData.couponCode;
+  param.CouponIdx = _dataIdx;
+  param.Parent = _parent;
+  ShowPopup<UIMyInventoryCouponUsingPopUp>(param);
+}
+
+}  // namespace Trovi

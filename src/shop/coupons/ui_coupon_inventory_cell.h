@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ui_base.h"
+#include "records/coupon.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Trovi {
+
+class CouponInventory;
+class UrlPicture;
+
+// One of the member's coupons: logo, title and validity, and a button that opens it while it is unused.
+class UICouponInventoryCell final : public UIBase {
+ public:
+  static constexpr char COUPON_NO_USE[] = "N";
+  static constexpr char GET_BUTTON_ACTIVE_PANEL[] = "ActivePanel";
+  static constexpr char GET_BUTTON_INACTIVE_PANEL[] = "InactivePanel";
+  enum class GetButtonType { Active, Inactive, Max };
+
+  void SetData(const API::CouponData& couponData, CouponInventory& parent, int dataIdx);
+  void SetCouponGetButton();
+  void ClickCouponGetButton();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Ref<UrlPicture> _itemRawImg;
+  Ref<Text> _itemTitleText;
+  Ref<Text> _itemPeriodText;
+  Ref<Button> _couponGetBtn;
+  Ref<SceneObject> _activePanel;
+  Ref<SceneObject> _inactivePanel;
+
+  API::CouponData _couponData;
+  Ref<CouponInventory> _parent;
+  int _dataIdx = 0;
+};
+
+}  // namespace Trovi

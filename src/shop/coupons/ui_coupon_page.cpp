@@ -1,0 +1,94 @@
+#include "shop/coupons/ui_coupon_page.h"
+
+#include "core/config/main_tutorial_type.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "main/events/event_status_check_manager.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "main/tutorial/play_tutorial_manager.h"
+
+namespace Trovi {
+
+Ref<UICouponPage> UICouponPage::OfMainScene() {
+  const auto pages = UIMainPageManager::Instance();
+  if (!pages) return nullptr;
+  const auto page = pages->PageArray()[static_cast<size_t>(UIMainPageManager::PAGE_TYPE::COUPON_TYPE)];
+  return page ? page->GetComponent<UICouponPage>() : nullptr;
+}
+
+Ref<UICouponPage> UICouponPage::Open(bool inventory) {
+  const auto page = OfMainScene();
+  if (!page) return nullptr;
+  ShowCouponInventory() = inventory;
+  page->Enter();
+  return page;
+}
+
+void UICouponPage::Awake() {
+  MainScenePageBase::Awake();
+  EventStatusCheckManager::Instance()->UpdateEventMsg.Add(this, &UICouponPage::UpdateEvent);
+  _couponCollectionToggle = Child<Toggle>(COUPON_COLLECTION_TOGGLE);
+  _couponInventoryToggle = Child<Toggle>(COUPON_INVENTORY_TOGGLE);
+  _couponCollectionToggle->OnValueChanged.Add(this,
+                                              [this](bool on) { ChangeScroller(on, ScrollerType::CouponCollection); });
+  _couponInventoryToggle->OnValueChanged.Add(this,
+                                             [this](bool on) { ChangeScroller(on, ScrollerType::CouponInventory); });
+  _availableQuantityText = Child<Text>(COUPON_COUNT_TEXT);
+  Child<Button>(COUPON_PLUS_BUTTON)->OnClick.Add(this, &UICouponPage::ShowPlusButtonMessage);
+  _couponEmptyText = Child(COUPON_EMPTY_TEXT);
+  _couponEmptyText->SetActive(false);
+  _collection = std::make_unique<CouponCollection>(Ref<UICouponPage>(this));
+  _inventory = std::make_unique<CouponInventory>(Ref<UICouponPage>(this));
+  UpdateEvent();
+}
+
+void UICouponPage::OnEnable() {
+  MainScenePageBase::OnEnable();
+  if (!std::exchange(_tutorialOffered, true)) ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Coupon);
+}
+
+void UICouponPage::Enter() {
+  MainScenePageBase::Enter();
+  const bool inventory = std::exchange(ShowCouponInventory(), false);
+  ChangeScrollerType(inventory ? ScrollerType::CouponInventory : ScrollerType::CouponCollection);
+  _couponCollectionToggle->SetIsOnWithoutNotify(!inventory);
+  _couponInventoryToggle->SetIsOnWithoutNotify(inventory);
+}
+
+CouponScrollerBase* UICouponPage::Tab(ScrollerType type) const {
+  switch (type) {
+    case ScrollerType::CouponCollection:
+      return _collection.get();
+    case ScrollerType::CouponInventory:
+      return _inventory.get();
+    default:
+      return nullptr;
+  }
+}
+
+void UICouponPage::ChangeScroller(bool value, ScrollerType scrollerType) {
+  if (value) ChangeScrollerType(scrollerType);
+}
+
+void UICouponPage::ChangeScrollerType(ScrollerType scrollerType) {
+  if (scrollerType == _curScroller) return;
+  if (CouponScrollerBase* current = Tab(_curScroller)) current->Exit();
+  if (CouponScrollerBase* next = Tab(scrollerType)) next->Enter();
+  _curScroller = scrollerType;
+}
+
+void UICouponPage::UpdateEvent() {
+  _collection->UpdateAvailableQuantity();
+  UpdateAvailableQuantity();
+}
+
+void UICouponPage::UpdateAvailableQuantity() {
+  const auto* status = EventStatusCheckManager::Instance()->StatusData();
+  _availableQuantityText->SetPlainText(Format("{0}", status ? status->basketball_available_quantity : 0));
+}
+
+void UICouponPage::ShowPlusButtonMessage() { EventStatusCheckManager::Instance()->OfferBasketballChances(); }
+
+}  // namespace Trovi

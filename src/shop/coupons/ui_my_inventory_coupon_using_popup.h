@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "core/popup/ui_popup_base.h"
+#include "records/record_bases.h"
+
+namespace engine {
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace Trovi {
+
+class CouponInventory;
+class UrlPicture;
+
+// One of the member's coupons with its barcode for the till, and a button that has the server issue it.
+class UIMyInventoryCouponUsingPopUp final : public UIPopupBase {
+ public:
+  static constexpr char ISSUED_LOG[] = "coupon issued at ";
+
+  struct UIMyInventoryCouponUsingPopUpParam : UIPopUpParameterBase {
+    int CouponIdx = 0;
+    std::string CouponCode;
+    std::string Title;
+    std::string Img;
+    std::string UntilDate;
+    Ref<CouponInventory> Parent;
+  };
+  static UIMyInventoryCouponUsingPopUpParam& Param() { return PerRun<UIMyInventoryCouponUsingPopUpParam>(); }
+
+  void Init() override;
+  void Show(const UIMyInventoryCouponUsingPopUpParam& parameter);
+  void OnClickCloseBtn();
+  void OnClickCouponIssueBtn();
+
+  const std::string& CouponCode() const { return _couponCode; }
+
+  // The server issued the coupon at this index of the member's list; raised after the tab has been told.
+  Event<void(int)> OnUsed;
+
+ private:
+  void SetUI();
+  void InitTexture();
+  void ShowBarcode();
+  void CompleteUseCoupon(const ResponseBase& reply);
+
+  Ref<Text> _titleText;
+  Ref<Text> _untilDateText;
+  Ref<UrlPicture> _logoTexture;
+  Ref<RawImage> _barcodeImage;
+  Ref<Text> _barcodeNumberText;
+
+  std::string _title;
+  std::string _imgUrl;
+  std::string _untilDate;
+  std::string _couponCode;
+  int _couponIdx = 0;
+  Ref<CouponInventory> _parent;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,205 @@
+#include "shop/mall/category_panels.h"
+
+#include <map>
+
+#include "core/path_manager.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "net/tables/data_table_manager.h"
+#include "shop/mall/ui_shop_page.h"
+
+namespace Trovi {
+namespace {
+
+using Names = decltype(DataTableManager::LeafletMallCategoryNameArray);
+
+std::string CellPath(const char* name) { return PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + name; }
+
+// A category past the names has no name; the catalogue leaves such categories out.
+std::string CategoryName(uint64_t category) {
+  const Names& names = DataTableManager::LeafletMallCategoryNameArray;
+  return category < names.size() ? names[category] : "";
+}
+
+}  // namespace
+
+std::string CategoryIcon(uint64_t category) {
+  static const std::map<std::string_view, const char*> icons{{"best", "star"},
+                                                             {"chicken", "set_meal"},
+                                                             {"pizza", "local_pizza"},
+                                                             {"snack", "ramen_dining"},
+                                                             {"cafe", "local_cafe"},
+                                                             {"dessert", "cake"},
+                                                             {"fastfood", "lunch_dining"},
+                                                             {"korean_cuisine", "rice_bowl"},
+                                                             {"japaness_cuisine", "set_meal"},
+                                                             {"west_cuisine", "dinner_dining"},
+                                                             {"mart", "local_convenience_store"},
+                                                             {"beauty", "face_retouching_natural"},
+                                                             {"voucher", "redeem"},
+                                                             {"book", "menu_book"}};
+  const auto& buttons = DataTableManager::LeafletMallCategoryButtonNameArray;
+  if (category >= buttons.size()) return {};
+  const auto found = icons.find(buttons[category]);
+  return found == icons.end() ? "" : found->second;
+}
+
+void UISubCategoryCell::Awake() {
+  _toggle = Child<Toggle>("Category_Toggle");
+  _toggle->OnValueChanged.Add(this, &UISubCategoryCell::ChangeToggle);
+}
+
+void UISubCategoryCell::SetData(const std::string& categoryName, int index, UIShopPage& shop) {
+  _shop = &shop;
+  _index = index;
+  _toggle->SetLabel(categoryName);
+  _toggle->SetIsOnWithoutNotify(shop.CurSubCategoryIdx() == index);
+}
+
+void UISubCategoryCell::ChangeToggle(bool on) {
+  if (!_shop) return;
+  // A chip stays on while it is the page's choice.
+  if (!on) return _toggle->SetIsOnWithoutNotify(_shop->CurSubCategoryIdx() == _index);
+  _shop->ChangeSubCategory(_index);
+}
+
+void UIHorizontalCategoryCell::Awake() {
+  _toggle = Child<Toggle>("Category_Toggle");
+  _categoryNameText = Child<Text>("CategoryName_Text");
+  _selectedLine = Child("SelectedLine_Img");
+  _toggle->OnValueChanged.Add(this, &UIHorizontalCategoryCell::ChangeShopDataIdx);
+}
+
+void UIHorizontalCategoryCell::SetData(const std::string& categoryName, int dataIdx, UIShopPage& shop,
+                                       const std::string& categoryImg) {
+  _shop = &shop;
+  _shopIdx = static_cast<uint64_t>(dataIdx);
+  _categoryNameText->SetPlainText(categoryName);
+  Child("Category_Img")->Set("icon", categoryImg);
+  const bool on = shop.CurShopDataIdx() == _shopIdx;
+  _toggle->SetIsOnWithoutNotify(on);
+  ShowSelected(on);
+}
+
+void UIHorizontalCategoryCell::ChangeShopDataIdx(bool value) {
+  if (!_shop) return;
+  if (value) _shop->ChangeShopDataIdx(_shopIdx);
+  const bool on = _shop && _shop->CurShopDataIdx() == _shopIdx;
+  _toggle->SetIsOnWithoutNotify(on);
+  ShowSelected(on);
+}
+
+void UIHorizontalCategoryCell::ShowSelected(bool on) { _selectedLine->SetActive(on); }
+
+CategoryPanelBase::SubCategory::SubCategory(UIShopPage& shop, Ref<RecyclingList> list)
+    : _shop(&shop), _subScroller(std::move(list)) {
+  _subCellWidth = RecyclingList::TemplateSize(CellPath(CELL)).x;
+  _subScroller->SetSource(this);
+}
+
+void CategoryPanelBase::SubCategory::RefreshScroller() {
+  if (!_subScroller) return;
+  _subScroller->Reload();
+  _subScroller->JumpTo(_shop->CurSubCategoryIdx(), {.view = 0, .cell = 0.05f});
+}
+
+int CategoryPanelBase::SubCategory::GetNumberOfCells(RecyclingList& /*list*/) {
+  return static_cast<int>(_shop->Catalogue().SubCategories(_shop->CurShopDataIdx()).size());
+}
+
+float CategoryPanelBase::SubCategory::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
+  return _subCellWidth;
+}
+
+Ref<Component> CategoryPanelBase::SubCategory::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto& subs = _shop->Catalogue().SubCategories(_shop->CurShopDataIdx());
+  const auto cell = list.TakeCell<UISubCategoryCell>(CellPath(CELL));
+  cell->SetData(subs.at(static_cast<size_t>(dataIndex)).CategoryName, dataIndex, *_shop);
+  return cell;
+}
+
+CategoryPanelBase::CategoryPanelBase(UIShopPage& shop) : _shop(&shop) {}
+
+void CategoryPanelBase::SetActive(bool value) {
+  if (_categoryPanel) _categoryPanel->SetActive(value);
+}
+
+void CategoryPanelBase::RefreshScroller() {
+  if (_subCategory) _subCategory->RefreshScroller();
+}
+
+bool CategoryPanelBase::ActiveSelf() const { return _categoryPanel && _categoryPanel->ActiveSelf(); }
+
+HorizontalCategoryPanel::HorizontalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {
+  _categoryPanel = shop.Child(HORIZONTAL_CATEGORY_PANEL);
+  _categoryPanel->SetActive(false);
+  _cellWidth = RecyclingList::TemplateSize(CellPath(CELL)).x;
+  _subCategory =
+      std::make_unique<SubCategory>(shop, _categoryPanel->Child<RecyclingList>(HORIZONTAL_SUB_CATEGORY_PANEL));
+  _scroller = _categoryPanel->Child<RecyclingList>(HORIZONTAL_MAIN_CATEGORY_PANEL);
+  _scroller->SetSource(this);
+}
+
+void HorizontalCategoryPanel::SetActive(bool value) {
+  CategoryPanelBase::SetActive(value);
+  if (value) RefreshScroller();
+}
+
+// The current category a quarter of the way in, so that its neighbours show on both sides.
+void HorizontalCategoryPanel::RefreshScroller() {
+  CategoryPanelBase::RefreshScroller();
+  _scroller->Reload();
+  _scroller->JumpTo(static_cast<int>(_shop->CurShopDataIdx()) - 1, {.view = 0.25f, .cell = 0.01f});
+}
+
+int HorizontalCategoryPanel::GetNumberOfCells(RecyclingList& /*list*/) {
+  return static_cast<int>(_shop->Catalogue().CategoryCount());
+}
+
+float HorizontalCategoryPanel::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellWidth; }
+
+Ref<Component> HorizontalCategoryPanel::GetCellView(RecyclingList& list, int dataIndex) {
+  const auto category = static_cast<uint64_t>(dataIndex);
+  const auto cell = list.TakeCell<UIHorizontalCategoryCell>(CellPath(CELL));
+  cell->SetData(CategoryName(category), dataIndex, *_shop, CategoryIcon(category));
+  return cell;
+}
+
+VerticalCategoryPanel::VerticalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {}
+
+void VerticalCategoryPanel::Bind(SceneObject& row) {
+  if (_row.Get() != &row) {
+    _row = &row;
+    _categoryPanel = &row;
+    _subCategory = std::make_unique<SubCategory>(*_shop, row.Child<RecyclingList>(SUB_CATEGORY_PANEL));
+    for (size_t k = 0; k < DataTableManager::LeafletMallCategoryNameArray.size(); ++k) {
+      const auto tile = row.Child<Toggle>("Category_" + std::to_string(k));
+      tile->OnValueChanged.Add(this, [this, k](bool on) {
+        if (on) _shop->ChangeShopDataIdx(k);
+        ShowCategories();
+      });
+    }
+  }
+  ShowCategories();
+  _subCategory->RefreshScroller();
+}
+
+void VerticalCategoryPanel::RefreshScroller() {
+  if (!_row || !_row->ActiveSelf()) return;
+  ShowCategories();
+  CategoryPanelBase::RefreshScroller();
+}
+
+// A tile for every category of the catalogue; the rest of the grid stays hidden.
+void VerticalCategoryPanel::ShowCategories() {
+  const size_t count = _shop->Catalogue().CategoryCount();
+  for (size_t k = 0; k < DataTableManager::LeafletMallCategoryNameArray.size(); ++k) {
+    const auto tile = _row->Child<Toggle>("Category_" + std::to_string(k));
+    tile->Object()->SetActive(k < count);
+    tile->SetLabel(CategoryName(k));
+    tile->Object()->Set("icon", CategoryIcon(k));
+    tile->SetIsOnWithoutNotify(_shop->CurShopDataIdx() == k);
+  }
+}
+
+}  // namespace Trovi

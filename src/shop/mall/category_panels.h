@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/ui_base.h"
+#include "engine/ui/recycling_list.h"
+
+namespace engine {
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace Trovi {
+
+class UIShopPage;
+
+// The row of the shop page's list that holds its category grid.
+class UIShopCategoryGridCell final : public UIBase {};
+
+// One sub-category of the current category, as a chip of a strip; it tells the page when it is chosen.
+class UISubCategoryCell final : public UIBase {
+ public:
+  void Awake() override;
+  void SetData(const std::string& categoryName, int index, UIShopPage& shop);
+
+ private:
+  void ChangeToggle(bool on);
+
+  Ref<Toggle> _toggle;
+  Ref<UIShopPage> _shop;
+  int _index = 0;
+};
+
+// One category of the sticky strip: its icon and name, underlined while it is the page's.
+class UIHorizontalCategoryCell final : public UIBase {
+ public:
+  void Awake() override;
+  void SetData(const std::string& categoryName, int dataIdx, UIShopPage& shop, const std::string& categoryImg);
+  void ChangeShopDataIdx(bool value);
+
+ private:
+  void ShowSelected(bool on);
+
+  Ref<Toggle> _toggle;
+  Ref<Text> _categoryNameText;
+  Ref<SceneObject> _selectedLine;
+  Ref<UIShopPage> _shop;
+  uint64_t _shopIdx = 0;
+};
+
+// A category panel of the shop page: its categories, and a strip of the current category's sub-categories.
+class CategoryPanelBase : public Tracked {
+ public:
+  // The strip of sub-category chips of a panel.
+  class SubCategory final : public Tracked, public ListSource {
+   public:
+    static constexpr const char* CELL = "UIShopSubCategoryCell";
+
+    SubCategory(UIShopPage& shop, Ref<RecyclingList> list);
+    // Shows the current category's sub-categories with the current one in view.
+    void RefreshScroller();
+
+   private:
+    int GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+    Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+    Ref<UIShopPage> _shop;
+    Ref<RecyclingList> _subScroller;
+    float _subCellWidth = 0;
+  };
+
+  explicit CategoryPanelBase(UIShopPage& shop);
+  virtual ~CategoryPanelBase() = default;
+
+  virtual void SetActive(bool value);
+  virtual void RefreshScroller();
+  bool ActiveSelf() const;
+
+ protected:
+  Ref<UIShopPage> _shop;
+  Ref<SceneObject> _categoryPanel;
+  std::unique_ptr<SubCategory> _subCategory;
+};
+
+// The sticky panel that the page shows once its own category grid has scrolled away.
+class HorizontalCategoryPanel final : public CategoryPanelBase, public ListSource {
+ public:
+  static constexpr const char* HORIZONTAL_CATEGORY_PANEL = "HorizontalCategoryPanel";
+  static constexpr const char* HORIZONTAL_SUB_CATEGORY_PANEL = "HorizontalSubCategoryPanel";
+  static constexpr const char* HORIZONTAL_MAIN_CATEGORY_PANEL = "HorizontalMainCategoryPanel";
+  static constexpr const char* CELL = "UIShopHorizontalCategoryCell";
+
+  explicit HorizontalCategoryPanel(UIShopPage& shop);
+
+  void SetActive(bool value) override;
+  void RefreshScroller() override;
+
+ private:
+  int GetNumberOfCells(RecyclingList& list) override;
+  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+  Ref<RecyclingList> _scroller;
+  float _cellWidth = 0;
+};
+
+// The grid of category tiles at the top of the page's list, with its own sub-category strip. The grid is row 0 of the
+// page's list, so it is bound again whenever that row comes into view.
+class VerticalCategoryPanel final : public CategoryPanelBase {
+ public:
+  static constexpr const char* CELL = "UIShopVerticalCategoryPanel";
+  static constexpr const char* SUB_CATEGORY_PANEL = "VerticalSubCategoryPanel";
+
+  explicit VerticalCategoryPanel(UIShopPage& shop);
+
+  // Binds the row that shows the grid.
+  void Bind(SceneObject& row);
+  void RefreshScroller() override;
+
+ private:
+  void ShowCategories();
+
+  Ref<SceneObject> _row;
+};
+
+// The material icon that stands for a category, by its button name; empty for a name it does not know.
+std::string CategoryIcon(uint64_t category);
+
+}  // namespace Trovi

@@ -1,0 +1,68 @@
+#include "shop/mall/registration.h"
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/gallery.h"
+#include "engine/ui/toggle.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "shop/mall/shop_page_states.h"
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
+#include "shop/mall/ui_shop_detail_popup.h"
+#include "shop/mall/ui_shop_page.h"
+
+namespace Trovi {
+namespace {
+
+// The first coupon of the sandbox's chicken category, opened as its shop cell would open it.
+void OpenCouponDetail(bool enableBuy) {
+  const auto* chicken = Row<LeafletMallDataTable>(1);
+  if (!chicken || chicken->subCategory.empty() || chicken->subCategory[0].couponList.empty()) return;
+  auto& param = UILeafletMallCouponDetailPopUp::Param();
+  param = {};
+  param.Data = chicken->subCategory[0].couponList[0];
+  param.EnableBuy = enableBuy;
+  ShowPopup<UILeafletMallCouponDetailPopUp>(param);
+}
+
+// The same coupon in the shop detail popup, bought or entered at once.
+void OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE type) {
+  const auto* chicken = Row<LeafletMallDataTable>(1);
+  if (!chicken || chicken->subCategory.empty() || chicken->subCategory[0].couponList.empty()) return;
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = type, .Data = chicken->subCategory[0].couponList[0]});
+}
+
+}  // namespace
+
+Ref<UIShopPage> OpenShopPage() {
+  const auto pages = UIMainPageManager::Instance();
+  if (!pages || !pages->PageArray()[0]) return nullptr;
+  const auto shop = pages->PageArray()[static_cast<size_t>(PAGE_TYPE::SHOP_TYPE)]->GetComponent<UIShopPage>();
+  if (!shop) return nullptr;
+  pages->PageArray()[static_cast<size_t>(pages->CurPageType)]->Exit();
+  shop->Enter();
+  return shop;
+}
+
+void RegisterLeafletMall() {
+  RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
+                     UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
+                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, UIShopTabsPopUp,
+                     UIShopDetailPopUp>();
+  AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
+                GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<UIShopTabsPopUp>(); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/cash_mall_tab",
+                [] {
+                  if (const auto tabs = ShowPopup<UIShopTabsPopUp>())
+                    tabs->Child<Toggle>("CashMall_Tab")->SetIsOn(true);
+                },
+                GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/coupon_list", [] { ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1}); },
+                GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/shop_page", [] { OpenShopPage(); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/coupon_detail", [] { OpenCouponDetail(true); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/coupon_detail_sold_out", [] { OpenCouponDetail(false); }, GalleryEntry::Stage::Home});
+}
+
+}  // namespace Trovi

@@ -1,0 +1,134 @@
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+
+#include "api/coupon.h"
+#include "api/game_actions.h"
+#include "api/needs.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "net/images/url_picture.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/mall/mall_replies.h"
+#include "shop/mall/shop_catalogue.h"
+#include "shop/mall/ui_shop_detail_popup.h"
+#include "wallet/vip/ui_vip_info_popup.h"
+
+namespace Trovi {
+namespace {
+
+bool MainTutorialFinished() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main != 0; }
+
+}  // namespace
+
+void UILeafletMallCouponDetailPopUp::Init() {
+  _iconImg = Child<UrlPicture>("Icon_Img");
+  _itemTitleText = Child<Text>("ItemTitle_Text");
+  _dayText = Child<Text>("Day_Text");
+  _detailMsg = Child<Text>("Msg_Text");
+  _priceText = Child<Text>("Price_Text");
+  Child<Button>("Close_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickCloseButton);
+  Child<Button>("Buy_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickBuyButton);
+  Child<Button>("Entry_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickEntryButton);
+}
+
+// Prices are plain digits here, grouped nowhere.
+void UILeafletMallCouponDetailPopUp::Show(const UILeafletMallCouponDetailPopUpParam& parameter) {
+  UIPopupBase::Show();
+  _couponData = parameter.Data;
+  _enableBuy = parameter.EnableBuy;
+  _parent = parameter.Parent;
+  _cell = parameter.Cell;
+  _itemTitleText->SetPlainText(_couponData.title);
+  _dayText->SetPlainText(_couponData.untilDate);
+  _detailMsg->SetPlainText(_couponData.saleMsg);
+  _iconImg->SetUrl(parameter.Texture.empty() ? _couponData.img : parameter.Texture);
+  _priceText->SetPlainText(std::to_string(_couponData.buyLeafletPoint) + " TP");
+  Child<Button>("Entry_Btn")->SetLabel(Format("{0} ({1})", ENTRY, _couponData.entryLeafletPoint));
+  Child<Button>("Buy_Btn")->SetLabel(Format("{0} ({1})", BUY, _couponData.buyLeafletPoint));
+}
+
+void UILeafletMallCouponDetailPopUp::ClickBuyButton() {
+  if (!_enableBuy) return ShowNoticeOnTop(SOLD_OUT_ERROR);
+  if (PlayerInfo::GetInstnace()->_i_haveLeafletPoint() < _couponData.buyLeafletPoint) return ShowNoticeOnTop(LP_ERROR);
+  if (MonthlyBuyCount() == 0) return ShowLevelUpNotice(MONTHLY_BUY_COUNT_ERROR);
+  ShowConfirmNotice(BUY_CONFIRM_MESSAGE, &UILeafletMallCouponDetailPopUp::RequestBuyCoupon,
+                    _couponData.buyLeafletPoint);
+}
+
+// Neither the stock nor the month's rights limit an entry.
+void UILeafletMallCouponDetailPopUp::ClickEntryButton() {
+  if (PlayerInfo::GetInstnace()->_i_haveLeafletPoint() < _couponData.entryLeafletPoint) {
+    return ShowNoticeOnTop(LP_ERROR);
+  }
+  ShowConfirmNotice(ENTRY_CONFIRM_MESSAGE, &UILeafletMallCouponDetailPopUp::RequestEntryCoupon,
+                    _couponData.entryLeafletPoint);
+}
+
+void UILeafletMallCouponDetailPopUp::ClickCloseButton() { Close(); }
+
+// The first steps of the main tutorial spend without asking.
+void UILeafletMallCouponDetailPopUp::ShowConfirmNotice(const char* message,
+                                                       void (UILeafletMallCouponDetailPopUp::*request)(),
+                                                       uint64_t price) {
+  if (!MainTutorialFinished()) return (this->*request)();
+  AskYesNo(Format(message, price), Action(this, request));
+}
+
+void UILeafletMallCouponDetailPopUp::RequestBuyCoupon() {
+  auto& api = GetApi<API::BuyCoupon>();
+  api.RequestData().coupon_id = _couponData.id;
+  api.CompleteMsg = {this, &UILeafletMallCouponDetailPopUp::CompleteBuyCoupon};
+  api.ErrorMsg = {this, &UILeafletMallCouponDetailPopUp::ErrorBuyCoupon};
+  api.Request();
+  Log::Info("쿠폰 구매요청 : " + std::to_string(_couponData.id));
+}
+
+void UILeafletMallCouponDetailPopUp::RequestEntryCoupon() {
+  auto& api = GetApi<API::EntryCoupon>();
+  api.RequestData().coupon_id = _couponData.id;
+  api.CompleteMsg = {this, &UILeafletMallCouponDetailPopUp::CompleteEntryCoupon};
+  api.Request();
+}
+
+// A sold-out reply leaves the opener's lists and shows the server's words.
+bool UILeafletMallCouponDetailPopUp::SoldOut(const ResponseBase& response, std::string_view word) {
+  if (response.result != word) return false;
+  _parent(_couponData);
+  ShowNoticeOnTop(response.result_text);
+  return true;
+}
+
+void UILeafletMallCouponDetailPopUp::CompleteBuyCoupon(const API::BuyCouponResponse& response) {
+  HidePopup<UIShopDetailPopUp>();
+  if (SoldOut(response, API::BuyCoupon::SOLD_OUT_ERROR)) return;
+  const auto player = PlayerInfo::GetInstnace();
+  AddToCouponBox(response.coupon_data);
+  player->MyInfo().monthly_buy_coupon_count += 1;
+  player->PurchaseCouponDic[_couponData.id] = response.coupon_data.monthlyRemainingQuantity;
+  player->SetHaveLeafletPoint(response.my_leaflet_point);
+  RequestMissionStatus();
+  ShowNoticeOnTop(Format(BUY_SUCCESS_MESSAGE, response.coupon_data.title));
+  _cell(response.coupon_data.monthlyRemainingQuantity);
+  ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::BUY_TYPE});
+  Log::Info("쿠폰 구매성공 : " + response.buy_result);
+}
+
+void UILeafletMallCouponDetailPopUp::ErrorBuyCoupon(const std::string& error, const std::string& errorMsg) {
+  if (error != API::BuyCoupon::MONTHLY_SOLD_OUT) return;
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[_couponData.id] = 0;
+  _cell(0);
+  Log::Info("쿠폰 구매에러 : " + errorMsg);
+}
+
+void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponResponse& response) {
+  HidePopup<UIShopDetailPopUp>();
+  if (SoldOut(response, API::EntryCoupon::SOLD_OUT_ERROR)) return;
+  PlayEntryReply(response);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,224 @@
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
+
+#include <algorithm>
+
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "main/battery/battery_manager.h"
+#include "net/images/url_picture.h"
+#include "net/tables/data_table_manager.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/mall/shop_catalogue.h"
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "wallet/vip/ui_vip_info_popup.h"
+
+namespace Trovi {
+namespace {
+
+const std::string kCellFolder = PathManager::UI_POPUP_PATH + "UILeafletMallCouponListCell/";
+
+uint32_t Remaining(uint64_t couponId) {
+  const auto& purchases = PlayerInfo::GetInstnace()->PurchaseCouponDic;
+  const auto found = purchases.find(couponId);
+  return found == purchases.end() ? 0 : found->second;
+}
+
+void SortByPrice(std::vector<LeafletMallDataTable::CouponData>& coupons, bool descending) {
+  std::ranges::stable_sort(coupons, [descending](const auto& a, const auto& b) {
+    return descending ? a.buyLeafletPoint > b.buyLeafletPoint : a.buyLeafletPoint < b.buyLeafletPoint;
+  });
+}
+
+}  // namespace
+
+void UILeafletMallCouponListCell::Awake() {
+  _title = Child<Text>("Title_Text");
+  _iconImg = Child<UrlPicture>("Icon_Img");
+  _remainingAmount = Child<Text>("RemainingAmount_Text");
+  _buyPrice = Child<Text>("BuyPrice_Text");
+  _entryPrice = Child<Text>("EntryPrice_Text");
+  _soldOutObject = Child("SoldOut_Img");
+  Child<Button>("MoreInfo_Btn")->OnClick.Add(this, &UILeafletMallCouponListCell::MoreBtnClick);
+}
+
+void UILeafletMallCouponListCell::SetData(const CouponData& coupon, UILeafletMallCouponListPopUp& parent,
+                                          uint32_t remainingAmount, bool enableBuy) {
+  _parent = &parent;
+  _enableBuy = enableBuy;
+  _remainingAmount->SetText(remainingAmount != 0 ? Format(REMAINING_AMOUNT, remainingAmount) : SOLD_OUT_MSG);
+  _soldOutObject->SetActive(remainingAmount == 0);
+  if (_bound && _couponData.id == coupon.id && _couponData.img == coupon.img) return;
+  _bound = true;
+  _couponData = coupon;
+  _title->SetPlainText(coupon.title);
+  _iconImg->SetUrl(coupon.img);
+  _buyPrice->SetPlainText(std::to_string(coupon.buyLeafletPoint) + "TP");
+  _entryPrice->SetPlainText(std::to_string(coupon.entryLeafletPoint) + "TP");
+}
+
+void UILeafletMallCouponListCell::UpdateRemainingAmount(uint32_t remainingAmount) {
+  _remainingAmount->SetText(Format(REMAINING_AMOUNT, remainingAmount));
+}
+
+void UILeafletMallCouponListCell::MoreBtnClick() {
+  auto& param = UILeafletMallCouponDetailPopUp::Param();
+  param = {};
+  param.Data = _couponData;
+  param.Texture = _iconImg->Url();
+  param.EnableBuy = _enableBuy;
+  if (_parent) param.Parent = {_parent.Get(), &UILeafletMallCouponListPopUp::RemoveCoupon};
+  ShowPopup<UILeafletMallCouponDetailPopUp>(param);
+}
+
+void UILeafletMallToggleCell::Awake() {
+  _toggle = Child<Toggle>("Label");
+  _toggle->OnValueChanged.Add(this, &UILeafletMallToggleCell::ChangeToggle);
+}
+
+void UILeafletMallToggleCell::SetData(UILeafletMallCouponListPopUp& popup,
+                                      const LeafletMallDataTable::SubCategoryData& subCategory, bool chosen) {
+  _popup = &popup;
+  _subCategoryData = subCategory;
+  _toggle->SetLabel(subCategory.category);
+  _toggle->SetIsOnWithoutNotify(chosen);
+}
+
+// A chip stays on while its sub-category is the one shown.
+void UILeafletMallToggleCell::ChangeToggle(bool on) {
+  if (!_popup) return;
+  if (on) return _popup->SetCouponList(_subCategoryData);
+  _toggle->SetIsOnWithoutNotify(_popup->ChosenSubCategory() == _subCategoryData.category);
+}
+
+void UILeafletMallCouponListPopUp::Init() {
+  _title = Child("TopBar_Img")->Child<Text>("Title_Text");
+  Child("TopBar_Img")->Child<Button>("Back_Btn")->OnClick.Add(this, &UILeafletMallCouponListPopUp::Close);
+  _lpCount = Child<Text>("LP_Text");
+  _batteryCnt = Child<Text>("Battery_Text");
+  _monthlyBuyCount = Child<Text>("MonthlyBuyCount_Text");
+  Child("LPPlus_Img")->Child<Button>("Plus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
+  Child("BatteryPlus_Img")->Child<Button>("Plus_Btn")->OnClick.Add([] {
+    if (const auto battery = BatteryManager::Instance()) battery->BuyBattery();
+  });
+  Child("MonthlyBuyCount_BG")
+      ->Child<Button>("Plus_Btn")
+      ->OnClick.Add(this, &UILeafletMallCouponListPopUp::MonthlyBuyClick);
+  Child("LoadingPanel")->SetActive(false);
+  _ascendingOrder = Child("SortToggle")->Child("AscendingOrder");
+  _descendingOrder = Child("SortToggle")->Child("DescendingOrder");
+  Child<Toggle>("SortToggle")->OnValueChanged.Add(this, &UILeafletMallCouponListPopUp::ChangeSortToggleValue);
+  Child<DropDown>("SortDropdown")->OnValueChanged.Add(this, &UILeafletMallCouponListPopUp::ChangeSortDropdownValue);
+  _coupons.Attach(Child<RecyclingList>("Coupon_List"), kCellFolder + "UILeafletMallCouponListCell",
+                  {this, &UILeafletMallCouponListPopUp::FillCoupon});
+  _subCategories.Attach(Child<RecyclingList>("SubCategory_List"), kCellFolder + "UILeafletMallCouponListToggleCell",
+                        {this, &UILeafletMallCouponListPopUp::FillToggle});
+}
+
+// Category n is the mall table's row n and bears name n, as on the shop page. A category without a row shows its
+// "all" entry with no coupons.
+void UILeafletMallCouponListPopUp::Show(const UILeafletMallCouponListPopUpParam& parameter) {
+  UIPopupBase::Show();
+  if (parameter.CategoryType == _curCategory) return ResetScroll();
+  _curCategory = parameter.CategoryType;
+  _whileShown.End();
+  _whileShown.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this,
+                  &UILeafletMallCouponListPopUp::UpdatePlayerInfoUI);
+  UpdatePlayerInfoUI();
+  const auto& names = DataTableManager::LeafletMallCategoryNameArray;
+  const std::string name = _curCategory < names.size() ? names[_curCategory] : "";
+  _title->SetPlainText(name);
+
+  SubCategoryData all{.category = name + TOTAL_TEXT};
+  std::vector<SubCategoryData> strip;
+  std::vector<CouponData> entry, buy;
+  if (const auto* row = Row<LeafletMallDataTable>(_curCategory)) {
+    for (const SubCategoryData& sub : row->subCategory) {
+      strip.push_back(sub);
+      for (const CouponData& coupon : sub.couponList) {
+        entry.push_back(coupon);
+        if (PlayerInfo::GetInstnace()->PurchaseCouponDic.contains(coupon.id)) buy.push_back(coupon);
+      }
+    }
+  }
+  SortByPrice(entry, false);
+  all.couponList = entry;
+  strip.insert(strip.begin(), std::move(all));
+  _chosen = strip.front().category;
+  _dropdownCouponDataDic = {{DropdownType::Entry, std::move(entry)}, {DropdownType::Buy, std::move(buy)}};
+  _subCategories.SetRows(std::move(strip));
+  SortCouponList();
+}
+
+void UILeafletMallCouponListPopUp::Update() {
+  if (const auto battery = BatteryManager::Instance()) _batteryCnt->SetPlainText(battery->ToString());
+}
+
+void UILeafletMallCouponListPopUp::UpdatePlayerInfoUI() {
+  _lpCount->SetPlainText(Format("{0:#,0}LP", PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
+  _monthlyBuyCount->SetPlainText(Format("X {0}", MonthlyBuyCount()));
+}
+
+void UILeafletMallCouponListPopUp::ChangeSortDropdownValue(int value) {
+  if (value == 0) _curDropdownType = DropdownType::Entry;
+  if (value == 1) _curDropdownType = DropdownType::Buy;
+  SortCouponList();
+}
+
+void UILeafletMallCouponListPopUp::ChangeSortToggleValue(bool on) {
+  _curSortType = on ? SortType::Descending : SortType::Ascending;
+  _descendingOrder->SetActive(on);
+  _ascendingOrder->SetActive(!on);
+  SortCouponList();
+}
+
+// Only the list of the current filter is sorted; the other is sorted when it is chosen.
+void UILeafletMallCouponListPopUp::SortCouponList() {
+  SortByPrice(_dropdownCouponDataDic[_curDropdownType], _curSortType == SortType::Descending);
+  ResetScroll();
+}
+
+void UILeafletMallCouponListPopUp::ResetScroll() { _coupons.SetRows(_dropdownCouponDataDic[_curDropdownType]); }
+
+void UILeafletMallCouponListPopUp::SetCouponList(const SubCategoryData& subCategory) {
+  _chosen = subCategory.category;
+  auto& buy = _dropdownCouponDataDic[DropdownType::Buy];
+  auto& entry = _dropdownCouponDataDic[DropdownType::Entry];
+  buy.clear();
+  entry.clear();
+  for (const CouponData& coupon : subCategory.couponList) {
+    if (Remaining(coupon.id) != 0) buy.push_back(coupon);
+    entry.push_back(coupon);
+  }
+  _subCategories.Refresh();
+  SortCouponList();
+}
+
+void UILeafletMallCouponListPopUp::RemoveCoupon(const CouponData& coupon) {
+  for (auto& [type, coupons] : _dropdownCouponDataDic) {
+    std::erase_if(coupons, [&](const CouponData& listed) { return listed.id == coupon.id; });
+  }
+  std::erase_if(_coupons.Rows(), [&](const CouponData& listed) { return listed.id == coupon.id; });
+  _coupons.Refresh();
+}
+
+void UILeafletMallCouponListPopUp::FillCoupon(UILeafletMallCouponListCell& cell, const CouponData& coupon,
+                                              int /*index*/) {
+  const uint32_t remaining = Remaining(coupon.id);
+  cell.SetData(coupon, *this, remaining, remaining != 0);
+}
+
+void UILeafletMallCouponListPopUp::FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory,
+                                              int /*index*/) {
+  cell.SetData(*this, subCategory, subCategory.category == _chosen);
+}
+
+void UILeafletMallCouponListPopUp::MonthlyBuyClick() { ShowLevelUpNotice(MONTHLY_BUY_COUNT_ERROR); }
+
+}  // namespace Trovi

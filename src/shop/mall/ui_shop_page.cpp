@@ -1,0 +1,257 @@
+#include "shop/mall/ui_shop_page.h"
+
+#include "core/config/main_tutorial_type.h"
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "main/badges/red_dot_manager.h"
+#include "main/tutorial/play_tutorial_manager.h"
+#include "net/images/url_picture.h"
+#include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "wallet/vip/ui_vip_info_popup.h"
+
+namespace Trovi {
+namespace {
+
+const std::string& CellPath() {
+  static const std::string path = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + UIShopPage::CELL;
+  return path;
+}
+
+// Rows that the table lists, whatever their keys.
+size_t RowCount(const DataTableList* table) {
+  return table ? static_cast<const DataTable<LeafletMallDataTable>*>(table)->Rows().size() : 0;
+}
+
+const std::string& PanelPath() {
+  static const std::string path = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + VerticalCategoryPanel::CELL;
+  return path;
+}
+
+}  // namespace
+
+void UIShopCell::Awake() {
+  _itemRawImg = Child<UrlPicture>("Item_Img");
+  _itemNameText = Child<Text>("ItemName_Text");
+  _buyPriceText = Child<Text>("BuyPrice_Text");
+  _randomPickPriceText = Child<Text>("RandomPickPrice_Text");
+  _remainingAmountText = Child<Text>("RemainingAmount_Text");
+  _emptyBox = Child("EmptyBox_Img");
+  Child<Button>("MoreInfo_Btn")->OnClick.Add(this, &UIShopCell::ClickMoreInfoButton);
+  _itemRawImg->OnLoaded.Add(this, &UIShopCell::DownloadComplete);
+}
+
+void UIShopCell::SetData(const CouponData& couponData, uint32_t remainingAmount, bool enableBuy, UIShopPage& parent) {
+  _enableBuy = enableBuy;
+  _parent = &parent;
+  _remainingAmountText->SetText(remainingAmount != 0 ? Format(REMAINING_AMOUNT, remainingAmount) : SOLD_OUT_MSG);
+  if (_bound && _couponData.id == couponData.id && _couponData.img == couponData.img) return;
+  _bound = true;
+  _couponData = couponData;
+  _emptyBox->SetActive(true);
+  _itemNameText->SetPlainText(couponData.title);
+  _buyPriceText->SetPlainText(std::to_string(couponData.buyLeafletPoint));
+  _randomPickPriceText->SetPlainText(std::to_string(couponData.entryLeafletPoint));
+}
+
+void UIShopCell::UpdateRemainingAmount(uint32_t amount) {
+  _remainingAmountText->SetText(Format(REMAINING_AMOUNT, amount));
+}
+
+// The cell's picture holds its own claim on the shared cache, so giving it back touches no other screen's.
+void UIShopCell::SetItemTexture() {
+  _itemRawImg->SetUrl(_couponData.img);
+  if (_itemRawImg->GetTexture()) _emptyBox->SetActive(false);
+}
+
+void UIShopCell::ReleaseDownLoad() {
+  _itemRawImg->Clear();
+  _emptyBox->SetActive(true);
+}
+
+void UIShopCell::DownloadComplete(TexturePtr texture) { _emptyBox->SetActive(!texture); }
+
+void UIShopCell::ClickMoreInfoButton() {
+  auto& param = UILeafletMallCouponDetailPopUp::Param();
+  param = {};
+  param.Data = _couponData;
+  param.Texture = _itemRawImg->Url();
+  param.EnableBuy = _enableBuy;
+  if (_parent) param.Parent = {_parent.Get(), &UIShopPage::RemoveCoupon};
+  param.Cell = {this, &UIShopCell::UpdateRemainingAmount};
+  ShowPopup<UILeafletMallCouponDetailPopUp>(param);
+}
+
+void UIShopPage::Init() {
+  _scroller = Child<RecyclingList>(SCROLLER);
+  _cellHeight = RecyclingList::TemplateSize(CellPath()).y;
+  _panelHeight = RecyclingList::TemplateSize(PanelPath()).y;
+  _emptyObj = Child("Empty_Obj");
+  _lpPointText = Child<Text>(LP_POINT_TEXT);
+  _availableBuyCouponText = Child<Text>(AVAILABLE_BUY_COUPON_COUNT);
+  Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
+  Child<Button>("CouponPlus_Btn")->OnClick.Add(this, &UIShopPage::ClickCouponPlusButton);
+  // The top panel's two toggles: all coupons or the buyable ones, and the price upwards or downwards.
+  Child<Toggle>("Ticket_Toggle")->OnValueChanged.Add(this, [this](bool on) {
+    ChangeCouponDataType(on ? CouponDataType::Random : CouponDataType::Buying);
+  });
+  Child<Toggle>("Order_Toggle")->OnValueChanged.Add(this, [this](bool on) {
+    ChangeCouponDataOrder(on ? CouponOrderType::Acending : CouponOrderType::Decending);
+  });
+  UpdateLPPointNAvailableBuyCouponCount();
+  _life.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIShopPage::UpdateLPPointNAvailableBuyCouponCount);
+  _life.Add(_scroller->OnCellVisibilityChanged, this, &UIShopPage::CellViewVisibilityChangedDelegate);
+  _life.Add(_scroller->OnScrolled, this, &UIShopPage::CheckHorizontalCategoryPanelVisible);
+}
+
+void UIShopPage::Enter() {
+  MainScenePageBase::Enter();
+  if (std::exchange(_initialized, true)) return UpdateLPPointNAvailableBuyCouponCount();
+  InitializeShopData();
+  ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Shop);
+  _verticalPanel = std::make_unique<VerticalCategoryPanel>(*this);
+  _horizontalPanel = std::make_unique<HorizontalCategoryPanel>(*this);
+  Child<Toggle>("Ticket_Toggle")->SetIsOnWithoutNotify(true);
+  Child<Toggle>("Order_Toggle")->SetIsOnWithoutNotify(true);
+  UpdateLPPointNAvailableBuyCouponCount();
+  _scroller->SetSource(this);
+  ChangeShopDataIdx(0);
+}
+
+void UIShopPage::InitializeShopData() {
+  const DataTableList* table = DataTableManager::Instance()->GetDataTableList(LeafletMallDataTable::kTable.name);
+  _catalogue.Build(
+      RowCount(table), [](uint64_t key) { return Row<LeafletMallDataTable>(key); },
+      PlayerInfo::GetInstnace()->PurchaseCouponDic);
+  _curSubCategoryIdx = 0;
+  _curCouponOrderType = CouponOrderType::Acending;
+  // Not the first category, so that choosing it goes through.
+  _curShopDataIdx = 1;
+}
+
+void UIShopPage::ChangeShopDataIdx(uint64_t idx) {
+  if (idx == _curShopDataIdx) return;
+  _curShopDataIdx = idx;
+  _curSubCategoryIdx = 0;
+  OrderCouponData();
+  RefreshCouponListScroller();
+  RefreshCategoryScroller();
+}
+
+void UIShopPage::ChangeSubCategory(int idx) {
+  if (idx == _curSubCategoryIdx) return;
+  _curSubCategoryIdx = idx;
+  OrderCouponData();
+  RefreshCouponListScroller();
+  // A choice on the sticky strip shows on the grid's strip too.
+  if (_horizontalPanel && _horizontalPanel->ActiveSelf()) RefreshCategoryScroller();
+}
+
+void UIShopPage::ChangeCouponDataType(CouponDataType type) {
+  if (type == _curCouponDataType) return;
+  _curCouponDataType = type;
+  RefreshCouponListScroller();
+}
+
+void UIShopPage::ChangeCouponDataOrder(CouponOrderType type) {
+  if (type == _curCouponOrderType) return;
+  _curCouponOrderType = type;
+  OrderCouponData();
+  RefreshCouponListScroller();
+}
+
+void UIShopPage::RemoveCoupon(const CouponData& coupon) {
+  _catalogue.Remove(_curShopDataIdx, coupon.id);
+  RefreshCouponListScroller();
+}
+
+// Other sub-categories are sorted as they are chosen.
+void UIShopPage::OrderCouponData() {
+  _catalogue.Order(
+      _curShopDataIdx, static_cast<size_t>(_curSubCategoryIdx),
+      _curCouponOrderType == CouponOrderType::Acending ? CouponOrderType::Acending : CouponOrderType::Decending);
+}
+
+const std::vector<UIShopPage::CouponData>& UIShopPage::CurrentCoupons() const {
+  return _catalogue.Coupons(_curShopDataIdx, static_cast<size_t>(_curSubCategoryIdx), _curCouponDataType);
+}
+
+// Tested after every change of what the list holds, so that the marker never covers coupons nor is missing.
+void UIShopPage::CheckShopDataEmpty() {
+  if (_emptyObj) _emptyObj->SetActive(_catalogue.IsEmpty(_curShopDataIdx, static_cast<size_t>(_curSubCategoryIdx)));
+}
+
+bool UIShopPage::EmptyShown() const { return _emptyObj && _emptyObj->ActiveSelf(); }
+
+bool UIShopPage::HorizontalPanelShown() const { return _horizontalPanel && _horizontalPanel->ActiveSelf(); }
+
+void UIShopPage::RefreshCouponListScroller() {
+  CheckShopDataEmpty();
+  if (!_initialized) return;
+  _scroller->Reload();
+}
+
+void UIShopPage::RefreshCategoryScroller() {
+  if (!_verticalPanel || !_horizontalPanel) return;
+  _verticalPanel->RefreshScroller();
+  _horizontalPanel->RefreshScroller();
+}
+
+void UIShopPage::UpdateLPPointNAvailableBuyCouponCount() {
+  _lpPointText->SetPlainText(Format("{0:#,###}", PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
+  const uint32_t count = GetMonthlyBuyCount();
+  _availableBuyCouponText->SetPlainText(Format("X {0}", count));
+  if (const auto reddots = RedDotManager::Instance()) {
+    reddots->UpdateReddotState(ReddotType::Shop, count != 0 ? ReddotState::Active : ReddotState::Inactive);
+  }
+}
+
+void UIShopPage::ClickCouponPlusButton() { ShowLevelUpNotice(COUPON_PLUS_MESSAGE); }
+
+// Strictly past the point at which the grid has nearly left the list; at that point itself the strip stays hidden.
+void UIShopPage::CheckHorizontalCategoryPanelVisible(double position) {
+  if (!_horizontalPanel || _scroller->Count() == 0) return;
+  const bool past = position > _scroller->EndOf(0) - kStickyLead;
+  if (past != _horizontalPanel->ActiveSelf()) _horizontalPanel->SetActive(past);
+}
+
+void UIShopPage::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int /*dataIndex*/, bool visible) {
+  const auto cell = cellView ? cellView->Object()->GetComponent<UIShopCell>() : nullptr;
+  if (!cell) return;
+  if (visible) {
+    cell->SetItemTexture();
+  } else {
+    cell->ReleaseDownLoad();
+  }
+}
+
+int UIShopPage::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(CurrentCoupons().size()) + 1; }
+
+float UIShopPage::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
+  return dataIndex == 0 ? _panelHeight : _cellHeight;
+}
+
+Ref<Component> UIShopPage::GetCellView(RecyclingList& list, int dataIndex) {
+  if (dataIndex == 0) {
+    const auto row = list.TakeCell<UIShopCategoryGridCell>(PanelPath());
+    _verticalPanel->Bind(*row->Object());
+    return row;
+  }
+  const CouponData& coupon = CurrentCoupons().at(static_cast<size_t>(dataIndex - 1));
+  const auto& purchases = PlayerInfo::GetInstnace()->PurchaseCouponDic;
+  const auto found = purchases.find(coupon.id);
+  const uint32_t remaining = found == purchases.end() ? 0 : found->second;
+  const auto cell = list.TakeCell<UIShopCell>(CellPath());
+  cell->SetData(coupon, remaining, remaining != 0, *this);
+  return cell;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/subscription.h"
+#include "engine/scene/texture.h"
+#include "engine/ui/recycling_list.h"
+#include "main/shell/main_scene_page_base.h"
+#include "shop/mall/category_panels.h"
+#include "shop/mall/shop_catalogue.h"
+
+namespace engine {
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace Trovi {
+
+class UIShopPage;
+class UrlPicture;
+
+// One coupon of the shop page: picture, title, both prices and what is left this month; it opens the coupon's detail.
+class UIShopCell final : public UIBase {
+ public:
+  using CouponData = LeafletMallDataTable::CouponData;
+
+  static constexpr const char* REMAINING_AMOUNT = "<color=#ff6200> 한정수량 </color> {0}장";
+  static constexpr const char* SOLD_OUT_MSG = "<color=#ff6200>품 절</color>";
+
+  void Awake() override;
+  // The title, prices and picture follow the coupon; what is left and whether it may be bought are always set anew,
+  // since they change while the same coupon stays bound.
+  void SetData(const CouponData& couponData, uint32_t remainingAmount, bool enableBuy, UIShopPage& parent);
+  void UpdateRemainingAmount(uint32_t amount);
+  // The picture is asked for while the cell is in view, and given back as it leaves.
+  void SetItemTexture();
+  void ReleaseDownLoad();
+  void ClickMoreInfoButton();
+
+  const CouponData& Coupon() const { return _couponData; }
+  bool EnableBuy() const { return _enableBuy; }
+
+ private:
+  void DownloadComplete(TexturePtr texture);
+
+  Ref<UrlPicture> _itemRawImg;
+  Ref<Text> _itemNameText;
+  Ref<Text> _buyPriceText;
+  Ref<Text> _randomPickPriceText;
+  Ref<Text> _remainingAmountText;
+  Ref<SceneObject> _emptyBox;
+  Ref<UIShopPage> _parent;
+  CouponData _couponData;
+  bool _bound = false;
+  bool _enableBuy = false;
+};
+
+// The leaflet mall's coupon shop as a page of the main scene: a grid of categories at the top of one list of coupons,
+// a sticky strip of the same categories once the grid has scrolled away, a filter for the coupons that may be bought
+// this month and an order by price.
+class UIShopPage final : public MainScenePageBase, public ListSource {
+ public:
+  using CouponData = LeafletMallDataTable::CouponData;
+  using CouponOrderType = ShopCatalogue::CouponOrderType;
+  using CouponDataType = ShopCatalogue::CouponDataType;
+  enum class CateogryType { None, Vertical, Horizontal, Max };
+
+  static constexpr const char* SCROLLER = "Scroller";
+  static constexpr const char* LP_POINT_TEXT = "LPPoint_Text";
+  static constexpr const char* AVAILABLE_BUY_COUPON_COUNT = "AvailableBuyCouponCount_Text";
+  static constexpr const char* CELL = "UIShopCell";
+  static constexpr const char* COUPON_PLUS_MESSAGE = "월간 구매권은 계정 레벨 보상을 통해 획득할 수 있습니다.";
+  // How far before the grid has left the list the sticky strip comes.
+  static constexpr double kStickyLead = 150;
+
+  void Init() override;
+  void Enter() override;
+
+  void ChangeShopDataIdx(uint64_t idx);
+  void ChangeSubCategory(int idx);
+  void ChangeCouponDataType(CouponDataType type);
+  void ChangeCouponDataOrder(CouponOrderType type);
+  void RemoveCoupon(const CouponData& coupon);
+  static uint32_t GetMonthlyBuyCount() { return MonthlyBuyCount(); }
+  void UpdateLPPointNAvailableBuyCouponCount();
+
+  uint64_t CurShopDataIdx() const { return _curShopDataIdx; }
+  int CurSubCategoryIdx() const { return _curSubCategoryIdx; }
+  const ShopCatalogue& Catalogue() const { return _catalogue; }
+  // The coupons that the list shows now.
+  const std::vector<CouponData>& CurrentCoupons() const;
+  bool EmptyShown() const;
+  bool HorizontalPanelShown() const;
+  const Ref<RecyclingList>& Scroller() const { return _scroller; }
+
+ private:
+  void InitializeShopData();
+  void CheckShopDataEmpty();
+  void OrderCouponData();
+  void RefreshCouponListScroller();
+  void RefreshCategoryScroller();
+  void ClickCouponPlusButton();
+  void CheckHorizontalCategoryPanelVisible(double position);
+  void CellViewVisibilityChangedDelegate(Ref<Component> cellView, int dataIndex, bool visible);
+
+  int GetNumberOfCells(RecyclingList& list) override;
+  float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+  Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+  Ref<RecyclingList> _scroller;
+  Ref<SceneObject> _emptyObj;
+  Ref<Text> _lpPointText;
+  Ref<Text> _availableBuyCouponText;
+  float _cellHeight = 0;
+  float _panelHeight = 0;
+  std::unique_ptr<VerticalCategoryPanel> _verticalPanel;
+  std::unique_ptr<HorizontalCategoryPanel> _horizontalPanel;
+  ShopCatalogue _catalogue;
+  bool _initialized = false;
+  uint64_t _curShopDataIdx = 1;
+  int _curSubCategoryIdx = 0;
+  CouponDataType _curCouponDataType = CouponDataType::Random;
+  CouponOrderType _curCouponOrderType = CouponOrderType::None;
+  Subscription _life;
+};
+
+}  // namespace Trovi

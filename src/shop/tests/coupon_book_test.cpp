@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/recycling_list.h"
+#include "main/events/event_status_check_manager.h"
+#include "net/images/url_picture.h"
+#include "shop/coupons/ui_coupon_book_cell.h"
+#include "shop/coupons/ui_coupon_book_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using SEND_STATE = UICouponBookPopUp::SEND_STATE;
+
+// The ready member's book has three coupons: the chicken complete, the pizza complete and sold out, the coffee with
+// its second piece only.
+class CouponBookTest : public AppTest {
+ protected:
+  void SetUp() override {
+    StartAtHome();
+    book = ShowPopup<UICouponBookPopUp>();
+    app->WaitForIdle();
+  }
+
+  Ref<UICouponBookCell> Row(int index) {
+    return book->Child<RecyclingList>("Scroller")->CellAt<UICouponBookCell>(index);
+  }
+
+  // A child of half `item` (1 or 2) of a row.
+  Ref<SceneObject> Part(int row, int item, std::string_view name) {
+    return Row(row)->Child("Item_" + std::to_string(item))->Child(name);
+  }
+
+  Ref<UICouponBookPopUp> book;
+};
+
+TEST_F(CouponBookTest, TheListComesInRowsOfTwoAndIsAskedForAgainEveryTenMinutes) {
+  EXPECT_EQ(book->State(), SEND_STATE::COMPLETE);
+  EXPECT_FALSE(app->Find("Block_Img"));
+  EXPECT_EQ(app->TextOf("CouponCount_Text"), "5");
+  EXPECT_EQ(book->GetNumberOfCells(*book->Child<RecyclingList>("Scroller")), 2);
+  EXPECT_TRUE(Row(1)->Half(0).Record());
+  EXPECT_FALSE(Row(1)->Half(1).Record()) << "an odd list leaves the last half empty";
+  EXPECT_FALSE(Row(1)->Child("Item_2")->ActiveSelf());
+  EXPECT_EQ(server.Count("AI501"), 1);
+
+  app->Skip(UICouponBookPopUp::REQUEST_DELAY_TIME + 1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI501"), 2);
+}
+
+TEST_F(CouponBookTest, AHalfShowsOnlyItsOwnRecordsPictures) {
+  auto& half = Row(0)->Half(0);
+  const auto* chicken = book->Coupon(0);
+  const auto* coffee = book->Coupon(2);
+  ASSERT_EQ(half.Record(), chicken);
+  EXPECT_EQ(half.PieceImage(0)->Url(), chicken->pieces[0].thumbnail);
+  EXPECT_TRUE(half.Record() && half.Record()->coupon_count == 20);
+
+  // Recycled for the coffee, of which only the second piece is held: no chicken piece stays behind.
+  half.SetData(coffee, 1, 5, *book);
+  EXPECT_EQ(half.Thumbnail()->Url(), coffee->thumbnail);
+  EXPECT_EQ(half.PieceImage(0)->Url(), "");
+  EXPECT_EQ(half.PieceImage(0)->Object()->Get("opacity").AsDouble(), 0);
+  EXPECT_EQ(half.PieceImage(1)->Url(), coffee->pieces[1].thumbnail);
+  EXPECT_EQ(half.PieceImage(3)->Url(), "");
+  EXPECT_FALSE(Part(0, 1, "AcquireButton")->ActiveSelf());
+
+  // The same record again redraws nothing, even with a count changed behind it.
+  book->Coupon(2)->coupon_total_count_msg = "바뀜";
+  half.SetData(coffee, 1, 5, *book);
+  EXPECT_NE(Part(0, 1, "TotalCount")->Get("text").AsString(), "바뀜");
+}
+
+TEST_F(CouponBookTest, ASoldOutCouponIsTakenAsPointsAndSpendsAChance) {
+  app->Tap(Part(0, 2, "AcquireButton"));
+  app->WaitForText("상품이 모두 매진 되었습니다.\nTP로 받으시겠습니까?\n(2500TP)\n\n남은 쿠폰 획득 기회 : 5");
+  app->Tap("UINoticePopUp/Yes_Btn");
+  Confirm("2500TP 로 교환 되었습니다.");
+  EXPECT_EQ(EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity, 4);
+  EXPECT_EQ(app->TextOf("CouponCount_Text"), "4");
+  EXPECT_EQ(book->Coupon(1)->pieces[0].aquired, 0) << "the pieces are spent";
+  EXPECT_FALSE(Part(0, 2, "AcquireButton")->ActiveSelf());
+  EXPECT_FALSE(Part(0, 2, "PieceImg_0")->Get("opacity").AsDouble());
+}
+
+TEST_F(CouponBookTest, AnEndedEventClosesTheBook) {
+  server.Reply("AI500", R"({"result": "ok", "result_text": "", "game_status": 0, "coupon_quantity": 3,
+                            "available_quantity": 2, "exchange_lp": 0})");
+  app->Tap(Part(0, 1, "AcquireButton"));
+  Confirm("쿠폰 이벤트가 종료 되었습니다.");
+  app->WaitUntilGone("UICouponBookPopUp");
+  EXPECT_EQ(server.Count("AI503"), 0);
+}
+
+}  // namespace
+}  // namespace Trovi

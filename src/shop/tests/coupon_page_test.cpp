@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "api/game_actions.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "main/events/event_status_check_manager.h"
+#include "net/images/url_picture.h"
+#include "shop/coupons/ui_coupon_collection_cell.h"
+#include "shop/coupons/ui_coupon_collection_detail_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
+#include "shop/coupons/ui_my_inventory_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+constexpr char kAskCoupon[] = "쿠폰 획득 기회 1개를 사용하여\n쿠폰을 획득하시겠습니까?\n\n남은 쿠폰 획득 기회 : 5";
+constexpr char kIssued[] = "모바일 쿠폰을 획득하셨습니다. 내쿠폰함에서 확인해 주세요.";
+
+// The ready member's book: the chicken is complete, the pizza complete and sold out, the coffee has one piece.
+class CouponPageTest : public AppTest {
+ protected:
+  void SetUp() override { StartAtHome(); }
+
+  Ref<UICouponPage> Open(bool inventory = false) {
+    const auto page = UICouponPage::Open(inventory);
+    app->WaitForIdle();
+    return page;
+  }
+
+  // The collection's cell of the coupon named so.
+  Ref<SceneObject> Cell(std::string_view title) {
+    for (const auto& cell : app->Find("Scroller")->GetComponentsInChildren<UICouponCollectionCell>(false)) {
+      if (cell->Data().event_name == title) return cell->Object();
+    }
+    throw std::runtime_error("no cell of " + std::string(title));
+  }
+  bool Grey(const Ref<SceneObject>& cell, int counter) {
+    return cell->Child<RawImage>("Coupon_" + std::to_string(counter))->IsGrey();
+  }
+  bool Shown(const Ref<SceneObject>& cell, std::string_view part) { return cell->Child(part)->ActiveInHierarchy(); }
+
+  void Ask(std::string_view question) {
+    app->WaitForText(question);
+    app->Tap("UINoticePopUp/Yes_Btn");
+  }
+
+  uint16_t Chances() { return EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity; }
+};
+
+TEST_F(CouponPageTest, TheTwoTabsShareOneListAndTheBookIsFetchedOnce) {
+  const auto page = Open();
+  EXPECT_EQ(page->CurrentScroller(), UICouponPage::ScrollerType::CouponCollection);
+  EXPECT_TRUE(app->SeesText("꼬꼬마을 순살치킨"));
+  EXPECT_EQ(app->TextOf("AvailableQuantity_Text"), "5");
+
+  app->Tap("CouponInventory_Toggle");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText("모닝브루 아메리카노"));
+  EXPECT_FALSE(app->SeesText("꼬꼬마을 순살치킨"));
+  EXPECT_FALSE(page->CouponEmptyText()->ActiveInHierarchy());
+
+  app->Tap("CouponCollection_Toggle");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText("꼬꼬마을 순살치킨"));
+  EXPECT_EQ(server.Count("AI501"), 1) << "the book is kept for the page";
+
+  // An empty inventory shows the page's empty text, and leaving the tab hides it.
+  SharedGame().MyInventoryCouponList.clear();
+  app->Tap("CouponInventory_Toggle");
+  EXPECT_TRUE(page->CouponEmptyText()->ActiveInHierarchy());
+  app->Tap("CouponCollection_Toggle");
+  EXPECT_FALSE(page->CouponEmptyText()->ActiveInHierarchy());
+
+  // The flag opens my coupons once; the next entry is the collection's.
+  Open(true);
+  EXPECT_EQ(page->CurrentScroller(), UICouponPage::ScrollerType::CouponInventory);
+  EXPECT_FALSE(UICouponPage::ShowCouponInventory());
+}
+
+TEST_F(CouponPageTest, ACellLightsOnlyPiecesMarkedOneAndMarksASoldOutCoupon) {
+  server.Reply("AI501", R"({"result": "ok", "result_text": "", "available_quantity": 3, "couponList": [
+    {"idx": 1, "event_name": "셋", "coupon_count": 4, "level": 2, "thumbnail": "", "pieces": [
+      {"id": 0, "aquired": 1, "thumbnail": ""}, {"id": 1, "aquired": 2, "thumbnail": ""},
+      {"id": 2, "aquired": 1, "thumbnail": ""}, {"id": 3, "aquired": 0, "thumbnail": ""}]},
+    {"idx": 2, "event_name": "없음", "coupon_count": 0, "level": 1, "thumbnail": "", "pieces": []}]})");
+  Open();
+  const auto lit = Cell("셋");
+  EXPECT_THAT((std::vector{Grey(lit, 1), Grey(lit, 2), Grey(lit, 3), Grey(lit, 4)}),
+              testing::ElementsAre(false, false, true, true))
+      << "2 is held, but lights no counter";
+  EXPECT_EQ(lit->Child<Text>("ItemEnableCount_Text")->Value(), "남은수량 : 4개");
+  EXPECT_EQ(lit->Child<Text>("ItemLevel_Text")->Value(), "LV.2");
+  EXPECT_FALSE(Shown(lit, "SoldOut_Panel"));
+
+  const auto soldOut = Cell("없음");
+  EXPECT_TRUE(Shown(soldOut, "SoldOut_Panel"));
+  EXPECT_TRUE(Shown(soldOut, "ItemDisableCount_Obj"));
+  EXPECT_FALSE(Shown(soldOut, "ItemEnableCount_Obj"));
+}
+
+TEST_F(CouponPageTest, ACompleteCouponBecomesAMobileCouponForOneChance) {
+  const auto page = Open();
+  const size_t owned = SharedGame().MyInventoryCouponList.size();
+  app->Tap(Cell("꼬꼬마을 순살치킨")->Child("DetailInfo_Btn"));
+  app->WaitFor("UICouponCollectionDetailPopUp");
+  EXPECT_EQ(app->TextOf("CouponTotalCount_Text"), "20개");
+  app->Tap("GetCoupon_Btn");
+  Ask(kAskCoupon);
+  Confirm(kIssued);
+
+  EXPECT_EQ(server.LastRequest("AI503").Value("request_type"), "CP");
+  EXPECT_EQ(server.LastRequest("AI503").Value("ib_idx"), "11");
+  EXPECT_EQ(Chances(), 4);
+  EXPECT_EQ(app->TextOf("AvailableQuantity_Text"), "4");
+  EXPECT_EQ(app->TextOf("UICouponCollectionDetailPopUp/CouponTotalCount_Text"), "19개");
+  EXPECT_FALSE(app->Find("GetCoupon_Btn")->GetComponent<Button>()->Interactable());
+  ASSERT_EQ(SharedGame().MyInventoryCouponList.size(), owned + 1);
+  EXPECT_EQ(SharedGame().MyInventoryCouponList.front().title, "꼬꼬마을 순살치킨") << "the newest first";
+  EXPECT_EQ(server.Member()["coupon_book"]["11"].Items().size(), 0u);
+
+  // The list shows the pieces spent, from its first row.
+  app->Tap("Close_Btn");
+  app->WaitForIdle();
+  EXPECT_TRUE(Grey(Cell("꼬꼬마을 순살치킨"), 1));
+  EXPECT_EQ(page->Collection().Reply()->couponList[0].pieces[0].aquired, 0);
+}
+
+TEST_F(CouponPageTest, ASoldOutCouponIsExchangedForPoints) {
+  Open();
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  app->Tap(Cell("화덕공방 마르게리타")->Child("DetailInfo_Btn"));
+  app->Tap("GetCoupon_Btn");
+  Ask("상품이 모두 매진 되었습니다.\nTP로 받으시겠습니까?\n(2500LP)\n\n남은 쿠폰 획득 기회 : 5");
+  Confirm("2500TP 로 교환 되었습니다.");
+  EXPECT_EQ(server.LastRequest("AI503").Value("request_type"), "LP");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points + 2500);
+  EXPECT_EQ(server.Member()["points"].AsInt64(), static_cast<int64_t>(points + 2500));
+}
+
+TEST_F(CouponPageTest, TheStatusRulesWhatIsAskedAndAnEndedEventClosesTheDetail) {
+  Open();
+  const auto chicken = Cell("꼬꼬마을 순살치킨");
+  app->Tap(chicken->Child("DetailInfo_Btn"));
+  server.Reply("AI500", R"({"result": "ok", "result_text": "", "game_status": 1, "coupon_quantity": 0,
+                            "available_quantity": 0, "exchange_lp": 100})");
+  app->Tap("GetCoupon_Btn");
+  Confirm("쿠폰 획득 기회 모두 사용하셨습니다.");
+  EXPECT_TRUE(Shown(chicken, "SoldOut_Panel")) << "no stock marks it sold out too";
+  EXPECT_EQ(app->TextOf("CouponTotalCount_Text"), "0개");
+  EXPECT_EQ(server.Count("AI503"), 0);
+
+  server.Reply("AI500", R"({"result": "ok", "result_text": "", "game_status": 0, "coupon_quantity": 3,
+                            "available_quantity": 2, "exchange_lp": 0})");
+  app->Tap("GetCoupon_Btn");
+  Confirm("쿠폰 이벤트가 종료 되었습니다.");
+  app->WaitUntilGone("UICouponCollectionDetailPopUp");
+}
+
+// A claim at no chances left keeps the count at none rather than wrapping it round.
+TEST_F(CouponPageTest, AClaimAtNoChancesLeftKeepsTheCountAtNone) {
+  const auto page = Open();
+  EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity = 0;
+  page->Collection().GetCoupon(0);
+  EXPECT_EQ(Chances(), 0);
+  EXPECT_EQ(page->Collection().Reply()->available_quantity, 0);
+  EXPECT_EQ(app->TextOf("AvailableQuantity_Text"), "0");
+}
+
+// Pieces go to the place their id names, whatever their order in the list; an id without a place is passed over.
+TEST_F(CouponPageTest, TheDetailPlacesEachPieceByItsId) {
+  auto& param = UICouponCollectionDetailPopUp::Param();
+  param = {};
+  param.CouponData.event_name = "뒤섞인 조각";
+  const std::string pictures = server.Url() + "/pictures/piece/";
+  param.CouponData.pieces = {{.id = 2, .aquired = 1, .thumbnail = pictures + "pizza_3.png"},
+                             {.id = 0, .aquired = 3, .thumbnail = pictures + "pizza_1.png"},
+                             {.id = 1, .aquired = 0, .thumbnail = pictures + "pizza_2.png"},
+                             {.id = 9, .aquired = 1, .thumbnail = pictures + "pizza_4.png"}};
+  const auto popup = ShowPopup<UICouponCollectionDetailPopUp>(param);
+  app->WaitUntil([&] { return !popup->PieceImage(1)->Object()->ActiveSelf(); });
+  EXPECT_EQ(popup->PieceImage(2)->Url(), pictures + "pizza_3.png");
+  EXPECT_EQ(popup->PieceImage(0)->Url(), pictures + "pizza_1.png");
+  EXPECT_TRUE(popup->PieceImage(0)->GetTexture());
+  EXPECT_EQ(popup->PieceImage(3)->Url(), "");
+  EXPECT_EQ(popup->PieceImage(9), nullptr);
+  EXPECT_FALSE(app->Find("GetCoupon_Btn")->GetComponent<Button>()->Interactable()) << "piece 1 is missing";
+}
+
+// The older list opens the same use popup, and marks the coupon used once the server has issued it.
+TEST_F(CouponPageTest, TheOlderListUsesACouponThroughTheUsePopup) {
+  ShowPopup<UIMyInventoryPopUp>();
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("Empty_Obj"));
+  const auto cells = app->Find("Scroller")->GetComponentsInChildren<UIMyInventoryCell>(false);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_FALSE(cells[1]->Child<Button>("IssueNFinish_Btn")->Interactable()) << "the cake is used";
+  app->Tap(cells[0]->Child("IssueNFinish_Btn"));
+  app->WaitFor("UIMyInventoryCouponUsingPopUp");
+  app->Tap("IssueCoupon_Btn");
+  Confirm("쿠폰이 발급되었습니다.");
+  app->WaitUntilGone("UIMyInventoryCouponUsingPopUp");
+  EXPECT_EQ(SharedGame().MyInventoryCouponList[0].used, "Y");
+  const auto first = app->Find("Scroller")->GetComponentsInChildren<UIMyInventoryCell>(false).front();
+  EXPECT_FALSE(first->Child<Button>("IssueNFinish_Btn")->Interactable());
+  EXPECT_EQ(first->Child("IssueNFinish_Btn")->Get("text").AsString(), "발급 완료");
+}
+
+}  // namespace
+}  // namespace Trovi

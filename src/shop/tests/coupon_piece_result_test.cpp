@@ -1,0 +1,80 @@
+#include "api/game_actions.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/text.h"
+#include "engine/ui/text.h"
+#include "main/battery/battery_manager.h"
+#include "net/images/url_picture.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using BG_STATE = UICouponBookResultPopUp::BG_STATE;
+
+// Of the coupon, piece 3 is won now and piece 0 was held before; pieces 1 and 2 are not held, and 2 shares its picture
+// with 0.
+constexpr char kPiece[] = R"({"result": "ok", "result_text": "", "ib_piece_no": 3, "ib_piece_img": "",
+  "coupon_data": {"idx": 11, "event_name": "꼬꼬마을 순살치킨", "thumbnail": "SERVER/pictures/coupon/chicken.png",
+    "pieces": [{"id": 0, "aquired": 1, "thumbnail": "SERVER/pictures/piece/chicken_1.png"},
+               {"id": 1, "aquired": 0, "thumbnail": "SERVER/pictures/piece/chicken_2.png"},
+               {"id": 2, "aquired": 0, "thumbnail": "SERVER/pictures/piece/chicken_1.png"},
+               {"id": 3, "aquired": 1, "thumbnail": "SERVER/pictures/piece/chicken_4.png"}]}})";
+
+class CouponPieceResultTest : public AppTest {
+ protected:
+  void SetUp() override { StartAtHome(); }
+
+  Ref<UICouponBookResultPopUp> Open() {
+    SharedGame().s_gameSessionID = "basketball-7";
+    server.Reply("AI502", Replace(kPiece, "SERVER", server.Url()));
+    const auto popup = ShowPopup<UICouponBookResultPopUp>();
+    app->WaitForIdle();
+    return popup;
+  }
+};
+
+TEST_F(CouponPieceResultTest, ThePieceWonLightsUpOnceTheBackgroundRests) {
+  const auto popup = Open();
+  EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), "basketball-7");
+  EXPECT_EQ(app->TextOf("PieceNumber_Text"), "4번 조각 획득");
+  EXPECT_EQ(app->TextOf("Product_Text"), "꼬꼬마을 순살치킨");
+  EXPECT_EQ(popup->PieceImage(0)->Url(), server.Url() + "/pictures/piece/chicken_1.png");
+  EXPECT_EQ(popup->PieceImage(1)->Url(), "") << "a piece not held is not asked for";
+  EXPECT_EQ(popup->PieceImage(2)->Url(), server.Url() + "/pictures/piece/chicken_1.png") << "it shares a held picture";
+  EXPECT_EQ(popup->PieceImage(3)->Url(), server.Url() + "/pictures/piece/chicken_4.png");
+
+  app->WaitUntil([&] { return popup->State() == BG_STATE::STAY_TYPE; }, 5);
+  EXPECT_TRUE(popup->Highlight(3)->ActiveSelf());
+  EXPECT_FALSE(popup->Highlight(0)->ActiveSelf());
+
+  app->Back();
+  app->Step(2);
+  EXPECT_TRUE(app->Sees("UICouponBookResultPopUp")) << "the back key stays";
+}
+
+TEST_F(CouponPieceResultTest, AfterTheTutorialGameThereIsNoReplayUntilTheNextResult) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
+  Open();
+  EXPECT_FALSE(app->Sees("Replay_Btn"));
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball, 1);
+  UIPopupManager::Instance()->Hide<UICouponBookResultPopUp>();
+  app->WaitForIdle();
+  Open();
+  EXPECT_TRUE(app->Sees("Replay_Btn"));
+}
+
+TEST_F(CouponPieceResultTest, AReplayWithoutBatteriesSaysWhenTheNextComes) {
+  server.Reply("AI211", R"({"result": "ok", "result_text": "", "battery_quantity": 0, "charging_time": 600,
+                            "event_flag": "false", "total_charge_time": 600, "today_battery_buy_count": 0})");
+  BatteryManager::Instance()->ReqeustGetBatteryStatus();
+  app->WaitForIdle();
+  Open();
+  app->Tap("Replay_Btn");
+  app->WaitForText("배터리가 없습니다.\n배터리는 10분에 1개 자동 충전됩니다.");
+  EXPECT_FALSE(app->SeesText(UICouponBookResultPopUp::REPLAY_QUESTION));
+}
+
+}  // namespace
+}  // namespace Trovi

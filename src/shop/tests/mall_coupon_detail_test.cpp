@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "api/game_actions.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "shop/adverts/ui_interstitial_ad_popup.h"
+#include "shop/boxes/ui_entry_coupon_result_popup.h"
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "shop/mall/ui_shop_detail_popup.h"
+#include "support/app/app_test.h"
+#include "wallet/vip/ui_vip_info_popup.h"
+
+namespace Trovi {
+namespace {
+
+using Popup = UILeafletMallCouponDetailPopUp;
+
+// Against the sandbox's mall: 103 (반반 치킨 + 콜라, 21,000 points, raffle 210) has one coupon in stock this month, and
+// the ready member's grade grants two purchases a month.
+class CouponDetail : public AppTest {
+ protected:
+  void SetUp() override {
+    server.SeedMember(R"({"points": 50000})");
+    SignIn();
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = 1;
+  }
+
+  void Open(uint64_t couponId, bool enableBuy) {
+    auto& param = Popup::Param();
+    param = {};
+    for (const auto& sub : Row<LeafletMallDataTable>(1)->subCategory) {
+      for (const auto& coupon : sub.couponList) {
+        if (coupon.id == couponId) param.Data = coupon;
+      }
+    }
+    param.EnableBuy = enableBuy;
+    param.Parent = {this, [this](const Popup::CouponData& coupon) { removed.push_back(coupon.id); }};
+    param.Cell = {this, [this](uint32_t left) { remaining.push_back(left); }};
+    ShowPopup<Popup>(param);
+    app->WaitForIdle();
+  }
+
+  void AgreeToBuy() {
+    app->WaitFor("정말 구매하시겠습니까?\n(가격 : 21000 TP)");
+    app->Tap("예");
+  }
+
+  std::vector<uint64_t> removed;
+  std::vector<uint32_t> remaining;
+};
+
+TEST_F(CouponDetail, APurchaseMovesBalanceRightsStockAndInventoryOnceAndTheNextFindsItSoldOut) {
+  Open(103, true);
+  app->Tap("구매하기 (21000)");
+  AgreeToBuy();
+  Confirm("반반 치킨 + 콜라\n 구매 성공!");
+  const auto player = PlayerInfo::GetInstnace();
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 29000u);
+  EXPECT_EQ(player->MyInfo().monthly_buy_coupon_count, 1u);
+  EXPECT_EQ(player->PurchaseCouponDic.at(103), 0u);
+  ASSERT_FALSE(SharedGame().MyInventoryCouponList.empty());
+  EXPECT_EQ(SharedGame().MyInventoryCouponList.front().title, "반반 치킨 + 콜라");
+  EXPECT_THAT(remaining, testing::ElementsAre(0u));
+  EXPECT_EQ(server.Member()["points"].AsInt(), 29000);
+  EXPECT_EQ(server.Count("AI304"), 1);
+
+  // The popup still says it may be bought; the server knows better.
+  app->Tap("구매하기 (21000)");
+  AgreeToBuy();
+  Confirm("판매가 모두 완료된 상품입니다.");
+  EXPECT_THAT(removed, testing::ElementsAre(103u));
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 29000u);
+}
+
+// Refused here, with nothing sent: no stock for the member, short points, no rights left.
+TEST_F(CouponDetail, LocalRefusalsSendNothing) {
+  Open(103, false);
+  app->Tap("구매하기 (21000)");
+  Confirm(Popup::SOLD_OUT_ERROR);
+  app->Tap("Close_Btn");
+
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(20999);
+  Open(103, true);
+  app->Tap("구매하기 (21000)");
+  Confirm(Popup::LP_ERROR);
+
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(50000);
+  PlayerInfo::GetInstnace()->MyInfo().monthly_buy_coupon_count = 9;
+  app->Tap("구매하기 (21000)");
+  app->WaitFor(Popup::MONTHLY_BUY_COUNT_ERROR);
+  app->Tap("레벨업 안내");
+  app->WaitForIdle();
+  EXPECT_TRUE(FindOpenPopup<UIVipInfoPopUp>() != nullptr);
+  EXPECT_EQ(server.Count("AI304"), 0);
+}
+
+// A raffle entry needs neither stock nor rights; win or lose it costs the entry price, and only a win fills the box.
+// During the main tutorial it is sent without asking.
+TEST_F(CouponDetail, ARaffleEntryCostsItsPriceAndOnlyAWinReachesTheInventory) {
+  server.SeedDice(3);
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = 0;
+  PlayerInfo::GetInstnace()->MyInfo().monthly_buy_coupon_count = 9;
+  Open(103, false);
+  uint64_t points = 50000;
+  for (int round = 0; round < 6; ++round) {
+    const size_t held = SharedGame().MyInventoryCouponList.size();
+    const size_t serverHeld = server.Member()["coupons"].Size();
+    app->Tap("응모하기 (210)");
+    // The draw plays as the box opening, which shows a win only for "success".
+    app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+    points -= 210;
+    EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
+    const bool won = server.Member()["coupons"].Size() > serverHeld;
+    EXPECT_EQ(SharedGame().MyInventoryCouponList.size(), held + (won ? 1 : 0));
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/Success_Img"), won);
+    EXPECT_EQ(app->Sees("UIEntryCouponResultPopUp/Fail_Img"), !won);
+    app->Wait(2.1);
+    HidePopup<UIInterstitialADPopUp>();
+    HidePopup<UIEntryCouponResultPopUp>();
+    app->WaitForIdle();
+    if (won) break;  // the one coupon in stock is gone
+  }
+}
+
+// The shop detail popup acts at once: its button names the raffle entry and its price in the entry type, and sends the
+// entry; in the buy type it buys. A short balance sends nothing.
+TEST_F(CouponDetail, TheShopDetailPopupLabelsItsActionAndSendsItWithoutAsking) {
+  const auto* chicken = Row<LeafletMallDataTable>(1);
+  const auto& coupon = chicken->subCategory[0].couponList[0];  // 황금 후라이드 치킨, 18,000 points, raffle 180
+  using Type = UIShopDetailPopUp::POPUP_TYPE;
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::APPLYING_TYPE, .Data = coupon});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("LP_Text"), "180");
+  app->Tap("응모하기 180");
+  app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+  EXPECT_EQ(server.Count("AI309"), 1);
+  EXPECT_EQ(server.Count("AI304"), 0);
+  EXPECT_FALSE(app->Sees("UIShopDetailPopUp"));
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 50000u - 180);
+  app->Wait(2.1);
+  HidePopup<UIInterstitialADPopUp>();
+  HidePopup<UIEntryCouponResultPopUp>();
+  app->WaitForIdle();
+
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::BUY_TYPE, .Data = coupon});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("LP_Text"), "18,000");
+  EXPECT_EQ(app->TextOf("Entry_Text"), "응모하기 180");
+  app->Tap("구매하기 18000");
+  Confirm("황금 후라이드 치킨\n 구매 성공!");
+  EXPECT_EQ(server.Count("AI304"), 1);
+  EXPECT_EQ(server.Member()["points"].AsInt(), 50000 - 180 - 18000);
+
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(17999);
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::BUY_TYPE, .Data = coupon});
+  app->Tap("구매하기 18000");
+  Confirm("LP가 부족 합니다.");
+  EXPECT_EQ(server.Count("AI304"), 1);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/toggle.h"
+#include "main/battery/battery_manager.h"
+#include "shop/mall/shop_page_states.h"
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using ListPopup = UILeafletMallCouponListPopUp;
+
+std::vector<uint64_t> Ids(const std::vector<LeafletMallDataTable::CouponData>& coupons) {
+  std::vector<uint64_t> ids;
+  for (const auto& coupon : coupons) ids.push_back(coupon.id);
+  return ids;
+}
+
+class MallTabs : public AppTest {
+ protected:
+  void SetUp() override { StartAtHome(); }
+
+  Ref<ListPopup> OpenList(uint64_t category) {
+    auto popup = ShowPopup<ListPopup>({.CategoryType = category});
+    app->WaitForIdle();
+    return popup;
+  }
+};
+
+// The tab's slot 10 is hidden, as are the slots past the table; a category opens its list under its own name.
+TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
+  const auto tabs = ShowPopup<UIShopTabsPopUp>();
+  app->WaitForIdle();
+  const auto list = tabs->LeafletMall().Scroller();
+  EXPECT_EQ(list->Count(), 5);
+  list->JumpTo(4);
+  app->WaitForIdle();
+  const auto fourth = list->CellAt<UILeafletMallCategoryCell>(3);
+  ASSERT_TRUE(fourth);
+  EXPECT_EQ(fourth->TypeAt(0), kNoCategory);
+  EXPECT_FALSE(fourth->Child("Item_1")->ActiveSelf());
+  const auto fifth = list->CellAt<UILeafletMallCategoryCell>(4);
+  ASSERT_TRUE(fifth);
+  EXPECT_EQ(fifth->TypeAt(0), 13u);
+  EXPECT_FALSE(fifth->Child("Item_2")->ActiveSelf());
+
+  list->JumpTo(0);
+  app->Tap("치킨");
+  app->WaitForIdle();
+  const auto popup = UIPopupManager::Instance()->GetOpenPopup<ListPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->CurCategory(), 1u);
+  EXPECT_EQ(app->TextOf("Title_Text"), "치킨");
+}
+
+// The all-entry first, the order flipped, then a sub-category whose buyable list holds only coupons with stock left.
+TEST_F(MallTabs, TheCouponListSortsFiltersAndRemovesASoldOutCoupon) {
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[102] = 0;
+  const auto popup = OpenList(1);
+  ASSERT_EQ(popup->SubCategories().size(), 2u);
+  EXPECT_EQ(popup->SubCategories()[0].category, "치킨 전체");
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101, 102, 103));
+
+  app->Tap("SortToggle");
+  app->WaitForIdle();
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(103, 102, 101));
+  EXPECT_TRUE(popup->Child("DescendingOrder")->ActiveSelf());
+
+  // Right after opening every coupon in the purchase list may be bought, the sold-out one included.
+  popup->ChangeSortDropdownValue(1);
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(103, 102, 101));
+  app->Tap("꼬꼬마을");
+  app->WaitForIdle();
+  EXPECT_EQ(popup->ChosenSubCategory(), "꼬꼬마을");
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(103, 101));
+
+  popup->ChangeSortDropdownValue(0);
+  popup->RemoveCoupon({.id = 103});
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(102, 101));
+  popup->ChangeSortDropdownValue(1);
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101));
+}
+
+// A row bound again to the coupon it shows takes the new stock, the sold-out mark and the buyable flag.
+TEST_F(MallTabs, ARowBoundAgainShowsTheNewStock) {
+  const auto popup = OpenList(1);
+  const auto list = popup->Child<RecyclingList>("Coupon_List");
+  const auto row = list->CellAt<UILeafletMallCouponListCell>(0);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->EnableBuy());
+  EXPECT_FALSE(row->Child("SoldOut_Img")->ActiveSelf());
+
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[101] = 0;
+  list->ReloadKeepingPosition();
+  app->WaitForIdle();
+  ASSERT_EQ(list->CellAt<UILeafletMallCouponListCell>(0), row);
+  EXPECT_FALSE(row->EnableBuy());
+  EXPECT_TRUE(row->Child("SoldOut_Img")->ActiveSelf());
+  EXPECT_TRUE(app->SeesText("품 절"));
+}
+
+// A category without a table row shows an empty list under its "all" entry.
+TEST_F(MallTabs, ACategoryWithoutARowIsAnEmptyList) {
+  const auto popup = OpenList(14);
+  ASSERT_EQ(popup->SubCategories().size(), 1u);
+  EXPECT_TRUE(popup->Shown().empty());
+  EXPECT_TRUE(app->SeesText("준비된 쿠폰이 없어요"));
+}
+
+// Each change of the battery count rebuilds the offer for the day's next purchase, up to the limit.
+TEST_F(MallTabs, TheCashMallOfferFollowsTheDaysPurchases) {
+  const auto tabs = ShowPopup<UIShopTabsPopUp>();
+  app->Tap("캐시몰");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText("베터리 구매 재한(0/3)"));
+  EXPECT_TRUE(app->SeesText("(1,200원)"));
+
+  const auto battery = BatteryManager::Instance();
+  battery->Data().today_battery_buy_count = 2;
+  battery->SetBatteryCount(battery->Data().battery_quantity + 5);
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText("베터리 구매 재한(2/3)"));
+  EXPECT_TRUE(app->SeesText("(2,500원)"));
+
+  battery->Data().today_battery_buy_count = 4;
+  battery->SetBatteryCount(battery->Data().battery_quantity + 5);
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText("배터리 구매 한도(20개)를 초과"));
+  EXPECT_TRUE(app->SeesText("(새벽 4시 초기화)"));
+}
+
+}  // namespace
+}  // namespace Trovi

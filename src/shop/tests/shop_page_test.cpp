@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "main/badges/red_dot_manager.h"
+#include "net/images/held_picture.h"
+#include "net/images/snapshot_download_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "shop/mall/registration.h"
+#include "shop/mall/ui_shop_page.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using CouponData = LeafletMallDataTable::CouponData;
+using SubCategoryData = LeafletMallDataTable::SubCategoryData;
+
+std::vector<uint64_t> Ids(const std::vector<CouponData>& coupons) {
+  std::vector<uint64_t> ids;
+  for (const auto& coupon : coupons) ids.push_back(coupon.id);
+  return ids;
+}
+
+class ShopPage : public AppTest {
+ protected:
+  void SetUp() override { StartAtHome(); }
+
+  void Open() {
+    page = OpenShopPage();
+    ASSERT_TRUE(page);
+    app->WaitForIdle();
+  }
+
+  // Takes the place of the downloaded mall table: rows under these keys, in this order.
+  static void UseTable(const std::vector<std::pair<uint64_t, std::vector<SubCategoryData>>>& rows) {
+    auto table = std::make_shared<DataTable<LeafletMallDataTable>>();
+    for (const auto& [key, subs] : rows) table->Add({{}, key, subs});
+    DataTableManager::Instance()->AddDataTable(table);
+  }
+
+  std::vector<Ref<UIShopCell>> Cells() const { return page->Scroller()->VisibleCells<UIShopCell>(); }
+
+  Ref<UIShopPage> page;
+};
+
+CouponData Coupon(uint64_t id, uint64_t price) {
+  return {.id = id, .title = "쿠폰 " + std::to_string(id), .buyLeafletPoint = price, .entryLeafletPoint = price / 100};
+}
+
+// Fifteen rows for fourteen names, and no row under key 2: the page opens, key 2 is an empty category, and the row
+// past the names is left out of both panels.
+TEST_F(ShopPage, ATableWithAKeyGapAndMoreRowsThanNamesOpens) {
+  std::vector<std::pair<uint64_t, std::vector<SubCategoryData>>> rows;
+  for (uint64_t key = 0; key <= 15; ++key) {
+    if (key != 2) rows.push_back({key, {{.category = "가게", .couponList = {Coupon(100 * key + 1, 1000)}}}});
+  }
+  UseTable(rows);
+  Open();
+  EXPECT_EQ(page->Catalogue().CategoryCount(), 14u);
+  EXPECT_FALSE(page->EmptyShown());
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1));
+
+  app->Tap("피자");
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurShopDataIdx(), 2u);
+  EXPECT_TRUE(page->EmptyShown());
+  EXPECT_TRUE(page->CurrentCoupons().empty());
+  app->Shot("shop-empty-category");
+
+  app->Tap("문화/도서");
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurShopDataIdx(), 13u);
+  EXPECT_FALSE(page->EmptyShown());
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1301));
+}
+
+// The sandbox's chicken category: its all-entry, then the order flipped and the filter to what may be bought.
+TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
+  Open();
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "12,500");
+  EXPECT_EQ(app->TextOf("AvailableBuyCouponCount_Text"), "X 2");
+
+  app->Tap("치킨");
+  app->WaitForIdle();
+  ASSERT_EQ(page->Catalogue().SubCategories(1).size(), 2u);
+  EXPECT_EQ(page->Catalogue().SubCategories(1)[0].CategoryName, "치킨전체");
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
+
+  app->Tap("낮은 가격순");
+  app->WaitForIdle();
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(103, 102, 101));
+  app->Tap("높은 가격순");
+  app->WaitForIdle();
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
+
+  // 302 is not sold this month, so only 301 may be bought.
+  app->Tap("분식/도시락");
+  app->WaitForIdle();
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(301, 302));
+  app->Tap("전체 쿠폰");
+  app->WaitForIdle();
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(301));
+  EXPECT_FALSE(app->SeesText("쿠폰 302"));
+}
+
+// Equal prices keep the table's order both ways, so descending is not the reverse of ascending.
+TEST_F(ShopPage, EqualPricesKeepTheTablesOrderInBothDirections) {
+  UseTable(
+      {{0, {{.category = "인기", .couponList = {Coupon(1, 300), Coupon(2, 100), Coupon(3, 300), Coupon(4, 200)}}}}});
+  Open();
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(2, 4, 1, 3));
+  page->ChangeCouponDataOrder(UIShopPage::CouponOrderType::Decending);
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1, 3, 4, 2));
+  page->ChangeCouponDataOrder(UIShopPage::CouponOrderType::Acending);
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(2, 4, 1, 3));
+}
+
+// The marker follows what the list holds after a sub-category change and after a coupon is removed, not only after a
+// change of category.
+TEST_F(ShopPage, TheEmptyMarkerIsTestedAgainAfterASubCategoryChangeAndARemoval) {
+  UseTable({{0, {{.category = "인기", .couponList = {Coupon(1, 100)}}}},
+            {1, {{.category = "있음", .couponList = {Coupon(11, 100)}}, {.category = "없음", .couponList = {}}}}});
+  Open();
+  page->ChangeShopDataIdx(1);
+  EXPECT_FALSE(page->EmptyShown());
+  page->ChangeSubCategory(2);
+  EXPECT_TRUE(page->EmptyShown());
+  page->ChangeSubCategory(1);
+  EXPECT_FALSE(page->EmptyShown());
+
+  page->RemoveCoupon(Coupon(11, 100));
+  EXPECT_TRUE(page->EmptyShown());
+  page->ChangeSubCategory(0);
+  EXPECT_TRUE(page->EmptyShown()) << "the all-entry loses the coupon too";
+  page->ChangeShopDataIdx(0);
+  EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1)) << "other categories keep theirs";
+}
+
+// A cell bound again to the coupon it shows takes the new stock and the new buyable flag.
+TEST_F(ShopPage, ACellBoundAgainToItsCouponShowsTheNewStock) {
+  Open();
+  app->Tap("치킨");
+  app->WaitForIdle();
+  auto cells = Cells();
+  ASSERT_FALSE(cells.empty());
+  const auto cell = cells.front();
+  ASSERT_EQ(cell->Coupon().id, 101u);
+  EXPECT_TRUE(cell->EnableBuy());
+  EXPECT_THAT(app->VisibleTexts(), testing::Contains(testing::HasSubstr("5장")));
+
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[101] = 0;
+  page->Scroller()->ReloadKeepingPosition();
+  app->WaitForIdle();
+  ASSERT_EQ(page->Scroller()->CellAt<UIShopCell>(1), cell) << "the same cell shows the same coupon";
+  EXPECT_FALSE(cell->EnableBuy());
+  EXPECT_TRUE(app->SeesText("품 절"));
+}
+
+// Giving the picture back twice, as a cell that is hidden again does, leaves another holder's reference alone.
+TEST_F(ShopPage, AHiddenCellGivesBackOnlyThePictureItTook) {
+  Open();
+  const auto cell = Cells().at(0);
+  const std::string url = cell->Coupon().img;
+  app->WaitUntil([&] { return SnapShotDownloadManager::OfScene()->PullList().contains(url); });
+  HeldPicture other;
+  other.Load(url);
+  const int held = SnapShotDownloadManager::OfScene()->PullList().at(url).RefCount;
+  cell->ReleaseDownLoad();
+  cell->ReleaseDownLoad();
+  EXPECT_EQ(SnapShotDownloadManager::OfScene()->PullList().at(url).RefCount, held - 1);
+}
+
+// The strip shows strictly past the point 150 units before the grid has left the list.
+TEST_F(ShopPage, TheStickyStripShowsStrictlyPastItsThreshold) {
+  Open();
+  const auto list = page->Scroller();
+  const double threshold = list->EndOf(0) - UIShopPage::kStickyLead;
+  list->SetScrollPosition(threshold);
+  app->WaitForIdle();
+  EXPECT_FALSE(page->HorizontalPanelShown());
+  list->SetScrollPosition(threshold + 1);
+  app->WaitForIdle();
+  EXPECT_TRUE(page->HorizontalPanelShown());
+
+  const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  app->WaitUntil([&] { return strip->CellAt<UIHorizontalCategoryCell>(1) != nullptr; });
+  app->Tap(strip->CellAt<UIHorizontalCategoryCell>(1)->Object());
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurShopDataIdx(), 1u);
+  list->SetScrollPosition(0);
+  app->WaitForIdle();
+  EXPECT_FALSE(page->HorizontalPanelShown());
+}
+
+// The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's
+// red dot only when there is one left.
+TEST_F(ShopPage, TheHeaderShowsTheBalanceAndTheMonthsPurchasesLeft) {
+  Open();
+  const auto player = PlayerInfo::GetInstnace();
+  struct Case {
+    uint64_t points;
+    uint32_t bought;
+    const char* balance;
+    const char* count;
+  };
+  for (const Case& c : {Case{0, 0, "", "X 2"}, Case{1234567, 1, "1,234,567", "X 1"}, Case{999, 2, "999", "X 0"},
+                        Case{5, 7, "5", "X 0"}}) {
+    player->MyInfo().monthly_buy_coupon_count = c.bought;
+    player->SetHaveLeafletPoint(c.points + 1);
+    player->SetHaveLeafletPoint(c.points);
+    app->Step();
+    EXPECT_EQ(page->Child<Text>(UIShopPage::LP_POINT_TEXT)->Value(), c.balance) << c.points;
+    EXPECT_EQ(page->Child<Text>(UIShopPage::AVAILABLE_BUY_COUPON_COUNT)->Value(), c.count) << c.bought;
+    EXPECT_EQ(RedDotManager::Instance()->IsActive(ReddotType::Shop), std::string(c.count) != "X 0") << c.bought;
+  }
+}
+
+}  // namespace
+}  // namespace Trovi
