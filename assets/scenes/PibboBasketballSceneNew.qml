@@ -5,7 +5,7 @@ import "../ui/prefab/arview"
 import "../ui/prefab/basketball"
 
 // The basketball game. The camera stands at the origin looking along +z and does not turn; Pibbo comes up through
-// the ground ten units ahead, and the basket rises and falls forty units beyond.
+// the ground twelve units ahead, and the basket rises and falls forty units beyond.
 Group {
     Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
     Group {
@@ -21,12 +21,13 @@ Group {
     Camera3D { objectName: "ARCamera" }
     Group3D {
         objectName: "GroundSpot"
-        y: -8
-        z: -10
-        Sprite3D { source: "art/particles/ring"; width: 3; color: "#FFB020"; eulerRotation.x: 90; additive: true }
+        y: -4.5
+        z: -12
+        scale: Qt.vector3d(2.5, 2.5, 2.5)
+        Sprite3D { source: "art/particles/ring"; width: 1.6; color: "#FFB020"; eulerRotation.x: 90; additive: true }
     }
     Group3D { objectName: "PoleMovePos"; z: -10 }
-    Group3D { objectName: "ChangeEffectPos"; y: -6; z: -10 }
+    Group3D { objectName: "ChangeEffectPos"; y: -3; z: -12 }
     Group3D {
         objectName: "BallSpawnParticles"
         y: -3.4

@@ -115,13 +115,16 @@ Routine BasketBallManager::SetPoleScale(Ref<SceneObject> pole) {
 
 // The mascot.
 
+// The spot's own scale sizes what stands on it, as the field lies farther off than the other games'.
+float BasketBallManager::FigureScale() const { return GroundSpot ? GroundSpot->LocalScale().x : 1; }
+
 void BasketBallManager::StartSpawn() { SetPortalEffect(); }
 
 void BasketBallManager::SetPortalEffect() {
   if (GroundSpot) {
     _portalEffect = SceneObject::Instantiate(PORTAL_TEMPLATE);
     _portalEffect->SetPosition(Below(GroundSpot, kSpawnDrop));
-    _portalEffect->SetLocalScale(0.3f);
+    _portalEffect->SetLocalScale(0.3f * FigureScale());
     _portalEffect->SetRotation(Quaternion::Euler({270, 0, 0}));
   }
   StartRoutine(SpawnPibbo());
@@ -129,11 +132,14 @@ void BasketBallManager::SetPortalEffect() {
 
 Routine BasketBallManager::SpawnPibbo() {
   _myPibbo = SceneObject::Instantiate(PIBBO_TEMPLATE);
+  _myPibbo->SetLocalScale(FigureScale());
   if (GroundSpot) _myPibbo->SetPosition(Below(GroundSpot, kSpawnDrop));
   if (ArCamera) {
+    // The figure's face is on its back axis, as its template draws it towards the viewer: it looks away from a point
+    // behind itself, upright whatever the camera's height.
     Vector3 eye = ArCamera->Object()->Position();
     eye.y = _myPibbo->Position().y;
-    _myPibbo->LookAt(eye);
+    _myPibbo->LookAt(_myPibbo->Position() * 2 - eye);
   }
   _pibboAnim = _myPibbo->GetComponentInChildren<Animator>();
   if (_pibboAnim) _pibboAnim->LoadController(PIBBO_CONTROLLER);

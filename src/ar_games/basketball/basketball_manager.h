@@ -87,6 +87,7 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   void OnDestroy() override;
 
   Ref<SceneObject> MakeBall();
+  float FigureScale() const;
   void SetPortalEffect();
   Routine SpawnPibbo();
   Routine SetPoleScale(Ref<SceneObject> pole);

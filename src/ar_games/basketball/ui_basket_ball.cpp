@@ -114,6 +114,7 @@ void UIBasketBall::Awake() {
 
 void UIBasketBall::Start() {
   if (const auto game = Game()) _goals.Add(game->GoalInEvent, this, &UIBasketBall::GoalIn);
+  _timeoutCount->SetText(Format("{0}", static_cast<int>(std::ceil(BasketBallDataManager::SharedData().GameTime))));
   ChangeState(GAME_STATE::Notice);
 }
 

@@ -71,8 +71,10 @@ Canvas {
         visible: false
         anchors { left: parent.left; right: parent.right; top: top.bottom; margins: Theme.gap }
         spacing: Theme.gap
+        // Shown from the first level on.
         Pill {
-            Label { objectName: "LevelText"; text: "LV.0"; color: Theme.points; size: Theme.bodySize; bold: true }
+            visible: level.text !== ""
+            Label { id: level; objectName: "LevelText"; text: ""; color: Theme.points; size: Theme.bodySize; bold: true }
         }
         Pill {
             Label { objectName: "TargetScoreText"; text: "목표 0"; color: Theme.white; size: Theme.bodySize; bold: true }
@@ -148,7 +150,7 @@ Canvas {
                     Layout.fillWidth: true
                     color: Theme.darkSoftInk
                     size: Theme.secondarySize
-                    text: "피보가 농구 골대로 변신해요.\n움직이는 골대에 공을 위로 밀어 던지고,\n연속으로 넣으면 점수가 커져요."
+                    text: "피보가 농구 골대로 변신해요.\n공을 위로 밀어 골대에 던지세요.\n연속으로 넣으면 점수가 커져요."
                 }
             }
         }
