@@ -752,5 +752,39 @@ TEST(Tour, MyPage) {
   app.Shot("friend-search");
 }
 
+// Basketball: the ranking from the reward tab, the game's help, the mascot, the field in play, and the fail panel.
+TEST(Tour, Basketball) {
+  AppRig rig;
+  auto& app = *rig.app;
+  rig.server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})");
+  rig.StartAtHome();
+  app.Tap("리워드");
+  app.Tap("AR 농구");
+  app.WaitFor("AR 농구 대회");
+  app.Wait(1);
+  app.Shot("basketball-ranking");
+  app.Tap("게임 시작");
+  app.Tap("광고 보기");
+  app.WaitFor("RewardedSheet");
+  app.Wait(5.5);
+  app.Tap("RewardedSheet/Close_Btn");
+  app.WaitFor("HelpPanel", 20);
+  app.Wait(1);
+  app.Shot("basketball-help");
+  app.Tap("확인");
+  app.Tap("피보 소환하기");
+  app.Wait(1.5);
+  app.Shot("basketball-summon");
+  app.Wait(7);
+  app.Shot("basketball-mission");
+  app.WaitFor("공을 위로 밀어 던지세요", 20);
+  app.Drag(Vector2(225, 150), Vector2(228, 470));
+  app.Step(12);
+  app.Shot("basketball-throw");
+  app.WaitFor("FailPanel", 40);
+  app.Wait(1);
+  app.Shot("basketball-fail");
+}
+
 }  // namespace
 }  // namespace Trovi

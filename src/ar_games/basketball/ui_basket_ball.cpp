@@ -9,6 +9,7 @@
 #include "core/effects/input_relays.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
 #include "engine/base/format.h"
@@ -20,6 +21,7 @@
 #include "engine/world/animator.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "net/command/web_net.h"
+#include "shop/coupons/ui_coupon_book_result_popup.h"
 
 namespace Trovi {
 namespace {
@@ -185,9 +187,7 @@ void UIBasketBall::EnterState(GAME_STATE state) {
       return;
     }
     case GAME_STATE::ChestOpen: {
-      // The coupon book's result popup is not built; the won game ends on the main scene.
-      NotBuilt("UICouponBookResultPopUp");
-      SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+      ShowPopup<UICouponBookResultPopUp>();
       return;
     }
     default: return;

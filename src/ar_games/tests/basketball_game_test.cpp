@@ -119,6 +119,18 @@ TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilenc
   EXPECT_EQ(LastResult()["ball_count"].AsInt(), 0);
 }
 
+// The result "error" still counts as answered: the won game's popup opens, and the server's text shows over it.
+TEST_F(BasketballGameTest, AWonGameOpensTheCouponBookEvenWhenTheResultSaysError) {
+  server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
+  server.PatchReply("AI308", R"({"result": "error", "result_text": "이미 기록된 게임입니다."})");
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  Confirm("이미 기록된 게임입니다.");
+  app->WaitFor("UICouponBookResultPopUp");
+  EXPECT_EQ(screen->CurrentState(), GAME_STATE::ChestOpen);
+  EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), SharedGame().s_gameSessionID);
+}
+
 TEST_F(BasketballGameTest, ARefusedStartGivesTheDaysPlayBack) {
   const int plays = PlaysLeft();
   server.Refuse("AI307", "no_chance", "획득 기회가 없습니다.");
