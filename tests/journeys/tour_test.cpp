@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "api/game_actions.h"
+#include "ar_games/basketball/ui_basket_ball.h"
 #include "app/wiring.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
@@ -775,11 +776,14 @@ TEST(Tour, Basketball) {
   app.Tap("피보 소환하기");
   app.Wait(1.5);
   app.Shot("basketball-summon");
-  app.Wait(7);
+  app.Wait(3);
   app.Shot("basketball-mission");
-  app.WaitFor("공을 위로 밀어 던지세요", 20);
-  app.Drag(Vector2(225, 150), Vector2(228, 470));
-  app.Step(12);
+  app.WaitUntil([] {
+    const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+    return screen && screen->CurrentState() == UIBasketBall::GAME_STATE::Play;
+  });
+  app.Drag(Vector2(225, 100), Vector2(228, 510));
+  app.Step(20);
   app.Shot("basketball-throw");
   app.WaitFor("FailPanel", 40);
   app.Wait(1);
