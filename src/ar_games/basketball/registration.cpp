@@ -3,6 +3,7 @@
 #include "ar_games/basketball/basketball.h"
 #include "ar_games/basketball/basketball_gallery.h"
 #include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/basketball_tutorial.h"
 #include "ar_games/basketball/basketboard.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
@@ -13,6 +14,7 @@ namespace Trovi {
 void RegisterBasketball() {
   RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall, UIBasketBallRankingPopUp,
                      UIBasketBallRankingCell>();
+  PlayTutorialManager::RegisterTutorial<PlayTutorialManager::BasketballSceneTutorial>(TUTORIAL_SCENE::Baksetball);
   AddBasketballGallery();
 }
 

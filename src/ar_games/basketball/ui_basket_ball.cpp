@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_tutorial.h"
 #include "ar_games/basketball/basketball_data_manager.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketboard.h"
@@ -132,8 +133,11 @@ void UIBasketBall::Update() {
 }
 
 bool UIBasketBall::ClockRuns() const {
-  // In the tutorial the clock waits for the first throw.
-  return TutorialFlag() != 0 || _ballCount > 0;
+  if (TutorialFlag() != 0) return true;
+  // In the tutorial the clock waits for the first throw; without the tutorial's panel it would never start.
+  const auto manager = PlayTutorialManager::Instance();
+  const auto tutorial = manager ? manager->Tutorial<PlayTutorialManager::BasketballSceneTutorial>() : nullptr;
+  return !tutorial || tutorial->IsBallThrown();
 }
 
 void UIBasketBall::ChangeState(GAME_STATE state) {

@@ -140,5 +140,40 @@ TEST_F(BasketballGameTest, ARefusedStartGivesTheDaysPlayBack) {
   EXPECT_NE(Scenes::CurrentName(), "PibboBasketballSceneNew");
 }
 
+// The first game is the tutorial's: free, frozen at the swipe area until it is read, timed from the first throw, and
+// reported complete once its result is saved, so that the next game is an ordinary one.
+TEST_F(BasketballGameTest, TheTutorialGameIsFreeWaitsForItsFirstThrowAndEndsTheTutorial) {
+  server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
+  const int plays = PlaysLeft();
+  const int64_t batteries = server.Member()["batteries"].AsInt64();
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "1");
+  EXPECT_EQ(PlaysLeft(), plays);
+  app->Tap("알겠어요");
+  app->Tap("확인");
+  app->Tap("피보 소환하기");
+  app->WaitFor("해 볼게요", 20);
+  app->Wait(3);
+  EXPECT_EQ(screen->CurrentState(), GAME_STATE::CountDown);  // frozen while the step is read
+  app->Tap("해 볼게요");
+  WaitForState(GAME_STATE::Play);
+  app->Wait(2);
+  EXPECT_FLOAT_EQ(BasketBallManager::Instance()->RemainedTime, BasketBallDataManager::SharedData().GameTime);
+  Throw();
+  EXPECT_LT(BasketBallManager::Instance()->RemainedTime, BasketBallDataManager::SharedData().GameTime);
+  app->WaitFor("FailPanel", 40);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Member()["tutorial_status"]["ar_basketball"].AsInt(), 1);
+  EXPECT_EQ(server.Member()["batteries"].AsInt64(), batteries);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball, 1);
+  app->Tap("메인으로 돌아가기");
+  WaitForTheMainScene();
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "0");
+}
+
 }  // namespace
 }  // namespace Trovi
