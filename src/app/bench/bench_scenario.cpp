@@ -97,6 +97,8 @@ Routine BenchScenario::Run(std::string name) {
     co_await OpenPopups();
   } else if (name == "feed") {
     co_await Feed();
+  } else if (name == "basketball") {
+    co_await Basketball();
   } else {
     PrintMark("bench-error no scenario is called " + name);
   }

@@ -28,6 +28,7 @@ class BenchScenario final : public Component {
   Routine BossBattle();
   Routine Rounds(int warmUp, int measured);
   Routine OpenPopups();
+  Routine Basketball();
 
   struct FlickResult;
   Routine Feed();
