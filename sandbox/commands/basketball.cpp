@@ -17,7 +17,8 @@ Json SummonPibbo(Call& call) {
   Json& playsLeft = member["daily"]["basketball_plays_left"];
   // The first game is the tutorial's: it takes no play, no chance and no battery.
   if (call.Integer("tutorial_flag") != 1) {
-    if (playsLeft.get<int64_t>() <= 0) throw Refusal{"daily_limit", "오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다."};
+    if (playsLeft.get<int64_t>() <= 0)
+      throw Refusal{"daily_limit", "오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다."};
     if (member.at("basketball_chances").get<int64_t>() <= 0) throw Refusal{"no_chance", "획득 기회가 없습니다."};
     SpendBatteries(call.world, member, kGameBatteries);
     playsLeft = playsLeft.get<int64_t>() - 1;
@@ -43,7 +44,8 @@ Json SaveGameResult(Call& call) {
     if (!result.contains(key) || !result.at(key).is_string()) throw Refusal{"bad_request", "잘못된 결과입니다."};
   }
   for (const char* key : {"score", "ball_count"}) {
-    if (!result.contains(key) || !result.at(key).is_number_integer()) throw Refusal{"bad_request", "잘못된 결과입니다."};
+    if (!result.contains(key) || !result.at(key).is_number_integer())
+      throw Refusal{"bad_request", "잘못된 결과입니다."};
   }
   if (member.value("basketball_game", "") != result.at("game_session_id")) {
     throw Refusal{"invalid_session", "이미 끝난 게임입니다."};

@@ -14,9 +14,7 @@ using GAME_STATE = UIBasketBall::GAME_STATE;
 // Basketball from the home page's reward tab, as a member who has played before.
 class Basketball : public testing::Test, public AppRig {
  protected:
-  Basketball() {
-    server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})");
-  }
+  Basketball() { server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})"); }
 
   GAME_STATE State() const {
     const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();

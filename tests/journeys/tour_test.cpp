@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "api/game_actions.h"
-#include "ar_games/basketball/ui_basket_ball.h"
 #include "app/wiring.h"
+#include "ar_games/basketball/ui_basket_ball.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"

@@ -54,8 +54,8 @@ Routine BenchScenario::Basketball() {
   // The record keeps the last thousand steps, twenty seconds of them: all of them fell in the game's thirty.
   const std::vector<double> played = Physics::StepTimes();
   const auto game = BasketBallManager::Instance();
-  PrintMark("basketball throws=" + std::to_string(throws) + " goals=" +
-            std::to_string(game ? game->BbStageState.goalInCount : 0) + " steps " + CostSummary(played));
+  PrintMark("basketball throws=" + std::to_string(throws) +
+            " goals=" + std::to_string(game ? game->BbStageState.goalInCount : 0) + " steps " + CostSummary(played));
   co_await BackHome();
 }
 

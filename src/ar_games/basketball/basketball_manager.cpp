@@ -1,8 +1,8 @@
 #include "ar_games/basketball/basketball_manager.h"
 
+#include "api/game_actions.h"
 #include "ar_games/basketball/basketball.h"
 #include "ar_games/basketball/basketboard.h"
-#include "api/game_actions.h"
 #include "ar_hunt/effects/effect_manager.h"
 #include "core/popup/notices.h"
 #include "core/scene/scene_controller.h"

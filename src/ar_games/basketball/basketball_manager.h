@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/prelude.h"
 #include "engine/base/callback.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/routine.h"
+#include "platform/prelude.h"
 
 namespace engine {
 class Animator;

@@ -61,8 +61,8 @@ void Basketboard::Awake() {
   _goalinParticle = ParticleUnder(Object(), "GoalInParticle");
   _hitBackboardParticle = ParticleUnder(Object(), "HitBackboardParticle");
   if (const Ref<MeshCollider> rim = Object()->Find<MeshCollider>("Rim")) {
-    rim->SetTriangles(RingTriangles(rim->Object()->Get("ringRadius").AsFloat(1), rim->Object()->Get("tubeRadius").AsFloat(0.1f),
-                                    kRimSegments, kRimSides));
+    rim->SetTriangles(RingTriangles(rim->Object()->Get("ringRadius").AsFloat(1),
+                                    rim->Object()->Get("tubeRadius").AsFloat(0.1f), kRimSegments, kRimSides));
   }
   if (const Ref<SceneObject> goal = Object()->Find("_GoalInDelegator")) {
     m_goalInDelegator = goal->GetComponent<Collider>();
@@ -126,9 +126,12 @@ void Basketboard::PlayGoal(int goalType, int multi) {
     _goalinParticle->Play();
   }
   switch (static_cast<BasketBallManager::GOAL_STATE>(goalType)) {
-    case BasketBallManager::GOAL_STATE::Combo: return Play("ComboCount" + std::to_string(multi));
-    case BasketBallManager::GOAL_STATE::Fever: return Play("FeverCount", "x" + std::to_string(multi));
-    case BasketBallManager::GOAL_STATE::Normal: return Play("GoalCount");
+    case BasketBallManager::GOAL_STATE::Combo:
+      return Play("ComboCount" + std::to_string(multi));
+    case BasketBallManager::GOAL_STATE::Fever:
+      return Play("FeverCount", "x" + std::to_string(multi));
+    case BasketBallManager::GOAL_STATE::Normal:
+      return Play("GoalCount");
   }
 }
 

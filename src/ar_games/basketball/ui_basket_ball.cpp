@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ar_games/basketball/basketball.h"
-#include "ar_games/basketball/basketball_tutorial.h"
 #include "ar_games/basketball/basketball_data_manager.h"
 #include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/basketball_tutorial.h"
 #include "ar_games/basketball/basketboard.h"
 #include "core/effects/input_relays.h"
 #include "core/player/player_info.h"
@@ -42,7 +42,8 @@ Ref<BasketBallManager> Game() { return BasketBallManager::Instance(); }
 uint8_t& TutorialFlag() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball; }
 
 void PlaySound(const char* name, bool loop = false) {
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(std::string(kSoundFolder) + name, {.b_loop = loop});
+  if (const auto sounds = SoundCenter::GetInstance())
+    sounds->PlaySound(std::string(kSoundFolder) + name, {.b_loop = loop});
 }
 
 void Show(const Ref<SceneObject>& object, bool shown) {
@@ -99,9 +100,8 @@ void UIBasketBall::Awake() {
 
   uiEventReciever = Child<UIEventReciever>("EventReciever");
   using EVENT_TYPE = UIEventReciever::EVENT_TYPE;
-  uiEventReciever->Slot(EVENT_TYPE::BEGIN_DRAG) = {this, [this](EVENT_TYPE, const PointerEvent& event, const std::string&) {
-                                                     DragBegin(event.position);
-                                                   }};
+  uiEventReciever->Slot(EVENT_TYPE::BEGIN_DRAG) = {
+      this, [this](EVENT_TYPE, const PointerEvent& event, const std::string&) { DragBegin(event.position); }};
   uiEventReciever->Slot(EVENT_TYPE::DRAG) = {
       this, [this](EVENT_TYPE, const PointerEvent& event, const std::string&) { OnDrag(event.delta); }};
   uiEventReciever->Slot(EVENT_TYPE::END_DRAG) = {
@@ -149,7 +149,8 @@ void UIBasketBall::ChangeState(GAME_STATE state) {
 void UIBasketBall::EnterState(GAME_STATE state) {
   const auto game = Game();
   switch (state) {
-    case GAME_STATE::Notice: return Show(_helpPanel, true);
+    case GAME_STATE::Notice:
+      return Show(_helpPanel, true);
     case GAME_STATE::Summon: {
       StartRoutine(HideHelpPanel());
       return;
@@ -194,7 +195,8 @@ void UIBasketBall::EnterState(GAME_STATE state) {
       ShowPopup<UICouponBookResultPopUp>();
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "platform/prelude.h"
 #include "records/record_bases.h"
-#include "engine/scene/routine.h"
 
 namespace engine {
 class Animator;

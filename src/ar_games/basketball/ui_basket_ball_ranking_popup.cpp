@@ -81,9 +81,8 @@ std::string UIBasketBallRankingPopUp::MyScoreText(const API::GetBasketballRankin
 
 void UIBasketBallRankingPopUp::Init() {
   Child("Tutorial_Text")->SetActive(false);
-  Child<Button>("URL_Btn")->OnClick.Add(this, [] {
-    platform::OpenWebPage(Use<platform::Configuration>().Link("basketball_article"));
-  });
+  Child<Button>("URL_Btn")->OnClick.Add(
+      this, [] { platform::OpenWebPage(Use<platform::Configuration>().Link("basketball_article")); });
   _topRanks.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBasketBallRankingCell::CELL_PATH);
   Child<Button>("Close_Btn")->OnClick.Add(this, [this] { Close(); });
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIBasketBallRankingPopUp::ClickStartButton);
@@ -124,10 +123,10 @@ void UIBasketBallRankingPopUp::ClickStartButton() {
   auto& notice = UIADNoticePopUp::Param();
   notice.Message = AD_NOTICE;
   notice.ShowProbabiltyBtn = false;
-  notice.WatchADCallback = {this, [this] {
-                              RewardedAdManager::Instance()->ShowRewardedAd(
-                                  {this, &UIBasketBallRankingPopUp::ADScomplete});
-                            }};
+  notice.WatchADCallback = {
+      this, [this] {
+        RewardedAdManager::Instance()->ShowRewardedAd({this, &UIBasketBallRankingPopUp::ADScomplete});
+      }};
   ShowPopup<UIADNoticePopUp>(notice);
 }
 

@@ -51,8 +51,9 @@ class BasketballGameTest : public AppTest {
   static bool LoopPlays() { return SoundCenter::GetInstance()->IsPlayEffectSnd(); }
 
   void WaitForState(GAME_STATE state, double seconds = 20) {
-    app->WaitUntil([&] { return (screen = SceneObject::FindAnywhere<UIBasketBall>()) && screen->CurrentState() == state; },
-                   seconds);
+    app->WaitUntil(
+        [&] { return (screen = SceneObject::FindAnywhere<UIBasketBall>()) && screen->CurrentState() == state; },
+        seconds);
   }
 
   // From the help notice to the first ball.
@@ -98,7 +99,8 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_EQ(sent["game_session_id"], SharedGame().s_gameSessionID);
   EXPECT_EQ(sent["score"].AsInt(), BasketBallManager::Instance()->BbStageState.score);
   EXPECT_EQ(sent["ball_count"].AsInt(), 3);
-  EXPECT_THAT(sent["current_time"].AsString(), testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+  EXPECT_THAT(sent["current_time"].AsString(),
+              testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
 
   // The real score was reported: back must not overwrite it with a forfeit.
   app->Tap("BackButton");

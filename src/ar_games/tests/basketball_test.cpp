@@ -1,8 +1,9 @@
-#include <gmock/gmock.h>
+#include "ar_games/basketball/basketball.h"
 
 #include <cmath>
 
-#include "ar_games/basketball/basketball.h"
+#include <gmock/gmock.h>
+
 #include "ar_games/basketball/basketball_data_manager.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketboard.h"

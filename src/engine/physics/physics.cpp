@@ -226,7 +226,9 @@ class PhysicsWorld {
   // Bullet rescales a box from its previous scale, so a shape once scaled to nothing would stay broken: an object that
   // grows from zero gets a shape that grows from very small.
   static Vector3 ShapeScale(Vector3 scale) {
-    const auto least = [](float value) { return std::abs(value) < kLeastScale ? std::copysign(kLeastScale, value) : value; };
+    const auto least = [](float value) {
+      return std::abs(value) < kLeastScale ? std::copysign(kLeastScale, value) : value;
+    };
     return {least(scale.x), least(scale.y), least(scale.z)};
   }
 

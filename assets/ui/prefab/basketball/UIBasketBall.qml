@@ -104,7 +104,7 @@ Canvas {
             horizontalAlignment: Text.AlignHCenter
             text: "0점"
             color: Theme.white
-            size: 96
+            size: 96  // the mission figure, read at a glance over the camera
         }
         Label {
             Layout.fillWidth: true
@@ -131,7 +131,7 @@ Canvas {
         width: 320; height: 320
         radius: 160
         color: Theme.glass
-        Heading { objectName: "CountdownText"; anchors.centerIn: parent; text: "3"; size: 140; color: Theme.points }
+        Heading { objectName: "CountdownText"; anchors.centerIn: parent; text: "3"; size: 140; color: Theme.points }  // the countdown fills its disc
     }
 
     // Before the mascot comes.
