@@ -7,7 +7,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 FLOORS = ["engine", "platform", "records", "core", "net", "api"]
 # The features in the order their headers may include each other. It names exactly the feature folders of src/, as the
 # build derives them: a new feature takes its place here.
-FEATURES = ["startup", "main", "map", "ar_hunt", "ar_games", "shop", "wallet", "feed", "social"]
+FEATURES = ["startup", "main", "map", "ar_hunt", "ar_games", "shop", "wallet", "feed", "social", "video_maker"]
 ORDER = FLOORS + FEATURES + ["app"]
 QT_FOLDERS = ("engine/qt/", "platform/desktop/", "app/")
 INCLUDE = re.compile(r'^#include ([<"])([^">]+)[">]', re.MULTILINE)

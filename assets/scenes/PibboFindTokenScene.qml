@@ -25,7 +25,7 @@ Group {
         Group3D {
             objectName: "GroundSpot"
             y: -1.2
-            z: -4
+            z: -4.5
             Sprite3D { source: "art/particles/ring"; width: 1.4; color: "#FFB020"; eulerRotation.x: 90; additive: true }
         }
     }

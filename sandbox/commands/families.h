@@ -32,11 +32,12 @@ void AddPayCommands(Routes& routes);
 void AddWalletHistoryCommands(Routes& routes);
 void AddInvitationCommands(Routes& routes);
 void AddMyPageCommands(Routes& routes);
-void AddTokenFindingCommands(Routes& routes);
-void AddBasketballCommands(Routes& routes);
 void AddLeafletMallCommands(Routes& routes);
 void AddBoxCommands(Routes& routes);
 void AddCouponBookCommands(Routes& routes);
+void AddTokenFindingCommands(Routes& routes);
+void AddTokenResultCommands(Routes& routes);
+void AddBasketballCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -67,11 +68,12 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddWalletHistoryCommands(routes);
   AddInvitationCommands(routes);
   AddMyPageCommands(routes);
-  AddTokenFindingCommands(routes);
-  AddBasketballCommands(routes);
   AddLeafletMallCommands(routes);
   AddBoxCommands(routes);
   AddCouponBookCommands(routes);
+  AddTokenFindingCommands(routes);
+  AddTokenResultCommands(routes);
+  AddBasketballCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

@@ -240,6 +240,22 @@ Json StartMonsterHunt(Call& call) {
                               WithPlace({{"kind", "map"}, {"serialno", monster.at("serialno")}}, PlaceOf(monster))));
 }
 
+// The member's summoned monsters, by name and reward, in the order they were summoned; none before any was.
+Json RandomMonsterBeltList(Call& call) {
+  const Json& summoned = call.Member()["summoned"];
+  Json belt = Json::array();
+  for (const Json& monster : summoned.is_null() ? Json::array() : summoned.at("monsters")) {
+    const Json* balance = TableRow(call.world, "MonsterBalancingDataTable", monster.at("serialno"));
+    const Json* kind = balance ? TableRow(call.world, "MonsterDataTable", balance->at("monster_no")) : nullptr;
+    if (!kind) continue;
+    belt.push_back(
+        {{"monster_name", kind->at("name")}, {"lp_string", std::to_string(balance->at("lp").get<int64_t>()) + " LP"}});
+  }
+  return {{"belt_index", 0}, {"belt_list", belt}};
+}
+
+Json GetSectorList(Call& call) { return call.world.Content("map").at("sectors"); }
+
 }  // namespace
 
 void AddMapCommands(Routes& routes) {
@@ -250,6 +266,8 @@ void AddMapCommands(Routes& routes) {
   routes.ForMembers(805, GetRandomMonster);
   routes.ForMembers(810, RenewalMonsterPosition);
   routes.ForMembers(820, StartMonsterHunt);
+  routes.ForMembers(797, RandomMonsterBeltList);
+  routes.ForMembers(802, GetSectorList);
 }
 
 }  // namespace sandbox

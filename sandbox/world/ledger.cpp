@@ -11,7 +11,7 @@
 namespace sandbox {
 namespace {
 
-const Json& Token(World& world, const std::string& symbol) {
+const Json& LedgerToken(World& world, const std::string& symbol) {
   const Json* token = FindBy(world.Content("tokens"), "symbol", symbol);
   if (!token) throw Refusal{"error", "지원하지 않는 토큰입니다."};
   return *token;
@@ -94,13 +94,13 @@ const Json& BookTokens(World& world, Json& member, const std::string& symbol, co
 }
 
 const Json& DepositTokens(World& world, Json& member, const std::string& symbol, const Amount& amount) {
-  Token(world, symbol);
+  LedgerToken(world, symbol);
   if (!amount.IsPositive()) throw Refusal{"error", "입금할 수량이 올바르지 않습니다."};
   return BookTokens(world, member, symbol, amount, "deposit", {{"transaction_id", "0x" + RandomHex(32)}});
 }
 
 const Json& WithdrawTokens(World& world, Json& member, const Withdrawal& withdrawal) {
-  const Json& token = Token(world, withdrawal.symbol);
+  const Json& token = LedgerToken(world, withdrawal.symbol);
   if (token.at("status") == 2) throw Refusal{"error", "출금이 제한된 토큰입니다."};
   if (withdrawal.to_address.empty()) throw Refusal{"error", "입금 주소를 입력해 주세요."};
   const Amount minimum = TokenField(token, "minimum_withdrawal");
@@ -118,7 +118,7 @@ const Json& WithdrawTokens(World& world, Json& member, const Withdrawal& withdra
 }
 
 Json ExchangeTerms(World& world, const Json& member, const std::string& symbol) {
-  const Json& token = Token(world, symbol);
+  const Json& token = LedgerToken(world, symbol);
   return {{"symbol", symbol},
           {"token_count", TokenBalance(member, symbol)},
           {"exchange_rate", TokenField(token, "exchange_rate").Text()},
@@ -128,7 +128,7 @@ Json ExchangeTerms(World& world, const Json& member, const std::string& symbol) 
 }
 
 const Json& ExchangeTokens(World& world, Json& member, const std::string& symbol, const Amount& amount) {
-  const Json& token = Token(world, symbol);
+  const Json& token = LedgerToken(world, symbol);
   if (!amount.IsPositive()) throw Refusal{"error", "교환할 수량을 입력해 주세요."};
   if (amount > Rule(world, "exchange_limit")) throw Refusal{"error", "1회 교환 한도를 넘었습니다."};
   if (ExchangedOnDay(member, symbol, world.Now()) + amount > Rule(world, "exchange_daily_limit")) {

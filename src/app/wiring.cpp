@@ -18,6 +18,7 @@
 #include "shop/module.h"
 #include "social/module.h"
 #include "startup/module.h"
+#include "video_maker/module.h"
 #include "wallet/module.h"
 
 namespace Trovi {
@@ -47,6 +48,7 @@ void ConnectApp() {
   RegisterWalletModule();
   RegisterFeedModule();
   RegisterSocialModule();
+  RegisterVideoMakerModule();
 
   Connect<KeepAlive, PingKeepAlive>();
   Connect<AppLogSender, API::SaveAppLogSender>();

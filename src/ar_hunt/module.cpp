@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/billboard/registration.h"
 #include "ar_hunt/boss_event/boss_event_gallery.h"
 #include "ar_hunt/boss_event/ui_boss_event_info_popup.h"
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
@@ -17,9 +18,11 @@
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
 #include "ar_hunt/hunt_gallery.h"
 #include "ar_hunt/hunt_view_gallery.h"
+#include "ar_hunt/mileage/registration.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
+#include "ar_hunt/ranking/registration.h"
 #include "ar_hunt/results/result_popups.h"
 #include "ar_hunt/results/ui_ar_tutorial_popups.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
@@ -50,6 +53,9 @@ void RegisterArHuntModule() {
   AddHuntGallery();
   AddHuntViewGallery();
   AddBossEventGallery();
+  RegisterRankingPopUp();
+  RegisterMileagePanel();
+  RegisterArBillboard();
 }
 
 }  // namespace Trovi

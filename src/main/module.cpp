@@ -1,6 +1,7 @@
 #include "main/module.h"
 
 #include "main/badges/registration.h"
+#include "main/bar_scene/registration.h"
 #include "main/battery/registration.h"
 #include "main/events/registration.h"
 #include "main/home/registration.h"
@@ -19,6 +20,7 @@ void RegisterMainModule() {
   RegisterMissions();
   RegisterTutorials();
   RegisterMainShell();
+  RegisterBarScene();
   RegisterHome();
   RegisterOlderMain();
 }

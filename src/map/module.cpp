@@ -7,6 +7,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/button.h"
+#include "map/collect/registration.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/events/ui_box_collision_msg.h"
 #include "map/events/ui_event_drawer.h"
@@ -90,6 +91,7 @@ void RegisterMapModule() {
                      UIMapEventDetailPopUp, UIMapEventCell, UIEventDrawer, UIBoxCollisionMsg>();
   Provide<SummonedMonsterCache>(std::make_shared<MapMonsterCache>());
   RegisterMapPins();
+  RegisterCollectPage();
   AddGalleryEntries();
 }
 

@@ -3,6 +3,12 @@
 #include "api/game_actions.h"
 #include "app/wiring.h"
 #include "ar_games/basketball/ui_basket_ball.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
+#include "ar_games/second_game/token_find_data_manager.h"
+#include "ar_games/second_game/token_find_manager.h"
+#include "ar_games/second_game/ui_find_token.h"
+#include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/config/global_config.h"
 #include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
@@ -12,6 +18,7 @@
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -21,10 +28,18 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "journeys/hunt_steps.h"
+#include "journeys/store_steps.h"
+#include "journeys/token_steps.h"
 #include "journeys/wallet_rows.h"
+#include "main/bar_scene/main_scene_manager.h"
+#include "main/bar_scene/tutorial_status.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_page.h"
+#include "map/collect/registration.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
+#include "map/sector/erect_page.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -489,7 +504,7 @@ TEST(Tour, ShopMall) {
   app.Wait(1);
   app.Shot("shop-page-sticky-strip");
 
-  ShowPopup<UIShopTabsPopUp>();
+  ShowPopup<ShopPage>();
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-leaflet-mall-tab");
@@ -544,6 +559,173 @@ TEST(Tour, Coupons) {
   app.WaitForIdle();
   app.Wait(2);
   app.Shot("coupon-piece-won");
+}
+
+// The bar's map page and the screens it leads to, which no door of the app opens yet.
+TEST(Tour, CollectPage) {
+  AppRig rig;
+  rig.SignIn();
+  auto& app = *rig.app;
+  const auto page = OpenCollectPage();
+  app.WaitUntil([&] { return page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE; });
+  app.WaitForIdle();
+  app.WaitUntil([&] { return page->GetNormalState()->Queue().empty(); });
+  app.Wait(1);
+  app.Shot("collect");
+  app.Tap("BeltList_Btn");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("collect-belt");
+  app.Tap("Close_Btn");
+  app.Wait(1);
+  app.Tap("Map_Btn");
+  app.Wait(1);
+  app.Shot("collect-flat");
+  ShowPopup<UIRankingPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("ranking");
+  HidePopup<UIRankingPopUp>();
+  OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
+  app.WaitForIdle();
+  app.Shot("sector");
+}
+
+// The bar-based main scene from the gallery's door: the map, its games, every page, and two of its guided tutorials.
+TEST(Tour, BarMainScene) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  Driver& app = *rig.app;
+  rig.SignIn();
+  GlobalConfig::GetInstance()->SetDailyAlarmEnable(0);
+  const auto settle = [&](const char* name) {
+    app.WaitForIdle();
+    app.Wait(1);
+    app.Shot(name);
+  };
+  // The status bytes of a member who has played only the main tour, set once the scene's manager has set its own.
+  struct Due final : Tracked {
+    bool wallet = false;
+    void Loaded(const std::string& /*scene*/) {
+      Scenes::OnLoaded().RemoveAll(this);
+      auto& status = TutorialStatus();
+      (wallet ? status.wallet : status.vip) = 0;
+      if (wallet) status.ar_token = 0;
+    }
+  } due;
+  const auto open = [&] {
+    Scenes::Load(MainSceneManager::SCENE_NAME);
+    app.WaitFor("Game_Btn");
+  };
+
+  open();
+  settle("bar-collect");
+  app.Tap("Game_Btn");
+  settle("bar-games");
+  app.Tap("Close_Btn");
+  app.Tap("BlueBottomBar/SprinkledPage");
+  app.WaitFor("Recommend_Tab");
+  settle("bar-video");
+  app.Tap("BlackBottomBar/ErectPage");
+  settle("bar-sector");
+  app.Tap("BlueBottomBar/WalletPage");
+  settle("bar-wallet");
+
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Tap("Step_1/Next_Btn");
+  settle("bar-vip-tutorial");
+
+  due.wallet = true;
+  Scenes::OnLoaded().Add(&due, &Due::Loaded);
+  open();
+  app.WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
+  settle("bar-wallet-tutorial");
+}
+
+// A token spot's game, from its popup to the token found.
+TEST(Tour, TokenFinding) {
+  AppRig rig;
+  rig.server.PatchState(TokenSteps::kOneQuiz);
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  TokenSteps::OpenTheNearestSpot(app, rig.phone);
+  TokenSteps::PlayToTheQuiz(app);
+  app.Tap("O");
+  app.WaitFor("MissionSuccessPanel");
+  app.Wait(1);
+  app.Shot("token-found");
+}
+
+// A store event's pin on the map, and its product list.
+TEST(Tour, StoreToken) {
+  AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  HuntSteps::OnTheMap onMap(app, rig.phone);
+  onMap.OpenFromHome();
+  StoreSteps::TapTheBakerysPin(app, rig.phone, onMap);
+  app.WaitFor("UIStoreTokenPopUp");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("store-token");
+  app.Tap(FindOpenPopup<UIStoreTokenPopUp>()->Products().CellAt(2)->Object());
+  app.Wait(0.5);
+  app.Shot("store-token-croissant");
+}
+
+// The second token-finding game played to a find and its quiz, and the AR scenes' message popup and snapshot strip.
+TEST(Tour, SecondTokenGame) {
+  AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  rig.server.SeedMember(R"({"token_game": {"id": "TF1", "symbol": "QRB", "min": 1, "max": 2}})");
+  TokenFindDataManager::SetMiningToken(false, "TF1", "");
+  Scenes::Load("TokenFindScene");
+  app.WaitFor("HelpClose_Btn");
+  app.Wait(1);
+  app.Shot("find-token-help");
+  app.Tap("HelpClose_Btn");
+  app.WaitFor("Summon_Btn", 2);
+  app.Tap("Summon_Btn");
+  app.WaitFor("Start_Btn", 5);
+  app.Tap("Start_Btn");
+  const Ref<TokenFindManager> game = TokenFindManager::Instance();
+  const auto livePortal = [&]() -> Ref<SceneObject> {
+    for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+      if (portal->ActiveSelf()) return portal;
+    }
+    return nullptr;
+  };
+  app.WaitUntil([&] { return livePortal() != nullptr; }, 8);
+  app.Wait(1);
+  app.Shot("find-token-search");
+  const Ref<UIFindToken> screen = SceneObject::FindAnywhere<UIFindToken>();
+  screen->StartRoutine(screen->OpenPortal(true, livePortal()));
+  app.WaitFor("Quiz_Panel", 15);
+  app.Wait(0.5);
+  app.Shot("find-token-quiz");
+  app.Tap("QuizO_Btn");
+  app.WaitUntil([&] { return app.Sees("MissionSuccess_Panel") || app.Sees("MissionFail_Panel"); });
+  app.Wait(0.5);
+  app.Shot("find-token-result");
+
+  // In a scene of their own, keeping what the app has loaded.
+  const auto show = [&](std::string_view name) {
+    Scenes::Load("EmptyScene");
+    app.Step(2);
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitForIdle();
+    app.Wait(1.5);
+  };
+  show("ar_games/ar_game_popup");
+  app.Shot("ar-game-popup");
+  show("ar_games/ar_snapshot_list");
+  app.Shot("ar-snapshot-list");
 }
 
 // The older wallet, from its gallery door: making the wallet, the tokens, a token's page, the deposit address, the

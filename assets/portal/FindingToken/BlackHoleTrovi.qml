@@ -24,6 +24,7 @@ Group3D {
     Group3D {
         objectName: "Fx"
         script: "FxPlayerTrovi"
+        property var points: [{ name: "Center", parent: "FxCenter", dir: "ObjectForward" }]
         property var composers: [
             { name: "pre", units: [ { type: "Particle", effect: "effect/blackhole_pre" } ] },
             { name: "pre2", units: [ { type: "Particle", effect: "effect/blackhole_touch" } ] },
@@ -32,5 +33,6 @@ Group3D {
             { name: "ItemGetFailed", units: [ { type: "Particle", effect: "effect/blackhole_failed", delay: 0.2 } ] },
             { name: "close", units: [ { type: "Particle", effect: "effect/blackhole_close" } ] }
         ]
+        Group3D { objectName: "FxCenter" }
     }
 }

@@ -30,8 +30,8 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   static constexpr char UNDER_5_SECOND[] = "Under5Second_Basketball";
   static constexpr char BALL_TEMPLATE[] = "basketball/Basketball";
   static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
-  static constexpr char PIBBO_TEMPLATE[] = "character/pibbo/pibbo";
-  static constexpr char PIBBO_CONTROLLER[] = "character/pibbo/basketball";
+  static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
+  static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/basketball";
   static constexpr int POOL_SIZE = 6;
 
   enum class GOAL_STATE { Normal = 0, Fever = 1, Combo = 2 };

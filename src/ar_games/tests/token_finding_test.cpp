@@ -13,6 +13,7 @@
 #include "engine/world/camera.h"
 #include "main/home/ui_home_page.h"
 #include "net/command/web_net_manager.h"
+#include "platform/motion.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -87,6 +88,9 @@ class TokenFindingTest : public AppTest {
 
   void TapPortal(const Ref<BlackHoleTrovi>& portal, float chance) {
     FindingTokenManager::FindingTokenGameData().CouponProbability = chance;
+    const Ref<SceneObject> camera = game->ArCamera->Object();
+    Use<platform::PhoneAim>().LookAlong(portal->Object()->Position() - camera->Position(), camera->Rotation());
+    app->Wait(0.3);
     const Vector3 point = game->ArCamera->WorldToScreen(portal->Object()->Position());
     app->TapAt({point.x, point.y});
   }
@@ -133,6 +137,23 @@ TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   app->Tap("지도로 돌아가기");
   WaitForTheMap();
   EXPECT_TRUE(UIHomePage::OpenMapPopUp() || app->Sees("UIMapPopUp"));
+}
+
+TEST_F(TokenFindingTest, AWrongAnswerIsAnsweredButPaysNothing) {
+  StartGame();
+  PlayUntilAPortal();
+  TapPortal(LivePortal(), 1.1f);
+  app->WaitFor("QuizPanel", 10);
+  app->Tap("X");
+  app->WaitFor("MissionFailPanel");
+  EXPECT_EQ(LastResult()["random_box_result"], "success");
+  EXPECT_EQ(LastResult()["quiz_answer"], "2");
+  EXPECT_EQ(app->TextOf("SubHelpText"), "다음기회에 ~!");
+  EXPECT_FALSE(app->Sees("MissionSuccessPanel"));
+  EXPECT_EQ(server.Member()["token_history"].Size(), 0u);
+  // A session is answered once.
+  game->RequestQuizAnswer(game->GetQuizID(), 1, "success");
+  Confirm("이미 끝난 게임입니다.");
 }
 
 TEST_F(TokenFindingTest, AFailedPickSpawnsAgainOnceTheMascotIsBackAndTheClockRunsOn) {
@@ -196,6 +217,30 @@ TEST_F(TokenFindingTest, ARefusedAnswerAndAnEmptyQuizListEachEndWithTheWayOut) {
   EXPECT_FALSE(app->Sees("QuizPanel"));
   app->Tap("지도로 돌아가기");
   WaitForTheMap();
+}
+
+TEST_F(TokenFindingTest, TheFirstGameWaitsForItsTutorialAndSkippingItRetiresOnce) {
+  Tutorial().ar_token = 0;
+  StartGame();
+  app->WaitFor("알겠어요");
+  app->Tap("알겠어요");
+  app->Tap("피보 소환하기");
+  app->WaitFor("토큰 찾기 시작");
+  app->Tap("토큰 찾기 시작");
+  app->WaitFor("시작!");
+  app->Wait(5);
+  EXPECT_EQ(game->CurrentState(), GameState::Start);
+  app->Tap("시작!");
+  app->WaitUntil([&] { return game->CurrentState() == GameState::Playing; }, 4);
+
+  app->Tap("건너뛰기");
+  app->Tap("예");
+  WaitForTheMap();
+  EXPECT_EQ(Tutorial().ar_token, 1);
+  EXPECT_EQ(server.Count("AI114"), 1);
+  EXPECT_EQ(server.LastRequest("AI114").Value("status"), "SKIP");
+  EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "4");
+  EXPECT_EQ(LastResult()["random_box_result"], "fail");
 }
 
 }  // namespace

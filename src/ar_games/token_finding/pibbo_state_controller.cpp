@@ -27,13 +27,16 @@ Vector3 Below(const Ref<SceneObject>& object, float drop) { return object->Posit
 
 Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
 
+// The figure's face is on its template's +z, which is the world's -z: it turns its back on the point behind it. It
+// stays upright whatever the point's height.
+void TurnTo(const Ref<SceneObject>& pibbo, Vector3 target) {
+  const Vector3 at = pibbo->Position();
+  pibbo->LookAt({2 * at.x - target.x, at.y, 2 * at.z - target.z});
+}
+
 void FaceCamera(const Ref<SceneObject>& pibbo) {
   const Ref<FindingTokenManager> game = Game();
-  if (!game || !game->ArCamera) return;
-  // Upright: the camera's height does not tip the mascot over.
-  Vector3 target = game->ArCamera->Object()->Position();
-  target.y = pibbo->Position().y;
-  pibbo->LookAt(target);
+  if (game && game->ArCamera) TurnTo(pibbo, game->ArCamera->Object()->Position());
 }
 
 void SetTaps(bool enabled) {
@@ -125,7 +128,7 @@ Routine PibboStateController::ApprochToBlachholeState::ApproachToBlackhole(bool 
   if (animator) animator->SetInteger("State", kWalk);
   const Vector3 target = Below(blackhole->Object(), kPortalDrop);
   for (float t = 0; t < kApproachEnd; t += kApproachStep) {
-    pibbo->LookAt({target.x, pibbo->Position().y, target.z});
+    TurnTo(pibbo, target);
     pibbo->SetPosition(Lerp(first, target, t));
     co_await NextFrame();
   }

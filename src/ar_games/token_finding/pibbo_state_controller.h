@@ -23,8 +23,8 @@ class PibboStateController final : public Component {
   enum class PibboState { None = 0, Summon = 1, Idle = 2, ApprochToBlackhole = 3, Max = 4 };
 
   static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
-  static constexpr char PIBBO_TEMPLATE[] = "character/pibbo/pibbo";
-  static constexpr char PIBBO_CONTROLLER[] = "character/pibbo/findtoken";
+  static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
+  static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/findtoken";
 
   class PibboStateBase;
   class SummonState;

@@ -111,18 +111,24 @@ Routine UIFindingToken::SetQuizUI() {
   _quizAnswerComplete = false;
   while (true) {
     if (_quizAnswerComplete) {
-      Show(_quizPanel, false);
+      CloseQuiz();
       co_return;
     }
     const int remaining = QuizRemaining(Time::Now() - start);
     _quizTimer->SetPlainText(std::to_string(std::max(0, remaining)));
     if (remaining < 0) {
       SetMissionPanel(false);
-      Show(_quizPanel, false);
+      CloseQuiz();
       co_return;
     }
     co_await NextFrame();
   }
+}
+
+// The question goes with its buttons.
+void UIFindingToken::CloseQuiz() {
+  Show(_quizPanel, false);
+  _quizMessage->SetPlainText("");
 }
 
 void UIFindingToken::ClickQuizOButton() {

@@ -73,6 +73,7 @@ class UIFindingToken final : public Component {
 
  private:
   Routine SpawnBlackholeRoutine();
+  void CloseQuiz();
   void Show(const Ref<SceneObject>& panel, bool shown);
 
   Ref<Text> _helpText, _coinCountText, _gameTimer, _quizMessage, _quizTimer;

@@ -16,6 +16,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "main/events/event_status_check_manager.h"
+#include "map/collect/collect_page.h"
+#include "map/collect/registration.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/command/web_net_manager.h"
 #include "platform/map/map_view.h"
@@ -61,9 +63,11 @@ struct RunningBossEvent : Tracked {
 };
 
 void ShowList(bool running) {
-  const auto events = EventStatusCheckManager::Instance();
-  if (running) events->UpdateEventMsg.Add(&PerRun<RunningBossEvent>(), &RunningBossEvent::Arrived);
-  events->RequestStatus();
+  if (running) {
+    PretendABossEventRuns();
+  } else {
+    EventStatusCheckManager::Instance()->RequestStatus();
+  }
   ShowPopup<UIBossEventListPopUp>();
 }
 
@@ -91,28 +95,28 @@ void ShowStart(size_t which) {
   });
 }
 
-// The running event's spots as screen pins over the live map, which shows no boss of its own while the sandbox reports
+// The running event's spots as screen pins over a live map, which shows no boss of its own while the sandbox reports
 // none.
 struct ScreenPins : Tracked {
-  std::unique_ptr<UIBossPin::MapPopUpPage> page;
+  std::unique_ptr<UIBossPin::Page> page;
 };
 
-void PlaceScreenPins(UIMapPopUp& map) {
-  map.MapView()->SetCenterAndZoom({126.9776, 37.5690}, 15);
-  WithEvent(0, [](const BossEvent& event) {
-    const auto open = FindOpenPopup<UIMapPopUp>();
-    if (!open) return;
+void PlaceScreenPins(std::unique_ptr<UIBossPin::Page> page, Ref<SceneObject> parent) {
+  page->Map()->SetCenterAndZoom({126.9776, 37.5690}, 15);
+  auto& pins = PerRun<ScreenPins>();
+  pins.page = std::move(page);
+  WithEvent(0, [parent](const BossEvent& event) {
     auto& pins = PerRun<ScreenPins>();
-    pins.page = std::make_unique<UIBossPin::MapPopUpPage>(open);
+    if (!parent || !pins.page) return;
     for (const auto& spot : event.boss_data) {
       auto& param = UIBossPin::Param();
       param.EventData = event;
       param.BossData = spot;
       param.Lat = ParseDouble(spot.boss_monster_lat).value_or(0);
       param.Lng = ParseDouble(spot.boss_monster_lng).value_or(0);
-      param.MapTransform = open->Object()->GetComponent<RectTransform>();
+      param.MapTransform = parent->GetComponent<RectTransform>();
       param.CollectPage = pins.page.get();
-      SceneObject::Instantiate(UIBossPin::PIN_PATH, open->Object())->Require<UIBossPin>()->Init(param);
+      SceneObject::Instantiate(UIBossPin::PIN_PATH, parent)->Require<UIBossPin>()->Init(param);
     }
   });
 }
@@ -121,10 +125,27 @@ void ShowScreenPins() {
   UIMapPopUp::Open();
   if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
   const auto map = FindOpenPopup<UIMapPopUp>();
-  if (map) map->After(3, {map, [map] { PlaceScreenPins(*map); }});
+  if (map) {
+    map->After(3, {map, [map] { PlaceScreenPins(std::make_unique<UIBossPin::MapPopUpPage>(map), map->Object()); }});
+  }
+}
+
+// The same pins on the bar's collect page, under its buttons.
+void ShowScreenPinsOnTheCollectPage() {
+  const auto page = OpenCollectPage();
+  page->After(3, {page, [page] {
+                    const auto layer = page->Child("ScreenPins");
+                    PlaceScreenPins(std::make_unique<UIBossPin::CollectPageView>(page), layer);
+                  }});
 }
 
 }  // namespace
+
+void PretendABossEventRuns() {
+  const auto events = EventStatusCheckManager::Instance();
+  events->UpdateEventMsg.Add(&PerRun<RunningBossEvent>(), &RunningBossEvent::Arrived);
+  events->RequestStatus();
+}
 
 void AddBossEventGallery() {
   AddToGallery({"hunt/boss_event_list", [] { ShowList(true); }, Stage::SignedIn, 2});
@@ -136,6 +157,7 @@ void AddBossEventGallery() {
   AddToGallery({"hunt/boss_start", [] { ShowStart(0); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_start_empty", [] { ShowStart(1); }, Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_screen_pins", Action::Unowned(&ShowScreenPins), Stage::Home, 5});
+  AddToGallery({"hunt/boss_screen_pins_collect", Action::Unowned(&ShowScreenPinsOnTheCollectPage), Stage::SignedIn, 5});
 }
 
 }  // namespace Trovi

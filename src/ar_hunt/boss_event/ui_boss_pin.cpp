@@ -6,6 +6,8 @@
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/rect_transform.h"
+#include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_page.h"
 #include "map/popup/normal_state.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/command/web_net_manager.h"
@@ -19,6 +21,13 @@ Ref<platform::MapView> UIBossPin::MapPopUpPage::Map() const { return _popup ? _p
 std::optional<Vector2> UIBossPin::MapPopUpPage::MapStateOwnerPos() const {
   if (!_popup || _popup->CurrentState() != UIMapPopUp::MAP_STATE::NORMAL_STATE) return std::nullopt;
   return _popup->GetNormalState().GetOwnerPos();
+}
+
+Ref<platform::MapView> UIBossPin::CollectPageView::Map() const { return _page ? _page->MapView() : nullptr; }
+
+std::optional<Vector2> UIBossPin::CollectPageView::MapStateOwnerPos() const {
+  if (!_page || _page->CurSubStateType() != CollectPage::COLLECT_SUB_STATE::NORMAL_STATE) return std::nullopt;
+  return _page->GetNormalState()->LastOwnerPos();
 }
 
 void UIBossPin::Awake() {

@@ -9,6 +9,7 @@
 
 namespace Trovi {
 
+class CollectPage;
 class UIMapPopUp;
 
 // A boss spot on a map drawn among the 2D screens, with the event's range around it. A press opens the start popup
@@ -36,6 +37,17 @@ class UIBossPin final : public UIMapPinBase {
 
    private:
     Ref<UIMapPopUp> _popup;
+  };
+
+  // The bar's collect page as such a page: its map, and its player once it shows its map state.
+  class CollectPageView final : public Page {
+   public:
+    explicit CollectPageView(Ref<CollectPage> page) : _page(page) {}
+    Ref<platform::MapView> Map() const override;
+    std::optional<Vector2> MapStateOwnerPos() const override;
+
+   private:
+    Ref<CollectPage> _page;
   };
 
   struct UIBossPinParam : UIMapPinBaseParam {

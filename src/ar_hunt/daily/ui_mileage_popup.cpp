@@ -312,19 +312,20 @@ void UIMileagePopUp::MonsterData::ClickBattleButton() {
 }
 
 void UIMileagePopUp::MonsterData::RequsetStartDailyMonster() {
-  auto& api = GetApi<API::StartDailyMonster>();
-  api.RequestData().mileage_point = std::to_string(Threshold());
-  api.RequestData().flag = 1;
-  api.CompleteMsg = {this, &MonsterData::CompleteStartDailyMonster};
-  api.ErrorMsg = {this, [](const std::string&, const std::string&) { HidePopup<UIBatteryUsingNoticePopUp>(); }};
-  api.Request();
+  RequestStartDailyMonster(this, static_cast<uint64_t>(_lv), Threshold());
 }
 
-void UIMileagePopUp::MonsterData::CompleteStartDailyMonster(const API::StartDailyMonsterResponse& reply) {
-  std::vector<uint8_t>& flags = Player().DailyMonsterActiveArray();
-  const size_t index = static_cast<size_t>(_lv - 1);
-  if (index < flags.size()) flags[index] = 1;
-  EnterDailyHunt(reply);
+void RequestStartDailyMonster(Tracked* owner, uint64_t serial, uint32_t threshold) {
+  auto& api = GetApi<API::StartDailyMonster>();
+  api.RequestData().mileage_point = std::to_string(threshold);
+  api.RequestData().flag = 1;
+  api.CompleteMsg = {owner, [serial](const API::StartDailyMonsterResponse& reply) {
+                       std::vector<uint8_t>& flags = Player().DailyMonsterActiveArray();
+                       if (serial >= 1 && serial <= flags.size()) flags[serial - 1] = 1;
+                       EnterDailyHunt(reply);
+                     }};
+  api.ErrorMsg = {owner, [](const std::string&, const std::string&) { HidePopup<UIBatteryUsingNoticePopUp>(); }};
+  api.Request();
 }
 
 }  // namespace Trovi

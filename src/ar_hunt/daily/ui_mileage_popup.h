@@ -69,7 +69,6 @@ class UIMileagePopUp final : public UIPopupBase {
     void SetSliderMinMax();
     void SetActiveMonster(bool active);
     void RequsetStartDailyMonster();
-    void CompleteStartDailyMonster(const API::StartDailyMonsterResponse& reply);
     bool ChallengedToday() const;
 
     UIMileagePopUp& _parent;
@@ -117,5 +116,9 @@ class UIMileagePopUp final : public UIPopupBase {
   Ref<Button> _bottomPurchaseMileageBtn;
   Subscription _events;
 };
+
+// Asks to start the daily monster of that serial at its threshold. The answer, while `owner` lives, marks it fought
+// today and enters its hunt; a refusal closes the daily-monster offer.
+void RequestStartDailyMonster(Tracked* owner, uint64_t serial, uint32_t threshold);
 
 }  // namespace Trovi

@@ -43,7 +43,8 @@ bool AllowsKey(const std::string& scene) {
 void OnNothingToClose(const std::string& scene) {
   if (scene == "ArViewBossScene" || scene == "ArViewScene") return Log::Debug("Escape Test 5");
   Log::Debug("Escape Test 6");
-  if (scene == "MainScene" && ReturnToHomePage()) return;
+  // The bar-based main scene goes back to its map page first.
+  if ((scene == "MainScene" || scene == "BarMainScene") && ReturnToHomePage()) return;
   // The loading scene, between two others, has nothing to go back to and no popups to ask with.
   if (!UIPopupManager::Instance()) return;
   if (scene == "MainScene" || scene == "SplashScene_new") {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/callback.h"
 #include "platform/prelude.h"
@@ -17,9 +15,5 @@ class FFmpegHelper {
   // The same, waiting for the answer.
   static bool HasAudioStream(const std::string& path);
 };
-
-// Runs a program with these arguments, no shell between, its standard input closed, and gives what it printed on its
-// standard output; nothing when it could not start or did not exit with 0.
-std::optional<std::string> RunProgram(const std::vector<std::string>& arguments);
 
 }  // namespace Trovi

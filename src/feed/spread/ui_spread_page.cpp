@@ -12,6 +12,8 @@
 #include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "main/bar_scene/collect_link.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
@@ -190,14 +192,12 @@ void UISpreadPage::OnDoubleclickVideo(Ref<MediaPlayer>, Ref<SceneObject> pressed
 // page's entry.
 bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
   PopupListManager::GetInstance()->PopList(nullptr, false, true);
-  Log::Info("UISpreadPage>ClosePopupPanelFromPopupListManager: no collect page to return to");
+  if (const auto scene = MainSceneManager::Instance()) scene->ChangeState(MainSceneManager::PAGE_STATE::CollectPage);
   return true;
 }
 
 // The collect page of the bar-based main scene carries the map; without it there is nothing to switch.
-void UISpreadPage::SetVisibleMap(bool visible) {
-  Log::Debug(Format("UISpreadPage>SetVisibleMap {0}: no collect page map", visible));
-}
+void UISpreadPage::SetVisibleMap(bool visible) { SetCollectMapVisible(visible); }
 
 // The hashtag page covers the feed until it hides; it forgets its listeners at each hiding.
 void UISpreadPage::OpenHashtagPage() {

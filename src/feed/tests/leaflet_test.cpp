@@ -14,6 +14,7 @@
 #include "feed/leaflet/full_video_bottom_banner.h"
 #include "feed/leaflet/full_video_panel.h"
 #include "net/data_module/data_module.h"
+#include "platform/process.h"
 #include "support/app/app_test.h"
 #include "support/temp_folder.h"
 

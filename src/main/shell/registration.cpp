@@ -3,6 +3,7 @@
 #include "api/needs.h"
 #include "core/popup/back_key_policy.h"
 #include "engine/scene/gallery.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "main/home/wallet/ui_electronic_wallet_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shell/ui_toggle_text_color_change.h"
@@ -12,6 +13,11 @@ namespace {
 
 struct BackToHome final : HomePageReturn {
   bool ReturnToHomePage() override {
+    if (const auto scene = MainSceneManager::Instance()) {
+      if (scene->curPageState() == PAGE_STATE::CollectPage && !scene->WalletPageShowing()) return false;
+      scene->ChangeState(PAGE_STATE::CollectPage);
+      return true;
+    }
     const auto pages = UIMainPageManager::Instance();
     if (!pages || pages->CurPageType == PAGE_TYPE::HOME_PAGE_TYPE) return false;
     pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);
@@ -21,11 +27,15 @@ struct BackToHome final : HomePageReturn {
 
 // What the commands ask of the main scene; each does nothing while the scene is not loaded.
 struct MainScenePages final : API::MainScreen {
-  // The pages of this main scene have no top bar with a mission badge: the mission button's dot follows the mission
-  // list (RedDotManager), so the summary lights nothing here.
-  void ShowMissionBadge(bool) override {}
+  // The newer pages have no top bar with a mission badge: the mission button's dot follows the mission list
+  // (RedDotManager). The bar-based scene's top bars carry one.
+  void ShowMissionBadge(bool lit) override {
+    if (const auto scene = MainSceneManager::Instance())
+      scene->UpdateRedDot(TopBarBase::RED_DOT_TYPE::MISSION_TYPE, lit);
+  }
   void RequestAllMissionStatus() override {
     if (const auto pages = UIMainPageManager::Instance()) pages->RequestAllMissionStatus();
+    if (const auto scene = MainSceneManager::Instance()) scene->RequestAllMissionStatus();
   }
   void ShowHomePage() override {
     if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);

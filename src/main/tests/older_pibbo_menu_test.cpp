@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
+#include "main/battery/battery_manager.h"
 #include "main/older/pibbo/ui_main_pibbo_menu.h"
 #include "support/app/app_test.h"
 #include "support/near.h"
@@ -96,12 +97,18 @@ TEST_F(PibboMenuTest, AMenuClosedWhileOpeningStaysClosed) {
 }
 
 TEST_F(PibboMenuTest, AButtonTapLeavesTheMenuOpenAndStartsItsGame) {
+  SignIn();
+  BatteryManager::Instance()->ReqeustGetBatteryStatus();
+  app->WaitUntil([] { return BatteryManager::Instance()->Data().battery_quantity > 0; });
+  menu = SceneObject::Instantiate("ui/prefab/older/UIMainPibboMenu")->GetComponent<UIMainPibboMenu>();
+  app->Wait(1);
   TapMascot();
   app->Wait(1);
   app->Tap("PlayFindingToken_Btn");
-  app->WaitForText("아직 준비 중인 기능입니다.");
+  // The first airdrop that is open now.
+  app->WaitFor("UIRandomTokenPopUp");
+  EXPECT_EQ(app->TextOf("TokenName_Text"), "QRB");
   EXPECT_TRUE(menu->IsMenuShown());
-  EXPECT_TRUE(app->Logged("Not built yet: token finding"));
 }
 
 TEST_F(PibboMenuTest, TheDelayedToggleClosesAnOpenMenuTwoSecondsLater) {

@@ -100,9 +100,11 @@ Routine PlayTutorialManager::StartUp() {
 // ---- Starting a guided tutorial
 
 void PlayTutorialManager::InitializeTutorialCanvas() {
+  // A scene may play the tutorials of another: the bar-based main scene plays those of "MainScene".
+  const std::string scene = Object()->Get("tutorialScene").AsString(Scenes::CurrentName());
   for (const CanvasRule& rule : CanvasRules()) {
     const auto entry = TutorialClassDic.find(rule.tutorial);
-    if (!rule.due || Scenes::CurrentName() != rule.scene || entry == TutorialClassDic.end()) continue;
+    if (!rule.due || scene != rule.scene || entry == TutorialClassDic.end()) continue;
     TutorialPanelBase& tutorial = *entry->second;
     const bool wanted = rule.followUp ? tutorial.WantsFollowUp() : tutorial.WantsToStart();
     if (!wanted || !InitTutorialPanel(rule.canvas, rule.steps)) continue;

@@ -1,5 +1,6 @@
 #include "main/tutorial/tutorial_panel_base.h"
 
+#include "ar_games/token_finding/ui_random_token_popup.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
@@ -14,7 +15,7 @@ void PlayTutorialManager::TutorialPanelBase::Initialize() {
 
 void PlayTutorialManager::TutorialPanelBase::ClickSkipButton() {
   HidePopup<UIBatteryUsingNoticePopUp>();
-  // The random token popup would be hidden here too, once there is one.
+  HidePopup<UIRandomTokenPopUp>();
   ShowNoticePopUp(
       "튜토리얼을 스킵하시겠습니까?\n"
       "<size=32><color=#17E2FF>(튜토리얼을 스킵 할 경우 보상을 획득 할 수 없습니다.)</color></size>",

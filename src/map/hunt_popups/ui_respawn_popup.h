@@ -14,6 +14,7 @@ class Text;
 namespace Trovi {
 
 struct DailyRespawnLPDataTable;
+class MapRequestDataController;
 class UIMapPopUp;
 
 // Buys an early respawn of the player's summoned monsters, at the day's next price.
@@ -29,7 +30,9 @@ class UIRespawnPopUp final : public UIPopupBase {
   static constexpr char RESPAWNED[] = "몬스터 재소환 완료";
 
   struct UIRespawnPopUpParam : UIPopUpParameterBase {
-    Ref<UIMapPopUp> Parent;  // the map whose monsters come again; without one the popup refuses
+    Ref<UIMapPopUp> Parent;  // the map whose monsters come again
+    // Or that of another map screen. Without either the popup refuses, and charges nothing.
+    Ref<MapRequestDataController> DataController;
   };
   static UIRespawnPopUpParam& Param() { return PerRun<UIRespawnPopUpParam>(); }
 
@@ -46,7 +49,7 @@ class UIRespawnPopUp final : public UIPopupBase {
   Ref<Text> _respawnNum;
   Ref<Text> _warninText;
   std::string _originWarningMsg;
-  Ref<UIMapPopUp> _parent;
+  Ref<MapRequestDataController> _dataController;
   const DailyRespawnLPDataTable* _dailyRespawnLPDataTable = nullptr;
   int32_t _maxRespawnCnt = 0;
 };

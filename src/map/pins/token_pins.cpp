@@ -1,7 +1,11 @@
 #include "map/pins/token_pins.h"
 
 #include "api/map.h"
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/token_finding/ui_fix_token_popup.h"
+#include "ar_games/token_finding/ui_random_token_popup.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
@@ -74,8 +78,17 @@ void MapSpotPin::MapPinClick() {
   command.Request();
 }
 
-void MapSpotPin::CompleteGetStoreRemainderToken() { NotBuilt("UIFixTokenPopUp"); }
-void MapSpotPin::CompleteGetStoreProductList() { NotBuilt("UIStoreTokenPopUp"); }
+void MapSpotPin::CompleteGetStoreRemainderToken(const API::GetStoreRemainderTokenResponse& reply) {
+  UIFixTokenPopUp::UIFixTokenPopUpParam& param = UIFixTokenPopUp::Param();
+  param.TokenData = _tokenData;
+  param.StoreRemainderTokenDataArray = reply.tokens;
+  ShowPopup<UIFixTokenPopUp>(param);
+}
+
+void MapSpotPin::CompleteGetStoreProductList(const API::GetStoreProductListResponse& reply) {
+  UIStoreTokenPopUp::Param().StoreProductListResponse = reply;
+  ShowPopup<UIStoreTokenPopUp>(UIStoreTokenPopUp::Param(), false);
+}
 
 MapEventTokenPin::MapEventTokenPin() : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = kTokenTooFar}) {}
 
@@ -113,7 +126,7 @@ void MapRandomTokenPin::MapPinClick() {
   if (!IsOnRadar()) return ShowNotice(kObjectTooFar);
   // The game's start would queue behind whatever is on its way; the player taps again.
   if (TroviWebNet::Instance()->Send()) return;
-  NotBuilt("UIRandomTokenPopUp");
+  UIRandomTokenPopUp::Open(_airdropData);
 }
 
 }  // namespace Trovi

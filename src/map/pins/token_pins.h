@@ -41,8 +41,8 @@ class MapSpotPin : public MapPinBase {
  private:
   void Awake() final;
   bool IsStore() const { return _traits.type == PIN_TYPE::STORE_TOKEN_TYPE; }
-  void CompleteGetStoreRemainderToken();
-  void CompleteGetStoreProductList();
+  void CompleteGetStoreRemainderToken(const API::GetStoreRemainderTokenResponse& reply);
+  void CompleteGetStoreProductList(const API::GetStoreProductListResponse& reply);
 
   Traits _traits;
   API::GetRangeMapDataResponse::TokenData _tokenData;

@@ -9,9 +9,7 @@
 #include "platform/media_picker.h"
 
 namespace Trovi {
-namespace {
 
-// Above whatever notice is open, with one action: the phone's settings.
 void ShowSettingsNotice(std::string message) {
   auto& notice = UINoticePopUp::Param();
   notice.InitNotice();
@@ -19,8 +17,6 @@ void ShowSettingsNotice(std::string message) {
   notice.Callbacks = {Action::Unowned(&OpenAppSettings)};
   ShowPopup<UINoticePopUp>(notice, true);
 }
-
-}  // namespace
 
 void OpenAppSettings() {
   if (auto* gallery = TryUse<MediaPicker>()) gallery->OpenSettings();
@@ -58,14 +54,7 @@ void UIMapPopUp::PermissionLocationState::Enter() {
 }
 
 void UIMapPopUp::PermissionLocationState::Answered(Permissions::Answer answer) {
-  switch (answer) {
-    case Permissions::Answer::Granted:
-      return GrantedCallBack();
-    case Permissions::Answer::Denied:
-      return DeniedCallBack();
-    case Permissions::Answer::DontAskAgain:
-      return DontAskAgain();
-  }
+  _requestPermissionType = AnswerType<RequestPermissionType>(answer);
 }
 
 void UIMapPopUp::PermissionLocationState::OnPopupEnable() {
@@ -108,21 +97,29 @@ void UIMapPopUp::LocationStartState::Enter() {
 
 void UIMapPopUp::LocationStartState::OnPopupEnable() { _locationStartCheck.Resume(_mapPopUp); }
 
-Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
+Routine WaitForFirstPosition(double limit, bool* found, double* elapsed) {
   auto& location = Use<Location>();
   co_await Until([&] { return location.IsEnabledByUser(); });
   location.UpdateDistance = 1;
   location.Start();
-  double elapsed = 0;
+  *found = false;
   while (!location.IsRunning() || !location.HasPosition()) {
     co_await NextFrame();
-    elapsed += Time::Delta();
-    if (elapsed >= DELAY_TIME) {
-      ShowBlockFailure(NO_POSITION_MESSAGE);
-      ShowSettingsNotice(NO_POSITION_MESSAGE);
-      _locationStartCheck.Forget();
-      co_return;
-    }
+    *elapsed += Time::Delta();
+    if (*elapsed >= limit) co_return;
+  }
+  *found = true;
+}
+
+Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
+  bool found = false;
+  double elapsed = 0;
+  co_await WaitForFirstPosition(DELAY_TIME, &found, &elapsed);
+  if (!found) {
+    ShowBlockFailure(NO_POSITION_MESSAGE);
+    ShowSettingsNotice(NO_POSITION_MESSAGE);
+    _locationStartCheck.Forget();
+    co_return;
   }
   co_await Seconds(0.2);
   _locationStartCheck.Forget();

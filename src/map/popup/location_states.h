@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "map/popup/ui_map_popup.h"
 #include "platform/permissions.h"
@@ -14,6 +15,8 @@ class ResumableRoutine {
   using Make = std::function<Routine()>;
 
   void Start(Ref<Component> runner, Make make);
+  // Held, to be started by the next Resume.
+  void Prepare(Make make) { _make = std::move(make); }
   void Resume(Ref<Component> runner);
   // It ended by itself, and is not to be started again.
   void Forget();
@@ -68,7 +71,27 @@ class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
   ResumableRoutine _locationStartCheck;
 };
 
+// Waits for location to be switched on, starts it, and then waits for a first position until `elapsed` reaches
+// `limit` seconds of the runner's time; `found` says whether one came. Both outlive the wait, so that one that is
+// stopped and started again goes on counting.
+Routine WaitForFirstPosition(double limit, bool* found, double* elapsed);
+// The answer of the permission dialog as the states keep it.
+template <class Type>
+Type AnswerType(platform::Permissions::Answer answer) {
+  switch (answer) {
+    case platform::Permissions::Answer::Granted:
+      return Type::Granted_Type;
+    case platform::Permissions::Answer::Denied:
+      return Type::Denied_Type;
+    case platform::Permissions::Answer::DontAskAgain:
+      return Type::DontAskAgain_Type;
+  }
+  return Type::Max_Type;
+}
+
 // Opens the app's page of the phone's settings, where there is one.
 void OpenAppSettings();
+// Above whatever notice is open, with one action: the phone's settings.
+void ShowSettingsNotice(std::string message);
 
 }  // namespace Trovi

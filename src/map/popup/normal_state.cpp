@@ -1,7 +1,6 @@
 #include "map/popup/normal_state.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "core/config/global_config.h"
@@ -28,39 +27,16 @@ using NormalState = UIMapPopUp::NormalState;
 using enum MapPinBase::PIN_TYPE;
 using Range = API::GetRangeMapDataResponse;
 
-// The server writes places as decimal degrees.
-std::optional<double> ParseDegrees(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || rest != end) return std::nullopt;
-  return value;
-}
-
-// Fills a pin's place, or says why it has none.
-bool PlaceFrom(MapPinBase::MapPinBaseParam& param, const std::string& lng, const std::string& lat) {
-  const auto x = ParseDegrees(lng);
-  const auto y = ParseDegrees(lat);
-  if (!x || !y) {
-    Log::Warning(Format("A map pin has no place: lng \"{0}\", lat \"{1}\"", lng, lat));
-    return false;
-  }
-  param.Lng = *x;
-  param.Lat = *y;
-  return true;
-}
-
 MapPinBase::PIN_TYPE SpotKind(const Range::TokenData& token) {
   if (token.st_evt_type == Range::DEFAULT_TOKEN) return USER_TOKEN_TYPE;
   if (token.st_evt_type == Range::STORE_TOKEN) return STORE_TOKEN_TYPE;
   return TOKEN_TYPE;
 }
 
-size_t ListOf(MapPinBase::PIN_TYPE pinType) { return static_cast<size_t>(pinType); }
-
 }  // namespace
 
-NormalState::NormalState() : MapStateBase("NormalState") {}
+NormalState::NormalState()
+    : MapStateBase("NormalState"), _pins([this](const PinCreateData& entry) { CreatePin(entry); }) {}
 
 NormalState::~NormalState() = default;
 
@@ -81,12 +57,12 @@ void NormalState::Enter() {
   _mapPopUp->Child("Controls")->SetActive(true);
   // The map comes with the popup's parameters, after Init.
   if (const auto map = _mapPopUp->MapView()) map->SetZoomRange(MIN_ZOOM, MAX_ZOOM);
-  _lastOwnerPos = Use<Location>().Position();
+  _pins.SetOwnerPos(Use<Location>().Position());
 
   auto& character = MapCharacterPin::Param();
   character.Name = PlayerInfo::GetInstnace()->_b_male() ? "Charact_Man_Anim" : "Charact_Woman_Anim";
-  character.Lng = _lastOwnerPos.x;
-  character.Lat = _lastOwnerPos.y;
+  character.Lng = _pins.OwnerPos().x;
+  character.Lat = _pins.OwnerPos().y;
   ReleaseAllPinList(CHAR_TYPE);
   _ownerPin = AddPin(CHAR_TYPE, character).As<MapCharacterPin>();
   UpdateCirclePosNScale();
@@ -120,46 +96,16 @@ void NormalState::Subscribe() {
 void NormalState::OnPopupDestroy() {
   ReleaseEventLogos();
   ResetPinScale();
-  for (size_t list = 0; list < kPinLists; ++list) ReleaseAllPinList(static_cast<PIN_TYPE>(list));
-}
-
-const std::vector<Ref<MapPinBase>>& NormalState::Pins(PIN_TYPE pinType) const {
-  return _mapPinListArray.at(ListOf(pinType));
+  for (size_t list = 0; list < PinBoard::kPinLists; ++list) ReleaseAllPinList(static_cast<PIN_TYPE>(list));
 }
 
 Ref<MapPinBase> NormalState::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param) {
-  const Pin pin = MapPinPullManager::Instance()->Get(pinType);
-  pin->GetOwnerPosMsg = {this, &NormalState::GetOwnerPos};
-  pin->Init(param);
-  _mapPinListArray.at(ListOf(pinType)).push_back(pin);
-  if (const auto clicks = MapObjectClickManager::Instance()) clicks->Add(pin->Collider(), pin);
-  return pin;
+  return _pins.AddPin(pinType, param);
 }
 
-void NormalState::ReleasePin(const Pin& pin) {
-  if (!pin) return;
-  pin->Object()->SetLocalScale(1);
-  if (const auto clicks = MapObjectClickManager::Instance()) clicks->Remove(pin->Collider());
-  if (const auto pool = MapPinPullManager::Instance()) pool->Release(pin, pin->Type());
-}
+void NormalState::ReleaseAllPinList(PIN_TYPE pinType) { _pins.ReleaseAllPinList(pinType); }
 
-void NormalState::ReleaseAllPinList(PIN_TYPE pinType) {
-  auto& list = _mapPinListArray.at(ListOf(pinType));
-  for (const Pin& pin : list) ReleasePin(pin);
-  list.clear();
-  DropQueued(pinType);
-}
-
-void NormalState::RemoveMonsterPin(PIN_TYPE pinType, int64_t idx) {
-  auto& list = _mapPinListArray.at(ListOf(pinType));
-  const auto found = std::ranges::find_if(list, [&](const Pin& pin) {
-    const auto monster = pin.As<MapHuntPin>();
-    return monster && monster->Idx() == idx;
-  });
-  if (found == list.end()) return;
-  ReleasePin(*found);
-  list.erase(found);
-}
+void NormalState::RemoveMonsterPin(PIN_TYPE pinType, int64_t idx) { _pins.RemoveMonsterPin(pinType, idx); }
 
 // Range data. The refresh drops every kind that the answer brings again, so that no pin stands twice.
 
@@ -169,8 +115,8 @@ void NormalState::RequestRangeMapData() {
 
 void NormalState::CompleteRangeMapData(const API::GetRangeMapDataResponse& response) {
   mapRangeDataResponse = response;
-  for (const auto& monster : response.monsterData) Queue(MONSTER_TYPE, monster);
-  for (const auto& token : response.tokenData) Queue(SpotKind(token), token);
+  for (const auto& monster : response.monsterData) _pins.Queue(MONSTER_TYPE, monster);
+  for (const auto& token : response.tokenData) _pins.Queue(SpotKind(token), token);
   StartCreating();
 }
 
@@ -181,7 +127,8 @@ void NormalState::CompleteRandomMonster(const API::RenewalMonsterPositionRespons
   ReleaseAllPinList(BELT_MONSTER_TYPE);
   const auto& monsters = response.summon_random_monster;
   for (size_t i = 0; i < monsters.size(); ++i) {
-    if (monsters[i].is_status == 0) Queue(BELT_MONSTER_TYPE, RandomMonsterData{monsters[i], static_cast<int32_t>(i)});
+    if (monsters[i].is_status == 0)
+      _pins.Queue(BELT_MONSTER_TYPE, RandomMonsterData{monsters[i], static_cast<int32_t>(i)});
   }
   StartCreating();
 }
@@ -194,35 +141,12 @@ void NormalState::CompleteBuildRandomTokenMsg(std::vector<Vector2> tokenList) {
     // The controller places no more airdrops than its grid has cells.
     if (airdrop.status != 1) continue;
     if (next >= tokenList.size()) break;
-    Queue(RANDOM_TOKEN_TYPE, ActiveTokenData{airdrop, tokenList[next++]});
+    _pins.Queue(RANDOM_TOKEN_TYPE, ActiveTokenData{airdrop, tokenList[next++]});
   }
   StartCreating();
 }
 
-// The creation queue: one pin at once, and one more every PIN_CREATE_DELAY.
-
-void NormalState::Queue(PIN_TYPE pinType, decltype(PinCreateData::Data) data) {
-  _pinCreateList.push_back({pinType, std::move(data)});
-}
-
-void NormalState::DropQueued(PIN_TYPE pinType) {
-  std::erase_if(_pinCreateList, [&](const PinCreateData& entry) { return entry.PinType == pinType; });
-}
-
-void NormalState::StartCreating() {
-  if (_pinCreateList.empty() || _pinCreator.IsRunning()) return;
-  _pinCreator = _mapPopUp->StartRoutine(CreateMapPin());
-}
-
-Routine NormalState::CreateMapPin() {
-  while (!_pinCreateList.empty()) {
-    const PinCreateData entry = std::move(_pinCreateList.front());
-    _pinCreateList.pop_front();
-    CreatePin(entry);
-    co_await Seconds(PIN_CREATE_DELAY);
-  }
-  _pinCreator = {};
-}
+void NormalState::StartCreating() { _pins.StartCreating(_mapPopUp); }
 
 void NormalState::CreatePin(const PinCreateData& entry) {
   Pin pin;
@@ -231,15 +155,16 @@ void NormalState::CreatePin(const PinCreateData& entry) {
       pin = CreateMonsterPin(std::get<Range::MonsterData>(entry.Data));
       break;
     case BELT_MONSTER_TYPE:
-      pin = CreateBeltMonsterPin(std::get<RandomMonsterData>(entry.Data));
+      pin = _pins.MakeBeltMonsterPin(std::get<RandomMonsterData>(entry.Data));
       break;
     case TOKEN_TYPE:
     case USER_TOKEN_TYPE:
     case STORE_TOKEN_TYPE:
-      pin = CreateTokenPin(entry.PinType, std::get<Range::TokenData>(entry.Data));
+      // A member's spot is drawn as an event's token spot, and joins that list.
+      pin = _pins.MakeSpotPin(entry.PinType, std::get<Range::TokenData>(entry.Data));
       break;
     case RANDOM_TOKEN_TYPE:
-      pin = CreateRandomTokenPin(std::get<ActiveTokenData>(entry.Data));
+      pin = _pins.MakeRandomTokenPin(std::get<ActiveTokenData>(entry.Data));
       break;
     default:
       return;
@@ -250,50 +175,14 @@ void NormalState::CreatePin(const PinCreateData& entry) {
 }
 
 Ref<MapPinBase> NormalState::CreateMonsterPin(const Range::MonsterData& monster) {
-  auto& param = MapEventMonsterPin::Param();
-  if (!PlaceFrom(param, monster.lng, monster.lat)) return nullptr;
-  param.Idx = static_cast<int64_t>(monster.idx);
-  param.SerialNo = monster.serialNo;
-  param.LogoURL = monster.store_logo;
-  param.BalanceSerialNo = monster.balance_serialno;
-  param.EventData.reset();
-  for (const auto& event : mapRangeDataResponse.eventData) {
-    if (static_cast<uint64_t>(event.evt_idx) == monster.evt_idx) {
-      param.EventData = event;
+  std::optional<Range::EventData> event;
+  for (const auto& candidate : mapRangeDataResponse.eventData) {
+    if (static_cast<uint64_t>(candidate.evt_idx) == monster.evt_idx) {
+      event = candidate;
       break;
     }
   }
-  const auto pin = AddPin(MONSTER_TYPE, param).As<MapHuntPin>();
-  pin->ErrorMonsterMsg = {this, [this](int64_t idx) { RemoveMonsterPin(MONSTER_TYPE, idx); }};
-  return pin;
-}
-
-Ref<MapPinBase> NormalState::CreateBeltMonsterPin(const RandomMonsterData& monster) {
-  auto& param = MapBeltMonsterPin::Param();
-  if (!PlaceFrom(param, monster.SummonMonsterData.lng, monster.SummonMonsterData.lat)) return nullptr;
-  param.Idx = monster.Idx;
-  param.Serialno = monster.SummonMonsterData.serialno;
-  param.Status = monster.SummonMonsterData.is_status;
-  const auto pin = AddPin(BELT_MONSTER_TYPE, param).As<MapHuntPin>();
-  pin->ErrorMonsterMsg = {this, [this](int64_t idx) { RemoveMonsterPin(BELT_MONSTER_TYPE, idx); }};
-  return pin;
-}
-
-// A member's spot is drawn as an event's token spot, and joins that list.
-Ref<MapPinBase> NormalState::CreateTokenPin(PIN_TYPE pinType, const Range::TokenData& token) {
-  const bool store = pinType == STORE_TOKEN_TYPE;
-  auto& param = store ? MapEventRecognitionPin::Param() : MapEventTokenPin::Param();
-  if (!PlaceFrom(param, token.lng, token.lat)) return nullptr;
-  param.TokenData = token;
-  return AddPin(store ? STORE_TOKEN_TYPE : TOKEN_TYPE, param);
-}
-
-Ref<MapPinBase> NormalState::CreateRandomTokenPin(const ActiveTokenData& airdrop) {
-  auto& param = MapRandomTokenPin::Param();
-  param.Lng = airdrop.Pos.x;
-  param.Lat = airdrop.Pos.y;
-  param.AirdropData = airdrop.AirdropData;
-  return AddPin(RANDOM_TOKEN_TYPE, param);
+  return _pins.MakeMonsterPin(monster, std::move(event));
 }
 
 // Under the one-event view a new pin shows only if it belongs to the chosen event.
@@ -310,7 +199,7 @@ void NormalState::InitBossPin() {
   for (const auto& event : bosses->event_data) {
     for (const auto& spot : event.boss_data) {
       auto& param = MapBossPin::Param();
-      if (!PlaceFrom(param, spot.boss_monster_lng, spot.boss_monster_lat)) continue;
+      if (!PinBoard::PlaceFrom(param, spot.boss_monster_lng, spot.boss_monster_lat)) continue;
       param.EventData = event;
       param.BossData = spot;
       const auto pin = AddPin(BOSS_TYPE, param);
@@ -328,7 +217,7 @@ void NormalState::SetMapPosition(double lng, double lat) {
 
 void NormalState::GPSClick() {
   _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
-  if (const auto map = _mapPopUp->MapView()) map->SetCenterAndZoom(GeoPoint(_lastOwnerPos), DEFAULT_ZOOM);
+  if (const auto map = _mapPopUp->MapView()) map->SetCenterAndZoom(GeoPoint(_pins.OwnerPos()), DEFAULT_ZOOM);
 }
 
 void NormalState::ChangeZoom() {
@@ -339,7 +228,7 @@ void NormalState::ChangeZoom() {
 void NormalState::OnLocationChangeGPS(Vector2 locationPos) {
   UpdatePositionOwnmarker(locationPos);
   UpdateCirclePosNScale();
-  _lastOwnerPos = locationPos;
+  _pins.SetOwnerPos(locationPos);
 }
 
 void NormalState::UpdatePositionOwnmarker(Vector2 pos) {
@@ -351,12 +240,6 @@ void NormalState::UpdatePositionOwnmarker(Vector2 pos) {
   }
 }
 
-void NormalState::UpdateCirclePosNScale() {
-  for (const auto& list : _mapPinListArray) {
-    for (const Pin& pin : list) {
-      if (pin) pin->UpdatePos();
-    }
-  }
-}
+void NormalState::UpdateCirclePosNScale() { _pins.UpdateAllPos(); }
 
 }  // namespace Trovi

@@ -10,6 +10,7 @@
 #include "engine/base/subscription.h"
 #include "engine/ui/list_rows.h"
 #include "map/pins/map_pin_base.h"
+#include "map/pins/pin_board.h"
 #include "map/popup/pin_filter.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/images/snapshot_download_manager.h"
@@ -41,8 +42,8 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   static constexpr float MIN_ZOOM = 7;
   static constexpr float MAX_ZOOM = 20;
   static constexpr float DEFAULT_ZOOM = 16;
-  static constexpr double PIN_CREATE_DELAY = 0.2;
-  static constexpr size_t kPinLists = static_cast<size_t>(PIN_TYPE::MAX_TYPE);
+  static constexpr double PIN_CREATE_DELAY = PinBoard::PIN_CREATE_DELAY;
+  static constexpr size_t kPinLists = PinBoard::kPinLists;
 
   static constexpr char TOGGLE_PREFIX[] = "_Toggle";
   static constexpr std::array<std::string_view, 4> _toggleNameArray{"Total", "Monster", "Token", "Event"};
@@ -52,20 +53,9 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
       "몬스터 소환을\n다시 진행하고 있는 중입니다.\n재소환이 끝나면 이용 해주세요.";
   static constexpr char FIND_PATH_FORMAT[] = "{0}/maps/dir///@{1},{2}z/data=!4m5!4m4!1m1!4e2!1m0!3e0?hl=ko";
 
-  struct RandomMonsterData {
-    API::RenewalMonsterPositionResponse::SummonMonsterData SummonMonsterData;
-    int32_t Idx = 0;  // its place in summon_random_monster, which is what the server knows it by
-  };
-  struct ActiveTokenData {
-    API::GetAppConfigResponse::AirdropData AirdropData;
-    Vector2 Pos;
-  };
-  struct PinCreateData {
-    PIN_TYPE PinType = PIN_TYPE::MAX_TYPE;
-    std::variant<API::GetRangeMapDataResponse::MonsterData, RandomMonsterData, API::GetRangeMapDataResponse::TokenData,
-                 ActiveTokenData>
-        Data;
-  };
+  using RandomMonsterData = PinBoard::RandomMonsterData;
+  using ActiveTokenData = PinBoard::ActiveTokenData;
+  using PinCreateData = PinBoard::PinCreateData;
 
   NormalState();
   ~NormalState() override;
@@ -81,11 +71,11 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   void SetMapPosition(double lng, double lat);
   void GPSClick();
   MOVE_TYPE MoveType() const { return _moveType; }
-  Vector2 GetOwnerPos() const { return _lastOwnerPos; }
+  Vector2 GetOwnerPos() const { return _pins.OwnerPos(); }
 
   // The pins, in the order they were made, and what still waits to become one.
-  const std::vector<Ref<MapPinBase>>& Pins(PIN_TYPE pinType) const;
-  const std::deque<PinCreateData>& Queue() const { return _pinCreateList; }
+  const std::vector<Ref<MapPinBase>>& Pins(PIN_TYPE pinType) const { return _pins.Pins(pinType); }
+  const std::deque<PinCreateData>& Queue() const { return _pins.Queued(); }
   Ref<MapPinBase> AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param);
   // Gives every pin of the list back to the pool, and drops the queued entries of that kind.
   void ReleaseAllPinList(PIN_TYPE pinType);
@@ -116,16 +106,9 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   void CompleteBuildRandomTokenMsg(std::vector<Vector2> tokenList);
 
   // The creation queue.
-  void Queue(PIN_TYPE pinType, decltype(PinCreateData::Data) data);
-  void DropQueued(PIN_TYPE pinType);
   void StartCreating();
-  Routine CreateMapPin();
   void CreatePin(const PinCreateData& entry);
   Pin CreateMonsterPin(const API::GetRangeMapDataResponse::MonsterData& monster);
-  Pin CreateBeltMonsterPin(const RandomMonsterData& monster);
-  Pin CreateTokenPin(PIN_TYPE pinType, const API::GetRangeMapDataResponse::TokenData& token);
-  Pin CreateRandomTokenPin(const ActiveTokenData& airdrop);
-  void ReleasePin(const Pin& pin);
   bool ShowsNewPin(const MapPinBase& pin) const;
 
   void InitBossPin();
@@ -155,11 +138,8 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   void UpdateReddotState();
 
   Ref<Trovi::MapRequestDataController> _dataController;
-  std::array<std::vector<Pin>, kPinLists> _mapPinListArray;
-  std::deque<PinCreateData> _pinCreateList;
-  RoutineHandle _pinCreator;
+  PinBoard _pins;
   MOVE_TYPE _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
-  Vector2 _lastOwnerPos;
   Ref<MapCharacterPin> _ownerPin;
   API::GetRangeMapDataResponse mapRangeDataResponse;
 

@@ -228,7 +228,7 @@ void NormalState::RegenClick() {
 
 void NormalState::ClickFindPath() {
   const std::string host = Use<Configuration>().Link("map_directions_host");
-  OpenWebPage(Format(FIND_PATH_FORMAT, host, _lastOwnerPos.y, _lastOwnerPos.x));
+  OpenWebPage(Format(FIND_PATH_FORMAT, host, _pins.OwnerPos().y, _pins.OwnerPos().x));
 }
 
 void NormalState::ChangeUserData() {

@@ -22,6 +22,8 @@ constexpr char kMapWorld[] = "object/map/MapWorld";
 
 Ref<SceneObject> FindInScene(std::string_view name) { return SceneObject::Root().Find(name); }
 
+}  // namespace
+
 // The home page carries the map's camera and ground; any other scene gets them, and the pins' pool, here.
 void EnsureMapWorld() {
   if (!FindInScene("MapCamera") || !FindInScene("Map")) SceneObject::Instantiate(kMapWorld);
@@ -31,6 +33,8 @@ void EnsureMapWorld() {
     pins->AddComponent<MapObjectClickManager>();
   }
 }
+
+namespace {
 
 bool AnyMapRequestOut() {
   return GetApi<API::GetRangeMapData>().IsInFlight() || GetApi<API::RenewalMonsterPosition>().IsInFlight() ||

@@ -74,6 +74,9 @@ class UIMapPopUp final : public UIPopupBase {
   Ref<platform::MapView> _mapView;
 };
 
+// Gives a scene without a map of its own the map's camera, its ground and the pins' pool.
+void EnsureMapWorld();
+
 // Base of the map popup's three states. The template's item of the state's name says whether entering it shows the
 // popup's blocking overlay, and with what message.
 class UIMapPopUp::MapStateBase : public Tracked {

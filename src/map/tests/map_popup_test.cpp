@@ -16,6 +16,7 @@
 #include "map/popup/location_states.h"
 #include "map/popup/normal_state.h"
 #include "map/screen_pins/ui_map_pin_base.h"
+#include "map/tests/map_fixture.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
@@ -29,21 +30,6 @@ namespace {
 using enum MapPinBase::PIN_TYPE;
 using MAP_STATE = UIMapPopUp::MAP_STATE;
 using NormalState = UIMapPopUp::NormalState;
-
-// A phone whose permission dialog the test answers.
-class ScriptedPermissions final : public Permissions {
- public:
-  bool IsGranted(std::string_view) const override { return granted; }
-  void Request(std::string_view, Answered answer) override {
-    answered = answer;
-    ++asked;
-  }
-  bool OpenSettings() override { return true; }
-
-  bool granted = true;
-  int asked = 0;
-  Answered answered;
-};
 
 bool IsShown(const Ref<MapPinBase>& pin) { return pin->Object()->Child(MapPinBase::PIN_IMAGE)->ActiveSelf(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/player/player_info.h"
 #include "engine/base/text.h"
 
 namespace Trovi {
@@ -70,6 +71,15 @@ std::map<uint64_t, std::vector<std::string>> TutorialTextsOf(uint64_t tutorial) 
 std::string TutorialLinkOf(uint64_t tutorial) {
   const auto* link = Row<TutorialURLDataTable>(tutorial + 1);
   return link ? link->url : "";
+}
+
+uint32_t MonthlyBuyCount() {
+  const auto& info = PlayerInfo::GetInstnace()->MyInfo();
+  const CouponQuota quota{.vipGrade = info.vip_info.vip_serialno,
+                          .stakingGrade = info.active_staking_serialno,
+                          .stakingPending = info.active_staking_remainder_time != 0,
+                          .boughtThisMonth = info.monthly_buy_coupon_count};
+  return static_cast<uint32_t>(quota.Left());
 }
 
 }  // namespace Trovi

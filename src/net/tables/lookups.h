@@ -39,6 +39,8 @@ struct CouponQuota {
   int64_t Allowance() const;
   int64_t Left() const;
 };
+// The mall coupons the signed-in member may still buy this month.
+uint32_t MonthlyBuyCount();
 
 // The texts of one tutorial, by step.
 std::map<uint64_t, std::vector<std::string>> TutorialTextsOf(uint64_t tutorial);

@@ -46,21 +46,26 @@ std::string CategoryIcon(uint64_t category) {
 
 void UISubCategoryCell::Awake() {
   _toggle = Child<Toggle>("Category_Toggle");
-  _toggle->OnValueChanged.Add(this, &UISubCategoryCell::ChangeToggle);
+  _SelectedLine = Child("SelectedLine_Img");
+  _toggle->OnValueChanged.Add(this, &UISubCategoryCell::ChangeToggleValue);
 }
 
-void UISubCategoryCell::SetData(const std::string& categoryName, int index, UIShopPage& shop) {
+void UISubCategoryCell::SetData(const ShopCatalogue::SubCategoryData& subCategoryData, int cellIdx, UIShopPage& shop) {
   _shop = &shop;
-  _index = index;
-  _toggle->SetLabel(categoryName);
-  _toggle->SetIsOnWithoutNotify(shop.CurSubCategoryIdx() == index);
+  _itemIdx = cellIdx;
+  const bool current = shop.CurSubCategoryIdx() == cellIdx;
+  _toggle->SetIsOnWithoutNotify(current);
+  _SelectedLine->SetActive(current);
+  _toggle->SetLabel(subCategoryData.CategoryName);
 }
 
-void UISubCategoryCell::ChangeToggle(bool on) {
+void UISubCategoryCell::ChangeToggleValue(bool isOn) {
   if (!_shop) return;
-  // A chip stays on while it is the page's choice.
-  if (!on) return _toggle->SetIsOnWithoutNotify(_shop->CurSubCategoryIdx() == _index);
-  _shop->ChangeSubCategory(_index);
+  if (isOn) _shop->ChangeSubCategory(_itemIdx);
+  // Switched off while still the page's choice, the chip goes back on.
+  const bool current = _shop->CurSubCategoryIdx() == _itemIdx;
+  if (!isOn && current) _toggle->SetIsOnWithoutNotify(true);
+  _SelectedLine->SetActive(current);
 }
 
 void UIHorizontalCategoryCell::Awake() {
@@ -114,7 +119,7 @@ float CategoryPanelBase::SubCategory::GetCellViewSize(RecyclingList& /*list*/, i
 Ref<Component> CategoryPanelBase::SubCategory::GetCellView(RecyclingList& list, int dataIndex) {
   const auto& subs = _shop->Catalogue().SubCategories(_shop->CurShopDataIdx());
   const auto cell = list.TakeCell<UISubCategoryCell>(CellPath(CELL));
-  cell->SetData(subs.at(static_cast<size_t>(dataIndex)).CategoryName, dataIndex, *_shop);
+  cell->SetData(subs.at(static_cast<size_t>(dataIndex)), dataIndex, *_shop);
   return cell;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/ui_base.h"
 #include "engine/ui/recycling_list.h"
+#include "shop/mall/shop_catalogue.h"
 
 namespace engine {
 class Text;
@@ -18,18 +19,19 @@ class UIShopPage;
 // The row of the shop page's list that holds its category grid.
 class UIShopCategoryGridCell final : public UIBase {};
 
-// One sub-category of the current category, as a chip of a strip; it tells the page when it is chosen.
+// One sub-category of the current category, as a chip of a strip, underlined while it is the page's; it tells the page
+// when it is chosen. The chips form no group: the page's choice keeps its chip on.
 class UISubCategoryCell final : public UIBase {
  public:
   void Awake() override;
-  void SetData(const std::string& categoryName, int index, UIShopPage& shop);
+  void SetData(const ShopCatalogue::SubCategoryData& subCategoryData, int cellIdx, UIShopPage& shop);
+  void ChangeToggleValue(bool isOn);
 
  private:
-  void ChangeToggle(bool on);
-
+  Ref<SceneObject> _SelectedLine;
   Ref<Toggle> _toggle;
   Ref<UIShopPage> _shop;
-  int _index = 0;
+  int _itemIdx = 0;
 };
 
 // One category of the sticky strip: its icon and name, underlined while it is the page's.

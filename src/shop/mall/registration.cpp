@@ -47,15 +47,13 @@ Ref<UIShopPage> OpenShopPage() {
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
                      UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
-                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, UIShopTabsPopUp,
-                     UIShopDetailPopUp>();
+                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, ShopPage, UIShopDetailPopUp>();
   AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
                 GalleryEntry::Stage::Home});
-  AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<UIShopTabsPopUp>(); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<ShopPage>(); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/cash_mall_tab",
                 [] {
-                  if (const auto tabs = ShowPopup<UIShopTabsPopUp>())
-                    tabs->Child<Toggle>("CashMall_Tab")->SetIsOn(true);
+                  if (const auto tabs = ShowPopup<ShopPage>()) tabs->Child<Toggle>("CashMall_Toggle")->SetIsOn(true);
                 },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_list", [] { ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1}); },

@@ -93,15 +93,6 @@ void ShopCatalogue::Remove(uint64_t category, uint64_t couponId) {
   }
 }
 
-uint32_t MonthlyBuyCount() {
-  const auto& info = PlayerInfo::GetInstnace()->MyInfo();
-  const CouponQuota quota{.vipGrade = info.vip_info.vip_serialno,
-                          .stakingGrade = info.active_staking_serialno,
-                          .stakingPending = info.active_staking_remainder_time != 0,
-                          .boughtThisMonth = info.monthly_buy_coupon_count};
-  return static_cast<uint32_t>(quota.Left());
-}
-
 void ShowLevelUpNotice(std::string message) {
   auto& param = UINoticePopUp::Param();
   param.InitNotice();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/tables/lookups.h"
 #include "records/tables/shop_tables.h"
 
 namespace Trovi {
@@ -50,8 +51,6 @@ class ShopCatalogue {
   std::map<uint64_t, std::vector<SubCategoryData>> _shopDataDic;
 };
 
-// How many more coupons the member may buy this month, by the grade and the approved staking.
-uint32_t MonthlyBuyCount();
 // A notice whose one button, "레벨업 안내", leads to the grades, which grant the month's purchases.
 void ShowLevelUpNotice(std::string message);
 

@@ -1,7 +1,10 @@
 #include "shop/mall/shop_page_states.h"
 
 #include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -10,6 +13,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/mall/category_panels.h"
 #include "shop/mall/mall_tabs.h"
+#include "shop/mall/shop_catalogue.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 
 namespace Trovi {
@@ -19,13 +23,6 @@ const std::string kCategoryCell = PathManager::UI_POPUP_PATH + "UILeafletMallCat
 const std::string kCashMallCell = PathManager::UI_POPUP_PATH + "UICashMallCell/UICashMallCell";
 
 std::string Item(int item) { return "Item_" + std::to_string(item + 1); }
-
-void ShowOffer(SceneObject& half, const UICashMallCell::CellStringData& offer) {
-  half.SetActive(!offer.Name.empty());
-  half.Child<Text>("Name_Text")->SetPlainText(offer.Name);
-  half.Child<Text>("Desc_Text")->SetPlainText(offer.Desc);
-  half.Child<Text>("Price_Text")->SetPlainText(offer.Price);
-}
 
 }  // namespace
 
@@ -56,17 +53,36 @@ void UILeafletMallCategoryCell::ClickItem(int item) {
   ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = type});
 }
 
+UICashMallCell::CellData::CellData(Ref<SceneObject> slot) : _cellObject(std::move(slot)) {
+  _icon = _cellObject->Child(ICON_IMG);
+  _name = _cellObject->Child<Text>(TITLE_TEXT);
+  _desc = _cellObject->Child(DESC_BACK_IMG)->GetComponentInChildren<Text>();
+  _cellObject->Child<Button>(BUY_BTN)->OnClick.Add(&CellData::BuyClick);
+  _price = _cellObject->Child<Text>(PRICE_TEXT);
+}
+
+void UICashMallCell::CellData::Show(const std::optional<CellStringData>& data) {
+  _cellObject->SetActive(data.has_value());
+  if (!data) return;
+  _name->SetPlainText(data->Name);
+  _desc->SetPlainText(data->Desc);
+  _price->SetPlainText(data->Price);
+}
+
+void UICashMallCell::CellData::BuyClick() {
+  if (const auto battery = BatteryManager::Instance()) battery->BuyBattery();
+}
+
 void UICashMallCell::Awake() {
-  for (const char* half : {"Left", "Right"}) {
-    Child(half)->Child<Button>("Buy_Btn")->OnClick.Add([] {
-      if (const auto battery = BatteryManager::Instance()) battery->BuyBattery();
-    });
+  for (int i = 0; i < CELL_CNT; ++i) {
+    _cellDataArray.at(static_cast<size_t>(i)) = CellData(Child(CELL_NAME + std::to_string(i + 1)));
   }
 }
 
-void UICashMallCell::SetData(const std::array<CellStringData, 2>& offers) {
-  ShowOffer(*Child("Left"), offers[0]);
-  ShowOffer(*Child("Right"), offers[1]);
+void UICashMallCell::SetData(const std::vector<std::optional<CellStringData>>& cellStringDataArray) {
+  for (size_t i = 0; i < _cellDataArray.size(); ++i) {
+    _cellDataArray[i].Show(i < cellStringDataArray.size() ? cellStringDataArray[i] : std::nullopt);
+  }
 }
 
 ShopPageStateBase::ShopPageStateBase(Ref<SceneObject> ownerObject, const std::string& cellPath)
@@ -113,32 +129,63 @@ Ref<Component> CashMallState::GetCellView(RecyclingList& list, int /*dataIndex*/
   const auto cell = list.TakeCell<UICashMallCell>(_cellView);
   cell->SetData(
       {UICashMallCell::CellStringData{.Icon = "battery", .Name = offer.Name, .Desc = offer.Desc, .Price = offer.Price},
-       UICashMallCell::CellStringData{}});
+       std::nullopt});
   return cell;
 }
 
-void UIShopTabsPopUp::Init() {
-  _leafletMall = std::make_unique<LeafletMallState>(Child("LeafletMall"));
-  _cashMall = std::make_unique<CashMallState>(Child("CashMall"));
-  Child<Toggle>("LeafletMall_Tab")->OnValueChanged.Add(this, [this](bool on) {
-    if (on) ChangeState(*_leafletMall);
-  });
-  Child<Toggle>("CashMall_Tab")->OnValueChanged.Add(this, [this](bool on) {
-    if (on) ChangeState(*_cashMall);
-  });
-  Child<Button>("Back_Btn")->OnClick.Add(this, &UIShopTabsPopUp::Close);
-  ChangeState(*_leafletMall);
-  _leafletMall->Start();
-  _cashMall->Start();
+void ShopPage::Init() {
+  const auto countBack = Child(MONTHLY_BUY_COUNT_BG);
+  _monthlyBuyCount = countBack->GetComponentInChildren<Text>();
+  countBack->GetComponentInChildren<Button>()->OnClick.Add(&ShopPage::MonthlyBuyClick);
+  _life.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &ShopPage::UpdateMonthlyCountText);
+  _shopStateArray[0] = std::make_unique<LeafletMallState>(Child(LEAFLET_MALL_LIST));
+  _shopStateArray[1] = std::make_unique<CashMallState>(Child(CASH_MALL_LIST));
+  const auto group = Child(TAB_GROUP);
+  for (size_t tab = 0; tab < TAB_NAMES.size(); ++tab) {
+    const auto toggle = group->Child<Toggle>(TAB_NAMES[tab]);
+    toggle->SetIsOnWithoutNotify(false);
+    // Both toggles of a change report, the one switched off first, so the tab switched on is entered last.
+    toggle->OnValueChanged.Add(this, [this, tab](bool) { ChangeState(static_cast<TAB_TYPE>(tab)); });
+    _toggleTextArray.at(tab) = toggle->Label();
+  }
+  _monthlyBuyCount->SetPlainText(std::to_string(GetMonthlyBuyCount()));
+  group->Child<Toggle>(TAB_NAMES[0])->SetIsOn(true);
+  ChangeState(TAB_TYPE::LeafletMall_Toggle);
+  Container = Child(CONTAINER);
+  for (const auto& state : _shopStateArray) state->Start();
+  if (const auto back = Child<Button>("Back_Btn")) back->OnClick.Add(this, &ShopPage::Close);
 }
 
-void UIShopTabsPopUp::Show() { UIPopupBase::Show(); }
+void ShopPage::Show() { UIPopupBase::Show(); }
 
-void UIShopTabsPopUp::ChangeState(ShopPageStateBase& state) {
-  if (_curState == &state) return;
+void ShopPage::OnDestroy() {
+  for (const auto& state : _shopStateArray) {
+    if (state) state->Destroy();
+  }
+}
+
+void ShopPage::ChangeState(TAB_TYPE tabType) {
   if (_curState) _curState->Exit();
-  _curState = &state;
-  state.Enter();
+  _curState = &GetStateArray(tabType);
+  _curState->Enter();
+}
+
+LeafletMallState& ShopPage::LeafletMall() {
+  return static_cast<LeafletMallState&>(GetStateArray(TAB_TYPE::LeafletMall_Toggle));
+}
+
+CashMallState& ShopPage::CashMall() { return static_cast<CashMallState&>(GetStateArray(TAB_TYPE::CashMall_Toggle)); }
+
+void ShopPage::UpdateMonthlyCountText() { _monthlyBuyCount->SetPlainText(Format("X {0}", GetMonthlyBuyCount())); }
+
+uint32_t ShopPage::GetMonthlyBuyCount() { return MonthlyBuyCount(); }
+
+// A further notice even over one that is open already.
+void ShopPage::MonthlyBuyClick() {
+  auto& param = UINoticePopUp::Param();
+  param.InitNotice();
+  param.Message = MONTHLY_BUY_COUNT_ERROR;
+  ShowPopup<UINoticePopUp>(param, true);
 }
 
 }  // namespace Trovi

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/subscription.h"
@@ -31,9 +33,12 @@ class UILeafletMallCategoryCell final : public UIBase {
   std::array<uint64_t, ITEM_COUNT> _types{};
 };
 
-// The cash-mall row: up to two offers side by side; an offer without a name leaves its half hidden.
+// The cash-mall row: two product slots side by side; a slot without a product is hidden.
 class UICashMallCell final : public UIBase {
  public:
+  static constexpr const char* CELL_NAME = "Cell_";
+  static constexpr int CELL_CNT = 2;
+
   struct CellStringData {
     std::string Icon;
     std::string Name;
@@ -41,8 +46,36 @@ class UICashMallCell final : public UIBase {
     std::string Price;
   };
 
+  // One product slot; its buy button opens the battery purchase prompt.
+  class CellData {
+   public:
+    static constexpr const char* ICON_IMG = "Icon_Img";
+    static constexpr const char* TITLE_TEXT = "Title_Text";
+    static constexpr const char* PRICE_TEXT = "Price_Text";
+    static constexpr const char* BUY_BTN = "Buy_Btn";
+    static constexpr const char* DESC_BACK_IMG = "DescBack_Img";
+
+    CellData() = default;
+    explicit CellData(Ref<SceneObject> slot);
+    // An empty record hides the slot; the icon stays as the layout has it.
+    void Show(const std::optional<CellStringData>& data);
+    static void BuyClick();
+
+   private:
+    Ref<SceneObject> _cellObject;
+    Ref<SceneObject> _icon;
+    Ref<Text> _name;
+    Ref<Text> _desc;
+    Ref<Text> _price;
+  };
+
   void Awake() override;
-  void SetData(const std::array<CellStringData, 2>& offers);
+  // At most CELL_CNT records; a slot past them or with no record is hidden.
+  void SetData(const std::vector<std::optional<CellStringData>>& cellStringDataArray);
+  static void BuyClick() { CellData::BuyClick(); }
+
+ private:
+  std::array<CellData, CELL_CNT> _cellDataArray;
 };
 
 // A tab of the shop: it owns one object of the page and is the source of the list on it.
@@ -51,6 +84,7 @@ class ShopPageStateBase : public Tracked, public ListSource {
   ShopPageStateBase(Ref<SceneObject> ownerObject, const std::string& cellPath);
   virtual ~ShopPageStateBase() = default;
 
+  virtual void Destroy() {}
   virtual void Start() {}
   virtual void Enter() { _ownerObject->SetActive(true); }
   virtual void Exit() { _ownerObject->SetActive(false); }
@@ -93,21 +127,43 @@ class CashMallState final : public ShopPageStateBase {
   Subscription _battery;
 };
 
-// The shop's two tabs, the leaflet mall and the cash mall, over one page.
-class UIShopTabsPopUp final : public UIPopupBase {
+// The shop's two tabs, the leaflet mall and the cash mall, under how many coupons the member may still buy this month.
+class ShopPage final : public UIPopupBase {
  public:
+  enum class TAB_TYPE { LeafletMall_Toggle, CashMall_Toggle, Max_Type };
+
+  static constexpr const char* TAB_GROUP = "Tab_Group";
+  static constexpr const char* LEAFLET_MALL_LIST = "LeafletMallList";
+  static constexpr const char* CASH_MALL_LIST = "CashMallList";
+  static constexpr const char* CONTAINER = "Container";
+  static constexpr const char* MONTHLY_BUY_COUNT_BG = "MonthlyBuyCount_BG";
+  static constexpr const char* MONTHLY_BUY_COUNT_ERROR =
+      "월간 구매횟수 증가 방법은 VIP 등급업 시 증가시킬 수 있습니다.";
+  static constexpr std::array<const char*, 2> TAB_NAMES{"LeafletMall_Toggle", "CashMall_Toggle"};
+
+  void OnDestroy() override;
   void Init() override;
   void Show();
 
-  LeafletMallState& LeafletMall() { return *_leafletMall; }
-  CashMallState& CashMall() { return *_cashMall; }
+  // Leaves the current tab and enters the given one, the same one included.
+  void ChangeState(TAB_TYPE tabType);
+  ShopPageStateBase& GetStateArray(TAB_TYPE tabType) { return *_shopStateArray.at(static_cast<size_t>(tabType)); }
+  ShopPageStateBase* CurState() const { return _curState; }
+  LeafletMallState& LeafletMall();
+  CashMallState& CashMall();
+
+  void UpdateMonthlyCountText();
+  static uint32_t GetMonthlyBuyCount();
+  static void MonthlyBuyClick();
+
+  Ref<SceneObject> Container;
 
  private:
-  void ChangeState(ShopPageStateBase& state);
-
-  std::unique_ptr<LeafletMallState> _leafletMall;
-  std::unique_ptr<CashMallState> _cashMall;
+  std::array<std::unique_ptr<ShopPageStateBase>, 2> _shopStateArray;
   ShopPageStateBase* _curState = nullptr;
+  std::array<std::string, 2> _toggleTextArray;
+  Ref<Text> _monthlyBuyCount;
+  Subscription _life;
 };
 
 }  // namespace Trovi

@@ -90,6 +90,33 @@ void UIShopCell::ClickMoreInfoButton() {
   ShowPopup<UILeafletMallCouponDetailPopUp>(param);
 }
 
+ShopTopPanel::ShopTopPanel(UIShopPage& parent) : _parent(&parent) {
+  const auto ticket = parent.Child<Toggle>(TICKET_TOGGLE);
+  _buyTicket = ticket->Child(BUY_TICKET);
+  _randomPickTicket = ticket->Child(RANDOM_PICK_TICKET);
+  const auto order = parent.Child<Toggle>(ORDER_TOGGLE);
+  _acendingOrder = order->Child(ACENDING_ORDER);
+  _decendingOrder = order->Child(DECENDING_ORDER);
+  ticket->SetIsOnWithoutNotify(true);
+  order->SetIsOnWithoutNotify(true);
+  ticket->OnValueChanged.Add(this, &ShopTopPanel::ChangeTicketToggleValue);
+  order->OnValueChanged.Add(this, &ShopTopPanel::ChangeOrderToggleValue);
+  ChangeTicketToggleValue(true);
+  ChangeOrderToggleValue(true);
+}
+
+void ShopTopPanel::ChangeTicketToggleValue(bool isOn) {
+  _randomPickTicket->SetActive(isOn);
+  _buyTicket->SetActive(!isOn);
+  _parent->ChangeCouponDataType(isOn ? UIShopPage::CouponDataType::Random : UIShopPage::CouponDataType::Buying);
+}
+
+void ShopTopPanel::ChangeOrderToggleValue(bool isOn) {
+  _acendingOrder->SetActive(isOn);
+  _decendingOrder->SetActive(!isOn);
+  _parent->ChangeCouponDataOrder(isOn ? UIShopPage::CouponOrderType::Acending : UIShopPage::CouponOrderType::Decending);
+}
+
 void UIShopPage::Init() {
   _scroller = Child<RecyclingList>(SCROLLER);
   _cellHeight = RecyclingList::TemplateSize(CellPath()).y;
@@ -99,13 +126,6 @@ void UIShopPage::Init() {
   _availableBuyCouponText = Child<Text>(AVAILABLE_BUY_COUPON_COUNT);
   Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("CouponPlus_Btn")->OnClick.Add(this, &UIShopPage::ClickCouponPlusButton);
-  // The top panel's two toggles: all coupons or the buyable ones, and the price upwards or downwards.
-  Child<Toggle>("Ticket_Toggle")->OnValueChanged.Add(this, [this](bool on) {
-    ChangeCouponDataType(on ? CouponDataType::Random : CouponDataType::Buying);
-  });
-  Child<Toggle>("Order_Toggle")->OnValueChanged.Add(this, [this](bool on) {
-    ChangeCouponDataOrder(on ? CouponOrderType::Acending : CouponOrderType::Decending);
-  });
   UpdateLPPointNAvailableBuyCouponCount();
   _life.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIShopPage::UpdateLPPointNAvailableBuyCouponCount);
   _life.Add(_scroller->OnCellVisibilityChanged, this, &UIShopPage::CellViewVisibilityChangedDelegate);
@@ -119,8 +139,7 @@ void UIShopPage::Enter() {
   ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Shop);
   _verticalPanel = std::make_unique<VerticalCategoryPanel>(*this);
   _horizontalPanel = std::make_unique<HorizontalCategoryPanel>(*this);
-  Child<Toggle>("Ticket_Toggle")->SetIsOnWithoutNotify(true);
-  Child<Toggle>("Order_Toggle")->SetIsOnWithoutNotify(true);
+  _topPanel = std::make_unique<ShopTopPanel>(*this);
   UpdateLPPointNAvailableBuyCouponCount();
   _scroller->SetSource(this);
   ChangeShopDataIdx(0);

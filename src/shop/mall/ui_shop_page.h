@@ -57,6 +57,31 @@ class UIShopCell final : public UIBase {
   bool _enableBuy = false;
 };
 
+// The ticket and order switches of the shop page: every coupon or the buyable ones, and the price upwards or downwards.
+// Each switch shows the mark of the state it is in.
+class ShopTopPanel final : public Tracked {
+ public:
+  static constexpr const char* TICKET_TOGGLE = "TicketToggle";
+  static constexpr const char* BUY_TICKET = "BuyTicket";
+  static constexpr const char* RANDOM_PICK_TICKET = "RandomPickTicket";
+  static constexpr const char* ORDER_TOGGLE = "OrderToggle";
+  static constexpr const char* ACENDING_ORDER = "AcendingOrder";
+  static constexpr const char* DECENDING_ORDER = "DecendingOrder";
+
+  // Both switches start on, so the page starts on every coupon, cheapest first.
+  explicit ShopTopPanel(UIShopPage& parent);
+
+  void ChangeTicketToggleValue(bool isOn);
+  void ChangeOrderToggleValue(bool isOn);
+
+ private:
+  Ref<UIShopPage> _parent;
+  Ref<SceneObject> _buyTicket;
+  Ref<SceneObject> _randomPickTicket;
+  Ref<SceneObject> _acendingOrder;
+  Ref<SceneObject> _decendingOrder;
+};
+
 // The leaflet mall's coupon shop as a page of the main scene: a grid of categories at the top of one list of coupons,
 // a sticky strip of the same categories once the grid has scrolled away, a filter for the coupons that may be bought
 // this month and an order by price.
@@ -117,6 +142,7 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   float _panelHeight = 0;
   std::unique_ptr<VerticalCategoryPanel> _verticalPanel;
   std::unique_ptr<HorizontalCategoryPanel> _horizontalPanel;
+  std::unique_ptr<ShopTopPanel> _topPanel;
   ShopCatalogue _catalogue;
   bool _initialized = false;
   uint64_t _curShopDataIdx = 1;

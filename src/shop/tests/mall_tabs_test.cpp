@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/battery/battery_manager.h"
 #include "shop/mall/shop_page_states.h"
@@ -25,6 +27,12 @@ class MallTabs : public AppTest {
  protected:
   void SetUp() override { StartAtHome(); }
 
+  Ref<ShopPage> OpenShop() {
+    auto page = ShowPopup<ShopPage>();
+    app->WaitForIdle();
+    return page;
+  }
+
   Ref<ListPopup> OpenList(uint64_t category) {
     auto popup = ShowPopup<ListPopup>({.CategoryType = category});
     app->WaitForIdle();
@@ -34,7 +42,7 @@ class MallTabs : public AppTest {
 
 // The tab's slot 10 is hidden, as are the slots past the table; a category opens its list under its own name.
 TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
-  const auto tabs = ShowPopup<UIShopTabsPopUp>();
+  const auto tabs = ShowPopup<ShopPage>();
   app->WaitForIdle();
   const auto list = tabs->LeafletMall().Scroller();
   EXPECT_EQ(list->Count(), 5);
@@ -112,12 +120,59 @@ TEST_F(MallTabs, ACategoryWithoutARowIsAnEmptyList) {
   EXPECT_TRUE(app->SeesText("준비된 쿠폰이 없어요"));
 }
 
+// The count starts as a bare number and takes its "X " after any change of the member; spent rights show 0.
+TEST_F(MallTabs, TheShopPageShowsTheMonthsCouponCount) {
+  const auto page = OpenShop();
+  const std::string first = std::to_string(ShopPage::GetMonthlyBuyCount());
+  EXPECT_EQ(page->Child<Text>("MonthlyBuyCount_Text")->Value(), first);
+
+  auto& info = PlayerInfo::GetInstnace()->MyInfo();
+  info.monthly_buy_coupon_count += 1000;
+  PlayerInfo::GetInstnace()->ChangeValueCallBack();
+  EXPECT_EQ(ShopPage::GetMonthlyBuyCount(), 0u);
+  EXPECT_EQ(page->Child<Text>("MonthlyBuyCount_Text")->Value(), "X 0");
+
+  // Each tap opens one more notice, over the one that is open.
+  app->Tap("MonthlyBuy_Btn");
+  ShopPage::MonthlyBuyClick();
+  app->WaitForIdle();
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpList<UINoticePopUp>().size(), 2u);
+  EXPECT_TRUE(app->SeesText(ShopPage::MONTHLY_BUY_COUNT_ERROR));
+}
+
+// Only the current tab's list shows; changing to the current tab leaves and enters it again, and it stays current.
+TEST_F(MallTabs, TheShopPageTabsShowOneStateAtATime) {
+  const auto page = OpenShop();
+  auto& leaflet = page->GetStateArray(ShopPage::TAB_TYPE::LeafletMall_Toggle);
+  auto& cash = page->GetStateArray(ShopPage::TAB_TYPE::CashMall_Toggle);
+  EXPECT_EQ(page->CurState(), &leaflet);
+  EXPECT_TRUE(page->Child("LeafletMallList")->ActiveSelf());
+  EXPECT_FALSE(page->Child("CashMallList")->ActiveSelf());
+  EXPECT_TRUE(page->Container);
+
+  app->Tap("캐시몰");
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurState(), &cash);
+  EXPECT_FALSE(page->Child("LeafletMallList")->ActiveSelf());
+  EXPECT_TRUE(page->Child("CashMallList")->ActiveSelf());
+
+  page->ChangeState(ShopPage::TAB_TYPE::CashMall_Toggle);
+  EXPECT_EQ(page->CurState(), &cash);
+  EXPECT_TRUE(page->Child("CashMallList")->ActiveSelf());
+  EXPECT_FALSE(page->Child("LeafletMallList")->ActiveSelf());
+}
+
 // Each change of the battery count rebuilds the offer for the day's next purchase, up to the limit.
 TEST_F(MallTabs, TheCashMallOfferFollowsTheDaysPurchases) {
-  const auto tabs = ShowPopup<UIShopTabsPopUp>();
+  const auto tabs = ShowPopup<ShopPage>();
   app->Tap("캐시몰");
   app->WaitForIdle();
   EXPECT_TRUE(app->SeesText("베터리 구매 재한(0/3)"));
+  // The row's second record is empty, so only its first product shows.
+  const auto row = tabs->CashMall().Scroller()->CellAt<UICashMallCell>(0);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->Child("Cell_1")->ActiveSelf());
+  EXPECT_FALSE(row->Child("Cell_2")->ActiveSelf());
   EXPECT_TRUE(app->SeesText("(1,200원)"));
 
   const auto battery = BatteryManager::Instance();

@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "net/images/held_picture.h"
 #include "net/images/snapshot_download_manager.h"
@@ -89,9 +90,13 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   EXPECT_EQ(page->Catalogue().SubCategories(1)[0].CategoryName, "치킨전체");
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
 
+  EXPECT_TRUE(page->Child("AcendingOrder")->ActiveSelf());
+  EXPECT_FALSE(page->Child("DecendingOrder")->ActiveSelf());
   app->Tap("낮은 가격순");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(103, 102, 101));
+  EXPECT_FALSE(page->Child("AcendingOrder")->ActiveSelf());
+  EXPECT_TRUE(page->Child("DecendingOrder")->ActiveSelf());
   app->Tap("높은 가격순");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
@@ -100,10 +105,41 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   app->Tap("분식/도시락");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(301, 302));
+  EXPECT_TRUE(page->Child("RandomPickTicket")->ActiveSelf());
+  EXPECT_FALSE(page->Child("BuyTicket")->ActiveSelf());
   app->Tap("전체 쿠폰");
   app->WaitForIdle();
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(301));
+  EXPECT_FALSE(page->Child("RandomPickTicket")->ActiveSelf());
+  EXPECT_TRUE(page->Child("BuyTicket")->ActiveSelf());
+  EXPECT_TRUE(app->SeesText("구매 가능 쿠폰"));
   EXPECT_FALSE(app->SeesText("쿠폰 302"));
+}
+
+// The chip of the page's sub-category is on and underlined; tapping it again keeps it so, and another chip takes both.
+TEST_F(ShopPage, TheSubCategoryChipsMirrorThePagesChoice) {
+  Open();
+  app->Tap("치킨");
+  app->WaitForIdle();
+  const auto strip = page->Child<RecyclingList>("VerticalSubCategoryPanel");
+  ASSERT_TRUE(strip);
+  const auto all = strip->CellAt<UISubCategoryCell>(0);
+  const auto second = strip->CellAt<UISubCategoryCell>(1);
+  ASSERT_TRUE(all && second);
+  EXPECT_TRUE(all->Child("SelectedLine_Img")->ActiveSelf());
+  EXPECT_FALSE(second->Child("SelectedLine_Img")->ActiveSelf());
+
+  app->Tap(second->Child("Category_Toggle"));
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurSubCategoryIdx(), 1);
+  EXPECT_TRUE(strip->CellAt<UISubCategoryCell>(1)->Child("SelectedLine_Img")->ActiveSelf());
+  EXPECT_FALSE(strip->CellAt<UISubCategoryCell>(0)->Child("SelectedLine_Img")->ActiveSelf());
+
+  app->Tap(strip->CellAt<UISubCategoryCell>(1)->Child("Category_Toggle"));
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurSubCategoryIdx(), 1);
+  EXPECT_TRUE(strip->CellAt<UISubCategoryCell>(1)->Child<Toggle>("Category_Toggle")->IsOn());
+  EXPECT_TRUE(strip->CellAt<UISubCategoryCell>(1)->Child("SelectedLine_Img")->ActiveSelf());
 }
 
 // Equal prices keep the table's order both ways, so descending is not the reverse of ascending.

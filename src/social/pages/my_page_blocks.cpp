@@ -13,6 +13,7 @@
 #include "main/battery/battery_manager.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/data_module/data_module.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/pages/ui_my_page_popup.h"
 
 namespace Quarno {
@@ -109,7 +110,7 @@ void UIMyPageMiddleMenu::Start() {
   bind("btn_viewRank", [this] { LaunchViewBasketRank(); });
   bind("btn_couponPiece", [this] { OpenCoupons(false); });
   bind("btn_coupon", [this] { OpenCoupons(true); });
-  bind("btn_useLPHistory", [] { NotBuilt("UILPUsageHistoryPopUp"); });
+  bind("btn_useLPHistory", [] { ShowPopup<UILPUsageHistoryPopUp>(); });
   bind("btn_barCode", [this] { OpenPay(); });
   if (const auto page = UIMyPagePopup::Existing(); page && page->uiMyProfile) {
     page->uiMyProfile->onLoadUserProfileInfo.Add(this, &UIMyPageMiddleMenu::OnLoadUserProfileInfo);

@@ -16,6 +16,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
@@ -84,7 +85,7 @@ void UIMyPagePopup::Init() {
   bind("btn_following", [this] { OpenFollowList(true); });
   bind("btn_follower", [this] { OpenFollowList(false); });
   bind("btn_gotoWallet", [this] { LaunchPanel(false); });
-  bind("btn_gotoUseLPHistory", [] { NotBuilt("UILPUsageHistoryPopUp"); });
+  bind("btn_gotoUseLPHistory", [] { ShowPopup<UILPUsageHistoryPopUp>(); });
   bind("btn_chargeBatter", [] {
     if (const auto batteries = BatteryManager::Instance()) batteries->BuyBattery();
   });

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "wallet/staking/ui_staking_main_popup.h"
 
@@ -17,7 +18,7 @@ void UIProfileInfoCell::Awake() {
   UIBase::Awake();
   Child<Button>("Staking_Btn")->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
   Child<Button>("QrbBarcode_Btn")->OnClick.Add(this, &UIProfileInfoCell::ShowQrbBarcode);
-  Child<Button>("LpHistory_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("LpHistory_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("CouponPiece_Btn")->OnClick.Add(this, &UIProfileInfoCell::ShowCouponPiece);
   Child<Button>("Coupon_Btn")->OnClick.Add(this, &UIProfileInfoCell::ShowCouponInventory);
   Child<Button>("Follower_Btn")->OnClick.Add(this, &UIProfileInfoCell::ShowFollower);

@@ -14,6 +14,7 @@
 #include "net/images/url_picture.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_profile_image_popup.h"
@@ -52,7 +53,7 @@ void UIProfilePopUp::Init() {
   Child<Button>("Setting_Btn")->OnClick.Add([] { ShowPopup<UIConfigurationPopUp>(); });
   Child<Button>("Community_Btn")->OnClick.Add([] { OpenWebPage(Use<Configuration>().Link("community")); });
   Child<Button>("Qrb_Btn")->OnClick.Add(this, &UIProfilePopUp::ClickQrbButton);
-  Child<Button>("Tp_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("Tp_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("Battery_Btn")->OnClick.Add([] {
     if (const auto batteries = BatteryManager::Instance()) batteries->ShowBatteryBuyNotice();
   });

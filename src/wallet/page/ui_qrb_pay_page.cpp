@@ -17,6 +17,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "net/tables/lookups.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/wallet_amounts.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -37,15 +38,6 @@ size_t IndexOf(UIQRBPayPage::PanelType type) { return static_cast<size_t>(type);
 
 // The button that a text stands on: its own object's, or the nearest above it.
 Ref<Button> ButtonOf(const Ref<Text>& text) { return text->Object()->GetComponentInParent<Button>(); }
-
-uint32_t MonthlyBuyCount() {
-  const auto& info = PlayerInfo::GetInstnace()->MyInfo();
-  const CouponQuota quota{.vipGrade = info.vip_info.vip_serialno,
-                          .stakingGrade = info.active_staking_serialno,
-                          .stakingPending = info.active_staking_remainder_time != 0,
-                          .boughtThisMonth = info.monthly_buy_coupon_count};
-  return static_cast<uint32_t>(quota.Left());
-}
 
 }  // namespace
 
@@ -166,7 +158,7 @@ void UIQRBPayCardCell::ShowBarcodePopUp() {
 void UIQRBPayPage::Awake() {
   _lpPointText = Child<Text>(QRBPayTopPanel::LP_POINT_TEXT);
   _availableBuyCouponText = Child<Text>(QRBPayTopPanel::AVAILABLE_BUY_COUPON_COUNT);
-  ButtonOf(_lpPointText)->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  ButtonOf(_lpPointText)->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   ButtonOf(_availableBuyCouponText)->OnClick.Add(this, &UIQRBPayPage::ClickCouponPlusButton);
   _qrbPayPanelArray[IndexOf(PanelType::Top)] = std::make_unique<QRBPayTopPanel>(this);
   _qrbPayPanelArray[IndexOf(PanelType::ADBanner)] = std::make_unique<QRBPayBanner>(this);

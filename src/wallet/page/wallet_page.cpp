@@ -14,6 +14,7 @@
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_amounts.h"
@@ -43,7 +44,7 @@ void WalletPage::Awake() {
   list->Child<Button>(BARCODE_BUTTON)->OnClick.Add(this, [this] {
     ShowQRBGiftCardORUsingBarcodePopUp(static_cast<int>(UIBarcodePopUp::BUTTON_TYPE::UsingBarcode));
   });
-  list->Child<Button>(LP_USAGE_HISTORY_BUTTON)->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  list->Child<Button>(LP_USAGE_HISTORY_BUTTON)->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   _walletSubStateArray[IndexOf(WALLET_STATE_TYPE::CREATE_TYPE)] =
       std::make_unique<WalletCreateState>(Child(WALLET_CREATE_GROUP), *this);
 }

@@ -1,4 +1,4 @@
-"""The word mark, the app icon and the default avatar."""
+"""The word mark, the app icon, the default avatar and the plain band that bars tint."""
 
 from .pibbo import head
 from .svg import (BRAND, GOLD, LILAC, TINT, WHITE, at, circle, line, path, rect, save,
@@ -21,5 +21,6 @@ def draw():
     save_icon("art/brand/app_icon", rect(-128, -128, 256, 256, 58, LILAC),
               circle(0, 8, 108, WHITE, opacity=0.7), at(0, 14, head("glad")),
               sparkle(-92, -84, 14), sparkle(98, -62, 9), size=512)
+    save("art/brand/band", 16, 16, rect(0, 0, 16, 16, 0, WHITE))
     save_icon("art/brand/default_avatar", rect(-128, -128, 256, 256, 0, TINT),
               at(0, 14, head(), scale=0.92), size=192)

@@ -3,7 +3,7 @@
 from . import things
 from .monsters import mongle
 from .svg import (GOLD, MINT, ORANGE, PINK, RED, SILVER, SKY, SLATE, VIOLET, WHITE, at, circle, line,
-                  save_icon, soft)
+                  rect, save_icon, soft)
 
 _COINS = {"lp": ("P", GOLD), "tp": ("T", MINT), "qrb": ("Q", VIOLET), "tmq": ("M", SKY),
           "orla": ("O", ORANGE), "dask": ("D", SLATE)}
@@ -39,6 +39,14 @@ def _folders():
         "art/home": {"mission": things.checklist(), "basketball": things.basketball(),
                      "random_box": things.random_box(), "map": things.folded_map()},
         "art/tutorial": {"arrow": things.down_arrow(), "hand": things.pointing_hand()},
+        "ui/atlas/uimainscene/renewal/UIMainSceneRenewal": {
+            "3dview": things.storefront(), "2dview": things.folded_map(),
+            # The daily monsters' plates and reward pills, before and once their mileage is reached.
+            "btn_monster": circle(0, 0, 100, SILVER.light) + circle(0, 0, 84, WHITE),
+            "btn_monster_creared": circle(0, 0, 100, GOLD.base) + circle(0, 0, 84, GOLD.light),
+            "bar_score": rect(-110, -34, 220, 68, 34, SILVER.light),
+            "bar_score_creared": rect(-110, -34, 220, 68, 34, GOLD.base),
+        },
         "ui/atlas_new/uihomepage/UIHomePage": _trend_arrows("ico_draw") | {
             "ico_event": things.folded_map(),
             "mainnavi_qrbpay_on": things.pay_phone(),

@@ -92,6 +92,7 @@ MONSTERS = {"Mongle": (mongle, MINT), "Bulttong": (bulttong, ORANGE), "Dotori": 
             "Gureumi": (gureumi, SKY), "Beoseot": (beoseot, RED), "Byeolsa": (byeolsa, GOLD),
             "Dokkaebi": (dokkaebi, SLATE)}
 COUSINS = {"cream": CREAM, "pinky": PINK, "pibbo": VIOLET, "gold_pibbo": GOLD}
+ADVENT = {"Pinky": PINK, "Choco": BROWN, "Dounur": ORANGE, "Creamy": CREAM, "Pibbo": VIOLET}
 
 
 def draw():
@@ -100,6 +101,10 @@ def draw():
         save_icon(f"ui/atlas_new/uimonsterhuntingpopup/UIMonsterHuntingPopUp/Monster_{name}",
                   shadow(0, 112, 84), icon, size=280)
     icons |= {name: at(0, 8, pibbo.pibbo("glad", tone=tone)) for name, tone in COUSINS.items()}
+    # The monster whose chance the server raises, over the collect page's map.
+    for name, tone in ADVENT.items():
+        save_icon(f"ui/atlas/uimainscene/renewal/UIMainSceneRenewal/{name}", at(0, 8, pibbo.pibbo("glad", tone=tone)),
+                  size=160)
     for atlas in ("atlas", "atlas_new"):
         for name, icon in icons.items():
             save_icon(f"ui/{atlas}/uimonstericon/UIMonsterIcon/{name}", icon, size=160)

@@ -128,11 +128,22 @@ def _tutorials(pose):
     def strike(figure):
         return _phone(strength, at(0, 0, figure, scale=1.15), _tap(60, 60))
 
+    def black_hole(x, y, size):
+        return (circle(x, y, size, glow(VIOLET.light)) + ring(x, y, size * 0.7, BRAND, 10)
+                + ring(x, y, size * 0.45, WHITE, 6) + circle(x, y, size * 0.25, SLATE))
+
+    summon = (circle(0, 40, 260, glow(VIOLET.light)) + ring(0, 190, 150, GOLD.base, 12)
+              + at(0, 20, pose["wave"], scale=1.3) + at(210, -190, things.stopwatch(), scale=0.6))
+    portals = _phone(black_hole(-90, -120, 70), black_hole(100, -20, 80), black_hole(-60, 120, 60),
+                     at(40, 200, pose["search"], scale=0.45), _tap(100, -20))
     return {
         "UITutorialPopUp": (walk, aim(mongle), strike(mongle), prize),
+        "UIFindTokenSceneTutorialPopUp": (summon, portals, prize),
         "UISprinkledPageTutorialPopUp": (walk, street + at(0, 60, pin(GOLD, things.coin()), scale=1.7)
                                          + _tap(40, -20), prize),
         "UIARViewTutorialPopUp": (aim(mongle), strike(mongle), prize),
+        "UICollectPageTutorialPopUp": (walk, street + at(-40, 40, pin(MINT, mongle), scale=1.6) + _tap(20, -10),
+                                       _phone(at(0, -40, things.battery(), scale=1.2), _tap(70, 110)), prize),
         "UIWalletPageTutorialPopUp": (_phone(at(0, -40, things.wallet(), scale=1.2), _tap(90, 120)),
                                       _phone(at(0, -40, things.credit_card(), scale=1.2), _tap(60, 110)),
                                       prize),

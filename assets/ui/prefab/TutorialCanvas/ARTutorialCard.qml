@@ -8,6 +8,7 @@ Rectangle {
 
     property bool withButton: true
     property string buttonText: "다음"
+    property string text  // what the step says, unless the code sets it
 
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
     // At least as tall as the hunt's search tip, which stands in the same place and would show above it.
@@ -22,7 +23,7 @@ Rectangle {
         RowLayout {
             spacing: Theme.gap
             Pibbo { pose: "point"; size: 120 }
-            Label { objectName: "Step_Text"; Layout.fillWidth: true; bold: true }
+            Label { objectName: "Step_Text"; Layout.fillWidth: true; bold: true; text: card.text }
         }
         PrimaryButton { objectName: "Next_Btn"; Layout.fillWidth: true; visible: card.withButton; text: card.buttonText }
     }

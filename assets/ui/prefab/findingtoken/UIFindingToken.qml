@@ -105,14 +105,14 @@ Canvas {
         width: 420; height: 180
         radius: Theme.cardRadius
         color: Theme.glass
-        Heading { anchors.centerIn: parent; text: "READY"; size: 96; color: Theme.points }
+        Heading { anchors.centerIn: parent; text: "READY"; size: 96; color: Theme.points }  // a sign across the picture
     }
     Label {
         objectName: "TimeOverText"
         visible: false
         anchors.centerIn: parent
         text: "TIME OVER"
-        size: 88
+        size: 88  // a sign across the picture
         bold: true
         color: Theme.danger
     }
@@ -145,9 +145,9 @@ Canvas {
         }
         RowLayout {
             spacing: Theme.gap
-            PrimaryButton { objectName: "OButton"; Layout.fillWidth: true; implicitHeight: 160; text: "O"; size: 72 }
+            PrimaryButton { objectName: "OButton"; Layout.fillWidth: true; implicitHeight: 160; text: "O"; size: 72 }  // the answers fill their buttons
             PrimaryButton {
-                objectName: "XButton"; Layout.fillWidth: true; implicitHeight: 160; text: "X"; size: 72
+                objectName: "XButton"; Layout.fillWidth: true; implicitHeight: 160; text: "X"; size: 72  // as O
                 fill: Theme.danger
             }
         }
@@ -163,6 +163,7 @@ Canvas {
         anchors.verticalCenter: parent.verticalCenter
         visible: false
         RowLayout {
+            Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
             Pibbo { pose: ending.pose; size: 160 }
             UrlPicture {

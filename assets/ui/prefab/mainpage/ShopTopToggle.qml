@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// One of the shop's two toggles: it names what it shows in either state.
+// One of the shop's two toggles, with a mark for either state; the page shows the mark of the state it is in.
 ToggleArea {
     id: toggle
 
+    property string onName
+    property string offName
     property string onText
     property string offText
     property string icon
@@ -29,7 +31,8 @@ ToggleArea {
             anchors.centerIn: parent
             spacing: 8
             Icon { name: toggle.icon; size: 36; color: Theme.brand }
-            SubLabel { text: toggle.isOn ? toggle.onText : toggle.offText; bold: true; lines: 1 }
+            SubLabel { objectName: toggle.onName; text: toggle.onText; bold: true; lines: 1 }
+            SubLabel { objectName: toggle.offName; text: toggle.offText; bold: true; lines: 1; visible: false }
         }
     }
 }

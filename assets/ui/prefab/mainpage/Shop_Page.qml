@@ -53,9 +53,9 @@ Panel {
             Layout.bottomMargin: Theme.gap
             spacing: Theme.gap
 
-            ShopTopToggle { objectName: "Ticket_Toggle"; isOn: true; onText: "전체 쿠폰"; offText: "구매 가능 쿠폰"; icon: "filter_list" }
+            ShopTopToggle { objectName: "TicketToggle"; onName: "RandomPickTicket"; offName: "BuyTicket"; onText: "전체 쿠폰"; offText: "구매 가능 쿠폰"; icon: "filter_list" }
             Spacer {}
-            ShopTopToggle { objectName: "Order_Toggle"; isOn: true; onText: "낮은 가격순"; offText: "높은 가격순"; icon: "swap_vert" }
+            ShopTopToggle { objectName: "OrderToggle"; onName: "AcendingOrder"; offName: "DecendingOrder"; onText: "낮은 가격순"; offText: "높은 가격순"; icon: "swap_vert" }
         }
         Item {
             Layout.fillWidth: true

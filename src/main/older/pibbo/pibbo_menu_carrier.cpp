@@ -1,10 +1,13 @@
 #include "main/older/pibbo/pibbo_menu_carrier.h"
 
+#include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/config/global_config.h"
 #include "core/popup/notices.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "main/badges/home_buttons.h"
+#include "main/battery/battery_manager.h"
 #include "main/older/pibbo/ui_main_pibbo_menu.h"
 #include "main/shortcuts/animation_queue.h"
 #include "map/popup/ui_map_popup.h"
@@ -14,7 +17,19 @@ namespace Trovi {
 // As the main game button's: the event's gate, then its ranking.
 void PibboMenuCarrier::PlayBasketBall() { OpenBasketball(); }
 
-void PibboMenuCarrier::PlayFindingToken() { NotBuilt("token finding"); }
+// The first airdrop that is open now, as its pin on the map would offer it.
+void PibboMenuCarrier::PlayFindingToken() {
+  const auto& config = GlobalConfig::GetInstance()->Config;
+  const Ref<BatteryManager> batteries = BatteryManager::Instance();
+  if (!batteries->IsBattery(USING_BATTERY_TYPE::FindingToken)) return batteries->ShowBatteryBuyNotice();
+  if (config) {
+    for (const auto& airdrop : config->airdropData) {
+      if (airdrop.status != 1) continue;
+      return UIRandomTokenPopUp::Open(airdrop);
+    }
+  }
+  ShowNotice("지금은 찾을 수 있는 토큰이 없어요.");
+}
 
 // The hunts start from the monsters on the map.
 void PibboMenuCarrier::PlayArView() { UIMapPopUp::Open(); }

@@ -49,29 +49,33 @@ void UITutorialPopUp::Click() {
   HidePopup<UITutorialPopUp>();
 }
 
-void UISprinkledPageTutorialPopUp::Init() {
+void NumberedPicturesPopUp::Init() {
   const auto button = Object()->GetComponentInChildren<Button>();
   _image = button->GetComponent<Image>();
-  button->OnClick.Add(this, &UISprinkledPageTutorialPopUp::ClickBtn);
+  button->OnClick.Add(this, &NumberedPicturesPopUp::ClickBtn);
 }
 
-void UISprinkledPageTutorialPopUp::Show() {
+void NumberedPicturesPopUp::Show() {
   UIPopupBase::Show();
   NextImage();
 }
 
-bool UISprinkledPageTutorialPopUp::NextImage() {
+bool NumberedPicturesPopUp::NextImage() {
   const std::string number = std::to_string(++_images);
   const Sprite sprite =
-      SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + IMAGE_PATH + number, ".png", number);
+      SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + _imagePath + number, ".png", number);
   if (sprite.Name().empty()) return false;
   _image->SetSprite(sprite);
   return true;
 }
 
-void UISprinkledPageTutorialPopUp::ClickBtn() {
+void NumberedPicturesPopUp::ClickBtn() {
   if (NextImage()) return;
-  Use<Settings>().SetInt(KEY, 1);
+  Use<Settings>().SetInt(_key, 1);
+  Finish();
+}
+
+void UISprinkledPageTutorialPopUp::Finish() {
   HidePopup<UISprinkledPageTutorialPopUp>();
   SoundCenter::GetInstance()->BGStopSound();
 }

@@ -37,21 +37,40 @@ class UITutorialPopUp final : public UIPopupBase {
   int32_t _clicks = 0;
 };
 
-// A second sequence of pictures, which only its end closes.
-class UISprinkledPageTutorialPopUp final : public UIPopupBase {
+// Numbered pictures on the popup's one button: it opens on picture 1, each press shows the next, and the press after
+// the last stores 1 under the popup's plain setting and ends it. Pictures are sheets of one sprite each, at
+// ui/atlas/<folder><n> with the sprite n, numbered without gaps.
+class NumberedPicturesPopUp : public UIPopupBase {
  public:
-  static constexpr char KEY[] = "SPRINKLED_PAGE_TUTORIAL";
-  static constexpr char IMAGE_PATH[] = "UISprinkledPageTutorialPopUp/";
-
   void Init() override;
   void Show();
   bool EscapeClose() override { return false; }
   bool NextImage();
   void ClickBtn();
+  int ImageCount() const { return _images; }
+
+ protected:
+  NumberedPicturesPopUp(const char* key, const char* imagePath) : _key(key), _imagePath(imagePath) {}
+  // After the setting is stored: closes the popup.
+  virtual void Finish() = 0;
 
  private:
+  const char* _key;
+  const char* _imagePath;
   Ref<Image> _image;
   int32_t _images = 0;
+};
+
+// A second sequence of pictures, which only its end closes.
+class UISprinkledPageTutorialPopUp final : public NumberedPicturesPopUp {
+ public:
+  static constexpr char KEY[] = "SPRINKLED_PAGE_TUTORIAL";
+  static constexpr char IMAGE_PATH[] = "UISprinkledPageTutorialPopUp/";
+
+  UISprinkledPageTutorialPopUp() : NumberedPicturesPopUp(KEY, IMAGE_PATH) {}
+
+ private:
+  void Finish() override;
 };
 
 // An overlay of pictures over a screen, each dismissed by the button paired with it.

@@ -8,4 +8,12 @@ Panel {
     height: 88
 
     Chip { objectName: "Category_Toggle"; anchors.fill: parent; grouped: false }
+    Rectangle {
+        objectName: "SelectedLine_Img"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 48
+        height: 4
+        radius: 2
+        color: Theme.brand
+    }
 }

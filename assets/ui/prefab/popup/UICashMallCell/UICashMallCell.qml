@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// The cash-mall row: an offer in each half; a half without an offer is hidden.
+// The cash-mall row: a product in each of its two slots; a slot without a product is hidden.
 Panel {
     script: "UICashMallCell"
     height: 472
@@ -12,7 +12,7 @@ Panel {
         spacing: Theme.gap
 
         Repeater {
-            model: ["Left", "Right"]
+            model: ["Cell_1", "Cell_2"]
             Card {
                 objectName: modelData
                 Layout.fillWidth: true
@@ -20,11 +20,20 @@ Panel {
                 Layout.preferredWidth: 1
                 spacing: 8
 
-                IconTile { Layout.alignment: Qt.AlignHCenter; icon: "battery_charging_full"; tone: Theme.good; size: 112 }
-                Heading { objectName: "Name_Text"; Layout.fillWidth: true; centered: true; lines: 1 }
-                Caption { objectName: "Desc_Text"; Layout.fillWidth: true; centered: true; lines: 2 }
+                IconTile { objectName: "Icon_Img"; Layout.alignment: Qt.AlignHCenter; icon: "battery_charging_full"; tone: Theme.good; size: 112 }
+                Heading { objectName: "Title_Text"; Layout.fillWidth: true; centered: true; lines: 1 }
+                Item {
+                    objectName: "DescBack_Img"
+                    Layout.fillWidth: true
+                    implicitHeight: desc.implicitHeight
+                    Caption { id: desc; objectName: "Desc_Text"; width: parent.width; centered: true; lines: 2 }
+                }
                 Spacer {}
-                PrimaryButton { objectName: "Buy_Btn"; text: "구매"; small: false }
+                PrimaryButton {
+                    objectName: "Buy_Btn"
+                    text: "구매"
+                    small: false
+                }
                 SubLabel { objectName: "Price_Text"; Layout.fillWidth: true; centered: true; lines: 1 }
             }
         }

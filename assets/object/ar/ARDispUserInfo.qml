@@ -1,0 +1,11 @@
+import QtQuick
+import kit
+import kit3d
+
+// A picture standing in the AR street for a leaflet or a member's video, with a play mark over it and a box for taps.
+Group3D {
+    script: "ARDispUserInfoUGUI BoxCollider"
+
+    Sprite3D { objectName: "Sprite_Img"; width: 2.4; height: 2.4 }
+    Sprite3D { objectName: "Video_Img"; x: 0.9; y: 0.9; z: 0.05; width: 0.7; height: 0.7; source: "art/items/video" }
+}

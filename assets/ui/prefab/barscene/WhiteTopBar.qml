@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+import "../mainpage"
+
+// Above the map, the sectors and the shop: the member, the missions and box, the figures and the token reserve.
+Panel {
+    objectName: "WhiteTopBar"
+    script: "WhiteTopBar"
+    anchors { left: parent.left; right: parent.right; top: parent.top }
+    height: column.implicitHeight + 2 * Theme.gap
+    color: Theme.card
+    blocksPointer: true
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
+        spacing: Theme.gap
+
+        RowLayout {
+            spacing: Theme.gap
+
+            UIMyProfile { objectName: "MyProfile" }
+            TapArea {
+                objectName: "NickName_Btn"
+                Layout.fillWidth: true
+                implicitHeight: 88
+
+                ColumnLayout {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: 0
+                    Caption { text: "오늘도 함께 걸어요" }
+                    Heading { objectName: "NickName_Text"; Layout.fillWidth: true; lines: 1 }
+                }
+                RedDot { objectName: "Main_RedDot"; anchors { right: parent.right; top: parent.top; topMargin: 8 } }
+            }
+            IconButton {
+                objectName: "Mission_Btn"
+                icon: "flag"
+                RedDot { objectName: "Mission_RedDot"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+            }
+            IconButton {
+                objectName: "RandomBox_Btn"
+                icon: "redeem"
+                RedDot { objectName: "RandomBox_RedDot"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+            }
+        }
+        RowLayout {
+            spacing: 8
+
+            FigureChip {
+                icon: "battery_charging_full"
+                tone: Theme.good
+                Layout.preferredWidth: 240
+                plusName: "BatteryPlus_Btn"
+                Caption { objectName: "Battery_Text"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; bold: true; color: Theme.ink; lines: 1 }
+            }
+            FigureChip {
+                icon: "stars"
+                tone: Theme.points
+                Layout.preferredWidth: 220
+                plusName: "LPPlus_Btn"
+                TapArea {
+                    objectName: "LPHistory_Btn"
+                    anchors.fill: parent
+                    Caption { objectName: "LP_Text"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; bold: true; color: Theme.ink; lines: 1 }
+                }
+            }
+            FigureChip {
+                objectName: "QRB_Panel"
+                icon: "toll"
+                plusName: "QRBPlus_Btn"
+                Layout.preferredWidth: 180
+                Caption { objectName: "QRB_Text"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; bold: true; color: Theme.ink; lines: 1 }
+            }
+        }
+        RowLayout {
+            spacing: Theme.gap
+
+            Caption { objectName: "TokenRemainder_Text"; text: " 토큰 매장량 : 0%" }
+            ProgressBar { objectName: "TokenRemainder_Slider"; Layout.fillWidth: true; minValue: 0; maxValue: 1; tone: Theme.points }
+        }
+    }
+}

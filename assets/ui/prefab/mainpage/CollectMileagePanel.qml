@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// The daily-monster challenge over the collect page's map: the mileage to charge, and the four monsters it unlocks.
+Panel {
+    id: panel
+
+    script: "UIMileagePanel"
+    implicitWidth: card.implicitWidth
+    implicitHeight: card.implicitHeight
+    color: Theme.clear
+
+    // One daily monster: its plate, its picture, what is still missing and its reward.
+    component LevelButton: TapArea {
+        id: level
+
+        property string lpName: "LpBG_Img"
+
+        implicitWidth: 112
+        implicitHeight: 156
+        Picture { objectName: "Back_Img"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 100; height: 100 }
+        Picture { objectName: "Glow_Img"; anchors.centerIn: parent; width: 132; height: 132; source: "art/particles/ring"; visible: false }
+        Picture { objectName: "Lobby_Ring01"; anchors.horizontalCenter: parent.horizontalCenter; y: -8; width: 116; height: 116; source: "art/particles/ring" }
+        Picture { objectName: "Monster_Img"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 80; height: 80 }
+        Icon { objectName: "CheckBox_Img"; anchors.right: parent.right; anchors.top: parent.top; name: "check_circle"; size: 36; color: Theme.good }
+        ProgressBar {
+            objectName: "Mileage_Slider"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96 }
+            implicitHeight: 24
+            tone: Theme.points
+            Caption { objectName: "Mileage_Text"; anchors.centerIn: parent; color: Theme.ink; font.bold: true }
+        }
+        Picture {
+            objectName: level.lpName
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 108
+            height: 34
+            Caption { objectName: "Lp_Text"; anchors.centerIn: parent; color: Theme.ink; font.bold: true; lines: 1 }
+        }
+    }
+
+    Card {
+        id: card
+        raised: true
+        padding: Theme.gap
+
+        RowLayout {
+            spacing: 8
+
+            TapArea {
+                objectName: "ChargeMileage_Btn"
+                implicitWidth: 104
+                implicitHeight: 156
+                Panel {
+                    anchors.fill: parent
+                    radius: 24
+                    color: Theme.brandTint
+                    ColumnLayout {
+                        anchors.centerIn: parent
+                        spacing: 0
+                        Heading { objectName: "CurMileage_Text"; Layout.alignment: Qt.AlignHCenter; color: Theme.brand }
+                        Caption { Layout.alignment: Qt.AlignHCenter; text: "마일리지"; soft: true }
+                        Icon { Layout.alignment: Qt.AlignHCenter; name: "add_circle"; size: 36; color: Theme.brand }
+                    }
+                }
+            }
+            LevelButton { objectName: "MileageLv1_Btn" }
+            LevelButton { objectName: "MileageLv2_Btn" }
+            LevelButton { objectName: "MileageLv3_Btn" }
+            LevelButton { objectName: "MileageLv4_Btn" }
+        }
+    }
+
+    // The ghosts' way to the charge button, in the panel's own frame.
+    Item { objectName: "GhostEffectPath_1"; x: 560; y: 40 }
+    Item { objectName: "GhostEffectPath_2_1"; x: 420; y: -60 }
+    Item { objectName: "GhostEffectPath_2_2"; x: 320; y: 120 }
+    Item { objectName: "GhostEffectPath_2_3"; x: 200; y: -20 }
+    Item { objectName: "GhostEffectPath_3"; x: 140; y: 60 }
+    Picture { objectName: "Ghost_1"; width: 64; height: 64; visible: false; opacity: 0.85; source: "art/pibbo/happy" }
+    Picture { objectName: "Ghost_2"; width: 64; height: 64; visible: false; opacity: 0.85; source: "art/pibbo/happy" }
+    Picture { objectName: "Ghost_3"; width: 64; height: 64; visible: false; opacity: 0.85; source: "art/pibbo/happy" }
+    Picture { objectName: "Spark_1"; width: 72; height: 72; visible: false; source: "art/particles/spark" }
+    Picture { objectName: "Spark_2"; width: 72; height: 72; visible: false; source: "art/particles/spark" }
+    Picture { objectName: "Spark_3"; width: 72; height: 72; visible: false; source: "art/particles/spark" }
+}

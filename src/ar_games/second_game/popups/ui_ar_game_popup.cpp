@@ -1,0 +1,59 @@
+#include "ar_games/second_game/popups/ui_ar_game_popup.h"
+
+#include "engine/base/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace Trovi {
+
+void UIArGamePopup::Awake() {
+  Massage = Object()->Find<Text>("Massage_Text");
+  ButtonParent = Object()->Find("Button_Parent");
+  ButtonTemplate = Object()->Find("Button_Template");
+  if (ButtonTemplate) ButtonTemplate->SetActive(false);
+}
+
+void UIArGamePopup::Setup(const std::string& msg, const std::vector<std::string>& labels,
+                          const std::vector<ButtonCallback>& callbacks) {
+  if (Massage) Massage->SetPlainText(msg);
+  if (!ButtonTemplate || !ButtonParent) return Log::Warning("AR game popup: its button template is missing");
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const Ref<SceneObject> button = ButtonTemplate->Clone(ButtonParent);
+    button->SetActive(true);
+    const Ref<Button> control = button->Require<Button>();
+    control->SetLabel(labels[i]);
+    if (i < callbacks.size()) {
+      control->OnClick.Add(this, [this, callback = callbacks[i]] { callback(Ref<UIArGamePopup>(this)); });
+    }
+    _buttons.push_back(button);
+  }
+}
+
+void UIArGamePopup::Close() { Object()->Destroy(); }
+
+Ref<UIArGamePopupManager> UIArGamePopupManager::GetInstance() {
+  if (const auto manager = SceneObject::FindAnywhere<UIArGamePopupManager>()) return manager;
+  return SceneObject::Create("ArGamePopupManager")->AddComponent<UIArGamePopupManager>();
+}
+
+Ref<UIArGamePopup> UIArGamePopupManager::Show(const std::string& msg, const std::vector<std::string>& labels,
+                                              const std::vector<UIArGamePopup::ButtonCallback>& callbacks,
+                                              Ref<SceneObject> parentTransform) {
+  Ref<SceneObject> parent = parentTransform;
+  if (!parent) {
+    if (const auto canvas = SceneObject::FindAnywhere<Canvas>()) parent = canvas->Object();
+  }
+  if (!parent) {
+    Log::Warning("Not found canvas");
+    return nullptr;
+  }
+  const Ref<SceneObject> popup = SceneObject::Instantiate(POPUP_PATH, parent);
+  if (!popup) return nullptr;
+  const auto component = popup->GetComponent<UIArGamePopup>();
+  if (component) component->Setup(msg, labels, callbacks);
+  Log::Debug("founded canvas");
+  return component;
+}
+
+}  // namespace Trovi

@@ -1,0 +1,221 @@
+#include "ar_games/second_game/book_camera_script.h"
+#include "ar_games/second_game/token_find_data_manager.h"
+#include "ar_games/second_game/token_find_manager.h"
+#include "ar_games/second_game/ui_find_token.h"
+#include "core/sound/sound_center.h"
+#include "engine/scene/scenes.h"
+#include "engine/world/animator.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "main/battery/battery_manager.h"
+#include "net/request_cipher.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using GAME_STATE = UIFindToken::GAME_STATE;
+
+constexpr char kOneQuiz[] = R"({"content": {"quizzes": [
+    {"quiz_id": 3000000000, "quiz_type": 1, "question": "피보는 보라색이다.", "answer": 1}]}})";
+
+// The second game's scene with a session the sandbox knows, as a hand-off would give it.
+class SecondGameTest : public AppTest {
+ protected:
+  void SetUp() override {
+    server.PatchState(kOneQuiz);
+    SignIn();
+    server.SeedMember(R"({"token_game": {"id": "TF77", "symbol": "QRB", "min": 1, "max": 2}})");
+    TokenFindDataManager::SetMiningToken(false, "TF77", "");
+    Scenes::Load("TokenFindScene");
+    app->WaitUntil([&] { return (screen = SceneObject::FindAnywhere<UIFindToken>()) != nullptr; });
+    game = TokenFindManager::Instance();
+    app->Step();
+  }
+
+  // Help, summoning and the start, up to the search's first second.
+  void StartTheSearch() {
+    app->Tap("알겠어요");
+    app->WaitFor("Summon_Btn", 2);
+    app->Tap("피보 부르기");
+    app->WaitFor("Start_Btn", 5);
+    app->Tap("찾기 시작");
+  }
+  Ref<SceneObject> LivePortal() const {
+    for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+      if (portal->ActiveSelf()) return portal;
+    }
+    return nullptr;
+  }
+  Json LastResult(const std::string& code) const { return server.LastRequest(code).entry["deciphered"]["data"]; }
+  // The record as the app wrote it, its members in their order.
+  std::string LastRecord(const std::string& code) const {
+    return RequestCipher::DecryptVideoURL(server.LastRequest(code).Value("data"));
+  }
+  static bool LoopPlays() { return SoundCenter::GetInstance()->IsPlayEffectSnd(); }
+  void WaitForTheMainScene() {
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
+    EXPECT_FALSE(LoopPlays());
+  }
+
+  Ref<UIFindToken> screen;
+  Ref<TokenFindManager> game;
+};
+
+TEST_F(SecondGameTest, TheSearchRunsOutAndTheFailureGoesOutWithTheRandomSpotResult) {
+  EXPECT_TRUE(app->Sees("Help_Panel"));
+  EXPECT_FALSE(app->Sees("Back_Btn"));
+  StartTheSearch();
+  ASSERT_TRUE(game->MyPibbo);
+  EXPECT_TRUE(game->IsPibboReady);
+  // Three seconds of getting ready, and the clock stands at 60.
+  app->Wait(2.9);
+  EXPECT_EQ(app->TextOf("Countdown_Text"), "60");
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 5);
+  for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+    EXPECT_EQ(portal->LocalScale().z, 0);
+    EXPECT_GE(portal->Position().y, 0);
+  }
+
+  app->WaitUntil([&] { return game->RemainedTime <= 5.2f; }, 60);
+  EXPECT_FALSE(LoopPlays());
+  app->WaitUntil([&] { return game->RemainedTime <= 5; }, 1);
+  EXPECT_TRUE(LoopPlays());
+  app->WaitFor("TimeOver_Text", 6);
+  EXPECT_FALSE(LoopPlays());
+  EXPECT_EQ(screen->State(), GAME_STATE::End);
+  EXPECT_EQ(LivePortal(), nullptr);
+  app->WaitFor("MissionFail_Panel");
+  app->WaitForIdle();
+  EXPECT_EQ(LastRecord("AI321"),
+            R"({"mining_session_id":"TF77","random_box_result":"fail","quiz_id":"0","quiz_answer":"0"})");
+  EXPECT_EQ(app->TextOf("Tutorial_Text"), "다음기회에 ~!");
+  app->Tap("나가기");
+  WaitForTheMainScene();
+}
+
+TEST_F(SecondGameTest, AFindOpensTheQuizAndARightAnswerShowsTheTokensWon) {
+  StartTheSearch();
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
+  // Nothing in the game hands a tapped portal to this screen, so the test does.
+  screen->StartRoutine(screen->OpenPortal(true, LivePortal()));
+  app->WaitFor("Quiz_Panel", 15);
+  EXPECT_EQ(game->CouponCount, 1);
+  EXPECT_FALSE(app->Sees("Back_Btn"));
+  EXPECT_EQ(app->TextOf("QuizMessage_Text"), "피보는 보라색이다.");
+  EXPECT_EQ(app->TextOf("QuizTimer_Text"), "60");
+  app->Tap("O");
+  app->WaitFor("MissionSuccess_Panel");
+  const Json sent = LastResult("AI321");
+  EXPECT_EQ(sent["mining_session_id"], "TF77");
+  EXPECT_EQ(sent["random_box_result"], "success");
+  EXPECT_EQ(sent["quiz_id"], "-1294967296");
+  EXPECT_EQ(sent["quiz_answer"], "1");
+  EXPECT_TRUE(app->TextOf("CoinCount_Text").starts_with("토큰 "));
+  app->Tap("확인");
+  WaitForTheMainScene();
+}
+
+TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorldsOrigin) {
+  app->Tap("알겠어요");
+  app->WaitFor("Summon_Btn", 2);
+  app->Tap("피보 부르기");
+  app->WaitFor("Start_Btn", 5);
+  const Vector3 origin{10, 0, 10};
+  game->MyPibbo->SetPosition(origin);
+  game->SpawnBlackholeCo = game->StartRoutine(game->SpawnBlackhole());
+  app->Wait(9.1);
+  for (const Ref<SceneObject>& portal : game->BlackholePool()) {
+    ASSERT_TRUE(portal->ActiveSelf());
+    const Vector3 computed = portal->Position() * (1 / game->BlackholeDistance);
+    const float across = Vector3{computed.x - origin.x, 0, computed.z - origin.z}.Length();
+    EXPECT_GE(across, 1 - 1e-3f);
+    EXPECT_LE(across, 3 + 1e-3f);
+    EXPECT_GE(computed.y, 0);
+    EXPECT_LE(computed.y, 1.5f + 1e-3f);
+  }
+}
+
+TEST_F(SecondGameTest, ARefusedAnswerEndsOnTheFailurePanelWithItsWayOut) {
+  StartTheSearch();
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
+  screen->StartRoutine(screen->OpenPortal(true, LivePortal()));
+  app->WaitFor("Quiz_Panel", 15);
+  server.Refuse("AI321", "invalid_session", "이미 끝난 게임입니다.");
+  app->Tap("X");
+  Confirm("이미 끝난 게임입니다.");
+  app->WaitFor("MissionFail_Panel");
+  EXPECT_FALSE(app->Sees("Quiz_Panel"));
+  app->Tap("나가기");
+  WaitForTheMainScene();
+}
+
+TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
+  server.Reply("AI310", R"({"result": "ok", "result_text": "", "data": []})");
+  StartTheSearch();
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
+  screen->StartRoutine(screen->OpenPortal(true, LivePortal()));
+  app->WaitFor("MissionFail_Panel", 15);
+  EXPECT_FALSE(app->Sees("Quiz_Panel"));
+  EXPECT_EQ(game->SelectedQuizIndex(), -1);
+  EXPECT_EQ(server.Count("AI321"), 0);
+  // A restart needs batteries, and then starts the live game at a random spot once the player agrees to play far
+  // from it.
+  BatteryManager::Instance()->Data().battery_quantity = 0;
+  app->Tap("MissionFailRestart_Btn");
+  Confirm("배터리가 없습니다.");
+  BatteryManager::Instance()->Data().battery_quantity = 10;
+  app->Tap("MissionFailRestart_Btn");
+  app->WaitForText("에어드랍 위치와 거리가 멉니다.");
+  app->Tap("예");
+  // It carries the symbol that the start's record last held: none here, which the server refuses.
+  Confirm("없는 토큰입니다.");
+  EXPECT_EQ(server.Count("AI319"), 1);
+  app->Tap("나가기");
+  WaitForTheMainScene();
+}
+
+TEST_F(SecondGameTest, AQuizLeftUnansweredClosesAfterSixtySecondsWithoutAResult) {
+  StartTheSearch();
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
+  screen->StartRoutine(screen->OpenPortal(true, LivePortal()));
+  app->WaitFor("Quiz_Panel", 15);
+  app->Wait(60.4 - 1.0 / 60);
+  EXPECT_EQ(app->TextOf("QuizTimer_Text"), "0");
+  EXPECT_TRUE(app->Sees("Quiz_Panel"));
+  app->Wait(0.25);
+  EXPECT_FALSE(app->Sees("Quiz_Panel"));
+  EXPECT_TRUE(app->Sees("MissionFail_Panel"));
+  EXPECT_EQ(server.Count("AI321"), 0);
+}
+
+TEST_F(SecondGameTest, GivingUpInTheLastSecondsSendsOneFixedSpotFailureAndSilencesTheClock) {
+  StartTheSearch();
+  app->WaitUntil([&] { return game->RemainedTime <= 4; }, 62);
+  EXPECT_TRUE(LoopPlays());
+  server.Delay("AI322", 500);
+  app->Tap("Back_Btn");
+  app->Step();
+  app->Tap("Back_Btn");
+  WaitForTheMainScene();
+  EXPECT_EQ(server.Count("AI322"), 1);
+  EXPECT_EQ(server.Count("AI321"), 0);
+  EXPECT_EQ(LastRecord("AI322"),
+            R"({"mining_session_id":"TF77","random_box_result":"fail","quiz_id":"0","quiz_answer":"0"})");
+  EXPECT_FALSE(server.Member().Has("token_game"));
+}
+
+TEST_F(SecondGameTest, TheBookOpensOnceAndDropsItsCoins) {
+  const Ref<BookCameraScript> book = SceneObject::FindAnywhere<BookCameraScript>();
+  ASSERT_TRUE(book);
+  const Vector3 point = game->ArCamera->WorldToScreen(book->Object()->Position());
+  app->TapAt({point.x, point.y});
+  const Ref<Animator> opening = book->Object()->Find<Animator>("Book_Touch");
+  EXPECT_EQ(opening->GetInteger("State"), 1);
+  EXPECT_TRUE(book->Object()->Find("Book_Effect")->ActiveSelf());
+  EXPECT_FALSE(book->GetComponent<Collider>()->Enabled());
+  app->WaitUntil([&] { return book->Object()->Find("Book_Coins")->ActiveSelf(); }, 3);
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "api/mining.h"
+#include "ar_games/token_finding/finding_token_manager.h"
+#include "ar_games/token_finding/guide_popups.h"
+#include "ar_games/token_finding/ui_fix_token_popup.h"
+#include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/scenes.h"
+#include "main/battery/battery_manager.h"
+#include "net/command/web_net_manager.h"
+#include "platform/settings.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+TEST(TokenStartTexts, TheReserveRangeAndStockLinesFollowTheirFormats) {
+  const std::tuple<const char*, const char*, const char*> reserves[] = {
+      {"1000", "250", "현월 토큰 매장량 : 75.00%"},
+      {"0", "0", "현월 토큰 매장량 : 0%"},
+      {"100000", "37400", "현월 토큰 매장량 : 62.60%"},
+      {"", "", "현월 토큰 매장량 : -%"},       // the totals have not come
+      {"0.0", "5", "현월 토큰 매장량 : -%"}};  // a total that is not "0" and still nothing
+  for (const auto& [total, issued, line] : reserves) {
+    EXPECT_EQ(UIRandomTokenPopUp::ReserveText(total, issued), line) << total << " " << issued;
+  }
+  EXPECT_EQ(UIRandomTokenPopUp::RangeText(0.5, 10), "토큰 획득량 : 0.5 ~ 10");
+  EXPECT_EQ(UIFixTokenPopUp::GainText({{.symbol = "ABC"}, {.symbol = "XYZ"}}), "- ABC\n- XYZ\n");
+}
+
+// The member stands at 하루마트's token spot (store 12, event 102).
+class TokenStartPopupsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token = 1;
+    BatteryManager::Instance()->ReqeustGetBatteryStatus();
+    app->WaitUntil([] { return Batteries() > 0; });
+  }
+
+  static void OpenSpot() {
+    UIFixTokenPopUp::UIFixTokenPopUpParam& param = UIFixTokenPopUp::Param();
+    param.TokenData = {.st_no = 12, .evt_idx = 102, .spot_idx = 3};
+    param.StoreRemainderTokenDataArray = {{.symbol = "QRB", .total_token = 100000, .remainder_token = 1500}};
+    ShowPopup<UIFixTokenPopUp>(param);
+  }
+
+  static uint32_t Batteries() { return BatteryManager::Instance()->Data().battery_quantity; }
+};
+
+TEST_F(TokenStartPopupsTest, ASpotStartClearsAnEarlierProductAndOpensTheGameForThreeBatteries) {
+  auto& start = GetApi<API::FixedTokenMiningStart>();
+  start.RequestData().tk_prd_idx = 4;
+  start.RequestData().st_prd_idx = 9;
+  OpenSpot();
+  app->WaitFor("TokenCount_Text");
+  EXPECT_EQ(app->TextOf("TokenCount_Text"), "QRB토큰 남은 수량 : 1500QRB");
+  EXPECT_THAT(app->TextOf("AsOfNow_Text"), testing::EndsWith(" 기준"));
+  EXPECT_EQ(app->TextOf("BatteryCount_Text"), "X 10");
+  const uint32_t before = Batteries();
+  app->Tap("Start_Btn");
+  app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
+  const auto sent = server.LastRequest("AI320");
+  EXPECT_EQ(sent.Value("tk_prd_idx"), "0");
+  EXPECT_EQ(sent.Value("st_prd_idx"), "0");
+  EXPECT_EQ(sent.Value("st_no"), "12");
+  EXPECT_EQ(Batteries(), before - 3);
+  EXPECT_EQ(FindingTokenManager::FindingTokenGameData().MiningSessionID,
+            server.Member()["token_game"]["id"].AsString());
+}
+
+TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {
+  BatteryManager::Instance()->SetBatteryCount(2);
+  OpenSpot();
+  app->WaitFor("UIFixTokenPopUp");
+  app->Tap("Start_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI320"), 0);
+  EXPECT_TRUE(app->Sees("UIFixTokenPopUp"));
+}
+
+TEST_F(TokenStartPopupsTest, AnUnreadableSessionClosesThePopupAndCostsNothing) {
+  server.Reply("AI320", R"({"result": "ok", "data": "not a cipher", "is_coupon": 0})");
+  OpenSpot();
+  app->WaitFor("UIFixTokenPopUp");
+  const uint32_t before = Batteries();
+  const std::string scene = Scenes::CurrentName();
+  app->Tap("Start_Btn");
+  Confirm("게임을 시작하지 못했습니다.\n잠시 후 다시 시도해 주세요.");
+  EXPECT_FALSE(app->Sees("UIFixTokenPopUp"));
+  app->Wait(1);
+  EXPECT_EQ(Scenes::CurrentName(), scene);
+  EXPECT_EQ(Batteries(), before);
+  EXPECT_TRUE(app->Logged("unreadable"));
+
+  server.Refuse("AI320", "no_store", "종료된 이벤트입니다.");
+  OpenSpot();
+  app->WaitFor("UIFixTokenPopUp");
+  app->Tap("Start_Btn");
+  Confirm("종료된 이벤트입니다.");
+  EXPECT_FALSE(app->Sees("UIFixTokenPopUp"));
+}
+
+TEST_F(TokenStartPopupsTest, TheTutorialsAirdropGameIsFreeAndARefusalLetsThePlayerTryAgain) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token = 0;
+  server.Refuse("AI319", "error", "지금은 찾을 수 없는 토큰입니다.");
+  UIRandomTokenPopUp::Open({.symbol = "QRB", .img = "", .min = 0.5, .max = 3, .status = 1, .symbol_url = ""});
+  app->WaitFor("UIRandomTokenPopUp");
+  EXPECT_FALSE(app->Sees("MonthlyTokenCount_Text"));
+  app->Tap("Start_Btn");
+  Confirm("지금은 찾을 수 없는 토큰입니다.");
+  EXPECT_TRUE(app->CanTap("Start_Btn"));
+
+  const uint32_t before = Batteries();
+  app->Tap("Start_Btn");
+  app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
+  EXPECT_EQ(server.LastRequest("AI319").Value("tutorial_flag"), "1");
+  EXPECT_EQ(Batteries(), before);
+}
+
+TEST_F(TokenStartPopupsTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndClosesIt) {
+  const auto guide = ShowPopup<UIFindTokenSceneTutorialPopUp>();
+  app->WaitFor("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 1);
+  app->Back();
+  app->Step();
+  EXPECT_TRUE(app->Sees("Slide_Btn"));
+  app->Tap("Slide_Btn");
+  app->Tap("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 3);
+  EXPECT_EQ(Use<Settings>().GetInt(UIFindTokenSceneTutorialPopUp::KEY), 0);
+  app->Tap("Slide_Btn");
+  app->WaitUntilGone("Slide_Btn");
+  EXPECT_EQ(Use<Settings>().GetInt(UIFindTokenSceneTutorialPopUp::KEY), 1);
+}
+
+TEST_F(TokenStartPopupsTest, AGuideWithoutATypeKeepsItsTemplatesTexts) {
+  ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::NONE});
+  app->WaitFor("Title_Text");
+  EXPECT_EQ(app->TextOf("Title_Text"), "AR 게임");
+  HidePopup<UIGuidePopUp>();
+  app->WaitUntilGone("Title_Text");
+  ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::BASKETBALL_TYPE});
+  app->WaitFor("Title_Text");
+  EXPECT_EQ(app->TextOf("Title_Text"), "농구");
+  EXPECT_FALSE(app->Sees("Tip_Text"));
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,31 @@
+#include "ar_games/token_finding/token_start_popup.h"
+
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "main/battery/battery_manager.h"
+#include "platform/addresses.h"
+#include "platform/configuration.h"
+
+namespace Trovi {
+
+void TokenStartPopUpBase::Init() {
+  Child<Button>("TPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
+  Child<Button>(URL_BTN)->OnClick.Add(
+      [] { platform::OpenWebPage(Use<platform::Configuration>().Link("community_help")); });
+  const auto cost =
+      BatteryManager::Instance()->UsingBatteryQuantityArray[static_cast<size_t>(USING_BATTERY_TYPE::FindingToken)];
+  Child<Text>("UsingBattery_Text")->SetPlainText(Format("( --{0})", cost));
+  _playerChanges.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this,
+                     &TokenStartPopUpBase::UpdateLPPointNBatteryCount);
+}
+
+void TokenStartPopUpBase::UpdateLPPointNBatteryCount() {
+  Child<Text>("LPPoint_Text")->SetPlainText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
+  Child<Text>("BatteryCount_Text")->SetPlainText(Format("X {0}", BatteryManager::Instance()->Data().battery_quantity));
+}
+
+}  // namespace Trovi

@@ -1,0 +1,88 @@
+#include "ar_games/token_finding/ui_random_token_popup.h"
+
+#include <charconv>
+#include <optional>
+
+#include "api/game_actions.h"
+#include "api/mining.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "net/command/web_net_manager.h"
+#include "net/images/url_picture.h"
+
+namespace Trovi {
+namespace {
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string UIRandomTokenPopUp::RangeText(double min, double max) {
+  return Format("토큰 획득량 : {0} ~ {1}", min, max);
+}
+
+// Before the totals have come, or with a total of nothing, there is no share to show: the line says so with "-".
+std::string UIRandomTokenPopUp::ReserveText(const std::string& total, const std::string& issued) {
+  if (total == "0") return Format("현월 토큰 매장량 : {0}%", total);
+  const std::optional<double> all = Number(total);
+  const std::optional<double> out = Number(issued);
+  if (!all || !out || *all == 0) return "현월 토큰 매장량 : -%";
+  return Format(TOKEN_COUNT_MSG, (1 - *out / *all) * 100);
+}
+
+void UIRandomTokenPopUp::Open(const API::GetAppConfigResponse::AirdropData& airdrop) {
+  UIRandomTokenPopUpParam& param = Param();
+  param.Symbol = airdrop.symbol;
+  param.Img = airdrop.img;
+  param.min = airdrop.min;
+  param.max = airdrop.max;
+  ShowPopup<UIRandomTokenPopUp>(param);
+}
+
+void UIRandomTokenPopUp::Init() {
+  TokenStartPopUpBase::Init();
+  Child<Button>("Start_Btn")->OnClick.Add(this, &UIRandomTokenPopUp::StartClick);
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIRandomTokenPopUp::CloseClick);
+}
+
+void UIRandomTokenPopUp::Show(const UIRandomTokenPopUpParam& parameter) {
+  UIPopupBase::Show();
+  _symbol = parameter.Symbol;
+  _tokenImgURL = parameter.Img;
+  _tokenMin = parameter.min;
+  _tokenMax = parameter.max;
+  Child<Text>("TokenName_Text")->SetPlainText(_symbol);
+  Child<UrlPicture>("Token_RawImg")->SetUrl(_tokenImgURL);
+  Child<Text>("TokenMinMax_Text")->SetPlainText(RangeText(_tokenMin, _tokenMax));
+  const bool tutorialDone = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 1;
+  const Ref<Text> reserve = Child<Text>("MonthlyTokenCount_Text");
+  reserve->Object()->SetActive(tutorialDone);
+  const SharedGameState& shared = SharedGame();
+  if (tutorialDone) reserve->SetPlainText(ReserveText(shared.TotalTokenCount, shared.TotalIssueTokenCount));
+  Child<Button>("Start_Btn")->SetInteractable(true);
+  UpdateLPPointNBatteryCount();
+}
+
+// The command's own reply opens the game and spends the batteries; a tutorial game is free.
+void UIRandomTokenPopUp::StartClick() {
+  Child<Button>("Start_Btn")->SetInteractable(false);
+  auto& api = GetApi<API::RandomTokenMiningStart>();
+  api.RequestData().symbol = _symbol;
+  api.RequestData().tutorial_flag = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 0;
+  api.ErrorMsg = {this, [this](const std::string&, const std::string&) { ErrorRandomTokenMiningStart(); }};
+  api.Request();
+}
+
+void UIRandomTokenPopUp::ErrorRandomTokenMiningStart() { Child<Button>("Start_Btn")->SetInteractable(true); }
+
+void UIRandomTokenPopUp::CloseClick() { Close(); }
+
+}  // namespace Trovi

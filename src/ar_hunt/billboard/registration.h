@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trovi {
+
+// The AR billboard and its gallery entry.
+void RegisterArBillboard();
+
+}  // namespace Trovi

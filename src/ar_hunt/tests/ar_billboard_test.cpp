@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "ar_hunt/billboard/ar_disp_user_info_ugui.h"
+#include "engine/world/collider.h"
+#include "engine/world/renderer.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class ArBillboard : public AppTest {
+ protected:
+  void SetUp() override {
+    billboard = SceneObject::Instantiate("object/ar/ARDispUserInfo")->Require<Quarno::ARDispUserInfoUGUI>();
+    app->Step();
+  }
+  Vector2 Shown() const {
+    const auto& texture = *billboard->Child<SpriteRenderer>("Sprite_Img")->GetSprite().GetTexture();
+    return {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+  }
+
+  Ref<Quarno::ARDispUserInfoUGUI> billboard;
+};
+
+// A side beyond 251 pixels is squeezed to 251, the other kept below it; the tap box is a twelfth of the picture.
+TEST_F(ArBillboard, APictureIsKeptWithinItsLimitAndSizesItsTapBox) {
+  struct Case {
+    int width, height;
+    Vector2 shown;
+    Vector3 box;
+  };
+  const Case cases[] = {
+      {400, 300, {251, 251}, {20, 20, 0}},
+      {200, 150, {200, 150}, {16, 12, 0}},
+      {251, 40, {251, 40}, {20, 3, 0}},
+  };
+  for (const Case& each : cases) {
+    const TexturePtr picture = Texture::Create(each.width, each.height);
+    billboard->SetImg({.URL = "picture", .Texture = picture});
+    EXPECT_EQ(Shown(), each.shown) << each.width << "x" << each.height;
+    EXPECT_EQ(billboard->GetImgTexture(), picture);
+    EXPECT_EQ(billboard->Object()->GetComponent<BoxCollider>()->Size, each.box) << each.width << "x" << each.height;
+  }
+}
+
+TEST_F(ArBillboard, OnlyAnEventLeafletGoesWithoutThePlayMark) {
+  const auto mark = billboard->Child("Video_Img");
+  EXPECT_FALSE(mark->ActiveSelf());
+  billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
+  EXPECT_TRUE(mark->ActiveSelf());
+  billboard->IsEventLeaflet = true;
+  billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
+  EXPECT_FALSE(mark->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Trovi

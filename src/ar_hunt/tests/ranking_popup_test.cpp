@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "ar_hunt/ranking/basketball_ranking_panel.h"
+#include "ar_hunt/ranking/boss_ranking_panel.h"
+#include "ar_hunt/ranking/ui_ranking_popup.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/toggle.h"
+#include "main/events/event_status_check_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+// The ranking popup of a member while the sandbox runs its boss events: the first with a ranking, the second none.
+class RankingPopup : public AppTest {
+ protected:
+  void SetUp() override {
+    server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
+    SignIn();
+    auto& events = *EventStatusCheckManager::Instance();
+    events.RequestStatus();
+    app->WaitUntil([&] { return events.BossEventListData() != nullptr; });
+    popup = ShowPopup<UIRankingPopUp>();
+    app->WaitForIdle();
+  }
+  BossRankingPanel& Boss() const { return popup->BossPanel(); }
+  void OpenBossTab() { popup->Child<Toggle>("BossRanking_Toggle")->SetIsOn(true); }
+
+  Ref<UIRankingPopUp> popup;
+};
+
+TEST_F(RankingPopup, TheBasketballTabOpensFirst) {
+  EXPECT_TRUE(popup->Child("ARBasketballRankingPanel")->ActiveSelf());
+  EXPECT_FALSE(popup->Child("BossRankingPanel")->ActiveSelf());
+  EXPECT_EQ(server.Count("AI314"), 1);
+  EXPECT_EQ(server.Count("AI812"), 0);
+}
+
+// The first event's ranking is still on its way when the player chooses the second.
+TEST_F(RankingPopup, ARankingThatArrivesAfterAnotherEventIsChosenIsKeptUnderItsOwn) {
+  server.Delay("AI812", 800);
+  OpenBossTab();
+  ASSERT_EQ(Boss().CurEventIdx(), 0);
+  popup->Child<DropDown>("BossSelect_Dropdown")->SetValue(1);
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI812"), 2);
+
+  const auto* first = Boss().HeldRows(0);
+  ASSERT_TRUE(first);
+  ASSERT_FALSE(first->empty());
+  EXPECT_EQ(first->front().mb_nick, "호랑이");
+  const auto* second = Boss().HeldRows(1);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->empty());
+  EXPECT_TRUE(Boss().ShownRows().empty());
+
+  // Back on the first event its rows show at once, and nothing is asked again.
+  popup->Child<DropDown>("BossSelect_Dropdown")->SetValue(0);
+  app->WaitForIdle();
+  EXPECT_EQ(Boss().ShownRows().size(), first->size());
+  EXPECT_EQ(server.Count("AI812"), 2);
+}
+
+TEST_F(RankingPopup, ChoosingTheEventShownAsksNothing) {
+  OpenBossTab();
+  app->WaitForIdle();
+  const int asked = server.Count("AI812");
+  Boss().ClickDropdownOption(0);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI812"), asked);
+}
+
+TEST_F(RankingPopup, WithoutABossEventTheDropDownOffersNothingAndIsGrey) {
+  EventStatusCheckManager::Instance()->StatusData()->boss_monster_event_status = 0;
+  OpenBossTab();
+  app->WaitForIdle();
+  const auto dropDown = popup->Child<DropDown>("BossSelect_Dropdown");
+  EXPECT_EQ(dropDown->Options(), std::vector<std::string>{BossRankingPanel::NO_EVENT_OPTION});
+  EXPECT_FALSE(dropDown->Interactable());
+  EXPECT_TRUE(Boss().ShownRows().empty());
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,95 @@
+#include "main/bar_scene/ui_main_button_group.h"
+
+#include "core/sprite_loader_manager.h"
+#include "engine/base/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace Trovi {
+namespace {
+
+using SUB_BUTTON_TYPE = UIMainButtonGroup::SUB_BUTTON_TYPE;
+
+constexpr char kExtension[] = ".png";
+
+Sprite AtlasSprite(const std::string& name, const Sprite& fallback) {
+  const Sprite found = SpriteLoaderManager::GetSprite(UIMainButtonGroup::UI_MAINBUTTON_ATLAS, kExtension, name);
+  return found ? found : fallback;
+}
+
+}  // namespace
+
+// ---- SubButtonInfo
+
+std::string UIMainButtonGroup::SubButtonInfo::SpriteStem(const std::string& spriteName) {
+  const auto parts = Split(spriteName, '_');
+  std::string stem;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) stem += std::string(parts[i]) + "_";
+  return stem;
+}
+
+UIMainButtonGroup::SubButtonInfo::SubButtonInfo(Ref<Button> button)
+    : _button(std::move(button)), _image(_button->GetComponent<Image>()) {
+  const Sprite current = _image ? _image->GetSprite() : Sprite();
+  const std::string stem = SpriteStem(current.Name());
+  _activeStateSpriteArray = {AtlasSprite(stem + ENABLE_PREFIX, current), AtlasSprite(stem + DISABLE_PREFIX, current)};
+}
+
+void UIMainButtonGroup::SubButtonInfo::SetActive(ACTIVE_STATE state) {
+  if (_image) _image->SetSprite(_activeStateSpriteArray[static_cast<size_t>(state)]);
+  _button->SetInteractable(state == ACTIVE_STATE::DISABLE_STATE);
+}
+
+// ---- UIMainButtonGroup
+
+void UIMainButtonGroup::Awake() {
+  for (size_t i = 0; i < kSubButtons; ++i) {
+    const std::string name(EnumName(static_cast<SUB_BUTTON_TYPE>(i)));
+    const auto button = Object()->Find<Button>(name);
+    if (!button) continue;
+    button->OnClick.Add(this, [this, name] { ButtonClick(name); });
+    _subButtonInfoArray[i] = SubButtonInfo(button);
+    _subButtonInfoArray[i].SetActive(SubButtonInfo::ACTIVE_STATE::DISABLE_STATE);
+  }
+  const auto viewButton = Object()->Child<Button>(VIEW_CHANGE_BTN);
+  viewButton->OnClick.Add(this, &UIMainButtonGroup::MainButtonClick);
+  _mainBtnImg = viewButton->GetComponent<Image>();
+  const Sprite current = _mainBtnImg ? _mainBtnImg->GetSprite() : Sprite();
+  _mainBtnStateArray = {AtlasSprite(IMAGE_VIEW, current), AtlasSprite(MAP_VIEW, current)};
+  SetMainButtonState(VIEW_STATE::IMAGE_STATE);
+}
+
+void UIMainButtonGroup::ButtonClick(const std::string& name) {
+  const auto type = ParseEnum<SUB_BUTTON_TYPE>(name);
+  if (!type || *type == SUB_BUTTON_TYPE::Max) return;
+  const auto index = static_cast<size_t>(*type);
+  if (const auto& check = SubButtonCheckCallBackArray[index]; check && !check(*type)) return;
+  if (_activeType != SUB_BUTTON_TYPE::Max) ButtonRelease(_activeType);
+  _activeType = *type;
+  if (_subButtonInfoArray[index]) _subButtonInfoArray[index].SetActive(SubButtonInfo::ACTIVE_STATE::ENABLE_STATE);
+  if (const auto& clicked = SubButtonClickCallBackArray[index]) clicked(*type);
+}
+
+void UIMainButtonGroup::ButtonRelease(SUB_BUTTON_TYPE type) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= kSubButtons) return;
+  if (_subButtonInfoArray[index]) _subButtonInfoArray[index].SetActive(SubButtonInfo::ACTIVE_STATE::DISABLE_STATE);
+  if (const auto& released = SubButtonReleaseCallBackArray[index]) released(type);
+}
+
+void UIMainButtonGroup::ReleaseAll() {
+  _activeType = SUB_BUTTON_TYPE::Max;
+  for (size_t i = 0; i < kSubButtons; ++i) ButtonRelease(static_cast<SUB_BUTTON_TYPE>(i));
+}
+
+void UIMainButtonGroup::MainButtonClick() {
+  SetMainButtonState(_viewState == VIEW_STATE::IMAGE_STATE ? VIEW_STATE::MAP_STATE : VIEW_STATE::IMAGE_STATE);
+}
+
+void UIMainButtonGroup::SetMainButtonState(VIEW_STATE state) {
+  if (_mainBtnImg) _mainBtnImg->SetSprite(_mainBtnStateArray[static_cast<size_t>(state)]);
+  _viewState = state;
+  if (ChangeViewStateCallBack) ChangeViewStateCallBack(state);
+}
+
+}  // namespace Trovi

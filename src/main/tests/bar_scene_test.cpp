@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "api/game_actions.h"
+#include "core/config/global_config.h"
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "main/bar_scene/bottom_bars.h"
+#include "main/bar_scene/main_scene_manager.h"
+#include "main/bar_scene/top_bars.h"
+#include "main/bar_scene/tutorial_status.h"
+#include "main/older/news/ui_news_popup.h"
+#include "main/older/rolling/ui_notice_controller.h"
+#include "map/collect/collect_normal_state.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class BarSceneTest : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  Ref<MainSceneManager> Open() {
+    Scenes::Load(MainSceneManager::SCENE_NAME);
+    app->WaitUntil([] {
+      const auto scene = MainSceneManager::Instance();
+      return scene && scene->curPageState() != PAGE_STATE::MaxPage;
+    });
+    app->WaitForIdle();
+    return MainSceneManager::Instance();
+  }
+
+  static bool Shown(const Ref<Component>& part) { return part->Object()->ActiveSelf(); }
+
+  static Ref<BottomBarBase> Bar(const char* name) { return MainSceneManager::Instance()->Child<BottomBarBase>(name); }
+};
+
+TEST_F(BarSceneTest, EachPageBringsItsOwnBarsAndTint) {
+  const auto scene = Open();
+  const auto blue = Bar("BlueBottomBar");
+  const auto black = Bar("BlackBottomBar");
+  const auto white = scene->Child<WhiteTopBar>("WhiteTopBar");
+  EXPECT_EQ(scene->curPageState(), PAGE_STATE::CollectPage);
+  EXPECT_TRUE(Shown(blue) && Shown(white));
+  EXPECT_FALSE(Shown(black));
+  EXPECT_EQ(blue->ActiveName(), "CollectPage");
+  EXPECT_FALSE(blue->GetData("CollectPage")->Button->Interactable());
+
+  // The video page has a bar of its own and no top bar.
+  scene->ChangeState(PAGE_STATE::SprinkledPage);
+  EXPECT_TRUE(Shown(black));
+  EXPECT_FALSE(Shown(blue) || Shown(white));
+  EXPECT_EQ(black->ActiveName(), "SprinkledPage");
+  EXPECT_EQ(UINoticeController::Instance()->NoticeBackGroundImage()->GetColor(), Color::FromArgb("#FF1C2029"));
+
+  // Another bar object is reset as it comes back, and the shared bar moves its selection from page to page.
+  scene->ChangeState(PAGE_STATE::ErectPage);
+  EXPECT_EQ(blue->ActiveName(), "ErectPage");
+  EXPECT_TRUE(blue->GetData("CollectPage")->Button->Interactable());
+  scene->ChangeState(PAGE_STATE::ShopPage);
+  EXPECT_EQ(blue->ActiveName(), "ShopPage");
+  EXPECT_FALSE(Shown(scene->PageDataArray()[1].Page));
+
+  // The wallet stands in the page's place until the next change, even to the same page.
+  scene->ShowWalletPage();
+  EXPECT_TRUE(scene->WalletPageShowing());
+  EXPECT_EQ(blue->ActiveName(), "WalletPage");
+  scene->ChangeState(PAGE_STATE::ShopPage);
+  EXPECT_FALSE(scene->WalletPageShowing());
+  EXPECT_TRUE(Shown(scene->PageDataArray()[3].Page));
+  EXPECT_EQ(blue->ActiveName(), "ShopPage");
+}
+
+TEST_F(BarSceneTest, TheBarsButtonsSwitchPages) {
+  Open();
+  UIPopupManager::Instance()->HideAll();
+  app->Tap("BlueBottomBar/SprinkledPage");
+  EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::SprinkledPage);
+  app->Tap("BlackBottomBar/ErectPage");
+  EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::ErectPage);
+}
+
+TEST_F(BarSceneTest, ABarWhoseGroupsDifferBuildsNoEntriesAndAnUnknownNameSelectsNothing) {
+  const auto uneven = app->Show(R"(
+    Panel {
+      script: "BlueBottomBar"
+      Item { objectName: "Active_ButtonGroup"; TapArea { objectName: "A" } TapArea { objectName: "B" } }
+      Item { objectName: "DeActive_SelectGroup"; Item { objectName: "A" } Item { objectName: "B" } }
+      Item { objectName: "DeActive_IconGroup"; Item { objectName: "A" } }
+    })")
+                          ->Require<BlueBottomBar>();
+  EXPECT_TRUE(app->Logged("Not Equal Child Count"));
+  EXPECT_EQ(uneven->GetData("A"), nullptr);
+
+  const auto misnamed = app->Show(R"(
+    Panel {
+      script: "BlueBottomBar"
+      Item { objectName: "Active_ButtonGroup"; TapArea { objectName: "A" } TapArea { objectName: "B" } }
+      Item { objectName: "DeActive_SelectGroup"; Item { objectName: "A" } Item { objectName: "C" } }
+      Item { objectName: "DeActive_IconGroup"; Item { objectName: "A" } Item { objectName: "B" } }
+    })")
+                            ->Require<BlueBottomBar>();
+  EXPECT_TRUE(app->Logged("Not Equal Game Object Name"));
+  ASSERT_NE(misnamed->GetData("A"), nullptr);
+  EXPECT_EQ(misnamed->GetData("B"), nullptr);
+
+  misnamed->Active("A");
+  misnamed->Active("A");
+  EXPECT_EQ(misnamed->ActiveName(), "A");
+  EXPECT_FALSE(misnamed->GetData("A")->Button->Interactable());
+  EXPECT_TRUE(misnamed->GetData("A")->SelectIconImg->ActiveSelf());
+  misnamed->Active("Z");
+  EXPECT_TRUE(app->Logged("Not Found Bottom Data = Z"));
+  EXPECT_EQ(misnamed->ActiveName(), "");
+  EXPECT_TRUE(misnamed->GetData("A")->Button->Interactable());
+  EXPECT_FALSE(misnamed->GetData("A")->SelectBackImg->ActiveSelf());
+}
+
+TEST_F(BarSceneTest, TheWhiteBarsPointsReserveAndBadges) {
+  const auto scene = Open();
+  const auto bar = scene->Child<WhiteTopBar>("WhiteTopBar");
+  const auto points = [&] { return bar->Child<Text>("LP_Text")->Value(); };
+  const auto player = PlayerInfo::GetInstnace();
+
+  struct Case {
+    uint64_t points;
+    const char* whenShown;
+    const char* afterChange;
+  };
+  for (const Case& c : {Case{0, " LP", "0LP"}, Case{1234567, "1,234,567 LP", "1,234,567LP"}}) {
+    player->SetHaveLeafletPoint(c.points + 1);
+    player->SetHaveLeafletPoint(c.points);
+    EXPECT_EQ(points(), c.afterChange);
+    bar->Object()->SetActive(false);
+    bar->Object()->SetActive(true);
+    EXPECT_EQ(points(), c.whenShown);
+  }
+
+  const auto reserve = [&](const char* total, const char* issued) {
+    SharedGame().TotalTokenCount = total;
+    SharedGame().TotalIssueTokenCount = issued;
+    NormalState::SetTokenRemainder()();
+    return std::pair{bar->Child<Text>("TokenRemainder_Text")->Value(),
+                     bar->Child<Slider>("TokenRemainder_Slider")->Value()};
+  };
+  EXPECT_EQ(reserve("0", "10"), (std::pair<std::string, float>{" 토큰 매장량 : 0%", 0}));
+  EXPECT_EQ(reserve("1000", "250"), (std::pair<std::string, float>{" 토큰 매장량 : 75.00%", 0.75f}));
+
+  const auto badge = [&](const char* name) { return bar->Child(name)->ActiveSelf(); };
+  scene->UpdateRedDot(TopBarBase::RED_DOT_TYPE::MISSION_TYPE, true);
+  EXPECT_TRUE(badge("Mission_RedDot") && badge("Main_RedDot"));
+  bar->UpdateRedDot(TopBarBase::RED_DOT_TYPE::RANDOM_BOX_TYPE, true);
+  scene->UpdateRedDot(TopBarBase::RED_DOT_TYPE::MISSION_TYPE, false);
+  EXPECT_TRUE(badge("Main_RedDot"));
+  bar->UpdateRedDot(TopBarBase::RED_DOT_TYPE::RANDOM_BOX_TYPE, false);
+  EXPECT_FALSE(badge("Main_RedDot"));
+
+  // The mission status that the server reports lights the badge.
+  server.PatchReply("AI318", R"({"status": 1})");
+  scene->RequestAllMissionStatus();
+  app->WaitForIdle();
+  EXPECT_TRUE(badge("Mission_RedDot"));
+}
+
+TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
+  const auto bar = SceneObject::Instantiate("gallery/main/BlackTopBar")->GetComponentInChildren<BlackTopBar>();
+  std::vector<BlackTopBar::Toggle_Type> toggles;
+  int opened = 0;
+  int closed = 0;
+  bar->ToggleBtnMsg.Add(this, [&](Ref<Button>, BlackTopBar::Toggle_Type type) { toggles.push_back(type); });
+  bar->TopBarPopUpOpenMsg.Add(this, [&] { ++opened; });
+  bar->TopBarPopUpCloseMsg.Add(this, [&] { ++closed; });
+  const auto colour = [&](const char* label) { return bar->Child<Text>(label)->GetColor(); };
+
+  app->Tap("btn_following");
+  EXPECT_EQ(colour("label_follow"), Color::FromArgb("#FFFFFFFF"));
+  EXPECT_EQ(colour("label_recomment"), Color::FromArgb("#FFB4BAC6"));
+  app->Tap("btn_recommend");
+  EXPECT_EQ(colour("label_follow"), Color::FromArgb("#FFB4BAC6"));
+  EXPECT_EQ(toggles, (std::vector{BlackTopBar::Toggle_Type::Following_Type, BlackTopBar::Toggle_Type::Recommend_Type}));
+
+  app->Tap("btn_findHashtag");
+  app->WaitForIdle();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BarSceneTest, AMemberWithoutTokensKeepsTheTokenTextAndTheLogSaysWhy) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.symbol_list.clear();
+  const auto bar = Open()->Child<WhiteTopBar>("WhiteTopBar");
+  EXPECT_TRUE(app->Logged("::Exception WhiteTopBar>SEtQrbCount stackTrace:"));
+  EXPECT_EQ(bar->Child<Text>("QRB_Text")->Value(), "");
+}
+
+TEST_F(BarSceneTest, TheNewsOpensOnTheRunsFirstStartOnlyWhenTheToursAreDoneAndTheSettingIsOn) {
+  GlobalConfig::GetInstance()->SetDailyAlarmEnable(1);
+  Open();
+  EXPECT_TRUE(app->Sees("UINewsPopUp"));
+
+  UIPopupManager::Instance()->HideAll();
+  Open();
+  EXPECT_FALSE(app->Sees("UINewsPopUp"));
+
+  MainSceneFirstEnter() = true;
+  GlobalConfig::GetInstance()->SetDailyAlarmEnable(0);
+  Open();
+  EXPECT_FALSE(app->Sees("UINewsPopUp"));
+}
+
+TEST_F(BarSceneTest, RollingNoticesAreAskedEveryHalfHourAndEachLineIsQueued) {
+  server.Reply("AI208", R"({"result": "ok", "result_text": "", "mainRollingMsg": ["하나", "둘"]})");
+  Open();
+  EXPECT_EQ(server.Count("AI208"), 1);
+  const auto& lines = UINoticeController::Instance()->NoticeList();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "둘"), 1);
+  app->Skip(MainSceneManager::kRollingSeconds - 10);
+  EXPECT_EQ(server.Count("AI208"), 1);
+  app->Skip(20);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI208"), 2);
+}
+
+}  // namespace
+}  // namespace Trovi

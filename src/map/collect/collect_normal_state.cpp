@@ -1,0 +1,412 @@
+#include "map/collect/collect_normal_state.h"
+
+#include "api/game_actions.h"
+#include "core/config/global_config.h"
+#include "core/path_manager.h"
+#include "core/player/player_info.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/sound/sound_center.h"
+#include "core/sprite_loader_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "main/events/event_status_check_manager.h"
+#include "main/tutorial/play_tutorial_manager.h"
+#include "map/collect/collect_doors.h"
+#include "map/collect/collect_popups.h"
+#include "map/data/map_request_data_controller.h"
+#include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_boss_pin.h"
+#include "map/pins/map_camera_move_ctrl.h"
+#include "map/pins/map_character_pin.h"
+#include "map/pins/monster_pins.h"
+#include "platform/location.h"
+#include "platform/map/map_view.h"
+
+namespace Trovi {
+namespace {
+
+using enum MapPinBase::PIN_TYPE;
+using Range = API::GetRangeMapDataResponse;
+
+const std::string kRenewalSheet = PathManager::UI_ATLAS_PATH + "UIMainScene/Renewal/UIMainSceneRenewal";
+constexpr std::array<std::string_view, 6> kProbabilityNames{"", "Pinky", "Choco", "Dounur", "Creamy", "Pibbo"};
+
+const API::GetLoadDataResponse::TutoiralData& Tutorials() {
+  return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
+}
+
+Ref<SceneObject> MapCamera() { return SceneObject::Root().Find("MapCamera"); }
+
+}  // namespace
+
+Event<>& NormalState::SetTokenRemainder() { return PerRun<Event<>>(); }
+
+NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string msg)
+    : CollectPageStateBase(page, blockVisible, std::move(msg)),
+      _pins([this](const PinBoard::PinCreateData& entry) { MakePin(entry); }) {
+  _events.Add(page->Child<Button>(BTN_MY_LOCATION)->OnClick, this, &NormalState::MyLocationClick);
+  const auto map = page->MapView();
+  if (map) {
+    map->SetZoomRange(MIN_ZOOM, MAX_ZOOM);
+    _dataController = map->Object()->GetOrAddComponent<Trovi::MapRequestDataController>();
+    _events.Set(_dataController->RequestRangeMapDataCompleteMsg, this, &NormalState::CompleteMapData);
+    _events.Set(_dataController->RequestRandomMonsterCompleteMsg, this, &NormalState::CompleteRandomMonsterData);
+    _events.Set(_dataController->CompleteBuildRandomTokenMsg, this, &NormalState::CompleteRandomTokenData);
+  }
+  AddMapEvent();
+
+  _probabilityPanel = page->Child(PROBABILITY_UP_PANEL);
+  _probabilityImg = _probabilityPanel->GetComponentInChildren<Image>();
+  _events.Add(EventStatusCheckManager::Instance()->UpdateEventMsg, this, &NormalState::UpdateEventStatus);
+  if (const auto camera = MapCamera()) {
+    _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
+    _cameraMover->SetEnabled(false);
+  }
+
+  const auto bonus = page->Child(BONUS_GROUP);
+  _events.Add(bonus->GetComponentInChildren<Button>()->OnClick, this, &NormalState::ClickBonus);
+  bonus->Child(BONUS_GET_IMG)->SetActive(false);
+  const auto respawn = page->Child(RESPAWN_GROUP);
+  _events.Add(respawn->GetComponentInChildren<Button>()->OnClick, this, &NormalState::ClickRespawn);
+  _respawnTimeText = respawn->Child<Text>(TIME_TEXT);
+  _tutorialMonsterPinDummy = page->Child(TUTORIAL_MONSTER_PIN_DUMMY);
+  _events.Add(page->Child<Button>(BELT_LIST_BTN)->OnClick, this, &NormalState::ClickBeltListButton);
+
+  // The two views differ in style, zoom and how the camera looks; the map's own tilt is the 3D view's.
+  const float tilt = map ? map->CameraTilt : 45;
+  _viewData = {MapViewData{"trovitown3dstreetsstyle01", 16, tilt, 40, "3dview"},
+               MapViewData{"trovitown2dflatmapstyle01", 18, 0, 60, "2dview"}};
+}
+
+NormalState::~NormalState() = default;
+
+void NormalState::Enter() {
+  CollectPageStateBase::Enter();
+  _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
+  GlobalConfig::GetInstance()->ChkAbusingPosition();
+  _pins.SetOwnerPos(Use<Location>().Position());
+  Log::Info(Format("Test Check Normal State Last Pos = ({0}, {1})", LastOwnerPos().x, LastOwnerPos().y));
+
+  auto& character = MapCharacterPin::Param();
+  character.Name = PlayerInfo::GetInstnace()->_b_male() ? "Charact_Man_Anim" : "Charact_Woman_Anim";
+  character.Lng = LastOwnerPos().x;
+  character.Lat = LastOwnerPos().y;
+  _ownerPin = AddPin(CHAR_TYPE, character).As<MapCharacterPin>();
+  UpdateCirclePosNScale();
+  MoveToMyLocation();
+  ApplyView();
+  if (const auto map = _page->MapView()) _dataController->Init(map);
+  UpdateEventStatus();
+}
+
+void NormalState::AddMapEvent() {
+  _mapEvents.End();
+  if (const auto map = _page->MapView()) {
+    _mapEvents.Add(map->OnMapUpdated, this, &NormalState::UpdateCirclePosNScale);
+    _mapEvents.Add(map->OnZoomChanged, this, &NormalState::ChangeZoom);
+    _mapEvents.Add(map->OnPositionChanged, this, &NormalState::ChangeMapPosition);
+  }
+  _mapEvents.Add(Use<Location>().OnLocationChanged, this, &NormalState::OnLocationChangeGPS);
+}
+
+void NormalState::OnPageEnable() { LaunchCreator(); }
+
+void NormalState::OnPageDisable() { _pins.StopCreating(); }
+
+void NormalState::OnPageDestroy() {
+  _events.End();
+  _mapEvents.End();
+  for (size_t list = 0; list < PinBoard::kPinLists; ++list) _pins.ReleaseAllPinList(static_cast<PIN_TYPE>(list));
+}
+
+void NormalState::OnPageUpdate() { _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString()); }
+
+// Pins.
+
+Ref<MapPinBase> NormalState::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param) {
+  return _pins.AddPin(pinType, param);
+}
+
+void NormalState::ReleaseAllPinList(PIN_TYPE pinType) {
+  if (pinType == BELT_MONSTER_TYPE) Log::Info("Request Respawn 7");
+  _pins.ReleaseAllPinList(pinType);
+}
+
+void NormalState::RemoveMonsterPin(int64_t idx) {
+  if (!_pins.RemoveMonsterPin(MONSTER_TYPE, idx)) _pins.RemoveMonsterPin(BELT_MONSTER_TYPE, idx);
+}
+
+// The creator runs on the page, so it stops while another page of the bar shows; the queue waits for it.
+void NormalState::LaunchCreator() {
+  if (_pins.Queued().empty() || _pins.IsCreating() || !_page->Object()->ActiveInHierarchy()) return;
+  // New members see no pins until the first two tutorials are behind them.
+  if (Tutorials().main == 0 || Tutorials().wallet == 0) _pinVisible = false;
+  _pins.StartCreating(_page);
+}
+
+void NormalState::MakePin(const PinBoard::PinCreateData& entry) {
+  Ref<MapPinBase> pin;
+  switch (entry.PinType) {
+    case MONSTER_TYPE: {
+      // The pin's store event comes from the same answer.
+      const auto& monster = std::get<Range::MonsterData>(entry.Data);
+      std::optional<Range::EventData> event;
+      for (const auto& candidate : _eventData) {
+        if (static_cast<uint64_t>(candidate.evt_idx) == monster.evt_idx) event = candidate;
+      }
+      pin = _pins.MakeMonsterPin(monster, std::move(event));
+      break;
+    }
+    case BELT_MONSTER_TYPE:
+      pin = _pins.MakeBeltMonsterPin(std::get<PinBoard::RandomMonsterData>(entry.Data));
+      break;
+    case TOKEN_TYPE:
+    case STORE_TOKEN_TYPE:
+      pin = _pins.MakeSpotPin(entry.PinType, std::get<Range::TokenData>(entry.Data));
+      break;
+    case RANDOM_TOKEN_TYPE:
+      pin = _pins.MakeRandomTokenPin(std::get<PinBoard::ActiveTokenData>(entry.Data));
+      break;
+    default:
+      return;
+  }
+  if (pin) pin->Object()->SetActive(_pinVisible);
+}
+
+// Answers.
+
+void NormalState::CompleteMapData(const API::GetRangeMapDataResponse& response) {
+  _eventData = response.eventData;
+  ReleaseAllPinList(MONSTER_TYPE);
+  ReleaseAllPinList(TOKEN_TYPE);
+  for (const auto& monster : response.monsterData) _pins.Queue(MONSTER_TYPE, monster);
+  for (const auto& token : response.tokenData) {
+    _pins.Queue(token.st_evt_type == Range::DEFAULT_TOKEN ? TOKEN_TYPE : STORE_TOKEN_TYPE, token);
+  }
+  LaunchCreator();
+  RequestTokenRemainder();
+}
+
+void NormalState::CompleteRandomMonsterData(const API::RenewalMonsterPositionResponse& response) {
+  ReleaseAllPinList(BELT_MONSTER_TYPE);
+  const auto& monsters = response.summon_random_monster;
+  for (size_t i = 0; i < monsters.size(); ++i) {
+    if (monsters[i].is_status != 0) continue;
+    _pins.Queue(BELT_MONSTER_TYPE, PinBoard::RandomMonsterData{monsters[i], static_cast<int32_t>(i)});
+  }
+  LaunchCreator();
+}
+
+void NormalState::CompleteRandomTokenData(std::vector<Vector2> tokenList) {
+  ReleaseAllPinList(RANDOM_TOKEN_TYPE);
+  const auto& config = GlobalConfig::GetInstance()->Config;
+  size_t next = 0;
+  for (const auto& airdrop : config ? config->airdropData : std::vector<API::GetAppConfigResponse::AirdropData>()) {
+    if (airdrop.status != 1) continue;
+    if (next >= tokenList.size()) break;
+    _pins.Queue(RANDOM_TOKEN_TYPE, PinBoard::ActiveTokenData{airdrop, tokenList[next++]});
+  }
+  LaunchCreator();
+}
+
+void NormalState::UpdateEventStatus() {
+  const auto* status = EventStatusCheckManager::Instance()->StatusData();
+  if (!status) return;
+  if (status->boss_monster_event_status == 1) {
+    RequestBossEventList();
+  } else {
+    ReleaseAllPinList(BOSS_TYPE);
+  }
+  // The server names the monster; one this app has no picture of shows no panel.
+  const uint8_t advent = status->monster_advent_event;
+  const bool known = advent >= 1 && advent < kProbabilityNames.size();
+  _probabilityPanel->SetActive(known);
+  if (known)
+    _probabilityImg->SetSprite(
+        SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", std::string(kProbabilityNames[advent])));
+}
+
+void NormalState::RequestBossEventList() {
+  _bossEvents.CompleteMsg = {this, &NormalState::CompleteGetBossEventList};
+  _bossEvents.Request();
+}
+
+// Boss pins show at once, whatever the tutorials, and measure their range from the player like every other pin.
+void NormalState::CompleteGetBossEventList(const API::GetBossEventListResponse& response) {
+  _bossEventListData = response;
+  ReleaseAllPinList(BOSS_TYPE);
+  for (const auto& event : response.event_data) {
+    for (const auto& boss : event.boss_data) {
+      auto& param = MapBossPin::Param();
+      if (!PinBoard::PlaceFrom(param, boss.boss_monster_lng, boss.boss_monster_lat)) continue;
+      param.EventData = event;
+      param.BossData = boss;
+      AddPin(BOSS_TYPE, param);
+    }
+  }
+}
+
+void NormalState::RequestTokenRemainder() {
+  _tokenRemainder.CompleteMsg = {this, &NormalState::CompleteGetTokenRemainder};
+  _tokenRemainder.Request();
+}
+
+void NormalState::CompleteGetTokenRemainder(const API::GetTokenRemainderResponse& response) {
+  SharedGame().TotalTokenCount = response.total_token_count;
+  SharedGame().TotalIssueTokenCount = response.total_issue_token_count;
+  SetTokenRemainder()();
+}
+
+void NormalState::CompleteBonusLP(const API::GetBonusLPResponse& response) {
+  auto& player = *PlayerInfo::GetInstnace();
+  player.SetHaveLeafletPoint(player._i_haveLeafletPoint() + response.bonus_leaflet_point);
+  UIBonusEffectPopUp::Param().LP = response.bonus_leaflet_point;
+  ShowPopup<UIBonusEffectPopUp>(UIBonusEffectPopUp::Param());
+}
+
+// The player and the map.
+
+void NormalState::OnLocationChangeGPS(Vector2 pos) {
+  UpdatePositionOwnmarker(pos);
+  UpdateCirclePosNScale();
+  _pins.SetOwnerPos(pos);
+}
+
+void NormalState::UpdatePositionOwnmarker(Vector2 pos) {
+  if (_ownerPin) _ownerPin->SetPosition(pos);
+  if (_moveType != MOVE_TYPE::OWNER_FOLLOW_TYPE) return;
+  if (const auto map = _page->MapView()) {
+    map->SetCenter(GeoPoint(pos));
+    map->Redraw();
+  }
+}
+
+void NormalState::MoveToMyLocation() {
+  if (const auto map = _page->MapView())
+    map->SetCenterAndZoom(GeoPoint(LastOwnerPos()), ViewData(_curView).DefaultZoom);
+}
+
+void NormalState::MyLocationClick() {
+  MoveToMyLocation();
+  if (_curView == VIEW_TYPE::VEIW_3D_TYPE && _ownerPin) {
+    FollowOwnerWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
+  }
+  SoundCenter::GetInstance()->PlaySound("Sounds/Common/NormalClickSnd");
+  _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
+}
+
+void NormalState::ChangeZoom() {
+  if (const auto map = _page->MapView()) map->Redraw();
+  UpdateCirclePosNScale();
+}
+
+void NormalState::FollowOwnerWithCamera(Ref<SceneObject> target, Ref<SceneObject> start) {
+  if (!_cameraMover || !target) return;
+  _cameraMover->Init(target, start);
+}
+
+// In 3D the map leans and the player turns it by dragging; in 2D it lies flat and pans and zooms under the fingers.
+void NormalState::ApplyView() {
+  const auto map = _page->MapView();
+  if (!map) return;
+  const MapViewData& view = ViewData(_curView);
+  const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
+  map->AllowPan = flat;
+  map->AllowZoom = flat;
+  map->CameraTilt = view.CameraTilt;
+  if (const auto camera = MapCamera()) {
+    if (const auto lens = camera->GetComponent<Camera>()) lens->SetFieldOfView(view.Fov);
+  }
+  map->SetCenterAndZoom(GeoPoint(LastOwnerPos()), view.DefaultZoom);
+  map->Redraw();
+}
+
+void NormalState::MapBtnClick(Ref<Image> viewImage) {
+  _curView = _curView == VIEW_TYPE::VEIW_2D_TYPE ? VIEW_TYPE::VEIW_3D_TYPE : VIEW_TYPE::VEIW_2D_TYPE;
+  ApplyView();
+  if (viewImage)
+    viewImage->SetSprite(SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", ViewData(_curView).ViewBtn));
+}
+
+void NormalState::BossPinMove(const API::GetBossEventListResponse::BossData& bossData) {
+  for (const auto& pin : Pins(BOSS_TYPE)) {
+    const auto boss = pin.As<MapBossPin>();
+    if (!boss || boss->BossData().spot_idx != bossData.spot_idx) continue;
+    MapBossPin::MapBossPinParam place;
+    if (!PinBoard::PlaceFrom(place, bossData.boss_monster_lng, bossData.boss_monster_lat)) return;
+    _moveType = MOVE_TYPE::POSTION_TYPE;
+    if (const auto map = _page->MapView())
+      map->SetCenterAndZoom({place.Lng, place.Lat}, ViewData(_curView).DefaultZoom);
+    return;
+  }
+}
+
+void NormalState::MapEnable(bool enable) {
+  Log::Info(std::string("---------------------------MapEnable :") + (enable ? "True" : "False"));
+  _pinVisible = enable;
+  if (const auto map = _page->MapView()) map->Object()->SetActive(enable);
+  _pins.SetAllActive(enable);
+  if (enable) UpdateCirclePosNScale();
+}
+
+// Shows what has been made, and again while the queue still makes more.
+Routine NormalState::ShowAllPinListCo() {
+  ShowAllPinList();
+  while (!_pins.Queued().empty()) {
+    co_await Seconds(0.1);
+    ShowAllPinList();
+  }
+}
+
+// Buttons.
+
+bool NormalState::RespawnRefreshing() const {
+  if (!MapRequestDataController::IsRespawnMonsterRefresh()) return false;
+  ShowNotice(RESPAWN_WARNING_MESSAGE);
+  return true;
+}
+
+void NormalState::ClickBeltListButton() { ShowPopup<UIBeltListPopUp>(); }
+
+void NormalState::ClickGameButton() {
+  if (auto* door = TryUse<GamePopUpDoor>()) {
+    door->OpenGamePopUp();
+  } else {
+    NotBuilt("game_popup");
+  }
+  if (Tutorials().main == 0) {
+    if (const auto tutorial = PlayTutorialManager::Instance()) tutorial->ChangeTutorialStepUI(22);
+  }
+}
+
+void NormalState::ClickBonus() {
+  if (!RespawnRefreshing()) ShowPopup<UILPBonusPopUp>();
+}
+
+// The respawn is bought for this page's map, so there is a map whose monsters come again.
+void NormalState::ClickRespawn() {
+  if (RespawnRefreshing()) return;
+  auto& param = UIRespawnPopUp::Param();
+  param.Parent = nullptr;
+  param.DataController = _dataController;
+  ShowPopup<UIRespawnPopUp>(param);
+}
+
+void NormalState::SetTutorialMonsterPinRect() {
+  const auto tutorial = PlayTutorialManager::Instance();
+  if (!tutorial || !_ownerPin || !_page->MapView()) return;
+  const auto screen = _page->MapView()->PlaceToScreen(GeoPoint(LastOwnerPos()));
+  if (!screen) return;
+  const Vector2 local = _page->Object()->Require<RectTransform>()->ScreenToLocal(*screen);
+  _tutorialMonsterPinDummy->SetLocalPosition({local.x, local.y, 0});
+  _tutorialMonsterPinDummy->Require<RectTransform>()->SetSize({115, 220});
+  tutorial->SetUIRectPos(_tutorialMonsterPinDummy, 3);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/base/callback.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/routine.h"
+#include "map/screen_pins/ui_map_pin_base.h"
+
+namespace Trovi {
+
+// A monster on a map drawn among the 2D screens, with a chip that tells its reward. A tap is only announced.
+class UIMonsterPin final : public UIMapPinBase {
+ public:
+  enum class CHIP_TYPE { CHIP_10000, CHIP_5000, CHIP_1000, CHIP_100, CHIP_10, MAX_TYPE };
+  static constexpr std::array<uint64_t, 5> CHIP_COUNT{10000, 5000, 1000, 100, 10};
+  static constexpr char CHIP[] = "chip_";
+  static constexpr char CHIP_IMG[] = "Chip_Img";
+  static inline const std::string PIN_PATH = "ui/prefab/mappin/UIMonsterPin/UIMonsterPin";
+
+  struct UIMonsterPinParam : UIMapPinBaseParam {
+    uint64_t SerialNo = 0;  // key of MonsterDataTable
+    int64_t Idx = 0;
+    uint64_t LeafletPoint = 0;
+  };
+  static UIMonsterPinParam& Param() { return PerRun<UIMonsterPinParam>(); }
+  // Raised with the pin's place and its monster's index.
+  static Event<void(Vector2, int64_t)>& monsterClickMsg() { return PerRun<Event<void(Vector2, int64_t)>>(); }
+
+  // The largest chip that the reward reaches; the smallest when it reaches none.
+  static CHIP_TYPE ChipFor(uint64_t leafletPoint);
+
+  void Init(const UIMapPinBaseParam& param) override;
+  PIN_TYPE Type() const override { return PIN_TYPE::MONSTER_TYPE; }
+  void OnDown() override { monsterClickMsg()(Pos(), _idx); }
+  int64_t Idx() const { return _idx; }
+
+ private:
+  void Awake() override;
+
+  int64_t _idx = 0;
+  Ref<Image> _chipImg;
+};
+
+// A summoned monster's pin that now and then spins on the spot. A tap is only announced, without the press guard.
+class UIRandomMonsterPin final : public UIMapPinBase {
+ public:
+  enum class ANIM_STATE { IDLE_STATE, ROTATE_STATE, IDLE_CHECK_STATE, MAX_STATE };
+  static constexpr double IDLE_TIME = 0.8;
+  static constexpr float ROTATE_CHANCE = 0.3f;
+  static constexpr double ROTATE_TIME = 0.5;
+  static inline const std::string PIN_PATH = "ui/prefab/mappin/UIRandomMonsterPin/UIRandomMonsterPin";
+
+  struct UIRandomMonsterPinParam : UIMapPinBaseParam {
+    int64_t Idx = 0;
+  };
+  static UIRandomMonsterPinParam& Param() { return PerRun<UIRandomMonsterPinParam>(); }
+  static Event<void(Vector2, int64_t)>& monsterClickMsg() { return PerRun<Event<void(Vector2, int64_t)>>(); }
+
+  void Init(const UIMapPinBaseParam& param) override;
+  PIN_TYPE Type() const override { return PIN_TYPE::RANDOM_MONSTER_TYPE; }
+  ANIM_STATE CurState() const { return _curState; }
+
+ private:
+  void Awake() override;
+  Routine Animate();
+
+  int64_t _idx = 0;
+  ANIM_STATE _curState = ANIM_STATE::MAX_STATE;
+};
+
+// An airdrop's pin among the 2D screens. A tap is only announced.
+class UIRandomTokenPin final : public UIMapPinBase {
+ public:
+  static inline const std::string PIN_PATH = "ui/prefab/mappin/UIRandomTokenPin/UIRandomTokenPin";
+  static Event<void(Vector2)>& TokenClickMsg() { return PerRun<Event<void(Vector2)>>(); }
+
+  PIN_TYPE Type() const override { return PIN_TYPE::RANDOM_TOKEN_TYPE; }
+  void OnDown() override { TokenClickMsg()(Pos()); }
+};
+
+}  // namespace Trovi

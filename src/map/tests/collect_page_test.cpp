@@ -1,0 +1,237 @@
+#include "map/collect/collect_page.h"
+
+#include <gmock/gmock.h>
+
+#include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "main/battery/battery_manager.h"
+#include "main/events/event_status_check_manager.h"
+#include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_popups.h"
+#include "map/collect/registration.h"
+#include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_character_pin.h"
+#include "map/pins/monster_pins.h"
+#include "map/pins/token_pins.h"
+#include "map/tests/map_fixture.h"
+#include "platform/location.h"
+#include "platform/permissions.h"
+#include "platform/settings.h"
+#include "records/system.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using enum MapPinBase::PIN_TYPE;
+using SUB_STATE = CollectPage::COLLECT_SUB_STATE;
+
+class Collect : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  // Up to the moment the last pin of the first answers has been made.
+  NormalState& OpenLivePage() {
+    page = OpenCollectPage();
+    app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::NORMAL_STATE; });
+    app->WaitForIdle();
+    app->WaitUntil([&] { return page->GetNormalState()->Queue().empty(); });
+    app->Wait(NormalState::PIN_CREATE_DELAY + 0.1);
+    return *page->GetNormalState();
+  }
+  size_t PinCount(MapPinBase::PIN_TYPE kind) const { return page->GetNormalState()->Pins(kind).size(); }
+
+  Ref<CollectPage> page;
+};
+
+TEST_F(Collect, ThePageStartsInItsFirstStateAndReachesTheMap) {
+  page = OpenCollectPage();
+  EXPECT_FALSE(CollectPage::Instance());
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::MAX_STATE);
+  app->Step();
+  EXPECT_EQ(CollectPage::Instance(), page);
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::NORMAL_STATE; });
+  EXPECT_EQ(page->GetSubState(static_cast<int>(SUB_STATE::NORMAL_STATE)), page->GetNormalState());
+  EXPECT_FALSE(page->Child("Block_Img")->ActiveSelf());
+}
+
+// The pool's templates carry the store and event pin classes; each pin measures its range from the player.
+TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
+  server.PatchReply("AI216", R"({"monsterData": [
+      {"evt_idx": 101, "idx": 7, "serialNo": 1, "balance_serialno": 2, "lng": "126.9780", "lat": "37.5665",
+       "store_logo": ""}]})");
+  BatteryManager::Instance()->SetBatteryCount(5);
+  auto& live = OpenLivePage();
+  ASSERT_EQ(PinCount(MONSTER_TYPE), 1u);
+  const auto monster = live.Pins(MONSTER_TYPE).front();
+  EXPECT_TRUE(monster.As<MapEventMonsterPin>());
+  EXPECT_NE(live.LastOwnerPos(), Vector2());
+  for (const auto& list : {MONSTER_TYPE, BELT_MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE, RANDOM_TOKEN_TYPE}) {
+    for (const auto& pin : live.Pins(list)) EXPECT_EQ(pin->GetOwnerPos(), live.LastOwnerPos());
+  }
+  for (const auto& pin : live.Pins(STORE_TOKEN_TYPE)) EXPECT_TRUE(pin.As<MapEventRecognitionPin>());
+  for (const auto& pin : live.Pins(TOKEN_TYPE)) EXPECT_TRUE(pin.As<MapEventTokenPin>());
+
+  // Standing beside it, the player is within range, and the pre-hunt popup asks for the monster's balancing row.
+  monster->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIMonsterHuntingPopUp>() != nullptr; });
+  EXPECT_EQ(UIMonsterHuntingPopUp::Param().SerialNo, 2u);
+}
+
+TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
+  auto& live = OpenLivePage();
+  ASSERT_FALSE(live.Pins(BELT_MONSTER_TYPE).empty());
+  const size_t summoned = PinCount(BELT_MONSTER_TYPE);
+  const auto belt = live.Pins(BELT_MONSTER_TYPE).back().As<MapHuntPin>();
+  belt->ErrorMonsterMsg(belt->Idx());
+  EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned - 1);
+  if (!live.Pins(MONSTER_TYPE).empty()) {
+    const size_t stores = PinCount(MONSTER_TYPE);
+    const auto store = live.Pins(MONSTER_TYPE).front().As<MapHuntPin>();
+    live.RemoveMonsterPin(store->Idx());
+    EXPECT_EQ(PinCount(MONSTER_TYPE), stores - 1);
+  }
+}
+
+TEST_F(Collect, TheAdventPanelShowsOnlyTheFiveMonstersItKnows) {
+  auto& live = OpenLivePage();
+  auto& events = *EventStatusCheckManager::Instance();
+  events.RequestStatus();
+  app->WaitUntil([&] { return events.StatusData() != nullptr; });
+  const auto panel = page->Child(NormalState::PROBABILITY_UP_PANEL);
+  for (const auto& [advent, shown] : {std::pair{0, false}, {1, true}, {5, true}, {6, false}, {255, false}}) {
+    events.StatusData()->monster_advent_event = static_cast<uint8_t>(advent);
+    live.UpdateEventStatus();
+    EXPECT_EQ(panel->ActiveSelf(), shown) << advent;
+  }
+}
+
+TEST_F(Collect, UntilTheFirstTutorialsAreDoneQueuedPinsAreMadeHidden) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.wallet = 0;
+  auto& live = OpenLivePage();
+  ASSERT_FALSE(live.Pins(BELT_MONSTER_TYPE).empty());
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(pin->Object()->ActiveSelf());
+  EXPECT_TRUE(live.OwnerPin()->Object()->ActiveSelf());
+  live.MapEnable(true);
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
+}
+
+TEST_F(Collect, TheRespawnRefetchesThePagesOwnMapAndChargesOnce) {
+  OpenLivePage();
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  app->Tap("Respawn_Btn");
+  const uint64_t price = std::stoull(app->TextOf("Price_Text"));
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  const auto paid =
+      std::ranges::count_if(server.Requests("AI810"), [](const auto& seen) { return seen.Value("type") == "1"; });
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points - price);
+}
+
+TEST_F(Collect, ARespawnPopupWithoutAMapChargesNothing) {
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  auto& param = UIRespawnPopUp::Param();
+  param = {};
+  const auto popup = ShowPopup<UIRespawnPopUp>(param);
+  EXPECT_FALSE(popup->Child<Button>(UIRespawnPopUp::YES_BTN)->Interactable());
+  popup->ClickYes();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI810"), 0);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
+}
+
+// The first entry of the belt is the header; an empty belt has none.
+TEST_F(Collect, TheBeltListTakesItsHeaderOutOfTheRows) {
+  struct Case {
+    const char* belt;
+    const char* header;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"[]", "", {}},
+      {R"([{"monster_name": "몽글이", "lp_string": "10 LP"}])", "몽글이", {}},
+      {R"([{"monster_name": "몽글이", "lp_string": "10 LP"}, {"monster_name": "불똥이", "lp_string": "20 LP"},
+           {"monster_name": "도토리", "lp_string": "30 LP"}])",
+       "몽글이",
+       {"불똥이", "도토리"}},
+  };
+  for (const Case& each : cases) {
+    server.PatchReply("AI797", std::string(R"({"belt_list": )") + each.belt + "}");
+    const auto popup = ShowPopup<UIBeltListPopUp>();
+    app->WaitForIdle();
+    EXPECT_EQ(popup->Child<Text>(UIBeltListPopUp::MONSTER_NAME_TEXT)->Value(), each.header) << each.belt;
+    std::vector<std::string> names;
+    for (const auto& row : popup->Rows()) names.push_back(row.monster_name);
+    EXPECT_EQ(names, each.rows) << each.belt;
+    // The rows are numbered from 1, after the header.
+    std::vector<std::string> numbers;
+    for (const auto& cell : popup->Object()->GetComponentsInChildren<UIBeltListCell>(false)) {
+      numbers.push_back(cell->Child<Text>(UIBeltListCell::ORDER_TEXT)->Value());
+    }
+    std::ranges::sort(numbers);
+    const std::vector<std::string> expected =
+        each.rows.empty() ? std::vector<std::string>() : std::vector<std::string>{"1", "2"};
+    EXPECT_EQ(numbers, expected) << each.belt;
+    HidePopup<UIBeltListPopUp>();
+    app->Step();
+  }
+}
+
+// Leaving for another page of the bar while the answer is pending, and coming back, goes on with the same question.
+TEST_F(Collect, ARefusedPermissionKeepsThePageBlockedAndOffersTheSettings) {
+  const auto permissions = std::make_shared<ScriptedPermissions>();
+  permissions->granted = false;
+  Provide<Permissions>(permissions);
+  page = OpenCollectPage();
+  app->Step(2);
+  page->Exit();
+  app->Step();
+  page->Enter();
+  app->Step();
+  ASSERT_EQ(permissions->asked, 1);
+  permissions->answered(Permissions::Answer::DontAskAgain);
+  app->WaitForText(PermissionLocationState::DENIED_MESSAGE);
+  const int opened = phone.gallery->settingsOpened;
+  app->Tap("확인");
+  EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  EXPECT_TRUE(page->Child(CollectPageStateBase::BLOCK_IMG)->ActiveSelf());
+}
+
+// Only the frames in which the page shows count towards the five seconds.
+TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
+  phone.location->hasSignal = false;
+  page = OpenCollectPage();
+  app->Wait(3);
+  page->Exit();
+  app->Wait(10);
+  page->Enter();
+  app->Wait(1.5);
+  EXPECT_FALSE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  app->Wait(1);
+  EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
+}
+
+// Page n is the sprite n of the sheet n; the tap after the last page closes the guide and remembers it.
+TEST_F(Collect, TheTutorialShowsAPageATapAndClosesAfterTheLast) {
+  const auto popup = ShowPopup<UICollectPageTutorialPopUp>();
+  EXPECT_EQ(popup->Page(), 1);
+  EXPECT_FALSE(popup->EscapeClose());
+  int taps = 0;
+  while (FindOpenPopup<UICollectPageTutorialPopUp>() && taps < 10) {
+    popup->ClickBtn();
+    ++taps;
+    app->Step();
+  }
+  EXPECT_EQ(taps, 4);  // the sheet has four pages
+  EXPECT_EQ(Use<Settings>().GetInt(UICollectPageTutorialPopUp::KEY), 1);
+}
+
+}  // namespace
+}  // namespace Trovi

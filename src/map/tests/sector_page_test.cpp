@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/text.h"
+#include "map/collect/registration.h"
+#include "map/sector/erect_page.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+class SectorPage : public AppTest {
+ protected:
+  void SetUp() override { SignIn(); }
+};
+
+// The list is fetched once and kept; the period is the server's two dates as they stand.
+TEST_F(SectorPage, TheFirstEntryFetchesTheListAndLaterOnesKeepIt) {
+  server.Delay("AI802", 500);
+  const auto page = OpenBarPage("Erect_Page")->Require<ErectPage>();
+  page->Enter();
+  const auto notice = page->Child<Text>("Notice_Text");
+  EXPECT_EQ(notice->Value(), "");
+  app->WaitForIdle();
+  ASSERT_TRUE(page->Held());
+  EXPECT_EQ(notice->Value(), page->Held()->notice_text);
+  const auto& first = page->Held()->datas.front();
+  EXPECT_TRUE(app->SeesText(first.st_evt_start_date + " ~ " + first.st_evt_end_date));
+  const auto cells = page->Object()->GetComponentsInChildren<UIErectPageCell>(false);
+  ASSERT_FALSE(cells.empty());
+  EXPECT_DOUBLE_EQ(*cells.front()->Lat(), std::stod(cells.front()->Data().st_spot_lat));
+
+  page->Exit();
+  page->Enter();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI802"), 1);
+  EXPECT_EQ(notice->Value(), page->Held()->notice_text);
+}
+
+TEST_F(SectorPage, AFailedListIsAskedForAgainOnTheNextEntry) {
+  server.Refuse("AI802", "fail", "섹터 목록을 불러오지 못했습니다.");
+  const auto page = OpenBarPage("Erect_Page")->Require<ErectPage>();
+  page->Enter();
+  app->WaitForText("섹터 목록을 불러오지 못했습니다.");
+  app->Tap("확인");
+  EXPECT_FALSE(page->Held());
+  page->Exit();
+  page->Enter();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI802"), 2);
+  EXPECT_TRUE(page->Held());
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Trovi::FFmpegCommandLines {
+
+// The video maker's FFmpeg commands as argument arrays. Every path stands as one absolute argument, so that no
+// blank, quote or leading dash in it can change what FFmpeg does.
+
+struct SpeedSegment {
+  std::string path;
+  float speed = 1;
+  std::string outputPath;
+};
+
+// "00:00:02" for 2.7 s: whole seconds, as the clip lengths are counted; below one second the fraction stays, since
+// "-t 00:00:00" would mean no limit at all.
+std::string TimeText(float seconds);
+
+std::vector<std::string> Thumbnail(const std::string& source, const std::string& imagePath);
+// One small frame every two seconds, numbered from image001.jpg in the folder.
+std::vector<std::string> AlbumFrames(const std::string& source, const std::string& folder, int width, int height);
+// The one frame at index × 0.1 s, as "image<index>.jpg".
+std::vector<std::string> AlbumFrameAt(const std::string& source, const std::string& folder, int width, int height,
+                                      int index);
+// One command for all the segments whose speed is not 1; the others are left out.
+std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, bool withSound);
+std::vector<std::string> AppendFast(const std::string& listFile, const std::string& output);
+std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, const std::string& output, bool withSound);
+// The filter graph of AppendFull.
+std::string ConcatGraph(size_t inputs, bool withSound);
+// The clip's picture with the looped music as its only sound, as long as the picture.
+std::vector<std::string> MergeMusic(const std::string& source, const std::string& music, const std::string& output);
+// Throws std::invalid_argument for a window of no length.
+std::vector<std::string> EncodeForUpload(const std::string& source, float trimStart, float trimEnd, int width,
+                                         int height, const std::string& output);
+// The own picture with the partner's looped sound, as long as the own picture.
+std::vector<std::string> DuetAudio(const std::string& own, const std::string& partner, const std::string& output);
+std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::string& video, float scale, float xRatio,
+                                          const std::string& output);
+// A typed command line: blanks part arguments, double quotes keep them together.
+std::vector<std::string> FromText(const std::string& commandText);
+// The arguments joined by single spaces, for logs.
+std::string Joined(const std::vector<std::string>& arguments);
+
+}  // namespace Trovi::FFmpegCommandLines

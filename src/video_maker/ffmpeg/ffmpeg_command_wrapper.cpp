@@ -1,0 +1,268 @@
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/popup/notices.h"
+#include "core/util/string_util.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/time.h"
+#include "net/data_module/data_module.h"
+#include "platform/files.h"
+#include "video_maker/ffmpeg/command_lines.h"
+
+namespace Trovi {
+namespace {
+
+namespace Lines = FFmpegCommandLines;
+
+struct QueueSlot {
+  Ref<FFmpegCommandWrapper> queue;
+};
+
+constexpr std::string_view kNoSource = "인코딩할 파일이 없습니다 !";
+
+// Puts a finished temporary file in place with one rename, so that the old file stays whole until the new one is
+// there. Gives a failure message, or "".
+std::string PutInPlace(const std::string& temporary, const std::string& final) {
+  if (!Files::Exists(temporary)) return "FFmpeg wrote no file at " + temporary;
+  try {
+    Files::Move(temporary, final);
+    return {};
+  } catch (const FileError& error) {
+    return error.what();
+  }
+}
+
+void RemoveQuietly(const std::string& path) {
+  try {
+    Files::Remove(path);
+  } catch (const FileError& error) {
+    Log::Warning(error.what());
+  }
+}
+
+}  // namespace
+
+Ref<FFmpegCommandWrapper> FFmpegCommandWrapper::Instance() { return PerRun<QueueSlot>().queue; }
+
+void FFmpegCommandWrapper::Awake() { PerRun<QueueSlot>().queue = Ref<FFmpegCommandWrapper>(this); }
+
+void FFmpegCommandWrapper::OnDestroy() { Cancel(); }
+
+std::string FFmpegCommandWrapper::DATA_APPEND_VIDEO::GetInputFilePath() const {
+  return StringUtil::GetInputsFile(a_inputFilePaths);
+}
+
+std::string FFmpegCommandWrapper::GetEncodeTempVideoFilePath(const std::string& workingVideo,
+                                                             const std::string& s_postFix) {
+  return StringUtil::GetValidFilePath(Files::Combine(
+      Files::FolderOf(workingVideo), Files::StemOf(workingVideo) + "_" + s_postFix + Files::ExtensionOf(workingVideo)));
+}
+
+bool FFmpegCommandWrapper::IsExists(const std::vector<std::string>& paths) {
+  return !paths.empty() && std::all_of(paths.begin(), paths.end(),
+                                       [](const std::string& path) { return !path.empty() && Files::Exists(path); });
+}
+
+std::vector<std::string> FFmpegCommandWrapper::AlbumFrames(const std::string& folder) {
+  std::vector<std::pair<long, std::string>> numbered;
+  if (!Files::FolderExists(folder)) return {};
+  for (const Files::Entry& entry : Files::List(folder)) {
+    const std::string& name = entry.name;
+    if (entry.isFolder || !name.starts_with("image") || !name.ends_with(".jpg")) continue;
+    const std::string digits = name.substr(5, name.size() - 9);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      continue;
+    }
+    numbered.emplace_back(std::strtol(digits.c_str(), nullptr, 10), entry.path);
+  }
+  std::sort(numbered.begin(), numbered.end());
+  std::vector<std::string> paths;
+  for (auto& [number, path] : numbered) paths.push_back(std::move(path));
+  return paths;
+}
+
+void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion) {
+  encodeVideoInfo = std::move(encodeInfo);
+  s_mergeFailure.clear();
+  if (!music.empty()) {
+    Queue({.s_processTitle = "오디오 인코딩...",
+           .toDoFunc =
+               [this, music = std::move(music)] {
+                 Files::Write(encodeVideoInfo.s_audioFilePath, music);
+                 return Lines::MergeMusic(encodeVideoInfo.s_targetPath, encodeVideoInfo.s_audioFilePath,
+                                          encodeVideoInfo.s_tempOutputPath);
+               },
+           .ownCompletion =
+               [this] {
+                 const std::string mixed =
+                     Files::Combine(Files::FolderOf(encodeVideoInfo.s_tempOutputPath), "makeVideo_imsiTemp.mp4");
+                 std::string failure = PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed);
+                 if (failure.empty()) encodeVideoInfo.s_targetPath = mixed;
+                 return failure;
+               },
+           .cb_complete = {{this,
+                            [this](bool success, const std::string& message) {
+                              if (!success)
+                                s_mergeFailure =
+                                    message.empty() ? "The music could not be laid under the clip" : message;
+                            }}},
+           .a_workFiles = {encodeVideoInfo.s_tempOutputPath}});
+  }
+  Queue({.s_processTitle = "영상 인코딩 중...",
+         .toDoFunc =
+             [this] {
+               // A clip without the chosen music must not go out under that music's name.
+               if (!s_mergeFailure.empty()) throw std::runtime_error(s_mergeFailure);
+               if (!IsExists({encodeVideoInfo.s_targetPath})) {
+                 ShowNotice(std::string(kNoSource));
+                 throw std::runtime_error(std::string(kNoSource));
+               }
+               return Lines::EncodeForUpload(encodeVideoInfo.s_targetPath, encodeVideoInfo.f_trimLeftTime,
+                                             encodeVideoInfo.f_trimRightTime, encodeVideoInfo.i_sizeW,
+                                             encodeVideoInfo.i_sizeH, encodeVideoInfo.s_tempOutputPath);
+             },
+         .ownCompletion = [this] { return PutInPlace(encodeVideoInfo.s_tempOutputPath, encodeVideoInfo.s_outputPath); },
+         .cb_complete = {std::move(completion)},
+         .a_workFiles = {encodeVideoInfo.s_tempOutputPath}});
+}
+
+void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {
+  if (!partnerHasAudio) {
+    if (completion) completion(true, {});
+    return;
+  }
+  Queue({.s_processTitle = "영상을 준비 중입니다...",
+         .toDoFunc =
+             [info] {
+               if (!IsExists({info.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
+               return Lines::DuetAudio(info.s_targetPath, info.s_duetMoviePath, info.s_tempOutputPath);
+             },
+         .ownCompletion = [info] { return PutInPlace(info.s_tempOutputPath, info.s_outputPath); },
+         .cb_complete = {std::move(completion)},
+         .a_workFiles = {info.s_tempOutputPath}});
+}
+
+void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start) {
+  Queue({.s_processTitle = "이미지 추출 중...",
+         .toDoFunc =
+             [encodeInfo] {
+               // Frames of an earlier video would pass for this one's.
+               for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
+               Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
+               return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath,
+                                         encodeInfo.i_thumbW, encodeInfo.i_thumbH);
+             },
+         .cb_start = std::move(start),
+         // FFmpeg succeeds without a single frame for a clip under a second long.
+         .ownCompletion =
+             [encodeInfo] {
+               return AlbumFrames(encodeInfo.s_extractImgFolderPath).empty() ? "The video gave no frame"
+                                                                             : std::string();
+             },
+         .cb_complete = {std::move(completion)}});
+}
+
+void FFmpegCommandWrapper::StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encodeInfo, Completion completion) {
+  Queue({.s_processTitle = "썸네일 생성",
+         .toDoFunc =
+             [encodeInfo] {
+               if (encodeInfo.s_targetPath.empty()) throw std::runtime_error("make thumbnail movie target is null !");
+               return Lines::Thumbnail(encodeInfo.s_targetPath, encodeInfo.s_snapshotPath);
+             },
+         .ownCompletion =
+             [encodeInfo] { return Files::Exists(encodeInfo.s_snapshotPath) ? "" : "FFmpeg wrote no thumbnail"; },
+         .cb_complete = {std::move(completion)},
+         .b_showProgress = false});
+}
+
+void FFmpegCommandWrapper::MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion) {
+  Queue({.s_processTitle = "영상 챌린지 정보 인코딩 중...",
+         .toDoFunc =
+             [encodeInfo] {
+               return Lines::ChallengeOverlay(encodeInfo.s_gifPath, encodeInfo.s_targetPath, encodeInfo.f_scaleRatio,
+                                              encodeInfo.f_xRatio, encodeInfo.s_tempOutputPath);
+             },
+         .ownCompletion = [encodeInfo] { return PutInPlace(encodeInfo.s_tempOutputPath, encodeInfo.s_outputPath); },
+         .cb_complete = {std::move(completion)},
+         .a_workFiles = {encodeInfo.s_tempOutputPath}});
+}
+
+void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion completion) {
+  Queue({.s_processTitle = "영상 합치기",
+         .toDoFunc =
+             [info] {
+               // The concat demuxer ends with success when a later input is missing, leaving a cut clip.
+               if (!IsExists(info.a_inputFilePaths)) throw std::runtime_error("A segment to join is missing");
+               return Lines::AppendFast(info.GetInputFilePath(), info.s_outputPath);
+             },
+         .ownCompletion = [info] { return Files::Exists(info.s_outputPath) ? "" : "FFmpeg wrote no joined file"; },
+         .cb_complete = {std::move(completion)}});
+}
+
+void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Completion completion) {
+  b_visibleProgressLoadingBar = true;
+  s_handlerTitle = "FFmpeg";
+  cb_start = nullptr;
+  cb_complete = std::move(completion);
+  Run(Lines::FromText(commandText));
+}
+
+void FFmpegCommandWrapper::Queue(PROCESS_LIST_INFO job) {
+  a_processList.push_back(std::move(job));
+  StartProcessList();
+}
+
+void FFmpegCommandWrapper::StartProcessList() {
+  if (b_proceedingEncoding) {
+    Log::Debug("<color=red>Exception !!! StartProcessingList already proceeding encoding.");
+    return;
+  }
+  if (a_processList.empty()) return;
+  b_proceedingEncoding = true;
+  PROCESS_LIST_INFO& job = a_processList.front();
+  b_visibleProgressLoadingBar = job.b_showProgress;
+  s_handlerTitle = job.s_processTitle;
+  cb_start = job.cb_start;
+  cb_progress = nullptr;
+  cb_complete = {this, &FFmpegCommandWrapper::CompleteStartProcessList};
+  job.f_startTime = Time::Now();
+  s_command.clear();
+  Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", job.s_processTitle));
+  std::vector<std::string> arguments;
+  try {
+    arguments = job.toDoFunc();
+  } catch (const std::exception& error) {
+    CompleteStartProcessList(false, error.what());
+    return;
+  }
+  Run(std::move(arguments));
+}
+
+void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string s_errMsg) {
+  if (!b_proceedingEncoding || a_processList.empty()) return;
+  b_proceedingEncoding = false;
+  cb_complete = nullptr;
+  PROCESS_LIST_INFO job = std::move(a_processList.front());
+  a_processList.pop_front();
+  if (b_success && job.ownCompletion) {
+    s_errMsg = job.ownCompletion();
+    b_success = s_errMsg.empty();
+  }
+  for (const std::string& file : job.a_workFiles) RemoveQuietly(file);
+  Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
+                    Time::Now() - job.f_startTime));
+  if (!b_success) {
+    DataModule::GetInstance()->WriteVideoLog(job.s_processTitle, "command:" + s_command, s_errMsg);
+  }
+  for (const Completion& completion : std::vector(job.cb_complete)) {
+    if (completion) completion(b_success, s_errMsg);
+  }
+  StartProcessList();
+}
+
+}  // namespace Trovi

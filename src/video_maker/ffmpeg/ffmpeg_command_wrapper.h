@@ -1,0 +1,112 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/bytes.h"
+#include "video_maker/ffmpeg/ffmpeg_handler_wrapper.h"
+
+namespace Trovi {
+
+// The video maker's FFmpeg jobs, run one after the other, each caller told of its own job only.
+class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
+ public:
+  using Completion = Callback<void(bool, std::string)>;
+
+  struct DATA_EXTRACT_SNAPSHOT {
+    std::string s_targetPath;
+    std::string s_snapshotPath;
+  };
+  struct DATA_EXTRACT_ALBUM_IMG {
+    std::string s_targetPath;
+    std::string s_extractImgFolderPath;
+    int i_thumbW = 0;
+    int i_thumbH = 0;
+  };
+  struct DATA_APPEND_VIDEO {
+    std::vector<std::string> a_inputFilePaths;
+    std::string s_outputPath;
+    // Writes the concat list beside the first input.
+    std::string GetInputFilePath() const;
+  };
+  struct DATA_MERGE_DUET_AUDIO {
+    std::string s_targetPath;
+    std::string s_duetMoviePath;
+    std::string s_tempOutputPath;
+    std::string s_outputPath;
+  };
+  struct DATA_ENCODE_INFO {
+    std::string s_targetPath;
+    std::string s_audioFilePath;
+    float f_trimLeftTime = 0;
+    float f_trimRightTime = 0;
+    int i_sizeW = 0;
+    int i_sizeH = 0;
+    std::string s_bitrate;
+    std::string s_tempOutputPath;
+    std::string s_outputPath;
+  };
+  struct DATA_MERGE_CHALLENGE {
+    std::string s_targetPath;
+    std::string s_gifPath;
+    std::string s_tempOutputPath;
+    std::string s_outputPath;
+    float f_xRatio = 0;
+    float f_yRatio = 0;
+    float f_scaleRatio = 1;
+  };
+
+  // The queue of the scene, or null.
+  static Ref<FFmpegCommandWrapper> Instance();
+
+  // The music merge runs first when `music` holds the chosen sound's bytes; it is written to s_audioFilePath.
+  void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion);
+  // With a partner that has no sound nothing runs, and the completion hears (true, "") at once.
+  void MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion);
+  void StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start = nullptr);
+  void StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encodeInfo, Completion completion);
+  void MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion);
+  void AppendVideo(DATA_APPEND_VIDEO info, Completion completion);
+  // Outside the queue, for developers only.
+  void DirectCommand(const std::string& commandText, Completion completion);
+
+  Ref<ProgressLoading> GetProgressLoading() const { return progressLoading(); }
+  // The working video's folder and stem with the postfix: makeVideo_<postfix>.mp4.
+  static std::string GetEncodeTempVideoFilePath(const std::string& workingVideo, const std::string& s_postFix);
+  static bool IsExists(const std::vector<std::string>& paths);
+  // The frames of an album extraction in the order of their numbers.
+  static std::vector<std::string> AlbumFrames(const std::string& folder);
+
+  bool IsProceeding() const { return b_proceedingEncoding; }
+  size_t QueuedJobs() const { return a_processList.size(); }
+
+ private:
+  // A job's work step gives its arguments, or throws for a precondition that fails; its own completion step may
+  // turn the runner's success into a failure (a file that cannot be put in place).
+  struct PROCESS_LIST_INFO {
+    std::string s_processTitle;
+    std::function<std::vector<std::string>()> toDoFunc;
+    Action cb_start;
+    std::function<std::string()> ownCompletion;  // on success; gives a failure message or ""
+    std::vector<Completion> cb_complete;
+    bool b_showProgress = true;
+    // Temporary files that must not outlive the job, whatever its end.
+    std::vector<std::string> a_workFiles;
+    double f_startTime = 0;
+  };
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Queue(PROCESS_LIST_INFO job);
+  void StartProcessList();
+  void CompleteStartProcessList(bool b_success, std::string s_errMsg);
+
+  bool b_proceedingEncoding = false;
+  DATA_ENCODE_INFO encodeVideoInfo;
+  std::string s_mergeFailure;
+  std::deque<PROCESS_LIST_INFO> a_processList;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,240 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "core/tests/frame_test.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "support/test_clips.h"
+#include "video_maker/ffmpeg/command_lines.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace Lines = FFmpegCommandLines;
+
+// What ffprobe says of a file: its streams' kinds and its length.
+struct Probe {
+  std::vector<std::string> streams;
+  double seconds = 0;
+};
+
+Probe ProbeFile(const std::string& path) {
+  Probe probe;
+  const auto kinds =
+      RunProgram({"ffprobe", "-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", path});
+  if (!kinds) return probe;
+  std::istringstream lines(*kinds);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) probe.streams.push_back(line);
+  }
+  const auto length =
+      RunProgram({"ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+  if (length) probe.seconds = std::stod(*length);
+  return probe;
+}
+
+struct MakerClips : TestClips {
+  MakerClips() {
+    Make("one.mp4",
+         "-f lavfi -i testsrc2=size=160x288:rate=30:duration=2 -f lavfi -i sine=frequency=440:duration=2 "
+         "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+    Make("two.mp4",
+         "-f lavfi -i testsrc2=size=160x288:rate=30:duration=1 -f lavfi -i sine=frequency=660:duration=1 "
+         "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+    Make("long.mp4",
+         "-f lavfi -i testsrc2=size=160x288:rate=30:duration=5 -f lavfi -i sine=frequency=330:duration=5 "
+         "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+    Make("short.mp4", "-f lavfi -i testsrc2=size=160x288:rate=30:duration=0.5 -c:v libx264 -pix_fmt yuv420p");
+    Make("music.mp3", "-f lavfi -i sine=frequency=880:duration=1 -c:a libmp3lame");
+    Make("vp8.webm", "-f lavfi -i testsrc2=size=160x288:rate=30:duration=1 -c:v libvpx");
+    Write("broken.mp4", std::string(4096, '\x5a'));
+  }
+};
+
+class FFmpegQueueTest : public FrameTest {
+ protected:
+  FFmpegQueueTest() {
+    queue = SceneObject::Create("FFmpeg")->AddComponent<FFmpegCommandWrapper>();
+    // Segments in a folder whose name holds a blank and an apostrophe.
+    Files::CreateFolder(Segment(""));
+    Files::Copy(clips / "one.mp4", Segment("one.mp4"));
+    Files::Copy(clips / "two.mp4", Segment("two.mp4"));
+  }
+
+  // A completion that keeps what it heard.
+  FFmpegCommandWrapper::Completion Keep(std::string name) {
+    return {this, [this, name](bool success, const std::string& message) {
+              heard.push_back(name + (success ? ":ok" : ":failed"));
+              messages.push_back(message);
+            }};
+  }
+  void WaitForQueue() {
+    driver.WaitUntil([&] { return !queue->IsProceeding() && queue->QueuedJobs() == 0; }, 60);
+    driver.WaitForIdle();
+  }
+  std::string Out(const std::string& name) { return work / name; }
+  std::string Segment(const std::string& name) { return Files::Combine(work / "a b'c", name); }
+
+  MakerClips clips;
+  TempFolder work;
+  Ref<FFmpegCommandWrapper> queue;
+  std::vector<std::string> messages;
+};
+
+TEST(FFmpegCommandLinesTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
+  EXPECT_EQ(Lines::TimeText(2.7F), "00:00:02");
+  EXPECT_EQ(Lines::TimeText(75.5F), "00:01:15");
+  EXPECT_EQ(Lines::TimeText(0.4F), "00:00:00.400");
+  EXPECT_EQ(Lines::ConcatGraph(2, true), "[0:v:0] [0:a:0] [1:v:0] [1:a:0] concat=n=2:v=1:a=1 [v] [a]");
+  EXPECT_EQ(Lines::ConcatGraph(1, false), "[0:v:0] concat=n=1:v=1 [v]");
+  EXPECT_THROW(Lines::EncodeForUpload("/a.mp4", 3, 3, 2, 2, "/b.mp4"), std::invalid_argument);
+}
+
+TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
+  const auto arguments = Lines::SpeedChange(
+      {{"/s/0.mp4", 0.3F, "/s/0_resize.mp4"}, {"/s/1.mp4", 1, "/s/1_resize.mp4"}, {"/s/2.mp4", 3, "/s/2_resize.mp4"}},
+      true);
+  EXPECT_EQ(Lines::Joined(arguments),
+            "-i /s/0.mp4 -i /s/2.mp4 -map 0 -filter:v setpts=3.3*PTS -filter:a atempo=0.5 -preset ultrafast -y "
+            "/s/0_resize.mp4 -map 1 -filter:v setpts=0.3*PTS -filter:a atempo=2.0 -preset ultrafast -y "
+            "/s/2_resize.mp4");
+  EXPECT_THAT(Lines::Joined(Lines::SpeedChange({{"/s/0.mp4", 2, "/s/o.mp4"}}, false)),
+              testing::Not(HasSubstr("atempo")));
+}
+
+TEST(FFmpegCommandLinesTest, AnOddPathStaysOneAbsoluteArgument) {
+  const auto arguments = Lines::AppendFull({"-x y'z.mp4"}, "out put.mp4", true);
+  EXPECT_EQ(arguments[1], Files::Absolute("-x y'z.mp4"));
+  EXPECT_TRUE(arguments[1].starts_with('/'));
+  EXPECT_EQ(arguments[arguments.size() - 2], Files::Absolute("out put.mp4"));
+  EXPECT_THAT(Lines::FromText(R"(-i "/a b/c.mp4" -y)"), ElementsAre("-i", "/a b/c.mp4", "-y"));
+}
+
+TEST_F(FFmpegQueueTest, JobsRunInTurnAndEachCallerHearsItsOwn) {
+  queue->AppendVideo({{Segment("one.mp4"), Segment("two.mp4")}, Out("joined.mp4")}, Keep("join"));
+  queue->StartExtractMainThumbnail({Segment("one.mp4"), Out("thumb.jpg")}, Keep("thumb"));
+  EXPECT_EQ(queue->QueuedJobs(), 2U);
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("join:ok", "thumb:ok"));
+  const Probe joined = ProbeFile(Out("joined.mp4"));
+  EXPECT_THAT(joined.streams, ElementsAre("video", "audio"));
+  EXPECT_NEAR(joined.seconds, 3, 0.1);
+  EXPECT_TRUE(Files::Exists(Out("thumb.jpg")));
+}
+
+TEST_F(FFmpegQueueTest, AJoinWithAMissingSegmentFailsAndTheNextJobStillRuns) {
+  queue->AppendVideo({{Segment("one.mp4"), Out("gone.mp4")}, Out("joined.mp4")}, Keep("join"));
+  queue->StartExtractMainThumbnail({clips / "broken.mp4", Out("thumb.jpg")}, Keep("thumb"));
+  queue->StartExtractMainThumbnail({"", Out("thumb.jpg")}, Keep("empty"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("join:failed", "thumb:failed", "empty:failed"));
+  EXPECT_THAT(messages[0], HasSubstr("missing"));
+  EXPECT_THAT(messages[1], HasSubstr("Invalid data"));
+  EXPECT_EQ(messages[2], "make thumbnail movie target is null !");
+  EXPECT_FALSE(Files::Exists(Out("joined.mp4")));
+}
+
+TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
+  const Bytes music = Files::Read(clips / "music.mp3");
+  queue->EncodeVideo({.s_targetPath = clips / "long.mp4",
+                      .s_audioFilePath = Out("bgAudio.mp3"),
+                      .f_trimLeftTime = 1,
+                      .f_trimRightTime = 4,
+                      .i_sizeW = 160,
+                      .i_sizeH = 288,
+                      .s_tempOutputPath = Out("makeVideo_encodeVideo.mp4"),
+                      .s_outputPath = Out("upload.mp4")},
+                     music, Keep("encode"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("encode:ok"));
+  const Probe upload = ProbeFile(Out("upload.mp4"));
+  EXPECT_THAT(upload.streams, ElementsAre("video", "audio"));
+  // The music lasts one second, yet loops under the whole three-second window.
+  EXPECT_NEAR(upload.seconds, 3, 0.1);
+  EXPECT_FALSE(Files::Exists(Out("makeVideo_encodeVideo.mp4")));
+}
+
+TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
+  queue->EncodeVideo({.s_targetPath = clips / "vp8.webm",
+                      .s_audioFilePath = Out("bgAudio.mp3"),
+                      .f_trimRightTime = 1,
+                      .i_sizeW = 160,
+                      .i_sizeH = 288,
+                      .s_tempOutputPath = Out("temp.mp4"),
+                      .s_outputPath = Out("upload.mp4")},
+                     Files::Read(clips / "music.mp3"), Keep("encode"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("encode:failed"));
+  EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
+}
+
+TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
+  queue->EncodeVideo({.s_targetPath = Out("none.mp4"), .f_trimRightTime = 1, .s_outputPath = Out("u.mp4")}, {},
+                     Keep("encode"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("encode:failed"));
+  EXPECT_TRUE(driver.Sees("인코딩할 파일이 없습니다 !"));
+}
+
+TEST_F(FFmpegQueueTest, AlbumFramesComeInNumberOrderAndAShortClipGivesNone) {
+  queue->StartExtractMyalbum({clips / "long.mp4", Out("AlbumImg"), 32, 56}, Keep("long"));
+  queue->StartExtractMyalbum({clips / "short.mp4", Out("Short"), 32, 56}, Keep("short"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("long:ok", "short:failed"));
+  const auto frames = FFmpegCommandWrapper::AlbumFrames(Out("AlbumImg"));
+  ASSERT_EQ(frames.size(), 3U);
+  EXPECT_EQ(Files::NameOf(frames[0]), "image001.jpg");
+  EXPECT_EQ(Files::NameOf(frames[2]), "image003.jpg");
+}
+
+TEST_F(FFmpegQueueTest, ADuetTakesThePartnersLoopedSoundForTheWholePicture) {
+  queue->MergeDuetAudio({clips / "long.mp4", Segment("two.mp4"), Out("makeVideo_duetRecord.mp4"), Out("own.mp4")}, true,
+                        Keep("duet"));
+  queue->MergeDuetAudio({}, false, Keep("silent partner"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("silent partner:ok", "duet:ok"));
+  const Probe duet = ProbeFile(Out("own.mp4"));
+  EXPECT_THAT(duet.streams, ElementsAre("video", "audio"));
+  EXPECT_NEAR(duet.seconds, 5, 0.15);
+}
+
+TEST_F(FFmpegQueueTest, ACancelledFFmpegEndsAsAFailureAndLeavesNoFile) {
+  queue->EncodeVideo({.s_targetPath = clips / "long.mp4",
+                      .f_trimRightTime = 5,
+                      .i_sizeW = 160,
+                      .i_sizeH = 288,
+                      .s_tempOutputPath = Out("temp.mp4"),
+                      .s_outputPath = Out("upload.mp4")},
+                     {}, Keep("encode"));
+  driver.WaitUntil([&] { return queue->IsRunning(); });
+  queue->Cancel();
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("encode:failed"));
+  EXPECT_THAT(messages[0], HasSubstr("stopped"));
+  EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
+}
+
+TEST_F(FFmpegQueueTest, ProgressIsReadFromFFmpegsOwnReports) {
+  std::vector<float> ratios;
+  queue->cb_progress = {this, [&](float ratio) { ratios.push_back(ratio); }};
+  queue->b_visibleProgressLoadingBar = false;
+  queue->cb_complete = Keep("direct");
+  queue->Run(Lines::AppendFull({clips / "long.mp4"}, Out("full.mp4"), true));
+  WaitForQueue();
+  driver.WaitUntil([&] { return !heard.empty(); });
+  EXPECT_THAT(heard, ElementsAre("direct:ok"));
+  ASSERT_FALSE(ratios.empty());
+  EXPECT_FLOAT_EQ(ratios.back(), 1);
+  float duration = 0;
+  float ratio = 0;
+  EXPECT_TRUE(FFmpegRunner::ParseProgress("  Duration: 00:00:10.00, start: 0", duration, ratio));
+  EXPECT_TRUE(FFmpegRunner::ParseProgress("frame=1\nout_time_us=2500000\nprogress=continue\n", duration, ratio));
+  EXPECT_FLOAT_EQ(ratio, 0.25F);
+}
+
+}  // namespace
+}  // namespace Trovi
