@@ -119,6 +119,17 @@ TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilenc
   EXPECT_EQ(server.Count("AI308"), 1);
   EXPECT_EQ(LastResult()["score"].AsInt(), 0);
   EXPECT_EQ(LastResult()["ball_count"].AsInt(), 0);
+
+  // The back key leaves without a result, and silences the warning as well.
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  app->WaitUntil([] { return BasketBallManager::Instance()->RemainedTime <= 4; }, 40);
+  ASSERT_TRUE(LoopPlays());
+  app->Back();
+  app->WaitForText("이전 씬 으로 돌아가시겠습니까 ?");
+  app->Tap("Yes_Btn");
+  WaitForTheMainScene();
+  EXPECT_EQ(server.Count("AI308"), 1);
 }
 
 // The result "error" still counts as answered: the won game's popup opens, and the server's text shows over it.
