@@ -33,8 +33,6 @@ class Basketball final : public Component {
   // The basket tells a counted ball so.
   void OnGoalIn();
   bool IsThrown() const { return _isThrown; }
-  bool IsWaiting() const { return m_readyBallState; }
-  Ref<Rigidbody> Body() const { return rigidBody; }
 
   bool grounded = false;
   bool GoalIn = false;

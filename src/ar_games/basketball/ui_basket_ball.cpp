@@ -9,7 +9,6 @@
 #include "ar_games/basketball/basketboard.h"
 #include "core/effects/input_relays.h"
 #include "core/player/player_info.h"
-#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
