@@ -37,6 +37,7 @@ void AddBoxCommands(Routes& routes);
 void AddCouponBookCommands(Routes& routes);
 void AddTokenFindingCommands(Routes& routes);
 void AddTokenResultCommands(Routes& routes);
+void AddBasketballCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -72,6 +73,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddCouponBookCommands(routes);
   AddTokenFindingCommands(routes);
   AddTokenResultCommands(routes);
+  AddBasketballCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

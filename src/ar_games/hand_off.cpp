@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "api/needs.h"
+#include "ar_games/basketball/basketball_data_manager.h"
 #include "ar_games/token_finding/finding_token_manager.h"
-#include "engine/base/log.h"
 
 namespace Trovi {
 namespace {
@@ -14,10 +14,7 @@ struct GamesHandOff final : API::GameHandOff {
   void PrepareTokenFinding(const std::string& miningSessionId) override {
     FindingTokenManager::SetMiningToken(false, miningSessionId, "");
   }
-  // Basketball's shared data is written by its own start once that game is here.
-  void PrepareBasketball(const API::SummonPibboResponse& /*reply*/) override {
-    Log::Warning("The basketball game is not built: its start data is dropped");
-  }
+  void PrepareBasketball(const API::SummonPibboResponse& reply) override { BasketBallDataManager::Prepare(reply); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "api/game_actions.h"
 #include "app/wiring.h"
+#include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
 #include "ar_games/second_game/token_find_data_manager.h"
@@ -943,6 +944,43 @@ TEST(Tour, MyPage) {
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("friend-search");
+}
+
+// Basketball: the ranking from the reward tab, the game's help, the mascot, the field in play, and the fail panel.
+TEST(Tour, Basketball) {
+  AppRig rig;
+  auto& app = *rig.app;
+  rig.server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})");
+  rig.StartAtHome();
+  app.Tap("리워드");
+  app.Tap("AR 농구");
+  app.WaitFor("AR 농구 대회");
+  app.Wait(1);
+  app.Shot("basketball-ranking");
+  app.Tap("게임 시작");
+  app.Tap("광고 보기");
+  app.WaitFor("RewardedSheet");
+  app.Wait(5.5);
+  app.Tap("RewardedSheet/Close_Btn");
+  app.WaitFor("HelpPanel", 20);
+  app.Wait(1);
+  app.Shot("basketball-help");
+  app.Tap("확인");
+  app.Tap("피보 소환하기");
+  app.Wait(1.5);
+  app.Shot("basketball-summon");
+  app.Wait(3);
+  app.Shot("basketball-mission");
+  app.WaitUntil([] {
+    const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+    return screen && screen->CurrentState() == UIBasketBall::GAME_STATE::Play;
+  });
+  app.Drag(Vector2(225, 100), Vector2(228, 510));
+  app.Step(20);
+  app.Shot("basketball-throw");
+  app.WaitFor("FailPanel", 40);
+  app.Wait(1);
+  app.Shot("basketball-fail");
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ def effects():
         "findingtoken/RightAnswer": fanfare("C5 E5 G5 C6 - - -", 0.08),
         "findingtoken/WrongAnswer": Track().play(marimba, "E4 C4 A3 - -", 0.14),
         "findingtoken/Under5Second_FindingToken": Track().play(marimba, "A5 - - - E5 - - -", 0.125),
+        "basketball/Throw": Track().add(sweep(260, 620, 0.12, 20)).add(noise(0.08, 60, 0.4), gain=0.5),
+        "basketball/Bounce": Track().add(sweep(180, 60, 0.14, 24)).add(noise(0.05, 30, 0.6), gain=0.6),
+        "basketball/Shot": Track().add(noise(0.18, 12, 0.3, attack=0.02), gain=0.9),
+        "basketball/GoalIn": Track().play(bell, "G5 C6 E6", 0.06, gain=0.8),
+        "basketball/SuccessBasketball": fanfare("C5 E5 G5 C6 E6 - - -", 0.09),
+        "basketball/Under5Second_Basketball": Track().play(marimba, "B5 - - - F#5 - - -", 0.125),
     }
 
 

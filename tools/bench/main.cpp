@@ -27,7 +27,7 @@ constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] [--starts-
   --runs N         how many runs each figure is the median of (5, at least 5)
   --starts-only    only the figures of a start: first frame, home page, memory and idle; not the app's scenarios
   --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, still-map,
-                   hunt, rounds, feed, recognition
+                   hunt, rounds, feed, recognition, basketball
 )";
 
 constexpr double kStartTimeOut = 60;
@@ -90,7 +90,7 @@ class Bench {
     SeedTheMap(server);
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
     std::vector<double> popups, lists, map, stillMap, hunt, growth;
-    std::vector<double> preloaded, cold, videoFrames, feedGrowth, recognition;
+    std::vector<double> preloaded, cold, videoFrames, feedGrowth, recognition, physicsSteps;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
       const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
@@ -114,6 +114,7 @@ class Bench {
       videoFrames.push_back(feed.frames);
       feedGrowth.push_back(feed.growth);
       recognition.push_back(RecognitionFrame());
+      physicsSteps.push_back(PhysicsSteps());
     }
     std::printf(
         "Medians: the floor's first frame %.0f ms and %.0f MB; the app's first frame %.0f ms, its home page %.0f ms "
@@ -123,7 +124,7 @@ class Bench {
     return Figures({Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
                     Median(appMemory) / Median(floorMemory), Median(popups), Median(lists), Median(map), Median(hunt),
                     Median(idle), Median(stillMap), Median(growth), Median(preloaded), Median(cold),
-                    Median(videoFrames), Median(feedGrowth), Median(recognition)});
+                    Median(videoFrames), Median(feedGrowth), Median(recognition), Median(physicsSteps)});
   }
 
   // Plays one scenario once and prints its marks.
@@ -296,6 +297,12 @@ class Bench {
     return Number(mark, "growth_mb");
   }
 
+  double PhysicsSteps() {
+    const std::string mark = MarkNamed(Scenario("basketball"), "basketball");
+    std::fprintf(stderr, "  %s\n", mark.c_str());
+    return Number(mark, "p99");
+  }
+
   struct FeedValues {
     double preloaded, cold, frames, growth;
   };
@@ -311,7 +318,7 @@ class Bench {
 
   struct Values {
     double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
-    double preloadedFlick, coldFlick, videoFrame, feedGrowth, recognition;
+    double preloadedFlick, coldFlick, videoFrame, feedGrowth, recognition, physicsStep;
   };
 
   static std::vector<Figure> Figures(const Values& values) {
@@ -347,6 +354,7 @@ class Bench {
          30,
          values.recognition,
          {}},
+        {"physics_step_p99_ms", "one physics step while a game of basketball is thrown", 1, values.physicsStep, {}},
     };
     for (Figure& figure : figures) {
       if (figure.value && std::isnan(*figure.value))

@@ -99,6 +99,8 @@ Routine BenchScenario::Run(std::string name) {
     co_await Feed();
   } else if (name == "recognition") {
     co_await MatchFrames();
+  } else if (name == "basketball") {
+    co_await Basketball();
   } else {
     PrintMark("bench-error no scenario is called " + name);
   }

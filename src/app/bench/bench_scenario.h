@@ -29,6 +29,7 @@ class BenchScenario final : public Component {
   Routine Rounds(int warmUp, int measured);
   Routine OpenPopups();
   Routine MatchFrames();
+  Routine Basketball();
 
   struct FlickResult;
   Routine Feed();

@@ -1,7 +1,21 @@
 #include "ar_games/basketball/registration.h"
 
+#include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_gallery.h"
+#include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/basketball_tutorial.h"
+#include "ar_games/basketball/basketboard.h"
+#include "ar_games/basketball/ui_basket_ball.h"
+#include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
+#include "engine/scene/component.h"
+
 namespace Trovi {
 
-void RegisterBasketball() {}
+void RegisterBasketball() {
+  RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall, UIBasketBallRankingPopUp,
+                     UIBasketBallRankingCell>();
+  PlayTutorialManager::RegisterTutorial<PlayTutorialManager::BasketballSceneTutorial>(TUTORIAL_SCENE::Baksetball);
+  AddBasketballGallery();
+}
 
 }  // namespace Trovi

@@ -19,6 +19,7 @@ namespace {
 constexpr size_t kKeptStepTimes = 1000;
 // A continuous body's step is cut into pieces this long at the most, besides Bullet's own sweep.
 constexpr double kContinuousSubstep = 1.0 / 240;
+constexpr float kLeastScale = 1e-3f;
 
 btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -162,7 +163,7 @@ class PhysicsWorld {
     Collider& collider = *entry.collider;
     entry.shape = MakeShape(entry);
     entry.scale = collider.Object()->WorldPose().scale;
-    entry.shape->setLocalScaling(ToBullet(entry.scale));
+    entry.shape->setLocalScaling(ToBullet(ShapeScale(entry.scale)));
     const Ref<Rigidbody>& body = entry.body;
     const bool mesh = dynamic_cast<MeshCollider*>(&collider) != nullptr;
     entry.dynamic = body && !body->IsKinematic() && !mesh;
@@ -222,6 +223,15 @@ class PhysicsWorld {
     rigid->setCcdSweptSphereRadius(on ? radius * btScalar(0.9) : 0);
   }
 
+  // Bullet rescales a box from its previous scale, so a shape once scaled to nothing would stay broken: an object that
+  // grows from zero gets a shape that grows from very small.
+  static Vector3 ShapeScale(Vector3 scale) {
+    const auto least = [](float value) {
+      return std::abs(value) < kLeastScale ? std::copysign(kLeastScale, value) : value;
+    };
+    return {least(scale.x), least(scale.y), least(scale.z)};
+  }
+
   // Static and kinematic shapes follow their objects; a dynamic body that code moved is put where it was moved.
   void Place(PhysicsEntry& entry) {
     Collider& collider = *entry.collider;
@@ -236,7 +246,7 @@ class PhysicsWorld {
     const Pose pose = collider.Object()->WorldPose();
     if (Distance(pose.scale, entry.scale) > 1e-6f) {
       entry.scale = pose.scale;
-      entry.shape->setLocalScaling(ToBullet(pose.scale));
+      entry.shape->setLocalScaling(ToBullet(ShapeScale(pose.scale)));
       if (auto* rigid = btRigidBody::upcast(entry.object.get()); rigid && entry.dynamic && entry.body) {
         btVector3 inertia;
         entry.shape->calculateLocalInertia(std::max(entry.body->mass, 1e-4f), inertia);

@@ -119,5 +119,24 @@ TEST_F(PhysicsTest, AKinematicBodyFollowsItsObjectAndAForcePushes) {
   EXPECT_GT(scene->Child("Ball")->Position().z, 10);
 }
 
+// A shape whose object grows from nothing, as a basket that appears does, still stops and tells of bodies afterwards.
+TEST_F(PhysicsTest, AShapeThatGrowsFromNothingStillTellsOfBodies) {
+  const auto scene = Show(R"(Group3D {
+    Group3D { objectName: "Hoop"; script: "BoxCollider"; colliderTrigger: true; colliderSize: Qt.vector3d(4, 1, 4) }
+    Group3D { objectName: "Block"; script: "BoxCollider"; y: -10; colliderSize: Qt.vector3d(4, 2, 4) }
+    Group3D { objectName: "Ball"; script: "SphereCollider Rigidbody"; y: 5; colliderRadius: 0.5; rigidbodyGravity: false }
+  })");
+  for (const char* name : {"Hoop", "Block"}) scene->Child(name)->SetLocalScale(0);
+  driver.Step();
+  for (const char* name : {"Hoop", "Block"}) scene->Child(name)->SetLocalScale(1);
+  int entered = 0;
+  scene->Child("Hoop")->GetComponent<Collider>()->TriggerEntered.Add(
+      Callback<void(Ref<Collider>)>::Unowned([&](Ref<Collider>) { ++entered; }));
+  scene->Child("Ball")->GetComponent<Rigidbody>()->SetUseGravity(true);
+  Run(2);
+  EXPECT_EQ(entered, 1);
+  EXPECT_NEAR(scene->Child("Ball")->Position().y, -8.5, 0.1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "main/badges/home_buttons.h"
 
-#include "api/mini_game.h"
+#include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "main/events/event_status_check_manager.h"
@@ -17,11 +17,7 @@ void OpenBasketball() {
   if (EventStatusCheckManager::Instance()->CheckBasketBallGame()) ShowBasketballRanking();
 }
 
-void ShowBasketballRanking() {
-  auto& api = GetApi<API::GetBasketballRanking>();
-  api.CompleteMsg = [](const API::GetBasketballRankingResponse& /*ranking*/) { NotBuilt("basketball"); };
-  api.Request();
-}
+void ShowBasketballRanking() { ShowBasketBallRankingPopUp(); }
 
 void OfferRandomBox() { RandomBoxManager::Instance()->OfferRandomBox(); }
 

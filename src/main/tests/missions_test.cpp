@@ -142,7 +142,7 @@ TEST_F(MissionsTest, TheDetailLeadsToWhereTheMissionIsPlayed) {
   };
   for (const Way& way :
        {Way{2, "", false}, Way{4, "WalletCreate", false}, Way{5, "", false}, Way{6, "UIMissionDetailPopUp", true},
-        Way{7, "UIMyInfoPopUp", true}, Way{1, "아직 준비 중인 기능입니다.", false}, Way{0, nullptr, true}}) {
+        Way{7, "UIMyInfoPopUp", true}, Way{1, "UIBasketBallRankingPopUp", false}, Way{0, nullptr, true}}) {
     SCOPED_TRACE(way.sceneType);
     List({Mission(1, 0, 0, 3, way.sceneType)});
     Open();

@@ -103,7 +103,7 @@ TEST_F(RedDotsTest, TheBasketballButtonPassesTheGateBeforeTheRanking) {
   EXPECT_EQ(server.Count("AI314"), 0);
   EventRules(1, 0);
   OpenBasketball();
-  app->WaitForText("아직 준비 중인 기능입니다.");
+  app->WaitForText("AR 농구 대회");
   EXPECT_EQ(server.Count("AI314"), 1);
 }
 

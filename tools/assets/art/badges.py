@@ -44,3 +44,4 @@ def draw():
     for rank in (1, 2, 3):
         save_icon(f"art/items/medal_{rank}", medal(rank))
         save_icon(f"ui/atlas_new/uibossrankingcell/UIBossRankingCell/Rank_{rank}", medal(rank))
+        save_icon(f"ui/atlas_new/uibasketballrankingcell/UIBasketBallRankingCell/Rank_{rank}", medal(rank))

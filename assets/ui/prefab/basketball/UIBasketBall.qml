@@ -1,0 +1,194 @@
+import QtQuick
+import QtQuick.Layouts
+import kit
+
+// The basketball game over the camera: the way out, the clock, the score and level on top; the help notice, the
+// summon button, the mission banner, the countdown and the fail panel. Swipes anywhere below the top bar throw.
+Canvas {
+    objectName: "UICanvas"
+    script: "UIBasketBall"
+    sortingOrder: 5
+
+    // The swipe area, under everything else.
+    Panel {
+        objectName: "EventReciever"
+        script: "UIEventReciever"
+        blocksPointer: true
+        anchors.fill: parent
+        color: Theme.clear
+        Item {
+            objectName: "BoxBGImage"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            height: 560
+        }
+    }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 280
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.alpha(Theme.darkPage, 0.6) }
+            GradientStop { position: 1; color: Theme.clear }
+        }
+    }
+
+    component GlassCard: Rectangle {
+        default property alias content: column.data
+        anchors { left: parent.left; right: parent.right; margins: Theme.margin }
+        implicitHeight: column.implicitHeight + 2 * Theme.margin
+        radius: Theme.cardRadius
+        color: Theme.alpha(Theme.darkCard, 0.92)
+        ColumnLayout {
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+            spacing: Theme.gap
+        }
+    }
+    component Pill: Rectangle {
+        default property alias content: row.data
+        implicitWidth: row.implicitWidth + 48; implicitHeight: 72
+        radius: 36
+        color: Theme.glass
+        RowLayout { id: row; anchors.centerIn: parent; spacing: 12 }
+    }
+
+    // The top bar.
+    RowLayout {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        spacing: Theme.gap
+        IconButton { objectName: "BackButton"; icon: "arrow_back"; ink: Theme.white; fill: Theme.glass }
+        Item { Layout.fillWidth: true; implicitHeight: 72 }
+        Pill {
+            Icon { name: "timer"; color: Theme.points; size: 44 }
+            Label { objectName: "TimeoutCount"; text: "0"; color: Theme.white; size: Theme.titleSize; bold: true }
+        }
+    }
+
+    // The mission: target, score over target and level.
+    RowLayout {
+        objectName: "MissionPanel"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: top.bottom; margins: Theme.gap }
+        spacing: Theme.gap
+        // Shown from the first level on.
+        Pill {
+            visible: level.text !== ""
+            Label { id: level; objectName: "LevelText"; text: ""; color: Theme.points; size: Theme.bodySize; bold: true }
+        }
+        Pill {
+            Label { objectName: "TargetScoreText"; text: "목표 0"; color: Theme.white; size: Theme.bodySize; bold: true }
+        }
+        Item { Layout.fillWidth: true }
+        Pill {
+            Icon { name: "sports_basketball"; color: Theme.points; size: 44 }
+            Label { objectName: "CurrentScoreText"; text: "0/0"; color: Theme.white; size: Theme.titleSize; bold: true }
+        }
+    }
+
+    GlassCard {
+        objectName: "MissionReadyPanel"
+        visible: false
+        anchors.verticalCenter: parent.verticalCenter
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "MISSION"
+            color: Theme.points
+            size: Theme.secondarySize
+            bold: true
+        }
+        Heading {
+            objectName: "ReadyTargetScoreText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "0점"
+            color: Theme.white
+            size: 96  // the mission figure, read at a glance over the camera
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.darkSoftInk
+            size: Theme.bodySize
+            text: "제한 시간 안에 목표 점수를 넘겨 보세요!"
+        }
+    }
+    Label {
+        objectName: "MissionStartPanel"
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
+        text: "공을 위로 밀어 던지세요"
+        color: Theme.white
+        size: Theme.bodySize
+        bold: true
+    }
+
+    Rectangle {
+        objectName: "CountdownPanel"
+        visible: false
+        anchors.centerIn: parent
+        width: 320; height: 320
+        radius: 160
+        color: Theme.glass
+        Heading { objectName: "CountdownText"; anchors.centerIn: parent; text: "3"; size: 140; color: Theme.points }  // the countdown fills its disc
+    }
+
+    // Before the mascot comes.
+    GlassCard {
+        objectName: "HelpPanel"
+        anchors.bottom: parent.bottom
+        visible: false
+        RowLayout {
+            spacing: Theme.gap
+            Pibbo { pose: "wave"; size: 160 }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Title { text: "AR 농구"; color: Theme.white }
+                Label {
+                    Layout.fillWidth: true
+                    color: Theme.darkSoftInk
+                    size: Theme.secondarySize
+                    text: "피보가 농구 골대로 변신해요.\n공을 위로 밀어 골대에 던지세요.\n연속으로 넣으면 점수가 커져요."
+                }
+            }
+        }
+        PrimaryButton { objectName: "HelpCloseButton"; Layout.fillWidth: true; text: "확인" }
+    }
+    GlassCard {
+        objectName: "SummonPanel"
+        anchors.bottom: parent.bottom
+        visible: false
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.white
+            size: Theme.bodySize
+            text: "준비됐나요? 피보를 불러 주세요."
+        }
+        PrimaryButton { objectName: "SummonButton"; Layout.fillWidth: true; text: "피보 소환하기" }
+    }
+
+    GlassCard {
+        objectName: "FailPanel"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: false
+        Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "sad"; size: 180 }
+        Title {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "아쉽게 목표 점수에 못 미쳤어요"
+            color: Theme.white
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.darkSoftInk
+            size: Theme.bodySize
+            text: "다음 기회에 다시 도전해 주세요"
+        }
+        PrimaryButton { objectName: "RestartButton"; Layout.fillWidth: true; text: "다시 하기" }
+        PrimaryButton { objectName: "ExitButton"; Layout.fillWidth: true; text: "메인으로 돌아가기" }
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Trovi {
+
+void AddBasketballGallery();
+
+}  // namespace Trovi

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/base/callback.h"
+#include "engine/base/subscription.h"
+#include "engine/scene/routine.h"
+#include "platform/prelude.h"
+
+namespace engine {
+class Animator;
+class Camera;
+class Collider;
+class ParticleSystem;
+}  // namespace engine
+
+namespace Trovi {
+
+class Basketball;
+class Basketboard;
+
+// The basketball field: it summons the mascot, sets up the moving basket, readies balls from a pool, and counts goals,
+// combos and the coin event. Gravity is strong while it lives, so that a throw falls in about a second.
+class BasketBallManager final : public MonoSingleton<BasketBallManager> {
+ public:
+  static constexpr char GOALIN_SOUND[] = "GoalIn";
+  static constexpr char SUCCESS_BASKETBALL[] = "SuccessBasketball";
+  static constexpr char UNDER_5_SECOND[] = "Under5Second_Basketball";
+  static constexpr char BALL_TEMPLATE[] = "basketball/Basketball";
+  static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
+  static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
+  static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/basketball";
+  static constexpr int POOL_SIZE = 6;
+
+  enum class GOAL_STATE { Normal = 0, Fever = 1, Combo = 2 };
+
+  struct BBStageState {
+    int coinEventComboCount = 3;
+    int coinEventPlayTime = 3;
+    int goalInCount = 0;
+    bool eventTimeReady = false;
+    bool eventTimePlaying = false;
+    int score = 0;
+    int coin = 0;
+    int contGoal = 0;
+    int comboGoal = 0;
+    Ref<Basketboard> BasketPole;
+    Ref<Basketball> BasketBall;
+
+    void ResetStage() { contGoal = comboGoal = 0; }
+    void Reset();
+  };
+
+  using GoalIn = Event<void()>;
+
+  BasketBallManager();
+  ~BasketBallManager() override;
+
+  void ReadyNextBall();
+  void SpawnBasketPole();
+  void StartSpawn();
+  void HidePibbo();
+  void StartChangeEffect();
+  void SetBallSpawnEffect();
+  void GoalInBasketBall(Ref<Collider> collider);
+  void GoalOutBasketBall(Ref<Collider> collider);
+  bool IsTimeout() const { return RemainedTime <= 0; }
+  bool IsMissionCompleted() const { return BbStageState.score >= MissionScore; }
+  void OnClickRestartGame();
+  void OnClickCloseButton();
+
+  BBStageState BbStageState;
+  std::vector<Ref<SceneObject>> BallPool;
+  Ref<SceneObject> GroundSpot;
+  Ref<SceneObject> PoleMovePos;
+  float RemainedTime = 0;
+  int MissionScore = 0;
+  Ref<Camera> ArCamera;
+  bool IsPibboReady = false;
+  GoalIn GoalInEvent;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  Ref<SceneObject> MakeBall();
+  float FigureScale() const;
+  void SetPortalEffect();
+  Routine SpawnPibbo();
+  Routine SetPoleScale(Ref<SceneObject> pole);
+  Routine StartEventPlay();
+  void IdlePibbo();
+
+  Ref<SceneObject> _changeEffectPos;
+  Ref<SceneObject> _myPibbo;
+  Ref<SceneObject> _portalEffect;
+  Ref<Animator> _pibboAnim;
+  std::vector<Ref<ParticleSystem>> _ballSpawnParticles;
+  Ref<Collider> _goalInDelegator;
+  Ref<Collider> _goalOutDelegator;
+  Subscription _triggers;
+  bool _isPibboSpawned = false;
+};
+
+}  // namespace Trovi

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "api/game_actions.h"
+#include "ar_games/basketball/basketball_data_manager.h"
+#include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/ui_basket_ball.h"
+#include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
+#include "core/player/player_info.h"
+#include "core/sound/sound_center.h"
+#include "engine/scene/scenes.h"
+#include "main/badges/home_buttons.h"
+#include "main/events/event_status_check_manager.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using GAME_STATE = UIBasketBall::GAME_STATE;
+
+TEST(BasketballRanking, TheTopThreeTheOwnScoreAndThePeriodFollowTheReply) {
+  using Row = API::GetBasketballRankingResponse::RankingData;
+  const auto places = [](std::vector<int> ranks) {
+    std::vector<Row> rows;
+    for (int rank : ranks) rows.push_back({.ranking = rank});
+    std::vector<int> top;
+    for (const Row& row : UIBasketBallRankingPopUp::TopRows(rows)) top.push_back(row.ranking);
+    return top;
+  };
+  EXPECT_THAT(places({1, 1, 2, 3}), testing::ElementsAre(1, 1, 2));
+  EXPECT_THAT(places({4, 5, 6}), testing::IsEmpty());
+  EXPECT_EQ(UIBasketBallRankingPopUp::MyScoreText({.ranking = 0, .score = 0}), "참여 이력 없음");
+  EXPECT_EQ(UIBasketBallRankingPopUp::MyScoreText({.ranking = 2, .score = 1234567}), "1,234,567");
+  API::GetBasketballRankingResponse reply;
+  reply.start_date = "2026-12-28";
+  reply.end_date = "2027-01-03";
+  EXPECT_EQ(UIBasketBallRankingPopUp::Duration(reply), "2026-12-28 ~ 2027-01-03");
+}
+
+// Games against the sandbox by a member who has done the tutorial, while the basketball event runs.
+class BasketballGameTest : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})");
+    EventStatusCheckManager::Instance()->RequestStatus();
+    app->WaitForIdle();
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 1;
+  }
+
+  static int PlaysLeft() { return PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount(); }
+  static bool LoopPlays() { return SoundCenter::GetInstance()->IsPlayEffectSnd(); }
+
+  void WaitForState(GAME_STATE state, double seconds = 20) {
+    app->WaitUntil(
+        [&] { return (screen = SceneObject::FindAnywhere<UIBasketBall>()) && screen->CurrentState() == state; },
+        seconds);
+  }
+
+  // From the help notice to the first ball.
+  void PlayUntilTheClockRuns() {
+    WaitForState(GAME_STATE::Notice);
+    app->Tap("확인");
+    app->Tap("피보 소환하기");
+    WaitForState(GAME_STATE::Play);
+  }
+
+  // A swipe up the middle of the screen, then the wait for the next ball.
+  void Throw() {
+    app->Drag(Vector2(225, 150), Vector2(235, 520));
+    app->Wait(0.7);
+  }
+
+  Json LastResult() const { return server.LastRequest("AI308").entry["deciphered"]["result"]; }
+
+  void WaitForTheMainScene() {
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
+    EXPECT_FALSE(LoopPlays());
+  }
+
+  Ref<UIBasketBall> screen;
+};
+
+TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnlyLeaves) {
+  const int plays = PlaysLeft();
+  OpenBasketball();
+  app->WaitFor("AR 농구 대회");
+  const auto& ranking = UIBasketBallRankingPopUp::Param().RankingData;
+  EXPECT_THAT(app->TextOf("Duration_Text"), testing::StartsWith(ranking.start_date + " ~ " + ranking.end_date));
+  app->Tap("게임 시작");
+  app->Tap("광고 보기");
+  PlayUntilTheClockRuns();
+  EXPECT_EQ(PlaysLeft(), plays - 1);
+  EXPECT_EQ(server.Member()["daily"]["basketball_plays_left"].AsInt(), plays - 1);
+
+  for (int ball = 0; ball < 3; ++ball) Throw();
+  EXPECT_EQ(screen->BallCount(), 3);
+  app->WaitFor("FailPanel", 40);
+  const Json sent = LastResult();
+  EXPECT_EQ(sent["game_session_id"], SharedGame().s_gameSessionID);
+  EXPECT_EQ(sent["score"].AsInt(), BasketBallManager::Instance()->BbStageState.score);
+  EXPECT_EQ(sent["ball_count"].AsInt(), 3);
+  EXPECT_THAT(sent["current_time"].AsString(),
+              testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+
+  // The real score was reported: back must not overwrite it with a forfeit.
+  app->Tap("BackButton");
+  WaitForTheMainScene();
+  EXPECT_EQ(server.Count("AI308"), 1);
+}
+
+TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilencesTheWarning) {
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  Throw();
+  app->WaitUntil([] { return BasketBallManager::Instance()->RemainedTime <= 4; }, 40);
+  ASSERT_TRUE(LoopPlays());
+  app->Tap("BackButton");
+  WaitForTheMainScene();
+  EXPECT_EQ(server.Count("AI308"), 1);
+  EXPECT_EQ(LastResult()["score"].AsInt(), 0);
+  EXPECT_EQ(LastResult()["ball_count"].AsInt(), 0);
+
+  // The back key leaves without a result, and silences the warning as well.
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  app->WaitUntil([] { return BasketBallManager::Instance()->RemainedTime <= 4; }, 40);
+  ASSERT_TRUE(LoopPlays());
+  app->Back();
+  app->WaitForText("이전 씬 으로 돌아가시겠습니까 ?");
+  app->Tap("Yes_Btn");
+  WaitForTheMainScene();
+  EXPECT_EQ(server.Count("AI308"), 1);
+}
+
+// The result "error" still counts as answered: the won game's popup opens, and the server's text shows over it.
+TEST_F(BasketballGameTest, AWonGameOpensTheCouponBookEvenWhenTheResultSaysError) {
+  server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
+  server.PatchReply("AI308", R"({"result": "error", "result_text": "이미 기록된 게임입니다."})");
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  Confirm("이미 기록된 게임입니다.");
+  app->WaitFor("UICouponBookResultPopUp");
+  EXPECT_EQ(screen->CurrentState(), GAME_STATE::ChestOpen);
+  EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), SharedGame().s_gameSessionID);
+}
+
+TEST_F(BasketballGameTest, ARefusedStartGivesTheDaysPlayBack) {
+  const int plays = PlaysLeft();
+  server.Refuse("AI307", "no_chance", "획득 기회가 없습니다.");
+  PlayARGame();
+  Confirm("획득 기회가 없습니다.");
+  EXPECT_EQ(PlaysLeft(), plays);
+  EXPECT_NE(Scenes::CurrentName(), "PibboBasketballSceneNew");
+}
+
+// The first game is the tutorial's: free, frozen at the swipe area until it is read, timed from the first throw, and
+// reported complete once its result is saved, so that the next game is an ordinary one.
+TEST_F(BasketballGameTest, TheTutorialGameIsFreeWaitsForItsFirstThrowAndEndsTheTutorial) {
+  server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
+  const int plays = PlaysLeft();
+  const int64_t batteries = server.Member()["batteries"].AsInt64();
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "1");
+  EXPECT_EQ(PlaysLeft(), plays);
+  app->Tap("알겠어요");
+  app->Tap("확인");
+  app->Tap("피보 소환하기");
+  app->WaitFor("해 볼게요", 20);
+  app->Wait(3);
+  EXPECT_EQ(screen->CurrentState(), GAME_STATE::CountDown);  // frozen while the step is read
+  app->Tap("해 볼게요");
+  WaitForState(GAME_STATE::Play);
+  app->Wait(2);
+  EXPECT_FLOAT_EQ(BasketBallManager::Instance()->RemainedTime, BasketBallDataManager::SharedData().GameTime);
+  Throw();
+  EXPECT_LT(BasketBallManager::Instance()->RemainedTime, BasketBallDataManager::SharedData().GameTime);
+  app->WaitFor("FailPanel", 40);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Member()["tutorial_status"]["ar_basketball"].AsInt(), 1);
+  EXPECT_EQ(server.Member()["batteries"].AsInt64(), batteries);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball, 1);
+  app->Tap("메인으로 돌아가기");
+  WaitForTheMainScene();
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "0");
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,199 @@
+#include "ar_games/basketball/basketball.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "ar_games/basketball/basketball_data_manager.h"
+#include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/basketboard.h"
+#include "ar_games/basketball/ui_basket_ball.h"
+#include "ar_games/module.h"
+#include "ar_hunt/module.h"
+#include "core/module.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/world/collider.h"
+#include "support/driver.h"
+#include "support/near.h"
+#include "support/scripted_phone.h"
+
+namespace Trovi {
+namespace {
+
+TEST(BasketballRules, SwipesLevelsAndTheResultRecordFollowTheirRules) {
+  using Swipe = UIBasketBall::Swipe;
+  // first, last, movement, throws, angle
+  const struct {
+    Vector2 first, last, moved;
+    bool throws;
+    float angle;
+  } swipes[] = {
+      {{300, 200}, {900, 299}, {600, 99}, false, 0},  // 99 pixels up, however far sideways
+      {{300, 200}, {300, 800}, {0, 600}, true, 0},
+      {{300, 200}, {200, 300}, {-100, 100}, true, -45},  // ending left of its start
+      {{300, 200}, {500, 400}, {200, 200}, true, 45},
+  };
+  for (const auto& swipe : swipes) {
+    const std::optional<Swipe> thrown = UIBasketBall::SwipeOf(swipe.first, swipe.last, swipe.moved, 1440);
+    ASSERT_EQ(thrown.has_value(), swipe.throws) << swipe.moved.y;
+    if (thrown) {
+      EXPECT_NEAR(thrown->angle, swipe.angle, 1e-3) << swipe.moved.x;
+    }
+  }
+  EXPECT_NEAR(UIBasketBall::SwipeOf({0, 0}, {0, 720}, {0, 720}, 1440)->force, 7500, 1e-2);
+
+  const std::pair<int, int> levels[] = {{29, 0}, {30, 1}, {59, 1}, {60, 2}, {99, 2}, {100, 3}, {400, 3}};
+  for (const auto& [score, level] : levels) EXPECT_EQ(UIBasketBall::LevelOf(score, 30, 60, 100), level) << score;
+  EXPECT_EQ(UIBasketBall::DragThresholdFor(480), 94);
+
+  EXPECT_EQ(BasketBallDataManager::ResultJson({"BB7", 120, 14, "2026-12-29 15:04:05"}),
+            R"({"game_session_id":"BB7","score":120,"ball_count":14,"current_time":"2026-12-29 15:04:05"})");
+  EXPECT_EQ(Basketboard::RingTriangles(1.3f, 0.1f, 32, 8).size(), 32u * 8 * 6);
+}
+
+// The field without its screen: the camera at the origin, the spots, a floor far below, and the manager.
+class BasketballFieldTest : public testing::Test {
+ protected:
+  BasketballFieldTest() {
+    RegisterCoreModule();
+    RegisterArHuntModule();
+    RegisterArGamesModule();
+    driver.Template(R"(import kit
+      import kit3d
+      Group {
+        Camera3D { objectName: "ARCamera" }
+        Group3D { objectName: "GroundSpot"; y: -4.5; z: -12 }
+        Group3D { objectName: "PoleMovePos"; z: -10 }
+        Group3D { objectName: "Ground"; script: "BoxCollider"; tag: "ground"; y: -31
+                  colliderSize: Qt.vector3d(600, 2, 600) }
+        Group { objectName: "BasketBallManager"; script: "BasketBallManager" }
+      })",
+                    "scenes/BasketballField");
+    const auto load = Scenes::Load("BasketballField");
+    driver.WaitUntil([&] { return load->IsDone(); });
+    game = BasketBallManager::Instance();
+  }
+
+  // A goal by a fresh ball, told twice, that then reaches the score trigger.
+  void Goal() {
+    game->ReadyNextBall();
+    const Ref<Collider> ball = game->BbStageState.BasketBall->Object()->GetComponent<Collider>();
+    game->GoalInBasketBall(ball);
+    game->GoalInBasketBall(ball);
+    game->GoalOutBasketBall(ball);
+    EXPECT_FALSE(ball->Object()->ActiveSelf());
+  }
+  void Miss() {
+    game->ReadyNextBall();
+    game->GoalOutBasketBall(game->BbStageState.BasketBall->Object()->GetComponent<Collider>());
+  }
+
+  ScriptedPhone phone;
+  Driver driver;
+  Ref<BasketBallManager> game;
+};
+
+TEST_F(BasketballFieldTest, RunsOfGoalsBuildCombosAndTheCoinEventAndAMissEndsThem) {
+  const auto& stage = game->BbStageState;
+  const int scores[] = {10, 30, 60, 100, 110};
+  for (int score : scores) {
+    Goal();
+    EXPECT_EQ(stage.score, score);
+    if (score == 60) {
+      EXPECT_TRUE(stage.eventTimeReady);  // the third in a row arms it
+    }
+  }
+  EXPECT_EQ(stage.goalInCount, 5);
+  EXPECT_TRUE(stage.eventTimePlaying);  // started by the fourth
+  driver.Wait(3.1);
+  EXPECT_FALSE(stage.eventTimePlaying);
+
+  Miss();
+  Goal();
+  Goal();
+  Goal();
+  ASSERT_TRUE(stage.eventTimeReady);
+  Miss();
+  EXPECT_FALSE(stage.eventTimeReady);
+  EXPECT_EQ(stage.contGoal, 0);
+  EXPECT_EQ(stage.score, 110 + 10 + 20 + 30);
+}
+
+TEST_F(BasketballFieldTest, ThePoolGrowsOnlyWhenEveryBallIsOutAndTheBasketEndsNearTwiceItsSize) {
+  for (int ball = 0; ball < 7; ++ball) game->ReadyNextBall();
+  EXPECT_EQ(game->BallPool.size(), 7u);
+  game->SpawnBasketPole();
+  driver.Wait(1);
+  EXPECT_NEAR(game->BbStageState.BasketPole->Object()->LocalScale().x, 1.9, 0.01);
+  EXPECT_THAT(Physics::Gravity(), IsNear(Vector3(0, -220, 0)));
+  const auto load = Scenes::Load("BasketballField");
+  driver.WaitUntil([&] { return load->IsDone(); });
+  EXPECT_THAT(Physics::Gravity(), IsNear(Vector3(0, -9.8f, 0)));
+}
+
+// Where a ball's middle lies against the basket, in the basket's own units. A ball that touches the rim while both move
+// may sink into it by up to half its radius before it is pushed out on the side it came from; a middle within a
+// quarter radius of the tube, or inside the board, means that it went through.
+struct Crossing {
+  bool rim = false;
+  bool board = false;
+};
+
+Crossing Through(const Ref<SceneObject>& basket, const Ref<SceneObject>& ball, Vector3 world) {
+  const Vector3 at = basket->WorldToLocal(world);
+  const float ballRadius = ball->GetComponent<SphereCollider>()->Radius / basket->LocalScale().x;
+  const float fromRing = std::hypot(std::hypot(at.x, at.z) - 1.3f, at.y);
+  const bool inBoard = std::abs(at.x) < 1.8f && std::abs(at.y - 1.1f) < 1.3f && std::abs(at.z + 1.62f) < 0.08f;
+  return {fromRing < 0.08f + ballRadius * 0.25f, inBoard};
+}
+
+TEST_F(BasketballFieldTest, SixHundredHardThrowsNeverPassThroughTheRimOrTheBoard) {
+  game->SpawnBasketPole();
+  driver.Wait(1);
+  const Ref<SceneObject> basket = game->BbStageState.BasketPole->Object();
+  int goals = 0, boardTouches = 0, rimTouches = 0, rimPasses = 0, boardPasses = 0;
+  game->GoalInEvent.Add(Callback<void()>::Unowned([&] { ++goals; }));
+  std::vector<std::pair<Ref<SceneObject>, Vector3>> flying;
+  std::vector<Ref<SceneObject>> heard;
+  for (int throwNumber = 0; throwNumber < 600; ++throwNumber) {
+    game->ReadyNextBall();
+    const Ref<Basketball> ball = game->BbStageState.BasketBall;
+    if (std::ranges::find(heard, ball->Object()) == heard.end()) {
+      heard.push_back(ball->Object());
+      ball->Object()->GetComponent<Collider>()->CollisionEntered.Add(
+          Callback<void(const Collision&)>::Unowned([&](const Collision& touch) {
+            const std::string& name = touch.collider->Object()->Name();
+            boardTouches += name == "Board" ? 1 : 0;
+            rimTouches += name == "Rim" ? 1 : 0;
+          }));
+    }
+    const float angle = static_cast<float>(throwNumber % 21 - 10);
+    const float force = 5200 + 3400 * static_cast<float>((throwNumber * 37) % 100) / 100;
+    ball->ThrowBySwipeValue(angle, force);
+    flying.emplace_back(ball->Object(), ball->Object()->Position());
+    for (int frame = 0; frame < 15; ++frame) {
+      driver.Step();
+      for (auto& [object, last] : flying) {
+        if (!object->ActiveSelf()) continue;
+        const Vector3 now = object->Position();
+        for (int piece = 1; piece <= 16; ++piece) {
+          const Crossing crossing = Through(basket, object, last + (now - last) * (static_cast<float>(piece) / 16));
+          rimPasses += crossing.rim ? 1 : 0;
+          boardPasses += crossing.board ? 1 : 0;
+        }
+        last = now;
+      }
+      std::erase_if(flying, [](const auto& entry) { return !entry.first->ActiveSelf(); });
+    }
+  }
+  EXPECT_EQ(rimPasses, 0);
+  EXPECT_EQ(boardPasses, 0);
+  // The throws were real ones: they scored, and struck the rim and the board many times.
+  EXPECT_GT(goals, 30);
+  EXPECT_GT(rimTouches, 30);
+  EXPECT_GT(boardTouches, 30);
+}
+
+}  // namespace
+}  // namespace Trovi

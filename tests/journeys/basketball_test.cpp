@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/ui_basket_ball.h"
+#include "core/player/player_info.h"
+#include "engine/scene/scenes.h"
+#include "support/app/app_test.h"
+
+namespace Trovi {
+namespace {
+
+using GAME_STATE = UIBasketBall::GAME_STATE;
+
+// Basketball from the home page's reward tab, as a member who has played before.
+class Basketball : public testing::Test, public AppRig {
+ protected:
+  Basketball() { server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})"); }
+
+  GAME_STATE State() const {
+    const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+    return screen ? screen->CurrentState() : GAME_STATE::None;
+  }
+};
+
+TEST_F(Basketball, TheHomeShortcutLeadsThroughAWatchedAdvertToAGameWhoseBestScoreReachesTheRanking) {
+  StartAtHome();
+  app->Tap("리워드");
+  app->Tap("AR 농구");
+  app->WaitFor("AR 농구 대회");
+  const int plays = PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount();
+  // A skipped advert starts nothing, and the ranking stays open for another try.
+  app->Tap("게임 시작");
+  app->Tap("광고 보기");
+  app->WaitFor("RewardedSheet");
+  app->Tap("건너뛰기");
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI307"), 0);
+  app->Tap("게임 시작");
+  app->Tap("광고 보기");
+  app->WaitFor("RewardedSheet");
+  app->Wait(5.5);
+  app->Tap("RewardedSheet/Close_Btn");
+  app->WaitUntil([&] { return State() == GAME_STATE::Notice; }, 20);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount(), plays - 1);
+  app->Tap("확인");
+  app->Tap("피보 소환하기");
+  app->WaitUntil([&] { return State() == GAME_STATE::Play; }, 20);
+
+  // Swipes up the middle, each a little longer, until the basket has been scored in or the time is up.
+  for (int swipe = 0; State() == GAME_STATE::Play && BasketBallManager::Instance()->BbStageState.goalInCount == 0;
+       ++swipe) {
+    app->Drag(Vector2(225, 100), Vector2(228, static_cast<float>(480 + 15 * (swipe % 6))));
+    app->Wait(0.7);
+  }
+  app->WaitFor("FailPanel", 40);
+  const int score = BasketBallManager::Instance()->BbStageState.score;
+  EXPECT_GT(score, 0) << "no swipe scored in the whole game";
+  EXPECT_EQ(server.Count("AI308"), 1);
+  app->Tap("메인으로 돌아가기");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
+  EXPECT_EQ(server.Member()["basketball_best"].AsInt(), std::max(score, 42));
+}
+
+}  // namespace
+}  // namespace Trovi
