@@ -2,17 +2,19 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 
 namespace Trovi {
 
 void TokenStartPopUpBase::Init() {
-  Child<Button>("TPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
   Child<Button>(URL_BTN)->OnClick.Add(
       [] { platform::OpenWebPage(Use<platform::Configuration>().Link("community_help")); });

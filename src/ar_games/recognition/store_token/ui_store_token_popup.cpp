@@ -19,6 +19,7 @@
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
 #include "net/request_cipher.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 
 namespace Trovi {
 
@@ -45,7 +46,7 @@ void UIStoreTokenPopUp::Init() {
   _batteryUsageText->SetPlainText(
       Format("( --{0})", batteries.UsingBatteryQuantityArray[static_cast<size_t>(USING_BATTERY_TYPE::FindingToken)]));
   UIStoreTokenPopUpCell::OnClickMsg() = {this, &UIStoreTokenPopUp::ClickCell};
-  Child<Button>("LPPlus_Btn")->OnClick.Add([] { NotBuilt("UILPUsageHistoryPopUp"); });
+  Child<Button>("LPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
 }
 
