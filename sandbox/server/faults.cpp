@@ -64,6 +64,7 @@ Response Fault::Apply(const std::function<Response()>& serve) const {
   const FaultKind& kind = kFaultKinds.at(_kind);
   Response response = _description.value("perform", kind.performs) ? serve() : Response();
   kind.spoil(_description, response);
+  if (_description.contains("delay_ms")) response.delay_ms = _description.at("delay_ms").get<int>();
   return response;
 }
 

@@ -92,7 +92,9 @@ TEST_F(FullScreen, ARefusedLikeIsTakenBack) {
   EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
   EXPECT_EQ(LikeCount(cell), "6");
 
-  server.Refuse("AI713", "error", "잠시 후 다시 시도해 주세요.");
+  // The refusal comes late enough that the heart can be seen off before it does.
+  server.Fault("AI713", "result", 1,
+               Json::Object({{"result", "error"}, {"text", "잠시 후 다시 시도해 주세요."}, {"delay_ms", 300}}));
   app->Wait(1.2);  // not a double tap
   app->Tap("Good_Img");
   EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
