@@ -79,6 +79,9 @@ TEST_F(RankingPopup, WithoutABossEventTheDropDownOffersNothingAndIsGrey) {
   EXPECT_EQ(dropDown->Options(), std::vector<std::string>{BossRankingPanel::NO_EVENT_OPTION});
   EXPECT_FALSE(dropDown->Interactable());
   EXPECT_TRUE(Boss().ShownRows().empty());
+  // The panel says why, and no caption of an own row stands above it.
+  EXPECT_TRUE(app->SeesText(BossRankingPanel::NO_EVENT_TEXT));
+  EXPECT_FALSE(app->SeesText("나의 랭킹"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 from . import things
 from .monsters import mongle
 from .svg import (GOLD, MINT, ORANGE, PINK, RED, SILVER, SKY, SLATE, VIOLET, WHITE, at, circle, line,
-                  rect, save_icon, soft)
+                  rect, save, save_icon, soft)
 
 _COINS = {"lp": ("P", GOLD), "tp": ("T", MINT), "qrb": ("Q", VIOLET), "tmq": ("M", SKY),
           "orla": ("O", ORANGE), "dask": ("D", SLATE)}
@@ -41,11 +41,9 @@ def _folders():
         "art/tutorial": {"arrow": things.down_arrow(), "hand": things.pointing_hand()},
         "ui/atlas/uimainscene/renewal/UIMainSceneRenewal": {
             "3dview": things.storefront(), "2dview": things.folded_map(),
-            # The daily monsters' plates and reward pills, before and once their mileage is reached.
+            # The daily monsters' plates, before and once their mileage is reached.
             "btn_monster": circle(0, 0, 100, SILVER.light) + circle(0, 0, 84, WHITE),
             "btn_monster_creared": circle(0, 0, 100, GOLD.base) + circle(0, 0, 84, GOLD.light),
-            "bar_score": rect(-110, -34, 220, 68, 34, SILVER.light),
-            "bar_score_creared": rect(-110, -34, 220, 68, 34, GOLD.base),
         },
         "ui/atlas_new/uihomepage/UIHomePage": _trend_arrows("ico_draw") | {
             "ico_event": things.folded_map(),
@@ -87,7 +85,18 @@ def _folders():
     }
 
 
+# The daily monsters' reward pills, before and once their mileage is reached. They are drawn in the shape of the slot
+# they fill, since a square picture would leave them a thin bar.
+_PILLS = {"bar_score": (SILVER.light, SILVER.base), "bar_score_creared": (GOLD.base, GOLD.dark)}
+
+
+def _pill(fill, edge):
+    return rect(0, 0, 216, 68, 34, edge) + rect(3, 3, 210, 58, 29, fill) + line("M30 17H90", WHITE, 7, opacity=0.6)
+
+
 def draw():
     for folder, icons in _folders().items():
         for name, icon in icons.items():
             save_icon(f"{folder}/{name}", icon)
+    for name, look in _PILLS.items():
+        save(f"ui/atlas/uimainscene/renewal/UIMainSceneRenewal/{name}", 216, 68, _pill(*look))

@@ -29,8 +29,9 @@ Page {
             spacing: Theme.gap
 
             Title { objectName: "BasketballTitle_Text"; Layout.fillWidth: true; lines: 1 }
-            SubLabel { text: "나의 랭킹" }
-            UIBossRankingCell { objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
+            // The caption goes with the player's own row.
+            SubLabel { text: "나의 랭킹"; visible: basketballMine.visible }
+            UIBossRankingCell { id: basketballMine; objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
             Label { objectName: "EventEmpty_Text"; Layout.fillWidth: true; centered: true; soft: true; text: "지금은 농구 대회가 열리지 않았어요." }
             RecycleList {
                 objectName: "Basketball_List"
@@ -52,8 +53,8 @@ Page {
                 Title { objectName: "BossTitle_Text"; Layout.fillWidth: true; lines: 1 }
                 DropDown { objectName: "BossSelect_Dropdown"; Layout.preferredWidth: 320; title: "보스 이벤트" }
             }
-            SubLabel { text: "나의 랭킹" }
-            UIBossRankingCell { objectName: "UIBossRankingCell"; color: Theme.brandTint }
+            SubLabel { text: "나의 랭킹"; visible: bossMine.visible }
+            UIBossRankingCell { id: bossMine; objectName: "UIBossRankingCell"; color: Theme.brandTint }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
