@@ -5,6 +5,7 @@
 #include "engine/scene/gallery.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
 #include "map/collect/collect_popups.h"
@@ -21,7 +22,8 @@ constexpr char kBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0,
   {"monster_name": "도토리", "lp_string": "30 LP"}, {"monster_name": "구르미", "lp_string": "40 LP"}]})";
 constexpr char kNoBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0, "belt_list": []})";
 
-// The older screen pins around the player on the collect page's map: a monster, a summoned one and an airdrop.
+// The older screen pins around the player on the collect page's map: a monster, a summoned one, an airdrop, and a
+// token spot with its range, below the others.
 void ShowScreenPins() {
   const auto page = OpenCollectPage();
   page->After(3, {page, [page] {
@@ -44,6 +46,14 @@ void ShowScreenPins() {
                     place(summoned, UIRandomMonsterPin::PIN_PATH, 0);
                     UIMapPinBase::UIMapPinBaseParam airdrop;
                     place(airdrop, UIRandomTokenPin::PIN_PATH, 0.0015f);
+                    auto& token = UITokenPin::Param();
+                    token.URL = VideoThumbUrl("/pictures/store/mart.png");
+                    token.TokenData = {.st_no = 12, .evt_idx = 102, .distance = 130, .st_evt_type = "STORE_DEFAULT"};
+                    token.CollectPage = page;
+                    token.Lng = player.x;
+                    token.Lat = player.y - 0.0012;
+                    token.MapTransform = layer->GetComponent<RectTransform>();
+                    SceneObject::Instantiate(UITokenPin::PIN_PATH, layer)->Require<UITokenPin>()->Init(token);
                   }});
 }
 
@@ -72,7 +82,7 @@ Ref<CollectPage> OpenCollectPage() {
 void RegisterCollectPage() {
   RegisterComponents<CollectPage, UIBeltListPopUp, UIBeltListCell, UIBonusEffectPopUp, UICollectPageTutorialPopUp,
                      UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell>();
-  RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UIRandomTokenPin>();
+  RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UITokenPin, UIRandomTokenPin>();
   AddToGallery({"map/collect_page", [] { OpenCollectPage(); }, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
   AddToGallery({"map/belt_list", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kBelt}}});
