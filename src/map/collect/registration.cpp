@@ -11,6 +11,7 @@
 #include "map/collect/collect_popups.h"
 #include "map/screen_pins/older_screen_pins.h"
 #include "map/sector/erect_page.h"
+#include "map/sector/ui_estimated_actuin_area_popup.h"
 
 namespace Trovi {
 namespace {
@@ -71,6 +72,10 @@ Ref<SceneObject> OpenBarPage(const std::string& name) {
   return SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + name, host->Find("PageParent"));
 }
 
+GalleryEntry::Answer NoSectorsAnswer() {
+  return {.command = "AI802", .reply = R"({"result": "ok", "result_text": "", "notice_text": "", "datas": []})"};
+}
+
 Ref<CollectPage> OpenCollectPage() {
   const auto page = OpenBarPage("Collect_Page")->Require<CollectPage>();
   page->After(0.5, {page, [] {
@@ -81,7 +86,8 @@ Ref<CollectPage> OpenCollectPage() {
 
 void RegisterCollectPage() {
   RegisterComponents<CollectPage, UIBeltListPopUp, UIBeltListCell, UIBonusEffectPopUp, UICollectPageTutorialPopUp,
-                     UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell>();
+                     UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell,
+                     UIEstimatedActuinAreaPopUp>();
   RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UITokenPin, UIRandomTokenPin>();
   AddToGallery({"map/collect_page", [] { OpenCollectPage(); }, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
@@ -89,15 +95,11 @@ void RegisterCollectPage() {
   AddToGallery({"map/belt_list_empty", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kNoBelt}}});
   AddToGallery({"map/screen_pins", &ShowScreenPins, Stage::SignedIn, 5});
   AddToGallery({"map/sector_page", &ShowSectors, Stage::SignedIn, 2});
-  AddToGallery(
-      {"map/sector_page_empty",
-       &ShowSectors,
-       Stage::SignedIn,
-       1,
-       {{.command = "AI802", .reply = R"({"result": "ok", "result_text": "", "notice_text": "", "datas": []})"}}});
+  AddToGallery({"map/sector_page_empty", &ShowSectors, Stage::SignedIn, 1, {NoSectorsAnswer()}});
   AddToGallery({"map/sector_page_loading", &ShowSectors, Stage::SignedIn, 1, {{.command = "AI802", .holdSeconds = 5}}});
   AddToGallery({"map/bonus_effect", &ShowBonus, Stage::SignedIn, 2});
   AddToGallery({"map/collect_tutorial", [] { ShowPopup<UICollectPageTutorialPopUp>(); }, Stage::SignedIn});
+  AddToGallery({"map/sector_auction", [] { ShowPopup<UIEstimatedActuinAreaPopUp>(); }, Stage::SignedIn, 2});
 }
 
 }  // namespace Trovi

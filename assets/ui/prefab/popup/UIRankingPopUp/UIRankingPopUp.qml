@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import kit
 import "../UIBossRankingCell"
 
-// The rankings, a tab each: this week's AR basketball and the boss events.
+// The rankings, a tab each: this week's AR basketball and the boss events; the sector owners' tab only where it is
+// offered.
 Page {
     script: "UIRankingPopUp"
     title: "랭킹"
@@ -70,6 +71,21 @@ Page {
             }
         }
 
-        Panel { objectName: "SectorOwnerPanel"; anchors.fill: parent }
+        ColumnLayout {
+            objectName: "SectorOwnerPanel"
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Title { objectName: "SectorTitle_Text"; Layout.fillWidth: true; lines: 1 }
+            Note { objectName: "SectorNotice_Text"; Layout.fillWidth: true; icon: "campaign"; visible: text !== "" }
+            RecycleList {
+                objectName: "Sector_List"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.gap
+                emptyArt: "ranking"
+                emptyText: "아직 섹터를 가진 사람이 없어요"
+            }
+        }
     }
 }
