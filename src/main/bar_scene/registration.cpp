@@ -122,7 +122,12 @@ void AddWidgetEntries() {
   AddToGallery({"main/black_top_bar", [] { SceneObject::Instantiate("gallery/main/BlackTopBar"); }, Stage::SignedIn});
   AddToGallery(
       {"main/my_info_top_bar", [] { SceneObject::Instantiate("gallery/main/MyInfoTopBar"); }, Stage::SignedIn});
-  AddToGallery({"main/main_button_group", [] { SceneObject::Instantiate("gallery/main/MainButtonGroup"); }});
+  // With the mall chosen, so that both looks of a sub-button show.
+  AddToGallery({"main/main_button_group", [] {
+                  SceneObject::Instantiate("gallery/main/MainButtonGroup")
+                      ->GetComponentInChildren<UIMainButtonGroup>()
+                      ->ButtonClick("Leaflet_Mall_Btn");
+                }});
 }
 
 }  // namespace

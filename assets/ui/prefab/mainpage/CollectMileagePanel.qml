@@ -36,6 +36,8 @@ Panel {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             width: 108
             height: 34
+            // The code changes it for the first three levels; the last keeps this one.
+            source: "ui/atlas/uimainscene/renewal/UIMainSceneRenewal/bar_score"
             Caption { objectName: "Lp_Text"; anchors.centerIn: parent; color: Theme.ink; font.bold: true; lines: 1 }
         }
     }
