@@ -46,9 +46,9 @@ void SectorOwnerPanel::RequestSectorList() {
   _noticeText.clear();
   _sectorNoticeText->SetPlainText("");
   if (_request.IsInFlight()) return;
-  _rows.SetLoading();
+  // The command's busy popup is the list's loading look.
   _request.CompleteMsg = {this, &SectorOwnerPanel::CompleteGetSectorList};
-  _request.Request({this, [this] { _rows.StopLoading(); }});
+  _request.Request();
 }
 
 void SectorOwnerPanel::CompleteGetSectorList(const API::GetSectorListResponse& response) {

@@ -49,7 +49,7 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   bool Held() const { return _held; }
 
  private:
-  // The held rows from the first; while none are held the list keeps its loading or empty look.
+  // The held rows from the first; while none are held the list stays bare.
   void Refill() override {
     if (_held) _rows.SetRows(_rows.Rows());
   }

@@ -99,7 +99,10 @@ void RegisterCollectPage() {
   AddToGallery({"map/sector_page_loading", &ShowSectors, Stage::SignedIn, 1, {{.command = "AI802", .holdSeconds = 5}}});
   AddToGallery({"map/bonus_effect", &ShowBonus, Stage::SignedIn, 2});
   AddToGallery({"map/collect_tutorial", [] { ShowPopup<UICollectPageTutorialPopUp>(); }, Stage::SignedIn});
-  AddToGallery({"map/sector_auction", [] { ShowPopup<UIEstimatedActuinAreaPopUp>(); }, Stage::SignedIn, 2});
+  const Action auction = [] { ShowPopup<UIEstimatedActuinAreaPopUp>(); };
+  AddToGallery({"map/sector_auction", auction, Stage::SignedIn, 2});
+  AddToGallery({"map/sector_auction_empty", auction, Stage::SignedIn, 1, {NoSectorsAnswer()}});
+  AddToGallery({"map/sector_auction_loading", auction, Stage::SignedIn, 1, {{.command = "AI802", .holdSeconds = 5}}});
 }
 
 }  // namespace Trovi

@@ -15,9 +15,9 @@ void UIEstimatedActuinAreaPopUp::Init() {
 
 void UIEstimatedActuinAreaPopUp::Show() {
   UIPopupBase::Show();
-  _rows.SetLoading();
+  // The command's busy popup is the list's loading look.
   _request.CompleteMsg = {this, &UIEstimatedActuinAreaPopUp::CompleteGetSectorList};
-  _request.Request({this, [this] { _rows.StopLoading(); }});
+  _request.Request();
 }
 
 void UIEstimatedActuinAreaPopUp::BackClick() { HidePopup<UIEstimatedActuinAreaPopUp>(); }
