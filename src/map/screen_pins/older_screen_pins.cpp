@@ -114,7 +114,8 @@ void UITokenPin::Init(const UIMapPinBaseParam& param) {
   }
   SetTexture(texture);
   _tokenData = token.TokenData;
-  _circleImg->Object()->SetActive(_tokenData.distance != -1);
+  // -1 says the spot has no range; any other negative distance is no range either, and has no size to show.
+  _circleImg->Object()->SetActive(_tokenData.distance >= 0);
   _radius = static_cast<float>(_tokenData.distance) * 0.001f;
   _collectPage = token.CollectPage;
   UIMapPinBase::Init(param);

@@ -81,10 +81,11 @@ TEST_F(TokenPin, ItsCircleSpansTheTokensRadiusAtTheMapsScale) {
 }
 
 TEST_F(TokenPin, ASpotWithoutARangeHidesItsCircleAndLeavesItUnsized) {
-  const auto pin = Place("", -1);
-  const auto circle = Circle(pin);
-  EXPECT_FALSE(circle->Object()->ActiveSelf());
-  EXPECT_EQ(circle->Size(), Vector2(512, 512));
+  for (const int32_t distance : {-1, -5}) {
+    const auto circle = Circle(Place("", distance));
+    EXPECT_FALSE(circle->Object()->ActiveSelf()) << distance;
+    EXPECT_EQ(circle->Size(), Vector2(512, 512)) << distance;
+  }
 }
 
 // The token's picture in the frame's window, the whole pin to the touch; a picture that never comes leaves the
