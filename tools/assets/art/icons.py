@@ -117,7 +117,9 @@ def _folders():
 
 # The daily monsters' reward pills, before and once their mileage is reached. They are drawn in the shape of the slot
 # they fill, since a square picture would leave them a thin bar.
-_PILLS = {"bar_score": (SILVER.light, SILVER.base), "bar_score_creared": (GOLD.base, GOLD.dark)}
+# The last level's pill is its own: the code leaves it as the template draws it.
+_PILLS = {"bar_score": (SILVER.light, SILVER.base), "bar_score_creared": (GOLD.base, GOLD.dark),
+          "bar_score_top": (LILAC.base, VIOLET.base)}
 
 
 def _pill(fill, edge):
