@@ -41,6 +41,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "map/sector/erect_page.h"
+#include "map/sector/ui_estimated_actuin_area_popup.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -71,6 +72,17 @@ void Open(Driver& driver, std::string_view name) {
     if (entry.name == name) entry.open();
   }
   driver.Wait(1);
+}
+
+// A gallery entry in a scene of its own, keeping what the app has loaded, and given time to settle.
+void ShowEntry(Driver& driver, std::string_view name, double seconds) {
+  Scenes::Load("EmptyScene");
+  driver.Step(2);
+  for (const GalleryEntry& entry : GalleryEntries()) {
+    if (entry.name == name) entry.open();
+  }
+  driver.WaitForIdle();
+  driver.Wait(seconds);
 }
 
 TEST(Tour, KitPages) {
@@ -587,9 +599,26 @@ TEST(Tour, CollectPage) {
   app.Wait(1);
   app.Shot("ranking");
   HidePopup<UIRankingPopUp>();
+  ShowPopup<UIRankingPopUp>()->OfferSectorOwners();
+  app.WaitForIdle();
+  app.Tap("SectorOwner_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("ranking-sectors");
+  HidePopup<UIRankingPopUp>();
   OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
   app.WaitForIdle();
   app.Shot("sector");
+  ShowPopup<UIEstimatedActuinAreaPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("sector-auction");
+
+  // Screens with no door, as the gallery opens them.
+  ShowEntry(app, "map/screen_pins", 3.5);
+  app.Shot("collect-screen-pins");
+  ShowEntry(app, "main/main_button_group", 1);
+  app.Shot("main-button-group");
 }
 
 // The bar-based main scene from the gallery's door: the map, its games, every page, and two of its guided tutorials.
@@ -713,19 +742,9 @@ TEST(Tour, SecondTokenGame) {
   app.Wait(0.5);
   app.Shot("find-token-result");
 
-  // In a scene of their own, keeping what the app has loaded.
-  const auto show = [&](std::string_view name) {
-    Scenes::Load("EmptyScene");
-    app.Step(2);
-    for (const GalleryEntry& entry : GalleryEntries()) {
-      if (entry.name == name) entry.open();
-    }
-    app.WaitForIdle();
-    app.Wait(1.5);
-  };
-  show("ar_games/ar_game_popup");
+  ShowEntry(app, "ar_games/ar_game_popup", 1.5);
   app.Shot("ar-game-popup");
-  show("ar_games/ar_snapshot_list");
+  ShowEntry(app, "ar_games/ar_snapshot_list", 1.5);
   app.Shot("ar-snapshot-list");
 }
 
