@@ -490,7 +490,8 @@ TEST(Tour, Boxes) {
   rig.Confirm("1,000TP가 \n 충전되었습니다.");
 }
 
-// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+// The leaflet mall: the shop page with its category panel and sticky strip, the two tabs, a category's coupons and a
+// coupon.
 TEST(Tour, ShopMall) {
   AppRig rig;
   rig.StartAtHome();
@@ -500,7 +501,11 @@ TEST(Tour, ShopMall) {
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-page");
-  app.Drag("Scroller", {0, 600}, 30);
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-category-panel");
+  app.Drag("Scroller", {0, 1000}, 30);
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-page-sticky-strip");

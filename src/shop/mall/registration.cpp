@@ -45,7 +45,7 @@ Ref<UIShopPage> OpenShopPage() {
 }
 
 void RegisterLeafletMall() {
-  RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
+  RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryPanelRow, UIVerticalCategoryCell, UISubCategoryCell,
                      UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
                      UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, ShopPage, UIShopDetailPopUp>();
   AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
