@@ -505,7 +505,9 @@ TEST(Tour, ShopMall) {
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-category-panel");
-  app.Drag("Scroller", {0, 1000}, 30);
+  app.Tap("BEST");  // the longest list, which scrolls far enough for the strip
+  app.WaitForIdle();
+  app.Drag("Scroller", {0, 600}, 30);
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-page-sticky-strip");
@@ -527,6 +529,25 @@ TEST(Tour, ShopMall) {
   app.Tap("캐시몰");
   app.Wait(1);
   app.Shot("shop-cash-mall-tab");
+}
+
+// The mall's steps of the main tutorial, from the gallery's door: the category lit on the leaflet-mall tab, and once it
+// is pressed the coupon list's strip.
+TEST(Tour, MallTutorial) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  for (const GalleryEntry& entry : GalleryEntries()) {
+    if (entry.name == "shop/mall/tutorial_category") entry.open();
+  }
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-tutorial-category");
+  app.Tap("한식");
+  app.WaitFor("UILeafletMallCouponListPopUp");
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("가게별로 쿠폰을 골라 볼 수 있어요."));
+  app.Shot("shop-tutorial-strip");
 }
 
 // The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
