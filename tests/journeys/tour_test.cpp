@@ -502,7 +502,8 @@ TEST(Tour, Boxes) {
   rig.Confirm("1,000TP가 \n 충전되었습니다.");
 }
 
-// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+// The leaflet mall: the shop page with its category panel and sticky strip, the two tabs, a category's coupons and a
+// coupon.
 TEST(Tour, ShopMall) {
   AppRig rig;
   rig.StartAtHome();
@@ -512,6 +513,12 @@ TEST(Tour, ShopMall) {
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-page");
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-category-panel");
+  app.Tap("BEST");  // the longest list, which scrolls far enough for the strip
+  app.WaitForIdle();
   app.Drag("Scroller", {0, 600}, 30);
   app.WaitForIdle();
   app.Wait(1);
@@ -534,6 +541,25 @@ TEST(Tour, ShopMall) {
   app.Tap("캐시몰");
   app.Wait(1);
   app.Shot("shop-cash-mall-tab");
+}
+
+// The mall's steps of the main tutorial, from the gallery's door: the category lit on the leaflet-mall tab, and once it
+// is pressed the coupon list's strip.
+TEST(Tour, MallTutorial) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  for (const GalleryEntry& entry : GalleryEntries()) {
+    if (entry.name == "shop/mall/tutorial_category") entry.open();
+  }
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-tutorial-category");
+  app.Tap("한식");
+  app.WaitFor("UILeafletMallCouponListPopUp");
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("가게별로 쿠폰을 골라 볼 수 있어요."));
+  app.Shot("shop-tutorial-strip");
 }
 
 // The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
