@@ -153,6 +153,13 @@ std::string StemOf(std::string_view path) { return fs::path(path).stem(); }
 std::string ExtensionOf(std::string_view path) { return fs::path(path).extension(); }
 std::string Combine(std::string_view folder, std::string_view name) { return fs::path(folder) / name; }
 
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::ranges::none_of(name, [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+}
+
 std::string Absolute(std::string_view path) {
   return Attempt("resolve", std::string(path), [&] { return fs::absolute(path).lexically_normal(); });
 }

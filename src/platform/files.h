@@ -64,6 +64,10 @@ std::string NameOf(std::string_view path);
 std::string StemOf(std::string_view path);
 std::string ExtensionOf(std::string_view path);
 std::string Combine(std::string_view folder, std::string_view name);
+// Whether a name from outside (a server's reply, a table) is one file name and nothing more: not empty, not "." or
+// "..", and without a slash, a backslash, a colon or a control character, so that it can name neither another folder,
+// an absolute path, a drive nor an address.
+bool IsPlainName(std::string_view name);
 std::string Absolute(std::string_view path);
 
 }  // namespace Files

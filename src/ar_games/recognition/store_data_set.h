@@ -10,10 +10,8 @@ namespace Trovi {
 struct StoreDataSet {
   static constexpr std::string_view NAME = "TroviStoreProducts";
 
-  // A picture's name from the server is only ever a file name: one that could climb out of the icon folder, name
-  // another folder or an address gives nothing.
-  static bool IsPlainName(std::string_view name);
-  // The resource path of a product's icon, or empty for a name that is not plain.
+  // The resource path of a product's icon, or empty for a name from the server that is not a plain file name
+  // (platform::Files::IsPlainName): none climbs out of the icon folder.
   static std::string IconPath(std::string_view name);
 };
 

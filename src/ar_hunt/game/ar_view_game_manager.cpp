@@ -29,6 +29,7 @@
 #include "net/command/web_net_manager.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "platform/files.h"
 #include "platform/motion.h"
 #include "records/tables/battle_tables.h"
 
@@ -254,6 +255,11 @@ void ARViewGameManager::ReportTutorial(uint8_t tutorialType) const {
 // The stage.
 
 Ref<SceneObject> ARViewGameManager::MakeMonster(const std::string& prefabName) {
+  // The table names a figure by its folder; anything but a plain name could reach another template.
+  if (!platform::Files::IsPlainName(prefabName)) {
+    Log::Error("AR hunt: a monster figure's name that is no plain name: " + prefabName);
+    return nullptr;
+  }
   const std::string path = Format("Character/{0}/{0}", prefabName);
   if (!Resources::HasTemplate(path)) {
     Log::Error("AR hunt: no monster template " + path);

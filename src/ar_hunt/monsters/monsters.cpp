@@ -16,6 +16,7 @@
 #include "engine/world/collider.h"
 #include "engine/world/particle_system.h"
 #include "net/tables/data_table_manager.h"
+#include "platform/files.h"
 #include "records/tables/battle_tables.h"
 
 namespace Trovi {
@@ -65,6 +66,7 @@ void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
 }
 
 void ARViewMonsterBase::LoadTimeline(const std::string& modelName) {
+  if (!platform::Files::IsPlainName(modelName)) return Log::Warning("AR hunt: no timeline for the model " + modelName);
   _aniEventDataComponent->Load(Format("Character/{0}/anievent", modelName));
 }
 

@@ -41,9 +41,10 @@ int CountOf(const Json& value) {
   return *parsed;
 }
 
-// A path below the content address, as the lists give it, or an address or local file as it stands.
+// A path below the content address, as the lists give it, or an address as it stands. The list comes from the server,
+// so a name that looks like a local file is taken below the content address too, never from the phone's disk.
 std::string VideoAddress(const std::string& video) {
-  if (video.empty() || video.starts_with('/') || platform::IsWebAddress(video)) return video;
+  if (video.empty() || platform::IsWebAddress(video)) return video;
   return GlobalConfig::GetInstance()->ContentsURLPrefix + video;
 }
 

@@ -256,6 +256,19 @@ TEST_F(LeafletPanel, AnUnreadablePageKeepsTheRowsAndTheCursor) {
   EXPECT_EQ(panel->EndCursor(), cursor);
 }
 
+// The list names its videos below the content address; no name from it reaches a file of the phone.
+TEST_F(LeafletPanel, AVideoNamedLikeALocalFileIsTakenBelowTheContentAddress) {
+  server.PatchReply("AI402", R"({"data": [
+      {"idx": "1", "video": "/etc/hostname", "like_count": "1", "view_count": "2"},
+      {"idx": "2", "video": "../../state.json", "like_count": "1", "view_count": "2"},
+      {"idx": "3", "video": "file:///etc/hostname", "like_count": "1", "view_count": "2"}]})");
+  const auto panel = Open();
+  const std::string prefix = GlobalConfig::GetInstance()->ContentsURLPrefix;
+  ASSERT_FALSE(prefix.empty());
+  ASSERT_EQ(panel->Rows().size(), 3u);
+  for (const auto& row : panel->Rows()) EXPECT_TRUE(row.s_videoURL.starts_with(prefix)) << row.s_videoURL;
+}
+
 TEST_F(LeafletPanel, ASilentMovieGetsABackgroundTrackAndOneWithSoundStopsIt) {
   const auto panel = Open();
   const platform::TempFolder folder;
