@@ -6,6 +6,7 @@
 #include "app/bench/bench_mode.h"
 #include "app/command_line.h"
 #include "app/marks.h"
+#include "app/script/script_mode.h"
 #include "app/wiring.h"
 #include "engine/qt/app.h"
 #include "platform/desktop/desktop_services.h"
@@ -41,6 +42,7 @@ int RunApp(const CommandLine& line) {
   StartApp();
   PrintMarksIfAsked();
   StartBenchScenarioIfAsked();
+  StartScriptIfAsked();
   return app.Run();
 }
 

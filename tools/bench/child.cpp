@@ -76,7 +76,19 @@ Child::Child(const std::vector<std::string>& arguments, const std::string& error
   }
 }
 
+void Child::Kill() {
+  if (_pid <= 0) return;
+  kill(_pid, SIGKILL);
+  waitpid(_pid, nullptr, 0);
+  _pid = -1;
+}
+
 Child::~Child() {
+  if (_pid > 0) Stop();
+  close(_output);
+}
+
+void Child::Stop() {
   kill(_pid, SIGTERM);
   bool ended = false;
   for (double end = Now() + kGraceSeconds; !ended && Now() < end;) {
@@ -87,7 +99,6 @@ Child::~Child() {
     kill(_pid, SIGKILL);
     waitpid(_pid, nullptr, 0);
   }
-  close(_output);
 }
 
 std::optional<std::string> Child::NextLine(double deadline) {

@@ -26,6 +26,8 @@ class Child {
   // The texts of its marks, names included, up to and with the first of that name; nothing if it does not come in
   // time or the program ends first. With `echo` each is also printed to standard error as it comes.
   std::optional<std::vector<std::string>> MarksUntil(std::string_view name, double timeOut, bool echo = false);
+  // SIGKILL at once, as a phone's system kills an app, and waits for it to end.
+  void Kill();
   // Reads its output until it ends, or for at most that long.
   void WaitForEnd(double timeOut);
   double SecondsSinceStart() const;
@@ -37,6 +39,8 @@ class Child {
 
  private:
   std::optional<std::string> NextLine(double deadline);
+  // SIGTERM, then SIGKILL after a grace.
+  void Stop();
 
   int _pid = -1;
   int _output = -1;
