@@ -46,7 +46,43 @@ int Movements(const Json& member, const std::string& kind) {
   return count;
 }
 
+// Point movements whose reason ends so: " 구매" for a purchase, " 응모" for a raffle entry.
+int PointMovements(const Json& member, const std::string& reasonEnd) {
+  int count = 0;
+  for (const Json& movement : member["point_history"].Items())
+    count += movement["reason"].AsString().ends_with(reasonEnd);
+  return count;
+}
+
 std::string Balance(const Json& member) { return member["tokens"]["QRB"].AsString(); }
+
+// 12500 as the app shows it, "12,500".
+std::string Grouped(int64_t number) {
+  std::string digits = std::to_string(number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > (digits[0] == '-' ? 1 : 0); at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+// The main scene has no door to the mall (the shopping mission's leads to the news); the gallery's is taken.
+const std::vector<std::string> kToTheMall = {"close AdvertSheet/Close_Btn", "open shop/mall/shop_page"};
+// From the home page to the detail of the chicken category's first coupon.
+const std::vector<std::string> kToACoupon = Joined(
+    kToTheMall, {"tap \"치킨\"", "tap \"황금 후라이드 치킨\"/MoreInfo_Btn", "wait UILeafletMallCouponDetailPopUp"});
+
+std::vector<std::string> ShopLook(const Json& member) {
+  return Joined(kToTheMall, {"expect LPPoint_Text " + Grouped(member["points"].AsInt64())});
+}
+
+std::vector<std::string> StakingLook(const Json& member) {
+  const bool staked = member["staking"]["serialno"].AsInt() != 0;
+  return {"tap Staking_Btn",
+          std::string("expect UIStakingMainPopUp ") + (staked ? "브론즈" : "아직 가입한 스테이킹이 없어요")};
+}
 
 std::vector<std::string> WalletLook(const Json& member) {
   return {"tap ElectronicWallet_Toggle", "expect Wallet_List " + Balance(member)};
@@ -86,6 +122,35 @@ std::vector<Order> Orders() {
        .send = "tap Step_3/OK_Btn",
        .done = [](const Json& member) { return Movements(member, "exchange"); },
        .look = WalletLook},
+      {.name = "staking",
+       .code = "AI830",
+       .steps =
+           [](const std::string& code) {
+             return std::vector<std::string>{"tap Staking_Btn",
+                                             "tap UIStakingMainPopUp/Join_Btn",
+                                             "tap StakingJoinStep_1/Yes_Btn",
+                                             "tap StakingJoinStep_2/Join_Btn",
+                                             "tap StakingJoinStep_3/Join_Btn",
+                                             "tap StakingJoinStep_4/Next_Btn",
+                                             std::string("type StakingJoinStep_5/Password_InputField ") + kPassword,
+                                             "tap StakingJoinStep_5/Next_Btn",
+                                             "type StakingJoinStep_6/OTP_InputField " + code};
+           },
+       .send = "tap StakingJoinStep_6/Next_Btn",
+       .done = [](const Json& member) { return Movements(member, "staking"); },
+       .look = StakingLook},
+      {.name = "purchase",
+       .code = "AI304",
+       .steps = [](const std::string&) { return Joined(kToACoupon, {"tap UILeafletMallCouponDetailPopUp/Buy_Btn"}); },
+       .send = "tap \"예\"",
+       .done = [](const Json& member) { return PointMovements(member, " 구매"); },
+       .look = ShopLook},
+      {.name = "raffle",
+       .code = "AI309",
+       .steps = [](const std::string&) { return Joined(kToACoupon, {"tap UILeafletMallCouponDetailPopUp/Entry_Btn"}); },
+       .send = "tap \"예\"",
+       .done = [](const Json& member) { return PointMovements(member, " 응모"); },
+       .look = ShopLook},
   };
 }
 
@@ -95,7 +160,8 @@ std::string Here() { return std::filesystem::canonical("/proc/self/exe").parent_
 class Kill : public testing::TestWithParam<std::tuple<size_t, Moment>> {
  protected:
   void SetUp() override {
-    server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c", "has_otp": true})");
+    server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c", "has_otp": true,
+                          "points": 50000, "tutorial_status": {"main": 1}})");
     server.Control("POST", "otp", Json::Object());
     server.SetClock(server.Now(), true);
     bench::RememberReadyMember(server, phone.Path());
@@ -120,9 +186,7 @@ class Kill : public testing::TestWithParam<std::tuple<size_t, Moment>> {
     while (all.empty() || all.back() != wanted) {
       const auto marks = app.MarksUntil("step", kMarkWait);
       if (!marks) throw std::runtime_error("the app ended or stalled before " + wanted);
-      for (const std::string& mark : *marks) {
-        if (mark.starts_with("script-error")) throw std::runtime_error(mark);
-      }
+      if (marks->back().find(" failed: ") != std::string::npos) throw std::runtime_error(marks->back());
       all.insert(all.end(), marks->begin(), marks->end());
     }
     return all;
@@ -147,21 +211,25 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
   const Json before = server.Member();
   const int already = order.done(before);
   std::vector<std::string> steps = order.steps(Code());
-  if (moment == Moment::WhileItIsOut) server.Delay(order.code, kHeldMilliseconds);
-  const size_t walked = steps.size();
   if (moment != Moment::BeforeTheOrder) steps.push_back(order.send);
+  // The server does the order at once and holds its answer back.
+  if (moment == Moment::WhileItIsOut) server.Delay(order.code, kHeldMilliseconds);
   {
     const auto app = Start(steps);
     MarksUpToStep(*app, steps.size());
-    if (moment == Moment::WhileItIsOut) std::this_thread::sleep_for(std::chrono::milliseconds(kHeldMilliseconds / 4));
-    if (moment == Moment::AfterTheReply) WaitUntil([&] { return order.done(server.Member()) > already; }, 30);
-    if (moment == Moment::AfterTheReply) std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double sent = bench::Now();
+    if (moment == Moment::WhileItIsOut) {
+      WaitUntil([&] { return server.Count(order.code) > 0; }, kHeldMilliseconds / 2000.0);
+      ASSERT_LT(bench::Now() - sent, kHeldMilliseconds / 1000.0) << "the answer was no longer held";
+    }
+    if (moment == Moment::AfterTheReply) {
+      WaitUntil([&] { return order.done(server.Member()) > already; }, 30);
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     app->Kill();
   }
-  // A held reply still takes effect on the server; let it.
-  if (moment == Moment::WhileItIsOut) std::this_thread::sleep_for(std::chrono::milliseconds(kHeldMilliseconds));
   const int sent = server.Count(order.code);
-  EXPECT_EQ(sent, moment == Moment::BeforeTheOrder ? 0 : 1) << "after " << walked << " steps";
+  EXPECT_EQ(sent, moment == Moment::BeforeTheOrder ? 0 : 1);
 
   // Started again, it sends nothing of that order by itself and shows the server's figures.
   const Json after = server.Member();
