@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -161,9 +163,10 @@ void Work(std::vector<std::string> arguments, FFmpegReports reports, std::shared
   });
 }
 
-float Seconds(const std::smatch& match) {
-  return std::stof(match[1]) * 3600 + std::stof(match[2]) * 60 + std::stof(match[3]);
-}
+// Digits too many for a float read as infinity, which the caller takes as no time at all.
+float Number(const std::ssub_match& digits) { return std::strtof(digits.str().c_str(), nullptr); }
+
+float Seconds(const std::smatch& match) { return Number(match[1]) * 3600 + Number(match[2]) * 60 + Number(match[3]); }
 
 }  // namespace
 
@@ -194,7 +197,9 @@ bool FFmpegRunner::ParseProgress(const std::string& text, float& duration, float
   static const std::regex blockTime(R"(out_time_us=(\d+))");
   std::smatch match;
   if (std::regex_search(text, match, durationLine)) {
-    duration = Seconds(match);
+    const float seconds = Seconds(match);
+    if (!std::isfinite(seconds)) return false;
+    duration = seconds;
     return true;
   }
   float position = -1;
@@ -203,11 +208,11 @@ bool FFmpegRunner::ParseProgress(const std::string& text, float& duration, float
     return true;
   }
   if (std::regex_search(text, match, blockTime)) {
-    position = std::stof(match[1]) / 1e6F;
+    position = Number(match[1]) / 1e6F;
   } else if (std::regex_search(text, match, consoleTime)) {
     position = Seconds(match);
   }
-  if (position < 0 || duration <= 0) return false;
+  if (!(position >= 0) || !std::isfinite(position) || duration <= 0) return false;
   ratio = std::clamp(position / duration, 0.0F, 1.0F);
   return true;
 }
