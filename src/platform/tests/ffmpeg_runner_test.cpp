@@ -20,7 +20,7 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
 
-TEST(FFmpegProgressTest, ReadsDurationAndPositionsAndIgnoresNumbersTooLongForAFloat) {
+TEST(FFmpegProgressTest, ReadsDurationAndPositionsAndIgnoresNumbersTooLongForAFloatOrALine) {
   const std::string tooLong(60, '9');
   struct Case {
     std::string text;
@@ -40,6 +40,10 @@ TEST(FFmpegProgressTest, ReadsDurationAndPositionsAndIgnoresNumbersTooLongForAFl
       {"  Duration: 00:00:" + tooLong + ", start: 0", false, 10, 0.5F},
       {"out_time_us=" + tooLong + "\nprogress=continue\n", false, 10, 0.5F},
       {"time=" + tooLong + ":00:00.00 bitrate=1", false, 10, 0.5F},
+      {"time=N/A then time=00:00:05.00", true, 10, 0.5F},
+      // A line of a file's own metadata can be as long as the file makes it.
+      {"out_time_us=" + std::string(300000, '1') + "\nprogress=continue\n", false, 10, 0.5F},
+      {"  Duration: " + std::string(300000, '0') + "1:00:00.00", true, 3600, 0.5F},
   };
   for (const Case& one : cases) {
     float duration = 10;
