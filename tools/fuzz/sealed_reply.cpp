@@ -4,24 +4,16 @@
 
 #include <cstdlib>
 
+#include "api/mining.h"
 #include "engine/base/json.h"
-#include "engine/base/reflect.h"
-#include "engine/base/text.h"
-#include "records/mining.h"
 #include "sealed_input.h"
 
 using namespace Trovi;
 
 namespace {
 
-void ReadSession(const std::string& sealed) {
-  FromJson<API::MiningSessionData>(Json::Parse(RequestCipher::DecryptVideoURL(sealed)));
-}
-
-void ReadOtpSecret(const std::string& sealed) { RequestCipher::DecryptVideoURL(PercentUnescape(sealed)); }
-
 void ReadSealedAnswer(const std::string& sealed) {
-  const Json answer = Json::Parse(RequestCipher::DecryptVideoURL(PercentUnescape(sealed)));
+  const Json answer = Json::Parse(RequestCipher::DecryptEscaped(sealed));
   answer["result"].AsString();
   answer["result_text"].AsString();
   answer["data"]["sess_id"].IsNull();
@@ -38,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     switch (data[0] % 3) {
       case 0:
-        return ReadSession(input.sealed), 0;
+        API::ReadMiningSession(input.sealed);
+        break;
       case 1:
-        return ReadOtpSecret(input.sealed), 0;
+        RequestCipher::DecryptEscaped(input.sealed);
+        break;
       default:
-        return ReadSealedAnswer(input.sealed), 0;
+        ReadSealedAnswer(input.sealed);
     }
   } catch (const std::runtime_error&) {
     // A cipher, JSON or record fault, each of which its screen catches and reports.

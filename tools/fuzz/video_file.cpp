@@ -19,10 +19,18 @@ namespace {
 using PlayerEvent = VideoPlayer::EventType;
 using Clock = std::chrono::steady_clock;
 
+// The input goes to a file of this process's own, which goes with the process.
+struct InputFile {
+  std::string path = std::filesystem::temp_directory_path() / ("trovi-fuzz-video-" + std::to_string(getpid()) + ".mp4");
+  ~InputFile() {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+  }
+};
+
 const std::string& FilePath() {
-  static const std::string path =
-      std::filesystem::temp_directory_path() / ("trovi-fuzz-video-" + std::to_string(getpid()) + ".mp4");
-  return path;
+  static const InputFile file;
+  return file.path;
 }
 
 void WriteFile(const uint8_t* data, size_t size) {
