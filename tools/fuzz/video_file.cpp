@@ -1,6 +1,7 @@
 // A video file as the feed and the video maker play it: through our player, opened, played and seeked, with a still
 // frame grabbed beside it, until it plays to its end, fails, or a second and a half has gone. Whatever the file holds,
-// the player reports at most one error, and a frame it shows has a sane size and all its pixels.
+// the player reports at most one error, the still frame is answered once, and a frame shown has a sane size and all
+// its pixels.
 
 #include <chrono>
 #include <cstdlib>
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   int errors = 0;
   bool finished = false;
-  bool grabbed = false;
+  int grabbed = 0;
   bool seeked = false;
   const auto player = VideoPlayer::Create();
   player->OnEvent.Add(
@@ -69,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (event == PlayerEvent::FinishedPlaying) finished = true;
       }));
   player->Open(FilePath(), true);
-  player->GrabFrame(0.1, 32, 32, Callback<void(TexturePtr)>::Unowned([&](TexturePtr) { grabbed = true; }));
+  player->GrabFrame(0.1, 32, 32, Callback<void(TexturePtr)>::Unowned([&](TexturePtr) { ++grabbed; }));
 
   const auto deadline = Clock::now() + std::chrono::milliseconds(1500);
-  while (Clock::now() < deadline && !(grabbed && (finished || errors > 0))) {
+  while (Clock::now() < deadline && !(grabbed > 0 && (finished || errors > 0))) {
     player->Update();
     CheckFrame(*player);
     if (!seeked && player->Position() > 0) {
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (errors > 1) std::abort();
+  // The grab gives up after a second, so by now it has answered, once.
+  if (errors > 1 || grabbed != 1) std::abort();
   player->Close();
   return 0;
 }
