@@ -292,7 +292,7 @@ class MpvPlayer final : public VideoPlayer {
   }
 
   void Play() override {
-    if (!_mpv) return;
+    if (!_mpv || _state.failed) return;
     _state.wantsPlay = true;
     _state.startRaised = false;
     if (_state.finished) _mpv->Command({"seek", "0", "absolute+exact"});

@@ -160,6 +160,7 @@ TEST_F(VideoPlayerTest, AFileWhosePictureCannotBeDecodedFailsOnceAndPlaysNoSound
   const auto player = Player();
   player->Open(clips / "strange_picture.mp4", true);
   ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
+  player->Play();
   const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   Until({player.get()}, [&] { return std::chrono::steady_clock::now() > settled; });
   EXPECT_THAT(errors, ElementsAre(Error::DecodeFailed));
