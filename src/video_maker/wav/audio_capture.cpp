@@ -1,0 +1,143 @@
+#include "video_maker/wav/audio_capture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/overlay/message_box.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "platform/files.h"
+
+namespace Trovi {
+
+void RecMicAudio::StartRecording() { _firstFrame = _source ? _source->WrittenFrames() : -1; }
+
+void RecMicAudio::StopRecording(const std::string& savePath) {
+  WavClip clip{
+      .name = "Microphone", .channels = _source ? _source->Channels() : 1, .rate = _source ? _source->Rate() : 44100};
+  clip.samples.assign(static_cast<size_t>(maxLength) * clip.rate * clip.channels, 0.f);
+  if (_source && _firstFrame >= 0) {
+    const int64_t heard =
+        std::min<int64_t>(_source->WrittenFrames() - _firstFrame, static_cast<int64_t>(maxLength) * clip.rate);
+    const std::span<float> out(clip.samples.data(), static_cast<size_t>(heard * clip.channels));
+    // What the microphone no longer keeps stays silent.
+    if (heard > 0 && !_source->Read(_firstFrame, out)) std::fill(out.begin(), out.end(), 0.f);
+  }
+  _firstFrame = -1;
+  SavWav::Save(savePath, clip);
+}
+
+void RecSystemAudio::StartRecording() {
+  {
+    std::lock_guard lock(_mutex);
+    audioData.clear();
+    _capturing = true;
+  }
+  SetEnabled(true);
+  startTime = Time::UnscaledNow();
+}
+
+void RecSystemAudio::OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) {
+  std::lock_guard lock(_mutex);
+  if (!_capturing) return;
+  audioData.insert(audioData.end(), buffer.begin(), buffer.end());
+  channelsCount = channels;
+  _rate = rate;
+}
+
+void RecSystemAudio::StopRecording(const std::string& savePath) {
+  SetEnabled(false);
+  WavClip clip{.name = "SystemSound"};
+  {
+    std::lock_guard lock(_mutex);
+    _capturing = false;
+    clip.channels = channelsCount;
+    clip.rate = _rate;
+    clip.samples = std::move(audioData);
+    audioData.clear();
+  }
+  const auto frames = static_cast<size_t>(std::ceil(Time::UnscaledNow() - startTime) * clip.rate);
+  clip.samples.resize(frames * clip.channels, 0.f);
+  SavWav::Save(savePath, clip);
+}
+
+bool QuarnoAudioRenderer::IsRecording() const {
+  std::lock_guard lock(_mutex);
+  return b_recording;
+}
+
+void QuarnoAudioRenderer::StartRecordAudio() {
+  std::lock_guard lock(_mutex);
+  b_recording = true;
+  a_appendStream.emplace_back();
+}
+
+void QuarnoAudioRenderer::PauseRecordAudio() {
+  std::lock_guard lock(_mutex);
+  b_recording = false;
+}
+
+void QuarnoAudioRenderer::OnAudioFilterRead(std::span<const float> buffer, int channelCount, int rate) {
+  std::lock_guard lock(_mutex);
+  if (!b_recording || a_appendStream.empty()) return;
+  channels = channelCount;
+  _rate = rate;
+  WavFormat::AppendSamples(a_appendStream.back(), buffer);
+}
+
+void QuarnoAudioRenderer::RemovePrevSegment() {
+  std::lock_guard lock(_mutex);
+  if (a_appendStream.empty()) {
+    Log::Info("QuarnoAudioRender>RemovePrevSegment excpetion a_appendStream is null or length is zero !");
+    return;
+  }
+  a_appendStream.pop_back();
+}
+
+void QuarnoAudioRenderer::Clear() {
+  std::lock_guard lock(_mutex);
+  a_appendStream.clear();
+}
+
+QuarnoAudioRenderer::Result QuarnoAudioRenderer::Save(const std::string& filename) {
+  Result result;
+  Bytes file;
+  {
+    std::lock_guard lock(_mutex);
+    if (a_appendStream.empty()) {
+      result.State = static_cast<int>(Status::FAIL);
+      ShowMessageBox("QuarnoAudioRenderer>Save exception stream is null or length zero !");
+      return result;
+    }
+    size_t bytes = 0;
+    for (const Bytes& segment : a_appendStream) bytes += segment.size();
+    if (bytes == 0) {
+      Log::Warning("There is no audio data to save!");
+      return {static_cast<int>(Status::FAIL), "There is no audio data to save!"};
+    }
+    file = WavFormat::Header(channels, _rate, static_cast<uint32_t>(bytes));
+    for (const Bytes& segment : a_appendStream) file.insert(file.end(), segment.begin(), segment.end());
+  }
+  if (!filename.empty()) {
+    if (Files::Exists(filename)) Log::Warning("Overwriting " + filename + "...");
+    Files::Write(filename, file);
+    Log::Info("Finished saving to " + filename + ".");
+  }
+  result.State = static_cast<int>(Status::SUCCESS);
+  return result;
+}
+
+void QuarnoAudioRenderer::SaveRecordAudio(const std::string& s_filePath, Callback<void(bool, std::string)> cb_func) {
+  PauseRecordAudio();
+  Result result;
+  try {
+    result = Save(s_filePath);
+  } catch (const std::exception& error) {
+    result = {static_cast<int>(Status::FAIL), error.what()};
+  }
+  Clear();
+  if (result.State == static_cast<int>(Status::SUCCESS)) return cb_func(true, {});
+  cb_func(false, result.Message);
+}
+
+}  // namespace Trovi
