@@ -15,7 +15,7 @@ constexpr double kFirstCheckDelay = 0.2;
 
 FilterLook LookNamed(const std::string& name) {
   if (const std::optional<FilterLook> look = ParseEnum<FilterLook>(name)) return *look;
-  Log::Warning("The camera filter " + name + " is no look; it shows the picture as is");
+  Log::Warning("The camera filter \"" + name + "\" is no look; it shows the picture as is");
   return FilterLook::None;
 }
 

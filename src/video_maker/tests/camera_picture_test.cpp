@@ -2,8 +2,11 @@
 
 #include "core/tests/frame_test.h"
 #include "engine/base/per_run.h"
+#include "engine/media/recorder.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/process.h"
+#include "support/temp_folder.h"
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/camera/maker_cameras.h"
 #include "video_maker/camera/picture_filters.h"
@@ -241,6 +244,39 @@ TEST_F(CameraPictureTest, TheFilterIsAppliedToTheComposedPicture) {
   EXPECT_THAT(At(camera, 0.5f, 0.5f), Near(Color(0.587f, 0.587f, 0.587f, 1)));
   // What the recorder takes is the very texture that the screen shows.
   EXPECT_EQ(camera->Picture()->CurrentFrame(), camera->rawImage->GetTexture());
+}
+
+// The recorder records the composed picture, filter and turn included: ffmpeg reads back the grey of the mono look,
+// with the sensor's red edge, darker, along the top.
+TEST_F(CameraPictureTest, TheRecordingHoldsTheComposedPicture) {
+  cameras->rotation = 90;
+  const auto camera = Open();
+  camera->Picture()->SetFilter(FilterLook::Mono);
+  TempFolder folder;
+  const TexturePtr& picture = camera->Picture()->Texture();
+  std::optional<std::string> path;
+  VideoRecorder recorder({.width = picture->Width(), .height = picture->Height(), .folder = folder.Path()},
+                         {this, [&](std::string file) { path = std::move(file); }});
+  const RecordingClock clock;
+  CameraInput input(recorder, {camera->Picture()}, clock);
+  while (clock.Seconds() < 0.5) {
+    driver.Step();
+    input.Tick();
+  }
+  recorder.Dispose();
+  driver.WaitUntil([&] { return path.has_value(); }, 10);
+  ASSERT_FALSE(path->empty());
+  const auto pixels = RunProgram({"ffmpeg", "-v", "error", "-i", *path, "-frames:v", "1", "-vf",
+                                  "scale=1:16:flags=area", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->size(), 48u);
+  const auto at = [&](int row, int channel) {
+    return static_cast<int>(static_cast<uint8_t>((*pixels)[row * 3 + channel]));
+  };
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(at(0, channel), 76, 14) << channel;   // red, 0.299 of white
+    EXPECT_NEAR(at(8, channel), 150, 14) << channel;  // green, 0.587
+  }
 }
 
 }  // namespace
