@@ -23,7 +23,8 @@ FilterLook LookNamed(const std::string& name) {
 
 void UIMakeVideo_cameraPostProcess::Awake() {
   camera = GetComponent<CameraAsBackgroundExpand>();
-  for (const Json& entry : Object()->Get("profiles").Items()) {
+  const Json profiles = Object()->Get("profiles");
+  for (const Json& entry : profiles.Items()) {
     if (entry.Items().size() < 2) continue;
     a_processProfileList.push_back({entry.Items().at(0).AsString(), LookNamed(entry.Items().at(1).AsString())});
   }

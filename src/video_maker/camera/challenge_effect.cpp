@@ -21,7 +21,8 @@ constexpr float kTexturePixels = 160;
 
 void UIMakeVideo_challengeEffect::Awake() {
   // The template lists the badges as [hashtag, picture], the first being the fallback.
-  for (const Json& entry : Object()->Get("badges").Items()) {
+  const Json badges = Object()->Get("badges");
+  for (const Json& entry : badges.Items()) {
     if (entry.Items().size() < 2) continue;
     const std::string picture = entry.Items().at(1).AsString();
     TexturePtr texture = Resources::LoadTexture(picture, kTexturePixels / 100);

@@ -69,6 +69,11 @@ PixelBox MakerPicture::BoxOf(const Layer& layer) const {
   return {x, y, static_cast<int>(std::ceil(right + 0.5)) - x, static_cast<int>(std::ceil(bottom + 0.5)) - y};
 }
 
+PixelBox MakerPicture::ClipBox(const Layer& layer) const {
+  if (!layer.clip) return {0, 0, _picture->Width(), _picture->Height()};
+  return BoxOf({.centre = layer.clip->Center(), .size = layer.clip->Size()});
+}
+
 void MakerPicture::DrawLayer(const Layer& layer) {
   if (!HasPixels(layer.texture) || layer.alpha <= 0 || layer.uv.width == 0 || layer.uv.height == 0) return;
   if (layer.size.x <= 0 || layer.size.y <= 0) return;
@@ -80,8 +85,13 @@ void MakerPicture::DrawLayer(const Layer& layer) {
   const cv::Matx33d uvToLayer{1 / uv.width, 0, -uv.x / uv.width, 0, 1 / uv.height, -uv.y / uv.height, 0, 0, 1};
   const cv::Matx33d all =
       CanvasToPixels(_canvasSize, _picture->Width(), _picture->Height()) * LayerToCanvas(layer) * uvToLayer * pixelToUv;
-  const cv::Matx23d affine{all(0, 0), all(0, 1), all(0, 2), all(1, 0), all(1, 1), all(1, 2)};
-  cv::Mat out = MatOf(*_picture);
+  cv::Mat whole = MatOf(*_picture);
+  const PixelBox clip = ClipBox(layer);
+  const cv::Rect box = cv::Rect(clip.x, clip.y, clip.width, clip.height) & cv::Rect(0, 0, whole.cols, whole.rows);
+  if (box.empty()) return;
+  cv::Mat out = whole(box);
+  // Drawing into the box alone: the same mapping, moved by the box's corner.
+  const cv::Matx23d affine{all(0, 0), all(0, 1), all(0, 2) - box.x, all(1, 0), all(1, 1), all(1, 2) - box.y};
   if (layer.alpha >= 1) {
     cv::warpAffine(ConstMatOf(source), out, affine, out.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     return;

@@ -25,6 +25,8 @@ class MakerPicture final : public FrameSource {
     float zDegrees = 0;
     Rect uv{0, 0, 1, 1};
     float alpha = 1;
+    // Where it may draw, as a box of canvas units around the centre; anywhere when there is none.
+    std::optional<Rect> clip;
   };
   // A mark of the challenge: its texture as a square of that side, blended by its own alpha.
   struct Mark {
@@ -59,6 +61,8 @@ class MakerPicture final : public FrameSource {
   void DrawLayer(const Layer& layer);
   void DrawMark(const Mark& mark);
   PixelBox BoxOf(const Layer& layer) const;
+  // The part of the picture a layer may draw on.
+  PixelBox ClipBox(const Layer& layer) const;
   float Scale() const;
 
   Vector2 _canvasSize;
