@@ -13,7 +13,8 @@ Group {
         property bool dark: true
 
         Rectangle { anchors.fill: parent; color: Theme.black }
-        MakerCameraPicture { objectName: "arCameraCTL"; anchors.fill: parent }
+        MakeVideoCamera { objectName: "arCameraCTL"; anchors.fill: parent }
+        MakeVideoDuet { objectName: "duetRecord"; anchors.fill: parent }
 
         MakerPermissionPanel { objectName: "panel_permission"; anchors.fill: parent }
         MakerRecordPanel { objectName: "panel_recordVideo"; anchors.fill: parent }

@@ -164,6 +164,11 @@ void CameraAsBackgroundExpand::UpdateVisibleCameraTexture(bool b_show) {
   if (Object()->ActiveSelf() != b_show) Object()->SetActive(b_show);
 }
 
+void CameraAsBackgroundExpand::SetPause(bool paused) {
+  b_paused = paused;
+  PauseWebcamTexture(paused);
+}
+
 void CameraAsBackgroundExpand::PauseWebcamTexture(bool b_pause) {
   if (!targetWebcamTexture) return;
   if (b_pause && targetWebcamTexture->IsPlaying()) targetWebcamTexture->Stop();

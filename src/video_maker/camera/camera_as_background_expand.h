@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/scene/component.h"
 #include "platform/prelude.h"
 #include "video_maker/camera/maker_cameras.h"
 #include "video_maker/camera/maker_picture.h"
+#include "video_maker/shell/maker_camera_picture.h"
 
 namespace engine {
 class RawImage;
@@ -18,7 +18,7 @@ class UIMakeVideo_challengeEffect;
 // The maker's camera background: finds the front and back cameras, starts one, turns and mirrors its picture as the
 // sensor asks, sizes it to cover the screen (or the left half in a duet), and composes it into the maker's picture,
 // which its raw image shows and the recorder records.
-class CameraAsBackgroundExpand final : public Component {
+class CameraAsBackgroundExpand final : public MakerCameraPicture {
  public:
   Ref<RawImage> rawImage;
   // After each resize: the raw image and the displayed size of the camera picture.
@@ -33,7 +33,13 @@ class CameraAsBackgroundExpand final : public Component {
   Rect uvRectForVideoNotVerticallyMirrored{0, 0, 1, 1};
   Rect uvRectForVideoNotVerticallyMirrored_facing{1, 0, -1, 1};
 
-  void SetInitWebcamTexture();
+  void SetInitWebcamTexture() override;
+  // The maker's calls as it changes panel.
+  void SetVisibleWebcam(bool visible) override { UpdateVisibleCameraTexture(visible); }
+  void SetPause(bool paused) override;
+  void InitARCamera() override { SetInitWebcamTexture(); }
+  std::shared_ptr<FrameSource> RecordedPicture() override { return _picture; }
+
   void UpdateVisibleCameraTexture(bool b_show);
   void PauseWebcamTexture(bool b_pause);
   void SwitchCamera();

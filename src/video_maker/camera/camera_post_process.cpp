@@ -7,6 +7,7 @@
 #include "engine/scene/screen.h"
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/camera/maker_state.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -27,6 +28,13 @@ void UIMakeVideo_cameraPostProcess::Awake() {
   for (const Json& entry : profiles.Items()) {
     if (entry.Items().size() < 2) continue;
     a_processProfileList.push_back({entry.Items().at(0).AsString(), LookNamed(entry.Items().at(1).AsString())});
+  }
+}
+
+// The maker is made around this object, so it is asked for once everything of its template has woken.
+void UIMakeVideo_cameraPostProcess::Start() {
+  if (const Ref<UIMakeVideo> maker = UIMakeVideo::Existing()) {
+    _whileAlive.Add(maker->cb_changeActivePanel, this, [this](UIMakeVideo::SCENE_STATE) { ChkSwipe(); });
   }
 }
 

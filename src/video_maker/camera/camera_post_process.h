@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 #include "video_maker/camera/picture_filters.h"
@@ -30,6 +31,7 @@ class UIMakeVideo_cameraPostProcess final : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -40,6 +42,7 @@ class UIMakeVideo_cameraPostProcess final : public Component {
   Ref<CameraAsBackgroundExpand> camera;
   int i_processingIndex = 0;
   RoutineHandle chkSwipeCoroutine;
+  Subscription _whileAlive;
 };
 
 }  // namespace Trovi

@@ -12,6 +12,8 @@
 #include "feed/widget/ui_video_player.h"
 #include "platform/files.h"
 #include "video_maker/camera/camera_as_background_expand.h"
+#include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -27,6 +29,34 @@ std::string SizeText(Vector2 size) { return Format("({0}, {1})", size.x, size.y)
 void UIMakeVideo_duet::Awake() {
   videoPlayer = Child<UIVideoPlayer>("DuetVideoPlayer");
   dispUGUI = videoPlayer->Child("Display")->Require<RawImage>();
+}
+
+// The maker is made around this object, so it is asked for once everything of its template has woken.
+void UIMakeVideo_duet::Start() {
+  const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
+  if (!maker) return;
+  _whileAlive.Add(maker->cb_changeActivePanel, this, [this](UIMakeVideo::SCENE_STATE) { FollowMaker(); });
+  FollowMaker();
+}
+
+void UIMakeVideo_duet::FollowMaker() {
+  const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
+  if (!maker) return;
+  const bool shown = maker->IsDuetMode() && maker->currentState() == UIMakeVideo::SCENE_STATE::RECORD_VIDEO;
+  if (shown == videoPlayer->Object()->ActiveSelf() && (!shown || _downloadStarted)) return;
+  if (shown) {
+    SetCamera(maker->arCameraCTL
+                  ? Ref<CameraAsBackgroundExpand>(dynamic_cast<CameraAsBackgroundExpand*>(maker->arCameraCTL.Get()))
+                  : nullptr);
+    SetRecordFolder(UIMakeVideo_recordVideo::GetRecordVideoFileDirectoryPath());
+    SetPartnerUrl(UIMakeVideo::DuetVideoURL());
+    SetDownloadRunner(maker);
+  }
+  LaunchPanel(shown);
+}
+
+std::string UIMakeVideo_duet::PartnerVideoFile() const {
+  return b_successDownloadRemoveVideo ? s_downloadedLocalVideoURL : std::string();
 }
 
 void UIMakeVideo_duet::SetCamera(Ref<CameraAsBackgroundExpand> camera) {
@@ -60,8 +90,9 @@ void UIMakeVideo_duet::OnDestroy() {
 }
 
 void UIMakeVideo_duet::LaunchPanel(bool b_showFlag) {
-  if (!Object()) return;
-  Object()->SetActive(b_showFlag);
+  if (!Object() || !videoPlayer) return;
+  // The partner's player comes and goes; this object stays, to follow the maker.
+  videoPlayer->Object()->SetActive(b_showFlag);
   if (b_showFlag) return SetInitStage();
   if (videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(true);
 }
@@ -178,7 +209,7 @@ void UIMakeVideo_duet::UpdateVideoResize() {
 // The partner stands on the right half, beside the camera picture and the same size, cut to that box.
 void UIMakeVideo_duet::LateUpdate() {
   if (!_camera) return;
-  const bool shown = dispUGUI->Object()->ActiveSelf() && v2_webcamSize.x > 0;
+  const bool shown = videoPlayer->Object()->ActiveSelf() && dispUGUI->Object()->ActiveSelf() && v2_webcamSize.x > 0;
   TexturePtr frame = shown ? videoPlayer->Player()->Control().Frame() : nullptr;
   if (!frame) return _camera->Picture()->SetPartner(std::nullopt);
   const Vector2 box = v2_webcamSize;

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "platform/http.h"
 #include "platform/prelude.h"
+#include "video_maker/shell/maker_links.h"
 
 namespace engine {
 class MediaPlayer;
@@ -19,7 +20,7 @@ class UIVideoPlayer;
 
 // The duet: the partner's video streams beside the camera and plays only while a segment records, a copy of it is
 // downloaded for the sound merge, and its picture goes into the maker's composed picture on the right half.
-class UIMakeVideo_duet final : public Component {
+class UIMakeVideo_duet final : public Component, public MakerDuetPartner {
  public:
   using MergeReady = Callback<void(bool success, std::string path)>;
 
@@ -39,10 +40,14 @@ class UIMakeVideo_duet final : public Component {
   void ChkRemoveDownloadVideo(MergeReady cb_func);
 
   // Playback in step with the recording.
-  void OnStartSegment();
-  void OnPauseSegment();
+  void OnStartSegment() override;
+  void OnPauseSegment() override;
   // After the last segment was removed: the partner goes back to the recording time that remains.
   void OnRemovePreSegment(float f_currentRecordTime);
+  void SeekTo(float seconds) override { OnRemovePreSegment(seconds); }
+  // The copy, once it has come whole.
+  std::string PartnerVideoFile() const override;
+  bool PartnerHasSound() const override { return IsHasAudio(); }
 
   // The camera picture whose size and composition the partner follows, and the folder the copy goes to.
   void SetCamera(Ref<CameraAsBackgroundExpand> camera);
@@ -57,6 +62,7 @@ class UIMakeVideo_duet final : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -71,6 +77,9 @@ class UIMakeVideo_duet final : public Component {
   void OnPartnerSize(Ref<MediaPlayer> player, Vector2 size);
   void UpdateVideoResize();
   void Subscribe();
+  // Shown on the record panel of a duet maker, with the maker's camera, folder and partner.
+  void FollowMaker();
+  Subscription _whileAlive;
 
   Vector2 v2_webcamSize;
   Vector2 v2_loadVideoSize;

@@ -9,6 +9,7 @@
 #include "support/temp_folder.h"
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/duet/ui_make_video_duet.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -22,10 +23,11 @@ class DuetTest : public AppTest {
  protected:
   DuetTest() {
     VideoPlayer::SetOptions({.audioOutputs = "null"});
+    UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET);
     const Ref<SceneObject> canvas = app->Show("Canvas { objectName: \"DuetHost\" }");
-    camera = SceneObject::Instantiate("ui/prefab/UIMakeVideo/MakeVideoCamera", canvas)
+    camera = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoCamera", canvas)
                  ->GetComponent<CameraAsBackgroundExpand>();
-    duet = SceneObject::Instantiate("ui/prefab/UIMakeVideo/MakeVideoDuet", canvas)->GetComponent<UIMakeVideo_duet>();
+    duet = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDuet", canvas)->GetComponent<UIMakeVideo_duet>();
     duet->SetCamera(camera);
     duet->SetRecordFolder(folder.Path());
     duet->SetPartnerUrl(server.Url() + kPartnerPath);

@@ -73,7 +73,7 @@ class CameraPictureTest : public FrameTest {
 
   Ref<CameraAsBackgroundExpand> Open() {
     const Ref<SceneObject> canvas = driver.Show("Canvas { objectName: \"CameraHost\" }");
-    const auto camera = SceneObject::Instantiate("ui/prefab/UIMakeVideo/MakeVideoCamera", canvas)
+    const auto camera = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoCamera", canvas)
                             ->GetComponent<CameraAsBackgroundExpand>();
     camera->SetInitWebcamTexture();
     driver.Step(3);

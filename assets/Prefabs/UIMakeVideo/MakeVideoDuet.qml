@@ -1,6 +1,6 @@
 import QtQuick
 import kit
-import "../video"
+import "../../ui/prefab/video"
 
 // The duet partner beside the camera. Its player decodes the partner's video, whose frames the maker's composed
 // picture draws on the right half; the player's own surface stays unseen, so that what shows is what is recorded.
