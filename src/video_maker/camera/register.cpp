@@ -1,6 +1,7 @@
 #include "video_maker/camera/register.h"
 
 #include "engine/scene/component.h"
+#include "feed/spread/registration.h"
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/camera/camera_post_process.h"
 #include "video_maker/camera/challenge_effect.h"
@@ -11,6 +12,8 @@
 namespace Trovi {
 
 void RegisterVideoMakerCamera() {
+  // The duet plays its partner on the feed's video widget. Registering the feed's components again changes nothing.
+  RegisterSpread();
   RegisterComponents<CameraAsBackgroundExpand, UIMakeVideo_cameraPostProcess, UIMakeVideo_challengeEffect,
                      UIMakeVideo_duet, SaveLoadWav, RecMicAudio, RecSystemAudio, QuarnoAudioRenderer>();
 }

@@ -37,7 +37,7 @@ class UIMakeVideo_duet final : public Component, public MakerDuetPartner {
   bool IsHasAudio() const;
   const std::string& _s_downloadedLocalVideoURL() const { return s_downloadedLocalVideoURL; }
   // Answered at once once the download has ended, else when it ends; a later call replaces a waiting one.
-  void ChkRemoveDownloadVideo(MergeReady cb_func);
+  void ChkRemoveDownloadVideo(MergeReady cb_func) override;
 
   // Playback in step with the recording.
   void OnStartSegment() override;

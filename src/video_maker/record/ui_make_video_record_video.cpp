@@ -415,19 +415,23 @@ void UIMakeVideo_recordVideo::GotoNexPanel() {
 
 void UIMakeVideo_recordVideo::CompleteCombine(bool success, std::string message) {
   if (!success) return CombineFailed(kCombineFailed, message);
-  if (const MakerDuetPartner* partner = DuetPartner()) {
-    const auto queue = FFmpegCommandWrapper::Instance();
-    const std::string partnerFile = partner->PartnerVideoFile();
-    if (!queue || partnerFile.empty()) return CombineFailed(kDuetMergeFailed, "no partner video to take sound from");
-    const std::string own = GetRecordVideoFilePath();
-    queue->MergeDuetAudio({.s_targetPath = own,
-                           .s_duetMoviePath = partnerFile,
-                           .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duet"),
-                           .s_outputPath = own},
-                          partner->PartnerHasSound(), {this, &UIMakeVideo_recordVideo::CompleteDuetMerge});
-    return;
+  // The partner's copy may still be on its way: the merge waits for it.
+  if (MakerDuetPartner* partner = DuetPartner()) {
+    return partner->ChkRemoveDownloadVideo({this, &UIMakeVideo_recordVideo::MergePartnerSound});
   }
   CompleteDuetMerge(true, "");
+}
+
+void UIMakeVideo_recordVideo::MergePartnerSound(bool downloaded, std::string partnerFile) {
+  const MakerDuetPartner* partner = DuetPartner();
+  const auto queue = FFmpegCommandWrapper::Instance();
+  if (!downloaded || !partner || !queue) return CombineFailed(kDuetMergeFailed, "듀엣 영상 다운로드 실패했습니다 !");
+  const std::string own = GetRecordVideoFilePath();
+  queue->MergeDuetAudio({.s_targetPath = own,
+                         .s_duetMoviePath = partnerFile,
+                         .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duet"),
+                         .s_outputPath = own},
+                        partner->PartnerHasSound(), {this, &UIMakeVideo_recordVideo::CompleteDuetMerge});
 }
 
 void UIMakeVideo_recordVideo::CompleteDuetMerge(bool success, std::string message) {

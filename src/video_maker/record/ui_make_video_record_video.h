@@ -108,6 +108,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void RemoveLastSegment();
   Routine StopRecord();
   void CompleteCombine(bool success, std::string message);
+  void MergePartnerSound(bool downloaded, std::string partnerFile);
   void CompleteDuetMerge(bool success, std::string message);
   void CombineFailed(const char* notice, const std::string& message);
   void ClickClose();

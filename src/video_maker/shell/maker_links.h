@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/bytes.h"
+#include "engine/base/callback.h"
 
 // What the record panel asks of the maker's parts built apart from it. Each is implemented by a component on the
 // maker's template, which the maker finds by its interface (UIMakeVideo::FindLink).
@@ -31,6 +32,9 @@ class MakerDuetPartner {
   virtual void SeekTo(float seconds) = 0;
   // The partner video's file, whose sound goes under the combined clip; empty while it is not there.
   virtual std::string PartnerVideoFile() const = 0;
+  // Answered with (true, the file) once the partner's copy has come, or (false, why) once it has failed: at once when
+  // that is known, else when it is.
+  virtual void ChkRemoveDownloadVideo(engine::Callback<void(bool, std::string)> ready) = 0;
   virtual bool PartnerHasSound() const = 0;
 };
 
