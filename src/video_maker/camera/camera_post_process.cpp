@@ -68,6 +68,7 @@ Routine UIMakeVideo_cameraPostProcess::SwipeRoutine() {
 
 void UIMakeVideo_cameraPostProcess::ApplyProfile(int direction, bool first) {
   const int count = static_cast<int>(a_processProfileList.size());
+  if (count == 0) return;
   i_processingIndex = first ? 0 : (i_processingIndex + direction + count) % count;
   const DATA_POST_PROCESS_PROFILE_INFO& entry = a_processProfileList[i_processingIndex];
   if (camera) camera->Picture()->SetFilter(entry.profile);

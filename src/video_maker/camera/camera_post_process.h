@@ -28,6 +28,8 @@ class UIMakeVideo_cameraPostProcess final : public Component {
   int ProcessingIndex() const { return i_processingIndex; }
   // Checks whether swiping applies now: the maker changed panel.
   void ChkSwipe();
+  // What a swipe does: to the left (+1) the next look, to the right (-1) the previous one.
+  void Swipe(int direction) { ApplyProfile(direction, false); }
 
  protected:
   void Awake() override;

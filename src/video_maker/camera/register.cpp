@@ -5,6 +5,7 @@
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/camera/camera_post_process.h"
 #include "video_maker/camera/challenge_effect.h"
+#include "video_maker/camera/gallery.h"
 #include "video_maker/duet/ui_make_video_duet.h"
 #include "video_maker/wav/audio_capture.h"
 #include "video_maker/wav/save_load_wav.h"
@@ -16,6 +17,7 @@ void RegisterVideoMakerCamera() {
   RegisterSpread();
   RegisterComponents<CameraAsBackgroundExpand, UIMakeVideo_cameraPostProcess, UIMakeVideo_challengeEffect,
                      UIMakeVideo_duet, SaveLoadWav, RecMicAudio, RecSystemAudio, QuarnoAudioRenderer>();
+  AddCameraGallery();
 }
 
 }  // namespace Trovi

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/media/frame_renderer.h"
 #include "engine/media/media_player.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/raw_image.h"
@@ -23,6 +24,19 @@ constexpr double kDownloadDelay = 0.1;
 constexpr size_t kLargestPartnerBytes = 200u << 20;
 
 std::string SizeText(Vector2 size) { return Format("({0}, {1})", size.x, size.y); }
+
+// The partner's frames are drawn into the composed picture, so its player draws them in memory even in a window that
+// keeps other videos on the graphics card.
+class FramesInMemory {
+ public:
+  FramesInMemory() : _window(CurrentFrameRendererMaker()) { SetFrameRendererMaker(nullptr); }
+  ~FramesInMemory() { SetFrameRendererMaker(std::move(_window)); }
+  FramesInMemory(const FramesInMemory&) = delete;
+  FramesInMemory& operator=(const FramesInMemory&) = delete;
+
+ private:
+  FrameRendererMaker _window;
+};
 
 }  // namespace
 
@@ -104,7 +118,10 @@ void UIMakeVideo_duet::SetInitStage() {
   dispUGUI->Object()->SetActive(false);
   const std::string url = _partnerUrl;
   auto settings = MediaPlayerManager::MEDIAPLAYER_PROP::CreatePlayerProp().SetLoop(true).SetAutoPlay(true);
-  videoPlayer->OpenVideoFile(url, UIVideoPlayer::SOURCE_PATH_TYPE::REMOTE_URL, &settings);
+  {
+    const FramesInMemory inMemory;
+    videoPlayer->OpenVideoFile(url, UIVideoPlayer::SOURCE_PATH_TYPE::REMOTE_URL, &settings);
+  }
   _downloadStarted = true;
   Component* runner = _downloadRunner ? _downloadRunner.Get() : this;
   runner->StartRoutine(LoadRemoteVideo(url, {this, &UIMakeVideo_duet::OnCompleteDownloadRemoveVideo}));
