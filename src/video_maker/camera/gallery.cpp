@@ -6,6 +6,7 @@
 #include "platform/permissions.h"
 #include "video_maker/camera/camera_post_process.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tutorial/ui_make_video_tutorial.h"
 
 namespace Trovi {
 namespace {
@@ -52,6 +53,8 @@ void AddCameraGallery() {
   AddToGallery({"video_maker/camera_filter", OpenWithFilter, Stage::SignedIn, 2});
   AddToGallery({"video_maker/camera_challenge", OpenChallenge, Stage::SignedIn, 2});
   AddToGallery({"video_maker/duet", OpenDuet, Stage::SignedIn, 4});
+  AddToGallery(
+      {"video_maker/tutorial", [] { UIMakeVideo_tutorial::GetInstance()->LaunchPanel(true); }, Stage::Empty, 2});
 }
 
 }  // namespace Trovi
