@@ -126,3 +126,44 @@ TEST_F(RecordPanelTest, ThreeSpeedsCombineIntoOneClipOfTheirOutputLength) {
 
 }  // namespace
 }  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+TEST_F(RecordPanelTest, TheTimeBarCountsOutputTimeMarksSegmentsAndOffersDoneAfterThreeSeconds) {
+  const auto done = panel->Object()->Child("btn_minimumRecordTimeIcon");
+  Record(2);
+  WaitForFiles();
+  EXPECT_NEAR(timeBar->f_curRecordTime, 2, 0.05);
+  EXPECT_FALSE(done->ActiveSelf());
+  ChooseSpeed(1);  // 0.5X: twice as fast through the bar
+  Record(1.5);
+  WaitForFiles();
+  EXPECT_NEAR(timeBar->f_curRecordTime, 3.5, 0.05);
+  EXPECT_NEAR(timeBar->f_curRecordTimeWithTimeScale, 5, 0.1);
+  EXPECT_NEAR(timeBar->BarValue(), 5.0 / 30, 0.01);
+  EXPECT_TRUE(done->ActiveSelf());
+  EXPECT_EQ(timeBar->MarkCount(), 1);
+  EXPECT_TRUE(panel->Object()->Find("divideLine_0"));
+
+  timeBar->DeletePrevSegment();
+  driver.Wait(0.6);
+  EXPECT_NEAR(timeBar->f_curRecordTime, 2, 0.05);
+  EXPECT_NEAR(timeBar->BarValue(), 2.0 / 30, 0.01);
+  EXPECT_FALSE(done->ActiveSelf());
+  EXPECT_EQ(timeBar->MarkCount(), 0);
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
+}
+
+// At 0.5X the bar is full after 15 real seconds: the time-out pauses, stops and combines.
+TEST_F(RecordPanelTest, AFullBarEndsTheRecordingAndCombines) {
+  ChooseSpeed(1);
+  capture->StartRecord();
+  driver.WaitUntil([&] { return timeBar->b_timeoutFlag; }, 20);
+  EXPECT_NEAR(timeBar->f_curRecordTime, 15, 0.05);
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 120);
+  EXPECT_NEAR(ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath()).videoSeconds, 30, 0.1);
+}
+
+}  // namespace
+}  // namespace Trovi
