@@ -96,6 +96,11 @@ Item {
     Label {
         objectName: "label_postprocessModeTitle"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -160 }
+        // Clear of the tools down the right, and readable over a bright picture.
+        width: parent.width - 2 * (Theme.margin + Theme.touchSize + Theme.gap)
+        centered: true
+        style: Text.Outline
+        styleColor: Theme.alpha(Theme.black, 0.35)
         color: Theme.white
         size: Theme.titleSize
         bold: true

@@ -15,6 +15,7 @@ Group {
         Rectangle { anchors.fill: parent; color: Theme.black }
         MakeVideoCamera { objectName: "arCameraCTL"; anchors.fill: parent }
         MakeVideoDuet { objectName: "duetRecord"; anchors.fill: parent }
+        Item { objectName: "ffmpegJobs"; property string script: "FFmpegCommandWrapper" }
 
         MakerPermissionPanel { objectName: "panel_permission"; anchors.fill: parent }
         MakerRecordPanel { objectName: "panel_recordVideo"; anchors.fill: parent }

@@ -427,9 +427,10 @@ void UIMakeVideo_recordVideo::MergePartnerSound(bool downloaded, std::string par
   const auto queue = FFmpegCommandWrapper::Instance();
   if (!downloaded || !partner || !queue) return CombineFailed(kDuetMergeFailed, "듀엣 영상 다운로드 실패했습니다 !");
   const std::string own = GetRecordVideoFilePath();
+  // Not "duet": makeVideo_duet.mp4 is the partner's copy itself, which the job would clear as its own scratch file.
   queue->MergeDuetAudio({.s_targetPath = own,
                          .s_duetMoviePath = partnerFile,
-                         .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duet"),
+                         .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duetSound"),
                          .s_outputPath = own},
                         partner->PartnerHasSound(), {this, &UIMakeVideo_recordVideo::CompleteDuetMerge});
 }
