@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/probe_file.h"
 #include "video_maker/wav/audio_capture.h"
 #include "video_maker/wav/save_load_wav.h"
 
@@ -153,6 +154,18 @@ TEST_F(WavTest, TheVoiceStoreUndoesResetsAndLoadsBack) {
   store->Reset();
   EXPECT_TRUE(store->SavedPaths().empty());
   EXPECT_TRUE(Files::List(SaveLoadWav::WavFolder()).empty());
+}
+
+// The whole clip is saved: what the microphone said, then silence to its full length.
+TEST_F(WavTest, TheMicrophoneIsSavedAtItsFullLength) {
+  auto capture = Holder()->AddComponent<RecMicAudio>();
+  capture->maxLength = 2;
+  capture->StartRecording();
+  driver.Wait(0.6);
+  const std::string path = Folder() + "/voice.wav";
+  capture->StopRecording(path);
+  EXPECT_EQ(Probe(path), "44100,1\n2.000000\n");
+  EXPECT_GT(LoudestSound(path), -40);
 }
 
 // A second of pictures' time with half a second of sound: the rest is silence, to the whole second.

@@ -5,23 +5,32 @@
 
 #include "core/overlay/message_box.h"
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/mixer.h"
 #include "engine/scene/time.h"
 #include "platform/files.h"
+#include "platform/microphone.h"
 
 namespace Trovi {
 
-void RecMicAudio::StartRecording() { _firstFrame = _source ? _source->WrittenFrames() : -1; }
+void RecMicAudio::StartRecording() {
+  Microphone* microphone = TryUse<Microphone>();
+  if (microphone && !microphone->IsRecording()) microphone->Start(Mixer::kRate);
+  _firstFrame = microphone && microphone->IsRecording() ? microphone->WrittenFrames() : -1;
+}
 
 void RecMicAudio::StopRecording(const std::string& savePath) {
-  WavClip clip{
-      .name = "Microphone", .channels = _source ? _source->Channels() : 1, .rate = _source ? _source->Rate() : 44100};
+  const Microphone* microphone = TryUse<Microphone>();
+  WavClip clip{.name = "Microphone",
+               .channels = microphone ? microphone->Channels() : 1,
+               .rate = microphone ? microphone->Rate() : Mixer::kRate};
   clip.samples.assign(static_cast<size_t>(maxLength) * clip.rate * clip.channels, 0.f);
-  if (_source && _firstFrame >= 0) {
+  if (microphone && _firstFrame >= 0) {
     const int64_t heard =
-        std::min<int64_t>(_source->WrittenFrames() - _firstFrame, static_cast<int64_t>(maxLength) * clip.rate);
+        std::clamp<int64_t>(microphone->WrittenFrames() - _firstFrame, 0, static_cast<int64_t>(maxLength) * clip.rate);
     const std::span<float> out(clip.samples.data(), static_cast<size_t>(heard * clip.channels));
     // What the microphone no longer keeps stays silent.
-    if (heard > 0 && !_source->Read(_firstFrame, out)) std::fill(out.begin(), out.end(), 0.f);
+    if (heard > 0 && !microphone->Read(_firstFrame, out)) std::fill(out.begin(), out.end(), 0.f);
   }
   _firstFrame = -1;
   SavWav::Save(savePath, clip);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
-#include "engine/media/recorder.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 #include "video_maker/wav/wav_file.h"
@@ -26,14 +25,12 @@ class RecMicAudio final : public Component {
  public:
   int maxLength = 60;
 
-  // The microphone this records; the phone's by default.
-  void SetSource(std::shared_ptr<const SoundSource> source) { _source = std::move(source); }
+  // Starts the phone's microphone at the rate the app's sound is mixed at, when it is not capturing yet.
   void StartRecording();
   // Throws when the file cannot be written.
   void StopRecording(const std::string& savePath);
 
  private:
-  std::shared_ptr<const SoundSource> _source;
   int64_t _firstFrame = -1;
 };
 
