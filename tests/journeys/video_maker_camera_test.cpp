@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/media/video_player.h"
+#include "engine/scene/screen.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/tests/real_time.h"
@@ -11,6 +12,7 @@
 #include "video_maker/duet/ui_make_video_duet.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tutorial/ui_make_video_tutorial.h"
 
 namespace Trovi {
 namespace {
@@ -63,6 +65,46 @@ TEST_F(VideoMakerCamera, ADuetLaysThePartnersSoundUnderTheRecording) {
   EXPECT_GT(LoudestSound(UIMakeVideo_recordVideo::GetRecordVideoFilePath()), -40);
   app->Wait(1);
   app->Shot("video_maker-duet_preview");
+}
+
+// The camera picture's looks for the tour: a filter chosen by swiping, the challenge's badges, the duet and the
+// tutorial's first and last pages.
+TEST(Tour, VideoMakerCamera) {
+  AppRig rig;
+  Driver& app = *rig.app;
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  rig.SignIn();
+  UIMakeVideo::GetInstance()->LaunchPanel(true);
+  app.WaitFor("btn_startCapture");
+  app.Wait(1);
+  const Vector2 screen = Screen::Size();
+  for (int swipe = 0; swipe < 2; ++swipe) {
+    app.Drag({screen.x - 4, screen.y * 0.6f}, {4, screen.y * 0.6f}, 8);
+    app.Wait(0.3);
+  }
+  app.Shot("video_maker-filter");
+  UIMakeVideo::Existing()->LaunchPanel(false);
+  app.Wait(0.5);
+
+  UIMakeVideo::GetInstance()->LetsParticipateHashtag("피보챌린지");
+  app.WaitFor("btn_startCapture");
+  app.Wait(2);
+  app.Shot("video_maker-challenge");
+  UIMakeVideo::Existing()->LaunchPanel(false);
+  app.Wait(0.5);
+
+  UIMakeVideo_tutorial::GetInstance()->LaunchPanel(true);
+  app.Wait(2);
+  app.Shot("video_maker-tutorial");
+  for (int page = 1; page < UIMakeVideo_tutorial::kPages; ++page) {
+    app.Tap("descList");
+    app.Wait(0.5);
+  }
+  app.Wait(1.5);
+  app.Shot("video_maker-tutorial-last");
+  app.Tap("시작하기");
+  app.Wait(0.5);
+  EXPECT_FALSE(UIMakeVideo_tutorial::Existing());
 }
 
 }  // namespace
