@@ -47,6 +47,12 @@ void OpenDuet() {
   UIMakeVideo::MakeDuet(GlobalConfig::GetInstance()->ContentsURLPrefix + "videos/clip02.mp4");
 }
 
+// The second preview, as a screen that places it shows it.
+void OpenDeviceCamera() {
+  Provide<Permissions>(std::make_shared<AllowedBefore>());
+  SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera");
+}
+
 }  // namespace
 
 void AddCameraGallery() {
@@ -55,6 +61,7 @@ void AddCameraGallery() {
   AddToGallery({"video_maker/duet", OpenDuet, Stage::SignedIn, 4});
   AddToGallery(
       {"video_maker/tutorial", [] { UIMakeVideo_tutorial::GetInstance()->LaunchPanel(true); }, Stage::Empty, 2});
+  AddToGallery({"video_maker/device_camera", OpenDeviceCamera, Stage::Empty, 1});
 }
 
 }  // namespace Trovi

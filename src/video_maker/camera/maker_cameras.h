@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/scene/texture.h"
 #include "platform/prelude.h"
 
@@ -33,6 +34,12 @@ class MakerCameraTexture {
   // Clockwise degrees that the picture must turn to stand upright: 0, 90, 180 or 270.
   virtual int VideoRotationAngle() const = 0;
   virtual bool VideoVerticallyMirrored() const = 0;
+
+  enum class FlashMode { Off, Auto, On };
+  virtual bool HasFlash() const { return false; }
+  virtual void SetFlash(FlashMode) {}
+  // Where the lens focuses, 0 to 1 across and up the picture; a camera with a fixed focus ignores it.
+  virtual void SetFocusPoint(Vector2) {}
 };
 
 // The phone's cameras: `TryUse<MakerCameras>()`, or the desktop's when nothing is provided.

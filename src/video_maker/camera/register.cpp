@@ -6,6 +6,7 @@
 #include "video_maker/camera/camera_post_process.h"
 #include "video_maker/camera/challenge_effect.h"
 #include "video_maker/camera/gallery.h"
+#include "video_maker/camera/ui_make_video_device_camera.h"
 #include "video_maker/duet/ui_make_video_duet.h"
 #include "video_maker/tutorial/ui_make_video_tutorial.h"
 #include "video_maker/wav/audio_capture.h"
@@ -16,9 +17,9 @@ namespace Trovi {
 void RegisterVideoMakerCamera() {
   // The duet plays its partner on the feed's video widget. Registering the feed's components again changes nothing.
   RegisterSpread();
-  RegisterComponents<CameraAsBackgroundExpand, UIMakeVideo_cameraPostProcess, UIMakeVideo_challengeEffect,
-                     UIMakeVideo_duet, UIMakeVideo_tutorial, MakeVideo_tutorialListItem, SaveLoadWav, RecMicAudio,
-                     RecSystemAudio, QuarnoAudioRenderer>();
+  RegisterComponents<CameraAsBackgroundExpand, UIMakeVideo_deviceCamera, UIMakeVideo_cameraPostProcess,
+                     UIMakeVideo_challengeEffect, UIMakeVideo_duet, UIMakeVideo_tutorial, MakeVideo_tutorialListItem,
+                     SaveLoadWav, RecMicAudio, RecSystemAudio, QuarnoAudioRenderer>();
   AddCameraGallery();
 }
 

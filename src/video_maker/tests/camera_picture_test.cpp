@@ -10,6 +10,7 @@
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/camera/maker_cameras.h"
 #include "video_maker/camera/picture_filters.h"
+#include "video_maker/camera/ui_make_video_device_camera.h"
 #include "video_maker/module.h"
 
 namespace Trovi {
@@ -43,6 +44,13 @@ class ScriptedCameraTexture final : public MakerCameraTexture {
   }
   int VideoRotationAngle() const override { return _rotation; }
   bool VideoVerticallyMirrored() const override { return _mirrored; }
+  // The back camera has a flash.
+  bool HasFlash() const override { return _name == "back"; }
+  void SetFlash(FlashMode mode) override { flash = mode; }
+  void SetFocusPoint(Vector2 point) override { focus = point; }
+
+  FlashMode flash = FlashMode::Off;
+  Vector2 focus;
 
  private:
   std::string _name;
@@ -277,6 +285,47 @@ TEST_F(CameraPictureTest, TheRecordingHoldsTheComposedPicture) {
     EXPECT_NEAR(at(0, channel), 76, 14) << channel;   // red, 0.299 of white
     EXPECT_NEAR(at(8, channel), 150, 14) << channel;  // green, 0.587
   }
+}
+
+// The second preview: the back camera with its flash's three modes, a tap that focuses where it lands, and the front
+// camera, which has no flash.
+TEST_F(CameraPictureTest, TheSecondPreviewSwitchesFlashFocusesAndTurnsToTheFront) {
+  const auto preview = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera")
+                           ->Child<UIMakeVideo_deviceCamera>("DeviceCamera");
+  driver.Step(2);
+  auto* back = dynamic_cast<ScriptedCameraTexture*>(preview->Preview());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->DeviceName(), "back");
+  using Flash = MakerCameraTexture::FlashMode;
+  std::vector<Flash> modes;
+  for (int press = 0; press < 3; ++press) {
+    driver.Tap("btn_flash");
+    modes.push_back(back->flash);
+  }
+  EXPECT_EQ(modes, std::vector<Flash>({Flash::Auto, Flash::On, Flash::Off}));
+
+  const Rect picture = preview->img_cameraTexture->Object()->Require<RectTransform>()->ScreenRect();
+  driver.TapAt({picture.x + picture.width * 0.25f, picture.y + picture.height * 0.75f});
+  EXPECT_NEAR(back->focus.x, 0.25f, 0.02f);
+  EXPECT_NEAR(back->focus.y, 0.75f, 0.02f);
+  EXPECT_TRUE(driver.Sees("img_focusIcon"));
+  driver.Wait(0.6);
+  EXPECT_FALSE(driver.Sees("img_focusIcon"));
+
+  std::vector<TexturePtr> photos;
+  preview->CapturePhoto({this, [&](TexturePtr photo) { photos.push_back(std::move(photo)); }});
+  ASSERT_EQ(photos.size(), 1u);
+  EXPECT_EQ(photos[0]->Width(), 320);
+
+  driver.Tap("btn_switchCamera");
+  EXPECT_EQ(preview->Preview()->DeviceName(), "front");
+  driver.Tap("btn_flash");
+  EXPECT_TRUE(driver.Logged("not flash suppport"));
+
+  cameras->devices = {{"front", true}};
+  preview->Object()->SetActive(false);
+  preview->Object()->SetActive(true);
+  driver.WaitForText("카메라를 사용할 수 없습니다 !");
 }
 
 }  // namespace
