@@ -5,6 +5,7 @@
 
 #include "core/tests/frame_test.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/mixer.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "support/probe_file.h"
@@ -57,7 +58,7 @@ TEST_F(WavTest, TheRendererStatesTheRateTheSoundCameAt) {
   renderer->StartRecordAudio();
   std::thread([&] {
     const std::vector<float> buffer = Tone(480, 2);
-    for (int i = 0; i < 100; ++i) renderer->OnAudioFilterRead(buffer, 2, 48000);
+    for (int i = 0; i < 100; ++i) renderer->Listener().lock()->OnAudioFilterRead(buffer, 2, 48000);
   }).join();
   const std::string path = Folder() + "/render.wav";
   std::vector<std::string> outcome;
@@ -78,6 +79,28 @@ TEST_F(WavTest, TheRendererStatesTheRateTheSoundCameAt) {
   EXPECT_EQ(renderer->Save("").State, static_cast<int>(QuarnoAudioRenderer::Status::FAIL));
 }
 
+// The renderer hears the engine's mixer on the mixer's own thread: the samples it keeps are those that were played.
+TEST_F(WavTest, TheRendererHearsWhatTheMixerPlays) {
+  auto renderer = Holder()->AddComponent<QuarnoAudioRenderer>();
+  driver.Step();
+  Mixer mixer;
+  mixer.Listen(renderer->Listener());
+  AudioClip::Samples tone{.values = std::vector<int16_t>(44100 * 2, 8192), .channels = 2, .rate = 44100};
+  const auto voice = std::make_shared<Voice>(std::make_shared<AudioClip>(tone, "tone"));
+  mixer.Add(voice);
+  renderer->StartRecordAudio();
+  std::vector<int16_t> played(882 * 2);
+  std::thread([&] {
+    for (int i = 0; i < 5; ++i) mixer.Mix(played, 44100);
+  }).join();
+  const std::string path = Folder() + "/mixed.wav";
+  ASSERT_EQ(renderer->Save(path).State, static_cast<int>(QuarnoAudioRenderer::Status::SUCCESS));
+  const Bytes file = Files::Read(path);
+  EXPECT_EQ(Little(file, 40, 4), 5u * 882 * 2 * 2);
+  EXPECT_EQ(Little(file, 24, 4), 44'100u);
+  EXPECT_EQ(static_cast<int16_t>(Little(file, 44, 2)), 8191);  // 8192 / 32768 · 32767, truncated
+}
+
 TEST_F(WavTest, TheRendererKeepsSegmentsApartAndSaysWhyItCannotSave) {
   auto renderer = Holder()->AddComponent<QuarnoAudioRenderer>();
   driver.Step();
@@ -89,16 +112,16 @@ TEST_F(WavTest, TheRendererKeepsSegmentsApartAndSaysWhyItCannotSave) {
 
   renderer->StartRecordAudio();
   renderer->PauseRecordAudio();
-  renderer->OnAudioFilterRead(Tone(10, 2), 2, 44100);  // paused: not kept
+  renderer->Listener().lock()->OnAudioFilterRead(Tone(10, 2), 2, 44100);  // paused: not kept
   const QuarnoAudioRenderer::Result empty = renderer->Save("");
   EXPECT_EQ(empty.State, static_cast<int>(Status::FAIL));
   EXPECT_EQ(empty.Message, "There is no audio data to save!");
 
   renderer->StartRecordAudio();
-  renderer->OnAudioFilterRead(Tone(100, 1), 1, 22050);
+  renderer->Listener().lock()->OnAudioFilterRead(Tone(100, 1), 1, 22050);
   renderer->PauseRecordAudio();
   renderer->StartRecordAudio();
-  renderer->OnAudioFilterRead(Tone(300, 1), 1, 22050);
+  renderer->Listener().lock()->OnAudioFilterRead(Tone(300, 1), 1, 22050);
   renderer->RemovePrevSegment();
   const std::string path = Folder() + "/segments.wav";
   EXPECT_EQ(renderer->Save(path).State, static_cast<int>(Status::SUCCESS));
@@ -173,9 +196,9 @@ TEST_F(WavTest, SystemSoundIsSavedToWholeSeconds) {
   auto capture = Holder()->AddComponent<RecSystemAudio>();
   driver.Step();
   EXPECT_FALSE(capture->Enabled());
-  capture->OnAudioFilterRead(Tone(100, 2), 2, 8000);  // before the start: not kept
+  capture->Listener().lock()->OnAudioFilterRead(Tone(100, 2), 2, 8000);  // before the start: not kept
   capture->StartRecording();
-  capture->OnAudioFilterRead(Tone(4000, 2), 2, 8000);
+  capture->Listener().lock()->OnAudioFilterRead(Tone(4000, 2), 2, 8000);
   driver.Wait(0.5);
   const std::string path = Folder() + "/system.wav";
   capture->StopRecording(path);

@@ -36,83 +36,93 @@ void RecMicAudio::StopRecording(const std::string& savePath) {
   SavWav::Save(savePath, clip);
 }
 
+void RecSystemAudio::Awake() {
+  SetEnabled(false);
+  if (Speaker* speaker = TryUse<Speaker>()) speaker->Listen(_capture);
+}
+
 void RecSystemAudio::StartRecording() {
   {
-    std::lock_guard lock(_mutex);
-    audioData.clear();
-    _capturing = true;
+    std::lock_guard lock(_capture->mutex);
+    _capture->audioData.clear();
+    _capture->capturing = true;
   }
   SetEnabled(true);
   startTime = Time::UnscaledNow();
 }
 
-void RecSystemAudio::OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) {
-  std::lock_guard lock(_mutex);
-  if (!_capturing) return;
+void RecSystemAudio::Capture::OnAudioFilterRead(std::span<const float> buffer, int channels, int bufferRate) {
+  std::lock_guard lock(mutex);
+  if (!capturing) return;
   audioData.insert(audioData.end(), buffer.begin(), buffer.end());
   channelsCount = channels;
-  _rate = rate;
+  rate = bufferRate;
 }
 
 void RecSystemAudio::StopRecording(const std::string& savePath) {
   SetEnabled(false);
   WavClip clip{.name = "SystemSound"};
   {
-    std::lock_guard lock(_mutex);
-    _capturing = false;
-    clip.channels = channelsCount;
-    clip.rate = _rate;
-    clip.samples = std::move(audioData);
-    audioData.clear();
+    std::lock_guard lock(_capture->mutex);
+    _capture->capturing = false;
+    clip.channels = _capture->channelsCount;
+    clip.rate = _capture->rate;
+    clip.samples = std::move(_capture->audioData);
+    _capture->audioData.clear();
   }
   const auto frames = static_cast<size_t>(std::ceil(Time::UnscaledNow() - startTime) * clip.rate);
   clip.samples.resize(frames * clip.channels, 0.f);
   SavWav::Save(savePath, clip);
 }
 
+void QuarnoAudioRenderer::Awake() {
+  if (Speaker* speaker = TryUse<Speaker>()) speaker->Listen(_segments);
+}
+
 bool QuarnoAudioRenderer::IsRecording() const {
-  std::lock_guard lock(_mutex);
-  return b_recording;
+  std::lock_guard lock(_segments->mutex);
+  return _segments->b_recording;
 }
 
 void QuarnoAudioRenderer::StartRecordAudio() {
-  std::lock_guard lock(_mutex);
-  b_recording = true;
-  a_appendStream.emplace_back();
+  std::lock_guard lock(_segments->mutex);
+  _segments->b_recording = true;
+  _segments->a_appendStream.emplace_back();
 }
 
 void QuarnoAudioRenderer::PauseRecordAudio() {
-  std::lock_guard lock(_mutex);
-  b_recording = false;
+  std::lock_guard lock(_segments->mutex);
+  _segments->b_recording = false;
 }
 
-void QuarnoAudioRenderer::OnAudioFilterRead(std::span<const float> buffer, int channelCount, int rate) {
-  std::lock_guard lock(_mutex);
+void QuarnoAudioRenderer::Segments::OnAudioFilterRead(std::span<const float> buffer, int channelCount, int bufferRate) {
+  std::lock_guard lock(mutex);
   if (!b_recording || a_appendStream.empty()) return;
   channels = channelCount;
-  _rate = rate;
+  rate = bufferRate;
   WavFormat::AppendSamples(a_appendStream.back(), buffer);
 }
 
 void QuarnoAudioRenderer::RemovePrevSegment() {
-  std::lock_guard lock(_mutex);
-  if (a_appendStream.empty()) {
+  std::lock_guard lock(_segments->mutex);
+  if (_segments->a_appendStream.empty()) {
     Log::Info("QuarnoAudioRender>RemovePrevSegment excpetion a_appendStream is null or length is zero !");
     return;
   }
-  a_appendStream.pop_back();
+  _segments->a_appendStream.pop_back();
 }
 
 void QuarnoAudioRenderer::Clear() {
-  std::lock_guard lock(_mutex);
-  a_appendStream.clear();
+  std::lock_guard lock(_segments->mutex);
+  _segments->a_appendStream.clear();
 }
 
 QuarnoAudioRenderer::Result QuarnoAudioRenderer::Save(const std::string& filename) {
   Result result;
   Bytes file;
   {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_segments->mutex);
+    const std::vector<Bytes>& a_appendStream = _segments->a_appendStream;
     if (a_appendStream.empty()) {
       result.State = static_cast<int>(Status::FAIL);
       ShowMessageBox("QuarnoAudioRenderer>Save exception stream is null or length zero !");
@@ -124,7 +134,7 @@ QuarnoAudioRenderer::Result QuarnoAudioRenderer::Save(const std::string& filenam
       Log::Warning("There is no audio data to save!");
       return {static_cast<int>(Status::FAIL), "There is no audio data to save!"};
     }
-    file = WavFormat::Header(channels, _rate, static_cast<uint32_t>(bytes));
+    file = WavFormat::Header(_segments->channels, _segments->rate, static_cast<uint32_t>(bytes));
     for (const Bytes& segment : a_appendStream) file.insert(file.end(), segment.begin(), segment.end());
   }
   if (!filename.empty()) {

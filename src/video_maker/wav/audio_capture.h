@@ -8,17 +8,11 @@
 
 #include "engine/base/bytes.h"
 #include "engine/scene/component.h"
+#include "engine/scene/mixer.h"
 #include "platform/prelude.h"
 #include "video_maker/wav/wav_file.h"
 
 namespace Trovi {
-
-// What hears the app's mixed sound: interleaved buffers on the sound thread, with their channels and rate.
-class AudioFilter {
- public:
-  virtual ~AudioFilter() = default;
-  virtual void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) = 0;
-};
 
 // Records the microphone into a clip of fixed length and saves it whole: what was said, then silence.
 class RecMicAudio final : public Component {
@@ -35,28 +29,34 @@ class RecMicAudio final : public Component {
 };
 
 // Records the app's own sound output while it is enabled, and saves it as one clip of whole seconds.
-class RecSystemAudio final : public Component, public AudioFilter {
+class RecSystemAudio final : public Component {
  public:
   void StartRecording();
   // Throws when the file cannot be written.
   void StopRecording(const std::string& savePath);
-  // Sound thread.
-  void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) override;
+  // What the speaker hands the mixed sound to, on its own thread.
+  std::weak_ptr<MixListener> Listener() const { return _capture; }
 
  protected:
-  void Awake() override { SetEnabled(false); }
+  void Awake() override;
 
  private:
-  std::mutex _mutex;
-  bool _capturing = false;
-  std::vector<float> audioData;
-  int channelsCount = 2;
-  int _rate = 48000;
+  struct Capture final : MixListener {
+    void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) override;
+
+    std::mutex mutex;
+    bool capturing = false;
+    std::vector<float> audioData;
+    int channelsCount = Mixer::kChannels;
+    int rate = Mixer::kRate;
+  };
+
+  std::shared_ptr<Capture> _capture = std::make_shared<Capture>();
   double startTime = 0;
 };
 
 // Records the app's sound output into memory in segments, as the recording's segments go, and saves them as one file.
-class QuarnoAudioRenderer final : public Component, public AudioFilter {
+class QuarnoAudioRenderer final : public Component {
  public:
   static constexpr int HEADER_SIZE = WavFormat::HEADER_SIZE;
   static constexpr int BITS_PER_SAMPLE = 16;
@@ -74,20 +74,26 @@ class QuarnoAudioRenderer final : public Component, public AudioFilter {
   // The header states the rate and channels the sound came at.
   Result Save(const std::string& filename);
   void Clear();
-  // Sound thread.
-  void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) override;
-
   bool IsRecording() const;
+  // What the speaker hands the mixed sound to, on its own thread.
+  std::weak_ptr<MixListener> Listener() const { return _segments; }
 
  protected:
+  void Awake() override;
   void Start() override { Clear(); }
 
  private:
-  mutable std::mutex _mutex;
-  bool b_recording = false;
-  int channels = 2;
-  int _rate = 48000;
-  std::vector<Bytes> a_appendStream;
+  struct Segments final : MixListener {
+    void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) override;
+
+    mutable std::mutex mutex;
+    bool b_recording = false;
+    int channels = Mixer::kChannels;
+    int rate = Mixer::kRate;
+    std::vector<Bytes> a_appendStream;
+  };
+
+  std::shared_ptr<Segments> _segments = std::make_shared<Segments>();
 };
 
 }  // namespace Trovi
