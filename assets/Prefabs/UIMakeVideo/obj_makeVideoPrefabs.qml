@@ -12,7 +12,8 @@ Group {
         script: "UIMakeVideo"
         property bool dark: true
 
-        Rectangle { anchors.fill: parent; color: Theme.black }
+        // Nothing under the maker, the map included, hears a touch while it is open.
+        Panel { anchors.fill: parent; color: Theme.black; blocksPointer: true }
         MakerCameraPicture { objectName: "arCameraCTL"; anchors.fill: parent }
 
         MakerPermissionPanel { objectName: "panel_permission"; anchors.fill: parent }

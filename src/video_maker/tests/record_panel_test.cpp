@@ -3,6 +3,7 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "platform/files.h"
+#include "platform/microphone.h"
 #include "support/probe_file.h"
 #include "video_maker/module.h"
 #include "video_maker/record/record_controls.h"
@@ -243,6 +244,31 @@ TEST_F(RecordPanelTest, ClosingWithSegmentsAsksFirst) {
   driver.Tap("Yes_Btn");
   driver.Wait(0.3);
   EXPECT_FALSE(UIMakeVideo::IsActive());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// A phone without a microphone still records a sound track, of silence, so that every join has sound to join.
+TEST_F(RecordPanelTest, WithoutAMicrophoneSegmentsCarrySilence) {
+  Provide<platform::Microphone>(nullptr);
+  Record(1);
+  WaitForFiles();
+  const std::string segment = panel->GetRecordSegmentFileInfo().front().s_filePath;
+  EXPECT_THAT(ProbeFile(segment).streams, ElementsAre("video", "audio"));
+  EXPECT_LT(platform::LoudestSound(segment), -80);
+}
+
+TEST_F(RecordPanelTest, TheThumbnailOfARecordingComesFromItsFirstSegment) {
+  EXPECT_EQ(UIMakeVideoUtil::GetExtractThumbnailTargetPath(), "");
+  Record(0.5);
+  WaitForFiles();
+  Record(0.5);
+  WaitForFiles();
+  EXPECT_EQ(UIMakeVideoUtil::GetExtractThumbnailTargetPath(), panel->GetRecordSegmentFileInfo().front().s_filePath);
 }
 
 }  // namespace

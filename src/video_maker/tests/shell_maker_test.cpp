@@ -199,3 +199,19 @@ TEST_F(MakerShellTest, TheNetworkSeesTheMakerUntilItIsGone) {
 
 }  // namespace
 }  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
+  const auto maker = UIMakeVideo::GetInstance();
+  maker->LetsParticipateHashtag("노을");
+  driver.Step(2);
+  EXPECT_TRUE(maker->IsOpen());
+  EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
+  EXPECT_EQ(maker->s_challengeHashtagName(), "노을");
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+}
+
+}  // namespace
+}  // namespace Trovi
