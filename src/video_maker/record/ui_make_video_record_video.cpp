@@ -52,7 +52,6 @@ constexpr std::string_view kGalleryPermission = "android.permission.READ_EXTERNA
 constexpr const char* kStopTimeout = "영상 파일 생성에 실패했습니다! 다시 시도해 주세요 ";
 constexpr const char* kCombineFailed = "영상을 준비중에 오류가 있습니다. 다시 시도해 주세요 !";
 constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다시 시도해주세요";
-constexpr const char* kSegmentLost = "레코드 중 오류가 발생했습니다! [instance is null!]";
 
 std::string MakerFolder(std::string_view name = {}) {
   const std::string root = Files::Combine(Use<DataFolders>().persistent, "MakeVideo");

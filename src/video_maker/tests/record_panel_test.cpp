@@ -273,3 +273,26 @@ TEST_F(RecordPanelTest, TheThumbnailOfARecordingComesFromItsFirstSegment) {
 
 }  // namespace
 }  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// The back key closes the maker even while recording; the segment stops with it and nothing is told afterwards.
+TEST_F(RecordPanelTest, TheBackKeyWhileRecordingClosesTheMakerQuietly) {
+  capture->StartRecord();
+  driver.Wait(0.5);
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_FALSE(UIMakeVideo::IsActive());
+  EXPECT_FALSE(driver.SeesText("오류"));
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
+
+  // The next maker starts with an empty segment folder.
+  const auto next = UIMakeVideo::GetInstance();
+  next->LaunchPanel(true);
+  driver.Step(2);
+  EXPECT_TRUE(platform::Files::List(UIMakeVideo_recordVideo::GetRecordSegmentVideoDirectoryPath()).empty());
+}
+
+}  // namespace
+}  // namespace Trovi
