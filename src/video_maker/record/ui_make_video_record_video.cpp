@@ -199,9 +199,11 @@ void UIMakeVideo_recordVideo::Reset() {
   a_recordSegmentFileInfo.clear();
   if (const auto maker = Maker()) maker->SetVisibleWebcam(true);
   _stopRoutine.Stop();
+  // Segments still on their way are dropped: their files, when they come, belong to no clip.
   for (Segment& segment : _segments) {
     if (segment.recording) segment.recording->Finish();
   }
+  _segments.clear();
   _startWaiting = false;
   _removalsWaiting = 0;
   UpdateDispBtns();
@@ -346,7 +348,12 @@ void UIMakeVideo_recordVideo::PauseRecord() {
 }
 
 void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bool selectedTrackBG) {
-  for (Segment& segment : _segments) segment.arrived |= segment.id == id;
+  const auto arriving = std::ranges::find(_segments, id, &Segment::id);
+  if (arriving == _segments.end()) {
+    if (!path.empty()) Files::Remove(path);
+    return;
+  }
+  arriving->arrived = true;
   try {
     if (path.empty()) throw std::runtime_error("[no playable file]");
     const std::string target = Files::Combine(GetRecordSegmentVideoDirectoryPath(), Files::NameOf(path));
