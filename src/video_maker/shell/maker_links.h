@@ -34,7 +34,10 @@ class MakerDuetPartner {
   virtual std::string PartnerVideoFile() const = 0;
   // Answered with (true, the file) once the partner's copy has come, or (false, why) once it has failed: at once when
   // that is known, else when it is.
-  virtual void ChkRemoveDownloadVideo(engine::Callback<void(bool, std::string)> ready) = 0;
+  virtual void ChkRemoveDownloadVideo(engine::Callback<void(bool, std::string)> ready) {
+    const std::string file = PartnerVideoFile();
+    ready(!file.empty(), file);
+  }
   virtual bool PartnerHasSound() const = 0;
 };
 
