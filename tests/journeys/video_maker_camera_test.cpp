@@ -67,8 +67,8 @@ TEST_F(VideoMakerCamera, ADuetLaysThePartnersSoundUnderTheRecording) {
   app->Shot("video_maker-duet_preview");
 }
 
-// The camera picture's looks for the tour: a filter chosen by swiping, the challenge's badges, the duet and the
-// tutorial's first and last pages.
+// The camera picture's looks for the tour: a filter chosen by swiping, the challenge's badges, the tutorial's first and
+// last pages, and a duet opened from the feed.
 TEST(Tour, VideoMakerCamera) {
   AppRig rig;
   Driver& app = *rig.app;
@@ -105,6 +105,17 @@ TEST(Tour, VideoMakerCamera) {
   app.Tap("시작하기");
   app.Wait(0.5);
   EXPECT_FALSE(UIMakeVideo_tutorial::Existing());
+
+  OpenSpreadPage();
+  app.WaitForIdle();
+  app.Tap("btn_makeDuet");
+  app.WaitFor("btn_startCapture");
+  const auto camera = UIMakeVideo::Existing()->Object()->GetComponentInChildren<CameraAsBackgroundExpand>();
+  EXPECT_TRUE(PlayUntil(app, [&] {
+    const auto& partner = camera->Picture()->Partner();
+    return partner && partner->alpha >= 1;
+  }));
+  app.Shot("video_maker-duet-beside");
 }
 
 }  // namespace
