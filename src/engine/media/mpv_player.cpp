@@ -626,6 +626,8 @@ std::unique_ptr<FrameRenderer> MakeSoftwareFrameRenderer() { return std::make_un
 
 void SetFrameRendererMaker(FrameRendererMaker maker) { PerRun<PlayerOptions>().renderers = std::move(maker); }
 
+FrameRendererMaker CurrentFrameRendererMaker() { return PerRun<PlayerOptions>().renderers; }
+
 bool IsPlayableSource(const std::string& pathOrUrl) {
   if (StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://")) return true;
   if (pathOrUrl.empty() || pathOrUrl.find("://") != std::string::npos || pathOrUrl.find(':') == 0) return false;
