@@ -34,13 +34,17 @@ Ref<ARViewGameManager> HuntTest::WaitForTheSearch() {
 }
 
 Ref<ARViewGameManager> HuntTest::StartStoreMonster() {
+  RequestStoreMonster();
+  return WaitForTheSearch();
+}
+
+void HuntTest::RequestStoreMonster() {
   auto& api = GetApi<API::GetRandomMonster>();
   api.RequestData().monster_idx = 1;
   api.RequestData().user_lat = kCityHallLat;
   api.RequestData().user_lng = kCityHallLng;
   api.CompleteMsg = {this, [](const API::GetRandomMonsterResponse& reply) { EnterFixedHunt(reply); }};
   api.Request();
-  return WaitForTheSearch();
 }
 
 Ref<ARViewGameManager> HuntTest::StartBossEvent() {

@@ -33,6 +33,8 @@ class HuntTest : public AppTest {
 
   // The store monster of spot 1, 몽글이 (600 HP, a 1.6 s ring: good 30–62 %, perfect 62–82 %, great 82–96 %).
   Ref<ARViewGameManager> StartStoreMonster();
+  // Asks for it and enters its hunt once the server answers.
+  void RequestStoreMonster();
   // The boss event's 도깨비 대왕 (5000 HP, phases at 70 % and 35 %).
   Ref<ARViewGameManager> StartBossEvent();
   // Waits for the hunt's scene to begin the search for its monster.

@@ -10,6 +10,7 @@
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/world/animator.h"
@@ -218,6 +219,24 @@ TEST_F(HuntTest, AMonsterWithoutAPlaceGivesANoticeAndReturnsToTheMap) {
   app->WaitForText("몬스터 정보를 불러오지 못했습니다.");
   app->Tap("확인");
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+}
+
+// The figure's folder comes from a table; a name that is no plain file name reaches no template, in or out of it.
+TEST_F(HuntTest, AFigureNamedByAPathIsRefusedAndTheHuntEndsWithANotice) {
+  int version = 1;
+  for (const char* name : {"../Character/Mongle", "Mongle/Mongle", "/Character/Mongle"}) {
+    SCOPED_TRACE(name);
+    server.PatchState(Format(R"({{"content": {{"tables/MonsterDataTable": {{"monster_data_version": {0},
+        "monster_data_arr": [{{"serialno": 1, "name": "몽글이", "pin_name": "Mongle", "prefab_name": "{1}"}}]}}}}}})",
+                             ++version, name));
+    ASSERT_TRUE(LoadTables());
+    server.SeedMember(R"({"daily": {"store_monsters_hunted": []}})");  // the store's monster is back
+    RequestStoreMonster();
+    app->WaitForText("몬스터 정보를 불러오지 못했습니다.");
+    EXPECT_TRUE(app->Logged("no plain name: " + std::string(name)));
+    app->Tap("확인");
+    app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  }
 }
 
 TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
