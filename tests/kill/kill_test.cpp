@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,7 +70,7 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 }
 
 // The main scene has no door to the mall (the shopping mission's leads to the news); the gallery's is taken.
-const std::vector<std::string> kToTheMall = {"close AdvertSheet/Close_Btn", "open shop/mall/shop_page"};
+const std::vector<std::string> kToTheMall = {"open shop/mall/shop_page"};
 // From the home page to the detail of the chicken category's first coupon.
 const std::vector<std::string> kToACoupon = Joined(
     kToTheMall, {"tap \"치킨\"", "tap \"황금 후라이드 치킨\"/MoreInfo_Btn", "wait UILeafletMallCouponDetailPopUp"});
@@ -168,28 +169,30 @@ class Kill : public testing::TestWithParam<std::tuple<size_t, Moment>> {
     server.ClearLog();
   }
 
-  // Starts the app on the member's folder, playing these steps.
-  std::unique_ptr<bench::Child> Start(const std::vector<std::string>& steps) {
+  // Starts the app on the member's folder and waits until it has played these steps, after closing the advert that
+  // greets a returning player.
+  std::unique_ptr<bench::Child> Walk(const std::vector<std::string>& steps) {
+    std::vector<std::string> all = Joined({"close AdvertSheet/Close_Btn"}, steps);
     const std::string script = scripts.Path() + "/" + std::to_string(++runs) + ".txt";
     std::ofstream file(script);
-    for (const std::string& step : steps) file << step << "\n";
+    for (const std::string& step : all) file << step << "\n";
     file.close();
-    return std::make_unique<bench::Child>(
+    auto app = std::make_unique<bench::Child>(
         std::vector<std::string>{Here() + "/trovi", "--server", server.Url(), "--data-dir", phone.Path()},
         scripts.Path() + "/app.log", std::vector<std::string>{"TROVI_SCRIPT=" + script, "QT_QPA_PLATFORM=offscreen"});
+    MarksUpToStep(*app, all.size());
+    return app;
   }
 
-  // The marks up to that step's; fails on a step that could not be done.
-  static std::vector<std::string> MarksUpToStep(bench::Child& app, size_t step) {
-    std::vector<std::string> all;
+  // Throws on a step that could not be done.
+  static void MarksUpToStep(bench::Child& app, size_t step) {
     const std::string wanted = "step " + std::to_string(step);
-    while (all.empty() || all.back() != wanted) {
+    for (std::string last; last != wanted;) {
       const auto marks = app.MarksUntil("step", kMarkWait);
       if (!marks) throw std::runtime_error("the app ended or stalled before " + wanted);
       if (marks->back().find(" failed: ") != std::string::npos) throw std::runtime_error(marks->back());
-      all.insert(all.end(), marks->begin(), marks->end());
+      last = marks->back();
     }
-    return all;
   }
 
   std::string Code() const { return server.Control("GET", "otp")["code"].AsString(); }
@@ -215,8 +218,7 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
   // The server does the order at once and holds its answer back.
   if (moment == Moment::WhileItIsOut) server.Delay(order.code, kHeldMilliseconds);
   {
-    const auto app = Start(steps);
-    MarksUpToStep(*app, steps.size());
+    const auto app = Walk(steps);
     const double sent = bench::Now();
     if (moment == Moment::WhileItIsOut) {
       WaitUntil([&] { return server.Count(order.code) > 0; }, kHeldMilliseconds / 2000.0);
@@ -233,9 +235,13 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
 
   // Started again, it sends nothing of that order by itself and shows the server's figures.
   const Json after = server.Member();
-  const std::vector<std::string> look = order.look(after);
-  const auto app = Start(look);
-  MarksUpToStep(*app, look.size());
+  std::vector<std::string> look = order.look(after);
+  // With TROVI_SHOTS naming a folder, the restarted app's screen is kept there.
+  if (const char* shots = std::getenv("TROVI_SHOTS"); shots && *shots) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    look.push_back("shot " + std::string(shots) + "/kill-" + test.substr(test.rfind('/') + 1) + ".png");
+  }
+  Walk(look);
   EXPECT_EQ(order.done(after) - already, moment == Moment::BeforeTheOrder ? 0 : 1);
   EXPECT_EQ(server.Count(order.code), sent);
   if (moment == Moment::BeforeTheOrder) {

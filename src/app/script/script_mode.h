@@ -10,6 +10,7 @@ namespace Trovi {
 //   wait PATH         waits for an active object at PATH
 //   expect PATH TEXT  waits until the visible texts below PATH hold TEXT
 //   mark NAME         marks NAME
+//   shot FILE         saves what the window shows as a PNG
 //
 //   open NAME         opens the home page's screen of that name in the gallery, for one that has no door of its own
 //   close PATH        presses the button at PATH if it comes within a few seconds, as a player closes an advert
