@@ -199,6 +199,7 @@ void UIMakeVideo_recordVideo::Reset() {
     if (segment.recording) segment.recording->Finish();
   }
   _segments.clear();
+  _segmentFigures.clear();
   _startWaiting = false;
   _removalsWaiting = 0;
   UpdateDispBtns();
@@ -336,7 +337,10 @@ void UIMakeVideo_recordVideo::PauseRecord() {
   }
   if (_curRecordState != RECORD_STATE::RECORDING) return;
   ChangeRecordState(RECORD_STATE::PAUSE_RECORD);
-  if (!_segments.empty() && _segments.back().recording) _segments.back().recording->Finish();
+  if (!_segments.empty() && _segments.back().recording) {
+    _segments.back().recording->Finish();
+    _segmentFigures.push_back(_segments.back().recording->GetFigures());
+  }
   if (MakerDuetPartner* partner = DuetPartner()) partner->OnPauseSegment();
   StopBackgroundTrack();
   UpdateDispBtns();
