@@ -12,6 +12,8 @@
 
 #include "child.h"
 #include "member_folder.h"
+#include "platform/permissions.h"
+#include "platform/settings.h"
 #include "support/app/sandbox.h"
 #include "support/temp_folder.h"
 
@@ -158,7 +160,7 @@ std::vector<Order> Orders() {
 std::string Here() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
 
 // The real app against the sandbox, with a member who has a wallet and an authenticator, on a frozen clock.
-class Kill : public testing::TestWithParam<std::tuple<size_t, Moment>> {
+class KillBase : public testing::Test {
  protected:
   void SetUp() override {
     server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c", "has_otp": true,
@@ -203,10 +205,21 @@ class Kill : public testing::TestWithParam<std::tuple<size_t, Moment>> {
     }
   }
 
+  // With TROVI_SHOTS naming a folder, a step that keeps the screen there.
+  static std::vector<std::string> ShotIfAsked() {
+    const char* shots = std::getenv("TROVI_SHOTS");
+    if (!shots || !*shots) return {};
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    test = test.substr(test.rfind('/') + 1);
+    return {"shot " + std::string(shots) + "/kill-" + test + ".png"};
+  }
+
   TempFolder serverFolder, phone, scripts;
   Sandbox server{serverFolder.Path()};
   int runs = 0;
 };
+
+class Kill : public KillBase, public testing::WithParamInterface<std::tuple<size_t, Moment>> {};
 
 TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThingsStand) {
   const auto [index, moment] = GetParam();
@@ -235,18 +248,49 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
 
   // Started again, it sends nothing of that order by itself and shows the server's figures.
   const Json after = server.Member();
-  std::vector<std::string> look = order.look(after);
-  // With TROVI_SHOTS naming a folder, the restarted app's screen is kept there.
-  if (const char* shots = std::getenv("TROVI_SHOTS"); shots && *shots) {
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    look.push_back("shot " + std::string(shots) + "/kill-" + test.substr(test.rfind('/') + 1) + ".png");
-  }
-  Walk(look);
+  Walk(Joined(order.look(after), ShotIfAsked()));
   EXPECT_EQ(order.done(after) - already, moment == Moment::BeforeTheOrder ? 0 : 1);
   EXPECT_EQ(server.Count(order.code), sent);
   if (moment == Moment::BeforeTheOrder) {
     EXPECT_EQ(after["tokens"].Dump(), before["tokens"].Dump());
   }
+}
+
+// The camera and the microphone allowed, as a player answered before.
+void AllowCameraAndMicrophone(const std::string& phone) {
+  platform::Settings settings(phone);
+  for (std::string_view permission : {platform::Permissions::kCamera, platform::Permissions::kMicrophone}) {
+    settings.SetString("desktop.permission." + std::string(permission), "granted");
+  }
+}
+
+// The recorder's files: its segments and what is made of them.
+std::vector<std::string> MakerFiles(const std::string& phone) {
+  std::vector<std::string> files;
+  const std::filesystem::path folder = std::filesystem::path(phone) / "MakeVideo";
+  if (!std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().string());
+  }
+  return files;
+}
+
+const std::vector<std::string> kToTheRecorder = {"tap Video_Toggle", "tap Video/Shot_Btn",
+                                                 "wait recoredControlUI/btn_startCapture"};
+
+// A recording is the phone's alone: killed while it runs, it leaves a half segment, which the maker clears as it opens
+// again, so that no half clip is ever offered or sent.
+TEST_F(KillBase, ARecordingKilledWhileItRunsLeavesNoHalfClipOnceTheMakerOpensAgain) {
+  AllowCameraAndMicrophone(phone.Path());
+  {
+    const auto app = Walk(Joined(kToTheRecorder, {"tap recoredControlUI/btn_startCapture"}));
+    WaitUntil([&] { return !MakerFiles(phone.Path()).empty(); }, 10);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_FALSE(MakerFiles(phone.Path()).empty()) << "nothing was being recorded";
+    app->Kill();
+  }
+  const auto app = Walk(Joined(kToTheRecorder, ShotIfAsked()));
+  EXPECT_THAT(MakerFiles(phone.Path()), testing::IsEmpty());
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<size_t, Moment>>& info) {
