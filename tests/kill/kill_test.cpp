@@ -41,6 +41,9 @@ struct Order {
   std::function<int(const Json& member)> done;
   // What the app shows after a restart, and the text of it that tells where things stand.
   std::function<std::vector<std::string>(const Json& member)> look;
+  // A store's purchase that was paid for and not yet finished is handed over again at the next start, and sent again;
+  // the server credits a receipt once.
+  bool sentAgainOnStart = false;
 };
 
 int Movements(const Json& member, const std::string& kind) {
@@ -85,6 +88,12 @@ std::vector<std::string> StakingLook(const Json& member) {
   const bool staked = member["staking"]["serialno"].AsInt() != 0;
   return {"tap Staking_Btn",
           std::string("expect UIStakingMainPopUp ") + (staked ? "브론즈" : "아직 가입한 스테이킹이 없어요")};
+}
+
+int BatteryPurchases(const Json& member) { return member["daily"]["battery_purchases"].AsInt(); }
+
+std::vector<std::string> CashMallLook(const Json& member) {
+  return {"open shop/mall/cash_mall_tab", "expect ShopPage (" + std::to_string(BatteryPurchases(member)) + "/3)"};
 }
 
 std::vector<std::string> WalletLook(const Json& member) {
@@ -154,6 +163,17 @@ std::vector<Order> Orders() {
        .send = "tap \"예\"",
        .done = [](const Json& member) { return PointMovements(member, " 응모"); },
        .look = ShopLook},
+      {.name = "store",
+       .code = "AI755",
+       .steps =
+           [](const std::string&) {
+             return std::vector<std::string>{"open shop/mall/cash_mall_tab", "tap Cell_1/Buy_Btn", "tap \"예\"",
+                                             "wait Pay_Btn"};
+           },
+       .send = "tap Pay_Btn",
+       .done = BatteryPurchases,
+       .look = CashMallLook,
+       .sentAgainOnStart = true},
   };
 }
 
@@ -248,9 +268,13 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
 
   // Started again, it sends nothing of that order by itself and shows the server's figures.
   const Json after = server.Member();
-  Walk(Joined(order.look(after), ShotIfAsked()));
-  EXPECT_EQ(order.done(after) - already, moment == Moment::BeforeTheOrder ? 0 : 1);
-  EXPECT_EQ(server.Count(order.code), sent);
+  const int once = moment == Moment::BeforeTheOrder ? 0 : 1;
+  EXPECT_EQ(order.done(after) - already, once);
+  const auto app = Walk(Joined(order.look(after), ShotIfAsked()));
+  const bool handedOver = order.sentAgainOnStart && moment == Moment::WhileItIsOut;
+  WaitUntil([&] { return server.Count(order.code) > sent; }, handedOver ? 10 : 1);
+  EXPECT_EQ(server.Count(order.code), sent + (handedOver ? 1 : 0));
+  EXPECT_EQ(order.done(server.Member()) - already, once) << "the restarted app did it again";
   if (moment == Moment::BeforeTheOrder) {
     EXPECT_EQ(after["tokens"].Dump(), before["tokens"].Dump());
   }
