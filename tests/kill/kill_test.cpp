@@ -15,6 +15,7 @@
 #include "platform/permissions.h"
 #include "platform/settings.h"
 #include "support/app/sandbox.h"
+#include "support/app/secrets_watch.h"
 #include "support/temp_folder.h"
 
 namespace Trovi {
@@ -182,6 +183,18 @@ std::string Here() { return std::filesystem::canonical("/proc/self/exe").parent_
 // The real app against the sandbox, with a member who has a wallet and an authenticator, on a frozen clock.
 class KillBase : public testing::Test {
  protected:
+  // Whatever the runs sent, nothing secret reached the app's whole log or its outbox.
+  void TearDown() override {
+    secrets.Keep(kPassword);
+    secrets.Keep(server.Control("GET", "otp")["secret"].AsString());
+    for (const SeenRequest& request : server.Requests("any")) secrets.TakeFromAnswer(request.entry.Dump());
+    std::ifstream log(scripts.Path() + "/app.log");
+    int lines = 0;
+    for (std::string line; std::getline(log, line); ++lines) secrets.Hear(line);
+    EXPECT_GT(lines, 0) << "the app logged nothing";
+    secrets.Check(phone.Path() + "/outbox.jsonl");
+  }
+
   void SetUp() override {
     server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c", "has_otp": true,
                           "points": 50000, "tutorial_status": {"main": 1}})");
@@ -201,7 +214,8 @@ class KillBase : public testing::Test {
     file.close();
     auto app = std::make_unique<bench::Child>(
         std::vector<std::string>{Here() + "/trovi", "--server", server.Url(), "--data-dir", phone.Path()},
-        scripts.Path() + "/app.log", std::vector<std::string>{"TROVI_SCRIPT=" + script, "QT_QPA_PLATFORM=offscreen"});
+        scripts.Path() + "/app.log",
+        std::vector<std::string>{"TROVI_SCRIPT=" + script, "QT_QPA_PLATFORM=offscreen", "TROVI_LOG=debug"});
     MarksUpToStep(*app, all.size());
     return app;
   }
@@ -234,6 +248,7 @@ class KillBase : public testing::Test {
     return {"shot " + std::string(shots) + "/kill-" + test + ".png"};
   }
 
+  SecretsWatch secrets;
   TempFolder serverFolder, phone, scripts;
   Sandbox server{serverFolder.Path()};
   int runs = 0;

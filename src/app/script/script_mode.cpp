@@ -118,7 +118,7 @@ class ScriptPlayer final : public Component {
     for (size_t index = 0; index < steps.size(); ++index) {
       const Step step = steps[index];
       Ref<SceneObject> target;
-      if (step.verb != "mark" && step.verb != "open" && step.verb != "shot") {
+      if (step.verb != "open" && step.verb != "shot") {
         const double givenUp = Time::UnscaledNow() + (step.verb == "close" ? kCloseWait : kStepWait);
         co_await Until([&] {
           target = Located(step.path);
@@ -158,11 +158,9 @@ class ScriptPlayer final : public Component {
 
   // Gives what went wrong, or "".
   static std::string Do(const Step& step, const Ref<SceneObject>& target) {
-    if (step.verb == "mark") return PrintMark(step.path + (step.text.empty() ? "" : " " + step.text)), "";
     if (step.verb == "close" && !target) return "";
     if (step.verb == "open") return OpenGalleryEntry(step.path);
-    if (step.verb == "shot")
-      return ScreenReader::SavePicture(step.path) ? "" : "no picture could be saved at " + step.path;
+    if (step.verb == "shot") return ScreenReader::SavePicture(step.path) ? "" : "no picture at " + step.path;
     if (!target) return "nothing active at " + step.path;
     if (step.verb == "wait") return "";
     if (step.verb == "expect" && !Contains(VisibleTexts(target.Get()), step.text)) {

@@ -76,7 +76,9 @@ void SecretsWatch::TakeFromAnswer(std::string_view body) {
   if (const auto answer = engine::Json::TryParse(body)) Collect(*answer, *this);
 }
 
-void SecretsWatch::OnLine(engine::Log::Level, std::string_view line) {
+void SecretsWatch::OnLine(engine::Log::Level, std::string_view line) { Hear(line); }
+
+void SecretsWatch::Hear(std::string_view line) {
   const std::lock_guard lock(_mutex);
   _lines.emplace_back(line);
 }

@@ -26,6 +26,9 @@ class SecretsWatch : public engine::Log::Sink, public engine::Tracked {
   void TakeFromForm(std::string_view form);
   void TakeFromAnswer(std::string_view body);
 
+  // A line that another program logged: the app run as a child.
+  void Hear(std::string_view line);
+
   void Check(const std::string& outboxFile) const;
 
  private:
