@@ -96,6 +96,8 @@ class VideoMakerPost : public AppTest {
 
   // The maker on its preview, showing what the camera recorded.
   Ref<UIMakeVideo> OpenPreview() {
+    // Starting at home began a new run, which took the players' default sound outputs again.
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
     const auto maker = UIMakeVideo::GetInstance();
     maker->LaunchPanel(true);
     app->Step(2);
@@ -143,6 +145,10 @@ class VideoMakerPost : public AppTest {
 TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFeed) {
   StartAtHome();
   const auto maker = OpenPreview();
+  {
+    const auto player = Preview()->VideoPlayer();
+    app->WaitUntil([&] { return player->GetCurrentTimeMs() > 0; }, 5);
+  }
   app->Shot("video_maker_preview");
 
   app->Tap("panel_viewRecordVideo/btn_selectSnd");

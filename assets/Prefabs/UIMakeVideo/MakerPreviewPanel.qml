@@ -22,7 +22,7 @@ Panel {
         Caption { text: parent.label; color: Theme.white; Layout.alignment: Qt.AlignHCenter }
     }
 
-    UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent; sizeOption: "INSIDE" }
+    UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -5,6 +5,7 @@
 #include "video_maker/sound/sound_list.h"
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
 #include "video_maker/sound/ui_make_video_popup_volume_control.h"
+#include "video_maker/upload/post_gallery.h"
 #include "video_maker/upload/ui_make_video_upload.h"
 
 namespace Trovi {
@@ -12,6 +13,7 @@ namespace Trovi {
 void RegisterVideoMakerPost() {
   RegisterComponents<UIMakeVideo_popupSelectSnd, UIMakeVideo_popupSndViewlist, UIMakeVideo_selectSndListItem,
                      UIMakeVideo_popupVolumeControl, UIMakeVideo_viewRecordPanel, UIMakeVideo_upload>();
+  AddVideoMakerPostToGallery();
 }
 
 }  // namespace Trovi

@@ -9,6 +9,7 @@
 #include "core/sound/sound_center.h"
 #include "core/util/image_util.h"
 #include "engine/base/format.h"
+#include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
