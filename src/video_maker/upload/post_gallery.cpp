@@ -67,6 +67,9 @@ void AddVideoMakerPostToGallery() {
   AddEntry("video_maker/sound_popup", [] { OpenPreview(ShowSounds); });
   AddEntry("video_maker/volume_popup", [] { OpenPreview(ShowVolumes); });
   AddEntry("video_maker/upload", [] { OpenPreview(ShowUpload); });
+  AddToGallery({.name = "video_maker/upload_map",
+                .open = [] { SceneObject::Instantiate("Prefabs/UIMakeVideo/UploadPanelMap"); },
+                .settleSeconds = 5});
 }
 
 }  // namespace Trovi

@@ -7,12 +7,13 @@
 #include "video_maker/sound/ui_make_video_popup_volume_control.h"
 #include "video_maker/upload/post_gallery.h"
 #include "video_maker/upload/ui_make_video_upload.h"
+#include "video_maker/upload/upload_panel_map.h"
 
 namespace Trovi {
 
 void RegisterVideoMakerPost() {
   RegisterComponents<UIMakeVideo_popupSelectSnd, UIMakeVideo_popupSndViewlist, UIMakeVideo_selectSndListItem,
-                     UIMakeVideo_popupVolumeControl, UIMakeVideo_viewRecordPanel, UIMakeVideo_upload>();
+                     UIMakeVideo_popupVolumeControl, UIMakeVideo_viewRecordPanel, UIMakeVideo_upload, UploadPanelMap>();
   AddVideoMakerPostToGallery();
 }
 
