@@ -85,6 +85,14 @@ double Likeness(const std::vector<float>& a, const std::vector<float>& b) {
   return best;
 }
 
+// Some player of the scene plays that file of the server's.
+bool PlayingClip(const std::string& name) {
+  for (const auto& player : SceneObject::FindAllAnywhere<MediaPlayer>()) {
+    if (player->Control().IsPlaying() && player->Control().Source().ends_with(name)) return true;
+  }
+  return false;
+}
+
 class VideoMakerPost : public AppTest {
  protected:
   VideoMakerPost() {
@@ -103,7 +111,7 @@ class VideoMakerPost : public AppTest {
     app->Step(2);
     Files::Copy(clips / "recorded.mp4", UIMakeVideo_recordVideo::GetRecordVideoFilePath());
     maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
-    app->WaitUntil([] { return Preview() && Preview()->IsPlayingVideo(); }, 20);
+    EXPECT_TRUE(app->WaitInRealTime([] { return Preview() && Preview()->IsPlayingVideo(); }, 20));
     return maker;
   }
 
@@ -147,7 +155,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   const auto maker = OpenPreview();
   {
     const auto player = Preview()->VideoPlayer();
-    app->WaitUntil([&] { return player->GetCurrentTimeMs() > 0; }, 5);
+    EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 0; }, 10));
   }
   app->Shot("video_maker_preview");
 
@@ -156,7 +164,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   EXPECT_FALSE(Sounds()->IsLaunched());
   EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), kCityLights);
   const auto background = UIMakeVideo_popupSelectSnd::BackgroundSource();
-  app->WaitUntil([&] { return background->IsPlaying(); }, 5);
+  EXPECT_TRUE(app->WaitInRealTime([&] { return background->IsPlaying(); }, 5));
   EXPECT_TRUE(Preview()->VideoPlayer()->Player()->IsMuted());  // the video's own sound gives way
 
   app->Tap("btn_adjestVolume");
@@ -196,7 +204,19 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   EXPECT_GT(chosen, 0.8) << other;
   EXPECT_LT(other, 0.5);
 
-  // My page lists it first, and its thumbnail opens it playing.
+  // The home page's newest videos begin with it, and a tap plays it in the feed.
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  app->Tap("영상");
+  app->WaitForText("#몬스터 골목에서 만난 친구 #산책");
+  app->WaitForIdle();
+  app->Tap("Video_List/UIVideoListCell/VideoCell_Btn");  // the first, newest
+  const std::string served = video["clip"].AsString() + ".mp4";
+  EXPECT_TRUE(app->WaitInRealTime([&] { return PlayingClip(served); }, 20));
+  app->Shot("video_maker_uploaded_in_feed");
+  app->Back();
+  app->WaitForIdle();
+
+  // My page lists it first.
   OpenMyPage();
   app->WaitFor("label_nick");
   app->WaitForIdle();
