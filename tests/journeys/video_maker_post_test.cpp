@@ -262,6 +262,29 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
   EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());
 }
 
+// A sound whose MP3 does not come can be chosen, but the clip does not go up silent under its id.
+TEST_F(VideoMakerPost, AChosenSoundThatNeverArrivedIsNotUploadedUnderItsName) {
+  StartAtHome();
+  OpenPreview();
+  server.Fault("/sounds/", "status", Sandbox::kAlways);
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  app->Tap(SoundRow(kCityLightsTitle));
+  app->WaitForText("HTTP");
+  app->Tap("확인");
+  app->Tap(SoundRow(kCityLightsTitle)->Find("btn_sndChkIcon"));
+  app->Wait(0.3);
+  ASSERT_TRUE(Sounds()->IsSelectedBGSnd());
+  EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());
+
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  app->Type("input_hashNContent", "#산책");
+  app->Tap("btn_upload");
+  app->WaitForText(UIMakeVideo_popupSelectSnd::kBadClipNotice);
+  EXPECT_EQ(server.Count("AI699"), 0);
+}
+
 // A memo must begin with a hashtag; an upload whose connection breaks off halfway says so, keeps the clip for the
 // gallery, leaves no video on the server and no work file behind, and can be sent again.
 TEST_F(VideoMakerPost, AnUploadThatBreaksOffHalfwayLeavesAWayOnAndNothingHalfDone) {

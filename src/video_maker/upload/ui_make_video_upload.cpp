@@ -248,11 +248,14 @@ void UIMakeVideo_upload::StartUpload() {
   Ref<FFmpegCommandWrapper> encoder = FFmpegCommandWrapper::Instance();
   if (!encoder && Maker()) encoder = Maker()->Object()->AddComponent<FFmpegCommandWrapper>();
   if (!encoder) return FailUpload(kStartFailed);
+  const auto sounds = UIMakeVideo_popupSelectSnd::instance();
+  Bytes music = sounds ? sounds->ChosenSoundBytes() : Bytes{};
+  // A chosen sound whose MP3 never arrived would go up silent under that sound's id.
+  if (sounds && sounds->IsSelectedBGSnd() && music.empty())
+    return FailUpload(UIMakeVideo_popupSelectSnd::kBadClipNotice);
   _uploading = true;
   btn_upload->SetInteractable(false);
   encodingInfo = GetEncodingInfo();
-  const auto sounds = UIMakeVideo_popupSelectSnd::instance();
-  Bytes music = sounds ? sounds->ChosenSoundBytes() : Bytes{};
   encoder->EncodeVideo(encodingInfo, std::move(music), {this, &UIMakeVideo_upload::CompleteEncodeVideo});
 }
 
