@@ -16,8 +16,10 @@
 #include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
 #include "support/test_clips.h"
+#include "video_maker/preview/imported_clip.h"
 #include "video_maker/preview/ui_make_video_view_record_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/sound_list.h"
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
@@ -84,6 +86,20 @@ double Likeness(const std::vector<float>& a, const std::vector<float>& b) {
   }
   return best;
 }
+
+// The import popup as the preview and the upload see it: a gallery video and its trim window.
+class ImportedForTest final : public UIMakeVideo_popupBase, public MakerImportedClip {
+ public:
+  std::string ImportedVideoPath() const override { return path; }
+  float TrimStartSeconds() const override { return start; }
+  float TrimEndSeconds() const override { return end; }
+  float TotalDurationSeconds() const override { return total; }
+
+  std::string path;
+  float start = 0;
+  float end = 0;
+  float total = 0;
+};
 
 // Some player of the scene plays that file of the server's.
 bool PlayingClip(const std::string& name) {
@@ -260,6 +276,53 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
   EXPECT_FALSE(Sounds()->IsSelectedBGSnd());
   EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), -1);
   EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());
+}
+
+// An imported video plays and goes up within its trim window, and its thumbnail is the frame at the window's start:
+// red for the first two seconds, blue after.
+TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) {
+  clips.Make("imported.mp4",
+             "-f lavfi -i color=c=red:s=540x960:r=30:d=2 -f lavfi -i color=c=blue:s=540x960:r=30:d=8 "
+             "-f lavfi -i sine=frequency=500:duration=10 -filter_complex '[0:v][1:v]concat=n=2:v=1:a=0[v]' "
+             "-map '[v]' -map 2:a -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+  StartAtHome();
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  const auto maker = UIMakeVideo::GetInstance();
+  maker->LaunchPanel(true);
+  app->Step(2);
+  const auto imported = maker->popup_importMedia->Object()->AddComponent<ImportedForTest>();
+  imported->path = clips / "imported.mp4";
+  imported->start = 2.5f;
+  imported->end = 7.5f;
+  imported->total = 10;
+  maker->popup_importMedia = imported;
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
+  maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
+  const auto player = Preview()->VideoPlayer();
+  EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 3000; }, 10));  // sought into the window
+  EXPECT_EQ(Preview()->GetVideoDuration(), 10);
+
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  const auto panel = maker->panel_uploadVideo.As<UIMakeVideo_upload>();
+  EXPECT_TRUE(app->WaitInRealTime([&] { return panel->HasThumbnail(); }, 10));
+  app->Type("input_hashNContent", "#산책 가져온 영상");
+  app->Tap("btn_upload");
+  app->WaitForText("정상적으로 등록 되었습니다 !", 90);
+  const SeenRequest upload = server.LastRequest("AI699");
+  EXPECT_EQ(upload.Value("sound_id"), "-1");
+  EXPECT_EQ(std::stoi(upload.Value("width")) % 2, 0);
+  Confirm("정상적으로 등록 되었습니다 !");
+
+  const Json video = server.State("/videos/0");
+  const Streams streams = Probe(server.Url() + "/contents/live/videos/" + video["clip"].AsString() + ".mp4");
+  EXPECT_NEAR(streams.seconds, 5, 0.1);
+  const std::string thumbUrl = server.Url() + "/clips/" + video["clip"].AsString() + ".jpg";
+  const auto png = RunProgram({"ffmpeg", "-v", "error", "-nostdin", "-i", thumbUrl, "-vf", "scale=1:1", "-f",
+                               "rawvideo", "-pix_fmt", "rgb24", "-"});
+  ASSERT_TRUE(png && png->size() == 3);
+  EXPECT_LT(static_cast<uint8_t>((*png)[0]), 80);   // little red
+  EXPECT_GT(static_cast<uint8_t>((*png)[2]), 160);  // mostly blue
 }
 
 // A sound whose MP3 does not come can be chosen, but the clip does not go up silent under its id.

@@ -57,6 +57,7 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   void GotoMyPage(bool b_afterUpload);
   Bytes GetThumbnailImgData() const;
   bool IsUploading() const { return _uploading; }
+  bool HasThumbnail() const { return !a_smallThumbnail.empty(); }
 
  private:
   void OnExtractSnapshot(TexturePtr texture);
