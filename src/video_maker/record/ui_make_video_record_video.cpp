@@ -18,6 +18,7 @@
 #include "net/data_module/data_module.h"
 #include "platform/files.h"
 #include "platform/microphone.h"
+#include "platform/permissions.h"
 #include "video_maker/combine/record_combine.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/record/record_controls.h"
@@ -46,10 +47,11 @@ constexpr double kTitleFadeSeconds = 0.5;
 constexpr double kTitleShownSeconds = 2.0;
 constexpr const char* kCloseQuestion = "녹화를 종료 하시겠습니까?";
 constexpr const char* kNotReady = "준비 중 입니다 ";
+constexpr const char* kNoSettings = "앱 설정 팝업을 띄울 수 없습니다 !";
+constexpr std::string_view kGalleryPermission = "android.permission.READ_EXTERNAL_STORAGE";
 constexpr const char* kStopTimeout = "영상 파일 생성에 실패했습니다! 다시 시도해 주세요 ";
 constexpr const char* kCombineFailed = "영상을 준비중에 오류가 있습니다. 다시 시도해 주세요 !";
 constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다시 시도해주세요";
-constexpr const char* kSegmentLost = "레코드 중 오류가 발생했습니다! [instance is null!]";
 
 std::string MakerFolder(std::string_view name = {}) {
   const std::string root = Files::Combine(Use<DataFolders>().persistent, "MakeVideo");
@@ -163,7 +165,10 @@ void UIMakeVideo_recordVideo::AddEvent() {
     if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::SELECT_SND);
     PlayPanelClick();
   });
-  btn_switchCamera->OnClick.Add(this, [] { PlayPanelClick(); });
+  btn_switchCamera->OnClick.Add(this, [this] {
+    PlayPanelClick();
+    if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SwitchCamera();
+  });
   for (const auto& button : {btn_cameraEffect, btn_sticker}) {
     button->OnClick.Add(this, [] {
       ShowNotice(kNotReady);
@@ -194,9 +199,11 @@ void UIMakeVideo_recordVideo::Reset() {
   a_recordSegmentFileInfo.clear();
   if (const auto maker = Maker()) maker->SetVisibleWebcam(true);
   _stopRoutine.Stop();
+  // Segments still on their way are dropped: their files, when they come, belong to no clip.
   for (Segment& segment : _segments) {
     if (segment.recording) segment.recording->Finish();
   }
+  _segments.clear();
   _startWaiting = false;
   _removalsWaiting = 0;
   UpdateDispBtns();
@@ -341,7 +348,12 @@ void UIMakeVideo_recordVideo::PauseRecord() {
 }
 
 void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bool selectedTrackBG) {
-  for (Segment& segment : _segments) segment.arrived |= segment.id == id;
+  const auto arriving = std::ranges::find(_segments, id, &Segment::id);
+  if (arriving == _segments.end()) {
+    if (!path.empty()) Files::Remove(path);
+    return;
+  }
+  arriving->arrived = true;
   try {
     if (path.empty()) throw std::runtime_error("[no playable file]");
     const std::string target = Files::Combine(GetRecordSegmentVideoDirectoryPath(), Files::NameOf(path));
@@ -457,7 +469,23 @@ void UIMakeVideo_recordVideo::CloseMaker() {
 
 void UIMakeVideo_recordVideo::ClickMyAlbum() {
   PlayPanelClick();
-  if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
+  auto& permissions = Use<platform::Permissions>();
+  if (permissions.IsGranted(kGalleryPermission)) return OpenPicker();
+  permissions.Request(kGalleryPermission, {this, [this](platform::Permissions::Answer answer) {
+                                             if (answer == platform::Permissions::Answer::Granted) return OpenPicker();
+                                             AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
+                                           }});
+}
+
+void UIMakeVideo_recordVideo::OpenPicker() {
+  const auto maker = Maker();
+  MakerMediaImport* import = maker ? maker->FindLink<MakerMediaImport>() : nullptr;
+  if (!import) return Log::Info("UIMakeVideo_recordVideo: this maker has no media import");
+  import->SelectLocalMedia();
+}
+
+void UIMakeVideo_recordVideo::OpenPhoneSettings() {
+  if (!Use<platform::Permissions>().OpenSettings()) ShowNotice(kNoSettings);
 }
 
 void UIMakeVideo_recordVideo::PlayBackgroundTrack() {
