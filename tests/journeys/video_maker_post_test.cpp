@@ -173,6 +173,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
     const auto player = Preview()->VideoPlayer();
     EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 0; }, 10));
   }
+  app->WaitInRealTime([] { return false; }, 1);  // a few frames on the screen
   app->Shot("video_maker_preview");
 
   app->Tap("panel_viewRecordVideo/btn_selectSnd");
@@ -252,7 +253,7 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
   ASSERT_FALSE(chosen.empty());
 
   app->Tap("panel_viewRecordVideo/btn_selectSnd");
-  app->WaitForIdle();
+  SoundRow(kCityLightsTitle);
   app->Shot("video_maker_sounds");
   app->Tap("popup_selectSnd/btn_exit");
   app->Wait(0.3);
@@ -367,6 +368,7 @@ TEST_F(VideoMakerPost, AnUploadThatBreaksOffHalfwayLeavesAWayOnAndNothingHalfDon
   app->Type("input_hashNContent", " #몬스터 다시 한 번");
   app->Tap("btn_upload");
   app->WaitForText("영상 업로드 실패했습니다 !", 90);
+  app->Wait(0.5);
   app->Shot("video_maker_upload_failed");
   EXPECT_EQ(static_cast<int>(server.State("/videos").Items().size()), videos);
   const std::string folder = UIMakeVideo_recordVideo::GetRecordVideoFileDirectoryPath();
