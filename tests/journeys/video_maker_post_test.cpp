@@ -191,6 +191,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   volumes->Find("slider_sndTrack")->GetComponent<Slider>()->SetValue(0.6f);
   EXPECT_FLOAT_EQ(background->Volume(), 0.6f);
   EXPECT_FALSE(volumes->Find("slider_originalSnd")->GetComponent<Slider>()->Interactable());  // no own sound to set
+  EXPECT_TRUE(volumes->Find("slider_sndTrack")->GetComponent<Slider>()->Interactable());
   app->Tap("btn_nextPage");
   app->WaitFor("input_hashNContent");
   app->WaitForIdle();
@@ -302,6 +303,16 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   const auto player = Preview()->VideoPlayer();
   EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 3000; }, 10));  // sought into the window
   EXPECT_EQ(Preview()->GetVideoDuration(), 10);
+
+  // An import has a sound of its own, which the volume popup turns down at once; no track is chosen to turn.
+  app->Tap("btn_adjestVolume");
+  app->WaitForIdle();
+  const auto volumes = maker->popup_volumeControl->Object();
+  EXPECT_FALSE(volumes->Find("slider_sndTrack")->GetComponent<Slider>()->Interactable());
+  volumes->Find("slider_originalSnd")->GetComponent<Slider>()->SetValue(0.3f);
+  EXPECT_DOUBLE_EQ(player->Player()->Volume(), 0.3f);
+  app->Tap("popup_volumeControl/btn_exit");
+  app->WaitForIdle();
 
   app->Tap("panel_viewRecordVideo/btn_next");
   app->WaitFor("input_hashNContent");

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/popup/notices.h"
-#include "engine/base/date_time.h"
+#include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/media/media_player.h"
@@ -236,7 +236,7 @@ void UIMakeVideo_viewRecordPanel::OnVideoReadyMeasure(Ref<MediaPlayer> /*player*
   const uintmax_t bytes = std::filesystem::file_size(s_playVideoURL, error);
   const double megabytes = error ? 0 : static_cast<double>(bytes) / 1'048'576;
   label_playInfo->SetPlainText(Format("duration:{0} size:{1:#,0.0} MB w:{2}xh{3}",
-                                      TimeSpan::FromSeconds(uiVideoPlayer->GetVideoDuration()).ToString("mm:ss"),
+                                      StringUtil::ConvertVideoPlayTimeFormatSimple(uiVideoPlayer->GetVideoDuration()),
                                       megabytes, static_cast<int>(std::floor(size.x)),
                                       static_cast<int>(std::floor(size.y))));
 }
