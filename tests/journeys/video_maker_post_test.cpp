@@ -18,6 +18,7 @@
 #include "support/test_clips.h"
 #include "video_maker/preview/imported_clip.h"
 #include "video_maker/preview/ui_make_video_view_record_panel.h"
+#include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
@@ -126,6 +127,10 @@ class VideoMakerPost : public AppTest {
     maker->LaunchPanel(true);
     app->Step(2);
     Files::Copy(clips / "recorded.mp4", UIMakeVideo_recordVideo::GetRecordVideoFilePath());
+    // As if its four seconds were recorded in two at half speed.
+    const auto timeBar = UIMakeVideo_recordTimeControl::instance();
+    timeBar->f_curRecordTime = kClipSeconds / 2;
+    timeBar->f_curRecordTimeWithTimeScale = kClipSeconds;
     maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
     EXPECT_TRUE(app->WaitInRealTime([] { return Preview() && Preview()->IsPlayingVideo(); }, 20));
     return maker;
@@ -169,6 +174,7 @@ class VideoMakerPost : public AppTest {
 TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFeed) {
   StartAtHome();
   const auto maker = OpenPreview();
+  EXPECT_EQ(Preview()->GetVideoDuration(), kClipSeconds / 2);  // the time recorded, not the clip's length
   {
     const auto player = Preview()->VideoPlayer();
     EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 0; }, 10));
@@ -215,7 +221,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   const Streams streams = Probe(clip);
   EXPECT_EQ(streams.video, 1);
   EXPECT_EQ(streams.audio, 1);
-  EXPECT_NEAR(streams.seconds, kClipSeconds, 0.1);
+  EXPECT_NEAR(streams.seconds, kClipSeconds, 0.1);  // the slow part's end is kept
   const std::vector<float> heard = Samples(clip, 3);
   const double chosen = Likeness(heard, Samples(server.Url() + "/sounds/city_lights.mp3", 3));
   const double other = Likeness(heard, Samples(server.Url() + "/sounds/rainy_cafe.mp3", 3));
