@@ -343,6 +343,26 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   EXPECT_GT(static_cast<uint8_t>((*png)[2]), 160);  // mostly blue
 }
 
+// A web page in place of an MP3 is no sound: it is neither kept nor merged, and the next tap asks for the MP3 again.
+TEST_F(VideoMakerPost, AnErrorPageInPlaceOfASoundIsAskedForAgain) {
+  StartAtHome();
+  OpenPreview();
+  server.Fault("/sounds/", "html");
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  app->Tap(SoundRow(kRainyCafeTitle));
+  app->WaitForText(UIMakeVideo_popupSelectSnd::kBadClipNotice);
+  app->Tap("확인");
+  app->Tap(SoundRow(kRainyCafeTitle)->Find("btn_sndChkIcon"));
+  app->Wait(0.3);
+  EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());
+
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  Preview(kRainyCafeTitle);
+  EXPECT_EQ(server.Count("/sounds/"), 2);
+  EXPECT_FALSE(Sounds()->ChosenSoundBytes().empty());  // the chosen row's MP3, now that it came
+  EXPECT_EQ(TitleOfChoice(), kRainyCafeTitle);
+}
+
 // A sound whose MP3 does not come can be chosen, but the clip does not go up silent under its id.
 TEST_F(VideoMakerPost, AChosenSoundThatNeverArrivedIsNotUploadedUnderItsName) {
   StartAtHome();
