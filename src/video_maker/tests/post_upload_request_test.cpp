@@ -79,7 +79,10 @@ TEST(PostUploadRequest, TheAnswerIsDecodedThenReadAndOnlyOkInAnyCaseSucceeds) {
     }
     EXPECT_EQ(outcome.result, test.result) << test.response.Text();
   }
-  EXPECT_FALSE(Upload::Read(body("not json")).message.empty());  // the reading's own error
+  const Upload::Outcome unreadable = Upload::Read(body("not json"));
+  EXPECT_TRUE(unreadable.unreadable);
+  EXPECT_FALSE(unreadable.message.empty());  // the reading's own error
+  EXPECT_FALSE(Upload::Read(body(R"({"result_text":"no result"})")).unreadable);
 }
 
 TEST(PostUploadRequest, AMemoMustBeginWithAHashtagOnceTrimmed) {

@@ -341,7 +341,7 @@ void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbani
 
 void UIMakeVideo_upload::UploadAnswered(const HttpResponse& response) {
   const VideoUpload::Outcome outcome = VideoUpload::Read(response);
-  if (response.Ok() && !outcome.success && outcome.result.empty() && !outcome.message.empty()) {
+  if (outcome.unreadable) {
     VideoLog("ExecUploadBinayFile exception",
              Format("downloadContent:{0}  stackTrace:{1}", Session::MaskCredentials(response.Text()), outcome.message));
   }

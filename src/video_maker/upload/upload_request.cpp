@@ -58,7 +58,7 @@ Outcome Read(const platform::HttpResponse& response) {
     outcome.success = outcome.result == "ok";
     return outcome;
   } catch (const std::runtime_error& error) {
-    return {.message = error.what()};
+    return {.message = error.what(), .unreadable = true};
   }
 }
 

@@ -27,8 +27,9 @@ struct Description {
 
 struct Outcome {
   bool success = false;
-  std::string message;  // the server's result_text, the client's error or the reading's
-  std::string result;   // lower case; empty when the answer had none
+  std::string message;      // the server's result_text, the client's error or the reading's
+  std::string result;       // lower case; empty when the answer had none
+  bool unreadable = false;  // an answer came that is no JSON
 };
 
 inline constexpr double kTimeOutSeconds = 40;
