@@ -2,9 +2,13 @@
 
 #include "engine/scene/component.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/register.h"
 
 namespace Trovi {
 
-void RegisterVideoMakerModule() { RegisterComponents<FFmpegCommandWrapper>(); }
+void RegisterVideoMakerModule() {
+  RegisterComponents<FFmpegCommandWrapper>();
+  RegisterVideoMakerImport();
+}
 
 }  // namespace Trovi

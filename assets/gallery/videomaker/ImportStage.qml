@@ -1,0 +1,10 @@
+import QtQuick
+import kit
+import "../../ui/prefab/videomaker/import"
+
+// The import popup alone on a canvas, with the FFmpeg queue the maker would bring.
+Canvas {
+    sortingOrder: 40
+    Item { objectName: "FFmpeg"; property string script: "FFmpegCommandWrapper" }
+    UIMakeVideo_popupImportMedia { objectName: "popup_importMedia"; visible: false }
+}
