@@ -4,7 +4,6 @@ import "../../ui/prefab/videomaker/import"
 
 // The import popup alone on a canvas, with the FFmpeg queue the maker would bring.
 Canvas {
-    sortingOrder: 40
     Item { objectName: "FFmpeg"; property string script: "FFmpegCommandWrapper" }
     UIMakeVideo_popupImportMedia { objectName: "popup_importMedia"; visible: false }
 }

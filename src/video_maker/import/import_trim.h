@@ -43,8 +43,8 @@ float HeaderRatio(float duration, float seconds, const Strip& strip);
 // The strip's frame size: the video's size fitted inside 100 x 150, enlarged when smaller, in whole pixels.
 Vector2 FrameSize(int videoWidth, int videoHeight);
 
-// Where a picked file is copied when its name holds more than Latin letters, digits, "_" and "-"; none when the
-// name is clean already.
+// Where a picked file is copied when its name holds more than letters, digits, "_" and "-"; none when the name is
+// clean already.
 std::optional<std::string> CleanCopyPath(const std::string& picked, const std::string& tempFolder);
 
 // "00:12 / 01:15  R:0.16  [00:10]-[00:40]", the trim bar's time label.

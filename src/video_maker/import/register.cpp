@@ -1,8 +1,10 @@
 #include "video_maker/import/register.h"
 
 #include "core/config/global_config.h"
+#include "core/popup/popup_list_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/gallery.h"
+#include "engine/ui/canvas.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "video_maker/import/ui_divide_rect.h"
@@ -16,8 +18,7 @@ constexpr char kStage[] = "gallery/videomaker/ImportStage";
 constexpr char kGalleryClip[] = "videos/clip04.mp4";
 
 void OpenWithServerClip() {
-  const Ref<UIMakeVideo_popupImportMedia> popup =
-      SceneObject::Instantiate(kStage)->Child<UIMakeVideo_popupImportMedia>("popup_importMedia");
+  const Ref<UIMakeVideo_popupImportMedia> popup = ShowImportStage();
   const std::string folder = Files::Combine(Use<DataFolders>().cache, "Gallery import/it's mine");
   const std::string path = Files::Combine(folder, "한강 산책.mp4");
   Http::Client().Send({.url = GlobalConfig::GetInstance()->ContentsURLPrefix + kGalleryClip},
@@ -30,6 +31,12 @@ void OpenWithServerClip() {
 }
 
 }  // namespace
+
+Ref<UIMakeVideo_popupImportMedia> ShowImportStage() {
+  const Ref<SceneObject> stage = SceneObject::Instantiate(kStage);
+  PopupListManager::GetInstance()->UpdateHighestDepth(stage->GetComponent<Canvas>());
+  return stage->Child<UIMakeVideo_popupImportMedia>("popup_importMedia");
+}
 
 void RegisterVideoMakerImport() {
   RegisterComponents<UIMakeVideo_popupImportMedia, UIMakeVideo_popupImportMediaListitem, UIDivideRect>();

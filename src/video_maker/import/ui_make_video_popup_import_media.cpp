@@ -7,6 +7,7 @@
 #include "core/util/string_util.h"
 #include "core/view_list/list_init_motion.h"
 #include "core/view_list/quarno_view_list.h"
+#include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "feed/widget/ui_video_player.h"

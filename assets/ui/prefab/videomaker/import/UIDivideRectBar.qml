@@ -38,4 +38,10 @@ Item {
         height: parent.height + 24
         Rectangle { anchors.centerIn: parent; width: 6; height: parent.height; radius: 3; color: Theme.white }
     }
+    Caption {
+        objectName: "label_videoTimeInfo"
+        anchors { top: parent.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        dark: true
+        text: " "
+    }
 }

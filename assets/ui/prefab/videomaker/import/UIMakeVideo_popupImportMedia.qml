@@ -55,6 +55,6 @@ Panel {
             }
             UIDivideRectBar { objectName: "divideRect"; anchors.fill: parent }
         }
-        Caption { objectName: "label_videoTimeInfo"; Layout.alignment: Qt.AlignHCenter; dark: true; text: " " }
+        Item { implicitHeight: 40 }
     }
 }

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "core/view_list/quarno_view_list.h"
+#include "engine/base/format.h"
+#include "feed/tests/real_time.h"
+#include "feed/widget/ui_video_player.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "support/app/app_test.h"
+#include "support/test_clips.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/register.h"
+#include "video_maker/import/ui_divide_rect.h"
+#include "video_maker/import/ui_make_video_popup_import_media.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+struct ImportClips : TestClips {
+  ImportClips() {
+    // A number burnt into every second, so that a frame tells the moment it was taken at.
+    Make("long.mp4",
+         "-f lavfi -i testsrc2=size=180x320:rate=30:duration=40 -f lavfi -i sine=frequency=440:duration=40 "
+         "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest");
+    Make("tiny.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.3 -c:v libx264 -pix_fmt yuv420p");
+    Make("subsecond.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.7 -c:v libx264 -pix_fmt yuv420p");
+  }
+};
+
+const ImportClips& SharedImportClips() {
+  static const ImportClips clips;
+  return clips;
+}
+
+double ProbedSeconds(const std::string& path) {
+  const auto length =
+      RunProgram({"ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+  return length ? std::stod(*length) : -1;
+}
+
+struct Maker final : ImportMediaMaker {
+  void AcceptImport() override { heard.push_back("accepted"); }
+  void LeaveImport() override { heard.push_back("left"); }
+  std::vector<std::string> heard;
+};
+
+class ImportPopup : public AppTest {
+ protected:
+  ImportPopup() {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    popup = ShowImportStage();
+    popup->SetMaker(&maker);
+    app->Step();
+  }
+
+  // The clip in a gallery folder whose name holds a blank and an apostrophe.
+  std::string InGallery(const std::string& clip, const std::string& name) {
+    const std::string folder = Files::Combine(Use<DataFolders>().persistent, "My clips/it's today");
+    Files::CreateFolder(folder);
+    const std::string path = Files::Combine(folder, name);
+    Files::Copy(clips / clip, path);
+    return path;
+  }
+  void Pick(const std::string& path) {
+    phone.gallery->choice = path;
+    popup->SelectLocalMedia();
+  }
+  bool WaitForFrames() {
+    return PlayUntil(
+        *app, [this] { return popup->IsCompleteExtractImportMediaFile(); }, 60);
+  }
+
+  const ImportClips& clips = SharedImportClips();
+  Maker maker;
+  Ref<UIMakeVideo_popupImportMedia> popup;
+};
+
+TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrderAndA30SecondWindow) {
+  const std::string picked = InGallery("long.mp4", "walk_01.mp4");
+  Pick(picked);
+  ASSERT_TRUE(WaitForFrames());
+  EXPECT_EQ(popup->GetRecordVideoPath(), picked) << "a clean name is used where it lies";
+  EXPECT_NEAR(popup->GetVideoTotalDuration(), 40, 0.1);
+  const auto& rows = popup->Strip()->GetDataAry();
+  ASSERT_EQ(rows->size(), 20u) << "one frame every 2 seconds";
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const auto& row = dynamic_cast<const ViewListItemData&>(*rows->at(i));
+    EXPECT_EQ(Files::NameOf(row.s_content), Format("image{0:D3}.jpg", i + 1)) << "in playback order";
+  }
+  EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbW, 85);
+  EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbH, 150);
+  EXPECT_TRUE(app->CanTap("btn_next"));
+  app->Shot("import-ready");
+
+  float start = -1;
+  float end = -1;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 0, 1e-3);
+  EXPECT_NEAR(end, 30, 1e-3) << "the bar spans 30 seconds of a long video";
+
+  app->Tap("btn_next");
+  EXPECT_THAT(maker.heard, ElementsAre("accepted"));
+  EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_startTrimTime, 0, 1e-3);
+  EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
+  EXPECT_FALSE(popup->Object()->ActiveSelf());
+}
+
+TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  // Scroll the strip on by five frames (10 s) and pull the right handle in.
+  popup->Strip()->SetMoveCuePoint(-5);
+  app->Drag("img_right", {-200, 0}, 20);
+  app->WaitForIdle();
+  float start = 0;
+  float end = 0;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 10, 1e-3);
+  EXPECT_LT(end, 40);
+  EXPECT_GT(end, start + 1);
+
+  const std::string out = Files::Combine(Use<DataFolders>().cache, "upload.mp4");
+  bool done = false;
+  bool succeeded = false;
+  FFmpegCommandWrapper::Instance()->EncodeVideo({.s_targetPath = popup->GetRecordVideoPath(),
+                                                 .f_trimLeftTime = start,
+                                                 .f_trimRightTime = end,
+                                                 .i_sizeW = 180,
+                                                 .i_sizeH = 320,
+                                                 .s_tempOutputPath = out + ".part.mp4",
+                                                 .s_outputPath = out},
+                                                {}, {this, [&](bool success, const std::string&) {
+                                                       done = true;
+                                                       succeeded = success;
+                                                     }});
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return done; }, 60));
+  ASSERT_TRUE(succeeded);
+  EXPECT_NEAR(ProbedSeconds(out), end - start, 0.1);
+}
+
+TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName) {
+  Pick(InGallery("long.mp4", "한강 산책.v2.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  EXPECT_EQ(popup->GetRecordVideoPath(), Files::Combine(UIMakeVideo_popupImportMedia::TempFolder(), "한강산책v2.mp4"));
+  EXPECT_TRUE(Files::Exists(popup->GetRecordVideoPath()));
+}
+
+TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
+  struct Case {
+    std::string picked;
+    std::string message;
+  };
+  const Case cases[] = {
+      {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
+      // FFmpeg gives no frame for a clip under a second.
+      {InGallery("subsecond.mp4", "subsecond.mp4"), UIMakeVideo_popupImportMedia::kExtractFailedMessage},
+      {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
+  };
+  for (const Case& c : cases) {
+    maker.heard.clear();
+    Pick(c.picked);
+    const std::string shown = c.message.substr(0, c.message.find(' '));
+    ASSERT_TRUE(PlayUntil(
+        *app, [&] { return app->SeesText(shown); }, 30))
+        << c.picked;
+    ASSERT_TRUE(PlayUntil(
+        *app, [&] { return app->CanTap("btn_ok"); }, 10))
+        << c.picked;
+    app->Tap("btn_ok");
+    app->WaitUntilGone("btn_ok");
+    EXPECT_THAT(maker.heard, ElementsAre("left")) << c.picked;
+    EXPECT_FALSE(popup->Object()->ActiveSelf()) << c.picked;
+  }
+}
+
+TEST_F(ImportPopup, ACancelledPickShowsNothing) {
+  Pick("");
+  app->Step(3);
+  EXPECT_TRUE(app->Logged("Path is empty or null."));
+  EXPECT_FALSE(popup->IsLaunched());
+}
+
+}  // namespace
+}  // namespace Trovi
