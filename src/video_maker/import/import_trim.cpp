@@ -29,13 +29,20 @@ Window TrimWindow(float duration, float leftRatio, float rightRatio, const Strip
 
 namespace {
 
-// The part of the video, as fractions of its length, that the bar covers.
+// The part of the video, as fractions of its length, that the bar covers: the frames shown, or all of them when
+// they do not fill the strip.
 std::pair<float, float> BarSpan(const Strip& strip) {
   const float first = std::max(0.0f, strip.firstItemRatio);
-  return {first, first + static_cast<float>(strip.itemsPerLine) / static_cast<float>(strip.rows)};
+  const int shown = std::min(strip.itemsPerLine, strip.rows);
+  return {first, first + static_cast<float>(shown) / static_cast<float>(strip.rows)};
 }
 
 }  // namespace
+
+float BarFill(const Strip& strip) {
+  if (strip.rows <= 0 || strip.itemsPerLine <= 0) return 1;
+  return std::min(1.0f, static_cast<float>(strip.rows) / static_cast<float>(strip.itemsPerLine));
+}
 
 float HeaderSeekMs(float duration, float headerRatio, const Strip& strip, float minMs, float maxMs) {
   if (strip.rows <= 0) return 0;

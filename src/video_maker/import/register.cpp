@@ -40,7 +40,7 @@ Ref<UIMakeVideo_popupImportMedia> ShowImportStage() {
 
 void RegisterVideoMakerImport() {
   RegisterComponents<UIMakeVideo_popupImportMedia, UIMakeVideo_popupImportMediaListitem, UIDivideRect>();
-  AddToGallery({"videomaker/import", &OpenWithServerClip, GalleryEntry::Stage::SignedIn, 6});
+  AddToGallery({"videomaker/import", &OpenWithServerClip, GalleryEntry::Stage::SignedIn, 60});
 }
 
 }  // namespace Trovi

@@ -54,13 +54,13 @@ void UIDivideRect::OnDisable() {
   importMedia->OnSnapshotStopDrag.Remove(this, &UIDivideRect::OnStripStopDrag);
 }
 
-void UIDivideRect::LaunchPanel() { SetStage(); }
+void UIDivideRect::LaunchPanel(float f_fill) { SetStage(f_fill); }
 
-void UIDivideRect::SetStage() {
+void UIDivideRect::SetStage(float f_fill) {
   if (!b_setStageFlag) {
     b_setStageFlag = true;
     f_dragMinPos = X(img_left);
-    f_dragMaxPos = X(img_right);
+    f_barEndPos = X(img_right);
     OnEnable();
     importMedia->AddEventListener(UIMakeVideo_popupImportMedia::S_START_EXTRACT_MEDIA_FILE, this,
                                   &UIDivideRect::StopIndicator);
@@ -68,6 +68,7 @@ void UIDivideRect::SetStage() {
                                   &UIDivideRect::StartIndicator);
   }
   springBack.Stop();
+  f_dragMaxPos = f_dragMinPos + (f_barEndPos - f_dragMinPos) * std::clamp(f_fill, 0.0f, 1.0f);
   curDragTarget = DRAG_TARGET::NONE;
   SetX(img_left, f_dragMinPos);
   SetX(img_right, f_dragMaxPos);

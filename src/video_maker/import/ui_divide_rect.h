@@ -28,8 +28,8 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
 
   enum class DRAG_TARGET { NONE, LEFT, RIGHT, CENTER, HEADER };
 
-  // Lays the bar out for a new strip.
-  void LaunchPanel();
+  // Lays the bar out for a new strip whose frames fill that part of its width.
+  void LaunchPanel(float f_fill = 1);
   void GetVideoTrimInfo(float& f_startRatio, float& f_endRatio) const;
   float GetPlayerHeaderPositionRatio() const;
   float SetVideoPlayerHeader();
@@ -50,7 +50,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   void OnEnable() override;
   void OnDisable() override;
 
-  void SetStage();
+  void SetStage(float f_fill);
   float X(const Ref<RectTransform>& image) const;
   void SetX(const Ref<RectTransform>& image, float x);
   float Ratio(float x) const;
@@ -77,6 +77,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   bool b_setStageFlag = false;
   float f_dragMinPos = 0;
   float f_dragMaxPos = 0;
+  float f_barEndPos = 0;
   float f_dragMinHeaderPos = 0;
   float f_dragMaxHeaderPos = 0;
   float f_grabOffset = 0;

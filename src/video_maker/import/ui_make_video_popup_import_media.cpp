@@ -234,7 +234,7 @@ void UIMakeVideo_popupImportMedia::OnCompleteExtract(bool b_success, const std::
   }
   b_completeExtractImportMediaFile = true;
   FillStrip();
-  divideRect->LaunchPanel();
+  divideRect->LaunchPanel(ImportTrim::BarFill(StripState()));
   DispatchEvent(S_COMPLETE_EXTRACT_MEDIA_FILE);
   EnableButtons(true);
   if (uiVideoPlayer->IsVideoOpended()) uiVideoPlayer->PauseVideo(false);
