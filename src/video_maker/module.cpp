@@ -3,11 +3,13 @@
 #include "engine/scene/component.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/import/register.h"
+#include "video_maker/shell/register.h"
 
 namespace Trovi {
 
 void RegisterVideoMakerModule() {
   RegisterComponents<FFmpegCommandWrapper>();
+  RegisterVideoMakerShell();
   RegisterVideoMakerImport();
 }
 

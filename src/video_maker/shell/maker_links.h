@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/bytes.h"
+
+// What the record panel asks of the maker's parts built apart from it. Each is implemented by a component on the
+// maker's template, which the maker finds by its interface (UIMakeVideo::FindLink).
+namespace Trovi {
+
+// The background sound chosen in the sound popup, and the volumes set in the volume popup.
+class MakerSoundChoice {
+ public:
+  virtual ~MakerSoundChoice() = default;
+  virtual bool IsSelectedBGSnd() const = 0;
+  // The chosen sound's MP3 bytes: never a previewed one.
+  virtual const Bytes& ChosenSoundBytes() const = 0;
+  // The chosen sound is heard while a segment records, from that point of the clip, and stops when it pauses.
+  virtual void PlayChosenFrom(float seconds) = 0;
+  virtual void StopChosen() = 0;
+};
+
+// The duet partner's video beside the camera.
+class MakerDuetPartner {
+ public:
+  virtual ~MakerDuetPartner() = default;
+  // The partner plays while a segment records and stops when it pauses.
+  virtual void OnStartSegment() = 0;
+  virtual void OnPauseSegment() = 0;
+  // After the last segment was removed: the partner seeks to the clip's new end.
+  virtual void SeekTo(float seconds) = 0;
+  // The partner video's file, whose sound goes under the combined clip; empty while it is not there.
+  virtual std::string PartnerVideoFile() const = 0;
+  virtual bool PartnerHasSound() const = 0;
+};
+
+}  // namespace Trovi
