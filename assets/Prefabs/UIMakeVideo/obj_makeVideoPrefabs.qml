@@ -13,6 +13,7 @@ Group {
         property bool dark: true
 
         Rectangle { anchors.fill: parent; color: Theme.black }
+        Item { objectName: "ffmpeg"; property string script: "FFmpegCommandWrapper" }
         MakerCameraPicture { objectName: "arCameraCTL"; anchors.fill: parent }
 
         MakerPermissionPanel { objectName: "panel_permission"; anchors.fill: parent }

@@ -7,6 +7,7 @@
 #include "core/util/file_util.h"
 #include "core/util/image_util.h"
 #include "engine/base/format.h"
+#include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/button.h"
@@ -149,7 +150,8 @@ std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumV
   };
   // Paths stand in double quotes, so that a blank in one keeps it one argument.
   std::string command = "-i " + Quoted(albumVideo);
-  const std::string window = Format(" -ss {0} -t {1}", FFmpegCommandLines::TimeText(0), FFmpegCommandLines::TimeText(seconds));
+  const std::string window =
+      Format(" -ss {0} -t {1}", FFmpegCommandLines::TimeText(0), FFmpegCommandLines::TimeText(seconds));
   if (!music.empty()) {
     command += " -i " + Quoted(music) + window + " -map 0:v -map 1:a";
   } else {
@@ -164,11 +166,11 @@ std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumV
 void UIMakeVideo_debugPanel::BuildEncode() {
   const std::string music = Recorder::GetBGAudioFilePath();
   std::string problem;
-  const std::string command = BuildEncodeCommand(
-      s_albumMediaPath, previewVideoSize ? previewVideoSize() : Vector2(),
-      {static_cast<float>(Recorder::i_makeVideoW()), static_cast<float>(Recorder::i_makeVideoH())},
-      ParseFloat(input_trimEndTime->Text()).value_or(0), input_bitrate->Text(), Files::Exists(music) ? music : "",
-      Recorder::GetRecordVideoFilePath(), problem);
+  const std::string command =
+      BuildEncodeCommand(s_albumMediaPath, previewVideoSize ? previewVideoSize() : Vector2(),
+                         {static_cast<float>(Recorder::i_makeVideoW()), static_cast<float>(Recorder::i_makeVideoH())},
+                         ParseFloat(input_trimEndTime->Text()).value_or(0), input_bitrate->Text(),
+                         Files::Exists(music) ? music : "", Recorder::GetRecordVideoFilePath(), problem);
   if (command.empty()) return ShowMessageBox(problem);
   input_command->SetText(command);
 }
@@ -200,7 +202,8 @@ void UIMakeVideo_debugPanel::ViewFolder() {
 void UIMakeVideo_debugPanel::PlayVideo() {
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   const auto maker = UIMakeVideo::Existing();
-  if (!maker || !Files::Exists(Recorder::GetRecordVideoFilePath())) return ShowMessageBox("재생 가능한 파일이 없습니다 !");
+  if (!maker || !Files::Exists(Recorder::GetRecordVideoFilePath()))
+    return ShowMessageBox("재생 가능한 파일이 없습니다 !");
   maker->GotoForwardPanel();
 }
 

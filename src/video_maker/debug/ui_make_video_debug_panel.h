@@ -7,6 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/texture.h"
+#include "platform/prelude.h"
 
 namespace engine {
 class Button;

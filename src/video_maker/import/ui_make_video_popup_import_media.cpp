@@ -15,6 +15,8 @@
 #include "platform/media_picker.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/import/ui_divide_rect.h"
+#include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -66,14 +68,6 @@ bool UIMakeVideo_popupImportMediaListitem::ItemClickHandler(bool b_isPressed) {
   return QuarnoViewListItemUGUI::ItemClickHandler(b_isPressed);
 }
 
-// ---- folders ----
-
-std::string UIMakeVideo_popupImportMedia::WorkingFolder() {
-  return Files::Combine(Use<DataFolders>().cache, "MakeVideo");
-}
-std::string UIMakeVideo_popupImportMedia::TempFolder() { return Files::Combine(WorkingFolder(), "Temp"); }
-std::string UIMakeVideo_popupImportMedia::FrameFolder() { return Files::Combine(WorkingFolder(), "AlbumImg"); }
-
 // ---- picking ----
 
 void UIMakeVideo_popupImportMedia::SelectLocalMedia() {
@@ -85,31 +79,34 @@ void UIMakeVideo_popupImportMedia::SelectLocalMedia() {
     Log::Debug("Picked a video in " + Files::FolderOf(path) + ": " + path);
     OnCompleteSelectLocalMedia(path);
   });
-  if (Use<MediaPicker>().Pick(MediaPicker::Kind::Video, "video/mp4", picked) != MediaPicker::Permission::Granted) {
-    Log::Debug("The gallery is not open to the maker");
-  }
+  if (Use<MediaPicker>().Pick(MediaPicker::Kind::Video, "video/mp4", picked) == MediaPicker::Permission::Granted)
+    return;
+  ShowMessageBox(kNoGalleryMessage,
+                 {.a_labels = {"설정", "취소"},
+                  .a_callbacks = {Action::Unowned([] { Use<MediaPicker>().OpenSettings(); }), nullptr}});
 }
 
 void UIMakeVideo_popupImportMedia::OnCompleteSelectLocalMedia(const std::string& s_filePath) {
   a_selectedMediaFilePath = {s_filePath};
-  LaunchPanel();
+  if (const auto maker = UIMakeVideo::Existing()) {
+    maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
+  } else {
+    LaunchPanel();
+  }
 }
 
 // ---- life ----
 
 void UIMakeVideo_popupImportMedia::Awake() {
-  EventDispatcher::Awake();
+  UIMakeVideo_popupBase::Awake();
   B_USE_EXTRACT_FFMPEG = true;
   btn_next = Child<Button>("btn_next");
-  btn_exit = Child<Button>("btn_exit");
   audio_sourceBG = Object()->GetOrAddComponent<AudioSource>();
   snapShotList = Child<QuarnoViewListUGUI>("snapShotList");
   uiVideoPlayer = Child<UIVideoPlayer>("uiVideoPlayer");
   divideRect = Child<UIDivideRect>("divideRect");
   divideRect->SetImportMedia(this);
 }
-
-void UIMakeVideo_popupImportMedia::Start() { AddEvent(); }
 
 void UIMakeVideo_popupImportMedia::AddEvent() {
   btn_next->OnClick.Add(this, &UIMakeVideo_popupImportMedia::OnClickNext);
@@ -140,15 +137,13 @@ void UIMakeVideo_popupImportMedia::OnDestroy() {
     uiVideoPlayer->cb_onVideoStart.RemoveAll(this);
     uiVideoPlayer->onVideoPause.RemoveAll(this);
   }
-  EventDispatcher::OnDestroy();
+  UIMakeVideo_popupBase::OnDestroy();
 }
 
 // ---- showing ----
 
 void UIMakeVideo_popupImportMedia::LaunchPanel() {
-  Object()->SetActive(true);
-  b_showFlag = true;
-  SetStage();
+  UIMakeVideo_popupBase::LaunchPanel();
   snapShotList->Active(false);
   snapShotList->Object()->SetActive(false);
 }
@@ -168,10 +163,11 @@ void UIMakeVideo_popupImportMedia::SetStage() {
 
 void UIMakeVideo_popupImportMedia::UseCleanCopy() {
   const std::string original = a_selectedMediaFilePath.front();
-  const auto copy = ImportTrim::CleanCopyPath(original, TempFolder());
+  const std::string temp = UIMakeVideo_recordVideo::GetTempFileFolder();
+  const auto copy = ImportTrim::CleanCopyPath(original, temp);
   if (!copy || !Files::Exists(original)) return;
   try {
-    Files::CreateFolder(TempFolder());
+    Files::CreateFolder(temp);
     Files::Copy(original, *copy);
     a_selectedMediaFilePath.front() = *copy;
     Log::Debug("__파일 이름 변경 oriPath:" + original + " renamePath:" + *copy);
@@ -210,7 +206,8 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
   b_startExtractImportMediaFile = true;
   b_completeExtractImportMediaFile = false;
   DispatchEvent(S_START_EXTRACT_MEDIA_FILE);
-  const Vector2 frame = ImportTrim::FrameSize(i_makeVideoW, i_makeVideoH);
+  const Vector2 frame =
+      ImportTrim::FrameSize(UIMakeVideo_recordVideo::i_makeVideoW(), UIMakeVideo_recordVideo::i_makeVideoH());
   i_extractThumbW = static_cast<int>(frame.x);
   i_extractThumbH = static_cast<int>(frame.y);
   const auto queue = FFmpegCommandWrapper::Instance();
@@ -219,7 +216,7 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
     return;
   }
   queue->StartExtractMyalbum({.s_targetPath = GetRecordVideoPath(),
-                              .s_extractImgFolderPath = FrameFolder(),
+                              .s_extractImgFolderPath = UIMakeVideo_recordVideo::GetExtractImgFolder(),
                               .i_thumbW = i_extractThumbW,
                               .i_thumbH = i_extractThumbH},
                              {this, &UIMakeVideo_popupImportMedia::OnCompleteExtract});
@@ -244,7 +241,7 @@ void UIMakeVideo_popupImportMedia::OnCompleteExtract(bool b_success, const std::
 void UIMakeVideo_popupImportMedia::FillStrip() {
   a_providerData.clear();
   // By the frames' numbers: a folder's listing comes in no particular order.
-  const auto frames = FFmpegCommandWrapper::AlbumFrames(FrameFolder());
+  const auto frames = FFmpegCommandWrapper::AlbumFrames(UIMakeVideo_recordVideo::GetExtractImgFolder());
   for (size_t i = 0; i < frames.size(); ++i) {
     a_providerData.push_back(
         std::make_shared<UIMakeVideo_popupImportMediaListItemData>(static_cast<int>(i), frames[i]));
@@ -271,24 +268,25 @@ void UIMakeVideo_popupImportMedia::ShowMessageAndClose(const std::string& s_msg)
 // ---- leaving ----
 
 void UIMakeVideo_popupImportMedia::OnClickNext() {
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
   btn_next->SetInteractable(false);
   uiVideoPlayer->PauseVideo(true);
   CloseLaunchPanel();
-  if (_maker) _maker->AcceptImport();
+  if (const auto maker = UIMakeVideo::Existing()) maker->GotoForwardPanel();
   PlayClick();
 }
 
 void UIMakeVideo_popupImportMedia::OnClickExit() {
   if (!b_showFlag) return;
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   CloseLaunchPanel();
-  if (_maker) _maker->LeaveImport();
+  if (const auto maker = UIMakeVideo::Existing()) maker->UpdateARCameraObj();
   PlayClick();
 }
 
 void UIMakeVideo_popupImportMedia::CloseLaunchPanel() {
   GetVideoTrimInfo(f_startTrimTime, f_endTrimTime);
-  b_showFlag = false;
-  Object()->SetActive(false);
+  UIMakeVideo_popupBase::CloseLaunchPanel();
   DispatchEvent(S_CLOSE_PANEL_EVENT);
 }
 

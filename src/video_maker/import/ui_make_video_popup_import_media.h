@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/events/event_dispatcher.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "core/view_list/view_list_events.h"
 #include "engine/scene/audio.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/texture.h"
 #include "video_maker/import/import_trim.h"
+#include "video_maker/shell/popup_base.h"
 
 namespace engine {
 class Button;
@@ -42,16 +42,6 @@ class UIMakeVideo_popupImportMediaListitem final : public QuarnoViewListItemUGUI
   Ref<SceneObject> img_loadProgressIcon;
 };
 
-// What the maker around the popup does when the popup is left; the maker sets it, and without one the popup only
-// closes itself.
-struct ImportMediaMaker {
-  virtual ~ImportMediaMaker() = default;
-  // The import was accepted: the maker goes on to the preview in the import mode.
-  virtual void AcceptImport() = 0;
-  // The import was left: the maker goes back to recording with the camera.
-  virtual void LeaveImport() = 0;
-};
-
 // The chosen background sound, as the sound choice gives it; no clip when none is chosen.
 struct ImportBackgroundSound {
   AudioClipPtr clip;
@@ -61,13 +51,14 @@ struct ImportBackgroundSound {
 
 // Takes a video from the phone's gallery instead of recording one: plays it in a loop, shows a strip of its frames
 // under the trim bar, and hands the chosen window of at most 30 seconds on to the preview and the upload.
-class UIMakeVideo_popupImportMedia final : public EventDispatcher {
+class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
  public:
   static constexpr const char* S_CLOSE_PANEL_EVENT = "closePanelEvent";
   static constexpr const char* S_START_EXTRACT_MEDIA_FILE = "startExtractMediaFileEvent";
   static constexpr const char* S_COMPLETE_EXTRACT_MEDIA_FILE = "completeExtractMediaFileEvent";
   static constexpr const char* kNoFileMessage =
       "해당 파일이 존재 하지 않습니다 ! \n파일명에 .이 포함되어 있는지 확인해 주세요";
+  static constexpr const char* kNoGalleryMessage = "파일을 사용 하시려면 권한을 허용 하셔야 합니다 !";
   static constexpr const char* kTooShortMessage = "영상길이가 너무 짧습니다 다른 영상을 선택해 주세요!";
   static constexpr const char* kNoFramesMessage = "영상에서 추출된 이미지가 없습니다 !";
   static constexpr const char* kExtractFailedMessage = "이미지 추출에 실패 했습니다 ! 다시 시도해 주세요 !";
@@ -78,13 +69,6 @@ class UIMakeVideo_popupImportMedia final : public EventDispatcher {
   static inline int i_extractThumbW = 0;
   static inline int i_extractThumbH = 0;
 
-  // Where the maker keeps its files: cleaned copies go to "Temp", the strip's frames to "AlbumImg".
-  static std::string WorkingFolder();
-  static std::string TempFolder();
-  static std::string FrameFolder();
-  // The maker's video size, which the strip's frames follow.
-  static inline int i_makeVideoW = 540;
-  static inline int i_makeVideoH = 946;
   // The chosen background sound; none until the sound choice is there.
   static inline std::function<ImportBackgroundSound()> chosenSound;
 
@@ -92,13 +76,12 @@ class UIMakeVideo_popupImportMedia final : public EventDispatcher {
   void SelectLocalMedia();
   void OnCompleteSelectLocalMedia(const std::string& s_filePath);
 
-  void SetMaker(ImportMediaMaker* maker) { _maker = maker; }
-
-  void LaunchPanel();
-  void SetStage();
-  void Reset();
-  void CloseLaunchPanel();
-  bool IsLaunched() const { return b_showFlag; }
+  void LaunchPanel() override;
+  void SetStage() override;
+  void Reset() override;
+  void CloseLaunchPanel() override;
+  void AddEvent() override;
+  bool IsPlayingMedia() const override { return IsPlayingVideo(); }
 
   std::string GetRecordVideoPath() const;
   float GetVideoTotalDuration() const { return f_videoDuration; }
@@ -126,10 +109,8 @@ class UIMakeVideo_popupImportMedia final : public EventDispatcher {
 
  private:
   void Awake() override;
-  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void AddEvent();
 
   ImportTrim::Strip StripState() const;
   void UseCleanCopy();
@@ -153,15 +134,12 @@ class UIMakeVideo_popupImportMedia final : public EventDispatcher {
   void OnTrimBarDragStop();
 
   Ref<engine::Button> btn_next;
-  Ref<engine::Button> btn_exit;
   Ref<AudioSource> audio_sourceBG;
   Ref<QuarnoViewListUGUI> snapShotList;
   Ref<UIVideoPlayer> uiVideoPlayer;
   Ref<UIDivideRect> divideRect;
   RoutineHandle bgFollower;
-  ImportMediaMaker* _maker = nullptr;
 
-  bool b_showFlag = false;
   float f_videoDuration = 0;
   bool b_startExtractImportMediaFile = false;
   bool b_completeExtractImportMediaFile = false;

@@ -20,6 +20,7 @@
 #include "platform/microphone.h"
 #include "video_maker/combine/record_combine.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/segment_recording.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -457,7 +458,8 @@ void UIMakeVideo_recordVideo::CloseMaker() {
 
 void UIMakeVideo_recordVideo::ClickMyAlbum() {
   PlayPanelClick();
-  if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
+  if (const auto maker = Maker())
+    maker->Object()->Find<UIMakeVideo_popupImportMedia>("popup_importMedia")->SelectLocalMedia();
 }
 
 void UIMakeVideo_recordVideo::PlayBackgroundTrack() {

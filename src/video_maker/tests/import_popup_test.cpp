@@ -12,11 +12,12 @@
 #include "video_maker/import/register.h"
 #include "video_maker/import/ui_divide_rect.h"
 #include "video_maker/import/ui_make_video_popup_import_media.h"
+#include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_camera_picture.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
-
-using testing::ElementsAre;
 
 struct ImportClips : TestClips {
   ImportClips() {
@@ -40,18 +41,13 @@ double ProbedSeconds(const std::string& path) {
   return length ? std::stod(*length) : -1;
 }
 
-struct Maker final : ImportMediaMaker {
-  void AcceptImport() override { heard.push_back("accepted"); }
-  void LeaveImport() override { heard.push_back("left"); }
-  std::vector<std::string> heard;
-};
+using MakeType = UIMakeVideo::MAKE_VIDEO_TYPE;
 
 class ImportPopup : public AppTest {
  protected:
   ImportPopup() {
     VideoPlayer::SetOptions({.audioOutputs = "null"});
     popup = ShowImportStage();
-    popup->SetMaker(&maker);
     app->Step();
   }
 
@@ -73,7 +69,6 @@ class ImportPopup : public AppTest {
   }
 
   const ImportClips& clips = SharedImportClips();
-  Maker maker;
   Ref<UIMakeVideo_popupImportMedia> popup;
 };
 
@@ -101,7 +96,7 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_NEAR(end, 30, 1e-3) << "the bar spans 30 seconds of a long video";
 
   app->Tap("btn_next");
-  EXPECT_THAT(maker.heard, ElementsAre("accepted"));
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_startTrimTime, 0, 1e-3);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
   EXPECT_FALSE(popup->Object()->ActiveSelf());
@@ -144,7 +139,8 @@ TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
 TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName) {
   Pick(InGallery("long.mp4", "한강 산책.v2.mp4"));
   ASSERT_TRUE(WaitForFrames());
-  EXPECT_EQ(popup->GetRecordVideoPath(), Files::Combine(UIMakeVideo_popupImportMedia::TempFolder(), "한강산책v2.mp4"));
+  EXPECT_EQ(popup->GetRecordVideoPath(),
+            Files::Combine(UIMakeVideo_recordVideo::GetTempFileFolder(), "한강산책v2.mp4"));
   EXPECT_TRUE(Files::Exists(popup->GetRecordVideoPath()));
 }
 
@@ -160,7 +156,7 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
       {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
   };
   for (const Case& c : cases) {
-    maker.heard.clear();
+    UIMakeVideo::ChangeMakeVideoType(MakeType::IMPORT_MEDIA);
     Pick(c.picked);
     const std::string shown = c.message.substr(0, c.message.find(' '));
     ASSERT_TRUE(PlayUntil(
@@ -171,7 +167,7 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
         << c.picked;
     app->Tap("btn_ok");
     app->WaitUntilGone("btn_ok");
-    EXPECT_THAT(maker.heard, ElementsAre("left")) << c.picked;
+    EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
     EXPECT_FALSE(popup->Object()->ActiveSelf()) << c.picked;
   }
 }
@@ -181,6 +177,56 @@ TEST_F(ImportPopup, ACancelledPickShowsNothing) {
   app->Step(3);
   EXPECT_TRUE(app->Logged("Path is empty or null."));
   EXPECT_FALSE(popup->IsLaunched());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+class ImportInMaker : public AppTest {
+ protected:
+  ImportInMaker() {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    maker = UIMakeVideo::GetInstance();
+    maker->LaunchPanel(true);
+    app->Step(2);
+    const std::string folder = Files::Combine(Use<DataFolders>().persistent, "Gallery/it's a day");
+    Files::CreateFolder(folder);
+    phone.gallery->choice = Files::Combine(folder, "walk.mp4");
+    Files::Copy(SharedImportClips() / "long.mp4", phone.gallery->choice);
+  }
+  Ref<UIMakeVideo_popupImportMedia> Import() {
+    app->Tap("btn_myAlbum");
+    const auto popup = maker->Object()->Child<UIMakeVideo_popupImportMedia>("popup_importMedia");
+    EXPECT_TRUE(PlayUntil(
+        *app, [&] { return popup->IsCompleteExtractImportMediaFile(); }, 60));
+    return popup;
+  }
+
+  Ref<UIMakeVideo> maker;
+};
+
+TEST_F(ImportInMaker, TheAlbumButtonImportsAndTheBackKeyBringsTheCameraBack) {
+  const auto popup = Import();
+  EXPECT_FALSE(maker->arCameraCTL->IsVisible()) << "hidden behind the popup";
+  app->Shot("import-in-maker");
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_FALSE(popup->IsLaunched());
+  EXPECT_TRUE(maker->arCameraCTL->IsVisible());
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE);
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
+}
+
+TEST_F(ImportInMaker, NextGoesOnToThePreviewAsAnImport) {
+  Import();
+  app->Tap("btn_next");
+  app->WaitForIdle();
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO);
+  EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
+#include "feed/module.h"
 #include "video_maker/module.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -27,7 +28,10 @@ struct HeardEvents : Component {
 
 class MakerShellTest : public FrameTest {
  protected:
-  MakerShellTest() { RegisterVideoMakerModule(); }
+  MakerShellTest() {
+    RegisterFeedModule();  // the import popup plays its video in the feed's player
+    RegisterVideoMakerModule();
+  }
 
   Ref<UIMakeVideo> Open() {
     const auto maker = UIMakeVideo::GetInstance();
@@ -125,6 +129,9 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
   driver.Wait(0.6);
   EXPECT_FALSE(CameraShows(maker));
   EXPECT_NEAR(import->Object()->LocalScale().x, 1, 0.01);
+  // With no video picked the popup says so in a message box, which the first back key closes.
+  driver.Back();
+  driver.Step();
   driver.Back();
   driver.Step();
   EXPECT_FALSE(import->Object()->ActiveSelf());
@@ -134,7 +141,7 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
 
   maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
   driver.Wait(0.6);
-  driver.Tap(import->Object()->Child("btn_exit"));
+  driver.Tap("btn_ok");  // the message's button leaves as the exit button does
   EXPECT_TRUE(CameraShows(maker));
   EXPECT_EQ(closedByButton->count, 1);
   EXPECT_FALSE(PopupListManager::GetInstance()->ContainCloseCallback(

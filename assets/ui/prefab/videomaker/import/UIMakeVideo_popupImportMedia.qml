@@ -9,7 +9,9 @@ Panel {
     dark: true
     blocksPointer: true
     anchors.fill: parent
-    color: Theme.darkPage
+    color: Theme.clear
+
+    Rectangle { objectName: "bg"; anchors.fill: parent; color: Theme.darkPage }
 
     RowLayout {
         id: header
