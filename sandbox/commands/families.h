@@ -39,6 +39,7 @@ void AddTokenFindingCommands(Routes& routes);
 void AddTokenResultCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
+void AddMakerDebugAddresses(Routes& routes);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddSystemCommands(routes);
@@ -75,6 +76,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddTokenResultCommands(routes);
   AddBasketballCommands(routes);
   AddFileAddresses(routes, settings);
+  AddMakerDebugAddresses(routes);
 }
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #include "video_maker/module.h"
 
 #include "engine/scene/component.h"
+#include "video_maker/debug/register.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/import/register.h"
 #include "video_maker/shell/register.h"
@@ -11,6 +12,7 @@ void RegisterVideoMakerModule() {
   RegisterComponents<FFmpegCommandWrapper>();
   RegisterVideoMakerShell();
   RegisterVideoMakerImport();
+  RegisterVideoMakerDebug();
 }
 
 }  // namespace Trovi

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/media/video_player.h"
 #include "engine/scene/component.h"
 #include "engine/scene/texture.h"
 #include "platform/prelude.h"
@@ -14,7 +15,6 @@ class Button;
 class InputField;
 class RawImage;
 class Toggle;
-class VideoPlayer;
 }  // namespace engine
 
 namespace Trovi {
