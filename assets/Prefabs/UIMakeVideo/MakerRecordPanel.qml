@@ -10,15 +10,29 @@ Item {
     property string script: "UIMakeVideo_recordVideo"
     property bool b_recordMicrophone: true
 
-    // A round tool at the right, with its name below.
-    component Tool: ColumnLayout {
-        property alias name: button.objectName
-        property alias icon: button.icon
+    // A round tool with its name below; the whole of it is the button.
+    component Tool: TapArea {
+        id: tool
+
+        property string icon
         property string label
 
-        spacing: 4
-        IconButton { id: button; fill: Theme.glass; Layout.alignment: Qt.AlignHCenter }
-        Caption { text: parent.label; color: Theme.white; Layout.alignment: Qt.AlignHCenter }
+        implicitWidth: 112
+        implicitHeight: 124
+        Rectangle {
+            id: disc
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            width: Theme.touchSize
+            height: Theme.touchSize
+            radius: width / 2
+            color: tool.pressed ? Theme.alpha(Theme.black, 0.6) : Theme.glass
+            Icon { anchors.centerIn: parent; name: tool.icon; color: Theme.white }
+        }
+        Caption {
+            anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 4 }
+            text: tool.label
+            color: Theme.white
+        }
     }
 
     Rectangle {
@@ -49,23 +63,23 @@ Item {
         icon: "close"
         fill: Theme.glass
     }
-    Rectangle {
+    TapArea {
+        id: soundTap
+        objectName: "btn_selectSnd"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 64 }
         width: sound.implicitWidth + 2 * Theme.margin
         height: 72
-        radius: height / 2
-        color: Theme.glass
-        TapArea {
-            id: soundTap
-            objectName: "btn_selectSnd"
+        Rectangle {
             anchors.fill: parent
-            RowLayout {
-                id: sound
-                anchors.centerIn: parent
-                spacing: 8
-                Icon { name: "music_note"; color: Theme.white; size: 36 }
-                Label { text: "사운드 추가"; color: Theme.white; size: Theme.secondarySize; bold: true; lines: 1 }
-            }
+            radius: height / 2
+            color: soundTap.pressed ? Theme.alpha(Theme.black, 0.6) : Theme.glass
+        }
+        RowLayout {
+            id: sound
+            anchors.centerIn: parent
+            spacing: 8
+            Icon { name: "music_note"; color: Theme.white; size: 36 }
+            Label { text: "사운드 추가"; color: Theme.white; size: Theme.secondarySize; bold: true; lines: 1 }
         }
     }
 
@@ -73,10 +87,10 @@ Item {
         objectName: "obj_topRightBtns"
         anchors { right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 56 }
         spacing: Theme.gap
-        Tool { name: "btn_switchCamera"; icon: "flip_camera_ios"; label: "전환" }
-        Tool { name: "btn_recordSpeed"; icon: "speed"; label: "속도" }
-        Tool { name: "btn_cameraEffect"; icon: "auto_awesome"; label: "필터" }
-        Tool { name: "btn_sticker"; icon: "emoji_emotions"; label: "스티커" }
+        Tool { objectName: "btn_switchCamera"; icon: "flip_camera_ios"; label: "전환" }
+        Tool { objectName: "btn_recordSpeed"; icon: "speed"; label: "속도" }
+        Tool { objectName: "btn_cameraEffect"; icon: "auto_awesome"; label: "필터" }
+        Tool { objectName: "btn_sticker"; icon: "emoji_emotions"; label: "스티커" }
     }
 
     Label {
@@ -99,10 +113,11 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: Theme.margin }
     }
 
+    // Beside the capture button, left of where the delete button comes once a segment is in.
     Tool {
-        name: "btn_myAlbum"
+        objectName: "btn_myAlbum"
         icon: "photo_library"
         label: "앨범"
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin * 2; bottomMargin: 200 }
+        anchors { left: parent.left; leftMargin: Theme.gap; top: capture.top; topMargin: 36 }
     }
 }

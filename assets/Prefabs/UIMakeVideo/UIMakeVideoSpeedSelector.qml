@@ -19,7 +19,7 @@ Rectangle {
         width: 112
         height: 72
         radius: height / 2
-        color: Theme.white
+        color: Theme.brand
     }
     Row {
         id: speeds

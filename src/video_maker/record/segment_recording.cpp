@@ -48,7 +48,7 @@ void SegmentRecording::Tick() {
 }
 
 void SegmentRecording::Finish() {
-  Tick();
+  // A picture taken now would begin after the span recorded.
   _recorder.Dispose();
 }
 

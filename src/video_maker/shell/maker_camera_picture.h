@@ -21,14 +21,17 @@ class MakerCameraPicture : public Component {
   // The record panel is about to show: set up the picture's texture.
   virtual void SetInitWebcamTexture() {}
   virtual void InitARCamera() {}
-  // What the record panel records, or null when there is nothing to record.
-  virtual std::shared_ptr<FrameSource> RecordedPicture() { return nullptr; }
+  // What the record panel records: here the camera's live frame, or the drawn street where the phone has no camera.
+  virtual std::shared_ptr<FrameSource> RecordedPicture();
 
   bool IsVisible() const;
   bool IsPaused() const { return b_paused; }
 
  protected:
   bool b_paused = false;
+
+ private:
+  std::shared_ptr<FrameSource> _picture;
 };
 
 }  // namespace Trovi
