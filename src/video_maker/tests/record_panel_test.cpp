@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "platform/files.h"
 #include "support/probe_file.h"
+#include "feed/module.h"
 #include "video_maker/module.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
@@ -25,6 +26,7 @@ struct StateLog : Component {
 class RecordPanelTest : public FrameTest {
  protected:
   RecordPanelTest() {
+    RegisterFeedModule();  // the import popup plays its video in the feed's player
     RegisterVideoMakerModule();
     maker = UIMakeVideo::GetInstance();
     maker->LaunchPanel(true);
