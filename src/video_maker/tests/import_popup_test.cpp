@@ -87,6 +87,7 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbW, 85);
   EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbH, 150);
   EXPECT_TRUE(app->CanTap("btn_next"));
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);  // the strip slides in
   app->Shot("import-ready");
 
   float start = -1;
@@ -211,6 +212,7 @@ class ImportInMaker : public AppTest {
 TEST_F(ImportInMaker, TheAlbumButtonImportsAndTheBackKeyBringsTheCameraBack) {
   const auto popup = Import();
   EXPECT_FALSE(maker->arCameraCTL->IsVisible()) << "hidden behind the popup";
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
   app->Shot("import-in-maker");
   app->Back();
   app->WaitForIdle();

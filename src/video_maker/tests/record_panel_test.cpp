@@ -2,9 +2,9 @@
 
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
+#include "feed/module.h"
 #include "platform/files.h"
 #include "support/probe_file.h"
-#include "feed/module.h"
 #include "video_maker/module.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"

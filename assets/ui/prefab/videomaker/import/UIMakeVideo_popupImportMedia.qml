@@ -6,6 +6,8 @@ import "../../video"
 // The media import popup: the picked video looping, its frames in a strip, and the trim bar over them.
 Panel {
     script: "UIMakeVideo_popupImportMedia"
+    // Full-screen: nothing of the record panel shows through.
+    property real f_bgAlpha: 1
     dark: true
     blocksPointer: true
     anchors.fill: parent
@@ -27,7 +29,7 @@ Panel {
         objectName: "uiVideoPlayer"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: trimArea.top; topMargin: Theme.gap; bottomMargin: Theme.gap }
         b_togglePause: true
-        sizeOption: "INSIDE"
+        sizeOption: "SIZEUP_INSIDE"
     }
 
     ColumnLayout {
@@ -54,6 +56,7 @@ Panel {
                 property string listItemRef: "ui/prefab/videomaker/import/UIMakeVideo_popupImportMediaListitem"
                 property int i_wNum: 15
                 property int i_hNum: 1
+                property bool b_snapSlide: true
             }
             UIDivideRectBar { objectName: "divideRect"; anchors.fill: parent }
         }
