@@ -16,6 +16,7 @@
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/import/ui_divide_rect.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -368,8 +369,17 @@ void UIMakeVideo_popupImportMedia::OnTrimBarDragStop() { PauseForDrag(false); }
 
 // ---- background sound ----
 
-ImportBackgroundSound UIMakeVideo_popupImportMedia::ChosenSound() const {
-  return chosenSound ? chosenSound() : ImportBackgroundSound{};
+ImportBackgroundSound UIMakeVideo_popupImportMedia::ChosenSound() {
+  const auto maker = UIMakeVideo::Existing();
+  MakerSoundChoice* choice = maker ? maker->FindLink<MakerSoundChoice>() : nullptr;
+  if (!choice || !choice->IsSelectedBGSnd()) return {};
+  const Bytes& bytes = choice->ChosenSoundBytes();
+  if (!chosenSoundClip || bytes != chosenSoundBytes) {
+    chosenSoundBytes = bytes;
+    chosenSoundClip = AudioClip::Decode(chosenSoundBytes, "bgAudio");
+    if (!chosenSoundClip) Log::Warning("The chosen background sound cannot be played");
+  }
+  return {.clip = chosenSoundClip};
 }
 
 void UIMakeVideo_popupImportMedia::SetAudioSource(bool b_forceSelectBG) {

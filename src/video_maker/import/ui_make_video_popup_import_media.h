@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ class UIMakeVideo_popupImportMediaListitem final : public QuarnoViewListItemUGUI
   Ref<SceneObject> img_loadProgressIcon;
 };
 
-// The chosen background sound, as the sound choice gives it; no clip when none is chosen.
+// The chosen background sound; no clip when none is chosen.
 struct ImportBackgroundSound {
   AudioClipPtr clip;
   float trackVolume = 1;
@@ -68,9 +67,6 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   static inline float f_endTrimTime = 0;
   static inline int i_extractThumbW = 0;
   static inline int i_extractThumbH = 0;
-
-  // The chosen background sound; none until the sound choice is there.
-  static inline std::function<ImportBackgroundSound()> chosenSound;
 
   // Opens the gallery's video picker; a picked file opens the popup.
   void SelectLocalMedia();
@@ -124,7 +120,8 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   void OnClickNext();
   void OnClickExit();
   void SetAudioSource(bool b_forceSelectBG);
-  ImportBackgroundSound ChosenSound() const;
+  // The sound chosen in the maker's sound popup, decoded once for each new choice.
+  ImportBackgroundSound ChosenSound();
   void StartBGSnd();
   Routine FollowBGSnd();
   void OnStripDragStart();
@@ -147,6 +144,8 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   float f_trimRightTime = 0;
   std::vector<std::string> a_selectedMediaFilePath;
   ViewListRows a_providerData;
+  Bytes chosenSoundBytes;
+  AudioClipPtr chosenSoundClip;
 };
 
 }  // namespace Trovi

@@ -14,6 +14,7 @@
 #include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -220,6 +221,28 @@ TEST_F(ImportInMaker, TheAlbumButtonImportsAndTheBackKeyBringsTheCameraBack) {
   EXPECT_TRUE(maker->arCameraCTL->IsVisible());
   EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE);
   EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
+}
+
+// The sound popup's choice, as the maker's link gives it.
+struct ChosenTrack final : Component, MakerSoundChoice {
+  bool IsSelectedBGSnd() const override { return true; }
+  const Bytes& ChosenSoundBytes() const override { return bytes; }
+  void PlayChosenFrom(float) override {}
+  void StopChosen() override {}
+  Bytes bytes;
+};
+
+TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
+  platform::TestClips music;
+  music.Make("track.mp3", "-f lavfi -i sine=frequency=660:duration=4 -c:a libmp3lame");
+  maker->Object()->AddComponent<ChosenTrack>()->bytes = Files::Read(music / "track.mp3");
+  const auto popup = Import();
+  const auto sound = popup->GetComponent<AudioSource>();
+  ASSERT_TRUE(sound->Clip());
+  EXPECT_NEAR(sound->Clip()->Length(), 4, 0.1);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_TRUE(sound->Loop());
+  EXPECT_TRUE(popup->Player()->Player()->IsMuted()) << "the video's own sound is off";
 }
 
 TEST_F(ImportInMaker, NextGoesOnToThePreviewAsAnImport) {
