@@ -12,9 +12,11 @@ Group {
         script: "UIMakeVideo"
         property bool dark: true
 
-        Rectangle { anchors.fill: parent; color: Theme.black }
-        Item { objectName: "ffmpeg"; property string script: "FFmpegCommandWrapper" }
+        // Nothing under the maker, the map included, hears a touch while it is open.
+        Panel { anchors.fill: parent; color: Theme.black; blocksPointer: true }
         MakerCameraPicture { objectName: "arCameraCTL"; anchors.fill: parent }
+        // The maker's FFmpeg jobs, one after the other, with their progress shown.
+        Item { objectName: "FFmpegCommandWrapper"; property string script: "FFmpegCommandWrapper" }
 
         MakerPermissionPanel { objectName: "panel_permission"; anchors.fill: parent }
         MakerRecordPanel { objectName: "panel_recordVideo"; anchors.fill: parent }

@@ -16,7 +16,6 @@
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/import/ui_divide_rect.h"
 #include "video_maker/record/ui_make_video_record_video.h"
-#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -24,6 +23,7 @@ namespace {
 
 constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
 constexpr char kListName[] = "UIMakevideo_importMediaList";
+constexpr char kPlayerTemplate[] = "ui/prefab/videomaker/import/ImportVideoPlayer";
 
 void PlayClick() {
   if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(kClickSound);
@@ -104,7 +104,6 @@ void UIMakeVideo_popupImportMedia::Awake() {
   btn_next = Child<Button>("btn_next");
   audio_sourceBG = Object()->GetOrAddComponent<AudioSource>();
   snapShotList = Child<QuarnoViewListUGUI>("snapShotList");
-  uiVideoPlayer = Child<UIVideoPlayer>("uiVideoPlayer");
   divideRect = Child<UIDivideRect>("divideRect");
   divideRect->SetImportMedia(this);
 }
@@ -112,8 +111,6 @@ void UIMakeVideo_popupImportMedia::Awake() {
 void UIMakeVideo_popupImportMedia::AddEvent() {
   btn_next->OnClick.Add(this, &UIMakeVideo_popupImportMedia::OnClickNext);
   btn_exit->OnClick.Add(this, &UIMakeVideo_popupImportMedia::OnClickExit);
-  uiVideoPlayer->cb_onVideoStart.Add(this, [this](Ref<MediaPlayer>) { OnVideoStart(); });
-  uiVideoPlayer->onVideoPause.Add(this, &UIMakeVideo_popupImportMedia::OnVideoPause);
   snapShotList->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAG_START, this,
                                  &UIMakeVideo_popupImportMedia::OnStripDragStart);
   snapShotList->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAGGING_EVENT, this,
@@ -125,8 +122,16 @@ void UIMakeVideo_popupImportMedia::AddEvent() {
   divideRect->AddEventListener(UIDivideRect::S_STOP_DRAG_EVENT, this, &UIMakeVideo_popupImportMedia::OnTrimBarDragStop);
 }
 
+// The player is made when a video is first shown, so that a maker that never imports holds no decoder for it.
+void UIMakeVideo_popupImportMedia::EnsurePlayer() {
+  if (uiVideoPlayer) return;
+  uiVideoPlayer = SceneObject::Instantiate(kPlayerTemplate, Child("videoHost"))->GetComponent<UIVideoPlayer>();
+  uiVideoPlayer->cb_onVideoStart.Add(this, [this](Ref<MediaPlayer>) { OnVideoStart(); });
+  uiVideoPlayer->onVideoPause.Add(this, &UIMakeVideo_popupImportMedia::OnVideoPause);
+}
+
 void UIMakeVideo_popupImportMedia::OnDisable() {
-  uiVideoPlayer->CloseVideo();
+  if (uiVideoPlayer) uiVideoPlayer->CloseVideo();
   bgFollower.Stop();
   audio_sourceBG->Stop();
 }
@@ -157,6 +162,7 @@ void UIMakeVideo_popupImportMedia::SetStage() {
     ShowMessageAndClose(kNoFileMessage);
     return;
   }
+  EnsurePlayer();
   Reset();
   auto settings = MediaPlayerManager::MEDIAPLAYER_PROP::CreatePlayerProp().SetLoop(true).SetAutoPlay(true);
   uiVideoPlayer->OpenVideoFile(path, UIVideoPlayer::SOURCE_PATH_TYPE::LOCAL_FILE, &settings);
@@ -270,8 +276,9 @@ void UIMakeVideo_popupImportMedia::ShowMessageAndClose(const std::string& s_msg)
 
 void UIMakeVideo_popupImportMedia::OnClickNext() {
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
+  s_acceptedFile = GetRecordVideoPath();
   btn_next->SetInteractable(false);
-  uiVideoPlayer->PauseVideo(true);
+  PauseForDrag(true);
   CloseLaunchPanel();
   if (const auto maker = UIMakeVideo::Existing()) maker->GotoForwardPanel();
   PlayClick();
@@ -351,7 +358,7 @@ void UIMakeVideo_popupImportMedia::SetVideoSeekMS(float f_seekMS) { uiVideoPlaye
 // ---- drags ----
 
 void UIMakeVideo_popupImportMedia::PauseForDrag(bool pause) {
-  if (uiVideoPlayer->IsVideoOpended()) uiVideoPlayer->PauseVideo(pause);
+  if (uiVideoPlayer && uiVideoPlayer->IsVideoOpended()) uiVideoPlayer->PauseVideo(pause);
 }
 
 void UIMakeVideo_popupImportMedia::OnStripDragStart() { PauseForDrag(true); }

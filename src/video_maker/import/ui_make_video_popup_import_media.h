@@ -9,6 +9,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/texture.h"
 #include "video_maker/import/import_trim.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/popup_base.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ struct ImportBackgroundSound {
 
 // Takes a video from the phone's gallery instead of recording one: plays it in a loop, shows a strip of its frames
 // under the trim bar, and hands the chosen window of at most 30 seconds on to the preview and the upload.
-class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
+class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase, public MakerMediaImport {
  public:
   static constexpr const char* S_CLOSE_PANEL_EVENT = "closePanelEvent";
   static constexpr const char* S_START_EXTRACT_MEDIA_FILE = "startExtractMediaFileEvent";
@@ -69,7 +70,9 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   static inline int i_extractThumbH = 0;
 
   // Opens the gallery's video picker; a picked file opens the popup.
-  void SelectLocalMedia();
+  void SelectLocalMedia() override;
+  // The file accepted by the next button, which the preview and the upload make the clip from.
+  std::string ImportedFile() const override { return s_acceptedFile; }
   void OnCompleteSelectLocalMedia(const std::string& s_filePath);
 
   void LaunchPanel() override;
@@ -94,6 +97,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   float SetVideoPlayerHeader(float f_headerPosRatio, float f_minTimeMS, float f_maxTimeMS);
   float GetVideoPlayerHeaderRatio() const;
   void SetVideoSeekMS(float f_seekMS);
+  // Pauses or resumes an open video.
   void PauseForDrag(bool pause);
   Ref<UIVideoPlayer> Player() const { return uiVideoPlayer; }
   Ref<UIDivideRect> TrimBar() const { return divideRect; }
@@ -108,6 +112,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   void OnDisable() override;
   void OnDestroy() override;
 
+  void EnsurePlayer();
   ImportTrim::Strip StripState() const;
   void UseCleanCopy();
   void OnVideoStart();
@@ -143,6 +148,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase {
   float f_trimLeftTime = 0;
   float f_trimRightTime = 0;
   std::vector<std::string> a_selectedMediaFilePath;
+  std::string s_acceptedFile;
   ViewListRows a_providerData;
   Bytes chosenSoundBytes;
   AudioClipPtr chosenSoundClip;

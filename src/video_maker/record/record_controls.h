@@ -140,6 +140,7 @@ class UIMakeVideo_recordTimeControl final : public EventDispatcher {
   void OnDestroy() override;
 
   void OnRecordState(const ChangeRecordStateEvent& event);
+  void OnPanelShown();
   Routine Fill();
   void AddMark();
   void UpdateDeleteButton();

@@ -51,11 +51,19 @@ void UIMakeVideo_recordTimeControl::Start() {
   if (const auto panel = UIMakeVideo_recordVideo::instance()) {
     panel->AddEventListener(UIMakeVideo_recordVideo::S_CHANGE_RECORD_STATE, this,
                             &UIMakeVideo_recordTimeControl::OnRecordState);
+    panel->AddEventListener(UIMakeVideo_recordVideo::S_SETINIT_STAGE, this,
+                            &UIMakeVideo_recordTimeControl::OnPanelShown);
   }
   Reset();
 }
 
 void UIMakeVideo_recordTimeControl::OnEnable() { UpdateDoneButton(); }
+
+// Back from the preview, the done button answers again: it was switched off when it was last pressed.
+void UIMakeVideo_recordTimeControl::OnPanelShown() {
+  btn_minimumRecordTimeIcon->SetEnabled(true);
+  UpdateDoneButton();
+}
 
 void UIMakeVideo_recordTimeControl::Reset() {
   b_timeoutFlag = false;

@@ -18,9 +18,9 @@
 #include "net/data_module/data_module.h"
 #include "platform/files.h"
 #include "platform/microphone.h"
+#include "platform/permissions.h"
 #include "video_maker/combine/record_combine.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
-#include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/segment_recording.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -47,10 +47,11 @@ constexpr double kTitleFadeSeconds = 0.5;
 constexpr double kTitleShownSeconds = 2.0;
 constexpr const char* kCloseQuestion = "녹화를 종료 하시겠습니까?";
 constexpr const char* kNotReady = "준비 중 입니다 ";
+constexpr const char* kNoSettings = "앱 설정 팝업을 띄울 수 없습니다 !";
+constexpr std::string_view kGalleryPermission = "android.permission.READ_EXTERNAL_STORAGE";
 constexpr const char* kStopTimeout = "영상 파일 생성에 실패했습니다! 다시 시도해 주세요 ";
 constexpr const char* kCombineFailed = "영상을 준비중에 오류가 있습니다. 다시 시도해 주세요 !";
 constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다시 시도해주세요";
-constexpr const char* kSegmentLost = "레코드 중 오류가 발생했습니다! [instance is null!]";
 
 std::string MakerFolder(std::string_view name = {}) {
   const std::string root = Files::Combine(Use<DataFolders>().persistent, "MakeVideo");
@@ -164,7 +165,10 @@ void UIMakeVideo_recordVideo::AddEvent() {
     if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::SELECT_SND);
     PlayPanelClick();
   });
-  btn_switchCamera->OnClick.Add(this, [] { PlayPanelClick(); });
+  btn_switchCamera->OnClick.Add(this, [this] {
+    PlayPanelClick();
+    if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SwitchCamera();
+  });
   for (const auto& button : {btn_cameraEffect, btn_sticker}) {
     button->OnClick.Add(this, [] {
       ShowNotice(kNotReady);
@@ -458,8 +462,23 @@ void UIMakeVideo_recordVideo::CloseMaker() {
 
 void UIMakeVideo_recordVideo::ClickMyAlbum() {
   PlayPanelClick();
-  if (const auto maker = Maker())
-    maker->Object()->Find<UIMakeVideo_popupImportMedia>("popup_importMedia")->SelectLocalMedia();
+  auto& permissions = Use<platform::Permissions>();
+  if (permissions.IsGranted(kGalleryPermission)) return OpenPicker();
+  permissions.Request(kGalleryPermission, {this, [this](platform::Permissions::Answer answer) {
+                                             if (answer == platform::Permissions::Answer::Granted) return OpenPicker();
+                                             AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
+                                           }});
+}
+
+void UIMakeVideo_recordVideo::OpenPicker() {
+  const auto maker = Maker();
+  MakerMediaImport* import = maker ? maker->FindLink<MakerMediaImport>() : nullptr;
+  if (!import) return Log::Info("UIMakeVideo_recordVideo: this maker has no media import");
+  import->SelectLocalMedia();
+}
+
+void UIMakeVideo_recordVideo::OpenPhoneSettings() {
+  if (!Use<platform::Permissions>().OpenSettings()) ShowNotice(kNoSettings);
 }
 
 void UIMakeVideo_recordVideo::PlayBackgroundTrack() {

@@ -112,6 +112,8 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void CombineFailed(const char* notice, const std::string& message);
   void ClickClose();
   void ClickMyAlbum();
+  void OpenPicker();
+  void OpenPhoneSettings();
   void CloseMaker();
   void PlayBackgroundTrack();
   void StopBackgroundTrack();

@@ -21,6 +21,8 @@ class MakerCameraPicture : public Component {
   // The record panel is about to show: set up the picture's texture.
   virtual void SetInitWebcamTexture() {}
   virtual void InitARCamera() {}
+  // Between the front and the back camera; the drawn street is the only one.
+  virtual void SwitchCamera() {}
   // What the record panel records: here the camera's live frame, or the drawn street where the phone has no camera.
   virtual std::shared_ptr<FrameSource> RecordedPicture();
 

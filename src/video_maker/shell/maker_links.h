@@ -34,4 +34,14 @@ class MakerDuetPartner {
   virtual bool PartnerHasSound() const = 0;
 };
 
+// The media import popup: a video from the phone's gallery.
+class MakerMediaImport {
+ public:
+  virtual ~MakerMediaImport() = default;
+  // Opens the phone's picker, the gallery permission being granted.
+  virtual void SelectLocalMedia() = 0;
+  // The imported file the clip is made from; empty before one is accepted.
+  virtual std::string ImportedFile() const = 0;
+};
+
 }  // namespace Trovi

@@ -3,6 +3,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/gallery.h"
+#include "net/links.h"
 #include "platform/permissions.h"
 #include "platform/settings.h"
 #include "video_maker/combine/record_combine.h"
@@ -16,6 +17,11 @@
 
 namespace Trovi {
 namespace {
+
+// The network keeps its notices off the recording screen while a maker exists.
+struct MakerPresence final : VideoMakerPresence {
+  bool IsActive() const override { return UIMakeVideo::IsActive(); }
+};
 
 // The desktop phone keeps the player's answers in its settings; the gallery answers for the player beforehand.
 void AnswerBeforehand(std::string_view permission, const char* answer) {
@@ -63,6 +69,7 @@ void OpenRecordingMaker() {
 }  // namespace
 
 void RegisterVideoMakerShell() {
+  Provide<VideoMakerPresence>(std::make_shared<MakerPresence>());
   RegisterComponents<UIMakeVideo, UIMakeVideo_PanelBase, UIMakeVideo_popupBase, MakerCameraPicture,
                      UIMakeVideo_permissionPanel, UIMakeVideo_recordVideo, UIMakeVideo_recoredControlUI,
                      UIMakeVideo_recordTimeControl, UIMakeVideo_recordSpeedUI, UIMakeVideo_recordCombineRecordFile>();

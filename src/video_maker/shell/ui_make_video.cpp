@@ -10,6 +10,7 @@
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/panel_base.h"
 #include "video_maker/shell/popup_base.h"
 
@@ -253,6 +254,25 @@ bool UIMakeVideo::IsPossibleBGSndAfterRemoteSndDownload() const {
 bool UIMakeVideo::ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey) {
   if (b_fromEscapeKey) LaunchPanel(false, false);
   return true;
+}
+
+std::string UIMakeVideoUtil::GetExtractThumbnailTargetPath() {
+  const auto maker = UIMakeVideo::Existing();
+  switch (UIMakeVideo::makeVideoType()) {
+    case UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE:
+    case UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET: {
+      const auto panel = UIMakeVideo_recordVideo::instance();
+      if (!panel || panel->GetRecordSegmentFileInfo().empty()) return {};
+      return panel->GetRecordSegmentFileInfo().front().s_filePath;
+    }
+    case UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA: {
+      const MakerMediaImport* import = maker ? maker->FindLink<MakerMediaImport>() : nullptr;
+      return import ? import->ImportedFile() : std::string();
+    }
+    case UIMakeVideo::MAKE_VIDEO_TYPE::NONE:
+      break;
+  }
+  return {};
 }
 
 Ref<UIMakeVideo_permissionPanel> UIMakeVideo::PermissionPanel() const {

@@ -123,4 +123,11 @@ class UIMakeVideo final : public EventDispatcher {
   bool _closing = false;
 };
 
+// What the maker's parts ask of the clip being made.
+class UIMakeVideoUtil {
+ public:
+  // The file the thumbnail is taken from: the first segment of a recording, or the imported file; empty otherwise.
+  static std::string GetExtractThumbnailTargetPath();
+};
+
 }  // namespace Trovi

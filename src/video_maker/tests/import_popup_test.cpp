@@ -252,6 +252,7 @@ TEST_F(ImportInMaker, NextGoesOnToThePreviewAsAnImport) {
   EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
   EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
+  EXPECT_EQ(UIMakeVideoUtil::GetExtractThumbnailTargetPath(), phone.gallery->choice) << "the clip is made from it";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
-#include "feed/module.h"
 #include "platform/files.h"
+#include "platform/microphone.h"
 #include "support/probe_file.h"
 #include "video_maker/module.h"
 #include "video_maker/record/record_controls.h"
@@ -26,7 +26,6 @@ struct StateLog : Component {
 class RecordPanelTest : public FrameTest {
  protected:
   RecordPanelTest() {
-    RegisterFeedModule();  // the import popup plays its video in the feed's player
     RegisterVideoMakerModule();
     maker = UIMakeVideo::GetInstance();
     maker->LaunchPanel(true);
@@ -165,6 +164,134 @@ TEST_F(RecordPanelTest, AFullBarEndsTheRecordingAndCombines) {
   EXPECT_NEAR(timeBar->f_curRecordTime, 15, 0.05);
   driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 120);
   EXPECT_NEAR(ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath()).videoSeconds, 30, 0.1);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+using CaptureType = UIMakeVideo_recoredControlUI::CAPTURE_TYPE;
+
+// The strip can be dragged to hold mode, and again after the panel was reset, which used to stop the drag watcher.
+TEST_F(RecordPanelTest, TheModeStripFollowsAFingerEvenAfterAReset) {
+  EXPECT_EQ(capture->curCaptureType(), CaptureType::TAB);
+  driver.Drag("btn_captureTab", {-220, 0}, 12);
+  driver.Wait(1);
+  EXPECT_EQ(capture->curCaptureType(), CaptureType::LONGPRESS);
+  const auto strip = panel->Object()->Child("tran_captureType");
+  EXPECT_NEAR(strip->LocalPosition().x, capture->HoldModePosition().x, 1);
+
+  capture->Reset();
+  driver.Drag("btn_captureLongPress", {220, 0}, 12);
+  driver.Wait(1);
+  EXPECT_EQ(capture->curCaptureType(), CaptureType::TAB);
+  EXPECT_NEAR(strip->LocalPosition().x, capture->TapModePosition().x, 1);
+}
+
+TEST_F(RecordPanelTest, InHoldModeTheFingerDownRecordsAndLiftingItPauses) {
+  capture->ChangeCaptureType(CaptureType::LONGPRESS, true);
+  driver.Wait(0.6);
+  const Ref<SceneObject> button = panel->Object()->Child("btn_startCapture");
+  driver.Drag("btn_startCapture", {0, 0}, 60);
+  WaitForFiles();
+  EXPECT_THAT(log->states, ElementsAre(RecordState::RECORDING, RecordState::PAUSE_RECORD, RecordState::READY_RECORD));
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
+
+  // After the stop, holding does nothing until the panel is reset.
+  capture->StopRecord();
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
+  maker->GotoPrevPanel();
+  driver.Wait(1);
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);  // back from the preview, the segments are kept
+  EXPECT_FALSE(capture->IsCompleted());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// A segment file gone before the join: the player is told, stays on the record panel, and can record on.
+TEST_F(RecordPanelTest, AFailedJoinLeavesThePlayerRecordingOn) {
+  Record(1);
+  WaitForFiles();
+  Record(1);
+  WaitForFiles();
+  platform::Files::Remove(panel->GetRecordSegmentFileInfo().front().s_filePath);
+  capture->StopRecord();
+  driver.WaitForText("영상을 준비중에 오류가 있습니다");
+  driver.Tap("Yes_Btn");
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
+  EXPECT_FALSE(platform::Files::Exists(UIMakeVideo_recordVideo::GetRecordVideoFilePath()));
+  EXPECT_FALSE(capture->IsCompleted());
+  Record(1);
+  WaitForFiles();
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 3u);
+}
+
+TEST_F(RecordPanelTest, ClosingWithSegmentsAsksFirst) {
+  Record(0.5);
+  WaitForFiles();
+  driver.Tap("btn_close");
+  driver.WaitForText("녹화를 종료 하시겠습니까?");
+  driver.Tap("No_Btn");
+  EXPECT_TRUE(maker->IsOpen());
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
+  driver.Tap("btn_close");
+  driver.Tap("Yes_Btn");
+  driver.Wait(0.3);
+  EXPECT_FALSE(UIMakeVideo::IsActive());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// A phone without a microphone still records a sound track, of silence, so that every join has sound to join.
+TEST_F(RecordPanelTest, WithoutAMicrophoneSegmentsCarrySilence) {
+  Provide<platform::Microphone>(nullptr);
+  Record(1);
+  WaitForFiles();
+  const std::string segment = panel->GetRecordSegmentFileInfo().front().s_filePath;
+  EXPECT_THAT(ProbeFile(segment).streams, ElementsAre("video", "audio"));
+  EXPECT_LT(platform::LoudestSound(segment), -80);
+}
+
+TEST_F(RecordPanelTest, TheThumbnailOfARecordingComesFromItsFirstSegment) {
+  EXPECT_EQ(UIMakeVideoUtil::GetExtractThumbnailTargetPath(), "");
+  Record(0.5);
+  WaitForFiles();
+  Record(0.5);
+  WaitForFiles();
+  EXPECT_EQ(UIMakeVideoUtil::GetExtractThumbnailTargetPath(), panel->GetRecordSegmentFileInfo().front().s_filePath);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// The back key closes the maker even while recording; the segment stops with it and nothing is told afterwards.
+TEST_F(RecordPanelTest, TheBackKeyWhileRecordingClosesTheMakerQuietly) {
+  capture->StartRecord();
+  driver.Wait(0.5);
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_FALSE(UIMakeVideo::IsActive());
+  EXPECT_FALSE(driver.SeesText("오류"));
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
+
+  // The next maker starts with an empty segment folder.
+  const auto next = UIMakeVideo::GetInstance();
+  next->LaunchPanel(true);
+  driver.Step(2);
+  EXPECT_TRUE(platform::Files::List(UIMakeVideo_recordVideo::GetRecordSegmentVideoDirectoryPath()).empty());
 }
 
 }  // namespace

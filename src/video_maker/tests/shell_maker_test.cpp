@@ -5,6 +5,7 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "feed/module.h"
+#include "net/links.h"
 #include "video_maker/module.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -180,6 +181,43 @@ TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButton
   EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK, State::RECORD_VIDEO));
   EXPECT_EQ(phone.permissions->asked[std::string(platform::Permissions::kMicrophone)], 1);
   EXPECT_EQ(phone.permissions->asked.count(std::string(platform::Permissions::kCamera)), 0u);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// While a maker exists, closed or not, the network's quit notices stay away from it.
+TEST_F(MakerShellTest, TheNetworkSeesTheMakerUntilItIsGone) {
+  const auto* presence = TryUse<VideoMakerPresence>();
+  ASSERT_TRUE(presence);
+  EXPECT_FALSE(presence->IsActive());
+  const auto maker = UIMakeVideo::GetInstance();
+  EXPECT_TRUE(presence->IsActive());  // made, not yet shown
+  maker->LaunchPanel(true);
+  maker->LaunchPanel(false);
+  driver.Wait(0.1);
+  EXPECT_TRUE(presence->IsActive());
+  driver.Wait(0.2);
+  EXPECT_FALSE(presence->IsActive());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
+  const auto maker = UIMakeVideo::GetInstance();
+  maker->LetsParticipateHashtag("노을");
+  driver.Step(2);
+  EXPECT_TRUE(maker->IsOpen());
+  EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
+  EXPECT_EQ(maker->s_challengeHashtagName(), "노을");
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
 }
 
 }  // namespace

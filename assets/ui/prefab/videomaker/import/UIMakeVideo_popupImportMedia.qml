@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
-import "../../video"
 
 // The media import popup: the picked video looping, its frames in a strip, and the trim bar over them.
 Panel {
@@ -25,11 +24,10 @@ Panel {
         PrimaryButton { objectName: "btn_next"; small: true; text: "다음"; icon: "chevron_right"; iconAfter: true; interactable: false }
     }
 
-    UIVideoPlayer {
-        objectName: "uiVideoPlayer"
+    // Where the video player goes once a video is shown.
+    Item {
+        objectName: "videoHost"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: trimArea.top; topMargin: Theme.gap; bottomMargin: Theme.gap }
-        b_togglePause: true
-        sizeOption: "SIZEUP_INSIDE"
     }
 
     ColumnLayout {
