@@ -2,6 +2,7 @@
 
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
+#include "engine/ui/rect_transform.h"
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "platform/files.h"
@@ -136,6 +137,53 @@ TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
       *app, [&] { return done; }, 60));
   ASSERT_TRUE(succeeded);
   EXPECT_NEAR(ProbedSeconds(out), end - start, 0.1);
+}
+
+TEST_F(ImportPopup, TheTrimBarsHandlesKeepTheirGapStayInsideTheBarAndHoldThePlayHeaderBetweenThem) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto bar = popup->TrimBar();
+  const auto x = [&](const char* image) { return bar->Child<RectTransform>(image)->AnchoredPosition().x; };
+  const float home = x("img_right");
+  ASSERT_GT(home, 100);
+  EXPECT_EQ(x("img_left"), 0);
+
+  app->Drag("img_left", {2000, 0}, 20);
+  app->Wait(0.5);
+  EXPECT_FLOAT_EQ(x("img_left"), home - UIDivideRect::kHandleGap) << "never closer than the gap";
+  float start = 0;
+  float end = 0;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 30 * (home - UIDivideRect::kHandleGap) / home, 1e-3);
+  EXPECT_NEAR(end, 30, 1e-3);
+  EXPECT_GE(x("img_playerHeader"), x("img_left")) << "the header stays between the handles";
+
+  app->Drag("img_right", {-2000, 0}, 20);
+  app->Wait(0.5);
+  EXPECT_FLOAT_EQ(x("img_right"), home) << "the right handle cannot pass the left one";
+
+  app->Drag("img_left", {-4000, 0}, 20);
+  EXPECT_LT(x("img_left"), 0) << "pulled past its home";
+  EXPECT_GE(x("img_left"), -UIDivideRect::kSpringMargin) << "but no further than the margin";
+  app->Wait(0.35);
+  EXPECT_FLOAT_EQ(x("img_left"), 0) << "and back home in 0.3 s";
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 0, 1e-3);
+}
+
+TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto header = popup->TrimBar()->Child<RectTransform>("img_playerHeader");
+  const float home = popup->TrimBar()->Child<RectTransform>("img_right")->AnchoredPosition().x;
+  app->Drag("img_playerHeader", {-2000, 0}, 10);  // to the start first: the follower may have moved it
+  app->Drag("img_playerHeader", {2000, 0}, 20);
+  EXPECT_FLOAT_EQ(header->AnchoredPosition().x, home) << "no further than the right handle";
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return popup->GetCurrentVideoTime() > 25; }, 10))
+      << "sought to the window's end";
 }
 
 TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName) {
