@@ -429,8 +429,8 @@ Routine UIMakeVideo_popupImportMedia::FollowBGSnd() {
   while (true) {
     co_await NextFrame();
     const float now = uiVideoPlayer->GetCurrentTimeMs();
-    // The looping video started over: so does its sound.
-    if (now < last) {
+    // The looping video started over: so does its sound. A paused video is left paused with it.
+    if (now < last && uiVideoPlayer->IsPlaying()) {
       audio_sourceBG->Stop();
       audio_sourceBG->Play();
     }

@@ -291,6 +291,15 @@ TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
   EXPECT_TRUE(sound->IsPlaying());
   EXPECT_TRUE(sound->Loop());
   EXPECT_TRUE(popup->Player()->Player()->IsMuted()) << "the video's own sound is off";
+
+  app->Tap(popup->Player()->Object());
+  app->Step(2);
+  ASSERT_FALSE(popup->IsPlayingVideo());
+  EXPECT_FALSE(sound->IsPlaying()) << "a video paused by a tap pauses its sound";
+  app->Wait(1.1);  // a second tap at once would count as a double tap
+  app->Tap(popup->Player()->Object());
+  app->Step(2);
+  EXPECT_TRUE(sound->IsPlaying());
 }
 
 TEST_F(ImportInMaker, NextGoesOnToThePreviewAsAnImport) {
