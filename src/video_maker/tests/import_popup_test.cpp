@@ -302,6 +302,27 @@ TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
   EXPECT_TRUE(sound->IsPlaying());
 }
 
+TEST_F(ImportInMaker, TheSoundStartsOverWithTheLoopingVideo) {
+  platform::TestClips media;
+  media.Make("track.mp3", "-f lavfi -i sine=frequency=660:duration=10 -c:a libmp3lame");
+  media.Make("loop.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=3 -c:v libx264 -pix_fmt yuv420p");
+  maker->Object()->AddComponent<ChosenTrack>()->bytes = Files::Read(media / "track.mp3");
+  Files::Copy(media / "loop.mp4", phone.gallery->choice);
+  const auto popup = Import();
+  const auto sound = popup->GetComponent<AudioSource>();
+  float last = popup->GetCurrentVideoTime();
+  double playheadAtLoop = -1;
+  ASSERT_TRUE(app->WaitInRealTime(
+      [&] {
+        const float now = popup->GetCurrentVideoTime();
+        if (now + 1 < last) playheadAtLoop = sound->Playhead();
+        last = now;
+        return playheadAtLoop >= 0;
+      },
+      10));
+  EXPECT_LT(playheadAtLoop, 0.1) << "from its beginning, in the frame the video starts over";
+}
+
 TEST_F(ImportInMaker, NextGoesOnToThePreviewAsAnImport) {
   Import();
   app->Tap("btn_next");
