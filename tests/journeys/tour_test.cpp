@@ -60,6 +60,7 @@
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "wallet/older/ui_wallet_panel.h"
 #include "wallet/page/ui_barcode_popup.h"
@@ -1005,6 +1006,9 @@ TEST(Tour, VideoMakerImport) {
   app.Tap("Shot_Btn");
   app.Tap("btn_myAlbum");
   const auto popup = SceneObject::FindAnywhere<UIMakeVideo_popupImportMedia>();
+  if (app.WaitInRealTime([] { return FFmpegCommandWrapper::Instance()->IsProceeding(); }, 10)) {
+    app.Shot("video-maker-import-extracting");
+  }
   app.WaitInRealTime([&] { return popup->IsCompleteExtractImportMediaFile() && popup->IsReadySnapshotList(); }, 60);
   app.WaitInRealTime([] { return false; }, 0.5);
   app.Shot("video-maker-import");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/overlay/message_box.h"
+#include "core/overlay/progress_loading.h"
 #include "core/sound/sound_center.h"
 #include "core/util/string_util.h"
 #include "core/view_list/list_init_motion.h"
@@ -10,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "feed/widget/ui_video_player.h"
 #include "platform/files.h"
 #include "platform/media_picker.h"
@@ -106,6 +108,7 @@ void UIMakeVideo_popupImportMedia::Awake() {
   snapShotList = Child<QuarnoViewListUGUI>("snapShotList");
   divideRect = Child<UIDivideRect>("divideRect");
   divideRect->SetImportMedia(this);
+  img_extracting = Child("img_extracting");
 }
 
 void UIMakeVideo_popupImportMedia::AddEvent() {
@@ -187,6 +190,7 @@ void UIMakeVideo_popupImportMedia::Reset() {
   btn_exit->SetInteractable(true);
   btn_next->SetInteractable(false);
   f_videoDuration = 0;
+  img_extracting->SetActive(false);
   a_providerData.clear();
   snapShotList->RemoveDataAry();
   snapShotList->Object()->SetActive(false);
@@ -212,6 +216,7 @@ void UIMakeVideo_popupImportMedia::OnVideoStart() {
 void UIMakeVideo_popupImportMedia::StartExtract() {
   b_startExtractImportMediaFile = true;
   b_completeExtractImportMediaFile = false;
+  img_extracting->SetActive(true);
   DispatchEvent(S_START_EXTRACT_MEDIA_FILE);
   const Vector2 frame =
       ImportTrim::FrameSize(UIMakeVideo_recordVideo::i_makeVideoW(), UIMakeVideo_recordVideo::i_makeVideoH());
@@ -226,10 +231,21 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
                               .s_extractImgFolderPath = UIMakeVideo_recordVideo::GetExtractImgFolder(),
                               .i_thumbW = i_extractThumbW,
                               .i_thumbH = i_extractThumbH},
-                             {this, &UIMakeVideo_popupImportMedia::OnCompleteExtract});
+                             {this, &UIMakeVideo_popupImportMedia::OnCompleteExtract},
+                             {this, &UIMakeVideo_popupImportMedia::PlaceExtractIndicator});
+}
+
+// The job's loading mark stands just above the trim bar, clear of the video.
+void UIMakeVideo_popupImportMedia::PlaceExtractIndicator() {
+  const auto queue = FFmpegCommandWrapper::Instance();
+  const auto loading = queue ? queue->GetProgressLoading() : nullptr;
+  if (!loading) return;
+  const auto bar = divideRect->GetComponent<RectTransform>();
+  loading->SetContentPosition(divideRect->Object()->LocalToWorld({bar->Size().x / 2, bar->Size().y, 0}));
 }
 
 void UIMakeVideo_popupImportMedia::OnCompleteExtract(bool b_success, const std::string& s_errMsg) {
+  img_extracting->SetActive(false);
   if (!b_success) {
     Log::Warning("The frames of the imported video could not be made: " + s_errMsg);
     btn_exit->SetInteractable(true);

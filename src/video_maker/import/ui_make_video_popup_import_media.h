@@ -118,6 +118,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase, public 
   void OnVideoStart();
   void OnVideoPause(bool paused);
   void StartExtract();
+  void PlaceExtractIndicator();
   void OnCompleteExtract(bool b_success, const std::string& s_errMsg);
   void FillStrip();
   void EnableButtons(bool b_enabled);
@@ -136,6 +137,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase, public 
   void OnTrimBarDragStop();
 
   Ref<engine::Button> btn_next;
+  Ref<SceneObject> img_extracting;
   Ref<AudioSource> audio_sourceBG;
   Ref<QuarnoViewListUGUI> snapShotList;
   Ref<UIVideoPlayer> uiVideoPlayer;
