@@ -20,6 +20,8 @@ std::string ResizedPath(const std::string& path) {
       Files::Combine(Files::FolderOf(path), Files::StemOf(path) + "_resize" + Files::ExtensionOf(path)));
 }
 
+constexpr std::string_view kAppendFailure = "Append file exception:{0}";
+
 bool NeedsSpeed(const RecordProp& segment) { return segment.f_speed != 1 && !segment.b_speedApplied; }
 
 }  // namespace
@@ -41,8 +43,8 @@ void UIMakeVideo_recordCombineRecordFile::StartCombine(std::vector<RecordProp>& 
   Join();
 }
 
-void UIMakeVideo_recordCombineRecordFile::RunJob(std::vector<std::string> arguments, std::string title,
-                                                 Completion then) {
+void UIMakeVideo_recordCombineRecordFile::RunJob(std::vector<std::string> arguments, std::string title, Completion then,
+                                                 std::string_view startFailure) {
   s_handlerTitle = std::move(title);
   b_visibleProgressLoadingBar = true;
   cb_start = nullptr;
@@ -51,7 +53,7 @@ void UIMakeVideo_recordCombineRecordFile::RunJob(std::vector<std::string> argume
   try {
     Run(std::move(arguments));
   } catch (const std::exception& error) {
-    Log::Info(Format("UIMakeVideo_recordCombineRecordFile: {0} could not start: {1}", s_handlerTitle, error.what()));
+    Log::Info(Format(startFailure, error.what()));
     Finish(false, error.what());
   }
 }
@@ -68,7 +70,7 @@ void UIMakeVideo_recordCombineRecordFile::ConvertSpeeds() {
     _converting.emplace_back(i, output);
   }
   RunJob(Lines::SpeedChange(speedSegments, b_hasAudio), "영상 속도 변환 중 ...",
-         {this, &UIMakeVideo_recordCombineRecordFile::CompleteSpeedChange});
+         {this, &UIMakeVideo_recordCombineRecordFile::CompleteSpeedChange}, "영상 속도 조정 실패:{0}");
 }
 
 void UIMakeVideo_recordCombineRecordFile::CompleteSpeedChange(bool success, std::string message) {
@@ -109,16 +111,16 @@ void UIMakeVideo_recordCombineRecordFile::Join() {
   b_success = false;
   if (b_needConvertVideoSpeed) {
     return RunJob(Lines::AppendFull(inputs, s_combineRecordFilePath, b_hasAudio), "영상을 준비 중 입니다.",
-                  {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin});
+                  {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin}, kAppendFailure);
   }
   try {
     _listFile = StringUtil::GetInputsFile(inputs);
   } catch (const std::exception& error) {
-    Log::Info(Format("Append file exception:{0}", error.what()));
+    Log::Info(Format(kAppendFailure, error.what()));
     return Finish(false, error.what());
   }
   RunJob(Lines::AppendFast(_listFile, s_combineRecordFilePath), "영상을 준비 중 입니다.",
-         {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin});
+         {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin}, kAppendFailure);
 }
 
 void UIMakeVideo_recordCombineRecordFile::CompleteJoin(bool success, std::string message) {

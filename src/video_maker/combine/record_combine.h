@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "video_maker/ffmpeg/ffmpeg_handler_wrapper.h"
@@ -29,7 +30,8 @@ class UIMakeVideo_recordCombineRecordFile final : public FFmpegHandlerWrapper {
   void Join();
   void CompleteJoin(bool success, std::string message);
   void Finish(bool success, std::string message);
-  void RunJob(std::vector<std::string> arguments, std::string title, Completion then);
+  // `startFailure` is the log line, with {0} for the reason, when the command cannot even start.
+  void RunJob(std::vector<std::string> arguments, std::string title, Completion then, std::string_view startFailure);
 
   std::vector<RecordProp>* a_recordSegmentFileInfo = nullptr;
   // The converted copies waiting for their command to succeed: segment index and path.

@@ -445,8 +445,10 @@ Routine UIMakeVideo_popupImportMedia::FollowBGSnd() {
   while (true) {
     co_await NextFrame();
     const float now = uiVideoPlayer->GetCurrentTimeMs();
-    // The looping video started over: so does its sound. A paused video is left paused with it.
-    if (now < last && uiVideoPlayer->IsPlaying()) {
+    // The looping video started over: so does its sound. A player reports a position a few ms back as it pauses
+    // or seeks, which is no new loop, and a paused video is left paused with it.
+    const float loopDrop = std::min(500.0f, f_videoDuration * 500);
+    if (last - now > loopDrop && uiVideoPlayer->IsPlaying()) {
       audio_sourceBG->Stop();
       audio_sourceBG->Play();
     }

@@ -292,13 +292,15 @@ TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
   EXPECT_TRUE(sound->Loop());
   EXPECT_TRUE(popup->Player()->Player()->IsMuted()) << "the video's own sound is off";
 
+  ASSERT_TRUE(PlayUntil(*app, [&] { return popup->IsPlayingVideo(); }));  // resumed after the extraction
   app->Tap(popup->Player()->Object());
-  app->Step(2);
-  ASSERT_FALSE(popup->IsPlayingVideo());
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return !popup->IsPlayingVideo(); }, 3));
   EXPECT_FALSE(sound->IsPlaying()) << "a video paused by a tap pauses its sound";
   app->Wait(1.1);  // a second tap at once would count as a double tap
   app->Tap(popup->Player()->Object());
-  app->Step(2);
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return popup->IsPlayingVideo(); }, 3));
   EXPECT_TRUE(sound->IsPlaying());
 }
 

@@ -8,6 +8,7 @@
 #include "video_maker/module.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -292,6 +293,56 @@ TEST_F(RecordPanelTest, TheBackKeyWhileRecordingClosesTheMakerQuietly) {
   next->LaunchPanel(true);
   driver.Step(2);
   EXPECT_TRUE(platform::Files::List(UIMakeVideo_recordVideo::GetRecordSegmentVideoDirectoryPath()).empty());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// The sound popup's choice as the record panel sees it.
+struct SoundStandIn final : Component, MakerSoundChoice {
+  bool IsSelectedBGSnd() const override { return chosen; }
+  const Bytes& ChosenSoundBytes() const override { return bytes; }
+  void PlayChosenFrom(float seconds) override { heard.push_back("play " + std::to_string(static_cast<int>(seconds))); }
+  void StopChosen() override { heard.push_back("stop"); }
+
+  bool chosen = false;
+  Bytes bytes{'I', 'D', '3'};
+  std::vector<std::string> heard;
+};
+
+// A segment over a chosen sound keeps that flag and records silence in place of the voice, whatever is chosen before
+// its file comes; the chosen sound plays along while it records.
+TEST_F(RecordPanelTest, ASegmentKeepsTheSoundChoiceOfItsStart) {
+  const auto sound = maker->Object()->AddComponent<SoundStandIn>();
+  sound->chosen = true;
+  capture->StartRecord();
+  driver.Wait(1);
+  EXPECT_TRUE(maker->IsPossibleBGSndAfterRemoteSndDownload());  // a sound that arrives now may play along
+  capture->PauseRecord();
+  sound->chosen = false;  // before the file is in
+  WaitForFiles();
+  Record(1);
+  WaitForFiles();
+  const auto& segments = panel->GetRecordSegmentFileInfo();
+  ASSERT_EQ(segments.size(), 2u);
+  EXPECT_TRUE(segments[0].b_selectedTrackBG);
+  EXPECT_FALSE(segments[1].b_selectedTrackBG);
+  EXPECT_TRUE(panel->IsVoiceRecordSegment());
+  EXPECT_LT(platform::LoudestSound(segments[0].s_filePath), -80);
+  EXPECT_GT(platform::LoudestSound(segments[1].s_filePath), -60);
+  EXPECT_THAT(sound->heard, ElementsAre("play 0", "stop", "stop"));
+  EXPECT_FALSE(maker->IsPossibleBGSndAfterRemoteSndDownload());
+
+  sound->chosen = true;
+  std::string written;
+  panel->MakeBGAudioFile({this, [&](bool success, std::string path) {
+                            EXPECT_TRUE(success);
+                            written = path;
+                          }});
+  EXPECT_EQ(platform::Files::Read(written), sound->bytes);
 }
 
 }  // namespace
