@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kStage[] = "gallery/videomaker/ImportStage";
 // One of the server's clips, kept in a folder whose name holds a blank and an apostrophe, under a Korean name.
-constexpr char kGalleryClip[] = "videos/clip04.mp4";
+constexpr char kGalleryClip[] = "videos/clip08.mp4";
 
 void OpenWithServerClip() {
   const Ref<UIMakeVideo_popupImportMedia> popup = ShowImportStage();
