@@ -60,11 +60,11 @@ TEST(DebugPanelCommand, FitsTheOutputWithEvenSidesAndKeepsEachPathOneArgument) {
 class DebugPanel : public AppTest {
  protected:
   void Allow() { Use<Settings>().SetInt(Panel::kDeveloperSetting, 1); }
-  Ref<Panel> Place() {
+  Ref<Panel> Place(bool open = true) {
     const Ref<SceneObject> canvas = app->Show("Canvas { sortingOrder: 30 }");
     const auto panel = Panel::PlaceIfAllowed(canvas);
     app->Step(2);
-    if (panel) panel->Child("obj_content")->SetActive(true);
+    if (panel && open) panel->Child("obj_content")->SetActive(true);
     return panel;
   }
   void Press(const char* button) {
@@ -85,6 +85,31 @@ TEST_F(DebugPanel, IsNowhereWithoutTheDeveloperSetting) {
   const Ref<SceneObject> panel = SceneObject::Instantiate(Panel::kTemplate, canvas);
   app->Step(2);
   EXPECT_FALSE(panel);
+}
+
+TEST_F(DebugPanel, TwoFingersFarApartTappedTwiceShowAndHideItsBody) {
+  Allow();
+  const auto body = Place(false)->Child("obj_content");
+  const auto hold = [&](Input::Button button, Vector2 at, bool held) {
+    Input::PostPointer(button, at, held);
+    app->Step();
+  };
+  const auto doubleTap = [&](Vector2 at) {
+    for (int tap = 0; tap < 2; ++tap) {
+      hold(Input::Button::Primary, at, true);
+      hold(Input::Button::Primary, at, false);
+    }
+  };
+  doubleTap({225, 850});
+  EXPECT_FALSE(body->ActiveSelf()) << "one finger alone";
+  hold(Input::Button::Secondary, {225, 60}, true);
+  doubleTap({225, 250});
+  EXPECT_FALSE(body->ActiveSelf()) << "the fingers too near";
+  doubleTap({225, 850});
+  EXPECT_TRUE(body->ActiveSelf());
+  app->Wait(1.5);
+  doubleTap({225, 850});
+  EXPECT_FALSE(body->ActiveSelf());
 }
 
 TEST_F(DebugPanel, OpensWithTheMakerWhenAllowedAndRunsATypedCommandWithoutAShell) {
