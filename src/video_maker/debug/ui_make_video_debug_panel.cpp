@@ -14,6 +14,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
+#include "feed/widget/ui_video_player.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/media_picker.h"
@@ -163,11 +164,18 @@ std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumV
   return command;
 }
 
+Vector2 UIMakeVideo_debugPanel::PreviewVideoSize() {
+  const auto maker = UIMakeVideo::Existing();
+  const Ref<SceneObject> preview = maker ? maker->Object()->Find("panel_viewRecordVideo") : nullptr;
+  const Ref<UIVideoPlayer> player = preview ? preview->GetComponentInChildren<UIVideoPlayer>() : nullptr;
+  return player ? player->GetVideoSizeInfo() : Vector2();
+}
+
 void UIMakeVideo_debugPanel::BuildEncode() {
   const std::string music = Recorder::GetBGAudioFilePath();
   std::string problem;
   const std::string command =
-      BuildEncodeCommand(s_albumMediaPath, previewVideoSize ? previewVideoSize() : Vector2(),
+      BuildEncodeCommand(s_albumMediaPath, PreviewVideoSize(),
                          {static_cast<float>(Recorder::i_makeVideoW()), static_cast<float>(Recorder::i_makeVideoH())},
                          ParseFloat(input_trimEndTime->Text()).value_or(0), input_bitrate->Text(),
                          Files::Exists(music) ? music : "", Recorder::GetRecordVideoFilePath(), problem);

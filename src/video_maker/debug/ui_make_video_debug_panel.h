@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,8 +35,8 @@ class UIMakeVideo_debugPanel final : public Component {
   static bool IsAllowed();
   // The panel under `parent` when the developer setting allows it, else nothing.
   static Ref<UIMakeVideo_debugPanel> PlaceIfAllowed(Ref<SceneObject> parent);
-  // The size of the video the preview played last; zero while none has played.
-  static inline std::function<Vector2()> previewVideoSize;
+  // The size of the video the maker's preview panel played last; zero while none has played.
+  static Vector2 PreviewVideoSize();
 
   // The encode command for the picked video, as text; empty with the reason in `problem`.
   static std::string BuildEncodeCommand(const std::string& albumVideo, Vector2 videoSize, Vector2 outputSize,
