@@ -40,6 +40,7 @@ void AddTokenResultCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
 void AddVideoPostCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
+void AddMakerDebugAddresses(Routes& routes);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddSystemCommands(routes);
@@ -77,6 +78,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddBasketballCommands(routes);
   AddVideoPostCommands(routes);
   AddFileAddresses(routes, settings);
+  AddMakerDebugAddresses(routes);
 }
 
 }  // namespace sandbox

@@ -2,7 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "video_maker/camera/register.h"
+#include "video_maker/debug/register.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/register.h"
 #include "video_maker/shell/register.h"
 #include "video_maker/upload/register.h"
 
@@ -13,6 +15,8 @@ void RegisterVideoMakerModule() {
   RegisterVideoMakerShell();
   RegisterVideoMakerCamera();
   RegisterVideoMakerPost();
+  RegisterVideoMakerImport();
+  RegisterVideoMakerDebug();
 }
 
 }  // namespace Trovi

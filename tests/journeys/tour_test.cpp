@@ -42,6 +42,8 @@
 #include "map/popup/normal_state.h"
 #include "map/sector/erect_page.h"
 #include "map/sector/ui_estimated_actuin_area_popup.h"
+#include "platform/files.h"
+#include "platform/http.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -59,6 +61,8 @@
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "wallet/older/ui_wallet_panel.h"
 #include "wallet/page/ui_barcode_popup.h"
@@ -1048,6 +1052,33 @@ TEST(Tour, VideoMakerPost) {
     if (const auto maker = UIMakeVideo::Existing()) maker->LaunchPanel(false);
     app.Wait(0.5);
   }
+}
+
+// A video from the gallery in the maker's import popup: its frames under the trim bar.
+TEST(Tour, VideoMakerImport) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  // One of the server's clips, saved into the phone's gallery.
+  bool saved = false;
+  rig.phone.gallery->choice = Files::Combine(Use<DataFolders>().persistent, "Han river walk.mp4");
+  Http::Client().Send({.url = GlobalConfig::GetInstance()->ContentsURLPrefix + "videos/clip08.mp4"},
+                      Http::Done::Unowned([&](const HttpResponse& response) {
+                        Files::Write(rig.phone.gallery->choice, response.body);
+                        saved = response.Ok();
+                      }));
+  ASSERT_TRUE(app.WaitInRealTime([&] { return saved; }, 10));
+  app.Tap("영상");
+  app.Tap("Shot_Btn");
+  app.Tap("btn_myAlbum");
+  const auto popup = SceneObject::FindAnywhere<UIMakeVideo_popupImportMedia>();
+  if (app.WaitInRealTime([] { return FFmpegCommandWrapper::Instance()->IsProceeding(); }, 10)) {
+    app.Shot("video-maker-import-extracting");
+  }
+  app.WaitInRealTime([&] { return popup->IsCompleteExtractImportMediaFile() && popup->IsReadySnapshotList(); }, 60);
+  app.WaitInRealTime([] { return false; }, 0.5);
+  app.Shot("video-maker-import");
 }
 
 }  // namespace

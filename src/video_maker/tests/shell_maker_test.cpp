@@ -126,6 +126,9 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
   driver.Wait(0.6);
   EXPECT_FALSE(CameraShows(maker));
   EXPECT_NEAR(import->Object()->LocalScale().x, 1, 0.01);
+  // With no video picked the popup says so in a message box, which the first back key closes.
+  driver.Back();
+  driver.Step();
   driver.Back();
   driver.Step();
   EXPECT_FALSE(import->Object()->ActiveSelf());
@@ -135,7 +138,7 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
 
   maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
   driver.Wait(0.6);
-  driver.Tap(import->Object()->Child("btn_exit"));
+  driver.Tap("btn_ok");  // the message's button leaves as the exit button does
   EXPECT_TRUE(CameraShows(maker));
   EXPECT_EQ(closedByButton->count, 1);
   EXPECT_FALSE(PopupListManager::GetInstance()->ContainCloseCallback(
