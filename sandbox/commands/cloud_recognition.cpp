@@ -118,7 +118,9 @@ const Json& CloudSettings(World& world) {
 std::optional<Response> CloudRefusal(Call& call, bool withClock) {
   const Json& settings = CloudSettings(call.world);
   if (settings.value("down", false)) return CloudAnswer(503, "service_not_available");
-  if (call.request.Value("access_key") != call.world.Config().value("cloud_recognition_key", "")) {
+  // The service's key is the shared configuration's until it is rotated.
+  const std::string key = settings.value("access_key", call.world.Config().value("cloud_recognition_key", ""));
+  if (call.request.Value("access_key") != key) {
     return CloudAnswer(401, "authorization_failed");
   }
   if (settings.value("suspended", false)) return CloudAnswer(403, "project_suspended");

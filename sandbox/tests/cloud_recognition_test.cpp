@@ -61,6 +61,10 @@ TEST_F(CloudRecognition, AFrameHoldingAProductNamesItAndOneWithoutNamesNothing) 
 TEST_F(CloudRecognition, EachRefusalHasItsOwnWord) {
   const std::string frame = CloudFrame("strawberry_cake");
   EXPECT_EQ(Result(Recognize(frame, {{"access_key", "guessed"}})), "authorization_failed");
+  Control("state", {{"cloud_recognition", {{"access_key", "rotated"}}}});
+  EXPECT_EQ(Result(Recognize(frame)), "authorization_failed") << "the app's key has expired";
+  EXPECT_EQ(Result(Recognize(frame, {{"access_key", "rotated"}})), "ok");
+  Control("state", {{"cloud_recognition", nullptr}});
   EXPECT_EQ(Result(Recognize(frame, {{"timestamp", "1772421400"}})), "timestamp_out_of_range");
   EXPECT_EQ(Result(Recognize(frame, {{"timestamp", "1772420000"}})), "ok") << "a few minutes astray are forgiven";
   EXPECT_EQ(Result(Recognize("not a picture")), "bad_frame_quality");

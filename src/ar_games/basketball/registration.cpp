@@ -1,6 +1,8 @@
 #include "ar_games/basketball/registration.h"
 
 #include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_ar_cam.h"
+#include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_gallery.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketball_tutorial.h"
@@ -14,6 +16,7 @@ namespace Trovi {
 void RegisterBasketball() {
   RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall, UIBasketBallRankingPopUp,
                      UIBasketBallRankingCell>();
+  RegisterComponents<BasketBallARCam, BasketBallChest, ChestCameraScript>();
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::BasketballSceneTutorial>(TUTORIAL_SCENE::Baksetball);
   AddBasketballGallery();
 }
