@@ -7,7 +7,7 @@ namespace Trovi {
 
 // The scene names its image-target template; a handler placed by code may be given another.
 void TroviCloudRecoEventHandler::Awake() {
-  if (!ImageTargetBehaviour) ImageTargetBehaviour = SceneObject::FindAnywhere("CloudImageTarget");
+  if (!ImageTargetBehaviour) ImageTargetBehaviour = SceneObject::Root().Find("CloudImageTarget");
   _cloudRecoBehaviour = GetComponent<CloudRecoBehaviour>();
   if (_cloudRecoBehaviour) _cloudRecoBehaviour->RegisterEventHandler(Ref<Component>(this));
 }
