@@ -3,15 +3,18 @@
 #include "api/game_actions.h"
 #include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_data_manager.h"
+#include "ar_games/basketball/basketball_guide_popup.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/camera.h"
 #include "main/badges/home_buttons.h"
 #include "main/events/event_status_check_manager.h"
+#include "platform/settings.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -239,6 +242,23 @@ TEST_F(BasketballGameTest, AWonGamesChestOpensOnATapAndLeadsToTheRewardOnce) {
   EXPECT_EQ(server.Count("AI502"), 1) << "the answered result does not open the reward again";
   app->TapAt({point.x, point.y});
   EXPECT_EQ(server.Count("AI502"), 1);
+}
+
+// Three pictures, the back key ignored, and the setting stored only as the last tap closes it.
+TEST_F(BasketballGameTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndClosesIt) {
+  const auto guide = ShowPopup<UIBasketBallSceneTutorialPopUp>();
+  app->WaitFor("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 1);
+  app->Back();
+  app->Step();
+  EXPECT_TRUE(app->Sees("Slide_Btn"));
+  app->Tap("Slide_Btn");
+  app->Tap("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 3);
+  EXPECT_EQ(Use<Settings>().GetInt(UIBasketBallSceneTutorialPopUp::KEY), 0);
+  app->Tap("Slide_Btn");
+  app->WaitUntilGone("Slide_Btn");
+  EXPECT_EQ(Use<Settings>().GetInt(UIBasketBallSceneTutorialPopUp::KEY), 1);
 }
 
 }  // namespace
