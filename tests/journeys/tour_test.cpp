@@ -2,6 +2,7 @@
 
 #include "api/game_actions.h"
 #include "app/wiring.h"
+#include "ar_games/basketball/basketball_guide_popup.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
@@ -978,9 +979,22 @@ TEST(Tour, Basketball) {
   app.Drag(Vector2(225, 100), Vector2(228, 510));
   app.Step(20);
   app.Shot("basketball-throw");
+  app.Tap("AROnOff_Toggle");
+  app.Wait(0.5);
+  app.Shot("basketball-ar-off");
+  app.Tap("AROnOff_Toggle");
   app.WaitFor("FailPanel", 40);
   app.Wait(1);
   app.Shot("basketball-fail");
+
+  // The picture guide, which nothing in the game opens yet.
+  ShowPopup<UIBasketBallSceneTutorialPopUp>();
+  app.WaitFor("Slide_Btn");
+  app.Wait(0.5);
+  app.Shot("basketball-picture-guide");
+  app.Tap("Slide_Btn");
+  app.Wait(0.5);
+  app.Shot("basketball-picture-guide-swipe");
 }
 
 }  // namespace
