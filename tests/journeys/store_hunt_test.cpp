@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ar_games/recognition/cloud_reco_behaviour.h"
+#include "engine/ui/rect_transform.h"
 #include "journeys/store_hunt_steps.h"
 #include "support/app/app_test.h"
 
@@ -53,6 +54,8 @@ TEST_F(StoreHunt, TheCloudNamesTheProductThatPHoldsUpAndNothingBefore) {
   app->Wait(0.5);
   app->Shot("store-hunt-held");
   const int sent = server.Count("/cloud/recognize");
+  const Ref<RectTransform> cover = SceneObject::Root().Find<RectTransform>("HeldCover_Img");
+  EXPECT_EQ(cover->Size().x, 0);
 
   app->Press(Key::P);
   ASSERT_TRUE(RecognitionFrames::Held());
@@ -60,6 +63,9 @@ TEST_F(StoreHunt, TheCloudNamesTheProductThatPHoldsUpAndNothingBefore) {
   app->WaitUntil([&] { return target->GetComponent<ImageTrackable>()->Status() == TrackableStatus::TRACKED; }, 5);
   app->Wait(1);
   app->Shot("store-hunt-held-turned");
+  // What the street shows follows the new pose of the same picture.
+  const float width = cover->Object()->Parent()->GetComponent<RectTransform>()->Size().x;
+  EXPECT_NEAR(cover->Size().x, width / 3, 1);
   EXPECT_EQ(Manager::Instance()->CurStateType(), State::TRACKING_SUCCESS_STATE);
   EXPECT_EQ(server.Count("/cloud/recognize"), sent) << "one result is enough";
 

@@ -995,6 +995,9 @@ TEST(Tour, Basketball) {
   app.Tap("Slide_Btn");
   app.Wait(0.5);
   app.Shot("basketball-picture-guide-swipe");
+  app.Tap("Slide_Btn");
+  app.Wait(0.5);
+  app.Shot("basketball-picture-guide-goal");
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ def _tutorials(pose):
                                                        WHITE, 5)
             + rect(-52, 10, 104, 14, 7, ORANGE.base))
     swipe = _phone(at(0, -160, hoop, scale=0.9), line("M0 120V-20M-28 8L0-22L28 8", GOLD.base, 14),
-                   at(0, 170, things.basketball(), scale=0.5), _tap(30, 190))
-    goal = (circle(0, 0, 300, glow(GOLD.light)) + at(0, -110, things.basketball(), scale=0.5)
-            + at(0, -80, hoop, scale=1.5) + at(-190, 170, things.coin_pile(), scale=0.7)
+                   at(0, 130, things.basketball(), scale=0.5), _tap(30, 140))
+    goal = (circle(0, 0, 300, glow(GOLD.light)) + at(0, -80, hoop, scale=1.5)
+            + at(0, -10, things.basketball(), scale=0.42) + at(-190, 170, things.coin_pile(), scale=0.7)
             + at(170, 150, pose["happy"], scale=0.9))
     return {
         "UITutorialPopUp": (walk, aim(mongle), strike(mongle), prize),
