@@ -156,6 +156,16 @@ TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
   app->WaitInRealTime([&] { return game->CurStateType() == State::TRACKING_SUCCESS_STATE; }, 10);
   EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
   EXPECT_TRUE(game->Targets().at("choco_muffin").TrackingObject->ActiveSelf());
+  // The cloud is sent the filmed frames too, and names the muffin in them.
+  const Ref<SceneObject> cloudTarget = SceneObject::Root().Find("CloudImageTarget");
+  app->WaitInRealTime(
+      [&] {
+        const Ref<ImageTrackable> named = cloudTarget->GetComponent<ImageTrackable>();
+        return named && named->TrackableName == "choco_muffin";
+      },
+      10);
+  ASSERT_TRUE(cloudTarget->GetComponent<ImageTrackable>());
+  EXPECT_EQ(cloudTarget->GetComponent<ImageTrackable>()->TrackableName, "choco_muffin");
 }
 
 TEST_F(ObjectRecognitionTest, AnotherProductIsRefusedAndTheSearchEndsAsATimeOut) {
