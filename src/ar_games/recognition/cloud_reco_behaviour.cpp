@@ -149,6 +149,8 @@ void CloudRecoBehaviour::Initialized(const platform::HttpResponse& response) {
 void CloudRecoBehaviour::SetCloudRecoEnabled(bool enabled) {
   if (enabled == _scanning || (enabled && !_initialized)) return;
   _scanning = enabled;
+  // A search switched on again starts afresh: its errors are news again.
+  if (enabled) _lastError = _badFrames = 0;
   if (!enabled && _waiting) {
     _call.Cancel();
     _waiting = false;

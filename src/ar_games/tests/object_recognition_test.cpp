@@ -281,6 +281,11 @@ TEST_F(ObjectRecognitionTest, EachRefusalOfTheCloudRecognitionShowsItsError) {
     server.PatchState(c.patch);
     ExpectCloudError(c.title, c.words, c.message);
     EXPECT_EQ(cloud->CloudRecoEnabled(), !c.ends) << c.words;
+    if (c.ends) {
+      // Switched on again before anything changed, the search meets the same refusal and says so again.
+      cloud->SetCloudRecoEnabled(true);
+      ExpectCloudError(c.title, c.words, c.message);
+    }
     server.PatchState(c.undo);
     cloud->SetCloudRecoEnabled(true);
   }
