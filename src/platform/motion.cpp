@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
+#include "platform/desktop_hints.h"
 
 namespace platform {
 
@@ -52,6 +53,7 @@ class AimedCompass final : public Compass {
 class AimedGyroscope final : public Gyroscope {
   void SetEnabled(bool on) override {
     if (!Sensors().gyroscopeOn) _firstHeading = Use<PhoneAim>().heading;
+    if (on) HintOnce(DesktopHints::Hint::Turn);
     Sensors().Switch(Sensors().gyroscopeOn, on);
   }
 

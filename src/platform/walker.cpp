@@ -5,6 +5,7 @@
 #include "engine/base/date_time.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
+#include "platform/desktop_hints.h"
 
 namespace platform {
 
@@ -12,7 +13,9 @@ using namespace engine;
 
 void Walker::SetListening(bool listening) {
   _listening.End();
-  if (listening) _listening.Add(Engine::Current().OnInput, this, &Walker::Step);
+  if (!listening) return;
+  _listening.Add(Engine::Current().OnInput, this, &Walker::Step);
+  HintOnce(DesktopHints::Hint::Walk);
 }
 
 void Walker::Step() {

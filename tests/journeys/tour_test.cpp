@@ -44,6 +44,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/popup/normal_state.h"
 #include "map/sector/erect_page.h"
+#include "map/sector/ui_estimated_actuin_area_popup.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -74,6 +75,17 @@ void Open(Driver& driver, std::string_view name) {
     if (entry.name == name) entry.open();
   }
   driver.Wait(1);
+}
+
+// A gallery entry in a scene of its own, keeping what the app has loaded, and given time to settle.
+void ShowEntry(Driver& driver, std::string_view name, double seconds) {
+  Scenes::Load("EmptyScene");
+  driver.Step(2);
+  for (const GalleryEntry& entry : GalleryEntries()) {
+    if (entry.name == name) entry.open();
+  }
+  driver.WaitForIdle();
+  driver.Wait(seconds);
 }
 
 TEST(Tour, KitPages) {
@@ -493,7 +505,8 @@ TEST(Tour, Boxes) {
   rig.Confirm("1,000TP가 \n 충전되었습니다.");
 }
 
-// The leaflet mall: the shop page with its grid and sticky strip, the two tabs, a category's coupons and a coupon.
+// The leaflet mall: the shop page with its category panel and sticky strip, the two tabs, a category's coupons and a
+// coupon.
 TEST(Tour, ShopMall) {
   AppRig rig;
   rig.StartAtHome();
@@ -503,6 +516,12 @@ TEST(Tour, ShopMall) {
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-page");
+  app.Tap("치킨");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-category-panel");
+  app.Tap("BEST");  // the longest list, which scrolls far enough for the strip
+  app.WaitForIdle();
   app.Drag("Scroller", {0, 600}, 30);
   app.WaitForIdle();
   app.Wait(1);
@@ -525,6 +544,25 @@ TEST(Tour, ShopMall) {
   app.Tap("캐시몰");
   app.Wait(1);
   app.Shot("shop-cash-mall-tab");
+}
+
+// The mall's steps of the main tutorial, from the gallery's door: the category lit on the leaflet-mall tab, and once it
+// is pressed the coupon list's strip.
+TEST(Tour, MallTutorial) {
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  for (const GalleryEntry& entry : GalleryEntries()) {
+    if (entry.name == "shop/mall/tutorial_category") entry.open();
+  }
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("shop-tutorial-category");
+  app.Tap("한식");
+  app.WaitFor("UILeafletMallCouponListPopUp");
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("가게별로 쿠폰을 골라 볼 수 있어요."));
+  app.Shot("shop-tutorial-strip");
 }
 
 // The coupon page, which no door opens yet: the coupon book's collection with a coupon's detail, my coupons with one's
@@ -590,9 +628,26 @@ TEST(Tour, CollectPage) {
   app.Wait(1);
   app.Shot("ranking");
   HidePopup<UIRankingPopUp>();
+  ShowPopup<UIRankingPopUp>()->OfferSectorOwners();
+  app.WaitForIdle();
+  app.Tap("SectorOwner_Toggle");
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("ranking-sectors");
+  HidePopup<UIRankingPopUp>();
   OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter();
   app.WaitForIdle();
   app.Shot("sector");
+  ShowPopup<UIEstimatedActuinAreaPopUp>();
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("sector-auction");
+
+  // Screens with no door, as the gallery opens them.
+  ShowEntry(app, "map/screen_pins", 3.5);
+  app.Shot("collect-screen-pins");
+  ShowEntry(app, "main/main_button_group", 1);
+  app.Shot("main-button-group");
 }
 
 // The bar-based main scene from the gallery's door: the map, its games, every page, and two of its guided tutorials.
@@ -716,19 +771,9 @@ TEST(Tour, SecondTokenGame) {
   app.Wait(0.5);
   app.Shot("find-token-result");
 
-  // In a scene of their own, keeping what the app has loaded.
-  const auto show = [&](std::string_view name) {
-    Scenes::Load("EmptyScene");
-    app.Step(2);
-    for (const GalleryEntry& entry : GalleryEntries()) {
-      if (entry.name == name) entry.open();
-    }
-    app.WaitForIdle();
-    app.Wait(1.5);
-  };
-  show("ar_games/ar_game_popup");
+  ShowEntry(app, "ar_games/ar_game_popup", 1.5);
   app.Shot("ar-game-popup");
-  show("ar_games/ar_snapshot_list");
+  ShowEntry(app, "ar_games/ar_snapshot_list", 1.5);
   app.Shot("ar-snapshot-list");
 }
 

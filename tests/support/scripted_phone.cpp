@@ -57,6 +57,7 @@ void ScriptedPhone::Provide() {
   engine::Provide<Permissions>(permissions);
   engine::Provide<TextMessages>(MakeOutboxTextMessages());
   engine::Provide<AddressBook>(MakeDeviceAddressBook());
+  engine::Provide<Microphone>(MakeSynthesisedMicrophone());
   engine::Provide<Analytics>(analytics);
   location->Stop();
   engine::Provide<Location>(location);

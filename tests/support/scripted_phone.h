@@ -13,6 +13,7 @@
 #include "platform/desktop/polled_push.h"
 #include "platform/device_profile.h"
 #include "platform/media_picker.h"
+#include "platform/microphone.h"
 #include "platform/permissions.h"
 #include "platform/walker.h"
 #include "support/temp_folder.h"

@@ -16,27 +16,51 @@ Canvas {
             anchors { fill: parent; margins: Theme.gap }
             spacing: Theme.gap
 
-            SubButton { objectName: "Leaflet_Mall_Btn"; text: "몰"; icon: "storefront" }
-            SubButton { objectName: "Spread_Install_Btn"; text: "영상"; icon: "smart_display" }
-            SubButton { objectName: "My_Page_Btn"; text: "마이"; icon: "person" }
-            SubButton { objectName: "More_Menu_Btn"; text: "더보기"; icon: "more_horiz" }
-            IconButton { objectName: "View_Change_Btn"; icon: "map"; raised: true }
+            SubButton { name: "Leaflet_Mall_Btn"; text: "몰"; sprite: "mall_btn_disable" }
+            SubButton { name: "Spread_Install_Btn"; text: "영상"; sprite: "video_btn_disable" }
+            SubButton { name: "My_Page_Btn"; text: "마이"; sprite: "my_btn_disable" }
+            SubButton { name: "More_Menu_Btn"; text: "더보기"; sprite: "more_btn_disable" }
+            Picture {
+                objectName: "View_Change_Btn"
+                script: "Button"
+                property bool pressed: false
+                property bool interactable: true
+                property bool blocksPointer: true
+                Layout.preferredWidth: 104
+                Layout.preferredHeight: 104
+                source: "ui/atlas/uimainbutton/uimainbutton/image_view"
+                scale: pressed ? 0.92 : 1
+                Shadow {}
+            }
         }
     }
 
-    component SubButton: TapArea {
+    // A sub-button is its sprite, which the code swaps as it is chosen, over its caption.
+    component SubButton: Item {
         id: sub
-        property string icon
+        property string name
+        property string text
+        property string sprite
         Layout.fillWidth: true
         Layout.fillHeight: true
-        radius: Theme.buttonRadius
-        // A selected sub-button takes no clicks: that is how it shows.
-        color: interactable ? Theme.page : Theme.brandTint
-        Column {
-            anchors.centerIn: parent
-            spacing: 4
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: sub.icon; color: sub.interactable ? Theme.softInk : Theme.brand }
-            Caption { anchors.horizontalCenter: parent.horizontalCenter; text: sub.text; bold: !sub.interactable }
+        Picture {
+            id: picture
+            objectName: sub.name
+            script: "Button"
+            property bool pressed: false
+            property bool interactable: true
+            property bool blocksPointer: true
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 88
+            height: 88
+            source: "ui/atlas/uimainbutton/uimainbutton/" + sub.sprite
+            scale: pressed ? 0.92 : 1
+        }
+        Caption {
+            anchors { horizontalCenter: parent.horizontalCenter; top: picture.bottom; topMargin: 4 }
+            text: sub.text
+            bold: !picture.interactable
+            color: picture.interactable ? Theme.softInk : Theme.brand
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "ar_hunt/boss_event/ui_boss_pin.h"
 
-#include <cmath>
-
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "core/popup/ui_popup_manager.h"
@@ -11,7 +9,6 @@
 #include "map/popup/normal_state.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/command/web_net_manager.h"
-#include "platform/geo.h"
 #include "platform/map/map_view.h"
 
 namespace Trovi {
@@ -42,28 +39,15 @@ void UIBossPin::Init(const UIMapPinBaseParam& param) {
   _collectPage = boss.CollectPage;
   _radius = static_cast<float>(_eventData.boss_event_radius) * 0.001f;
   UIMapPinBase::Init(param);
-  // It follows the page's map by itself.
-  _following.End();
-  if (const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr) {
-    _following.Add(map->OnMapUpdated, this, &UIBossPin::Follow);
-  }
+  FollowMap(_collectPage ? _collectPage->Map() : nullptr);
 }
 
-void UIBossPin::Follow() { UpdatePos(); }
-
-// The circle spans the event's radius at the map's present scale, measured at the spot itself: the map may be tilted,
-// and then its corners are not at the pin's scale.
+// The circle spans the event's radius at the map's present scale.
 void UIBossPin::UpdatePos() {
   UIMapPinBase::UpdatePos();
-  const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr;
-  const Ref<RectTransform> own = Object()->GetComponent<RectTransform>();
-  if (!map || !own) return;
-  const GeoPoint spot(Pos());
-  const auto centre = map->PlaceToScreen(spot);
-  const auto edge = map->PlaceToScreen(platform::Geo::Destination(spot, _radius, 90));
-  if (!centre || !edge) return;
-  const float across = std::abs(2 * (own->ScreenToLocal(*edge).x - own->ScreenToLocal(*centre).x));
-  _circleImg->SetSize({across, across});
+  if (const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr) {
+    SizeRangeCircle(*_circleImg, *map, _radius);
+  }
 }
 
 void UIBossPin::OnDown() {

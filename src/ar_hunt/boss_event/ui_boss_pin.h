@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/base/per_run.h"
-#include "engine/base/subscription.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "records/boss.h"
 
@@ -67,14 +66,12 @@ class UIBossPin final : public UIMapPinBase {
 
  private:
   void Awake() override;
-  void Follow();
 
   API::GetBossEventListResponse::EventData _eventData;
   API::GetBossEventListResponse::BossData _bossData;
   Ref<Page> _collectPage;
   Ref<RectTransform> _circleImg;
   float _radius = 0;  // km
-  Subscription _following;
 };
 
 }  // namespace Trovi

@@ -2,6 +2,7 @@
 
 #include "ar_hunt/ranking/basketball_ranking_panel.h"
 #include "ar_hunt/ranking/boss_ranking_panel.h"
+#include "ar_hunt/ranking/sector_owner_panel.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -45,6 +46,15 @@ void UIRankingPopUp::Start() {
 void UIRankingPopUp::ChangeToggle(RankingPanelType rankingPanelType, bool value) {
   // The tab's label shows whether it is on by itself.
   _rankingPanelArray.at(IndexOf(rankingPanelType))->SetActivePanel(value);
+}
+
+void UIRankingPopUp::OfferSectorOwners() {
+  if (_sectorOwnerPanel) return;
+  _sectorOwnerPanel = std::make_unique<SectorOwnerPanel>(Child("SectorOwnerPanel"), Child<Text>("SectorTitle_Text"));
+  _sectorOwnerPanel->Awake();
+  const auto toggle = Child<Toggle>("SectorOwner_Toggle");
+  toggle->Object()->SetActive(true);
+  toggle->OnValueChanged.Add(this, [this](bool on) { _sectorOwnerPanel->SetActivePanel(on); });
 }
 
 BossRankingPanel& UIRankingPopUp::BossPanel() const {

@@ -13,8 +13,10 @@ class Toggle;
 namespace Trovi {
 
 class BossRankingPanel;
+class SectorOwnerPanel;
 
-// Rankings in tabs: AR basketball first, then the boss events. The template's sector owners' tab stays hidden.
+// Rankings in tabs: AR basketball first, then the boss events. The template's sector owners' tab stays hidden unless
+// it is offered.
 class UIRankingPopUp final : public UIPopupBase {
  public:
   enum class RankingPanelType { ARBasketball, Boss, Max };
@@ -22,12 +24,17 @@ class UIRankingPopUp final : public UIPopupBase {
   void Init() override;
   void ChangeToggle(RankingPanelType rankingPanelType, bool value);
   BossRankingPanel& BossPanel() const;
+  // Shows the sector owners' tab beside the others; call it once, right after the popup is shown.
+  void OfferSectorOwners();
+  // Null until it is offered.
+  SectorOwnerPanel* SectorPanel() const { return _sectorOwnerPanel.get(); }
 
  private:
   void Start() override;
 
   static constexpr size_t kPanels = static_cast<size_t>(RankingPanelType::Max);
   std::array<std::unique_ptr<RankingPopUpPanelBase>, kPanels> _rankingPanelArray;
+  std::unique_ptr<SectorOwnerPanel> _sectorOwnerPanel;
 };
 
 }  // namespace Trovi

@@ -2,6 +2,7 @@
 
 #include "ar_hunt/ranking/basketball_ranking_panel.h"
 #include "ar_hunt/ranking/boss_ranking_panel.h"
+#include "ar_hunt/ranking/sector_owner_panel.h"
 #include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/drop_down.h"
@@ -79,6 +80,51 @@ TEST_F(RankingPopup, WithoutABossEventTheDropDownOffersNothingAndIsGrey) {
   EXPECT_EQ(dropDown->Options(), std::vector<std::string>{BossRankingPanel::NO_EVENT_OPTION});
   EXPECT_FALSE(dropDown->Interactable());
   EXPECT_TRUE(Boss().ShownRows().empty());
+  // The panel says why, and no caption of an own row stands above it.
+  EXPECT_TRUE(app->SeesText(BossRankingPanel::NO_EVENT_TEXT));
+  EXPECT_FALSE(app->SeesText("나의 랭킹"));
+}
+
+// Only where it is offered; then the list is asked for once and kept, under the server's notice.
+TEST_F(RankingPopup, TheSectorOwnersTabIsOfferedOnlyAndKeepsItsList) {
+  EXPECT_FALSE(popup->Child("SectorOwner_Toggle")->ActiveSelf());
+  EXPECT_FALSE(popup->SectorPanel());
+  popup->OfferSectorOwners();
+  const auto sectors = popup->Child<Toggle>("SectorOwner_Toggle");
+  sectors->SetIsOn(true);
+  app->WaitForIdle();
+  const auto& panel = *popup->SectorPanel();
+  ASSERT_TRUE(panel.Held());
+  EXPECT_TRUE(app->SeesText(SectorOwnerPanel::TITLE));
+  ASSERT_FALSE(panel.Rows().empty());
+  const auto& first = panel.Rows().front();
+  EXPECT_TRUE(app->SeesText(first.sector_user_name));
+  EXPECT_TRUE(app->SeesText(first.st_evt_start_date + " ~ " + first.st_evt_end_date));
+
+  OpenBossTab();
+  app->WaitForIdle();
+  EXPECT_FALSE(popup->Child("SectorOwnerPanel")->ActiveSelf());
+  sectors->SetIsOn(true);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI802"), 1);
+  EXPECT_TRUE(popup->Child("SectorOwnerPanel")->ActiveSelf());
+}
+
+TEST_F(RankingPopup, AFailedSectorListIsAskedForAgainWhenItsTabReturns) {
+  server.Refuse("AI802", "fail", "섹터 목록을 불러오지 못했습니다.");
+  popup->OfferSectorOwners();
+  const auto sectors = popup->Child<Toggle>("SectorOwner_Toggle");
+  sectors->SetIsOn(true);
+  app->WaitForText("섹터 목록을 불러오지 못했습니다.");
+  app->Tap("확인");
+  EXPECT_FALSE(popup->SectorPanel()->Held());
+  EXPECT_TRUE(popup->SectorPanel()->Rows().empty());
+
+  OpenBossTab();
+  sectors->SetIsOn(true);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI802"), 2);
+  EXPECT_TRUE(popup->SectorPanel()->Held());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/popup/notices.h"
 #include "core/popup/ui_warning_popup.h"
 #include "core/sound/sound_center.h"
+#include "platform/desktop_hints.h"
 
 namespace Trovi {
 
@@ -62,6 +63,7 @@ void UIPopupManager::AnnounceShown(Ref<UIPopupBase> popup) {
     if (other && other != popup) Guarded([&] { other->OtherPopUpShow(popup); });
   }
   BGMCheck();
+  platform::HintOnce(platform::DesktopHints::Hint::Back);
 }
 
 void UIPopupManager::Hide(Ref<UIPopupBase> popup, bool fromEscapeKey) {

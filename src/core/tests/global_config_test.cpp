@@ -4,6 +4,7 @@
 
 #include "core/config/main_tutorial_type.h"
 #include "platform/settings.h"
+#include "records/app_config.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 
@@ -77,6 +78,26 @@ TEST_F(Config, OptionsKeepTheirStoredNames) {
   const Settings stored(phone.DataFolder());
   for (const char* name : {"AudoLogin", "DailyAlaram", "QrbPay"}) EXPECT_TRUE(stored.HasKey(name)) << name;
   EXPECT_FALSE(config->GetTutorialProgress(MAIN_TUTORIAL_TYPE::Home));
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// The app configuration's reply is kept whole: the map draws its airdrops from it later.
+TEST_F(Config, TheAppConfigurationIsKeptForTheScreensThatReadItLater) {
+  API::GetAppConfigResponse reply;
+  reply.configData.playARPayPoint = 30;
+  reply.configData.mapLevel = 16;
+  reply.airdropData = {{.symbol = "QRB", .status = 1}, {.symbol = "TMQ", .status = 0}};
+  config->DataProvider_appConfig(reply);
+  ASSERT_TRUE(config->Config);
+  ASSERT_EQ(config->Config->airdropData.size(), 2u);
+  EXPECT_EQ(config->Config->airdropData[0].symbol, "QRB");
+  EXPECT_EQ(config->i_payARPlay_point, 30);
+  EXPECT_EQ(config->i_mapLevel, 16);
 }
 
 }  // namespace

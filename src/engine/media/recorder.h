@@ -81,6 +81,7 @@ class VideoRecorder {
   std::shared_ptr<Encoder> _encoder;
   int64_t _lastSlot = -1;
   int64_t _samplesCommitted = 0;
+  int _dropped = 0;
   double _largestDrift = 0;
   bool _disposed = false;
 };
@@ -128,6 +129,12 @@ class AudioInput {
   void Tick();
 
  private:
+  // How far the sound may run ahead of the clock, and fall behind it before silence fills in.
+  static constexpr double kLead = 0.05;
+  static constexpr double kSlack = 0.1;
+
+  void CommitConverted(int from, int to);
+
   VideoRecorder& _recorder;
   std::shared_ptr<const SoundSource> _source;
   RecordingClock _clock;
@@ -135,6 +142,7 @@ class AudioInput {
   double _committedSeconds = 0;
   bool _muted = false;
   std::vector<float> _buffer;
+  std::vector<float> _converted;
 };
 
 }  // namespace engine

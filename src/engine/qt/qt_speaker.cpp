@@ -9,20 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = Mixer::kRate;
 constexpr int kFrameBytes = Mixer::kChannels * sizeof(int16_t);
 constexpr int kBufferBytes = kRate / 20 * kFrameBytes;
-
-// Asked before Qt is, whose media backend may crash on a machine with no sound at all.
-bool MayHaveSound() {
-#ifdef Q_OS_LINUX
-  return qEnvironmentVariableIsSet("PULSE_SERVER") ||
-         QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native") ||
-         !QDir("/dev/snd").entryList({"pcm*p"}, QDir::System).isEmpty();
-#else
-  return true;
-#endif
-}
 
 // The mixer's output as an endless file.
 class MixStream final : public QIODevice {
@@ -78,6 +67,16 @@ class QtSpeaker final : public Speaker, private QThread {
 };
 
 }  // namespace
+
+bool MayHaveSound(bool capture) {
+#ifdef Q_OS_LINUX
+  return qEnvironmentVariableIsSet("PULSE_SERVER") ||
+         QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native") ||
+         !QDir("/dev/snd").entryList({capture ? "pcm*c" : "pcm*p"}, QDir::System).isEmpty();
+#else
+  return true;
+#endif
+}
 
 std::shared_ptr<Speaker> MakeQtSpeaker() { return std::make_shared<QtSpeaker>(); }
 

@@ -26,6 +26,8 @@ struct Voice {
 class Mixer {
  public:
   static constexpr int kChannels = 2;
+  // The rate the sound device is fed at, and so what recordings take for their sound.
+  static constexpr int kRate = 44100;
 
   void Add(std::weak_ptr<Voice> voice);
   // Fills `out` with the next interleaved frames at that sample rate.

@@ -4,6 +4,7 @@
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "feed/spread/ui_spread_page_topmenu.h"
 #include "feed/spread/ui_spread_video_list.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
@@ -29,7 +30,7 @@ Ref<UISpreadPage> OpenSpreadPage() {
 
 void RegisterSpread() {
   RegisterComponents<UIVideoPlayer, UISpreadVideoList, UISpreadVideoListItem, UISpreadVideoListItemRightMenus,
-                     UISpreadPage, UISpreadTabRepress, UISpreadPageRecommendHeart, BottomCameraBtn>();
+                     UISpreadPage, UISpreadPageTopmenu, UISpreadTabRepress, UISpreadPageRecommendHeart, BottomCameraBtn>();
   using Stage = GalleryEntry::Stage;
   const Action open = [] { OpenSpreadPage(); };
   AddToGallery({"feed/spread", open, Stage::SignedIn, 4});

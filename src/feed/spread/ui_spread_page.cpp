@@ -9,7 +9,6 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/button.h"
-#include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "main/bar_scene/collect_link.h"
@@ -17,7 +16,6 @@
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
-#include "social/pages/ui_my_page_popup.h"
 #include "wallet/page/ui_barcode_popup.h"
 
 namespace Trovi {
@@ -50,12 +48,6 @@ PageState& State() { return PerRun<PageState>(); }
 
 }  // namespace
 
-void UISpreadTabRepress::OnPointerDown(const PointerEvent&) { b_wasOn = GetComponent<Toggle>()->IsOn(); }
-
-void UISpreadTabRepress::OnPointerClick(const PointerEvent&) {
-  if (b_wasOn) OnRepressed();
-}
-
 Ref<UISpreadPage> UISpreadPage::Instance() { return State().instance; }
 VIDEO_LIST_TAB_TYPE& UISpreadPage::e_curVideoListTabType() { return State().tab; }
 int& UISpreadPage::LoadPageNum() { return State().loadPageNum; }
@@ -82,37 +74,18 @@ void UISpreadPage::Awake() {
   list_recommend = Child<UISpreadVideoList>("list_recommend");
   list_follow = Child<UISpreadVideoList>("list_follow");
   recommendHeart = Child<UISpreadPageRecommendHeart>("recommendHeart");
-  tab_following = Child<Toggle>("Following_Tab");
-  tab_recommend = Child<Toggle>("Recommend_Tab");
+  topmenu = Child<UISpreadPageTopmenu>("Topmenu");
   cameraButton = Child<BottomCameraBtn>("btn_gotoRecordScene");
 }
 
 void UISpreadPage::Init() {
   if (std::exchange(b_initialised, true)) return;
-  tab_following->OnValueChanged.Add(this, [this](bool on) {
-    if (on) OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::FOLLOWING);
-  });
-  tab_recommend->OnValueChanged.Add(this, [this](bool on) {
-    if (on) OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND);
-  });
-  // Pressing the tab that is shown stages it again.
-  tab_following->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
-      this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::FOLLOWING); });
-  tab_recommend->GetComponent<UISpreadTabRepress>()->OnRepressed.Add(
-      this, [this] { OnChangeTopmenu(VIDEO_LIST_TAB_TYPE::RECOMMEND); });
-  Child<Button>("btn_hashtag")->OnClick.Add(this, &UISpreadPage::OpenHashtagPage);
-  Child<Button>("btn_profile")->OnClick.Add(this, [this] { ClickProfile(); });
+  topmenu->onChangeMenuType.Add(this, &UISpreadPage::OnChangeTopmenu);
+  topmenu->onOpenPopup.Add(this, &UISpreadPage::OnOpenPopupAtTopmenu);
+  topmenu->onClosePopup.Add(this, &UISpreadPage::OnClosePopupAtTopmenu);
   for (const auto& list : {list_recommend, list_follow}) {
     list->cb_OnDoubleClickVideo.Add(this, &UISpreadPage::OnDoubleclickVideo);
   }
-}
-
-// My page covers the feed until it is hidden; its hide notice is heard once, so each opening subscribes again.
-void UISpreadPage::ClickProfile() {
-  const auto page = OpenMyPage();
-  if (!page) return;
-  OnOpenPopupAtTopmenu();
-  page->OnHidePopup.Add(this, &UISpreadPage::OnClosePopupAtTopmenu);
 }
 
 void UISpreadPage::OnDestroy() {
@@ -144,8 +117,9 @@ void UISpreadPage::InitStage() {
 }
 
 void UISpreadPage::ShowTabLabels() {
-  tab_following->SetIsOnWithoutNotify(State().tab == VIDEO_LIST_TAB_TYPE::FOLLOWING);
-  tab_recommend->SetIsOnWithoutNotify(State().tab == VIDEO_LIST_TAB_TYPE::RECOMMEND);
+  topmenu->ChangeMenuType(State().tab == VIDEO_LIST_TAB_TYPE::FOLLOWING
+                              ? UISpreadPageTopmenu::ToggleType::Following_Type
+                              : UISpreadPageTopmenu::ToggleType::Recommend_Type);
 }
 
 void UISpreadPage::ChangeVideoListType(VIDEO_LIST_TAB_TYPE tab, bool b_fromInit) {
@@ -160,9 +134,16 @@ void UISpreadPage::ChangeVideoListType(VIDEO_LIST_TAB_TYPE tab, bool b_fromInit)
   }
 }
 
-void UISpreadPage::OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab) { ChangeVideoListType(tab, false); }
+void UISpreadPage::OnChangeTopmenu(Ref<Toggle> /*tab*/, UISpreadPageTopmenu::ToggleType toggleType) {
+  if (toggleType == UISpreadPageTopmenu::ToggleType::Following_Type) {
+    ChangeVideoListType(VIDEO_LIST_TAB_TYPE::FOLLOWING, false);
+  } else if (toggleType == UISpreadPageTopmenu::ToggleType::Recommend_Type) {
+    ChangeVideoListType(VIDEO_LIST_TAB_TYPE::RECOMMEND, false);
+  }
+}
 
-void UISpreadPage::OnOpenPopupAtTopmenu() { PauseVideo(true); }
+// Either page covers the feed until it is hidden.
+void UISpreadPage::OnOpenPopupAtTopmenu(UISpreadPageTopmenu::OPEN_POPUP_TYPE /*popupType*/) { PauseVideo(true); }
 
 void UISpreadPage::OnClosePopupAtTopmenu() {
   if (Object()->ActiveInHierarchy()) PauseVideo(false);
@@ -198,15 +179,6 @@ bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
 
 // The collect page of the bar-based main scene carries the map; without it there is nothing to switch.
 void UISpreadPage::SetVisibleMap(bool visible) { SetCollectMapVisible(visible); }
-
-// The hashtag page covers the feed until it hides; it forgets its listeners at each hiding.
-void UISpreadPage::OpenHashtagPage() {
-  const auto hashtags = UIHashtagPage::GetInstance();
-  if (!hashtags) return;
-  hashtags->LaunchPanel(true);
-  hashtags->OnHidePopup.Add(this, &UISpreadPage::OnClosePopupAtTopmenu);
-  OnOpenPopupAtTopmenu();
-}
 
 // An address from the server opens only as a web page.
 void UISpreadPage::ProcessEventBannerClick(const Json& banner) {

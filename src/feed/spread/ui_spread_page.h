@@ -1,29 +1,14 @@
 #pragma once
 
 #include "engine/base/json.h"
-#include "engine/ui/pointer_events.h"
+#include "feed/spread/ui_spread_page_topmenu.h"
 #include "feed/spread/ui_spread_video_list.h"
 #include "main/shell/main_scene_page_base.h"
-
-namespace engine {
-class Toggle;
-}
 
 namespace Trovi {
 
 class BottomCameraBtn;
 
-// A tab of the spread page that tells when it is pressed while it is the one shown already.
-class UISpreadTabRepress final : public Component, public PressHandler {
- public:
-  Event<void()> OnRepressed;
-
-  void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerClick(const PointerEvent& event) override;
-
- private:
-  bool b_wasOn = false;
-};
 class UISpreadPageRecommendHeart;
 
 // The video page: two full-screen feeds, FOLLOWING and RECOMMEND, switched by the tabs at its top, with the double-tap
@@ -50,6 +35,7 @@ class UISpreadPage final : public MainScenePageBase {
   void ChangeVideoListType(VIDEO_LIST_TAB_TYPE tab, bool b_fromInit);
   void PauseVideo(bool pause);
   void DeleteVideo(int idx);
+  const Ref<UISpreadPageTopmenu>& Topmenu() const { return topmenu; }
   bool ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey);
 
   Ref<UISpreadVideoList> CurrentList() const;
@@ -59,11 +45,8 @@ class UISpreadPage final : public MainScenePageBase {
   void Awake() override;
   void OnDestroy() override;
 
-  void OnChangeTopmenu(VIDEO_LIST_TAB_TYPE tab);
-  void OpenHashtagPage();
-  // Opens my page over the feed.
-  void ClickProfile();
-  void OnOpenPopupAtTopmenu();
+  void OnChangeTopmenu(Ref<Toggle> tab, UISpreadPageTopmenu::ToggleType toggleType);
+  void OnOpenPopupAtTopmenu(UISpreadPageTopmenu::OPEN_POPUP_TYPE popupType);
   void OnClosePopupAtTopmenu();
   void OnDoubleclickVideo(Ref<MediaPlayer> player, Ref<SceneObject> pressed, Vector3 position);
   void ShowTabLabels();
@@ -71,8 +54,7 @@ class UISpreadPage final : public MainScenePageBase {
   Ref<UISpreadVideoList> list_recommend;
   Ref<UISpreadVideoList> list_follow;
   Ref<UISpreadPageRecommendHeart> recommendHeart;
-  Ref<Toggle> tab_following;
-  Ref<Toggle> tab_recommend;
+  Ref<UISpreadPageTopmenu> topmenu;
   Ref<BottomCameraBtn> cameraButton;
   bool b_initialised = false;
 };

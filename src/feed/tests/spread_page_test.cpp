@@ -16,6 +16,7 @@
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_page_debug.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "feed/spread/ui_spread_page_topmenu.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
 #include "feed/tests/clips.h"
@@ -23,6 +24,8 @@
 #include "feed/widget/ui_video_player.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -373,6 +376,57 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   app->Wait(1);
   EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
   EXPECT_EQ(server.Count("AI732"), 1);
+}
+
+// The top menu names the tab chosen, pressed again too, and hears each page it opened close once; setting a tab up from
+// the feed tells nobody.
+TEST_F(SpreadPage, TheTopmenuTellsOfEachTabChosenAndOfEachPageItOpensAndCloses) {
+  using Type = UISpreadPageTopmenu::ToggleType;
+  using Popup = UISpreadPageTopmenu::OPEN_POPUP_TYPE;
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto page = Open();
+  const auto menu = page->Topmenu();
+  const Tracked listener;
+  std::vector<std::pair<std::string, Type>> chosen;
+  std::vector<Popup> opened;
+  int closed = 0;
+  menu->onChangeMenuType.Add(&listener,
+                             [&](Ref<Toggle> tab, Type type) { chosen.emplace_back(tab->Object()->Name(), type); });
+  menu->onOpenPopup.Add(&listener, [&](Popup type) { opened.push_back(type); });
+  menu->onClosePopup.Add(&listener, [&] { ++closed; });
+
+  server.Reply("AI723", R"({"result": "ok", "result_text": ""})");
+  for (const char* tab : {"Following_Tab", "Recommend_Tab", "Recommend_Tab"}) {
+    app->Tap(tab);
+    app->WaitForIdle();
+  }
+  using Chosen = std::pair<std::string, Type>;
+  EXPECT_THAT(chosen, testing::ElementsAre(Chosen{"Following_Tab", Type::Following_Type},
+                                           Chosen{"Recommend_Tab", Type::Recommend_Type},
+                                           Chosen{"Recommend_Tab", Type::Recommend_Type}));
+  EXPECT_FALSE(page->CurrentList()->Object()->Name() == "list_follow");
+
+  menu->ChangeMenuType(Type::Following_Type);
+  menu->ChangeMenuType(Type::Max_Type);
+  EXPECT_TRUE(menu->Object()->Find<Toggle>("Following_Tab")->IsOn());
+  EXPECT_FALSE(menu->Object()->Find<Toggle>("Recommend_Tab")->IsOn());
+  EXPECT_EQ(chosen.size(), 3u);
+
+  for (int round = 0; round < 2; ++round) {
+    app->Tap("btn_hashtag");
+    app->WaitForIdle();
+    UIHashtagPage::GetInstance()->LaunchPanel(false);
+    app->WaitForIdle();
+  }
+  EXPECT_THAT(opened, testing::ElementsAre(Popup::HASHTAG, Popup::HASHTAG));
+  EXPECT_EQ(closed, 2);
+
+  app->Tap(menu->Object()->Find("btn_profile"));  // the video's author has a button of that name too
+  app->WaitForIdle();
+  UIMyPagePopup::GetInstance()->LaunchPanel(false);
+  app->WaitForIdle();
+  EXPECT_THAT(opened, testing::ElementsAre(Popup::HASHTAG, Popup::HASHTAG, Popup::PROFILE));
+  EXPECT_EQ(closed, 3);
 }
 
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {

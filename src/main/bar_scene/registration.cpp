@@ -1,7 +1,6 @@
 #include "main/bar_scene/registration.h"
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "core/player/player_info.h"
@@ -16,17 +15,11 @@
 #include "main/bar_scene/tutorial_status.h"
 #include "main/bar_scene/ui_main_button_group.h"
 #include "main/bar_scene/ui_main_scene_game_popup.h"
-#include "map/collect/collect_doors.h"
 
 namespace Trovi {
 namespace {
 
 using Stage = GalleryEntry::Stage;
-
-// The collect page's game button.
-struct GamePopUpOpener final : GamePopUpDoor {
-  void OpenGamePopUp() override { ShowPopup<UIMainSceneGamePopUp>(); }
-};
 
 // Opens the scene and plays a step of the gallery's own on it: `woke` as soon as the scene has woken, before its first
 // frame ends, which is when its tutorials are chosen; `started` once its manager has started and chosen its page.
@@ -129,7 +122,12 @@ void AddWidgetEntries() {
   AddToGallery({"main/black_top_bar", [] { SceneObject::Instantiate("gallery/main/BlackTopBar"); }, Stage::SignedIn});
   AddToGallery(
       {"main/my_info_top_bar", [] { SceneObject::Instantiate("gallery/main/MyInfoTopBar"); }, Stage::SignedIn});
-  AddToGallery({"main/main_button_group", [] { SceneObject::Instantiate("gallery/main/MainButtonGroup"); }});
+  // With the mall chosen, so that both looks of a sub-button show.
+  AddToGallery({"main/main_button_group", [] {
+                  SceneObject::Instantiate("gallery/main/MainButtonGroup")
+                      ->GetComponentInChildren<UIMainButtonGroup>()
+                      ->ButtonClick("Leaflet_Mall_Btn");
+                }});
 }
 
 }  // namespace
@@ -138,7 +136,6 @@ void RegisterBarScene() {
   RegisterComponents<MainSceneManager, BlueBottomBar, BlackBottomBar, WhiteTopBar, BlackTopBar, UIDefaultMyInfoTopBar,
                      UIMainSceneGamePopUp, UIMainButtonGroup>();
   RegisterMainSceneTutorials();
-  Provide<GamePopUpDoor>(std::make_shared<GamePopUpOpener>());
   AddSceneEntries();
   AddTutorialEntries();
   AddWidgetEntries();

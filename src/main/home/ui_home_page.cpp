@@ -180,11 +180,10 @@ void UIHomePage::ChangeSubState(SUB_TYPE subState) {
 void UIHomePage::Enter() {
   MainScenePageBase::Enter();
   if (!_toggleArray[0]) return;
-  if (_toggleArray[0]->IsOn()) {
-    _curSubState->Enter();
-  } else {
-    _toggleArray[0]->SetIsOn(true);
-  }
+  if (!_toggleArray[0]->IsOn()) return _toggleArray[0]->SetIsOn(true);
+  // A first tab that came on silently has no state yet: it gets one as if tapped.
+  if (!_curSubState) return ChangeSubState(static_cast<SUB_TYPE>(0));
+  _curSubState->Enter();
 }
 
 void UIHomePage::ClickProfileButton() {

@@ -11,10 +11,4 @@ class MainScenePageBase : public UIBase {
   virtual void Exit() { SetActive(false); }
 };
 
-// Holds the place of a page that does not exist yet. Its template's `feature` names it.
-class UnbuiltPage final : public MainScenePageBase {
- public:
-  void Enter() override;
-};
-
 }  // namespace Trovi

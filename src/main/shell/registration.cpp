@@ -49,7 +49,7 @@ struct MainScenePages final : API::MainScreen {
 }  // namespace
 
 void RegisterMainShell() {
-  RegisterComponents<UIMainPageManager, MainScenePageBase, UnbuiltPage, UIToggleTextColorChange>();
+  RegisterComponents<UIMainPageManager, MainScenePageBase, UIToggleTextColorChange>();
   Provide<HomePageReturn>(std::make_shared<BackToHome>());
   Provide<API::MainScreen>(std::make_shared<MainScenePages>());
   AddToGallery({"main/home", [] {}, GalleryEntry::Stage::Home});

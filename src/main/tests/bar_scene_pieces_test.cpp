@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/main_scene_tutorials.h"
@@ -96,6 +97,11 @@ TEST_F(BarScenePiecesTest, TheButtonGroupSelectsOneAtATimeAndFlipsItsView) {
   app->Tap("Leaflet_Mall_Btn");
   EXPECT_THAT(heard, testing::ElementsAre("+My_Page_Btn", "-My_Page_Btn", "+Leaflet_Mall_Btn"));
   EXPECT_TRUE(group->Child<Button>("My_Page_Btn")->Interactable());
+  // Each shows the sheet's sprite of its state.
+  const auto sprite = [&](const char* name) { return group->Child<Image>(name)->GetSprite().Name(); };
+  EXPECT_EQ(sprite("Leaflet_Mall_Btn"), "mall_btn_enable");
+  EXPECT_EQ(sprite("My_Page_Btn"), "my_btn_disable");
+  EXPECT_EQ(sprite("View_Change_Btn"), UIMainButtonGroup::IMAGE_VIEW);
   EXPECT_EQ(UIMainButtonGroup::SubButtonInfo::SpriteStem("mall_btn_disable"), "mall_btn_");
   EXPECT_EQ(UIMainButtonGroup::SubButtonInfo::SpriteStem("mall"), "");
 
@@ -106,6 +112,8 @@ TEST_F(BarScenePiecesTest, TheButtonGroupSelectsOneAtATimeAndFlipsItsView) {
   app->Tap("View_Change_Btn");
   EXPECT_THAT(views, testing::ElementsAre(UIMainButtonGroup::VIEW_STATE::MAP_STATE,
                                           UIMainButtonGroup::VIEW_STATE::IMAGE_STATE));
+  app->Tap("View_Change_Btn");
+  EXPECT_EQ(sprite("View_Change_Btn"), UIMainButtonGroup::MAP_VIEW);
 }
 
 // Sets the status bytes as the scene wakes: after the manager has marked the main tours done, before it chooses.

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/top_bars.h"
@@ -50,6 +51,9 @@ TEST_F(BarSceneTest, EachPageBringsItsOwnBarsAndTint) {
   EXPECT_FALSE(Shown(black));
   EXPECT_EQ(blue->ActiveName(), "CollectPage");
   EXPECT_FALSE(blue->GetData("CollectPage")->Button->Interactable());
+  // The chosen page's icon plays its pop.
+  app->Step(2);
+  EXPECT_EQ(blue->GetData("CollectPage")->SelectIconImg->Require<Animator>()->CurrentState(), "On");
 
   // The video page has a bar of its own and no top bar.
   scene->ChangeState(PAGE_STATE::SprinkledPage);

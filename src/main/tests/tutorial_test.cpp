@@ -152,6 +152,13 @@ TEST_F(TutorialStepsTest, AStepIsPointedAtAnElementAndTheOneArrowFollows) {
   EXPECT_NEAR(hole.height, ball.height, 1);
   EXPECT_TRUE(manager->Step(1)->Find("TutorialArrow"));
 
+  // A target that moves, as one that its popup or list is still carrying, takes the window with it.
+  SceneObject::FindAnywhere("Ball")->Set("x", 260);
+  app->Step(2);
+  const Rect moved = SceneObject::FindAnywhere("Ball")->Require<RectTransform>()->ScreenRect();
+  ASSERT_GT(moved.x, ball.x + 10);
+  EXPECT_NEAR(manager->Step(1)->Child("TutorialImage")->Require<RectTransform>()->ScreenRect().x, moved.x, 1);
+
   manager->SetUIRectPos(SceneObject::FindAnywhere("Hoop"), 2);
   EXPECT_FALSE(manager->Step(1)->Find("TutorialArrow"));
   EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));

@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/tutorial_hole.h"
@@ -112,6 +113,12 @@ void PlayTutorialManager::InitializeTutorialCanvas() {
   }
 }
 
+bool PlayTutorialManager::OpenTutorialCanvas(const std::string& canvasName, int stepCount) {
+  if (!InitTutorialPanel(canvasName, stepCount)) return false;
+  SetTutorialPanel(true);
+  return true;
+}
+
 bool PlayTutorialManager::InitTutorialPanel(const std::string& canvasName, int stepCount) {
   const auto canvas = SceneObject::Instantiate(kTutorialFolder + canvasName);
   if (!canvas) return false;
@@ -204,6 +211,21 @@ Routine PlayTutorialManager::WaitUntilSettled(Ref<RectTransform> content, bool v
   const auto offset = [&] { return vertical ? content->AnchoredPosition().y : content->AnchoredPosition().x; };
   while (content && std::abs(offset()) > 1) co_await NextFrame();
   if (content) _listSettled = true;
+}
+
+void PlayTutorialManager::WaitSetCellData(Ref<RecyclingList> list) { StartRoutine(WaitUntilAtStart(list)); }
+
+// At rest: at its start, and no longer carried by the opening of its popup. Its rows are placed by the end of that
+// frame.
+Routine PlayTutorialManager::WaitUntilAtStart(Ref<RecyclingList> list) {
+  const auto place = [&] { return list->Object()->Require<RectTransform>()->ScreenRect().Min(); };
+  std::optional<Vector2> last;
+  while (list && (std::abs(list->ScrollPosition()) > 1 || last != place())) {
+    last = place();
+    co_await NextFrame();
+  }
+  co_await EndOfFrame();
+  if (list) _listSettled = true;
 }
 
 Routine PlayTutorialManager::PlaceWhenSettled(Ref<SceneObject> target, int step) {

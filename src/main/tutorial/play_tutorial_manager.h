@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class RecyclingList;
 class RectTransform;
 }  // namespace engine
 
@@ -75,6 +76,8 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   // For a list's cell: placed once a list that WaitSetCellData watches has settled.
   void DelaySetUIRectPos(Ref<SceneObject> target, int step);
   void WaitSetCellData(Ref<RectTransform> content, bool vertical);
+  // The same for a recycling list, which has no content of its own: settled once it rests at its start.
+  void WaitSetCellData(Ref<RecyclingList> list);
 
   void SetTutorialPanel(bool visible);
   void SetSkipButton(bool visible);
@@ -87,6 +90,8 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
 
   // Starts whichever tutorials are due in this scene.
   void InitializeTutorialCanvas();
+  // That canvas alone, its steps hidden and its panel shown, whatever the rules say: for steps that the pages drive.
+  bool OpenTutorialCanvas(const std::string& canvasName, int stepCount);
   // Shows that overlay, once on this phone. Does nothing before the scene's first frame has ended.
   void InstantiateTutorial(MAIN_TUTORIAL_TYPE type);
   static std::string OverlayTemplate(MAIN_TUTORIAL_TYPE type);
@@ -104,6 +109,7 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   void CutHole(Ref<SceneObject> step, TutorialHole& hole, Ref<SceneObject> target, int index);
   void BringToFront(Ref<SceneObject> step);
   Routine WaitUntilSettled(Ref<RectTransform> content, bool vertical);
+  Routine WaitUntilAtStart(Ref<RecyclingList> list);
   Routine PlaceWhenSettled(Ref<SceneObject> target, int step);
   Routine WaitBalancingData(API::StartMonsterHuntResponse reply);
 

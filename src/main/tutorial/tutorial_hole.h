@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -8,8 +10,16 @@ namespace Trovi {
 // A window in a tutorial step's dimming. Its glow frame and the arrow's place are anchored to it, and so follow.
 class TutorialHole final : public Component {
  public:
-  // Exactly over that 2D object, on whichever canvas it is.
+  // Exactly over that 2D object, on whichever canvas it is, and kept there while the object moves, as a list or a
+  // popup that is still sliding in carries it.
   void FitTo(Ref<SceneObject> target);
+
+ private:
+  void LateUpdate() override;
+  void Fit(const Rect& wanted);
+
+  Ref<SceneObject> _target;
+  std::optional<Rect> _fitted;
 };
 
 }  // namespace Trovi

@@ -15,9 +15,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "main/bar_scene/ui_main_scene_game_popup.h"
 #include "main/events/event_status_check_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
-#include "map/collect/collect_doors.h"
 #include "map/collect/collect_popups.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
@@ -375,11 +375,7 @@ bool NormalState::RespawnRefreshing() const {
 void NormalState::ClickBeltListButton() { ShowPopup<UIBeltListPopUp>(); }
 
 void NormalState::ClickGameButton() {
-  if (auto* door = TryUse<GamePopUpDoor>()) {
-    door->OpenGamePopUp();
-  } else {
-    NotBuilt("game_popup");
-  }
+  ShowPopup<UIMainSceneGamePopUp>();
   if (Tutorials().main == 0) {
     if (const auto tutorial = PlayTutorialManager::Instance()) tutorial->ChangeTutorialStepUI(22);
   }

@@ -5,11 +5,13 @@
 #include "engine/scene/gallery.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
 #include "map/collect/collect_popups.h"
 #include "map/screen_pins/older_screen_pins.h"
 #include "map/sector/erect_page.h"
+#include "map/sector/ui_estimated_actuin_area_popup.h"
 
 namespace Trovi {
 namespace {
@@ -21,7 +23,8 @@ constexpr char kBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0,
   {"monster_name": "도토리", "lp_string": "30 LP"}, {"monster_name": "구르미", "lp_string": "40 LP"}]})";
 constexpr char kNoBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0, "belt_list": []})";
 
-// The older screen pins around the player on the collect page's map: a monster, a summoned one and an airdrop.
+// The older screen pins around the player on the collect page's map: a monster, a summoned one, an airdrop, and a
+// token spot with its range, below the others.
 void ShowScreenPins() {
   const auto page = OpenCollectPage();
   page->After(3, {page, [page] {
@@ -44,6 +47,14 @@ void ShowScreenPins() {
                     place(summoned, UIRandomMonsterPin::PIN_PATH, 0);
                     UIMapPinBase::UIMapPinBaseParam airdrop;
                     place(airdrop, UIRandomTokenPin::PIN_PATH, 0.0015f);
+                    auto& token = UITokenPin::Param();
+                    token.URL = VideoThumbUrl("/pictures/store/mart.png");
+                    token.TokenData = {.st_no = 12, .evt_idx = 102, .distance = 130, .st_evt_type = "STORE_DEFAULT"};
+                    token.CollectPage = page;
+                    token.Lng = player.x;
+                    token.Lat = player.y - 0.0012;
+                    token.MapTransform = layer->GetComponent<RectTransform>();
+                    SceneObject::Instantiate(UITokenPin::PIN_PATH, layer)->Require<UITokenPin>()->Init(token);
                   }});
 }
 
@@ -61,6 +72,10 @@ Ref<SceneObject> OpenBarPage(const std::string& name) {
   return SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + name, host->Find("PageParent"));
 }
 
+GalleryEntry::Answer NoSectorsAnswer() {
+  return {.command = "AI802", .reply = R"({"result": "ok", "result_text": "", "notice_text": "", "datas": []})"};
+}
+
 Ref<CollectPage> OpenCollectPage() {
   const auto page = OpenBarPage("Collect_Page")->Require<CollectPage>();
   page->After(0.5, {page, [] {
@@ -71,23 +86,23 @@ Ref<CollectPage> OpenCollectPage() {
 
 void RegisterCollectPage() {
   RegisterComponents<CollectPage, UIBeltListPopUp, UIBeltListCell, UIBonusEffectPopUp, UICollectPageTutorialPopUp,
-                     UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell>();
-  RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UIRandomTokenPin>();
+                     UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell,
+                     UIEstimatedActuinAreaPopUp>();
+  RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UITokenPin, UIRandomTokenPin>();
   AddToGallery({"map/collect_page", [] { OpenCollectPage(); }, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
   AddToGallery({"map/belt_list", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kBelt}}});
   AddToGallery({"map/belt_list_empty", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kNoBelt}}});
   AddToGallery({"map/screen_pins", &ShowScreenPins, Stage::SignedIn, 5});
   AddToGallery({"map/sector_page", &ShowSectors, Stage::SignedIn, 2});
-  AddToGallery(
-      {"map/sector_page_empty",
-       &ShowSectors,
-       Stage::SignedIn,
-       1,
-       {{.command = "AI802", .reply = R"({"result": "ok", "result_text": "", "notice_text": "", "datas": []})"}}});
+  AddToGallery({"map/sector_page_empty", &ShowSectors, Stage::SignedIn, 1, {NoSectorsAnswer()}});
   AddToGallery({"map/sector_page_loading", &ShowSectors, Stage::SignedIn, 1, {{.command = "AI802", .holdSeconds = 5}}});
   AddToGallery({"map/bonus_effect", &ShowBonus, Stage::SignedIn, 2});
   AddToGallery({"map/collect_tutorial", [] { ShowPopup<UICollectPageTutorialPopUp>(); }, Stage::SignedIn});
+  const Action auction = [] { ShowPopup<UIEstimatedActuinAreaPopUp>(); };
+  AddToGallery({"map/sector_auction", auction, Stage::SignedIn, 2});
+  AddToGallery({"map/sector_auction_empty", auction, Stage::SignedIn, 1, {NoSectorsAnswer()}});
+  AddToGallery({"map/sector_auction_loading", auction, Stage::SignedIn, 1, {{.command = "AI802", .holdSeconds = 5}}});
 }
 
 }  // namespace Trovi

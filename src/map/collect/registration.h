@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/gallery.h"
 #include "engine/scene/scene_object.h"
 #include "platform/prelude.h"
 
@@ -17,5 +18,7 @@ void RegisterCollectPage();
 Ref<CollectPage> OpenCollectPage();
 // The same for any page of the bar, by its template's name.
 Ref<SceneObject> OpenBarPage(const std::string& name);
+// The gallery's answer of no held sectors, for the screens that list them.
+GalleryEntry::Answer NoSectorsAnswer();
 
 }  // namespace Trovi

@@ -3,11 +3,14 @@
 #include "core/path_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/base/random.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "map/collect/collect_page.h"
 #include "net/tables/data_table_manager.h"
+#include "platform/map/map_view.h"
 #include "records/tables/battle_tables.h"
 
 namespace Trovi {
@@ -82,6 +85,85 @@ Routine UIRandomMonsterPin::Animate() {
         break;
     }
   }
+}
+
+// The template's picture stands in until the token's own has come, and again when its download fails.
+void UITokenPin::Awake() {
+  UIMapPinBase::Awake();
+  _tokenImg = Child<RawImage>(TOKEN_IMG);
+  _defaultTexture = Resources::LoadTexture(_tokenImg->Object()->Get("source").AsString());
+  if (const auto button = Object()->GetComponentInChildren<Button>()) {
+    _boxCollider = button->Object()->GetComponent<RectTransform>();
+  }
+  _circleImg = Child<RectTransform>(CIRCLE_IMG);
+  _frameImg = Child(FRAME_IMG);
+}
+
+void UITokenPin::Init(const UIMapPinBaseParam& param) {
+  const auto& token = dynamic_cast<const UITokenPinParam&>(param);
+  if (const auto cache = SnapShotDownloadManager::Instance(); cache && !_url.empty()) {
+    cache->Release(_url, {this, &UITokenPin::OnDownloadComplete});
+  }
+  _url = token.URL;
+  TexturePtr texture = _defaultTexture;
+  if (!_url.empty()) {
+    if (const TexturePtr cached =
+            SnapShotDownloadManager::OfScene()->Get(_url, {this, &UITokenPin::OnDownloadComplete})) {
+      texture = cached;
+    }
+  }
+  SetTexture(texture);
+  _tokenData = token.TokenData;
+  // -1 says the spot has no range; any other negative distance is no range either, and has no size to show.
+  _circleImg->Object()->SetActive(_tokenData.distance >= 0);
+  _radius = static_cast<float>(_tokenData.distance) * 0.001f;
+  _collectPage = token.CollectPage;
+  UIMapPinBase::Init(param);
+  FollowMap(_collectPage ? _collectPage->MapView() : nullptr);
+}
+
+// The circle spans the collection radius at the map's present scale.
+void UITokenPin::UpdatePos() {
+  UIMapPinBase::UpdatePos();
+  if (_radius < 0) return;
+  if (const Ref<platform::MapView> map = _collectPage ? _collectPage->MapView() : nullptr) {
+    SizeRangeCircle(*_circleImg, *map, _radius);
+  }
+}
+
+// The template's picture at its own size, its foot on the spot. A token's own picture fills the round window of the
+// pin's frame instead: a store's logo at its own size would be a bare square, as large as the screen allows.
+void UITokenPin::SetTexture(const TexturePtr& texture) {
+  if (!texture) return;
+  _tokenImg->SetTexture(texture);
+  const bool framed = texture != _defaultTexture;
+  _frameImg->SetActive(framed);
+  const auto image = _tokenImg->Object()->Require<RectTransform>();
+  Vector2 shown;
+  if (framed) {
+    image->SetSize({WINDOW_SIDE, WINDOW_SIDE});
+    image->SetAnchoredPosition({0, WINDOW_HEIGHT});
+    shown = _frameImg->Require<RectTransform>()->Size();
+  } else {
+    _tokenImg->SetNativeSize();
+    shown = image->Size();
+    image->SetAnchoredPosition({0, shown.y * 0.5f});
+  }
+  _tokenImg->Object()->Set("radius", framed ? WINDOW_SIDE / 2 : 0.0f);
+  if (_boxCollider) {
+    _boxCollider->SetSize(shown);
+    _boxCollider->SetAnchoredPosition({0, shown.y * 0.5f});
+  }
+}
+
+void UITokenPin::OnDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
+  SetTexture(download.Texture ? download.Texture : _defaultTexture);
+}
+
+void UITokenPin::OnDestroy() {
+  if (_url.empty()) return;
+  if (const auto cache = SnapShotDownloadManager::Instance())
+    cache->Release(_url, {this, &UITokenPin::OnDownloadComplete});
 }
 
 }  // namespace Trovi

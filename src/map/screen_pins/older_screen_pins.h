@@ -6,9 +6,18 @@
 #include "engine/base/callback.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/texture.h"
 #include "map/screen_pins/ui_map_pin_base.h"
+#include "net/images/snapshot_download_manager.h"
+#include "records/map.h"
+
+namespace engine {
+class RawImage;
+}
 
 namespace Trovi {
+
+class CollectPage;
 
 // A monster on a map drawn among the 2D screens, with a chip that tells its reward. A tap is only announced.
 class UIMonsterPin final : public UIMapPinBase {
@@ -68,6 +77,53 @@ class UIRandomMonsterPin final : public UIMapPinBase {
 
   int64_t _idx = 0;
   ANIM_STATE _curState = ANIM_STATE::MAX_STATE;
+};
+
+// A token spot among the 2D screens: the token's downloaded picture, and the circle within which it can be collected.
+// A tap is only announced.
+class UITokenPin final : public UIMapPinBase {
+ public:
+  using TokenData = API::GetRangeMapDataResponse::TokenData;
+  static constexpr char CIRCLE_IMG[] = "Circle_Img";
+  static constexpr char TOKEN_IMG[] = "Token_Img";
+  static constexpr char FRAME_IMG[] = "Frame_Img";
+  // The frame's round window, and the height of its centre above the pin's tip.
+  static constexpr float WINDOW_SIDE = 96;
+  static constexpr float WINDOW_HEIGHT = 96;
+  static inline const std::string PIN_PATH = "ui/prefab/mappin/UITokenPin/UITokenPin";
+
+  struct UITokenPinParam : UIMapPinBaseParam {
+    std::string URL;  // the token's picture
+    API::GetRangeMapDataResponse::TokenData TokenData;
+    Ref<Trovi::CollectPage> CollectPage;  // whose map the pin stands on
+  };
+  static UITokenPinParam& Param() { return PerRun<UITokenPinParam>(); }
+  static Event<void(Vector2, const TokenData&)>& TokenClickMsg() {
+    return PerRun<Event<void(Vector2, const TokenData&)>>();
+  }
+
+  void Init(const UIMapPinBaseParam& param) override;
+  void UpdatePos() override;
+  PIN_TYPE Type() const override { return PIN_TYPE::TOKEN_TYPE; }
+  void OnDown() override { TokenClickMsg()(Pos(), _tokenData); }
+  // Kilometres; negative when the spot has no range to show.
+  float Radius() const { return _radius; }
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void SetTexture(const TexturePtr& texture);
+  void OnDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download);
+
+  Ref<RawImage> _tokenImg;
+  TexturePtr _defaultTexture;
+  Ref<RectTransform> _boxCollider;  // the pin's tap area, as large as its picture
+  Ref<RectTransform> _circleImg;
+  Ref<SceneObject> _frameImg;
+  std::string _url;
+  TokenData _tokenData;
+  Ref<CollectPage> _collectPage;
+  float _radius = -1;
 };
 
 // An airdrop's pin among the 2D screens. A tap is only announced.

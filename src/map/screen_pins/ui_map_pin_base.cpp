@@ -1,10 +1,13 @@
 #include "map/screen_pins/ui_map_pin_base.h"
 
+#include <cmath>
+
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/geo.h"
 #include "platform/map/map_view.h"
 
 namespace Trovi {
@@ -39,6 +42,22 @@ void UIMapPinBase::UpdatePos() {
   if (!screen) return;
   const Vector2 local = _mapTransform->ScreenToLocal(*screen);
   Object()->SetLocalPosition({local.x, local.y, 0});
+}
+
+void UIMapPinBase::FollowMap(Ref<platform::MapView> map) {
+  _following.End();
+  if (map) _following.Add(map->OnMapUpdated, this, [this] { UpdatePos(); });
+}
+
+void UIMapPinBase::SizeRangeCircle(RectTransform& circle, const platform::MapView& map, float radiusKm) const {
+  const Ref<RectTransform> own = Object()->GetComponent<RectTransform>();
+  if (!own) return;
+  const GeoPoint spot(_pos);
+  const auto centre = map.PlaceToScreen(spot);
+  const auto edge = map.PlaceToScreen(platform::Geo::Destination(spot, radiusKm, 90));
+  if (!centre || !edge) return;
+  const float across = std::abs(2 * (own->ScreenToLocal(*edge).x - own->ScreenToLocal(*centre).x));
+  circle.SetSize({across, across});
 }
 
 void UIMapPinBase::SetPosition(Vector2 pos) {

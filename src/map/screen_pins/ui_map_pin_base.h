@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -53,6 +54,11 @@ class UIMapPinBase : public Component {
  protected:
   // Overrides call this first.
   void Awake() override;
+  // Places the pin again whenever that map moves or zooms, until another map is followed; null follows none.
+  void FollowMap(Ref<platform::MapView> map);
+  // Sizes `circle` to span `radiusKm` around the pin at the map's present scale. It is measured at the spot itself: a
+  // tilted map's corners are not at the pin's scale.
+  void SizeRangeCircle(RectTransform& circle, const platform::MapView& map, float radiusKm) const;
 
   Ref<Image> _pinImg;
   Ref<SceneObject> _shadowObject;
@@ -64,6 +70,7 @@ class UIMapPinBase : public Component {
   Vector2 _pos;
   Ref<RectTransform> _mapTransform;
   Ref<platform::MapView> _map;
+  Subscription _following;
 };
 
 }  // namespace Trovi

@@ -45,9 +45,9 @@ void ErectPage::Enter() {
   MainScenePageBase::Enter();
   if (_response) return _noticeText->SetText(_response->notice_text);
   _noticeText->SetText("");
-  _rows.SetLoading();
+  // The command's busy popup is the list's loading look; a second spinner would stand beneath it.
   _request.CompleteMsg = {this, &ErectPage::CompleteGetSectorList};
-  _request.Request({this, [this] { _rows.StopLoading(); }});
+  _request.Request();
 }
 
 void ErectPage::CompleteGetSectorList(const API::GetSectorListResponse& response) {

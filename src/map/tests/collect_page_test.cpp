@@ -145,6 +145,14 @@ TEST_F(Collect, ARespawnPopupWithoutAMapChargesNothing) {
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
 }
 
+// The page's game button opens the scene's game popup wherever the page stands, and no notice of a missing screen.
+TEST_F(Collect, TheGameButtonOpensTheGamePopUp) {
+  OpenLivePage();
+  app->Tap("Game_Btn");
+  app->WaitFor("UIMainSceneGamePopUp");
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+}
+
 // The first entry of the belt is the header; an empty belt has none.
 TEST_F(Collect, TheBeltListTakesItsHeaderOutOfTheRows) {
   struct Case {

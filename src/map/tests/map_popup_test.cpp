@@ -290,7 +290,10 @@ TEST_F(MapPopup, AFilterHidesWhatItDoesNotNameAndTheOneEventViewShowsOneEvent) {
   live.VisibleEventPin(event, MONSTER_TYPE);
   EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
   for (const auto& pin : live.Pins(MONSTER_TYPE)) EXPECT_EQ(IsShown(pin), pin->EventIdx() == event);
-  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(IsShown(pin));
+  // Every other list is hidden, the player's own pin aside.
+  for (const auto list : {BELT_MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE, USER_TOKEN_TYPE, RANDOM_TOKEN_TYPE}) {
+    for (const auto& pin : live.Pins(list)) EXPECT_FALSE(IsShown(pin)) << static_cast<int>(list);
+  }
   EXPECT_FALSE(app->Find("Total_Toggle")->Require<Toggle>()->IsOn());
 }
 

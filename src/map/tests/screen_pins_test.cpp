@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/util/util.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_page.h"
+#include "map/collect/registration.h"
 #include "map/screen_pins/older_screen_pins.h"
+#include "platform/geo.h"
+#include "platform/map/map_view.h"
+#include "support/app/app_test.h"
 
 namespace Trovi {
 namespace {
@@ -15,6 +24,103 @@ TEST(ScreenPins, AMonstersChipIsTheLargestItsRewardReaches) {
       {9, CHIP::CHIP_10},        {0, CHIP::CHIP_10},
   };
   for (const auto& [points, chip] : cases) EXPECT_EQ(UIMonsterPin::ChipFor(points), chip) << points;
+}
+
+// A token pin on the collect page's map, just north of the player.
+class TokenPin : public AppTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    page = OpenCollectPage();
+    app->WaitUntil([&] { return page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE; });
+    app->WaitForIdle();
+  }
+
+  Ref<UITokenPin> Place(const std::string& picture, int32_t distance) {
+    auto& param = UITokenPin::Param();
+    param.URL = picture.empty() ? "" : server.Url() + picture;
+    param.TokenData = {.st_no = 12, .evt_idx = 102, .distance = distance};
+    param.CollectPage = page;
+    const Vector2 player = page->GetNormalState()->LastOwnerPos();
+    param.Lng = player.x;
+    param.Lat = player.y + 0.001;
+    const auto layer = page->Child("ScreenPins");
+    param.MapTransform = layer->GetComponent<RectTransform>();
+    const auto pin = SceneObject::Instantiate(UITokenPin::PIN_PATH, layer)->Require<UITokenPin>();
+    pin->Init(param);
+    app->Step();
+    return pin;
+  }
+  Ref<RectTransform> Circle(const Ref<UITokenPin>& pin) const {
+    return Util::GetChildObject<RectTransform>(pin->Object(), UITokenPin::CIRCLE_IMG);
+  }
+
+  Ref<CollectPage> page;
+};
+
+// The circle is the collection radius across, at the map's scale, and follows the map's zoom.
+TEST_F(TokenPin, ItsCircleSpansTheTokensRadiusAtTheMapsScale) {
+  const auto pin = Place("", 130);
+  EXPECT_FLOAT_EQ(pin->Radius(), 0.13f);
+  const auto map = page->MapView();
+  const GeoPoint spot(pin->Pos());
+  const auto centre = map->PlaceToScreen(spot);
+  const auto east = map->PlaceToScreen(platform::Geo::Destination(spot, 0.13, 90));
+  ASSERT_TRUE(centre && east);
+  const auto own = pin->Object()->Require<RectTransform>();
+  const float expected = 2 * (own->ScreenToLocal(*east).x - own->ScreenToLocal(*centre).x);
+  const auto circle = Circle(pin);
+  EXPECT_TRUE(circle->Object()->ActiveSelf());
+  EXPECT_NEAR(circle->Size().x, expected, expected * 0.02f);
+  EXPECT_NEAR(circle->Size().y, expected, expected * 0.02f);
+
+  const float before = circle->Size().x;
+  map->SetZoom(map->Zoom() + 1);
+  app->Step(2);
+  EXPECT_NEAR(circle->Size().x / before, 2.0f, 0.1f);
+}
+
+TEST_F(TokenPin, ASpotWithoutARangeHidesItsCircleAndLeavesItUnsized) {
+  for (const int32_t distance : {-1, -5}) {
+    const auto circle = Circle(Place("", distance));
+    EXPECT_FALSE(circle->Object()->ActiveSelf()) << distance;
+    EXPECT_EQ(circle->Size(), Vector2(512, 512)) << distance;
+  }
+}
+
+// The token's picture in the frame's window, the whole pin to the touch; a picture that never comes leaves the
+// template's, at its own size.
+TEST_F(TokenPin, ItShowsTheTokensPictureAndFallsBackToItsOwn) {
+  const auto shown = Place("/pictures/store/mart.png", 130);
+  const auto image = Util::GetChildObject<RawImage>(shown->Object(), UITokenPin::TOKEN_IMG);
+  const auto& pool = SnapShotDownloadManager::Instance()->PullList();
+  app->WaitUntil([&] { return pool.contains(server.Url() + "/pictures/store/mart.png"); });
+  app->Step();
+  ASSERT_EQ(image->GetTexture(), pool.at(server.Url() + "/pictures/store/mart.png").Texture);
+  EXPECT_TRUE(Util::GetChildObject(shown->Object(), UITokenPin::FRAME_IMG)->ActiveSelf());
+  EXPECT_EQ(image->Object()->Require<RectTransform>()->Size(), Vector2(96, 96));
+  EXPECT_EQ(Util::GetChildObject<RectTransform>(shown->Object(), "Pin_Btn")->Size(), Vector2(128, 160));
+
+  server.Fault("/pictures/store/none.png", "status");
+  const auto missing = Place("/pictures/store/none.png", 130);
+  const auto fallback = Util::GetChildObject<RawImage>(missing->Object(), UITokenPin::TOKEN_IMG);
+  app->Wait(1);
+  ASSERT_TRUE(fallback->GetTexture());
+  EXPECT_FALSE(Util::GetChildObject(missing->Object(), UITokenPin::FRAME_IMG)->ActiveSelf());
+  EXPECT_EQ(fallback->Object()->Require<RectTransform>()->Size(), Vector2(128, 160));
+}
+
+TEST_F(TokenPin, ATapAnnouncesTheSpotAndItsToken) {
+  const auto pin = Place("", 130);
+  std::optional<uint64_t> tapped;
+  struct Listener : Tracked {
+  } listener;
+  UITokenPin::TokenClickMsg().Add(&listener, [&](Vector2 pos, const UITokenPin::TokenData& token) {
+    EXPECT_EQ(pos, pin->Pos());
+    tapped = token.evt_idx;
+  });
+  app->Tap(Util::GetChildObject(pin->Object(), "Pin_Btn"));
+  EXPECT_EQ(tapped, 102u);
 }
 
 }  // namespace

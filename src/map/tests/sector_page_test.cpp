@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/text.h"
 #include "map/collect/registration.h"
 #include "map/sector/erect_page.h"
+#include "map/sector/ui_estimated_actuin_area_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -48,6 +50,24 @@ TEST_F(SectorPage, AFailedListIsAskedForAgainOnTheNextEntry) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI802"), 2);
   EXPECT_TRUE(page->Held());
+}
+
+// The first twelve of the held sectors, in their order; the back button closes it.
+TEST_F(SectorPage, TheAuctionPopUpShowsTheFirstTwelveSectors) {
+  std::string datas;
+  for (int i = 0; i < 14; ++i) {
+    datas += std::string(i ? "," : "") + R"({"st_evt_title": "섹터 )" + std::to_string(i) +
+             R"(", "st_spot_lat": "37.5665", "st_spot_lng": "126.978"})";
+  }
+  server.Reply("AI802", R"({"result": "ok", "result_text": "", "notice_text": "", "datas": [)" + datas + "]}");
+  const auto popup = ShowPopup<UIEstimatedActuinAreaPopUp>();
+  app->WaitForIdle();
+  ASSERT_EQ(popup->Rows().size(), UIEstimatedActuinAreaPopUp::ACTION_COUNT);
+  EXPECT_EQ(popup->Rows().front().st_evt_title, "섹터 0");
+  EXPECT_EQ(popup->Rows().back().st_evt_title, "섹터 11");
+  EXPECT_TRUE(app->SeesText("섹터 0"));
+  app->Tap("Back_Btn");
+  app->WaitUntilGone("UIEstimatedActuinAreaPopUp");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "platform/desktop/sheet_store.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
+#include "platform/desktop/desktop_hints_toast.h"
+#include "platform/desktop/device_microphone.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
 #include "platform/settings.h"
@@ -159,6 +161,8 @@ void ProvideDesktopServices(Configuration configuration, const DesktopOptions& o
   Provide<AddressBook>(MakeDeviceAddressBook());
   Provide<Analytics>(std::make_shared<OutboxAnalytics>());
   Provide<Clipboard>(std::make_shared<DesktopClipboard>());
+  Provide<Microphone>(MakeDesktopMicrophone());
+  Provide<DesktopHints>(MakeToastHints());
   Provide<Location>(MakeDesktopLocation(Use<Configuration>().Get("nmea_file").AsString()));
   PhoneAim::Install();
   InstallDesktopCamera(options.camera);

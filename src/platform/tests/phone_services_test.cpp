@@ -5,9 +5,11 @@
 #include "platform/addresses.h"
 #include "platform/application.h"
 #include "platform/desktop/desktop_browser.h"
+#include "platform/desktop/desktop_hints_toast.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/profile_bridge.h"
 #include "platform/files.h"
+#include "platform/motion.h"
 #include "platform/storage.h"
 #include "platform/text_messages.h"
 #include "support/driver.h"
@@ -158,6 +160,36 @@ TEST_F(PhoneServices, TheAddressBookReadsTheDeviceContacts) {
   }
   app.Step(2);
   EXPECT_EQ(photos, (std::vector<bool>{true, false, false, false}));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Each hint shows once for the data folder, one after another, and the gyroscope's first use tells how to turn.
+TEST_F(PhoneServices, DesktopHintsShowOnceEachInTurn) {
+  Provide<DesktopHints>(MakeToastHints());
+  HintOnce(DesktopHints::Hint::Walk);
+  HintOnce(DesktopHints::Hint::Back);
+  HintOnce(DesktopHints::Hint::Walk);
+  app.Step();
+  EXPECT_TRUE(app.SeesText("방향키로 걸어요"));
+  EXPECT_FALSE(app.SeesText("Esc 키가"));
+  app.Wait(4.6);
+  EXPECT_TRUE(app.SeesText("Esc 키가"));
+  app.Wait(5);
+  EXPECT_FALSE(app.Sees("HeadUpToast"));
+
+  Provide<DesktopHints>(MakeToastHints());
+  HintOnce(DesktopHints::Hint::Walk);
+  PhoneAim::Install();
+  Use<Gyroscope>().SetEnabled(true);
+  app.Step();
+  EXPECT_FALSE(app.SeesText("방향키로 걸어요"));
+  EXPECT_TRUE(app.SeesText("오른쪽 버튼을 누른 채 끌면"));
+  Use<Gyroscope>().SetEnabled(false);
 }
 
 }  // namespace

@@ -27,13 +27,14 @@ void MirrorPointOrToken(const API::OpenRandomBoxResponse::ProductData& product) 
 void UIRandomBoxOpenPopUp::Show(const UIRandomBoxOpenPopUpParam& parameter) {
   UIPopupBase::Show();
   _boxId = parameter.BoxID;
+  _ended = false;
   RequestRandomBox();
 }
 
 void UIRandomBoxOpenPopUp::RequestRandomBox() {
   auto& api = GetApi<API::OpenRandomBox>();
   api.RequestData().id = _boxId;
-  api.Request();
+  api.Request({this, &UIRandomBoxOpenPopUp::EndWithoutBox});
   api.CompleteMsg = {this, &UIRandomBoxOpenPopUp::CompleteOpenRandomBox};
   api.ErroreMsg = {this, &UIRandomBoxOpenPopUp::ErrorOpenRandomBox};
 }
@@ -48,6 +49,11 @@ void UIRandomBoxOpenPopUp::CompleteOpenRandomBox(const API::OpenRandomBoxRespons
 }
 
 void UIRandomBoxOpenPopUp::ErrorOpenRandomBox(const std::string& /*error*/, const std::string& /*errorMsg*/) {
+  EndWithoutBox();
+}
+
+void UIRandomBoxOpenPopUp::EndWithoutBox() {
+  if (std::exchange(_ended, true)) return;
   CloseClick();
 }
 

@@ -34,9 +34,12 @@ class UIRandomBoxOpenPopUp final : public UIBoxOpeningPopUp {
   void RequestRandomBox();
   void CompleteOpenRandomBox(const API::OpenRandomBoxResponse& response);
   void ErrorOpenRandomBox(const std::string& error, const std::string& errorMsg);
+  // A refused, lost or unreadable reply closes the box once, whichever of them told it.
+  void EndWithoutBox();
 
   API::OpenRandomBoxResponse _response;
   uint64_t _boxId = 0;
+  bool _ended = false;
 };
 
 }  // namespace Trovi

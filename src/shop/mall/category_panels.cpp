@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/path_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "net/tables/data_table_manager.h"
@@ -170,41 +171,81 @@ Ref<Component> HorizontalCategoryPanel::GetCellView(RecyclingList& list, int dat
   return cell;
 }
 
-VerticalCategoryPanel::VerticalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {}
+VerticalCategoryPanel::VerticalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {
+  InitializePanel();
+  InitializeMainCategory();
+  _subCategory = std::make_unique<SubCategory>(shop, _subCategoryPanel->Require<RecyclingList>());
+}
 
-void VerticalCategoryPanel::Bind(SceneObject& row) {
-  if (_row.Get() != &row) {
-    _row = &row;
-    _categoryPanel = &row;
-    _subCategory = std::make_unique<SubCategory>(*_shop, row.Child<RecyclingList>(SUB_CATEGORY_PANEL));
-    for (size_t k = 0; k < DataTableManager::LeafletMallCategoryNameArray.size(); ++k) {
-      const auto tile = row.Child<Toggle>("Category_" + std::to_string(k));
-      tile->OnValueChanged.Add(this, [this, k](bool on) {
-        if (on) _shop->ChangeShopDataIdx(k);
-        ShowCategories();
-      });
-    }
+void VerticalCategoryPanel::InitializePanel() {
+  _categoryPanel = _shop->Child(VERTICAL_CATEGORY_PANEL);
+  _mainCategoryPanel = _categoryPanel->Child(VERTICAL_MAIN_CATEGORY_PANEL);
+  _subCategoryPanel = _categoryPanel->Child(VERTICAL_SUB_CATEGORY_PANEL);
+  _categoryPanel->SetActive(true);
+}
+
+void VerticalCategoryPanel::InitializeMainCategory() {
+  const auto group = _mainCategoryPanel->Require<ToggleGroup>();
+  group->SetAllowSwitchOff(false);
+  const size_t count = _shop->Catalogue().CategoryCount();
+  _categoryCellArray.clear();
+  _categoryCellArray.reserve(count);
+  for (uint64_t idx = 0; idx < count; ++idx) {
+    const auto cell = SceneObject::Instantiate(CellPath(CELL), _mainCategoryPanel)->Require<UIVerticalCategoryCell>();
+    cell->SetData(group, CategoryName(idx), CategoryIcon(idx), *_shop, idx);
+    _categoryCellArray.push_back(cell);
   }
-  ShowCategories();
-  _subCategory->RefreshScroller();
+  _shop->StartRoutine(GetCellHeight());
+}
+
+// The row is as high as both halves of the panel once they are laid out.
+Routine VerticalCategoryPanel::GetCellHeight() {
+  co_await EndOfFrame();
+  if (!_mainCategoryPanel || !_subCategoryPanel) co_return;
+  CellHeight =
+      _mainCategoryPanel->Require<RectTransform>()->Size().y + _subCategoryPanel->Require<RectTransform>()->Size().y;
+  _shop->SetScrollerDelegate();
 }
 
 void VerticalCategoryPanel::RefreshScroller() {
-  if (!_row || !_row->ActiveSelf()) return;
-  ShowCategories();
   CategoryPanelBase::RefreshScroller();
-}
-
-// A tile for every category of the catalogue; the rest of the grid stays hidden.
-void VerticalCategoryPanel::ShowCategories() {
-  const size_t count = _shop->Catalogue().CategoryCount();
-  for (size_t k = 0; k < DataTableManager::LeafletMallCategoryNameArray.size(); ++k) {
-    const auto tile = _row->Child<Toggle>("Category_" + std::to_string(k));
-    tile->Object()->SetActive(k < count);
-    tile->SetLabel(CategoryName(k));
-    tile->Object()->Set("icon", CategoryIcon(k));
-    tile->SetIsOnWithoutNotify(_shop->CurShopDataIdx() == k);
+  for (const auto& cell : _categoryCellArray) {
+    if (cell) cell->UpdateToggle(_shop->CurShopDataIdx());
   }
 }
+
+// Each binding of the row shows the strip as the page's choice has left it.
+void VerticalCategoryPanel::PlaceIn(SceneObject& row) {
+  if (_categoryPanel->Parent().Get() != &row) _categoryPanel->SetParent(&row);
+  _subCategory->RefreshScroller();
+}
+
+void UIVerticalCategoryCell::Awake() {
+  _toggle = Child<Toggle>("Category_Toggle");
+  _categoryNameText = Child<Text>("CategoryName_Text");
+  _iconImg = Child("Icon_Img");
+  _toggle->OnValueChanged.Add(this, &UIVerticalCategoryCell::ChangeShopDataIdx);
+}
+
+void UIVerticalCategoryCell::SetData(Ref<ToggleGroup> toggleGroup, const std::string& categoryName,
+                                     const std::string& categorySprite, UIShopPage& parent, uint64_t idx) {
+  _parent = &parent;
+  _shopIdx = idx;
+  _toggle->SetGroup(std::move(toggleGroup));
+  _iconImg->Set("icon", categorySprite);
+  _toggle->SetIsOn(idx == 1);
+  _categoryNameText->SetPlainText(categoryName);
+}
+
+// The group switches the others off.
+void UIVerticalCategoryCell::UpdateToggle(uint64_t idx) {
+  if (idx == _shopIdx) _toggle->SetIsOn(true);
+}
+
+void UIVerticalCategoryCell::ChangeShopDataIdx(bool isOn) {
+  if (isOn && _parent) _parent->ChangeShopDataIdx(_shopIdx);
+}
+
+bool UIVerticalCategoryCell::IsOn() const { return _toggle->IsOn(); }
 
 }  // namespace Trovi

@@ -2,22 +2,46 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ui_base.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "shop/mall/shop_catalogue.h"
 
 namespace engine {
 class Text;
 class Toggle;
+class ToggleGroup;
 }  // namespace engine
 
 namespace Trovi {
 
 class UIShopPage;
 
-// The row of the shop page's list that holds its category grid.
-class UIShopCategoryGridCell final : public UIBase {};
+// The first row of the shop page's list, which holds the category panel while it is in view.
+class UIShopCategoryPanelRow final : public UIBase {};
+
+// One main category of the category panel: its icon and name, on while it is the page's.
+class UIVerticalCategoryCell final : public UIBase {
+ public:
+  void Awake() override;
+  // Only the cell of category 1 comes on here; the page's own choice reaches the cells through UpdateToggle.
+  void SetData(Ref<ToggleGroup> toggleGroup, const std::string& categoryName, const std::string& categorySprite,
+               UIShopPage& parent, uint64_t idx);
+  void UpdateToggle(uint64_t idx);
+  void ChangeShopDataIdx(bool isOn);
+
+  uint64_t ShopIdx() const { return _shopIdx; }
+  bool IsOn() const;
+
+ private:
+  Ref<SceneObject> _iconImg;
+  Ref<Toggle> _toggle;
+  Ref<Text> _categoryNameText;
+  Ref<UIShopPage> _parent;
+  uint64_t _shopIdx = 0;
+};
 
 // One sub-category of the current category, as a chip of a strip, underlined while it is the page's; it tells the page
 // when it is chosen. The chips form no group: the page's choice keeps its chip on.
@@ -108,23 +132,34 @@ class HorizontalCategoryPanel final : public CategoryPanelBase, public ListSourc
   float _cellWidth = 0;
 };
 
-// The grid of category tiles at the top of the page's list, with its own sub-category strip. The grid is row 0 of the
-// page's list, so it is bound again whenever that row comes into view.
+// The category panel that scrolls with the coupons as the first row of the page's list: a cell for every main
+// category, and a strip of the current one's sub-categories. Its height as a row is measured at the end of the frame in
+// which it is built; only then does the page give its list a source.
 class VerticalCategoryPanel final : public CategoryPanelBase {
  public:
-  static constexpr const char* CELL = "UIShopVerticalCategoryPanel";
-  static constexpr const char* SUB_CATEGORY_PANEL = "VerticalSubCategoryPanel";
+  static constexpr const char* VERTICAL_CATEGORY_PANEL = "VerticalCategoryPanel";
+  static constexpr const char* VERTICAL_MAIN_CATEGORY_PANEL = "VerticalMainCategoryPanel";
+  static constexpr const char* VERTICAL_SUB_CATEGORY_PANEL = "VerticalSubCategoryPanel";
+  static constexpr const char* CELL = "UIShopVerticalCategoryCell";
+  static constexpr const char* ROW = "UIShopCategoryPanelRow";
 
   explicit VerticalCategoryPanel(UIShopPage& shop);
 
-  // Binds the row that shows the grid.
-  void Bind(SceneObject& row);
   void RefreshScroller() override;
+  // Puts the panel into the list's row that shows it.
+  void PlaceIn(SceneObject& row);
+
+  float CellHeight = 0;
+  const std::vector<Ref<UIVerticalCategoryCell>>& Cells() const { return _categoryCellArray; }
 
  private:
-  void ShowCategories();
+  void InitializePanel();
+  void InitializeMainCategory();
+  Routine GetCellHeight();
 
-  Ref<SceneObject> _row;
+  Ref<SceneObject> _mainCategoryPanel;
+  Ref<SceneObject> _subCategoryPanel;
+  std::vector<Ref<UIVerticalCategoryCell>> _categoryCellArray;
 };
 
 // The material icon that stands for a category, by its button name; empty for a name it does not know.

@@ -1,10 +1,12 @@
 #include "shop/mall/registration.h"
 
+#include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "shop/mall/mall_tutorial.h"
 #include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
@@ -32,6 +34,14 @@ void OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE type) {
   ShowPopup<UIShopDetailPopUp>({.PopUpType = type, .Data = chicken->subCategory[0].couponList[0]});
 }
 
+// The main tutorial at one of the mall's steps, as a member who has not finished it sees it.
+void StartMallTutorialAt(int step) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = 0;
+  const auto tutorial = PlayTutorialManager::Instance();
+  if (!tutorial || !tutorial->OpenTutorialCanvas(MallTutorial::CANVAS, MallTutorial::STEP_COUNT)) return;
+  tutorial->SetTutorialStepUI(step, true);
+}
+
 }  // namespace
 
 Ref<UIShopPage> OpenShopPage() {
@@ -45,9 +55,10 @@ Ref<UIShopPage> OpenShopPage() {
 }
 
 void RegisterLeafletMall() {
-  RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryGridCell, UISubCategoryCell,
-                     UIHorizontalCategoryCell, UILeafletMallCouponListPopUp, UILeafletMallCouponListCell,
-                     UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell, ShopPage, UIShopDetailPopUp>();
+  RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryPanelRow,
+                     UIVerticalCategoryCell, UISubCategoryCell, UIHorizontalCategoryCell, UILeafletMallCouponListPopUp,
+                     UILeafletMallCouponListCell, UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell,
+                     ShopPage, UIShopDetailPopUp>();
   AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<ShopPage>(); }, GalleryEntry::Stage::Home});
@@ -61,6 +72,18 @@ void RegisterLeafletMall() {
   AddToGallery({"shop/mall/shop_page", [] { OpenShopPage(); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail", [] { OpenCouponDetail(true); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail_sold_out", [] { OpenCouponDetail(false); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/tutorial_category",
+                [] {
+                  StartMallTutorialAt(MallTutorial::CATEGORY_STEP);
+                  ShowPopup<ShopPage>();
+                },
+                GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/tutorial_partner_store",
+                [] {
+                  StartMallTutorialAt(MallTutorial::PARTNER_STEP);
+                  ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = MallTutorial::CATEGORY});
+                },
+                GalleryEntry::Stage::Home});
 }
 
 }  // namespace Trovi

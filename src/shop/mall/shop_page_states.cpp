@@ -13,6 +13,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/mall/category_panels.h"
 #include "shop/mall/mall_tabs.h"
+#include "shop/mall/mall_tutorial.h"
 #include "shop/mall/shop_catalogue.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 
@@ -44,12 +45,19 @@ void UILeafletMallCategoryCell::SetData(const std::array<uint64_t, ITEM_COUNT>& 
     if (!shown) continue;
     slot->Child<Text>("Item_Text")->SetPlainText(names[type]);
     slot->Child("Item_Img")->Set("icon", CategoryIcon(type));
+    if (type != MallTutorial::CATEGORY) continue;
+    if (const auto tutorial = MallTutorial::Running()) {
+      tutorial->DelaySetUIRectPos(slot->Child("Item_Btn"), MallTutorial::CATEGORY_STEP);
+    }
   }
 }
 
 void UILeafletMallCategoryCell::ClickItem(int item) {
   const uint64_t type = _types.at(static_cast<size_t>(item));
   if (type == kNoCategory) return;
+  if (const auto tutorial = MallTutorial::Running(); tutorial && type == MallTutorial::CATEGORY) {
+    tutorial->ChangeTutorialStepUI(MallTutorial::CATEGORY_STEP);
+  }
   ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = type});
 }
 
@@ -96,6 +104,10 @@ LeafletMallState::LeafletMallState(Ref<SceneObject> ownerObject)
     : ShopPageStateBase(std::move(ownerObject), kCategoryCell) {
   _cellCount = LeafletMallRowCount(Rows<LeafletMallDataTable>().size());
   _scroller->SetSource(this);
+}
+
+void LeafletMallState::Start() {
+  if (const auto tutorial = MallTutorial::Running()) tutorial->WaitSetCellData(_scroller);
 }
 
 int LeafletMallState::GetNumberOfCells(RecyclingList& /*list*/) { return _cellCount; }

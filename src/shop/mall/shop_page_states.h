@@ -106,6 +106,9 @@ class LeafletMallState final : public ShopPageStateBase {
  public:
   explicit LeafletMallState(Ref<SceneObject> ownerObject);
 
+  // During the main tutorial, the tutorial waits for the category list to lay out its rows before it points at one.
+  void Start() override;
+
  private:
   int GetNumberOfCells(RecyclingList& list) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;

@@ -14,6 +14,7 @@
 #include "net/images/url_picture.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/mall/mall_replies.h"
+#include "shop/mall/mall_tutorial.h"
 #include "shop/mall/shop_catalogue.h"
 #include "shop/mall/ui_shop_detail_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -69,7 +70,11 @@ void UILeafletMallCouponDetailPopUp::ClickEntryButton() {
                     _couponData.entryLeafletPoint);
 }
 
-void UILeafletMallCouponDetailPopUp::ClickCloseButton() { Close(); }
+void UILeafletMallCouponDetailPopUp::ClickCloseButton() {
+  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP);
+  Close();
+  ClickTutorialBackButtonCallback()();
+}
 
 // The first steps of the main tutorial spend without asking.
 void UILeafletMallCouponDetailPopUp::ShowConfirmNotice(const char* message,

@@ -43,6 +43,8 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
     Callback<void(uint32_t)> Cell;
   };
   static UILeafletMallCouponDetailPopUpParam& Param() { return PerRun<UILeafletMallCouponDetailPopUpParam>(); }
+  // Raised by the close button, after the popup has closed; the back key raises nothing.
+  static Event<void()>& ClickTutorialBackButtonCallback() { return PerRun<Event<void()>>(); }
 
   void Init() override;
   void Show(const UILeafletMallCouponDetailPopUpParam& parameter);

@@ -11,10 +11,12 @@
 #include "engine/ui/drop_down.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "main/battery/battery_manager.h"
 #include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/mall/mall_tutorial.h"
 #include "shop/mall/shop_catalogue.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -45,12 +47,17 @@ void UILeafletMallCouponListCell::Awake() {
   _buyPrice = Child<Text>("BuyPrice_Text");
   _entryPrice = Child<Text>("EntryPrice_Text");
   _soldOutObject = Child("SoldOut_Img");
-  Child<Button>("MoreInfo_Btn")->OnClick.Add(this, &UILeafletMallCouponListCell::MoreBtnClick);
+  _moreBtn = Child("MoreInfo_Btn");
+  _moreBtn->Require<Button>()->OnClick.Add(this, &UILeafletMallCouponListCell::MoreBtnClick);
+  UILeafletMallToggleCell::ClickTutorialUICallback().Add(this, &UILeafletMallCouponListCell::SetTutorialUI);
 }
 
+void UILeafletMallCouponListCell::OnDestroy() { UILeafletMallToggleCell::ClickTutorialUICallback().RemoveAll(this); }
+
 void UILeafletMallCouponListCell::SetData(const CouponData& coupon, UILeafletMallCouponListPopUp& parent,
-                                          uint32_t remainingAmount, bool enableBuy) {
+                                          uint32_t remainingAmount, bool enableBuy, int cellIdx) {
   _parent = &parent;
+  _cellIdx = cellIdx;
   _enableBuy = enableBuy;
   _remainingAmount->SetText(remainingAmount != 0 ? Format(REMAINING_AMOUNT, remainingAmount) : SOLD_OUT_MSG);
   _soldOutObject->SetActive(remainingAmount == 0);
@@ -68,6 +75,7 @@ void UILeafletMallCouponListCell::UpdateRemainingAmount(uint32_t remainingAmount
 }
 
 void UILeafletMallCouponListCell::MoreBtnClick() {
+  ResetTutorialUI();
   auto& param = UILeafletMallCouponDetailPopUp::Param();
   param = {};
   param.Data = _couponData;
@@ -75,6 +83,23 @@ void UILeafletMallCouponListCell::MoreBtnClick() {
   param.EnableBuy = _enableBuy;
   if (_parent) param.Parent = {_parent.Get(), &UILeafletMallCouponListPopUp::RemoveCoupon};
   ShowPopup<UILeafletMallCouponDetailPopUp>(param);
+}
+
+// Only the first row takes the step, once a picture shows on it.
+void UILeafletMallCouponListCell::SetTutorialUI() {
+  if (_cellIdx != 0 || !MallTutorial::Running()) return;
+  _tutorialWait.Stop();
+  _tutorialWait = StartRoutine(PointTutorialOncePictured());
+}
+
+Routine UILeafletMallCouponListCell::PointTutorialOncePictured() {
+  while (!_iconImg->GetTexture()) co_await NextFrame();
+  if (const auto tutorial = MallTutorial::Running()) tutorial->SetUIRectPos(_moreBtn, MallTutorial::COUPON_STEP);
+}
+
+void UILeafletMallCouponListCell::ResetTutorialUI() {
+  const auto tutorial = MallTutorial::Running();
+  if (tutorial && _cellIdx == 0) tutorial->ChangeTutorialStepUI(MallTutorial::COUPON_STEP);
 }
 
 void UILeafletMallToggleCell::Awake() {
@@ -88,18 +113,37 @@ void UILeafletMallToggleCell::SetData(UILeafletMallCouponListPopUp& popup,
   _subCategoryData = subCategory;
   _toggle->SetLabel(subCategory.category);
   _toggle->SetIsOnWithoutNotify(chosen);
+  SetTutorialUI();
 }
 
 // A chip stays on while its sub-category is the one shown.
 void UILeafletMallToggleCell::ChangeToggle(bool on) {
   if (!_popup) return;
-  if (on) return _popup->SetCouponList(_subCategoryData);
-  _toggle->SetIsOnWithoutNotify(_popup->ChosenSubCategory() == _subCategoryData.category);
+  if (!on) return _toggle->SetIsOnWithoutNotify(_popup->ChosenSubCategory() == _subCategoryData.category);
+  _popup->SetCouponList(_subCategoryData);
+  ResetTutorialUI();
+}
+
+bool UILeafletMallToggleCell::IsTutorialPartner() const {
+  return _subCategoryData.category == MallTutorial::PARTNER_STORE;
+}
+
+void UILeafletMallToggleCell::SetTutorialUI() {
+  const auto tutorial = MallTutorial::Running();
+  if (tutorial && IsTutorialPartner()) tutorial->DelaySetUIRectPos(Object(), MallTutorial::PARTNER_STEP);
+}
+
+void UILeafletMallToggleCell::ResetTutorialUI() {
+  const auto tutorial = MallTutorial::Running();
+  if (!tutorial || !IsTutorialPartner()) return;
+  tutorial->ChangeTutorialStepUI(MallTutorial::PARTNER_STEP);
+  ClickTutorialUICallback()();
 }
 
 void UILeafletMallCouponListPopUp::Init() {
   _title = Child("TopBar_Img")->Child<Text>("Title_Text");
-  Child("TopBar_Img")->Child<Button>("Back_Btn")->OnClick.Add(this, &UILeafletMallCouponListPopUp::Close);
+  _backBtn = Child("TopBar_Img")->Child("Back_Btn");
+  _backBtn->Require<Button>()->OnClick.Add(this, &UILeafletMallCouponListPopUp::BackBtnClick);
   _lpCount = Child<Text>("LP_Text");
   _batteryCnt = Child<Text>("Battery_Text");
   _monthlyBuyCount = Child<Text>("MonthlyBuyCount_Text");
@@ -119,6 +163,25 @@ void UILeafletMallCouponListPopUp::Init() {
                   {this, &UILeafletMallCouponListPopUp::FillCoupon});
   _subCategories.Attach(Child<RecyclingList>("SubCategory_List"), kCellFolder + "UILeafletMallCouponListToggleCell",
                         {this, &UILeafletMallCouponListPopUp::FillToggle});
+  if (MallTutorial::Running()) StartRoutine(PointTutorialAtStrip());
+}
+
+// On the first frame: the strip's step, whose own button leads on to the partner store's, and the wait for the strip to
+// lay out before that toggle is pointed at.
+Routine UILeafletMallCouponListPopUp::PointTutorialAtStrip() {
+  co_await NextFrame();
+  const auto tutorial = MallTutorial::Running();
+  if (!tutorial) co_return;
+  const auto strip = Child("SubCategory_List");
+  tutorial->SetUIRectPos(strip, MallTutorial::STRIP_STEP);
+  const auto step = tutorial->Step(MallTutorial::STRIP_STEP);
+  if (const auto next = step ? step->GetComponentInChildren<Button>() : nullptr) {
+    next->OnClick.RemoveAll(this);
+    next->OnClick.Add(this, [tutorial] {
+      if (tutorial) tutorial->ChangeTutorialStepUI(MallTutorial::STRIP_STEP);
+    });
+  }
+  tutorial->WaitSetCellData(strip->Require<RecyclingList>());
 }
 
 // Category n is the mall table's row n and bears name n, as on the shop page. A category without a row shows its
@@ -130,6 +193,8 @@ void UILeafletMallCouponListPopUp::Show(const UILeafletMallCouponListPopUpParam&
   _whileShown.End();
   _whileShown.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this,
                   &UILeafletMallCouponListPopUp::UpdatePlayerInfoUI);
+  _whileShown.Add(UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback(), this,
+                  &UILeafletMallCouponListPopUp::SetTutorialUI);
   UpdatePlayerInfoUI();
   const auto& names = DataTableManager::LeafletMallCategoryNameArray;
   const std::string name = _curCategory < names.size() ? names[_curCategory] : "";
@@ -208,15 +273,28 @@ void UILeafletMallCouponListPopUp::RemoveCoupon(const CouponData& coupon) {
   _coupons.Refresh();
 }
 
-void UILeafletMallCouponListPopUp::FillCoupon(UILeafletMallCouponListCell& cell, const CouponData& coupon,
-                                              int /*index*/) {
+void UILeafletMallCouponListPopUp::FillCoupon(UILeafletMallCouponListCell& cell, const CouponData& coupon, int index) {
   const uint32_t remaining = Remaining(coupon.id);
-  cell.SetData(coupon, *this, remaining, remaining != 0);
+  cell.SetData(coupon, *this, remaining, remaining != 0, index);
 }
 
 void UILeafletMallCouponListPopUp::FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory,
                                               int /*index*/) {
   cell.SetData(*this, subCategory, subCategory.category == _chosen);
+}
+
+void UILeafletMallCouponListPopUp::SetTutorialUI() {
+  if (const auto tutorial = MallTutorial::Running()) tutorial->SetUIRectPos(_backBtn, MallTutorial::BACK_STEP);
+}
+
+// During the main tutorial the way back leads to the collect page.
+void UILeafletMallCouponListPopUp::BackBtnClick() {
+  if (const auto tutorial = MallTutorial::Running()) {
+    tutorial->ChangeTutorialStepUI(MallTutorial::BACK_STEP);
+    if (const auto scene = MainSceneManager::Instance()) scene->ChangeState(MainSceneManager::PAGE_STATE::CollectPage);
+    ClickBackButtonCallback()();
+  }
+  Close();
 }
 
 void UILeafletMallCouponListPopUp::MonthlyBuyClick() { ShowLevelUpNotice(MONTHLY_BUY_COUNT_ERROR); }

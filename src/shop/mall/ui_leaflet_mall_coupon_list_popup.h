@@ -8,6 +8,7 @@
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/per_run.h"
 #include "engine/base/subscription.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/list_rows.h"
 #include "records/tables/shop_tables.h"
 #include "shop/mall/mall_tabs.h"
@@ -31,16 +32,22 @@ class UILeafletMallCouponListCell final : public UIBase {
   static constexpr const char* SOLD_OUT_MSG = "<color=#ffff00>품 절</color>";
 
   void Awake() override;
+  void OnDestroy() override;
   // The title, prices and picture follow the coupon; what is left and whether it may be bought are set at every bind.
-  void SetData(const CouponData& coupon, UILeafletMallCouponListPopUp& parent, uint32_t remainingAmount,
-               bool enableBuy);
+  void SetData(const CouponData& coupon, UILeafletMallCouponListPopUp& parent, uint32_t remainingAmount, bool enableBuy,
+               int cellIdx);
   void UpdateRemainingAmount(uint32_t remainingAmount);
   void MoreBtnClick();
+  // During the main tutorial the first row points its step at its more button, once its picture is in.
+  void SetTutorialUI();
+  void ResetTutorialUI();
 
   const CouponData& Coupon() const { return _couponData; }
   bool EnableBuy() const { return _enableBuy; }
 
  private:
+  Routine PointTutorialOncePictured();
+
   Ref<Text> _title;
   Ref<UrlPicture> _iconImg;
   Ref<Text> _remainingAmount;
@@ -48,20 +55,29 @@ class UILeafletMallCouponListCell final : public UIBase {
   Ref<Text> _entryPrice;
   Ref<SceneObject> _soldOutObject;
   Ref<UILeafletMallCouponListPopUp> _parent;
+  Ref<SceneObject> _moreBtn;
   CouponData _couponData;
+  int _cellIdx = 0;
   bool _bound = false;
   bool _enableBuy = false;
+  RoutineHandle _tutorialWait;
 };
 
 // One sub-category of the list popup's strip; switching it on shows that sub-category's coupons.
 class UILeafletMallToggleCell final : public UIBase {
  public:
+  // Raised during the main tutorial when the partner store's toggle is switched on.
+  static Event<void()>& ClickTutorialUICallback() { return PerRun<Event<void()>>(); }
+
   void Awake() override;
   void SetData(UILeafletMallCouponListPopUp& popup, const LeafletMallDataTable::SubCategoryData& subCategory,
                bool chosen);
 
  private:
   void ChangeToggle(bool on);
+  bool IsTutorialPartner() const;
+  void SetTutorialUI();
+  void ResetTutorialUI();
 
   Ref<Toggle> _toggle;
   Ref<UILeafletMallCouponListPopUp> _popup;
@@ -84,6 +100,8 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
     uint64_t CategoryType = kNoCategory;
   };
   static UILeafletMallCouponListPopUpParam& Param() { return PerRun<UILeafletMallCouponListPopUpParam>(); }
+  // Raised by the back button during the main tutorial.
+  static Event<void()>& ClickBackButtonCallback() { return PerRun<Event<void()>>(); }
 
   void Init() override;
   void Show(const UILeafletMallCouponListPopUpParam& parameter);
@@ -93,6 +111,9 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   // A sub-category was chosen: its coupons, and of them those with stock left this month.
   void SetCouponList(const SubCategoryData& subCategory);
   void RemoveCoupon(const CouponData& coupon);
+  void BackBtnClick();
+  // During the main tutorial, once the coupon's detail is closed: the step that points at the back button.
+  void SetTutorialUI();
 
   uint64_t CurCategory() const { return _curCategory; }
   const std::vector<CouponData>& Shown() const { return _coupons.Rows(); }
@@ -107,6 +128,7 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   void FillCoupon(UILeafletMallCouponListCell& cell, const CouponData& coupon, int index);
   void FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory, int index);
   void MonthlyBuyClick();
+  Routine PointTutorialAtStrip();
 
   ListRows<CouponData, UILeafletMallCouponListCell> _coupons;
   ListRows<SubCategoryData, UILeafletMallToggleCell> _subCategories;
@@ -117,6 +139,7 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   Ref<Text> _monthlyBuyCount;
   Ref<SceneObject> _ascendingOrder;
   Ref<SceneObject> _descendingOrder;
+  Ref<SceneObject> _backBtn;
   DropdownType _curDropdownType = DropdownType::Entry;
   SortType _curSortType = SortType::Ascending;
   uint64_t _curCategory = kNoCategory;

@@ -31,8 +31,8 @@ size_t RowCount(const DataTableList* table) {
   return table ? static_cast<const DataTable<LeafletMallDataTable>*>(table)->Rows().size() : 0;
 }
 
-const std::string& PanelPath() {
-  static const std::string path = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + VerticalCategoryPanel::CELL;
+const std::string& PanelRowPath() {
+  static const std::string path = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + VerticalCategoryPanel::ROW;
   return path;
 }
 
@@ -120,7 +120,6 @@ void ShopTopPanel::ChangeOrderToggleValue(bool isOn) {
 void UIShopPage::Init() {
   _scroller = Child<RecyclingList>(SCROLLER);
   _cellHeight = RecyclingList::TemplateSize(CellPath()).y;
-  _panelHeight = RecyclingList::TemplateSize(PanelPath()).y;
   _emptyObj = Child("Empty_Obj");
   _lpPointText = Child<Text>(LP_POINT_TEXT);
   _availableBuyCouponText = Child<Text>(AVAILABLE_BUY_COUPON_COUNT);
@@ -141,7 +140,6 @@ void UIShopPage::Enter() {
   _horizontalPanel = std::make_unique<HorizontalCategoryPanel>(*this);
   _topPanel = std::make_unique<ShopTopPanel>(*this);
   UpdateLPPointNAvailableBuyCouponCount();
-  _scroller->SetSource(this);
   ChangeShopDataIdx(0);
 }
 
@@ -170,7 +168,7 @@ void UIShopPage::ChangeSubCategory(int idx) {
   _curSubCategoryIdx = idx;
   OrderCouponData();
   RefreshCouponListScroller();
-  // A choice on the sticky strip shows on the grid's strip too.
+  // A choice on the sticky strip shows on the panel's strip too.
   if (_horizontalPanel && _horizontalPanel->ActiveSelf()) RefreshCategoryScroller();
 }
 
@@ -235,7 +233,7 @@ void UIShopPage::UpdateLPPointNAvailableBuyCouponCount() {
 
 void UIShopPage::ClickCouponPlusButton() { ShowLevelUpNotice(COUPON_PLUS_MESSAGE); }
 
-// Strictly past the point at which the grid has nearly left the list; at that point itself the strip stays hidden.
+// Strictly past the point at which the panel has nearly left the list; at that point itself the strip stays hidden.
 void UIShopPage::CheckHorizontalCategoryPanelVisible(double position) {
   if (!_horizontalPanel || _scroller->Count() == 0) return;
   const bool past = position > _scroller->EndOf(0) - kStickyLead;
@@ -252,16 +250,19 @@ void UIShopPage::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int 
   }
 }
 
+// The category panel has measured itself, so the list's first row can take its height.
+void UIShopPage::SetScrollerDelegate() { _scroller->SetSource(this); }
+
 int UIShopPage::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(CurrentCoupons().size()) + 1; }
 
 float UIShopPage::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
-  return dataIndex == 0 ? _panelHeight : _cellHeight;
+  return dataIndex == 0 ? _verticalPanel->CellHeight : _cellHeight;
 }
 
 Ref<Component> UIShopPage::GetCellView(RecyclingList& list, int dataIndex) {
   if (dataIndex == 0) {
-    const auto row = list.TakeCell<UIShopCategoryGridCell>(PanelPath());
-    _verticalPanel->Bind(*row->Object());
+    const auto row = list.TakeCell<UIShopCategoryPanelRow>(PanelRowPath());
+    _verticalPanel->PlaceIn(*row->Object());
     return row;
   }
   const CouponData& coupon = CurrentCoupons().at(static_cast<size_t>(dataIndex - 1));

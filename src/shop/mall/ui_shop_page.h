@@ -82,9 +82,9 @@ class ShopTopPanel final : public Tracked {
   Ref<SceneObject> _decendingOrder;
 };
 
-// The leaflet mall's coupon shop as a page of the main scene: a grid of categories at the top of one list of coupons,
-// a sticky strip of the same categories once the grid has scrolled away, a filter for the coupons that may be bought
-// this month and an order by price.
+// The leaflet mall's coupon shop as a page of the main scene: a panel of categories as the first row of one list of
+// coupons, a sticky strip of the same categories once the panel has scrolled away, a filter for the coupons that may be
+// bought this month and an order by price.
 class UIShopPage final : public MainScenePageBase, public ListSource {
  public:
   using CouponData = LeafletMallDataTable::CouponData;
@@ -97,7 +97,7 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   static constexpr const char* AVAILABLE_BUY_COUPON_COUNT = "AvailableBuyCouponCount_Text";
   static constexpr const char* CELL = "UIShopCell";
   static constexpr const char* COUPON_PLUS_MESSAGE = "월간 구매권은 계정 레벨 보상을 통해 획득할 수 있습니다.";
-  // How far before the grid has left the list the sticky strip comes.
+  // How far before the panel has left the list the sticky strip comes.
   static constexpr double kStickyLead = 150;
 
   void Init() override;
@@ -110,6 +110,8 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   void RemoveCoupon(const CouponData& coupon);
   static uint32_t GetMonthlyBuyCount() { return MonthlyBuyCount(); }
   void UpdateLPPointNAvailableBuyCouponCount();
+  void SetScrollerDelegate();
+  const VerticalCategoryPanel* VerticalPanel() const { return _verticalPanel.get(); }
 
   uint64_t CurShopDataIdx() const { return _curShopDataIdx; }
   int CurSubCategoryIdx() const { return _curSubCategoryIdx; }
@@ -139,7 +141,6 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   Ref<Text> _lpPointText;
   Ref<Text> _availableBuyCouponText;
   float _cellHeight = 0;
-  float _panelHeight = 0;
   std::unique_ptr<VerticalCategoryPanel> _verticalPanel;
   std::unique_ptr<HorizontalCategoryPanel> _horizontalPanel;
   std::unique_ptr<ShopTopPanel> _topPanel;

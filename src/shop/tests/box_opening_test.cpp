@@ -106,6 +106,24 @@ TEST_F(BoxOpening, ARefusalClosesTheBoxAndAsksForTheBoxesAgain) {
   EXPECT_EQ(server.Count("AI727"), 1);
 }
 
+// An unreadable reply still ends the box with a way out: the player is told, and the box closes. (A dropped one is
+// sent again, as is a failed status, and the box then opens.)
+TEST_F(BoxOpening, ASpoiledReplyStillEndsTheBox) {
+  for (const char* kind : {"empty", "cut", "html"}) {
+    server.Fault("AI728", kind);
+    ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
+    app->WaitForIdle();
+    for (int notices = 0; notices < 3 && app->Sees("UINoticePopUp"); ++notices) {
+      app->Tap("UINoticePopUp/Yes_Btn");
+      app->WaitForIdle();
+    }
+    app->Wait(3);
+    EXPECT_FALSE(app->Sees(kBox)) << kind;
+    if (app->Sees(kBox)) HidePopup<UIRandomBoxOpenPopUp>();
+    app->WaitForIdle();
+  }
+}
+
 // The whole draw against the sandbox: the prize it drew is the one the member now holds.
 TEST_F(BoxOpening, TheSandboxDrawsAPublishedPrizeOnceACoolDown) {
   server.SeedDice(7);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -76,6 +77,55 @@ TEST_F(ShopPage, ATableWithAKeyGapAndMoreRowsThanNamesOpens) {
   EXPECT_EQ(page->CurShopDataIdx(), 13u);
   EXPECT_FALSE(page->EmptyShown());
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1301));
+}
+
+std::vector<uint64_t> CellsOn(const VerticalCategoryPanel& panel) {
+  std::vector<uint64_t> on;
+  for (const auto& cell : panel.Cells()) {
+    if (cell->IsOn()) on.push_back(cell->ShopIdx());
+  }
+  return on;
+}
+
+// The panel has no height until the end of the frame that built it, and the list no source before that; then the
+// list's first row is as high as both halves of the panel and holds it. The page's choice moves the one cell that is
+// on, and choosing the current category again leaves the page as it was.
+TEST_F(ShopPage, TheCategoryPanelMeasuresItselfBeforeTheListShowsIt) {
+  page = OpenShopPage();
+  ASSERT_TRUE(page && page->VerticalPanel());
+  const VerticalCategoryPanel& panel = *page->VerticalPanel();
+  EXPECT_EQ(panel.CellHeight, 0);
+  EXPECT_EQ(panel.Cells().size(), page->Catalogue().CategoryCount());
+  app->WaitForIdle();
+
+  const auto height = [&](const char* name) { return page->Child(name)->Require<RectTransform>()->Size().y; };
+  EXPECT_GT(height(VerticalCategoryPanel::VERTICAL_MAIN_CATEGORY_PANEL), 300);
+  EXPECT_FLOAT_EQ(panel.CellHeight, height(VerticalCategoryPanel::VERTICAL_MAIN_CATEGORY_PANEL) +
+                                        height(VerticalCategoryPanel::VERTICAL_SUB_CATEGORY_PANEL));
+  EXPECT_DOUBLE_EQ(page->Scroller()->EndOf(0) - page->Scroller()->StartOf(0), panel.CellHeight);
+  const auto row = page->Scroller()->CellAt<UIShopCategoryPanelRow>(0);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(page->Child(VerticalCategoryPanel::VERTICAL_CATEGORY_PANEL)->IsInside(row->Object().Get()));
+  EXPECT_THAT(CellsOn(panel), ElementsAre(0));
+
+  app->Tap("피자");
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurShopDataIdx(), 2u);
+  EXPECT_THAT(CellsOn(panel), ElementsAre(2));
+  page->ChangeSubCategory(1);
+  app->Tap("피자");
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurSubCategoryIdx(), 1) << "the same category chosen again starts no new list";
+  EXPECT_THAT(CellsOn(panel), ElementsAre(2));
+}
+
+// With a single category no cell is on when the panel is built, as only category 1's would be; the page's first choice
+// puts it on.
+TEST_F(ShopPage, ASingleCategoryIsOnOnceThePageHasChosenIt) {
+  UseTable({{0, {{.category = "가게", .couponList = {Coupon(1, 1000)}}}}});
+  Open();
+  ASSERT_EQ(page->VerticalPanel()->Cells().size(), 1u);
+  EXPECT_THAT(CellsOn(*page->VerticalPanel()), ElementsAre(0));
 }
 
 // The sandbox's chicken category: its all-entry, then the order flipped and the filter to what may be bought.

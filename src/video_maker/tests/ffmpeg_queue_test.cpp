@@ -5,6 +5,7 @@
 #include "core/tests/frame_test.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/probe_file.h"
 #include "support/test_clips.h"
 #include "video_maker/ffmpeg/command_lines.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
@@ -15,27 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace Lines = FFmpegCommandLines;
-
-// What ffprobe says of a file: its streams' kinds and its length.
-struct Probe {
-  std::vector<std::string> streams;
-  double seconds = 0;
-};
-
-Probe ProbeFile(const std::string& path) {
-  Probe probe;
-  const auto kinds =
-      RunProgram({"ffprobe", "-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", path});
-  if (!kinds) return probe;
-  std::istringstream lines(*kinds);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) probe.streams.push_back(line);
-  }
-  const auto length =
-      RunProgram({"ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
-  if (length) probe.seconds = std::stod(*length);
-  return probe;
-}
 
 struct MakerClips : TestClips {
   MakerClips() {

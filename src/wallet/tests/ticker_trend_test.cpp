@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "support/app/app_test.h"
 #include "wallet/ticker/ui_coin_quote_component.h"
 
 namespace Trovi {
@@ -20,6 +23,41 @@ TEST(TickerTrend, ComparesThePricesAsNumbers) {
     const auto trend = UICoinQuoteComponent::Trend({.current_price = current, .prev_closing_price = previous});
     EXPECT_EQ(trend.value_or(""), arrow) << current << " against " << previous;
   }
+}
+
+class Ticker : public AppTest {
+ protected:
+  void SetUp() override {
+    ticker = SceneObject::Instantiate(app->Template(R"(Panel {
+      script: "UICoinQuoteComponent"
+      TapArea { objectName: "CoinQuote_Btn"; width: 300; height: 60
+        Label { objectName: "Title_Text" } Label { objectName: "Value_Text" } Picture { objectName: "ValueMark_Img" } }
+    })"))
+                 ->GetComponent<UICoinQuoteComponent>();
+    app->WaitForIdle();  // the sandbox's own prices first
+  }
+
+  static API::GetTokenKRWResponse Prices(std::initializer_list<const char*> names) {
+    API::GetTokenKRWResponse response;
+    for (const char* name : names) response.lists.push_back({.current_price = "1", .symbol_name_kr = name});
+    return response;
+  }
+  std::string Shown() const { return ticker->Child<Text>("Title_Text")->Value(); }
+
+  Ref<UICoinQuoteComponent> ticker;
+};
+
+// Prices turn every ten seconds; fresh prices start again from their first token at the next turn.
+TEST_F(Ticker, TurnsThroughTheTokensAndStartsAgainAfterARefresh) {
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나", "둘", "셋"}));
+  app->Wait(10);
+  EXPECT_EQ(Shown(), "하나");
+  app->Wait(10);
+  EXPECT_EQ(Shown(), "둘");
+  ticker->CompleteGetTokenKRWCallBack(Prices({"가", "나", "다"}));
+  EXPECT_EQ(Shown(), "둘");
+  app->Wait(10);
+  EXPECT_EQ(Shown(), "가");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/session.h"
 #include "net/tables/table_sync.h"
 #include "support/app/returning_member.h"
+#include "support/app/secrets_watch.h"
 
 namespace Trovi {
 
@@ -19,16 +20,27 @@ namespace {
 
 class WatchedHttp final : public Http {
  public:
+  explicit WatchedHttp(SecretsWatch& secrets) : _secrets(secrets) {}
+
   HttpCall Send(HttpRequest request, Done done) override {
     ++exchanges;
     request.timeOut = std::min(request.timeOut, longestTimeOut);
-    return _real->Send(std::move(request), std::move(done));
+    _secrets.TakeFromForm(request.form);
+    for (const HttpPart& part : request.parts) {
+      if (part.fileName.empty()) _secrets.TakeFromForm(part.name + "=" + ToText(part.data));
+    }
+    Done heard{&_secrets, [this, done](const HttpResponse& response) {
+                 _secrets.TakeFromAnswer(response.Text());
+                 done(response);
+               }};
+    return _real->Send(std::move(request), std::move(heard));
   }
 
   int exchanges = 0;
   double longestTimeOut = std::numeric_limits<double>::max();
 
  private:
+  SecretsWatch& _secrets;
   std::shared_ptr<Http> _real = MakeReal();
 };
 
@@ -42,10 +54,14 @@ AppRig::AppRig(Driver::Options options)
   Connect();
 }
 
-AppRig::~AppRig() { app.reset(); }
+AppRig::~AppRig() {
+  secrets.Keep(Session::Id());
+  secrets.Check(phone.DataFolder() + "/outbox.jsonl");
+  app.reset();
+}
 
 void AppRig::Connect() {
-  Provide<Http>(std::make_shared<WatchedHttp>());
+  Provide<Http>(std::make_shared<WatchedHttp>(secrets));
   ConnectApp();
   SceneObject::Create("UIPopupManager")->AddComponent<UIPopupManager>();
   app->Step();
@@ -72,7 +88,9 @@ void AppRig::SignIn(const std::string& id) {
   GetApi<API::GetAppVersion>().Request();
   GetApi<API::GetAppConfig>().Request();
   if (!LoadTables()) throw std::runtime_error("The tables could not be loaded");
-  Session::SetId(server.OpenSession(phone.device->deviceId, id)["sess_id"].AsString());
+  const Json session = server.OpenSession(phone.device->deviceId, id);
+  secrets.TakeFromAnswer(session.Dump());
+  Session::SetId(session["sess_id"].AsString());
   // Not through the GetLoadData command, whose reply would load the main scene.
   const auto keep = [](bool success, const Json& answer, const std::string&) {
     if (success) PlayerInfo::GetInstnace()->UpdateFromLoadData(FromJson<API::GetLoadDataResponse>(answer));

@@ -6,6 +6,7 @@
 
 #include "engine/base/per_run.h"
 #include "support/app/sandbox.h"
+#include "support/app/secrets_watch.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 #include "support/temp_folder.h"
@@ -16,6 +17,9 @@ namespace Trovi {
 // manager, with nobody signed in and nothing sent.
 class AppRig {
  public:
+  // Before all else, so that it hears the whole run; the rig checks it when it ends.
+  SecretsWatch secrets;
+
   AppRig() : AppRig(Driver::Options()) {}
   explicit AppRig(Driver::Options options);
   ~AppRig();

@@ -1,16 +1,19 @@
 #include "support/app/monkey.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/qt/screen_reader.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_field.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "map/pins/map_pin_base.h"
 #include "platform/http.h"
 #include "support/app/returning_member.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr double kStartTime = 1798156800;  // a Friday morning in Seoul
 constexpr char kSplash[] = "SplashScene_new";
+constexpr char kMainScene[] = "MainScene";
+constexpr std::string_view kPopupFolder = "ui/prefab/popup/";
 // No password is ever guessed, so after this many steps the monkey is let in again.
 constexpr int kPatienceSignedOut = 60;
 constexpr int kPatienceOnOneScreen = 1500;
@@ -62,7 +67,10 @@ bool TakesTaps(Component* component) {
 
 }  // namespace
 
-Monkey::Monkey(uint64_t seed) : _dice(seed), _rig({.seed = seed, .startTime = kStartTime, .awaitsIo = true}) {
+Monkey::Monkey(uint64_t seed) : Monkey(seed, Options()) {}
+
+Monkey::Monkey(uint64_t seed, Options options)
+    : _dice(seed), _options(options), _rig({.seed = seed, .startTime = kStartTime, .awaitsIo = true}) {
   Log::AddSink(this);
   _rig.server.SetClock(kStartTime, true);
   _rig.server.SeedDice(static_cast<int>(seed));
@@ -83,6 +91,32 @@ void Monkey::Launch() {
   RememberMember(_rig.server);
   Scenes::Load(kSplash);
   _rig.app->Wait(2);
+  if (_options.barScene) EnterBarScene();
+}
+
+// The bar-based main scene has no door of its own; the monkey goes there once the member is in.
+void Monkey::EnterBarScene() {
+  const auto signedIn = [] { return Scenes::CurrentName() == kMainScene; };
+  for (int second = 0; second < 30 && !signedIn(); ++second) _rig.app->Wait(1);
+  if (!signedIn()) return;
+  Say("enter the bar scene");
+  Scenes::Load(MainSceneManager::SCENE_NAME);
+  _rig.app->Wait(1);
+}
+
+std::vector<std::string> Monkey::ScreensNeverReached() const {
+  std::vector<std::string> never;
+  const std::optional<std::string> one = Resources::Locate(std::string(kPopupFolder) + "UIMapPopUp/UIMapPopUp.qml");
+  if (!one) return never;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(*one).parent_path().parent_path())) {
+    const std::string name = entry.path().filename().string();
+    const bool isScreen = name.ends_with("PopUp") || name.ends_with("Popup") || name.ends_with("Page");
+    if (isScreen && !std::ranges::any_of(_screens, [&](const std::string& seen) { return seen.starts_with(name); }))
+      never.push_back(name);
+  }
+  std::ranges::sort(never);
+  return never;
 }
 
 void Monkey::Relaunch() {

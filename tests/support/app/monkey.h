@@ -13,7 +13,12 @@ namespace Trovi {
 // Plays the whole app at random while the server fails, garbles or delays one reply in ten. A seed repeats its run.
 class Monkey : private Log::Sink {
  public:
+  struct Options {
+    // Whether each launch goes on from the home page to the bar-based main scene.
+    bool barScene = false;
+  };
   explicit Monkey(uint64_t seed);
+  Monkey(uint64_t seed, Options options);
   ~Monkey() override;
 
   // `say` hears each step before it is taken, so that a crash can be traced.
@@ -22,6 +27,8 @@ class Monkey : private Log::Sink {
   // Logged faults and screens with no way out, each with its step.
   const std::vector<std::string>& Findings() const { return _findings; }
   const std::set<std::string>& ScreensReached() const { return _screens; }
+  // The popups and pages the app has that the run never showed.
+  std::vector<std::string> ScreensNeverReached() const;
 
  private:
   struct Target {
@@ -30,6 +37,7 @@ class Monkey : private Log::Sink {
   };
 
   void Launch();
+  void EnterBarScene();
   void Relaunch();
   void TakeStep();
   void Look();
@@ -54,6 +62,7 @@ class Monkey : private Log::Sink {
   void OnLine(Log::Level level, std::string_view line) override;
 
   std::mt19937_64 _dice;
+  Options _options;
   AppRig _rig;
   void (*_say)(const std::string&) = nullptr;
   int _step = 0;

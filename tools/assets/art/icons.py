@@ -1,9 +1,9 @@
 """Coins, items, and the icon sheets of the home page and the popups."""
 
-from . import things
+from . import pibbo, things
 from .monsters import mongle
-from .svg import (GOLD, MINT, ORANGE, PINK, RED, SILVER, SKY, SLATE, VIOLET, WHITE, at, circle, line,
-                  rect, save_icon, soft)
+from .svg import (GOLD, LILAC, MINT, ORANGE, PINK, RED, SILVER, SKY, SLATE, VIOLET, WHITE, at, circle,
+                  line, path, rect, save, save_icon, soft, sparkle)
 
 _COINS = {"lp": ("P", GOLD), "tp": ("T", MINT), "qrb": ("Q", VIOLET), "tmq": ("M", SKY),
           "orla": ("O", ORANGE), "dask": ("D", SLATE)}
@@ -25,6 +25,35 @@ def _trend_arrows(level):
             level: line("M-64 0H64", SILVER.dark, 40)}
 
 
+def _more():
+    tiles = ((-46, -46, VIOLET), (46, -46, GOLD), (-46, 46, MINT), (46, 46, PINK))
+    return "".join(rect(x - 36, y - 36, 72, 72, 22, tone.dark) + rect(x - 36, y - 40, 72, 68, 22, tone)
+                   for x, y, tone in tiles)
+
+
+def _photo():
+    return (rect(-104, -84, 208, 168, 30, SKY.dark) + rect(-104, -90, 208, 166, 30, SKY.light)
+            + path("M-84 60L-30-10L10 34L40 4L84 60Z", MINT) + circle(50, -42, 20, GOLD)
+            + line("M-84 60H84", MINT.dark, 8))
+
+
+def _main_buttons():
+    """The main button group's sub-buttons, each on a plate: lit and lifted when selected, quiet when not."""
+    figures = {"mall_btn_": things.shopping_bag(), "video_btn_": things.video(),
+               "my_btn_": pibbo.head("glad"), "more_btn_": _more()}
+    sprites = {}
+    for stem, figure in figures.items():
+        sprites[stem + "enable"] = (circle(0, 6, 124, VIOLET.dark) + circle(0, 0, 124, VIOLET)
+                                    + circle(0, 0, 106, LILAC.light) + at(0, 0, figure, scale=0.62)
+                                    + at(86, -86, sparkle(0, 0, 22)))
+        sprites[stem + "disable"] = (circle(0, 0, 124, SILVER.base) + circle(0, 0, 116, WHITE)
+                                     + at(0, 0, figure, scale=0.56) + circle(0, 0, 116, WHITE, opacity=0.45))
+    # The view switch: the picture view, and the map view.
+    sprites["image_view"] = circle(0, 0, 124, WHITE) + at(0, 0, _photo(), scale=0.66)
+    sprites["nav_view"] = circle(0, 0, 124, WHITE) + at(0, 0, things.folded_map(), scale=0.66)
+    return sprites
+
+
 def _folders():
     return {
         "art/coins": {name: things.coin(*look) for name, look in _COINS.items()},
@@ -39,13 +68,12 @@ def _folders():
         "art/home": {"mission": things.checklist(), "basketball": things.basketball(),
                      "random_box": things.random_box(), "map": things.folded_map()},
         "art/tutorial": {"arrow": things.down_arrow(), "hand": things.pointing_hand()},
+        "ui/atlas/uimainbutton/uimainbutton": _main_buttons(),
         "ui/atlas/uimainscene/renewal/UIMainSceneRenewal": {
             "3dview": things.storefront(), "2dview": things.folded_map(),
-            # The daily monsters' plates and reward pills, before and once their mileage is reached.
+            # The daily monsters' plates, before and once their mileage is reached.
             "btn_monster": circle(0, 0, 100, SILVER.light) + circle(0, 0, 84, WHITE),
             "btn_monster_creared": circle(0, 0, 100, GOLD.base) + circle(0, 0, 84, GOLD.light),
-            "bar_score": rect(-110, -34, 220, 68, 34, SILVER.light),
-            "bar_score_creared": rect(-110, -34, 220, 68, 34, GOLD.base),
         },
         "ui/atlas_new/uihomepage/UIHomePage": _trend_arrows("ico_draw") | {
             "ico_event": things.folded_map(),
@@ -87,7 +115,20 @@ def _folders():
     }
 
 
+# The daily monsters' reward pills, before and once their mileage is reached. They are drawn in the shape of the slot
+# they fill, since a square picture would leave them a thin bar.
+# The last level's pill is its own: the code leaves it as the template draws it.
+_PILLS = {"bar_score": (SILVER.light, SILVER.base), "bar_score_creared": (GOLD.base, GOLD.dark),
+          "bar_score_top": (LILAC.base, VIOLET.base)}
+
+
+def _pill(fill, edge):
+    return rect(0, 0, 216, 68, 34, edge) + rect(3, 3, 210, 58, 29, fill) + line("M30 17H90", WHITE, 7, opacity=0.6)
+
+
 def draw():
     for folder, icons in _folders().items():
         for name, icon in icons.items():
             save_icon(f"{folder}/{name}", icon)
+    for name, look in _PILLS.items():
+        save(f"ui/atlas/uimainscene/renewal/UIMainSceneRenewal/{name}", 216, 68, _pill(*look))

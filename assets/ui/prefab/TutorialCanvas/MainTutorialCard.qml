@@ -10,6 +10,7 @@ Rectangle {
     property bool withButton: true
     property string buttonText: "다음"
     property bool atTop: false
+    property string text
     default property alias before: lead.data
 
     anchors { left: parent.left; right: parent.right; margins: Theme.margin }
@@ -29,7 +30,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 4
                 ColumnLayout { id: lead; Layout.fillWidth: true; spacing: 0 }
-                Label { objectName: "Step_Text"; Layout.fillWidth: true; bold: true }
+                Label { objectName: "Step_Text"; Layout.fillWidth: true; bold: true; text: card.text }
             }
         }
         PrimaryButton { objectName: "Next_Btn"; Layout.fillWidth: true; visible: card.withButton; text: card.buttonText }

@@ -16,6 +16,7 @@ Panel {
         id: level
 
         property string lpName: "LpBG_Img"
+        property string lpSprite: "bar_score"
 
         implicitWidth: 112
         implicitHeight: 156
@@ -36,6 +37,8 @@ Panel {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             width: 108
             height: 34
+            // The code changes it for the first three levels; the last keeps this one.
+            source: "ui/atlas/uimainscene/renewal/UIMainSceneRenewal/" + level.lpSprite
             Caption { objectName: "Lp_Text"; anchors.centerIn: parent; color: Theme.ink; font.bold: true; lines: 1 }
         }
     }
@@ -68,7 +71,7 @@ Panel {
             LevelButton { objectName: "MileageLv1_Btn" }
             LevelButton { objectName: "MileageLv2_Btn" }
             LevelButton { objectName: "MileageLv3_Btn" }
-            LevelButton { objectName: "MileageLv4_Btn" }
+            LevelButton { objectName: "MileageLv4_Btn"; lpSprite: "bar_score_top" }
         }
     }
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import kit
 
 // The leaflet mall's coupon shop: the balance and the month's purchases, the filter and order, and one list whose
-// first row is the category grid. The sticky strip covers the top of the list once the grid has scrolled away.
+// first row is the category panel. The sticky strip covers the top of the list once the panel has scrolled away.
 Panel {
     script: "UIShopPage"
     anchors.fill: parent
@@ -62,6 +62,49 @@ Panel {
             Layout.fillHeight: true
 
             RecycleList { objectName: "Scroller"; anchors.fill: parent; paddingEnd: Theme.margin; spacing: 0 }
+            // The category panel scrolls with the coupons as the list's first row; it is moved there once measured.
+            Item {
+                objectName: "VerticalCategoryPanel"
+                x: 0
+                y: 0
+                width: parent ? parent.width : 0
+                height: panelColumn.implicitHeight
+
+                Card {
+                    anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 8; bottomMargin: 8 }
+                }
+                ColumnLayout {
+                    id: panelColumn
+                    anchors { left: parent.left; right: parent.right; top: parent.top }
+                    spacing: 0
+
+                    Item {
+                        objectName: "VerticalMainCategoryPanel"
+                        property string script: "ToggleGroup"
+                        readonly property Item childHost: categoryGrid
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: categoryGrid.implicitHeight + 32
+
+                        GridLayout {
+                            id: categoryGrid
+                            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin + 16; rightMargin: Theme.margin + 16; topMargin: 24 }
+                            columns: 5
+                            rowSpacing: 4
+                            columnSpacing: 0
+                        }
+                    }
+                    RecycleList {
+                        objectName: "VerticalSubCategoryPanel"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 112
+                        horizontal: true
+                        paddingStart: Theme.margin + 16
+                        paddingEnd: Theme.margin + 16
+                        paddingSides: 12
+                        spacing: 12
+                    }
+                }
+            }
             EmptyState {
                 objectName: "Empty_Obj"
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 700 }

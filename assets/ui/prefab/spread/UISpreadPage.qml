@@ -90,22 +90,28 @@ Panel {
             GradientStop { position: 1; color: Theme.clear }
         }
     }
-    RowLayout {
+    Item {
+        objectName: "Topmenu"
+        property string script: "UISpreadPageTopmenu"
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gap }
         height: 112
-        spacing: 0
 
-        IconButton { objectName: "btn_hashtag"; icon: "tag"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
-        Item { Layout.fillWidth: true }
-        Tabs {
-            objectName: "Tab_Group"
-            Layout.fillWidth: false
-            Layout.preferredWidth: 360
-            Tab { objectName: "Following_Tab"; script: "UISpreadTabRepress"; text: "팔로잉" }
-            Tab { objectName: "Recommend_Tab"; script: "UISpreadTabRepress"; text: "추천"; isOn: true }
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            IconButton { objectName: "btn_hashtag"; icon: "tag"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
+            Item { Layout.fillWidth: true }
+            Tabs {
+                objectName: "Tab_Group"
+                Layout.fillWidth: false
+                Layout.preferredWidth: 360
+                Tab { objectName: "Following_Tab"; script: "UISpreadTabRepress"; text: "팔로잉" }
+                Tab { objectName: "Recommend_Tab"; script: "UISpreadTabRepress"; text: "추천"; isOn: true }
+            }
+            Item { Layout.fillWidth: true }
+            IconButton { objectName: "btn_profile"; icon: "person"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
         }
-        Item { Layout.fillWidth: true }
-        IconButton { objectName: "btn_profile"; icon: "person"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
     }
 
     Rectangle {

@@ -62,6 +62,9 @@ TEST(DateTime, WritesAndReadsPatterns) {
   EXPECT_EQ(time.ToUnixSeconds(), 1709219045);
   EXPECT_EQ(time.AddSeconds(1e300).ToString(), "9999-12-31 23:59:59");
   EXPECT_EQ((DateTime(2024, 2, 28) - time).ToString(), "-1.15:04:05");
+  // A backslash makes the next letter plain, as the remaining-time texts write their colons and units.
+  EXPECT_EQ(TimeSpan::FromSeconds(3725).ToString("hh\\:mm\\:ss"), "01:02:05");
+  EXPECT_EQ(Format("{0:d\\d H\\h}", time), "29d 15h");
   for (const char* text : {"", "0000-00-00 00:00:00", "2023-02-29", "2024-01-01 24:00", "2024-01-01x"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import kit
 import "../UIBossRankingCell"
 
-// The rankings, a tab each: this week's AR basketball and the boss events.
+// The rankings, a tab each: this week's AR basketball and the boss events; the sector owners' tab only where it is
+// offered.
 Page {
     script: "UIRankingPopUp"
     title: "랭킹"
@@ -29,8 +30,9 @@ Page {
             spacing: Theme.gap
 
             Title { objectName: "BasketballTitle_Text"; Layout.fillWidth: true; lines: 1 }
-            SubLabel { text: "나의 랭킹" }
-            UIBossRankingCell { objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
+            // The caption goes with the player's own row.
+            SubLabel { text: "나의 랭킹"; visible: basketballMine.visible }
+            UIBossRankingCell { id: basketballMine; objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
             Label { objectName: "EventEmpty_Text"; Layout.fillWidth: true; centered: true; soft: true; text: "지금은 농구 대회가 열리지 않았어요." }
             RecycleList {
                 objectName: "Basketball_List"
@@ -52,8 +54,8 @@ Page {
                 Title { objectName: "BossTitle_Text"; Layout.fillWidth: true; lines: 1 }
                 DropDown { objectName: "BossSelect_Dropdown"; Layout.preferredWidth: 320; title: "보스 이벤트" }
             }
-            SubLabel { text: "나의 랭킹" }
-            UIBossRankingCell { objectName: "UIBossRankingCell"; color: Theme.brandTint }
+            SubLabel { text: "나의 랭킹"; visible: bossMine.visible }
+            UIBossRankingCell { id: bossMine; objectName: "UIBossRankingCell"; color: Theme.brandTint }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -69,6 +71,21 @@ Page {
             }
         }
 
-        Panel { objectName: "SectorOwnerPanel"; anchors.fill: parent }
+        ColumnLayout {
+            objectName: "SectorOwnerPanel"
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Title { objectName: "SectorTitle_Text"; Layout.fillWidth: true; lines: 1 }
+            Note { objectName: "SectorNotice_Text"; Layout.fillWidth: true; icon: "campaign"; visible: text !== "" }
+            RecycleList {
+                objectName: "Sector_List"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.gap
+                emptyArt: "ranking"
+                emptyText: "아직 섹터를 가진 사람이 없어요"
+            }
+        }
     }
 }

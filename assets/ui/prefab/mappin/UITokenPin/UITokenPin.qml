@@ -1,0 +1,47 @@
+import QtQuick
+import kit
+
+// A token spot on a 2D map: the range within which it can be collected, its shadow and its picture, whose foot stands
+// on the spot. The token's own picture, once it has come, fills the frame's round window.
+Item {
+    property string script: "UITokenPin"
+    property point pivot: Qt.point(0.5, 0)
+
+    width: 128
+    height: 160
+
+    Picture {
+        objectName: "Circle_Img"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+        width: 512
+        height: 512
+        source: "art/pins/range_token"
+    }
+    Picture {
+        objectName: "Shadow"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+        width: 96
+        height: 48
+        source: "art/pins/shadow"
+    }
+    Picture {
+        objectName: "Frame_Img"
+        anchors.fill: parent
+        visible: false
+        source: "art/pins/token_frame"
+    }
+    Picture {
+        objectName: "Token_Img"
+        property point anchor: Qt.point(0.5, 0)
+        width: 128
+        height: 160
+        source: "art/pins/token"
+        fit: "cover"
+    }
+    TapArea {
+        objectName: "Pin_Btn"
+        property point anchor: Qt.point(0.5, 0)
+        width: 128
+        height: 160
+    }
+}
