@@ -255,7 +255,8 @@ TEST_F(ObjectRecognitionTest, EachRefusalOfTheCloudRecognitionShowsItsError) {
   app->WaitUntil([&] { return server.Count("/cloud/recognize") >= 2; }, 10);
   EXPECT_TRUE(cloud->CloudRecoEnabled());
   EXPECT_FALSE(SceneObject::Root().Find("CloudImageTarget")->GetComponent<ImageTrackable>()) << "nothing is held up";
-  const SeenRequest sent = server.LastRequest("/cloud/recognize");
+  // The first is answered already, since a frame goes out only after the one before it came back.
+  const SeenRequest sent = server.Requests("/cloud/recognize").front();
   EXPECT_EQ(sent.entry["status"].AsInt(), 200);
   EXPECT_EQ(sent.entry["parts"][sent.entry["parts"].Size() - 1]["content_type"].AsString(), "image/jpeg");
 
