@@ -111,11 +111,12 @@ Response CloudAnswer(int status, const std::string& result, Json fields = Json::
 const Json& CloudSettings(World& world) {
   static const Json none = Json::object();
   const Json& state = world.State();
-  return state.contains("cloud_recognition") ? state["cloud_recognition"] : none;
+  const auto kept = state.find("cloud_recognition");
+  return kept != state.end() && kept->is_object() ? *kept : none;
 }
 
 // What every request must pass before its frame is looked at; nothing when it passes.
-std::optional<Response> CloudRefusal(Call& call, bool withClock) {
+std::optional<Response> CloudRefusal(Call& call) {
   const Json& settings = CloudSettings(call.world);
   if (settings.value("down", false)) return CloudAnswer(503, "service_not_available");
   // The service's key is the shared configuration's until it is rotated.
@@ -126,7 +127,7 @@ std::optional<Response> CloudRefusal(Call& call, bool withClock) {
   if (settings.value("suspended", false)) return CloudAnswer(403, "project_suspended");
   const int64_t newest = call.world.Content("rules").value("cloud_sdk_version", 1);
   if (std::atoll(call.request.Value("sdk_version").c_str()) < newest) return CloudAnswer(426, "update_sdk");
-  if (withClock && std::llabs(std::atoll(call.request.Value("timestamp").c_str()) - call.world.Now()) > kClockSlack) {
+  if (std::llabs(std::atoll(call.request.Value("timestamp").c_str()) - call.world.Now()) > kClockSlack) {
     return CloudAnswer(400, "timestamp_out_of_range");
   }
   return std::nullopt;
@@ -139,7 +140,7 @@ Response InitCloud(Call& call, const std::string&) {
 }
 
 Response RecognizeFrame(Call& call, const std::string&) {
-  if (std::optional<Response> refusal = CloudRefusal(call, true)) return std::move(*refusal);
+  if (std::optional<Response> refusal = CloudRefusal(call)) return std::move(*refusal);
   const Field* frame = call.request.Find("frame");
   const cv::Mat picture = frame ? DecodeGrey(frame->value) : cv::Mat();
   std::vector<cv::KeyPoint> corners;
