@@ -39,6 +39,7 @@ void AddTokenFindingCommands(Routes& routes);
 void AddTokenResultCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
 void AddVideoPostCommands(Routes& routes);
+void AddCloudRecognitionCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 void AddMakerDebugAddresses(Routes& routes);
 
@@ -77,6 +78,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddTokenResultCommands(routes);
   AddBasketballCommands(routes);
   AddVideoPostCommands(routes);
+  AddCloudRecognitionCommands(routes);
   AddFileAddresses(routes, settings);
   AddMakerDebugAddresses(routes);
 }
