@@ -9,6 +9,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/texture.h"
 #include "video_maker/import/import_trim.h"
+#include "video_maker/preview/imported_clip.h"
 #include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/popup_base.h"
 
@@ -51,7 +52,9 @@ struct ImportBackgroundSound {
 
 // Takes a video from the phone's gallery instead of recording one: plays it in a loop, shows a strip of its frames
 // under the trim bar, and hands the chosen window of at most 30 seconds on to the preview and the upload.
-class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase, public MakerMediaImport {
+class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
+                                           public MakerMediaImport,
+                                           public MakerImportedClip {
  public:
   static constexpr const char* S_CLOSE_PANEL_EVENT = "closePanelEvent";
   static constexpr const char* S_START_EXTRACT_MEDIA_FILE = "startExtractMediaFileEvent";
@@ -73,6 +76,11 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase, public 
   void SelectLocalMedia() override;
   // The file accepted by the next button, which the preview and the upload make the clip from.
   std::string ImportedFile() const override { return s_acceptedFile; }
+  // The accepted file and the window fixed when the popup closed, for the preview and the upload.
+  std::string ImportedVideoPath() const override { return s_acceptedFile; }
+  float TrimStartSeconds() const override { return f_startTrimTime; }
+  float TrimEndSeconds() const override { return f_endTrimTime; }
+  float TotalDurationSeconds() const override { return f_videoDuration; }
   void OnCompleteSelectLocalMedia(const std::string& s_filePath);
 
   void LaunchPanel() override;

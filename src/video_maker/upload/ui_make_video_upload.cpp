@@ -196,7 +196,9 @@ void UIMakeVideo_upload::LoadThumbnailImg() {
     height = static_cast<int>(std::floor(measured.y));
     // The frame at the trim start: what comes before it is not uploaded.
     if (const MakerImportedClip* imported = ImportedClipOf(Maker())) at = imported->TrimStartSeconds();
-  } else {
+  }
+  // A recording, or an import whose size the preview has not read yet, takes the recording's size.
+  if (width <= 0 || height <= 0) {
     width = UIMakeVideo_recordVideo::i_makeVideoW();
     height = UIMakeVideo_recordVideo::i_makeVideoH();
   }
