@@ -43,7 +43,15 @@ Group {
             }
         }
     }
-    Group3D { objectName: "ImageTargets" }
+    Group3D {
+        objectName: "ImageTargets"
+        // Where a cloud result is tracked.
+        Group3D { objectName: "CloudImageTarget"; visible: false }
+    }
+    Group {
+        objectName: "CloudRecognition"
+        script: "CloudRecoBehaviour TroviCloudRecoEventHandler TroviCloudErrorHandler"
+    }
     Group { objectName: "ObjectRecognitionSceneManager"; script: "ObjectRecognitionSceneManager" }
     UIObjectRecognition {}
 }

@@ -18,7 +18,7 @@ Group {
         sortingOrder: -10
         WorldView {}
     }
-    Camera3D { objectName: "ARCamera" }
+    Camera3D { objectName: "ARCamera"; script: "BasketBallARCam" }
     Group3D {
         objectName: "GroundSpot"
         y: -4.5
@@ -27,6 +27,8 @@ Group {
         Sprite3D { source: "art/particles/ring"; width: 1.6; color: "#FFB020"; eulerRotation.x: 90; additive: true }
     }
     Group3D { objectName: "PoleMovePos"; z: -10 }
+    // Where the mascot stood, the won game's chest.
+    BasketBallChest { y: -4.5; z: -12 }
     Group3D { objectName: "ChangeEffectPos"; y: -3; z: -12 }
     Group3D {
         objectName: "BallSpawnParticles"

@@ -38,7 +38,10 @@ void AddCouponBookCommands(Routes& routes);
 void AddTokenFindingCommands(Routes& routes);
 void AddTokenResultCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
+void AddVideoPostCommands(Routes& routes);
+void AddCloudRecognitionCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
+void AddMakerDebugAddresses(Routes& routes);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddSystemCommands(routes);
@@ -74,7 +77,10 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddTokenFindingCommands(routes);
   AddTokenResultCommands(routes);
   AddBasketballCommands(routes);
+  AddVideoPostCommands(routes);
+  AddCloudRecognitionCommands(routes);
   AddFileAddresses(routes, settings);
+  AddMakerDebugAddresses(routes);
 }
 
 }  // namespace sandbox

@@ -2,8 +2,11 @@
 
 #include "engine/scene/component.h"
 #include "video_maker/camera/register.h"
+#include "video_maker/debug/register.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/register.h"
 #include "video_maker/shell/register.h"
+#include "video_maker/upload/register.h"
 
 namespace Trovi {
 
@@ -11,6 +14,9 @@ void RegisterVideoMakerModule() {
   RegisterComponents<FFmpegCommandWrapper>();
   RegisterVideoMakerShell();
   RegisterVideoMakerCamera();
+  RegisterVideoMakerPost();
+  RegisterVideoMakerImport();
+  RegisterVideoMakerDebug();
 }
 
 }  // namespace Trovi

@@ -2,6 +2,8 @@
 
 #include "api/game_actions.h"
 #include "app/wiring.h"
+#include "ar_games/basketball/basketball_chest.h"
+#include "ar_games/basketball/basketball_guide_popup.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/world/camera.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/tests/real_time.h"
@@ -42,6 +45,8 @@
 #include "map/popup/normal_state.h"
 #include "map/sector/erect_page.h"
 #include "map/sector/ui_estimated_actuin_area_popup.h"
+#include "platform/files.h"
+#include "platform/http.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -59,6 +64,9 @@
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/ui_make_video_popup_import_media.h"
+#include "video_maker/shell/ui_make_video.h"
 #include "wallet/older/ui_wallet_panel.h"
 #include "wallet/page/ui_barcode_popup.h"
 
@@ -991,9 +999,8 @@ TEST(Tour, MyPage) {
   app.Shot("friend-search");
 }
 
-// Basketball: the ranking from the reward tab, the game's help, the mascot, the field in play, and the fail panel.
-TEST(Tour, Basketball) {
-  AppRig rig;
+// From the reward tab through the ranking and the advert to the game's help; with `shots`, pictures of both.
+void OpenBasketball(AppRig& rig, bool shots) {
   auto& app = *rig.app;
   rig.server.PatchState(R"({"content": {"rules": {"basketball_status": 1}}})");
   rig.StartAtHome();
@@ -1001,7 +1008,7 @@ TEST(Tour, Basketball) {
   app.Tap("AR 농구");
   app.WaitFor("AR 농구 대회");
   app.Wait(1);
-  app.Shot("basketball-ranking");
+  if (shots) app.Shot("basketball-ranking");
   app.Tap("게임 시작");
   app.Tap("광고 보기");
   app.WaitFor("RewardedSheet");
@@ -1009,9 +1016,16 @@ TEST(Tour, Basketball) {
   app.Tap("RewardedSheet/Close_Btn");
   app.WaitFor("HelpPanel", 20);
   app.Wait(1);
-  app.Shot("basketball-help");
+  if (shots) app.Shot("basketball-help");
   app.Tap("확인");
   app.Tap("피보 소환하기");
+}
+
+// Basketball: the ranking from the reward tab, the game's help, the mascot, the field in play, and the fail panel.
+TEST(Tour, Basketball) {
+  AppRig rig;
+  auto& app = *rig.app;
+  OpenBasketball(rig, true);
   app.Wait(1.5);
   app.Shot("basketball-summon");
   app.Wait(3);
@@ -1023,9 +1037,99 @@ TEST(Tour, Basketball) {
   app.Drag(Vector2(225, 100), Vector2(228, 510));
   app.Step(20);
   app.Shot("basketball-throw");
+  app.Tap("AROnOff_Toggle");
+  app.Wait(0.5);
+  app.Shot("basketball-ar-off");
+  app.Tap("AROnOff_Toggle");
   app.WaitFor("FailPanel", 40);
   app.Wait(1);
   app.Shot("basketball-fail");
+
+  // The picture guide, which nothing in the game opens yet.
+  ShowPopup<UIBasketBallSceneTutorialPopUp>();
+  app.WaitFor("Slide_Btn");
+  app.Wait(0.5);
+  app.Shot("basketball-picture-guide");
+  app.Tap("Slide_Btn");
+  app.Wait(0.5);
+  app.Shot("basketball-picture-guide-swipe");
+  app.Tap("Slide_Btn");
+  app.Wait(0.5);
+  app.Shot("basketball-picture-guide-goal");
+}
+
+// A won game, cut short: the chest where the mascot stood, open after a tap, and the coupon book it leads to.
+TEST(Tour, BasketballWon) {
+  AppRig rig;
+  auto& app = *rig.app;
+  rig.server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
+  rig.server.Delay("AI308", 3000);
+  OpenBasketball(rig, false);
+  app.WaitUntil(
+      [] {
+        const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+        return screen && screen->CurrentState() == UIBasketBall::GAME_STATE::End;
+      },
+      30);
+  app.Wait(0.5);
+  app.Shot("basketball-chest");
+  const Ref<BasketBallChest> chest = SceneObject::FindAnywhere<BasketBallChest>();
+  const Vector3 point = Camera::Main()->WorldToScreen(chest->closed->Position() + Vector3(0, 2, 0));
+  app.TapAt({point.x, point.y});
+  app.Wait(0.4);
+  app.Shot("basketball-chest-open");
+  app.WaitFor("UICouponBookResultPopUp", 10);
+  app.WaitForIdle();
+  app.Wait(1);
+  app.Shot("basketball-chest-reward");
+}
+
+// The video maker from its preview on: a clip of the server's as if just recorded, the sounds, the volumes and the
+// upload.
+TEST(Tour, VideoMakerPost) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  Driver& app = *rig.app;
+  for (const char* name :
+       {"video_maker/preview", "video_maker/sound_popup", "video_maker/volume_popup", "video_maker/upload"}) {
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitInRealTime([] { return false; }, 3);
+    app.WaitForIdle();
+    app.Shot(Replace(name, "/", "-"));
+    if (const auto maker = UIMakeVideo::Existing()) maker->LaunchPanel(false);
+    app.Wait(0.5);
+  }
+}
+
+// A video from the gallery in the maker's import popup: its frames under the trim bar.
+TEST(Tour, VideoMakerImport) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  auto& app = *rig.app;
+  // One of the server's clips, saved into the phone's gallery.
+  bool saved = false;
+  rig.phone.gallery->choice = Files::Combine(Use<DataFolders>().persistent, "Han river walk.mp4");
+  Http::Client().Send({.url = GlobalConfig::GetInstance()->ContentsURLPrefix + "videos/clip08.mp4"},
+                      Http::Done::Unowned([&](const HttpResponse& response) {
+                        Files::Write(rig.phone.gallery->choice, response.body);
+                        saved = response.Ok();
+                      }));
+  ASSERT_TRUE(app.WaitInRealTime([&] { return saved; }, 10));
+  app.Tap("영상");
+  app.Tap("Shot_Btn");
+  app.Tap("btn_myAlbum");
+  const auto popup = SceneObject::FindAnywhere<UIMakeVideo_popupImportMedia>();
+  if (app.WaitInRealTime([] { return FFmpegCommandWrapper::Instance()->IsProceeding(); }, 10)) {
+    app.Shot("video-maker-import-extracting");
+  }
+  app.WaitInRealTime([&] { return popup->IsCompleteExtractImportMediaFile() && popup->IsReadySnapshotList(); }, 60);
+  app.WaitInRealTime([] { return false; }, 0.5);
+  app.Shot("video-maker-import");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "ar_games/basketball/basketball_gallery.h"
 
 #include "ar_games/basketball/basketball_data_manager.h"
+#include "ar_games/basketball/basketball_guide_popup.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/gallery.h"
@@ -43,6 +45,9 @@ void LoadGame(bool summon) {
 
 void AddBasketballGallery() {
   AddToGallery({"games/basketball_ranking", Action::Unowned(&ShowBasketBallRankingPopUp), Stage::SignedIn, 1});
+  // Nothing opens the picture guide; it plays from here.
+  AddToGallery(
+      {"games/basketball_picture_guide", [] { ShowPopup<UIBasketBallSceneTutorialPopUp>(); }, Stage::SignedIn, 1});
   AddToGallery({"games/basketball_help", [] { LoadGame(false); }, Stage::SignedIn, 1});
   AddToGallery({"games/basketball_summon", [] { LoadGame(true); }, Stage::SignedIn, 1.5});
   AddToGallery({"games/basketball_mission", [] { LoadGame(true); }, Stage::SignedIn, 5.5});

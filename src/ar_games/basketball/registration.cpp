@@ -1,7 +1,10 @@
 #include "ar_games/basketball/registration.h"
 
 #include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_ar_cam.h"
+#include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_gallery.h"
+#include "ar_games/basketball/basketball_guide_popup.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketball_tutorial.h"
 #include "ar_games/basketball/basketboard.h"
@@ -14,6 +17,7 @@ namespace Trovi {
 void RegisterBasketball() {
   RegisterComponents<BasketBallManager, Basketball, Basketboard, UIBasketBall, UIBasketBallRankingPopUp,
                      UIBasketBallRankingCell>();
+  RegisterComponents<BasketBallARCam, BasketBallChest, ChestCameraScript, UIBasketBallSceneTutorialPopUp>();
   PlayTutorialManager::RegisterTutorial<PlayTutorialManager::BasketballSceneTutorial>(TUTORIAL_SCENE::Baksetball);
   AddBasketballGallery();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_data_manager.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketball_tutorial.h"
@@ -86,6 +87,9 @@ void UIBasketBall::Awake() {
   _lvText = Child<Text>("LevelText");
   _startCountdownObj = Child("CountdownPanel");
   _countdownText = _startCountdownObj->Child<Text>("CountdownText");
+  // The scene may hold a chest for the won game.
+  _chest = SceneObject::FindAnywhere("BasketBallChest");
+  Show(_chest, false);
 
   _summonButton->OnClick.Add(this, &UIBasketBall::OnClickSummonButton);
   _backButton->OnClick.Add(this, &UIBasketBall::OnClickBackButton);
@@ -185,6 +189,7 @@ void UIBasketBall::EnterState(GAME_STATE state) {
       if (game->IsMissionCompleted()) {
         PlaySound(BasketBallManager::SUCCESS_BASKETBALL);
         if (stage.BasketPole) stage.BasketPole->PlayStageEnd(stage.score, stage.coin);
+        Show(_chest, true);
       }
       BasketBallDataManager::FillResult(stage.score, _ballCount);
       ShowResultUI();
@@ -364,6 +369,12 @@ void UIBasketBall::CompleteSaveGameResult(const ResponseBase& /*reply*/) {
   }
   _takesTouches = false;
   ChangeState(GAME_STATE::ChestOpen);
+}
+
+void UIBasketBall::ClickChestButton(BasketBallChest& chest) {
+  if (_curGameState == GAME_STATE::ChestOpen) return;
+  ChangeState(GAME_STATE::ChestOpen);
+  chest.ShowEffect();
 }
 
 void UIBasketBall::OnClickBackButton() {

@@ -20,6 +20,7 @@ class Text;
 
 namespace Trovi {
 
+class BasketBallChest;
 class BasketBallManager;
 class UIEventReciever;
 
@@ -54,6 +55,8 @@ class UIBasketBall final : public Component {
   void OnClickHelpPanelCloseButton();
   void OnClickBackButton();
   void GoalIn();
+  // The won game's chest was tapped: it opens on the way to the reward.
+  void ClickChestButton(BasketBallChest& chest);
   void UpdateGameTime();
   // The drags of the swipe area, in screen pixels.
   void DragBegin(Vector2 position);
@@ -82,7 +85,7 @@ class UIBasketBall final : public Component {
   Routine CountdownRoutine();
 
   Ref<SceneObject> _summonPanel, _failBGImgPanel, _helpPanel, _missionPanel, _missionReadyPanel, _missionStartPanel,
-      _startCountdownObj;
+      _startCountdownObj, _chest;
   Ref<Button> _summonButton, _backButton, _restartButton, _exitButton, _helpPanelCloseButton;
   Ref<Text> _timeoutCount, _targetScoreText, _currentScore, _readyTargetScore, _lvText, _countdownText;
   Ref<Animator> anim;

@@ -75,25 +75,54 @@ std::vector<Ref<ImageTrackable>> ImageTracker::CreateTrackables(const Ref<SceneO
   return made;
 }
 
+bool ImageTracker::Follow(const Ref<ImageTrackable>& trackable) {
+  const auto target = _targets.find(trackable->TrackableName);
+  if (target == _targets.end()) return false;
+  Unfollow(trackable);
+  target->second.followers.push_back({trackable});
+  return true;
+}
+
+void ImageTracker::Unfollow(const Ref<ImageTrackable>& trackable) {
+  for (auto& [name, target] : _targets) {
+    std::erase_if(target.followers, [&](const Follower& f) { return f.trackable.Get() == trackable.Get(); });
+  }
+}
+
+// What one frame showed of one target: where it stands, or nothing.
+struct ImageTracker::Sighting {
+  std::optional<Pose> pose;  // in the world; none when the camera is unknown
+  bool seen = false;
+};
+
+void ImageTracker::Tell(Ref<ImageTrackable>& trackable, int& misses, const Sighting& sighting) {
+  if (!trackable || !trackable->Object()->ActiveInHierarchy()) return;
+  if (sighting.seen) {
+    misses = 0;
+    if (sighting.pose) {
+      trackable->Object()->SetPosition(sighting.pose->position);
+      trackable->Object()->SetRotation(sighting.pose->rotation);
+    }
+    trackable->SetStatus(TrackableStatus::TRACKED);
+  } else if (++misses >= LOST_AFTER_MISSES) {
+    trackable->SetStatus(TrackableStatus::NO_POSE);
+  }
+}
+
 void ImageTracker::Track(const Texture& frame, const SceneObject* camera, float verticalFieldOfView) {
   if (!_set) return;
   const std::optional<engine::ImageTargetSet::Found> found = _set->Match(frame);
   for (auto& [name, target] : _targets) {
-    if (!target.trackable || !target.trackable->Object()->ActiveInHierarchy()) continue;
-    if (found && found->name == name) {
-      target.misses = 0;
-      if (camera) {
-        const Pose seen = engine::TargetPose(*found, target.aspect, 1,
-                                             {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())},
-                                             verticalFieldOfView);
-        const Pose eye = camera->WorldPose();
-        target.trackable->Object()->SetPosition(eye.ToParent(seen.position));
-        target.trackable->Object()->SetRotation(eye.rotation * seen.rotation * kLyingFlat);
-      }
-      target.trackable->SetStatus(TrackableStatus::TRACKED);
-    } else if (++target.misses >= LOST_AFTER_MISSES) {
-      target.trackable->SetStatus(TrackableStatus::NO_POSE);
+    Sighting sighting{.seen = found && found->name == name};
+    if (sighting.seen && camera) {
+      const Pose seen = engine::TargetPose(*found, target.aspect, 1,
+                                           {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())},
+                                           verticalFieldOfView);
+      const Pose eye = camera->WorldPose();
+      sighting.pose = Pose{eye.ToParent(seen.position), eye.rotation * seen.rotation * kLyingFlat};
     }
+    Tell(target.trackable, target.misses, sighting);
+    for (Follower& follower : target.followers) Tell(follower.trackable, follower.misses, sighting);
   }
 }
 

@@ -47,15 +47,28 @@ class ImageTracker {
   // Makes one inactive object, named NEW_OBJECT_NAME, for every target of the loaded set, under `parent`.
   std::vector<Ref<ImageTrackable>> CreateTrackables(const Ref<SceneObject>& parent);
 
+  // Another object that follows the target of its trackable name, as a cloud result's target does. False, following
+  // nothing, when the loaded set has no such target.
+  bool Follow(const Ref<ImageTrackable>& trackable);
+  void Unfollow(const Ref<ImageTrackable>& trackable);
+
   // Matches one frame and tells the active targets' objects. `camera` places what is found.
   void Track(const Texture& frame, const SceneObject* camera, float verticalFieldOfView);
 
  private:
+  struct Follower {
+    Ref<ImageTrackable> trackable;
+    int misses = 0;
+  };
   struct Target {
     float aspect = 1;
     Ref<ImageTrackable> trackable;
     int misses = 0;
+    std::vector<Follower> followers;
   };
+  struct Sighting;
+
+  static void Tell(Ref<ImageTrackable>& trackable, int& misses, const Sighting& sighting);
 
   std::optional<engine::ImageTargetSet> _set;
   std::map<std::string, Target> _targets;

@@ -13,6 +13,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/input.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -109,6 +110,7 @@ void ObjectRecognitionSceneManager::ChangeState(RECOGNITION_STATE state) {
 }
 
 void ObjectRecognitionSceneManager::Update() {
+  if (Input::TakeKeyPress(Key::P)) RecognitionFrames::HoldNext(Statics().ProductData.st_prd_img_name);
   ShowHeldPicture();
   Track();
   if (_curState) _curState->Update();
@@ -116,12 +118,12 @@ void ObjectRecognitionSceneManager::Update() {
 
 // The camera is looked at only while a target can be found: the search and the success that follows it.
 void ObjectRecognitionSceneManager::Track() {
+  _lastFrame = nullptr;
   if (!_tracker.IsLoaded()) return;
   if (_curStateType != RECOGNITION_STATE::TRACKING_STATE && _curStateType != RECOGNITION_STATE::TRACKING_SUCCESS_STATE)
     return;
-  if (const TexturePtr frame = _frames.Next()) {
-    _tracker.Track(*frame, ARCamera.Get(), _camera ? _camera->FieldOfView() : 60);
-  }
+  _lastFrame = _frames.Next();
+  if (_lastFrame) _tracker.Track(*_lastFrame, ARCamera.Get(), _camera ? _camera->FieldOfView() : 60);
 }
 
 // The drawn street shows what it holds up to the camera as the frames have it: the same picture, turned and covered.
@@ -133,8 +135,8 @@ void ObjectRecognitionSceneManager::ShowHeldPicture() {
   const bool live = camera && camera->Frame();
   const auto& hold = RecognitionFrames::Held();
   held->SetActive(hold.has_value() && !live);
-  if (!hold || live || _heldShown == hold->picture) return;
-  _heldShown = hold->picture;
+  if (!hold || live || _heldShown == hold) return;
+  _heldShown = hold;
   const std::string path = StoreDataSet::IconPath(hold->picture);
   const std::optional<Bytes> file = path.empty() ? std::nullopt : Resources::LoadBytes(path);
   const TexturePtr texture = file ? Texture::Decode(*file) : nullptr;

@@ -100,6 +100,9 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   bool DeviceTrackerStarted = false;
   const Sprite& ProductIcon() const { return _productIcon; }
   const std::map<std::string, TrackingObjectData>& Targets() const { return _dataDic; }
+  ImageTracker& Tracker() { return _tracker; }
+  // The frame that the tracker looked at last, while it looks; the cloud recognition sends the same.
+  TexturePtr LastFrame() const { return _lastFrame; }
 
  protected:
   void Awake() override;
@@ -123,9 +126,10 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   ImageTracker _tracker;
   RecognitionFrames _frames;
   Ref<Camera> _camera;
+  TexturePtr _lastFrame;
   Sprite _productIcon;
   bool _resultSent = false;
-  std::string _heldShown;
+  std::optional<RecognitionFrames::HeldPicture> _heldShown;
   Ref<SceneObject> _heldPicture;
 };
 

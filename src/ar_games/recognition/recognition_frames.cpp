@@ -6,21 +6,29 @@
 #include "platform/ar_camera.h"
 
 namespace Trovi {
-namespace {
-
-bool SameHold(const std::optional<RecognitionFrames::HeldPicture>& a,
-              const std::optional<RecognitionFrames::HeldPicture>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  const PicturePlacement &p = a->placement, &q = b->placement;
-  return a->picture == b->picture && p.centre == q.centre && p.scale == q.scale && p.degrees == q.degrees &&
+bool RecognitionFrames::HeldPicture::operator==(const HeldPicture& other) const {
+  const PicturePlacement &p = placement, &q = other.placement;
+  return picture == other.picture && p.centre == q.centre && p.scale == q.scale && p.degrees == q.degrees &&
          p.covered == q.covered;
 }
 
-}  // namespace
-
 std::optional<RecognitionFrames::HeldPicture>& RecognitionFrames::Held() {
   return PerRun<std::optional<HeldPicture>>();
+}
+
+void RecognitionFrames::HoldNext(const std::string& picture) {
+  std::optional<HeldPicture>& held = Held();
+  const HeldPicture straight{picture};
+  HeldPicture turned = straight;
+  turned.placement.degrees = 30;
+  turned.placement.covered = 1 / 3.f;
+  if (!held || held->picture != picture) {
+    held = straight;
+  } else if (*held == straight) {
+    held = turned;
+  } else {
+    held.reset();
+  }
 }
 
 TexturePtr RecognitionFrames::Next() {
@@ -33,7 +41,7 @@ TexturePtr RecognitionFrames::Next() {
 
 // The street is drawn again only when what it holds changes.
 TexturePtr RecognitionFrames::DrawnStreet() {
-  if (_composedOnce && SameHold(_composedFor, Held())) return _composed;
+  if (_composedOnce && _composedFor == Held()) return _composed;
   if (!_street) {
     const TexturePtr panorama = Resources::LoadTexture("art/scenes/street_panorama");
     _street = panorama ? panorama->Resized(WIDTH, HEIGHT) : Texture::Create(WIDTH, HEIGHT);

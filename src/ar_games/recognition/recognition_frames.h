@@ -20,8 +20,14 @@ class RecognitionFrames {
   struct HeldPicture {
     std::string picture;
     PicturePlacement placement{.centre = {WIDTH / 2.f, HEIGHT / 2.f}, .scale = 0.6f};
+
+    // The same picture standing the same way.
+    bool operator==(const HeldPicture& other) const;
   };
   static std::optional<HeldPicture>& Held();
+  // The desktop's way to hold a product up to the drawn street, one step a press: straight up, then turned 30 degrees
+  // with a third covered, then put away. Another picture starts again straight up.
+  static void HoldNext(const std::string& picture);
 
   // The frame to match now; null when there is nothing to look at.
   TexturePtr Next();

@@ -79,6 +79,15 @@ const CloudError* Find(const std::array<CloudError, N>& table, int code) {
 
 }  // namespace
 
+void TroviCloudErrorHandler::Awake() {
+  _cloudRecoBehaviour = SceneObject::FindAnywhere<CloudRecoBehaviour>();
+  if (_cloudRecoBehaviour) _cloudRecoBehaviour->RegisterEventHandler(Ref<Component>(this));
+}
+
+void TroviCloudErrorHandler::OnDestroy() {
+  if (_cloudRecoBehaviour) _cloudRecoBehaviour->UnregisterEventHandler(Ref<Component>(this));
+}
+
 void TroviCloudErrorHandler::OnInitError(int code) {
   const CloudError* error = Find(kInitErrors, code);
   errorTitle = error ? error->title : NEUTRAL_TITLE;

@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_data_manager.h"
+#include "ar_games/basketball/basketball_guide_popup.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
+#include "engine/world/camera.h"
 #include "main/badges/home_buttons.h"
 #include "main/events/event_status_check_manager.h"
+#include "platform/settings.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -95,6 +100,7 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   for (int ball = 0; ball < 3; ++ball) Throw();
   EXPECT_EQ(screen->BallCount(), 3);
   app->WaitFor("FailPanel", 40);
+  EXPECT_FALSE(SceneObject::FindAnywhere<BasketBallChest>()) << "a lost game leaves no chest";
   const Json sent = LastResult();
   EXPECT_EQ(sent["game_session_id"], SharedGame().s_gameSessionID);
   EXPECT_EQ(sent["score"].AsInt(), BasketBallManager::Instance()->BbStageState.score);
@@ -163,6 +169,7 @@ TEST_F(BasketballGameTest, TheTutorialGameIsFreeWaitsForItsFirstThrowAndEndsTheT
   PlayARGame();
   WaitForState(GAME_STATE::Notice);
   EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "1");
+  EXPECT_FALSE(SceneObject::Root().Find("AROnOff_Toggle")->ActiveSelf()) << "the tutorial's game keeps the camera on";
   EXPECT_EQ(PlaysLeft(), plays);
   app->Tap("알겠어요");
   app->Tap("확인");
@@ -186,6 +193,72 @@ TEST_F(BasketballGameTest, TheTutorialGameIsFreeWaitsForItsFirstThrowAndEndsTheT
   PlayARGame();
   WaitForState(GAME_STATE::Notice);
   EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "0");
+}
+
+static bool Shown(std::string_view name) { return SceneObject::Root().Find(name)->ActiveSelf(); }
+
+TEST_F(BasketballGameTest, TheARSwitchTradesTheCameraForTheSkyAndBack) {
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  EXPECT_TRUE(Shown("AROnOff_Toggle"));
+  const auto look = [] {
+    return std::vector<bool>{Shown("AROn_Img"), Shown("AROff_Img"), Shown("BackgroundPlane"), Shown("Skybox")};
+  };
+  EXPECT_THAT(look(), testing::ElementsAre(true, false, true, false));
+  app->Tap("AROnOff_Toggle");
+  EXPECT_THAT(look(), testing::ElementsAre(false, true, false, true));
+  app->Shot("basketball-ar-off");
+  app->Tap("AROnOff_Toggle");
+  EXPECT_THAT(look(), testing::ElementsAre(true, false, true, false));
+}
+
+// The won game leaves a chest where the mascot stood; tapped before the result is answered, it opens and leads to the
+// coupon book once, whatever comes after.
+TEST_F(BasketballGameTest, AWonGamesChestOpensOnATapAndLeadsToTheRewardOnce) {
+  server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
+  server.Delay("AI308", 4000);
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  WaitForState(GAME_STATE::End);
+  const Ref<BasketBallChest> chest = SceneObject::FindAnywhere<BasketBallChest>();
+  ASSERT_TRUE(chest);
+  EXPECT_THAT(
+      (std::vector<bool>{chest->closed->ActiveSelf(), chest->opened->ActiveSelf(), chest->effect->ActiveSelf()}),
+      testing::ElementsAre(true, false, false));
+  app->Wait(0.5);
+  app->Shot("basketball-chest");
+  const Vector3 point = Camera::Main()->WorldToScreen(chest->closed->Position() + Vector3(0, 2, 0));
+  ASSERT_GT(point.z, 0);
+  app->TapAt({point.x, point.y});
+  EXPECT_EQ(screen->CurrentState(), GAME_STATE::ChestOpen);
+  EXPECT_THAT(
+      (std::vector<bool>{chest->closed->ActiveSelf(), chest->opened->ActiveSelf(), chest->effect->ActiveSelf()}),
+      testing::ElementsAre(false, true, true));
+  app->WaitFor("UICouponBookResultPopUp");
+  app->WaitUntil([&] { return server.Count("AI502") == 1; }, 20);
+  app->Wait(1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI308"), 1);
+  EXPECT_EQ(server.Count("AI502"), 1) << "the answered result does not open the reward again";
+  app->TapAt({point.x, point.y});
+  EXPECT_EQ(server.Count("AI502"), 1);
+}
+
+// Three pictures, the back key ignored, and the setting stored only as the last tap closes it.
+TEST_F(BasketballGameTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndClosesIt) {
+  const auto guide = ShowPopup<UIBasketBallSceneTutorialPopUp>();
+  app->WaitFor("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 1);
+  app->Back();
+  app->Step();
+  EXPECT_TRUE(app->Sees("Slide_Btn"));
+  app->Tap("Slide_Btn");
+  app->Tap("Slide_Btn");
+  EXPECT_EQ(guide->ImageCount(), 3);
+  EXPECT_EQ(Use<Settings>().GetInt(UIBasketBallSceneTutorialPopUp::KEY), 0);
+  app->Tap("Slide_Btn");
+  app->WaitUntilGone("Slide_Btn");
+  EXPECT_EQ(Use<Settings>().GetInt(UIBasketBallSceneTutorialPopUp::KEY), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "api/map.h"
+#include "ar_games/recognition/cloud_reco_behaviour.h"
 #include "ar_games/recognition/data_set_copy.h"
 #include "ar_games/recognition/image_tracker.h"
 #include "ar_games/recognition/object_recognition_scene_manager.h"
@@ -93,6 +94,16 @@ class ObjectRecognitionTest : public AppTest {
     app->WaitUntil([&] { return game && game->CurStateType() == state; }, seconds);
   }
 
+  // Waits for the cloud error's notice, which names its status in words under the table's title, and closes it.
+  void ExpectCloudError(const std::string& title, const std::string& words, const std::string& message = {}) {
+    app->WaitForText(words, 20);
+    EXPECT_TRUE(app->SeesText(title)) << words;
+    if (!message.empty()) {
+      EXPECT_TRUE(app->SeesText(message)) << words;
+    }
+    app->Tap(UINoticePopUp::CONFIRM);
+  }
+
   // What the results sent so far carried, as the sandbox deciphered them.
   int ResultsSent() const { return server.Count("AI322"); }
 
@@ -145,6 +156,16 @@ TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
   app->WaitInRealTime([&] { return game->CurStateType() == State::TRACKING_SUCCESS_STATE; }, 10);
   EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
   EXPECT_TRUE(game->Targets().at("choco_muffin").TrackingObject->ActiveSelf());
+  // The cloud is sent the filmed frames too, and names the muffin in them.
+  const Ref<SceneObject> cloudTarget = SceneObject::Root().Find("CloudImageTarget");
+  app->WaitInRealTime(
+      [&] {
+        const Ref<ImageTrackable> named = cloudTarget->GetComponent<ImageTrackable>();
+        return named && named->TrackableName == "choco_muffin";
+      },
+      10);
+  ASSERT_TRUE(cloudTarget->GetComponent<ImageTrackable>());
+  EXPECT_EQ(cloudTarget->GetComponent<ImageTrackable>()->TrackableName, "choco_muffin");
 }
 
 TEST_F(ObjectRecognitionTest, AnotherProductIsRefusedAndTheSearchEndsAsATimeOut) {
@@ -222,6 +243,86 @@ TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeOnl
   EXPECT_EQ(handler->ErrorMsg(), "<color=red>UPDATE NO REQUEST</color>");
   handler->OnInitError(-1);
   EXPECT_EQ(handler->ErrorTitle(), "Network Unavailable");
+}
+
+// The service as it refuses: each refusal shows its table's title once; those that will not pass by themselves end the
+// search, the others are tried again.
+TEST_F(ObjectRecognitionTest, EachRefusalOfTheCloudRecognitionShowsItsError) {
+  StartHunt(0);
+  const Ref<CloudRecoBehaviour> cloud = SceneObject::FindAnywhere<CloudRecoBehaviour>();
+  ASSERT_TRUE(cloud);
+  WaitForState(State::TRACKING_STATE);
+  app->WaitUntil([&] { return server.Count("/cloud/recognize") >= 2; }, 10);
+  EXPECT_TRUE(cloud->CloudRecoEnabled());
+  EXPECT_FALSE(SceneObject::Root().Find("CloudImageTarget")->GetComponent<ImageTrackable>()) << "nothing is held up";
+  // The first is answered already, since a frame goes out only after the one before it came back.
+  const SeenRequest sent = server.Requests("/cloud/recognize").front();
+  EXPECT_EQ(sent.entry["status"].AsInt(), 200);
+  EXPECT_EQ(sent.entry["parts"][sent.entry["parts"].Size() - 1]["content_type"].AsString(), "image/jpeg");
+
+  struct Case {
+    const char* patch;
+    const char* undo;
+    const char* title;
+    const char* words;
+    const char* message;
+    bool ends;
+  };
+  const Case cases[] = {
+      {R"({"cloud_recognition": {"access_key": "rotated"}})", R"({"cloud_recognition": null})", "Authorization Error",
+       "UPDATE ERROR AUTHORIZATION FAILED", "access keys are incorrect or have expired", true},
+      {R"({"cloud_recognition": {"suspended": true}})", R"({"cloud_recognition": null})", "Authorization Error",
+       "UPDATE ERROR PROJECT SUSPENDED", "has been suspended", true},
+      {R"({"content": {"rules": {"cloud_sdk_version": 2}}})", R"({"content": {"rules": {"cloud_sdk_version": 1}}})",
+       "Unsupported Version", "UPDATE ERROR UPDATE SDK", "unsupported version of Trovi AR Camera.", true},
+      {R"({"cloud_recognition": {"down": true}})", R"({"cloud_recognition": null})", "Service Unavailable",
+       "UPDATE ERROR SERVICE NOT AVAILABLE", "please try again later", false},
+  };
+  for (const Case& c : cases) {
+    server.PatchState(c.patch);
+    ExpectCloudError(c.title, c.words, c.message);
+    EXPECT_EQ(cloud->CloudRecoEnabled(), !c.ends) << c.words;
+    if (c.ends) {
+      // Switched on again before anything changed, the search meets the same refusal and says so again.
+      cloud->SetCloudRecoEnabled(true);
+      ExpectCloudError(c.title, c.words, c.message);
+    }
+    server.PatchState(c.undo);
+    cloud->SetCloudRecoEnabled(true);
+  }
+
+  server.AdvanceClock(3600);
+  ExpectCloudError("Clock Sync Error", "UPDATE ERROR TIMESTAMP OUT OF RANGE");
+  server.AdvanceClock(-3600);
+  cloud->SetCloudRecoEnabled(true);
+
+  server.Reply("/cloud/recognize", R"({"result": "bad_frame_quality"})", 3);
+  app->WaitForText("UPDATE ERROR BAD FRAME QUALITY", 20);
+  EXPECT_TRUE(app->SeesText("Error Event Received on Frame: "));
+  int bad = 0;
+  for (const SeenRequest& request : server.Requests("/cloud/recognize"))
+    bad += request.entry["fault"].AsString() == "reply";
+  EXPECT_EQ(bad, 3) << "one bad frame or two are no news";
+  app->Tap(UINoticePopUp::CONFIRM);
+
+  ShortenTimeOuts(1);
+  server.Delay("/cloud/recognize", 3000);
+  ExpectCloudError("Request Timeout", "UPDATE ERROR REQUEST TIMEOUT");
+
+  server.Stop();
+  ExpectCloudError("Network Unavailable", "UPDATE ERROR NO NETWORK CONNECTION");
+  EXPECT_TRUE(cloud->CloudRecoEnabled()) << "the network may come back";
+}
+
+TEST_F(ObjectRecognitionTest, AServiceThatCannotStartSaysSoAndNoFrameIsSent) {
+  server.Fault("/cloud/init", "status", 1, Json::Object({{"status", 503}}));
+  StartHunt(0);
+  ExpectCloudError("Service Unavailable", "INIT ERROR SERVICE NOT AVAILABLE",
+                   "Failed to initialize app because the service is not available.");
+  WaitForState(State::TRACKING_STATE);
+  app->Wait(3);
+  EXPECT_EQ(server.Count("/cloud/recognize"), 0);
+  EXPECT_FALSE(SceneObject::FindAnywhere<CloudRecoBehaviour>()->CloudRecoInitialized());
 }
 
 }  // namespace

@@ -11,11 +11,14 @@ constexpr float kWheelNotch = 120;
 
 std::optional<Key> KeyOf(int qtKey) {
   static constexpr std::pair<Qt::Key, Key> kKeys[] = {
-      {Qt::Key_Escape, Key::Back},       {Qt::Key_Back, Key::Back},   {Qt::Key_Left, Key::Left},
-      {Qt::Key_Right, Key::Right},       {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down},
-      {Qt::Key_PageUp, Key::PageUp},     {Qt::Key_Home, Key::Home},   {Qt::Key_End, Key::End},
-      {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Enter, Key::Enter}, {Qt::Key_Return, Key::Enter},
-      {Qt::Key_Tab, Key::Tab},           {Qt::Key_Backtab, Key::Tab}, {Qt::Key_Shift, Key::Shift},
+      {Qt::Key_Escape, Key::Back},   {Qt::Key_Back, Key::Back},
+      {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+      {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+      {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_Home, Key::Home},
+      {Qt::Key_End, Key::End},       {Qt::Key_PageDown, Key::PageDown},
+      {Qt::Key_Enter, Key::Enter},   {Qt::Key_Return, Key::Enter},
+      {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Tab},
+      {Qt::Key_Shift, Key::Shift},   {Qt::Key_P, Key::P},
   };
   for (const auto& [from, to] : kKeys) {
     if (from == qtKey) return to;

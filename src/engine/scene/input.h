@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class Key { Back, Left, Right, Up, Down, PageUp, PageDown, Home, End, Enter, Tab, Shift, Count };
+// P is the desktop's stand-in for holding something up to the camera.
+enum class Key { Back, Left, Right, Up, Down, PageUp, PageDown, Home, End, Enter, Tab, Shift, P, Count };
 
 // The state of the pointer and the keys, fixed for the length of a frame. Points are screen pixels, y up.
 namespace Input {

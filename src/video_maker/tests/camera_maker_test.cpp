@@ -6,6 +6,7 @@
 #include "video_maker/camera/camera_post_process.h"
 #include "video_maker/camera/challenge_effect.h"
 #include "video_maker/module.h"
+#include "video_maker/tests/maker_needs.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -14,7 +15,7 @@ namespace {
 // The camera picture inside an open maker, on its record panel.
 class CameraInMakerTest : public FrameTest {
  protected:
-  CameraInMakerTest() { RegisterVideoMakerModule(); }
+  CameraInMakerTest() { RegisterMakerAndItsNeeds(); }
 
   Ref<UIMakeVideo> Open(const std::string& challenge = {}) {
     const auto maker = UIMakeVideo::GetInstance();

@@ -5,7 +5,7 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "net/links.h"
-#include "video_maker/module.h"
+#include "video_maker/tests/maker_needs.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/panel_base.h"
@@ -28,7 +28,7 @@ struct HeardEvents : Component {
 
 class MakerShellTest : public FrameTest {
  protected:
-  MakerShellTest() { RegisterVideoMakerModule(); }
+  MakerShellTest() { RegisterMakerAndItsNeeds(); }
 
   Ref<UIMakeVideo> Open() {
     const auto maker = UIMakeVideo::GetInstance();
@@ -95,7 +95,7 @@ TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
   maker->GotoForwardPanel();
   const auto preview = maker->panel_viewRecordVideo;
   EXPECT_EQ(maker->currentActivePanel(), preview);
-  EXPECT_GT(preview->Object()->LocalPosition().x, preview->InitPos().x);  // comes in from the right
+  EXPECT_EQ(preview->Object()->LocalPosition().x, preview->InitPos().x);  // the preview shows in place
   EXPECT_FALSE(CameraShows(maker));
   driver.Wait(1);
   EXPECT_NEAR(preview->Object()->LocalPosition().x, preview->InitPos().x, 0.5);
@@ -126,6 +126,9 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
   driver.Wait(0.6);
   EXPECT_FALSE(CameraShows(maker));
   EXPECT_NEAR(import->Object()->LocalScale().x, 1, 0.01);
+  // With no video picked the popup says so in a message box, which the first back key closes.
+  driver.Back();
+  driver.Step();
   driver.Back();
   driver.Step();
   EXPECT_FALSE(import->Object()->ActiveSelf());
@@ -135,7 +138,7 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
 
   maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
   driver.Wait(0.6);
-  driver.Tap(import->Object()->Child("btn_exit"));
+  driver.Tap("btn_ok");  // the message's button leaves as the exit button does
   EXPECT_TRUE(CameraShows(maker));
   EXPECT_EQ(closedByButton->count, 1);
   EXPECT_FALSE(PopupListManager::GetInstance()->ContainCloseCallback(

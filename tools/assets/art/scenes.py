@@ -136,8 +136,18 @@ def _tutorials(pose):
               + at(0, 20, pose["wave"], scale=1.3) + at(210, -190, things.stopwatch(), scale=0.6))
     portals = _phone(black_hole(-90, -120, 70), black_hole(100, -20, 80), black_hole(-60, 120, 60),
                      at(40, 200, pose["search"], scale=0.45), _tap(100, -20))
+    hoop = (rect(-80, -92, 160, 106, 12, WHITE) + rect(-36, -64, 72, 48, 6, RED.base)
+            + rect(-29, -57, 58, 34, 4, WHITE) + line("M-46 22L-30 72M-16 22L-10 72M16 22L10 72M46 22L30 72M-40 48H40",
+                                                       WHITE, 5)
+            + rect(-52, 10, 104, 14, 7, ORANGE.base))
+    swipe = _phone(at(0, -160, hoop, scale=0.9), line("M0 120V-20M-28 8L0-22L28 8", GOLD.base, 14),
+                   at(0, 130, things.basketball(), scale=0.5), _tap(30, 140))
+    goal = (circle(0, 0, 300, glow(GOLD.light)) + at(0, -80, hoop, scale=1.5)
+            + at(0, -10, things.basketball(), scale=0.42) + at(-190, 170, things.coin_pile(), scale=0.7)
+            + at(170, 150, pose["happy"], scale=0.9))
     return {
         "UITutorialPopUp": (walk, aim(mongle), strike(mongle), prize),
+        "UIBasketBallSceneTutorialPopUp": (summon, swipe, goal),
         "UIFindTokenSceneTutorialPopUp": (summon, portals, prize),
         "UISprinkledPageTutorialPopUp": (walk, street + at(0, 60, pin(GOLD, things.coin()), scale=1.7)
                                          + _tap(40, -20), prize),

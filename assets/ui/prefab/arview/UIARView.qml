@@ -66,34 +66,7 @@ Canvas {
             }
         }
         }
-        ToggleArea {
-            id: arToggle
-            objectName: "AROnOff_Toggle"
-            isOn: true
-            implicitWidth: 120; implicitHeight: 72
-            Rectangle {
-                anchors.fill: parent
-                radius: 36
-                color: Theme.glass
-                Label {
-                    objectName: "AROn_Img"
-                    anchors.centerIn: parent
-                    text: "AR ON"
-                    bold: true
-                    size: Theme.captionSize
-                    color: Theme.good
-                }
-                Label {
-                    objectName: "AROff_Img"
-                    anchors.centerIn: parent
-                    text: "AR OFF"
-                    bold: true
-                    size: Theme.captionSize
-                    color: Theme.darkSoftInk
-                    visible: false
-                }
-            }
-        }
+        AROnOffToggle { id: arToggle }
         IconButton { id: exitButton; objectName: "GameBack_Button"; icon: "close"; ink: Theme.white; fill: Theme.glass }
     }
     Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import "../arview"
 
 // The basketball game over the camera: the way out, the clock, the score and level on top; the help notice, the
 // summon button, the mission banner, the countdown and the fail panel. Swipes anywhere below the top bar throw.
@@ -59,6 +60,7 @@ Canvas {
         spacing: Theme.gap
         IconButton { objectName: "BackButton"; icon: "arrow_back"; ink: Theme.white; fill: Theme.glass }
         Item { Layout.fillWidth: true; implicitHeight: 72 }
+        AROnOffToggle {}
         Pill {
             Icon { name: "timer"; color: Theme.points; size: 44 }
             Label { objectName: "TimeoutCount"; text: "0"; color: Theme.white; size: Theme.titleSize; bold: true }

@@ -1,0 +1,5 @@
+import QtQuick
+import kit
+
+// A canvas for the maker's developer panel alone.
+Canvas { sortingOrder: 30 }

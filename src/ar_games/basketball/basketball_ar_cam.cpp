@@ -1,0 +1,65 @@
+#include "ar_games/basketball/basketball_ar_cam.h"
+
+#include "core/player/player_info.h"
+#include "core/util/util.h"
+#include "engine/base/per_run.h"
+#include "engine/ui/toggle.h"
+#include "platform/ar_camera.h"
+
+namespace Trovi {
+namespace {
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+// A first game is the tutorial's, played over the camera without the switch.
+void BasketBallARCam::Awake() {
+  if (const Ref<SceneObject> toggle = SceneObject::FindAnywhere("AROnOff_Toggle")) {
+    _arOnOffToggle = toggle->GetComponent<Toggle>();
+    _arOnImg = Util::GetChildObject(toggle, "AROn_Img");
+    _arOffImg = Util::GetChildObject(toggle, "AROff_Img");
+    if (PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball == 0) toggle->SetActive(false);
+    if (_arOnOffToggle) _arOnOffToggle->OnValueChanged.Add(this, &BasketBallARCam::ChangeOnOffToggle);
+  }
+  _skybox = SceneObject::FindAnywhere("Skybox");
+  SetShown(_skybox, false);
+  SetShown(_arOffImg, false);
+  SetShown(_arOnImg, true);
+}
+
+void BasketBallARCam::Start() {
+  platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  if (!camera) return;
+  _cameraStarted.Add(camera->OnStarted, this, &BasketBallARCam::InitARCamera);
+  if (!camera->IsStarted()) camera->Start();
+}
+
+void BasketBallARCam::OnDestroy() {
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->Stop();
+}
+
+void BasketBallARCam::InitARCamera() { StartRoutine(StopTracker()); }
+
+// The camera's tracking is stopped at the end of the frame in which it was found running.
+Routine BasketBallARCam::StopTracker() {
+  _cameraStarted.End();
+  _backgroundPlane = SceneObject::FindAnywhere("BackgroundPlane");
+  const platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  if (!camera || !camera->HasDeviceTracker()) co_return;
+  co_await EndOfFrame();
+  platform::ArCamera* running = TryUse<platform::ArCamera>();
+  if (running && running->HasDeviceTracker()) running->StopDeviceTracker();
+}
+
+void BasketBallARCam::ChangeOnOffToggle(bool enable) {
+  if (!_backgroundPlane) _backgroundPlane = SceneObject::FindAnywhere("BackgroundPlane");
+  SetShown(_backgroundPlane, enable);
+  SetShown(_arOffImg, !enable);
+  SetShown(_arOnImg, enable);
+  SetShown(_skybox, !enable);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,339 @@
+#include <gmock/gmock.h>
+
+#include "core/view_list/quarno_view_list.h"
+#include "engine/base/format.h"
+#include "engine/ui/rect_transform.h"
+#include "feed/tests/real_time.h"
+#include "feed/widget/ui_video_player.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "support/app/app_test.h"
+#include "support/test_clips.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/import/register.h"
+#include "video_maker/import/ui_divide_rect.h"
+#include "video_maker/import/ui_make_video_popup_import_media.h"
+#include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_camera_picture.h"
+#include "video_maker/shell/maker_links.h"
+#include "video_maker/shell/ui_make_video.h"
+
+namespace Trovi {
+namespace {
+
+struct ImportClips : TestClips {
+  ImportClips() {
+    // A number burnt into every second, so that a frame tells the moment it was taken at.
+    Make("long.mp4",
+         "-f lavfi -i testsrc2=size=180x320:rate=30:duration=40 -f lavfi -i sine=frequency=440:duration=40 "
+         "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest");
+    Make("tiny.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.3 -c:v libx264 -pix_fmt yuv420p");
+    Make("subsecond.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.7 -c:v libx264 -pix_fmt yuv420p");
+  }
+};
+
+const ImportClips& SharedImportClips() {
+  static const ImportClips clips;
+  return clips;
+}
+
+double ProbedSeconds(const std::string& path) {
+  const auto length =
+      RunProgram({"ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+  return length ? std::stod(*length) : -1;
+}
+
+using MakeType = UIMakeVideo::MAKE_VIDEO_TYPE;
+
+class ImportPopup : public AppTest {
+ protected:
+  ImportPopup() {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    popup = ShowImportStage();
+    app->Step();
+  }
+
+  // The clip in a gallery folder whose name holds a blank and an apostrophe.
+  std::string InGallery(const std::string& clip, const std::string& name) {
+    const std::string folder = Files::Combine(Use<DataFolders>().persistent, "My clips/it's today");
+    Files::CreateFolder(folder);
+    const std::string path = Files::Combine(folder, name);
+    Files::Copy(clips / clip, path);
+    return path;
+  }
+  void Pick(const std::string& path) {
+    phone.gallery->choice = path;
+    popup->SelectLocalMedia();
+  }
+  bool WaitForFrames() {
+    return PlayUntil(
+        *app, [this] { return popup->IsCompleteExtractImportMediaFile(); }, 60);
+  }
+
+  const ImportClips& clips = SharedImportClips();
+  Ref<UIMakeVideo_popupImportMedia> popup;
+};
+
+TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrderAndA30SecondWindow) {
+  const std::string picked = InGallery("long.mp4", "walk_01.mp4");
+  Pick(picked);
+  ASSERT_TRUE(WaitForFrames());
+  EXPECT_EQ(popup->GetRecordVideoPath(), picked) << "a clean name is used where it lies";
+  EXPECT_NEAR(popup->GetVideoTotalDuration(), 40, 0.1);
+  const auto& rows = popup->Strip()->GetDataAry();
+  ASSERT_EQ(rows->size(), 20u) << "one frame every 2 seconds";
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const auto& row = dynamic_cast<const ViewListItemData&>(*rows->at(i));
+    EXPECT_EQ(Files::NameOf(row.s_content), Format("image{0:D3}.jpg", i + 1)) << "in playback order";
+  }
+  EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbW, 85);
+  EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbH, 150);
+  EXPECT_TRUE(app->CanTap("btn_next"));
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);  // the strip slides in
+  app->Shot("import-ready");
+
+  float start = -1;
+  float end = -1;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 0, 1e-3);
+  EXPECT_NEAR(end, 30, 1e-3) << "the bar spans 30 seconds of a long video";
+
+  app->Tap("btn_next");
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
+  EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_startTrimTime, 0, 1e-3);
+  EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
+  EXPECT_FALSE(popup->Object()->ActiveSelf());
+}
+
+TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  // Scroll the strip on by five frames (10 s) and pull the right handle in.
+  popup->Strip()->SetMoveCuePoint(-5);
+  app->Drag("img_right", {-200, 0}, 20);
+  app->WaitForIdle();
+  float start = 0;
+  float end = 0;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 10, 1e-3);
+  EXPECT_LT(end, 40);
+  EXPECT_GT(end, start + 1);
+
+  const std::string out = Files::Combine(Use<DataFolders>().cache, "upload.mp4");
+  bool done = false;
+  bool succeeded = false;
+  FFmpegCommandWrapper::Instance()->EncodeVideo({.s_targetPath = popup->GetRecordVideoPath(),
+                                                 .f_trimLeftTime = start,
+                                                 .f_trimRightTime = end,
+                                                 .i_sizeW = 180,
+                                                 .i_sizeH = 320,
+                                                 .s_tempOutputPath = out + ".part.mp4",
+                                                 .s_outputPath = out},
+                                                {}, {this, [&](bool success, const std::string&) {
+                                                       done = true;
+                                                       succeeded = success;
+                                                     }});
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return done; }, 60));
+  ASSERT_TRUE(succeeded);
+  EXPECT_NEAR(ProbedSeconds(out), end - start, 0.1);
+}
+
+TEST_F(ImportPopup, TheTrimBarsHandlesKeepTheirGapStayInsideTheBarAndHoldThePlayHeaderBetweenThem) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto bar = popup->TrimBar();
+  const auto x = [&](const char* image) { return bar->Child<RectTransform>(image)->AnchoredPosition().x; };
+  const float home = x("img_right");
+  ASSERT_GT(home, 100);
+  EXPECT_EQ(x("img_left"), 0);
+
+  app->Drag("img_left", {2000, 0}, 20);
+  app->Wait(0.5);
+  EXPECT_FLOAT_EQ(x("img_left"), home - UIDivideRect::kHandleGap) << "never closer than the gap";
+  float start = 0;
+  float end = 0;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 30 * (home - UIDivideRect::kHandleGap) / home, 1e-3);
+  EXPECT_NEAR(end, 30, 1e-3);
+  EXPECT_GE(x("img_playerHeader"), x("img_left")) << "the header stays between the handles";
+
+  app->Drag("img_right", {-2000, 0}, 20);
+  app->Wait(0.5);
+  EXPECT_FLOAT_EQ(x("img_right"), home) << "the right handle cannot pass the left one";
+
+  app->Drag("img_left", {-4000, 0}, 20);
+  EXPECT_LT(x("img_left"), 0) << "pulled past its home";
+  EXPECT_GE(x("img_left"), -UIDivideRect::kSpringMargin) << "but no further than the margin";
+  app->Wait(0.35);
+  EXPECT_FLOAT_EQ(x("img_left"), 0) << "and back home in 0.3 s";
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 0, 1e-3);
+}
+
+TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto header = popup->TrimBar()->Child<RectTransform>("img_playerHeader");
+  const float home = popup->TrimBar()->Child<RectTransform>("img_right")->AnchoredPosition().x;
+  app->Drag("img_playerHeader", {-2000, 0}, 10);  // to the start first: the follower may have moved it
+  app->Drag("img_playerHeader", {2000, 0}, 20);
+  EXPECT_FLOAT_EQ(header->AnchoredPosition().x, home) << "no further than the right handle";
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return popup->GetCurrentVideoTime() > 25; }, 10))
+      << "sought to the window's end";
+}
+
+TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName) {
+  Pick(InGallery("long.mp4", "한강 산책.v2.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  EXPECT_EQ(popup->GetRecordVideoPath(),
+            Files::Combine(UIMakeVideo_recordVideo::GetTempFileFolder(), "한강산책v2.mp4"));
+  EXPECT_TRUE(Files::Exists(popup->GetRecordVideoPath()));
+}
+
+TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
+  struct Case {
+    std::string picked;
+    std::string message;
+  };
+  const Case cases[] = {
+      {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
+      // FFmpeg gives no frame for a clip under a second.
+      {InGallery("subsecond.mp4", "subsecond.mp4"), UIMakeVideo_popupImportMedia::kExtractFailedMessage},
+      {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
+  };
+  for (const Case& c : cases) {
+    UIMakeVideo::ChangeMakeVideoType(MakeType::IMPORT_MEDIA);
+    Pick(c.picked);
+    const std::string shown = c.message.substr(0, c.message.find(' '));
+    ASSERT_TRUE(PlayUntil(
+        *app, [&] { return app->SeesText(shown); }, 30))
+        << c.picked;
+    ASSERT_TRUE(PlayUntil(
+        *app, [&] { return app->CanTap("btn_ok"); }, 10))
+        << c.picked;
+    app->Tap("btn_ok");
+    app->WaitUntilGone("btn_ok");
+    EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
+    EXPECT_FALSE(popup->Object()->ActiveSelf()) << c.picked;
+  }
+}
+
+TEST_F(ImportPopup, ACancelledPickShowsNothing) {
+  Pick("");
+  app->Step(3);
+  EXPECT_TRUE(app->Logged("Path is empty or null."));
+  EXPECT_FALSE(popup->IsLaunched());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+class ImportInMaker : public AppTest {
+ protected:
+  ImportInMaker() {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    maker = UIMakeVideo::GetInstance();
+    maker->LaunchPanel(true);
+    app->Step(2);
+    const std::string folder = Files::Combine(Use<DataFolders>().persistent, "Gallery/it's a day");
+    Files::CreateFolder(folder);
+    phone.gallery->choice = Files::Combine(folder, "walk.mp4");
+    Files::Copy(SharedImportClips() / "long.mp4", phone.gallery->choice);
+  }
+  Ref<UIMakeVideo_popupImportMedia> Import() {
+    app->Tap("btn_myAlbum");
+    const auto popup = maker->Object()->Child<UIMakeVideo_popupImportMedia>("popup_importMedia");
+    EXPECT_TRUE(PlayUntil(
+        *app, [&] { return popup->IsCompleteExtractImportMediaFile(); }, 60));
+    return popup;
+  }
+
+  Ref<UIMakeVideo> maker;
+};
+
+TEST_F(ImportInMaker, TheAlbumButtonImportsAndTheBackKeyBringsTheCameraBack) {
+  const auto popup = Import();
+  EXPECT_FALSE(maker->arCameraCTL->IsVisible()) << "hidden behind the popup";
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  app->Shot("import-in-maker");
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_FALSE(popup->IsLaunched());
+  EXPECT_TRUE(maker->arCameraCTL->IsVisible());
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE);
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
+}
+
+// The sound popup's choice, as the maker's link gives it.
+struct ChosenTrack final : Component, MakerSoundChoice {
+  bool IsSelectedBGSnd() const override { return true; }
+  const Bytes& ChosenSoundBytes() const override { return bytes; }
+  void PlayChosenFrom(float) override {}
+  void StopChosen() override {}
+  Bytes bytes;
+};
+
+TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
+  platform::TestClips music;
+  music.Make("track.mp3", "-f lavfi -i sine=frequency=660:duration=4 -c:a libmp3lame");
+  maker->Object()->AddComponent<ChosenTrack>()->bytes = Files::Read(music / "track.mp3");
+  const auto popup = Import();
+  const auto sound = popup->GetComponent<AudioSource>();
+  ASSERT_TRUE(sound->Clip());
+  EXPECT_NEAR(sound->Clip()->Length(), 4, 0.1);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_TRUE(sound->Loop());
+  EXPECT_TRUE(popup->Player()->Player()->IsMuted()) << "the video's own sound is off";
+
+  ASSERT_TRUE(PlayUntil(*app, [&] { return popup->IsPlayingVideo(); }));  // resumed after the extraction
+  app->Tap(popup->Player()->Object());
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return !popup->IsPlayingVideo(); }, 3));
+  EXPECT_FALSE(sound->IsPlaying()) << "a video paused by a tap pauses its sound";
+  app->Wait(1.1);  // a second tap at once would count as a double tap
+  app->Tap(popup->Player()->Object());
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return popup->IsPlayingVideo(); }, 3));
+  EXPECT_TRUE(sound->IsPlaying());
+}
+
+TEST_F(ImportInMaker, TheSoundStartsOverWithTheLoopingVideo) {
+  platform::TestClips media;
+  media.Make("track.mp3", "-f lavfi -i sine=frequency=660:duration=10 -c:a libmp3lame");
+  media.Make("loop.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=3 -c:v libx264 -pix_fmt yuv420p");
+  maker->Object()->AddComponent<ChosenTrack>()->bytes = Files::Read(media / "track.mp3");
+  Files::Copy(media / "loop.mp4", phone.gallery->choice);
+  const auto popup = Import();
+  const auto sound = popup->GetComponent<AudioSource>();
+  float last = popup->GetCurrentVideoTime();
+  double playheadAtLoop = -1;
+  ASSERT_TRUE(app->WaitInRealTime(
+      [&] {
+        const float now = popup->GetCurrentVideoTime();
+        if (now + 1 < last) playheadAtLoop = sound->Playhead();
+        last = now;
+        return playheadAtLoop >= 0;
+      },
+      10));
+  EXPECT_LT(playheadAtLoop, 0.1) << "from its beginning, in the frame the video starts over";
+}
+
+TEST_F(ImportInMaker, NextGoesOnToThePreviewAsAnImport) {
+  Import();
+  app->Tap("btn_next");
+  app->WaitForIdle();
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO);
+  EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
+  EXPECT_EQ(UIMakeVideoUtil::GetExtractThumbnailTargetPath(), phone.gallery->choice) << "the clip is made from it";
+}
+
+}  // namespace
+}  // namespace Trovi
