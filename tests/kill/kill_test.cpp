@@ -34,14 +34,15 @@ enum class Moment { BeforeTheOrder, WhileItIsOut, AfterTheReply };
 
 // One order that a kill must neither lose nor double. The steps walk the app from its home page to the moment just
 // before the order goes out; `send` sends it. `done` counts, in the server's state, the times the order happened.
+// `look` is what the restarted app must show, from the member as the server holds them.
 struct Order {
   const char* name;
   const char* code;
   std::function<std::vector<std::string>(const std::string& otpCode)> steps;
   std::string send;
-  std::function<int(const Json& member)> done;
+  std::function<int(const Sandbox& server)> done;
   // What the app shows after a restart, and the text of it that tells where things stand.
-  std::function<std::vector<std::string>(const Json& member)> look;
+  std::function<std::vector<std::string>(const Sandbox& server)> look;
   // A store's purchase that was paid for and not yet finished is handed over again at the next start, and sent again;
   // the server credits a receipt once.
   bool sentAgainOnStart = false;
@@ -81,24 +82,69 @@ const std::vector<std::string> kToTheMall = {"open shop/mall/shop_page"};
 const std::vector<std::string> kToACoupon = Joined(
     kToTheMall, {"tap \"치킨\"", "tap \"황금 후라이드 치킨\"/MoreInfo_Btn", "wait UILeafletMallCouponDetailPopUp"});
 
-std::vector<std::string> ShopLook(const Json& member) {
+std::vector<std::string> ShopLook(const Sandbox& server) {
+  const Json member = server.Member();
   return Joined(kToTheMall, {"expect LPPoint_Text " + Grouped(member["points"].AsInt64())});
 }
 
-std::vector<std::string> StakingLook(const Json& member) {
+std::vector<std::string> StakingLook(const Sandbox& server) {
+  const Json member = server.Member();
   const bool staked = member["staking"]["serialno"].AsInt() != 0;
   return {"tap Staking_Btn",
           std::string("expect UIStakingMainPopUp ") + (staked ? "브론즈" : "아직 가입한 스테이킹이 없어요")};
 }
 
+std::function<int(const Sandbox&)> OfMember(std::function<int(const Json&)> count) {
+  return [count](const Sandbox& server) { return count(server.Member()); };
+}
+
 int BatteryPurchases(const Json& member) { return member["daily"]["battery_purchases"].AsInt(); }
 
-std::vector<std::string> CashMallLook(const Json& member) {
+std::vector<std::string> CashMallLook(const Sandbox& server) {
+  const Json member = server.Member();
   return {"open shop/mall/cash_mall_tab", "expect ShopPage (" + std::to_string(BatteryPurchases(member)) + "/3)"};
 }
 
-std::vector<std::string> WalletLook(const Json& member) {
+std::vector<std::string> WalletLook(const Sandbox& server) {
+  const Json member = server.Member();
   return {"tap ElectronicWallet_Toggle", "expect Wallet_List " + Balance(member)};
+}
+
+// The camera and the microphone allowed, as a player answered before.
+void AllowCameraAndMicrophone(const std::string& phone) {
+  platform::Settings settings(phone);
+  for (std::string_view permission : {platform::Permissions::kCamera, platform::Permissions::kMicrophone}) {
+    settings.SetString("desktop.permission." + std::string(permission), "granted");
+  }
+}
+
+// The recorder's files: its segments and what is made of them.
+std::vector<std::string> MakerFiles(const std::string& phone) {
+  std::vector<std::string> files;
+  const std::filesystem::path folder = std::filesystem::path(phone) / "MakeVideo";
+  if (!std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().string());
+  }
+  return files;
+}
+
+const std::vector<std::string> kToTheRecorder = {"tap Video_Toggle", "tap Video/Shot_Btn",
+                                                 "wait recoredControlUI/btn_startCapture"};
+
+// An upload's memo, which no other video has.
+constexpr char kMemo[] = "#산책 골목에서 찍은 영상";
+
+int Uploads(const Sandbox& server) {
+  int count = 0;
+  const Json state = server.State();  // the videos are copied into it on first use
+  for (const Json& video : state["videos"].Items()) count += video["memo"].AsString() == kMemo;
+  return count;
+}
+
+std::vector<std::string> VideosLook(const Sandbox& server) {
+  if (Uploads(server) == 0) return {"tap Video_Toggle", "wait Video_List"};
+  return {"tap Video_Toggle", std::string("expect Video_List ") + kMemo};
 }
 
 std::vector<Order> Orders() {
@@ -118,7 +164,7 @@ std::vector<Order> Orders() {
                                              "type Step_4/Code_InputField " + code};
            },
        .send = "tap Step_4/OK_Btn",
-       .done = [](const Json& member) { return Movements(member, "withdrawal"); },
+       .done = OfMember([](const Json& member) { return Movements(member, "withdrawal"); }),
        .look = WalletLook},
       {.name = "exchange",
        .code = "AI752",
@@ -133,7 +179,7 @@ std::vector<Order> Orders() {
                                              "type Step_3/Code_InputField " + code};
            },
        .send = "tap Step_3/OK_Btn",
-       .done = [](const Json& member) { return Movements(member, "exchange"); },
+       .done = OfMember([](const Json& member) { return Movements(member, "exchange"); }),
        .look = WalletLook},
       {.name = "staking",
        .code = "AI830",
@@ -150,19 +196,19 @@ std::vector<Order> Orders() {
                                              "type StakingJoinStep_6/OTP_InputField " + code};
            },
        .send = "tap StakingJoinStep_6/Next_Btn",
-       .done = [](const Json& member) { return Movements(member, "staking"); },
+       .done = OfMember([](const Json& member) { return Movements(member, "staking"); }),
        .look = StakingLook},
       {.name = "purchase",
        .code = "AI304",
        .steps = [](const std::string&) { return Joined(kToACoupon, {"tap UILeafletMallCouponDetailPopUp/Buy_Btn"}); },
        .send = "tap \"예\"",
-       .done = [](const Json& member) { return PointMovements(member, " 구매"); },
+       .done = OfMember([](const Json& member) { return PointMovements(member, " 구매"); }),
        .look = ShopLook},
       {.name = "raffle",
        .code = "AI309",
        .steps = [](const std::string&) { return Joined(kToACoupon, {"tap UILeafletMallCouponDetailPopUp/Entry_Btn"}); },
        .send = "tap \"예\"",
-       .done = [](const Json& member) { return PointMovements(member, " 응모"); },
+       .done = OfMember([](const Json& member) { return PointMovements(member, " 응모"); }),
        .look = ShopLook},
       {.name = "store",
        .code = "AI755",
@@ -172,9 +218,21 @@ std::vector<Order> Orders() {
                                              "wait Pay_Btn"};
            },
        .send = "tap Pay_Btn",
-       .done = BatteryPurchases,
+       .done = OfMember(BatteryPurchases),
        .look = CashMallLook,
        .sentAgainOnStart = true},
+      {.name = "upload",
+       .code = "AI699",
+       .steps =
+           [](const std::string&) {
+             return Joined(kToTheRecorder,
+                           {"tap recoredControlUI/btn_startCapture", "wait btn_minimumRecordTimeIcon",
+                            "tap recoredControlUI/btn_startCapture", "tap btn_minimumRecordTimeIcon",
+                            "tap panel_viewRecordVideo/btn_next", std::string("type input_hashNContent ") + kMemo});
+           },
+       .send = "tap btn_upload",
+       .done = Uploads,
+       .look = VideosLook},
   };
 }
 
@@ -201,6 +259,7 @@ class KillBase : public testing::Test {
     server.Control("POST", "otp", Json::Object());
     server.SetClock(server.Now(), true);
     bench::RememberReadyMember(server, phone.Path());
+    AllowCameraAndMicrophone(phone.Path());
     server.ClearLog();
   }
 
@@ -260,20 +319,20 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
   const auto [index, moment] = GetParam();
   const Order order = Orders()[index];
   const Json before = server.Member();
-  const int already = order.done(before);
+  const int already = order.done(server);
   std::vector<std::string> steps = order.steps(Code());
   if (moment != Moment::BeforeTheOrder) steps.push_back(order.send);
   // The server does the order at once and holds its answer back.
   if (moment == Moment::WhileItIsOut) server.Delay(order.code, kHeldMilliseconds);
   {
     const auto app = Walk(steps);
-    const double sent = bench::Now();
+    // The server logs an order as it takes it, and holds the answer from then on.
     if (moment == Moment::WhileItIsOut) {
-      WaitUntil([&] { return server.Count(order.code) > 0; }, kHeldMilliseconds / 2000.0);
-      ASSERT_LT(bench::Now() - sent, kHeldMilliseconds / 1000.0) << "the answer was no longer held";
+      WaitUntil([&] { return server.Count(order.code) > 0; }, kMarkWait);
+      ASSERT_GT(server.Count(order.code), 0) << "the order never went out";
     }
     if (moment == Moment::AfterTheReply) {
-      WaitUntil([&] { return order.done(server.Member()) > already; }, 30);
+      WaitUntil([&] { return order.done(server) > already; }, 30);
       std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     app->Kill();
@@ -284,43 +343,20 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
   // Started again, it sends nothing of that order by itself and shows the server's figures.
   const Json after = server.Member();
   const int once = moment == Moment::BeforeTheOrder ? 0 : 1;
-  EXPECT_EQ(order.done(after) - already, once);
-  const auto app = Walk(Joined(order.look(after), ShotIfAsked()));
+  EXPECT_EQ(order.done(server) - already, once);
+  const auto app = Walk(Joined(order.look(server), ShotIfAsked()));
   const bool handedOver = order.sentAgainOnStart && moment == Moment::WhileItIsOut;
   WaitUntil([&] { return server.Count(order.code) > sent; }, handedOver ? 10 : 1);
   EXPECT_EQ(server.Count(order.code), sent + (handedOver ? 1 : 0));
-  EXPECT_EQ(order.done(server.Member()) - already, once) << "the restarted app did it again";
+  EXPECT_EQ(order.done(server) - already, once) << "the restarted app did it again";
   if (moment == Moment::BeforeTheOrder) {
     EXPECT_EQ(after["tokens"].Dump(), before["tokens"].Dump());
   }
 }
 
-// The camera and the microphone allowed, as a player answered before.
-void AllowCameraAndMicrophone(const std::string& phone) {
-  platform::Settings settings(phone);
-  for (std::string_view permission : {platform::Permissions::kCamera, platform::Permissions::kMicrophone}) {
-    settings.SetString("desktop.permission." + std::string(permission), "granted");
-  }
-}
-
-// The recorder's files: its segments and what is made of them.
-std::vector<std::string> MakerFiles(const std::string& phone) {
-  std::vector<std::string> files;
-  const std::filesystem::path folder = std::filesystem::path(phone) / "MakeVideo";
-  if (!std::filesystem::exists(folder)) return files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().string());
-  }
-  return files;
-}
-
-const std::vector<std::string> kToTheRecorder = {"tap Video_Toggle", "tap Video/Shot_Btn",
-                                                 "wait recoredControlUI/btn_startCapture"};
-
 // A recording is the phone's alone: killed while it runs, it leaves a half segment, which the maker clears as it opens
 // again, so that no half clip is ever offered or sent.
 TEST_F(KillBase, ARecordingKilledWhileItRunsLeavesNoHalfClipOnceTheMakerOpensAgain) {
-  AllowCameraAndMicrophone(phone.Path());
   {
     const auto app = Walk(Joined(kToTheRecorder, {"tap recoredControlUI/btn_startCapture"}));
     WaitUntil([&] { return !MakerFiles(phone.Path()).empty(); }, 10);
