@@ -9,6 +9,8 @@
 #include "core/scene/application_pause_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/per_run.h"
+#include "engine/media/video_player.h"
+#include "engine/qt/qt_speaker.h"
 #include "engine/scene/scenes.h"
 #include "feed/module.h"
 #include "main/module.h"
@@ -36,6 +38,8 @@ void Connect() {
 }  // namespace
 
 void ConnectApp() {
+  // A player whose sound output waits for a device that is not there never moves past its first picture.
+  VideoPlayer::SetOptions({.audioOutputs = MayHaveSound() ? VideoPlayer::Options().audioOutputs : "null"});
   RegisterCoreModule();
   RegisterNetModule();
   API::RegisterAllCommands();

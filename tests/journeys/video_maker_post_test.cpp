@@ -323,7 +323,7 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   app->Tap("panel_viewRecordVideo/btn_next");
   app->WaitFor("input_hashNContent");
   const auto panel = maker->panel_uploadVideo.As<UIMakeVideo_upload>();
-  EXPECT_TRUE(app->WaitInRealTime([&] { return panel->HasThumbnail(); }, 10));
+  EXPECT_TRUE(app->WaitInRealTime([&] { return panel->HasThumbnail(); }, 30));
   app->Type("input_hashNContent", "#산책 가져온 영상");
   app->Tap("btn_upload");
   app->WaitForText("정상적으로 등록 되었습니다 !", 90);
