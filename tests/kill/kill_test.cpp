@@ -34,14 +34,13 @@ enum class Moment { BeforeTheOrder, WhileItIsOut, AfterTheReply };
 
 // One order that a kill must neither lose nor double. The steps walk the app from its home page to the moment just
 // before the order goes out; `send` sends it. `done` counts, in the server's state, the times the order happened.
-// `look` is what the restarted app must show, from the member as the server holds them.
 struct Order {
   const char* name;
   const char* code;
   std::function<std::vector<std::string>(const std::string& otpCode)> steps;
   std::string send;
   std::function<int(const Sandbox& server)> done;
-  // What the app shows after a restart, and the text of it that tells where things stand.
+  // The steps after a restart that find, on the screen, where things stand in the server's state.
   std::function<std::vector<std::string>(const Sandbox& server)> look;
   // A store's purchase that was paid for and not yet finished is handed over again at the next start, and sent again;
   // the server credits a receipt once.
