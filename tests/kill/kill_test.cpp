@@ -29,8 +29,9 @@ constexpr char kOutside[] = "0x9e1c5b7a3d2f4e6c8a0b1d3f5e7c9a2b4d6f8e0a";
 // The order's reply is held this long, so that the app can be killed while the order is out.
 constexpr int kHeldMilliseconds = 4000;
 
-// When the app is killed: before it sends the order, while the order is out, or once the reply has come.
-enum class Moment { BeforeTheOrder, WhileItIsOut, AfterTheReply };
+// When the app is killed: before it sends the order, at once as the player sends it (the order may or may not have
+// left), while the order is out, or once the reply has come.
+enum class Moment { BeforeTheOrder, RightAfterTheTap, WhileItIsOut, AfterTheReply };
 
 // One order that a kill must neither lose nor double. The steps walk the app from its home page to the moment just
 // before the order goes out; `send` sends it. `done` counts, in the server's state, the times the order happened.
@@ -336,21 +337,36 @@ TEST_P(Kill, AKilledOrderHappensOnceOrNotAtAllAndTheRestartedAppShowsWhereThings
     }
     app->Kill();
   }
+  // An order that reached the server as the app died is still done there.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const int sent = server.Count(order.code);
-  EXPECT_EQ(sent, moment == Moment::BeforeTheOrder ? 0 : 1);
+  const int happened = order.done(server) - already;
+  if (moment == Moment::RightAfterTheTap) {
+    EXPECT_LE(sent, 1);
+  } else {
+    EXPECT_EQ(sent, moment == Moment::BeforeTheOrder ? 0 : 1);
+  }
+  EXPECT_EQ(happened, sent);
+  if (moment == Moment::BeforeTheOrder) {
+    EXPECT_EQ(server.Member()["tokens"].Dump(), before["tokens"].Dump());
+  }
+
+  // A store's purchase that was paid for and whose receipt no answer confirmed is handed over at the next start.
+  const bool handedOver =
+      order.sentAgainOnStart && (moment == Moment::WhileItIsOut || moment == Moment::RightAfterTheTap);
+  if (handedOver) {
+    const auto app = Walk({});
+    WaitUntil([&] { return order.done(server) > already; }, 20);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  const int finally = handedOver ? 1 : happened;
+  EXPECT_EQ(order.done(server) - already, finally) << "a paid purchase was lost";
 
   // Started again, it sends nothing of that order by itself and shows the server's figures.
-  const Json after = server.Member();
-  const int once = moment == Moment::BeforeTheOrder ? 0 : 1;
-  EXPECT_EQ(order.done(server) - already, once);
-  const auto app = Walk(Joined(order.look(server), ShotIfAsked()));
-  const bool handedOver = order.sentAgainOnStart && moment == Moment::WhileItIsOut;
-  WaitUntil([&] { return server.Count(order.code) > sent; }, handedOver ? 10 : 1);
+  Walk(Joined(order.look(server), ShotIfAsked()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(server.Count(order.code), sent + (handedOver ? 1 : 0));
-  EXPECT_EQ(order.done(server) - already, once) << "the restarted app did it again";
-  if (moment == Moment::BeforeTheOrder) {
-    EXPECT_EQ(after["tokens"].Dump(), before["tokens"].Dump());
-  }
+  EXPECT_EQ(order.done(server) - already, finally) << "the restarted app did it again";
 }
 
 // A recording is the phone's alone: killed while it runs, it leaves a half segment, which the maker clears as it opens
@@ -368,14 +384,14 @@ TEST_F(KillBase, ARecordingKilledWhileItRunsLeavesNoHalfClipOnceTheMakerOpensAga
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<size_t, Moment>>& info) {
-  const char* moments[] = {"Before", "WhileOut", "After"};
+  const char* moments[] = {"Before", "RightAfterTheTap", "WhileOut", "After"};
   return std::string(Orders()[std::get<0>(info.param)].name) + "_" + moments[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Kill,
                          testing::Combine(testing::Range<size_t>(0, Orders().size()),
-                                          testing::Values(Moment::BeforeTheOrder, Moment::WhileItIsOut,
-                                                          Moment::AfterTheReply)),
+                                          testing::Values(Moment::BeforeTheOrder, Moment::RightAfterTheTap,
+                                                          Moment::WhileItIsOut, Moment::AfterTheReply)),
                          CaseName);
 
 }  // namespace
