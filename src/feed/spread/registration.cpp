@@ -30,7 +30,8 @@ Ref<UISpreadPage> OpenSpreadPage() {
 
 void RegisterSpread() {
   RegisterComponents<UIVideoPlayer, UISpreadVideoList, UISpreadVideoListItem, UISpreadVideoListItemRightMenus,
-                     UISpreadPage, UISpreadPageTopmenu, UISpreadTabRepress, UISpreadPageRecommendHeart, BottomCameraBtn>();
+                     UISpreadPage, UISpreadPageTopmenu, UISpreadTabRepress, UISpreadPageRecommendHeart,
+                     BottomCameraBtn>();
   using Stage = GalleryEntry::Stage;
   const Action open = [] { OpenSpreadPage(); };
   AddToGallery({"feed/spread", open, Stage::SignedIn, 4});

@@ -1,12 +1,8 @@
 #include "video_maker/record/segment_recording.h"
 
+#include "engine/scene/mixer.h"
+
 namespace Trovi {
-namespace {
-
-constexpr int kSilenceRate = 44'100;
-constexpr int kSilenceChannels = 1;
-
-}  // namespace
 
 engine::RecordingSettings SegmentRecording::SettingsFor(const Options& options, const engine::SoundSource* microphone) {
   engine::RecordingSettings settings{.width = options.width,
@@ -15,9 +11,10 @@ engine::RecordingSettings SegmentRecording::SettingsFor(const Options& options, 
                                      .videoBitrate = kVideoBitrate,
                                      .keyFrameInterval = kKeyFrameInterval,
                                      .folder = options.folder};
+  // The sound is written as the phone plays it: at its output's rate, in stereo, the microphone's one channel on both.
   if (options.withSound) {
-    settings.sampleRate = microphone ? microphone->Rate() : kSilenceRate;
-    settings.channels = microphone ? microphone->Channels() : kSilenceChannels;
+    settings.sampleRate = microphone ? microphone->Rate() : engine::Mixer::kRate;
+    settings.channels = engine::Mixer::kChannels;
   }
   return settings;
 }

@@ -10,6 +10,7 @@
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/mixer.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -39,7 +40,7 @@ struct RecordPanelSlot {
 RecordPanelSlot& PanelSlot() { return PerRun<RecordPanelSlot>(); }
 
 constexpr double kStopPollSeconds = 0.1;
-constexpr int kMicrophoneRate = 44'100;
+constexpr int kMicrophoneRate = engine::Mixer::kRate;  // the output's, which the recording takes
 constexpr double kStopTimeoutSeconds = 30;
 constexpr float kButtonFadeSeconds = 1.3f;
 constexpr double kTitleFadeSeconds = 0.5;

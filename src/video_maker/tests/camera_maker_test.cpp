@@ -6,8 +6,8 @@
 #include "video_maker/camera/camera_post_process.h"
 #include "video_maker/camera/challenge_effect.h"
 #include "video_maker/module.h"
-#include "video_maker/tests/maker_needs.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {

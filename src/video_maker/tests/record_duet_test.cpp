@@ -3,11 +3,11 @@
 #include "core/tests/frame_test.h"
 #include "support/probe_file.h"
 #include "support/test_clips.h"
-#include "video_maker/tests/maker_needs.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {

@@ -5,12 +5,12 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "net/links.h"
-#include "video_maker/tests/maker_needs.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/panel_base.h"
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {
