@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "app/bench/bench_scenario.h"
 #include "app/marks.h"
@@ -35,17 +36,21 @@ bool MakerIn(UIMakeVideo::SCENE_STATE state) {
 
 constexpr std::string_view kConvertedSuffix = "_resize";
 
+// As the maker's runner starts it, less the progress output: with its standard input closed, FFmpeg must be told not
+// to read it, or it fails.
 std::vector<std::string> FFmpeg(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "ffmpeg");
+  arguments.insert(arguments.begin(), {"ffmpeg", "-nostdin", "-hide_banner"});
   return arguments;
 }
 
-// The same two commands as the maker's, run one after the other with nothing around them; the wall time they take.
-double DirectCommands(const std::string& normal, const std::string& fast, const std::string& folder) {
+// The same two commands as the maker's, run one after the other with nothing around them; the wall time they take,
+// or nothing when either failed.
+std::optional<double> DirectCommands(const std::string& normal, const std::string& fast, const std::string& folder) {
   const double start = WallSeconds();
   const std::string converted = Files::Combine(folder, "fast_resize.mp4");
-  RunProgram(FFmpeg(Lines::SpeedChange({{fast, 2, converted}}, true)));
-  RunProgram(FFmpeg(Lines::AppendFull({normal, converted}, Files::Combine(folder, "joined.mp4"), true)));
+  if (!RunProgram(FFmpeg(Lines::SpeedChange({{fast, 2, converted}}, true)))) return std::nullopt;
+  if (!RunProgram(FFmpeg(Lines::AppendFull({normal, converted}, Files::Combine(folder, "joined.mp4"), true))))
+    return std::nullopt;
   return WallSeconds() - start;
 }
 
@@ -110,8 +115,14 @@ Routine BenchScenario::MakeVideo() {
   // The combine replaced the 2X segment's path by its converted copy, which stands beside the recorded file.
   const std::string folder = Files::Combine(UIMakeVideo_recordVideo::GetRecordVideoFileDirectoryPath(), "bench");
   Files::CreateFolder(folder);
-  const double direct = DirectCommands(segments[0].s_filePath, RecordedOf(segments[1].s_filePath), folder);
+  const std::optional<double> measured =
+      DirectCommands(segments[0].s_filePath, RecordedOf(segments[1].s_filePath), folder);
   Files::Remove(folder);
+  if (!measured) {
+    PrintMark("bench-error the maker's FFmpeg commands failed when run directly");
+    co_return;
+  }
+  const double direct = *measured;
   PrintMark(Format("maker-combine maker_s={0:0.000} ffmpeg_s={1:0.000} ratio={2:0.000}", makerSeconds, direct,
                    makerSeconds / direct));
 }

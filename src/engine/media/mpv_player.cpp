@@ -27,7 +27,8 @@ using Error = VideoPlayer::ErrorCode;
 // Property changes that the player follows, by the reply number they are observed under.
 enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight };
 
-constexpr auto kGrabTimeOut = std::chrono::milliseconds(1000);
+// A grab opens the file anew on a decoder of its own; on a busy machine that alone can take a second or two.
+constexpr auto kGrabTimeOut = std::chrono::milliseconds(5000);
 
 struct PlayerOptions {
   VideoPlayer::Options options;

@@ -47,6 +47,8 @@ void CameraAsBackgroundExpand::Awake() {
 }
 
 void CameraAsBackgroundExpand::LateUpdate() {
+  // A paused picture keeps its last frame; composing it again would only cost the frame.
+  if (b_paused) return;
   _picture->SetCanvasSize(rawImage->Object()->Require<RectTransform>()->Size());
   if (targetWebcamTexture && targetWebcamTexture->IsPlaying()) _placement.texture = targetWebcamTexture->Frame();
   _picture->SetCamera(targetWebcamTexture ? std::optional(_placement) : std::nullopt);

@@ -421,6 +421,8 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
 void UIMakeVideo_recordVideo::GotoNexPanel() {
   const bool duet = UIMakeVideo::makeVideoType() == UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET;
   recoredControlUI->SetEnabledBtns(false);
+  // The picture stands still behind the progress while FFmpeg works, which then has the processor to itself.
+  if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(true);
   recordCombineFile->StartCombine(a_recordSegmentFileInfo, GetRecordVideoFilePath(), !duet,
                                   {this, &UIMakeVideo_recordVideo::CompleteCombine});
 }
@@ -456,6 +458,7 @@ void UIMakeVideo_recordVideo::CompleteDuetMerge(bool success, std::string messag
 }
 
 void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::string& message) {
+  if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
   ShowNotice(notice);
   Log::Info("UIMakeVideo_recordVideo: the clip could not be made: " + message);
   recoredControlUI->Reset();
