@@ -164,6 +164,25 @@ TEST_F(VideoWidget, ASnapshotComesAtTheAskedSizeWhilePlayingGoesOn) {
   EXPECT_EQ(still->Width(), 90);
   EXPECT_EQ(still->Height(), 160);
   EXPECT_TRUE(widget->IsVideoOpended());
+
+  // Asked and then hidden, as the preview is under the upload panel, it still comes; a grab that fails says so.
+  still = nullptr;
+  bool answered = false;
+  widget->ExtractSnapshot(1.5f, 90, 160, {this, [&](TexturePtr picture) {
+                                            answered = true;
+                                            still = std::move(picture);
+                                          }});
+  widget->Object()->SetActive(false);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return answered; }));
+  EXPECT_TRUE(still);
+  widget->Object()->SetActive(true);
+  answered = false;
+  widget->ExtractSnapshot(1, 0, 0, {this, [&](TexturePtr picture) {
+                                      answered = true;
+                                      still = std::move(picture);
+                                    }});
+  EXPECT_TRUE(PlayUntil(*app, [&] { return answered; }));
+  EXPECT_FALSE(still);
 }
 
 TEST_F(VideoWidget, ABrokenClipOrAnAddressThatIsNotWebEndsInTheErrorEvent) {

@@ -6,6 +6,7 @@
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/background.h"
 #include "engine/scene/time.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -163,15 +164,27 @@ void UIVideoPlayer::StopProgressiveBar() {
 
 void UIVideoPlayer::ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done) {
   try {
+    ++_grabsOut;
     mediaPlayer->Control().GrabFrame(seconds, width, height, {this, [this, done](TexturePtr frame) {
-                                                                texture_captureSnapshot = std::move(frame);
-                                                                if (texture_captureSnapshot && done) {
-                                                                  done(texture_captureSnapshot);
-                                                                }
+                                                                --_grabsOut;
+                                                                if (frame) texture_captureSnapshot = frame;
+                                                                if (done) done(std::move(frame));
                                                               }});
+    KeepGrabbing();
   } catch (const std::exception& error) {
     Log::Error(std::string("::Exception UIVideoPlayer>ExtractSnapshot  :") + error.what());
+    if (done) done(nullptr);
   }
+}
+
+// A grab is followed by the player's Update, which stops while the widget is hidden, as the preview is once the
+// upload panel asks it for its thumbnail; meanwhile the frames go on following it here.
+void UIVideoPlayer::KeepGrabbing() {
+  CallNextFrame({this, [this] {
+                   if (_grabsOut <= 0 || !mediaPlayer) return;
+                   if (!mediaPlayer->Object()->ActiveInHierarchy()) mediaPlayer->Control().Update();
+                   KeepGrabbing();
+                 }});
 }
 
 bool UIVideoPlayer::HasPicture() const {

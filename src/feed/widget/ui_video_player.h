@@ -74,6 +74,7 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   bool IsHasAudio() const;
   void ShowProgressiveBar();
   void StopProgressiveBar();
+  // The frame at that second, or null when it could not be had; it comes even if the widget is hidden meanwhile.
   void ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done);
   void SetInit();
   void SetStage() {}
@@ -119,6 +120,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   int i_initTextureH = 0;
   std::string s_videoURL;
   TexturePtr texture_captureSnapshot;
+  int _grabsOut = 0;
+  void KeepGrabbing();
   EventType lastPlayerEvent = EventType::Closing;
   int i_clickCnt = 0;
   double f_clickedTime = 0;
