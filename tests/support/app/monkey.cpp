@@ -1,12 +1,9 @@
 #include "support/app/monkey.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/qt/screen_reader.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
@@ -16,7 +13,9 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "map/pins/map_pin_base.h"
 #include "platform/http.h"
+#include "support/app/monkey_screens.h"
 #include "support/app/returning_member.h"
+#include "support/oath_code.h"
 
 namespace Trovi {
 namespace {
@@ -24,10 +23,14 @@ namespace {
 constexpr double kStartTime = 1798156800;  // a Friday morning in Seoul
 constexpr char kSplash[] = "SplashScene_new";
 constexpr char kMainScene[] = "MainScene";
-constexpr std::string_view kPopupFolder = "ui/prefab/popup/";
 // No password is ever guessed, so after this many steps the monkey is let in again.
 constexpr int kPatienceSignedOut = 60;
+// The ready member's, and an address outside the app to send tokens to.
+constexpr char kPassword[] = "trovi1234!";
+constexpr char kOutsideAddress[] = "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d";
 constexpr int kPatienceOnOneScreen = 1500;
+// Taps of one thing on one screen after which the monkey looks elsewhere.
+constexpr int kTriedEnough = 6;
 
 // Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
 // repeat.
@@ -53,12 +56,6 @@ class LaggingHttp final : public Http {
   std::shared_ptr<Http> _real = MakeReal();
   Ref<Component> _clock = SceneObject::Create("LaggingHttp")->AddComponent<Component>();
 };
-
-std::string CurrentScreen() {
-  const auto popups = UIPopupManager::Instance();
-  const Ref<UIPopupBase> top = popups ? popups->GetLastPopUp() : nullptr;
-  return top ? top->Object()->Name() : Scenes::CurrentName();
-}
 
 bool TakesTaps(Component* component) {
   const auto* control = dynamic_cast<Control*>(component);
@@ -104,20 +101,7 @@ void Monkey::EnterBarScene() {
   _rig.app->Wait(1);
 }
 
-std::vector<std::string> Monkey::ScreensNeverReached() const {
-  std::vector<std::string> never;
-  const std::optional<std::string> one = Resources::Locate(std::string(kPopupFolder) + "UIMapPopUp/UIMapPopUp.qml");
-  if (!one) return never;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(*one).parent_path().parent_path())) {
-    const std::string name = entry.path().filename().string();
-    const bool isScreen = name.ends_with("PopUp") || name.ends_with("Popup") || name.ends_with("Page");
-    if (isScreen && !std::ranges::any_of(_screens, [&](const std::string& seen) { return seen.starts_with(name); }))
-      never.push_back(name);
-  }
-  std::ranges::sort(never);
-  return never;
-}
+std::vector<std::string> Monkey::ScreensNeverReached() const { return ScreensNotIn(_screens); }
 
 void Monkey::Relaunch() {
   Say("restart");
@@ -160,26 +144,32 @@ void Monkey::TakeStep() {
   }
 }
 
-// Of a few things within reach, the one tapped least: that leads deeper than pure chance does.
-std::optional<Monkey::Target> Monkey::PickTarget() {
+// Of up to `sample` things within reach, the one tapped least on this screen: that leads deeper than pure chance does.
+std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
   std::vector<Ref<Component>> components = SceneObject::FindAllAnywhere<Component>();
   std::erase_if(components, [](const Ref<Component>& component) { return !TakesTaps(component); });
   std::shuffle(components.begin(), components.end(), _dice);
   std::vector<Target> reachable;
-  for (size_t i = 0; i < components.size() && reachable.size() < 3; ++i) {
+  for (size_t i = 0; i < components.size() && reachable.size() < sample; ++i) {
     const auto shown = ScreenReader::Locate(components[i]->Object());
     const auto point = shown ? ScreenReader::ReachablePoint(*shown) : std::nullopt;
     if (point) reachable.push_back({shown->object, *point});
   }
   if (reachable.empty()) return std::nullopt;
-  return std::ranges::min(reachable, {}, [&](const Target& target) { return _taps[target.object->Path()]; });
+  return std::ranges::min(reachable, {}, [&](const Target& target) { return TapsOf(target); });
 }
 
+int& Monkey::TapsOf(const Target& target) { return _taps[_screen + " " + target.object->Path()]; }
+
+// Mostly the least tried of all that is in reach, at times of a few. Where all has been tried often, there is more
+// to find elsewhere.
 void Monkey::Tap() {
-  const std::optional<Target> target = PickTarget();
+  const std::optional<Target> target = PickTarget(Below(4) == 0 ? 3 : SIZE_MAX);
   if (!target) return CheckForWayOut();
+  int& taps = TapsOf(*target);
+  if (taps >= kTriedEnough && Below(2) == 0) return Back();
   Say("tap " + target->object->Path());
-  ++_taps[target->object->Path()];
+  ++taps;
   _rig.app->TapAt(target->point);
 }
 
@@ -189,7 +179,7 @@ void Monkey::CheckForWayOut() {
   for (int halfSeconds = 1; halfSeconds <= 240; ++halfSeconds) {
     _rig.app->Wait(0.5);
     if (halfSeconds % 20 == 0) _rig.app->Back();
-    if (PickTarget() || _rig.HasQuit()) return;
+    if (PickTarget(1) || _rig.HasQuit()) return;
   }
   _findings.push_back(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
   Relaunch();
@@ -214,6 +204,7 @@ void Monkey::Drag() {
   _rig.app->Drag(from, to, 1 + Below(12), turning ? Input::Button::Secondary : Input::Button::Primary);
 }
 
+// Mostly what a player would type into that field, where the field asks for something; else anything at all.
 void Monkey::Type() {
   static const std::string kTexts[] = {"",
                                        "   ",
@@ -224,10 +215,44 @@ void Monkey::Type() {
                                        "<color=#f00><size=900>큰<img src=x></b>",
                                        "&%+{}{0}{1:N0}%zz='\"\\",
                                        std::string(5000, '9')};
-  const int index = Below(std::size(kTexts));
-  Say(Format("type text {0}", index));
-  ScreenReader::ReplaceTypedText(kTexts[index]);
+  const Ref<InputField> field = InputField::Focused();
+  const std::optional<std::string> fitting = field ? FittingText(field->Object()->Name()) : std::nullopt;
+  if (fitting && Below(4) != 0) {
+    Say("type into " + field->Object()->Name());
+    ScreenReader::ReplaceTypedText(*fitting);
+  } else {
+    const int index = Below(std::size(kTexts));
+    Say(Format("type text {0}", index));
+    ScreenReader::ReplaceTypedText(kTexts[index]);
+  }
   _rig.app->Press(Below(2) ? Key::Enter : Key::Tab);
+}
+
+// By the field's name, as a player reads its label.
+std::optional<std::string> Monkey::FittingText(std::string field) {
+  static const std::string kAmounts[] = {"1", "100", "300", "0.5"};
+  std::ranges::transform(field, field.begin(), [](unsigned char c) { return std::tolower(c); });
+  const auto says = [&](std::string_view word) { return field.find(word) != std::string::npos; };
+  if (says("password") || says("pw")) return kPassword;
+  if (says("promotion") || says("authorization")) return std::nullopt;
+  if (says("otp") || says("code")) return CodeNow();
+  if (says("amount") || says("qrb") || says("exchange") || says("count")) return kAmounts[Below(std::size(kAmounts))];
+  if (says("address")) return kOutsideAddress;
+  if (says("phone")) return "01055556666";
+  if (says("email")) return "monkey@trovi.example";
+  if (says("birthday")) return "19990101";
+  if (says("nick")) return Format("산책원숭이{0}", Below(1000));
+  return std::nullopt;
+}
+
+// The code an authenticator shows now for the member's secret, registered or pending.
+std::optional<std::string> Monkey::CodeNow() {
+  const Json otp = _rig.server.Member()["otp"];
+  for (const char* key : {"secret", "pending"}) {
+    const std::string secret = otp[key].AsString();
+    if (!secret.empty()) return OathCode(secret, _rig.server.Now());
+  }
+  return std::nullopt;
 }
 
 void Monkey::Walk() {

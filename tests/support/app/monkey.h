@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -47,6 +48,8 @@ class Monkey : private Log::Sink {
   void TapAnywhere();
   void Drag();
   void Type();
+  std::optional<std::string> FittingText(std::string field);
+  std::optional<std::string> CodeNow();
   void Walk();
   void WalkToPin();
   void TapTheWorld();
@@ -55,7 +58,8 @@ class Monkey : private Log::Sink {
   void Pause();
   void JumpClock();
 
-  std::optional<Target> PickTarget();
+  std::optional<Target> PickTarget(size_t sample);
+  int& TapsOf(const Target& target);
   Vector2 AnyPoint();
   int Below(int limit) { return static_cast<int>(_dice() % limit); }
   void Say(const std::string& action) const;
@@ -69,7 +73,7 @@ class Monkey : private Log::Sink {
   std::string _screen;
   int _stepsOnScreen = 0;
   int _stepsSignedOut = 0;
-  std::map<std::string, int> _taps;  // by the object's path
+  std::map<std::string, int> _taps;  // by the screen and the object's path
   std::set<std::string> _screens;
   std::vector<std::string> _findings;
 };

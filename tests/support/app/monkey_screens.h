@@ -1,0 +1,19 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Trovi {
+
+// The name of what the player sees now: the top popup; else the scene, with the page and tab that show in the main
+// scenes, as "MainScene/Home/VIDEO_TYPE" or "BarMainScene/CollectPage".
+std::string CurrentScreen();
+
+// Every screen the app has: its popups and pages, its scenes, and the pages and tabs of the two main scenes.
+std::vector<std::string> AllScreens();
+
+// Of all screens, those that no name in `reached` stands for.
+std::vector<std::string> ScreensNotIn(const std::set<std::string>& reached);
+
+}  // namespace Trovi
