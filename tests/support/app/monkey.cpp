@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/qt/screen_reader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -31,6 +32,7 @@ constexpr char kOutsideAddress[] = "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d";
 constexpr int kPatienceOnOneScreen = 1500;
 // Taps of one thing on one screen after which the monkey looks elsewhere.
 constexpr int kTriedEnough = 6;
+constexpr size_t kActionsRecalled = 5;
 
 // Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
 // repeat.
@@ -127,7 +129,7 @@ void Monkey::Look() {
   _stepsSignedOut = Scenes::CurrentName() == kSplash ? _stepsSignedOut + 1 : 0;
   _screens.insert({screen, Scenes::CurrentName()});
   if (_stepsOnScreen < kPatienceOnOneScreen) return;
-  _findings.push_back(Format("step {0}: nothing leads away from {1}", _step, screen));
+  Find(Format("step {0}: nothing leads away from {1}", _step, screen));
   _stepsOnScreen = 0;
   Relaunch();
 }
@@ -181,7 +183,7 @@ void Monkey::CheckForWayOut() {
     if (halfSeconds % 20 == 0) _rig.app->Back();
     if (PickTarget(1) || _rig.HasQuit()) return;
   }
-  _findings.push_back(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
+  Find(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
   Relaunch();
 }
 
@@ -264,7 +266,7 @@ void Monkey::Walk() {
   Input::PostKey(key, false);
 }
 
-// A walk of a few minutes, to just south of a pin on the map, where it can be tapped.
+// A walk of a few minutes, to just south of a pin on the map, and mostly a tap on it there, as a player goes for one.
 void Monkey::WalkToPin() {
   std::vector<Ref<MapPinBase>> pins = SceneObject::FindAllAnywhere<MapPinBase>();
   if (pins.empty()) return Walk();
@@ -272,19 +274,27 @@ void Monkey::WalkToPin() {
   Say("walk to the pin " + pin->Object()->Path());
   _rig.phone.location->MoveTo(Geo::Destination(GeoPoint(pin->Pos()), 0.06, 180));
   _rig.app->Step(30);
+  const std::optional<Vector2> point = pin ? OnScreen(pin->Object()->GetComponentInChildren<Collider>()) : std::nullopt;
+  if (!point || Below(4) == 0) return;
+  Say("tap the pin");
+  _rig.app->TapAt(*point);
+}
+
+// Where the collider's middle shows, when it is in view and takes taps.
+std::optional<Vector2> Monkey::OnScreen(const Ref<Collider>& collider) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !collider || !collider->Enabled() || !collider->Object()->ActiveInHierarchy()) return std::nullopt;
+  const Vector3 point = camera->WorldToScreen(collider->WorldBounds().center);
+  const bool shows =
+      point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < Screen::Size().x && point.y < Screen::Size().y;
+  return shows ? std::optional<Vector2>(Vector2{point.x, point.y}) : std::nullopt;
 }
 
 // Things in the world, such as the map's pins and a hunt's monsters, take taps through their colliders.
 void Monkey::TapTheWorld() {
-  const Ref<Camera> camera = Camera::Main();
-  std::vector<Ref<Collider>> colliders = SceneObject::FindAllAnywhere<Collider>();
   std::vector<Vector2> points;
-  for (const Ref<Collider>& collider : colliders) {
-    if (!camera || !collider->Enabled() || !collider->Object()->ActiveInHierarchy()) continue;
-    const Vector3 point = camera->WorldToScreen(collider->WorldBounds().center);
-    if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < Screen::Size().x && point.y < Screen::Size().y) {
-      points.push_back({point.x, point.y});
-    }
+  for (const Ref<Collider>& collider : SceneObject::FindAllAnywhere<Collider>()) {
+    if (const std::optional<Vector2> point = OnScreen(collider)) points.push_back(*point);
   }
   if (points.empty()) return TapAnywhere();
   const Vector2 point = points[Below(static_cast<int>(points.size()))];
@@ -316,12 +326,20 @@ void Monkey::JumpClock() {
   _rig.app->Skip(seconds);
 }
 
-void Monkey::Say(const std::string& action) const {
-  if (_say) _say(Format("{0} on {1}: {2}", _step, _screen, action));
+void Monkey::Say(const std::string& action) {
+  std::string line = Format("{0} on {1}: {2}", _step, _screen, action);
+  if (_say) _say(line);
+  _recent.push_back(std::move(line));
+  if (_recent.size() > kActionsRecalled) _recent.pop_front();
+}
+
+// A run does not repeat to the frame where the player threads take part, so a finding says what led to it.
+void Monkey::Find(const std::string& finding) {
+  _findings.push_back(finding + "\n    after: " + Join({_recent.begin(), _recent.end()}, "\n           "));
 }
 
 void Monkey::OnLine(Log::Level level, std::string_view line) {
-  if (level == Log::Level::Fault) _findings.push_back(Format("step {0} on {1}: {2}", _step, _screen, line));
+  if (level == Log::Level::Fault) Find(Format("step {0} on {1}: {2}", _step, _screen, line));
 }
 
 }  // namespace Trovi

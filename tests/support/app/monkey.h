@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "support/app/app_rig.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Trovi {
 
@@ -62,7 +67,9 @@ class Monkey : private Log::Sink {
   int& TapsOf(const Target& target);
   Vector2 AnyPoint();
   int Below(int limit) { return static_cast<int>(_dice() % limit); }
-  void Say(const std::string& action) const;
+  void Say(const std::string& action);
+  void Find(const std::string& finding);
+  static std::optional<Vector2> OnScreen(const Ref<Collider>& collider);
   void OnLine(Log::Level level, std::string_view line) override;
 
   std::mt19937_64 _dice;
@@ -76,6 +83,7 @@ class Monkey : private Log::Sink {
   std::map<std::string, int> _taps;  // by the screen and the object's path
   std::set<std::string> _screens;
   std::vector<std::string> _findings;
+  std::deque<std::string> _recent;  // the last few actions
 };
 
 }  // namespace Trovi
