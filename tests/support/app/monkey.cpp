@@ -24,14 +24,16 @@ namespace {
 constexpr double kStartTime = 1798156800;  // a Friday morning in Seoul
 constexpr char kSplash[] = "SplashScene_new";
 constexpr char kMainScene[] = "MainScene";
+constexpr char kMapPopup[] = "UIMapPopUp";
+constexpr char kCollectPage[] = "BarMainScene/CollectPage";
 // No password is ever guessed, so after this many steps the monkey is let in again.
-constexpr int kPatienceSignedOut = 60;
+constexpr int kPatienceSignedOut = 30;
 // The ready member's, and an address outside the app to send tokens to.
 constexpr char kPassword[] = "trovi1234!";
 constexpr char kOutsideAddress[] = "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d";
 constexpr int kPatienceOnOneScreen = 1500;
 // Taps of one thing on one screen after which the monkey looks elsewhere.
-constexpr int kTriedEnough = 6;
+constexpr int kTriedEnough = 3;
 constexpr size_t kActionsRecalled = 5;
 
 // Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
@@ -140,6 +142,8 @@ void Monkey::TakeStep() {
       {25, &Monkey::Walk}, {15, &Monkey::WalkToPin},    {50, &Monkey::Back},        {55, &Monkey::Wait},
       {6, &Monkey::Pause}, {4, &Monkey::JumpClock}};
   if (InputField::Focused() && Below(4) != 0) return Type();
+  // The map is where the hunts and games start, and its pins are reached on foot.
+  if (Below(5) == 0 && OnTheMap()) return WalkToPin();
   int roll = Below(1000);
   for (const auto& [share, action] : kShares) {
     if ((roll -= share) < 0) return (this->*action)();
@@ -162,6 +166,11 @@ std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
 }
 
 int& Monkey::TapsOf(const Target& target) { return _taps[_screen + " " + target.object->Path()]; }
+
+// The map shows, and nothing covers it.
+bool Monkey::OnTheMap() const {
+  return (_screen == kMapPopup || _screen == kCollectPage) && !SceneObject::FindAllAnywhere<MapPinBase>().empty();
+}
 
 // Mostly the least tried of all that is in reach, at times of a few. Where all has been tried often, there is more
 // to find elsewhere.

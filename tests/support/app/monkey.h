@@ -57,6 +57,7 @@ class Monkey : private Log::Sink {
   std::optional<std::string> CodeNow();
   void Walk();
   void WalkToPin();
+  bool OnTheMap() const;
   void TapTheWorld();
   void Back();
   void Wait();
