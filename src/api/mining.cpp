@@ -31,8 +31,12 @@ void RefreshEnergy() {
 
 }  // namespace
 
+MiningSessionData ReadMiningSession(std::string_view sealed) {
+  return FromJson<MiningSessionData>(Json::Parse(RequestCipher::DecryptVideoURL(sealed)));
+}
+
 void RandomTokenMiningStart::OnReceive(const RandomTokenMiningStartResponse& reply) {
-  const auto session = FromJson<Data>(Json::Parse(RequestCipher::DecryptVideoURL(reply.data)));
+  const auto session = ReadMiningSession(reply.data);
   if (auto* game = TryUse<GameHandOff>()) game->PrepareTokenFinding(session.mining_session_id);
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::PibboForQuillvane_FINDAR);
 

@@ -6,6 +6,9 @@
 // Token mining, at random spots and at fixed ones.
 namespace Trovi::API {
 
+// The session of a start reply, from its sealed `data`. Throws CipherError or JsonError when it does not read.
+MiningSessionData ReadMiningSession(std::string_view sealed);
+
 // A good reply hands the session to the token-finding game, opens its scene and spends the batteries.
 struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, RandomTokenMiningStartResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RandomTokenMiningStart, .busy = true};

@@ -41,4 +41,8 @@ std::string RequestCipher::DecryptVideoURL(std::string_view cipherText) {
   return DecryptString(cipherText, PerRun<Secrets>().a_keyByte, PerRun<Secrets>().a_encryptIV);
 }
 
+std::string RequestCipher::DecryptEscaped(std::string_view escapedText) {
+  return DecryptVideoURL(PercentUnescape(escapedText));
+}
+
 }  // namespace Trovi

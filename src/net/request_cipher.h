@@ -20,6 +20,8 @@ class RequestCipher {
   static std::string EncryptedString(std::string_view plainText);
   // Serves every enciphered value of a reply, not only video addresses.
   static std::string DecryptVideoURL(std::string_view cipherText);
+  // The same for a value that the server also percent-escaped; a "+" of its Base64 is not one of the escapes.
+  static std::string DecryptEscaped(std::string_view escapedText);
 };
 
 }  // namespace Trovi

@@ -12,15 +12,6 @@ using namespace engine;
 
 namespace {
 
-AddressBook::Entry EntryOf(int id, const Contact& contact) {
-  const std::u32string name = DecodeUtf8(contact.name);
-  AddressBook::Entry entry{.id = id,
-                           .lastName = EncodeUtf8(std::u32string_view(name).substr(0, 1)),
-                           .firstName = EncodeUtf8(std::u32string_view(name).substr(name.empty() ? 0 : 1))};
-  if (!contact.phone.empty()) entry.phoneNumbers.push_back(contact.phone);
-  return entry;
-}
-
 class DeviceAddressBook final : public AddressBook, public Tracked {
  public:
   void ReadAll(Read read) override {
@@ -29,7 +20,7 @@ class DeviceAddressBook final : public AddressBook, public Tracked {
                      std::vector<Entry> entries;
                      const std::vector<Contact>& contacts = Use<DeviceProfile>().contacts;
                      for (size_t i = 0; i < contacts.size(); ++i) {
-                       entries.push_back(EntryOf(static_cast<int>(i), contacts[i]));
+                       entries.push_back(ContactEntry(static_cast<int>(i), contacts[i]));
                      }
                      read(Authorization::Authorized, entries);
                    }});
@@ -46,6 +37,15 @@ class DeviceAddressBook final : public AddressBook, public Tracked {
 };
 
 }  // namespace
+
+AddressBook::Entry ContactEntry(int id, const Contact& contact) {
+  const std::u32string name = DecodeUtf8(contact.name);
+  AddressBook::Entry entry{.id = id,
+                           .lastName = EncodeUtf8(std::u32string_view(name).substr(0, 1)),
+                           .firstName = EncodeUtf8(std::u32string_view(name).substr(name.empty() ? 0 : 1))};
+  if (!contact.phone.empty()) entry.phoneNumbers.push_back(contact.phone);
+  return entry;
+}
 
 std::shared_ptr<AddressBook> MakeDeviceAddressBook() { return std::make_shared<DeviceAddressBook>(); }
 

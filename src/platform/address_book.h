@@ -36,4 +36,8 @@ class AddressBook {
 // letter is its family name.
 std::shared_ptr<AddressBook> MakeDeviceAddressBook();
 
+struct Contact;
+// The entry of a contact of the profile, as the device's book gives it under the number `id`.
+AddressBook::Entry ContactEntry(int id, const Contact& contact);
+
 }  // namespace platform

@@ -4,9 +4,12 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
-#include <regex>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include <poll.h>
@@ -161,8 +164,59 @@ void Work(std::vector<std::string> arguments, FFmpegReports reports, std::shared
   });
 }
 
-float Seconds(const std::smatch& match) {
-  return std::stof(match[1]) * 3600 + std::stof(match[2]) * 60 + std::stof(match[3]);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits at the start of `text`, with a fraction after a point where one is allowed, which `text` moves past.
+// Digits too many for a float read as infinity, which the caller takes as no time at all.
+std::optional<float> TakeNumber(std::string_view& text, bool fraction) {
+  size_t end = 0;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  if (end == 0) return std::nullopt;
+  if (fraction && end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) {
+    for (++end; end < text.size() && IsDigit(text[end]);) ++end;
+  }
+  const float number = std::strtof(std::string(text.substr(0, end)).c_str(), nullptr);
+  text.remove_prefix(end);
+  return number;
+}
+
+bool TakeColon(std::string_view& text) {
+  if (!text.starts_with(':')) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+// "H:M:S" or "H:M:S.F" in seconds.
+std::optional<float> TakeClock(std::string_view& text) {
+  const std::optional<float> hours = TakeNumber(text, false);
+  if (!hours || !TakeColon(text)) return std::nullopt;
+  const std::optional<float> minutes = TakeNumber(text, false);
+  if (!minutes || !TakeColon(text)) return std::nullopt;
+  const std::optional<float> seconds = TakeNumber(text, true);
+  if (!seconds) return std::nullopt;
+  return *hours * 3600 + *minutes * 60 + *seconds;
+}
+
+// The first value after `label` in the text that `take` reads. A plain scan, since a pattern matcher recurses once a
+// character and a line of many digits would take the whole stack.
+template <class Take>
+std::optional<float> ValueAfter(std::string_view text, std::string_view label, const Take& take) {
+  for (size_t at = text.find(label); at != std::string_view::npos; at = text.find(label, at + 1)) {
+    std::string_view rest = text.substr(at + label.size());
+    if (const std::optional<float> value = take(rest)) return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<float> ClockAfter(std::string_view text, std::string_view label) {
+  return ValueAfter(text, label, TakeClock);
+}
+
+std::optional<float> MicrosecondsAfter(std::string_view text, std::string_view label) {
+  const std::optional<float> micro =
+      ValueAfter(text, label, [](std::string_view& rest) { return TakeNumber(rest, false); });
+  if (!micro) return std::nullopt;
+  return *micro / 1e6F;
 }
 
 }  // namespace
@@ -189,26 +243,19 @@ FFmpegJob FFmpegRunner::Run(std::vector<std::string> arguments, FFmpegReports re
 }
 
 bool FFmpegRunner::ParseProgress(const std::string& text, float& duration, float& ratio) {
-  static const std::regex durationLine(R"(Duration: (\d+):(\d+):(\d+(?:\.\d+)?))");
-  static const std::regex consoleTime(R"(time=(\d+):(\d+):(\d+(?:\.\d+)?))");
-  static const std::regex blockTime(R"(out_time_us=(\d+))");
-  std::smatch match;
-  if (std::regex_search(text, match, durationLine)) {
-    duration = Seconds(match);
+  if (const std::optional<float> seconds = ClockAfter(text, "Duration: ")) {
+    if (!std::isfinite(*seconds)) return false;
+    duration = *seconds;
     return true;
   }
-  float position = -1;
   if (text.find("progress=end") != std::string::npos) {
     ratio = 1;
     return true;
   }
-  if (std::regex_search(text, match, blockTime)) {
-    position = std::stof(match[1]) / 1e6F;
-  } else if (std::regex_search(text, match, consoleTime)) {
-    position = Seconds(match);
-  }
-  if (position < 0 || duration <= 0) return false;
-  ratio = std::clamp(position / duration, 0.0F, 1.0F);
+  std::optional<float> position = MicrosecondsAfter(text, "out_time_us=");
+  if (!position) position = ClockAfter(text, "time=");
+  if (!position || !std::isfinite(*position) || duration <= 0) return false;
+  ratio = std::clamp(*position / duration, 0.0F, 1.0F);
   return true;
 }
 

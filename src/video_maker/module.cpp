@@ -1,10 +1,16 @@
 #include "video_maker/module.h"
 
 #include "engine/scene/component.h"
+#include "video_maker/camera/register.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/shell/register.h"
 
 namespace Trovi {
 
-void RegisterVideoMakerModule() { RegisterComponents<FFmpegCommandWrapper>(); }
+void RegisterVideoMakerModule() {
+  RegisterComponents<FFmpegCommandWrapper>();
+  RegisterVideoMakerShell();
+  RegisterVideoMakerCamera();
+}
 
 }  // namespace Trovi

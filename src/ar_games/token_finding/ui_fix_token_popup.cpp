@@ -69,7 +69,7 @@ void UIFixTokenPopUp::StartClick() {
 void UIFixTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMiningStartResponse& reply) {
   std::optional<Data> session;
   try {
-    session = FromJson<Data>(Json::Parse(RequestCipher::DecryptVideoURL(reply.data)));
+    session = API::ReadMiningSession(reply.data);
   } catch (const std::exception& error) {
     Log::Error(std::string("The token game's session is unreadable: ") + error.what());
   }

@@ -49,5 +49,8 @@ std::unique_ptr<FrameRenderer> MakeSoftwareFrameRenderer();
 // What every player opened from now on draws with; an empty maker goes back to the software renderer. A renderer
 // that cannot start gives way to the software one, with a line in the log.
 void SetFrameRendererMaker(FrameRendererMaker maker);
+// What players opened now draw with: one whose frames must be in memory opens with the software renderer and puts
+// this back.
+FrameRendererMaker CurrentFrameRendererMaker();
 
 }  // namespace engine

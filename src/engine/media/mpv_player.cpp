@@ -292,7 +292,7 @@ class MpvPlayer final : public VideoPlayer {
   }
 
   void Play() override {
-    if (!_mpv) return;
+    if (!_mpv || _state.failed) return;
     _state.wantsPlay = true;
     _state.startRaised = false;
     if (_state.finished) _mpv->Command({"seek", "0", "absolute+exact"});
@@ -398,6 +398,7 @@ class MpvPlayer final : public VideoPlayer {
     int height = 0;
     int rotation = 0;
     bool seeking = false;
+    bool failed = false;
   };
 
   void Observe() {
@@ -453,7 +454,8 @@ class MpvPlayer final : public VideoPlayer {
     _state.height = static_cast<int>(_mpv->Int("height"));
     if (!HasTrack(*_mpv, "video")) {
       Log::Error("::Exception the video has no picture: " + _source);
-      return Raise(Event::Error, Error::DecodeFailed);
+      _mpv->SetFlag("pause", true);  // nor its sound, then
+      return Fail(Error::DecodeFailed);
     }
     TurnUpright(static_cast<int>(_mpv->Int("current-tracks/video/demux-rotation")));
     Raise(Event::MetaDataReady, Error::None);
@@ -473,10 +475,16 @@ class MpvPlayer final : public VideoPlayer {
   }
 
   void Ended(const mpv_event_end_file& end) {
-    if (end.reason != MPV_END_FILE_REASON_ERROR) return;
+    if (end.reason != MPV_END_FILE_REASON_ERROR || _state.failed) return;
     Log::Error(std::string("::Exception the video could not be played: ") + mpv_error_string(end.error) + " " +
                _source);
-    Raise(Event::Error, _state.loaded ? Error::DecodeFailed : Error::LoadFailed);
+    Fail(_state.loaded ? Error::DecodeFailed : Error::LoadFailed);
+  }
+
+  // A file fails once: what the decoder reports after that is the same fault.
+  void Fail(Error error) {
+    if (std::exchange(_state.failed, true)) return;
+    Raise(Event::Error, error);
   }
 
   void Changed(uint64_t observed, const mpv_event_property& property) {
@@ -617,6 +625,8 @@ void DrawSignal::Stop() {
 std::unique_ptr<FrameRenderer> MakeSoftwareFrameRenderer() { return std::make_unique<SoftwareFrames>(); }
 
 void SetFrameRendererMaker(FrameRendererMaker maker) { PerRun<PlayerOptions>().renderers = std::move(maker); }
+
+FrameRendererMaker CurrentFrameRendererMaker() { return PerRun<PlayerOptions>().renderers; }
 
 bool IsPlayableSource(const std::string& pathOrUrl) {
   if (StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://")) return true;

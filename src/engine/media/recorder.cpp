@@ -270,6 +270,8 @@ struct VideoRecorder::Encoder {
       const int received = avcodec_receive_packet(codec, packet.get());
       if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
       Check(received, "encoding");
+      // Each picture lasts one frame; without it the file's last picture has no length and the clip ends a frame short.
+      if (codec->codec_type == AVMEDIA_TYPE_VIDEO && packet->duration == 0) packet->duration = 1;
       av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
       packet->stream_index = stream->index;
       Check(av_interleaved_write_frame(format.get(), packet.get()), "writing the file");
@@ -278,10 +280,8 @@ struct VideoRecorder::Encoder {
 
   void Close() {
     if (audio) {
-      if (!pendingSamples.empty()) {
-        pendingSamples.resize(static_cast<size_t>(audio->frame_size) * settings.channels, 0.0f);
-        EncodeSoundFrame(pendingSamples.data());
-      }
+      // The samples short of a whole coded frame are left out: padded, the sound would outlast the pictures, and a
+      // join, which takes each file as long as its longer track, would stretch the clip by it.
       Send(audio.get(), audioStream, nullptr);
     }
     Send(video.get(), videoStream, nullptr);

@@ -40,6 +40,8 @@ class QtSpeaker final : public Speaker, private QThread {
     wait();
   }
 
+  void Listen(std::weak_ptr<MixListener> listener) override { _mixer.Listen(std::move(listener)); }
+
   void Play(std::weak_ptr<Voice> voice) override {
     _mixer.Add(std::move(voice));
     if (std::exchange(_probed, true)) return;

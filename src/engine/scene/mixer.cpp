@@ -39,6 +39,12 @@ void Mixer::Add(std::weak_ptr<Voice> voice) {
   _voices.push_back(std::move(voice));
 }
 
+void Mixer::Listen(std::weak_ptr<MixListener> listener) {
+  const std::lock_guard lock(_mutex);
+  std::erase_if(_listeners, [](const auto& held) { return held.expired(); });
+  _listeners.push_back(std::move(listener));
+}
+
 void Mixer::Mix(std::span<int16_t> out, int rate) {
   const std::lock_guard lock(_mutex);
   _sum.assign(out.size(), 0);
@@ -47,6 +53,12 @@ void Mixer::Mix(std::span<int16_t> out, int rate) {
   }
   std::ranges::transform(_sum, out.begin(),
                          [](float value) { return static_cast<int16_t>(Clamp(value, INT16_MIN, INT16_MAX)); });
+  if (_listeners.empty()) return;
+  _heard.resize(out.size());
+  std::ranges::transform(out, _heard.begin(), [](int16_t value) { return value / 32768.f; });
+  for (const auto& held : _listeners) {
+    if (const auto listener = held.lock()) listener->OnAudioFilterRead(_heard, kChannels, rate);
+  }
 }
 
 }  // namespace engine

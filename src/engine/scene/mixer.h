@@ -22,6 +22,13 @@ struct Voice {
   double frame = 0;  // the mixer's own
 };
 
+// Hears the mixed sound on its way to the device, on the device's thread: interleaved, from -1 to 1.
+class MixListener {
+ public:
+  virtual ~MixListener() = default;
+  virtual void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) = 0;
+};
+
 // Adds voices up into one stereo stream, for the sound device's thread.
 class Mixer {
  public:
@@ -30,13 +37,17 @@ class Mixer {
   static constexpr int kRate = 44100;
 
   void Add(std::weak_ptr<Voice> voice);
+  // Hears every mix from now on, until it is gone.
+  void Listen(std::weak_ptr<MixListener> listener);
   // Fills `out` with the next interleaved frames at that sample rate.
   void Mix(std::span<int16_t> out, int rate);
 
  private:
   std::mutex _mutex;
   std::vector<std::weak_ptr<Voice>> _voices;
+  std::vector<std::weak_ptr<MixListener>> _listeners;
   std::vector<float> _sum;
+  std::vector<float> _heard;
 };
 
 // The sound device. Where nothing provides one, as in tests, all is silent.
@@ -44,6 +55,8 @@ class Speaker {
  public:
   virtual ~Speaker() = default;
   virtual void Play(std::weak_ptr<Voice> voice) = 0;
+  // What it plays is also handed to the listener; a silent speaker hands nothing.
+  virtual void Listen(std::weak_ptr<MixListener> /*listener*/) {}
 };
 
 }  // namespace engine

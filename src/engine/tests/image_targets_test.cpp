@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +88,30 @@ TEST_F(ImageTargets, ADataSetReadsBackAsItWasAndADamagedOneIsRefused) {
   EXPECT_FALSE(ImageTargetSet::Load(damaged));
   EXPECT_FALSE(ImageTargetSet::Load(ByteView(file).first(file.size() - 9)));
   EXPECT_FALSE(ImageTargetSet::Load({}));
+}
+
+// A file that this system would not write, with its check made good: FNV-1a over the rest.
+Bytes WithCheck(Bytes file) {
+  uint32_t hash = 2166136261u;
+  for (const uint8_t byte : file) hash = (hash ^ byte) * 16777619u;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&hash);
+  file.insert(file.end(), bytes, bytes + sizeof hash);
+  return file;
+}
+
+TEST_F(ImageTargets, ATargetWithTooFewFeaturesIsRefused) {
+  const Bytes file = set.Save();
+  // The header, then "coffee" (4 + 6 bytes), its width and height; the feature count follows.
+  const size_t countAt = std::string_view("TROVI-TARGETS 1\n").size() + 4 + 4 + 6 + 8;
+  for (const uint32_t count : {0u, 23u}) {
+    Bytes featureless(file.begin(), file.begin() + countAt);
+    featureless[16] = 1;  // one target
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&count);
+    featureless.insert(featureless.end(), bytes, bytes + sizeof count);
+    featureless.insert(featureless.end(), file.begin() + countAt + 4, file.begin() + countAt + 4 + count * (24 + 32));
+    EXPECT_FALSE(ImageTargetSet::Load(WithCheck(featureless))) << count;
+  }
+  EXPECT_TRUE(ImageTargetSet::Load(WithCheck(Bytes(file.begin(), file.end() - 4))));
 }
 
 // A picture seen square on, straight ahead, is as far away as its size says.

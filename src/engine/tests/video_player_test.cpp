@@ -1,6 +1,8 @@
 #include "engine/media/video_player.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -28,6 +30,11 @@ class Clips : public platform::TestClips {
     Make("level.mp4", "-f lavfi -i testsrc2=size=320x180:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
     Make("turned.mp4", "-i '" + *this / "level.mp4" + "' -metadata:s:v rotate=90 -c copy");
     Write("broken.mp4", std::string(4096, '\0'));
+    // The clip with sound, its picture in a kind of code that no decoder knows.
+    std::ifstream in(*this / "clip.mp4", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    bytes.replace(bytes.find("avc1", 40), 4, "zzzz");
+    Write("strange_picture.mp4", bytes);
   }
 };
 
@@ -147,6 +154,18 @@ TEST_F(VideoPlayerTest, RefusesWhatIsNotAFileOrAnHttpAddressAndReportsABrokenFil
   ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
   EXPECT_THAT(errors, ElementsAre(Error::LoadFailed));
   EXPECT_FALSE(Saw(Event::FirstFrameReady));
+}
+
+TEST_F(VideoPlayerTest, AFileWhosePictureCannotBeDecodedFailsOnceAndPlaysNoSound) {
+  const auto player = Player();
+  player->Open(clips / "strange_picture.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
+  player->Play();
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  Until({player.get()}, [&] { return std::chrono::steady_clock::now() > settled; });
+  EXPECT_THAT(errors, ElementsAre(Error::DecodeFailed));
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_FALSE(Saw(Event::Started));
 }
 
 TEST_F(VideoPlayerTest, SeveralPlayAtOnceAndAFrameIsGrabbedWithoutStoppingThem) {

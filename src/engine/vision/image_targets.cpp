@@ -205,7 +205,9 @@ std::optional<ImageTargetSet> ImageTargetSet::Load(ByteView file) {
     int32_t width = 0, height = 0;
     uint32_t points = 0;
     if (!in.Get(target->name) || !in.Get(width) || !in.Get(height) || !in.Get(points)) return std::nullopt;
-    if (width <= 0 || height <= 0 || points > 100000) return std::nullopt;
+    // Save never writes a target with fewer features than Add asks of a picture, and one without any has no
+    // descriptors to read them into.
+    if (width <= 0 || height <= 0 || points < kLeastMatches * 2 || points > 100000) return std::nullopt;
     target->width = width;
     target->height = height;
     for (uint32_t point = 0; point < points; ++point) {

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "feed/spread/spread_page_data.h"
 #include "platform/settings.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 
@@ -46,7 +47,11 @@ void BottomCameraBtn::Press() {
   Use<Settings>().SetInt(S_PREFS_KEY_PARTICIPATE_RECORD, 1);
   if (obj_tooltip) obj_tooltip->SetActive(false);
   SpreadPageDataManager::AssignHashtag(s_hashTag);
-  NotBuilt("videomaker");
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
+  const auto maker = UIMakeVideo::GetInstance();
+  if (!maker) return;
+  if (s_hashTag.empty()) return maker->LaunchPanel(true, false);
+  maker->LetsParticipateHashtag(s_hashTag);
 }
 
 }  // namespace Trovi

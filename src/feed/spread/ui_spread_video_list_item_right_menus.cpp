@@ -22,6 +22,7 @@
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -260,8 +261,10 @@ void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, 
 }
 
 void UISpreadVideoListItemRightMenus::MakeDuet() {
+  const SpreadVideo record = Record();
+  if (!record) return;
   if (Item()) Item()->PauseVideo(true);
-  NotBuilt("videomaker");
+  UIMakeVideo::MakeDuet(record->s_videoURL);
 }
 
 void UISpreadVideoListItemRightMenus::DeleteClick() {

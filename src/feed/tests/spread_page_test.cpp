@@ -27,6 +27,7 @@
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -378,6 +379,16 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   EXPECT_EQ(server.Count("AI732"), 1);
 }
 
+// A duet opens the maker beside the video on screen, which pauses.
+TEST_F(SpreadPage, ADuetOpensTheMakerBesideTheVideo) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Showing(Open());
+  app->Tap("btn_makeDuet");
+  app->WaitFor("btn_startCapture");
+  EXPECT_TRUE(UIMakeVideo::Existing()->IsDuetMode());
+  EXPECT_THAT(UIMakeVideo::DuetVideoURL(), testing::EndsWith("/clip.mp4"));
+}
+
 // The top menu names the tab chosen, pressed again too, and hears each page it opened close once; setting a tab up from
 // the feed tells nobody.
 TEST_F(SpreadPage, TheTopmenuTellsOfEachTabChosenAndOfEachPageItOpensAndCloses) {
@@ -435,7 +446,10 @@ TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
   EXPECT_TRUE(app->Sees("obj_tooltip"));
   app->Wait(1.5);
   app->Tap("btn_gotoRecordScene");
-  Confirm("아직 준비 중인 기능입니다.");
+  app->WaitFor("btn_startCapture");  // the video maker, recording with the camera
+  EXPECT_TRUE(UIMakeVideo::Existing()->IsScreenCaptureType());
+  app->Back();
+  app->Wait(0.5);
   EXPECT_FALSE(app->Sees("obj_tooltip"));
 
   Restart();

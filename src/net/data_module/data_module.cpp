@@ -80,7 +80,7 @@ void DataModule::OnCompleteLoadData(const DownloadThreadInfo& worker, const Load
 DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDataExtra& call) {
   Outcome outcome{.answer = Json::Object()};
   try {
-    outcome.answer = Json::Parse(call.options.decryptAnswer ? DecryptVideoURL(PercentUnescape(body)) : body);
+    outcome.answer = Json::Parse(call.options.decryptAnswer ? DecryptEscaped(body) : body);
     outcome.result = outcome.answer["result"].AsString();
     const bool ok = EqualsIgnoreCase(outcome.result, ApiDataBase::OK_ERROR);
     if (ok && call.dataType == LOAD_DATA_API::LOGIN) {

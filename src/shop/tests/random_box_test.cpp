@@ -93,6 +93,7 @@ TEST_F(RandomBoxTest, TheHomeOfferLeadsToTheBoxOnlyWhenItIsReady) {
   Box(0);
   boxes->OfferRandomBox();
   app->WaitForText("상품권을 획득할 수 있는 기회!");
+  server.Delay("AI728", 500);  // the sandbox has no box 7, and its refusal closes the box
   app->Tap("광고 보기");
   app->WaitFor("UIRandomBoxOpenPopUp");
   app->WaitForIdle();

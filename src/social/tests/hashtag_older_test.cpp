@@ -10,6 +10,7 @@
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "support/app/app_test.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -125,7 +126,10 @@ TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
 TEST_F(OlderHashtagPages, ParticipatingClosesTheDetailPage) {
   const auto page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
   app->Tap("btn_participate");
-  Confirm("아직 준비 중인 기능입니다.");
+  app->WaitFor("btn_startCapture");
+  const auto maker = UIMakeVideo::Existing();
+  EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
+  EXPECT_EQ(maker->s_challengeHashtagName(), "태그3");
   EXPECT_FALSE(page->Object()->ActiveSelf());
   EXPECT_EQ(page->_i_tagID(), -1);
 }

@@ -93,8 +93,10 @@ std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, 
     arguments.insert(arguments.end(), {"-i", PathArgument(segment.path)});
   }
   for (size_t i = 0; i < changed.size(); ++i) {
-    arguments.insert(arguments.end(),
-                     {"-map", std::to_string(i), "-filter:v", "setpts=" + OneDecimal(1 / changed[i].speed) + "*PTS"});
+    arguments.insert(
+        arguments.end(),
+        // Back to the recording's 30 frames a second, which also keeps the last picture to its length.
+        {"-map", std::to_string(i), "-filter:v", "setpts=" + OneDecimal(1 / changed[i].speed) + "*PTS,fps=30"});
     if (withSound) {
       arguments.insert(arguments.end(),
                        {"-filter:a", "atempo=" + OneDecimal(std::clamp(changed[i].speed, 0.5F, 2.0F))});

@@ -79,8 +79,8 @@ TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) 
       {{"/s/0.mp4", 0.3F, "/s/0_resize.mp4"}, {"/s/1.mp4", 1, "/s/1_resize.mp4"}, {"/s/2.mp4", 3, "/s/2_resize.mp4"}},
       true);
   EXPECT_EQ(Lines::Joined(arguments),
-            "-i /s/0.mp4 -i /s/2.mp4 -map 0 -filter:v setpts=3.3*PTS -filter:a atempo=0.5 -preset ultrafast -y "
-            "/s/0_resize.mp4 -map 1 -filter:v setpts=0.3*PTS -filter:a atempo=2.0 -preset ultrafast -y "
+            "-i /s/0.mp4 -i /s/2.mp4 -map 0 -filter:v setpts=3.3*PTS,fps=30 -filter:a atempo=0.5 -preset ultrafast -y "
+            "/s/0_resize.mp4 -map 1 -filter:v setpts=0.3*PTS,fps=30 -filter:a atempo=2.0 -preset ultrafast -y "
             "/s/2_resize.mp4");
   EXPECT_THAT(Lines::Joined(Lines::SpeedChange({{"/s/0.mp4", 2, "/s/o.mp4"}}, false)),
               testing::Not(HasSubstr("atempo")));

@@ -78,7 +78,7 @@ void UIWalletOTPPanel::RequestOTPKey() {
 // The secret travels enciphered and percent-escaped; a "+" of its Base64 stays as it is.
 void UIWalletOTPPanel::CompleteMakeOtpSecret(const API::MakeOtpSecretResponse& response) {
   try {
-    s_otpSecretKey = RequestCipher::DecryptVideoURL(PercentUnescape(response.secret));
+    s_otpSecretKey = RequestCipher::DecryptEscaped(response.secret);
   } catch (const CipherError& error) {
     Log::Warning(std::string("The OTP secret could not be deciphered: ") + error.what());
     return ShowNotice(kBadSecretNotice);

@@ -156,7 +156,7 @@ void UIStoreTokenPopUp::StartClick() {
 void UIStoreTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMiningStartResponse& reply) {
   std::string session;
   try {
-    session = FromJson<Data>(Json::Parse(RequestCipher::DecryptVideoURL(reply.data))).mining_session_id;
+    session = API::ReadMiningSession(reply.data).mining_session_id;
   } catch (const std::exception& error) {
     Log::Warning(std::string("Store token popup: an unreadable start reply: ") + error.what());
     ShowNotice(START_FAILED_MSG);

@@ -29,8 +29,6 @@ class UIStoreTokenPopUp final : public UIPopupBase {
     API::GetStoreProductListResponse StoreProductListResponse;
   };
   static UIStoreTokenPopUpParam& Param() { return PerRun<UIStoreTokenPopUpParam>(); }
-  // What the start reply's `data` deciphers to.
-  using Data = API::MiningSessionData;
 
   static constexpr char SELECT_PRODUCT_MSG[] = "제품을 선택해 주세요.";
   static constexpr char LOADING_IMAGE_MSG[] = "이미지 로딩중...";

@@ -10,6 +10,7 @@
 #include "main/tutorial/play_tutorial_manager.h"
 #include "social/hashtag/ui_hash_tag_search_popup.h"
 #include "social/profile/ui_profile_popup.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -169,6 +170,9 @@ void UIVideoSubState::OpenUserProfile(int dataIndex) {
                        false);
 }
 
-void UIVideoSubState::ShowMakeVideoPopUp() { NotBuilt("videomaker"); }
+// The maker opens in whatever mode was set last.
+void UIVideoSubState::ShowMakeVideoPopUp() {
+  if (const auto maker = UIMakeVideo::GetInstance()) maker->LaunchPanel(true, false);
+}
 
 }  // namespace Trovi

@@ -17,6 +17,7 @@
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
 #include "social/pages/ui_popup_video_list.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 void UIHashtagPageListItemData::Read(const Json& tag) {
@@ -306,7 +307,7 @@ const VideoRecords* UIHashtagPage::GetVideoListData(int i_tagID) const {
 void UIHashtagPage::LetsParticipateHashtag(const std::string& s_hashTag) {
   Log::Info("LetsParticipateHashtag  hashTag:" + s_hashTag);
   if (const auto detail = Quarno::ExistingOlderPage<UIHashtagThumbnailPage>()) detail->LaunchPanel(false);
-  NotBuilt("videomaker");
+  if (const auto maker = UIMakeVideo::GetInstance()) maker->LetsParticipateHashtag(s_hashTag);
 }
 
 // While a detail page shows, even one started from the feed, the tag list under it holds still.

@@ -61,7 +61,7 @@ void UIWalletOTPDownloadState::NextClick() {
 // The server sends the sealed secret percent-escaped; a "+" is not one of its escapes.
 void UIWalletOTPDownloadState::CompleteUIWalletOTPDownloadState(const API::MakeOtpSecretResponse& reply) {
   try {
-    _parent->Secret = RequestCipher::DecryptVideoURL(PercentUnescape(reply.secret));
+    _parent->Secret = RequestCipher::DecryptEscaped(reply.secret);
   } catch (const platform::CipherError& error) {
     Log::Warning(std::string("the OTP secret could not be deciphered: ") + error.what());
     return ShowNoticeOnTop(BAD_SECRET);

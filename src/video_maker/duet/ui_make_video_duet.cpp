@@ -1,0 +1,242 @@
+#include "video_maker/duet/ui_make_video_duet.h"
+
+#include "core/overlay/message_box.h"
+#include "core/util/image_util.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/media/frame_renderer.h"
+#include "engine/media/media_player.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "feed/widget/ui_video_player.h"
+#include "platform/files.h"
+#include "video_maker/camera/camera_as_background_expand.h"
+#include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/ui_make_video.h"
+
+namespace Trovi {
+namespace {
+
+constexpr double kDownloadDelay = 0.1;
+// A partner clip larger than this is refused rather than filling the disk.
+constexpr size_t kLargestPartnerBytes = 200u << 20;
+
+std::string SizeText(Vector2 size) { return Format("({0}, {1})", size.x, size.y); }
+
+// The partner's frames are drawn into the composed picture, so its player draws them in memory even in a window that
+// keeps other videos on the graphics card.
+class FramesInMemory {
+ public:
+  FramesInMemory() : _window(CurrentFrameRendererMaker()) { SetFrameRendererMaker(nullptr); }
+  ~FramesInMemory() { SetFrameRendererMaker(std::move(_window)); }
+  FramesInMemory(const FramesInMemory&) = delete;
+  FramesInMemory& operator=(const FramesInMemory&) = delete;
+
+ private:
+  FrameRendererMaker _window;
+};
+
+}  // namespace
+
+void UIMakeVideo_duet::Awake() {
+  videoPlayer = Child<UIVideoPlayer>("DuetVideoPlayer");
+  dispUGUI = videoPlayer->Child("Display")->Require<RawImage>();
+}
+
+// The maker is made around this object, so it is asked for once everything of its template has woken.
+void UIMakeVideo_duet::Start() {
+  const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
+  if (!maker) return;
+  _whileAlive.Add(maker->cb_changeActivePanel, this, [this](UIMakeVideo::SCENE_STATE) { FollowMaker(); });
+  FollowMaker();
+}
+
+void UIMakeVideo_duet::FollowMaker() {
+  const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
+  if (!maker) return;
+  const bool shown = maker->IsDuetMode() && maker->currentState() == UIMakeVideo::SCENE_STATE::RECORD_VIDEO;
+  if (shown == videoPlayer->Object()->ActiveSelf() && (!shown || _downloadStarted)) return;
+  if (shown) {
+    SetCamera(maker->arCameraCTL
+                  ? Ref<CameraAsBackgroundExpand>(dynamic_cast<CameraAsBackgroundExpand*>(maker->arCameraCTL.Get()))
+                  : nullptr);
+    SetRecordFolder(UIMakeVideo_recordVideo::GetRecordVideoFileDirectoryPath());
+    SetPartnerUrl(UIMakeVideo::DuetVideoURL());
+    SetDownloadRunner(maker);
+  }
+  LaunchPanel(shown);
+}
+
+std::string UIMakeVideo_duet::PartnerVideoFile() const {
+  return b_successDownloadRemoveVideo ? s_downloadedLocalVideoURL : std::string();
+}
+
+void UIMakeVideo_duet::SetCamera(Ref<CameraAsBackgroundExpand> camera) {
+  _camera = std::move(camera);
+  if (_subscribed) Subscribe();
+}
+
+void UIMakeVideo_duet::OnEnable() {
+  _subscribed = true;
+  Subscribe();
+}
+
+void UIMakeVideo_duet::Subscribe() {
+  _whileEnabled.End();
+  _whileEnabled.Add(videoPlayer->cb_videoReady, this, &UIMakeVideo_duet::PauseUnlessRecording);
+  _whileEnabled.Add(videoPlayer->cb_firstFrameReady, this, &UIMakeVideo_duet::PauseUnlessRecording);
+  _whileEnabled.Add(videoPlayer->cb_videoReadyMeasure, this, &UIMakeVideo_duet::OnPartnerSize);
+  if (_camera) _whileEnabled.Add(_camera->OnWebcamSize, this, &UIMakeVideo_duet::OnWebcamSize);
+}
+
+void UIMakeVideo_duet::OnDisable() {
+  _subscribed = false;
+  _whileEnabled.End();
+  if (videoPlayer && videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(true);
+}
+
+void UIMakeVideo_duet::OnDestroy() {
+  Log::Info("UIMakeVideo_duet>OnDestroy");
+  if (_camera) _camera->Picture()->SetPartner(std::nullopt);
+  if (videoPlayer && videoPlayer->IsVideoOpended()) videoPlayer->CloseVideo();
+}
+
+void UIMakeVideo_duet::LaunchPanel(bool b_showFlag) {
+  if (!Object() || !videoPlayer) return;
+  // The partner's player comes and goes; this object stays, to follow the maker.
+  videoPlayer->Object()->SetActive(b_showFlag);
+  if (b_showFlag) return SetInitStage();
+  if (videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(true);
+}
+
+void UIMakeVideo_duet::SetInitStage() {
+  const bool open = videoPlayer->IsVideoOpended() || _downloadStarted;
+  Log::Info(Format("UIMakeVideo_duet>SetInitStage opened:{0}", open));
+  if (open) return;
+  dispUGUI->Object()->SetActive(false);
+  const std::string url = _partnerUrl;
+  auto settings = MediaPlayerManager::MEDIAPLAYER_PROP::CreatePlayerProp().SetLoop(true).SetAutoPlay(true);
+  {
+    const FramesInMemory inMemory;
+    videoPlayer->OpenVideoFile(url, UIVideoPlayer::SOURCE_PATH_TYPE::REMOTE_URL, &settings);
+  }
+  _downloadStarted = true;
+  Component* runner = _downloadRunner ? _downloadRunner.Get() : this;
+  runner->StartRoutine(LoadRemoteVideo(url, {this, &UIMakeVideo_duet::OnCompleteDownloadRemoveVideo}));
+}
+
+Routine UIMakeVideo_duet::LoadRemoteVideo(std::string url, MergeReady completion) {
+  co_await Seconds(kDownloadDelay);
+  Files::CreateFolder(_recordFolder);
+  s_downloadedLocalVideoURL = _recordFolder + "/" + kLocalVideoName;
+  // Shared with the reply's callback, which may come after this routine was stopped.
+  const auto answer = std::make_shared<std::optional<HttpResponse>>();
+  Http::Client().Send({.url = url, .timeOut = 120, .maxBytes = kLargestPartnerBytes},
+                      {this, [answer](const HttpResponse& response) { *answer = response; }});
+  co_await Until([&answer] { return answer->has_value(); });
+  const std::optional<HttpResponse>& reply = *answer;
+  std::string failure = reply->error;
+  if (failure.empty()) {
+    try {
+      // Replaced in one step, so that a failed write leaves no partial copy to merge.
+      Files::Write(s_downloadedLocalVideoURL, reply->body);
+    } catch (const FileError& error) {
+      failure = error.what();
+    }
+  }
+  if (!failure.empty()) {
+    ShowMessageBox(kDownloadFailed);
+    Log::Warning(
+        Format("LoadRemoteVideo fail isNetworkError:{0} isHttpError:{1} s_remotVideoURL:{2} "
+               "s_downloadedLocalVideoURL:{3}",
+               !reply->connected, reply->status >= 400, url, s_downloadedLocalVideoURL));
+    completion(false, failure);
+    co_return;
+  }
+  completion(true, s_downloadedLocalVideoURL);
+}
+
+void UIMakeVideo_duet::OnCompleteDownloadRemoveVideo(bool b_success, std::string path) {
+  Log::Info(Format("OnCompleteDownloadRemoveVideo b_success:{0} s_downloadedLocalVideoPath:{1}", b_success, path));
+  _downloadEnded = true;
+  b_successDownloadRemoveVideo = b_success;
+  videoPlayer->StopProgressiveBar();
+  if (!cb_readyDuetMergeAudio) return;
+  MergeReady waiting = std::move(cb_readyDuetMergeAudio);
+  cb_readyDuetMergeAudio = {};
+  waiting(b_success, s_downloadedLocalVideoURL);
+}
+
+void UIMakeVideo_duet::ChkRemoveDownloadVideo(MergeReady cb_func) {
+  if (_downloadEnded) return cb_func(b_successDownloadRemoveVideo, s_downloadedLocalVideoURL);
+  cb_readyDuetMergeAudio = std::move(cb_func);
+}
+
+bool UIMakeVideo_duet::IsHasAudio() const { return videoPlayer && videoPlayer->IsHasAudio(); }
+
+void UIMakeVideo_duet::PauseUnlessRecording(Ref<MediaPlayer>) {
+  if (!_recording) videoPlayer->PauseVideo(true);
+}
+
+void UIMakeVideo_duet::OnStartSegment() {
+  _recording = true;
+  if (videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(false);
+}
+
+void UIMakeVideo_duet::OnPauseSegment() {
+  _recording = false;
+  videoPlayer->PauseVideo(true);
+}
+
+void UIMakeVideo_duet::OnRemovePreSegment(float f_currentRecordTime) {
+  videoPlayer->SeekAcuracyVideoMS(f_currentRecordTime * 1000);
+}
+
+void UIMakeVideo_duet::OnWebcamSize(Ref<RawImage>, Vector2 size) {
+  v2_webcamSize = size;
+  if (_camera) _camera->FadeIn(f_imgTweenTime);
+  UpdateVideoResize();
+}
+
+void UIMakeVideo_duet::OnPartnerSize(Ref<MediaPlayer>, Vector2 size) {
+  v2_loadVideoSize = size;
+  UpdateVideoResize();
+}
+
+void UIMakeVideo_duet::UpdateVideoResize() {
+  if (v2_webcamSize.x <= 0 || v2_webcamSize.y <= 0 || v2_loadVideoSize.x <= 0 || v2_loadVideoSize.y <= 0) {
+    Log::Info(
+        Format("<color=magenta>UIMakeVideo_duet>UpdateVideoResize Exception ! v2_webcamSize:{0} or "
+               "v2_loadVideoSize:{1} is zero !</color>",
+               SizeText(v2_webcamSize), SizeText(v2_loadVideoSize)));
+    dispUGUI->Object()->SetActive(false);
+    return;
+  }
+  const Vector2 fitted = ImageUtil::AdjustImgSize(static_cast<int>(v2_webcamSize.x), static_cast<int>(v2_webcamSize.y),
+                                                  v2_loadVideoSize, ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_OUTSIDE);
+  dispUGUI->Object()->SetActive(true);
+  dispUGUI->Object()->Require<RectTransform>()->SetSize(fitted);
+  Tween::StopAll(this);
+  _partnerAlpha = 0;
+  Tween::Value(this, 0.f, 1.f, f_imgTweenTime, [this](float alpha) { _partnerAlpha = alpha; }).SetEase(Ease::InOutSine);
+}
+
+// The partner stands on the right half, beside the camera picture and the same size, cut to that box.
+void UIMakeVideo_duet::LateUpdate() {
+  if (!_camera) return;
+  const bool shown = videoPlayer->Object()->ActiveSelf() && dispUGUI->Object()->ActiveSelf() && v2_webcamSize.x > 0;
+  TexturePtr frame = shown ? videoPlayer->Player()->Control().Frame() : nullptr;
+  if (!frame) return _camera->Picture()->SetPartner(std::nullopt);
+  const Vector2 box = v2_webcamSize;
+  _camera->Picture()->SetPartner(MakerPicture::Layer{
+      .texture = std::move(frame),
+      .centre = {box.x / 2, 0},
+      .size = dispUGUI->Object()->Require<RectTransform>()->Size(),
+      .alpha = _partnerAlpha,
+      .clip = Rect{0, -box.y / 2, box.x, box.y},
+  });
+}
+
+}  // namespace Trovi

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/subscription.h"
+#include "engine/scene/component.h"
+#include "platform/http.h"
+#include "platform/prelude.h"
+#include "video_maker/shell/maker_links.h"
+
+namespace engine {
+class MediaPlayer;
+class RawImage;
+}  // namespace engine
+
+namespace Trovi {
+
+class CameraAsBackgroundExpand;
+class UIVideoPlayer;
+
+// The duet: the partner's video streams beside the camera and plays only while a segment records, a copy of it is
+// downloaded for the sound merge, and its picture goes into the maker's composed picture on the right half.
+class UIMakeVideo_duet final : public Component, public MakerDuetPartner {
+ public:
+  using MergeReady = Callback<void(bool success, std::string path)>;
+
+  static constexpr float kImgTweenTime = 1.5f;
+  static constexpr char kLocalVideoName[] = "makeVideo_duet.mp4";
+  static constexpr char kDownloadFailed[] = "영상 다운로드에 실패 했습니다, 다시 시도해 주세요 !";
+
+  Ref<UIVideoPlayer> videoPlayer;
+  Ref<RawImage> dispUGUI;
+  float f_imgTweenTime = kImgTweenTime;
+
+  // The record panel is shown or hidden.
+  void LaunchPanel(bool b_showFlag);
+  bool IsHasAudio() const;
+  const std::string& _s_downloadedLocalVideoURL() const { return s_downloadedLocalVideoURL; }
+  // Answered at once once the download has ended, else when it ends; a later call replaces a waiting one.
+  void ChkRemoveDownloadVideo(MergeReady cb_func) override;
+
+  // Playback in step with the recording.
+  void OnStartSegment() override;
+  void OnPauseSegment() override;
+  // After the last segment was removed: the partner goes back to the recording time that remains.
+  void OnRemovePreSegment(float f_currentRecordTime);
+  void SeekTo(float seconds) override { OnRemovePreSegment(seconds); }
+  // The copy, once it has come whole.
+  std::string PartnerVideoFile() const override;
+  bool PartnerHasSound() const override { return IsHasAudio(); }
+
+  // The camera picture whose size and composition the partner follows, and the folder the copy goes to.
+  void SetCamera(Ref<CameraAsBackgroundExpand> camera);
+  void SetRecordFolder(std::string folder) { _recordFolder = std::move(folder); }
+  void SetPartnerUrl(std::string url) { _partnerUrl = std::move(url); }
+  void SetRecording(bool recording) { _recording = recording; }
+  // The object that runs the download, so that hiding the panel does not stop it.
+  void SetDownloadRunner(Ref<Component> runner) { _downloadRunner = std::move(runner); }
+
+  bool IsDownloadDone() const { return _downloadEnded; }
+  bool IsDownloadSucceeded() const { return b_successDownloadRemoveVideo; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void SetInitStage();
+  Routine LoadRemoteVideo(std::string url, MergeReady completion);
+  void OnCompleteDownloadRemoveVideo(bool b_success, std::string path);
+  void PauseUnlessRecording(Ref<MediaPlayer> player);
+  void OnWebcamSize(Ref<RawImage> image, Vector2 size);
+  void OnPartnerSize(Ref<MediaPlayer> player, Vector2 size);
+  void UpdateVideoResize();
+  void Subscribe();
+  // Shown on the record panel of a duet maker, with the maker's camera, folder and partner.
+  void FollowMaker();
+  Subscription _whileAlive;
+
+  Vector2 v2_webcamSize;
+  Vector2 v2_loadVideoSize;
+  bool b_successDownloadRemoveVideo = false;
+  bool _downloadEnded = false;
+  bool _downloadStarted = false;
+  bool _recording = false;
+  bool _subscribed = false;
+  float _partnerAlpha = 0;
+  std::string s_downloadedLocalVideoURL;
+  std::string _recordFolder;
+  std::string _partnerUrl;
+  MergeReady cb_readyDuetMergeAudio;
+  Ref<CameraAsBackgroundExpand> _camera;
+  Ref<Component> _downloadRunner;
+  Subscription _whileEnabled;
+};
+
+}  // namespace Trovi

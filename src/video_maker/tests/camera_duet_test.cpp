@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/media/media_player.h"
+#include "engine/ui/rect_transform.h"
+#include "feed/widget/ui_video_player.h"
+#include "platform/files.h"
+#include "support/app/app_test.h"
+#include "support/probe_file.h"
+#include "support/temp_folder.h"
+#include "video_maker/camera/camera_as_background_expand.h"
+#include "video_maker/duet/ui_make_video_duet.h"
+#include "video_maker/shell/ui_make_video.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kPartnerPath[] = "/contents/live/videos/clip01.mp4";
+
+// The camera picture with the duet beside it, as the record panel holds them.
+class DuetTest : public AppTest {
+ protected:
+  DuetTest() {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET);
+    const Ref<SceneObject> canvas = app->Show("Canvas { objectName: \"DuetHost\" }");
+    camera = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoCamera", canvas)
+                 ->GetComponent<CameraAsBackgroundExpand>();
+    duet = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDuet", canvas)->GetComponent<UIMakeVideo_duet>();
+    duet->SetCamera(camera);
+    duet->SetRecordFolder(folder.Path());
+    duet->SetPartnerUrl(server.Url() + kPartnerPath);
+    app->Step();
+  }
+
+  bool PartnerPlaying() const { return duet->videoPlayer->IsPlaying(); }
+  double PartnerSeconds() const { return duet->videoPlayer->Player()->Control().Position(); }
+
+  TempFolder folder;
+  Ref<CameraAsBackgroundExpand> camera;
+  Ref<UIMakeVideo_duet> duet;
+  std::vector<std::string> answers;
+  UIMakeVideo_duet::MergeReady Note() {
+    return {this, [this](bool ok, std::string path) { answers.push_back((ok ? "ok " : "failed ") + path); }};
+  }
+};
+
+// The merge asks before the copy has come, and goes on as soon as it has; the partner stands still until a segment
+// records, plays while it does, and showing the panel again fetches nothing anew.
+TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
+  duet->LaunchPanel(true);
+  camera->SetInitWebcamTexture();
+  duet->ChkRemoveDownloadVideo(Note());
+  EXPECT_TRUE(answers.empty());
+  ASSERT_TRUE(app->WaitInRealTime([&] { return !answers.empty(); }));
+  const std::string copy = folder / UIMakeVideo_duet::kLocalVideoName;
+  EXPECT_THAT(answers, ElementsAre("ok " + copy));
+  EXPECT_EQ(ProbeFile(copy).streams, std::vector<std::string>({"video", "audio"}));
+  EXPECT_TRUE(duet->IsHasAudio());
+
+  ASSERT_TRUE(app->WaitInRealTime([&] { return duet->videoPlayer->IsOpenedVideo(); }));
+  app->Wait(0.5);
+  EXPECT_FALSE(PartnerPlaying());
+  duet->OnStartSegment();
+  ASSERT_TRUE(app->WaitInRealTime([&] { return PartnerPlaying() && PartnerSeconds() > 0.5; }));
+  duet->OnPauseSegment();
+  app->Step(2);
+  EXPECT_FALSE(PartnerPlaying());
+
+  duet->OnRemovePreSegment(0.25f);
+  ASSERT_TRUE(app->WaitInRealTime([&] { return std::abs(PartnerSeconds() - 0.25) < 0.05; }));
+
+  const int fetched = server.Count(kPartnerPath);
+  duet->LaunchPanel(false);
+  duet->LaunchPanel(true);
+  app->Wait(0.5);
+  EXPECT_EQ(server.Count(kPartnerPath), fetched);
+  // Asked after the copy came: answered at once.
+  duet->ChkRemoveDownloadVideo(Note());
+  EXPECT_EQ(answers.size(), 2u);
+}
+
+// The camera takes the left half, inside; the partner the right half, covering it, in the same composed picture.
+TEST_F(DuetTest, ThePartnerIsComposedOnTheRightHalf) {
+  duet->LaunchPanel(true);
+  camera->SetInitWebcamTexture();
+  ASSERT_TRUE(app->WaitInRealTime([&] { return camera->Picture()->Partner().has_value(); }));
+  app->Wait(2);  // the fade-in
+  const MakerPicture::Layer& own = camera->Placement();
+  EXPECT_LT(own.centre.x, 0);
+  EXPECT_NEAR(own.centre.x + own.size.x / 2, 0, 1);  // it ends at the centre line
+  const MakerPicture::Layer partner = *camera->Picture()->Partner();
+  EXPECT_EQ(partner.clip->x, 0);
+  EXPECT_EQ(partner.alpha, 1);
+  const TexturePtr& picture = camera->Picture()->Texture();
+  // The partner clip is drawn: its pixels are far from black on the right, at the height of the camera picture.
+  const Color right = picture->GetPixel(picture->Width() * 3 / 4, picture->Height() / 2);
+  EXPECT_GT(right.r + right.g + right.b, 0.3f);
+}
+
+TEST_F(DuetTest, AFailedDownloadIsToldAndAnswersTheMergeAtOnce) {
+  server.Fault(kPartnerPath, "status", Sandbox::kAlways, Json::Object({{"status", 404}}));
+  duet->LaunchPanel(true);
+  app->WaitForText(UIMakeVideo_duet::kDownloadFailed);
+  EXPECT_TRUE(duet->IsDownloadDone());
+  EXPECT_FALSE(duet->IsDownloadSucceeded());
+  EXPECT_FALSE(Files::Exists(folder / UIMakeVideo_duet::kLocalVideoName));
+  duet->ChkRemoveDownloadVideo(Note());
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_THAT(answers[0], testing::StartsWith("failed "));
+}
+
+}  // namespace
+}  // namespace Trovi

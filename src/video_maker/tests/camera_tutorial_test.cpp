@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "core/config/global_config.h"
+#include "core/tests/frame_test.h"
+#include "video_maker/module.h"
+#include "video_maker/tutorial/ui_make_video_tutorial.h"
+
+namespace Trovi {
+namespace {
+
+using Tutorial = UIMakeVideo_tutorial;
+
+class TutorialTest : public FrameTest {
+ protected:
+  TutorialTest() { RegisterVideoMakerModule(); }
+
+  Ref<Tutorial> Open() {
+    const Ref<Tutorial> tutorial = Tutorial::GetInstance();
+    tutorial->LaunchPanel(true);
+    driver.Wait(0.5);
+    return tutorial;
+  }
+  static int Stored() {
+    return GlobalConfig::GetInstance()->GetEncryptPrefs(Tutorial::S_SAVE_COMPLETE_TUTORIAL_KEY, 0);
+  }
+  // A tap in the middle of the page, clear of the start button.
+  void TapPage() {
+    driver.Tap("descList");
+    driver.Wait(0.3);
+  }
+};
+
+// Each tap moves one page; the last page shows the start button, and its tap ends the tutorial for good.
+TEST_F(TutorialTest, TapsTurnThePagesAndTheLastOneEndsItForGood) {
+  const Ref<Tutorial> tutorial = Open();
+  for (int page = 0; page < Tutorial::kPages - 1; ++page) {
+    EXPECT_EQ(tutorial->CurrentPage(), page);
+    EXPECT_FALSE(driver.Sees("시작하기"));
+    TapPage();
+  }
+  EXPECT_EQ(tutorial->CurrentPage(), Tutorial::kPages - 1);
+  driver.Wait(1.5);
+  EXPECT_TRUE(driver.Sees("시작하기"));
+  EXPECT_EQ(Stored(), 0);
+  TapPage();
+  driver.Step(2);
+  EXPECT_FALSE(tutorial);
+  EXPECT_EQ(Stored(), 1);
+
+  // Done once: it never shows again.
+  const Ref<Tutorial> again = Tutorial::GetInstance();
+  again->LaunchPanel(true);
+  driver.Step(2);
+  EXPECT_FALSE(again);
+  EXPECT_TRUE(driver.Logged("이미 튜토리일 실행 했음!"));
+}
+
+TEST_F(TutorialTest, DraggingThePagerDoesNothing) {
+  const Ref<Tutorial> tutorial = Open();
+  driver.Drag("descList", {0, 900}, 8);
+  driver.Wait(1);
+  EXPECT_EQ(tutorial->CurrentPage(), 0);
+}
+
+TEST_F(TutorialTest, LeavingByTheBackKeyStoresNothing) {
+  const Ref<Tutorial> tutorial = Open();
+  driver.Back();
+  driver.Tap("아니오");
+  driver.Wait(0.6);
+  ASSERT_TRUE(tutorial);
+  driver.Back();
+  driver.Tap("예");
+  driver.Wait(0.6);
+  EXPECT_FALSE(tutorial);
+  EXPECT_EQ(Stored(), 0);
+  EXPECT_TRUE(Open());
+}
+
+}  // namespace
+}  // namespace Trovi

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "core/popup/popup_list_manager.h"
+#include "core/popup/ui_popup_manager.h"
+#include "core/tests/frame_test.h"
+#include "engine/ui/button.h"
+#include "net/links.h"
+#include "video_maker/module.h"
+#include "video_maker/permission/ui_make_video_permission_panel.h"
+#include "video_maker/shell/maker_camera_picture.h"
+#include "video_maker/shell/panel_base.h"
+#include "video_maker/shell/popup_base.h"
+#include "video_maker/shell/ui_make_video.h"
+
+namespace Trovi {
+namespace {
+
+using testing::ElementsAre;
+using State = UIMakeVideo::SCENE_STATE;
+using Type = UIMakeVideo::MAKE_VIDEO_TYPE;
+using Answer = platform::Permissions::Answer;
+
+// Counts the events it hears.
+struct HeardEvents : Component {
+  void Heard() { ++count; }
+  int count = 0;
+};
+
+class MakerShellTest : public FrameTest {
+ protected:
+  MakerShellTest() { RegisterVideoMakerModule(); }
+
+  Ref<UIMakeVideo> Open() {
+    const auto maker = UIMakeVideo::GetInstance();
+    maker->cb_changeActivePanel.Add(this, [this](State state) { states.push_back(state); });
+    maker->LaunchPanel(true);
+    driver.Step(2);
+    return maker;
+  }
+  static bool CameraShows(const Ref<UIMakeVideo>& maker) { return maker->arCameraCTL->IsVisible(); }
+
+  std::vector<State> states;
+};
+
+TEST_F(MakerShellTest, OpensOnTheRecordPanelWhenAllowedAndTheBackKeyClosesItForGood) {
+  const auto maker = Open();
+  EXPECT_EQ(maker->Object()->Parent()->Name(), UIMakeVideo::kRootName);
+  EXPECT_TRUE(maker->Object()->IsInside(UIPopupManager::Instance()->Object().Get()));
+  EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO));
+  EXPECT_EQ(maker->currentActivePanel(), maker->panel_recordVideo);
+  EXPECT_FALSE(maker->panel_permission->Object()->ActiveSelf());
+  EXPECT_TRUE(CameraShows(maker));
+  EXPECT_EQ(UIMakeVideo::GetInstance(), maker);
+
+  driver.Back();
+  driver.Step();
+  EXPECT_FALSE(maker->Object()->ActiveInHierarchy());
+  EXPECT_TRUE(UIMakeVideo::IsActive());  // the network's notices stay away until it is gone
+  driver.Wait(0.3);
+  EXPECT_FALSE(UIMakeVideo::IsActive());
+  EXPECT_FALSE(maker);
+}
+
+TEST_F(MakerShellTest, ANewMakerRecordsWithTheCameraAfterADuet) {
+  UIMakeVideo::MakeDuet("https://videos.example/partner.mp4");
+  const auto duet = UIMakeVideo::Existing();
+  ASSERT_TRUE(duet);
+  driver.Step(2);
+  EXPECT_TRUE(duet->IsDuetMode());
+  EXPECT_EQ(UIMakeVideo::DuetVideoURL(), "https://videos.example/partner.mp4");
+
+  duet->LaunchPanel(false);
+  driver.Wait(0.3);
+  const auto next = Open();
+  EXPECT_TRUE(next->IsScreenCaptureType());
+  EXPECT_EQ(next->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::NORMAL);
+}
+
+TEST_F(MakerShellTest, AMakerOpenedAgainBeforeItsDestructionStays) {
+  const auto maker = Open();
+  maker->LaunchPanel(false);
+  driver.Wait(0.1);
+  maker->LaunchPanel(true);
+  driver.Wait(0.3);
+  ASSERT_TRUE(maker);
+  EXPECT_TRUE(maker->Object()->ActiveInHierarchy());
+  EXPECT_TRUE(UIMakeVideo::IsActive());
+}
+
+TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
+  const auto maker = Open();
+  maker->GotoPrevPanel();
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+
+  maker->GotoForwardPanel();
+  const auto preview = maker->panel_viewRecordVideo;
+  EXPECT_EQ(maker->currentActivePanel(), preview);
+  EXPECT_GT(preview->Object()->LocalPosition().x, preview->InitPos().x);  // comes in from the right
+  EXPECT_FALSE(CameraShows(maker));
+  driver.Wait(1);
+  EXPECT_NEAR(preview->Object()->LocalPosition().x, preview->InitPos().x, 0.5);
+  EXPECT_FALSE(maker->panel_recordVideo->Object()->ActiveSelf());
+
+  maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
+  maker->GotoPrevPanel();
+  EXPECT_LT(preview->Object()->LocalPosition().x, preview->InitPos().x + 1);
+  driver.Wait(1);
+  EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO, State::VIEW_RECORD_VIDEO, State::RECORD_VIDEO));
+  EXPECT_EQ(maker->preActiveState(), State::VIEW_RECORD_VIDEO);
+  EXPECT_FALSE(preview->Object()->ActiveSelf());
+  EXPECT_TRUE(CameraShows(maker));
+
+  maker->ActivePanel(State::END_PANEL, true);
+  maker->GotoForwardPanel();
+  EXPECT_EQ(maker->currentState(), State::END_PANEL);
+}
+
+// However the import popup closes, the camera picture comes back; the back key closes only the popup.
+TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) {
+  const auto maker = Open();
+  const auto import = maker->popup_importMedia;
+  const auto closedByButton = maker->Object()->AddComponent<HeardEvents>();
+  import->AddEventListener(UIMakeVideo_popupBase::S_CLOSE_MAKEVIDEO_POPUP_PANEL, closedByButton, &HeardEvents::Heard);
+
+  maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
+  driver.Wait(0.6);
+  EXPECT_FALSE(CameraShows(maker));
+  EXPECT_NEAR(import->Object()->LocalScale().x, 1, 0.01);
+  driver.Back();
+  driver.Step();
+  EXPECT_FALSE(import->Object()->ActiveSelf());
+  EXPECT_TRUE(CameraShows(maker));
+  EXPECT_TRUE(maker->Object()->ActiveInHierarchy());
+  EXPECT_EQ(closedByButton->count, 0);
+
+  maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
+  driver.Wait(0.6);
+  driver.Tap(import->Object()->Child("btn_exit"));
+  EXPECT_TRUE(CameraShows(maker));
+  EXPECT_EQ(closedByButton->count, 1);
+  EXPECT_FALSE(PopupListManager::GetInstance()->ContainCloseCallback(
+      {import.Get(), &UIMakeVideo_popupBase::ClosePopupPanelFromPopupListManager}));
+}
+
+TEST_F(MakerShellTest, WithoutAPopupManagerNothingOpens) {
+  DefineScene("Bare", "");
+  driver.Template("Group {}", "scenes/Bare");
+  Enter("Bare");
+  EXPECT_FALSE(UIMakeVideo::GetInstance());
+  EXPECT_FALSE(UIMakeVideo::IsActive());
+}
+
+TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButtonShut) {
+  phone.permissions->answers[std::string(platform::Permissions::kMicrophone)] = Answer::Denied;
+  const auto maker = Open();
+  driver.Step(3);
+  EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK));
+  EXPECT_TRUE(CameraShows(maker));
+  const auto panel = maker->panel_permission->Object();
+  EXPECT_FALSE(panel->Child<Button>("btn_cameraPermission")->Interactable());
+  EXPECT_TRUE(panel->Child<Button>("btn_microphonePermission")->Interactable());
+
+  driver.Wait(1);
+  driver.Tap(panel->Child("btn_next"));
+  driver.Step(2);
+  EXPECT_EQ(maker->currentState(), State::PERMISSION_CHECK);
+  EXPECT_TRUE(driver.SeesText(UIMakeVideo_permissionPanel::kRefusedNotice));
+  driver.Tap("No_Btn");
+
+  // Allowed in the phone's settings: coming back to the app finds it.
+  phone.permissions->answers.clear();
+  driver.Pause(1);
+  driver.Step(2);
+  EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK, State::RECORD_VIDEO));
+  EXPECT_EQ(phone.permissions->asked[std::string(platform::Permissions::kMicrophone)], 1);
+  EXPECT_EQ(phone.permissions->asked.count(std::string(platform::Permissions::kCamera)), 0u);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// While a maker exists, closed or not, the network's quit notices stay away from it.
+TEST_F(MakerShellTest, TheNetworkSeesTheMakerUntilItIsGone) {
+  const auto* presence = TryUse<VideoMakerPresence>();
+  ASSERT_TRUE(presence);
+  EXPECT_FALSE(presence->IsActive());
+  const auto maker = UIMakeVideo::GetInstance();
+  EXPECT_TRUE(presence->IsActive());  // made, not yet shown
+  maker->LaunchPanel(true);
+  maker->LaunchPanel(false);
+  driver.Wait(0.1);
+  EXPECT_TRUE(presence->IsActive());
+  driver.Wait(0.2);
+  EXPECT_FALSE(presence->IsActive());
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
+  const auto maker = UIMakeVideo::GetInstance();
+  maker->LetsParticipateHashtag("노을");
+  driver.Step(2);
+  EXPECT_TRUE(maker->IsOpen());
+  EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
+  EXPECT_EQ(maker->s_challengeHashtagName(), "노을");
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+}
+
+}  // namespace
+}  // namespace Trovi
