@@ -10,6 +10,7 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/home/ui_home_page.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -17,6 +18,9 @@ namespace {
 constexpr char kMainScene[] = "MainScene";
 constexpr char kPopupFolder[] = "ui/prefab/popup/UIMapPopUp/UIMapPopUp.qml";
 constexpr char kScenesFolder[] = "scenes/MainScene.qml";
+constexpr char kVideoMaker[] = "UIMakeVideo";
+// The video maker's panels by its SCENE_STATE, the first left out.
+constexpr const char* kMakerPanels[] = {"Permission", "Record", "Preview", "Upload", "Uploaded"};
 
 // The folder of the resource `one` is found in.
 std::filesystem::path FolderOf(const std::string& one) {
@@ -46,6 +50,14 @@ std::string BarScenePage() {
   return Under(MainSceneManager::SCENE_NAME, EnumName(scene->curPageState()));
 }
 
+// The maker covers the scene and its popups while it is open.
+std::optional<std::string> VideoMakerPanel() {
+  const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
+  if (!maker || !maker->IsOpen()) return std::nullopt;
+  const auto state = static_cast<size_t>(maker->currentState());
+  return state >= 1 && state <= std::size(kMakerPanels) ? Under(kVideoMaker, kMakerPanels[state - 1]) : kVideoMaker;
+}
+
 void AddPopups(std::vector<std::string>& screens) {
   const std::filesystem::path folder = FolderOf(kPopupFolder).parent_path();
   if (folder.empty()) return;
@@ -63,7 +75,7 @@ void AddScenes(std::vector<std::string>& screens) {
   }
 }
 
-void AddMainScenePages(std::vector<std::string>& screens) {
+void AddPagesAndPanels(std::vector<std::string>& screens) {
   for (const std::string page : {"QRBPay", "Coupon", "Shop"}) screens.push_back(Under(kMainScene, page));
   for (const auto tab : {UIHomePage::SUB_TYPE::REWARD_TYPE, UIHomePage::SUB_TYPE::ELECTRONIC_WALLET_TYPE,
                          UIHomePage::SUB_TYPE::VIDEO_TYPE}) {
@@ -74,11 +86,13 @@ void AddMainScenePages(std::vector<std::string>& screens) {
     screens.push_back(Under(MainSceneManager::SCENE_NAME, EnumName(page)));
   }
   screens.push_back(Under(MainSceneManager::SCENE_NAME, MainSceneManager::WALLET_PAGE));
+  for (const char* panel : kMakerPanels) screens.push_back(Under(kVideoMaker, panel));
 }
 
 }  // namespace
 
 std::string CurrentScreen() {
+  if (std::optional<std::string> panel = VideoMakerPanel()) return *std::move(panel);
   const auto popups = UIPopupManager::Instance();
   const Ref<UIPopupBase> top = popups ? popups->GetLastPopUp() : nullptr;
   if (top) return top->Object()->Name();
@@ -92,7 +106,7 @@ std::vector<std::string> AllScreens() {
   std::vector<std::string> screens;
   AddPopups(screens);
   AddScenes(screens);
-  AddMainScenePages(screens);
+  AddPagesAndPanels(screens);
   std::ranges::sort(screens);
   return screens;
 }

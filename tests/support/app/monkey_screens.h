@@ -6,11 +6,12 @@
 
 namespace Trovi {
 
-// The name of what the player sees now: the top popup; else the scene, with the page and tab that show in the main
-// scenes, as "MainScene/Home/VIDEO_TYPE" or "BarMainScene/CollectPage".
+// The name of what the player sees now: the video maker's panel; the top popup; else the scene, with the page and tab
+// that show in the main scenes, as "MainScene/Home/VIDEO_TYPE" or "BarMainScene/CollectPage".
 std::string CurrentScreen();
 
-// Every screen the app has: its popups and pages, its scenes, and the pages and tabs of the two main scenes.
+// Every screen the app has: its popups and pages, its scenes, the pages and tabs of the two main scenes, and the video
+// maker's panels.
 std::vector<std::string> AllScreens();
 
 // Of all screens, those that no name in `reached` stands for.
