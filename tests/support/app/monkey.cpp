@@ -35,6 +35,9 @@ constexpr int kPatienceOnOneScreen = 1500;
 // Taps of one thing on one screen after which the monkey looks elsewhere.
 constexpr int kTriedEnough = 3;
 constexpr size_t kActionsRecalled = 5;
+constexpr char kRecordButton[] = "btn_startCapture";
+constexpr char kRewardedAdvert[] = "RewardedSheet";
+constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
 
 // Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
 // repeat.
@@ -179,9 +182,14 @@ void Monkey::Tap() {
   if (!target) return CheckForWayOut();
   int& taps = TapsOf(*target);
   if (taps >= kTriedEnough && Below(2) == 0) return Back();
+  if (target->object->Path().starts_with(kRewardedAdvert) && Below(4) != 0) return WatchAdvert();
   Say("tap " + target->object->Path());
   ++taps;
+  // The tap may end the object, so what it is is read before.
+  const bool records = target->object->Name() == kRecordButton;
   _rig.app->TapAt(target->point);
+  // A player who starts a recording lets it run a while.
+  if (records) _rig.app->Wait(1 + Below(6));
 }
 
 // There is nothing to tap. That must pass by itself, or with the back key.
@@ -309,6 +317,12 @@ void Monkey::TapTheWorld() {
   const Vector2 point = points[Below(static_cast<int>(points.size()))];
   Say(Format("tap the world at {0}, {1}", point.x, point.y));
   _rig.app->TapAt(point);
+}
+
+// Mostly to its end, for the reward that waits behind it.
+void Monkey::WatchAdvert() {
+  Say("watch the advert");
+  _rig.app->Wait(kAdvertSeconds);
 }
 
 void Monkey::Back() {

@@ -59,6 +59,7 @@ class Monkey : private Log::Sink {
   void WalkToPin();
   bool OnTheMap() const;
   void TapTheWorld();
+  void WatchAdvert();
   void Back();
   void Wait();
   void Pause();
