@@ -38,6 +38,7 @@ void AddCouponBookCommands(Routes& routes);
 void AddTokenFindingCommands(Routes& routes);
 void AddTokenResultCommands(Routes& routes);
 void AddBasketballCommands(Routes& routes);
+void AddVideoPostCommands(Routes& routes);
 void AddFileAddresses(Routes& routes, const Settings& settings);
 
 inline void AddAllFamilies(Routes& routes, const Settings& settings) {
@@ -74,6 +75,7 @@ inline void AddAllFamilies(Routes& routes, const Settings& settings) {
   AddTokenFindingCommands(routes);
   AddTokenResultCommands(routes);
   AddBasketballCommands(routes);
+  AddVideoPostCommands(routes);
   AddFileAddresses(routes, settings);
 }
 

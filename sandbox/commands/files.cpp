@@ -26,16 +26,19 @@ Response WebPage(Call& call, const std::string& name) {
   return {200, "text/html; charset=utf-8", ReplaceAll(page, "{{title}}", EscapeXml(titles[name]))};
 }
 
-// A clip or its thumbnail, made at build time by tools/assets/make_clips.py.
+// A clip or its thumbnail, made at build time by tools/assets/make_clips.py or uploaded.
 Response Clip(const Settings& settings, const Request& request, const std::string& name) {
   const bool video = name.ends_with(".mp4");
   const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
   if ((!video && !name.ends_with(".jpg")) || stem.empty() || !std::ranges::all_of(stem, IsLowerAlphanumeric)) {
     return NotFound();
   }
+  // A member's upload is kept in the data folder; its thumbnail is the PNG that came with it.
   std::optional<std::string> bytes = ReadFile(settings.clip_folder + "/" + name);
+  if (!bytes) bytes = ReadFile(settings.data_folder + "/clips/" + name);
   if (!bytes) return NotFound();
-  return ServeBytes(request, std::move(*bytes), video ? "video/mp4" : "image/jpeg");
+  const bool png = bytes->starts_with("\x89PNG");
+  return ServeBytes(request, std::move(*bytes), video ? "video/mp4" : png ? "image/png" : "image/jpeg");
 }
 
 }  // namespace

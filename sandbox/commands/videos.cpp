@@ -11,11 +11,18 @@
 #include "commands/people.h"
 #include "commands/video_rows.h"
 #include "world/members.h"
+#include "world/sounds.h"
 
 namespace sandbox {
 namespace {
 
-Json Sound(const Json& user) {
+// The background track that the uploader chose, or the video's own sound.
+Json Sound(World& world, const Json& video, const Json& user) {
+  if (const Json* track = FindSound(world, video.value("sound_id", int64_t{-1}))) {
+    return {{"singer_name", track->at("singer_name")},
+            {"title", track->at("title")},
+            {"album_image_url", world.Url(AlbumPicturePath(*track))}};
+  }
   return {{"singer_name", user.at("mb_nick")},
           {"title", "오리지널 사운드"},
           {"album_image_url", user.at("profile_img_url")}};
@@ -38,7 +45,7 @@ Json VideoFacts(Call& call, const Json& video) {
           {"share_url", call.world.Url("/pages/video")},
           {"is_like", Flag(Holds(LikedVideos(viewer), video.at("idx")))},
           {"user", user},
-          {"sound", Sound(user)}};
+          {"sound", Sound(call.world, video, user)}};
 }
 
 bool IsDate(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "video_maker/camera/register.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/shell/register.h"
+#include "video_maker/upload/register.h"
 
 namespace Trovi {
 
@@ -11,6 +12,7 @@ void RegisterVideoMakerModule() {
   RegisterComponents<FFmpegCommandWrapper>();
   RegisterVideoMakerShell();
   RegisterVideoMakerCamera();
+  RegisterVideoMakerPost();
 }
 
 }  // namespace Trovi

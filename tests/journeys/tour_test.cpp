@@ -59,6 +59,7 @@
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
+#include "video_maker/shell/ui_make_video.h"
 #include "wallet/older/ui_wallet_panel.h"
 #include "wallet/page/ui_barcode_popup.h"
 
@@ -1026,6 +1027,27 @@ TEST(Tour, Basketball) {
   app.WaitFor("FailPanel", 40);
   app.Wait(1);
   app.Shot("basketball-fail");
+}
+
+// The video maker from its preview on: a clip of the server's as if just recorded, the sounds, the volumes and the
+// upload.
+TEST(Tour, VideoMakerPost) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  AppRig rig;
+  rig.StartAtHome();
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  Driver& app = *rig.app;
+  for (const char* name :
+       {"video_maker/preview", "video_maker/sound_popup", "video_maker/volume_popup", "video_maker/upload"}) {
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    app.WaitInRealTime([] { return false; }, 3);
+    app.WaitForIdle();
+    app.Shot(Replace(name, "/", "-"));
+    if (const auto maker = UIMakeVideo::Existing()) maker->LaunchPanel(false);
+    app.Wait(0.5);
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr const char* kUsage = R"(trovi-bench [--out FILE] [--runs N] [--starts-
   --runs N         how many runs each figure is the median of (5, at least 5)
   --starts-only    only the figures of a start: first frame, home page, memory and idle; not the app's scenarios
   --scenario NAME  plays one of the app's bench scenarios once and prints its marks: popups, list, map, still-map,
-                   hunt, rounds, feed, recognition, basketball
+                   hunt, rounds, feed, recognition, basketball, maker
 )";
 
 constexpr double kStartTimeOut = 60;
@@ -91,6 +91,7 @@ class Bench {
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
     std::vector<double> popups, lists, map, stillMap, hunt, growth;
     std::vector<double> preloaded, cold, videoFrames, feedGrowth, recognition, physicsSteps;
+    std::vector<double> recordDropped, recordDrift, makerRatio;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
       const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
@@ -115,6 +116,10 @@ class Bench {
       feedGrowth.push_back(feed.growth);
       recognition.push_back(RecognitionFrame());
       physicsSteps.push_back(PhysicsSteps());
+      const MakerValues maker = MakerFigures();
+      recordDropped.push_back(maker.dropped);
+      recordDrift.push_back(maker.drift);
+      makerRatio.push_back(maker.ratio);
     }
     std::printf(
         "Medians: the floor's first frame %.0f ms and %.0f MB; the app's first frame %.0f ms, its home page %.0f ms "
@@ -124,7 +129,8 @@ class Bench {
     return Figures({Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
                     Median(appMemory) / Median(floorMemory), Median(popups), Median(lists), Median(map), Median(hunt),
                     Median(idle), Median(stillMap), Median(growth), Median(preloaded), Median(cold),
-                    Median(videoFrames), Median(feedGrowth), Median(recognition), Median(physicsSteps)});
+                    Median(videoFrames), Median(feedGrowth), Median(recognition), Median(physicsSteps),
+                    Median(recordDropped), Median(recordDrift), Median(makerRatio)});
   }
 
   // Plays one scenario once and prints its marks.
@@ -316,9 +322,23 @@ class Bench {
             Number(swipes, "growth_mb")};
   }
 
+  struct MakerValues {
+    double dropped, drift, ratio;
+  };
+
+  // The frames the recorder dropped over the maker's 40 s of segments, its largest drift between sound and pictures,
+  // and its time from the stop to the preview against the same FFmpeg commands run directly.
+  MakerValues MakerFigures() {
+    const std::vector<std::string> marks = Scenario("maker");
+    const std::string record = MarkNamed(marks, "maker-record"), combine = MarkNamed(marks, "maker-combine");
+    std::fprintf(stderr, "  %s\n  %s\n", record.c_str(), combine.c_str());
+    return {Number(record, "dropped"), Number(record, "drift_ms"), Number(combine, "ratio")};
+  }
+
   struct Values {
     double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
     double preloadedFlick, coldFlick, videoFrame, feedGrowth, recognition, physicsStep;
+    double recordDropped, recordDrift, makerRatio;
   };
 
   static std::vector<Figure> Figures(const Values& values) {
@@ -355,6 +375,21 @@ class Bench {
          values.recognition,
          {}},
         {"physics_step_p99_ms", "one physics step while a game of basketball is thrown", 1, values.physicsStep, {}},
+        {"record_dropped_frames",
+         "frames the recorder dropped over 40 s of the maker's segments",
+         0,
+         values.recordDropped,
+         {}},
+        {"record_av_drift_ms",
+         "the largest gap between a segment's sound and its pictures",
+         40,
+         values.recordDrift,
+         {}},
+        {"maker_vs_ffmpeg",
+         "the maker's stop to its preview, against its FFmpeg commands run directly",
+         1.1,
+         values.makerRatio,
+         {}},
     };
     for (Figure& figure : figures) {
       if (figure.value && std::isnan(*figure.value))

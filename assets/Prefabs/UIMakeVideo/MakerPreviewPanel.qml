@@ -1,18 +1,90 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import "../../ui/prefab/video"
 
-// The preview of the combined clip.
+// The preview of the clip about to go up: it plays in a loop, the background sound beside it, with the sound, the
+// volumes and the tools still to come at the right, and back and on at the top.
 Panel {
-    script: "UIMakeVideo_PanelBase"
+    script: "UIMakeVideo_viewRecordPanel"
     blocksPointer: true
-    color: Theme.darkPage
+    dark: true
+    color: Theme.black
+
+    // A round tool at the right, with its name below.
+    component Tool: ColumnLayout {
+        property alias name: button.objectName
+        property alias icon: button.icon
+        property string label
+
+        spacing: 4
+        IconButton { id: button; fill: Theme.glass; Layout.alignment: Qt.AlignHCenter }
+        Caption { text: parent.label; color: Theme.white; Layout.alignment: Qt.AlignHCenter }
+    }
+
+    UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 240
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.glass }
+            GradientStop { position: 1; color: Theme.clear }
+        }
+    }
 
     RowLayout {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 56 }
         spacing: Theme.gap
         IconButton { objectName: "btn_prev"; icon: "arrow_back"; fill: Theme.glass }
-        Title { text: "미리 보기"; Layout.fillWidth: true; lines: 1 }
-        IconButton { objectName: "btn_next"; icon: "arrow_forward"; fill: Theme.glass }
+        Item { Layout.fillWidth: true; Layout.preferredHeight: Theme.touchSize
+            Rectangle {
+                anchors.centerIn: parent
+                width: soundRow.implicitWidth + 2 * Theme.margin
+                height: 72
+                radius: height / 2
+                color: Theme.glass
+                TapArea {
+                    objectName: "btn_selectSnd"
+                    anchors.fill: parent
+                    RowLayout {
+                        id: soundRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Icon { name: "music_note"; color: Theme.white; size: 36 }
+                        Label { text: "사운드"; color: Theme.white; size: Theme.secondarySize; bold: true; lines: 1 }
+                    }
+                }
+            }
+        }
+        PrimaryButton { objectName: "btn_next"; text: "다음"; small: true; iconAfter: true; icon: "chevron_right" }
+    }
+
+    ColumnLayout {
+        anchors { right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 200 }
+        spacing: Theme.gap
+        Tool { name: "btn_adjestVolume"; icon: "tune"; label: "볼륨" }
+        Tool { name: "btn_cameraEffect"; icon: "auto_awesome"; label: "효과" }
+        Tool { name: "btn_sticker"; icon: "emoji_emotions"; label: "스티커" }
+        Tool { name: "btn_selectCover"; icon: "photo_library"; label: "커버" }
+    }
+
+    Rectangle {
+        objectName: "ani_challengeMark"
+        visible: false
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 160 }
+        width: challenge.implicitWidth + 2 * Theme.gap
+        height: 64
+        radius: height / 2
+        color: Theme.brand
+        Label { id: challenge; anchors.centerIn: parent; text: "챌린지 참여"; color: Theme.white; bold: true; lines: 1 }
+    }
+
+    Label {
+        objectName: "label_playInfo"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        color: Theme.white
+        size: Theme.captionSize
+        lines: 2
     }
 }

@@ -101,6 +101,8 @@ Routine BenchScenario::Run(std::string name) {
     co_await MatchFrames();
   } else if (name == "basketball") {
     co_await Basketball();
+  } else if (name == "maker") {
+    co_await MakeVideo();
   } else {
     PrintMark("bench-error no scenario is called " + name);
   }

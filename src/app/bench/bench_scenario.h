@@ -30,6 +30,7 @@ class BenchScenario final : public Component {
   Routine OpenPopups();
   Routine MatchFrames();
   Routine Basketball();
+  Routine MakeVideo();
 
   struct FlickResult;
   Routine Feed();

@@ -62,6 +62,8 @@ class AudioSource : public Component {
 
   // From the beginning.
   void Play();
+  // From that many seconds into Clip(), taken round a looping clip's length.
+  void PlayFrom(double seconds);
   // Over whatever is playing, leaving Clip() alone.
   void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
   void Pause();

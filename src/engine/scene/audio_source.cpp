@@ -26,6 +26,15 @@ void AudioSource::Play() {
   Begin({.clip = _clip});
 }
 
+void AudioSource::PlayFrom(double seconds) {
+  StopClip();
+  Resume();
+  if (!_clip || !(seconds > 0)) return Begin({.clip = _clip});
+  const double length = _clip->Length();
+  const double start = _loop && length > 0 ? std::fmod(seconds, length) : std::min(seconds, length);
+  Begin({.clip = _clip, .playhead = start});
+}
+
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
   Begin({.clip = std::move(clip), .volumeScale = std::max(volumeScale, 0.f), .oneShot = true});
 }
@@ -48,6 +57,7 @@ void AudioSource::Begin(Playing playing) {
   if (!playing.clip) return;
   MarkTime();
   const auto voice = playing.voice = std::make_shared<Voice>(playing.clip);
+  voice->frame = playing.playhead * playing.clip->GetSamples().rate;
   _playing.push_back(std::move(playing));
   TuneVoices();
   if (Speaker* speaker = TryUse<Speaker>()) speaker->Play(voice);

@@ -63,6 +63,21 @@ TEST(AudioSource, KeepsTimeWithoutADevice) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST(AudioSource, PlaysFromAPointAndTakesItRoundALoop) {
+  Driver driver;
+  const Ref<AudioSource> source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+  source->SetClip(Clip(std::vector<int16_t>(20), 10));  // two seconds
+  for (const auto& [loop, from, playhead] : {std::tuple{false, 1.5, 1.5}, {true, 2.5, 0.5}, {true, -3.0, 0.0}}) {
+    source->SetLoop(loop);
+    source->PlayFrom(from);
+    EXPECT_NEAR(source->Playhead(), playhead, 0.02) << from;
+    EXPECT_TRUE(source->IsPlaying()) << from;
+  }
+  source->SetLoop(false);
+  source->PlayFrom(5);
+  EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST(AudioClip, BothDecodersAgreeAndRefuseOtherBytes) {
   Driver driver;
   const AudioClipPtr clip = AudioClip::Load("sounds/common/DropCoinSnd");

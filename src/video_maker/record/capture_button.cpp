@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/sound/sound_center.h"
 #include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
@@ -13,7 +12,6 @@
 namespace Trovi {
 namespace {
 
-constexpr const char* kWarningSound = "Sounds/Common/WarningSnd";
 constexpr double kStripSeconds = 0.5;
 constexpr double kReenableSeconds = 0.4;
 constexpr float kFlickGain = 1.2f;
@@ -22,10 +20,6 @@ constexpr float kFlickPull = 0.4f;
 
 Color TemplateColor(const SceneObject& object, std::string_view name, Color fallback) {
   return Color::FromArgb(object.Get(name).AsString(), fallback);
-}
-
-void PlayCaptureSound(const char* path) {
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(path);
 }
 
 }  // namespace
@@ -150,7 +144,7 @@ void UIMakeVideo_recoredControlUI::ClickCapture() {
 void UIMakeVideo_recoredControlUI::StartRecord() {
   if (b_isRecording) {
     Log::Debug("UIMakeVideo_recoredControlUI>StartRecord: already recording");
-    return PlayCaptureSound(kWarningSound);
+    return PlayMakerSound(kMakerWarningSound);
   }
   const auto timeBar = UIMakeVideo_recordTimeControl::instance();
   if (timeBar && timeBar->b_timeoutFlag) {

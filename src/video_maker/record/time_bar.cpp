@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/popup/notices.h"
-#include "core/sound/sound_center.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
@@ -20,10 +19,6 @@ struct TimeBarSlot {
 
 constexpr double kRollBackSeconds = 0.5;
 constexpr double kMarkGoesAfter = 0.25;
-
-void PlayTimeBarSound(const char* path) {
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(path);
-}
 
 }  // namespace
 
@@ -155,17 +150,17 @@ void UIMakeVideo_recordTimeControl::AddMark() {
 
 void UIMakeVideo_recordTimeControl::ClickDone() {
   if (f_startEncodingTime != -1 && f_curRecordTime == f_startEncodingTime) {
-    if (a_recordPartInfo.empty()) return PlayTimeBarSound("Sounds/Common/WarningSnd");
+    if (a_recordPartInfo.empty()) return PlayMakerSound(kMakerWarningSound);
     if (const auto panel = UIMakeVideo_recordVideo::instance()) panel->GotoNexPanel();
     return;
   }
   DispatchEvent(S_REQUEST_MINIMUM_RECORD);
   btn_minimumRecordTimeIcon->SetEnabled(false);
-  PlayTimeBarSound("Sounds/Common/NormalClickSnd");
+  PlayMakerSound();
 }
 
 void UIMakeVideo_recordTimeControl::AskDeletePrevSegment() {
-  PlayTimeBarSound("Sounds/Common/NormalClickSnd");
+  PlayMakerSound();
   AskYesNo(kDeleteQuestion, {this, &UIMakeVideo_recordTimeControl::DeletePrevSegment});
 }
 

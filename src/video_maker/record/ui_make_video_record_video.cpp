@@ -5,7 +5,6 @@
 
 #include "core/overlay/progress_loading.h"
 #include "core/popup/notices.h"
-#include "core/sound/sound_center.h"
 #include "core/util/file_util.h"
 #include "core/util/image_util.h"
 #include "core/util/string_util.h"
@@ -56,10 +55,6 @@ constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다�
 std::string MakerFolder(std::string_view name = {}) {
   const std::string root = Files::Combine(Use<DataFolders>().persistent, "MakeVideo");
   return StringUtil::GetValidFilePath(name.empty() ? root : Files::Combine(root, name));
-}
-
-void PlayPanelClick() {
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(UIMakeVideo_PanelBase::kClickSound);
 }
 
 int Even(int value) { return value % 2 == 0 ? value : value + 1; }
@@ -163,16 +158,16 @@ void UIMakeVideo_recordVideo::AddEvent() {
   btn_close->OnClick.Add(this, &UIMakeVideo_recordVideo::ClickClose);
   btn_selectSnd->OnClick.Add(this, [this] {
     if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::SELECT_SND);
-    PlayPanelClick();
+    PlayMakerSound();
   });
   btn_switchCamera->OnClick.Add(this, [this] {
-    PlayPanelClick();
+    PlayMakerSound();
     if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SwitchCamera();
   });
   for (const auto& button : {btn_cameraEffect, btn_sticker}) {
     button->OnClick.Add(this, [] {
       ShowNotice(kNotReady);
-      PlayPanelClick();
+      PlayMakerSound();
     });
   }
   btn_myAlbum->OnClick.Add(this, &UIMakeVideo_recordVideo::ClickMyAlbum);
@@ -204,6 +199,7 @@ void UIMakeVideo_recordVideo::Reset() {
     if (segment.recording) segment.recording->Finish();
   }
   _segments.clear();
+  _segmentFigures.clear();
   _startWaiting = false;
   _removalsWaiting = 0;
   UpdateDispBtns();
@@ -341,7 +337,10 @@ void UIMakeVideo_recordVideo::PauseRecord() {
   }
   if (_curRecordState != RECORD_STATE::RECORDING) return;
   ChangeRecordState(RECORD_STATE::PAUSE_RECORD);
-  if (!_segments.empty() && _segments.back().recording) _segments.back().recording->Finish();
+  if (!_segments.empty() && _segments.back().recording) {
+    _segments.back().recording->Finish();
+    _segmentFigures.push_back(_segments.back().recording->GetFigures());
+  }
   if (MakerDuetPartner* partner = DuetPartner()) partner->OnPauseSegment();
   StopBackgroundTrack();
   UpdateDispBtns();
@@ -462,7 +461,7 @@ void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::strin
 }
 
 void UIMakeVideo_recordVideo::ClickClose() {
-  PlayPanelClick();
+  PlayMakerSound();
   if (_curRecordState == RECORD_STATE::RECORDING) recoredControlUI->PauseRecord();
   if (a_recordSegmentFileInfo.empty() && PendingFiles() == 0) return CloseMaker();
   AskYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
@@ -473,7 +472,7 @@ void UIMakeVideo_recordVideo::CloseMaker() {
 }
 
 void UIMakeVideo_recordVideo::ClickMyAlbum() {
-  PlayPanelClick();
+  PlayMakerSound();
   auto& permissions = Use<platform::Permissions>();
   if (permissions.IsGranted(kGalleryPermission)) return OpenPicker();
   permissions.Request(kGalleryPermission, {this, [this](platform::Permissions::Answer answer) {

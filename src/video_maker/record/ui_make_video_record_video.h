@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "engine/media/recorder.h"
 #include "video_maker/record/record_prop.h"
 #include "video_maker/record/record_state.h"
 #include "video_maker/shell/make_video_events.h"
@@ -76,6 +77,8 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void GotoNexPanel();
   // Segments started whose files have not arrived yet.
   int PendingFiles() const;
+  // How the recorder kept up with each segment finished, in recording order; a reset empties it.
+  const std::vector<engine::VideoRecorder::Figures>& SegmentFigures() const { return _segmentFigures; }
 
   UIMakeVideo_recordVideo();
   ~UIMakeVideo_recordVideo() override;
@@ -149,6 +152,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   };
   std::vector<Segment> _segments;  // the last one records while the state is RECORDING
   int _segmentsMade = 0;
+  std::vector<engine::VideoRecorder::Figures> _segmentFigures;
   // A start or deletions asked for while a file was still being finished: they run once it is in.
   bool _startWaiting = false;
   int _removalsWaiting = 0;

@@ -63,8 +63,8 @@ void UIMakeVideo_PanelBase::OnCompleteLaunchPanel() {
 
 Ref<UIMakeVideo> UIMakeVideo_PanelBase::Maker() const { return Object()->GetComponentInParent<UIMakeVideo>(); }
 
-void UIMakeVideo_PanelBase::PlayClick() {
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(kClickSound);
+void PlayMakerSound(const char* path) {
+  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(path);
 }
 
 float UIMakeVideo_PanelBase::SlideWidth() const {

@@ -12,6 +12,11 @@ namespace Trovi {
 
 class UIMakeVideo;
 
+inline constexpr const char* kMakerClickSound = "Sounds/Common/NormalClickSnd";
+inline constexpr const char* kMakerWarningSound = "Sounds/Common/WarningSnd";
+// Plays one of the app's short sounds, where there is a sound centre.
+void PlayMakerSound(const char* path = kMakerClickSound);
+
 // Base of the maker's four full-screen panels: it slides a panel in and out along the screen's width and wires the
 // optional back and next buttons. The template names them `btn_prev`, `btn_next` and `img_bg`.
 class UIMakeVideo_PanelBase : public EventDispatcher {
@@ -32,14 +37,14 @@ class UIMakeVideo_PanelBase : public EventDispatcher {
 
   static constexpr double kShowSeconds = 0.8;
   static constexpr double kHideSeconds = 0.5;
-  static constexpr const char* kClickSound = "Sounds/Common/NormalClickSnd";
+  static constexpr const char* kClickSound = kMakerClickSound;
 
  protected:
   void Awake() override { SetInit(); }
   void Start() override;
   // The maker this panel belongs to, or null outside one.
   Ref<UIMakeVideo> Maker() const;
-  static void PlayClick();
+  static void PlayClick() { PlayMakerSound(); }
   // The screen's width in the panel's local units: the distance a slide covers.
   float SlideWidth() const;
 

@@ -1,6 +1,5 @@
 #include "video_maker/shell/popup_base.h"
 
-#include "core/sound/sound_center.h"
 #include "engine/ui/button.h"
 #include "video_maker/shell/panel_base.h"
 
@@ -18,7 +17,7 @@ void UIMakeVideo_popupBase::AddEvent() {
 
 void UIMakeVideo_popupBase::ExitClicked() {
   CloseLaunchPanel();
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(UIMakeVideo_PanelBase::kClickSound);
+  PlayMakerSound();
 }
 
 void UIMakeVideo_popupBase::LaunchPanel() {

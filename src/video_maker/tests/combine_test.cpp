@@ -7,7 +7,7 @@
 #include "support/temp_folder.h"
 #include "support/test_clips.h"
 #include "video_maker/combine/record_combine.h"
-#include "video_maker/module.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {
@@ -34,7 +34,7 @@ struct SegmentClips : TestClips {
 class CombineTest : public FrameTest {
  protected:
   CombineTest() {
-    RegisterVideoMakerModule();
+    RegisterMakerAndItsNeeds();
     combine = SceneObject::Create("combine")->AddComponent<UIMakeVideo_recordCombineRecordFile>();
   }
 

@@ -3,7 +3,7 @@
 #include "core/tests/frame_test.h"
 #include "support/probe_file.h"
 #include "support/test_clips.h"
-#include "video_maker/module.h"
+#include "video_maker/tests/maker_needs.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_links.h"
@@ -30,7 +30,7 @@ struct PartnerStandIn final : Component, MakerDuetPartner {
 class RecordDuetTest : public FrameTest {
  protected:
   RecordDuetTest() {
-    RegisterVideoMakerModule();
+    RegisterMakerAndItsNeeds();
     clips.Make("partner.mp4",
                "-f lavfi -i testsrc2=size=160x288:rate=30:duration=4 -f lavfi -i sine=frequency=550:duration=4 "
                "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");

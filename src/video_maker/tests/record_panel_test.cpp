@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/microphone.h"
 #include "support/probe_file.h"
-#include "video_maker/module.h"
+#include "video_maker/tests/maker_needs.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_links.h"
@@ -27,7 +27,7 @@ struct StateLog : Component {
 class RecordPanelTest : public FrameTest {
  protected:
   RecordPanelTest() {
-    RegisterVideoMakerModule();
+    RegisterMakerAndItsNeeds();
     maker = UIMakeVideo::GetInstance();
     maker->LaunchPanel(true);
     driver.Step(2);

@@ -5,7 +5,7 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "net/links.h"
-#include "video_maker/module.h"
+#include "video_maker/tests/maker_needs.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/panel_base.h"
@@ -28,7 +28,7 @@ struct HeardEvents : Component {
 
 class MakerShellTest : public FrameTest {
  protected:
-  MakerShellTest() { RegisterVideoMakerModule(); }
+  MakerShellTest() { RegisterMakerAndItsNeeds(); }
 
   Ref<UIMakeVideo> Open() {
     const auto maker = UIMakeVideo::GetInstance();
@@ -95,7 +95,7 @@ TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
   maker->GotoForwardPanel();
   const auto preview = maker->panel_viewRecordVideo;
   EXPECT_EQ(maker->currentActivePanel(), preview);
-  EXPECT_GT(preview->Object()->LocalPosition().x, preview->InitPos().x);  // comes in from the right
+  EXPECT_EQ(preview->Object()->LocalPosition().x, preview->InitPos().x);  // the preview shows in place
   EXPECT_FALSE(CameraShows(maker));
   driver.Wait(1);
   EXPECT_NEAR(preview->Object()->LocalPosition().x, preview->InitPos().x, 0.5);

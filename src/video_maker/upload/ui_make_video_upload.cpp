@@ -1,0 +1,398 @@
+#include "video_maker/upload/ui_make_video_upload.h"
+
+#include <cmath>
+
+#include "core/config/global_config.h"
+#include "core/overlay/message_box.h"
+#include "core/overlay/progress_loading.h"
+#include "core/popup/notices.h"
+#include "core/sound/sound_center.h"
+#include "core/util/image_util.h"
+#include "engine/base/format.h"
+#include "engine/base/per_run.h"
+#include "engine/base/text.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "feed/widget/ui_video_player.h"
+#include "net/data_module/data_module.h"
+#include "net/session.h"
+#include "platform/files.h"
+#include "platform/map/map_view.h"
+#include "video_maker/preview/imported_clip.h"
+#include "video_maker/preview/ui_make_video_view_record_panel.h"
+#include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/ui_make_video.h"
+#include "video_maker/sound/ui_make_video_popup_select_snd.h"
+
+namespace Trovi {
+namespace {
+
+using MakeVideoType = UIMakeVideo::MAKE_VIDEO_TYPE;
+using ImageUtil::IMAGE_SIZE_OPTION;
+
+constexpr Color kThumbWaiting{0.86f, 0.86f, 0.86f, 1};
+constexpr double kThumbFadeSeconds = 0.4;
+// Where the desktop phone keeps what the app saves to its gallery.
+constexpr const char* kGalleryAlbum = "Gallery/Trovi_tempVideo";
+
+void VideoLog(const std::string& title, const std::string& content = {}) {
+  DataModule::GetInstance()->WriteVideoLog(title, "", content);
+}
+
+MakerImportedClip* ImportedClipOf(const Ref<UIMakeVideo>& maker) {
+  return maker && maker->popup_importMedia ? dynamic_cast<MakerImportedClip*>(maker->popup_importMedia.Get()) : nullptr;
+}
+
+int EvenWithin(int size, int limit) { return size % 2 ? std::min(limit, size + 1) : size; }
+
+// Sent when no frame could be taken: the thumbnail part never goes empty.
+Bytes DefaultThumbnail(const SceneObject& panel) {
+  const TexturePtr texture = Resources::LoadTexture(panel.Get("texture_defaultThumbnail").AsString("art/empty/video"));
+  return texture ? texture->EncodePng() : Bytes{};
+}
+
+}  // namespace
+
+void UIMakeVideo_upload::SetInit() {
+  UIMakeVideo_PanelBase::SetInit();
+  input_hashNContent = Child<InputField>("input_hashNContent");
+  btn_close = Child<Button>("btn_close");
+  btn_hashTag = Child<Button>("btn_hashTag");
+  btn_friend = Child<Button>("btn_friend");
+  btn_shared = Child<Button>("btn_shared");
+  btn_permit = Child<Button>("btn_permit");
+  img_sharedMark = Child("img_sharedMark");
+  img_permitMark = Child("img_permitMark");
+  label_sharedDisp = Child<Text>("label_sharedDisp");
+  label_permitDisp = Child<Text>("label_permitDisp");
+  btn_sameTemp = Child<Button>("btn_sameTemp");
+  btn_upload = Child<Button>("btn_upload");
+  img_thumb = Child<RawImage>("img_thumb");
+  img_thumbProgressLoadingBar = Child("img_thumbProgressLoadingBar");
+  img_loadFailIcon = Child("img_loadFailIcon");
+  label_posInfo = Child<Text>("label_posInfo");
+  slider_uploadProgress = Child("slider_uploadProgress");
+  b_shared = true;
+  b_reply = true;
+  const Vector2 box = img_thumb->Object()->GetComponent<RectTransform>()->Size();
+  i_thumbInitW = static_cast<int>(box.x);
+  i_thumbInitH = static_cast<int>(box.y);
+  UpdatePropDisp();
+}
+
+void UIMakeVideo_upload::SetStage() { Reset(); }
+
+void UIMakeVideo_upload::Reset() {
+  const auto maker = Maker();
+  const bool challenge = maker && maker->participateType() == UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG;
+  input_hashNContent->SetTextWithoutNotify(challenge ? "#" + maker->s_challengeHashtagName() : "");
+  slider_uploadProgress->SetActive(false);
+}
+
+void UIMakeVideo_upload::AddEvent() {
+  UIMakeVideo_PanelBase::AddEvent();
+  btn_hashTag->OnClick.Add(this, &UIMakeVideo_upload::AppendHashtag);
+  btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::FocusMemoAtEnd);
+  btn_friend->OnClick.Add(this, [] {
+    if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
+  });
+  btn_shared->OnClick.Add(this, &UIMakeVideo_upload::ToggleShared);
+  btn_permit->OnClick.Add(this, &UIMakeVideo_upload::TogglePermit);
+  btn_sameTemp->OnClick.Add(this, [this] {
+    PlayClick();
+    ShowNotice(kNotOffered);
+  });
+  btn_upload->OnClick.Add(this, &UIMakeVideo_upload::UploadClicked);
+  btn_close->OnClick.Add(this, &UIMakeVideo_upload::AskToLeave);
+}
+
+void UIMakeVideo_upload::LaunchPanel(bool b_showFlag, bool b_forward) {
+  UIMakeVideo_PanelBase::LaunchPanel(b_showFlag, b_forward);
+  if (b_showFlag) SetInitStage();
+}
+
+void UIMakeVideo_upload::UpdatePropDisp() {
+  label_sharedDisp->SetPlainText(b_shared ? "공개" : "비공개");
+  label_permitDisp->SetPlainText(b_reply ? "허용" : "비허용");
+  img_sharedMark->SetActive(b_shared);
+  img_permitMark->SetActive(b_reply);
+}
+
+void UIMakeVideo_upload::ToggleShared() {
+  PlayClick();
+  b_shared = !b_shared;
+  UpdatePropDisp();
+}
+
+void UIMakeVideo_upload::TogglePermit() {
+  PlayClick();
+  b_reply = !b_reply;
+  UpdatePropDisp();
+}
+
+void UIMakeVideo_upload::AppendHashtag() {
+  PlayClick();
+  input_hashNContent->SetText(Format("{0} #", input_hashNContent->Text()));
+}
+
+void UIMakeVideo_upload::FocusMemoAtEnd() {
+  input_hashNContent->Focus();
+  _caret.Stop();
+  _caret = After(0, {this, [this] { input_hashNContent->MoveCaretToEnd(); }});
+}
+
+void UIMakeVideo_upload::AskToLeave() {
+  PlayClick();
+  AskYesNo(kLeave, {this, [this] { GotoMyPage(false); }});
+}
+
+void UIMakeVideo_upload::SetInitStage() {
+  btn_upload->SetInteractable(!_uploading);
+  img_loadFailIcon->SetActive(false);
+  img_thumbProgressLoadingBar->SetActive(false);
+  ReadPosition();
+  i_retryExtractThumbnailCnt = -1;
+  LoadThumbnailImg();
+}
+
+// The place is the centre of the map that the app shows; without one the last place stays.
+void UIMakeVideo_upload::ReadPosition() {
+  const Ref<MapView> map = SceneObject::FindAnywhere<MapView>();
+  if (!map) {
+    Log::Warning("::Exception UIakeVideo_upload>SetInitStage setPosInfo no active map");
+  } else {
+    d_lng = map->Center().lng;
+    d_lat = map->Center().lat;
+  }
+  label_posInfo->SetPlainText(Format("영상 위도,경도 ({0:F8},{1:F8})", d_lat, d_lng));
+}
+
+bool UIMakeVideo_upload::IsImport() const { return UIMakeVideo::makeVideoType() == MakeVideoType::IMPORT_MEDIA; }
+
+std::string UIMakeVideo_upload::ResultFile() const { return UIMakeVideo_recordVideo::GetRecordVideoFilePath(); }
+
+void UIMakeVideo_upload::LoadThumbnailImg() {
+  img_thumb->SetTexture(nullptr);
+  img_thumb->SetColor(kThumbWaiting);
+  a_smallThumbnail.clear();
+  if (++i_retryExtractThumbnailCnt >= kThumbnailAttempts) {
+    img_loadFailIcon->SetActive(true);
+    return;
+  }
+  const auto preview = UIMakeVideo_viewRecordPanel::instance();
+  if (!preview || !preview->VideoPlayer()) return OnExtractSnapshot(nullptr);
+  img_thumbProgressLoadingBar->SetActive(true);
+  int width = 0;
+  int height = 0;
+  float at = 0;
+  if (IsImport()) {
+    const Vector2 measured = preview->GetVideoSizeInfo();
+    width = static_cast<int>(std::floor(measured.x));
+    height = static_cast<int>(std::floor(measured.y));
+    // The frame at the trim start: what comes before it is not uploaded.
+    if (const MakerImportedClip* imported = ImportedClipOf(Maker())) at = imported->TrimStartSeconds();
+  } else {
+    width = UIMakeVideo_recordVideo::i_makeVideoW();
+    height = UIMakeVideo_recordVideo::i_makeVideoH();
+  }
+  preview->VideoPlayer()->ExtractSnapshot(at, width, height, {this, &UIMakeVideo_upload::OnExtractSnapshot});
+}
+
+void UIMakeVideo_upload::OnExtractSnapshot(TexturePtr texture) {
+  img_thumbProgressLoadingBar->SetActive(false);
+  if (texture) return UpdateThumbnail(std::move(texture));
+  VideoLog("UIMakeVideo_upload>OnExtractSnapshot  fail");
+  LoadThumbnailImg();
+}
+
+void UIMakeVideo_upload::UpdateThumbnail(TexturePtr texture) {
+  const Vector2 size = ImageUtil::AdjustImgSize(
+      i_thumbInitW, i_thumbInitH, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+      IMAGE_SIZE_OPTION::SIZEUP_OUTSIDE);
+  TexturePtr small = ImageUtil::ResizeTexture(texture, size.x, size.y);
+  if (!small) return OnExtractSnapshot(nullptr);
+  a_smallThumbnail = small->EncodePng();
+  img_thumb->SetTexture(std::move(small));
+  _thumbFade.Stop();
+  img_thumb->SetColor({1, 1, 1, 0});
+  _thumbFade = Tween::Run(this, kThumbFadeSeconds, {this, [this](float alpha) {
+                                                      img_thumb->SetColor({1, 1, 1, alpha});
+                                                    }});
+}
+
+Bytes UIMakeVideo_upload::GetThumbnailImgData() const {
+  const TexturePtr texture = img_thumb->GetTexture();
+  return texture ? texture->EncodePng() : Bytes{};
+}
+
+void UIMakeVideo_upload::UploadClicked() {
+  if (!ChkValiData()) return;
+  StartUpload();
+  PlayClick();
+}
+
+bool UIMakeVideo_upload::ChkValiData() {
+  const std::string problem = VideoUpload::MemoProblem(input_hashNContent->Text());
+  if (problem.empty()) return true;
+  AskYesNo(problem, {this, &UIMakeVideo_upload::FocusMemoAtEnd});
+  return false;
+}
+
+void UIMakeVideo_upload::StartUpload() {
+  // The scene's queue, or one of the maker's own where the scene has none.
+  Ref<FFmpegCommandWrapper> encoder = FFmpegCommandWrapper::Instance();
+  if (!encoder && Maker()) encoder = Maker()->Object()->AddComponent<FFmpegCommandWrapper>();
+  if (!encoder) return FailUpload(kStartFailed);
+  const auto sounds = UIMakeVideo_popupSelectSnd::instance();
+  Bytes music = sounds ? sounds->ChosenSoundBytes() : Bytes{};
+  // A chosen sound whose MP3 never arrived would go up silent under that sound's id.
+  if (sounds && sounds->IsSelectedBGSnd() && music.empty())
+    return FailUpload(UIMakeVideo_popupSelectSnd::kBadClipNotice);
+  _uploading = true;
+  btn_upload->SetInteractable(false);
+  encodingInfo = GetEncodingInfo();
+  encoder->EncodeVideo(encodingInfo, std::move(music), {this, &UIMakeVideo_upload::CompleteEncodeVideo});
+}
+
+FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() const {
+  const int boxW = UIMakeVideo_recordVideo::i_makeVideoW();
+  const int boxH = UIMakeVideo_recordVideo::i_makeVideoH();
+  FFmpegCommandWrapper::DATA_ENCODE_INFO info{.s_audioFilePath = UIMakeVideo_recordVideo::GetBGAudioFilePath(),
+                                              .i_sizeW = boxW,
+                                              .i_sizeH = boxH,
+                                              .s_outputPath = ResultFile()};
+  const auto preview = UIMakeVideo_viewRecordPanel::instance();
+  const MakerImportedClip* imported = IsImport() ? ImportedClipOf(Maker()) : nullptr;
+  if (imported) {
+    info.s_targetPath = imported->ImportedVideoPath();
+    info.f_trimLeftTime = imported->TrimStartSeconds();
+    info.f_trimRightTime = imported->TrimEndSeconds();
+    const Vector2 measured = preview ? preview->GetVideoSizeInfo() : Vector2{};
+    const Vector2 fitted = ImageUtil::AdjustImgSize(boxW, boxH, measured, IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
+    info.i_sizeW = static_cast<int>(std::floor(fitted.x));
+    info.i_sizeH = static_cast<int>(std::floor(fitted.y));
+  } else {
+    // The combined file carries the segments' speeds, so its own length, not the time recorded, is where it ends.
+    info.s_targetPath = ResultFile();
+    const float length = preview && preview->VideoPlayer() ? preview->VideoPlayer()->GetVideoDuration() : 0;
+    info.f_trimRightTime = length > 0 ? std::min(kRecordingLimitSeconds, length) : kRecordingLimitSeconds;
+  }
+  info.i_sizeW = EvenWithin(info.i_sizeW, boxW);
+  info.i_sizeH = EvenWithin(info.i_sizeH, boxH);
+  info.s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(ResultFile(), "encodeVideo");
+  return info;
+}
+
+void UIMakeVideo_upload::CompleteEncodeVideo(bool b_success, const std::string& s_errMsg) {
+  if (b_success) return UploadBinayFile();
+  FailUpload(kEncodeFailed);
+  VideoLog("CompleteEncodeVideo", s_errMsg);
+}
+
+void UIMakeVideo_upload::UploadBinayFile() {
+  if (const auto loading = ProgressLoading::GetInstance())
+    progressLoading = loading->ShowProgress(kSending, false, true);
+  const std::optional<Bytes> video = Files::TryRead(ResultFile());
+  if (!video) {
+    FailUpload(kReadFailed);
+    VideoLog("UploadBinayFile error", Format("인코딩 영상 읽기 실패 path:{0}", ResultFile()));
+    return;
+  }
+  try {
+    ExecUploadBinayFile(*video, a_smallThumbnail);
+  } catch (const std::exception& error) {
+    ShowNotice(error.what());
+    FailUpload(kStartFailed);
+    VideoLog("UploadBinayFile exception", error.what());
+  }
+}
+
+std::string UIMakeVideo_upload::GetUniqueVideoName() const { return VideoUpload::UniqueVideoName(DateTime::Now()); }
+
+VideoUpload::Description UIMakeVideo_upload::Description() const {
+  return {.memo = input_hashNContent->Text(),
+          .lng = d_lng,
+          .lat = d_lat,
+          .shared = b_shared,
+          .reply = b_reply,
+          .width = encodingInfo.i_sizeW,
+          .height = encodingInfo.i_sizeH,
+          .soundId = UIMakeVideo_popupSelectSnd::i_selectedSndIDX()};
+}
+
+void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbanilData) {
+  if (a_videoData.empty()) return FailUpload(kNoVideo);
+  if (a_thumbanilData.empty()) {
+    a_thumbanilData = DefaultThumbnail(*Object());
+    VideoLog("ExecUploadBinaryFile exception a_thumbnailData is null or length is zero 디폴트 썸네일로 대체!");
+  }
+  const std::string apiCode = DataModule::GetInstance()->GetAPICode(LOAD_DATA_API::VIDEO_UPLOAD_CDN).s_apiCode;
+  HttpRequest request = VideoUpload::Build(
+      GlobalConfig::GetInstance()->GetDataModuleURL(), Session::IdentityHeaders(Session::Id()), apiCode,
+      std::move(a_videoData), std::move(a_thumbanilData), VideoUpload::OtherInfo(Description(), GetUniqueVideoName()));
+  _upload.Cancel();
+  _upload = Http::Client().Send(std::move(request), {this, &UIMakeVideo_upload::UploadAnswered});
+}
+
+void UIMakeVideo_upload::UploadAnswered(const HttpResponse& response) {
+  const VideoUpload::Outcome outcome = VideoUpload::Read(response);
+  if (outcome.unreadable) {
+    VideoLog("ExecUploadBinayFile exception",
+             Format("downloadContent:{0}  stackTrace:{1}", Session::MaskCredentials(response.Text()), outcome.message));
+  }
+  CompleteBinaryFile(outcome);
+}
+
+void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome) {
+  InvisibleLoadingMsg();
+  if (outcome.success) {
+    _uploading = false;
+    ShowNotice(kDone, {this, [this] { GotoMyPage(true); }});
+    DispatchEvent(S_COMPLETE_UPLOAD_RECORD_INFO);
+    return;
+  }
+  FailUpload({});
+  const std::string result = outcome.result;
+  ShowMessageBox(Format(kSendFailed, outcome.message),
+                 {.a_callbacks = {Action(this, [this, result] { SaveToGallery(result); })}});
+}
+
+void UIMakeVideo_upload::SaveToGallery(const std::string& result) {
+  const std::string video = ResultFile();
+  if (Files::Exists(video)) {
+    const std::string name =
+        Replace(Format("{0}_{1}", DateTime::Now().ToString("yyyy_MM_dd_HHmmss"), Time::UnscaledNow()), ".", "");
+    const std::string album = Files::Combine(Use<DataFolders>().persistent, kGalleryAlbum);
+    try {
+      Files::CreateFolder(album);
+      Files::Copy(video, Files::Combine(album, name + ".mp4"));
+      Log::Info("UIMakeVideo_upload>SaveToGallery " + name + ".mp4");
+    } catch (const FileError& error) {
+      Log::Warning(std::string("UIMakeVideo_upload>SaveToGallery ") + error.what());
+    }
+  }
+  if (result == "login_changing") DataModule::GetInstance()->RetryLogin();
+}
+
+void UIMakeVideo_upload::FailUpload(const std::string& s_errMsg) {
+  _uploading = false;
+  btn_upload->SetInteractable(true);
+  InvisibleLoadingMsg();
+  if (!s_errMsg.empty()) ShowNotice(s_errMsg);
+}
+
+void UIMakeVideo_upload::InvisibleLoadingMsg() {
+  if (progressLoading) progressLoading->HideProgress();
+  progressLoading = nullptr;
+}
+
+void UIMakeVideo_upload::GotoMyPage(bool b_afterUpload) {
+  if (const auto maker = Maker()) maker->LaunchPanel(false, b_afterUpload);
+}
+
+}  // namespace Trovi

@@ -1,0 +1,197 @@
+#include "video_maker/upload/upload_panel_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/overlay/message_box.h"
+#include "core/overlay/progress_loading.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/location.h"
+#include "platform/map/map_view.h"
+
+namespace Trovi {
+namespace {
+
+constexpr float kCoastSpread = 0.4f;
+constexpr double kFlyBackDelaySeconds = 1;
+constexpr float kFlyBackSeconds = 0.3f;
+
+}  // namespace
+
+float UploadPanelMap::CoastDuration(float movedPixels, float minSeconds, float maxSeconds) {
+  // Through (10, min) and (100, max), not held up from below: a still release coasts a little under the minimum.
+  const float line = minSeconds + (movedPixels - 10) * (maxSeconds - minSeconds) / 90;
+  return std::min(maxSeconds, line);
+}
+
+GeoPoint UploadPanelMap::CoastTarget(GeoPoint now, GeoPoint before, float movedPixels) {
+  const double reach = kCoastSpread * movedPixels;
+  return {now.lng + (now.lng - before.lng) * reach, now.lat + (now.lat - before.lat) * reach};
+}
+
+void UploadPanelMap::Awake() {
+  maps = SceneObject::FindAnywhere<MapView>();
+  btn_myLocation = Object()->Find<Button>("btn_myLocation");
+  ownMarker = Object()->Find("ownMarker");
+  if (ownMarker) ownMarker->SetActive(false);
+  f_minDragDuration = Object()->Get("f_minDragDuration").AsFloat(f_minDragDuration);
+  f_maxDragDuration = Object()->Get("f_maxDragDuration").AsFloat(f_maxDragDuration);
+}
+
+void UploadPanelMap::Start() {
+  if (!maps) return Log::Warning("UploadPanelMap: no map to drive");
+  // This panel moves the map itself.
+  maps->AllowPan = false;
+  _beforeLastChange = maps->Center();
+  SetStage();
+  AddEvent();
+}
+
+void UploadPanelMap::SetStage() { UpdateCurrentOwnPos({this, &UploadPanelMap::Placed}); }
+
+void UploadPanelMap::AddEvent() {
+  maps->OnMapUpdated.Add(this, &UploadPanelMap::OnChangeMapPosition);
+  Use<Location>().OnLocationChanged.Add(this, &UploadPanelMap::OnLocationChangeGPS);
+  if (btn_myLocation) btn_myLocation->OnClick.Add(this, &UploadPanelMap::OnClickMylocationBtn);
+}
+
+void UploadPanelMap::UpdateCurrentOwnPos(Callback<void(bool, Vector2)> after) {
+  Location& location = Use<Location>();
+  location.Start();
+  const Ref<ProgressLoading> loading = ProgressLoading::GetInstance();
+  if (loading) loading->ShowProgress("Check LocationService !", false, false);
+  _locating.Stop();
+  _locating = StartRoutine(ChkLocationService({this, [this, after, loading](bool running) {
+                                                 if (loading) loading->HideProgress();
+                                                 Vector2 position = kDefaultPlace;
+                                                 if (running) {
+                                                   position = Use<Location>().Position();
+                                                   if (b_hasOwnMarker) UpdatePositionOwnmarker(position);
+                                                 } else {
+                                                   ShowMessageBox(kGpsOff);
+                                                 }
+                                                 after(running, position);
+                                               }}));
+}
+
+Routine UploadPanelMap::ChkLocationService(Callback<void(bool)> callback) {
+  for (int check = 0; check < kChecks; ++check) {
+    co_await Seconds(kCheckSeconds);
+    if (Use<Location>().IsRunning()) {
+      callback(true);
+      co_return;
+    }
+  }
+  callback(false);
+}
+
+void UploadPanelMap::Placed(bool /*success*/, Vector2 position) {
+  SetMapCenter(GeoPoint(position));
+  v2_lastOwnPos = position;
+  MakeOwnMarker();
+  After(kFlyBackDelaySeconds, {this, [this] { MoveToMyLocation(true, -1, kFlyBackSeconds); }});
+}
+
+void UploadPanelMap::SetMapCenter(GeoPoint place) {
+  _beforeLastChange = maps->Center();
+  maps->SetCenter(place);
+}
+
+void UploadPanelMap::MakeOwnMarker() {
+  b_hasOwnMarker = ownMarker != nullptr;
+  if (!ownMarker) return;
+  ownMarker->SetActive(true);
+  ShowMarkerAtCentre();
+}
+
+void UploadPanelMap::UpdatePositionOwnmarker(Vector2 /*position*/) {
+  ShowMarkerAtCentre();
+  maps->Redraw();
+}
+
+// The marker is pinned to the map's centre, so it stands where the centre shows on the screen.
+void UploadPanelMap::ShowMarkerAtCentre() {
+  if (!ownMarker || !maps) return;
+  const auto screen = maps->PlaceToScreen(maps->Center());
+  const auto parent = ownMarker->Parent() ? ownMarker->Parent()->GetComponent<RectTransform>() : nullptr;
+  if (!screen || !parent) return;
+  ownMarker->SetPosition(Vector3{screen->x, screen->y, 0});
+}
+
+void UploadPanelMap::OnChangeMapPosition() {
+  if (b_hasOwnMarker) ShowMarkerAtCentre();
+}
+
+void UploadPanelMap::OnLocationChangeGPS(Vector2 position) { v2_lastOwnPos = position; }
+
+void UploadPanelMap::OnClickMylocationBtn() { MoveToMyLocation(true, -1, kFlyBackSeconds); }
+
+void UploadPanelMap::MoveToMyLocation(bool b_moveAnimate, int i_mapZoom, float f_tweenTime) {
+  if (!b_hasOwnMarker) return;
+  const int zoom = i_mapZoom == -1 ? kDefaultZoom : i_mapZoom;
+  if (!b_moveAnimate) {
+    _beforeLastChange = maps->Center();
+    maps->SetCenterAndZoom(GeoPoint(v2_lastOwnPos), static_cast<float>(zoom));
+    return;
+  }
+  const GeoPoint now = maps->Center();
+  CameraAnimate(v2_lastOwnPos.x, v2_lastOwnPos.y, now.lng, now.lat, zoom, f_tweenTime,
+                {this, [] { Log::Debug("UploadPanelMap>UpdateVisibleNearOwn"); }});
+}
+
+void UploadPanelMap::CameraAnimate(double d_tLng, double d_tLat, double d_curLng, double d_curLat, int i_tZoom,
+                                   float f_tTime, Action callback) {
+  _camera.Stop();
+  const float startZoom = maps->Zoom();
+  const GeoPoint from{d_curLng, d_curLat};
+  const GeoPoint to{d_tLng, d_tLat};
+  _camera = Tween::Run(
+                this, f_tTime,
+                {this,
+                 [this, from, to, startZoom, i_tZoom](float value) {
+                   _beforeLastChange = maps->Center();
+                   const GeoPoint place{from.lng + (to.lng - from.lng) * value, from.lat + (to.lat - from.lat) * value};
+                   const float zoom = std::ceil(startZoom + (static_cast<float>(i_tZoom) - startZoom) * value);
+                   maps->SetCenterAndZoom(place, zoom);
+                 }})
+                .SetEase(Ease::OutQuad)
+                .OnComplete(std::move(callback));
+}
+
+void UploadPanelMap::OnPointerDown(const PointerEvent& event) {
+  // A button over the map takes its own press.
+  if (event.hit && event.hit != Object()) return;
+  _drag.Stop();
+  _drag = StartRoutine(StartDragMap(event));
+}
+
+// The point under the finger stays under it; at the release the map coasts on.
+Routine UploadPanelMap::StartDragMap(PointerEvent /*event*/) {
+  _camera.Stop();
+  Vector2 pointer = Input::Primary().position;
+  GeoPoint mapPlace = maps->Center();
+  std::optional<GeoPoint> under = maps->ScreenToPlace(pointer);
+  float lastMove = 0;
+  while (true) {
+    co_await NextFrame();
+    const Input::Pointer& now = Input::Primary();
+    if (!now.held) break;
+    lastMove = now.delta.Length();
+    const std::optional<GeoPoint> nowUnder = maps->ScreenToPlace(now.position);
+    if (under && nowUnder) {
+      SetMapCenter({mapPlace.lng - (nowUnder->lng - under->lng), mapPlace.lat - (nowUnder->lat - under->lat)});
+    }
+    pointer = now.position;
+    mapPlace = maps->Center();
+    under = maps->ScreenToPlace(pointer);
+  }
+  const GeoPoint place = maps->Center();
+  const GeoPoint target = CoastTarget(place, _beforeLastChange, lastMove);
+  CameraAnimate(target.lng, target.lat, place.lng, place.lat, static_cast<int>(maps->Zoom()),
+                CoastDuration(lastMove, f_minDragDuration, f_maxDragDuration));
+}
+
+}  // namespace Trovi
