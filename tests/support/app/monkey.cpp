@@ -17,6 +17,7 @@
 #include "support/app/monkey_screens.h"
 #include "support/app/returning_member.h"
 #include "support/oath_code.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -36,6 +37,9 @@ constexpr int kPatienceOnOneScreen = 1500;
 constexpr int kTriedEnough = 3;
 constexpr size_t kActionsRecalled = 5;
 constexpr char kRecordButton[] = "btn_startCapture";
+constexpr char kUploadButton[] = "btn_upload";
+constexpr char kUploadPanel[] = "UIMakeVideo/Upload";
+constexpr char kUploadCommand[] = "AI699";
 constexpr char kRewardedAdvert[] = "RewardedSheet";
 constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
 
@@ -186,10 +190,11 @@ void Monkey::Tap() {
   Say("tap " + target->object->Path());
   ++taps;
   // The tap may end the object, so what it is is read before.
-  const bool records = target->object->Name() == kRecordButton;
+  const std::string name = target->object->Name();
   _rig.app->TapAt(target->point);
-  // A player who starts a recording lets it run a while.
-  if (records) _rig.app->Wait(1 + Below(6));
+  // A player who starts a recording lets it run a while, and one who uploads waits for the answer.
+  if (name == kRecordButton) _rig.app->Wait(1 + Below(6));
+  if (name == kUploadButton) AwaitUpload();
 }
 
 // There is nothing to tap. That must pass by itself, or with the back key.
@@ -255,6 +260,7 @@ std::optional<std::string> Monkey::FittingText(std::string field) {
   if (says("password") || says("pw")) return kPassword;
   if (says("promotion") || says("authorization")) return std::nullopt;
   if (says("otp") || says("code")) return CodeNow();
+  if (says("hash")) return "#산책하는원숭이 #트로비";
   if (says("amount") || says("qrb") || says("exchange") || says("count")) return kAmounts[Below(std::size(kAmounts))];
   if (says("address")) return kOutsideAddress;
   if (says("phone")) return "01055556666";
@@ -317,6 +323,14 @@ void Monkey::TapTheWorld() {
   const Vector2 point = points[Below(static_cast<int>(points.size()))];
   Say(Format("tap the world at {0}, {1}", point.x, point.y));
   _rig.app->TapAt(point);
+}
+
+// The clip is made and sent in real time; an upload that the server took ends the maker.
+void Monkey::AwaitUpload() {
+  Say("wait for the upload");
+  const int before = _rig.server.Count(kUploadCommand);
+  _rig.app->WaitInRealTime([] { return !UIMakeVideo::IsActive() || CurrentScreen() != kUploadPanel; }, 60);
+  if (_rig.server.Count(kUploadCommand) > before) _screens.insert(kUploadedVideo);
 }
 
 // Mostly to its end, for the reward that waits behind it.

@@ -60,6 +60,7 @@ class Monkey : private Log::Sink {
   bool OnTheMap() const;
   void TapTheWorld();
   void WatchAdvert();
+  void AwaitUpload();
   void Back();
   void Wait();
   void Pause();

@@ -20,7 +20,7 @@ constexpr char kPopupFolder[] = "ui/prefab/popup/UIMapPopUp/UIMapPopUp.qml";
 constexpr char kScenesFolder[] = "scenes/MainScene.qml";
 constexpr char kVideoMaker[] = "UIMakeVideo";
 // The video maker's panels by its SCENE_STATE, the first left out.
-constexpr const char* kMakerPanels[] = {"Permission", "Record", "Preview", "Upload", "Uploaded"};
+constexpr const char* kMakerPanels[] = {"Permission", "Record", "Preview", "Upload"};
 
 // The folder of the resource `one` is found in.
 std::filesystem::path FolderOf(const std::string& one) {
@@ -87,9 +87,12 @@ void AddPagesAndPanels(std::vector<std::string>& screens) {
   }
   screens.push_back(Under(MainSceneManager::SCENE_NAME, MainSceneManager::WALLET_PAGE));
   for (const char* panel : kMakerPanels) screens.push_back(Under(kVideoMaker, panel));
+  screens.push_back(kUploadedVideo);
 }
 
 }  // namespace
+
+const char* const kUploadedVideo = "UIMakeVideo/Uploaded";
 
 std::string CurrentScreen() {
   if (std::optional<std::string> panel = VideoMakerPanel()) return *std::move(panel);

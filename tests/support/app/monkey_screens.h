@@ -10,6 +10,9 @@ namespace Trovi {
 // that show in the main scenes, as "MainScene/Home/VIDEO_TYPE" or "BarMainScene/CollectPage".
 std::string CurrentScreen();
 
+// Not a panel: it stands for an upload that the server took, which ends the maker.
+extern const char* const kUploadedVideo;
+
 // Every screen the app has: its popups and pages, its scenes, the pages and tabs of the two main scenes, and the video
 // maker's panels.
 std::vector<std::string> AllScreens();
