@@ -40,6 +40,18 @@ constexpr char kRecordButton[] = "btn_startCapture";
 constexpr char kUploadButton[] = "btn_upload";
 constexpr char kUploadPanel[] = "UIMakeVideo/Upload";
 constexpr char kUploadCommand[] = "AI699";
+
+// The video maker's road from the camera to an upload, by its panels.
+struct Road {
+  std::string_view screen;
+  std::vector<std::string_view> steps;
+};
+const Road kRoads[] = {
+    {"UIMakeVideo/Permission", {"btn_cameraPermission", "btn_microphonePermission", "btn_permit", "btn_next"}},
+    {"UIMakeVideo/Record", {kRecordButton, "btn_minimumRecordTimeIcon"}},
+    {"UIMakeVideo/Preview", {"btn_next"}},
+    {"UIMakeVideo/Upload", {"input_hashNContent", kUploadButton}},
+};
 constexpr char kRewardedAdvert[] = "RewardedSheet";
 constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
 
@@ -157,8 +169,8 @@ void Monkey::TakeStep() {
   }
 }
 
-// Of up to `sample` things within reach, the one tapped least on this screen: that leads deeper than pure chance does.
-std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
+// Up to `sample` things within reach, in no order.
+std::vector<Monkey::Target> Monkey::Reachable(size_t sample) {
   std::vector<Ref<Component>> components = SceneObject::FindAllAnywhere<Component>();
   std::erase_if(components, [](const Ref<Component>& component) { return !TakesTaps(component); });
   std::shuffle(components.begin(), components.end(), _dice);
@@ -168,8 +180,27 @@ std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
     const auto point = shown ? ScreenReader::ReachablePoint(*shown) : std::nullopt;
     if (point) reachable.push_back({shown->object, *point});
   }
+  return reachable;
+}
+
+// Of up to `sample` things within reach, the one tapped least on this screen: that leads deeper than pure chance does.
+std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
+  const std::vector<Target> reachable = Reachable(sample);
   if (reachable.empty()) return std::nullopt;
   return std::ranges::min(reachable, {}, [&](const Target& target) { return TapsOf(target); });
+}
+
+// Some screens lie on a long road that chance seldom follows to its end: there the monkey mostly takes one of its
+// steps that is in reach.
+std::optional<Monkey::Target> Monkey::NextOnRoad() {
+  const auto road = std::ranges::find(kRoads, _screen, &Road::screen);
+  if (road == std::end(kRoads) || Below(3) == 0) return std::nullopt;
+  std::vector<Target> steps = Reachable(SIZE_MAX);
+  std::erase_if(steps, [&](const Target& target) {
+    return std::ranges::find(road->steps, target.object->Name()) == road->steps.end();
+  });
+  if (steps.empty()) return std::nullopt;
+  return steps[Below(static_cast<int>(steps.size()))];
 }
 
 int& Monkey::TapsOf(const Target& target) { return _taps[_screen + " " + target.object->Path()]; }
@@ -182,10 +213,12 @@ bool Monkey::OnTheMap() const {
 // Mostly the least tried of all that is in reach, at times of a few. Where all has been tried often, there is more
 // to find elsewhere.
 void Monkey::Tap() {
-  const std::optional<Target> target = PickTarget(Below(4) == 0 ? 3 : SIZE_MAX);
+  std::optional<Target> target = NextOnRoad();
+  const bool onRoad = target.has_value();
+  if (!onRoad) target = PickTarget(Below(4) == 0 ? 3 : SIZE_MAX);
   if (!target) return CheckForWayOut();
   int& taps = TapsOf(*target);
-  if (taps >= kTriedEnough && Below(2) == 0) return Back();
+  if (!onRoad && taps >= kTriedEnough && Below(2) == 0) return Back();
   if (target->object->Path().starts_with(kRewardedAdvert) && Below(4) != 0) return WatchAdvert();
   Say("tap " + target->object->Path());
   ++taps;

@@ -66,7 +66,9 @@ class Monkey : private Log::Sink {
   void Pause();
   void JumpClock();
 
+  std::vector<Target> Reachable(size_t sample);
   std::optional<Target> PickTarget(size_t sample);
+  std::optional<Target> NextOnRoad();
   int& TapsOf(const Target& target);
   Vector2 AnyPoint();
   int Below(int limit) { return static_cast<int>(_dice() % limit); }
