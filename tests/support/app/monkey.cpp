@@ -27,7 +27,7 @@ constexpr char kSplash[] = "SplashScene_new";
 constexpr char kMainScene[] = "MainScene";
 constexpr char kMapPopup[] = "UIMapPopUp";
 constexpr char kCollectPage[] = "BarMainScene/CollectPage";
-// No password is ever guessed, so after this many steps the monkey is let in again.
+// Signed out, it may never find its way in again, so after this many steps it is let in.
 constexpr int kPatienceSignedOut = 30;
 // The ready member's, and an address outside the app to send tokens to.
 constexpr char kPassword[] = "trovi1234!";

@@ -16,7 +16,8 @@ class Collider;
 
 namespace Trovi {
 
-// Plays the whole app at random while the server fails, garbles or delays one reply in ten. A seed repeats its run.
+// Plays the whole app at random while the server fails, garbles or delays one reply in ten, steered to where it has
+// been least. A seed repeats its run as far as the video threads allow.
 class Monkey : private Log::Sink {
  public:
   struct Options {
