@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/overlay/message_box.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/qt/screen_reader.h"
@@ -40,6 +42,7 @@ constexpr char kRecordButton[] = "btn_startCapture";
 constexpr char kUploadButton[] = "btn_upload";
 constexpr char kUploadPanel[] = "UIMakeVideo/Upload";
 constexpr char kUploadCommand[] = "AI699";
+constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
 
 // The video maker's road from the camera to an upload, by its panels.
 struct Road {
@@ -149,6 +152,7 @@ void Monkey::Look() {
   _stepsOnScreen = std::exchange(_screen, screen) == screen ? _stepsOnScreen + 1 : 0;
   _stepsSignedOut = Scenes::CurrentName() == kSplash ? _stepsSignedOut + 1 : 0;
   _screens.insert({screen, Scenes::CurrentName()});
+  CountUpload();
   if (_stepsOnScreen < kPatienceOnOneScreen) return;
   Find(Format("step {0}: nothing leads away from {1}", _step, screen));
   _stepsOnScreen = 0;
@@ -358,12 +362,23 @@ void Monkey::TapTheWorld() {
   _rig.app->TapAt(point);
 }
 
-// The clip is made and sent in real time; an upload that the server took ends the maker.
+// Until the upload is answered, by a notice or by the maker closing: the clip is made and sent in real time.
 void Monkey::AwaitUpload() {
   Say("wait for the upload");
-  const int before = _rig.server.Count(kUploadCommand);
-  _rig.app->WaitInRealTime([] { return !UIMakeVideo::IsActive() || CurrentScreen() != kUploadPanel; }, 60);
-  if (_rig.server.Count(kUploadCommand) > before) _screens.insert(kUploadedVideo);
+  if (!_uploadsBefore) _uploadsBefore = _rig.server.Count(kUploadCommand);
+  const auto popups = UIPopupManager::Instance();
+  const Ref<UIPopupBase> below = popups ? popups->GetLastPopUp() : nullptr;
+  const auto answered = [&] {
+    const bool noticed = QuarnoMessageBox_new::IsLaunchMessagebox() || (popups && popups->GetLastPopUp() != below);
+    return noticed || !UIMakeVideo::IsActive() || CurrentScreen() != kUploadPanel;
+  };
+  _rig.app->WaitInRealTime(answered, kUploadSeconds);
+}
+
+// An upload that the server took ends the maker, and counts as a screen of its own.
+void Monkey::CountUpload() {
+  if (!_uploadsBefore || UIMakeVideo::IsActive()) return;
+  if (_rig.server.Count(kUploadCommand) > *std::exchange(_uploadsBefore, std::nullopt)) _screens.insert(kUploadedVideo);
 }
 
 // Mostly to its end, for the reward that waits behind it.

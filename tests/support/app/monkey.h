@@ -62,6 +62,7 @@ class Monkey : private Log::Sink {
   void TapTheWorld();
   void WatchAdvert();
   void AwaitUpload();
+  void CountUpload();
   void Back();
   void Wait();
   void Pause();
@@ -89,7 +90,8 @@ class Monkey : private Log::Sink {
   std::map<std::string, int> _taps;  // by the screen and the object's path
   std::set<std::string> _screens;
   std::vector<std::string> _findings;
-  std::deque<std::string> _recent;  // the last few actions
+  std::deque<std::string> _recent;    // the last few actions
+  std::optional<int> _uploadsBefore;  // while an upload may be under way
 };
 
 }  // namespace Trovi
