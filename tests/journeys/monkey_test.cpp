@@ -13,7 +13,7 @@ using testing::StartsWith;
 // A short random run, against a server that fails one reply in ten, leaves no fault and no screen without a way out.
 // Its pages count as screens, and what it reached is not listed as never reached.
 TEST(Monkey, PlaysAShortRunWithoutFindings) {
-  Monkey monkey(7);
+  Monkey monkey(7, {.makesVideos = false});
   monkey.Play(600);
   EXPECT_THAT(monkey.Findings(), IsEmpty());
   EXPECT_GE(monkey.ScreensReached().size(), 5u) << "the run hardly left the start";
@@ -25,7 +25,7 @@ TEST(Monkey, PlaysAShortRunWithoutFindings) {
 }
 
 TEST(Monkey, StartsInTheBarSceneAndSwitchesItsPages) {
-  Monkey monkey(8, {.barScene = true});
+  Monkey monkey(8, {.barScene = true, .makesVideos = false});
   monkey.Play(400);
   EXPECT_THAT(monkey.Findings(), IsEmpty());
   EXPECT_THAT(monkey.ScreensReached(), Contains(StartsWith("BarMainScene/")));

@@ -198,7 +198,7 @@ std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
 // steps that is in reach.
 std::optional<Monkey::Target> Monkey::NextOnRoad() {
   const auto road = std::ranges::find(kRoads, _screen, &Road::screen);
-  if (road == std::end(kRoads) || Below(3) == 0) return std::nullopt;
+  if (!_options.makesVideos || road == std::end(kRoads) || Below(3) == 0) return std::nullopt;
   std::vector<Target> steps = Reachable(SIZE_MAX);
   std::erase_if(steps, [&](const Target& target) {
     return std::ranges::find(road->steps, target.object->Name()) == road->steps.end();
@@ -230,8 +230,8 @@ void Monkey::Tap() {
   const std::string name = target->object->Name();
   _rig.app->TapAt(target->point);
   // A player who starts a recording lets it run a while, and one who uploads waits for the answer.
-  if (name == kRecordButton) _rig.app->Wait(1 + Below(6));
-  if (name == kUploadButton) AwaitUpload();
+  if (name == kRecordButton && _options.makesVideos) _rig.app->Wait(1 + Below(6));
+  if (name == kUploadButton && _options.makesVideos) AwaitUpload();
 }
 
 // There is nothing to tap. That must pass by itself, or with the back key.

@@ -23,6 +23,9 @@ class Monkey : private Log::Sink {
   struct Options {
     // Whether each launch goes on from the home page to the bar-based main scene.
     bool barScene = false;
+    // Whether it lets recordings run and follows the video maker to an upload: the recorder and the clip's making go
+    // at the speed of the machine, so a short run leaves them out.
+    bool makesVideos = true;
   };
   explicit Monkey(uint64_t seed);
   Monkey(uint64_t seed, Options options);
