@@ -82,11 +82,20 @@ void UISpreadVideoListItem::LoadVideo() {
   img_networkError->SetActive(false);
   if (!IsWebAddress(s_videoURL)) {
     Log::Error("::UISpreadVideoListItem>LoadVideo refused an address that is not http(s): " + s_videoURL);
-    uiVideoPlayer->CloseVideo();
+    if (PlayerAwake()) uiVideoPlayer->CloseVideo();
     return img_networkError->SetActive(true);
   }
+  _videoWaits = !PlayerAwake();
+  if (_videoWaits) return;
   uiVideoPlayer->OpenVideoFile(s_videoURL, UIVideoPlayer::SOURCE_PATH_TYPE::REMOTE_URL, &mediaPlayerProp);
   uiVideoPlayer->SetVolume(MusicVolume());
+}
+
+// A row filled while its page was hidden holds a player that has never woken, and opens its video when it first shows.
+bool UISpreadVideoListItem::PlayerAwake() const { return uiVideoPlayer && uiVideoPlayer->Player(); }
+
+void UISpreadVideoListItem::Update() {
+  if (_videoWaits && PlayerAwake()) LoadVideo();
 }
 
 bool UISpreadVideoListItem::IsReadyPlay() const {
@@ -125,11 +134,13 @@ void UISpreadVideoListItem::StartDragSnapListItem(bool b_activeSnap) {
 
 void UISpreadVideoListItem::PauseVideo(bool pause) {
   if (!pause) stopLater.Stop();
-  uiVideoPlayer->PauseVideo(pause);
+  if (PlayerAwake()) uiVideoPlayer->PauseVideo(pause);
 }
 
 void UISpreadVideoListItem::OnVideoError(Ref<MediaPlayer>) { img_networkError->SetActive(true); }
-void UISpreadVideoListItem::OnChangeVolumeAtOption() { uiVideoPlayer->SetVolume(MusicVolume()); }
+void UISpreadVideoListItem::OnChangeVolumeAtOption() {
+  if (PlayerAwake()) uiVideoPlayer->SetVolume(MusicVolume());
+}
 bool UISpreadVideoListItem::ShowsNetworkError() const { return img_networkError->ActiveSelf(); }
 
 std::vector<SpreadVideo> UISpreadVideoListItem::GetFindVideoList(int idx) {

@@ -45,6 +45,8 @@ class UISpreadVideoListItem final : public QuarnoViewListItemUGUI, public IUIMyP
  private:
   void AddEvent() override;
   void RemoveEvent() override;
+  void Update() override;
+  bool PlayerAwake() const;
 
   IPopupVideoList* HoldingList() const;
   void Play();
@@ -57,6 +59,7 @@ class UISpreadVideoListItem final : public QuarnoViewListItemUGUI, public IUIMyP
   Ref<UIVideoPlayer> uiVideoPlayer;
   Ref<UISpreadVideoListItemRightMenus> rightMenus;
   std::string s_videoURL;
+  bool _videoWaits = false;  // for the player to wake
   SpreadVideo listData;
   MediaPlayerManager::MEDIAPLAYER_PROP mediaPlayerProp;
   RoutineHandle stopLater;

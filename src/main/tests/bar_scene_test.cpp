@@ -10,6 +10,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "feed/spread/ui_spread_video_list_item.h"
+#include "feed/widget/ui_video_player.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/top_bars.h"
@@ -87,6 +89,22 @@ TEST_F(BarSceneTest, TheBarsButtonsSwitchPages) {
   EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::SprinkledPage);
   app->Tap("BlackBottomBar/ErectPage");
   EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::ErectPage);
+}
+
+// The feed's first rows come after the page has gone: their players have never woken, and open their videos all the
+// same when the page is shown again.
+TEST_F(BarSceneTest, TheVideoPageLeftAtOnceTakesItsRowsQuietly) {
+  const auto scene = Open();
+  scene->ChangeState(PAGE_STATE::SprinkledPage);
+  scene->ChangeState(PAGE_STATE::CollectPage);
+  app->WaitForIdle();
+  app->Step(30);
+  scene->ChangeState(PAGE_STATE::SprinkledPage);
+  app->WaitForIdle();
+  app->Step(30);
+  EXPECT_EQ(scene->curPageState(), PAGE_STATE::SprinkledPage);
+  const auto rows = SceneObject::FindAllAnywhere<UISpreadVideoListItem>();
+  EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return !row->Player()->GetVideoURL().empty(); }));
 }
 
 TEST_F(BarSceneTest, ABarWhoseGroupsDifferBuildsNoEntriesAndAnUnknownNameSelectsNothing) {

@@ -1,12 +1,12 @@
 #include "support/app/monkey.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "core/overlay/message_box.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/qt/screen_reader.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
@@ -16,7 +16,10 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "map/pins/map_pin_base.h"
 #include "platform/http.h"
+#include "support/app/monkey_screens.h"
 #include "support/app/returning_member.h"
+#include "support/oath_code.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -24,10 +27,36 @@ namespace {
 constexpr double kStartTime = 1798156800;  // a Friday morning in Seoul
 constexpr char kSplash[] = "SplashScene_new";
 constexpr char kMainScene[] = "MainScene";
-constexpr std::string_view kPopupFolder = "ui/prefab/popup/";
-// No password is ever guessed, so after this many steps the monkey is let in again.
-constexpr int kPatienceSignedOut = 60;
+constexpr char kMapPopup[] = "UIMapPopUp";
+constexpr char kCollectPage[] = "BarMainScene/CollectPage";
+// Signed out, it may never find its way in again, so after this many steps it is let in.
+constexpr int kPatienceSignedOut = 30;
+// The ready member's, and an address outside the app to send tokens to.
+constexpr char kPassword[] = "trovi1234!";
+constexpr char kOutsideAddress[] = "0x9e7d5c3b1a0f2e4d6c8b0a1f3e5d7c9b2a4f6e8d";
 constexpr int kPatienceOnOneScreen = 1500;
+// Taps of one thing on one screen after which the monkey looks elsewhere.
+constexpr int kTriedEnough = 3;
+constexpr size_t kActionsRecalled = 5;
+constexpr char kRecordButton[] = "btn_startCapture";
+constexpr char kUploadButton[] = "btn_upload";
+constexpr char kUploadPanel[] = "UIMakeVideo/Upload";
+constexpr char kUploadCommand[] = "AI699";
+constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
+
+// The video maker's road from the camera to an upload, by its panels.
+struct Road {
+  std::string_view screen;
+  std::vector<std::string_view> steps;
+};
+const Road kRoads[] = {
+    {"UIMakeVideo/Permission", {"btn_cameraPermission", "btn_microphonePermission", "btn_permit", "btn_next"}},
+    {"UIMakeVideo/Record", {kRecordButton, "btn_minimumRecordTimeIcon"}},
+    {"UIMakeVideo/Preview", {"btn_next"}},
+    {"UIMakeVideo/Upload", {"input_hashNContent", kUploadButton}},
+};
+constexpr char kRewardedAdvert[] = "RewardedSheet";
+constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
 
 // Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
 // repeat.
@@ -53,12 +82,6 @@ class LaggingHttp final : public Http {
   std::shared_ptr<Http> _real = MakeReal();
   Ref<Component> _clock = SceneObject::Create("LaggingHttp")->AddComponent<Component>();
 };
-
-std::string CurrentScreen() {
-  const auto popups = UIPopupManager::Instance();
-  const Ref<UIPopupBase> top = popups ? popups->GetLastPopUp() : nullptr;
-  return top ? top->Object()->Name() : Scenes::CurrentName();
-}
 
 bool TakesTaps(Component* component) {
   const auto* control = dynamic_cast<Control*>(component);
@@ -104,20 +127,7 @@ void Monkey::EnterBarScene() {
   _rig.app->Wait(1);
 }
 
-std::vector<std::string> Monkey::ScreensNeverReached() const {
-  std::vector<std::string> never;
-  const std::optional<std::string> one = Resources::Locate(std::string(kPopupFolder) + "UIMapPopUp/UIMapPopUp.qml");
-  if (!one) return never;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(*one).parent_path().parent_path())) {
-    const std::string name = entry.path().filename().string();
-    const bool isScreen = name.ends_with("PopUp") || name.ends_with("Popup") || name.ends_with("Page");
-    if (isScreen && !std::ranges::any_of(_screens, [&](const std::string& seen) { return seen.starts_with(name); }))
-      never.push_back(name);
-  }
-  std::ranges::sort(never);
-  return never;
-}
+std::vector<std::string> Monkey::ScreensNeverReached() const { return ScreensNotIn(_screens); }
 
 void Monkey::Relaunch() {
   Say("restart");
@@ -142,8 +152,9 @@ void Monkey::Look() {
   _stepsOnScreen = std::exchange(_screen, screen) == screen ? _stepsOnScreen + 1 : 0;
   _stepsSignedOut = Scenes::CurrentName() == kSplash ? _stepsSignedOut + 1 : 0;
   _screens.insert({screen, Scenes::CurrentName()});
+  CountUpload();
   if (_stepsOnScreen < kPatienceOnOneScreen) return;
-  _findings.push_back(Format("step {0}: nothing leads away from {1}", _step, screen));
+  Find(Format("step {0}: nothing leads away from {1}", _step, screen));
   _stepsOnScreen = 0;
   Relaunch();
 }
@@ -154,33 +165,73 @@ void Monkey::TakeStep() {
       {25, &Monkey::Walk}, {15, &Monkey::WalkToPin},    {50, &Monkey::Back},        {55, &Monkey::Wait},
       {6, &Monkey::Pause}, {4, &Monkey::JumpClock}};
   if (InputField::Focused() && Below(4) != 0) return Type();
+  // The map is where the hunts and games start, and its pins are reached on foot.
+  if (Below(5) == 0 && OnTheMap()) return WalkToPin();
   int roll = Below(1000);
   for (const auto& [share, action] : kShares) {
     if ((roll -= share) < 0) return (this->*action)();
   }
 }
 
-// Of a few things within reach, the one tapped least: that leads deeper than pure chance does.
-std::optional<Monkey::Target> Monkey::PickTarget() {
+// Up to `sample` things within reach, in no order.
+std::vector<Monkey::Target> Monkey::Reachable(size_t sample) {
   std::vector<Ref<Component>> components = SceneObject::FindAllAnywhere<Component>();
   std::erase_if(components, [](const Ref<Component>& component) { return !TakesTaps(component); });
   std::shuffle(components.begin(), components.end(), _dice);
   std::vector<Target> reachable;
-  for (size_t i = 0; i < components.size() && reachable.size() < 3; ++i) {
+  for (size_t i = 0; i < components.size() && reachable.size() < sample; ++i) {
     const auto shown = ScreenReader::Locate(components[i]->Object());
     const auto point = shown ? ScreenReader::ReachablePoint(*shown) : std::nullopt;
     if (point) reachable.push_back({shown->object, *point});
   }
-  if (reachable.empty()) return std::nullopt;
-  return std::ranges::min(reachable, {}, [&](const Target& target) { return _taps[target.object->Path()]; });
+  return reachable;
 }
 
+// Of up to `sample` things within reach, the one tapped least on this screen: that leads deeper than pure chance does.
+std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
+  const std::vector<Target> reachable = Reachable(sample);
+  if (reachable.empty()) return std::nullopt;
+  return std::ranges::min(reachable, {}, [&](const Target& target) { return TapsOf(target); });
+}
+
+// Some screens lie on a long road that chance seldom follows to its end: there the monkey mostly takes one of its
+// steps that is in reach.
+std::optional<Monkey::Target> Monkey::NextOnRoad() {
+  const auto road = std::ranges::find(kRoads, _screen, &Road::screen);
+  if (!_options.makesVideos || road == std::end(kRoads) || Below(3) == 0) return std::nullopt;
+  std::vector<Target> steps = Reachable(SIZE_MAX);
+  std::erase_if(steps, [&](const Target& target) {
+    return std::ranges::find(road->steps, target.object->Name()) == road->steps.end();
+  });
+  if (steps.empty()) return std::nullopt;
+  return steps[Below(static_cast<int>(steps.size()))];
+}
+
+int& Monkey::TapsOf(const Target& target) { return _taps[_screen + " " + target.object->Path()]; }
+
+// The map shows, and nothing covers it.
+bool Monkey::OnTheMap() const {
+  return (_screen == kMapPopup || _screen == kCollectPage) && !SceneObject::FindAllAnywhere<MapPinBase>().empty();
+}
+
+// Mostly the least tried of all that is in reach, at times of a few. Where all has been tried often, there is more
+// to find elsewhere.
 void Monkey::Tap() {
-  const std::optional<Target> target = PickTarget();
+  std::optional<Target> target = NextOnRoad();
+  const bool onRoad = target.has_value();
+  if (!onRoad) target = PickTarget(Below(4) == 0 ? 3 : SIZE_MAX);
   if (!target) return CheckForWayOut();
+  int& taps = TapsOf(*target);
+  if (!onRoad && taps >= kTriedEnough && Below(2) == 0) return Back();
+  if (target->object->Path().starts_with(kRewardedAdvert) && Below(4) != 0) return WatchAdvert();
   Say("tap " + target->object->Path());
-  ++_taps[target->object->Path()];
+  ++taps;
+  // The tap may end the object, so what it is is read before.
+  const std::string name = target->object->Name();
   _rig.app->TapAt(target->point);
+  // A player who starts a recording lets it run a while, and one who uploads waits for the answer.
+  if (name == kRecordButton && _options.makesVideos) _rig.app->Wait(1 + Below(6));
+  if (name == kUploadButton && _options.makesVideos) AwaitUpload();
 }
 
 // There is nothing to tap. That must pass by itself, or with the back key.
@@ -189,9 +240,9 @@ void Monkey::CheckForWayOut() {
   for (int halfSeconds = 1; halfSeconds <= 240; ++halfSeconds) {
     _rig.app->Wait(0.5);
     if (halfSeconds % 20 == 0) _rig.app->Back();
-    if (PickTarget() || _rig.HasQuit()) return;
+    if (PickTarget(1) || _rig.HasQuit()) return;
   }
-  _findings.push_back(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
+  Find(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
   Relaunch();
 }
 
@@ -214,6 +265,7 @@ void Monkey::Drag() {
   _rig.app->Drag(from, to, 1 + Below(12), turning ? Input::Button::Secondary : Input::Button::Primary);
 }
 
+// Mostly what a player would type into that field, where the field asks for something; else anything at all.
 void Monkey::Type() {
   static const std::string kTexts[] = {"",
                                        "   ",
@@ -224,10 +276,45 @@ void Monkey::Type() {
                                        "<color=#f00><size=900>큰<img src=x></b>",
                                        "&%+{}{0}{1:N0}%zz='\"\\",
                                        std::string(5000, '9')};
-  const int index = Below(std::size(kTexts));
-  Say(Format("type text {0}", index));
-  ScreenReader::ReplaceTypedText(kTexts[index]);
+  const Ref<InputField> field = InputField::Focused();
+  const std::optional<std::string> fitting = field ? FittingText(field->Object()->Name()) : std::nullopt;
+  if (fitting && Below(4) != 0) {
+    Say("type into " + field->Object()->Name());
+    ScreenReader::ReplaceTypedText(*fitting);
+  } else {
+    const int index = Below(std::size(kTexts));
+    Say(Format("type text {0}", index));
+    ScreenReader::ReplaceTypedText(kTexts[index]);
+  }
   _rig.app->Press(Below(2) ? Key::Enter : Key::Tab);
+}
+
+// By the field's name, as a player reads its label.
+std::optional<std::string> Monkey::FittingText(std::string field) {
+  static const std::string kAmounts[] = {"1", "100", "300", "0.5"};
+  std::ranges::transform(field, field.begin(), [](unsigned char c) { return std::tolower(c); });
+  const auto says = [&](std::string_view word) { return field.find(word) != std::string::npos; };
+  if (says("password") || says("pw")) return kPassword;
+  if (says("promotion") || says("authorization")) return std::nullopt;
+  if (says("otp") || says("code")) return CodeNow();
+  if (says("hash")) return "#산책하는원숭이 #트로비";
+  if (says("amount") || says("qrb") || says("exchange") || says("count")) return kAmounts[Below(std::size(kAmounts))];
+  if (says("address")) return kOutsideAddress;
+  if (says("phone")) return "01055556666";
+  if (says("email")) return "monkey@trovi.example";
+  if (says("birthday")) return "19990101";
+  if (says("nick")) return Format("산책원숭이{0}", Below(1000));
+  return std::nullopt;
+}
+
+// The code an authenticator shows now for the member's secret, registered or pending.
+std::optional<std::string> Monkey::CodeNow() {
+  const Json otp = _rig.server.Member()["otp"];
+  for (const char* key : {"secret", "pending"}) {
+    const std::string secret = otp[key].AsString();
+    if (!secret.empty()) return OathCode(secret, _rig.server.Now());
+  }
+  return std::nullopt;
 }
 
 void Monkey::Walk() {
@@ -239,7 +326,7 @@ void Monkey::Walk() {
   Input::PostKey(key, false);
 }
 
-// A walk of a few minutes, to just south of a pin on the map, where it can be tapped.
+// A walk of a few minutes, to just south of a pin on the map, and mostly a tap on it there, as a player goes for one.
 void Monkey::WalkToPin() {
   std::vector<Ref<MapPinBase>> pins = SceneObject::FindAllAnywhere<MapPinBase>();
   if (pins.empty()) return Walk();
@@ -247,24 +334,57 @@ void Monkey::WalkToPin() {
   Say("walk to the pin " + pin->Object()->Path());
   _rig.phone.location->MoveTo(Geo::Destination(GeoPoint(pin->Pos()), 0.06, 180));
   _rig.app->Step(30);
+  const std::optional<Vector2> point = pin ? OnScreen(pin->Object()->GetComponentInChildren<Collider>()) : std::nullopt;
+  if (!point || Below(4) == 0) return;
+  Say("tap the pin");
+  _rig.app->TapAt(*point);
+}
+
+// Where the collider's middle shows, when it is in view and takes taps.
+std::optional<Vector2> Monkey::OnScreen(const Ref<Collider>& collider) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !collider || !collider->Enabled() || !collider->Object()->ActiveInHierarchy()) return std::nullopt;
+  const Vector3 point = camera->WorldToScreen(collider->WorldBounds().center);
+  const bool shows =
+      point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < Screen::Size().x && point.y < Screen::Size().y;
+  return shows ? std::optional<Vector2>(Vector2{point.x, point.y}) : std::nullopt;
 }
 
 // Things in the world, such as the map's pins and a hunt's monsters, take taps through their colliders.
 void Monkey::TapTheWorld() {
-  const Ref<Camera> camera = Camera::Main();
-  std::vector<Ref<Collider>> colliders = SceneObject::FindAllAnywhere<Collider>();
   std::vector<Vector2> points;
-  for (const Ref<Collider>& collider : colliders) {
-    if (!camera || !collider->Enabled() || !collider->Object()->ActiveInHierarchy()) continue;
-    const Vector3 point = camera->WorldToScreen(collider->WorldBounds().center);
-    if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < Screen::Size().x && point.y < Screen::Size().y) {
-      points.push_back({point.x, point.y});
-    }
+  for (const Ref<Collider>& collider : SceneObject::FindAllAnywhere<Collider>()) {
+    if (const std::optional<Vector2> point = OnScreen(collider)) points.push_back(*point);
   }
   if (points.empty()) return TapAnywhere();
   const Vector2 point = points[Below(static_cast<int>(points.size()))];
   Say(Format("tap the world at {0}, {1}", point.x, point.y));
   _rig.app->TapAt(point);
+}
+
+// Until the upload is answered, by a notice or by the maker closing: the clip is made and sent in real time.
+void Monkey::AwaitUpload() {
+  Say("wait for the upload");
+  if (!_uploadsBefore) _uploadsBefore = _rig.server.Count(kUploadCommand);
+  const auto popups = UIPopupManager::Instance();
+  const Ref<UIPopupBase> below = popups ? popups->GetLastPopUp() : nullptr;
+  const auto answered = [&] {
+    const bool noticed = QuarnoMessageBox_new::IsLaunchMessagebox() || (popups && popups->GetLastPopUp() != below);
+    return noticed || !UIMakeVideo::IsActive() || CurrentScreen() != kUploadPanel;
+  };
+  _rig.app->WaitInRealTime(answered, kUploadSeconds);
+}
+
+// An upload that the server took ends the maker, and counts as a screen of its own.
+void Monkey::CountUpload() {
+  if (!_uploadsBefore || UIMakeVideo::IsActive()) return;
+  if (_rig.server.Count(kUploadCommand) > *std::exchange(_uploadsBefore, std::nullopt)) _screens.insert(kUploadedVideo);
+}
+
+// Mostly to its end, for the reward that waits behind it.
+void Monkey::WatchAdvert() {
+  Say("watch the advert");
+  _rig.app->Wait(kAdvertSeconds);
 }
 
 void Monkey::Back() {
@@ -291,12 +411,20 @@ void Monkey::JumpClock() {
   _rig.app->Skip(seconds);
 }
 
-void Monkey::Say(const std::string& action) const {
-  if (_say) _say(Format("{0} on {1}: {2}", _step, _screen, action));
+void Monkey::Say(const std::string& action) {
+  std::string line = Format("{0} on {1}: {2}", _step, _screen, action);
+  if (_say) _say(line);
+  _recent.push_back(std::move(line));
+  if (_recent.size() > kActionsRecalled) _recent.pop_front();
+}
+
+// A run does not repeat to the frame where the player threads take part, so a finding says what led to it.
+void Monkey::Find(const std::string& finding) {
+  _findings.push_back(finding + "\n    after: " + Join({_recent.begin(), _recent.end()}, "\n           "));
 }
 
 void Monkey::OnLine(Log::Level level, std::string_view line) {
-  if (level == Log::Level::Fault) _findings.push_back(Format("step {0} on {1}: {2}", _step, _screen, line));
+  if (level == Log::Level::Fault) Find(Format("step {0} on {1}: {2}", _step, _screen, line));
 }
 
 }  // namespace Trovi

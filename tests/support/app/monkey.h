@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -8,14 +10,22 @@
 
 #include "support/app/app_rig.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace Trovi {
 
-// Plays the whole app at random while the server fails, garbles or delays one reply in ten. A seed repeats its run.
+// Plays the whole app at random while the server fails, garbles or delays one reply in ten, steered to where it has
+// been least. A seed repeats its run as far as the video threads allow.
 class Monkey : private Log::Sink {
  public:
   struct Options {
     // Whether each launch goes on from the home page to the bar-based main scene.
     bool barScene = false;
+    // Whether it lets recordings run and follows the video maker to an upload: the recorder and the clip's making go
+    // at the speed of the machine, so a short run leaves them out.
+    bool makesVideos = true;
   };
   explicit Monkey(uint64_t seed);
   Monkey(uint64_t seed, Options options);
@@ -47,18 +57,29 @@ class Monkey : private Log::Sink {
   void TapAnywhere();
   void Drag();
   void Type();
+  std::optional<std::string> FittingText(std::string field);
+  std::optional<std::string> CodeNow();
   void Walk();
   void WalkToPin();
+  bool OnTheMap() const;
   void TapTheWorld();
+  void WatchAdvert();
+  void AwaitUpload();
+  void CountUpload();
   void Back();
   void Wait();
   void Pause();
   void JumpClock();
 
-  std::optional<Target> PickTarget();
+  std::vector<Target> Reachable(size_t sample);
+  std::optional<Target> PickTarget(size_t sample);
+  std::optional<Target> NextOnRoad();
+  int& TapsOf(const Target& target);
   Vector2 AnyPoint();
   int Below(int limit) { return static_cast<int>(_dice() % limit); }
-  void Say(const std::string& action) const;
+  void Say(const std::string& action);
+  void Find(const std::string& finding);
+  static std::optional<Vector2> OnScreen(const Ref<Collider>& collider);
   void OnLine(Log::Level level, std::string_view line) override;
 
   std::mt19937_64 _dice;
@@ -69,9 +90,11 @@ class Monkey : private Log::Sink {
   std::string _screen;
   int _stepsOnScreen = 0;
   int _stepsSignedOut = 0;
-  std::map<std::string, int> _taps;  // by the object's path
+  std::map<std::string, int> _taps;  // by the screen and the object's path
   std::set<std::string> _screens;
   std::vector<std::string> _findings;
+  std::deque<std::string> _recent;    // the last few actions
+  std::optional<int> _uploadsBefore;  // while an upload may be under way
 };
 
 }  // namespace Trovi
