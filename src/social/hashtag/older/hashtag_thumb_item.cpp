@@ -12,6 +12,8 @@ void HashtagThumbItem::Awake() {
 
 bool HashtagThumbItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  // A row of a page being closed can be asked once more after its picture has gone.
+  if (!imgLoader) return false;
   const auto& rows = _viewList()->GetDataAry();
   if (!rows || i_loadIndex < 0 || i_loadIndex >= std::ssize(*rows)) return false;
   const std::optional<std::string> url = ThumbUrlOf(*rows->at(static_cast<size_t>(i_loadIndex)));

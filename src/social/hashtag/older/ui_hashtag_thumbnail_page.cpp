@@ -51,7 +51,9 @@ std::optional<std::string> UIHashtagThumbnailPageListItem::ThumbUrlOf(const IVie
   return video->s_thumbURL;
 }
 
-void UIHashtagThumbnailPageListItem::ReadyDataLoading() { imgLoader->ReadyDataLoadingUI(); }
+void UIHashtagThumbnailPageListItem::ReadyDataLoading() {
+  if (imgLoader) imgLoader->ReadyDataLoadingUI();
+}
 
 void UIHashtagThumbnailDetailInfo::Awake() {
   label_hashTagTitle = Object()->Child<Text>("label_hashTagTitle");
@@ -62,7 +64,7 @@ void UIHashtagThumbnailDetailInfo::Awake() {
 void UIHashtagThumbnailDetailInfo::Show(const SpreadPageDataManager::HashTagInfo::HashtagDetailInfo& info) {
   label_hashTagTitle->SetPlainText(Format("참여 해시태그 - #{0}", info.s_name));
   label_hashTagDesc->SetPlainText(info.s_detailDesc);
-  img_hashTagProfile->StartLoadThumbnail(info.s_imgProfileURL);
+  if (img_hashTagProfile) img_hashTagProfile->StartLoadThumbnail(info.s_imgProfileURL);
 }
 
 Ref<UIHashtagThumbnailPage> UIHashtagThumbnailPage::GetInstance() {
