@@ -39,7 +39,6 @@ struct RecordPanelSlot {
 
 RecordPanelSlot& PanelSlot() { return PerRun<RecordPanelSlot>(); }
 
-constexpr double kStopPollSeconds = 0.1;
 constexpr int kMicrophoneRate = engine::Mixer::kRate;  // the output's, which the recording takes
 constexpr double kStopTimeoutSeconds = 30;
 constexpr float kButtonFadeSeconds = 1.3f;
@@ -400,6 +399,7 @@ void UIMakeVideo_recordVideo::RemoveLastSegment() {
 
 Routine UIMakeVideo_recordVideo::StopRecord() {
   const double started = Time::Now();
+  if (PendingFiles() > 0) Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
   while (_curRecordState != RECORD_STATE::READY_RECORD || PendingFiles() > 0) {
     if (_curRecordState == RECORD_STATE::STOP_RECORD && PendingFiles() == 0) break;
     if (Time::Now() - started > kStopTimeoutSeconds) {
@@ -411,8 +411,8 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
       Reset();
       co_return;
     }
-    Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
-    co_await Seconds(kStopPollSeconds);
+    // Looked at every frame: the preview follows as soon as the last segment's file is whole.
+    co_await NextFrame();
   }
   ChangeRecordState(RECORD_STATE::STOP_RECORD);
   GotoNexPanel();
