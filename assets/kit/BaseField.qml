@@ -13,6 +13,8 @@ Well {
     property bool readOnly: false
     property bool multiLine: false
     property int size: Theme.bodySize
+    // Covered in every picture taken of the screen, as a typed code must be.
+    property bool secret: false
 
     property var editor
     property bool editing: false

@@ -15,6 +15,8 @@ Text {
     property int lines: 0
     // What code set, while `text` holds the drawn form of it.
     property string markup
+    // Covered in every picture taken of the screen, as an OTP key must be.
+    property bool secret: false
 
     Layout.fillWidth: parent instanceof ColumnLayout && !Layout.alignment
     color: soft ? (dark ? Theme.darkSoftInk : Theme.softInk) : (dark ? Theme.darkInk : Theme.ink)

@@ -12,6 +12,7 @@
 #include "engine/qt/json_variant.h"
 #include "engine/qt/phone_window.h"
 #include "engine/qt/qml_types.h"
+#include "engine/qt/secret_cover.h"
 #include "engine/qt/stage.h"
 #include "engine/qt/template_loader.h"
 #include "engine/scene/texture.h"
@@ -136,7 +137,7 @@ Ref<SceneObject> QtBackend::ObjectAt(Vector2 screenPoint) {
 }
 
 std::shared_ptr<Texture> QtBackend::Capture() {
-  const QImage picture = _parts->window.grabWindow().convertToFormat(QImage::Format_RGBA8888);
+  const QImage picture = GrabWithoutSecrets(_parts->window).convertToFormat(QImage::Format_RGBA8888);
   if (picture.isNull()) return Texture::Create(1, 1);
   const TexturePtr texture = Texture::Create(picture.width(), picture.height());
   std::memcpy(texture->Pixels().data(), picture.constBits(), texture->Pixels().size());

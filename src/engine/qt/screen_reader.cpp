@@ -7,6 +7,7 @@
 
 #include "engine/qt/item_visual.h"
 #include "engine/qt/json_variant.h"
+#include "engine/qt/secret_cover.h"
 #include "engine/qt/stage.h"
 
 namespace engine::ScreenReader {
@@ -14,11 +15,7 @@ namespace {
 
 QRectF VisibleArea(const QQuickItem* item) {
   const Stage& stage = Stage::Current();
-  QRectF area = item->mapRectToScene({{}, item->size()}) & QRectF(0, 0, stage.Width(), stage.Height());
-  for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
-    if (above->clip()) area &= above->mapRectToScene(above->clipRect());
-  }
-  return area;
+  return VisibleSceneArea(item, QSizeF(stage.Width(), stage.Height()));
 }
 
 Rect OnScreen(const QRectF& area) {
@@ -109,7 +106,7 @@ void PressEnter() { SendKey(Qt::Key_Return); }
 
 bool SavePicture(const std::string& file) {
   QDir().mkpath(QFileInfo(ToQt(file)).path());
-  return Stage::Current().Window().grabWindow().save(ToQt(file));
+  return GrabWithoutSecrets(Stage::Current().Window()).save(ToQt(file));
 }
 
 }  // namespace engine::ScreenReader

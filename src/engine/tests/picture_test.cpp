@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/qt/screen_reader.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "support/driver.h"
@@ -99,6 +100,26 @@ TEST(Resources, OrderSheetsByNumberAndStayInTheirFolder) {
   for (const char* path : {"../packages.txt", "kit/../../packages.txt", "/etc/hostname", "kit", ""}) {
     EXPECT_FALSE(Resources::LoadText(path)) << path;
   }
+}
+
+// Two red boxes side by side at the top of the screen, the right one marked secret; the picture's rows count up.
+TEST(Picture, PicturesOfTheScreenCoverWhatIsMarkedSecret) {
+  Driver driver({.screenSize = {720, 1440}});
+  driver.Show(R"(Canvas {
+    Rectangle { color: "red"; width: 200; height: 100 }
+    Rectangle { property bool secret: true; color: "red"; x: 300; width: 200; height: 100 }
+    Label { secret: true; text: "482479"; y: 300 } })");
+  const TexturePtr picture = Screen::Capture();
+  EXPECT_EQ(picture->GetPixel(100, 1390), kRed);
+  EXPECT_EQ(picture->GetPixel(320, 1390), Color::Rgb(0xE4E7EE));
+  int red = 0;  // the cover's rounded corners aside
+  for (int x = 300; x < 500; ++x) {
+    for (int y = 1352; y < 1428; ++y) red += picture->GetPixel(x, y) == kRed ? 1 : 0;
+  }
+  EXPECT_EQ(red, 0);
+  const auto texts = ScreenReader::Texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& shown) { return shown.text == "482479"; }))
+      << "what the screen shows is still read; only pictures of it are covered";
 }
 
 }  // namespace

@@ -285,6 +285,7 @@ Canvas {
                 Label { Layout.fillWidth: true; text: "2. 아래 키를 OTP 앱에 입력해 주세요. 키는 복사되어 있어요." }
                 Note {
                     objectName: "label_otpSecretKey"
+                    secret: true
                     icon: "key"
                     tone: Theme.brand
                     wrapMode: Text.WrapAnywhere
@@ -308,7 +309,7 @@ Canvas {
                     implicitHeight: 96
                     radius: Theme.buttonRadius
                     color: Theme.fill
-                    Figure { id: digitText; anchors.centerIn: parent }
+                    Figure { id: digitText; anchors.centerIn: parent; secret: true }
                 }
                 component Dial: BaseButton {
                     fill: Theme.brandTint

@@ -44,6 +44,7 @@ Page {
             SubLabel { text: "OTP 키" }
             Label {
                 objectName: "Text"
+                secret: true
                 Layout.fillWidth: true
                 size: Theme.titleSize
                 bold: true

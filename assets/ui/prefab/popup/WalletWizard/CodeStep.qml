@@ -8,6 +8,6 @@ WizardStep {
 
     question: "OTP 인증 앱에 보이는\n6자리 코드를 입력해 주세요"
 
-    Field { objectName: "Code_InputField"; icon: "pin"; placeholder: "000000" }
+    Field { objectName: "Code_InputField"; icon: "pin"; placeholder: "000000"; secret: true }
     Note { id: hint; text: "코드는 30초마다 바뀌어요. 바뀌기 전에 입력해 주세요." }
 }
