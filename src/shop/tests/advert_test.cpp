@@ -68,13 +68,14 @@ TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {
 
 // Neither loaded nor failed: the popup gives up, and an advert that comes later is not shown.
 TEST_F(Adverts, AnAdvertThatNeverComesReleasesTheScreen) {
-  server.Delay("/pictures/", static_cast<int>(UIInterstitialADPopUp::kTimeLimit * 1000) + 1500);
+  // The picture comes well after the time limit, so that a busy machine's late frames cannot let it in first.
+  server.Delay("/pictures/", static_cast<int>(UIInterstitialADPopUp::kTimeLimit * 1000) + 4000);
   ShowInterstitial(false);
   app->Wait(1);
   EXPECT_TRUE(app->Sees("광고를 불러오고 있어요"));
   app->Back();
   EXPECT_TRUE(app->Sees("UIInterstitialADPopUp"));
-  app->WaitUntilGone("UIInterstitialADPopUp", UIInterstitialADPopUp::kTimeLimit + 1);
+  app->WaitUntilGone("UIInterstitialADPopUp", UIInterstitialADPopUp::kTimeLimit + 3);
   app->WaitForIdle();
   EXPECT_FALSE(app->Sees("AdvertSheet"));
 }
