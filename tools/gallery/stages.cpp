@@ -5,6 +5,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop_hints.h"
 #include "support/app/returning_member.h"
 #include "support/temp_folder.h"
 
@@ -27,6 +28,8 @@ void RegisterModules() {
   const Surroundings& around = PerRun<Surroundings>();
   ProvideDesktopServices(Configuration(Configuration::DefaultPath(), around.server.Url()),
                          {.dataFolder = around.phoneFolder.Path(), .appVersion = TROVI_VERSION});
+  // An entry shows its screen alone: the desktop's tips for a newcomer would cover the top of the first few.
+  Provide<platform::DesktopHints>(nullptr);
   ConnectApp();
 }
 
