@@ -11,6 +11,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "main/badges/home_buttons.h"
 #include "main/events/event_status_check_manager.h"
@@ -101,6 +102,11 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_EQ(screen->BallCount(), 3);
   app->WaitFor("FailPanel", 40);
   EXPECT_FALSE(SceneObject::FindAnywhere<BasketBallChest>()) << "a lost game leaves no chest";
+  // The head-up display keeps the score over the goal; the throwing hint is gone with the game.
+  const int score = BasketBallManager::Instance()->BbStageState.score;
+  EXPECT_THAT(app->TextOf("TargetScoreText"), testing::StartsWith("목표 "));
+  EXPECT_THAT(app->TextOf("CurrentScoreText"), testing::StartsWith(std::to_string(score) + "/"));
+  EXPECT_FALSE(app->Sees("MissionStartPanel"));
   const Json sent = LastResult();
   EXPECT_EQ(sent["game_session_id"], SharedGame().s_gameSessionID);
   EXPECT_EQ(sent["score"].AsInt(), BasketBallManager::Instance()->BbStageState.score);
@@ -220,6 +226,11 @@ TEST_F(BasketballGameTest, AWonGamesChestOpensOnATapAndLeadsToTheRewardOnce) {
   PlayARGame();
   PlayUntilTheClockRuns();
   WaitForState(GAME_STATE::End);
+  // A round with no goal shows none, and the score alone.
+  EXPECT_FALSE(app->Sees("TargetScoreText"));
+  EXPECT_EQ(screen->Object()->Child<Text>("TargetScoreText")->Value(), "");
+  EXPECT_EQ(app->TextOf("CurrentScoreText"), "0");
+  EXPECT_FALSE(app->Sees("MissionStartPanel"));
   const Ref<BasketBallChest> chest = SceneObject::FindAnywhere<BasketBallChest>();
   ASSERT_TRUE(chest);
   EXPECT_THAT(
