@@ -32,6 +32,8 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 4 }
             text: tool.label
             color: Theme.white
+            style: Text.Outline
+            styleColor: Theme.glass
         }
     }
 
