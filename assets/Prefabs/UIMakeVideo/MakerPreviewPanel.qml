@@ -32,6 +32,16 @@ Panel {
             GradientStop { position: 1; color: Theme.clear }
         }
     }
+    // Behind the tools down the right, so that their names read over a bright picture.
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; bottom: parent.verticalCenter; bottomMargin: -160 }
+        width: 200
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.glass }
+        }
+    }
 
     RowLayout {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 56 }

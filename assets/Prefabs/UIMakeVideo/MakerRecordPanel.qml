@@ -45,6 +45,16 @@ Item {
             GradientStop { position: 1; color: Theme.clear }
         }
     }
+    // Behind the tools down the right, so that their names read over a bright picture.
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; bottom: parent.verticalCenter }
+        width: 200
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.glass }
+        }
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 480
