@@ -24,8 +24,7 @@
 namespace Trovi {
 namespace {
 
-// "#,###" writes nothing for zero, as the header has always shown it.
-// "#,###", except that nothing at all would show for 0.
+// "#,###", except for 0, for which the pattern writes nothing and the count's box would stand empty.
 std::string Grouped(uint64_t value) { return value == 0 ? "0" : ToString(value, "#,###"); }
 
 // The token balance comes as a decimal text ("1250.5"); its whole part is shown, so never more than is held.
