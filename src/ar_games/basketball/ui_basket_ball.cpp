@@ -246,7 +246,8 @@ Routine UIBasketBall::CountdownRoutine() {
   SetGoal(0, shared.TargetScore);
   _readyTargetScore->SetText(Format("{0}점", shared.TargetScore));
   Show(_missionPanel, true);
-  Show(_missionReadyPanel, true);
+  // The banner announces the goal; a round without one goes straight on after the same pause.
+  Show(_missionReadyPanel, shared.TargetScore > 0);
   co_await Seconds(kMissionSeconds);
   Show(_missionReadyPanel, false);
   Show(_missionStartPanel, true);

@@ -70,6 +70,18 @@ class BasketballGameTest : public AppTest {
     WaitForState(GAME_STATE::Play);
   }
 
+  // The same, telling whether the goal banner showed in the countdown.
+  bool PlayUntilTheClockRunsSeeingTheBanner() {
+    WaitForState(GAME_STATE::Notice);
+    app->Tap("확인");
+    app->Tap("피보 소환하기");
+    WaitForState(GAME_STATE::CountDown);
+    app->Wait(1);
+    const bool banner = app->Sees("MissionReadyPanel");
+    WaitForState(GAME_STATE::Play);
+    return banner;
+  }
+
   // A swipe up the middle of the screen, then the wait for the next ball.
   void Throw() {
     app->Drag(Vector2(225, 150), Vector2(235, 520));
@@ -94,7 +106,7 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_THAT(app->TextOf("Duration_Text"), testing::StartsWith(ranking.start_date + " ~ " + ranking.end_date));
   app->Tap("게임 시작");
   app->Tap("광고 보기");
-  PlayUntilTheClockRuns();
+  EXPECT_TRUE(PlayUntilTheClockRunsSeeingTheBanner());
   EXPECT_EQ(PlaysLeft(), plays - 1);
   EXPECT_EQ(server.Member()["daily"]["basketball_plays_left"].AsInt(), plays - 1);
 
@@ -224,7 +236,7 @@ TEST_F(BasketballGameTest, AWonGamesChestOpensOnATapAndLeadsToTheRewardOnce) {
   server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
   server.Delay("AI308", 4000);
   PlayARGame();
-  PlayUntilTheClockRuns();
+  EXPECT_FALSE(PlayUntilTheClockRunsSeeingTheBanner()) << "no goal banner for a goal of 0";
   WaitForState(GAME_STATE::End);
   // A round with no goal shows none, and the score alone.
   EXPECT_FALSE(app->Sees("TargetScoreText"));
