@@ -867,6 +867,7 @@ TEST(Tour, WalletAndPay) {
   UIBarcodePopUp::Open();
   app.Tap("Gs25Barcode_Btn");
   app.WaitForText("유효시간 : 02 : 59");
+  app.Wait(1);  // the menu fades out as the barcode fades in
   app.Shot("pay-older-barcode");
   app.Tap("BarcodeClose_Btn");
   app.Tap("QRBGiftCard_Btn");

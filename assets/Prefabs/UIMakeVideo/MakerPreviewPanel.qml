@@ -19,7 +19,7 @@ Panel {
 
         spacing: 4
         IconButton { id: button; fill: Theme.glass; Layout.alignment: Qt.AlignHCenter }
-        Caption { text: parent.label; color: Theme.white; Layout.alignment: Qt.AlignHCenter }
+        Caption { text: parent.label; color: Theme.white; style: Text.Outline; styleColor: Theme.glass; Layout.alignment: Qt.AlignHCenter }
     }
 
     UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }
@@ -30,6 +30,16 @@ Panel {
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.glass }
             GradientStop { position: 1; color: Theme.clear }
+        }
+    }
+    // Behind the tools down the right, so that their names read over a bright picture.
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; bottom: parent.verticalCenter; bottomMargin: -160 }
+        width: 200
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.glass }
         }
     }
 

@@ -32,6 +32,8 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 4 }
             text: tool.label
             color: Theme.white
+            style: Text.Outline
+            styleColor: Theme.glass
         }
     }
 
@@ -41,6 +43,16 @@ Item {
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.glass }
             GradientStop { position: 1; color: Theme.clear }
+        }
+    }
+    // Behind the tools down the right, so that their names read over a bright picture.
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; bottom: parent.verticalCenter }
+        width: 200
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.glass }
         }
     }
     Rectangle {

@@ -186,6 +186,7 @@ void UIBasketBall::EnterState(GAME_STATE state) {
       BasketBallManager::BBStageState& stage = game->BbStageState;
       if (stage.BasketBall) stage.BasketBall->Object()->SetActive(false);
       stage.coin = stage.score;
+      Show(_missionStartPanel, false);
       if (game->IsMissionCompleted()) {
         PlaySound(BasketBallManager::SUCCESS_BASKETBALL);
         if (stage.BasketPole) stage.BasketPole->PlayStageEnd(stage.score, stage.coin);
@@ -242,11 +243,11 @@ Routine UIBasketBall::PlayRoutine() {
 
 Routine UIBasketBall::CountdownRoutine() {
   const auto& shared = BasketBallDataManager::SharedData();
-  SetScoreText(0, shared.TargetScore);
-  _targetScoreText->SetText(Format("목표 {0}", shared.TargetScore));
+  SetGoal(0, shared.TargetScore);
   _readyTargetScore->SetText(Format("{0}점", shared.TargetScore));
   Show(_missionPanel, true);
-  Show(_missionReadyPanel, true);
+  // The banner announces the goal; a round without one goes straight on after the same pause.
+  Show(_missionReadyPanel, shared.TargetScore > 0);
   co_await Seconds(kMissionSeconds);
   Show(_missionReadyPanel, false);
   Show(_missionStartPanel, true);
@@ -326,11 +327,20 @@ void UIBasketBall::DragEnd(Vector2 position) {
 void UIBasketBall::GoalIn() {
   PlaySound(BasketBallManager::GOALIN_SOUND);
   const int score = Game() ? Game()->BbStageState.score : 0;
-  SetScoreText(score, BasketBallDataManager::SharedData().TargetScore);
+  SetScoreText(score, _goal);
   CalcMissonLevel(score);
 }
 
-void UIBasketBall::SetScoreText(int score, int over) { _currentScore->SetText(Format("{0}/{1}", score, over)); }
+// A round whose goal is 0 is won by any score: it shows no goal, and the score alone.
+void UIBasketBall::SetGoal(int score, int goal) {
+  _goal = goal;
+  _targetScoreText->SetText(goal > 0 ? Format("목표 {0}", goal) : std::string());
+  SetScoreText(score, goal);
+}
+
+void UIBasketBall::SetScoreText(int score, int over) {
+  _currentScore->SetText(over > 0 ? Format("{0}/{1}", score, over) : std::to_string(score));
+}
 
 void UIBasketBall::CalcMissonLevel(int score) {
   const auto& levels = BasketBallDataManager::SharedData().LevelData;
@@ -344,8 +354,7 @@ void UIBasketBall::SetLevelUpEffect(int lv) {
   const auto& levels = BasketBallDataManager::SharedData().LevelData;
   _lvText->SetText("LV." + std::to_string(lv));
   const int next = lv == 1 ? levels.level2 : levels.level3;
-  _targetScoreText->SetText(Format("목표 {0}", next));
-  SetScoreText(Game() ? Game()->BbStageState.score : 0, next);
+  SetGoal(Game() ? Game()->BbStageState.score : 0, next);
 }
 
 // The result.

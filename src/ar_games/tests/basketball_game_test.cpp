@@ -11,6 +11,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "main/badges/home_buttons.h"
 #include "main/events/event_status_check_manager.h"
@@ -69,6 +70,18 @@ class BasketballGameTest : public AppTest {
     WaitForState(GAME_STATE::Play);
   }
 
+  // The same, telling whether the goal banner showed in the countdown.
+  bool PlayUntilTheClockRunsSeeingTheBanner() {
+    WaitForState(GAME_STATE::Notice);
+    app->Tap("확인");
+    app->Tap("피보 소환하기");
+    WaitForState(GAME_STATE::CountDown);
+    app->Wait(1);
+    const bool banner = app->Sees("MissionReadyPanel");
+    WaitForState(GAME_STATE::Play);
+    return banner;
+  }
+
   // A swipe up the middle of the screen, then the wait for the next ball.
   void Throw() {
     app->Drag(Vector2(225, 150), Vector2(235, 520));
@@ -93,7 +106,7 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_THAT(app->TextOf("Duration_Text"), testing::StartsWith(ranking.start_date + " ~ " + ranking.end_date));
   app->Tap("게임 시작");
   app->Tap("광고 보기");
-  PlayUntilTheClockRuns();
+  EXPECT_TRUE(PlayUntilTheClockRunsSeeingTheBanner());
   EXPECT_EQ(PlaysLeft(), plays - 1);
   EXPECT_EQ(server.Member()["daily"]["basketball_plays_left"].AsInt(), plays - 1);
 
@@ -101,6 +114,11 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_EQ(screen->BallCount(), 3);
   app->WaitFor("FailPanel", 40);
   EXPECT_FALSE(SceneObject::FindAnywhere<BasketBallChest>()) << "a lost game leaves no chest";
+  // The head-up display keeps the score over the goal; the throwing hint is gone with the game.
+  const int score = BasketBallManager::Instance()->BbStageState.score;
+  EXPECT_THAT(app->TextOf("TargetScoreText"), testing::StartsWith("목표 "));
+  EXPECT_THAT(app->TextOf("CurrentScoreText"), testing::StartsWith(std::to_string(score) + "/"));
+  EXPECT_FALSE(app->Sees("MissionStartPanel"));
   const Json sent = LastResult();
   EXPECT_EQ(sent["game_session_id"], SharedGame().s_gameSessionID);
   EXPECT_EQ(sent["score"].AsInt(), BasketBallManager::Instance()->BbStageState.score);
@@ -218,8 +236,13 @@ TEST_F(BasketballGameTest, AWonGamesChestOpensOnATapAndLeadsToTheRewardOnce) {
   server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
   server.Delay("AI308", 4000);
   PlayARGame();
-  PlayUntilTheClockRuns();
+  EXPECT_FALSE(PlayUntilTheClockRunsSeeingTheBanner()) << "no goal banner for a goal of 0";
   WaitForState(GAME_STATE::End);
+  // A round with no goal shows none, and the score alone.
+  EXPECT_FALSE(app->Sees("TargetScoreText"));
+  EXPECT_EQ(screen->Object()->Child<Text>("TargetScoreText")->Value(), "");
+  EXPECT_EQ(app->TextOf("CurrentScoreText"), "0");
+  EXPECT_FALSE(app->Sees("MissionStartPanel"));
   const Ref<BasketBallChest> chest = SceneObject::FindAnywhere<BasketBallChest>();
   ASSERT_TRUE(chest);
   EXPECT_THAT(

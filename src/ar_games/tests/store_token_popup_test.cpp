@@ -72,7 +72,9 @@ TEST_F(StoreTokenPopupTest, ShowsTheFirstProductAndOnlyClosesOnceEveryIconWasRea
   WaitForIcons();
   EXPECT_TRUE(Cell(0)->HasIcon() && Cell(1)->HasIcon() && Cell(2)->HasIcon());
   EXPECT_TRUE(Cell(0)->IsSelected());
-  EXPECT_FALSE(app->Sees("SelectedProduct_Img"));
+  // Its picture follows once it has been read.
+  EXPECT_TRUE(app->Sees("SelectedProduct_Img"));
+  EXPECT_FALSE(app->Sees("SelectNotice_Text"));
 
   app->Tap(Cell(2)->Object());
   EXPECT_EQ(popup->ClickIndex(), 2);

@@ -24,8 +24,14 @@
 namespace Trovi {
 namespace {
 
-// "#,###" writes nothing for zero, as the header has always shown it.
-std::string Grouped(uint64_t value) { return ToString(value, "#,###"); }
+// "#,###", except for 0, for which the pattern writes nothing and the count's box would stand empty.
+std::string Grouped(uint64_t value) { return value == 0 ? "0" : ToString(value, "#,###"); }
+
+// The token balance comes as a decimal text ("1250.5"); its whole part is shown, so never more than is held.
+uint64_t WholeTokens(std::string_view balance) {
+  const double value = ParseDouble(balance).value_or(0);
+  return value >= 1 ? static_cast<uint64_t>(value) : 0;
+}
 
 }  // namespace
 
@@ -94,8 +100,7 @@ void UIProfilePopUp::UpdatePlayerInfo() {
     SetUserProfileIcon(player->_s_profileImageUrl());
     Child<Text>("NickName_Text")->SetPlainText(player->_s_userName());
   }
-  const uint64_t qrb = ParseInt<uint64_t>(player->GetTokenCount(PlayerInfo::QRB_SYMBOL)).value_or(0);
-  Child<Text>("Qrb_Text")->SetPlainText(Grouped(qrb));
+  Child<Text>("Qrb_Text")->SetPlainText(Grouped(WholeTokens(player->GetTokenCount(PlayerInfo::QRB_SYMBOL))));
   const auto batteries = BatteryManager::Instance();
   Child<Text>("Battery_Text")->SetPlainText("X " + std::to_string(batteries ? batteries->Data().battery_quantity : 0));
   Child<Text>("Tp_Text")->SetPlainText(Grouped(player->_i_haveLeafletPoint()));

@@ -107,6 +107,31 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   EXPECT_EQ(Followers(kNeighbour), before);
 }
 
+// The own counts follow the player's balances: a decimal token balance by its whole part, and nothing held as 0.
+TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
+  Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  struct Case {
+    std::string qrb;
+    uint64_t points;
+    std::string qrbText, pointsText;
+  };
+  const std::vector<Case> cases = {
+      {"1250.5", 12500, "1,250", "12,500"},
+      {"0.75", 0, "0", "0"},
+      {"1234567", 7, "1,234,567", "7"},
+      {"", 1000, "0", "1,000"},
+      {"many", 1, "0", "1"},
+  };
+  const auto player = PlayerInfo::GetInstnace();
+  for (const Case& c : cases) {
+    player->SetTokenCount(PlayerInfo::QRB_SYMBOL, c.qrb);
+    player->SetHaveLeafletPoint(c.points);
+    player->ChangeValueCallBack();
+    EXPECT_EQ(app->TextOf("Qrb_Text"), c.qrbText) << c.qrb;
+    EXPECT_EQ(app->TextOf("Tp_Text"), c.pointsText) << c.points;
+  }
+}
+
 // The uploaded tab asks for page 1 at once, and page 2 only once the list has passed the start of row 1; the liked
 // tab asks for its first page only when it is shown, as "interest" of the same member.
 TEST_F(Profile, TabsPageAsTheyScroll) {

@@ -140,13 +140,15 @@ void CameraAsBackgroundExpand::Resize() {
   const bool turned = texture->VideoRotationAngle() % 180 != 0;
   const Vector2 source = turned ? Vector2(h, w) : Vector2(w, h);
   const Vector2 canvas = rawImage->Object()->Require<RectTransform>()->Size();
+  // In a duet the camera covers the left half and is cut to it, as the partner covers the right half.
   const bool duet = MakerState::IsDuet();
-  using Option = ImageUtil::IMAGE_SIZE_OPTION;
-  const Vector2 fitted = ImageUtil::AdjustImgSize(static_cast<int>(canvas.x), static_cast<int>(canvas.y), source,
-                                                  duet ? Option::SIZEUP_INSIDE : Option::SIZEUP_OUTSIDE);
-  const float width = duet ? fitted.x / 2 : fitted.x;
-  _placement.centre = {duet ? -width / 2 : 0, 0};
+  const Vector2 box = duet ? DuetHalf(canvas) : canvas;
+  const Vector2 fitted = ImageUtil::AdjustImgSize(static_cast<int>(box.x), static_cast<int>(box.y), source,
+                                                  ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_OUTSIDE);
+  const float width = fitted.x;
+  _placement.centre = {duet ? -box.x / 2 : 0, 0};
   _placement.size = turned ? Vector2(width * w / h, width) : Vector2(width, width * h / w);
+  _placement.clip = duet ? std::optional(Rect{-box.x, -box.y / 2, box.x, box.y}) : std::nullopt;
   OnWebcamSize(rawImage, GetWebcamSize());
 }
 

@@ -11,6 +11,9 @@
 
 namespace Trovi {
 
+// The box that each side of a duet fills: half the canvas across, the whole of its height.
+inline Vector2 DuetHalf(Vector2 canvas) { return {canvas.x / 2, canvas.y}; }
+
 // The picture that the maker shows full screen and that its recorder records: the camera with its filter, the duet
 // partner beside it and the challenge marks over both, composed in memory. Places are canvas units from the canvas's
 // centre, y up.

@@ -214,8 +214,9 @@ void UIMakeVideo_duet::UpdateVideoResize() {
     dispUGUI->Object()->SetActive(false);
     return;
   }
-  const Vector2 fitted = ImageUtil::AdjustImgSize(static_cast<int>(v2_webcamSize.x), static_cast<int>(v2_webcamSize.y),
-                                                  v2_loadVideoSize, ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_OUTSIDE);
+  const Vector2 box = PartnerBox();
+  const Vector2 fitted = ImageUtil::AdjustImgSize(static_cast<int>(box.x), static_cast<int>(box.y), v2_loadVideoSize,
+                                                  ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_OUTSIDE);
   dispUGUI->Object()->SetActive(true);
   dispUGUI->Object()->Require<RectTransform>()->SetSize(fitted);
   Tween::StopAll(this);
@@ -223,13 +224,17 @@ void UIMakeVideo_duet::UpdateVideoResize() {
   Tween::Value(this, 0.f, 1.f, f_imgTweenTime, [this](float alpha) { _partnerAlpha = alpha; }).SetEase(Ease::InOutSine);
 }
 
-// The partner stands on the right half, beside the camera picture and the same size, cut to that box.
+Vector2 UIMakeVideo_duet::PartnerBox() const {
+  return _camera ? DuetHalf(_camera->Picture()->CanvasSize()) : Vector2();
+}
+
+// The partner covers the right half, beside the camera picture, cut to that half.
 void UIMakeVideo_duet::LateUpdate() {
   if (!_camera) return;
   const bool shown = videoPlayer->Object()->ActiveSelf() && dispUGUI->Object()->ActiveSelf() && v2_webcamSize.x > 0;
   TexturePtr frame = shown ? videoPlayer->Player()->Control().Frame() : nullptr;
   if (!frame) return _camera->Picture()->SetPartner(std::nullopt);
-  const Vector2 box = v2_webcamSize;
+  const Vector2 box = PartnerBox();
   _camera->Picture()->SetPartner(MakerPicture::Layer{
       .texture = std::move(frame),
       .centre = {box.x / 2, 0},

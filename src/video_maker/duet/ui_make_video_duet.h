@@ -19,7 +19,7 @@ class CameraAsBackgroundExpand;
 class UIVideoPlayer;
 
 // The duet: the partner's video streams beside the camera and plays only while a segment records, a copy of it is
-// downloaded for the sound merge, and its picture goes into the maker's composed picture on the right half.
+// downloaded for the sound merge, and its picture covers the right half of the maker's composed picture.
 class UIMakeVideo_duet final : public Component, public MakerDuetPartner {
  public:
   using MergeReady = Callback<void(bool success, std::string path)>;
@@ -76,6 +76,8 @@ class UIMakeVideo_duet final : public Component, public MakerDuetPartner {
   void OnWebcamSize(Ref<RawImage> image, Vector2 size);
   void OnPartnerSize(Ref<MediaPlayer> player, Vector2 size);
   void UpdateVideoResize();
+  // The right half of the maker's canvas, which the partner fills.
+  Vector2 PartnerBox() const;
   void Subscribe();
   // Shown on the record panel of a duet maker, with the maker's camera, folder and partner.
   void FollowMaker();

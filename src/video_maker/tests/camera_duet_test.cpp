@@ -81,22 +81,28 @@ TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
   EXPECT_EQ(answers.size(), 2u);
 }
 
-// The camera takes the left half, inside; the partner the right half, covering it, in the same composed picture.
+// The camera covers the left half and the partner the right half, each cut to its half, in the same composed picture.
 TEST_F(DuetTest, ThePartnerIsComposedOnTheRightHalf) {
   duet->LaunchPanel(true);
   camera->SetInitWebcamTexture();
   ASSERT_TRUE(app->WaitInRealTime([&] { return camera->Picture()->Partner().has_value(); }));
   app->Wait(2);  // the fade-in
+  const Vector2 canvas = camera->Picture()->CanvasSize();
   const MakerPicture::Layer& own = camera->Placement();
-  EXPECT_LT(own.centre.x, 0);
-  EXPECT_NEAR(own.centre.x + own.size.x / 2, 0, 1);  // it ends at the centre line
   const MakerPicture::Layer partner = *camera->Picture()->Partner();
-  EXPECT_EQ(partner.clip->x, 0);
+  ASSERT_TRUE(own.clip && partner.clip);
+  EXPECT_EQ(*own.clip, (Rect{-canvas.x / 2, -canvas.y / 2, canvas.x / 2, canvas.y}));
+  EXPECT_EQ(*partner.clip, (Rect{0, -canvas.y / 2, canvas.x / 2, canvas.y}));
   EXPECT_EQ(partner.alpha, 1);
+  // Neither side is letterboxed: near the top and the bottom as in the middle, both halves are far from black.
   const TexturePtr& picture = camera->Picture()->Texture();
-  // The partner clip is drawn: its pixels are far from black on the right, at the height of the camera picture.
-  const Color right = picture->GetPixel(picture->Width() * 3 / 4, picture->Height() / 2);
-  EXPECT_GT(right.r + right.g + right.b, 0.3f);
+  for (const float across : {0.25f, 0.75f}) {
+    for (const float down : {0.03f, 0.5f, 0.97f}) {
+      const Color pixel =
+          picture->GetPixel(static_cast<int>(picture->Width() * across), static_cast<int>(picture->Height() * down));
+      EXPECT_GT(pixel.r + pixel.g + pixel.b, 0.3f) << across << " across, " << down << " down";
+    }
+  }
 }
 
 TEST_F(DuetTest, AFailedDownloadIsToldAndAnswersTheMergeAtOnce) {

@@ -10,7 +10,14 @@ Panel {
     height: 318
     color: Theme.darkCard
 
-    Thumbnail { objectName: "img_loader"; anchors.fill: parent }
+    // A banner is wide and carries its own words: it shows whole above the title, not cut to the tile.
+    Thumbnail {
+        objectName: "img_loader"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: parent.height - 150
+        color: Theme.clear
+        sizeOption: Thumbnail.SizeUpInside
+    }
     Icon { objectName: "img_playIcon"; visible: false; name: "play_arrow"; size: 30; color: Theme.white }
     Icon { objectName: "img_publicIcon"; visible: false; name: "public"; size: 30; color: Theme.white }
     Caption { objectName: "label_playCnt"; visible: false }

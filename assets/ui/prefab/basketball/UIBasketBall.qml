@@ -78,13 +78,15 @@ Canvas {
             visible: level.text !== ""
             Label { id: level; objectName: "LevelText"; text: ""; color: Theme.points; size: Theme.bodySize; bold: true }
         }
+        // Hidden in a round that has no goal.
         Pill {
-            Label { objectName: "TargetScoreText"; text: "목표 0"; color: Theme.white; size: Theme.bodySize; bold: true }
+            visible: target.text !== ""
+            Label { id: target; objectName: "TargetScoreText"; text: ""; color: Theme.white; size: Theme.bodySize; bold: true }
         }
         Item { Layout.fillWidth: true }
         Pill {
             Icon { name: "sports_basketball"; color: Theme.points; size: 44 }
-            Label { objectName: "CurrentScoreText"; text: "0/0"; color: Theme.white; size: Theme.titleSize; bold: true }
+            Label { objectName: "CurrentScoreText"; text: "0"; color: Theme.white; size: Theme.titleSize; bold: true }
         }
     }
 

@@ -43,11 +43,12 @@ Canvas {
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: top.bottom; margins: Theme.margin; topMargin: Theme.gap }
-        height: guide.implicitHeight + 2 * Theme.gap
+        height: guideRow.implicitHeight + 2 * Theme.gap
         radius: Theme.cardRadius
         color: Theme.glass
         RowLayout {
-            anchors { fill: parent; margins: Theme.gap }
+            id: guideRow
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
             spacing: Theme.gap
             Pibbo { pose: "search"; size: 72 }
             Label {

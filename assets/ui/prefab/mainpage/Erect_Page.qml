@@ -6,6 +6,7 @@ import kit
 Panel {
     script: "ErectPage"
     anchors.fill: parent
+    color: Theme.page
 
     Header { id: header; width: parent.width; title: "섹터"; back: false }
     ColumnLayout {

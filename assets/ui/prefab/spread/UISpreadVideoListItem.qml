@@ -14,6 +14,16 @@ Item {
     clip: true
 
     UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }
+    // Keeps the member's name, the caption and the counts readable over a bright video.
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 640
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 0.5; color: Theme.alpha(Theme.black, 0.45) }
+            GradientStop { position: 1; color: Theme.alpha(Theme.black, 0.7) }
+        }
+    }
     ColumnLayout {
         objectName: "img_networkError"
         anchors.centerIn: parent

@@ -78,6 +78,11 @@ Routine UIStoreTokenPopUp::LoadIcons() {
     if (Sprite icon = ReadIcon(name)) _iconDic.emplace(name, std::move(icon));
   }
   _iconsLoaded = true;
+  // The product chosen on opening came before its icon: without this its picture would stay on the loading text.
+  const auto& products = _storeProductListResponse.product_list;
+  if (_clickIndex >= 0 && static_cast<size_t>(_clickIndex) < products.size()) {
+    SetSelectedImage(products[static_cast<size_t>(_clickIndex)]);
+  }
   _products.Refresh();
 }
 
@@ -111,7 +116,7 @@ void UIStoreTokenPopUp::ClickCell(int index) {
   _products.Refresh();
 }
 
-// Set only as a product is chosen: an icon that arrives later shows in its cell, not here.
+// Set as a product is chosen, and once more when the icons have all been read.
 void UIStoreTokenPopUp::SetSelectedImage(const ProductData& product) {
   const Sprite icon = IconOf(product);
   if (!icon) {

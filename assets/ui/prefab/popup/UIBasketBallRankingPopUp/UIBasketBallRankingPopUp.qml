@@ -41,7 +41,7 @@ Page {
         Card {
             RowLayout {
                 spacing: Theme.gap
-                Icon { name: "toll"; color: Theme.points; size: 44 }
+                Picture { source: "art/coins/tp"; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
                 Label { objectName: "LPPoint_Text"; Layout.fillWidth: true; bold: true }
                 IconButton { objectName: "TPPlus_Btn"; icon: "add" }
                 Icon { name: "battery_charging_full"; color: Theme.good; size: 44 }

@@ -21,6 +21,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: 8 }
         horizontal: true
         paddingSides: Theme.margin
+        // The strip starts and ends in line with the tag's name.
+        paddingStart: Theme.margin
+        paddingEnd: Theme.margin
         spacing: 12
     }
 }

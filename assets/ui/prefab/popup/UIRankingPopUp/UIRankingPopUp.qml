@@ -33,7 +33,13 @@ Page {
             // The caption goes with the player's own row.
             SubLabel { text: "나의 랭킹"; visible: basketballMine.visible }
             UIBossRankingCell { id: basketballMine; objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
-            Label { objectName: "EventEmpty_Text"; Layout.fillWidth: true; centered: true; soft: true; text: "지금은 농구 대회가 열리지 않았어요." }
+            EmptyState {
+                objectName: "EventEmpty_Text"
+                Layout.topMargin: 96
+                art: "ranking"
+                text: "지금은 농구 대회가 열리지 않았어요."
+                detail: "대회가 열리면 이번 주 순위가 여기에 보여요."
+            }
             RecycleList {
                 objectName: "Basketball_List"
                 Layout.fillWidth: true
