@@ -5,6 +5,7 @@
 
 #include "engine/qt/json_variant.h"
 #include "engine/qt/texture_image.h"
+#include "engine/scene/codecs.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ void PicturePixels::Load() {
     const std::optional<std::string> file = Resources::LocateSprite(source);
     if (!file) Log::Fault("There is no picture " + source);
     if (file && file->ends_with(".svg")) {
-      const Vector2 size = Resources::LoadSprite(source).Size();
+      const Vector2 size = Codecs::PictureSize(*file).value_or(Vector2());
       return ShowFile(ToQt(*file), {size.x, size.y});
     }
     _texture = Resources::LoadTexture(source);
