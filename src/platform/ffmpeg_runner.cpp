@@ -236,7 +236,7 @@ FFmpegJob FFmpegRunner::Run(std::vector<std::string> arguments, FFmpegReports re
   std::vector<std::string> full{engine::PerRun<Program>().name, "-nostdin", "-hide_banner", "-progress", "pipe:1"};
   full.insert(full.end(), std::make_move_iterator(arguments.begin()), std::make_move_iterator(arguments.end()));
   auto state = std::make_shared<FFmpegJob::State>();
-  engine::PendingWork pending;
+  const engine::PendingWork pending = engine::PendingWork::Lasting();
   pending.Finish([start = reports.start] { start(); });
   std::thread(Work, std::move(full), std::move(reports), state, std::move(pending)).detach();
   return FFmpegJob(state);

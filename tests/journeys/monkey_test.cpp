@@ -1,6 +1,12 @@
 #include "support/app/monkey.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
+
+#include "engine/scene/background.h"
 
 namespace Trovi {
 namespace {
@@ -29,6 +35,18 @@ TEST(Monkey, StartsInTheBarSceneAndSwitchesItsPages) {
   monkey.Play(400);
   EXPECT_THAT(monkey.Findings(), IsEmpty());
   EXPECT_THAT(monkey.ScreensReached(), Contains(StartsWith("BarMainScene/")));
+}
+
+// Frames go on beside lasting work, so work that never ends is a finding of its own, told once while it stays open.
+TEST(Monkey, FindsWorkThatNeverEnds) {
+  Monkey monkey(9, {.makesVideos = false, .hungAfter = 0.5});
+  const PendingWork never = PendingWork::Lasting();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  monkey.Play(5);
+  EXPECT_EQ(std::ranges::count_if(
+                monkey.Findings(),
+                [](const std::string& finding) { return finding.find("has been under way") != std::string::npos; }),
+            1);
 }
 
 }  // namespace

@@ -86,10 +86,18 @@ struct Driver::State {
   QtBackend& Qt() { return static_cast<QtBackend&>(engine.GetBackend()); }
 
   void Frame(double seconds) {
-    awaitsIo ? Background::WaitForAllWork(kLongestIo) : Background::WaitForWork(seconds);
+    awaitsIo ? HoldForBriefWork() : Background::WaitForWork(seconds);
     engine.Step(seconds);
     // Drawing every frame would make a tour as slow as a player; a few frames a second are enough to go wrong.
     if (!ShotFolder() || Time::FrameCount() % 6 == 0) Qt().PumpEvents();
+  }
+
+  // Brief work holds the frame, so that its answer comes in the same frame on every run. Lasting work, as a recording
+  // or a clip being made, goes at its own pace: frames go on beside it, each taking a frame's time in real time, as on
+  // a phone. Work that never ends is for the caller to notice, by Background::LongestOpen.
+  static void HoldForBriefWork() {
+    Background::WaitForBriefWork(kLongestIo);
+    if (Background::HasLastingWork()) Background::WaitForWork(Time::kFrame);
   }
 
   // Steps until `done`, or returns false after that much simulated time.

@@ -25,7 +25,8 @@ class Driver {
     uint64_t seed = 1;
     // The date at the first frame, as Unix time; it moves with the frames. 0 takes the real date.
     double startTime = 0;
-    // No frame begins while I/O is under way, so that every reply comes in the same frame on every run.
+    // No frame begins while brief I/O is under way, so that every reply comes in the same frame on every run. Beside
+    // lasting work, as a recording or an FFmpeg job, frames go on in real time.
     bool awaitsIo = false;
   };
 

@@ -325,9 +325,9 @@ void VideoRecorder::CommitFrame(const Texture& picture, double seconds) {
     _largestDrift = std::max(_largestDrift, std::abs(sound - seconds) * 1000);
   }
   _lastSlot = slot;
-  const bool taken =
-      !picture.Pixels().empty() && _encoder->Push(Picture{Bytes(picture.Pixels().begin(), picture.Pixels().end()),
-                                                          picture.Width(), picture.Height(), slot, PendingWork()});
+  const bool taken = !picture.Pixels().empty() &&
+                     _encoder->Push(Picture{Bytes(picture.Pixels().begin(), picture.Pixels().end()), picture.Width(),
+                                            picture.Height(), slot, PendingWork::Lasting()});
   if (!taken) ++_dropped;
 }
 
@@ -351,7 +351,7 @@ void VideoRecorder::Dispose() {
     CommitSilence(static_cast<double>(_lastSlot + 1) / _settings.frameRate -
                   static_cast<double>(_samplesCommitted) / _settings.sampleRate);
   _disposed = true;
-  _encoder->Push(Finish{PendingWork()});
+  _encoder->Push(Finish{PendingWork::Lasting()});
 }
 
 VideoRecorder::Figures VideoRecorder::GetFigures() const {

@@ -320,7 +320,8 @@ class PhysicsWorld {
       const auto* a = static_cast<PhysicsEntry*>(manifold->getBody0()->getUserPointer());
       const auto* b = static_cast<PhysicsEntry*>(manifold->getBody1()->getUserPointer());
       if (!a || !b || !a->collider || !b->collider) continue;
-      const auto key = std::minmax(a->collider.Get(), b->collider.Get());
+      // A pair of values: std::minmax gives references, here to the temporaries that Get returns.
+      const std::pair<const Collider*, const Collider*> key = std::minmax(a->collider.Get(), b->collider.Get());
       touching[key] = {a->collider, b->collider, FromBullet(point->getPositionWorldOnA()), Velocity(*b) - Velocity(*a),
                        a->collider->IsTrigger || b->collider->IsTrigger};
     }

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 using Job = std::function<void()>;
+using Moment = std::chrono::steady_clock::time_point;
 
 // What other threads leave for the main one.
 struct Mailbox {
@@ -20,15 +22,26 @@ struct Mailbox {
   std::condition_variable changed;
   std::vector<Job> finished;
   int open = 0;
+  int lasting = 0;                  // of those open
+  std::multiset<Moment> openSince;  // one for each open piece of work
 
   void Post(Job job) {
     const std::lock_guard lock(mutex);
     finished.push_back(std::move(job));
     changed.notify_all();
   }
-  void CountOpen(int change) {
+  void Open(Moment since, bool isLasting) {
     const std::lock_guard lock(mutex);
-    open += change;
+    ++open;
+    lasting += isLasting ? 1 : 0;
+    openSince.insert(since);
+    changed.notify_all();
+  }
+  void Close(Moment since, bool isLasting) {
+    const std::lock_guard lock(mutex);
+    --open;
+    lasting -= isLasting ? 1 : 0;
+    openSince.erase(openSince.find(since));
     changed.notify_all();
   }
 };
@@ -87,14 +100,22 @@ class Pool {
 }  // namespace
 
 struct PendingWork::State {
-  explicit State(const std::shared_ptr<Mailbox>& box) : mailbox(box) { box->CountOpen(1); }
+  State(const std::shared_ptr<Mailbox>& box, bool lasting) : mailbox(box), lasting(lasting) {
+    box->Open(since, lasting);
+  }
   ~State() {
-    if (const auto box = mailbox.lock()) box->CountOpen(-1);
+    if (const auto box = mailbox.lock()) box->Close(since, lasting);
   }
   std::weak_ptr<Mailbox> mailbox;
+  const bool lasting;
+  const Moment since = std::chrono::steady_clock::now();
 };
 
-PendingWork::PendingWork() : _state(std::make_shared<State>(PerRun<MainMailbox>().box)) {}
+PendingWork::PendingWork() : PendingWork(false) {}
+
+PendingWork::PendingWork(bool lasting) : _state(std::make_shared<State>(PerRun<MainMailbox>().box, lasting)) {}
+
+PendingWork PendingWork::Lasting() { return PendingWork(true); }
 
 void PendingWork::Finish(std::function<void()> then) const {
   if (const auto box = _state->mailbox.lock()) box->Post(std::move(then));
@@ -124,15 +145,26 @@ void Background::WaitForWork(double seconds) {
                        [&] { return box.open == 0 || !box.finished.empty(); });
 }
 
-void Background::WaitForAllWork(double seconds) {
+void Background::WaitForBriefWork(double seconds) {
   Mailbox& box = Inbox();
   std::unique_lock lock(box.mutex);
-  box.changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return box.open == 0; });
+  box.changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return box.open == box.lasting; });
+}
+
+bool Background::HasLastingWork() {
+  const std::lock_guard lock(Inbox().mutex);
+  return Inbox().lasting > 0;
 }
 
 bool Background::IsIdle() {
   const std::lock_guard lock(Inbox().mutex);
   return Inbox().open == 0 && Inbox().finished.empty();
+}
+
+double Background::LongestOpen() {
+  const std::lock_guard lock(Inbox().mutex);
+  if (Inbox().openSince.empty()) return 0;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - *Inbox().openSince.begin()).count();
 }
 
 }  // namespace engine

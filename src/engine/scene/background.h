@@ -12,11 +12,17 @@ namespace engine {
 // while one is open, so drop it when the work is over.
 class PendingWork {
  public:
+  // Work that ends soon by itself, as a request or a file read.
   PendingWork();
+  // Work that goes at its own pace for as long as it takes, as an encoder or another program: a driver that holds its
+  // frames for brief work lets them go on in real time meanwhile.
+  static PendingWork Lasting();
   // Runs `then` on the main thread, at the start of a later frame.
   void Finish(std::function<void()> then) const;
 
  private:
+  explicit PendingWork(bool lasting);
+
   struct State;
   std::shared_ptr<State> _state;
 };
@@ -40,9 +46,12 @@ namespace Background {
 void DeliverFinished();
 // Blocks while work is open and nothing is ready to deliver, for at most this many real seconds.
 void WaitForWork(double seconds);
-// The same until no work is open.
-void WaitForAllWork(double seconds);
+// The same until no brief work is open; lasting work may go on.
+void WaitForBriefWork(double seconds);
+bool HasLastingWork();
 bool IsIdle();
+// How many real seconds the oldest piece of work still open, brief or lasting, has been under way; 0 for none.
+double LongestOpen();
 }  // namespace Background
 
 }  // namespace engine

@@ -1,7 +1,11 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/background.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/scene/tween.h"
 #include "engine/tests/probe.h"
 #include "engine/ui/pointer_events.h"
@@ -127,6 +131,32 @@ TEST_F(LifecycleTest, BackgroundWorkReportsOnlyToALivingOwner) {
   gone.reset();
   driver.WaitForIdle();
   EXPECT_EQ(sum, 7);
+}
+
+// A driver that holds its frames for I/O holds each for brief work until that ends, but goes on beside lasting work,
+// a frame's time a frame in real time; how long the oldest open work has run is told either way.
+TEST(HeldFramesTest, BriefWorkHoldsAFrameAndLastingWorkLetsFramesGoOn) {
+  using namespace std::chrono_literals;
+  Driver driver({.awaitsIo = true});
+  const auto secondsOf = [](const std::function<void()>& act) {
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  {
+    const PendingWork lasting = PendingWork::Lasting();
+    EXPECT_TRUE(Background::HasLastingWork());
+    const double took = secondsOf([&] { driver.Step(6); });
+    EXPECT_GE(took, 5 * Time::kFrame);
+    EXPECT_LT(took, 5);
+    EXPECT_GE(Background::LongestOpen(), took);
+  }
+  EXPECT_FALSE(Background::HasLastingWork());
+  EXPECT_EQ(Background::LongestOpen(), 0);
+
+  RunInBackground([] { std::this_thread::sleep_for(300ms); });
+  EXPECT_GE(secondsOf([&] { driver.Step(); }), 0.25);
+  EXPECT_FALSE(Background::HasLastingWork());
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ std::string YesNo(bool on) { return on ? "Y" : "N"; }
 
 bool UISpreadVideoListItemRightMenus::UserInfo::b_isFollowing() const { return ToLower(is_following) == "true"; }
 
-void UISpreadVideoListItemRightMenus::Awake() {
+// Also on first need: a row can be filled while its list's page is hidden, before the column has woken.
+void UISpreadVideoListItemRightMenus::FindParts() {
+  if (profileImgLoader) return;
   profileImgLoader = Child<QuarnoImageLoader>("profileImgLoader");
   img_following = Child("img_following");
   btn_profile = Child<Button>("btn_profile");
@@ -85,6 +87,7 @@ std::vector<SpreadVideo> UISpreadVideoListItemRightMenus::RecordsOfVideo() const
 
 void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Component> item, Ref<UIVideoPlayer> player) {
   try {
+    FindParts();
     videoListItem = std::move(item);
     uiVideoPlayer = std::move(player);
     const SpreadVideo record = Record();
@@ -94,7 +97,7 @@ void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Compon
 
     const Json& user = video["user"];
     userInfo = {user["mb_nick"].AsString(), user["profile_img_url"].AsString(), user["is_following"].AsString()};
-    if (profileImgLoader) profileImgLoader->StartLoadThumbnail(userInfo.profile_img_url);
+    profileImgLoader->StartLoadThumbnail(userInfo.profile_img_url);
     img_following->SetActive(!userInfo.b_isFollowing() && !b_own);
 
     b_isLike = ToLower(video["is_like"].AsString()) == "true";

@@ -64,8 +64,9 @@ class UISpreadVideoListItemRightMenus final : public Component {
   bool IsOwnVideo() const { return b_own; }
 
  private:
-  void Awake() override;
+  void Awake() override { FindParts(); }
   void Start() override;
+  void FindParts();
 
   SpreadVideo Record() const;
   std::vector<SpreadVideo> RecordsOfVideo() const;

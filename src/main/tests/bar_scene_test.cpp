@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "feed/spread/ui_spread_video_list_item.h"
+#include "feed/spread/ui_spread_video_list_item_right_menus.h"
 #include "feed/widget/ui_video_player.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
@@ -91,8 +92,8 @@ TEST_F(BarSceneTest, TheBarsButtonsSwitchPages) {
   EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::ErectPage);
 }
 
-// The feed's first rows come after the page has gone: their players have never woken, and open their videos all the
-// same when the page is shown again.
+// The feed's first rows come after the page has gone: their players and side columns have never woken, and open their
+// videos and show their uploaders all the same when the page is shown again.
 TEST_F(BarSceneTest, TheVideoPageLeftAtOnceTakesItsRowsQuietly) {
   const auto scene = Open();
   scene->ChangeState(PAGE_STATE::SprinkledPage);
@@ -105,6 +106,11 @@ TEST_F(BarSceneTest, TheVideoPageLeftAtOnceTakesItsRowsQuietly) {
   EXPECT_EQ(scene->curPageState(), PAGE_STATE::SprinkledPage);
   const auto rows = SceneObject::FindAllAnywhere<UISpreadVideoListItem>();
   EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return !row->Player()->GetVideoURL().empty(); }));
+  for (const auto& row : rows) {
+    if (row->Player()->GetVideoURL().empty()) continue;
+    EXPECT_THAT(row->Menus()->Object()->Child<Text>("label_nickName")->Value(), testing::StartsWith("@"));
+  }
+  EXPECT_FALSE(app->SeesText("영상 정보 파싱에 오류가 있습니다"));
 }
 
 TEST_F(BarSceneTest, ABarWhoseGroupsDifferBuildsNoEntriesAndAnUnknownNameSelectsNothing) {

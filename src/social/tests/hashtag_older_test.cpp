@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "feed/spread/spread_page_data.h"
+#include "net/images/quarno_image_loader.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
@@ -155,6 +156,28 @@ TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
   EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "5");
   EXPECT_TRUE(app->Sees("obj_hashtagThumbnailPage"));
   EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+}
+
+// Left with back before its banners come, the page fills cells that have never woken, and must not fault on their
+// pictures; shown again, it starts them.
+TEST_F(OlderHashtagPages, BannersThatComeAfterThePageWasLeftFaultNothing) {
+  const std::string banners = R"({"result": "ok", "result_text": "", "banners": [
+    {"title": "하나", "content_url": "", "banner_image_url": "http://127.0.0.1:1/b1.png", "deep_link": "", "tag": []},
+    {"title": "둘", "content_url": "", "banner_image_url": "http://127.0.0.1:1/b2.png", "deep_link": "", "tag": []}]})";
+  const auto hashtags = UIHashtagPage::GetInstance();
+  for (const bool leftAtOnce : {true, false}) {
+    server.Reply("AI747", banners);
+    hashtags->LaunchPanel(true);
+    if (leftAtOnce) hashtags->LaunchPanel(false);
+    app->WaitForIdle();
+    EXPECT_EQ(hashtags->Object()->ActiveSelf(), !leftAtOnce);
+  }
+  std::vector<QuarnoImageLoader::LOAD_STATUS> pictures;
+  for (const auto& cell : hashtags->BannerList()->a_itemAry) {
+    if (cell && cell->IsInLimitedData())
+      pictures.push_back(cell->Object()->GetComponentInChildren<QuarnoImageLoader>()->Status());
+  }
+  EXPECT_THAT(pictures, testing::Contains(QuarnoImageLoader::LOAD_STATUS::FAIL));
 }
 
 // An empty field opens no search; blanks do, and the search then asks for a hashtag.

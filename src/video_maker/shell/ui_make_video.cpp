@@ -162,8 +162,10 @@ void UIMakeVideo::LetsParticipateHashtag(std::string s_hashTag) {
   LaunchPanel(true, false);
 }
 
+// A job that ends once the maker has been closed, as a duet's merge after the back key, moves it on to no panel: the
+// hidden panels have never woken.
 void UIMakeVideo::GotoForwardPanel() {
-  if (_currentState == SCENE_STATE::END_PANEL) return;
+  if (_closing || _currentState == SCENE_STATE::END_PANEL) return;
   ActivePanel(static_cast<SCENE_STATE>(static_cast<int32_t>(_currentState) + 1), true);
 }
 

@@ -61,6 +61,17 @@ TEST_F(MakerShellTest, OpensOnTheRecordPanelWhenAllowedAndTheBackKeyClosesItForG
   EXPECT_FALSE(maker);
 }
 
+// The clip of a duet is merged after the back key may have closed the maker; its end then moves it on to no panel.
+TEST_F(MakerShellTest, AJobEndingAfterTheMakerClosedMovesItNowhere) {
+  const auto maker = Open();
+  driver.Back();
+  driver.Step();
+  maker->GotoForwardPanel();
+  driver.Step();
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+  EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO));
+}
+
 TEST_F(MakerShellTest, ANewMakerRecordsWithTheCameraAfterADuet) {
   UIMakeVideo::MakeDuet("https://videos.example/partner.mp4");
   const auto duet = UIMakeVideo::Existing();

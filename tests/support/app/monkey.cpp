@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/qt/screen_reader.h"
+#include "engine/scene/background.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
@@ -153,6 +154,7 @@ void Monkey::Look() {
   _stepsSignedOut = Scenes::CurrentName() == kSplash ? _stepsSignedOut + 1 : 0;
   _screens.insert({screen, Scenes::CurrentName()});
   CountUpload();
+  WatchWork();
   if (_stepsOnScreen < kPatienceOnOneScreen) return;
   Find(Format("step {0}: nothing leads away from {1}", _step, screen));
   _stepsOnScreen = 0;
@@ -244,6 +246,17 @@ void Monkey::CheckForWayOut() {
   }
   Find(Format("step {0}: there is no way out of {1}", _step, CurrentScreen()));
   Relaunch();
+}
+
+// Once for each stretch of time that some work stays open past the limit.
+void Monkey::WatchWork() {
+  const double open = Background::LongestOpen();
+  if (open < _options.hungAfter) {
+    _hungWorkFound = false;
+  } else if (!std::exchange(_hungWorkFound, true)) {
+    Find(Format("step {0} on {1}: work off the main thread has been under way for {2} s", _step, _screen,
+                static_cast<int>(open)));
+  }
 }
 
 Vector2 Monkey::AnyPoint() {

@@ -26,6 +26,9 @@ class Monkey : private Log::Sink {
     // Whether it lets recordings run and follows the video maker to an upload: the recorder and the clip's making go
     // at the speed of the machine, so a short run leaves them out.
     bool makesVideos = true;
+    // Real seconds after which work still under way off the main thread, as an FFmpeg job or a recording's encoder,
+    // counts as hung: frames go on beside such work, so a job that never ends would otherwise pass unseen.
+    double hungAfter = 180;
   };
   explicit Monkey(uint64_t seed);
   Monkey(uint64_t seed, Options options);
@@ -52,6 +55,7 @@ class Monkey : private Log::Sink {
   void TakeStep();
   void Look();
   void CheckForWayOut();
+  void WatchWork();
 
   void Tap();
   void TapAnywhere();
@@ -95,6 +99,7 @@ class Monkey : private Log::Sink {
   std::vector<std::string> _findings;
   std::deque<std::string> _recent;    // the last few actions
   std::optional<int> _uploadsBefore;  // while an upload may be under way
+  bool _hungWorkFound = false;        // until that work ends
 };
 
 }  // namespace Trovi

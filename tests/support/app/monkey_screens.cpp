@@ -76,7 +76,8 @@ void AddScenes(std::vector<std::string>& screens) {
 }
 
 void AddPagesAndPanels(std::vector<std::string>& screens) {
-  for (const std::string page : {"QRBPay", "Coupon", "Shop"}) screens.push_back(Under(kMainScene, page));
+  // The shell's other two toggles open the community's web page and the announcements in place of a page of their own.
+  screens.push_back(Under(kMainScene, "QRBPay"));
   for (const auto tab : {UIHomePage::SUB_TYPE::REWARD_TYPE, UIHomePage::SUB_TYPE::ELECTRONIC_WALLET_TYPE,
                          UIHomePage::SUB_TYPE::VIDEO_TYPE}) {
     screens.push_back(Under(Under(kMainScene, "Home"), EnumName(tab)));

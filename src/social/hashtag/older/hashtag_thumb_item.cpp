@@ -5,9 +5,12 @@
 
 namespace Trovi {
 
-void HashtagThumbItem::Awake() {
-  QuarnoViewListItemUGUI::Awake();
+// Found as the list sets the cell up rather than as it wakes: a list fills cells on a page that is hidden, as when the
+// page was left before its rows came, and those cells wake only once the page shows.
+bool HashtagThumbItem::Init() {
+  if (!QuarnoViewListItemUGUI::Init()) return false;
   imgLoader = Object()->GetComponentInChildren<QuarnoImageLoader>();
+  return true;
 }
 
 bool HashtagThumbItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {

@@ -13,10 +13,10 @@ class QuarnoImageLoader;
 // A cell of the hashtag pages' lists that shows one picture: the address of the row it is bound to.
 class HashtagThumbItem : public QuarnoViewListItemUGUI {
  public:
+  bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
 
  protected:
-  void Awake() override;
   // None for a row that has no picture to show.
   virtual std::optional<std::string> ThumbUrlOf(const IViewListItemData& row) = 0;
 

@@ -69,11 +69,14 @@ std::optional<std::string> UIHashtagPageSubListItem::ThumbUrlOf(const IViewListI
   return video->s_thumbURL;
 }
 
-void UIHashtagPageListItem::Awake() {
-  QuarnoViewListItemUGUI::Awake();
+// As the list sets the row up: the tags may come while the page is hidden, before its rows wake.
+bool UIHashtagPageListItem::Init() {
+  if (!QuarnoViewListItemUGUI::Init()) return false;
+  if (label_name) return true;
   label_name = Object()->Child<Text>("label_name");
   list_thumb = Object()->Child<UIHashtagPageSubList>("list_thumb");
   Object()->Child<Button>("btn_more")->OnClick.Add(this, &UIHashtagPageListItem::More);
+  return true;
 }
 
 // The rows' strips come in one after another on their first feed since the list was rewound.

@@ -59,12 +59,10 @@ class UIHashtagPageSubListItem final : public HashtagThumbItem {
 // One popular tag: its name, its more button and its strip.
 class UIHashtagPageListItem final : public QuarnoViewListItemUGUI {
  public:
+  bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
 
   const UIHashtagPageListItemData* itemData = nullptr;
-
- protected:
-  void Awake() override;
 
  private:
   void More();

@@ -55,16 +55,19 @@ void UIHashtagThumbnailPageListItem::ReadyDataLoading() {
   if (imgLoader) imgLoader->ReadyDataLoadingUI();
 }
 
-void UIHashtagThumbnailDetailInfo::Awake() {
+// Also on first need: a later page of a tag can come while its page is hidden, before the header has woken.
+void UIHashtagThumbnailDetailInfo::FindParts() {
+  if (label_hashTagTitle) return;
   label_hashTagTitle = Object()->Child<Text>("label_hashTagTitle");
   label_hashTagDesc = Object()->Child<Text>("label_hashTagDesc");
   img_hashTagProfile = Object()->Child("img_hashTagProfile")->GetComponentInChildren<QuarnoImageLoader>();
 }
 
 void UIHashtagThumbnailDetailInfo::Show(const SpreadPageDataManager::HashTagInfo::HashtagDetailInfo& info) {
+  FindParts();
   label_hashTagTitle->SetPlainText(Format("참여 해시태그 - #{0}", info.s_name));
   label_hashTagDesc->SetPlainText(info.s_detailDesc);
-  if (img_hashTagProfile) img_hashTagProfile->StartLoadThumbnail(info.s_imgProfileURL);
+  img_hashTagProfile->StartLoadThumbnail(info.s_imgProfileURL);
 }
 
 Ref<UIHashtagThumbnailPage> UIHashtagThumbnailPage::GetInstance() {

@@ -47,9 +47,11 @@ class UIHashtagThumbnailDetailInfo final : public Component {
   void Show(const SpreadPageDataManager::HashTagInfo::HashtagDetailInfo& info);
 
  protected:
-  void Awake() override;
+  void Awake() override { FindParts(); }
 
  private:
+  void FindParts();
+
   Ref<Text> label_hashTagTitle;
   Ref<Text> label_hashTagDesc;
   Ref<QuarnoImageLoader> img_hashTagProfile;
