@@ -41,19 +41,23 @@ void RemoveAddedObjects(const std::set<const SceneObject*>& before, const SceneO
 }  // namespace
 
 // The gallery holds a sample of every screen. Each is opened from the home page in turn; where that brings up a
-// popup not opened before, the frames of its opening are its cost. Whatever an entry left goes before the next.
+// popup not opened before, in the scene that was there, the frames of its opening are its cost. Whatever an entry left
+// goes before the next.
 Routine BenchScenario::OpenPopups() {
   std::map<std::string, double> firstOpenings;
   std::set<std::string> opened;
   if (const std::string shown = TopPopupName(); !shown.empty()) opened.insert(shown);
   for (const GalleryEntry& entry : GalleryEntries()) {
     const std::set<const SceneObject*> before = TopLevelObjects();
+    const std::string scene = Scenes::CurrentName();
     FrameCosts::Current().Begin();
     Guarded([&] { entry.open(); });
     for (int frame = 0; frame < kOpeningFrames; ++frame) co_await NextFrame();
     std::vector<double> costs = FrameCosts::Current().End();
     const std::string popup = TopPopupName();
-    if (!popup.empty() && opened.insert(popup).second) {
+    // A popup that a scene brings up as it comes in is not timed there: those frames hold the scene's loading.
+    const bool sceneChanged = Scenes::CurrentName() != scene;
+    if (!popup.empty() && !sceneChanged && opened.insert(popup).second) {
       double total = 0;
       for (const double cost : costs) total += cost;
       firstOpenings[popup] = total;
