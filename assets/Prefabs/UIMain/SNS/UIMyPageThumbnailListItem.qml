@@ -37,17 +37,18 @@ Panel {
         Icon { objectName: "img_playIcon"; name: "play_arrow"; size: 30; color: Theme.white }
         Caption { objectName: "label_playCnt"; color: Theme.white; lines: 1 }
     }
+    // The upload reward, above the views so that it never covers them.
     Item {
-        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
-        width: 112
-        height: 88
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8; bottomMargin: 56 }
+        width: 120
+        height: 80
 
         Rectangle {
             objectName: "obj_waitImg"
             anchors.fill: parent
             radius: 20
             color: Theme.alpha(Theme.black, 0.55)
-            Caption { anchors.centerIn: parent; text: "보상 심사중"; color: Theme.white; centered: true; size: Theme.captionSize }
+            Caption { anchors.centerIn: parent; width: parent.width - 12; text: "보상 심사중"; color: Theme.white; centered: true; size: Theme.captionSize }
         }
         Rectangle {
             objectName: "obj_receiveImg"
@@ -61,7 +62,7 @@ Panel {
             anchors.fill: parent
             radius: 20
             color: Theme.alpha(Theme.black, 0.55)
-            Caption { anchors.centerIn: parent; text: "보상 없음"; color: Theme.white; size: Theme.captionSize }
+            Caption { anchors.centerIn: parent; width: parent.width - 12; text: "보상 없음"; color: Theme.white; centered: true; size: Theme.captionSize }
         }
         Rectangle {
             objectName: "obj_rewardImg"

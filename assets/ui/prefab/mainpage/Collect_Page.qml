@@ -11,8 +11,9 @@ Panel {
     anchors.fill: parent
     color: Theme.clear
 
-    // A round button over the map with its caption under it.
+    // A round button over the map with its caption under it, on the same axis as the others of its column.
     component MapButton: ColumnLayout {
+        Layout.alignment: Qt.AlignHCenter
         property alias name: button.objectName
         property alias icon: button.icon
         property alias ink: button.ink
@@ -31,10 +32,11 @@ Panel {
         }
     }
 
-    MapAttribution { anchors { left: parent.left; bottom: mileage.top; margins: Theme.gap } }
-
     // Pins drawn among the 2D screens, under the buttons.
     Item { objectName: "ScreenPins"; anchors.fill: parent }
+
+    // Above the pins, so that it stays readable.
+    MapAttribution { anchors { left: parent.left; bottom: mileage.top; margins: Theme.gap } }
 
     // The monster whose chance is raised today.
     Card {
@@ -91,6 +93,7 @@ Panel {
         MapButton { name: "BeltList_Btn"; icon: "format_list_numbered"; ink: Theme.brand; label: "소환 목록" }
         ColumnLayout {
             objectName: "BonusGroup"
+            Layout.alignment: Qt.AlignHCenter
             MapButton { name: "Bonus_Btn"; icon: "redeem"; ink: Theme.pointsDeep; label: "보너스" }
             Badge { objectName: "BonusGet_Img"; Layout.alignment: Qt.AlignHCenter; text: "받기"; solid: true; tone: Theme.danger }
         }

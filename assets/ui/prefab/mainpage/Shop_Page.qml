@@ -96,7 +96,7 @@ Panel {
                     RecycleList {
                         objectName: "VerticalSubCategoryPanel"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 112
+                        Layout.preferredHeight: 124
                         horizontal: true
                         paddingStart: Theme.margin + 16
                         paddingEnd: Theme.margin + 16
@@ -115,7 +115,7 @@ Panel {
             Panel {
                 objectName: "HorizontalCategoryPanel"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 232
+                height: 244
                 color: Theme.card
                 Shadow {}
 
@@ -130,7 +130,7 @@ Panel {
                 RecycleList {
                     objectName: "HorizontalSubCategoryPanel"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
-                    height: 88
+                    height: 100
                     horizontal: true
                     paddingStart: Theme.margin
                     paddingEnd: Theme.margin

@@ -71,6 +71,7 @@ Canvas {
                 Label { objectName: "Time_Text"; text: "60"; bold: true; size: Theme.titleSize; color: Theme.white }
             }
         }
+        // The product to look for, at the foot; the result cards stand above it.
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 96 }
             height: 168; radius: Theme.cardRadius
@@ -94,7 +95,7 @@ Canvas {
 
     Card {
         objectName: "ResultWinBackGround_Img"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 240 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 288 }
         Item {
             objectName: "Item_Back"
             Layout.alignment: Qt.AlignHCenter
@@ -109,7 +110,7 @@ Canvas {
     }
     Card {
         objectName: "ResultLoseBackGround_Img"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 240 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 288 }
         Pibbo { pose: "sad"; size: 160; Layout.alignment: Qt.AlignHCenter }
         Label {
             Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter

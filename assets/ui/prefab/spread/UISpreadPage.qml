@@ -82,11 +82,13 @@ Panel {
         }
     }
 
+    // A shade under the tabs, as dark as the glass down to their foot, so that they read over a bright video.
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 220
+        height: 260
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.glass }
+            GradientStop { position: 0.5; color: Theme.glass }
             GradientStop { position: 1; color: Theme.clear }
         }
     }

@@ -1,13 +1,13 @@
 import QtQuick
 import kit
 
-// One sub-category of the shop's strips.
+// One sub-category of the shop's strips, with the chosen one's mark below its chip.
 Panel {
     script: "UISubCategoryCell"
     width: 216
-    height: 88
+    height: 100
 
-    Chip { objectName: "Category_Toggle"; anchors.fill: parent; grouped: false }
+    Chip { objectName: "Category_Toggle"; anchors { left: parent.left; right: parent.right; top: parent.top } height: 88; grouped: false }
     Rectangle {
         objectName: "SelectedLine_Img"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

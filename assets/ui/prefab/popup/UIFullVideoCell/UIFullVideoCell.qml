@@ -36,7 +36,8 @@ Item {
     Panel {
         objectName: "Error_Img"
         anchors.centerIn: parent
-        width: 480
+        // Clear of the buttons down the right.
+        width: 420
         height: 224
         radius: Theme.cardRadius
         color: Theme.glass

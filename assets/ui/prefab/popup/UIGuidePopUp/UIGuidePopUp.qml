@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// A guide to one AR game: its name, what to do, a tip, and the start.
+// A guide to one AR game: its name, what to do, a tip, and the start. A line left empty takes no room.
 Dialog {
     script: "UIGuidePopUp"
     closable: true
@@ -13,12 +13,14 @@ Dialog {
     Label {
         objectName: "Notice_Text"
         Layout.fillWidth: true
+        visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
         text: "카메라로 주변을 둘러보며 게임을 즐겨 보세요."
     }
     Label {
         objectName: "NoticeSub_Text"
         Layout.fillWidth: true
+        visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
         soft: true
         size: Theme.secondarySize

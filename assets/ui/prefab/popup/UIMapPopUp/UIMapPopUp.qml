@@ -27,6 +27,7 @@ Popup {
         property string labelName
 
         id: group
+        Layout.alignment: Qt.AlignHCenter
         spacing: 4
         IconButton {
             id: button
