@@ -24,6 +24,9 @@ class FrameRenderer {
   // The newest frame drawn since the last call, in `frame`, which is made anew at a new size. False when there is
   // none. Main thread.
   virtual bool TakeFrame(TexturePtr& frame) = 0;
+  // Forgets what was drawn so far, and what is being drawn: the handle goes on to another file, whose first frame is
+  // the next that TakeFrame gives. Main thread.
+  virtual void Discard() = 0;
 };
 
 // Wakes a renderer's drawing thread whenever mpv has something for it. mpv calls Wake from its own threads.

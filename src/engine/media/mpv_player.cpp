@@ -33,6 +33,7 @@ constexpr auto kGrabTimeOut = std::chrono::milliseconds(5000);
 struct PlayerOptions {
   VideoPlayer::Options options;
   FrameRendererMaker renderers;
+  int rendererChanges = 0;  // a handle made before the last change draws with a renderer no longer wanted
 };
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -45,6 +46,20 @@ int64_t IntProperty(mpv_handle* mpv, const char* name) {
   int64_t value = 0;
   mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value);
   return value;
+}
+
+// The playlist entry that a loadfile command's reply names; 0, which mpv never gives one, when it names none.
+int64_t LoadedEntry(const mpv_event& reply) {
+  const mpv_node& result = static_cast<const mpv_event_command*>(reply.data)->result;
+  if (reply.error < 0 || result.format != MPV_FORMAT_NODE_MAP) return 0;
+  const mpv_node_list& map = *result.u.list;
+  for (int field = 0; field < map.num; ++field) {
+    const mpv_node& value = map.values[field];
+    if (std::string_view(map.keys[field]) == "playlist_entry_id" && value.format == MPV_FORMAT_INT64) {
+      return value.u.int64;
+    }
+  }
+  return 0;
 }
 
 // mpv's software renderer, drawing where and when it is told.
@@ -115,10 +130,17 @@ class SoftwareFrames final : public FrameRenderer {
     return true;
   }
 
+  void Discard() override {
+    const std::lock_guard lock(_mutex);
+    _fresh = false;
+    ++_discarded;
+  }
+
  private:
   void RenderLoop() {
     std::vector<uint8_t> pixels;
     while (_signal.Wait()) {
+      const int discarded = Discarded();
       if (!_context->HasNewFrame()) continue;
       const int width = std::clamp(static_cast<int>(IntProperty(_mpv, "dwidth")), 0, Texture::kMaxSide);
       const int height = std::clamp(static_cast<int>(IntProperty(_mpv, "dheight")), 0, Texture::kMaxSide);
@@ -126,11 +148,17 @@ class SoftwareFrames final : public FrameRenderer {
       pixels.resize(static_cast<size_t>(width) * height * 4);
       _context->Render(pixels.data(), width, height);
       const std::lock_guard lock(_mutex);
+      if (discarded != _discarded) continue;
       std::swap(_drawn, pixels);
       _drawnWidth = width;
       _drawnHeight = height;
       _fresh = true;
     }
+  }
+
+  int Discarded() {
+    const std::lock_guard lock(_mutex);
+    return _discarded;
   }
 
   mpv_handle* _mpv = nullptr;
@@ -142,6 +170,7 @@ class SoftwareFrames final : public FrameRenderer {
   int _drawnWidth = 0;
   int _drawnHeight = 0;
   bool _fresh = false;  // drawn since the last TakeFrame
+  int _discarded = 0;   // how many times Discard was called: a frame begun before the last is dropped
 };
 
 std::unique_ptr<FrameRenderer> StartRenderer(mpv_handle* mpv) {
@@ -165,7 +194,8 @@ class MpvHandle {
   enum class Use { Playing, Still };
 
   // `audio` is a list of outputs, or empty for a decoder that plays no sound.
-  MpvHandle(const std::string& audio, Use use) : _mpv(mpv_create()) {
+  MpvHandle(const std::string& audio, Use use)
+      : _mpv(mpv_create()), _audio(audio), _rendererChanges(PerRun<PlayerOptions>().rendererChanges) {
     if (!_mpv) throw std::runtime_error("mpv could not be created");
     const std::pair<const char*, std::string> options[] = {
         {"vo", "libmpv"},
@@ -214,15 +244,27 @@ class MpvHandle {
 
   mpv_handle* Get() const { return _mpv; }
 
-  void Command(std::initializer_list<const char*> words) {
+  // Whether a player opening another file may keep this handle rather than make one: it plays with the sound outputs
+  // and draws with the renderer that a new one would.
+  bool Suits(const std::string& audio) const {
+    return audio == _audio && _rendererChanges == PerRun<PlayerOptions>().rendererChanges;
+  }
+
+  // `reply`, when not 0, is the number that its MPV_EVENT_COMMAND_REPLY comes with.
+  void Command(std::initializer_list<const char*> words, uint64_t reply = 0) {
     std::vector<const char*> args(words);
     args.push_back(nullptr);
-    mpv_command_async(_mpv, 0, args.data());
+    mpv_command_async(_mpv, reply, args.data());
   }
   void Set(const char* name, const std::string& value) { mpv_set_property_string(_mpv, name, value.c_str()); }
   void SetFlag(const char* name, bool on) { Set(name, on ? "yes" : "no"); }
   void SetNumber(const char* name, double value) { mpv_set_property_async(_mpv, 0, name, MPV_FORMAT_DOUBLE, &value); }
   int64_t Int(const char* name) const { return IntProperty(_mpv, name); }
+  double Number(const char* name) const {
+    double value = 0;
+    mpv_get_property(_mpv, name, MPV_FORMAT_DOUBLE, &value);
+    return value;
+  }
   std::string Text(const char* name) const {
     char* value = mpv_get_property_string(_mpv, name);
     std::string text = value ? value : "";
@@ -232,6 +274,7 @@ class MpvHandle {
 
   // A playing handle's newest frame.
   bool TakeFrame(TexturePtr& frame) { return _frames->TakeFrame(frame); }
+  void DiscardFrames() { _frames->Discard(); }
   // A still handle's frame, drawn into the texture when there is one.
   bool TakeStill(Texture& picture) {
     if (!_still->HasNewFrame()) return false;
@@ -241,6 +284,8 @@ class MpvHandle {
 
  private:
   mpv_handle* _mpv;
+  const std::string _audio;
+  const int _rendererChanges;
   std::unique_ptr<FrameRenderer> _frames;
   std::unique_ptr<SoftwareContext> _still;
 };
@@ -273,23 +318,32 @@ class MpvPlayer final : public VideoPlayer {
  public:
   ~MpvPlayer() override { _mpv.reset(); }
 
+  // The handle of the file open before goes on to this one where it suits: making a handle and ending one each hold
+  // the main thread for tens of milliseconds, and a new renderer's first frame takes longer than the next.
   void Open(const std::string& pathOrUrl, bool autoPlay) override {
-    if (IsOpen()) Close();
+    std::unique_ptr<MpvHandle> before = Unload();
     _source = pathOrUrl;
     if (!IsPlayableSource(pathOrUrl)) {
       Log::Error("The video player opens only a local file or an http(s) address: " + pathOrUrl);
       return Raise(Event::Error, Error::NotAllowed);
     }
-    try {
-      _mpv = std::make_unique<MpvHandle>(PerRun<PlayerOptions>().options.audioOutputs, MpvHandle::Use::Playing);
-    } catch (const std::exception& error) {
-      Log::Error(std::string("The video player could not start: ") + error.what());
-      return Raise(Event::Error, Error::LoadFailed);
+    const std::string& audio = PerRun<PlayerOptions>().options.audioOutputs;
+    if (before && before->Suits(audio)) {
+      _mpv = std::move(before);
+      Reuse();
+    } else {
+      before.reset();
+      try {
+        _mpv = std::make_unique<MpvHandle>(audio, MpvHandle::Use::Playing);
+      } catch (const std::exception& error) {
+        Log::Error(std::string("The video player could not start: ") + error.what());
+        return Raise(Event::Error, Error::LoadFailed);
+      }
+      Observe();
     }
-    Observe();
     ApplySettings();
     _state = {.wantsPlay = autoPlay};
-    _mpv->Command({"loadfile", pathOrUrl.c_str()});
+    _mpv->Command({"loadfile", pathOrUrl.c_str(), "replace"}, ++_loads);
   }
 
   void Play() override {
@@ -311,13 +365,7 @@ class MpvPlayer final : public VideoPlayer {
     Seek(0, true);
   }
 
-  void Close() override {
-    if (!_mpv) return;
-    Raise(Event::Closing, Error::None);
-    _mpv.reset();
-    _frame = nullptr;
-    _state = {};
-  }
+  void Close() override { Unload(); }
 
   void Seek(double seconds, bool exact) override {
     if (!_mpv) return;
@@ -374,7 +422,7 @@ class MpvPlayer final : public VideoPlayer {
   void Update() override {
     if (_mpv) {
       PollEvents();
-      if (_mpv && _mpv->TakeFrame(_frame) && IsUpright(*_frame)) ShowFrame();
+      if (_mpv && IsCurrent() && _mpv->TakeFrame(_frame) && IsUpright(*_frame)) ShowFrame();
       if (_mpv && _state.wantsPlay && !_state.startRaised && _state.frameShown && !_state.paused) {
         _state.startRaised = true;
         Raise(Event::Started, Error::None);
@@ -401,6 +449,27 @@ class MpvPlayer final : public VideoPlayer {
     bool seeking = false;
     bool failed = false;
   };
+
+  // Raises Closing and leaves nothing open; the handle is the caller's to end or to go on with.
+  std::unique_ptr<MpvHandle> Unload() {
+    if (!_mpv) return nullptr;
+    Raise(Event::Closing, Error::None);
+    _frame = nullptr;
+    _state = {};
+    _entry = 0;
+    _started = 0;
+    return std::move(_mpv);
+  }
+
+  // A kept handle stops where it is; what it still reports of the file before is told apart by its playlist entry.
+  void Reuse() {
+    _mpv->SetFlag("pause", true);
+    _mpv->Command({"vf", "clr", ""});
+    _mpv->DiscardFrames();
+  }
+
+  // The events of the file last asked for, from its start: the entry is known from the reply to its loadfile.
+  bool IsCurrent() const { return _entry != 0 && _started == _entry; }
 
   void Observe() {
     mpv_observe_property(_mpv->Get(), kPause, "pause", MPV_FORMAT_FLAG);
@@ -431,25 +500,52 @@ class MpvPlayer final : public VideoPlayer {
 
   void Handle(const mpv_event& event) {
     switch (event.event_id) {
+      case MPV_EVENT_COMMAND_REPLY:
+        return Replied(event);
+      case MPV_EVENT_START_FILE:
+        return Starting(static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id);
       case MPV_EVENT_FILE_LOADED:
-        return Loaded();
+        if (IsCurrent()) Loaded();
+        return;
       case MPV_EVENT_END_FILE:
         return Ended(*static_cast<const mpv_event_end_file*>(event.data));
       case MPV_EVENT_PROPERTY_CHANGE:
-        return Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+        // Whether it is paused is the handle's, not the file's.
+        if (IsCurrent() || event.reply_userdata == kPause) {
+          Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+        }
+        return;
       case MPV_EVENT_LOG_MESSAGE:
         return LogMessage(event);
       case MPV_EVENT_SEEK:
-        return Seeking(true);
+        if (IsCurrent()) Seeking(true);
+        return;
       case MPV_EVENT_PLAYBACK_RESTART:
-        return Seeking(false);
+        if (IsCurrent()) Seeking(false);
+        return;
       default:
         return;
     }
   }
 
+  void Replied(const mpv_event& reply) {
+    if (reply.reply_userdata != _loads || _entry != 0) return;
+    _entry = LoadedEntry(reply);
+    if (_entry != 0) return;
+    Log::Error(std::string("::Exception the video could not be opened: ") + mpv_error_string(reply.error) + " " +
+               _source);
+    Fail(Error::LoadFailed);
+  }
+
+  // Frames drawn until now were the file's before, however late they come.
+  void Starting(int64_t entry) {
+    _started = entry;
+    if (IsCurrent()) _mpv->DiscardFrames();
+  }
+
   void Loaded() {
     _state.loaded = true;
+    _state.duration = _mpv->Number("duration");
     _state.hasAudio = HasTrack(*_mpv, "audio");
     _state.width = static_cast<int>(_mpv->Int("width"));
     _state.height = static_cast<int>(_mpv->Int("height"));
@@ -476,7 +572,7 @@ class MpvPlayer final : public VideoPlayer {
   }
 
   void Ended(const mpv_event_end_file& end) {
-    if (end.reason != MPV_END_FILE_REASON_ERROR || _state.failed) return;
+    if (end.playlist_entry_id != _entry || end.reason != MPV_END_FILE_REASON_ERROR || _state.failed) return;
     Log::Error(std::string("::Exception the video could not be played: ") + mpv_error_string(end.error) + " " +
                _source);
     Fail(_state.loaded ? Error::DecodeFailed : Error::LoadFailed);
@@ -584,6 +680,9 @@ class MpvPlayer final : public VideoPlayer {
 
   std::unique_ptr<MpvHandle> _mpv;
   std::string _source;
+  uint64_t _loads = 0;   // loadfile commands sent, the last one's reply numbered so
+  int64_t _entry = 0;    // the playlist entry of the file open, once its loadfile has replied
+  int64_t _started = 0;  // the entry mpv last started
   State _state;
   TexturePtr _frame;
   double _rate = 1;
@@ -625,7 +724,10 @@ void DrawSignal::Stop() {
 
 std::unique_ptr<FrameRenderer> MakeSoftwareFrameRenderer() { return std::make_unique<SoftwareFrames>(); }
 
-void SetFrameRendererMaker(FrameRendererMaker maker) { PerRun<PlayerOptions>().renderers = std::move(maker); }
+void SetFrameRendererMaker(FrameRendererMaker maker) {
+  PerRun<PlayerOptions>().renderers = std::move(maker);
+  ++PerRun<PlayerOptions>().rendererChanges;
+}
 
 FrameRendererMaker CurrentFrameRendererMaker() { return PerRun<PlayerOptions>().renderers; }
 

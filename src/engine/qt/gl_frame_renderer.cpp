@@ -93,6 +93,12 @@ class GlFrames final : public FrameRenderer {
     return true;
   }
 
+  void Discard() override {
+    const std::lock_guard lock(_mutex);
+    _waiting = -1;
+    ++_discarded;
+  }
+
  private:
   void Run(mpv_handle* mpv, std::promise<void>& started) {
     QOpenGLContext context;
@@ -132,7 +138,7 @@ class GlFrames final : public FrameRenderer {
   }
 
   void Draw(QOpenGLFunctions& gl, int width, int height) {
-    const int free = FreeSlot();
+    const auto [free, discarded] = FreeSlot();
     Slot& slot = _slots[free];
     if (slot.width != width || slot.height != height) Resize(gl, slot, width, height);
     mpv_opengl_fbo target{.fbo = static_cast<int>(slot.framebuffer), .w = width, .h = height, .internal_format = 0};
@@ -147,16 +153,16 @@ class GlFrames final : public FrameRenderer {
     // The window's context samples the texture next; it must be whole by then.
     gl.glFinish();
     const std::lock_guard lock(_mutex);
-    _waiting = free;
+    if (discarded == _discarded) _waiting = free;
   }
 
-  // Neither shown nor waiting to be.
-  int FreeSlot() {
+  // Neither shown nor waiting to be; with the count of discards it is drawn under.
+  std::pair<int, int> FreeSlot() {
     const std::lock_guard lock(_mutex);
     for (int slot = 0; slot < static_cast<int>(_slots.size()); ++slot) {
-      if (slot != _shown && slot != _waiting) return slot;
+      if (slot != _shown && slot != _waiting) return {slot, _discarded};
     }
-    return 0;
+    return {0, _discarded};
   }
 
   static void Resize(QOpenGLFunctions& gl, Slot& slot, int width, int height) {
@@ -190,6 +196,7 @@ class GlFrames final : public FrameRenderer {
   std::array<Slot, 3> _slots;  // the drawing thread's, but for the texture names that TakeFrame reads
   int _shown = -1;
   int _waiting = -1;
+  int _discarded = 0;  // how many times Discard was called: a frame begun before the last is not shown
 };
 
 }  // namespace
