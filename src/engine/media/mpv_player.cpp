@@ -25,7 +25,7 @@ using Event = VideoPlayer::EventType;
 using Error = VideoPlayer::ErrorCode;
 
 // Property changes that the player follows, by the reply number they are observed under.
-enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight };
+enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight, kShownSize };
 
 // A grab opens the file anew on a decoder of its own; on a busy machine that alone can take a second or two.
 constexpr auto kGrabTimeOut = std::chrono::milliseconds(5000);
@@ -79,6 +79,7 @@ class SoftwareContext {
     mpv_render_context_set_update_callback(_render, wake, context);
   }
   bool HasNewFrame() { return (mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME) != 0; }
+  mpv_render_context* Get() const { return _render; }
 
   // Draws the newest frame into `pixels`, RGBA, fitted to the size, opaque.
   void Render(uint8_t* pixels, int width, int height) {
@@ -113,7 +114,6 @@ class SoftwareFrames final : public FrameRenderer {
   }
 
   void Start(mpv_handle* mpv) override {
-    _mpv = mpv;
     _context = std::make_unique<SoftwareContext>(mpv);
     _context->SetUpdateCallback(&DrawSignal::Wake, &_signal);
     _renderer = std::thread([this] { RenderLoop(); });
@@ -133,35 +133,31 @@ class SoftwareFrames final : public FrameRenderer {
   void Discard() override {
     const std::lock_guard lock(_mutex);
     _fresh = false;
-    ++_discarded;
+    _signal.Discard();
   }
+
+  void DrawAt(int width, int height) override { _signal.SetSize(width, height); }
 
  private:
   void RenderLoop() {
     std::vector<uint8_t> pixels;
-    while (_signal.Wait()) {
-      const int discarded = Discarded();
-      if (!_context->HasNewFrame()) continue;
-      const int width = std::clamp(static_cast<int>(IntProperty(_mpv, "dwidth")), 0, Texture::kMaxSide);
-      const int height = std::clamp(static_cast<int>(IntProperty(_mpv, "dheight")), 0, Texture::kMaxSide);
-      if (width == 0 || height == 0) continue;
-      pixels.resize(static_cast<size_t>(width) * height * 4);
-      _context->Render(pixels.data(), width, height);
+    DrawnFrame last;
+    while (const std::optional<DrawSignal::Job> job = _signal.Wait()) {
+      const DrawnFrame::Due due = last.Check(*job, _context->Get());
+      if (!due.draw) continue;
+      pixels.resize(static_cast<size_t>(job->width) * job->height * 4);
+      _context->Render(pixels.data(), job->width, job->height);
+      if (!due.show) continue;
+      last = {job->width, job->height, job->discards};
       const std::lock_guard lock(_mutex);
-      if (discarded != _discarded) continue;
+      if (job->discards != _signal.Discards()) continue;
       std::swap(_drawn, pixels);
-      _drawnWidth = width;
-      _drawnHeight = height;
+      _drawnWidth = job->width;
+      _drawnHeight = job->height;
       _fresh = true;
     }
   }
 
-  int Discarded() {
-    const std::lock_guard lock(_mutex);
-    return _discarded;
-  }
-
-  mpv_handle* _mpv = nullptr;
   std::unique_ptr<SoftwareContext> _context;
   DrawSignal _signal;
   std::thread _renderer;
@@ -170,7 +166,6 @@ class SoftwareFrames final : public FrameRenderer {
   int _drawnWidth = 0;
   int _drawnHeight = 0;
   bool _fresh = false;  // drawn since the last TakeFrame
-  int _discarded = 0;   // how many times Discard was called: a frame begun before the last is dropped
 };
 
 std::unique_ptr<FrameRenderer> StartRenderer(mpv_handle* mpv) {
@@ -275,6 +270,15 @@ class MpvHandle {
   // A playing handle's newest frame.
   bool TakeFrame(TexturePtr& frame) { return _frames->TakeFrame(frame); }
   void DiscardFrames() { _frames->Discard(); }
+  // The size the renderer draws at, the video's as shown; a frame of another size was drawn before it was known.
+  void DrawAt(int width, int height) {
+    _drawWidth = std::clamp(width, 0, Texture::kMaxSide);
+    _drawHeight = std::clamp(height, 0, Texture::kMaxSide);
+    _frames->DrawAt(_drawWidth, _drawHeight);
+  }
+  bool IsDrawnAtSize(const Texture& frame) const {
+    return frame.Width() == _drawWidth && frame.Height() == _drawHeight;
+  }
   // A still handle's frame, drawn into the texture when there is one.
   bool TakeStill(Texture& picture) {
     if (!_still->HasNewFrame()) return false;
@@ -286,6 +290,8 @@ class MpvHandle {
   mpv_handle* _mpv;
   const std::string _audio;
   const int _rendererChanges;
+  int _drawWidth = 0;
+  int _drawHeight = 0;
   std::unique_ptr<FrameRenderer> _frames;
   std::unique_ptr<SoftwareContext> _still;
 };
@@ -422,7 +428,7 @@ class MpvPlayer final : public VideoPlayer {
   void Update() override {
     if (_mpv) {
       PollEvents();
-      if (_mpv && IsCurrent() && _mpv->TakeFrame(_frame) && IsUpright(*_frame)) ShowFrame();
+      if (_mpv && IsCurrent()) TakeFrame();
       if (_mpv && _state.wantsPlay && !_state.startRaised && _state.frameShown && !_state.paused) {
         _state.startRaised = true;
         Raise(Event::Started, Error::None);
@@ -479,6 +485,7 @@ class MpvPlayer final : public VideoPlayer {
     mpv_observe_property(_mpv->Get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(_mpv->Get(), kWidth, "video-params/w", MPV_FORMAT_INT64);
     mpv_observe_property(_mpv->Get(), kHeight, "video-params/h", MPV_FORMAT_INT64);
+    mpv_observe_property(_mpv->Get(), kShownSize, "video-out-params", MPV_FORMAT_NODE);
   }
 
   void ApplySettings() {
@@ -510,8 +517,8 @@ class MpvPlayer final : public VideoPlayer {
       case MPV_EVENT_END_FILE:
         return Ended(*static_cast<const mpv_event_end_file*>(event.data));
       case MPV_EVENT_PROPERTY_CHANGE:
-        // Whether it is paused is the handle's, not the file's.
-        if (IsCurrent() || event.reply_userdata == kPause) {
+        // Whether it is paused, and the size it draws at, are the handle's, not the file's.
+        if (IsCurrent() || event.reply_userdata == kPause || event.reply_userdata == kShownSize) {
           Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
         }
         return;
@@ -609,9 +616,24 @@ class MpvPlayer final : public VideoPlayer {
       case kHeight:
         _state.height = whole();
         break;
+      case kShownSize:
+        return DrawAtShownSize(*static_cast<const mpv_node*>(property.data));
       default:
         break;
     }
+  }
+
+  // The video's size as shown, once turned, from mpv's output parameters.
+  void DrawAtShownSize(const mpv_node& parameters) {
+    if (parameters.format != MPV_FORMAT_NODE_MAP) return;
+    int64_t size[2] = {0, 0};
+    const mpv_node_list& map = *parameters.u.list;
+    for (int field = 0; field < map.num; ++field) {
+      const std::string_view key = map.keys[field];
+      const int side = key == "dw" ? 0 : key == "dh" ? 1 : -1;
+      if (side >= 0 && map.values[field].format == MPV_FORMAT_INT64) size[side] = map.values[field].u.int64;
+    }
+    _mpv->DrawAt(static_cast<int>(size[0]), static_cast<int>(size[1]));
   }
 
   void Finished(bool reached) {
@@ -638,6 +660,14 @@ class MpvPlayer final : public VideoPlayer {
   bool IsUpright(const Texture& frame) const {
     const bool sideways = _state.rotation % 180 == 90;
     return !sideways || frame.Width() == frame.Height() || frame.Width() != _state.width;
+  }
+
+  // A frame drawn before its size was known, or before it was turned, is not shown.
+  void TakeFrame() {
+    TexturePtr frame = _frame;
+    if (!_mpv->TakeFrame(frame) || !_mpv->IsDrawnAtSize(*frame) || !IsUpright(*frame)) return;
+    _frame = std::move(frame);
+    ShowFrame();
   }
 
   void ShowFrame() {
@@ -707,11 +737,43 @@ void DrawSignal::Wake(void* signal) {
   self._wake.notify_one();
 }
 
-bool DrawSignal::Wait() {
+std::optional<DrawSignal::Job> DrawSignal::Wait() {
   std::unique_lock lock(_mutex);
   _wake.wait(lock, [this] { return _woken || _stopping; });
   _woken = false;
-  return !_stopping;
+  if (_stopping) return std::nullopt;
+  return _job;
+}
+
+void DrawSignal::SetSize(int width, int height) {
+  {
+    const std::lock_guard lock(_mutex);
+    if (width == _job.width && height == _job.height) return;
+    _job.width = width;
+    _job.height = height;
+    _woken = true;
+  }
+  _wake.notify_one();
+}
+
+void DrawSignal::Discard() {
+  const std::lock_guard lock(_mutex);
+  ++_job.discards;
+}
+
+DrawnFrame::Due DrawnFrame::Check(const DrawSignal::Job& job, mpv_render_context* render) const {
+  if (job.width <= 0 || job.height <= 0) return {};
+  const bool asked = (mpv_render_context_update(render) & MPV_RENDER_UPDATE_FRAME) != 0;
+  mpv_render_frame_info next{};
+  mpv_render_param info{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &next};
+  const bool redraw = mpv_render_context_get_info(render, info) < 0 || (next.flags & MPV_RENDER_FRAME_INFO_REDRAW);
+  const bool again = job.discards == discards && (asked || job.width != width || job.height != height);
+  return {.draw = asked || again, .show = (asked && !redraw) || again};
+}
+
+int DrawSignal::Discards() {
+  const std::lock_guard lock(_mutex);
+  return _job.discards;
 }
 
 void DrawSignal::Stop() {

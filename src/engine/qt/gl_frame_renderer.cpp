@@ -42,12 +42,6 @@ void* ProcAddress(void* context, const char* name) {
   return reinterpret_cast<void*>(static_cast<QOpenGLContext*>(context)->getProcAddress(name));
 }
 
-int64_t IntProperty(mpv_handle* mpv, const char* name) {
-  int64_t value = 0;
-  mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value);
-  return value;
-}
-
 // Three slots, so that mpv draws into one while the window shows another and a third waits, drawn, to be taken.
 class GlFrames final : public FrameRenderer {
  public:
@@ -96,8 +90,10 @@ class GlFrames final : public FrameRenderer {
   void Discard() override {
     const std::lock_guard lock(_mutex);
     _waiting = -1;
-    ++_discarded;
+    _signal.Discard();
   }
+
+  void DrawAt(int width, int height) override { _signal.SetSize(width, height); }
 
  private:
   void Run(mpv_handle* mpv, std::promise<void>& started) {
@@ -121,11 +117,12 @@ class GlFrames final : public FrameRenderer {
     started.set_value();
 
     QOpenGLFunctions& gl = *context.functions();
-    while (_signal.Wait()) {
-      if (!(mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME)) continue;
-      const int width = std::clamp(static_cast<int>(IntProperty(mpv, "dwidth")), 0, Texture::kMaxSide);
-      const int height = std::clamp(static_cast<int>(IntProperty(mpv, "dheight")), 0, Texture::kMaxSide);
-      if (width > 0 && height > 0) Draw(gl, width, height);
+    DrawnFrame last;
+    while (const std::optional<DrawSignal::Job> job = _signal.Wait()) {
+      const DrawnFrame::Due due = last.Check(*job, _render);
+      if (!due.draw) continue;
+      Draw(gl, *job, due.show);
+      if (due.show) last = {job->width, job->height, job->discards};
     }
 
     mpv_render_context_set_update_callback(_render, nullptr, nullptr);
@@ -137,8 +134,10 @@ class GlFrames final : public FrameRenderer {
     context.doneCurrent();
   }
 
-  void Draw(QOpenGLFunctions& gl, int width, int height) {
-    const auto [free, discarded] = FreeSlot();
+  // A frame drawn only because mpv waits for it is not shown.
+  void Draw(QOpenGLFunctions& gl, const DrawSignal::Job& job, bool shown) {
+    const int width = job.width, height = job.height;
+    const int free = FreeSlot();
     Slot& slot = _slots[free];
     if (slot.width != width || slot.height != height) Resize(gl, slot, width, height);
     mpv_opengl_fbo target{.fbo = static_cast<int>(slot.framebuffer), .w = width, .h = height, .internal_format = 0};
@@ -153,16 +152,16 @@ class GlFrames final : public FrameRenderer {
     // The window's context samples the texture next; it must be whole by then.
     gl.glFinish();
     const std::lock_guard lock(_mutex);
-    if (discarded == _discarded) _waiting = free;
+    if (shown && job.discards == _signal.Discards()) _waiting = free;
   }
 
-  // Neither shown nor waiting to be; with the count of discards it is drawn under.
-  std::pair<int, int> FreeSlot() {
+  // Neither shown nor waiting to be.
+  int FreeSlot() {
     const std::lock_guard lock(_mutex);
     for (int slot = 0; slot < static_cast<int>(_slots.size()); ++slot) {
-      if (slot != _shown && slot != _waiting) return {slot, _discarded};
+      if (slot != _shown && slot != _waiting) return slot;
     }
-    return {0, _discarded};
+    return 0;
   }
 
   static void Resize(QOpenGLFunctions& gl, Slot& slot, int width, int height) {
@@ -196,7 +195,6 @@ class GlFrames final : public FrameRenderer {
   std::array<Slot, 3> _slots;  // the drawing thread's, but for the texture names that TakeFrame reads
   int _shown = -1;
   int _waiting = -1;
-  int _discarded = 0;  // how many times Discard was called: a frame begun before the last is not shown
 };
 
 }  // namespace
