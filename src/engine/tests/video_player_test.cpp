@@ -154,6 +154,8 @@ TEST_F(VideoPlayerTest, OpenedAgainItTellsAndShowsOnlyTheNewFile) {
     EXPECT_TRUE(came && onlyNew) << file;
   };
   opens("turned.mp4", true, 180, 320, Event::Started);
+  // Turning the picture as it starts may make mpv seek to where it is.
+  std::erase_if(events, [](Event event) { return event == Event::StartedSeeking || event == Event::FinishedSeeking; });
   EXPECT_THAT(events, ElementsAre(Event::Closing, Event::MetaDataReady, Event::ReadyToPlay, Event::FirstFrameReady,
                                   Event::Started));
   opens("silent.mp4", false, 160, 90, Event::FirstFrameReady);
