@@ -25,7 +25,7 @@ using Event = VideoPlayer::EventType;
 using Error = VideoPlayer::ErrorCode;
 
 // Property changes that the player follows, by the reply number they are observed under.
-enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight };
+enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight, kShownSize };
 
 // A grab opens the file anew on a decoder of its own; on a busy machine that alone can take a second or two.
 constexpr auto kGrabTimeOut = std::chrono::milliseconds(5000);
@@ -33,6 +33,7 @@ constexpr auto kGrabTimeOut = std::chrono::milliseconds(5000);
 struct PlayerOptions {
   VideoPlayer::Options options;
   FrameRendererMaker renderers;
+  int rendererChanges = 0;  // a handle made before the last change draws with a renderer no longer wanted
 };
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -45,6 +46,20 @@ int64_t IntProperty(mpv_handle* mpv, const char* name) {
   int64_t value = 0;
   mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value);
   return value;
+}
+
+// The playlist entry that a loadfile command's reply names; 0, which mpv never gives one, when it names none.
+int64_t LoadedEntry(const mpv_event& reply) {
+  const mpv_node& result = static_cast<const mpv_event_command*>(reply.data)->result;
+  if (reply.error < 0 || result.format != MPV_FORMAT_NODE_MAP) return 0;
+  const mpv_node_list& map = *result.u.list;
+  for (int field = 0; field < map.num; ++field) {
+    const mpv_node& value = map.values[field];
+    if (std::string_view(map.keys[field]) == "playlist_entry_id" && value.format == MPV_FORMAT_INT64) {
+      return value.u.int64;
+    }
+  }
+  return 0;
 }
 
 // mpv's software renderer, drawing where and when it is told.
@@ -64,6 +79,7 @@ class SoftwareContext {
     mpv_render_context_set_update_callback(_render, wake, context);
   }
   bool HasNewFrame() { return (mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME) != 0; }
+  mpv_render_context* Get() const { return _render; }
 
   // Draws the newest frame into `pixels`, RGBA, fitted to the size, opaque.
   void Render(uint8_t* pixels, int width, int height) {
@@ -98,7 +114,6 @@ class SoftwareFrames final : public FrameRenderer {
   }
 
   void Start(mpv_handle* mpv) override {
-    _mpv = mpv;
     _context = std::make_unique<SoftwareContext>(mpv);
     _context->SetUpdateCallback(&DrawSignal::Wake, &_signal);
     _renderer = std::thread([this] { RenderLoop(); });
@@ -115,25 +130,34 @@ class SoftwareFrames final : public FrameRenderer {
     return true;
   }
 
+  void Discard() override {
+    const std::lock_guard lock(_mutex);
+    _fresh = false;
+    _signal.Discard();
+  }
+
+  void DrawAt(int width, int height) override { _signal.SetSize(width, height); }
+
  private:
   void RenderLoop() {
     std::vector<uint8_t> pixels;
-    while (_signal.Wait()) {
-      if (!_context->HasNewFrame()) continue;
-      const int width = std::clamp(static_cast<int>(IntProperty(_mpv, "dwidth")), 0, Texture::kMaxSide);
-      const int height = std::clamp(static_cast<int>(IntProperty(_mpv, "dheight")), 0, Texture::kMaxSide);
-      if (width == 0 || height == 0) continue;
-      pixels.resize(static_cast<size_t>(width) * height * 4);
-      _context->Render(pixels.data(), width, height);
+    DrawnFrame last;
+    while (const std::optional<DrawSignal::Job> job = _signal.Wait()) {
+      const DrawnFrame::Due due = last.Check(*job, _context->Get());
+      if (!due.draw) continue;
+      pixels.resize(static_cast<size_t>(job->width) * job->height * 4);
+      _context->Render(pixels.data(), job->width, job->height);
+      if (!due.show) continue;
+      last = {job->width, job->height, job->discards};
       const std::lock_guard lock(_mutex);
+      if (job->discards != _signal.Discards()) continue;
       std::swap(_drawn, pixels);
-      _drawnWidth = width;
-      _drawnHeight = height;
+      _drawnWidth = job->width;
+      _drawnHeight = job->height;
       _fresh = true;
     }
   }
 
-  mpv_handle* _mpv = nullptr;
   std::unique_ptr<SoftwareContext> _context;
   DrawSignal _signal;
   std::thread _renderer;
@@ -165,7 +189,8 @@ class MpvHandle {
   enum class Use { Playing, Still };
 
   // `audio` is a list of outputs, or empty for a decoder that plays no sound.
-  MpvHandle(const std::string& audio, Use use) : _mpv(mpv_create()) {
+  MpvHandle(const std::string& audio, Use use)
+      : _mpv(mpv_create()), _audio(audio), _rendererChanges(PerRun<PlayerOptions>().rendererChanges) {
     if (!_mpv) throw std::runtime_error("mpv could not be created");
     const std::pair<const char*, std::string> options[] = {
         {"vo", "libmpv"},
@@ -214,15 +239,27 @@ class MpvHandle {
 
   mpv_handle* Get() const { return _mpv; }
 
-  void Command(std::initializer_list<const char*> words) {
+  // Whether a player opening another file may keep this handle rather than make one: it plays with the sound outputs
+  // and draws with the renderer that a new one would.
+  bool Suits(const std::string& audio) const {
+    return audio == _audio && _rendererChanges == PerRun<PlayerOptions>().rendererChanges;
+  }
+
+  // `reply`, when not 0, is the number that its MPV_EVENT_COMMAND_REPLY comes with.
+  void Command(std::initializer_list<const char*> words, uint64_t reply = 0) {
     std::vector<const char*> args(words);
     args.push_back(nullptr);
-    mpv_command_async(_mpv, 0, args.data());
+    mpv_command_async(_mpv, reply, args.data());
   }
   void Set(const char* name, const std::string& value) { mpv_set_property_string(_mpv, name, value.c_str()); }
   void SetFlag(const char* name, bool on) { Set(name, on ? "yes" : "no"); }
   void SetNumber(const char* name, double value) { mpv_set_property_async(_mpv, 0, name, MPV_FORMAT_DOUBLE, &value); }
   int64_t Int(const char* name) const { return IntProperty(_mpv, name); }
+  double Number(const char* name) const {
+    double value = 0;
+    mpv_get_property(_mpv, name, MPV_FORMAT_DOUBLE, &value);
+    return value;
+  }
   std::string Text(const char* name) const {
     char* value = mpv_get_property_string(_mpv, name);
     std::string text = value ? value : "";
@@ -232,6 +269,16 @@ class MpvHandle {
 
   // A playing handle's newest frame.
   bool TakeFrame(TexturePtr& frame) { return _frames->TakeFrame(frame); }
+  void DiscardFrames() { _frames->Discard(); }
+  // The size the renderer draws at, the video's as shown; a frame of another size was drawn before it was known.
+  void DrawAt(int width, int height) {
+    _drawWidth = std::clamp(width, 0, Texture::kMaxSide);
+    _drawHeight = std::clamp(height, 0, Texture::kMaxSide);
+    _frames->DrawAt(_drawWidth, _drawHeight);
+  }
+  bool IsDrawnAtSize(const Texture& frame) const {
+    return frame.Width() == _drawWidth && frame.Height() == _drawHeight;
+  }
   // A still handle's frame, drawn into the texture when there is one.
   bool TakeStill(Texture& picture) {
     if (!_still->HasNewFrame()) return false;
@@ -241,6 +288,10 @@ class MpvHandle {
 
  private:
   mpv_handle* _mpv;
+  const std::string _audio;
+  const int _rendererChanges;
+  int _drawWidth = 0;
+  int _drawHeight = 0;
   std::unique_ptr<FrameRenderer> _frames;
   std::unique_ptr<SoftwareContext> _still;
 };
@@ -273,23 +324,32 @@ class MpvPlayer final : public VideoPlayer {
  public:
   ~MpvPlayer() override { _mpv.reset(); }
 
+  // The handle of the file open before goes on to this one where it suits: making a handle and ending one each hold
+  // the main thread for tens of milliseconds, and a new renderer's first frame takes longer than the next.
   void Open(const std::string& pathOrUrl, bool autoPlay) override {
-    if (IsOpen()) Close();
+    std::unique_ptr<MpvHandle> before = Unload();
     _source = pathOrUrl;
     if (!IsPlayableSource(pathOrUrl)) {
       Log::Error("The video player opens only a local file or an http(s) address: " + pathOrUrl);
       return Raise(Event::Error, Error::NotAllowed);
     }
-    try {
-      _mpv = std::make_unique<MpvHandle>(PerRun<PlayerOptions>().options.audioOutputs, MpvHandle::Use::Playing);
-    } catch (const std::exception& error) {
-      Log::Error(std::string("The video player could not start: ") + error.what());
-      return Raise(Event::Error, Error::LoadFailed);
+    const std::string& audio = PerRun<PlayerOptions>().options.audioOutputs;
+    if (before && before->Suits(audio)) {
+      _mpv = std::move(before);
+      Reuse();
+    } else {
+      before.reset();
+      try {
+        _mpv = std::make_unique<MpvHandle>(audio, MpvHandle::Use::Playing);
+      } catch (const std::exception& error) {
+        Log::Error(std::string("The video player could not start: ") + error.what());
+        return Raise(Event::Error, Error::LoadFailed);
+      }
+      Observe();
     }
-    Observe();
     ApplySettings();
     _state = {.wantsPlay = autoPlay};
-    _mpv->Command({"loadfile", pathOrUrl.c_str()});
+    _mpv->Command({"loadfile", pathOrUrl.c_str(), "replace"}, ++_loads);
   }
 
   void Play() override {
@@ -311,13 +371,7 @@ class MpvPlayer final : public VideoPlayer {
     Seek(0, true);
   }
 
-  void Close() override {
-    if (!_mpv) return;
-    Raise(Event::Closing, Error::None);
-    _mpv.reset();
-    _frame = nullptr;
-    _state = {};
-  }
+  void Close() override { Unload(); }
 
   void Seek(double seconds, bool exact) override {
     if (!_mpv) return;
@@ -374,7 +428,7 @@ class MpvPlayer final : public VideoPlayer {
   void Update() override {
     if (_mpv) {
       PollEvents();
-      if (_mpv && _mpv->TakeFrame(_frame) && IsUpright(*_frame)) ShowFrame();
+      if (_mpv && IsCurrent()) TakeFrame();
       if (_mpv && _state.wantsPlay && !_state.startRaised && _state.frameShown && !_state.paused) {
         _state.startRaised = true;
         Raise(Event::Started, Error::None);
@@ -402,6 +456,27 @@ class MpvPlayer final : public VideoPlayer {
     bool failed = false;
   };
 
+  // Raises Closing and leaves nothing open; the handle is the caller's to end or to go on with.
+  std::unique_ptr<MpvHandle> Unload() {
+    if (!_mpv) return nullptr;
+    Raise(Event::Closing, Error::None);
+    _frame = nullptr;
+    _state = {};
+    _entry = 0;
+    _started = 0;
+    return std::move(_mpv);
+  }
+
+  // A kept handle stops where it is; what it still reports of the file before is told apart by its playlist entry.
+  void Reuse() {
+    _mpv->SetFlag("pause", true);
+    _mpv->Command({"vf", "clr", ""});
+    _mpv->DiscardFrames();
+  }
+
+  // The events of the file last asked for, from its start: the entry is known from the reply to its loadfile.
+  bool IsCurrent() const { return _entry != 0 && _started == _entry; }
+
   void Observe() {
     mpv_observe_property(_mpv->Get(), kPause, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(_mpv->Get(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
@@ -410,6 +485,7 @@ class MpvPlayer final : public VideoPlayer {
     mpv_observe_property(_mpv->Get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(_mpv->Get(), kWidth, "video-params/w", MPV_FORMAT_INT64);
     mpv_observe_property(_mpv->Get(), kHeight, "video-params/h", MPV_FORMAT_INT64);
+    mpv_observe_property(_mpv->Get(), kShownSize, "video-out-params", MPV_FORMAT_NODE);
   }
 
   void ApplySettings() {
@@ -431,25 +507,52 @@ class MpvPlayer final : public VideoPlayer {
 
   void Handle(const mpv_event& event) {
     switch (event.event_id) {
+      case MPV_EVENT_COMMAND_REPLY:
+        return Replied(event);
+      case MPV_EVENT_START_FILE:
+        return Starting(static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id);
       case MPV_EVENT_FILE_LOADED:
-        return Loaded();
+        if (IsCurrent()) Loaded();
+        return;
       case MPV_EVENT_END_FILE:
         return Ended(*static_cast<const mpv_event_end_file*>(event.data));
       case MPV_EVENT_PROPERTY_CHANGE:
-        return Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+        // Whether it is paused, and the size it draws at, are the handle's, not the file's.
+        if (IsCurrent() || event.reply_userdata == kPause || event.reply_userdata == kShownSize) {
+          Changed(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+        }
+        return;
       case MPV_EVENT_LOG_MESSAGE:
         return LogMessage(event);
       case MPV_EVENT_SEEK:
-        return Seeking(true);
+        if (IsCurrent()) Seeking(true);
+        return;
       case MPV_EVENT_PLAYBACK_RESTART:
-        return Seeking(false);
+        if (IsCurrent()) Seeking(false);
+        return;
       default:
         return;
     }
   }
 
+  void Replied(const mpv_event& reply) {
+    if (reply.reply_userdata != _loads || _entry != 0) return;
+    _entry = LoadedEntry(reply);
+    if (_entry != 0) return;
+    Log::Error(std::string("::Exception the video could not be opened: ") + mpv_error_string(reply.error) + " " +
+               _source);
+    Fail(Error::LoadFailed);
+  }
+
+  // Frames drawn until now were the file's before, however late they come.
+  void Starting(int64_t entry) {
+    _started = entry;
+    if (IsCurrent()) _mpv->DiscardFrames();
+  }
+
   void Loaded() {
     _state.loaded = true;
+    _state.duration = _mpv->Number("duration");
     _state.hasAudio = HasTrack(*_mpv, "audio");
     _state.width = static_cast<int>(_mpv->Int("width"));
     _state.height = static_cast<int>(_mpv->Int("height"));
@@ -476,7 +579,7 @@ class MpvPlayer final : public VideoPlayer {
   }
 
   void Ended(const mpv_event_end_file& end) {
-    if (end.reason != MPV_END_FILE_REASON_ERROR || _state.failed) return;
+    if (end.playlist_entry_id != _entry || end.reason != MPV_END_FILE_REASON_ERROR || _state.failed) return;
     Log::Error(std::string("::Exception the video could not be played: ") + mpv_error_string(end.error) + " " +
                _source);
     Fail(_state.loaded ? Error::DecodeFailed : Error::LoadFailed);
@@ -513,9 +616,24 @@ class MpvPlayer final : public VideoPlayer {
       case kHeight:
         _state.height = whole();
         break;
+      case kShownSize:
+        return DrawAtShownSize(*static_cast<const mpv_node*>(property.data));
       default:
         break;
     }
+  }
+
+  // The video's size as shown, once turned, from mpv's output parameters.
+  void DrawAtShownSize(const mpv_node& parameters) {
+    if (parameters.format != MPV_FORMAT_NODE_MAP) return;
+    int64_t size[2] = {0, 0};
+    const mpv_node_list& map = *parameters.u.list;
+    for (int field = 0; field < map.num; ++field) {
+      const std::string_view key = map.keys[field];
+      const int side = key == "dw" ? 0 : key == "dh" ? 1 : -1;
+      if (side >= 0 && map.values[field].format == MPV_FORMAT_INT64) size[side] = map.values[field].u.int64;
+    }
+    _mpv->DrawAt(static_cast<int>(size[0]), static_cast<int>(size[1]));
   }
 
   void Finished(bool reached) {
@@ -542,6 +660,14 @@ class MpvPlayer final : public VideoPlayer {
   bool IsUpright(const Texture& frame) const {
     const bool sideways = _state.rotation % 180 == 90;
     return !sideways || frame.Width() == frame.Height() || frame.Width() != _state.width;
+  }
+
+  // A frame drawn before its size was known, or before it was turned, is not shown.
+  void TakeFrame() {
+    TexturePtr frame = _frame;
+    if (!_mpv->TakeFrame(frame) || !_mpv->IsDrawnAtSize(*frame) || !IsUpright(*frame)) return;
+    _frame = std::move(frame);
+    ShowFrame();
   }
 
   void ShowFrame() {
@@ -584,6 +710,9 @@ class MpvPlayer final : public VideoPlayer {
 
   std::unique_ptr<MpvHandle> _mpv;
   std::string _source;
+  uint64_t _loads = 0;   // loadfile commands sent, the last one's reply numbered so
+  int64_t _entry = 0;    // the playlist entry of the file open, once its loadfile has replied
+  int64_t _started = 0;  // the entry mpv last started
   State _state;
   TexturePtr _frame;
   double _rate = 1;
@@ -608,11 +737,43 @@ void DrawSignal::Wake(void* signal) {
   self._wake.notify_one();
 }
 
-bool DrawSignal::Wait() {
+std::optional<DrawSignal::Job> DrawSignal::Wait() {
   std::unique_lock lock(_mutex);
   _wake.wait(lock, [this] { return _woken || _stopping; });
   _woken = false;
-  return !_stopping;
+  if (_stopping) return std::nullopt;
+  return _job;
+}
+
+void DrawSignal::SetSize(int width, int height) {
+  {
+    const std::lock_guard lock(_mutex);
+    if (width == _job.width && height == _job.height) return;
+    _job.width = width;
+    _job.height = height;
+    _woken = true;
+  }
+  _wake.notify_one();
+}
+
+void DrawSignal::Discard() {
+  const std::lock_guard lock(_mutex);
+  ++_job.discards;
+}
+
+DrawnFrame::Due DrawnFrame::Check(const DrawSignal::Job& job, mpv_render_context* render) const {
+  if (job.width <= 0 || job.height <= 0) return {};
+  const bool asked = (mpv_render_context_update(render) & MPV_RENDER_UPDATE_FRAME) != 0;
+  mpv_render_frame_info next{};
+  mpv_render_param info{MPV_RENDER_PARAM_NEXT_FRAME_INFO, &next};
+  const bool redraw = mpv_render_context_get_info(render, info) < 0 || (next.flags & MPV_RENDER_FRAME_INFO_REDRAW);
+  const bool again = job.discards == discards && (asked || job.width != width || job.height != height);
+  return {.draw = asked || again, .show = (asked && !redraw) || again};
+}
+
+int DrawSignal::Discards() {
+  const std::lock_guard lock(_mutex);
+  return _job.discards;
 }
 
 void DrawSignal::Stop() {
@@ -625,7 +786,10 @@ void DrawSignal::Stop() {
 
 std::unique_ptr<FrameRenderer> MakeSoftwareFrameRenderer() { return std::make_unique<SoftwareFrames>(); }
 
-void SetFrameRendererMaker(FrameRendererMaker maker) { PerRun<PlayerOptions>().renderers = std::move(maker); }
+void SetFrameRendererMaker(FrameRendererMaker maker) {
+  PerRun<PlayerOptions>().renderers = std::move(maker);
+  ++PerRun<PlayerOptions>().rendererChanges;
+}
 
 FrameRendererMaker CurrentFrameRendererMaker() { return PerRun<PlayerOptions>().renderers; }
 

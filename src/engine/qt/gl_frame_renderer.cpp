@@ -42,12 +42,6 @@ void* ProcAddress(void* context, const char* name) {
   return reinterpret_cast<void*>(static_cast<QOpenGLContext*>(context)->getProcAddress(name));
 }
 
-int64_t IntProperty(mpv_handle* mpv, const char* name) {
-  int64_t value = 0;
-  mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value);
-  return value;
-}
-
 // Three slots, so that mpv draws into one while the window shows another and a third waits, drawn, to be taken.
 class GlFrames final : public FrameRenderer {
  public:
@@ -93,6 +87,14 @@ class GlFrames final : public FrameRenderer {
     return true;
   }
 
+  void Discard() override {
+    const std::lock_guard lock(_mutex);
+    _waiting = -1;
+    _signal.Discard();
+  }
+
+  void DrawAt(int width, int height) override { _signal.SetSize(width, height); }
+
  private:
   void Run(mpv_handle* mpv, std::promise<void>& started) {
     QOpenGLContext context;
@@ -115,11 +117,12 @@ class GlFrames final : public FrameRenderer {
     started.set_value();
 
     QOpenGLFunctions& gl = *context.functions();
-    while (_signal.Wait()) {
-      if (!(mpv_render_context_update(_render) & MPV_RENDER_UPDATE_FRAME)) continue;
-      const int width = std::clamp(static_cast<int>(IntProperty(mpv, "dwidth")), 0, Texture::kMaxSide);
-      const int height = std::clamp(static_cast<int>(IntProperty(mpv, "dheight")), 0, Texture::kMaxSide);
-      if (width > 0 && height > 0) Draw(gl, width, height);
+    DrawnFrame last;
+    while (const std::optional<DrawSignal::Job> job = _signal.Wait()) {
+      const DrawnFrame::Due due = last.Check(*job, _render);
+      if (!due.draw) continue;
+      Draw(gl, *job, due.show);
+      if (due.show) last = {job->width, job->height, job->discards};
     }
 
     mpv_render_context_set_update_callback(_render, nullptr, nullptr);
@@ -131,7 +134,9 @@ class GlFrames final : public FrameRenderer {
     context.doneCurrent();
   }
 
-  void Draw(QOpenGLFunctions& gl, int width, int height) {
+  // A frame drawn only because mpv waits for it is not shown.
+  void Draw(QOpenGLFunctions& gl, const DrawSignal::Job& job, bool shown) {
+    const int width = job.width, height = job.height;
     const int free = FreeSlot();
     Slot& slot = _slots[free];
     if (slot.width != width || slot.height != height) Resize(gl, slot, width, height);
@@ -147,7 +152,7 @@ class GlFrames final : public FrameRenderer {
     // The window's context samples the texture next; it must be whole by then.
     gl.glFinish();
     const std::lock_guard lock(_mutex);
-    _waiting = free;
+    if (shown && job.discards == _signal.Discards()) _waiting = free;
   }
 
   // Neither shown nor waiting to be.

@@ -136,6 +136,46 @@ TEST_F(VideoPlayerTest, TurnsAPictureMarkedAsTurnedUpright) {
   EXPECT_EQ(player->Frame()->Height(), 320);
 }
 
+// A player opened again goes on with the decoder it has: nothing of the file before may show or be told after it.
+TEST_F(VideoPlayerTest, OpenedAgainItTellsAndShowsOnlyTheNewFile) {
+  const auto player = Player();
+  player->Open(clips / "clip.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::Started); }));
+
+  // Every frame seen from each opening on has the new file's size, and its events come in order.
+  const auto opens = [&](const std::string& file, bool autoPlay, int width, int height, Event last) {
+    events.clear();
+    player->Open(clips / file, autoPlay);
+    bool onlyNew = true;
+    const bool came = Until({player.get()}, [&] {
+      if (const TexturePtr frame = player->Frame()) onlyNew &= frame->Width() == width && frame->Height() == height;
+      return Saw(last) || Saw(Event::Error);
+    });
+    EXPECT_TRUE(came && onlyNew) << file;
+  };
+  opens("turned.mp4", true, 180, 320, Event::Started);
+  // Turning the picture as it starts may make mpv seek to where it is.
+  std::erase_if(events, [](Event event) { return event == Event::StartedSeeking || event == Event::FinishedSeeking; });
+  EXPECT_THAT(events, ElementsAre(Event::Closing, Event::MetaDataReady, Event::ReadyToPlay, Event::FirstFrameReady,
+                                  Event::Started));
+  opens("silent.mp4", false, 160, 90, Event::FirstFrameReady);
+  EXPECT_THAT(events, ElementsAre(Event::Closing, Event::MetaDataReady, Event::ReadyToPlay, Event::FirstFrameReady));
+  EXPECT_GT(player->Frame()->GetPixel(80, 45).r, 0.8f);
+  EXPECT_FALSE(player->HasAudio());
+  EXPECT_EQ(player->Rotation(), 0);
+  EXPECT_NEAR(player->Duration(), 1, 0.1);
+  // Paused at its first frame, it neither starts nor finishes.
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  Until({player.get()}, [&] { return std::chrono::steady_clock::now() > settled; });
+  EXPECT_THAT(events, ElementsAre(Event::Closing, Event::MetaDataReady, Event::ReadyToPlay, Event::FirstFrameReady));
+  EXPECT_TRUE(errors.empty());
+
+  player->Open(clips / "broken.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
+  EXPECT_THAT(errors, ElementsAre(Error::LoadFailed));
+  EXPECT_FALSE(player->Frame());
+}
+
 TEST_F(VideoPlayerTest, RefusesWhatIsNotAFileOrAnHttpAddressAndReportsABrokenFile) {
   for (const std::string source :
        {"file:///etc/passwd", "ftp://example.com/a.mp4", "av://lavfi:testsrc", "/no/such/clip.mp4", ""}) {
