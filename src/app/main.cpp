@@ -27,16 +27,7 @@ bool HasDisplay() {
 // Every video player starts a dozen threads of decoding, and the C library gives each thread that allocates an arena
 // of its own, which it keeps for good. Flicking through a feed starts players all the time, and with an arena for
 // each the memory grew by some 250 MB over 200 videos; two arenas are plenty for one window.
-// A decoded picture is a megabyte or more. Left to itself, the C library raises the size from which it maps a block
-// of its own to that of the largest block freed, so the pictures of each new video come from the arenas instead,
-// between smaller blocks that keep the freed space from being given back: the memory grew by 20 to 70 MB over 200
-// swipes of the feed. A fixed threshold keeps every large block mapped apart and handed back once freed.
-constexpr size_t kMappedBlockBytes = 128 * 1024;
-
-void ShareMemoryArenas() {
-  mallopt(M_ARENA_MAX, 2);
-  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
-}
+void ShareMemoryArenas() { mallopt(M_ARENA_MAX, 2); }
 
 int RunApp(const CommandLine& line) {
   ShareMemoryArenas();

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <mpv/client.h>
 #include <mpv/render.h>
 
@@ -183,6 +184,18 @@ std::unique_ptr<FrameRenderer> StartRenderer(mpv_handle* mpv) {
   return renderer;
 }
 
+// A decoded picture is a megabyte or more. Left to itself, the C library raises the size from which it maps a block
+// of its own to that of the largest block freed, so the pictures of each new video come from the heap instead, between
+// smaller blocks that keep the freed space from being given back: the memory grew by 20 to 70 MB over 200 swipes of
+// the feed. Once videos play, a fixed threshold keeps every large block mapped apart and handed back once freed. Not
+// before: at the start, the same threshold cost the first frame 30 ms and the home page 90 ms in page faults.
+constexpr int kMappedBlockBytes = 128 * 1024;
+
+void MapPicturesApart() {
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes); });
+}
+
 // One mpv instance: a playing player's, whose frames a renderer draws, or a still grab's, drawn when asked.
 class MpvHandle {
  public:
@@ -192,6 +205,7 @@ class MpvHandle {
   MpvHandle(const std::string& audio, Use use)
       : _mpv(mpv_create()), _audio(audio), _rendererChanges(PerRun<PlayerOptions>().rendererChanges) {
     if (!_mpv) throw std::runtime_error("mpv could not be created");
+    MapPicturesApart();
     const std::pair<const char*, std::string> options[] = {
         {"vo", "libmpv"},
         {"ao", audio.empty() ? "null" : audio},
