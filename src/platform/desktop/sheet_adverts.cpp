@@ -32,25 +32,33 @@ class PictureFetch : public Tracked {
   using Fetched = Callback<void(TexturePtr picture, const std::string& error)>;
 
   void Fetch(const std::string& address, Fetched fetched) {
-    _call.Cancel();
+    Cancel();
     _fetched = std::move(fetched);
     _call = Http::Client().Send({.url = address, .timeOut = kFetchSeconds}, {this, &PictureFetch::Arrived});
   }
+  // A picture still being decoded is then dropped when it is done.
   void Cancel() {
     _call.Cancel();
     _fetched = nullptr;
+    ++_fetchNumber;
   }
   ~PictureFetch() override { _call.Cancel(); }
 
  private:
+  // A full-screen picture takes tens of milliseconds to decode: that is done off the main thread, so that the
+  // screens under way keep their frames.
   void Arrived(const HttpResponse& response) {
-    TexturePtr picture = response.Ok() ? Texture::Decode(response.body) : nullptr;
-    const std::string error = response.Ok() ? (picture ? "" : "the picture cannot be decoded") : response.error;
-    _fetched.Take()(std::move(picture), error);
+    if (!response.Ok()) return _fetched.Take()(nullptr, response.error);
+    RunInBackground<TexturePtr>([file = response.body] { return Texture::Decode(file); },
+                                {this, [this, number = _fetchNumber](TexturePtr picture) {
+                                   if (number != _fetchNumber || !_fetched) return;
+                                   _fetched.Take()(picture, picture ? "" : "the picture cannot be decoded");
+                                 }});
   }
 
   HttpCall _call;
   Fetched _fetched;
+  int _fetchNumber = 0;
 };
 
 Ref<SceneObject> ShowOverTheApp(std::string_view path, int order, const TexturePtr& picture) {
