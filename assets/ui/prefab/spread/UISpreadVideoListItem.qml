@@ -9,8 +9,9 @@ Item {
     property bool blocksPointer: true
     property bool dark: true
 
+    // A row is as tall as the list it is made in: the whole screen on its own, less the bars in the bar scene.
     width: 720
-    height: 1440
+    height: parent ? parent.height : 1440
     clip: true
 
     UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }
