@@ -303,7 +303,10 @@ class Bench {
     return Number(mark, "growth_mb");
   }
 
+  // A game takes three of the member's ten batteries, which recharge slowly: every run's game starts full, or the
+  // fourth would be refused.
   double PhysicsSteps() {
+    _server->SeedMember(R"({"batteries": 10})");
     const std::string mark = MarkNamed(Scenario("basketball"), "basketball");
     std::fprintf(stderr, "  %s\n", mark.c_str());
     return Number(mark, "p99");
