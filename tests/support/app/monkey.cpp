@@ -53,18 +53,22 @@ constexpr char kUploadCommand[] = "AI699";
 constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
 
 // Roads that chance seldom follows to their end, by their screens: the video maker's from the camera to an upload,
-// and each game's start from the popup a pin opens.
+// the home page's to the map, where the hunts and games are, and each game's start from the popup a pin opens. A step
+// is a button's name or the text it shows; where no step is in reach, the monkey scrolls the road's list.
 struct Road {
   std::string_view screen;
   std::vector<std::string_view> steps;
+  int takenInTen = 7;
   bool makesVideo = false;
+  std::string_view list = {};
 };
 constexpr char kStartButton[] = "Start_Btn";
 const Road kRoads[] = {
-    {"UIMakeVideo/Permission", {"btn_cameraPermission", "btn_microphonePermission", "btn_permit", "btn_next"}, true},
-    {"UIMakeVideo/Record", {kRecordButton, "btn_minimumRecordTimeIcon"}, true},
-    {"UIMakeVideo/Preview", {"btn_next"}, true},
-    {"UIMakeVideo/Upload", {"input_hashNContent", kUploadButton}, true},
+    {"UIMakeVideo/Permission", {"btn_cameraPermission", "btn_microphonePermission", "btn_permit", "btn_next"}, 7, true},
+    {"UIMakeVideo/Record", {kRecordButton, "btn_minimumRecordTimeIcon"}, 7, true},
+    {"UIMakeVideo/Preview", {"btn_next"}, 7, true},
+    {"UIMakeVideo/Upload", {"input_hashNContent", kUploadButton}, 7, true},
+    {"MainScene/Home/REWARD_TYPE", {"포인트 획득(지도)"}, 2, false, "Reward"},
     {"UIMonsterHuntingPopUp", {kStartButton}},
     {"UIBossStartPopUp", {kStartButton}},
     {"UIFixTokenPopUp", {kStartButton}},
@@ -75,6 +79,7 @@ constexpr char kRewardedAdvert[] = "RewardedSheet";
 constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
 // A hunt is won by hitting its markers before their rings close, which taps at random seldom do.
 constexpr int kMarkerWaitFrames = 240;
+constexpr float kMarkerLine = 0.25f;  // seconds left on a ring
 // Pins the monkey goes for first when the map has them: what follows them is the deepest play.
 constexpr MapPinBase::PIN_TYPE kPinsSought[] = {MapPinBase::PIN_TYPE::BOSS_TYPE, MapPinBase::PIN_TYPE::TOKEN_TYPE,
                                                 MapPinBase::PIN_TYPE::RANDOM_TOKEN_TYPE,
@@ -109,6 +114,14 @@ class LaggingHttp final : public Http {
 bool TakesTaps(Component* component) {
   const auto* control = dynamic_cast<Control*>(component);
   return dynamic_cast<PressHandler*>(component) && component->Enabled() && (!control || control->Interactable());
+}
+
+bool IsStepOf(const Road& road, const Ref<SceneObject>& object) {
+  if (std::ranges::find(road.steps, object->Name()) != road.steps.end()) return true;
+  const auto shows = [&](const ScreenReader::Shown& shown) {
+    return std::ranges::find(road.steps, shown.text) != road.steps.end();
+  };
+  return std::ranges::any_of(ScreenReader::Texts(object.Get()), shows);
 }
 
 }  // namespace
@@ -197,7 +210,7 @@ void Monkey::TakeStep() {
       {6, &Monkey::Pause}, {4, &Monkey::JumpClock}};
   if (InputField::Focused() && Below(4) != 0) return Type();
   // In a hunt a player mostly plays it: turns to the monster, taps it and hits the markers.
-  if (Below(4) != 0 && InAHunt()) return Hunt();
+  if (Below(50) != 0 && InAHunt()) return Hunt();
   // The map is where the hunts and games start, and its pins are reached on foot.
   if (Below(3) == 0 && OnTheMap()) return WalkToPin();
   int roll = Below(1000);
@@ -231,11 +244,15 @@ std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
 // steps that is in reach.
 std::optional<Monkey::Target> Monkey::NextOnRoad() {
   const auto road = std::ranges::find_if(kRoads, [&](const Road& road) { return _screen.starts_with(road.screen); });
-  if (road == std::end(kRoads) || (road->makesVideo && !_options.makesVideos) || Below(3) == 0) return std::nullopt;
+  if (road == std::end(kRoads) || (road->makesVideo && !_options.makesVideos) || Below(10) >= road->takenInTen) {
+    return std::nullopt;
+  }
   std::vector<Target> steps = Reachable(SIZE_MAX);
-  std::erase_if(steps, [&](const Target& target) {
-    return std::ranges::find(road->steps, target.object->Name()) == road->steps.end();
-  });
+  std::erase_if(steps, [&](const Target& target) { return !IsStepOf(*road, target.object); });
+  if (steps.empty() && !road->list.empty() && _rig.app->CanTap(road->list)) {
+    Say(Format("scroll {0}", road->list));
+    _rig.app->Wheel(road->list, -2);
+  }
   if (steps.empty()) return std::nullopt;
   return steps[Below(static_cast<int>(steps.size()))];
 }
@@ -424,16 +441,18 @@ void Monkey::TapTheWorld() {
 
 bool Monkey::InAHunt() const {
   const Ref<ARViewGameManager> game = ARViewGameManager::Instance();
-  return game && !QuarnoMessageBox_new::IsLaunchMessagebox() && !UIPopupManager::Instance()->GetLastPopUp();
+  const auto popups = UIPopupManager::Instance();
+  return game && !QuarnoMessageBox_new::IsLaunchMessagebox() && !(popups && popups->GetLastPopUp());
 }
 
-// What the hunt asks for now; between its stages, what is on the screen.
+// What the hunt asks for now; once the fight is over, the wait for its result.
 void Monkey::Hunt() {
   const Ref<ARViewGameManager> game = ARViewGameManager::Instance();
-  if (game->CurStateType == ARViewGameManager::STATE::FindingMonster && game->MonsterObject)
+  if (game->CurStateType == ARViewGameManager::STATE::FindingMonster && game->MonsterObject) {
     return FaceTheMonster(game);
+  }
   if (game->CurStateType == ARViewGameManager::STATE::Battle && game->Screen()) return HitAMarker(game);
-  Tap();
+  Wait();
 }
 
 // Turns the phone to the monster, as a player follows the radar, and mostly taps it once it is framed.
@@ -455,18 +474,19 @@ void Monkey::FaceTheMonster(const Ref<ARViewGameManager>& game) {
 // player's thumb is.
 void Monkey::HitAMarker(const Ref<ARViewGameManager>& game) {
   Say("hit a marker");
-  const float share = 0.2f + static_cast<float>(Below(100)) / 100.f;
+  // Seconds left on the ring: mostly in its last stretch, where a hit grades best, at times far too early.
+  const float left =
+      Below(5) == 0 ? 1.f + static_cast<float>(Below(20)) / 10.f : kMarkerLine + static_cast<float>(Below(50)) / 100.f;
   const auto hit = [&] {
     if (!game || !game->Screen()) return true;
     for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
       if (!marker || !marker->Object()->ActiveSelf() || marker->IsResolved()) continue;
-      const auto phase = static_cast<size_t>(marker->PhaseIdx());
-      const float most = phase < game->MaxHitTimeArray.size() ? game->MaxHitTimeArray[phase] : 1.f;
-      if (marker->MarkerTimer() > most * share) continue;
+      if (marker->MarkerTimer() > left) continue;
       const Ref<SceneObject> aim = Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON);
       const auto shown = aim ? ScreenReader::Locate(aim) : std::nullopt;
       const auto point = shown ? ScreenReader::ReachablePoint(*shown) : std::nullopt;
       if (!point) continue;
+      Say(Format("hit the marker with {0} s left", marker->MarkerTimer()));
       _rig.app->TapAt(*point);
       return true;
     }
