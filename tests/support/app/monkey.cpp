@@ -140,6 +140,8 @@ Monkey::Monkey(uint64_t seed, Options options)
     _rig.server.SeedMember(Format(R"({{"staking": {{"serialno": 2, "tokens": 10000, "joined": {0}}}}})",
                                   static_cast<int64_t>(kStartTime)));
   }
+  // In every fourth world a boss event runs, with its list, its pins and their fights.
+  if (seed % 4 == 1) _rig.server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
   // A deposit gives the token's history a row to open.
   _rig.server.Control("POST", "deposit", Json::Object({{"symbol", "QRB"}, {"amount", "120.5"}}));
   const Json kinds = Json::Array({"drop", "status", "empty", "cut", "html", "result"});
