@@ -6,8 +6,12 @@
 // Play energy.
 namespace Trovi::API {
 
-struct GetBatteryStatus : Command<RequestBase, GetBatteryStatusResponse> {
+// ErrorMsg hears a reply that could not be read, or never came, as it hears a refusal.
+struct GetBatteryStatus : CommandWithError<RequestBase, GetBatteryStatusResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetBatteryStatus};
+
+ protected:
+  void OnAbort() override { ErrorMsg.CallOnce("", ""); }
 };
 
 }  // namespace Trovi::API

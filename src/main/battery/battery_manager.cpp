@@ -51,10 +51,26 @@ void BatteryManager::SetBatteryCount(uint32_t count) {
 void BatteryManager::ReqeustGetBatteryStatus() {
   auto& api = GetApi<API::GetBatteryStatus>();
   api.CompleteMsg = {this, &BatteryManager::CompleteGetBatteryStatus};
+  api.ErrorMsg = {this, [this](const std::string&, const std::string&) { RetryFirstStatus(); }};
   api.Request();
 }
 
+// Until a status has been read the count is a blank zero, which would turn every game start into an offer to buy
+// batteries the player has, so a failed first reply is asked for again a few times.
+void BatteryManager::RetryFirstStatus() {
+  if (_statusRead || _statusRetries >= kStatusRetries) return;
+  ++_statusRetries;
+  StartRoutine(AskAgainAfter(kStatusRetrySeconds));
+}
+
+Routine BatteryManager::AskAgainAfter(double seconds) {
+  co_await Seconds(seconds);
+  if (!_statusRead) ReqeustGetBatteryStatus();
+}
+
 void BatteryManager::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply) {
+  _statusRead = true;
+  _statusRetries = 0;
   _data = reply;
   _curDeltaTime = -1;
   StopAllRoutines();
@@ -88,6 +104,7 @@ void BatteryManager::OnApplicationPause(bool paused) {
   }
   CatchUp(_pauseTime.Return());
   RestartTimer();
+  if (!_statusRead) ReqeustGetBatteryStatus();
 }
 
 void BatteryManager::CatchUp(double secondsAway) {

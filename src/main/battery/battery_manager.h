@@ -58,11 +58,18 @@ class BatteryManager final : public MonoDontDestroySingleton<BatteryManager> {
   bool IsUnlimited() const { return _data.event_flag == "true"; }
   bool CanCharge() const { return _data.battery_quantity < MAX_BATTERY && _data.charging_time > 0; }
   void CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply);
+  void RetryFirstStatus();
+  Routine AskAgainAfter(double seconds);
   void RestartTimer();
   Routine BatteryCharge();
   void CatchUp(double secondsAway);
 
+  static constexpr int kStatusRetries = 3;
+  static constexpr double kStatusRetrySeconds = 3;
+
   API::GetBatteryStatusResponse _data;
+  bool _statusRead = false;
+  int _statusRetries = 0;    // of the first status, since the last that was read
   double _curDeltaTime = 0;  // seconds spent on the battery now charging
   TimeAway _pauseTime;
 };

@@ -165,5 +165,21 @@ TEST_F(BatteryTest, TheUseNoticeNamesTheCostAndAsksOnce) {
   EXPECT_TRUE(app->Sees("UIBatteryUsingNoticePopUp"));
 }
 
+// The count is a blank zero until a status has been read, so a spoiled first reply is asked for again, a few times,
+// rather than leaving every game start to offer batteries the player has.
+TEST(BatteryFirstStatus, ASpoiledFirstReplyIsAskedAgainAndTheRetriesEnd) {
+  // The first request and three more.
+  for (const auto& [spoiled, held] : {std::pair{1, 10u}, {3, 10u}, {4, 0u}}) {
+    AppRig rig;
+    rig.server.Reply("AI211", "<html><body>점검 중</body></html>", spoiled);
+    rig.SignIn();
+    BatteryManager::Instance()->ReqeustGetBatteryStatus();  // as a login does
+    rig.app->WaitForIdle();
+    rig.app->Skip(20);
+    rig.app->WaitForIdle();
+    EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, held) << spoiled << " spoiled";
+  }
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/game/hunt_screen.h"
+#include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "core/overlay/message_box.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/qt/screen_reader.h"
@@ -17,6 +22,8 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "map/pins/map_pin_base.h"
 #include "platform/http.h"
+#include "platform/motion.h"
+#include "support/app/map_taps.h"
 #include "support/app/monkey_screens.h"
 #include "support/app/returning_member.h"
 #include "support/oath_code.h"
@@ -45,19 +52,39 @@ constexpr char kUploadPanel[] = "UIMakeVideo/Upload";
 constexpr char kUploadCommand[] = "AI699";
 constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
 
-// The video maker's road from the camera to an upload, by its panels.
+// Roads that chance seldom follows to their end, by their screens: the video maker's from the camera to an upload,
+// the home page's to the map, where the hunts and games are, and each game's start from the popup a pin opens. A step
+// is a button's name or the text it shows; where no step is in reach, the monkey scrolls the road's list.
 struct Road {
   std::string_view screen;
   std::vector<std::string_view> steps;
+  int takenInTen = 7;
+  bool makesVideo = false;
+  std::string_view list = {};
 };
+constexpr char kStartButton[] = "Start_Btn";
 const Road kRoads[] = {
-    {"UIMakeVideo/Permission", {"btn_cameraPermission", "btn_microphonePermission", "btn_permit", "btn_next"}},
-    {"UIMakeVideo/Record", {kRecordButton, "btn_minimumRecordTimeIcon"}},
-    {"UIMakeVideo/Preview", {"btn_next"}},
-    {"UIMakeVideo/Upload", {"input_hashNContent", kUploadButton}},
+    {"UIMakeVideo/Permission", {"btn_cameraPermission", "btn_microphonePermission", "btn_permit", "btn_next"}, 7, true},
+    {"UIMakeVideo/Record", {kRecordButton, "btn_minimumRecordTimeIcon"}, 7, true},
+    {"UIMakeVideo/Preview", {"btn_next"}, 7, true},
+    {"UIMakeVideo/Upload", {"input_hashNContent", kUploadButton}, 7, true},
+    {"MainScene/Home/REWARD_TYPE", {"포인트 획득(지도)"}, 2, false, "Reward"},
+    {"UIMonsterHuntingPopUp", {kStartButton}},
+    {"UIBossStartPopUp", {kStartButton}},
+    {"UIFixTokenPopUp", {kStartButton}},
+    {"UIRandomTokenPopUp", {kStartButton}},
+    {"UIStoreTokenPopUp", {kStartButton}},
 };
 constexpr char kRewardedAdvert[] = "RewardedSheet";
 constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
+// A hunt is won by hitting its markers before their rings close, which taps at random seldom do.
+constexpr int kMarkerWaitFrames = 240;
+constexpr float kMarkerLine = 0.25f;  // seconds left on a ring
+// Pins the monkey goes for first when the map has them: what follows them is the deepest play.
+constexpr MapPinBase::PIN_TYPE kPinsSought[] = {MapPinBase::PIN_TYPE::BOSS_TYPE, MapPinBase::PIN_TYPE::TOKEN_TYPE,
+                                                MapPinBase::PIN_TYPE::RANDOM_TOKEN_TYPE,
+                                                MapPinBase::PIN_TYPE::STORE_TOKEN_TYPE};
+constexpr MapPinBase::PIN_TYPE kOwnPin = MapPinBase::PIN_TYPE::CHAR_TYPE;
 
 // Holds back one command's reply in ten for up to two seconds. It counts frames, where the server's delay would not
 // repeat.
@@ -89,6 +116,14 @@ bool TakesTaps(Component* component) {
   return dynamic_cast<PressHandler*>(component) && component->Enabled() && (!control || control->Interactable());
 }
 
+bool IsStepOf(const Road& road, const Ref<SceneObject>& object) {
+  if (std::ranges::find(road.steps, object->Name()) != road.steps.end()) return true;
+  const auto shows = [&](const ScreenReader::Shown& shown) {
+    return std::ranges::find(road.steps, shown.text) != road.steps.end();
+  };
+  return std::ranges::any_of(ScreenReader::Texts(object.Get()), shows);
+}
+
 }  // namespace
 
 Monkey::Monkey(uint64_t seed) : Monkey(seed, Options()) {}
@@ -100,6 +135,15 @@ Monkey::Monkey(uint64_t seed, Options options)
   _rig.server.SeedDice(static_cast<int>(seed));
   // Every other seed meets the tutorials.
   if (seed % 2 == 0) _rig.server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0, "monster_boss": 0}})");
+  // Every third has joined staking, whose popup then leads on to its terms, its benefits and the withdrawal.
+  if (seed % 3 == 0) {
+    _rig.server.SeedMember(Format(R"({{"staking": {{"serialno": 2, "tokens": 10000, "joined": {0}}}}})",
+                                  static_cast<int64_t>(kStartTime)));
+  }
+  // In every fourth world a boss event runs, with its list, its pins and their fights.
+  if (seed % 4 == 1) _rig.server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
+  // A deposit gives the token's history a row to open.
+  _rig.server.Control("POST", "deposit", Json::Object({{"symbol", "QRB"}, {"amount", "120.5"}}));
   const Json kinds = Json::Array({"drop", "status", "empty", "cut", "html", "result"});
   _rig.server.Control("POST", "chaos",
                       Json::Object({{"one_in", 10}, {"seed", seed}, {"target", "command"}, {"kinds", kinds}}));
@@ -167,8 +211,10 @@ void Monkey::TakeStep() {
       {25, &Monkey::Walk}, {15, &Monkey::WalkToPin},    {50, &Monkey::Back},        {55, &Monkey::Wait},
       {6, &Monkey::Pause}, {4, &Monkey::JumpClock}};
   if (InputField::Focused() && Below(4) != 0) return Type();
+  // In a hunt a player mostly plays it: turns to the monster, taps it and hits the markers.
+  if (Below(50) != 0 && InAHunt()) return Hunt();
   // The map is where the hunts and games start, and its pins are reached on foot.
-  if (Below(5) == 0 && OnTheMap()) return WalkToPin();
+  if (Below(3) == 0 && OnTheMap()) return WalkToPin();
   int roll = Below(1000);
   for (const auto& [share, action] : kShares) {
     if ((roll -= share) < 0) return (this->*action)();
@@ -199,12 +245,16 @@ std::optional<Monkey::Target> Monkey::PickTarget(size_t sample) {
 // Some screens lie on a long road that chance seldom follows to its end: there the monkey mostly takes one of its
 // steps that is in reach.
 std::optional<Monkey::Target> Monkey::NextOnRoad() {
-  const auto road = std::ranges::find(kRoads, _screen, &Road::screen);
-  if (!_options.makesVideos || road == std::end(kRoads) || Below(3) == 0) return std::nullopt;
+  const auto road = std::ranges::find_if(kRoads, [&](const Road& road) { return _screen.starts_with(road.screen); });
+  if (road == std::end(kRoads) || (road->makesVideo && !_options.makesVideos) || Below(10) >= road->takenInTen) {
+    return std::nullopt;
+  }
   std::vector<Target> steps = Reachable(SIZE_MAX);
-  std::erase_if(steps, [&](const Target& target) {
-    return std::ranges::find(road->steps, target.object->Name()) == road->steps.end();
-  });
+  std::erase_if(steps, [&](const Target& target) { return !IsStepOf(*road, target.object); });
+  if (steps.empty() && !road->list.empty() && _rig.app->CanTap(road->list)) {
+    Say(Format("scroll {0}", road->list));
+    _rig.app->Wheel(road->list, -2);
+  }
   if (steps.empty()) return std::nullopt;
   return steps[Below(static_cast<int>(steps.size()))];
 }
@@ -341,16 +391,32 @@ void Monkey::Walk() {
 
 // A walk of a few minutes, to just south of a pin on the map, and mostly a tap on it there, as a player goes for one.
 void Monkey::WalkToPin() {
-  std::vector<Ref<MapPinBase>> pins = SceneObject::FindAllAnywhere<MapPinBase>();
-  if (pins.empty()) return Walk();
-  const Ref<MapPinBase>& pin = pins[Below(static_cast<int>(pins.size()))];
+  const Ref<MapPinBase> pin = PinToWalkTo();
+  if (!pin) return Walk();
   Say("walk to the pin " + pin->Object()->Path());
-  _rig.phone.location->MoveTo(Geo::Destination(GeoPoint(pin->Pos()), 0.06, 180));
-  _rig.app->Step(30);
-  const std::optional<Vector2> point = pin ? OnScreen(pin->Object()->GetComponentInChildren<Collider>()) : std::nullopt;
+  const Vector2 place = pin->Pos();
+  _rig.phone.location->MoveTo(Geo::Destination(GeoPoint(place), 0.06, 180));
+  _rig.app->Wait(1);
+  // Pins are pooled and laid out again as the player moves, so the one there now is looked up by its place.
+  const std::vector<Ref<MapPinBase>> pins = SceneObject::FindAllAnywhere<MapPinBase>();
+  const auto there = std::ranges::find(pins, place, &MapPinBase::Pos);
+  const std::optional<Vector2> point = there != pins.end() ? UncoveredPointOf(**there) : std::nullopt;
   if (!point || Below(4) == 0) return;
   Say("tap the pin");
   _rig.app->TapAt(*point);
+}
+
+// Mostly one of the kinds sought where the map shows one, else any pin but the player's own.
+Ref<MapPinBase> Monkey::PinToWalkTo() {
+  std::vector<Ref<MapPinBase>> pins = SceneObject::FindAllAnywhere<MapPinBase>();
+  std::erase_if(pins, [](const Ref<MapPinBase>& pin) { return pin->Type() == kOwnPin; });
+  if (pins.empty()) return nullptr;
+  std::vector<Ref<MapPinBase>> sought;
+  for (const Ref<MapPinBase>& pin : pins) {
+    if (std::ranges::find(kPinsSought, pin->Type()) != std::end(kPinsSought)) sought.push_back(pin);
+  }
+  const auto& from = !sought.empty() && Below(3) != 0 ? sought : pins;
+  return from[Below(static_cast<int>(from.size()))];
 }
 
 // Where the collider's middle shows, when it is in view and takes taps.
@@ -373,6 +439,62 @@ void Monkey::TapTheWorld() {
   const Vector2 point = points[Below(static_cast<int>(points.size()))];
   Say(Format("tap the world at {0}, {1}", point.x, point.y));
   _rig.app->TapAt(point);
+}
+
+bool Monkey::InAHunt() const {
+  const Ref<ARViewGameManager> game = ARViewGameManager::Instance();
+  const auto popups = UIPopupManager::Instance();
+  return game && !QuarnoMessageBox_new::IsLaunchMessagebox() && !(popups && popups->GetLastPopUp());
+}
+
+// What the hunt asks for now; once the fight is over, the wait for its result.
+void Monkey::Hunt() {
+  const Ref<ARViewGameManager> game = ARViewGameManager::Instance();
+  if (game->CurStateType == ARViewGameManager::STATE::FindingMonster && game->MonsterObject) {
+    return FaceTheMonster(game);
+  }
+  if (game->CurStateType == ARViewGameManager::STATE::Battle && game->Screen()) return HitAMarker(game);
+  Wait();
+}
+
+// Turns the phone to the monster, as a player follows the radar, and mostly taps it once it is framed.
+void Monkey::FaceTheMonster(const Ref<ARViewGameManager>& game) {
+  if (!game->ArCamera) return Tap();
+  Say("turn to the monster");
+  const Ref<Camera> camera = game->ArCamera;
+  const Ref<SceneObject> monster = game->MonsterObject->Object();
+  Use<platform::PhoneAim>().LookAlong(monster->Position() - camera->Object()->Position(), camera->Object()->Rotation());
+  _rig.app->Wait(0.5 + Below(3) * 0.5);
+  if (!monster || !camera || Below(4) == 0) return;
+  const Vector3 point = camera->WorldToScreen(monster->Position());
+  if (point.z <= 0) return;
+  Say("tap the monster");
+  _rig.app->TapAt({point.x, point.y});
+}
+
+// Waits for a marker to come out and taps its aim once its ring has closed by a random share, early or late as a
+// player's thumb is.
+void Monkey::HitAMarker(const Ref<ARViewGameManager>& game) {
+  Say("hit a marker");
+  // Seconds left on the ring: mostly in its last stretch, where a hit grades best, at times far too early.
+  const float left =
+      Below(5) == 0 ? 1.f + static_cast<float>(Below(20)) / 10.f : kMarkerLine + static_cast<float>(Below(50)) / 100.f;
+  const auto hit = [&] {
+    if (!game || !game->Screen()) return true;
+    for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
+      if (!marker || !marker->Object()->ActiveSelf() || marker->IsResolved()) continue;
+      if (marker->MarkerTimer() > left) continue;
+      const Ref<SceneObject> aim = Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON);
+      const auto shown = aim ? ScreenReader::Locate(aim) : std::nullopt;
+      const auto point = shown ? ScreenReader::ReachablePoint(*shown) : std::nullopt;
+      if (!point) continue;
+      Say(Format("hit the marker with {0} s left", marker->MarkerTimer()));
+      _rig.app->TapAt(*point);
+      return true;
+    }
+    return false;
+  };
+  for (int frame = 0; frame < kMarkerWaitFrames && !hit(); ++frame) _rig.app->Step();
 }
 
 // Until the upload is answered, by a notice or by the maker closing: the clip is made and sent in real time.

@@ -16,6 +16,9 @@ class Collider;
 
 namespace Trovi {
 
+class ARViewGameManager;
+class MapPinBase;
+
 // Plays the whole app at random while the server fails, garbles or delays one reply in ten, steered to where it has
 // been least. A seed repeats its run as far as the video threads allow.
 class Monkey : private Log::Sink {
@@ -67,6 +70,10 @@ class Monkey : private Log::Sink {
   void WalkToPin();
   bool OnTheMap() const;
   void TapTheWorld();
+  bool InAHunt() const;
+  void Hunt();
+  void FaceTheMonster(const Ref<ARViewGameManager>& game);
+  void HitAMarker(const Ref<ARViewGameManager>& game);
   void WatchAdvert();
   void AwaitUpload();
   void CountUpload();
@@ -78,6 +85,7 @@ class Monkey : private Log::Sink {
   std::vector<Target> Reachable(size_t sample);
   std::optional<Target> PickTarget(size_t sample);
   std::optional<Target> NextOnRoad();
+  Ref<MapPinBase> PinToWalkTo();
   int& TapsOf(const Target& target);
   Vector2 AnyPoint();
   int Below(int limit) { return static_cast<int>(_dice() % limit); }
