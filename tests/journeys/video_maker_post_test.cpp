@@ -95,8 +95,10 @@ class ImportedForTest final : public UIMakeVideo_popupBase, public MakerImported
   float TrimStartSeconds() const override { return start; }
   float TrimEndSeconds() const override { return end; }
   float TotalDurationSeconds() const override { return total; }
+  Vector2 VideoSizeInfo() const override { return size; }
 
   std::string path;
+  Vector2 size;
   float start = 0;
   float end = 0;
   float total = 0;
@@ -341,6 +343,26 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   ASSERT_TRUE(png && png->size() == 3);
   EXPECT_LT(static_cast<uint8_t>((*png)[0]), 80);   // little red
   EXPECT_GT(static_cast<uint8_t>((*png)[2]), 160);  // mostly blue
+}
+
+// A player quicker than the preview's first frame still sends the video's own size, fitted to the box: the import
+// popup's player read it.
+TEST_F(VideoMakerPost, AnImportSentBeforeThePreviewShowsAFrameKeepsItsSize) {
+  StartAtHome();
+  const auto maker = UIMakeVideo::GetInstance();
+  maker->LaunchPanel(true);
+  app->Step(2);
+  const auto imported = maker->popup_importMedia->Object()->AddComponent<ImportedForTest>();
+  imported->path = "landscape.mp4";
+  imported->end = 5;
+  imported->total = 5;
+  imported->size = {960, 540};
+  maker->popup_importMedia = imported;
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
+  const auto info = maker->panel_uploadVideo.As<UIMakeVideo_upload>()->GetEncodingInfo();
+  EXPECT_EQ(info.i_sizeW, UIMakeVideo_recordVideo::i_makeVideoW());
+  EXPECT_EQ(info.i_sizeH % 2, 0);
+  EXPECT_NEAR(info.i_sizeH, info.i_sizeW * 540 / 960, 1);
 }
 
 // A web page in place of an MP3 is no sound: it is neither kept nor merged, and the next tap asks for the MP3 again.

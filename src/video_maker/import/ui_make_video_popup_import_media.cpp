@@ -190,6 +190,7 @@ void UIMakeVideo_popupImportMedia::Reset() {
   btn_exit->SetInteractable(true);
   btn_next->SetInteractable(false);
   f_videoDuration = 0;
+  v2_videoSize = {};
   img_extracting->SetActive(false);
   a_providerData.clear();
   snapShotList->RemoveDataAry();
@@ -203,6 +204,7 @@ void UIMakeVideo_popupImportMedia::Reset() {
 void UIMakeVideo_popupImportMedia::OnVideoStart() {
   if (b_startExtractImportMediaFile) return;
   f_videoDuration = uiVideoPlayer->GetVideoDurationMS() / 1000;
+  v2_videoSize = uiVideoPlayer->GetVideoSizeInfo();
   EnableButtons(false);
   if (f_videoDuration < ImportTrim::kShortestVideo) {
     EnableButtons(true);
@@ -369,7 +371,8 @@ float UIMakeVideo_popupImportMedia::GetVideoPlayerHeaderRatio() const {
   return ImportTrim::HeaderRatio(f_videoDuration, GetCurrentVideoTime(), StripState());
 }
 
-void UIMakeVideo_popupImportMedia::SetVideoSeekMS(float f_seekMS) { uiVideoPlayer->SeekVideoMS(f_seekMS); }
+// Frame-accurate: the loop starts again at the window's first frame, not at a key frame before it.
+void UIMakeVideo_popupImportMedia::SetVideoSeekMS(float f_seekMS) { uiVideoPlayer->SeekVideoAccuracy(f_seekMS); }
 
 // ---- drags ----
 

@@ -81,6 +81,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
   float TrimStartSeconds() const override { return f_startTrimTime; }
   float TrimEndSeconds() const override { return f_endTrimTime; }
   float TotalDurationSeconds() const override { return f_videoDuration; }
+  Vector2 VideoSizeInfo() const override { return v2_videoSize; }
   void OnCompleteSelectLocalMedia(const std::string& s_filePath);
 
   void LaunchPanel() override;
@@ -153,6 +154,7 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
   RoutineHandle bgFollower;
 
   float f_videoDuration = 0;
+  Vector2 v2_videoSize;
   bool b_startExtractImportMediaFile = false;
   bool b_completeExtractImportMediaFile = false;
   float f_trimLeftTime = 0;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/base/geometry.h"
+
 namespace Trovi {
 
-// What the preview and the upload ask of the import popup: the gallery video that was picked and its trim window, in
-// seconds. The import popup's component implements it.
+// What the preview and the upload ask of the import popup: the gallery video that was picked, its size in pixels as
+// the popup's player read it, and its trim window, in seconds. The import popup's component implements it.
 class MakerImportedClip {
  public:
   virtual ~MakerImportedClip() = default;
@@ -13,6 +15,7 @@ class MakerImportedClip {
   virtual float TrimStartSeconds() const = 0;
   virtual float TrimEndSeconds() const = 0;
   virtual float TotalDurationSeconds() const = 0;
+  virtual Vector2 VideoSizeInfo() const = 0;
 };
 
 }  // namespace Trovi

@@ -186,6 +186,27 @@ TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {
       << "sought to the window's end";
 }
 
+// The follower loops the video back to the window's first frame, not to a key frame before it, where the header
+// would wait at the start while the video played what lies outside the window. The clip's key frames are 8.3 s apart.
+TEST_F(ImportPopup, ThePlayHeaderLoopsBackToTheWindowsFirstFrame) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto bar = popup->TrimBar();
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return popup->GetCurrentVideoTime() > 1 && bar->GetPlayerHeaderPositionRatio() > 0; }, 15));
+
+  // Five frames on, the window starts at 10 s, past the video: the follower sends it there.
+  popup->Strip()->SlideCuePoint(-5, 0);
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return bar->GetPlayerHeaderPositionRatio() == 0; }, 5));
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return popup->GetCurrentVideoTime() > 5; }, 5));
+  EXPECT_GE(popup->GetCurrentVideoTime(), 9.9);
+  EXPECT_TRUE(PlayUntil(
+      *app, [&] { return bar->GetPlayerHeaderPositionRatio() > 0; }, 1));
+}
+
 TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName) {
   Pick(InGallery("long.mp4", "한강 산책.v2.mp4"));
   ASSERT_TRUE(WaitForFrames());

@@ -191,7 +191,7 @@ void UIMakeVideo_upload::LoadThumbnailImg() {
   int height = 0;
   float at = 0;
   if (IsImport()) {
-    const Vector2 measured = preview->GetVideoSizeInfo();
+    const Vector2 measured = ImportedVideoSize();
     width = static_cast<int>(std::floor(measured.x));
     height = static_cast<int>(std::floor(measured.y));
     // The frame at the trim start: what comes before it is not uploaded.
@@ -261,6 +261,16 @@ void UIMakeVideo_upload::StartUpload() {
   encoder->EncodeVideo(encodingInfo, std::move(music), {this, &UIMakeVideo_upload::CompleteEncodeVideo});
 }
 
+// The preview measures the imported video at its first frame; a player quicker than the preview takes the size the
+// import popup's own player read.
+Vector2 UIMakeVideo_upload::ImportedVideoSize() const {
+  const auto preview = UIMakeVideo_viewRecordPanel::instance();
+  const Vector2 measured = preview ? preview->GetVideoSizeInfo() : Vector2{};
+  if (measured.x > 0 && measured.y > 0) return measured;
+  const MakerImportedClip* imported = ImportedClipOf(Maker());
+  return imported ? imported->VideoSizeInfo() : Vector2{};
+}
+
 FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() const {
   const int boxW = UIMakeVideo_recordVideo::i_makeVideoW();
   const int boxH = UIMakeVideo_recordVideo::i_makeVideoH();
@@ -274,10 +284,12 @@ FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() con
     info.s_targetPath = imported->ImportedVideoPath();
     info.f_trimLeftTime = imported->TrimStartSeconds();
     info.f_trimRightTime = imported->TrimEndSeconds();
-    const Vector2 measured = preview ? preview->GetVideoSizeInfo() : Vector2{};
-    const Vector2 fitted = ImageUtil::AdjustImgSize(boxW, boxH, measured, IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
-    info.i_sizeW = static_cast<int>(std::floor(fitted.x));
-    info.i_sizeH = static_cast<int>(std::floor(fitted.y));
+    // A size nobody has read yet leaves the box's, never none.
+    const Vector2 fitted = ImageUtil::AdjustImgSize(boxW, boxH, ImportedVideoSize(), IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
+    if (fitted.x >= 1 && fitted.y >= 1) {
+      info.i_sizeW = static_cast<int>(std::floor(fitted.x));
+      info.i_sizeH = static_cast<int>(std::floor(fitted.y));
+    }
   } else {
     // The combined file carries the segments' speeds, so its own length, not the time recorded, is where it ends.
     info.s_targetPath = ResultFile();

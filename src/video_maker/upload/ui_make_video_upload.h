@@ -51,6 +51,7 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   bool ChkValiData();
   void StartUpload();
   FFmpegCommandWrapper::DATA_ENCODE_INFO GetEncodingInfo() const;
+  Vector2 ImportedVideoSize() const;
   void FailUpload(const std::string& s_errMsg);
   std::string GetUniqueVideoName() const;
   VideoUpload::Description Description() const;
