@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <malloc.h>
 
 #include "engine/qt/gl_frame_renderer.h"
 #include "engine/qt/item_visual.h"
@@ -20,6 +22,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int kReturnFreedMemoryAfterMs = 1000;
 
 // What a template does wrong is a fault; what Qt says of the machine is only worth a line.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -151,7 +155,12 @@ void QtBackend::Draw(double seconds) {
   _parts->stage.Settle();
 }
 
-void QtBackend::SceneCleared() { _parts->stage.ForgetEmptyWorld(); }
+// A second after a scene is made, the blocks the scene before it freed go back to the system: the C library would
+// keep them for good.
+void QtBackend::SceneCleared() {
+  _parts->stage.ForgetEmptyWorld();
+  QTimer::singleShot(kReturnFreedMemoryAfterMs, &_parts->window, [] { malloc_trim(0); });
+}
 
 void QtBackend::PumpEvents() {
   QCoreApplication::processEvents();
