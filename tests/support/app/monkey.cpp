@@ -57,7 +57,8 @@ constexpr char kUploadCommand[] = "AI699";
 constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
 
 // Roads that chance seldom follows to their end, by their screens: the video maker's from the camera to an upload,
-// the home page's to the map, where the hunts and games are, and each game's start from the popup a pin opens. A step
+// the home page's to the map, where the hunts and games are, each game's start from the popup a pin opens, and the
+// mall's from a coupon of the shop to its purchase or raffle. A step
 // is a button's name or the text it shows; where no step is in reach, the monkey scrolls the road's list.
 struct Road {
   std::string_view screen;
@@ -81,6 +82,8 @@ const Road kRoads[] = {
     {"UIBasketBallRankingPopUp", {kStartButton}},
     {"UIADNoticePopUp", {"ADWatch_Btn"}},
     {"PibboBasketballSceneNew", {"HelpCloseButton", "SummonButton", "해 볼게요"}},
+    {"BarMainScene/ShopPage", {"MoreInfo_Btn"}, 5, false, "Scroller"},
+    {"UILeafletMallCouponDetailPopUp", {"Entry_Btn", "Buy_Btn"}, 6},
 };
 constexpr char kRewardedAdvert[] = "RewardedSheet";
 constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
@@ -185,6 +188,8 @@ Monkey::Monkey(uint64_t seed, Options options)
     _rig.server.SeedMember(Format(R"({{"staking": {{"serialno": 2, "tokens": 10000, "joined": {0}}}}})",
                                   static_cast<int64_t>(kStartTime)));
   }
+  // Every other has saved points, which buy and raffle the mall's coupons and pay for what costs points.
+  if (seed % 2 == 1) _rig.server.SeedMember(R"({"points": 20000})");
   // In every fourth world a boss event runs, with its list, its pins and their fights.
   if (seed % 4 == 1) _rig.server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
   // A deposit gives the token's history a row to open.
