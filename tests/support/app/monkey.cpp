@@ -188,8 +188,9 @@ Monkey::Monkey(uint64_t seed, Options options)
     _rig.server.SeedMember(Format(R"({{"staking": {{"serialno": 2, "tokens": 10000, "joined": {0}}}}})",
                                   static_cast<int64_t>(kStartTime)));
   }
-  // Every other has saved points, which buy and raffle the mall's coupons and pay for what costs points.
-  if (seed % 2 == 1) _rig.server.SeedMember(R"({"points": 20000})");
+  // Every other has played a while: saved points, which buy and raffle the mall's coupons, and mileage from hunts,
+  // which opens the day's first monsters of the collect page's ladder.
+  if (seed % 2 == 1) _rig.server.SeedMember(R"({"points": 20000, "mileage": 40})");
   // In every fourth world a boss event runs, with its list, its pins and their fights.
   if (seed % 4 == 1) _rig.server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
   // A deposit gives the token's history a row to open.
