@@ -57,9 +57,9 @@ constexpr char kUploadCommand[] = "AI699";
 constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
 
 // Roads that chance seldom follows to their end, by their screens: the video maker's from the camera to an upload,
-// the home page's to the map, where the hunts and games are, each game's start from the popup a pin opens, and the
-// mall's from a coupon of the shop to its purchase or raffle. A step
-// is a button's name or the text it shows; where no step is in reach, the monkey scrolls the road's list.
+// the home page's to the map, where the hunts and games are, each game's start from the popup that offers it, and the
+// mall's from a coupon of the shop to its purchase or raffle. A step is a button's name or the text it shows; where no
+// step is in reach, the monkey scrolls the road's list.
 struct Road {
   std::string_view screen;
   std::vector<std::string_view> steps;
