@@ -27,7 +27,7 @@ TEST(Monkey, PlaysAShortRunWithoutFindings) {
   const std::vector<std::string> never = monkey.ScreensNeverReached();
   for (const std::string& screen : monkey.ScreensReached()) EXPECT_THAT(never, Not(Contains(screen)));
   EXPECT_THAT(never, Contains("BarMainScene/CollectPage"));
-  EXPECT_THAT(never, Contains("PibboBasketballSceneNew"));
+  EXPECT_THAT(never, Contains("UIBonusEffectPopUp"));
 }
 
 TEST(Monkey, StartsInTheBarSceneAndSwitchesItsPages) {

@@ -233,8 +233,10 @@ void Driver::Drag(Vector2 from, Vector2 to, int frames, Input::Button button) {
   touch(to, false);
 }
 
-void Driver::Wheel(std::string_view target, float notches) {
-  Input::PostWheel(_state->Aim(target), {0, notches});
+void Driver::Wheel(std::string_view target, float notches) { WheelAt(_state->Aim(target), notches); }
+
+void Driver::WheelAt(Vector2 screenPoint, float notches) {
+  Input::PostWheel(screenPoint, {0, notches});
   Step();
 }
 
@@ -279,7 +281,7 @@ Ref<SceneObject> Driver::Find(std::string_view target) const {
   return reachable != found.end() ? reachable->object : found.empty() ? nullptr : found.front().object;
 }
 
-bool Driver::CanTap(std::string_view target) const { return FirstReachable(Matches(target)).has_value(); }
+std::optional<Vector2> Driver::PointOf(std::string_view target) const { return FirstReachable(Matches(target)); }
 
 bool Driver::SeesText(std::string_view part) const {
   return std::ranges::any_of(VisibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });

@@ -62,6 +62,7 @@ class Driver {
   void Drag(std::string_view target, Vector2 by, int frames = 10);
   void Drag(Vector2 from, Vector2 to, int frames = 10, Input::Button button = Input::Button::Primary);
   void Wheel(std::string_view target, float notches);
+  void WheelAt(Vector2 screenPoint, float notches);
   // Turns the wheel over `list` until the target is within reach.
   void ScrollTo(std::string_view list, std::string_view target);
   // Taps the field and replaces its text, as the input method would.
@@ -75,7 +76,9 @@ class Driver {
   // Shown on the screen, covered or not; null when it is not.
   Ref<SceneObject> Find(std::string_view target) const;
   bool Sees(std::string_view target) const { return Find(target) != nullptr; }
-  bool CanTap(std::string_view target) const;
+  bool CanTap(std::string_view target) const { return PointOf(target).has_value(); }
+  // Where a finger reaches the target now, if it can.
+  std::optional<Vector2> PointOf(std::string_view target) const;
   // Whether any visible text contains `part`.
   bool SeesText(std::string_view part) const;
   // The visible texts in and below the target, without markup, joined by line breaks.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ar_games/basketball/basketball.h"
+#include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_screen.h"
@@ -23,6 +26,7 @@
 #include "map/pins/map_pin_base.h"
 #include "platform/http.h"
 #include "platform/motion.h"
+#include "platform/permissions.h"
 #include "support/app/map_taps.h"
 #include "support/app/monkey_screens.h"
 #include "support/app/returning_member.h"
@@ -53,8 +57,9 @@ constexpr char kUploadCommand[] = "AI699";
 constexpr double kUploadSeconds = 30;  // in real time, for the clip to be made and sent
 
 // Roads that chance seldom follows to their end, by their screens: the video maker's from the camera to an upload,
-// the home page's to the map, where the hunts and games are, and each game's start from the popup a pin opens. A step
-// is a button's name or the text it shows; where no step is in reach, the monkey scrolls the road's list.
+// the home page's to the map, where the hunts and games are, each game's start from the popup that offers it, and the
+// mall's from a coupon of the shop to its purchase or raffle. A step is a button's name or the text it shows; where no
+// step is in reach, the monkey scrolls the road's list.
 struct Road {
   std::string_view screen;
   std::vector<std::string_view> steps;
@@ -74,6 +79,11 @@ const Road kRoads[] = {
     {"UIFixTokenPopUp", {kStartButton}},
     {"UIRandomTokenPopUp", {kStartButton}},
     {"UIStoreTokenPopUp", {kStartButton}},
+    {"UIBasketBallRankingPopUp", {kStartButton}},
+    {"UIADNoticePopUp", {"ADWatch_Btn"}},
+    {"PibboBasketballSceneNew", {"HelpCloseButton", "SummonButton", "해 볼게요"}},
+    {"BarMainScene/ShopPage", {"MoreInfo_Btn"}, 5, false, "Scroller"},
+    {"UILeafletMallCouponDetailPopUp", {"Entry_Btn", "Buy_Btn"}, 6},
 };
 constexpr char kRewardedAdvert[] = "RewardedSheet";
 constexpr double kAdvertSeconds = 6;  // a rewarded advert can be closed after five
@@ -111,6 +121,44 @@ class LaggingHttp final : public Http {
   Ref<Component> _clock = SceneObject::Create("LaggingHttp")->AddComponent<Component>();
 };
 
+// A new player's phone, on which the app has not been allowed the camera and the microphone yet. The player answers
+// each request for them as a new player does: mostly allowing, at times refusing, now and then for good; in the phone's
+// settings, allowing both. The other permissions are the scripted phone's.
+class NewPhonePermissions final : public platform::Permissions {
+ public:
+  NewPhonePermissions(std::shared_ptr<platform::Permissions> phone, uint64_t seed)
+      : _phone(std::move(phone)), _dice(seed) {
+    for (const std::string_view name : {kCamera, kMicrophone}) _answers.emplace(name, std::nullopt);
+  }
+
+  bool IsGranted(std::string_view permission) const override {
+    const auto found = _answers.find(permission);
+    return found == _answers.end() ? _phone->IsGranted(permission) : found->second == Answer::Granted;
+  }
+
+  void Request(std::string_view permission, Answered answered) override {
+    const auto found = _answers.find(permission);
+    if (found == _answers.end()) return _phone->Request(permission, answered);
+    if (found->second != Answer::Granted && found->second != Answer::DontAskAgain) found->second = Choose();
+    CallNextFrame(Action::Unowned([answered, answer = *found->second] { answered(answer); }));
+  }
+
+  bool OpenSettings() override {
+    for (auto& [name, answer] : _answers) answer = Answer::Granted;
+    return true;
+  }
+
+ private:
+  Answer Choose() {
+    const uint64_t roll = _dice() % 8;
+    return roll < 5 ? Answer::Granted : roll < 7 ? Answer::Denied : Answer::DontAskAgain;
+  }
+
+  std::shared_ptr<platform::Permissions> _phone;
+  std::mt19937_64 _dice;
+  std::map<std::string, std::optional<Answer>, std::less<>> _answers;  // none until the player is first asked
+};
+
 bool TakesTaps(Component* component) {
   const auto* control = dynamic_cast<Control*>(component);
   return dynamic_cast<PressHandler*>(component) && component->Enabled() && (!control || control->Interactable());
@@ -140,6 +188,9 @@ Monkey::Monkey(uint64_t seed, Options options)
     _rig.server.SeedMember(Format(R"({{"staking": {{"serialno": 2, "tokens": 10000, "joined": {0}}}}})",
                                   static_cast<int64_t>(kStartTime)));
   }
+  // Every other has played a while: saved points, which buy and raffle the mall's coupons, and mileage from hunts,
+  // which opens the day's first monsters of the collect page's ladder.
+  if (seed % 2 == 1) _rig.server.SeedMember(R"({"points": 20000, "mileage": 40})");
   // In every fourth world a boss event runs, with its list, its pins and their fights.
   if (seed % 4 == 1) _rig.server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
   // A deposit gives the token's history a row to open.
@@ -154,6 +205,9 @@ Monkey::~Monkey() { Log::RemoveSink(this); }
 
 void Monkey::Launch() {
   Provide<Http>(std::make_shared<LaggingHttp>(_dice()));
+  // One launch in four is on a new player's phone, which shows the video maker's permission panel.
+  if (Below(4) == 0)
+    Provide<platform::Permissions>(std::make_shared<NewPhonePermissions>(_rig.phone.permissions, _dice()));
   _rig.server.SetClock(kStartTime, true);
   _rig.server.SeedMember(R"({"batteries": 10})");
   RememberMember(_rig.server);
@@ -197,6 +251,7 @@ void Monkey::Look() {
   _stepsOnScreen = std::exchange(_screen, screen) == screen ? _stepsOnScreen + 1 : 0;
   _stepsSignedOut = Scenes::CurrentName() == kSplash ? _stepsSignedOut + 1 : 0;
   _screens.insert({screen, Scenes::CurrentName()});
+  if (std::optional<std::string> warning = WarningShown()) _screens.insert(*std::move(warning));
   CountUpload();
   WatchWork();
   if (_stepsOnScreen < kPatienceOnOneScreen) return;
@@ -213,6 +268,8 @@ void Monkey::TakeStep() {
   if (InputField::Focused() && Below(4) != 0) return Type();
   // In a hunt a player mostly plays it: turns to the monster, taps it and hits the markers.
   if (Below(50) != 0 && InAHunt()) return Hunt();
+  // In basketball a player mostly plays too: throws each ball as it is ready, and waits for the next.
+  if (Below(50) != 0 && InABasketballGame()) return PlayBasketball();
   // The map is where the hunts and games start, and its pins are reached on foot.
   if (Below(3) == 0 && OnTheMap()) return WalkToPin();
   int roll = Below(1000);
@@ -251,9 +308,12 @@ std::optional<Monkey::Target> Monkey::NextOnRoad() {
   }
   std::vector<Target> steps = Reachable(SIZE_MAX);
   std::erase_if(steps, [&](const Target& target) { return !IsStepOf(*road, target.object); });
-  if (steps.empty() && !road->list.empty() && _rig.app->CanTap(road->list)) {
+  // At the list's place now: it may be covered or gone by the time a steady aim is had.
+  const std::optional<Vector2> list =
+      steps.empty() && !road->list.empty() ? _rig.app->PointOf(road->list) : std::nullopt;
+  if (list) {
     Say(Format("scroll {0}", road->list));
-    _rig.app->Wheel(road->list, -2);
+    _rig.app->WheelAt(*list, -2);
   }
   if (steps.empty()) return std::nullopt;
   return steps[Below(static_cast<int>(steps.size()))];
@@ -495,6 +555,32 @@ void Monkey::HitAMarker(const Ref<ARViewGameManager>& game) {
     return false;
   };
   for (int frame = 0; frame < kMarkerWaitFrames && !hit(); ++frame) _rig.app->Step();
+}
+
+// From the mascot's summoning to the end of the clock, with nothing over the field.
+bool Monkey::InABasketballGame() const {
+  using enum UIBasketBall::GAME_STATE;
+  const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+  const auto popups = UIPopupManager::Instance();
+  if (!screen || (popups && popups->GetLastPopUp()) || QuarnoMessageBox_new::IsLaunchMessagebox()) return false;
+  const UIBasketBall::GAME_STATE state = screen->CurrentState();
+  return state == Start || state == PibboBallChange || state == CountDown || state == Play;
+}
+
+void Monkey::PlayBasketball() {
+  const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+  const Ref<BasketBallManager> game = BasketBallManager::Instance();
+  const Ref<Basketball> ball = game ? game->BbStageState.BasketBall : nullptr;
+  const bool ready = screen->CurrentState() == UIBasketBall::GAME_STATE::Play && ball &&
+                     ball->Object()->ActiveInHierarchy() && !ball->IsThrown();
+  if (!ready) return Wait();
+  // A swipe up the middle, of about the length that carries the ball into the basket, as a player's who has the
+  // knack: a game is won by a few goals in a row.
+  const Vector2 size = Screen::Size();
+  const Vector2 from{size.x / 2 + static_cast<float>(Below(5) - 2), size.y / 9};
+  const Vector2 to{from.x + static_cast<float>(Below(5) - 2), size.y * static_cast<float>(500 + Below(16)) / 900};
+  Say("throw the ball");
+  _rig.app->Drag(from, to);
 }
 
 // Until the upload is answered, by a notice or by the maker closing: the clip is made and sent in real time.

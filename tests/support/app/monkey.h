@@ -74,6 +74,8 @@ class Monkey : private Log::Sink {
   void Hunt();
   void FaceTheMonster(const Ref<ARViewGameManager>& game);
   void HitAMarker(const Ref<ARViewGameManager>& game);
+  bool InABasketballGame() const;
+  void PlayBasketball();
   void WatchAdvert();
   void AwaitUpload();
   void CountUpload();

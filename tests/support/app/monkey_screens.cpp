@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/popup/ui_popup_manager.h"
+#include "core/popup/ui_warning_popup.h"
 #include "engine/base/enum_name.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -104,6 +105,12 @@ std::string CurrentScreen() {
   if (scene == kMainScene) return MainScenePage();
   if (scene == MainSceneManager::SCENE_NAME) return BarScenePage();
   return scene;
+}
+
+std::optional<std::string> WarningShown() {
+  const Ref<UIWarningPopUp> warning = SceneObject::FindAnywhere<UIWarningPopUp>();
+  if (!warning || !warning->Object()->ActiveInHierarchy()) return std::nullopt;
+  return warning->Object()->Name();
 }
 
 std::vector<std::string> AllScreens() {

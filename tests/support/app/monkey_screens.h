@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@ namespace Trovi {
 // The name of what the player sees now: the video maker's panel; the top popup; else the scene, with the page and tab
 // that show in the main scenes, as "MainScene/Home/VIDEO_TYPE" or "BarMainScene/CollectPage".
 std::string CurrentScreen();
+
+// The short warning, which shows above the popups and outside their stack, while it shows.
+std::optional<std::string> WarningShown();
 
 // Not a panel: it stands for an upload that the server took, which ends the maker.
 extern const char* const kUploadedVideo;
