@@ -49,7 +49,7 @@ Group {
 
             Collect_Page { id: collect; objectName: "CollectPage" }
             Erect_Page { objectName: "ErectPage" }
-            Shop_Page { objectName: "ShopPage" }  // the same page as the other main scene's
+            MallTabs_Page { objectName: "ShopPage" }
             Wallet_Page { objectName: "WalletPage" }
         }
         // The videos take the whole height above the notices.

@@ -78,8 +78,8 @@ TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPageAndTheBackKeyBringsThemHome) 
   EXPECT_FALSE(MainSceneManager::Instance()->WalletPageShowing());
 
   app->Tap("BlueBottomBar/ShopPage");
-  app->WaitFor("ShopPage/LPPoint_Text");
-  app->Tap("건너뛰기");  // the shop's first-visit tips
+  app->WaitFor("ShopPage/Container/Tab_Group");  // the leaflet mall and the cash mall
+  app->WaitForIdle();
   app->Shot("bar-shop");
   app->Tap("BlueBottomBar/CollectPage");
   app->WaitFor("Game_Btn");
@@ -130,8 +130,7 @@ TEST_F(BarScene, SkippingTheWalletTourReturnsToTheMapWithTheTourDone) {
   app->WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
   app->Tap("예");
   app->Tap("BlueBottomBar/ShopPage");  // the tour lets the bar be used; it leads back
-  app->WaitFor("ShopPage/LPPoint_Text");
-  app->Tap("건너뛰기");  // the shop's first-visit tips
+  app->WaitFor("ShopPage/Container/Tab_Group");
   app->Tap("Skip_Btn");
   app->Tap("예");
   app->WaitForIdle();

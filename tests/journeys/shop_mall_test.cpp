@@ -115,7 +115,7 @@ TEST_F(ShopMall, BrowseCategoriesSortAndFilter) {
 // The cash-mall tab offers the day's next battery pack at its price, through the store's sheet, up to the day's last
 // row.
 TEST_F(ShopMall, TheCashMallSellsTheDaysBatteryPacksUpToItsLimit) {
-  ShowPopup<ShopPage>();
+  OpenMallTabsPage();
   app->Tap("캐시몰");
   const int before = server.Member()["batteries"].AsInt();
   for (const char* next : {"베터리 구매 재한(1/3)", "베터리 구매 재한(2/3)", "배터리 구매 한도(20개)를 초과"}) {

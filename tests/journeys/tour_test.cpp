@@ -532,7 +532,7 @@ TEST(Tour, ShopMall) {
   app.Wait(1);
   app.Shot("shop-page-sticky-strip");
 
-  ShowPopup<ShopPage>();
+  OpenMallTabsPage();
   app.WaitForIdle();
   app.Wait(1);
   app.Shot("shop-leaflet-mall-tab");

@@ -80,6 +80,7 @@ TEST_F(BarSceneTest, EachPageBringsItsOwnBarsAndTint) {
   scene->ChangeState(PAGE_STATE::ShopPage);
   EXPECT_FALSE(scene->WalletPageShowing());
   EXPECT_TRUE(Shown(scene->PageDataArray()[3].Page));
+  EXPECT_TRUE(app->SeesText("전단몰") && app->SeesText("캐시몰")) << "the shop page of its two malls";
   EXPECT_EQ(blue->ActiveName(), "ShopPage");
 }
 

@@ -1,5 +1,6 @@
 #include "shop/mall/registration.h"
 
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
@@ -54,6 +55,17 @@ Ref<UIShopPage> OpenShopPage() {
   return shop;
 }
 
+Ref<ShopPage> OpenMallTabsPage() {
+  const auto pages = UIMainPageManager::Instance();
+  if (!pages) return nullptr;
+  const auto page =
+      SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + ShopPage::TEMPLATE, pages->PageParent);
+  const auto tabs = page->Require<ShopPage>();
+  tabs->Init();
+  tabs->Enter();
+  return tabs;
+}
+
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryPanelRow,
                      UIVerticalCategoryCell, UISubCategoryCell, UIHorizontalCategoryCell, UILeafletMallCouponListPopUp,
@@ -61,10 +73,10 @@ void RegisterLeafletMall() {
                      ShopPage, UIShopDetailPopUp>();
   AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
                 GalleryEntry::Stage::Home});
-  AddToGallery({"shop/mall/leaflet_mall_tab", [] { ShowPopup<ShopPage>(); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/leaflet_mall_tab", [] { OpenMallTabsPage(); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/cash_mall_tab",
                 [] {
-                  if (const auto tabs = ShowPopup<ShopPage>()) tabs->Child<Toggle>("CashMall_Toggle")->SetIsOn(true);
+                  if (const auto tabs = OpenMallTabsPage()) tabs->Child<Toggle>("CashMall_Toggle")->SetIsOn(true);
                 },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_list", [] { ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1}); },
@@ -75,7 +87,7 @@ void RegisterLeafletMall() {
   AddToGallery({"shop/mall/tutorial_category",
                 [] {
                   StartMallTutorialAt(MallTutorial::CATEGORY_STEP);
-                  ShowPopup<ShopPage>();
+                  OpenMallTabsPage();
                 },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/tutorial_partner_store",

@@ -165,10 +165,7 @@ void ShopPage::Init() {
   ChangeState(TAB_TYPE::LeafletMall_Toggle);
   Container = Child(CONTAINER);
   for (const auto& state : _shopStateArray) state->Start();
-  if (const auto back = Child<Button>("Back_Btn")) back->OnClick.Add(this, &ShopPage::Close);
 }
-
-void ShopPage::Show() { UIPopupBase::Show(); }
 
 void ShopPage::OnDestroy() {
   for (const auto& state : _shopStateArray) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/popup/ui_popup_base.h"
 #include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
+#include "main/shell/main_scene_page_base.h"
 
 namespace engine {
 class Text;
@@ -130,8 +130,9 @@ class CashMallState final : public ShopPageStateBase {
   Subscription _battery;
 };
 
-// The shop's two tabs, the leaflet mall and the cash mall, under how many coupons the member may still buy this month.
-class ShopPage final : public UIPopupBase {
+// The bar-based main scene's shop page: two tabs, the leaflet mall and the cash mall, under how many coupons the member
+// may still buy this month.
+class ShopPage final : public MainScenePageBase {
  public:
   enum class TAB_TYPE { LeafletMall_Toggle, CashMall_Toggle, Max_Type };
 
@@ -144,9 +145,10 @@ class ShopPage final : public UIPopupBase {
       "월간 구매횟수 증가 방법은 VIP 등급업 시 증가시킬 수 있습니다.";
   static constexpr std::array<const char*, 2> TAB_NAMES{"LeafletMall_Toggle", "CashMall_Toggle"};
 
+  static constexpr const char* TEMPLATE = "MallTabs_Page";
+
   void OnDestroy() override;
   void Init() override;
-  void Show();
 
   // Leaves the current tab and enters the given one, the same one included.
   void ChangeState(TAB_TYPE tabType);

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/battery/battery_manager.h"
+#include "shop/mall/registration.h"
 #include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 #include "support/app/app_test.h"
@@ -28,7 +29,7 @@ class MallTabs : public AppTest {
   void SetUp() override { StartAtHome(); }
 
   Ref<ShopPage> OpenShop() {
-    auto page = ShowPopup<ShopPage>();
+    auto page = OpenMallTabsPage();
     app->WaitForIdle();
     return page;
   }
@@ -42,7 +43,7 @@ class MallTabs : public AppTest {
 
 // The tab's slot 10 is hidden, as are the slots past the table; a category opens its list under its own name.
 TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
-  const auto tabs = ShowPopup<ShopPage>();
+  const auto tabs = OpenMallTabsPage();
   app->WaitForIdle();
   const auto list = tabs->LeafletMall().Scroller();
   EXPECT_EQ(list->Count(), 5);
@@ -164,7 +165,7 @@ TEST_F(MallTabs, TheShopPageTabsShowOneStateAtATime) {
 
 // Each change of the battery count rebuilds the offer for the day's next purchase, up to the limit.
 TEST_F(MallTabs, TheCashMallOfferFollowsTheDaysPurchases) {
-  const auto tabs = ShowPopup<ShopPage>();
+  const auto tabs = OpenMallTabsPage();
   app->Tap("캐시몰");
   app->WaitForIdle();
   EXPECT_TRUE(app->SeesText("베터리 구매 재한(0/3)"));

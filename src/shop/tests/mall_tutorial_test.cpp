@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "main/tutorial/tutorial_hole.h"
+#include "shop/mall/registration.h"
 #include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
@@ -70,7 +71,7 @@ class MallTutorialSteps : public AppTest {
 // The whole walk: the category, the strip and its own button, the partner store, the first coupon once its picture is
 // in, the detail's close button and the way back, each step lit over what the player is to press.
 TEST_F(MallTutorialSteps, TheMallLeadsFromTheCategoryToThePartnersCouponAndBack) {
-  const auto shop = ShowPopup<ShopPage>();
+  const auto shop = OpenMallTabsPage();
   ASSERT_TRUE(shop);
   app->WaitForIdle();
   const auto category = CategoryButton(*shop);
@@ -121,7 +122,7 @@ TEST_F(MallTutorialSteps, TheMallLeadsFromTheCategoryToThePartnersCouponAndBack)
 // Once the main tutorial is finished the same presses leave its steps alone and tell nobody.
 TEST_F(MallTutorialSteps, AFinishedTutorialLeavesTheStepsAlone) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = 1;
-  const auto shop = ShowPopup<ShopPage>();
+  const auto shop = OpenMallTabsPage();
   ASSERT_TRUE(shop);
   app->WaitForIdle();
   app->Tap(CategoryButton(*shop));

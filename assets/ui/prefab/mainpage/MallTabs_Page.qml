@@ -2,14 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// The shop's two tabs, the leaflet mall's categories and the cash mall's battery offer, under the month's coupon count.
-Page {
+// The bar-based main scene's shop page: its two tabs, the leaflet mall's categories and the cash mall's battery offer,
+// under the month's coupon count.
+Panel {
     script: "ShopPage"
-    title: "상점"
+    anchors.fill: parent
+    color: Theme.page
+
+    Header { id: header; width: parent.width; title: "상점"; back: false }
 
     ColumnLayout {
         objectName: "Container"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         spacing: Theme.gap
 
         Panel {
