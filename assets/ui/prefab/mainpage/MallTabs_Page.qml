@@ -5,6 +5,7 @@ import kit
 // The bar-based main scene's shop page: its two tabs, the leaflet mall's categories and the cash mall's battery offer,
 // under the month's coupon count.
 Panel {
+    objectName: "ShopPage"
     script: "ShopPage"
     anchors.fill: parent
     color: Theme.page
