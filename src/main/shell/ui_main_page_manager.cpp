@@ -62,9 +62,13 @@ void UIMainPageManager::Start() {
   if (std::exchange(FirstLoad(), false)) ShowFirstAdvert();
 }
 
+Ref<SceneObject> UIMainPageManager::MakePage(const std::string& pageTemplate) const {
+  return SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + pageTemplate, PageParent);
+}
+
 void UIMainPageManager::CreatePage(size_t index) {
   const std::string name = _pageNameArray[index];
-  const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + name + PAGE_PREFIX, PageParent);
+  const auto page = MakePage(name + PAGE_PREFIX);
   _pageArray[index] = page->Require<MainScenePageBase>();
   page->SetActive(false);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/singleton.h"
 #include "engine/base/enum_name.h"
@@ -41,6 +42,18 @@ class UIMainPageManager final : public MonoSingleton<UIMainPageManager> {
   // Null until the scene's first frame.
   const ByPage<MainScenePageBase>& PageArray() const { return _pageArray; }
 
+  // A page of the bar-based main scene, made from its template in this scene's place for pages over the page shown:
+  // for the gallery and the tests. Null without a main scene.
+  template <class Page>
+  static Ref<Page> ShowPageOfOtherScene(const std::string& pageTemplate) {
+    const auto pages = Instance();
+    if (!pages) return nullptr;
+    const auto page = pages->MakePage(pageTemplate)->template Require<Page>();
+    page->Init();
+    page->Enter();
+    return page;
+  }
+
   PAGE_TYPE CurPageType = PAGE_TYPE::HOME_PAGE_TYPE;
   Ref<SceneObject> PageParent;
   Ref<SceneObject> PageToggleGroup;
@@ -49,6 +62,7 @@ class UIMainPageManager final : public MonoSingleton<UIMainPageManager> {
   void Awake() override;
   void Start() override;
   void CreatePage(size_t index);
+  Ref<SceneObject> MakePage(const std::string& pageTemplate) const;
   void FollowReddots();
   void ShowFirstAdvert();
   void OpenInPlaceOf(PAGE_TYPE pageType);

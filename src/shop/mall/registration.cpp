@@ -1,6 +1,5 @@
 #include "shop/mall/registration.h"
 
-#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
@@ -55,16 +54,7 @@ Ref<UIShopPage> OpenShopPage() {
   return shop;
 }
 
-Ref<ShopPage> OpenMallTabsPage() {
-  const auto pages = UIMainPageManager::Instance();
-  if (!pages) return nullptr;
-  const auto page =
-      SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + ShopPage::TEMPLATE, pages->PageParent);
-  const auto tabs = page->Require<ShopPage>();
-  tabs->Init();
-  tabs->Enter();
-  return tabs;
-}
+Ref<ShopPage> OpenMallTabsPage() { return UIMainPageManager::ShowPageOfOtherScene<ShopPage>(ShopPage::TEMPLATE); }
 
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryPanelRow,

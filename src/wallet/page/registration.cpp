@@ -57,13 +57,7 @@ constexpr char kWithdrawal[] = R"({"result": "ok", "result_text": "", "data": {"
   "etherscan_url": "", "type": "withdraw"}})";
 
 // The wallet page stands in the main scene's place for pages, over the one shown.
-void OpenWalletPage() {
-  const auto pages = UIMainPageManager::Instance();
-  if (!pages) return;
-  const auto page = SceneObject::Instantiate(PathManager::UI_MAINPAGE_PREAFAB_PATH + "Wallet_Page", pages->PageParent);
-  page->Require<WalletPage>()->Init();
-  page->Require<WalletPage>()->Enter();
-}
+void OpenWalletPage() { UIMainPageManager::ShowPageOfOtherScene<WalletPage>("Wallet_Page"); }
 
 constexpr char kWalletRows[] = R"({"result": "ok", "result_text": "", "wallet_data": [
   {"market_price": {"current": "0.53", "high": "45000123", "low": "0.129"}, "status": 1,
