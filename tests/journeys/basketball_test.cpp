@@ -1,9 +1,13 @@
+#include "ar_games/basketball/basketball.h"
+
 #include <gmock/gmock.h>
 
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/world/camera.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -19,6 +23,34 @@ class Basketball : public testing::Test, public AppRig {
   GAME_STATE State() const {
     const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
     return screen ? screen->CurrentState() : GAME_STATE::None;
+  }
+
+  static Ref<Trovi::Basketball> BallInPlay() {
+    const auto game = BasketBallManager::Instance();
+    return game ? game->BbStageState.BasketBall : nullptr;
+  }
+
+  // Where the player sees the waiting ball, in screen pixels.
+  static Vector2 BallOnScreen() {
+    const Vector3 point = Camera::Main()->WorldToScreen(BallInPlay()->Object()->Position());
+    return {point.x, point.y};
+  }
+
+  // From the ranking popup through the advert, the help notice and the summons to the first ball; a first game
+  // passes the tutorial's steps on the way.
+  void PlayFromTheRanking(bool firstGame) {
+    app->Tap("게임 시작");
+    app->Tap("광고 보기");
+    app->WaitFor("RewardedSheet");
+    app->Wait(5.5);
+    app->Tap("RewardedSheet/Close_Btn");
+    app->WaitUntil([&] { return State() == GAME_STATE::Notice; }, 20);
+    if (firstGame) app->Tap("알겠어요");
+    app->Tap("확인");
+    app->Tap("피보 소환하기");
+    if (firstGame) app->Tap("해 볼게요");
+    app->WaitUntil([&] { return State() == GAME_STATE::Play; }, 20);
+    app->WaitUntil([] { return BallInPlay() && BallInPlay()->Object()->ActiveInHierarchy(); });
   }
 };
 
@@ -59,6 +91,34 @@ TEST_F(Basketball, TheHomeShortcutLeadsThroughAWatchedAdvertToAGameWhoseBestScor
   app->Tap("메인으로 돌아가기");
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
   EXPECT_EQ(server.Member()["basketball_best"].AsInt(), std::max(score, 42));
+}
+
+// In the first game, the tutorial's, a finger put on the waiting ball and pushed up throws it, through the real hit
+// testing and the physics world.
+TEST_F(Basketball, ASwipeThatStartsOnTheBallThrowsIt) {
+  server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
+  StartAtHome();
+  app->Tap("리워드");
+  app->Tap("AR 농구");
+  app->WaitFor("AR 농구 대회");
+  PlayFromTheRanking(true);
+
+  const Vector2 ball = BallOnScreen();
+  ASSERT_GT(ball.y, 0) << "the waiting ball is below the screen";
+  const Ref<SceneObject> under = PointerEvents::ObjectAt(ball);
+  ASSERT_TRUE(under) << "nothing takes a finger on the ball";
+  EXPECT_EQ(under->Name(), "EventReciever") << "the ball is covered by " << under->Name();
+  const Ref<Trovi::Basketball> thrown = BallInPlay();
+  const Vector3 start = thrown->Object()->Position();
+  app->Drag(ball, ball + Vector2(0, 400));
+  app->WaitUntil([&] { return thrown->IsThrown(); }, 5);
+  // It flies up and away towards the basket, as the physics world moves it.
+  app->WaitUntil(
+      [&] {
+        const Vector3 now = thrown->Object()->Position();
+        return now.y > start.y + 10 && now.z > start.z + 20;
+      },
+      5);
 }
 
 }  // namespace
