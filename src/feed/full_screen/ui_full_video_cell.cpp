@@ -119,7 +119,8 @@ bool UIFullVideoCell::IsMine() const { return _data && (_data->mine || _data->da
 
 void UIFullVideoCell::InitComunicateData() {
   auto& data = _data->data;
-  Child("Profile_Group/Follow_Img")->SetActive(!data.user.IsFollowing());
+  // The follow mark is an invitation to follow the uploader, which the member's own video cannot be.
+  Child("Profile_Group/Follow_Img")->SetActive(!data.user.IsFollowing() && !IsMine());
   _good->OnValueChanged.RemoveAll(this);
   if (data.like_cnt == 0 && data.IsLike()) data.like_cnt = 1;
   _isVideoLike = data.IsLike() && !IsMine();

@@ -85,6 +85,7 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
 TEST_F(FullScreen, ARefusedLikeIsTakenBack) {
   const auto feed = OpenFeed(3, 0);
   const auto cell = CellAtRest(feed);
+  EXPECT_TRUE(cell->Child("Profile_Group/Follow_Img")->ActiveSelf());
   server.Reply("AI712", R"({"result": "ok", "result_text": ""})");
   app->Tap("Good_Img");
   app->WaitForIdle();
@@ -106,10 +107,12 @@ TEST_F(FullScreen, ARefusedLikeIsTakenBack) {
   EXPECT_EQ(server.Count("AI712"), 1);
 }
 
-// The member's own switches show at once; a refusal puts them back.
+// The member's own switches show at once; a refusal puts them back. The own avatar carries no follow mark, which
+// another uploader's that the member does not follow does.
 TEST_F(FullScreen, RefusedSwitchesOfAnOwnVideoAreTakenBack) {
   const auto feed = OpenFeed(2, 0, 1, true);
   const auto cell = CellAtRest(feed);
+  EXPECT_FALSE(cell->Child("Profile_Group/Follow_Img")->ActiveSelf());
   server.Reply("AI711", kOk);
   app->Tap("Video_Secret_Toggle");
   app->WaitForIdle();

@@ -34,9 +34,11 @@ void UIFollowNFollowingCell::SetProfile(const TexturePtr& texture) {
   Child<RawImage>("Profile_Img")->SetTexture(texture);
 }
 
+// Nobody follows themselves: the player's own row, in anyone's list, has neither button.
 void UIFollowNFollowingCell::ShowButtons() {
-  Child("Unfollow_Btn")->SetActive(_data.IsFollowing());
-  Child("Follow_Btn")->SetActive(!_data.IsFollowing());
+  const bool mine = _data.mb_no == UIProfilePopUp::PlayerNumber();
+  Child("Unfollow_Btn")->SetActive(!mine && _data.IsFollowing());
+  Child("Follow_Btn")->SetActive(!mine && !_data.IsFollowing());
 }
 
 // The player's own row opens as another member's profile too.

@@ -9,6 +9,7 @@
 #include "feed/tests/feed_fixture.h"
 #include "social/profile/follow_n_following_manager.h"
 #include "social/profile/profile_scroller_panel.h"
+#include "social/profile/ui_follow_n_following_cell.h"
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "social/profile/ui_profile_video_cell.h"
@@ -70,7 +71,8 @@ class Profile : public AppTest {
   }
 };
 
-// The own profile shows the id and the edit button; another's shows exactly one of follow and unfollow. Following
+// The own profile shows the id, the edit button and the settings gear; another's shows exactly one of follow and
+// unfollow, and no gear that would open the player's own account. Following
 // from a profile stacked over the own one moves the own following count, the other's follower count (in the
 // sandbox too), and unfollowing takes both back.
 TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
@@ -78,6 +80,7 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   const auto mine = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
   EXPECT_TRUE(app->Sees("Id_Text"));
   EXPECT_TRUE(app->Sees("ProfileEdit_Btn"));
+  EXPECT_TRUE(app->Sees("Setting_Btn"));
   EXPECT_FALSE(app->Sees("Follow_Btn"));
   const uint64_t following = mine->UserProfileResponse()->mb_following_cnt;
   EXPECT_EQ(following, server.Member()["following"].Size());
@@ -85,6 +88,7 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   const auto other = Open(kNeighbour, UserType::Other);
   EXPECT_FALSE(other->Child("Id_Text")->ActiveSelf());
   EXPECT_FALSE(other->Child("ProfileEdit_Btn")->ActiveSelf());
+  EXPECT_FALSE(other->Child("Setting_Btn")->ActiveSelf());
   EXPECT_TRUE(app->Sees("Follow_Btn"));
   EXPECT_FALSE(app->Sees("Unfollow_Btn"));
   app->Tap("Follow_Btn");
@@ -238,6 +242,30 @@ TEST_F(Profile, FollowListRowsKeepTheirFollowState) {
   app->WaitForIdle();
   EXPECT_EQ(mine->Members()[0].is_following, "false");
   EXPECT_FALSE(Follows(first));
+}
+
+// The player's own row in a follow list, theirs or another member's, offers neither follow nor unfollow; the rows
+// beside it keep theirs.
+TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
+  const uint64_t me = UIProfilePopUp::PlayerNumber();
+  const std::string followers = Format(R"({{"result": "ok", "result_text": "", "followers": [
+    {{"mb_no": {0}, "mb_nick": "나", "mb_profile_img_url": "", "is_following": "false", "mb_id": "me"}},
+    {{"mb_no": {1}, "mb_nick": "이웃", "mb_profile_img_url": "", "is_following": "false", "mb_id": "them"}}]}})",
+                                       me, kNeighbour);
+  for (const UserType type : {UserType::Other, UserType::MySelf}) {
+    server.Reply("AI716", followers);
+    UIFollowNFollowingPopUp::Open(type == UserType::MySelf ? me : 9002, type, UIFollowNFollowingPopUp::FOLLOWER_TYPE);
+    app->WaitForIdle();
+    const auto rows = SceneObject::FindAllAnywhere<UIFollowNFollowingCell>();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+      const bool mine = row->Data().mb_no == me;
+      EXPECT_EQ(row->Child("Follow_Btn")->ActiveSelf(), !mine) << row->Data().mb_nick;
+      EXPECT_FALSE(row->Child("Unfollow_Btn")->ActiveSelf()) << row->Data().mb_nick;
+    }
+    HidePopup<UIFollowNFollowingPopUp>();
+    app->WaitForIdle();
+  }
 }
 
 // A reply replaces the list of that member rather than adding to it, and an unfollow removes the member by number.
