@@ -16,6 +16,18 @@ const Json& ReplyList(const Json& reply, VIDEO_LIST_TYPE type) {
   return value.IsArray() ? value : kEmpty;
 }
 
+namespace {
+
+bool ListsAnyVideo(const Json& reply) {
+  for (const auto type : {VIDEO_LIST_TYPE::fixed_videos, VIDEO_LIST_TYPE::recently_videos,
+                          VIDEO_LIST_TYPE::favorite_videos, VIDEO_LIST_TYPE::random_videos}) {
+    if (ReplyList(reply, type).Size() > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<VideoPageInfo> VideoPageInfo::Read(const Json& reply) {
   const Json& page = reply["page_info"];
   if (!page.IsObject()) return std::nullopt;
@@ -32,7 +44,10 @@ VideoRecords DistinctById(const VideoRecords& records) {
 }
 
 VideoRecords SpreadFeedContent::MakeVideoListData(const Json& reply) {
-  if (SpreadPageDataManager::s_host_amazon().empty()) SpreadPageDataManager::TakeHosts(reply);
+  // The hosts are needed for the videos' addresses only: an empty page that names none is still a good page.
+  if (SpreadPageDataManager::s_host_amazon().empty() && (reply.Has("host_url") || ListsAnyVideo(reply))) {
+    SpreadPageDataManager::TakeHosts(reply);
+  }
   if (a_fixedVideos->empty() && reply["fixed_videos"].IsArray()) {
     i_fixedVideoUseIndex = -1;
     *a_fixedVideos = MakeSubVideoListData(reply["fixed_videos"], VIDEO_LIST_TYPE::fixed_videos);

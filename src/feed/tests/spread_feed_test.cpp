@@ -93,8 +93,10 @@ TEST_F(SpreadFeed, RecentVideosBeyondThirtyAreDroppedForGood) {
 // hosts cannot be read at all.
 TEST_F(SpreadFeed, AReplyInTheTypedListsFormGivesNoVideos) {
   Json typed = Json::Object({{"videos", Videos({5, 6})}});
-  EXPECT_THROW(feed.MakeVideoListData(typed), std::runtime_error);
+  EXPECT_TRUE(feed.MakeVideoListData(typed).empty());
   EXPECT_TRUE(SpreadPageDataManager::s_host_amazon().empty());
+  // Videos with no host to find them at make the reply unreadable.
+  EXPECT_THROW(feed.MakeVideoListData(Json::Object({{"recently_videos", Videos({5})}})), std::runtime_error);
   typed.Set("host_url", Json::Object({{"amazon", "http://a"}, {"cdn", "http://c"}}));
   EXPECT_TRUE(feed.MakeVideoListData(typed).empty());
   EXPECT_EQ(SpreadPageDataManager::s_host_amazon(), "http://a");

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
@@ -351,6 +352,15 @@ TEST_F(SpreadPage, TheFeedDumpIsWrittenOnlyWhenTheDeveloperSettingIsOn) {
   EXPECT_EQ(Files::ReadText(Files::Combine(logs, "비디오 누적 리스트 중복제외-RECOMMEND.txt")),
             "[------------------0------------------]:\n2 [recently_videos]\n\nDon't sort ____________\n"
             "2 [recently_videos]\n\n\n\n");
+}
+
+// A first page with no video, and so no hosts, is the empty look alone, without the box of an unreadable reply.
+TEST_F(SpreadPage, AnEmptyFeedShowsTheEmptyLookAndNoError) {
+  server.Reply("AI732", R"({"result": "ok", "result_text": "", "recently_videos": []})");
+  Open();
+  EXPECT_TRUE(app->Sees("label_emptyMsg_recommend"));
+  EXPECT_FALSE(app->SeesText("영상 정보 로딩 오류"));
+  EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
 }
 
 TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
