@@ -206,6 +206,9 @@ Routine UIFindToken::RunQuiz() {
   co_await Seconds(2);
   _tutorialText->SetPlainText(kQuizIntro);
   _backButton->Object()->SetActive(false);
+  // The search is over: its stopped clock and its call to touch a portal would stand beside the quiz's own.
+  _timeoutPanel->SetActive(false);
+  _missionStartPanel->SetActive(false);
   _quizPanel->SetActive(true);
   _quizTimer->SetPlainText(Format("{0}", QUIZ_SECONDS));
   const double start = Time::Now();

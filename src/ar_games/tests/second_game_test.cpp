@@ -104,6 +104,9 @@ TEST_F(SecondGameTest, AFindOpensTheQuizAndARightAnswerShowsTheTokensWon) {
   EXPECT_FALSE(app->Sees("Back_Btn"));
   EXPECT_EQ(app->TextOf("QuizMessage_Text"), "피보는 보라색이다.");
   EXPECT_EQ(app->TextOf("QuizTimer_Text"), "60");
+  // One countdown: the search's stopped clock and its call to touch a portal go with the search.
+  EXPECT_FALSE(app->Sees("Countdown_Text"));
+  EXPECT_FALSE(app->SeesText("나타난 블랙홀을 터치하세요!"));
   app->Tap("O");
   app->WaitFor("MissionSuccess_Panel");
   const Json sent = LastResult("AI321");
