@@ -11,6 +11,8 @@ Node {
     readonly property SlippyMap map: parent as SlippyMap
     property string source
     property rect part: Qt.rect(0, 0, 1, 1)  // from the upper left
+    // The fragment shader's resource path without ".frag": the leaning view's hazy ground, or the flat view's.
+    property string shader: "shader/TileSet"
 
     Model {
         source: "#Rectangle"
@@ -23,7 +25,7 @@ Node {
 
             shadingMode: CustomMaterial.Unshaded
             vertexShader: "shaders/tile.vert"
-            fragmentShader: "shaders/tile.frag"
+            fragmentShader: "../" + root.shader + ".frag"
             cullMode: Material.NoCulling
             depthDrawMode: Material.NeverDepthDraw  // so that nothing lying on the ground is cut by it
         }

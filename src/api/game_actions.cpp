@@ -27,9 +27,13 @@ bool IsBasketball() {
   return false;
 }
 
+bool BasketballTutorialDone() {
+  return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball != 0;
+}
+
 void PlayARGame() {
   if (!IsBasketball()) return;
-  const bool tutorial = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball == 0;
+  const bool tutorial = !BasketballTutorialDone();
   auto& api = GetApi<API::SummonPibbo>();
   api.RequestData().tutorial_flag = tutorial;
   if (tutorial) return api.Request();

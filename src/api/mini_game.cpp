@@ -15,8 +15,9 @@ namespace Trovi::API {
 void SummonPibbo::OnReceive(const SummonPibboResponse& reply) {
   StartARGameReceiveData(reply);
   if (auto* game = TryUse<GameHandOff>()) game->PrepareBasketball(reply);
-  const bool tutorialDone = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball == 1;
-  if (auto* energy = TryUse<PlayEnergy>(); energy && tutorialDone) energy->Spend(PlayEnergy::Game::BasketBall);
+  if (auto* energy = TryUse<PlayEnergy>(); energy && BasketballTutorialDone()) {
+    energy->Spend(PlayEnergy::Game::BasketBall);
+  }
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::PibboForQuillvane_PLAYAR);
   CountBasketball(reply);
 }

@@ -21,6 +21,11 @@ class ArCamera {
   // Whether the camera follows the device by its own tracking; the gyroscope then waits for it to stop.
   virtual bool HasDeviceTracker() const = 0;
   virtual void StopDeviceTracker() = 0;
+  // The device tracker, once there is one, reports itself ready some frames later; it is then started.
+  virtual bool DeviceTrackerActive() const { return HasDeviceTracker(); }
+  virtual void StartDeviceTracker() {}
+  // Keeps the picture sharp as the distance changes; a camera without focus control ignores it.
+  virtual void SetContinuousAutofocus() {}
 
   engine::Event<void()> OnStarted;
 };

@@ -135,8 +135,11 @@ TEST_F(ReplyHandlingTest, BasketballIsFreeDuringItsTutorial) {
   EXPECT_EQ(SharedGame().s_gameSessionID, "g1");
   EXPECT_EQ(Scene(), SceneController::SceneName(SCENE_GENRE::PibboForQuillvane_PLAYAR));
 
-  player->PlayerData.myPage.tutorial_status.ar_basketball = 1;
-  EXPECT_THAT(AfterReply<SummonPibbo>(kStart), ElementsAre("play 60", "spend on basketball", "vip 3=3 later"));
+  // Whatever status byte marks the tutorial done, the start was sent as a paid one, and it is paid for.
+  for (const uint8_t done : {1, 2}) {
+    player->PlayerData.myPage.tutorial_status.ar_basketball = done;
+    EXPECT_THAT(AfterReply<SummonPibbo>(kStart), ElementsAre("play 60", "spend on basketball", "vip 3=3 later"));
+  }
 }
 
 TEST_F(ReplyHandlingTest, AFixedPinSendsNothingOfAnEarlierProduct) {

@@ -78,12 +78,30 @@ void ObjectRecognitionSceneManager::Awake() {
   _stateArray[2] = std::make_unique<TrackingState>(*this, playGroup, Statics().PlayTime, scanLine);
   _stateArray[3] = std::make_unique<TrackingTimeOutState>(*this, losePanel);
   _stateArray[4] = std::make_unique<TrackingSuccessState>(*this, winPanel, playGroup);
-  if (platform::ArCamera* camera = TryUse<platform::ArCamera>(); camera && !camera->IsStarted()) camera->Start();
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) {
+    if (camera->IsStarted()) {
+      camera->SetContinuousAutofocus();
+    } else {
+      _cameraStarted.Add(camera->OnStarted, this, &ObjectRecognitionSceneManager::OnCameraStarted);
+      camera->Start();
+    }
+  }
   ChangeState(RECOGNITION_STATE::INIT_DEVICE_STATE);
   StartRoutine(LoadProductIcon());
 }
 
+void ObjectRecognitionSceneManager::OnCameraStarted() {
+  _cameraStarted.End();
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->SetContinuousAutofocus();
+}
+
+// The camera forgets its focus mode while the app is away.
+void ObjectRecognitionSceneManager::OnApplicationPause(bool paused) {
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>(); camera && !paused) camera->SetContinuousAutofocus();
+}
+
 void ObjectRecognitionSceneManager::OnDestroy() {
+  _cameraStarted.End();
   if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->Stop();
   for (const auto& state : _stateArray) {
     if (state) state->OnDestory();

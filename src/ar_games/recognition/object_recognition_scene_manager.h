@@ -10,6 +10,7 @@
 #include "ar_games/recognition/image_tracker.h"
 #include "ar_games/recognition/recognition_frames.h"
 #include "core/singleton.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/routine.h"
 #include "records/map.h"
@@ -96,8 +97,6 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   Ref<SceneObject> MainCanvas;
   Ref<SceneObject> ARCamera;
   bool LoadDataSet = false;
-  // Set once the device tracker runs, by the device state.
-  bool DeviceTrackerStarted = false;
   const Sprite& ProductIcon() const { return _productIcon; }
   const std::map<std::string, TrackingObjectData>& Targets() const { return _dataDic; }
   ImageTracker& Tracker() { return _tracker; }
@@ -108,6 +107,7 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   Routine TrackerAndLoadRoutine();
@@ -116,6 +116,7 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   void CompleteFixedTokenMiningResult(const API::FixedTokenMiningResultResponse& reply);
   void Track();
   void ShowHeldPicture();
+  void OnCameraStarted();
 
   Ref<SceneObject> _exitImg;
   std::map<std::string, TrackingObjectData> _dataDic;
@@ -129,6 +130,7 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   TexturePtr _lastFrame;
   Sprite _productIcon;
   bool _resultSent = false;
+  Subscription _cameraStarted;
   std::optional<RecognitionFrames::HeldPicture> _heldShown;
   Ref<SceneObject> _heldPicture;
 };

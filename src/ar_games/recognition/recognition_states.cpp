@@ -19,6 +19,7 @@
 #include "engine/world/particle_system.h"
 #include "engine/world/renderer.h"
 #include "net/images/snapshot_download_manager.h"
+#include "platform/ar_camera.h"
 #include "platform/files.h"
 
 namespace Trovi {
@@ -42,24 +43,50 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 // The device: its tracking, then the data set's working copy.
 
 InitDeviceState::InitDeviceState(ObjectRecognitionSceneManager& sceneManager, Ref<SceneObject> initDeviceUI)
-    : RecognitionStateBase(sceneManager), _initDeviceUI(std::move(initDeviceUI)) {}
+    : RecognitionStateBase(sceneManager), _initDeviceUI(std::move(initDeviceUI)) {
+  if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) {
+    _cameraStarted.Add(camera->OnStarted, this, &InitDeviceState::OnCameraStarted);
+  }
+}
 
+// A camera that was running before the scene raises no start of its own.
 void InitDeviceState::Enter() {
   SetShown(_initDeviceUI, true);
-  if (_started) return;
-  _started = true;
-  _sceneManager->DeviceTrackerStarted = true;
-  _sceneManager->StartRoutine(PrepareDataSet());
+  const platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  if (!camera || camera->IsStarted()) OnCameraStarted();
 }
 
 void InitDeviceState::Exit() { SetShown(_initDeviceUI, false); }
 
-void InitDeviceState::OnDestory() {}
+void InitDeviceState::OnDestory() { _cameraStarted.End(); }
+
+void InitDeviceState::OnCameraStarted() {
+  if (std::exchange(_handledStart, true)) return;
+  _cameraStarted.End();
+  _sceneManager->StartRoutine(StartDeviceTracker());
+  _sceneManager->StartRoutine(PrepareDataSet());
+}
+
+// A camera with a device tracker is ready once the tracker reports itself active and is started. One without (the
+// drawn street, a desktop camera or a file) is turned by the gyroscope and needs none.
+Routine InitDeviceState::StartDeviceTracker() {
+  platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  if (camera && camera->HasDeviceTracker()) {
+    while (!camera->DeviceTrackerActive()) {
+      co_await NextFrame();
+      camera = TryUse<platform::ArCamera>();
+      if (!camera) break;
+    }
+    if (camera) camera->StartDeviceTracker();
+  }
+  _initTracking = true;
+}
 
 // A working copy is trusted only when both files are there and sound; otherwise the whole data-set folder, older
 // versions' copies included, is made again.
 Routine InitDeviceState::PrepareDataSet() {
   co_await NextFrame();
+  while (!_initTracking) co_await NextFrame();
   const std::string name = ObjectRecognitionSceneManager::Statics().DataSetName;
   if (!DataSetCopy::IsUsable(name)) {
     try {
@@ -76,7 +103,7 @@ Routine InitDeviceState::PrepareDataSet() {
 }
 
 void InitDeviceState::Update() {
-  if (_sceneManager->DeviceTrackerStarted && _sceneManager->LoadDataSet) {
+  if (_initTracking && _sceneManager->LoadDataSet) {
     _sceneManager->ChangeState(RECOGNITION_STATE::START_BUTTON_STATE);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "ar_games/recognition/object_recognition_scene_manager.h"
 #include "engine/base/ref.h"
+#include "engine/base/subscription.h"
 
 namespace engine {
 class Collider;
@@ -36,8 +37,8 @@ class RecognitionStateBase : public Tracked {
   ObjectRecognitionSceneManager* _sceneManager;
 };
 
-// Waits for the camera's tracking and for the data set: its working copy is checked and made again when needed, then
-// loaded.
+// Waits for the camera to start and for its device tracking, then for the data set: its working copy is checked and
+// made again when needed, then loaded.
 class InitDeviceState final : public RecognitionStateBase {
  public:
   InitDeviceState(ObjectRecognitionSceneManager& sceneManager, Ref<SceneObject> initDeviceUI);
@@ -45,12 +46,17 @@ class InitDeviceState final : public RecognitionStateBase {
   void Exit() override;
   void Update() override;
   void OnDestory() override;
+  bool InitTracking() const { return _initTracking; }
 
  private:
+  void OnCameraStarted();
+  Routine StartDeviceTracker();
   Routine PrepareDataSet();
 
   Ref<SceneObject> _initDeviceUI;
-  bool _started = false;
+  Subscription _cameraStarted;
+  bool _initTracking = false;
+  bool _handledStart = false;
 };
 
 // The intro: the product's icon for three seconds, the start sign for two, then the search.

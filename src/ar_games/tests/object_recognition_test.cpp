@@ -18,6 +18,7 @@
 #include "engine/world/camera.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
+#include "platform/ar_camera.h"
 #include "platform/desktop/media_file_camera.h"
 #include "platform/files.h"
 #include "support/app/app_test.h"
@@ -145,6 +146,45 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
 }
 
 // A media file in place of the camera: the product, turned, in a filmed frame.
+// A camera of its own tracking, whose tracker reports itself ready only when the test says so.
+struct TrackingCamera final : platform::ArCamera {
+  void Start() override {
+    started = true;
+    OnStarted();
+  }
+  void Stop() override { started = false; }
+  bool IsStarted() const override { return started; }
+  TexturePtr Frame() const override { return nullptr; }
+  bool HasDeviceTracker() const override { return true; }
+  void StopDeviceTracker() override {}
+  bool DeviceTrackerActive() const override { return trackerReady; }
+  void StartDeviceTracker() override { ++trackerStarts; }
+  void SetContinuousAutofocus() override { ++focusSettings; }
+
+  bool started = false;
+  bool trackerReady = false;
+  int trackerStarts = 0;
+  int focusSettings = 0;
+};
+
+TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAtStartAndResume) {
+  const auto camera = std::make_shared<TrackingCamera>();
+  Provide<platform::ArCamera>(camera);
+  StartHunt(1);
+  EXPECT_EQ(camera->focusSettings, 1);
+  app->Wait(3);
+  EXPECT_EQ(game->CurStateType(), State::INIT_DEVICE_STATE);
+  EXPECT_FALSE(game->LoadDataSet);
+  EXPECT_EQ(camera->trackerStarts, 0);
+
+  camera->trackerReady = true;
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_EQ(camera->trackerStarts, 1);
+  EXPECT_TRUE(game->LoadDataSet);
+  app->Pause(1);
+  EXPECT_EQ(camera->focusSettings, 2);
+}
+
 TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
   platform::TestClips clips;
   const std::string picture = *Resources::Locate("Icon/TroviStoreProducts/choco_muffin.jpg");

@@ -19,6 +19,7 @@
 #include "map/collect/collect_page.h"
 #include "net/command/web_net.h"
 #include "net/tables/data_table_manager.h"
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 
 namespace Trovi {
 namespace {
@@ -64,6 +65,7 @@ Vector2 LocalXY(const Ref<SceneObject>& object) {
 void UIMileagePanel::Awake() {
   _events.Add(Player().ChangeValueCallBack, this, &UIMileagePanel::SetMileageUI);
   _events.Add(UIMileagePopUp::ClickExitButtonCallback(), this, &UIMileagePanel::SetTutorialStep20);
+  _events.Add(UILeafletMallCouponListPopUp::ClickBackButtonCallback(), this, &UIMileagePanel::SetTutorialUI);
   _chargeMileageBtn = Child<Button>(CHARGE_MILEAGE_BUTTON);
   _chargeMileageBtn->OnClick.Add(this, &UIMileagePanel::ClickChargingButton);
   _curMilageText = _chargeMileageBtn->Object()->GetComponentInChildren<Text>();

@@ -29,6 +29,7 @@ class UIMileagePanel final : public UIBase {
   enum class RewardType { Active, Inactive };
 
   static constexpr int MAX_MILEAGE = 300;
+  static constexpr int MAX_NUMBER_OF_CHARGES = 100;
   static constexpr int MAX_EFFECT = 3;
   static constexpr int MAX_PATH_POINT = 4;
   static constexpr double EFFECT_SPEED = 1.2;

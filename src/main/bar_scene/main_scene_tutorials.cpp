@@ -111,19 +111,24 @@ void PlayTutorialManager::WalletTutorial::ConnectSteps(bool withoutWallet) {
                    }});
 }
 
-// The dummy pin stands for the airdrop of its token, which its popup offers as the map's pin would.
+// The popup offers the dummy pin's token whether or not an airdrop of it runs. With one, its picture and range fill the
+// rest of the record, which would otherwise show those of the token opened before.
 void PlayTutorialManager::WalletTutorial::OpenTutorialTokenPin() {
   if (const auto& config = GlobalConfig::GetInstance()->Config) {
     for (const auto& airdrop : config->airdropData) {
       if (airdrop.symbol == _tokenSymbol) return UIRandomTokenPopUp::Open(airdrop);
     }
   }
-  ShowNotice("지금은 찾을 수 있는 토큰이 없어요.");
+  auto& param = UIRandomTokenPopUp::Param();
+  param.Symbol = _tokenSymbol;
+  ShowPopup<UIRandomTokenPopUp>(param);
 }
 
 void PlayTutorialManager::WalletTutorial::SetCreateButtonUI() {
   Manager()->SetUIRectPos(_createButton, 2);
-  Manager()->StartRoutine(PointStakingWhenShown());
+  // The bottom bar asks at each switch to the wallet page; one pointer waits, whatever the number of switches.
+  _stakingPointer.Stop();
+  _stakingPointer = Manager()->StartRoutine(PointStakingWhenShown());
 }
 
 // The wallet page shows step 3 once the wallet is made; only then has the list, and its button, a place.
@@ -180,6 +185,9 @@ void PlayTutorialManager::WalletTutorial::SetTutorialTokenPin() {
 }
 
 void PlayTutorialManager::WalletTutorial::EndTutorial() {
+  // A later tutorial's step 3 is not this one's.
+  _stakingPointer.Stop();
+  _pinPlacer.Stop();
   ShowAllCollectPins();
   TutorialStatus().wallet = 1;
   TutorialStatus().ar_token = 1;
@@ -196,7 +204,6 @@ void PlayTutorialManager::WalletTutorial::ClickNoticeNoButton() {
 }
 
 void PlayTutorialManager::WalletTutorial::ClickSkipYesButton() {
-  _pinPlacer.Stop();
   // The dummy is the only pin that carries the tutorial's tag.
   if (_dummyPin) _dummyPin->Destroy();
   EndTutorial();

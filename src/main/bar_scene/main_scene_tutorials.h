@@ -54,6 +54,7 @@ class PlayTutorialManager::WalletTutorial final : public PlayTutorialManager::Tu
   Ref<SceneObject> _createButton;
   Ref<BlueBottomBar> _bottomBar;
   RoutineHandle _pinPlacer;
+  RoutineHandle _stakingPointer;
 };
 
 // The VIP grades: four cards, the second over the profile badge's grade button.

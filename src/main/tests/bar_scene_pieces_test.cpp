@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
@@ -168,7 +170,8 @@ TEST_F(BarSceneTutorialTest, NoneStartsWithTheStatusTheManagerLeaves) {
   EXPECT_TRUE(Reports().empty());
 }
 
-TEST_F(BarSceneTutorialTest, AMemberWithAWalletIsLedStraightToTheMap) {
+// The dummy token pin opens the token's popup even when no airdrop of it runs.
+TEST_F(BarSceneTutorialTest, AMemberWithAWalletIsLedStraightToTheMapAndItsTokenPin) {
   PlayerInfo::GetInstnace()->MakeWalletInfo("0xabc");
   Open(std::array<uint8_t, 4>{1, 0, 1, 0});
   app->WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
@@ -176,6 +179,17 @@ TEST_F(BarSceneTutorialTest, AMemberWithAWalletIsLedStraightToTheMap) {
   app->Step(2);
   EXPECT_TRUE(StepShown(6));
   EXPECT_FALSE(StepShown(1));
+
+  if (auto& config = GlobalConfig::GetInstance()->Config) {
+    auto withoutAirdrops = *config;
+    withoutAirdrops.airdropData.clear();
+    config = std::make_shared<const API::GetAppConfigResponse>(std::move(withoutAirdrops));
+  }
+  PlayTutorialManager::Instance()->Step(6)->GetComponentInChildren<Button>()->Click();
+  app->WaitUntil([] { return StepShown(7); });
+  PlayTutorialManager::Instance()->Step(7)->GetComponentInChildren<Button>()->Click();
+  app->WaitUntil([] { return FindOpenPopup<UIRandomTokenPopUp>() != nullptr; });
+  EXPECT_EQ(UIRandomTokenPopUp::Param().Symbol, PlayerInfo::QRB_SYMBOL);
 }
 
 TEST_F(BarSceneTutorialTest, DecliningReportsTheWalletTourDoneAndTheTokenTourSkipped) {

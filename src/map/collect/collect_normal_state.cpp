@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/ui_main_scene_game_popup.h"
 #include "main/events/event_status_check_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
@@ -80,8 +81,9 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
 
   // The two views differ in style, zoom and how the camera looks; the map's own tilt is the 3D view's.
   const float tilt = map ? map->CameraTilt : 45;
-  _viewData = {MapViewData{"trovitown3dstreetsstyle01", 16, tilt, 40, "3dview"},
-               MapViewData{"trovitown2dflatmapstyle01", 18, 0, 60, "2dview"}};
+  _viewData = {
+      MapViewData{"trovitown3dstreetsstyle01", 16, tilt, PathManager::SAHDER_PATH + "TileSet", 40, "3dview"},
+      MapViewData{"trovitown2dflatmapstyle01", 18, 0, PathManager::SAHDER_PATH + "TilesetShader", 60, "2dview"}};
 }
 
 NormalState::~NormalState() = default;
@@ -221,6 +223,7 @@ void NormalState::UpdateEventStatus() {
   if (status->boss_monster_event_status == 1) {
     RequestBossEventList();
   } else {
+    if (const auto scene = MainSceneManager::Instance()) scene->PlayDefaultBGM();
     ReleaseAllPinList(BOSS_TYPE);
   }
   // The server names the monster; one this app has no picture of shows no panel.
@@ -312,6 +315,7 @@ void NormalState::FollowOwnerWithCamera(Ref<SceneObject> target, Ref<SceneObject
 }
 
 // In 3D the map leans and the player turns it by dragging; in 2D it lies flat and pans and zooms under the fingers.
+// Each view has its own tile style and shader, so every tile is loaded again.
 void NormalState::ApplyView() {
   const auto map = _page->MapView();
   if (!map) return;
@@ -323,7 +327,10 @@ void NormalState::ApplyView() {
   if (const auto camera = MapCamera()) {
     if (const auto lens = camera->GetComponent<Camera>()) lens->SetFieldOfView(view.Fov);
   }
+  map->SetProviderField("Map ID", view.MapID);
   map->SetCenterAndZoom(GeoPoint(LastOwnerPos()), view.DefaultZoom);
+  map->ReloadTiles();
+  map->SetTileShader(view.TileShader);
   map->Redraw();
 }
 
@@ -350,7 +357,8 @@ void NormalState::BossPinMove(const API::GetBossEventListResponse::BossData& bos
 void NormalState::MapEnable(bool enable) {
   Log::Info(std::string("---------------------------MapEnable :") + (enable ? "True" : "False"));
   _pinVisible = enable;
-  if (const auto map = _page->MapView()) map->Object()->SetActive(enable);
+  // Only the tiles go: the map's object carries the data controller, whose refresh must go on while the map is hidden.
+  if (const auto map = _page->MapView()) map->SetTilesEnabled(enable);
   _pins.SetAllActive(enable);
   if (enable) UpdateCirclePosNScale();
 }

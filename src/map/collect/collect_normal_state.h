@@ -58,9 +58,10 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char BELT_LIST_BTN[] = "BeltList_Btn";
 
   struct MapViewData {
-    std::string MapID;
+    std::string MapID;  // the tile provider's style
     float DefaultZoom = 16;
     float CameraTilt = 0;  // degrees from straight down
+    std::string TileShader;
     float Fov = 40;
     std::string ViewBtn;  // the button's icon while this view shows
   };

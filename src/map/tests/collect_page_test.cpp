@@ -11,6 +11,7 @@
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_popups.h"
 #include "map/collect/registration.h"
+#include "map/data/map_request_data_controller.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
 #include "map/pins/map_character_pin.h"
@@ -118,6 +119,45 @@ TEST_F(Collect, UntilTheFirstTutorialsAreDoneQueuedPinsAreMadeHidden) {
   EXPECT_TRUE(live.OwnerPin()->Object()->ActiveSelf());
   live.MapEnable(true);
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
+}
+
+// The feed hides the map with it: the tiles and pins go, but the map keeps its data fresh meanwhile and after.
+TEST_F(Collect, AHiddenMapLosesItsTilesAndPinsButKeepsRefreshingItsRange) {
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  live.MapEnable(false);
+  EXPECT_FALSE(map->TilesEnabled());
+  EXPECT_TRUE(map->Object()->ActiveInHierarchy());
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(pin->Object()->ActiveSelf());
+  live.MapEnable(true);
+  EXPECT_TRUE(map->TilesEnabled());
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
+
+  const int asked = server.Count("AI216");
+  app->Wait(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
+  app->WaitUntil([&] { return server.Count("AI216") > asked; });
+}
+
+// Each view asks the tile provider for its own style and draws it with its own shader.
+TEST_F(Collect, TheViewToggleReloadsTheTilesInTheViewsStyleAndShader) {
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  using VIEW = NormalState::VIEW_TYPE;
+  EXPECT_EQ(map->ProviderField("Map ID"), live.ViewData(VIEW::VEIW_3D_TYPE).MapID);
+  EXPECT_EQ(map->TileShader(), "shader/TileSet");
+  EXPECT_FALSE(map->AllowZoom);
+
+  const int tiles = server.Count("/tiles/");
+  live.MapBtnClick(nullptr);
+  EXPECT_EQ(map->ProviderField("Map ID"), live.ViewData(VIEW::VEIW_2D_TYPE).MapID);
+  EXPECT_EQ(map->TileShader(), "shader/TilesetShader");
+  EXPECT_EQ(map->Zoom(), 18);
+  EXPECT_TRUE(map->AllowZoom);
+  EXPECT_TRUE(map->TileAddressPattern().ends_with("style=" + live.ViewData(VIEW::VEIW_2D_TYPE).MapID));
+  app->WaitUntil([&] { return server.Count("/tiles/") > tiles; });
+  live.MapBtnClick(nullptr);
+  EXPECT_EQ(map->Zoom(), 16);
+  EXPECT_EQ(map->TileShader(), "shader/TileSet");
 }
 
 TEST_F(Collect, TheRespawnRefetchesThePagesOwnMapAndChargesOnce) {

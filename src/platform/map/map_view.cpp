@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/per_run.h"
+#include "engine/base/text.h"
 #include "platform/configuration.h"
 #include "platform/map/map_gestures.h"
 #include "platform/map/tile_layer.h"
@@ -23,7 +24,47 @@ MapView::~MapView() = default;
 
 void MapView::Awake() {
   CameraTilt = Object()->Get("cameraTilt").AsFloat();
-  _tiles = std::make_unique<TileLayer>(Object(), Use<Configuration>().Text("tile_url"));
+  _tiles = std::make_unique<TileLayer>(Object(), TileAddressPattern());
+}
+
+void MapView::SetTilesEnabled(bool enabled) {
+  if (std::exchange(_tilesEnabled, enabled) == enabled) return;
+  if (!enabled && _tiles) _tiles->Hide();
+  _changed = true;
+}
+
+void MapView::SetProviderField(std::string_view title, std::string value) {
+  for (auto& [name, held] : _providerFields) {
+    if (name == title) {
+      held = std::move(value);
+      return;
+    }
+  }
+  _providerFields.emplace_back(title, std::move(value));
+}
+
+const std::string& MapView::ProviderField(std::string_view title) const {
+  static const std::string kNone;
+  for (const auto& [name, held] : _providerFields) {
+    if (name == title) return held;
+  }
+  return kNone;
+}
+
+std::string MapView::TileAddressPattern() const {
+  return Replace(Use<Configuration>().Text("tile_url"), "{map_id}", ProviderField("Map ID"));
+}
+
+void MapView::ReloadTiles() {
+  if (_tiles) _tiles->Dispose();
+  _tiles = std::make_unique<TileLayer>(Object(), TileAddressPattern());
+  _tiles->SetShader(_tileShader);
+  _changed = true;
+}
+
+void MapView::SetTileShader(std::string shader) {
+  _tileShader = std::move(shader);
+  if (_tiles) _tiles->SetShader(_tileShader);
 }
 
 void MapView::SetCenter(GeoPoint place) {
@@ -109,7 +150,7 @@ void MapView::LateUpdate() {
     if (AllowOrbit) PlaceCamera(*camera->Object());
   }
   Announce();
-  if (!camera) return _tiles->Rest();
+  if (!camera || !_tilesEnabled) return _tiles->Rest();
   const int level = static_cast<int>(_zoom + kFinerTilesEarly);
   _tiles->Update({Mercator::Of(_center), level, WorldSize() / (1 << level), Extent()}, *camera);
 }

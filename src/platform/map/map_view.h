@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "platform/geo.h"
@@ -14,7 +17,7 @@ class TileLayer;
 //
 // The map slides under its object: the centre is always at the object's origin, so whatever stands on the map places
 // itself again in OnMapUpdated. While there is no main camera it loads and hears nothing.
-// Tiles come from the configuration's `tile_url`.
+// Tiles come from the configuration's `tile_url`, whose `{map_id}` is the provider's "Map ID" field.
 class MapView : public engine::Component {
  public:
   // The side of a tile at a whole zoom, in local units.
@@ -49,6 +52,20 @@ class MapView : public engine::Component {
   // World units for a kilometre at the centre.
   float UnitsPerKm() const;
 
+  // The tiles drawn, or none; the map goes on moving, and what stands on it goes on living, either way.
+  void SetTilesEnabled(bool enabled);
+  bool TilesEnabled() const { return _tilesEnabled; }
+  // A field of the tile provider, by its title: "Map ID" picks the tiles' style. It takes effect at ReloadTiles.
+  void SetProviderField(std::string_view title, std::string value);
+  const std::string& ProviderField(std::string_view title) const;
+  // Disposes every loaded tile and lays them again from the provider's fields as they are now.
+  void ReloadTiles();
+  // The tiles' fragment shader, a resource path without its ".frag"; empty for the template's own.
+  void SetTileShader(std::string shader);
+  const std::string& TileShader() const { return _tileShader; }
+  // The address that the tiles come from, fields filled in.
+  std::string TileAddressPattern() const;
+
   // What the player may do, with a touch that starts where no 2D item takes the pointer.
   bool AllowPan = true;
   bool AllowZoom = true;
@@ -82,6 +99,9 @@ class MapView : public engine::Component {
   bool _zoomed = false;
   std::unique_ptr<MapGestures> _gestures;
   std::unique_ptr<TileLayer> _tiles;
+  bool _tilesEnabled = true;
+  std::vector<std::pair<std::string, std::string>> _providerFields{{"Map ID", ""}};
+  std::string _tileShader;
 };
 
 }  // namespace platform

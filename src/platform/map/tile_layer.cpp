@@ -17,6 +17,25 @@ constexpr int kStandInLevels = 2;
 TileLayer::TileLayer(Ref<SceneObject> ground, std::string addressPattern)
     : _ground(ground), _cache(std::move(addressPattern)) {}
 
+void TileLayer::Dispose() {
+  Hide();
+  for (const auto& object : _spare) {
+    if (object) object->Destroy();
+  }
+  _spare.clear();
+}
+
+void TileLayer::Hide() {
+  RetireAllBut({});
+  Rest();
+}
+
+void TileLayer::SetShader(std::string shader) {
+  _shader = std::move(shader);
+  for (auto& [tile, slot] : _slots) slot.object->Set("shader", _shader);
+  for (const auto& object : _spare) object->Set("shader", _shader);
+}
+
 void TileLayer::Update(const View& view, const Camera& camera) {
   const std::vector<Square> squares = VisibleSquares(view, camera);
   Request(squares);
@@ -80,6 +99,7 @@ TileLayer::Slot& TileLayer::SlotOf(TileId tile) {
   if (_spare.empty()) _spare.push_back(SceneObject::Instantiate("kit3d/MapTile", _ground));
   slot.object = _spare.back();
   _spare.pop_back();
+  if (!_shader.empty()) slot.object->Set("shader", _shader);
   slot.object->SetActive(true);
   return slot;
 }

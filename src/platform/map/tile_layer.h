@@ -20,6 +20,12 @@ class TileLayer {
   void Update(const View& view, const engine::Camera& camera);
   // Gives up the downloads under way.
   void Rest() { _cache.Want({}); }
+  // Hides every tile laid so far; the next Update lays them again.
+  void Hide();
+  // Destroys every tile object, so that a layer laid anew shows none of this one's pictures.
+  void Dispose();
+  // The fragment shader of every tile, a resource path without its ".frag".
+  void SetShader(std::string shader);
 
  private:
   struct Square {
@@ -42,6 +48,7 @@ class TileLayer {
   TileCache _cache;
   std::map<TileId, Slot> _slots;
   std::vector<engine::Ref<engine::SceneObject>> _spare;
+  std::string _shader;
 };
 
 }  // namespace platform

@@ -69,7 +69,7 @@ TEST_F(MapTest, ConvertsBetweenPlaceWorldAndScreen) {
   EXPECT_TRUE(driver.SeesText("샌드박스 지도"));
 
   while (!server->waiting.empty()) Answer(picture);
-  EXPECT_TRUE(server->WasAsked("/tiles/16/55883/25378.png"));
+  EXPECT_TRUE(server->WasAsked("/tiles/16/55883/25378.png?style="));
 }
 
 TEST_F(MapTest, GesturesPanZoomAndOrbitButNotThroughTheScreensControls) {
@@ -97,6 +97,41 @@ TEST_F(MapTest, GesturesPanZoomAndOrbitButNotThroughTheScreensControls) {
   EXPECT_EQ(map->Zoom(), 20);
   driver.Drag(Vector2(100, 400), {400, 400}, 10, Input::Button::Secondary);
   EXPECT_NEAR(map->CameraYaw, 90, 1);
+}
+
+// The tiles can go while the map stays; a new style lays every tile again, with the style's shader.
+TEST_F(MapTest, TilesHideReloadInAnotherStyleAndTakeTheirShader) {
+  const Ref<MapView> map = OpenMap();
+  while (!server->waiting.empty()) Answer(picture);
+  const auto shownTiles = [&] {
+    return std::ranges::count_if(map->Object()->Children(), [](const Ref<SceneObject>& child) {
+      return child->ActiveSelf() && !child->Get("source").AsString().empty();
+    });
+  };
+  ASSERT_GT(shownTiles(), 0);
+
+  map->SetTilesEnabled(false);
+  driver.Step();
+  EXPECT_EQ(shownTiles(), 0);
+  EXPECT_TRUE(map->Object()->ActiveInHierarchy());
+  const size_t askedWhileHidden = server->asked.size();
+  map->SetCenter(Geo::Destination(kSeoulCityHall, 3, 90));
+  driver.Step(2);
+  EXPECT_EQ(server->asked.size(), askedWhileHidden);
+
+  map->SetTilesEnabled(true);
+  map->SetProviderField("Map ID", "flatstyle");
+  map->SetTileShader("shader/TilesetShader");
+  map->ReloadTiles();
+  driver.Step();
+  ASSERT_FALSE(server->waiting.empty());
+  EXPECT_TRUE(server->asked.back().ends_with("?style=flatstyle"));
+  while (!server->waiting.empty()) Answer(picture);
+  EXPECT_GT(shownTiles(), 0);
+  for (const Ref<SceneObject>& tile : map->Object()->Children()) {
+    if (!tile->ActiveSelf()) continue;
+    EXPECT_EQ(tile->Get("shader").AsString(), "shader/TilesetShader");
+  }
 }
 
 TEST_F(MapTest, ACoarserTileStandsInForABadOneUntilItIsTriedAgain) {
