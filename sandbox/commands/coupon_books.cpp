@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
 #include "world/coupons.h"
@@ -53,13 +54,13 @@ Json Described(Call& call, const Json& entry) {
           {"event_name", entry.at("event_name")},
           {"coupon_count", stock},
           {"cp_contents", entry.at("cp_contents")},
-          {"start_time", "2026-01-01 00:00:00"},
-          {"end_time", "2026-12-31 23:59:59"},
+          {"start_time", FormatDate(call.world.Now() - 30 * kDay) + " 00:00:00"},
+          {"end_time", FormatDate(call.world.Now() + 60 * kDay) + " 23:59:59"},
           {"active", entry.at("active").get<bool>() ? 1 : 0},
           {"thumbnail", call.world.Url("/pictures/coupon/" + picture + ".png")},
           {"coupon_use_period_msg", "발급일로부터 " + std::to_string(entry.at("use_days").get<int64_t>()) + "일"},
           {"coupon_total_count_msg", std::to_string(stock) + "개"},
-          {"coupon_event_period_msg", "2026.01.01 ~ 2026.12.31"},
+          {"coupon_event_period_msg", FillDays("{day-30|%Y.%m.%d} ~ {day+60|%Y.%m.%d}", call.world.Now())},
           {"pieces", pieces},
           {"level", entry.at("level")}};
 }

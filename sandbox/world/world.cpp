@@ -3,10 +3,21 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/calendar.h"
 #include "base/files.h"
 #include "base/text.h"
 
 namespace sandbox {
+namespace {
+
+Json Dated(Json json, int64_t now) {
+  if (json.is_string()) return FillDays(json.get<std::string>(), now);
+  if (!json.is_structured()) return json;
+  for (Json& value : json) value = Dated(std::move(value), now);
+  return json;
+}
+
+}  // namespace
 
 World::World(Settings settings)
     : _settings(std::move(settings)),
@@ -28,7 +39,7 @@ Json World::ReadJson(const std::string& path) const {
 
 const Json& World::Content(const std::string& name) {
   if (const auto known = _content.find(name); known != _content.end()) return known->second;
-  Json content = ReadJson(_settings.content_folder + "/" + name + ".json");
+  Json content = Dated(ReadJson(_settings.content_folder + "/" + name + ".json"), Now());
   if (const Json& patches = _state["content"]; patches.contains(name)) content.merge_patch(patches[name]);
   return _content[name] = std::move(content);
 }
@@ -74,6 +85,7 @@ bool World::IsClockFrozen() const { return _state.at("clock").at("frozen"); }
 
 void World::SetClock(int64_t moment, bool frozen) {
   _state["clock"] = {{"seconds", frozen ? moment : moment - std::time(nullptr)}, {"frozen", frozen}};
+  _content.clear();  // its days are counted from the clock
 }
 
 int64_t World::Roll(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(_random); }

@@ -20,6 +20,7 @@ enum class PurchaseProcessingResult { Complete, Pending };
 struct ConsumableProduct {
   std::string id;
   std::string title;                                    // what the store's dialog calls it
+  std::string price;                                    // what its dialog asks for it, as shown: "₩1,200"
   std::map<std::string, std::string> storeSpecificIds;  // by the store's name
 };
 

@@ -89,6 +89,7 @@ TEST_F(Boss, AnEntryBoughtAtTheSpotFightsThreePhasesAndTheScoreIsRanked) {
   app->WaitForText("보스 도전권");
   app->Tap("예");
   app->WaitFor("Pay_Btn");
+  EXPECT_TRUE(app->SeesText("₩1,200"));  // the product table's price
   app->Wait(0.5);
   app->Shot("boss-store");
   EXPECT_EQ(server.Count("AI813"), 0);  // nothing starts before the purchase is made

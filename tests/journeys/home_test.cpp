@@ -294,6 +294,45 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   EXPECT_THAT(server.Codes(), testing::Contains("AI603"));
 }
 
+// An exchange that asked for a one-time password goes on once the password is registered, and the notice that says
+// so is read first; a registration left halfway opens nothing.
+TEST_F(Home, AnExchangeGoesOnOnceItsOtpIsRegistered) {
+  server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+  StartAtHome();
+  app->Tap("전자지갑");
+  app->WaitFor("큐알비");
+  app->Tap(WalletRow(0)->Child("Exchange_Btn"));
+  Confirm("OTP를 등록해 주세요.");
+  app->WaitFor("OTP 키 받기");
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("OTP 키 받기");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Find("UIWalletLPExChangePopUp"));
+
+  app->Tap(WalletRow(0)->Child("Exchange_Btn"));
+  Confirm("OTP를 등록해 주세요.");
+  app->Tap("OTP 키 받기");
+  app->WaitFor("다시 복사하기");
+  app->Tap("인증 앱 설치하기");
+  app->Type("Code_InputField", server.Control("GET", "otp")["code"].AsString());
+  app->Tap("등록하기");
+  app->WaitForText("OTP 등록 완료");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("1QRB = 120TP"));  // not over the notice
+  app->Shot("otp-registered");
+  Confirm("OTP 등록 완료");
+  app->WaitFor("1QRB = 120TP");
+  app->WaitForIdle();
+  app->Shot("otp-exchange-goes-on");
+  EXPECT_TRUE(server.Member()["has_otp"].AsBool());
+
+  // Once registered, the exchange opens at once.
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("1QRB = 120TP");
+  app->Tap(WalletRow(0)->Child("Exchange_Btn"));
+  app->WaitFor("1QRB = 120TP");
+}
+
 TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   StartAtHome();
   app->ScrollTo("Reward", "QRB쇼핑몰");

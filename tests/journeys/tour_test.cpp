@@ -168,8 +168,8 @@ namespace {
 
 using enum MapPinBase::PIN_TYPE;
 
-// The wallet's wizards: registering an authenticator with the code that the sandbox shows, then a withdrawal and an
-// exchange up to their last steps.
+// The wallet's wizards: registering an authenticator with the code that the sandbox shows, from the exchange that
+// asked for it and goes on, then a withdrawal up to its last step.
 TEST(Tour, WalletWizards) {
   AppRig rig;
   auto& app = *rig.app;
@@ -192,6 +192,14 @@ TEST(Tour, WalletWizards) {
   app.Tap("등록하기");
   rig.Confirm("OTP 등록 완료");
 
+  // The exchange that asked for the registration goes on.
+  app.WaitFor("1QRB = 120TP");
+  app.Type("Exchange_InputField", "10");
+  app.Wait(1);
+  app.Shot("wallet-exchange");
+  app.Tap("Close_Btn");
+  app.WaitUntilGone("1QRB = 120TP");
+
   app.Tap(WalletRow(app, 0)->Child("Transfer_Btn"));
   app.Type("Count_InputField", "100");
   app.Type("Address_InputField", "0x9e1c5b7a3d2f4e6c8a0b1d3f5e7c9a2b4d6f8e0a");
@@ -204,12 +212,6 @@ TEST(Tour, WalletWizards) {
   app.Wait(1);
   app.Shot("wallet-withdraw-password");
   app.Tap("Close_Btn");
-
-  app.Tap(WalletRow(app, 0)->Child("Exchange_Btn"));
-  app.WaitFor("1QRB = 120TP");
-  app.Type("Exchange_InputField", "10");
-  app.Wait(1);
-  app.Shot("wallet-exchange");
 }
 
 constexpr char kHunterId[] = "first.hunter@trovi.example";

@@ -251,6 +251,44 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   EXPECT_EQ(list->Rows().front()->i_idx, video["idx"].AsInt());
 }
 
+// A clip made from the home page's video tab shows first among its newest videos as the maker closes, and pulling the
+// list down past its top asks for its first page again.
+TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideosAndAPullReloadsThem) {
+  StartAtHome();
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  app->Tap("영상");
+  app->WaitFor("Video_List/UIVideoListCell");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("#골목 끝 노을 #산책"));
+
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  app->Type("input_hashNContent", "#골목 끝 노을 #산책");
+  server.ClearLog();
+  app->Tap("btn_upload");
+  app->WaitForText("정상적으로 등록 되었습니다 !", 90);
+  Confirm("정상적으로 등록 되었습니다 !");
+  app->WaitUntil([] { return !UIMakeVideo::IsActive(); }, 5);
+  app->WaitForText("#골목 끝 노을 #산책");
+  app->WaitForIdle();
+  app->Shot("home-videos-after-upload");
+  EXPECT_THAT(server.Requests("AI762"), testing::SizeIs(1));
+  EXPECT_EQ(server.LastRequest("AI762").Value("data_type"), "latest");
+  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "0");
+
+  // A short drag that stays within the top reloads nothing; a pull well past it does.
+  server.ClearLog();
+  app->Drag("Video_List", {0, -60}, 20);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI762"), 0);
+  app->Drag("Video_List", {0, -700}, 30);
+  app->WaitUntil([&] { return server.Count("AI762") == 1; }, 10);
+  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "0");
+  app->WaitForText("#골목 끝 노을 #산책");
+}
+
 // Opening and leaving by the exit button keeps a choice; a sound previewed and left by the back key never takes the
 // chosen one's place; choosing the chosen row again drops it.
 TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {

@@ -8,6 +8,7 @@
 #include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
+#include "platform/desktop/time_zone.h"
 #include "platform/map/module.h"
 #include "platform/motion.h"
 #include "platform/storage.h"
@@ -42,6 +43,7 @@ ScriptedPhone::ScriptedPhone(Options options) : _options(std::move(options)) {
 }
 
 void ScriptedPhone::Provide() {
+  UsePhoneTimeZone();
   engine::Provide(std::make_shared<Configuration>(Configuration::DefaultPath(), _options.server));
   ProvideStorage(_options.dataFolder);
   engine::Provide(device);

@@ -26,6 +26,7 @@ Sheet {
         }
     }
     Divider {}
+    InfoRow { objectName: "Price_Txt"; label: "결제 금액" }
     InfoRow { label: "결제 수단"; text: "테스트 카드" }
     Note { icon: "info"; text: "이 휴대폰의 스토어는 연습용이라 실제로 돈이 나가지 않아요." }
 }

@@ -2,6 +2,7 @@
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "core/popup/notices.h"
+#include "core/util/server_time.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
@@ -78,7 +79,7 @@ void GlobalConfig::DataProvider_appConfig(const API::GetAppConfigResponse& respo
   f_mapDiameterKM = values.enableEarnMapRadius;
   i_mapLevel = values.mapLevel;
   f_randomLeafletInterval = static_cast<float>(values.randomLeafletInterval);
-  serverSystemTime = DateTime::Parse(values.serverTime).value_or(DateTime());
+  serverSystemTime = ParseServerTime(values.serverTime).value_or(DateTime());
   b_writeAPILog = EqualsIgnoreCase(values.logFlag, "true");
   BarcodePopupWarningMsg = values.walletBarcodeNotice;
   if (!response.popupData.empty()) {

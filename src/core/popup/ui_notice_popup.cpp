@@ -1,5 +1,7 @@
 #include "core/popup/ui_notice_popup.h"
 
+#include <utility>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -37,6 +39,7 @@ void UINoticePopUp::Show(const UINoticePopUpPopUpParam& parameter) {
 void UINoticePopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   Param().InitNotice();
+  Guarded(std::exchange(_thenOnClose, nullptr));
 }
 
 void UINoticePopUp::SetYesNoText(const UINoticePopUpPopUpParam& parameter) {

@@ -47,6 +47,8 @@ class UINoticePopUp final : public UIPopupBase {
 
   void ClickYesBtn();
   void ClickNoBtn();
+  // Runs once as this notice closes, however it closes, after its own answer.
+  void ThenOnClose(Action action) { _thenOnClose = std::move(action); }
 
  private:
   void SetYesNoText(const UINoticePopUpPopUpParam& parameter);
@@ -59,6 +61,7 @@ class UINoticePopUp final : public UIPopupBase {
   std::vector<Action> _buttonCallbacks;
   bool _yesAutoHide = true;
   int _timesShown = 0;
+  Action _thenOnClose;
 };
 
 }  // namespace Trovi

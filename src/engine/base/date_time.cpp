@@ -214,7 +214,15 @@ int DateTime::DaysInMonth(int year, int month) {
   return static_cast<int>(unsigned((chrono::year(year) / month / chrono::last).day()));
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text) {
+namespace {
+
+// A date and time as written, and the offset from UTC that the text names, if it names one.
+struct Written {
+  DateTime time;
+  std::optional<TimeSpan> offset;
+};
+
+std::optional<Written> ReadWritten(std::string_view text) {
   const std::string trimmed = Trim(text);
   Scanner in(trimmed);
   Fields fields;
@@ -233,7 +241,22 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     offset = in.ZoneOffset();
   }
   const auto time = in.Finished() ? fields.Make() : std::nullopt;
-  return time && offset ? (*time - *offset).ToLocalTime() : time;
+  if (!time) return std::nullopt;
+  return Written{*time, offset};
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+  const auto written = ReadWritten(text);
+  if (!written) return std::nullopt;
+  return written->offset ? (written->time - *written->offset).ToLocalTime() : written->time;
+}
+
+std::optional<DateTime> DateTime::ParseUtc(std::string_view text, TimeSpan unnamedZone) {
+  const auto written = ReadWritten(text);
+  if (!written) return std::nullopt;
+  return written->time - written->offset.value_or(unnamedZone);
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {

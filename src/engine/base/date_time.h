@@ -80,6 +80,8 @@ class DateTime {
   // Year, month and day parted by - / or . and then, optionally, a space or T and hh:mm[:ss[.fff]]. With Z or an offset
   // after that, the result is the local time of that moment.
   static std::optional<DateTime> Parse(std::string_view text);
+  // The same text read as a moment in UTC; a text without Z or an offset is taken to be `unnamedZone` ahead of UTC.
+  static std::optional<DateTime> ParseUtc(std::string_view text, TimeSpan unnamedZone);
   // The text must match the pattern of y, M, d, H, m, s and f wholly.
   static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
 

@@ -29,6 +29,7 @@
 #include "platform/desktop/sheet_adverts.h"
 #include "platform/desktop/sheet_offerwall.h"
 #include "platform/desktop/sheet_store.h"
+#include "platform/desktop/time_zone.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
 #include "platform/map/module.h"
@@ -142,6 +143,7 @@ DeviceProfile DesktopProfile(const std::string& appVersion) {
 std::shared_ptr<Application> MakeDesktopApplication() { return std::make_shared<DesktopApplication>(); }
 
 void ProvideDesktopServices(Configuration configuration, const DesktopOptions& options) {
+  UsePhoneTimeZone();
   Provide(std::make_shared<Configuration>(std::move(configuration)));
   ProvideStorage(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder);
   auto device = std::make_shared<DeviceProfile>(DesktopProfile(options.appVersion));

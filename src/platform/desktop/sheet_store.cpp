@@ -101,6 +101,11 @@ class SheetStore final : public Store, public Tracked {
     return product == _products.end() || product->title.empty() ? productId : product->title;
   }
 
+  std::string PriceOf(const std::string& productId) const {
+    const auto product = std::ranges::find(_products, productId, &ConsumableProduct::id);
+    return product == _products.end() ? std::string() : product->price;
+  }
+
   bool IsUnfinished(const std::string& productId) const {
     return std::ranges::any_of(_unfinished, [&](const auto& purchase) { return purchase.productId == productId; });
   }
@@ -111,6 +116,7 @@ class SheetStore final : public Store, public Tracked {
     _sheet->KeepAcrossScenes();
     _sheet->Set("sortingOrder", kAboveTheApp);
     _sheet->Child<Text>("Product_Txt")->SetPlainText(TitleOf(productId));
+    _sheet->Child<Text>("Price_Txt")->SetPlainText(PriceOf(productId));
     _sheet->Child<Button>("Pay_Btn")->OnClick.Add(this, [this, productId, payload] { Pay(productId, payload); });
     const Action decline{this, [this, productId] { Answer(productId, PurchaseFailureReason::PaymentDeclined); }};
     const Action cancel{this, [this, productId] { Answer(productId, PurchaseFailureReason::UserCancelled); }};

@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_hints_toast.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/profile_bridge.h"
+#include "platform/desktop/time_zone.h"
 #include "platform/files.h"
 #include "platform/motion.h"
 #include "platform/storage.h"
@@ -190,6 +191,26 @@ TEST_F(PhoneServices, DesktopHintsShowOnceEachInTurn) {
   EXPECT_FALSE(app.SeesText("방향키로 걸어요"));
   EXPECT_TRUE(app.SeesText("오른쪽 버튼을 누른 채 끌면"));
   Use<Gyroscope>().SetEnabled(false);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// The TZ variable wins; a computer without a zone of its own, or on the universal one, keeps Seoul's time.
+TEST(PhoneTimeZone, ComesFromTheSystemOrSeoul) {
+  struct Case {
+    const char* variable;
+    const char* system;
+    const char* phone;
+  };
+  for (const Case& row : {Case{"", "", "Asia/Seoul"}, Case{"", "Etc/UTC", "Asia/Seoul"}, Case{"", "UTC", "Asia/Seoul"},
+                          Case{"", "Europe/Berlin", ""}, Case{"", "Asia/Seoul", ""}, Case{"UTC", "Etc/UTC", "UTC"},
+                          Case{"America/New_York", "", "America/New_York"}}) {
+    EXPECT_EQ(PhoneTimeZone(row.variable, row.system), row.phone) << row.variable << " / " << row.system;
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void IAPManager::InitializePurchasing(const std::vector<std::string>& codeArray)
     const ProductsDataTable* row = ProductOf(code);
     products.push_back({.id = code,
                         .title = row ? row->name : code,
+                        .price = row ? Format("₩{0:N0}", row->price) : "",
                         .storeSpecificIds = {{"AppleAppStore", code}, {"GooglePlay", code}}});
   }
   _initializing = true;

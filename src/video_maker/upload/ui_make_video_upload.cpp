@@ -368,6 +368,7 @@ void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome)
     _uploading = false;
     ShowNotice(kDone, {this, [this] { GotoMyPage(true); }});
     DispatchEvent(S_COMPLETE_UPLOAD_RECORD_INFO);
+    Uploaded()();
     return;
   }
   FailUpload({});
@@ -375,6 +376,8 @@ void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome)
   ShowMessageBox(Format(kSendFailed, outcome.message),
                  {.a_callbacks = {Action(this, [this, result] { SaveToGallery(result); })}});
 }
+
+Event<void()>& UIMakeVideo_upload::Uploaded() { return PerRun<Event<void()>>(); }
 
 void UIMakeVideo_upload::SaveToGallery(const std::string& result) {
   const std::string video = ResultFile();

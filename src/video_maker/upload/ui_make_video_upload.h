@@ -27,6 +27,8 @@ class ProgressLoading;
 class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
  public:
   static constexpr const char* S_COMPLETE_UPLOAD_RECORD_INFO = "completeUPloadRecordInfo";
+  // Raised after every upload that the server took, for the lists that show the member's new video.
+  static Event<void()>& Uploaded();
   static constexpr const char* kEncodeFailed = "영상 인코딩을 정상적으로 하지 못했습니다, 다시 시도해주세요 ";
   static constexpr const char* kReadFailed = "인코딩 영상 읽기에 실패 했습니다 !";
   static constexpr const char* kStartFailed = "영상 업로드 과정에 문제가 있습니다. 다시 시도해주세요";

@@ -48,18 +48,12 @@ void UIElectronicWalletCell::WalletClick() {
   UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
 }
 
-bool UIElectronicWalletCell::HasOtpOrOffersIt() const {
-  if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
-  ShowNoticeOnTop(OPT_WARNING_MESSAGE, Action::Unowned([] { ShowPopup<UIWalletOTPSettingPopUp>(); }));
-  return false;
-}
-
 void UIElectronicWalletCell::TransferClick() {
   if (_walletData.status == static_cast<uint8_t>(STATUS_TYPE::WITHDRAWAL_RESTRICTIONS_TYPE)) {
     ShowNoticeOnTop(WITHDRAWAL_RESTRICTED);
     return;
   }
-  if (!HasOtpOrOffersIt()) return;
+  if (!HasOtpOrOffersIt({this, &UIElectronicWalletCell::TransferClick})) return;
   const auto& token = _walletData.token_list;
   auto& param = UIWalletWithDrawPopUp::Param();
   param.TokenName = token.token_name;
@@ -71,7 +65,7 @@ void UIElectronicWalletCell::TransferClick() {
 }
 
 void UIElectronicWalletCell::ExchangeClick() {
-  if (!HasOtpOrOffersIt()) return;
+  if (!HasOtpOrOffersIt({this, &UIElectronicWalletCell::ExchangeClick})) return;
   auto& param = UIWalletLPExChangePopUp::Param();
   param.Symbol = _walletData.token_list.token_name;
   ShowPopup<UIWalletLPExChangePopUp>(param)->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};

@@ -33,8 +33,6 @@ class UIElectronicWalletCell final : public UIBase {
 
  private:
   void Awake() override;
-  // Transfer and exchange need a registered one-time password; without one this offers to register it.
-  bool HasOtpOrOffersIt() const;
 
   Ref<RawImage> _icon;
   Ref<WalletListState> _walletListState;

@@ -40,10 +40,11 @@ void CopyToClipboard(const std::string& text, const std::string& notice) {
   ShowNoticeOnTop(notice);
 }
 
-bool HasOtpOrOffersIt() {
+bool HasOtpOrOffersIt(Action goOn) {
   if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
-  ShowNoticeOnTop(UIWalletInfoPopUp::OPT_WARNING_MESSAGE,
-                  Action::Unowned([] { ShowPopup<UIWalletOTPSettingPopUp>(); }));
+  ShowNoticeOnTop(UIWalletInfoPopUp::OPT_WARNING_MESSAGE, Action::Unowned([goOn] {
+                    if (const auto popup = ShowPopup<UIWalletOTPSettingPopUp>()) popup->AfterRegistration = goOn;
+                  }));
   return false;
 }
 
@@ -179,7 +180,7 @@ void UIWalletInfoPopUp::BackClick() { Close(); }
 
 // Before the first history reply there is no token to hand on, and no wizard opens.
 void UIWalletInfoPopUp::ExchangeClick() {
-  if (!HasOtpOrOffersIt() || !_data) return;
+  if (!HasOtpOrOffersIt({this, &UIWalletInfoPopUp::ExchangeClick}) || !_data) return;
   auto& param = UIWalletLPExChangePopUp::Param();
   param.Symbol = _data->token_name;
   ShowPopup<UIWalletLPExChangePopUp>(param);
@@ -187,7 +188,7 @@ void UIWalletInfoPopUp::ExchangeClick() {
 
 void UIWalletInfoPopUp::WithDrawClick() {
   if (_status == STATUS_TYPE::WITHDRAWAL_RESTRICTIONS_TYPE) return ShowNoticeOnTop(WITHDRAWAL_RESTRICTED);
-  if (!HasOtpOrOffersIt() || !_data) return;
+  if (!HasOtpOrOffersIt({this, &UIWalletInfoPopUp::WithDrawClick}) || !_data) return;
   auto& param = UIWalletWithDrawPopUp::Param();
   param.TokenName = _data->token_name;
   param.TokenCount = _data->token_count;

@@ -193,7 +193,7 @@ void UIWalletCell::MoreClick() {
 }
 
 void UIWalletCell::ExchangeClick() {
-  if (!HasOtpOrOffersIt()) return;
+  if (!HasOtpOrOffersIt({this, &UIWalletCell::ExchangeClick})) return;
   auto& param = UIWalletLPExChangePopUp::Param();
   param.Symbol = _data.token_list.token_name;
   ShowPopup<UIWalletLPExChangePopUp>(param);

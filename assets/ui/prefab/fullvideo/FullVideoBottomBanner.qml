@@ -41,7 +41,7 @@ Item {
                     color: Theme.fill
                     clip: true
 
-                    Icon { anchors.centerIn: parent; name: "local_offer"; size: 72; color: Theme.faintInk }
+                    Picture { anchors.centerIn: parent; source: "art/items/coupon"; width: 128; height: 128 }
                     UrlPicture { objectName: "Adver_Img"; anchors.fill: parent; radius: Theme.cardRadius - 6 }
                     Spinner { objectName: "ProgressBar_Img"; anchors.centerIn: parent; size: 56; selfTurning: false }
                 }

@@ -11,6 +11,7 @@
 #include "social/hashtag/ui_hash_tag_search_popup.h"
 #include "social/profile/ui_profile_popup.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/upload/ui_make_video_upload.h"
 
 namespace Trovi {
 namespace {
@@ -19,6 +20,9 @@ using UIVideoSubState = UIHomePage::UIVideoSubState;
 
 constexpr const char* _dropNameArray[] = {"최신 영상", "추천 영상", "팔로잉 영상"};
 constexpr const char* _videoDataTypeArray[] = {"latest", "best", "follow"};
+
+// How far past its top the list must be pulled for a reload.
+constexpr double kPullToReload = 160;
 
 const std::string kVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoListCell";
 const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoLoadingCell";
@@ -39,6 +43,19 @@ void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
   _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
   _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { ShowPopup<UIHashTagSearchPopUp>(); });
+  _events.Add(_rows.List()->OnDragStateChanged, this, &UIVideoSubState::DragChanged);
+  _events.Add(UIMakeVideo_upload::Uploaded(), this, &UIVideoSubState::ReloadList);
+}
+
+void UIVideoSubState::ReloadList() {
+  if (_curVideoType == VIDEO_TYPE::MAX_TYPE) return;
+  const int shown = static_cast<int>(_curVideoType);
+  _curVideoType = VIDEO_TYPE::MAX_TYPE;
+  ChangeVideoType(shown);
+}
+
+void UIVideoSubState::DragChanged(Scroller::DragState state, const PointerEvent& /*event*/) {
+  if (state == Scroller::DragState::End && _rows.List()->ScrollPosition() <= -kPullToReload) ReloadList();
 }
 
 // Every entry shows the latest videos again from their first page.

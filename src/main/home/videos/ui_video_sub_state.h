@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/video_list.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/list_rows.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/video_thumb_url.h"
@@ -40,6 +41,8 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void VideoPlay(int dataIndex);
   void OpenUserProfile(int dataIndex);
   void ShowMakeVideoPopUp();
+  // The list shown from its first page again: after an upload, and when the player pulls it down past its top.
+  void ReloadList();
 
   const std::vector<API::VideoListData::VideoData>& Videos() const { return _rows.Rows(); }
   uint32_t CurPage() const { return _curPage; }
@@ -51,6 +54,7 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex);
   void AskForNextPage();
   void Stop();
+  void DragChanged(Scroller::DragState state, const PointerEvent& event);
   void HoldPictures(const API::VideoListData::VideoData& video);
   static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
 
@@ -61,6 +65,7 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   uint32_t _curTotalCount = 0;
   uint32_t _totalPage = 0;
   Call<API::GetVideosList> _videos;
+  Subscription _events;
   bool _stopped = false;  // the last page asked for was refused, so the list does not ask again by itself
   std::map<std::string, HeldPicture> _videoThumbDic;  // by address
   std::map<std::string, HeldPicture> _userThumbDic;

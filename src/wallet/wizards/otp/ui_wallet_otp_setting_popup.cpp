@@ -1,7 +1,11 @@
 #include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
 
+#include <utility>
+
 #include "api/wallet.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
@@ -45,6 +49,15 @@ void UIWalletOTPSettingPopUp::HIde(bool fromEscapeKey) {
   auto* clipboard = TryUse<platform::Clipboard>();
   if (clipboard && !Secret.empty() && clipboard->Text() == Secret) clipboard->SetText("");
   Secret.clear();
+  GoOn();
+}
+
+// The notice of the registration is open by now; what asked for it comes once it is read, and would cover it before.
+void UIWalletOTPSettingPopUp::GoOn() {
+  Action goOn = std::exchange(AfterRegistration, nullptr);
+  if (!std::exchange(_registered, false) || !goOn) return;
+  if (const auto notice = FindOpenPopup<UINoticePopUp>()) return notice->ThenOnClose(std::move(goOn));
+  Guarded(goOn);
 }
 
 UIWalletOTPDownloadState::UIWalletOTPDownloadState(Ref<UIWalletOTPSettingPopUp> parent, Ref<SceneObject> panel)
@@ -103,7 +116,7 @@ void UIWalletOTPCodeInputState::Enter() {
 void UIWalletOTPCodeInputState::SendOrder(const std::string& code) {
   auto& api = GetApi<API::VerifyOtpNumber>();
   api.RequestData().data = SealOrder(STRUCDT_VALID_OPT_NUMBER_INFO{.number = code, .secret = _popup->Secret});
-  api.CompleteMsg = nullptr;  // the command's own success handling is all
+  api.CompleteMsg = {this, [this](const ResponseBase&) { _popup->Registered(); }};
   api.Request();
 }
 

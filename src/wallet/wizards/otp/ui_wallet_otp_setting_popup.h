@@ -9,7 +9,8 @@
 namespace Trovi {
 
 // Binds an authenticator app to the account: the server makes a secret, the player copies it into the app, and a
-// code from it proves the binding. The command's own success handling closes it.
+// code from it proves the binding. The command's own success handling closes it; what asked for the registration goes
+// on once the player has read that it went through.
 class UIWalletOTPSettingPopUp final : public WalletWizardPopUp {
  public:
   enum class STATE_TYPE { OTP_DOWNLOAD, OTP_SECRET_KEY, OTP_CODE_INPUT, MAX_TYPE };
@@ -20,9 +21,17 @@ class UIWalletOTPSettingPopUp final : public WalletWizardPopUp {
   void HIde(bool fromEscapeKey) override;
   void ChangeState(STATE_TYPE stateType) { WalletWizardPopUp::ChangeState(static_cast<int>(stateType)); }
   void CloseClick() { Close(); }
+  void Registered() { _registered = true; }
 
   // The secret after deciphering; only this popup and the step-3 order hold it.
   std::string Secret;
+  // Runs after a registration, as its notice closes; set by the opener, dropped at every close.
+  Action AfterRegistration;
+
+ private:
+  void GoOn();
+
+  bool _registered = false;
 };
 
 // Step 1: asks the server for a secret.
