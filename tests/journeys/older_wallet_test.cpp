@@ -105,12 +105,12 @@ TEST_F(OlderWallet, TheCodeIsRegisteredOnTheWayAndTheWithdrawalMovesTokensOnce) 
   Settle();
   EXPECT_EQ(phone.browser->opened.size(), 2u);
 
-  TypeCode(CodeNow());
+  const std::string code = CodeNow();  // read once: the next one may belong to the next 30 s
+  TypeCode(code);
   Confirm("OTP 등록 완료");
   EXPECT_TRUE(server.Member()["has_otp"].AsBool());
   const Json check = Order(server.LastRequest("AI730"));
-  EXPECT_EQ(check.Dump(),
-            Json::Object().Set("number", CodeNow()).Set("attempts_number", "1").Set("secret", _secret).Dump());
+  EXPECT_EQ(check.Dump(), Json::Object().Set("number", code).Set("attempts_number", "1").Set("secret", _secret).Dump());
   // The panel has gone, and the secret with it; the withdrawal starts from its first step.
   EXPECT_EQ(phone.clipboard->text, "");
   EXPECT_TRUE(app->Sees("input_qrbAmount"));

@@ -77,8 +77,7 @@ TEST_F(Wallet, AnAuthenticatorIsRegisteredWithItsOwnCodeAndNeverWithAnOldOne) {
   EXPECT_EQ(sent.entry["deciphered"]["data"]["secret"].AsString(), secret);
   EXPECT_THAT(server.Codes(), testing::Contains("AI318"));  // the missions are asked for again
 
-  // Now the exchange opens its wizard instead of the warning.
-  app->Tap(WalletRow(*app, 0)->Child("Exchange_Btn"));
+  // The exchange that asked for the authenticator goes on.
   app->WaitFor("1QRB = 120TP");
 }
 
@@ -87,6 +86,9 @@ TEST_F(Wallet, AWithdrawalMovesTokensOnceBehindThePasswordAndAFreshCode) {
   app->Type("Code_InputField", Code());
   app->Tap("등록하기");
   Confirm("OTP 등록 완료");
+  app->WaitFor("1QRB = 120TP");  // the exchange that asked for the authenticator goes on; this one withdraws
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("UIWalletLPExChangePopUp");
 
   // The server judges the password, and the code that registered the authenticator is spent.
   Withdraw("100.50", "wrong password");

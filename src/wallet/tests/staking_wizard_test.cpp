@@ -170,14 +170,15 @@ TEST_F(StakingWizard, AJoiningIsSealedSentOnceAndShownAtOnce) {
   app->Tap("Next_Btn");
   app->Type("Password_InputField", "trovi1234!");
   app->Tap("Next_Btn");
-  app->Type("OTP_InputField", CodeNow(secret));
+  const std::string code = CodeNow(secret);  // read once: the next one may belong to the next 30 s
+  app->Type("OTP_InputField", code);
   app->Tap("스테이킹 가입");
   Confirm("스테이킹 가입 완료.");
 
   ASSERT_EQ(server.Count("AI830"), 1);
   EXPECT_EQ(SentOrder("AI830"), R"({"staking_data_serialno":"1","token_count":"1000.25","mb_password":"trovi1234!",)"
                                 R"("mb_otp_number":")" +
-                                    CodeNow(secret) + R"("})");
+                                    code + R"("})");
   EXPECT_EQ(FindOpenPopup<UIStakingJoinPopUp>(), nullptr);
   EXPECT_EQ(main->CurrentState(), UIStakingMainPopUp::STATE_TYPE::ACTIVE_TYPE);
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "250.25");
@@ -247,11 +248,12 @@ TEST_F(StakingWizard, ACancellationNamesTheGradeAndEndsTheTimer) {
   app->Tap("Next_Btn");
   app->Type("Password_InputField", "trovi1234!");
   app->Tap("Next_Btn");
-  app->Type("OTP_InputField", CodeNow(secret));
+  const std::string code = CodeNow(secret);
+  app->Type("OTP_InputField", code);
   app->Tap("스테이킹 철회");
   Confirm("스테이킹 철회 완료.");
 
-  EXPECT_EQ(SentOrder("AI831"), R"({"mb_password":"trovi1234!","mb_otp_number":")" + CodeNow(secret) + R"("})");
+  EXPECT_EQ(SentOrder("AI831"), R"({"mb_password":"trovi1234!","mb_otp_number":")" + code + R"("})");
   EXPECT_EQ(main->CurrentState(), UIStakingMainPopUp::STATE_TYPE::EMPTY_TYPE);
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "7250.5");
   EXPECT_EQ(Me().staking_regist_token_count, "0");
