@@ -307,6 +307,7 @@ TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
     return std::ranges::count_if(of->Toggles(), [](const Ref<Toggle>& each) { return each->IsOn(); });
   };
   app->WaitUntil([&] { return chip(6) != nullptr; });
+  app->Shot("shop-sticky-strips");
   EXPECT_EQ(group->Selected(), chip(6)->Child<Toggle>("Category_Toggle"));
   EXPECT_EQ(ons(group), 1);
   ASSERT_TRUE(chip(7));
