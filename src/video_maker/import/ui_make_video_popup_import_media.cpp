@@ -131,6 +131,8 @@ void UIMakeVideo_popupImportMedia::EnsurePlayer() {
   if (uiVideoPlayer) return;
   uiVideoPlayer = SceneObject::Instantiate(kPlayerTemplate, Child("videoHost"))->GetComponent<UIVideoPlayer>();
   uiVideoPlayer->cb_onVideoStart.Add(this, [this](Ref<MediaPlayer>) { OnVideoStart(); });
+  // A file that the player cannot read tells no more of itself than a start without information.
+  uiVideoPlayer->onErrorVideo.Add(this, [this](Ref<MediaPlayer>) { OnVideoStart(); });
   uiVideoPlayer->onVideoPause.Add(this, &UIMakeVideo_popupImportMedia::OnVideoPause);
 }
 

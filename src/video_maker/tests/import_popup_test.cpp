@@ -30,6 +30,7 @@ struct ImportClips : TestClips {
          "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest");
     Make("tiny.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.3 -c:v libx264 -pix_fmt yuv420p");
     Make("subsecond.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.7 -c:v libx264 -pix_fmt yuv420p");
+    Make("voice.mp4", "-f lavfi -i sine=frequency=440:duration=3 -c:a aac");
   }
 };
 
@@ -223,6 +224,8 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
   };
   const Case cases[] = {
       {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
+      // The player reads nothing of a file without a picture.
+      {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
       // FFmpeg gives no frame for a clip under a second.
       {InGallery("subsecond.mp4", "subsecond.mp4"), UIMakeVideo_popupImportMedia::kExtractFailedMessage},
       {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
