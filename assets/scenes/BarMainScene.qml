@@ -21,6 +21,7 @@ Group {
     Group { objectName: "TroviNativePlugin"; script: "PluginManager" }
     Group { objectName: "MediaPlayerPullManager"; script: "MediaPlayerPullManager" }
     Group { objectName: "VideoListDownLoadManager"; script: "VideoListDownLoadManager" }
+    Group { objectName: "VideoCommentDownLoadManager"; script: "VideoCommentDownLoadManager" }
     Group { objectName: "SearchManager"; script: "SearchManager" }
     Group { objectName: "PopularityHashTagManager"; script: "PopularityHashTagManager" }
     Group { objectName: "FollowNFollowingManager"; script: "FollowNFollowingManager" }

@@ -13,11 +13,11 @@ namespace {
 constexpr size_t kLongestTag = 32;
 constexpr int kLargestSize = 400;
 
-// What follows "name=" in a tag, without its quotes.
+// What follows "name=" in a tag, without its double or single quotes.
 std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view prefix) {
   if (!tag.starts_with(prefix)) return std::nullopt;
   tag.remove_prefix(prefix.size());
-  const bool quoted = tag.size() >= 2 && tag.front() == '"' && tag.back() == '"';
+  const bool quoted = tag.size() >= 2 && (tag.front() == '"' || tag.front() == '\'') && tag.back() == tag.front();
   return quoted ? tag.substr(1, tag.size() - 2) : tag;
 }
 

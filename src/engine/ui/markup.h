@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Text with <color=#RRGGBB>…</color> and <size=40>…</size> tags, made safe to draw. Any other tag, a tag with a bad
-// value and a closing tag that closes nothing are ordinary text. A tag left open runs to the end.
+// Text with <color=#RRGGBB>…</color> and <size=40>…</size> tags, values bare or in double or single quotes, made
+// safe to draw. Any other tag, a tag with a bad value and a closing tag that closes nothing are ordinary text. A tag
+// left open runs to the end.
 struct Markup {
   std::string plain;  // without the tags
   std::string html;   // everything but the tags escaped; empty when there are none

@@ -3,6 +3,8 @@
 #include "engine/scene/gallery.h"
 #include "feed/full_screen/ui_full_video_cell.h"
 #include "feed/full_screen/video_list_params.h"
+#include "feed/list_cache/ui_video_cell.h"
+#include "feed/list_cache/video_comment_download_manager.h"
 #include "feed/list_cache/video_list_download_manager.h"
 
 namespace Trovi {
@@ -32,7 +34,8 @@ constexpr char kBrokenVideo[] = R"({"result": "ok", "result_text": "", "is_page"
 }  // namespace
 
 void RegisterFullScreenFeed() {
-  RegisterComponents<VideoListDownLoadManager, UIFullVideoListPopUp, UIFullVideoCell>();
+  RegisterComponents<VideoListDownLoadManager, VideoCommentDownLoadManager, UIVideoCell, UIFullVideoListPopUp,
+                     UIFullVideoCell>();
   using Stage = GalleryEntry::Stage;
   AddToGallery({"feed/full_screen", OpenLatestFeed, Stage::Home, 3});
   AddToGallery({"feed/full_screen_own", OpenOwnFeed, Stage::Home, 3});

@@ -72,6 +72,7 @@ void VideoListDownLoadManager::Arrived(VIDEO_TYPE type, const API::CursorVideosR
   VideoInfo& slot = Slot(type);
   slot.LastPageInfoData = reply.page_info;
   slot.VideoList.insert(slot.VideoList.end(), reply.videos.begin(), reply.videos.end());
+  // Marked received before the listeners hear of it, so that one of them can ask for the next page at once.
   slot.SendType = SEND_TYPE::RECEIVE_TYPE;
   CompleteCallBack(type, slot.Idx);
 }

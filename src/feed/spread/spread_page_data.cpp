@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/overlay/message_box.h"
+#include "engine/base/format.h"
 #include "engine/base/per_run.h"
 
 namespace Trovi {
@@ -16,6 +17,12 @@ struct Shared {
 };
 
 Shared& Data() { return PerRun<Shared>(); }
+
+// A key that the reply lacks is an error, not an empty value.
+const Json& Member(const Json& object, std::string_view key) {
+  if (!object.Has(key)) throw std::runtime_error(Format("the reply has no \"{0}\"", key));
+  return object[key];
+}
 
 }  // namespace
 
@@ -56,21 +63,22 @@ const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::SetHashTagInfo(
   HashTagInfo& info = Data().hashtagDetail = HashTagInfo{};
   try {
     if (s_host_amazon().empty()) {
-      s_host_amazon() = jData["host_url"]["amazon"].AsString();
-      s_host_cdn() = jData["host_url"]["cdn"].AsString();
+      const Json& hosts = Member(jData, "host_url");
+      s_host_amazon() = Member(hosts, "amazon").AsString();
+      s_host_cdn() = Member(hosts, "cdn").AsString();
     }
     if (jData.Has("tag_info")) {
       const Json& tag = jData["tag_info"];
-      info.i_hashTagID = IntegerOf(tag["id"]);
+      info.i_hashTagID = IntegerOf(Member(tag, "id"));
       // Only the exact text marks a challenge tag.
-      info.detailInfo =
-          HashTagInfo::HashtagDetailInfo{tag["name"].AsString(), tag["detail"].AsString(),
-                                         tag["image_filename"].AsString(), tag["challenge_flag"].AsString() == "true"};
+      info.detailInfo = HashTagInfo::HashtagDetailInfo{Member(tag, "name").AsString(), Member(tag, "detail").AsString(),
+                                                       Member(tag, "image_filename").AsString(),
+                                                       Member(tag, "challenge_flag").AsString() == "true"};
     }
     if (jData.Has("videos")) {
       std::vector<SpreadVideo> videos;
       for (const Json& video : jData["videos"].Items()) {
-        videos.push_back(std::make_shared<UISpreadVideoListItemData>(IntegerOf(video["idx"]), video,
+        videos.push_back(std::make_shared<UISpreadVideoListItemData>(IntegerOf(Member(video, "idx")), video,
                                                                      VIDEO_LIST_TYPE::favorite_videos));
       }
       info.a_videoList = std::move(videos);

@@ -11,11 +11,14 @@
 #include "engine/ui/button.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
+#include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/collect_link.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
+#include "social/pages/ui_my_page_popup.h"
+#include "video_maker/shell/ui_make_video.h"
 #include "wallet/page/ui_barcode_popup.h"
 
 namespace Trovi {
@@ -86,6 +89,45 @@ void UISpreadPage::Init() {
   for (const auto& list : {list_recommend, list_follow}) {
     list->cb_OnDoubleClickVideo.Add(this, &UISpreadPage::OnDoubleclickVideo);
   }
+  _makers.Add(UIMakeVideo::OnLaunchPanel(), this, &UISpreadPage::OnMakerLaunchPanel);
+}
+
+// A maker opened while the page shows, by its record button or a duet, covers it until it closes.
+void UISpreadPage::OnMakerLaunchPanel(bool b_show, bool b_afterUpload) {
+  if (b_show) {
+    if (b_recordingFromHere || !Object()->ActiveInHierarchy()) return;
+    b_recordingFromHere = true;
+    PauseBothLists();
+    Object()->SetActive(false);
+    cb_LaunchRecordPanel();
+    return;
+  }
+  if (!std::exchange(b_recordingFromHere, false)) return;
+  CloseRecordPanel(b_afterUpload);
+}
+
+void UISpreadPage::CloseRecordPanel(bool b_afterUpload) {
+  const auto scene = MainSceneManager::Instance();
+  if (scene && scene->curPageState() != MainSceneManager::PAGE_STATE::SprinkledPage) {
+    scene->ChangeState(MainSceneManager::PAGE_STATE::SprinkledPage);
+  } else {
+    Enter();
+  }
+  StartRoutine(AfterRecord(b_afterUpload));
+}
+
+Routine UISpreadPage::AfterRecord(bool b_afterUpload) {
+  co_await Seconds(0.2);
+  PauseBothLists();
+  if (const auto myPage = UIMyPagePopup::GetInstance()) myPage->AfterRecordLaunchPanel(b_afterUpload);
+  if (const auto bar = SceneObject::FindAnywhere<BlackBottomBar>()) bar->UpdateCameraTooltipState();
+  topmenu->ClickProfile();
+  if (const auto myPage = UIMyPagePopup::GetInstance())
+    myPage->ChangeVideoListType(UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY);
+}
+
+void UISpreadPage::PauseBothLists() {
+  for (const auto& list : {list_recommend, list_follow}) list->PauseVideo(true);
 }
 
 void UISpreadPage::OnDestroy() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/json.h"
+#include "engine/base/subscription.h"
+#include "engine/scene/routine.h"
 #include "feed/spread/ui_spread_page_topmenu.h"
 #include "feed/spread/ui_spread_video_list.h"
 #include "main/shell/main_scene_page_base.h"
@@ -37,6 +39,12 @@ class UISpreadPage final : public MainScenePageBase {
   void DeleteVideo(int idx);
   const Ref<UISpreadPageTopmenu>& Topmenu() const { return topmenu; }
   bool ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey);
+  // Back from a video maker that was opened over this page: the page shows again, then the player's own page opens
+  // on its own videos.
+  void CloseRecordPanel(bool b_afterUpload);
+
+  // Raised once the page has made way for a video maker opened over it.
+  Event<> cb_LaunchRecordPanel;
 
   Ref<UISpreadVideoList> CurrentList() const;
   Ref<UISpreadVideoList> List(VIDEO_LIST_TAB_TYPE tab) const;
@@ -50,12 +58,17 @@ class UISpreadPage final : public MainScenePageBase {
   void OnClosePopupAtTopmenu();
   void OnDoubleclickVideo(Ref<MediaPlayer> player, Ref<SceneObject> pressed, Vector3 position);
   void ShowTabLabels();
+  void OnMakerLaunchPanel(bool b_show, bool b_afterUpload);
+  void PauseBothLists();
+  Routine AfterRecord(bool b_afterUpload);
 
   Ref<UISpreadVideoList> list_recommend;
   Ref<UISpreadVideoList> list_follow;
   Ref<UISpreadPageRecommendHeart> recommendHeart;
   Ref<UISpreadPageTopmenu> topmenu;
   Ref<BottomCameraBtn> cameraButton;
+  Subscription _makers;
+  bool b_recordingFromHere = false;
   bool b_initialised = false;
 };
 

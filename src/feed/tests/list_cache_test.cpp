@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "feed/list_cache/ui_video_cell.h"
+#include "feed/list_cache/video_comment_download_manager.h"
 #include "feed/tests/feed_fixture.h"
 
 namespace Trovi {
@@ -67,6 +71,34 @@ TEST_F(ListCache, EveryKindAsksForThePageAfterTheLastOneHeld) {
     EXPECT_EQ(Cache().GetVideoInfo(c.kind).VideoList.size(), 1u);
     Cache().CompleteCallBack.RemoveAll(this);
   }
+}
+
+// A listener told of a page may ask for the next one there and then, as a list that still has room does.
+TEST_F(ListCache, AListenerMayAskForTheNextPageAsOneArrives) {
+  server.Reply("AI742", CursorPage("true", 3));
+  server.Reply("AI742", CursorPage("false", 2));
+  Cache().CompleteCallBack.Add(this, [&](Kind kind, uint64_t key) { Cache().DownLoad(kind, key); });
+  Cache().DownLoad(Kind::HASH_TAG_TYPE, 7);
+  app->WaitUntil([&] { return Cache().GetVideoInfo(Kind::HASH_TAG_TYPE).VideoList.size() == 2; });
+  EXPECT_EQ(server.Count("AI742"), 2);
+  EXPECT_EQ(server.LastRequest("AI742").Value("last_idx"), "3");
+  Cache().CompleteCallBack.RemoveAll(this);
+}
+
+// The comments' loader of the list cells sends nothing; a cell's template gives it every part it holds.
+TEST_F(ListCache, TheCommentLoaderAndTheVideoCellHoldWhatTheyName) {
+  const auto comments = SceneObject::Create("VideoCommentDownLoadManager")->AddComponent<VideoCommentDownLoadManager>();
+  int heard = 0;
+  comments->CompleteCallBack.Add(this, [&](uint64_t) { ++heard; });
+  server.ClearLog();
+  comments->DownLoad(46);
+  app->WaitForIdle();
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(heard, 0);
+
+  const auto cell = SceneObject::Instantiate(UIVideoCell::kTemplate)->Require<UIVideoCell>();
+  EXPECT_TRUE(cell->_thumbnail && cell->_profileImg && cell->_nickname && cell->_hashTag && cell->_likeImg &&
+              cell->_likeCount && cell->_commentCount);
 }
 
 // A refused page leaves the list as it was and lets it ask again.

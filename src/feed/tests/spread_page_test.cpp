@@ -13,6 +13,7 @@
 #include "core/player/player_info.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_page_debug.h"
@@ -469,6 +470,33 @@ TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
   app->Wait(1.5);
   EXPECT_TRUE(app->Sees("btn_gotoRecordScene"));
   EXPECT_FALSE(app->Sees("obj_tooltip"));
+}
+
+// A maker opened over the page covers it; once it closes the page shows again, its record button's invitation as the
+// setting now says, and the player's own page opens on its own videos. A maker opened elsewhere leads nowhere.
+TEST_F(SpreadPage, BackFromTheMakerThePageShowsAgainAndOpensTheOwnPage) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto page = Open();
+  app->Wait(1.5);
+  EXPECT_TRUE(app->Sees("obj_tooltip"));
+  UIMakeVideo::GetInstance()->LaunchPanel(true);
+  app->WaitFor("btn_startCapture");
+  EXPECT_FALSE(page->Object()->ActiveSelf());
+  Use<Settings>().SetInt(BottomCameraBtn::S_PREFS_KEY_PARTICIPATE_RECORD, 1);
+  app->Back();
+  app->WaitUntil([] { return UIMyPagePopup::IsActive(); }, 5);
+  EXPECT_TRUE(page->Object()->ActiveSelf());
+  EXPECT_FALSE(page->Object()->Find("obj_tooltip")->ActiveSelf());
+  EXPECT_EQ(UIMyPagePopup::GetInstance()->CurrentTab(), UIMyPagePopup::VIDEO_LIST_TAB_TYPE::MY);
+
+  UIMyPagePopup::GetInstance()->LaunchPanel(false);
+  page->Exit();
+  UIMakeVideo::GetInstance()->LaunchPanel(true);
+  app->WaitFor("btn_startCapture");
+  app->Back();
+  app->Wait(0.5);
+  EXPECT_FALSE(UIMyPagePopup::IsActive());
+  EXPECT_FALSE(page->Object()->ActiveSelf());
 }
 
 TEST_F(SpreadPage, ABannerOpensOnlyWebAddressesAndAnUnknownDeepLinkOpensNothing) {

@@ -86,6 +86,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
 
   Ref<MediaPlayer> Player() const { return mediaPlayer; }
   bool IsOpenedVideo() const { return b_openedVideo; }
+  // Whether the player knows the size of the video's picture.
+  bool HasPicture() const;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -97,7 +99,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void OnDisable() override;
   void OnDestroy() override;
 
-  bool HasPicture() const;
   void OnMediaPlayerEvent(Ref<MediaPlayer> player, EventType type, ErrorCode error);
   void OnMetaData();
   void OnVideoStart();

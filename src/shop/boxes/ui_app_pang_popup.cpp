@@ -133,12 +133,38 @@ void UIAppPangPopUp::Show() {
   _whileShown.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIAppPangPopUp::ChangePlayerValue);
   CustomAndroidNative::GetInstance()->ReqeustDeviceAdvertisingID(
       {this, &UIAppPangPopUp::CompleteAdvertisingIdentifier});
+  LoadProfilePicture();
   ChangePlayerValue();
 }
 
 void UIAppPangPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   _whileShown.End();
+  ReleaseProfilePicture();
+}
+
+// Grey until the member's picture is in.
+void UIAppPangPopUp::LoadProfilePicture() {
+  ReleaseProfilePicture();
+  _profileUrl = PlayerInfo::GetInstnace()->_s_profileImageUrl();
+  const TexturePtr picture = _profileUrl.empty() ? nullptr
+                                                 : SnapShotDownloadManager::OfScene()->Get(
+                                                       _profileUrl, {this, &UIAppPangPopUp::SnapDownLoaded});
+  _profileImg->SetTexture(picture);
+  _profileImg->SetGrey(!picture);
+}
+
+void UIAppPangPopUp::ReleaseProfilePicture() {
+  if (const auto images = SnapShotDownloadManager::Instance(); images && !_profileUrl.empty()) {
+    images->Release(_profileUrl, {this, &UIAppPangPopUp::SnapDownLoaded});
+  }
+  _profileUrl.clear();
+}
+
+void UIAppPangPopUp::SnapDownLoaded(const SnapShotDownloadManager::DownLoadCompleteData& downloaded) {
+  if (!downloaded.Texture) return;
+  _profileImg->SetTexture(downloaded.Texture);
+  _profileImg->SetGrey(false);
 }
 
 // Back from the browser, the offers' statuses may have moved on.

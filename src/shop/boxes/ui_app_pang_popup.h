@@ -76,7 +76,10 @@ class UIAppPangPopUp final : public UIPopupBase {
   void ChangePlayerValue();
   void CellViewVisibilityChangedDelegate(Ref<Component> cell, int index, bool visible);
   void FillCell(UIAppPangCell& cell, const ADData& row, int index);
+  void LoadProfilePicture();
+  void ReleaseProfilePicture();
   void SnapDownLoaded(const SnapShotDownloadManager::DownLoadCompleteData& downloaded);
+  void OnDestroy() override { ReleaseProfilePicture(); }
 
   ListRows<ADData, UIAppPangCell> _adList;
   Ref<Text> _lpCount;

@@ -22,6 +22,14 @@ std::string CategoryName(uint64_t category) {
   return category < names.size() ? names[category] : "";
 }
 
+// Joins the group only once the toggle shows the binding's state, so that a recycled cell can go off however the
+// group stands; one that joins on tells the others to go off.
+void BindToggle(Toggle& toggle, const Ref<ToggleGroup>& group, bool on) {
+  toggle.SetGroup(nullptr);
+  toggle.SetIsOnWithoutNotify(on);
+  toggle.SetGroup(group);
+}
+
 }  // namespace
 
 std::string CategoryIcon(uint64_t category) {
@@ -51,58 +59,59 @@ void UISubCategoryCell::Awake() {
   _toggle->OnValueChanged.Add(this, &UISubCategoryCell::ChangeToggleValue);
 }
 
-void UISubCategoryCell::SetData(const ShopCatalogue::SubCategoryData& subCategoryData, int cellIdx, UIShopPage& shop) {
+void UISubCategoryCell::SetData(const ShopCatalogue::SubCategoryData& subCategoryData, Ref<ToggleGroup> toggleGroup,
+                                int cellIdx, UIShopPage& shop) {
   _shop = &shop;
   _itemIdx = cellIdx;
   const bool current = shop.CurSubCategoryIdx() == cellIdx;
-  _toggle->SetIsOnWithoutNotify(current);
+  BindToggle(*_toggle, toggleGroup, current);
   _SelectedLine->SetActive(current);
   _toggle->SetLabel(subCategoryData.CategoryName);
 }
 
 void UISubCategoryCell::ChangeToggleValue(bool isOn) {
-  if (!_shop) return;
-  if (isOn) _shop->ChangeSubCategory(_itemIdx);
-  // Switched off while still the page's choice, the chip goes back on.
-  const bool current = _shop->CurSubCategoryIdx() == _itemIdx;
-  if (!isOn && current) _toggle->SetIsOnWithoutNotify(true);
-  _SelectedLine->SetActive(current);
+  if (isOn && _shop) _shop->ChangeSubCategory(_itemIdx);
+  _SelectedLine->SetActive(_toggle->IsOn());
 }
 
 void UIHorizontalCategoryCell::Awake() {
   _toggle = Child<Toggle>("Category_Toggle");
   _categoryNameText = Child<Text>("CategoryName_Text");
   _selectedLine = Child("SelectedLine_Img");
+  _unselectedObj = Child("Unselected_Obj");
   _toggle->OnValueChanged.Add(this, &UIHorizontalCategoryCell::ChangeShopDataIdx);
 }
 
-void UIHorizontalCategoryCell::SetData(const std::string& categoryName, int dataIdx, UIShopPage& shop,
-                                       const std::string& categoryImg) {
+void UIHorizontalCategoryCell::SetData(const std::string& categoryName, int dataIdx, Ref<ToggleGroup> toggleGroup,
+                                       UIShopPage& shop, const std::string& categoryImg) {
   _shop = &shop;
   _shopIdx = static_cast<uint64_t>(dataIdx);
   _categoryNameText->SetPlainText(categoryName);
   Child("Category_Img")->Set("icon", categoryImg);
   const bool on = shop.CurShopDataIdx() == _shopIdx;
-  _toggle->SetIsOnWithoutNotify(on);
+  BindToggle(*_toggle, toggleGroup, on);
   ShowSelected(on);
 }
 
 void UIHorizontalCategoryCell::ChangeShopDataIdx(bool value) {
-  if (!_shop) return;
-  if (value) _shop->ChangeShopDataIdx(_shopIdx);
-  const bool on = _shop && _shop->CurShopDataIdx() == _shopIdx;
-  _toggle->SetIsOnWithoutNotify(on);
-  ShowSelected(on);
+  if (value && _shop) _shop->ChangeShopDataIdx(_shopIdx);
+  ShowSelected(value);
 }
 
-void UIHorizontalCategoryCell::ShowSelected(bool on) { _selectedLine->SetActive(on); }
+void UIHorizontalCategoryCell::ShowSelected(bool on) {
+  _selectedLine->SetActive(on);
+  _unselectedObj->SetActive(!on);
+}
 
 CategoryPanelBase::SubCategory::SubCategory(UIShopPage& shop, Ref<RecyclingList> list)
     : _shop(&shop), _subScroller(std::move(list)) {
+  _toggleGroup = _subScroller->Object()->Require<ToggleGroup>();
   _subCellWidth = RecyclingList::TemplateSize(CellPath(CELL)).x;
   _subScroller->SetSource(this);
 }
 
+// Reloaded before the jump, which binds cells at once: over the rows of the category before, it would bind rows that
+// the new one may not have.
 void CategoryPanelBase::SubCategory::RefreshScroller() {
   if (!_subScroller) return;
   _subScroller->Reload();
@@ -120,7 +129,7 @@ float CategoryPanelBase::SubCategory::GetCellViewSize(RecyclingList& /*list*/, i
 Ref<Component> CategoryPanelBase::SubCategory::GetCellView(RecyclingList& list, int dataIndex) {
   const auto& subs = _shop->Catalogue().SubCategories(_shop->CurShopDataIdx());
   const auto cell = list.TakeCell<UISubCategoryCell>(CellPath(CELL));
-  cell->SetData(subs.at(static_cast<size_t>(dataIndex)), dataIndex, *_shop);
+  cell->SetData(subs.at(static_cast<size_t>(dataIndex)), _toggleGroup, dataIndex, *_shop);
   return cell;
 }
 
@@ -143,6 +152,7 @@ HorizontalCategoryPanel::HorizontalCategoryPanel(UIShopPage& shop) : CategoryPan
   _subCategory =
       std::make_unique<SubCategory>(shop, _categoryPanel->Child<RecyclingList>(HORIZONTAL_SUB_CATEGORY_PANEL));
   _scroller = _categoryPanel->Child<RecyclingList>(HORIZONTAL_MAIN_CATEGORY_PANEL);
+  _toggleGroup = _scroller->Object()->Require<ToggleGroup>();
   _scroller->SetSource(this);
 }
 
@@ -167,7 +177,7 @@ float HorizontalCategoryPanel::GetCellViewSize(RecyclingList& /*list*/, int /*da
 Ref<Component> HorizontalCategoryPanel::GetCellView(RecyclingList& list, int dataIndex) {
   const auto category = static_cast<uint64_t>(dataIndex);
   const auto cell = list.TakeCell<UIHorizontalCategoryCell>(CellPath(CELL));
-  cell->SetData(CategoryName(category), dataIndex, *_shop, CategoryIcon(category));
+  cell->SetData(CategoryName(category), dataIndex, _toggleGroup, *_shop, CategoryIcon(category));
   return cell;
 }
 

@@ -43,12 +43,13 @@ class UIVerticalCategoryCell final : public UIBase {
   uint64_t _shopIdx = 0;
 };
 
-// One sub-category of the current category, as a chip of a strip, underlined while it is the page's; it tells the page
-// when it is chosen. The chips form no group: the page's choice keeps its chip on.
+// One sub-category of the current category, as a chip of its strip's group, underlined while it is on; it tells the
+// page when it is chosen.
 class UISubCategoryCell final : public UIBase {
  public:
   void Awake() override;
-  void SetData(const ShopCatalogue::SubCategoryData& subCategoryData, int cellIdx, UIShopPage& shop);
+  void SetData(const ShopCatalogue::SubCategoryData& subCategoryData, Ref<ToggleGroup> toggleGroup, int cellIdx,
+               UIShopPage& shop);
   void ChangeToggleValue(bool isOn);
 
  private:
@@ -58,11 +59,13 @@ class UISubCategoryCell final : public UIBase {
   int _itemIdx = 0;
 };
 
-// One category of the sticky strip: its icon and name, underlined while it is the page's.
+// One category of the sticky strip's group: its icon and name, underlined while it is on.
 class UIHorizontalCategoryCell final : public UIBase {
  public:
   void Awake() override;
-  void SetData(const std::string& categoryName, int dataIdx, UIShopPage& shop, const std::string& categoryImg);
+  // Binding raises no category change; only a tap that turns the toggle on does.
+  void SetData(const std::string& categoryName, int dataIdx, Ref<ToggleGroup> toggleGroup, UIShopPage& shop,
+               const std::string& categoryImg);
   void ChangeShopDataIdx(bool value);
 
  private:
@@ -71,6 +74,7 @@ class UIHorizontalCategoryCell final : public UIBase {
   Ref<Toggle> _toggle;
   Ref<Text> _categoryNameText;
   Ref<SceneObject> _selectedLine;
+  Ref<SceneObject> _unselectedObj;
   Ref<UIShopPage> _shop;
   uint64_t _shopIdx = 0;
 };
@@ -86,6 +90,7 @@ class CategoryPanelBase : public Tracked {
     SubCategory(UIShopPage& shop, Ref<RecyclingList> list);
     // Shows the current category's sub-categories with the current one in view.
     void RefreshScroller();
+    Ref<ToggleGroup> Group() const { return _toggleGroup; }
 
    private:
     int GetNumberOfCells(RecyclingList& list) override;
@@ -94,6 +99,7 @@ class CategoryPanelBase : public Tracked {
 
     Ref<UIShopPage> _shop;
     Ref<RecyclingList> _subScroller;
+    Ref<ToggleGroup> _toggleGroup;
     float _subCellWidth = 0;
   };
 
@@ -129,6 +135,7 @@ class HorizontalCategoryPanel final : public CategoryPanelBase, public ListSourc
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
 
   Ref<RecyclingList> _scroller;
+  Ref<ToggleGroup> _toggleGroup;
   float _cellWidth = 0;
 };
 

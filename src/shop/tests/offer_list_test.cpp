@@ -2,6 +2,8 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/raw_image.h"
+#include "net/images/snapshot_download_manager.h"
 #include "shop/boxes/ui_app_pang_popup.h"
 #include "support/app/app_test.h"
 
@@ -38,6 +40,21 @@ TEST_F(OfferList, AConfirmedOfferIsClaimedOnceAndLeavesTheList) {
   app->WaitForText("300TP가 적립되었습니다");
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), server.Member()["points"].AsUInt64());
   EXPECT_THAT(Shown(), testing::ElementsAre(101));
+}
+
+// The member's picture is held from the image cache while the list shows, and given back when it closes.
+TEST_F(OfferList, TheMembersPictureShowsWhileTheListIsOpen) {
+  const std::string url = PlayerInfo::GetInstnace()->_s_profileImageUrl();
+  ASSERT_FALSE(url.empty());
+  const auto picture = popup->Child("ProfileMask_Img")->GetComponentInChildren<RawImage>();
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; });
+  EXPECT_FALSE(picture->IsGrey());
+  auto& pooled = SnapShotDownloadManager::Instance()->PullList();
+  ASSERT_TRUE(pooled.contains(url));
+  EXPECT_EQ(pooled.at(url).RefCount, 1);
+  popup->Close();
+  app->WaitForIdle();
+  EXPECT_TRUE(!pooled.contains(url) || pooled.at(url).RefCount == 0);
 }
 
 // The link of a join comes from the server: a web or store address opens, a file or another handler does not.

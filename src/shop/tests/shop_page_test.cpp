@@ -281,6 +281,61 @@ TEST_F(ShopPage, TheStickyStripShowsStrictlyPastItsThreshold) {
   EXPECT_FALSE(page->HorizontalPanelShown());
 }
 
+// Each strip is a toggle group whose one toggle on is the page's choice, shown by its line; a tap moves both. Shown,
+// the sticky panel's strip has the current sub-category in view.
+TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
+  std::vector<SubCategoryData> subs;
+  for (uint64_t i = 0; i < 8; ++i) {
+    std::vector<CouponData> coupons;
+    for (uint64_t c = 0; c < 12; ++c) coupons.push_back(Coupon(100 * i + c, 100));
+    subs.push_back({.category = "가게" + std::to_string(i), .couponList = coupons});
+  }
+  UseTable({{0, {{.category = "인기", .couponList = {Coupon(90, 100)}}}}, {1, subs}});
+  Open();
+  page->ChangeShopDataIdx(1);
+  page->ChangeSubCategory(6);
+  const auto list = page->Scroller();
+  list->SetScrollPosition(list->EndOf(0));
+  app->WaitForIdle();
+  ASSERT_TRUE(page->HorizontalPanelShown());
+
+  const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_SUB_CATEGORY_PANEL);
+  const auto group = strip->Object()->GetComponent<ToggleGroup>();
+  ASSERT_TRUE(group);
+  const auto chip = [&](int row) { return strip->CellAt<UISubCategoryCell>(row); };
+  const auto ons = [](const Ref<ToggleGroup>& of) {
+    return std::ranges::count_if(of->Toggles(), [](const Ref<Toggle>& each) { return each->IsOn(); });
+  };
+  app->WaitUntil([&] { return chip(6) != nullptr; });
+  app->Shot("shop-sticky-strips");
+  EXPECT_EQ(group->Selected(), chip(6)->Child<Toggle>("Category_Toggle"));
+  EXPECT_EQ(ons(group), 1);
+  ASSERT_TRUE(chip(7));
+  app->Tap(chip(7)->Child("Category_Toggle"));
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurSubCategoryIdx(), 7);
+  EXPECT_EQ(ons(group), 1);
+  EXPECT_TRUE(chip(7)->Child("SelectedLine_Img")->ActiveSelf());
+  EXPECT_FALSE(chip(6)->Child("SelectedLine_Img")->ActiveSelf());
+
+  list->SetScrollPosition(list->EndOf(0));  // the new coupons start from the top
+  app->WaitForIdle();
+  const auto categories = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  const auto categoryGroup = categories->Object()->GetComponent<ToggleGroup>();
+  ASSERT_TRUE(categoryGroup);
+  const auto category = [&](int row) { return categories->CellAt<UIHorizontalCategoryCell>(row); };
+  ASSERT_TRUE(category(0) && category(1));
+  EXPECT_EQ(categoryGroup->Selected(), category(1)->Child<Toggle>("Category_Toggle"));
+  EXPECT_FALSE(category(1)->Child("Unselected_Obj")->ActiveSelf());
+  app->Tap(category(0)->Object());
+  app->WaitForIdle();
+  EXPECT_EQ(page->CurShopDataIdx(), 0u);
+  EXPECT_EQ(ons(categoryGroup), 1);
+  EXPECT_TRUE(category(0)->Child("SelectedLine_Img")->ActiveSelf());
+  EXPECT_TRUE(category(1)->Child("Unselected_Obj")->ActiveSelf());
+  EXPECT_EQ(ons(page->Child<RecyclingList>("VerticalSubCategoryPanel")->Object()->GetComponent<ToggleGroup>()), 1);
+}
+
 // The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's
 // red dot only when there is one left.
 TEST_F(ShopPage, TheHeaderShowsTheBalanceAndTheMonthsPurchasesLeft) {

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
 #include "feed/tests/feed_fixture.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
@@ -184,6 +185,18 @@ namespace Trovi {
 namespace {
 
 using TYPE = SpreadPageDataManager::VIDEO_POPUP_TYPE;
+
+// Another member's page has the record button too: it rises with its invitation and opens the maker.
+TEST_F(MyPage, AnotherMembersPageRaisesTheRecordButton) {
+  const auto page = UIFriendInfoPopup::Open("9002");
+  ASSERT_TRUE(page);
+  app->Wait(1.5);
+  const auto button = page->Object()->Find("cameraBtn");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(page->Object()->Find("obj_tooltip")->ActiveInHierarchy());
+  app->Tap(button);
+  app->WaitFor("btn_startCapture");
+}
 
 class VideoListPopup : public MyPage {
  protected:

@@ -277,6 +277,15 @@ TEST_F(OlderPageTest, AHashtagDetailReplyIsKeptAsRead) {
   EXPECT_FALSE(broken.detailInfo);
   EXPECT_FALSE(broken.a_videoList);
   driver.WaitForText("is no integer");
+
+  // A key that the reply lacks is told the same way, never read as empty.
+  const auto& missing = SpreadPageDataManager::SetHashTagInfo(
+      Json::Parse(R"({"tag_info": {"id": "12", "name": "야경", "image_filename": "p.png", "challenge_flag": "true"},
+                      "videos": []})"));
+  EXPECT_EQ(missing.i_hashTagID, 12);
+  EXPECT_FALSE(missing.detailInfo);
+  EXPECT_FALSE(missing.a_videoList);
+  driver.WaitForText("the reply has no \"detail\"");
 }
 
 }  // namespace

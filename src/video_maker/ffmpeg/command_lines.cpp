@@ -95,7 +95,7 @@ std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, 
   for (size_t i = 0; i < changed.size(); ++i) {
     arguments.insert(
         arguments.end(),
-        // Back to the recording's 30 frames a second, which also keeps the last picture to its length.
+        // Without fps=30 a 2X segment's picture outlasts its sound by two frames, and a join drifts out of step.
         {"-map", std::to_string(i), "-filter:v", "setpts=" + OneDecimal(1 / changed[i].speed) + "*PTS,fps=30"});
     if (withSound) {
       arguments.insert(arguments.end(),

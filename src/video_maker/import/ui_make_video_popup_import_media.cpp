@@ -19,6 +19,7 @@
 #include "video_maker/import/ui_divide_rect.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/sound/ui_make_video_popup_volume_control.h"
 
 namespace Trovi {
 namespace {
@@ -130,6 +131,8 @@ void UIMakeVideo_popupImportMedia::EnsurePlayer() {
   if (uiVideoPlayer) return;
   uiVideoPlayer = SceneObject::Instantiate(kPlayerTemplate, Child("videoHost"))->GetComponent<UIVideoPlayer>();
   uiVideoPlayer->cb_onVideoStart.Add(this, [this](Ref<MediaPlayer>) { OnVideoStart(); });
+  // A file that the player cannot read tells no more of itself than a start without information.
+  uiVideoPlayer->onErrorVideo.Add(this, [this](Ref<MediaPlayer>) { OnVideoStart(); });
   uiVideoPlayer->onVideoPause.Add(this, &UIMakeVideo_popupImportMedia::OnVideoPause);
 }
 
@@ -201,10 +204,15 @@ void UIMakeVideo_popupImportMedia::Reset() {
 
 // ---- playing and extracting ----
 
+// A player that knows nothing of the file leaves the duration at 0, so the clip counts as too short.
 void UIMakeVideo_popupImportMedia::OnVideoStart() {
   if (b_startExtractImportMediaFile) return;
-  f_videoDuration = uiVideoPlayer->GetVideoDurationMS() / 1000;
-  v2_videoSize = uiVideoPlayer->GetVideoSizeInfo();
+  if (uiVideoPlayer->HasPicture()) {
+    f_videoDuration = uiVideoPlayer->GetVideoDurationMS() / 1000;
+    v2_videoSize = uiVideoPlayer->GetVideoSizeInfo();
+  } else {
+    Log::Warning("::Exception UIMakeVideo_popupImportMedia>OnVideoStart info is null");
+  }
   EnableButtons(false);
   if (f_videoDuration < ImportTrim::kShortestVideo) {
     EnableButtons(true);
@@ -395,17 +403,21 @@ void UIMakeVideo_popupImportMedia::OnTrimBarDragStop() { PauseForDrag(false); }
 
 // ---- background sound ----
 
+// The volumes are the volume popup's, chosen sound or not.
 ImportBackgroundSound UIMakeVideo_popupImportMedia::ChosenSound() {
+  ImportBackgroundSound sound{.trackVolume = UIMakeVideo_popupVolumeControl::f_trackVolume(),
+                              .originalVolume = UIMakeVideo_popupVolumeControl::f_originalVolume()};
   const auto maker = UIMakeVideo::Existing();
   MakerSoundChoice* choice = maker ? maker->FindLink<MakerSoundChoice>() : nullptr;
-  if (!choice || !choice->IsSelectedBGSnd()) return {};
+  if (!choice || !choice->IsSelectedBGSnd()) return sound;
   const Bytes& bytes = choice->ChosenSoundBytes();
   if (!chosenSoundClip || bytes != chosenSoundBytes) {
     chosenSoundBytes = bytes;
     chosenSoundClip = AudioClip::Decode(chosenSoundBytes, "bgAudio");
     if (!chosenSoundClip) Log::Warning("The chosen background sound cannot be played");
   }
-  return {.clip = chosenSoundClip};
+  sound.clip = chosenSoundClip;
+  return sound;
 }
 
 void UIMakeVideo_popupImportMedia::SetAudioSource(bool b_forceSelectBG) {

@@ -26,6 +26,8 @@ struct MakerGlobals {
 
 MakerGlobals& Globals() { return PerRun<MakerGlobals>(); }
 
+using LaunchEvent = Event<void(bool, bool)>;
+
 template <class T>
 Ref<T> ComponentOf(const Ref<SceneObject>& canvasObject, std::string_view name) {
   const Ref<SceneObject> object = canvasObject->Find(name);
@@ -132,7 +134,9 @@ Ref<SceneObject> UIMakeVideo::Root() const {
 
 bool UIMakeVideo::IsOpen() const { return Root()->ActiveSelf() && !_closing; }
 
-void UIMakeVideo::LaunchPanel(bool b_show, bool /*b_afterUpload*/) {
+Event<void(bool, bool)>& UIMakeVideo::OnLaunchPanel() { return PerRun<LaunchEvent>(); }
+
+void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
   const Ref<SceneObject> root = Root();
   if (b_show) {
     _closing = false;
@@ -141,6 +145,7 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool /*b_afterUpload*/) {
     root->SetActive(true);
     if (canvas) PopupListManager::GetInstance()->UpdateHighestDepth(canvas);
     if (const auto sounds = SoundCenter::GetInstance()) sounds->BGPauseSound(true);
+    OnLaunchPanel()(true, false);
     return;
   }
   _closing = true;
@@ -149,6 +154,7 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool /*b_afterUpload*/) {
   ChangeMakeVideoType(MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   root->SetActive(false);
   GlobalConfig::GetInstance()->After(kDestroySeconds, {this, &UIMakeVideo::DestroyIfStillClosed});
+  OnLaunchPanel()(false, b_afterUpload);
 }
 
 void UIMakeVideo::DestroyIfStillClosed() {

@@ -50,6 +50,9 @@ class UIMakeVideo final : public EventDispatcher {
   static void MakeDuet(std::string s_duetVideoURL);
   static const std::string& DuetVideoURL();
 
+  // Raised as a maker opens (true) and as it closes (false, with whether an upload closed it).
+  static Event<void(bool b_show, bool b_afterUpload)>& OnLaunchPanel();
+
   // Opens or closes the maker. Closing puts the mode back to recording with the camera.
   void LaunchPanel(bool b_show, bool b_afterUpload = false);
   void LetsParticipateHashtag(std::string s_hashTag);

@@ -17,6 +17,7 @@
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/sound/ui_make_video_popup_volume_control.h"
 
 namespace Trovi {
 namespace {
@@ -29,6 +30,7 @@ struct ImportClips : TestClips {
          "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest");
     Make("tiny.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.3 -c:v libx264 -pix_fmt yuv420p");
     Make("subsecond.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.7 -c:v libx264 -pix_fmt yuv420p");
+    Make("voice.mp4", "-f lavfi -i sine=frequency=440:duration=3 -c:a aac");
   }
 };
 
@@ -222,6 +224,8 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
   };
   const Case cases[] = {
       {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
+      // The player reads nothing of a file without a picture.
+      {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
       // FFmpeg gives no frame for a clip under a second.
       {InGallery("subsecond.mp4", "subsecond.mp4"), UIMakeVideo_popupImportMedia::kExtractFailedMessage},
       {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
@@ -241,6 +245,17 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
     EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
     EXPECT_FALSE(popup->Object()->ActiveSelf()) << c.picked;
   }
+}
+
+// A start that the player reports before it knows the picture leaves the duration at 0: too short.
+TEST_F(ImportPopup, AStartWithoutTheVideosInformationCountsAsTooShort) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  app->WaitUntil([&] { return popup->Player() != nullptr; });
+  ASSERT_FALSE(popup->Player()->HasPicture());
+  popup->Player()->cb_onVideoStart(nullptr);
+  EXPECT_TRUE(app->Logged("::Exception UIMakeVideo_popupImportMedia>OnVideoStart info is null"));
+  EXPECT_EQ(popup->GetVideoTotalDuration(), 0);
+  app->WaitUntil([&] { return app->SeesText("영상길이가"); }, 10);
 }
 
 TEST_F(ImportPopup, ACancelledPickShowsNothing) {
@@ -323,6 +338,31 @@ TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
   ASSERT_TRUE(PlayUntil(
       *app, [&] { return popup->IsPlayingVideo(); }, 3));
   EXPECT_TRUE(sound->IsPlaying());
+}
+
+// The preview plays at the volume popup's volumes: the video at its own, or the chosen track at the track's.
+class ImportVolumes : public ImportInMaker {
+ protected:
+  ImportVolumes() {
+    const auto volumes = maker->popup_volumeControl->GetComponent<UIMakeVideo_popupVolumeControl>();
+    volumes->ChangeOriginalSndVolume(0.3F);
+    volumes->ChangeSndTrackVolume(0.6F);
+  }
+};
+
+TEST_F(ImportVolumes, TheVideoPlaysAtTheOriginalVolume) {
+  const auto popup = Import();
+  EXPECT_FALSE(popup->Player()->Player()->IsMuted());
+  EXPECT_NEAR(popup->Player()->Player()->Volume(), 0.3, 1e-6);
+}
+
+TEST_F(ImportVolumes, TheChosenTrackPlaysAtTheTrackVolume) {
+  platform::TestClips music;
+  music.Make("track.mp3", "-f lavfi -i sine=frequency=660:duration=4 -c:a libmp3lame");
+  maker->Object()->AddComponent<ChosenTrack>()->bytes = Files::Read(music / "track.mp3");
+  const auto sound = Import()->GetComponent<AudioSource>();
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_NEAR(sound->Volume(), 0.6, 1e-6);
 }
 
 TEST_F(ImportInMaker, TheSoundStartsOverWithTheLoopingVideo) {

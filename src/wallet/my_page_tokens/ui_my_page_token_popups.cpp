@@ -267,7 +267,7 @@ void UIMypage_tokenPopup2::SetStage() {
   UIMyPage_tokenPopupBase::SetStage();
   try {
     Child<Text>("label_callPaymentStatus")
-        ->SetText(Format("QRB  <color=#fe5e8e>{0} </color>출금요청중", WalletInfo("withdraw_token_count")));
+        ->SetText(Format("QRB  <color='#fe5e8e'>{0} </color>출금요청중", WalletInfo("withdraw_token_count")));
   } catch (const MissingValue& missing) {
     ShowFailure(missing);
   }

@@ -42,7 +42,11 @@ void UIWalletListPopup::AddEvent() {
     exchangeQRBToLP->LaunchPanel(true);
     PlayClick();
   });
+  PlayerInfo::GetInstnace()->AddEventListener(PlayerInfo::CHANGE_QRB_TOKEN, this,
+                                              &UIWalletListPopup::OnChangeQRBTokenAmount);
 }
+
+void UIWalletListPopup::OnChangeQRBTokenAmount(const ChangePlayerInfoQRBEvent& /*evtObj*/) { ReloadData(); }
 
 void UIWalletListPopup::SetStage() {
   exchangeQRBToLP->Deactivate();

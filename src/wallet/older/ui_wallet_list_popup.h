@@ -12,6 +12,7 @@ class Text;
 
 namespace Trovi {
 
+struct ChangePlayerInfoQRBEvent;
 class UIWalletExchangeQBRToLP;
 class UIWalletListPopup;
 
@@ -45,6 +46,8 @@ class UIWalletListPopup final : public UIWalletPopupBase {
   void SetStage() override;
   void ReloadData();
   void OnClickWalletListItem(const UIWalletListItemData& row);
+  // The member's brand tokens changed: the rows are asked for again.
+  void OnChangeQRBTokenAmount(const ChangePlayerInfoQRBEvent& evtObj);
   // Counts the label up to the price, after `f_delayTime`, over `f_tweenTime`.
   void UpdatePriceValue(Ref<Text> label, double f_price, double f_delayTime, double f_tweenTime,
                         const std::string& s_prefix, const std::string& s_postfix);

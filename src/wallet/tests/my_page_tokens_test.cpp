@@ -64,7 +64,8 @@ TEST_F(MyPageTokens, TheWalletStateChoosesThePopup) {
 
   EXPECT_EQ(Opened(Document("0xabc", "1")), 2);
   EXPECT_EQ(app->Find("label_callPaymentStatus")->Require<Text>()->Value(),
-            "QRB  <color=#fe5e8e>300 </color>출금요청중");
+            "QRB  <color='#fe5e8e'>300 </color>출금요청중");
+  EXPECT_EQ(app->TextOf("label_callPaymentStatus"), "QRB  300 출금요청중");
   EXPECT_EQ(app->Find("tokenPopup2/label_point")->Require<Text>()->Value(), "1,250");
 }
 

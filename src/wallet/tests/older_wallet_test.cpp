@@ -159,6 +159,18 @@ TEST_F(OlderWalletTest, TheHistoryPagesByFilterAndItsExitButtonAloneReloadsTheTo
   EXPECT_EQ(server.Count("AI603"), listed + 1);
 }
 
+TEST_F(OlderWalletTest, AChangeOfTheBrandTokensReloadsTheList) {
+  OpenWithWallet();
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  Deposit("40.25");
+  const int listed = server.Count("AI603");
+  PlayerInfo::GetInstnace()->DispatchEvent(ChangePlayerInfoQRBEvent(PlayerInfo::CHANGE_QRB_TOKEN));
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI603"), listed + 1);
+  ASSERT_FALSE(list->Rows().empty());
+  EXPECT_EQ(list->Rows()[0].d_tokenValue, "1290.75");
+}
+
 TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   OpenWithWallet();
   for (int i = 1; i <= 25; ++i) Deposit(std::to_string(i));

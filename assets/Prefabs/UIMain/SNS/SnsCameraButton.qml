@@ -1,8 +1,10 @@
 import QtQuick
 import kit
 
-// The record button of the hashtag pages, with its invitation above it until it has been pressed once.
+// The record button of the video-sharing pages, with its invitation above it until it has been pressed once.
 Item {
+    property string invitation: "챌린지 영상을 찍어 보세요!"
+
     width: 128
     height: 128
 
@@ -13,7 +15,7 @@ Item {
         height: 64
         radius: 32
         color: Theme.white
-        Caption { id: tip; anchors.centerIn: parent; text: "챌린지 영상을 찍어 보세요!"; dark: false }
+        Caption { id: tip; anchors.centerIn: parent; text: invitation; dark: false }
     }
     TapArea {
         objectName: "cameraBtn"

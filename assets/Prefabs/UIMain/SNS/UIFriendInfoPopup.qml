@@ -188,6 +188,11 @@ Popup {
         }
     }
 
+    SnsCameraButton {
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.margin + Theme.footInset }
+        invitation: "나만의 영상을 찍어 보세요!"
+    }
+
     Panel {
         id: topBar
 

@@ -95,6 +95,7 @@ Panel {
                     }
                     RecycleList {
                         objectName: "VerticalSubCategoryPanel"
+                        script: "ToggleGroup"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 124
                         horizontal: true
@@ -121,6 +122,7 @@ Panel {
 
                 RecycleList {
                     objectName: "HorizontalMainCategoryPanel"
+                    script: "ToggleGroup"
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8 }
                     height: 128
                     horizontal: true
@@ -129,6 +131,7 @@ Panel {
                 }
                 RecycleList {
                     objectName: "HorizontalSubCategoryPanel"
+                    script: "ToggleGroup"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
                     height: 100
                     horizontal: true

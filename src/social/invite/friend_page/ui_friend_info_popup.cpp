@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/spread_page_data.h"
 #include "feed/spread/spread_video_record.h"
 #include "main/shell/ui_main_page_manager.h"
@@ -73,6 +74,7 @@ Ref<UIFriendInfoPopup> UIFriendInfoPopup::Open(const std::string& mbNo) {
 void UIFriendInfoPopup::Init() {
   tabs.Find(*Object());
   bottomTabGroup = Object()->Find<QuarnoTabGroup>("bottomTabGroup");
+  bottomCameraBtn = Object()->Find<BottomCameraBtn>("cameraBtn");
   uiFriendProfile = Object()->Find<UIFriendProfile>("uiFriendProfile");
   const auto bind = [this](std::string_view name, auto handler) {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
@@ -110,6 +112,7 @@ void UIFriendInfoPopup::LaunchPanel(bool b_show) {
 
 void UIFriendInfoPopup::SetStage() {
   if (tabs.Container()) tabs.Container()->RepositionInit();
+  if (bottomCameraBtn) bottomCameraBtn->ShowCameraBtn("");
   SpreadPageDataManager::AssignHashtag("");
   ChangeVideoListType(e_curVideoListTabType == VIDEO_LIST_TAB_TYPE::INIT ? VIDEO_LIST_TAB_TYPE::MY
                                                                          : e_curVideoListTabType);

@@ -13,6 +13,7 @@ class Text;
 
 namespace Trovi {
 
+class BottomCameraBtn;
 class QuarnoListContainer;
 class QuarnoTabGroup;
 class UIFriendProfile;
@@ -49,6 +50,7 @@ class UIFriendInfoPopup final : public Quarno::UIPopupBase {
 
   VideoTabs tabs;
   Ref<QuarnoTabGroup> bottomTabGroup;
+  Ref<BottomCameraBtn> bottomCameraBtn;
   VIDEO_LIST_TAB_TYPE e_curVideoListTabType = VIDEO_LIST_TAB_TYPE::INIT;
   std::string s_mbNo;
 };

@@ -27,6 +27,12 @@ Panel {
             }
         }
         Rectangle {
+            objectName: "Unselected_Obj"
+            anchors { bottom: parent.bottom; left: parent.left; right: parent.right; leftMargin: 24; rightMargin: 24 }
+            height: 2
+            color: Theme.line
+        }
+        Rectangle {
             objectName: "SelectedLine_Img"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 64
