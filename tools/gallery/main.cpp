@@ -6,10 +6,11 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(trovi-gallery [--shots DIR | --check] [--only TEXT] [--size WxH]
+constexpr const char* kUsage = R"(trovi-gallery [--shots DIR | --check] [--only TEXT] [--part K/N] [--size WxH]
   --shots DIR   save every entry as a PNG there instead of browsing; fails if any logs a fault
   --check       open every entry with nothing drawn and no display; fails if any logs a fault
   --only TEXT   only the entries whose name contains this
+  --part K/N    only the Kth of N equal parts of those entries, taking every Nth from the Kth
   --size WxH    the window, in pixels
 )";
 
@@ -20,6 +21,14 @@ engine::Vector2 ParseSize(const std::string& text) {
     throw std::runtime_error("--size takes pixels such as 450x900, not " + text);
   }
   return {width, height};
+}
+
+void ParsePart(const std::string& text, gallery::Options& options) {
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%4d/%4d%c", &options.part, &options.parts, &rest) != 2 || options.parts < 1 ||
+      options.part < 1 || options.part > options.parts) {
+    throw std::runtime_error("--part takes a part and a count such as 2/8, not " + text);
+  }
 }
 
 int Run(std::span<char*> arguments) {
@@ -36,6 +45,8 @@ int Run(std::span<char*> arguments) {
       options.check = true;
     } else if (flag == "--only") {
       options.only = value();
+    } else if (flag == "--part") {
+      ParsePart(value(), options);
     } else if (flag == "--size") {
       options.size = ParseSize(value());
     } else if (flag == "--help") {

@@ -11,6 +11,9 @@ struct Options {
   bool check = false;      // open each entry headless, saving nothing
   std::string only;
   engine::Vector2 size;  // zero leaves it to the mode
+  // One part of the entries, for opening them in several processes side by side: part `part` of `parts`, from 1.
+  int part = 1;
+  int parts = 1;
 };
 
 // The two modes. Each returns the program's exit code.

@@ -61,6 +61,12 @@ void Save(const Texture& picture, const std::string& file) {
   if (!(stream << ToText(picture.EncodePng()) << std::flush)) throw std::runtime_error("Could not write " + file);
 }
 
+std::vector<std::string> PartOf(std::vector<std::string> names, const Options& options) {
+  std::vector<std::string> part;
+  for (size_t i = options.part - 1; i < names.size(); i += options.parts) part.push_back(std::move(names[i]));
+  return part;
+}
+
 // Opens each entry that `options` picks in an engine of its own, hands it to `done`, and tells which logged a fault.
 int OpenEach(const Options& options, bool draws, const std::function<void(const std::string&)>& done) {
   const Vector2 size = options.size == Vector2() ? kShotSize : options.size;
@@ -70,6 +76,7 @@ int OpenEach(const Options& options, bool draws, const std::function<void(const 
     names = EntryNames(options.only);
   }
   if (names.empty()) throw std::runtime_error("No entry's name contains \"" + options.only + "\"");
+  names = PartOf(std::move(names), options);
 
   int failed = 0;
   for (const std::string& name : names) {
