@@ -6,7 +6,8 @@ import kit3d
 Group3D {
     script: "SphereCollider Rigidbody Basketball"
     colliderRadius: 1
-    rigidbodyMass: 1.25
+    // Light enough that a swipe from the waiting ball up to where the basket is drawn carries it to the basket.
+    rigidbodyMass: 0.55
     rigidbodyDrag: 0.05
     rigidbodyGravity: false
     rigidbodyContinuous: true

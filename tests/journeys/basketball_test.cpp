@@ -1,8 +1,11 @@
 #include "ar_games/basketball/basketball.h"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "ar_games/basketball/basketball_manager.h"
+#include "ar_games/basketball/basketboard.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
@@ -35,6 +38,43 @@ class Basketball : public testing::Test, public AppRig {
     const Vector3 point = Camera::Main()->WorldToScreen(BallInPlay()->Object()->Position());
     return {point.x, point.y};
   }
+
+  static Ref<SceneObject> Basket() { return BasketBallManager::Instance()->BbStageState.BasketPole->Object(); }
+
+  // A finger put on the waiting ball, `frames` after it came, and pushed up to where the basket is drawn then. True
+  // when the ball came as far as the basket no lower than its rim, before it fell or went through.
+  bool SwipeFromTheBallToTheBasket(int frames) {
+    app->WaitUntil(
+        [&] {
+          const Ref<Trovi::Basketball> ball = BallInPlay();
+          return State() != GAME_STATE::Play || (ball && ball->Object()->ActiveInHierarchy() && !ball->IsThrown());
+        },
+        5);
+    app->Step(frames);
+    if (State() != GAME_STATE::Play) return false;
+    const Ref<Trovi::Basketball> ball = BallInPlay();
+    const Vector2 from = BallOnScreen();
+    const Vector3 hoop = Camera::Main()->WorldToScreen(Basket()->Position());
+    app->Drag(from, Vector2(from.x, hoop.y), kFlickFrames);
+    // Below its highest the basket may be drawn less than the shortest throw above the ball.
+    if (!ball->IsThrown()) return false;
+    bool reached = false;
+    app->WaitUntil(
+        [&] {
+          const Vector3 now = ball->Object()->Position(), rim = Basket()->Position();
+          reached = reached || (ball->IsThrown() && now.z >= rim.z - kRimRadius && now.y >= rim.y - 1);
+          return !ball->Object()->ActiveInHierarchy();
+        },
+        5);
+    return reached;
+  }
+
+  // A throw is a quick flick: its first frame already moves the finger further than a drag needs to begin.
+  static constexpr int kFlickFrames = 4;
+  // The hoop's radius as the grown basket has it.
+  static constexpr float kRimRadius = 2.5f;
+  // Frames a player waits before a swipe, so that the swipes meet the moving basket at different heights.
+  static constexpr std::array<int, 8> kPauses = {0, 7, 14, 21, 5, 12, 19, 3};
 
   // From the ranking popup through the advert, the help notice and the summons to the first ball; a first game
   // passes the tutorial's steps on the way.
@@ -78,11 +118,10 @@ TEST_F(Basketball, TheHomeShortcutLeadsThroughAWatchedAdvertToAGameWhoseBestScor
   app->Tap("피보 소환하기");
   app->WaitUntil([&] { return State() == GAME_STATE::Play; }, 20);
 
-  // Swipes up the middle, each a little longer, until the basket has been scored in or the time is up.
+  // Swipes from the ball to the basket as it moves, until one has scored or the time is up.
   for (int swipe = 0; State() == GAME_STATE::Play && BasketBallManager::Instance()->BbStageState.goalInCount == 0;
        ++swipe) {
-    app->Drag(Vector2(225, 100), Vector2(228, static_cast<float>(480 + 15 * (swipe % 6))));
-    app->Wait(0.7);
+    SwipeFromTheBallToTheBasket(kPauses[swipe % kPauses.size()]);
   }
   app->WaitFor("FailPanel", 40);
   const int score = BasketBallManager::Instance()->BbStageState.score;
@@ -94,9 +133,11 @@ TEST_F(Basketball, TheHomeShortcutLeadsThroughAWatchedAdvertToAGameWhoseBestScor
 }
 
 // In the first game, the tutorial's, a finger put on the waiting ball and pushed up throws it, through the real hit
-// testing and the physics world.
+// testing and the physics world; pushed up as far as the basket is drawn, it carries the ball there, and some of
+// those throws score.
 TEST_F(Basketball, ASwipeThatStartsOnTheBallThrowsIt) {
   server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
+  server.PatchReply("AI307", R"({"limit_time": 120})");
   StartAtHome();
   app->Tap("리워드");
   app->Tap("AR 농구");
@@ -119,6 +160,13 @@ TEST_F(Basketball, ASwipeThatStartsOnTheBallThrowsIt) {
         return now.y > start.y + 10 && now.z > start.z + 20;
       },
       5);
+
+  int reached = 0;
+  for (int swipe = 0; swipe < 16 && BasketBallManager::Instance()->BbStageState.goalInCount == 0; ++swipe) {
+    reached += SwipeFromTheBallToTheBasket(kPauses[swipe % kPauses.size()]) ? 1 : 0;
+  }
+  EXPECT_GT(reached, 0) << "no swipe up to the basket brought the ball there";
+  EXPECT_GT(BasketBallManager::Instance()->BbStageState.goalInCount, 0) << "no swipe up to the basket scored";
 }
 
 }  // namespace

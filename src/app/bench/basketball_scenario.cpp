@@ -13,8 +13,8 @@ namespace Trovi {
 namespace {
 
 constexpr double kGameTimeOut = 30;
-// A swipe up the middle of this share of the screen's height throws a ball at the basket.
-constexpr float kSwipeFrom = 0.15F, kSwipeShare = 0.45F;
+// A swipe up the middle from where the ball waits, of this share of the screen's height, throws it at the basket.
+constexpr float kSwipeFrom = 0.3F, kSwipeShare = 0.18F;
 constexpr int kSwipeFrames = 8;
 constexpr double kBetweenThrows = 0.6;
 

@@ -84,9 +84,11 @@ class TrackingState final : public RecognitionStateBase {
   void TrackingFound();
   std::string TimeText() const;
 
+  static constexpr char FOUND_HINT[] = "상품을 찾았어요!";
+
  private:
   Ref<SceneObject> _scanLine;
-  Ref<Text> _timeText;
+  Ref<Text> _timeText, _hintText;
   int _playTime;
   float _deltaAccTime = 0;
   Ref<ObjectTrackableEventHandler> _objectTrackableEventHandler;

@@ -84,6 +84,7 @@ struct FindTokenCourse : Tracked {
     }
   }
 
+  // The portals come and go; with none up yet, the next look is half a second later.
   static void OpenFirstPortal(UIFindToken& screen) {
     for (const Ref<SceneObject>& portal : TokenFindManager::Instance()->BlackholePool()) {
       if (portal->ActiveSelf()) {
@@ -91,6 +92,8 @@ struct FindTokenCourse : Tracked {
         return;
       }
     }
+    const Ref<UIFindToken> again(&screen);
+    screen.After(0.5, {again, [again] { OpenFirstPortal(*again); }});
   }
 };
 

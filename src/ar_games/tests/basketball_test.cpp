@@ -169,7 +169,7 @@ TEST_F(BasketballFieldTest, SixHundredHardThrowsNeverPassThroughTheRimOrTheBoard
           }));
     }
     const float angle = static_cast<float>(throwNumber % 21 - 10);
-    const float force = 5200 + 3400 * static_cast<float>((throwNumber * 37) % 100) / 100;
+    const float force = 2290 + 1500 * static_cast<float>((throwNumber * 37) % 100) / 100;
     ball->ThrowBySwipeValue(angle, force);
     flying.emplace_back(ball->Object(), ball->Object()->Position());
     for (int frame = 0; frame < 15; ++frame) {

@@ -123,6 +123,7 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   EXPECT_TRUE(platform::Files::Exists(DataSetCopy::XmlPath("TroviStoreProducts")));
 
   WaitForState(State::TRACKING_SUCCESS_STATE, 10);
+  EXPECT_EQ(app->TextOf("Hint_Text"), TrackingState::FOUND_HINT);
   auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
   EXPECT_EQ(success->CurDirectState(), TrackingSuccessState::DIRECT_STATE::RAY_STATE);
   EXPECT_EQ(ResultsSent(), 0);

@@ -119,7 +119,10 @@ TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   for (const Ref<BlackHoleTrovi>& other : game->Screen()->Pool()) {
     EXPECT_EQ(other->Object()->ActiveSelf(), other == portal);
   }
+  app->WaitUntil([&] { return server.Count("AI310") > 0; }, 10);
+  EXPECT_EQ(app->TextOf("SubHelpText"), "");
   app->WaitFor("QuizPanel", 10);
+  EXPECT_EQ(app->TextOf("SubHelpText"), "자 이제 퀴즈만 맞추면 당신거에요");
   EXPECT_FALSE(game->TimerActivating());
   EXPECT_FALSE(app->Sees("BackButton"));
   EXPECT_EQ(app->TextOf("QuizMessageText"), "피보는 보라색이다.");

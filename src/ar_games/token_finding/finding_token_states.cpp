@@ -113,6 +113,8 @@ Routine FindingTokenManager::PlayingState::OpenPortal(bool succeeded, Ref<BlackH
   if (succeeded) {
     _manager._timerActivating = false;
     _manager.ARCamPhysicsRaycaster->SetEnabled(false);
+    // No portal can be touched any more: the call to touch one goes until the quiz brings its own line.
+    _manager.Screen()->SetHelpText("");
     RequestQuiz();
   } else {
     ChangeState(PlayingSubState::FindingToken);

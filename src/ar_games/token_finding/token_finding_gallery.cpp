@@ -53,10 +53,12 @@ void ShowQuiz() {
   Game()->After(5.4, Action::Unowned([quizzes] { Game()->Playing().CompleteCouponListLoad(quizzes); }));
 }
 
+// The screen as the quiz leaves it, then its answer.
 void ShowEnding(bool success) {
   const Ref<UIFindingToken> screen = Game()->Screen();
   screen->SetBackButton(false);
   screen->SetHelpPanel(false);
+  screen->SetHelpText(UIFindingToken::HELP);
   if (success) return screen->SetRightAnswerUI("QRB", "2.5");
   screen->SetWrongAnswerUI();
 }

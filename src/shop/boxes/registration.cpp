@@ -2,6 +2,7 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "shop/boxes/offerwall_manager.h"
 #include "shop/boxes/rewarded_ad_manager.h"
 #include "shop/boxes/ui_ad_notice_popup.h"
@@ -23,6 +24,7 @@ API::EntryCouponResponse SampleEntry(const std::string& result) {
   API::EntryCouponResponse entry;
   entry.entry_result = result;
   entry.coupon_data.title = "아메리카노 Tall";
+  entry.coupon_data.img = VideoThumbUrl("/pictures/coupon/coffee.png");
   return entry;
 }
 
@@ -45,10 +47,11 @@ void AddGalleryEntries() {
                 Stage::SignedIn});
   AddToGallery({"shop/boxes/offerwall", [] { OfferwallManager::Instance()->StartOfferwall(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
+  // The draw as it rests, once the way to close it has come.
   AddToGallery({"shop/boxes/entry_won",
-                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 4});
+                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 8});
   AddToGallery({"shop/boxes/entry_lost",
-                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("failed")}); }, Stage::SignedIn, 4});
+                [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("failed")}); }, Stage::SignedIn, 8});
 }
 
 }  // namespace

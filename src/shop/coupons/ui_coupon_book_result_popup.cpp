@@ -50,6 +50,7 @@ void UICouponBookResultPopUp::Show() {
 
 void UICouponBookResultPopUp::CompleteGetIllustratedBookPiece(const API::GetIllustratedBookPieceResponse& response) {
   _listData = response;
+  Object()->Set("title", std::string(WON_TITLE));
   _productText->SetPlainText(response.coupon_data.event_name);
   if (_curState != BG_STATE::OPEN_TYPE) _curState = BG_STATE::OPEN_TYPE;
   InitTexture();

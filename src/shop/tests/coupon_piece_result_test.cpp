@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "api/game_actions.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
@@ -26,14 +28,27 @@ class CouponPieceResultTest : public AppTest {
  protected:
   void SetUp() override { StartAtHome(); }
 
-  Ref<UICouponBookResultPopUp> Open() {
+  Ref<UICouponBookResultPopUp> Ask() {
     SharedGame().s_gameSessionID = "basketball-7";
     server.Reply("AI502", Replace(kPiece, "SERVER", server.Url()));
-    const auto popup = ShowPopup<UICouponBookResultPopUp>();
+    return ShowPopup<UICouponBookResultPopUp>();
+  }
+
+  Ref<UICouponBookResultPopUp> Open() {
+    const auto popup = Ask();
     app->WaitForIdle();
     return popup;
   }
 };
+
+TEST_F(CouponPieceResultTest, ThePieceIsCalledWonOnlyOnceTheServerHasNamedIt) {
+  server.Delay("AI502", 1500);
+  Ask();
+  app->WaitFor(UICouponBookResultPopUp::OPENING_TITLE);
+  EXPECT_FALSE(app->Sees(UICouponBookResultPopUp::WON_TITLE));
+  app->WaitFor(UICouponBookResultPopUp::WON_TITLE, 10);
+  EXPECT_THAT(app->TextOf("PieceNumber_Text"), testing::EndsWith("번 조각 획득"));
+}
 
 TEST_F(CouponPieceResultTest, ThePieceWonLightsUpOnceTheBackgroundRests) {
   const auto popup = Open();

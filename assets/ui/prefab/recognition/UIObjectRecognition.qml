@@ -81,6 +81,7 @@ Canvas {
                 spacing: Theme.gap
                 Picture { objectName: "SmallItem_Img"; Layout.preferredWidth: 136; Layout.preferredHeight: 136; radius: 24 }
                 Label {
+                    objectName: "Hint_Text"
                     Layout.fillWidth: true
                     text: "상품을 화면 가운데에 비춰 주세요"; color: Theme.white; size: Theme.secondarySize; lines: 2
                 }
