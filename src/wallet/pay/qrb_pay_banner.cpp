@@ -43,6 +43,7 @@ void QRBPayBanner::OnEnable() {
     banners->CompleteDownLoadTextureCallBack.Add(this, &QRBPayBanner::SetTexture);
     banners->OnCompleteDownLoadBannerData.Add(this, &QRBPayBanner::UpdateBannerCounter);
   }
+  CatchUpBannerPictures(_banners);
   StartWatcher();
 }
 
