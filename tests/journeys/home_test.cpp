@@ -1,11 +1,17 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
+#include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "journeys/wallet_rows.h"
+#include "main/events/event_banner_manager.h"
+#include "main/events/ui_event_banner_cell.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_sub_state.h"
@@ -132,6 +138,33 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   app->Skip(601);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI610"), 2);
+}
+
+// A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
+TEST_F(Home, TheBannerStripSpinsUntilItsBannersComeThenShowsEachOnesPicture) {
+  StartAtHome();
+  server.Delay("AI747", 1500);
+  server.Delay("/pictures/banner/", 1500, Sandbox::kAlways);
+  Scenes::Load(Scenes::CurrentName());
+  app->WaitFor("ADBannerPanel/ListLoading");
+  app->WaitFor("1/5");
+  EXPECT_FALSE(app->Sees("ADBannerPanel/ListLoading"));
+  app->WaitFor("ADBannerPanel/Banner_Loading");
+  const auto& banners = EventBannerManager::Instance()->BannerDataList();
+  app->WaitUntil(
+      [&] { return std::ranges::all_of(banners, [](const auto& banner) { return banner.BannerTexture != nullptr; }); });
+  app->Step();
+  EXPECT_FALSE(app->Sees("ADBannerPanel/Banner_Loading"));
+
+  // Each banner shows its own picture, those whose cells came after it as well.
+  const auto strip = app->Find("ADBannerPanel")->GetComponent<RecyclingList>();
+  for (int banner = 1; banner <= 5; ++banner) {
+    app->WaitForText(Format("{0}/5", banner));
+    for (const auto& cell : strip->VisibleCells<UIEventBannerCell>()) {
+      EXPECT_NE(cell->Object()->GetComponentInChildren<RawImage>()->GetTexture(), nullptr) << banner;
+    }
+    app->Drag("ADBannerPanel", {-400, 0});
+  }
 }
 
 TEST_F(Home, RefusedPricesLeaveTheTickerLoadingAndAskNoMore) {

@@ -13,6 +13,7 @@ void EventBannerManager::DownLoadBanner() {
 
 void EventBannerManager::CompleteTagPageBanners(const API::TagPageBannersResponse& reply) {
   for (const auto& banner : reply.banners) _banners.push_back({banner, AskForPicture(banner.banner_image_url_v2)});
+  _listed = true;
   OnCompleteDownLoadBannerData();
   if (!_banners.empty() && _awaited.empty()) CompleteAllTextureDownloadCallBack();
 }

@@ -27,6 +27,10 @@ class EventBannerManager final : public MonoSingleton<EventBannerManager> {
   // Once for each main scene.
   void DownLoadBanner();
   const std::vector<BannerData>& BannerDataList() const { return _banners; }
+  // Whether the server's list has come, even an empty one.
+  bool HasBannerList() const { return _listed; }
+  // Whether the picture at this address is still on its way.
+  bool IsDownloading(const std::string& url) const { return _awaited.contains(url); }
 
   CompleteDownLoadBannerDataCallBack OnCompleteDownLoadBannerData;
   // One download has ended; the texture is null if it failed.
@@ -42,6 +46,7 @@ class EventBannerManager final : public MonoSingleton<EventBannerManager> {
   std::vector<BannerData> _banners;
   std::map<std::string, HeldPicture> _pictures;  // by address
   std::set<std::string> _awaited;
+  bool _listed = false;
 };
 
 }  // namespace Trovi

@@ -10,6 +10,11 @@
 #include "wallet/vip/ui_vip_info_popup.h"
 
 namespace Trovi {
+namespace {
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
 
 std::vector<EventBannerManager::BannerData> CurrentBanners() {
   const auto banners = EventBannerManager::Instance();
@@ -25,9 +30,16 @@ void UIEventBannerCell::SetData(const EventBannerManager::BannerData& banner) {
   SetTexutre(banner.BannerTexture);
 }
 
-// Without a texture the template's grey ground shows through.
+// White over the picture, grey without one. A template with a "Banner_Loading" look shows it while the banner's
+// picture is still on its way.
 void UIEventBannerCell::SetTexutre(TexturePtr texture) {
-  Object()->GetComponentInChildren<RawImage>()->SetTexture(std::move(texture));
+  const Ref<RawImage> image = Object()->GetComponentInChildren<RawImage>();
+  image->SetColor(texture ? Color::White() : kGrey);
+  if (const Ref<SceneObject> loading = Object()->Find("Banner_Loading")) {
+    const auto banners = EventBannerManager::Instance();
+    loading->SetActive(!texture && banners && banners->IsDownloading(_banner.ImageUrl()));
+  }
+  image->SetTexture(std::move(texture));
 }
 
 void UIEventBannerCell::SetTexture(TexturePtr texture, const std::string& url) {

@@ -33,11 +33,25 @@ class UIEventBannerCell : public UIBase {
 // The rows of a list of banners, as many as the banner manager holds; none before it is there.
 std::vector<EventBannerManager::BannerData> CurrentBanners();
 
-// Gives a picture that has arrived to the shown cells whose banner it is.
+// Gives a picture that has arrived to the rows whose banner it is, so that a cell bound to one later shows it too, and
+// to the shown cells.
 template <class Cell>
-void ShowBannerPicture(const ListRows<EventBannerManager::BannerData, Cell>& rows, const std::string& url,
+void ShowBannerPicture(ListRows<EventBannerManager::BannerData, Cell>& rows, const std::string& url,
                        const TexturePtr& texture) {
+  for (auto& row : rows.Rows()) {
+    if (row.ImageUrl() == url) row.BannerTexture = texture;
+  }
   for (const auto& cell : rows.VisibleCells()) cell->SetTexture(texture, url);
+}
+
+// The pictures that arrived while the rows' owner was not listening.
+template <class Cell>
+void CatchUpBannerPictures(ListRows<EventBannerManager::BannerData, Cell>& rows) {
+  const auto banners = EventBannerManager::Instance();
+  if (!banners) return;
+  for (const auto& banner : banners->BannerDataList()) {
+    if (banner.BannerTexture) ShowBannerPicture(rows, banner.ImageUrl(), banner.BannerTexture);
+  }
 }
 
 }  // namespace Trovi

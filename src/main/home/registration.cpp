@@ -3,6 +3,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "main/home/reward/ui_best_video_cell.h"
 #include "main/home/ui_home_page.h"
@@ -59,6 +60,12 @@ void RegisterHome() {
                 GalleryEntry::Stage::Home,
                 1,
                 {{.command = "AI762", .holdSeconds = 5}}});
+  // The home page as a new main scene shows it, before its event banners have come.
+  AddToGallery({"main/home_banners_loading",
+                [] { Scenes::Load(Scenes::CurrentName()); },
+                GalleryEntry::Stage::Home,
+                2,
+                {{.command = "AI747", .holdSeconds = 8}}});
   AddToGallery({"main/home_wallet_list_empty",
                 [] { UIPopupManager::Instance()->StartRoutine(ShowWalletList()); },
                 GalleryEntry::Stage::Home,

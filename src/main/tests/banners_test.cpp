@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/raw_image.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/ui_event_banner_cell.h"
 #include "main/events/ui_events_popup.h"
@@ -80,6 +82,40 @@ TEST_F(BannersTest, AFailedPictureStillCountsAndNoBannersAnnounceNoPictures) {
   Download(lists, all);
   EXPECT_EQ(lists, 1);
   EXPECT_EQ(all, 0);
+}
+
+// The strips' cell is a grey card with a spinner while its picture is on its way, and without one after a failure.
+TEST_F(BannersTest, AStripCellTurnsItsSpinnerUntilItsPictureHasCome) {
+  Offer({"boss", "invite"});
+  server.Delay("/pictures/banner/boss", 1500);
+  server.Fault("/pictures/banner/invite", "status", 4);
+  const auto manager = SceneObject::Create("Banners")->AddComponent<EventBannerManager>();
+  EXPECT_FALSE(manager->HasBannerList());
+  manager->DownLoadBanner();
+  app->WaitUntil([&] { return manager->HasBannerList(); });
+
+  std::vector<Ref<UIEventBannerCell>> cells;
+  for (const auto& banner : manager->BannerDataList()) {
+    cells.push_back(SceneObject::Instantiate(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIQRBPayBannerCell")
+                        ->GetComponent<UIEventBannerCell>());
+    cells.back()->SetData(banner);
+    manager->CompleteDownLoadTextureCallBack.Add(
+        this, [cell = cells.back()](const std::string& url, TexturePtr t) { cell->SetTexture(std::move(t), url); });
+  }
+  const auto spinning = [](const Ref<UIEventBannerCell>& cell) {
+    return cell->Object()->Find("Banner_Loading")->ActiveSelf();
+  };
+  const auto tint = [](const Ref<UIEventBannerCell>& cell) {
+    return cell->Object()->GetComponentInChildren<RawImage>()->GetColor();
+  };
+  EXPECT_TRUE(spinning(cells[0]));
+  app->WaitUntil([&] { return !manager->IsDownloading(Picture("invite")); });
+  EXPECT_FALSE(spinning(cells[1]));
+  EXPECT_NE(tint(cells[1]), Color::White());
+
+  app->WaitUntil([&] { return manager->BannerDataList()[0].BannerTexture != nullptr; });
+  EXPECT_FALSE(spinning(cells[0]));
+  EXPECT_EQ(tint(cells[0]), Color::White());
 }
 
 TEST_F(BannersTest, ATapOpensOnlyAWebPage) {

@@ -5,6 +5,7 @@
 #include "engine/scene/gallery.h"
 #include "platform/permissions.h"
 #include "video_maker/camera/camera_post_process.h"
+#include "video_maker/camera/ui_make_video_device_camera.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/tutorial/ui_make_video_tutorial.h"
 
@@ -53,6 +54,14 @@ void OpenDeviceCamera() {
   SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera");
 }
 
+// The same once the shutter has been pressed.
+void OpenDeviceCameraWithPhoto() {
+  Provide<Permissions>(std::make_shared<AllowedBefore>());
+  const auto preview = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera")
+                           ->Child<UIMakeVideo_deviceCamera>("DeviceCamera");
+  preview->After(0.5, {preview, [preview] { preview->TakePhoto(); }});
+}
+
 }  // namespace
 
 void AddCameraGallery() {
@@ -62,6 +71,7 @@ void AddCameraGallery() {
   AddToGallery(
       {"video_maker/tutorial", [] { UIMakeVideo_tutorial::GetInstance()->LaunchPanel(true); }, Stage::Empty, 2});
   AddToGallery({"video_maker/device_camera", OpenDeviceCamera, Stage::Empty, 1});
+  AddToGallery({"video_maker/device_camera_photo", OpenDeviceCameraWithPhoto, Stage::Empty, 1});
 }
 
 }  // namespace Trovi

@@ -23,6 +23,28 @@ void UIMakeVideo_deviceCamera::Awake() {
   if (const Ref<Button> flash = Object()->Find<Button>("btn_flash")) {
     flash->OnClick.Add(this, &UIMakeVideo_deviceCamera::SwitchFlash);
   }
+  if (const Ref<Button> shutter = Object()->Find<Button>("btn_capture")) {
+    shutter->OnClick.Add(this, &UIMakeVideo_deviceCamera::TakePhoto);
+  }
+  if (const Ref<Button> close = Object()->Find<Button>("btn_close")) {
+    close->OnClick.Add(this, &UIMakeVideo_deviceCamera::Close);
+  }
+}
+
+// The picture taken shows beside the shutter, where the template has a place for it.
+void UIMakeVideo_deviceCamera::TakePhoto() {
+  CapturePhoto({this, [this](TexturePtr photo) {
+                  const Ref<RawImage> shown = Object()->Find<RawImage>("img_photo");
+                  if (!shown) return;
+                  shown->SetTexture(std::move(photo));
+                  shown->Object()->SetActive(true);
+                }});
+}
+
+// The screen that placed the preview goes with it.
+void UIMakeVideo_deviceCamera::Close() {
+  const Ref<SceneObject> screen = Object()->Parent();
+  (screen ? screen : Object())->Destroy();
 }
 
 void UIMakeVideo_deviceCamera::OnEnable() {

@@ -30,6 +30,10 @@ class UIMakeVideo_deviceCamera final : public Component, public PressHandler {
   void FocusCamera(const PointerEvent& event);
   // The picture as it is now, while the callback's owner is still there.
   void CapturePhoto(Callback<void(TexturePtr)> done);
+  // The shutter: the picture as it is now, kept beside the shutter.
+  void TakePhoto();
+  // The close button.
+  void Close();
   void PauseWebcamTexture(bool b_pause);
   void SetInitWebcamTexture();
   void UpdateVisibleCameraTexture(bool b_show);

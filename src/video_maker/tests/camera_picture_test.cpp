@@ -328,5 +328,21 @@ TEST_F(CameraPictureTest, TheSecondPreviewSwitchesFlashFocusesAndTurnsToTheFront
   driver.WaitForText("카메라를 사용할 수 없습니다 !");
 }
 
+// Its shutter keeps the picture beside it, and its close button takes the whole preview away.
+TEST_F(CameraPictureTest, TheSecondPreviewsShutterKeepsAPictureAndItsCloseButtonEndsIt) {
+  SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera");
+  driver.Step(2);
+  EXPECT_FALSE(driver.Sees("img_photo"));
+  driver.Tap("btn_capture");
+  ASSERT_TRUE(driver.Sees("img_photo"));
+  const TexturePtr photo = driver.Find("img_photo")->GetComponent<RawImage>()->GetTexture();
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->Width(), 320);
+
+  driver.Tap("btn_close");
+  driver.WaitUntilGone("DeviceCamera");
+  EXPECT_FALSE(driver.Sees("btn_capture"));
+}
+
 }  // namespace
 }  // namespace Trovi

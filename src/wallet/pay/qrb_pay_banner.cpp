@@ -22,6 +22,13 @@ QRBPayBanner::QRBPayBanner(Ref<UIBase> parent) : QRBPayPanelBase(std::move(paren
   _scroller = _parent->Child(AD_BANNER_PANEL)->Require<RecyclingList>();
   _cellWidth = RecyclingList::TemplateSize(cell).x;
   _banners.Attach(_scroller, cell);
+  // The list's spinner until the scene's banners have come.
+  const auto banners = EventBannerManager::Instance();
+  if (banners && !banners->HasBannerList()) {
+    _banners.SetLoading();
+  } else {
+    _banners.SetRows(CurrentBanners());
+  }
   _bannerCounterText = _parent->Child<Text>(BANNER_COUNT_TEXT);
   _bannerCounterText->SetPlainText("0");
 }
@@ -36,6 +43,7 @@ void QRBPayBanner::OnEnable() {
     banners->CompleteDownLoadTextureCallBack.Add(this, &QRBPayBanner::SetTexture);
     banners->OnCompleteDownLoadBannerData.Add(this, &QRBPayBanner::UpdateBannerCounter);
   }
+  CatchUpBannerPictures(_banners);
   StartWatcher();
 }
 

@@ -13,13 +13,15 @@ Scroll {
         Layout.fillWidth: true
         implicitHeight: 280
 
-        // The hero shows until the event banners have come, and when there are none.
-        Picture { anchors.fill: parent; source: "art/banners/hunt"; fit: "cover"; radius: Theme.cardRadius }
+        // A grey card with the list's spinner until the event banners have come.
+        Rectangle { anchors.fill: parent; radius: Theme.cardRadius; color: Theme.fill }
         RecycleList {
             objectName: "ADBannerPanel"
             anchors.fill: parent
             horizontal: true
             paging: true
+            emptyArt: "notice"
+            emptyText: "진행 중인 이벤트가 없어요"
         }
         // Over the current banner's art, since banners keep their left side for words; a wide screen shows the
         // next banner beside it.

@@ -64,13 +64,15 @@ Panel {
             Layout.fillWidth: true
             implicitHeight: 280
 
-            // Shows until the event banners have come, and when there are none.
-            Picture { anchors.fill: parent; source: "art/banners/pay"; fit: "cover"; radius: Theme.cardRadius }
+            // A grey card with the list's spinner until the event banners have come.
+            Rectangle { anchors.fill: parent; radius: Theme.cardRadius; color: Theme.fill }
             RecycleList {
                 objectName: "ADBannerPanel"
                 anchors.fill: parent
                 horizontal: true
                 paging: true
+                emptyArt: "notice"
+                emptyText: "진행 중인 이벤트가 없어요"
             }
             Panel {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 20; rightMargin: 20 + Math.max(0, parent.width - 656) }
