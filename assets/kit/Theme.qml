@@ -61,10 +61,14 @@ QtObject {
     readonly property int iconSize: 44
 
     // The advert strips showing at the foot of the screen, which count themselves in and out. Pages and sheets keep
-    // their content above the strip and the mark over it.
+    // their content above the strip.
     property int adverts: 0
     readonly property int advertHeight: 100
-    readonly property real footInset: adverts > 0 ? advertHeight + 48 : 0
+    readonly property real footInset: adverts > 0 ? advertHeight : 0
+
+    // The spinners that stand for the whole screen (the busy popup's), which count themselves in and out. While one
+    // shows, every other spinner gives way to it: one waiting look at a time.
+    property int screenWaits: 0
 
     readonly property real disabledOpacity: 0.4
     readonly property int quick: 120  // milliseconds

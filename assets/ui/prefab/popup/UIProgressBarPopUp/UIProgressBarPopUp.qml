@@ -23,6 +23,7 @@ Popup {
             anchors.centerIn: parent
             tone: Theme.white
             selfTurning: false
+            screenWide: true
         }
     }
 }

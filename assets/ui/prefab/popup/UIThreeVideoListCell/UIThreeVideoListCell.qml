@@ -7,9 +7,7 @@ Item {
     property string script: "UIThreeVideoListCell"
     height: 288
 
-    component Slot: TapArea {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+    component Slot: GridTile {
         radius: 16
         color: Theme.fill
         clip: true
@@ -45,7 +43,7 @@ Item {
         }
     }
 
-    RowLayout {
+    Row {
         anchors { fill: parent; bottomMargin: 8 }
         spacing: 8
 
