@@ -40,6 +40,7 @@ QtObject {
     readonly property color clear: "transparent"
     readonly property color scrim: "#990F1117"  // behind a dialog
     readonly property color glass: "#800F1117"  // behind controls that lie over a camera, a video or a picture
+    readonly property color pictureOutline: "#B30F1117"  // around text that lies over a camera, a video or a picture
 
     readonly property string fontFamily: "Noto Sans CJK KR"
     readonly property string iconFamily: "Material Icons"
