@@ -35,7 +35,7 @@ Panel {
         height: width
         // Round, since code may turn the whole spinner.
         radius: width / 2
-        color: Theme.scrim
+        color: Theme.waitPlate
         visible: spinner.backed && !spinner.yielding
     }
     Item {

@@ -40,6 +40,7 @@ QtObject {
     readonly property color clear: "transparent"
     readonly property color scrim: "#990F1117"  // behind a dialog
     readonly property color glass: "#800F1117"  // behind controls that lie over a camera, a video or a picture
+    readonly property color waitPlate: "#FA1D2029"  // behind a spinner that stands over a page, a picture or a game
     readonly property color pictureOutline: "#B30F1117"  // around text that lies over a camera, a video or a picture
 
     readonly property string fontFamily: "Noto Sans CJK KR"

@@ -16,7 +16,8 @@ Popup {
         width: 160
         height: 160
         radius: Theme.cardRadius
-        color: Theme.scrim
+        // Nearly opaque, so that its spinner never reads as drawn on what lies behind, as a game's picture.
+        color: Theme.waitPlate
 
         Spinner {
             objectName: "ProgressBar_Img"
