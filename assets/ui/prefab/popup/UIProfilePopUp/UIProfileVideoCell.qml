@@ -31,7 +31,7 @@ Item {
                     anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
                     name: "play_arrow"
                     size: 36
-                    color: Theme.white
+                    overPicture: true
                 }
             }
         }

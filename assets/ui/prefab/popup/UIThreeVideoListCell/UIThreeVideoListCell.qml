@@ -26,12 +26,12 @@ Item {
             anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
             name: "play_arrow"
             size: 32
-            color: Theme.white
+            overPicture: true
         }
         Caption {
             objectName: "Count_Text"
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: 10 }
-            color: Theme.white
+            overPicture: true
             bold: true
         }
         Icon {
@@ -39,7 +39,7 @@ Item {
             anchors { right: parent.right; top: parent.top; margins: 8 }
             name: "public"
             size: 28
-            color: Theme.white
+            overPicture: true
         }
     }
 

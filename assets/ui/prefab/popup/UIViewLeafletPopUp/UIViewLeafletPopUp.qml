@@ -39,10 +39,11 @@ Popup {
         }
         Spinner { objectName: "VideoProgressBar"; anchors.centerIn: parent; size: 96; selfTurning: false; backed: true }
         TapArea { objectName: "Collision_Img"; anchors.fill: parent }
-        // Inside the frame and with it, so that it never reads into the page behind the popup.
+        // Inside the frame and with it, so that it never reads into the page behind the popup, and at its foot, clear
+        // of the title that a video carries at its top.
         Rectangle {
             visible: frame.visible
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gap }
             width: hint.implicitWidth + 48
             height: 56
             radius: 28
