@@ -1,19 +1,23 @@
 import QtQuick
 import kit
 
-// Bobs above its parent's origin, pointing down at it.
+// Bobs just above its parent's origin, pointing down at it. It is small enough to keep within the lit frame and the
+// gap beyond, so that it never covers the words of what lies above what it points at. A place that asks for it
+// `fromBelow` has it below, pointing up.
 Item {
+    rotation: parent && parent.fromBelow === true ? 180 : 0
+
     Picture {
         x: -width / 2
-        width: 96
-        height: 96
+        width: 48
+        height: 48
         source: "art/tutorial/arrow"
 
         SequentialAnimation on y {
             loops: Animation.Infinite
 
-            NumberAnimation { from: -120; to: -96; duration: 450; easing.type: Easing.InOutSine }
-            NumberAnimation { to: -120; duration: 450; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -40; to: -28; duration: 450; easing.type: Easing.InOutSine }
+            NumberAnimation { to: -40; duration: 450; easing.type: Easing.InOutSine }
         }
     }
 }

@@ -8,11 +8,15 @@ Text {
     property bool dark: Theme.isDark(parent)
     property string name
     property int size: Theme.iconSize
+    // As a Label's: white with a dark outline, over a video, a camera or a picture.
+    property bool overPicture: false
 
     width: size
     height: size
     text: name
-    color: dark ? Theme.darkInk : Theme.ink
+    color: overPicture ? Theme.white : dark ? Theme.darkInk : Theme.ink
+    style: overPicture ? Text.Outline : Text.Normal
+    styleColor: Theme.pictureOutline
     font.family: Theme.iconFamily
     font.pixelSize: size
     textFormat: Text.PlainText

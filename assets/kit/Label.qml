@@ -17,9 +17,13 @@ Text {
     property string markup
     // Covered in every picture taken of the screen, as an OTP key must be.
     property bool secret: false
+    // It lies over a video, a camera or a picture: white with a dark outline, which reads over any of them, light or dark.
+    property bool overPicture: false
 
     Layout.fillWidth: parent instanceof ColumnLayout && !Layout.alignment
-    color: soft ? (dark ? Theme.darkSoftInk : Theme.softInk) : (dark ? Theme.darkInk : Theme.ink)
+    color: overPicture ? Theme.white : soft ? (dark ? Theme.darkSoftInk : Theme.softInk) : (dark ? Theme.darkInk : Theme.ink)
+    style: overPicture ? Text.Outline : Text.Normal
+    styleColor: Theme.pictureOutline
     font.family: Theme.fontFamily
     font.pixelSize: size
     font.bold: bold

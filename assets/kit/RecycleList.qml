@@ -49,6 +49,8 @@ Scrolling {
         anchors.centerIn: parent
         z: 2
         visible: false
+        // Its words go with its spinner while the busy popup stands for the whole screen.
+        opacity: Theme.screenWaits > 0 ? 0 : 1
         spacing: Theme.gap
 
         Spinner { Layout.alignment: Qt.AlignHCenter }

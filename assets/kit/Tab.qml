@@ -7,6 +7,7 @@ ToggleArea {
     id: tab
 
     property bool segmented: parent?.segmented ?? false
+    property bool overPicture: parent?.overPicture ?? false
 
     objectName: "Tab"
     Layout.fillWidth: true
@@ -24,6 +25,8 @@ ToggleArea {
         size: tab.segmented ? Theme.secondarySize : Theme.bodySize
         bold: tab.isOn
         soft: !tab.isOn
+        overPicture: tab.overPicture
+        opacity: tab.overPicture && !tab.isOn ? 0.8 : 1
         centered: true
         lines: 1
     }

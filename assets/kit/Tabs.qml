@@ -11,6 +11,8 @@ Panel {
     readonly property Item childHost: row
     property bool segmented: false
     property bool allowSwitchOff: false
+    // Over a video or a picture: the tabs' words take a Label's look for that.
+    property bool overPicture: false
 
     Layout.fillWidth: true
     implicitWidth: 480
@@ -21,12 +23,13 @@ Panel {
     Divider {
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !tabs.segmented
+        visible: !tabs.segmented && !tabs.overPicture
     }
     RowLayout {
         id: row
 
         readonly property bool segmented: tabs.segmented
+        readonly property bool overPicture: tabs.overPicture
 
         anchors.fill: parent
         spacing: 0

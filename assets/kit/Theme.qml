@@ -40,6 +40,8 @@ QtObject {
     readonly property color clear: "transparent"
     readonly property color scrim: "#990F1117"  // behind a dialog
     readonly property color glass: "#800F1117"  // behind controls that lie over a camera, a video or a picture
+    readonly property color waitPlate: "#FA1D2029"  // behind a spinner that stands over a page, a picture or a game
+    readonly property color pictureOutline: "#B30F1117"  // around text that lies over a camera, a video or a picture
 
     readonly property string fontFamily: "Noto Sans CJK KR"
     readonly property string iconFamily: "Material Icons"
@@ -61,10 +63,14 @@ QtObject {
     readonly property int iconSize: 44
 
     // The advert strips showing at the foot of the screen, which count themselves in and out. Pages and sheets keep
-    // their content above the strip and the mark over it.
+    // their content above the strip.
     property int adverts: 0
     readonly property int advertHeight: 100
-    readonly property real footInset: adverts > 0 ? advertHeight + 48 : 0
+    readonly property real footInset: adverts > 0 ? advertHeight : 0
+
+    // The spinners that stand for the whole screen (the busy popup's), which count themselves in and out. While one
+    // shows, every other spinner gives way to it: one waiting look at a time.
+    property int screenWaits: 0
 
     readonly property real disabledOpacity: 0.4
     readonly property int quick: 120  // milliseconds

@@ -28,14 +28,14 @@ Group {
             anchors { fill: parent; bottomMargin: bar.height + bar.anchors.bottomMargin }
             color: Theme.page
         }
-        // While an advert strip shows, the bar stands on it, and grows a band below its tabs for the strip's badge.
+        // While an advert strip shows, the bar stands on it.
         Panel {
             id: bar
             objectName: "PageToggleGroup"
             script: "ToggleGroup"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             anchors.bottomMargin: Theme.adverts > 0 ? Theme.advertHeight : 0
-            height: 120 + (Theme.adverts > 0 ? Theme.footInset - Theme.advertHeight : 0)
+            height: 120
             color: Theme.card
             blocksPointer: true
 

@@ -19,7 +19,7 @@ Panel {
 
         spacing: 4
         IconButton { id: button; fill: Theme.glass; Layout.alignment: Qt.AlignHCenter }
-        Caption { text: parent.label; color: Theme.white; style: Text.Outline; styleColor: Theme.glass; Layout.alignment: Qt.AlignHCenter }
+        Caption { text: parent.label; overPicture: true; Layout.alignment: Qt.AlignHCenter }
     }
 
     UIVideoPlayer { objectName: "uiVideoPlayer"; anchors.fill: parent }

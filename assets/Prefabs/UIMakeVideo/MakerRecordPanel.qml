@@ -31,9 +31,7 @@ Item {
         Caption {
             anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 4 }
             text: tool.label
-            color: Theme.white
-            style: Text.Outline
-            styleColor: Theme.glass
+            overPicture: true
         }
     }
 
@@ -43,16 +41,6 @@ Item {
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.glass }
             GradientStop { position: 1; color: Theme.clear }
-        }
-    }
-    // Behind the tools down the right, so that their names read over a bright picture.
-    Rectangle {
-        anchors { right: parent.right; top: parent.top; bottom: parent.verticalCenter }
-        width: 200
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.clear }
-            GradientStop { position: 1; color: Theme.glass }
         }
     }
     Rectangle {
@@ -107,13 +95,12 @@ Item {
 
     Label {
         objectName: "label_postprocessModeTitle"
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -160 }
-        // Clear of the tools down the right, and readable over a bright picture.
+        // Below the tools down the right and narrower than the space between their columns, so that it never runs
+        // into one of them.
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
         width: parent.width - 2 * (Theme.margin + Theme.touchSize + Theme.gap)
         centered: true
-        style: Text.Outline
-        styleColor: Theme.alpha(Theme.black, 0.35)
-        color: Theme.white
+        overPicture: true
         size: Theme.titleSize
         bold: true
         opacity: 0

@@ -20,17 +20,32 @@ Canvas {
             SubButton { name: "Spread_Install_Btn"; text: "영상"; sprite: "video_btn_disable" }
             SubButton { name: "My_Page_Btn"; text: "마이"; sprite: "my_btn_disable" }
             SubButton { name: "More_Menu_Btn"; text: "더보기"; sprite: "more_btn_disable" }
-            Picture {
-                objectName: "View_Change_Btn"
-                script: "Button"
-                property bool pressed: false
-                property bool interactable: true
-                property bool blocksPointer: true
-                Layout.preferredWidth: 104
-                Layout.preferredHeight: 104
-                source: "ui/atlas/uimainbutton/uimainbutton/image_view"
-                scale: pressed ? 0.92 : 1
-                Shadow {}
+            // A slot like the sub-buttons', so that the switch stands in line with them, inside the bar.
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Picture {
+                    objectName: "View_Change_Btn"
+                    script: "Button"
+                    property bool pressed: false
+                    property bool interactable: true
+                    property bool blocksPointer: true
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 88
+                    height: 88
+                    source: "ui/atlas/uimainbutton/uimainbutton/image_view"
+                    scale: pressed ? 0.92 : 1
+
+                    // The ring that the sub-buttons' sprites draw themselves.
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Theme.card
+                        border { width: 3; color: Theme.line }
+                    }
+                }
             }
         }
     }

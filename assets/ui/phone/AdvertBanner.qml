@@ -26,8 +26,10 @@ Canvas {
             height: parent.height
             fit: "cover"
         }
+        // On the advert's own corner, so that it never lies over the page or the bar above the strip.
         Badge {
-            anchors { right: advert.right; bottom: parent.top; bottomMargin: 8 }
+            objectName: "Advert_Mark"
+            anchors { left: advert.left; top: parent.top; margins: 8 }
             text: "AD"
             tone: Theme.ink
             solid: true

@@ -115,6 +115,23 @@ void QuarnoViewListUGUI::MakeItemList() {
   }
 }
 
+void QuarnoViewListUGUI::SetItemLength(float length) {
+  (IsPort() ? f_listH : f_listW) = length;
+  for (size_t slot = 0; slot < a_itemAry.size(); ++slot) {
+    const Ref<QuarnoViewListItemUGUI>& item = a_itemAry[slot];
+    if (!item) continue;
+    const auto rect = item->Object()->Require<RectTransform>();
+    if (IsPort()) {
+      rect->SetHeight(length);
+    } else {
+      rect->SetWidth(length);
+    }
+    item->SetProp(this, static_cast<int>(slot), f_listW, f_listH, static_cast<float>(i_xSpacing),
+                  static_cast<float>(i_ySpacing));
+  }
+  if (a_dataAry) MoveUpdate(true);
+}
+
 void QuarnoViewListUGUI::DataProvider(std::optional<ViewListRows> rows, std::string name, float startCuePoint,
                                       bool refresh, bool ignoreMoveUpdate) {
   if (!b_initFlag) Init(std::move(name));

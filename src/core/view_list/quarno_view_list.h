@@ -90,6 +90,9 @@ class QuarnoViewListUGUI : public EventDispatcher {
 
   void MeasureListSize();
   void MakeItemList();
+  // Gives every item this length along the list (a width across, a height down), as a strip that has fewer items
+  // than its view holds spreads them over the whole view.
+  void SetItemLength(float length);
   void Refresh();
   void SlideCuePoint(float f_tMovieCuePoint, float f_slideTime, Ease tweenType = Ease::OutQuad);
   // For paged screens, once the next page has come.

@@ -9,8 +9,10 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/main_scene_tutorials.h"
@@ -227,6 +229,14 @@ TEST_F(BarSceneTutorialTest, TheVipTourEndsReportedAfterItsFourthCard) {
   EXPECT_TRUE(StepShown(1));
   app->Tap("Step_1/Next_Btn");
   EXPECT_TRUE(StepShown(2));
+  // The second card speaks of the grade chip that it lights, just below it (screen rectangles are y-up).
+  app->Step(2);
+  const Rect lit = app->Find("Step_2/TutorialImage")->Require<RectTransform>()->ScreenRect();
+  const Rect words = app->Find("Step_2/Step_Text")->Require<RectTransform>()->ScreenRect();
+  ASSERT_GT(lit.width, 0);
+  EXPECT_LT(words.Max().y, lit.y);
+  EXPECT_LT(lit.y - words.Max().y, Screen::Size().y / 4);
+  app->Shot("vip_grade_card");
   PlayTutorialManager::Instance()->ChangeTutorialStepUI(2);
   app->Tap("Step_3/Next_Btn");
   app->Tap("Step_4/Next_Btn");

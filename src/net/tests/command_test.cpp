@@ -4,6 +4,7 @@
 #include "api/wallet.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
+#include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 #include "net/command/ping_check.h"
 #include "net/command/ui_progress_bar_popup.h"
@@ -302,6 +303,33 @@ TEST_F(CommandTest, TheBusyPopupIgnoresTheBackKeyAndTurnsWhileTimeStandsStill) {
   app->Step(3);
   EXPECT_NEAR(wheel->LocalRotation().EulerAngles().z, 330, 0.1);
   app->Shot("busy");
+}
+
+// One waiting look at a time: a list's own spinner and words, and any other spinner, give way to the busy popup.
+TEST_F(CommandTest, WhileTheBusyPopupShowsNoOtherSpinnerIsDrawnBesideIt) {
+  const Ref<SceneObject> screen = app->Show(R"(Canvas {
+    Spinner { objectName: "Own_Spinner" }
+    RecycleList { objectName: "Rows"; anchors.fill: parent; loadingText: "불러오는 중" }
+  })");
+  screen->Child<RecyclingList>("Rows")->ShowLooks({.loading = true});
+  const Ref<SceneObject> own = screen->Find("Own_Spinner");
+  const Ref<SceneObject> listLook = screen->Find("ListLoading");
+  const auto drawn = [&] {
+    return std::pair{!own->Get("yielding").AsBool(true), listLook->Get("opacity").AsFloat() > 0};
+  };
+  EXPECT_EQ(drawn(), std::pair(true, true));
+
+  ShowPopup<UIProgressBarPopUp>();
+  app->Step(1);
+  EXPECT_EQ(drawn(), std::pair(false, false));
+  EXPECT_FALSE(app->Find("ProgressBar_Img")->Get("yielding").AsBool(true));
+
+  HidePopup<UIProgressBarPopUp>();
+  app->Step(1);
+  EXPECT_EQ(drawn(), std::pair(true, true));
+  ShowPopup<UIProgressBarPopUp>();
+  app->Step(1);
+  EXPECT_EQ(drawn(), std::pair(false, false));
 }
 
 TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {

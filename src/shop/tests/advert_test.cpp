@@ -185,6 +185,11 @@ class BannerPlacement : public AppTest {
 TEST_F(BannerPlacement, TheHomeTabBarStandsOnTheStrip) {
   AdNetworkManager::Instance()->ShowBanner(BANNER_TYPE::OPTION_TYPE);
   EXPECT_THAT(ControlsUnderTheStrip(SceneObject::FindAnywhere("UIMainPageManager")), IsEmpty());
+  // The strip's mark lies on the strip, not over the bar that stands on it.
+  const auto mark = ScreenReader::Locate(app->Find("Advert_Mark"));
+  const auto band = ScreenReader::Locate(app->Find("Advert_Strip"));
+  ASSERT_TRUE(mark && band);
+  EXPECT_TRUE(band->area.Contains(mark->area.Min()) && band->area.Contains(mark->area.Max() - Vector2{1, 1}));
   app->Tap("Coupon_Toggle");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/rect_transform.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/tests/feed_fixture.h"
 #include "social/hashtag/ui_hash_tag_popup.h"
@@ -76,6 +77,23 @@ TEST_F(HashtagGrid, NoVideosShowTheEmptyLookAndNoRow) {
   RecyclingList& list = *app->Find("ScrollView")->Require<RecyclingList>();
   EXPECT_EQ(grid->GetNumberOfCells(list), 0);
   EXPECT_TRUE(app->Find("아직 이 태그의 영상이 없어요"));
+}
+
+// A last row that is not full keeps its thumbnails a column wide, side by side from the start of the row.
+TEST_F(HashtagGrid, AShortLastRowKeepsItsTilesInTheirColumns) {
+  const auto grid = Open(Page(0, 6, 1, 1, 6));
+  const auto rows = app->Find("ScrollView")->Require<RecyclingList>()->VisibleCells<UIThreeVideoListCell>();
+  ASSERT_EQ(rows.size(), 2u);
+  const auto place = [&](size_t row, std::string_view slot) {
+    const Ref<SceneObject> tile = rows[row]->Object()->Find(slot);
+    return tile->ActiveInHierarchy() ? tile->Require<RectTransform>()->ScreenRect() : Rect{};
+  };
+  for (const char* slot : {"Video_1", "Video_2"}) {
+    const Rect full = place(0, slot), last = place(1, slot);
+    EXPECT_FLOAT_EQ(last.x, full.x) << slot;
+    EXPECT_FLOAT_EQ(last.width, full.width) << slot;
+  }
+  EXPECT_EQ(place(1, "Video_3").width, 0);
 }
 
 // A refused page stops the paging while the grid is open, so no page is skipped or asked again and again.

@@ -286,6 +286,11 @@ void UIMakeVideo_popupImportMedia::FillStrip() {
   snapShotList->Object()->SetActive(true);
   snapShotList->Active(true);
   snapShotList->DataProvider(a_providerData, kListName, -1);
+  // The frames of a video shorter than the strip's view spread over the whole of it, as the trim bar does.
+  const int frameCount = static_cast<int>(a_providerData.size());
+  if (frameCount < snapShotList->i_wNum) {
+    snapShotList->SetItemLength(snapShotList->GetComponent<RectTransform>()->Size().x / static_cast<float>(frameCount));
+  }
   snapShotList->StartInitSlideMotion();
 }
 
@@ -351,7 +356,8 @@ float UIMakeVideo_popupImportMedia::GetCurrentVideoPlayHeaderPosRatio() const {
 
 ImportTrim::Strip UIMakeVideo_popupImportMedia::StripState() const {
   return {.rows = snapShotList->RowCount(),
-          .itemsPerLine = snapShotList->i_wNum,
+          // The frames in view: all of them when they are spread over the strip.
+          .itemsPerLine = std::min(snapShotList->i_wNum, snapShotList->RowCount()),
           .cuePoint = snapShotList->GetMoveCuePoint(),
           .firstItemRatio = snapShotList->RowCount() > 0 ? snapShotList->GetFirstItemHeaderRatio() : 0};
 }

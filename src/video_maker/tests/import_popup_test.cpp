@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/view_list/quarno_view_list.h"
+#include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/ui/rect_transform.h"
 #include "feed/tests/real_time.h"
@@ -28,6 +29,8 @@ struct ImportClips : TestClips {
     Make("long.mp4",
          "-f lavfi -i testsrc2=size=180x320:rate=30:duration=40 -f lavfi -i sine=frequency=440:duration=40 "
          "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest");
+    Make("short.mp4",
+         "-f lavfi -i testsrc2=size=180x320:rate=30:duration=10 -c:v libx264 -preset ultrafast -pix_fmt yuv420p");
     Make("tiny.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.3 -c:v libx264 -pix_fmt yuv420p");
     Make("subsecond.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.7 -c:v libx264 -pix_fmt yuv420p");
     Make("voice.mp4", "-f lavfi -i sine=frequency=440:duration=3 -c:a aac");
@@ -105,6 +108,33 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_startTrimTime, 0, 1e-3);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
   EXPECT_FALSE(popup->Object()->ActiveSelf());
+}
+
+// A video shorter than the strip holds spreads its frames over the whole strip, and the trim bar spans all of them.
+TEST_F(ImportPopup, AShortVideosFramesAndTrimBarReachTheStripsEnd) {
+  Pick(InGallery("short.mp4", "short.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  ASSERT_EQ(popup->Strip()->GetDataAry()->size(), 5u);
+  const Rect strip = popup->Strip()->GetComponent<RectTransform>()->ScreenRect();
+  const auto framesEnd = [&] {
+    float end = 0;
+    for (const auto& frame : popup->Strip()->Object()->GetComponentsInChildren<QuarnoViewListItemUGUI>(false)) {
+      end = std::max(end, frame->GetComponent<RectTransform>()->ScreenRect().Max().x);
+    }
+    return end;
+  };
+  // Once the strip has slid in.
+  app->WaitUntil([&] { return std::abs(framesEnd() - strip.Max().x) < 1; }, 5);
+  const Ref<RectTransform> bar = popup->TrimBar()->GetComponent<RectTransform>();
+  EXPECT_NEAR(popup->TrimBar()->Child<RectTransform>("img_right")->AnchoredPosition().x, bar->Size().x, 0.5);
+  app->Shot("import-short");
+
+  float start = -1;
+  float end = -1;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 0, 1e-3);
+  EXPECT_NEAR(end, 10, 0.1) << "the whole video";
 }
 
 TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {

@@ -45,11 +45,13 @@ Panel {
     Item {
         id: banners
         anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 8 }
-        height: 240
+        height: 240 + 36
 
         Item {
+            id: bannerList
             objectName: "list_banner"
-            anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            height: 240
             width: 656
             clip: true
 
@@ -64,7 +66,8 @@ Panel {
         Row {
             objectName: "BannerIndicate_Group"
             property string script: "ToggleGroup"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+            // Below the banners, so that they never lie over a banner's words.
+            anchors { horizontalCenter: parent.horizontalCenter; top: bannerList.bottom; topMargin: 8 }
             spacing: 4
 
             Dot { objectName: "Indicate_1" }

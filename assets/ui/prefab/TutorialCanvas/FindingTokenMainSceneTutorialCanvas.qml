@@ -3,5 +3,7 @@ import kit
 
 // After the first token game: where the found tokens are counted.
 TutorialCanvas {
-    TutorialStep { objectName: "Step_1"; TutorialHole {} MainTutorialCard { buttonText: "알겠어요" } }
+    skipBelowBar: true
+
+    TutorialStep { objectName: "Step_1"; TutorialHole { id: wallet } MainTutorialCard { buttonText: "알겠어요"; explains: wallet } }
 }

@@ -11,10 +11,17 @@ Rectangle {
     property string buttonText: "다음"
     property bool atTop: false
     property string text
+    // The hole that it speaks of: it then stands just below it, or just above it when the hole is low on the screen.
+    property Item explains: null
+    // Where the screen's own top bar ends: a card that stands below its hole stands below that too.
+    property real clearOf: 0
+    readonly property bool nearHole: explains !== null && explains.width > 0
     default property alias before: lead.data
 
     anchors { left: parent.left; right: parent.right; margins: Theme.margin }
-    y: atTop ? 240 : parent.height - height - 420
+    y: nearHole ? (explains.y + explains.height / 2 < parent.height / 2
+                   ? Math.max(clearOf, explains.y + explains.height + 64) : explains.y - height - 64)
+                : atTop ? 240 : parent.height - height - 420
     height: column.implicitHeight + 2 * Theme.gap
     radius: Theme.cardRadius
     color: Theme.card

@@ -4,6 +4,9 @@ import kit
 // The root of a guided tutorial. Its children are the steps, "Step_1" and on.
 Canvas {
     default property alias steps: stepHost.data
+    // Over the bar-based main scene, whose top bar has icons in the corner: the skip button then stands at the left,
+    // below the bar, over the map.
+    property bool skipBelowBar: false
 
     sortingOrder: 10000  // SortingBand::kOverlay
 
@@ -14,7 +17,8 @@ Canvas {
 
         SecondaryButton {
             objectName: "Skip_Btn"
-            anchors { top: parent.top; right: parent.right; margins: 24 }
+            x: skipBelowBar ? 24 : parent.width - width - 24
+            y: skipBelowBar ? 280 : 24
             z: 1
             text: "건너뛰기"
             small: true

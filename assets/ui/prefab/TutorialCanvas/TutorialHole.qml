@@ -36,8 +36,10 @@ Panel {
     }
     Item {
         objectName: "TutorialArrowPos"
+        // Below the hole, pointing up at it, when there is no room above it for the arrow.
+        readonly property bool fromBelow: hole.y < 56
         x: (parent === hole ? 0 : hole.x) + hole.width / 2
-        y: (parent === hole ? 0 : hole.y) - 8
+        y: (parent === hole ? 0 : hole.y) + (fromBelow ? hole.height + 8 : -8)
         visible: hole.visible
     }
 }

@@ -4,6 +4,8 @@ import kit
 
 // From a new token wallet to the first token on the map.
 TutorialCanvas {
+    skipBelowBar: true
+
     TutorialStep { objectName: "Step_1"; dimmed: false; TutorialHole {} MainTutorialCard { withButton: false } }
     TutorialStep { objectName: "Step_2"; dimmed: false; TutorialHole {} MainTutorialCard { withButton: false; atTop: true } }
     TutorialStep {

@@ -29,15 +29,15 @@ Panel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 440 }
         spacing: Theme.gap
 
-        Heading { objectName: "Title_Text"; lines: 2 }
+        Heading { objectName: "Title_Text"; lines: 2; overPicture: true }
         RowLayout {
             spacing: Theme.gap
 
-            Icon { name: "favorite"; size: 36; color: Theme.darkInk }
-            Label { objectName: "Like_Text"; size: Theme.secondarySize; Layout.alignment: Qt.AlignVCenter }
+            Icon { name: "favorite"; size: 36; overPicture: true }
+            Label { objectName: "Like_Text"; size: Theme.secondarySize; bold: true; overPicture: true; Layout.alignment: Qt.AlignVCenter }
             Item { implicitWidth: Theme.gap }
-            Icon { name: "visibility"; size: 36; color: Theme.darkInk }
-            Label { objectName: "View_Text"; size: Theme.secondarySize; Layout.alignment: Qt.AlignVCenter }
+            Icon { name: "visibility"; size: 36; overPicture: true }
+            Label { objectName: "View_Text"; size: Theme.secondarySize; bold: true; overPicture: true; Layout.alignment: Qt.AlignVCenter }
         }
     }
 }

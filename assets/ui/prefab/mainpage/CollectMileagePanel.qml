@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import kit3d
 
 // The daily-monster challenge over the collect page's map: the mileage to charge, and the four monsters it unlocks.
 Panel {
@@ -47,6 +48,7 @@ Panel {
         id: card
         raised: true
         padding: Theme.gap
+        spacing: 0
 
         RowLayout {
             spacing: 8
@@ -73,7 +75,11 @@ Panel {
             LevelButton { objectName: "MileageLv3_Btn" }
             LevelButton { objectName: "MileageLv4_Btn"; lpSprite: "bar_score_top" }
         }
+        // Room in the card's foot for the map's attribution.
+        Item { Layout.preferredHeight: 30 }
     }
+    // The map's attribution, on the card's foot rather than over the map, where it would cover the names of pins.
+    MapAttribution { anchors { right: card.right; bottom: card.bottom; margins: 6; rightMargin: Theme.gap } }
 
     // The ghosts' way to the charge button, in the panel's own frame.
     Item { objectName: "GhostEffectPath_1"; x: 560; y: 40 }

@@ -35,9 +35,6 @@ Panel {
     // Pins drawn among the 2D screens, under the buttons.
     Item { objectName: "ScreenPins"; anchors.fill: parent }
 
-    // Above the pins, so that it stays readable.
-    MapAttribution { anchors { left: parent.left; bottom: mileage.top; margins: Theme.gap } }
-
     // The monster whose chance is raised today.
     Card {
         objectName: "UIProbabilityUpPanel"

@@ -20,8 +20,7 @@ ColumnLayout {
     Caption {
         id: count
         Layout.alignment: Qt.AlignHCenter
-        dark: true
-        style: Text.Outline
-        styleColor: Theme.glass
+        overPicture: true
+        bold: true
     }
 }

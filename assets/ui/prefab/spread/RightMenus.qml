@@ -50,7 +50,7 @@ Item {
                 grouped: false
                 anchors.fill: parent
                 blocksPointer: true
-                Icon { anchors.centerIn: parent; name: "favorite_border"; size: 64; dark: true; visible: !parent.isOn }
+                Icon { anchors.centerIn: parent; name: "favorite_border"; size: 64; overPicture: true; visible: !parent.isOn }
                 Icon { objectName: "img_toggleFavorite"; anchors.centerIn: parent; name: "favorite"; size: 64; color: Theme.danger }
             }
         }
@@ -100,8 +100,8 @@ Item {
                   leftMargin: Theme.margin; rightMargin: 160; bottomMargin: 296 }
         spacing: Theme.gap
 
-        Label { objectName: "label_nickName"; bold: true; lines: 1; style: Text.Outline; styleColor: Theme.glass }
-        Label { objectName: "label_hashTag"; size: Theme.secondarySize; lines: 3; style: Text.Outline; styleColor: Theme.glass }
+        Label { objectName: "label_nickName"; bold: true; lines: 1; overPicture: true }
+        Label { objectName: "label_hashTag"; size: Theme.secondarySize; lines: 3; overPicture: true }
         TapArea {
             objectName: "btn_challenge"
             Layout.preferredHeight: 72

@@ -82,13 +82,13 @@ Panel {
         }
     }
 
-    // A shade under the tabs, as dark as the glass down to their foot, so that they read over a bright video.
+    // A light shade under the tabs that is gone before a video's own title begins; the tabs' words read over any
+    // video by their outline.
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 260
+        height: 144
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.glass }
-            GradientStop { position: 0.5; color: Theme.glass }
             GradientStop { position: 1; color: Theme.clear }
         }
     }
@@ -108,6 +108,7 @@ Panel {
                 objectName: "Tab_Group"
                 Layout.fillWidth: false
                 Layout.preferredWidth: 360
+                overPicture: true
                 Tab { objectName: "Following_Tab"; script: "UISpreadTabRepress"; text: "팔로잉" }
                 Tab { objectName: "Recommend_Tab"; script: "UISpreadTabRepress"; text: "추천"; isOn: true }
             }

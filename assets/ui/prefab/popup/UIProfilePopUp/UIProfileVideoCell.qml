@@ -15,16 +15,14 @@ Item {
         text: "아직 영상이 없어요"
         visible: false
     }
-    RowLayout {
+    Row {
         anchors { fill: parent; bottomMargin: 4 }
         spacing: 4
 
         Repeater {
             model: 4
-            TapArea {
+            GridTile {
                 objectName: "Slot_" + index
-                Layout.fillWidth: true
-                Layout.fillHeight: true
                 color: Theme.fill
                 clip: true
 
@@ -33,7 +31,7 @@ Item {
                     anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
                     name: "play_arrow"
                     size: 36
-                    color: Theme.white
+                    overPicture: true
                 }
             }
         }

@@ -16,13 +16,15 @@ Popup {
         width: 160
         height: 160
         radius: Theme.cardRadius
-        color: Theme.scrim
+        // Nearly opaque, so that its spinner never reads as drawn on what lies behind, as a game's picture.
+        color: Theme.waitPlate
 
         Spinner {
             objectName: "ProgressBar_Img"
             anchors.centerIn: parent
             tone: Theme.white
             selfTurning: false
+            screenWide: true
         }
     }
 }

@@ -7,9 +7,7 @@ Item {
     property string script: "UIThreeVideoListCell"
     height: 288
 
-    component Slot: TapArea {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+    component Slot: GridTile {
         radius: 16
         color: Theme.fill
         clip: true
@@ -28,12 +26,12 @@ Item {
             anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
             name: "play_arrow"
             size: 32
-            color: Theme.white
+            overPicture: true
         }
         Caption {
             objectName: "Count_Text"
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: 10 }
-            color: Theme.white
+            overPicture: true
             bold: true
         }
         Icon {
@@ -41,11 +39,11 @@ Item {
             anchors { right: parent.right; top: parent.top; margins: 8 }
             name: "public"
             size: 28
-            color: Theme.white
+            overPicture: true
         }
     }
 
-    RowLayout {
+    Row {
         anchors { fill: parent; bottomMargin: 8 }
         spacing: 8
 

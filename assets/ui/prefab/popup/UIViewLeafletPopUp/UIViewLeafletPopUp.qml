@@ -12,22 +12,13 @@ Popup {
 
     Rectangle { objectName: "sprite_bg"; anchors.fill: parent; color: Theme.black; opacity: 0 }
 
-    Rectangle {
-        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 64 }
-        width: hint.implicitWidth + 48
-        height: 56
-        radius: 28
-        color: Theme.glass
-
-        Caption { id: hint; anchors.centerIn: parent; text: "영상을 누르면 닫혀요"; color: Theme.darkInk; lines: 1 }
-    }
     Item {
         objectName: "Content"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 136 }
         height: 940
         clip: true
 
-        Rectangle { objectName: "VideoImgBG"; anchors.fill: parent; radius: Theme.cardRadius; color: Theme.darkCard }
+        Rectangle { id: frame; objectName: "VideoImgBG"; anchors.fill: parent; radius: Theme.cardRadius; color: Theme.darkCard }
         Picture {
             objectName: "MediaDisp"
             script: "MediaDisplay"
@@ -46,8 +37,20 @@ Popup {
             fit: "contain"
             radius: Theme.cardRadius
         }
-        Spinner { objectName: "VideoProgressBar"; anchors.centerIn: parent; size: 96; selfTurning: false }
+        Spinner { objectName: "VideoProgressBar"; anchors.centerIn: parent; size: 96; selfTurning: false; backed: true }
         TapArea { objectName: "Collision_Img"; anchors.fill: parent }
+        // Inside the frame and with it, so that it never reads into the page behind the popup, and at its foot, clear
+        // of the title that a video carries at its top.
+        Rectangle {
+            visible: frame.visible
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gap }
+            width: hint.implicitWidth + 48
+            height: 56
+            radius: 28
+            color: Theme.glass
+
+            Caption { id: hint; anchors.centerIn: parent; text: "영상을 누르면 닫혀요"; color: Theme.darkInk; lines: 1 }
+        }
     }
     Item {
         objectName: "perfectCleanEffect"

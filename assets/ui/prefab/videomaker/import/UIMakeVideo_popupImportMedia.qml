@@ -30,6 +30,12 @@ Panel {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: trimArea.top; topMargin: Theme.gap; bottomMargin: Theme.gap }
     }
 
+    // The strip's own ground. It stays opaque while the popup grows in and its background fades up, so that nothing of
+    // the record panel below shows through the strip.
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: trimArea.top; bottom: parent.bottom; topMargin: -Theme.gap }
+        color: Theme.darkPage
+    }
     ColumnLayout {
         id: trimArea
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 6 * Theme.gap }
