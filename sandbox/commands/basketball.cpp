@@ -16,7 +16,7 @@ Json SummonPibbo(Call& call) {
   Json& member = call.Member();
   Json& playsLeft = member["daily"]["basketball_plays_left"];
   // The first game is the tutorial's: it takes no play, no chance and no battery.
-  if (call.Integer("tutorial_flag") != 1) {
+  if (!call.TutorialStart("ar_basketball")) {
     if (playsLeft.get<int64_t>() <= 0)
       throw Refusal{"daily_limit", "오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다."};
     if (member.at("basketball_chances").get<int64_t>() <= 0) throw Refusal{"no_chance", "획득 기회가 없습니다."};

@@ -219,7 +219,7 @@ Json GetRandomMonster(Call& call) {
 // tutorial's monster is always there, at the member's feet.
 Json StartMonsterHunt(Call& call) {
   Json& member = call.Member();
-  if (call.Integer("tutorial_flag") == 1) {
+  if (call.TutorialStart("monster_hunting")) {
     const Json tutorial = {
         {"kind", "map"}, {"serialno", 1}, {"lat", call.Text("user_lat")}, {"lng", call.Text("user_lng")}};
     return StartedHunt(member, OpenHunt(call.world, member, tutorial));

@@ -36,7 +36,7 @@ Json RandomTokenMiningStart(Call& call) {
   const Json& token = TokenNamed(call.world, symbol);
   if (token.at("airdrop").at("status") != 1) throw Refusal{"error", "지금은 찾을 수 없는 토큰입니다."};
   // The first game is the tutorial's, and free.
-  if (call.Integer("tutorial_flag") != 1) SpendBatteries(call.world, call.Member(), kGameBatteries);
+  if (!call.TutorialStart("ar_token")) SpendBatteries(call.world, call.Member(), kGameBatteries);
   const Json& airdrop = token.at("airdrop");
   return OpenGame(call, {{"symbol", symbol}, {"min", airdrop.at("min")}, {"max", airdrop.at("max")}});
 }
@@ -76,8 +76,8 @@ const Json* QuizOf(World& world, const std::string& sent) {
   return nullptr;
 }
 
+// Judged by the server's own key alone: the phone's "random_box_result" says what it showed, and proves nothing.
 bool AnsweredRight(World& world, const Json& result) {
-  if (result.value("random_box_result", "") != "success") return false;
   const Json* quiz = QuizOf(world, result.value("quiz_id", ""));
   return quiz && std::to_string(quiz->at("answer").get<int64_t>()) == result.value("quiz_answer", "");
 }

@@ -63,4 +63,12 @@ Json& Call::Member() {
   return *_member;
 }
 
+bool Call::TutorialStart(std::string_view tutorial) {
+  if (Integer("tutorial_flag") != 1) return false;
+  if (Member().at("tutorial_status").value(tutorial, 0) != 0) {
+    throw Refusal{"tutorial_done", "이미 완료한 튜토리얼입니다."};
+  }
+  return true;
+}
+
 }  // namespace sandbox

@@ -24,6 +24,9 @@ class Call {
 
   // The member whose session cookie came with the request. Refuses with "not_login" or "login_changing".
   Json& Member();
+  // Whether the request asks for the free start of the member's tutorial `tutorial` (a key of its
+  // `tutorial_status`). Refuses one whose tutorial the member has already finished.
+  bool TutorialStart(std::string_view tutorial);
 
   World& world;
   const Request& request;

@@ -35,9 +35,9 @@ class Hunts : public SandboxTest {
                          {"game_total_damage", 5000},
                          {"game_total_score", 5000 + seconds * 100},
                          {"remainder_seconds", seconds},
-                         {"game_attack_count_logs", {3}},
-                         {"game_attack_damage_logs", {5000}},
-                         {"game_node_time_logs", {0.4}},
+                         {"game_attack_count_logs", std::vector<int>(10, 3)},
+                         {"game_attack_damage_logs", std::vector<int>(10, 500)},
+                         {"game_node_time_logs", std::vector<double>(10, 0.4)},
                          {"hunting_end_date", "2026-03-02 오후 12:00:00"}};
     Request request{"POST", "/api/qv_api.php", {{"Cookie", "PHPSESSID=" + session}, {"DeviceID", device}}, {}};
     request.fields = {
@@ -123,6 +123,9 @@ TEST_F(Hunts, ABeatenBossRanksTheMembersBestScoreAndKeepsItsScreenshot) {
   EXPECT_EQ(ranking.at("ranking_data").size(), 6u);
   const std::string picture = Read("state").at("boss_scores").at("1").at(kId).at("picture");
   EXPECT_EQ(Get(picture).status, 200);
+  // The boss's game lasts 90 seconds, so no more can be left of it.
+  Control("member", {{"boss_tickets", {{"1", 1}}}});
+  EXPECT_EQ(FinishBoss(StartBoss().at("game_session_id"), 91).at("result"), "invalid_result");
 }
 
 }  // namespace

@@ -30,14 +30,16 @@ TEST_F(Ledger, ADepositIsCreditedExactlyAndListedInTheHistory) {
   EXPECT_EQ(last.at("amount"), "0.1");
   EXPECT_EQ(last.at("balance"), "1250.8");
 
-  const Response refused = server->Handle(
-      {.method = "POST", .path = "/control/deposit", .body = Dump({{"symbol", "QRB"}, {"amount", "1e3"}})});
+  const Response refused = server->Handle({.method = "POST",
+                                           .path = "/control/deposit",
+                                           .headers = ControlHeaders("/control/deposit"),
+                                           .body = Dump({{"symbol", "QRB"}, {"amount", "1e3"}})});
   EXPECT_EQ(refused.status, 400);
 }
 
 TEST_F(Ledger, BalancesSurviveARestartAsText) {
   Control("deposit", {{"symbol", "TMQ"}, {"amount", "2.25"}});
-  server->Handle({.method = "GET", .path = "/control/clock"});
+  Get("/control/clock");
   Start();
   EXPECT_EQ(Read("member").at("tokens").at("TMQ"), "50.25");
 }

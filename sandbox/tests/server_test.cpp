@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "base/text.h"
@@ -28,7 +29,28 @@ TEST_F(Server, RefusesWhatItCannotRead) {
   EXPECT_EQ(Result("AI316", {{"missionId", "1"}}), "bad_request");
   EXPECT_EQ(Result("AI316", {{"mission_id", "1x"}}), "bad_request");
   EXPECT_EQ(Get("/uploads/../state.json").status, 404);
-  EXPECT_EQ(server->Handle({.method = "POST", .path = "/control/faults", .body = R"({"kind":"reply"})"}).status, 400);
+  EXPECT_EQ(server
+                ->Handle({.method = "POST",
+                          .path = "/control/faults",
+                          .headers = ControlHeaders("/control/faults"),
+                          .body = R"({"kind":"reply"})"})
+                .status,
+            400);
+}
+
+// The control address steers the whole server, and the saved state holds every password and authenticator secret.
+TEST_F(Server, TheControlAddressWantsItsTokenAndTheStateIsTheOwnersAlone) {
+  for (const std::string& token : {std::string(), std::string("0123"), server->ControlToken() + "0"}) {
+    const Request request{.method = "GET", .path = "/control/member", .headers = {{"X-Control-Token", token}}};
+    EXPECT_EQ(server->Handle(request).status, 403) << token;
+  }
+  EXPECT_EQ(server->Handle({.method = "POST", .path = "/control/member", .body = R"({"points": 0})"}).status, 403);
+  EXPECT_EQ(Read("member").at("points"), 12500);
+  EXPECT_EQ(server->ControlToken().size(), 32u);
+
+  const auto mode = std::filesystem::status(folder + "/state.json").permissions();
+  EXPECT_EQ(mode & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(Server, AFaultMeetsOnlyItsTargetAndPerformsOnlyWhenTold) {

@@ -34,7 +34,8 @@ struct FinishedHunt {
   int64_t damage;  // the sum of the log
 };
 // Ends the hunt that a deciphered result names. Refuses with "invalid_session" unless that is the open one and of this
-// kind, and with "invalid_result" when a claimed win's damage falls short of the monster's HP.
+// kind, and with "invalid_result" when a claimed win's damage falls short of the monster's HP, or a hit or the sum
+// goes beyond what the tables allow.
 FinishedHunt CloseHunt(World& world, Json& member, const std::string& kind, const Json& result);
 
 }  // namespace sandbox

@@ -53,7 +53,8 @@ struct RenewalMonsterPosition : Command<RenewalMonsterPositionRequest, RenewalMo
 };
 
 struct StartMonsterHunt : HuntStart<StartMonsterHuntRequest, StartMonsterHuntResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::StartMonsterHunt, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::StartMonsterHunt, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 };
 
 struct FinishMonsterHunt : Command<GameResultRequest, FinishMonsterHuntResponse> {

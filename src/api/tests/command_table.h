@@ -13,8 +13,9 @@ namespace Trovi::API {
 // `keys` and `reply` list fields: `name` is text, `name:u64` has that type, `name{...}` is an object, `name[...]` a
 // list of objects and `name[]` a list of plain values. samples.h says which value stands for each type.
 struct CommandCase {
-  // One that spends shows the busy popup too; an order spends and is never sent again by itself.
-  enum class Manner { Quiet, Busy, Spends, Order };
+  // One that spends shows the busy popup too; an order spends and is never sent again by itself, and a game's start
+  // is an order that spends batteries, entries or plays.
+  enum class Manner { Quiet, Busy, Spends, Order, Start };
 
   std::string code;
   Manner manner;

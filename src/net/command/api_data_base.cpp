@@ -93,7 +93,7 @@ void ApiDataBase::Complete(const Json& answer, const CallReplies* replies, const
   } catch (...) {
     LogHandlingFailure(_info.type);
     Abort(replies);
-    NotifyUnlessRecording(_info.order ? kOrderUnsure : kBadAnswer, nullptr);
+    NotifyUnlessRecording(_info.order ? OrderUnsureNotice() : kBadAnswer, nullptr);
   }
   if (!received) failed();
 }
@@ -137,7 +137,7 @@ void ApiDataBase::NetworkError(const std::string& error, const CallReplies* repl
   Log::Error("::Exception ApiData>NetworkError:" + error);
   Abort(replies);
   if (_info.order) {
-    NotifyUnlessRecording(kOrderUnsure, nullptr);  // the app goes on: the player looks at the wallet's history
+    NotifyUnlessRecording(OrderUnsureNotice(), nullptr);  // the app goes on: the player looks at what it changed
   } else {
     NotifyUnlessRecording(kNoNetwork, &Quit);
   }
@@ -149,12 +149,14 @@ void ApiDataBase::Unreadable(const CallReplies* replies, const Action& failed) {
   Abort(replies);
   // An app log is mostly the report of an answer like this one, of which the player has been told.
   if (_info.order) {
-    NotifyUnlessRecording(kOrderUnsure, nullptr);
+    NotifyUnlessRecording(OrderUnsureNotice(), nullptr);
   } else if (_info.type != API_TYPE::SaveAppLog) {
     NotifyUnlessRecording(kBadAnswer, &Quit);
   }
   failed();
 }
+
+const char* ApiDataBase::OrderUnsureNotice() const { return _info.unsureNotice ? _info.unsureNotice : kOrderUnsure; }
 
 bool ApiDataBase::IsError(const std::string& result) const { return result != OK_ERROR; }
 

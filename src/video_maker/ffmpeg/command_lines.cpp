@@ -189,6 +189,11 @@ std::vector<std::string> DuetAudio(const std::string& own, const std::string& pa
           PathArgument(own),
           "-stream_loop",
           "-1",
+          // The partner's video came from the network: read as the MP4 it was checked to be, reaching no other file.
+          "-f",
+          "mp4",
+          "-protocol_whitelist",
+          "file",
           "-i",
           PathArgument(partner),
           "-c:v",

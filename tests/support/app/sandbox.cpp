@@ -76,6 +76,8 @@ void Sandbox::Start(const std::string& port) {
     throw std::runtime_error(program + " did not start");
   }
   _url = line.substr(line.rfind(' ') + 1);
+  const std::string token = ReadLine(_output);
+  _controlToken = "X-Control-Token: " + token.substr(token.rfind(' ') + 1);
 }
 
 void Sandbox::Restart() {
@@ -102,7 +104,8 @@ Json Sandbox::Control(const std::string& method, const std::string& name, const 
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
   const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
-      curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
+      curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), _controlToken.c_str()),
+      curl_slist_free_all);
   curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
 
   const CURLcode code = curl_easy_perform(curl.get());

@@ -99,6 +99,7 @@ class Sandbox {
   int _pid = 0;
   int _output = -1;
   std::string _url;
+  std::string _controlToken;  // the header that the control address asks for, as printed at start
 };
 
 }  // namespace Trovi
