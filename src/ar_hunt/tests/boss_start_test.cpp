@@ -36,7 +36,8 @@ class BossStartTest : public AppTest {
   }
   void SetTutorialDone(bool done) {
     PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = done ? 1 : 0;
-    server.SeedMember(done ? R"({"tutorial_status": {"monster_boss": 1}})" : R"({"tutorial_status": {"monster_boss": 0}})");
+    server.SeedMember(done ? R"({"tutorial_status": {"monster_boss": 1}})"
+                           : R"({"tutorial_status": {"monster_boss": 0}})");
   }
   void WaitForTheBossScene() {
     app->WaitUntil([] { return Scenes::CurrentName() == "ArViewBossScene"; }, 20);

@@ -24,7 +24,9 @@ constexpr double kDownloadDelay = 0.1;
 constexpr size_t kLargestPartnerBytes = 200u << 20;
 
 // An MP4 opens with its "ftyp" box. Anything else, a playlist above all, would have FFmpeg open what it names.
-bool IsMp4(std::string_view bytes) { return bytes.size() >= 8 && bytes.substr(4, 4) == "ftyp"; }
+bool IsMp4(const Bytes& bytes) {
+  return bytes.size() >= 8 && std::string(bytes.begin() + 4, bytes.begin() + 8) == "ftyp";
+}
 
 std::string SizeText(Vector2 size) { return Format("({0}, {1})", size.x, size.y); }
 
