@@ -14,6 +14,7 @@ constexpr int64_t kTargetScore = 100;
 
 Json SummonPibbo(Call& call) {
   Json& member = call.Member();
+  if (auto again = call.RepeatedStart(member.value("basketball_game", ""))) return *again;
   Json& playsLeft = member["daily"]["basketball_plays_left"];
   // The first game is the tutorial's: it takes no play, no chance and no battery.
   if (!call.TutorialStart("ar_basketball")) {
@@ -27,13 +28,13 @@ Json SummonPibbo(Call& call) {
   const std::string id = "BB" + std::to_string(call.world.NextNumber("basketball_game")) + RandomHex(4);
   member["basketball_game"] = id;
   CountActivity(call.world, member, "basketball_play");
-  return {{"game_type", "basketball"},
-          {"game_session_id", id},
-          {"haveLeafletPoint", member.at("points")},
-          {"limit_time", kGameSeconds},
-          {"target_score", kTargetScore},
-          {"level_data", {{"level1", 30}, {"level2", 60}, {"level3", kTargetScore}}},
-          {"vip_info", member.at("vip_info")}};
+  return call.KeepStart(id, {{"game_type", "basketball"},
+                             {"game_session_id", id},
+                             {"haveLeafletPoint", member.at("points")},
+                             {"limit_time", kGameSeconds},
+                             {"target_score", kTargetScore},
+                             {"level_data", {{"level1", 30}, {"level2", 60}, {"level3", kTargetScore}}},
+                             {"vip_info", member.at("vip_info")}});
 }
 
 // The form field is "result", not "data".

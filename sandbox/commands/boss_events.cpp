@@ -152,6 +152,7 @@ void SpendEntry(Call& call, const Json& event, bool tutorial) {
 }
 
 Json StartBossEventGame(Call& call) {
+  if (auto again = call.RepeatedStart(OpenHuntId(call.Member()))) return *again;
   const Json& event = BossEvent(call, call.Integer("boss_evt_no"));
   if (!Running(call, event)) throw Refusal{"event_ready", "아직 시작하지 않은 보스 이벤트입니다."};
   const auto spot = std::ranges::find(event.at("spots"), call.Integer("spot_idx"),
@@ -163,12 +164,13 @@ Json StartBossEventGame(Call& call) {
     throw Refusal{"too_far", "보스가 너무 멀리 있습니다."};
   }
   SpendEntry(call, event, tutorial);
-  return OpenHunt(call.world, call.Member(),
-                  WithPlace({{"kind", "boss"},
-                             {"serialno", event.at("boss_serialno")},
-                             {"boss_evt_no", event.at("boss_evt_no")},
-                             {"near", MetresBetween(user, PlaceOf(*spot)) <= 100}},
-                            PlaceOf(*spot)));
+  Json started = OpenHunt(call.world, call.Member(),
+                          WithPlace({{"kind", "boss"},
+                                     {"serialno", event.at("boss_serialno")},
+                                     {"boss_evt_no", event.at("boss_evt_no")},
+                                     {"near", MetresBetween(user, PlaceOf(*spot)) <= 100}},
+                                    PlaceOf(*spot)));
+  return call.KeepStart(OpenHuntId(call.Member()), std::move(started));
 }
 
 // A boss game's time, from its table: no more seconds than that can be left.

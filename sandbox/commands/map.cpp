@@ -217,7 +217,7 @@ Json GetRandomMonster(Call& call) {
 
 // One of the member's summoned monsters, by its place in the list; it leaves the map once its hunt begins. The
 // tutorial's monster is always there, at the member's feet.
-Json StartMonsterHunt(Call& call) {
+Json StartSummonedHunt(Call& call) {
   Json& member = call.Member();
   if (call.TutorialStart("monster_hunting")) {
     const Json tutorial = {
@@ -238,6 +238,12 @@ Json StartMonsterHunt(Call& call) {
   return StartedHunt(member,
                      OpenHunt(call.world, member,
                               WithPlace({{"kind", "map"}, {"serialno", monster.at("serialno")}}, PlaceOf(monster))));
+}
+
+Json StartMonsterHunt(Call& call) {
+  if (auto again = call.RepeatedStart(OpenHuntId(call.Member()))) return *again;
+  Json started = StartSummonedHunt(call);
+  return call.KeepStart(OpenHuntId(call.Member()), std::move(started));
 }
 
 // The member's summoned monsters, by name and reward, in the order they were summoned; none before any was.

@@ -90,13 +90,18 @@ TEST_F(Hunts, ADailyMonsterCanBeFoughtOnceADayWithEnoughMileage) {
 }
 
 TEST_F(Hunts, ABossEventTakesTwoFreeEntriesADayThenBoughtOnes) {
+  // Each start after the last one's hunt has ended; the same start sent again during its hunt is that hunt.
+  const auto start = [this] {
+    Control("member", {{"hunt", nullptr}});
+    return StartBoss().at("result");
+  };
   EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
-  EXPECT_EQ(StartBoss().at("result"), "ok");
-  EXPECT_EQ(StartBoss().at("result"), "ok");
-  EXPECT_EQ(StartBoss().at("result"), "ticket_empty");
+  EXPECT_EQ(start(), "ok");
+  EXPECT_EQ(start(), "ok");
+  EXPECT_EQ(start(), "ticket_empty");
   Control("member", {{"boss_tickets", {{"1", 1}}}});
-  EXPECT_EQ(StartBoss().at("result"), "ok");
-  EXPECT_EQ(StartBoss().at("result"), "ticket_empty");
+  EXPECT_EQ(start(), "ok");
+  EXPECT_EQ(start(), "ticket_empty");
   EXPECT_EQ(Send("AI813", {{"boss_evt_no", "1"},
                            {"spot_idx", "1"},
                            {"user_lat", "37.58"},

@@ -60,6 +60,36 @@ TEST_F(Judging, ATutorialsFreeStartIsOnlyForAMemberWhoHasNotFinishedIt) {
   EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
 }
 
+// A start sent again, its answer lost on the way, is the game it opened and is charged once; once that game has ended,
+// the same start is a new game and is charged again.
+TEST_F(Judging, AStartSentAgainWhileItsGameIsOpenIsChargedOnce) {
+  const Form basketball = {{"tutorial_flag", "0"}};
+  const Form tokens = {{"symbol", "QRB"}, {"tutorial_flag", "0"}};
+  const Form boss = {{"boss_evt_no", "1"},
+                     {"spot_idx", "1"},
+                     {"user_lat", "37.5669"},
+                     {"user_lng", "126.9737"},
+                     {"tutorial_flag", "0"}};
+  for (const Form* start : {&basketball, &tokens, &boss}) {
+    const std::string code = start == &basketball ? "AI307" : start == &tokens ? "AI319" : "AI813";
+    const Json first = Send(code, *start);
+    EXPECT_EQ(first.at("result"), "ok") << code;
+    EXPECT_EQ(Send(code, *start), first) << code;
+  }
+  const Json hunt = StartSummoned();
+  const int64_t batteries = Read("member").at("batteries");
+  EXPECT_EQ(Send("AI820", {{"index", "0"}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "0"}}),
+            hunt);
+  const Json member = Read("member");
+  EXPECT_EQ(member.at("batteries"), batteries);
+  EXPECT_EQ(member.at("basketball_chances"), 4);
+  EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 1);
+
+  Control("member", {{"basketball_game", nullptr}});
+  EXPECT_EQ(Result("AI307", basketball), "ok");
+  EXPECT_EQ(Read("member").at("basketball_chances"), 3);
+}
+
 // The quiz pays for the server's own answer, whatever the phone says of its round.
 TEST_F(Judging, AQuizPaysForTheRightAnswerAloneAndNotForAWrittenSuccess) {
   const auto play = [this](const std::string& outcome, const std::string& answer) {

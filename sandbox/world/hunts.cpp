@@ -80,6 +80,11 @@ Json OpenHunt(World& world, Json& member, Json hunt) {
           {"monster_lat", hunt.at("lat")}, {"monster_lng", hunt.at("lng")}, {"vip_info", member.at("vip_info")}};
 }
 
+std::string OpenHuntId(const Json& member) {
+  const Json& hunt = member.value("hunt", Json());
+  return hunt.is_object() ? hunt.value("id", "") : "";
+}
+
 FinishedHunt CloseHunt(World& world, Json& member, const std::string& kind, const Json& result) {
   const Json hunt = member.value("hunt", Json());
   if (!hunt.is_object() || hunt.at("kind") != kind || hunt.at("id") != result.value("game_session_id", Json())) {

@@ -26,6 +26,8 @@ void EarnHuntMileage(World& world, Json& member);
 // `hunt` holds "kind", "serialno", "lat" and "lng" (as text) and whatever its finish will need. Gives the fields that
 // every start command answers with.
 Json OpenHunt(World& world, Json& member, Json hunt);
+// The id of the member's open hunt; empty when there is none.
+std::string OpenHuntId(const Json& member);
 
 struct FinishedHunt {
   Json hunt;  // as it was opened

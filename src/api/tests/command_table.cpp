@@ -193,7 +193,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<GetIllustratedBookPiece>("AI502", Busy, "game_session_id",
                                     "ib_piece_no:u8 ib_piece_img coupon_data{" + kBookEntry + "}"),
       Case<GetIllustratedBookCoupon>(
-          "AI503", Busy, "ib_idx:u64 request_type",
+          "AI503", Order, "ib_idx:u64 request_type",
           "coupon_title available_quantity:u16 coupon_count:u16 coupon_total_count_msg exchange_lp:u64"),
 
       // Games

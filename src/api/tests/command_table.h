@@ -28,6 +28,8 @@ struct CommandCase {
   void (*listen)(Callback<void(const Json&)> heard);
   // Reads an answer into the reply record and writes that out again.
   Json (*decode)(const Json& answer);
+  // What an order's player is told when its outcome is unknown; null for the wallet's notice.
+  const char* unsureNotice = nullptr;
 };
 
 const std::vector<CommandCase>& CommandTable();

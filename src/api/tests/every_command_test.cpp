@@ -32,9 +32,7 @@ void ExpectHolds(const Json& record, const Json& sent, const std::string& path =
 
 // An order's outcome is unknown to the app when its answer is lost, so the player is sent to look at what it changed.
 bool IsOrder(const CommandCase& row) { return row.manner == Order || row.manner == Start; }
-const char* UnsureNotice(const CommandCase& row) {
-  return row.manner == Start ? ApiDataBase::START_UNSURE : kOrderUnsureNotice;
-}
+const char* UnsureNotice(const CommandCase& row) { return row.unsureNotice ? row.unsureNotice : kOrderUnsureNotice; }
 
 Json SampleAnswer(const CommandCase& row) { return SampleObject(row.reply).Set("result", "ok"); }
 

@@ -119,6 +119,7 @@ TEST_F(SystemTest, AFailedBasketballStartGivesThePlayBack) {
 // The server takes the play, the batteries and the chance, and its answer is lost on the way: the start is sent once,
 // and the player is told to look.
 TEST_F(SystemTest, ABasketballStartWhoseAnswerIsLostIsNeverSentAgain) {
+  SignIn();
   server.Fault("AI307", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
   const Json before = server.Member();
   player->PlayerData.myPage.tutorial_status.ar_basketball = 1;

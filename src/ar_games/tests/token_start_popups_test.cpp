@@ -94,6 +94,17 @@ TEST_F(TokenStartPopupsTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
   EXPECT_EQ(server.Count("AI319"), 1);
   EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 6);
   EXPECT_NE(Scenes::CurrentName(), "PibboFindTokenScene");
+
+  // The player starts again: the server knows the start, and opens the game it took the batteries for.
+  app->Back();
+  UIRandomTokenPopUp::Open({.symbol = "QRB", .img = "", .min = 0.5, .max = 3, .status = 1, .symbol_url = ""});
+  app->WaitFor("UIRandomTokenPopUp");
+  app->Tap("Start_Btn");
+  app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
+  EXPECT_EQ(server.Count("AI319"), 2);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 6);
+  EXPECT_EQ(FindingTokenManager::FindingTokenGameData().MiningSessionID,
+            server.Member()["token_game"]["id"].AsString());
 }
 
 TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {

@@ -73,6 +73,8 @@ class ApiDataBase : public Tracked {
  protected:
   // For a command of which only some requests cost something.
   virtual bool Spends() { return _info.spends; }
+  // Whether this request is an order: `Info::order` unless the command says it by what it asks.
+  virtual bool IsOrder() { return _info.order; }
   virtual bool IsError(const std::string& result) const;
   // Shows the message in the notice popup.
   virtual void OnReceiveError(const std::string& result, const std::string& message);
