@@ -69,6 +69,7 @@ void Serve(const Options& options) {
                            .clip_folder = BuildFolder() + "/sandbox/clips",
                            .print = PrintLine});
   PrintLine("listening on " + address);
+  PrintLine("control token: " + sandbox->ControlToken());
   PrintLine("ready member: " + sandbox->ReadyLogin());
 
   easel.emplace();

@@ -17,10 +17,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::move(bytes).str();
 }
 
-void WriteFile(const std::string& path, std::string_view bytes) {
+void WriteFile(const std::string& path, std::string_view bytes, bool ownerOnly) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   const std::string draft = path + "." + RandomHex(4);
   std::ofstream file(draft, std::ios::binary);
+  // Closed to others before anything is in it.
+  if (ownerOnly && file) {
+    std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
   file << bytes;
   file.close();
   if (!file) {

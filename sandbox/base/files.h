@@ -7,8 +7,9 @@
 namespace sandbox {
 
 std::optional<std::string> ReadFile(const std::string& path);
-// Replaces the file atomically, making its folder first. Throws when it cannot.
-void WriteFile(const std::string& path, std::string_view bytes);
+// Replaces the file atomically, making its folder first; `ownerOnly` keeps it from everyone but its owner. Throws when
+// it cannot.
+void WriteFile(const std::string& path, std::string_view bytes, bool ownerOnly = false);
 // The folder above the running program's bin/.
 std::string BuildFolder();
 

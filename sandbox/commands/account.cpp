@@ -91,12 +91,11 @@ Json RegistMember(Call& call) {
   return {{"data", OpenSession(world, member, call.request.Header("DeviceID"))}};
 }
 
-// The older sign-up sends this before it logs in, so the device that registered the member stands in for a session.
+// The older sign-up sends this with the session that the registration opened; it names the member only for the
+// session's own.
 Json GetRecommenderCode(Call& call) {
-  Json* member = FindMember(call.world, "id", call.Text("mb_id"));
-  if (!member || !HasSessionOn(call.world, *member, call.request.Header("DeviceID"))) {
-    throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
-  }
+  Json* member = &call.Member();
+  if (member->at("id") != call.Text("mb_id")) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
   Json& recommender = Recommender(call.world, call.Text("recommender_code"));
   if (&recommender == member) throw Refusal{"error", "자신을 추천할 수 없습니다."};
   if (member->at("recommender") != "") throw Refusal{"error", "이미 추천인을 등록했습니다."};
@@ -192,7 +191,7 @@ void AddAccountCommands(Routes& routes) {
   routes.ForAnyone(103, LoginProc);
   routes.ForAnyone(104, LogOutProc);
   routes.ForMembers(105, WithDrawMember);
-  routes.ForAnyone(106, GetRecommenderCode);
+  routes.ForMembers(106, GetRecommenderCode);
   routes.ForAnyone(107, IsMemberDuplication);
   routes.ForAnyone(108, SMSCertification);
   routes.ForAnyone(109, FindPasswordCertification);

@@ -14,9 +14,10 @@ constexpr int64_t kTargetScore = 100;
 
 Json SummonPibbo(Call& call) {
   Json& member = call.Member();
+  if (auto again = call.RepeatedStart(member.value("basketball_game", ""))) return *again;
   Json& playsLeft = member["daily"]["basketball_plays_left"];
   // The first game is the tutorial's: it takes no play, no chance and no battery.
-  if (call.Integer("tutorial_flag") != 1) {
+  if (!call.TutorialStart("ar_basketball")) {
     if (playsLeft.get<int64_t>() <= 0)
       throw Refusal{"daily_limit", "오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다."};
     if (member.at("basketball_chances").get<int64_t>() <= 0) throw Refusal{"no_chance", "획득 기회가 없습니다."};
@@ -27,13 +28,13 @@ Json SummonPibbo(Call& call) {
   const std::string id = "BB" + std::to_string(call.world.NextNumber("basketball_game")) + RandomHex(4);
   member["basketball_game"] = id;
   CountActivity(call.world, member, "basketball_play");
-  return {{"game_type", "basketball"},
-          {"game_session_id", id},
-          {"haveLeafletPoint", member.at("points")},
-          {"limit_time", kGameSeconds},
-          {"target_score", kTargetScore},
-          {"level_data", {{"level1", 30}, {"level2", 60}, {"level3", kTargetScore}}},
-          {"vip_info", member.at("vip_info")}};
+  return call.KeepStart(id, {{"game_type", "basketball"},
+                             {"game_session_id", id},
+                             {"haveLeafletPoint", member.at("points")},
+                             {"limit_time", kGameSeconds},
+                             {"target_score", kTargetScore},
+                             {"level_data", {{"level1", 30}, {"level2", 60}, {"level3", kTargetScore}}},
+                             {"vip_info", member.at("vip_info")}});
 }
 
 // The form field is "result", not "data".

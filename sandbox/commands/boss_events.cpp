@@ -139,8 +139,8 @@ Json GetBossEventRankList(Call& call) {
 }
 
 // Spends a free entry of the day, else a bought one. The tutorial's boss is free.
-void SpendEntry(Call& call, const Json& event) {
-  if (call.Integer("tutorial_flag") == 1) return;
+void SpendEntry(Call& call, const Json& event, bool tutorial) {
+  if (tutorial) return;
   Json& member = call.Member();
   if (FreeEntriesLeft(call, event) > 0) {
     Increase(member["daily"]["boss_entries"][EventKey(event)]);
@@ -152,23 +152,31 @@ void SpendEntry(Call& call, const Json& event) {
 }
 
 Json StartBossEventGame(Call& call) {
+  if (auto again = call.RepeatedStart(OpenHuntId(call.Member()))) return *again;
   const Json& event = BossEvent(call, call.Integer("boss_evt_no"));
   if (!Running(call, event)) throw Refusal{"event_ready", "아직 시작하지 않은 보스 이벤트입니다."};
   const auto spot = std::ranges::find(event.at("spots"), call.Integer("spot_idx"),
                                       [](const Json& each) { return each.at("spot_idx").get<int64_t>(); });
   if (spot == event.at("spots").end()) throw Refusal{"event_end", "종료된 보스 이벤트입니다."};
   const Place user{call.Real("user_lat"), call.Real("user_lng")};
-  if (call.Integer("tutorial_flag") != 1 &&
-      MetresBetween(user, PlaceOf(*spot)) > event.at("boss_event_radius").get<double>()) {
+  const bool tutorial = call.TutorialStart("monster_boss");
+  if (!tutorial && MetresBetween(user, PlaceOf(*spot)) > event.at("boss_event_radius").get<double>()) {
     throw Refusal{"too_far", "보스가 너무 멀리 있습니다."};
   }
-  SpendEntry(call, event);
-  return OpenHunt(call.world, call.Member(),
-                  WithPlace({{"kind", "boss"},
-                             {"serialno", event.at("boss_serialno")},
-                             {"boss_evt_no", event.at("boss_evt_no")},
-                             {"near", MetresBetween(user, PlaceOf(*spot)) <= 100}},
-                            PlaceOf(*spot)));
+  SpendEntry(call, event, tutorial);
+  Json started = OpenHunt(call.world, call.Member(),
+                          WithPlace({{"kind", "boss"},
+                                     {"serialno", event.at("boss_serialno")},
+                                     {"boss_evt_no", event.at("boss_evt_no")},
+                                     {"near", MetresBetween(user, PlaceOf(*spot)) <= 100}},
+                                    PlaceOf(*spot)));
+  return call.KeepStart(OpenHuntId(call.Member()), std::move(started));
+}
+
+// A boss game's time, from its table: no more seconds than that can be left.
+int64_t BossPlaySeconds(Call& call, const FinishedHunt& finished) {
+  const Json* row = TableRow(call.world, "BossMonsterDataTable", finished.hunt.at("serialno"));
+  return row ? row->value("gameplaytimevalue", int64_t{0}) : 0;
 }
 
 // The score is the damage and 100 for each second left; the screenshot is kept with the member's best. The event pays
@@ -180,6 +188,7 @@ Json FinishedBossEventGame(Call& call) {
   const FinishedHunt finished = CloseHunt(call.world, call.Member(), "boss", result);
   const Json& event = BossEvent(call, finished.hunt.at("boss_evt_no"));
   const int64_t seconds = std::max<int64_t>(0, result.value("remainder_seconds", 0));
+  if (seconds > BossPlaySeconds(call, finished)) throw Refusal{"invalid_result", "사냥 결과를 확인할 수 없습니다."};
   const int64_t score = finished.damage + seconds * 100;
   if (result.value("game_total_score", -1) != score) throw Refusal{"invalid_result", "사냥 결과를 확인할 수 없습니다."};
   const int64_t rankBefore = MyRank(call, event).at("ranking");

@@ -217,9 +217,9 @@ Json GetRandomMonster(Call& call) {
 
 // One of the member's summoned monsters, by its place in the list; it leaves the map once its hunt begins. The
 // tutorial's monster is always there, at the member's feet.
-Json StartMonsterHunt(Call& call) {
+Json StartSummonedHunt(Call& call) {
   Json& member = call.Member();
-  if (call.Integer("tutorial_flag") == 1) {
+  if (call.TutorialStart("monster_hunting")) {
     const Json tutorial = {
         {"kind", "map"}, {"serialno", 1}, {"lat", call.Text("user_lat")}, {"lng", call.Text("user_lng")}};
     return StartedHunt(member, OpenHunt(call.world, member, tutorial));
@@ -238,6 +238,12 @@ Json StartMonsterHunt(Call& call) {
   return StartedHunt(member,
                      OpenHunt(call.world, member,
                               WithPlace({{"kind", "map"}, {"serialno", monster.at("serialno")}}, PlaceOf(monster))));
+}
+
+Json StartMonsterHunt(Call& call) {
+  if (auto again = call.RepeatedStart(OpenHuntId(call.Member()))) return *again;
+  Json started = StartSummonedHunt(call);
+  return call.KeepStart(OpenHuntId(call.Member()), std::move(started));
 }
 
 // The member's summoned monsters, by name and reward, in the order they were summoned; none before any was.

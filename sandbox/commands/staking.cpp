@@ -13,8 +13,8 @@ namespace sandbox {
 namespace {
 
 // Judges the password and the code, and gives the code's step, to be spent once the order has gone through.
-int64_t CheckProof(World& world, const Json& member, const Json& order) {
-  if (!IsPassword(member, OrderText(order, "mb_password"))) throw Refusal{"error", "비밀번호가 일치하지 않습니다."};
+int64_t CheckProof(World& world, Json& member, const Json& order) {
+  CheckOrderPassword(world, member, OrderText(order, "mb_password"));
   return MatchOtp(world, member, OrderText(order, "mb_otp_number"));
 }
 

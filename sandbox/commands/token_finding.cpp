@@ -21,6 +21,11 @@ const Json& TokenNamed(World& world, const std::string& symbol) {
   throw Refusal{"error", "없는 토큰입니다."};
 }
 
+std::string OpenGameId(Call& call) {
+  const Json& game = call.Member().value("token_game", Json());
+  return game.is_object() ? game.value("id", "") : "";
+}
+
 // One game at a time: a new start forgets the one before.
 Json OpenGame(Call& call, Json game) {
   const std::string id = "TF" + std::to_string(call.world.NextNumber("token_game")) + RandomHex(4);
@@ -32,16 +37,19 @@ Json OpenGame(Call& call, Json game) {
 }
 
 Json RandomTokenMiningStart(Call& call) {
+  if (auto again = call.RepeatedStart(OpenGameId(call))) return *again;
   const std::string& symbol = call.Text("symbol");
   const Json& token = TokenNamed(call.world, symbol);
   if (token.at("airdrop").at("status") != 1) throw Refusal{"error", "지금은 찾을 수 없는 토큰입니다."};
   // The first game is the tutorial's, and free.
-  if (call.Integer("tutorial_flag") != 1) SpendBatteries(call.world, call.Member(), kGameBatteries);
+  if (!call.TutorialStart("ar_token")) SpendBatteries(call.world, call.Member(), kGameBatteries);
   const Json& airdrop = token.at("airdrop");
-  return OpenGame(call, {{"symbol", symbol}, {"min", airdrop.at("min")}, {"max", airdrop.at("max")}});
+  Json reply = OpenGame(call, {{"symbol", symbol}, {"min", airdrop.at("min")}, {"max", airdrop.at("max")}});
+  return call.KeepStart(OpenGameId(call), std::move(reply));
 }
 
 Json FixedTokenMiningStart(Call& call) {
+  if (auto again = call.RepeatedStart(OpenGameId(call))) return *again;
   const Json* event = FindStoreEvent(call.world, "st_no", call.Integer("st_no"));
   if (!event || !event->contains("tokens")) throw Refusal{"no_store", "종료된 이벤트입니다."};
   SpendBatteries(call.world, call.Member(), kGameBatteries);
@@ -52,7 +60,7 @@ Json FixedTokenMiningStart(Call& call) {
                {"spot_idx", call.Integer("spot_idx")}};
   Json reply = OpenGame(call, std::move(game));
   reply["is_coupon"] = 0;
-  return reply;
+  return call.KeepStart(OpenGameId(call), std::move(reply));
 }
 
 // The answers stay here.
@@ -76,8 +84,8 @@ const Json* QuizOf(World& world, const std::string& sent) {
   return nullptr;
 }
 
+// Judged by the server's own key alone: the phone's "random_box_result" says what it showed, and proves nothing.
 bool AnsweredRight(World& world, const Json& result) {
-  if (result.value("random_box_result", "") != "success") return false;
   const Json* quiz = QuizOf(world, result.value("quiz_id", ""));
   return quiz && std::to_string(quiz->at("answer").get<int64_t>()) == result.value("quiz_answer", "");
 }

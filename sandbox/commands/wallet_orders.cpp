@@ -26,8 +26,8 @@ Amount OrderAmount(const Json& order, const std::string& key) {
 // The older wallet screens trade only the brand token, and name no symbol.
 std::string OrderSymbol(const Json& order) { return order.contains("symbol") ? OrderText(order, "symbol") : "QRB"; }
 
-void CheckPassword(const Json& member, const Json& order) {
-  if (!IsPassword(member, OrderText(order, "passwd"))) throw Refusal{"error", "비밀번호가 일치하지 않습니다."};
+void CheckPassword(Call& call, const Json& order) {
+  CheckOrderPassword(call.world, call.Member(), OrderText(order, "passwd"));
 }
 
 // The console names where the authenticator's current code can be read, never the secret itself.
@@ -42,14 +42,20 @@ Json MakeOtpSecret(Call& call) {
 
 Json VerifyOtpNumber(Call& call) {
   const Json order = call.Secret("data");
-  RegisterOtp(call.world, call.Member(), OrderText(order, "secret"), OrderText(order, "number"));
+  Json& member = call.Member();
+  // An authenticator in place of a registered one asks the member's password and a current code of the old one.
+  if (member.at("has_otp").get<bool>()) {
+    CheckPassword(call, order);
+    MatchOtp(call.world, member, OrderText(order, "otp_number"));
+  }
+  RegisterOtp(call.world, member, OrderText(order, "secret"), OrderText(order, "number"));
   return {{"result_text", "OTP 등록 완료"}};
 }
 
 Json WalletWithDraw(Call& call) {
   Json& member = call.Member();
   const Json order = call.Secret("data");
-  CheckPassword(member, order);
+  CheckPassword(call, order);
   const Withdrawal withdrawal{.symbol = OrderSymbol(order),
                               .amount = OrderAmount(order, "amount"),
                               .to_address = OrderText(order, "to_address"),
@@ -70,7 +76,7 @@ Json ExchangeTokenInfo(Call& call) {
 Json ExchangeTokenToLP(Call& call) {
   Json& member = call.Member();
   const Json order = call.Secret("data");
-  CheckPassword(member, order);
+  CheckPassword(call, order);
   const std::string symbol = OrderSymbol(order);
   // The older exchange screen sends its amount as "qrb".
   const Amount amount = OrderAmount(order, order.contains("qrb") ? "qrb" : "token_count");

@@ -63,4 +63,33 @@ Json& Call::Member() {
   return *_member;
 }
 
+bool Call::TutorialStart(std::string_view tutorial) {
+  if (Integer("tutorial_flag") != 1) return false;
+  if (Member().at("tutorial_status").value(tutorial, 0) != 0) {
+    throw Refusal{"tutorial_done", "이미 완료한 튜토리얼입니다."};
+  }
+  return true;
+}
+
+std::string Call::StartKey() const {
+  Json key = Json::object();
+  for (const Field& field : request.fields) {
+    if (field.key != "user_lat" && field.key != "user_lng" && field.key != "return_type") key[field.key] = field.value;
+  }
+  return Dump(key);
+}
+
+std::optional<Json> Call::RepeatedStart(const std::string& open) {
+  const Json& kept = Member().value("kept_start", Json());
+  if (open.empty() || !kept.is_object() || kept.at("session") != open || kept.at("key") != StartKey()) {
+    return std::nullopt;
+  }
+  return kept.at("answer");
+}
+
+Json Call::KeepStart(const std::string& session, Json answer) {
+  Member()["kept_start"] = {{"key", StartKey()}, {"session", session}, {"answer", answer}};
+  return answer;
+}
+
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,22 @@ class Call {
 
   // The member whose session cookie came with the request. Refuses with "not_login" or "login_changing".
   Json& Member();
+  // Whether the request asks for the free start of the member's tutorial `tutorial` (a key of its
+  // `tutorial_status`). Refuses one whose tutorial the member has already finished.
+  bool TutorialStart(std::string_view tutorial);
+  // A game's start that the phone sends again, its answer lost, while the game it opened is still unplayed (`open` is
+  // the member's open session of that game): the answer it had, and nothing is charged again.
+  std::optional<Json> RepeatedStart(const std::string& open);
+  // Keeps the answer of a start that opened `session`, so that the same start is charged once.
+  Json KeepStart(const std::string& session, Json answer);
 
   World& world;
   const Request& request;
 
  private:
   const Field& Require(std::string_view key) const;
+  // The code and the fields that make one start the same as another; where the phone stands may move between sends.
+  std::string StartKey() const;
 
   Json* _member = nullptr;
 };

@@ -43,6 +43,13 @@ std::optional<Json> Control::Read(const std::string& name, const Request& reques
     const std::string target = request.Value("target");
     return _log.List(target.empty() ? "any" : target, ParseInteger(request.Value("after")).value_or(0));
   }
+  if (name == "log/unmasked") {
+    using enum RequestLog::Part;
+    const int64_t number = ParseInteger(request.Value("number")).value_or(0);
+    if (!request.Value("header").empty()) return _log.Unmasked(number, Header, request.Value("header"));
+    if (!request.Value("body").empty()) return _log.Unmasked(number, Body, "");
+    return _log.Unmasked(number, Field, request.Value("field"));
+  }
   return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "server/request_log.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "server/faults.h"
 #include "server/routes.h"
 
@@ -14,6 +17,62 @@ Json DescribePart(const Field& field) {
           {"content_type", field.content_type},
           {"size", field.value.size()},
           {"sha256", Sha256Hex(field.value)}};
+}
+
+constexpr std::string_view kMask = "***";
+
+std::string ToLower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return text;
+}
+
+bool NamesCredential(const std::string& name) {
+  const std::string key = ToLower(name);
+  return key.ends_with("passwd") || key.find("password") != std::string::npos || key.ends_with("_token") ||
+         key == "secret" || key.find("otp") != std::string::npos || key == "cert_no" || key == "number" ||
+         key == "cookie";
+}
+
+// Whether the field is, or was enciphered from, something that names a credential.
+bool HoldsCredential(const Json& entry, const std::string& key) {
+  if (NamesCredential(key)) return true;
+  const Json& secret = entry.at("deciphered").value(key, Json());
+  return secret.is_object() &&
+         std::ranges::any_of(secret.items(), [](const auto& member) { return NamesCredential(member.key()); });
+}
+
+// "a=1&passwd=x" as "a=1&passwd=***", for the fields that `masked` names.
+std::string MaskForm(const std::string& body, const Json& masked) {
+  std::string out;
+  for (std::string_view rest = body; !rest.empty();) {
+    const std::string_view pair = rest.substr(0, rest.find('&'));
+    rest.remove_prefix(std::min(pair.size() + 1, rest.size()));
+    const size_t equals = pair.find('=');
+    if (!out.empty()) out += '&';
+    out += equals != std::string_view::npos && masked.contains(PercentDecode(pair.substr(0, equals)))
+               ? std::string(pair.substr(0, equals + 1)).append(kMask)
+               : std::string(pair);
+  }
+  return out;
+}
+
+Json Masked(Json entry) {
+  Json masked = Json::object();
+  for (auto& [key, value] : entry.at("values").items()) {
+    if (!HoldsCredential(entry, key)) continue;
+    value = kMask;
+    masked[key] = true;
+  }
+  for (auto& [key, secret] : entry.at("deciphered").items()) {
+    for (auto& [name, value] : secret.items()) {
+      if (NamesCredential(name)) value = kMask;
+    }
+  }
+  for (auto& [name, value] : entry.at("headers").items()) {
+    if (NamesCredential(name)) value = kMask;
+  }
+  entry["body"] = MaskForm(entry.at("body"), masked);
+  return entry;
 }
 
 }  // namespace
@@ -56,9 +115,27 @@ void RequestLog::Finish(int64_t number, const Response& response) {
 Json RequestLog::List(const std::string& target, int64_t after) const {
   Json list = Json::array();
   for (const Json& entry : _entries) {
-    if (entry.at("number") > after && IsTargeted(target, entry.at("code"), entry.at("path"))) list.push_back(entry);
+    if (entry.at("number") > after && IsTargeted(target, entry.at("code"), entry.at("path"))) {
+      list.push_back(Masked(entry));
+    }
   }
   return list;
+}
+
+Json RequestLog::Unmasked(int64_t number, Part part, const std::string& name) const {
+  for (const Json& entry : _entries) {
+    if (entry.at("number") != number) continue;
+    if (part == Part::Body) return {{"value", entry.at("body")}};
+    if (part == Part::Header) {
+      for (const auto& [key, value] : entry.at("headers").items()) {
+        if (ToLower(key) == ToLower(name)) return {{"value", value}};
+      }
+      return nullptr;
+    }
+    if (!entry.at("values").contains(name)) return nullptr;
+    return {{"value", entry.at("values").at(name)}, {"deciphered", entry.at("deciphered").value(name, Json())}};
+  }
+  return nullptr;
 }
 
 }  // namespace sandbox

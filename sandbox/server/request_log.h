@@ -9,13 +9,18 @@
 
 namespace sandbox {
 
-// The latest requests, for tests to read. It holds them as sent, passwords included, so it never leaves memory.
+// The latest requests, for tests to read. It holds them as sent, passwords included, so it never leaves memory, and
+// its list shows passwords, codes, tokens and cookies masked, as the app's own log does.
 class RequestLog {
  public:
   // Notes a request as it arrives and gives its number, counted from 1.
   int64_t Add(const Request& request, const Cipher& cipher, const std::string& fault);
   void Finish(int64_t number, const Response& response);
   Json List(const std::string& target, int64_t after) const;
+  // One value of one request as sent, for a test that asks for that one thing: {"value", "deciphered"} of the field
+  // `name`, {"value"} of the header `name`, or {"value"} of the body. Null when there is none.
+  enum class Part { Field, Header, Body };
+  Json Unmasked(int64_t number, Part part, const std::string& name) const;
   void Clear() { _entries.clear(); }
 
  private:

@@ -1,12 +1,13 @@
 #include "server/sandbox.h"
 
+#include "base/cipher.h"
 #include "commands/families.h"
 #include "server/control.h"
 #include "world/members.h"
 
 namespace sandbox {
 
-Sandbox::Sandbox(Settings settings) : _world(std::move(settings)) {
+Sandbox::Sandbox(Settings settings) : _controlToken(RandomHex(16)), _world(std::move(settings)) {
   AddAllFamilies(_routes, _world.Setup());
   if (_world.State().at("members").empty()) AddReadyMember(_world);
   _world.Save();
@@ -20,6 +21,7 @@ std::string Sandbox::ReadyLogin() const {
 Response Sandbox::Handle(const Request& request) {
   std::unique_lock lock(_mutex);
   if (request.path.starts_with(Control::kPrefix)) {
+    if (request.Header("X-Control-Token") != _controlToken) return {.status = 403, .body = R"({"error": "forbidden"})"};
     Response response = Control(_world, _faults, _log).Answer(request);
     _world.Save();
     return response;

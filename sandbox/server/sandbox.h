@@ -16,6 +16,8 @@ class Sandbox {
 
   // The id and first password of the ready member.
   std::string ReadyLogin() const;
+  // What a request to the control address carries in its "X-Control-Token" header, drawn anew at each start.
+  const std::string& ControlToken() const { return _controlToken; }
 
   // May be called from any thread.
   Response Handle(const Request& request);
@@ -23,6 +25,7 @@ class Sandbox {
  private:
   Response Serve(const Request& request);
 
+  const std::string _controlToken;
   std::mutex _mutex;  // Guards the world, the faults and the log.
   World _world;
   Faults _faults;

@@ -9,14 +9,14 @@ class Accounts : public SandboxTest {
     return Result("AI108", {{"receiver_hp", "010-2222-3333"}, {"cert_no", code}});
   }
 
-  std::string Register() {
+  std::string Register(const std::string& recommender = kId) {
     return Result("AI101", {{"id", "new@trovi.example"},
                             {"passwd", "a&b+c%"},
                             {"nickname", "새내기"},
                             {"gender", "F"},
                             {"birthday", "20000101"},
                             {"phone", "01022223333"},
-                            {"recommender_code", kId},
+                            {"recommender_code", recommender},
                             {"policy_flag", "Y"},
                             {"marketing_flag", "N"}});
   }
@@ -33,6 +33,25 @@ TEST_F(Accounts, SignUpNeedsACheckedCodeAndRewardsTheRecommender) {
   EXPECT_EQ(LogIn("new@trovi.example", "a&b+c%")["result"], "ok");
   EXPECT_EQ(MyInfo()["phone"], "1022223333");
   EXPECT_EQ(MyInfo()["haveLeafletPoint"], 1500);
+}
+
+// The sign-up names its recommender with the session that the registration opened, and for that member alone.
+TEST_F(Accounts, ARecommenderIsNamedOnlyForTheSessionsOwnMember) {
+  Certify("");
+  Certify(LastCode());
+  const std::string ready = session;
+  EXPECT_EQ(Register(""), "ok");
+  LogIn("new@trovi.example", "a&b+c%");
+  const Form forReady = {{"mb_id", kId}, {"recommender_code", "new@trovi.example"}};
+  EXPECT_EQ(Result("AI106", forReady), "error");
+  session.clear();
+  EXPECT_EQ(Result("AI106", forReady), "not_login");
+  session = ready;
+  EXPECT_EQ(Read("member").at("recommender"), "");
+
+  EXPECT_EQ(Result("AI106", {{"mb_id", "new@trovi.example"}, {"recommender_code", kId}}), "error");
+  LogIn("new@trovi.example", "a&b+c%");
+  EXPECT_EQ(Result("AI106", {{"mb_id", "new@trovi.example"}, {"recommender_code", kId}}), "ok");
 }
 
 TEST_F(Accounts, ACodeExpiresAndSurvivesOnlyFourWrongTries) {

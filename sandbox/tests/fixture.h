@@ -52,11 +52,19 @@ class SandboxTest : public testing::Test {
 
   Json Send(const std::string& code, const Form& form = {}) { return Json::parse(Post(code, form).body); }
   std::string Result(const std::string& code, const Form& form = {}) { return Send(code, form).at("result"); }
-  Response Get(const std::string& path) { return server->Handle({"GET", path}); }
+  Response Get(const std::string& path) {
+    return server->Handle({.method = "GET", .path = path, .headers = ControlHeaders(path)});
+  }
+  std::map<std::string, std::string> ControlHeaders(const std::string& path) const {
+    if (!path.starts_with("/control/")) return {};
+    return {{"X-Control-Token", server->ControlToken()}};
+  }
   Json Read(const std::string& name) { return Json::parse(Get("/control/" + name).body); }
 
   void Control(const std::string& name, const Json& body) {
-    const Response response = server->Handle({.method = "POST", .path = "/control/" + name, .body = Dump(body)});
+    const std::string path = "/control/" + name;
+    const Response response =
+        server->Handle({.method = "POST", .path = path, .headers = ControlHeaders(path), .body = Dump(body)});
     ASSERT_EQ(response.status, 200) << response.body;
   }
 

@@ -35,9 +35,9 @@ class Hunts : public SandboxTest {
                          {"game_total_damage", 5000},
                          {"game_total_score", 5000 + seconds * 100},
                          {"remainder_seconds", seconds},
-                         {"game_attack_count_logs", {3}},
-                         {"game_attack_damage_logs", {5000}},
-                         {"game_node_time_logs", {0.4}},
+                         {"game_attack_count_logs", std::vector<int>(10, 3)},
+                         {"game_attack_damage_logs", std::vector<int>(10, 500)},
+                         {"game_node_time_logs", std::vector<double>(10, 0.4)},
                          {"hunting_end_date", "2026-03-02 오후 12:00:00"}};
     Request request{"POST", "/api/qv_api.php", {{"Cookie", "PHPSESSID=" + session}, {"DeviceID", device}}, {}};
     request.fields = {
@@ -90,13 +90,18 @@ TEST_F(Hunts, ADailyMonsterCanBeFoughtOnceADayWithEnoughMileage) {
 }
 
 TEST_F(Hunts, ABossEventTakesTwoFreeEntriesADayThenBoughtOnes) {
+  // Each start after the last one's hunt has ended; the same start sent again during its hunt is that hunt.
+  const auto start = [this] {
+    Control("member", {{"hunt", nullptr}});
+    return StartBoss().at("result");
+  };
   EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
-  EXPECT_EQ(StartBoss().at("result"), "ok");
-  EXPECT_EQ(StartBoss().at("result"), "ok");
-  EXPECT_EQ(StartBoss().at("result"), "ticket_empty");
+  EXPECT_EQ(start(), "ok");
+  EXPECT_EQ(start(), "ok");
+  EXPECT_EQ(start(), "ticket_empty");
   Control("member", {{"boss_tickets", {{"1", 1}}}});
-  EXPECT_EQ(StartBoss().at("result"), "ok");
-  EXPECT_EQ(StartBoss().at("result"), "ticket_empty");
+  EXPECT_EQ(start(), "ok");
+  EXPECT_EQ(start(), "ticket_empty");
   EXPECT_EQ(Send("AI813", {{"boss_evt_no", "1"},
                            {"spot_idx", "1"},
                            {"user_lat", "37.58"},
@@ -123,6 +128,9 @@ TEST_F(Hunts, ABeatenBossRanksTheMembersBestScoreAndKeepsItsScreenshot) {
   EXPECT_EQ(ranking.at("ranking_data").size(), 6u);
   const std::string picture = Read("state").at("boss_scores").at("1").at(kId).at("picture");
   EXPECT_EQ(Get(picture).status, 200);
+  // The boss's game lasts 90 seconds, so no more can be left of it.
+  Control("member", {{"boss_tickets", {{"1", 1}}}});
+  EXPECT_EQ(FinishBoss(StartBoss().at("game_session_id"), 91).at("result"), "invalid_result");
 }
 
 }  // namespace

@@ -30,14 +30,30 @@ TEST_F(Ledger, ADepositIsCreditedExactlyAndListedInTheHistory) {
   EXPECT_EQ(last.at("amount"), "0.1");
   EXPECT_EQ(last.at("balance"), "1250.8");
 
-  const Response refused = server->Handle(
-      {.method = "POST", .path = "/control/deposit", .body = Dump({{"symbol", "QRB"}, {"amount", "1e3"}})});
+  const Response refused = server->Handle({.method = "POST",
+                                           .path = "/control/deposit",
+                                           .headers = ControlHeaders("/control/deposit"),
+                                           .body = Dump({{"symbol", "QRB"}, {"amount", "1e3"}})});
   EXPECT_EQ(refused.status, 400);
+}
+
+// A balance of any length reads back as it was stored; one that cannot be read exactly refuses what asks for it and
+// is kept as it is, rather than count as nothing.
+TEST_F(Ledger, ABalanceOfAnyLengthReadsBackExactlyOrRefuses) {
+  Control("member", {{"tokens", {{"QRB", "98765432109876543210.12345678"}}}});
+  EXPECT_EQ(Send("AI753", {{"symbol", "QRB"}}).at("token_count"), "98765432109876543210.12345678");
+  Control("deposit", {{"symbol", "QRB"}, {"amount", "0.00000002"}});
+  EXPECT_EQ(Read("member").at("tokens").at("QRB"), "98765432109876543210.1234568");
+  for (const Json& unreadable : {Json("1.123456789"), Json("123456789012345678901"), Json(1e21)}) {
+    Control("member", {{"tokens", {{"QRB", unreadable}}}});
+    EXPECT_EQ(Result("AI753", {{"symbol", "QRB"}}), "error") << unreadable;
+    EXPECT_EQ(Read("member").at("tokens").at("QRB"), unreadable);
+  }
 }
 
 TEST_F(Ledger, BalancesSurviveARestartAsText) {
   Control("deposit", {{"symbol", "TMQ"}, {"amount", "2.25"}});
-  server->Handle({.method = "GET", .path = "/control/clock"});
+  Get("/control/clock");
   Start();
   EXPECT_EQ(Read("member").at("tokens").at("TMQ"), "50.25");
 }

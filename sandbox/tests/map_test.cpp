@@ -104,6 +104,8 @@ TEST_F(MapTest, ASummonedMonsterIsHuntedByItsPlaceInTheList) {
   EXPECT_EQ(started.at("serialno"), monsters.at(2).at("serialno"));
   EXPECT_EQ(started.at("monster_lng"), monsters.at(2).at("lng"));
   EXPECT_EQ(Summon().at("summon_random_monster").at(2).at("is_status"), 1);
+  EXPECT_EQ(hunt("2"), started);  // sent again while its hunt is open
+  Control("member", {{"hunt", nullptr}});
   for (const char* gone : {"2", "10", "-1"}) EXPECT_EQ(hunt(gone).at("result"), "monster_empty") << gone;
   EXPECT_EQ(hunt("9").at("result"), "too_far");
   Wait(600);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "base/text.h"
@@ -28,7 +29,66 @@ TEST_F(Server, RefusesWhatItCannotRead) {
   EXPECT_EQ(Result("AI316", {{"missionId", "1"}}), "bad_request");
   EXPECT_EQ(Result("AI316", {{"mission_id", "1x"}}), "bad_request");
   EXPECT_EQ(Get("/uploads/../state.json").status, 404);
-  EXPECT_EQ(server->Handle({.method = "POST", .path = "/control/faults", .body = R"({"kind":"reply"})"}).status, 400);
+  EXPECT_EQ(server
+                ->Handle({.method = "POST",
+                          .path = "/control/faults",
+                          .headers = ControlHeaders("/control/faults"),
+                          .body = R"({"kind":"reply"})"})
+                .status,
+            400);
+}
+
+// The control address steers the whole server, and the saved state holds every password and authenticator secret.
+TEST_F(Server, TheControlAddressWantsItsTokenAndTheStateIsTheOwnersAlone) {
+  for (const std::string& token : {std::string(), std::string("0123"), server->ControlToken() + "0"}) {
+    const Request request{.method = "GET", .path = "/control/member", .headers = {{"X-Control-Token", token}}};
+    EXPECT_EQ(server->Handle(request).status, 403) << token;
+  }
+  EXPECT_EQ(server->Handle({.method = "POST", .path = "/control/member", .body = R"({"points": 0})"}).status, 403);
+  EXPECT_EQ(Read("member").at("points"), 12500);
+  EXPECT_EQ(server->ControlToken().size(), 32u);
+
+  const auto mode = std::filesystem::status(folder + "/state.json").permissions();
+  EXPECT_EQ(mode & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The log shows no password, code, token or cookie, as the app's own log does not; a test asks for the one value it
+// needs by the request's number.
+TEST_F(Server, TheLogMasksCredentialsAndTellsOneValueOnlyWhenAskedForIt) {
+  server->Handle({.method = "POST",
+                  .path = "/api/qv_api.php",
+                  .fields = {{"api_code", "AI103"}, {"id", kId}, {"passwd", kPassword}},
+                  .body = "api_code=AI103&id=walker%40trovi.example&passwd=trovi1234%21"});
+  Send("AI602", {{"data", Enciphered({{"amount", "1"}, {"passwd", kPassword}, {"otp_number", "123456"}})}});
+  const Json log = Read("log");
+  const std::string text = Dump(log);
+  for (const std::string& secret : {std::string(kPassword), session, std::string("123456")}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+  const Json& login = log.at(log.size() - 2);
+  EXPECT_EQ(login.at("values").at("id"), kId);
+  EXPECT_EQ(login.at("values").at("passwd"), "***");
+  EXPECT_EQ(login.at("body"), "api_code=AI103&id=walker%40trovi.example&passwd=***");
+  const Json& order = log.back();
+  EXPECT_EQ(order.at("deciphered").at("data").at("amount"), "1");
+  EXPECT_EQ(order.at("deciphered").at("data").at("otp_number"), "***");
+  EXPECT_EQ(order.at("values").at("data"), "***");
+  EXPECT_EQ(order.at("headers").at("Cookie"), "***");
+
+  const auto unmasked = [this](int64_t number, const std::string& kind, const std::string& name) {
+    const Request request{.method = "GET",
+                          .path = "/control/log/unmasked",
+                          .headers = ControlHeaders("/control/"),
+                          .fields = {{"number", std::to_string(number)}, {kind, name}}};
+    return Json::parse(server->Handle(request).body);
+  };
+  EXPECT_EQ(unmasked(login.at("number"), "field", "passwd").at("value"), kPassword);
+  EXPECT_EQ(unmasked(order.at("number"), "field", "data").at("deciphered").at("otp_number"), "123456");
+  EXPECT_EQ(unmasked(order.at("number"), "header", "cookie").at("value"), "PHPSESSID=" + session);
+  EXPECT_EQ(unmasked(login.at("number"), "body", "1").at("value"),
+            "api_code=AI103&id=walker%40trovi.example&passwd=trovi1234%21");
+  EXPECT_TRUE(unmasked(order.at("number").get<int64_t>() + 1, "field", "data").is_null());
 }
 
 TEST_F(Server, AFaultMeetsOnlyItsTargetAndPerformsOnlyWhenTold) {

@@ -30,15 +30,20 @@ class WalletOrders : public SandboxTest {
 
   std::string Balance() { return Read("member").at("tokens").at("QRB"); }
 
+  // A new secret, as the app deciphers it from 729.
+  std::string IssuedSecret() {
+    std::string sealed = Send("AI729").at("secret");
+    for (const auto& [escape, plain] : {std::pair{"%2b", "+"}, {"%2f", "/"}, {"%3d", "="}}) {
+      sealed = ReplaceAll(sealed, escape, plain);
+    }
+    return Cipher("sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5").Decrypt(sealed).value();
+  }
+
   std::string secret;
 };
 
 TEST_F(WalletOrders, AnAuthenticatorIsBoundWithACodeFromTheIssuedSecret) {
-  std::string sealed = Send("AI729").at("secret");
-  for (const auto& [escape, plain] : {std::pair{"%2b", "+"}, {"%2f", "/"}, {"%3d", "="}}) {
-    sealed = ReplaceAll(sealed, escape, plain);
-  }
-  secret = Cipher("sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5").Decrypt(sealed).value();
+  secret = IssuedSecret();
   ASSERT_EQ(secret.size(), 32u);
   EXPECT_EQ(Read("otp").at("code"), Code());
 
@@ -51,6 +56,44 @@ TEST_F(WalletOrders, AnAuthenticatorIsBoundWithACodeFromTheIssuedSecret) {
   EXPECT_EQ(verify(secret, Code()).at("result"), "ok");
   EXPECT_TRUE(Read("member").at("has_otp"));
   EXPECT_EQ(MyInfo().at("isOTPSetted"), "true");
+}
+
+// Whoever holds the session cannot bind an authenticator of their own over the member's: that takes the password and
+// a current code of the old one.
+TEST_F(WalletOrders, ANewAuthenticatorOverTheOldOneNeedsThePasswordAndACodeOfTheOld) {
+  RegisterAuthenticator();
+  const std::string old = secret;
+  const std::string fresh = IssuedSecret();
+  const auto verify = [&](Json order) {
+    order["secret"] = fresh;
+    order["number"] = OathCode(fresh, Now());
+    return Send("AI730", {{"data", Enciphered(order)}}).at("result");
+  };
+  EXPECT_EQ(verify(Json::object()), "bad_request");
+  EXPECT_EQ(verify({{"passwd", "wrong"}, {"otp_number", Code()}}), "error");
+  EXPECT_EQ(verify({{"passwd", kPassword}, {"otp_number", OathCode(fresh, Now())}}), "otp_error");
+  EXPECT_EQ(Read("otp").at("secret"), old);
+  EXPECT_EQ(verify({{"passwd", kPassword}, {"otp_number", Code()}}), "ok");
+  EXPECT_EQ(Read("otp").at("secret"), fresh);
+}
+
+// Passwords and codes cannot be guessed: the fifth wrong one within ten minutes locks every order for ten minutes,
+// and the member is told so. Wrong ones older than ten minutes are forgotten.
+TEST_F(WalletOrders, FiveWrongProofsInTenMinutesLockTheOrders) {
+  RegisterAuthenticator();
+  Control("deposit", {{"symbol", "QRB"}, {"amount", "500"}});
+  for (int wrong = 0; wrong < 4; ++wrong) EXPECT_EQ(Withdraw("100", Code(), "wrong").at("result"), "error");
+  Wait(600);
+  EXPECT_EQ(Withdraw("100", "000000").at("result"), "otp_error");
+  for (int wrong = 0; wrong < 3; ++wrong) EXPECT_EQ(Withdraw("100", Code(), "wrong").at("result"), "error");
+  const Json locked = Withdraw("100", "000000");
+  EXPECT_EQ(locked.at("result"), "proof_locked");
+  EXPECT_EQ(locked.at("result_text"),
+            "비밀번호 또는 OTP 인증번호를 5회 잘못 입력했습니다.\n10분 후에 다시 시도해 주세요.");
+  EXPECT_EQ(Withdraw("100", Code()).at("result"), "proof_locked");
+  EXPECT_EQ(Exchange("1", Code()).at("result"), "proof_locked");
+  Wait(600);
+  EXPECT_EQ(Withdraw("100", Code()).at("result"), "ok");
 }
 
 TEST_F(WalletOrders, ACodeIsTakenWithinOneStepAndOnlyOnce) {
@@ -101,6 +144,12 @@ TEST_F(WalletOrders, AnExchangePaysTheRatePlusBonusWithinItsLimits) {
   EXPECT_EQ(done.at("bonus_lp"), 6);
   EXPECT_EQ(done.at("user_lp"), points + 66);
   EXPECT_EQ(Balance(), "1250");
+  // 1.5 points and 0.15 of bonus pay one whole point, never two.
+  Wait(30);
+  const Json rounded = Exchange("0.0125", Code());
+  EXPECT_EQ(rounded.at("exchanged_lp"), 1);
+  EXPECT_EQ(rounded.at("bonus_lp"), 0);
+  EXPECT_EQ(rounded.at("user_lp"), points + 67);
 
   Control("deposit", {{"symbol", "QRB"}, {"amount", "5000"}});
   for (int exchange = 0; exchange < 4; ++exchange) {
@@ -109,7 +158,7 @@ TEST_F(WalletOrders, AnExchangePaysTheRatePlusBonusWithinItsLimits) {
   }
   Wait(30);
   EXPECT_NE(Exchange("1000", Code()).at("result"), "ok");  // past the day's limit
-  EXPECT_EQ(Balance(), "2250");
+  EXPECT_EQ(Balance(), "2249.9875");
 }
 
 }  // namespace

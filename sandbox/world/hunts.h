@@ -26,6 +26,8 @@ void EarnHuntMileage(World& world, Json& member);
 // `hunt` holds "kind", "serialno", "lat" and "lng" (as text) and whatever its finish will need. Gives the fields that
 // every start command answers with.
 Json OpenHunt(World& world, Json& member, Json hunt);
+// The id of the member's open hunt; empty when there is none.
+std::string OpenHuntId(const Json& member);
 
 struct FinishedHunt {
   Json hunt;  // as it was opened
@@ -34,7 +36,8 @@ struct FinishedHunt {
   int64_t damage;  // the sum of the log
 };
 // Ends the hunt that a deciphered result names. Refuses with "invalid_session" unless that is the open one and of this
-// kind, and with "invalid_result" when a claimed win's damage falls short of the monster's HP.
+// kind, and with "invalid_result" when a claimed win's damage falls short of the monster's HP, or a hit or the sum
+// goes beyond what the tables allow.
 FinishedHunt CloseHunt(World& world, Json& member, const std::string& kind, const Json& result);
 
 }  // namespace sandbox

@@ -44,8 +44,8 @@ std::optional<Amount> Amount::Parse(std::string_view text) {
   const auto all_digits = [](std::string_view part) {
     return std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (whole.size() + places.size() == 0 || places.size() > kPlaces || whole.size() > 18 || !all_digits(whole) ||
-      !all_digits(places)) {
+  if (whole.size() + places.size() == 0 || places.size() > kPlaces || whole.size() > kWholeDigits ||
+      !all_digits(whole) || !all_digits(places)) {
     return std::nullopt;
   }
   __int128 units = 0;
@@ -63,17 +63,21 @@ std::optional<Amount> Amount::FromJson(const Json& value) {
 }
 
 std::string Amount::Text() const {
-  const __int128 size = _units < 0 ? -_units : _units;
-  std::string places = std::to_string(static_cast<int64_t>(size % Scale()));
-  places.insert(0, kPlaces - places.size(), '0');
+  __int128 size = _units < 0 ? -_units : _units;
+  std::string digits;
+  for (; size > 0 || digits.size() <= kPlaces; size /= 10) digits.insert(digits.begin(), char('0' + size % 10));
+  std::string places = digits.substr(digits.size() - kPlaces);
   places.erase(places.find_last_not_of('0') + 1);
-  std::string text = (_units < 0 ? "-" : "") + std::to_string(static_cast<int64_t>(size / Scale()));
+  const std::string text = (_units < 0 ? "-" : "") + digits.substr(0, digits.size() - kPlaces);
   return places.empty() ? text : text + "." + places;
 }
 
 Amount TokenAmount(const Json& member, const std::string& symbol) {
   const Json& tokens = member.at("tokens");
-  return tokens.contains(symbol) ? Amount::FromJson(tokens.at(symbol)).value_or(Amount()) : Amount();
+  if (!tokens.contains(symbol)) return Amount();
+  const std::optional<Amount> balance = Amount::FromJson(tokens.at(symbol));
+  if (!balance) throw Refusal{"error", "토큰 잔액을 확인할 수 없습니다. 고객센터에 문의해 주세요."};
+  return *balance;
 }
 
 std::string TokenBalance(const Json& member, const std::string& symbol) { return TokenAmount(member, symbol).Text(); }
@@ -136,9 +140,8 @@ const Json& ExchangeTokens(World& world, Json& member, const std::string& symbol
   }
   const Amount base = amount.Times(TokenField(token, "exchange_rate"));
   const Amount bonus = base.Times(TokenField(token, "bonus_rate")).Times(*Amount::Parse("0.01"));
-  const int64_t points =
-      (base + bonus + *Amount::Parse("0.5")).WholeUnits();  // the half rounds up, as the app shows it
-  const int64_t bonus_points = points - (base + *Amount::Parse("0.5")).WholeUnits();
+  const int64_t points = (base + bonus).WholeUnits();
+  const int64_t bonus_points = points - base.WholeUnits();
   const Json& entry =
       BookTokens(world, member, symbol, -amount, "exchange", {{"points", points}, {"bonus_points", bonus_points}});
   EarnPoints(world, member, points, symbol + " 교환");

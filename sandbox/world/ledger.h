@@ -12,11 +12,13 @@ namespace sandbox {
 class Amount {
  public:
   static constexpr int kPlaces = 8;
+  // Whole digits enough for any balance, which still leave room to multiply by a rate.
+  static constexpr int kWholeDigits = 20;
 
   Amount() = default;
   static Amount Whole(int64_t units) { return Amount(static_cast<__int128>(units) * Scale()); }
-  // Plain decimal text: an optional minus sign, digits, and at most eight places after one point ("12", "0.5", ".5").
-  // Exponents, signs in the middle, other digits and blanks give nothing.
+  // Plain decimal text: an optional minus sign, at most twenty digits, and at most eight places after one point ("12",
+  // "0.5", ".5"). Exponents, signs in the middle, other digits and blanks give nothing.
   static std::optional<Amount> Parse(std::string_view text);
   // A number or a text as stored; a number that saved state holds from before is read through its shortest text.
   static std::optional<Amount> FromJson(const Json& value);
@@ -46,6 +48,7 @@ class Amount {
 // {"no", "at", "symbol", "kind", "amount" (signed), "balance" (after it), ...details}. Kinds: "deposit", "mining",
 // "withdrawal", "exchange", "staking", "staking_return", "interest".
 Amount TokenAmount(const Json& member, const std::string& symbol);
+// A stored balance that cannot be read exactly refuses what asked for it, rather than count as nothing.
 // Token amounts travel as text.
 std::string TokenBalance(const Json& member, const std::string& symbol);
 
@@ -69,8 +72,9 @@ const Json& WithdrawTokens(World& world, Json& member, const Withdrawal& withdra
 
 // The terms of exchanging a token into points: "exchange_rate" points a token, plus "bonus_rate" percent.
 Json ExchangeTerms(World& world, const Json& member, const std::string& symbol);
-// Turns tokens into points at the token's rate and bonus, under the limit of one exchange and of the day. The points
-// are booked too. Gives the entry, whose "points" holds the points gained, "bonus_points" the bonus's share.
+// Turns tokens into points at the token's rate and bonus, under the limit of one exchange and of the day, in whole
+// points rounded down, so never more than the tokens are worth. The points are booked too. Gives the entry, whose
+// "points" holds the points gained, "bonus_points" the bonus's share.
 const Json& ExchangeTokens(World& world, Json& member, const std::string& symbol, const Amount& amount);
 
 // The movements of one token, newest first.

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include "base/refusal.h"
+#include "world/members.h"
 
 namespace sandbox {
 namespace {
@@ -27,7 +28,36 @@ std::optional<int64_t> StepOfCode(World& world, const std::string& secret, const
   return std::nullopt;
 }
 
+Refusal Locked() {
+  return {"proof_locked", "비밀번호 또는 OTP 인증번호를 5회 잘못 입력했습니다.\n10분 후에 다시 시도해 주세요."};
+}
+
+// Throws `wrong` for a wrong proof, having counted it, or the lock once it is the fifth; throws the lock while it
+// lasts, right or wrong.
+void JudgeProof(World& world, Json& member, bool right, const Refusal& wrong) {
+  Json& lock = member["proof_lock"];
+  if (!lock.is_object()) lock = {{"wrong", Json::array()}, {"until", 0}};
+  const int64_t now = world.Now();
+  if (lock.at("until").get<int64_t>() > now) throw Locked();
+  if (right) return;
+  Json recent = Json::array();
+  for (const Json& moment : lock.at("wrong")) {
+    if (moment.get<int64_t>() > now - kProofLockSeconds) recent.push_back(moment);
+  }
+  recent.push_back(now);
+  if (std::ssize(recent) >= kWrongProofsAllowed) {
+    lock = {{"wrong", Json::array()}, {"until", now + kProofLockSeconds}};
+    throw Locked();
+  }
+  lock["wrong"] = std::move(recent);
+  throw wrong;
+}
+
 }  // namespace
+
+void CheckOrderPassword(World& world, Json& member, const std::string& password) {
+  JudgeProof(world, member, IsPassword(member, password), {"error", "비밀번호가 일치하지 않습니다."});
+}
 
 std::string Base32(std::string_view bytes) {
   std::string text;
@@ -92,13 +122,13 @@ void RegisterOtp(World& world, Json& member, const std::string& secret, const st
   member["has_otp"] = true;
 }
 
-int64_t MatchOtp(World& world, const Json& member, const std::string& code) {
+int64_t MatchOtp(World& world, Json& member, const std::string& code) {
   const Json& otp = member.at("otp");
   if (!member.at("has_otp").get<bool>() || otp.value("secret", "").empty()) {
     throw Refusal{"otp_error", "OTP를 먼저 등록해 주세요."};
   }
   const std::optional<int64_t> step = StepOfCode(world, otp.at("secret"), code);
-  if (!step) throw WrongCode();
+  JudgeProof(world, member, step.has_value(), WrongCode());
   if (*step <= otp.value("last_step", int64_t{0})) throw Refusal{"otp_error", "이미 사용한 OTP 인증번호입니다."};
   return *step;
 }

@@ -31,12 +31,6 @@ void EndSessions(World& world, const Json& member) {
   std::erase_if(SessionsOf(world), [&](const auto& entry) { return entry.second.at("member") == member.at("id"); });
 }
 
-bool HasSessionOn(World& world, const Json& member, const std::string& device) {
-  return std::ranges::any_of(SessionsOf(world), [&](const auto& entry) {
-    return entry.second.at("member") == member.at("id") && entry.second.at("device") == device;
-  });
-}
-
 Json& MemberOfSession(World& world, const std::string& session_id) {
   const auto& sessions = SessionsOf(world);
   const auto session = sessions.find(Sha256Hex(session_id));

@@ -9,7 +9,6 @@ namespace sandbox {
 // Logs the member in, displacing their sessions on other devices, and gives the "data" of a login reply.
 Json OpenSession(World& world, Json& member, const std::string& device);
 void EndSessions(World& world, const Json& member);
-bool HasSessionOn(World& world, const Json& member, const std::string& device);
 // Refuses with "not_login" for an unknown or expired session and with "login_changing" for a displaced one.
 Json& MemberOfSession(World& world, const std::string& session_id);
 

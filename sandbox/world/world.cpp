@@ -70,7 +70,7 @@ void World::Load() {
 void World::Save() {
   std::string text = Dump(_state);
   if (text == _saved) return;
-  WriteFile(StateFile(), text);
+  WriteFile(StateFile(), text, /*ownerOnly=*/true);  // it holds passwords and authenticator secrets
   _saved = std::move(text);
 }
 

@@ -7,8 +7,14 @@
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "net/command/register_commands.h"
+#include "net/session.h"
 
 namespace Trovi::API {
+
+void RegistMember::OnReceive(const RegistMemberResponse& reply) {
+  if (!reply.data.sess_id.empty()) Session::SetId(reply.data.sess_id);
+  CompleteMsg.CallOnce(reply);
+}
 
 void ModifyMember::OnReceive(const ModifyMemberResponse& reply) {
   auto* popups = TryUse<AccountPopups>();

@@ -6,10 +6,14 @@
 // Signing up, changing the account, phone certification and leaving the service.
 namespace Trovi::API {
 
+// The new member's session carries the requests of the sign-up that follow, such as naming a recommender.
 struct RegistMember : Command<RegistMemberRequest, RegistMemberResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RegistMember, .busy = true};
 
   decltype(CompleteMsg)& RegistCompleteMsg = CompleteMsg;
+
+ protected:
+  void OnReceive(const RegistMemberResponse& reply) override;
 };
 
 // Stores the new token or nickname, says so, and closes the popup that asked.

@@ -16,7 +16,8 @@ struct GetBossEventRankList : Command<GetBossEventRankListRequest, GetBossEventR
 };
 
 struct StartBossEventGame : HuntStart<StartBossEventGameRequest, StartBossEventGameResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::StartBossEventGame, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::StartBossEventGame, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 };
 
 struct FinishedBossEventGame : Command<FinishedBossEventGameRequest, FinishedBossEventGameResponse> {

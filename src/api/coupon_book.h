@@ -19,7 +19,12 @@ struct GetIllustratedBookPiece : Command<GetIllustratedBookPieceRequest, GetIllu
 };
 
 struct GetIllustratedBookCoupon : Command<GetIllustratedBookCouponRequest, GetIllustratedBookCouponResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetIllustratedBookCoupon, .busy = true};
+  // A claim spends the pieces and a basketball chance.
+  static constexpr char CLAIM_UNSURE[] =
+      "응답이 늦어 쿠폰 교환 여부를 확인하지 못했습니다.\n쿠폰함과 남은 획득 기회를 확인한 뒤\n필요하면 다시 시도해 "
+      "주세요.";
+  static constexpr Info kInfo{
+      .type = API_TYPE::GetIllustratedBookCoupon, .busy = true, .order = true, .unsureNotice = CLAIM_UNSURE};
   static constexpr std::string_view SOLD_OUT_ERROR = "sold_out";  // reaches CompleteMsg
 
  protected:

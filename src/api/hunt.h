@@ -45,15 +45,21 @@ struct FinishedHunting : Command<GameResultRequest> {
   static constexpr Info kInfo{.type = API_TYPE::FinishedHunting, .busy = true};
 };
 
+// Type 1 is the paid respawn, an order, which spends points; any other only lists the member's monsters.
 struct RenewalMonsterPosition : Command<RenewalMonsterPositionRequest, RenewalMonsterPositionResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RenewalMonsterPosition};
+  static constexpr char RESPAWN_UNSURE[] =
+      "응답이 늦어 몬스터 재소환 여부를 확인하지 못했습니다.\n보유 포인트와 지도의 몬스터를 확인한 뒤\n필요하면 다시 "
+      "시도해 주세요.";
+  static constexpr Info kInfo{.type = API_TYPE::RenewalMonsterPosition, .unsureNotice = RESPAWN_UNSURE};
 
  protected:
-  bool Spends() override { return RequestData().type == 1; }
+  bool Spends() override { return IsOrder(); }
+  bool IsOrder() override { return RequestData().type == 1; }
 };
 
 struct StartMonsterHunt : HuntStart<StartMonsterHuntRequest, StartMonsterHuntResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::StartMonsterHunt, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::StartMonsterHunt, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 };
 
 struct FinishMonsterHunt : Command<GameResultRequest, FinishMonsterHuntResponse> {

@@ -8,7 +8,7 @@ namespace Trovi::API {
 
 // Starts a basketball game: a good reply hands its rules to the game, spends the batteries and opens its scene.
 struct SummonPibbo : ApiContainer<SummonPibboRequest, SummonPibboResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SummonPibbo, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SummonPibbo, .busy = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_NOT_CHARGING = "battery_not_charging";
 
  protected:

@@ -11,7 +11,8 @@ MiningSessionData ReadMiningSession(std::string_view sealed);
 
 // A good reply hands the session to the token-finding game, opens its scene and spends the batteries.
 struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, RandomTokenMiningStartResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RandomTokenMiningStart, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::RandomTokenMiningStart, .busy = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
 
   using Data = MiningSessionData;
@@ -24,7 +25,8 @@ struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, Rand
 
 // The caller deciphers the session and opens the game.
 struct FixedTokenMiningStart : CommandWithError<FixedTokenMiningStartRequest, FixedTokenMiningStartResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FixedTokenMiningStart, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::FixedTokenMiningStart, .busy = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
 
   // Starts at a fixed pin. The record outlives a request, so this clears the ids of an earlier store product.

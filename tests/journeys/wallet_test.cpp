@@ -74,7 +74,7 @@ TEST_F(Wallet, AnAuthenticatorIsRegisteredWithItsOwnCodeAndNeverWithAnOldOne) {
   EXPECT_TRUE(server.Member()["has_otp"].AsBool());
   EXPECT_EQ(phone.clipboard->text, "");  // the secret does not stay behind
   const SeenRequest sent = server.LastRequest("AI730");
-  EXPECT_EQ(sent.entry["deciphered"]["data"]["secret"].AsString(), secret);
+  EXPECT_EQ(sent.Deciphered("data")["secret"].AsString(), secret);
   EXPECT_THAT(server.Codes(), testing::Contains("AI318"));  // the missions are asked for again
 
   // The exchange that asked for the authenticator goes on.

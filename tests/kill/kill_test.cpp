@@ -245,7 +245,15 @@ class KillBase : public testing::Test {
   void TearDown() override {
     secrets.Keep(kPassword);
     secrets.Keep(server.Control("GET", "otp")["secret"].AsString());
-    for (const SeenRequest& request : server.Requests("any")) secrets.TakeFromAnswer(request.entry.Dump());
+    for (const SeenRequest& request : server.Requests("any")) {
+      secrets.TakeFromAnswer(request.entry.Dump());
+      // The log masks what was sent secret; each such value is asked for as sent.
+      for (const auto& [key, value] : request.entry["values"].Members()) {
+        if (value.AsString() != "***") continue;
+        secrets.TakeFromAnswer(Json::Object({{key, request.Value(key)}}).Dump());
+        secrets.TakeFromAnswer(request.Deciphered(key).Dump());
+      }
+    }
     std::ifstream log(scripts.Path() + "/app.log");
     int lines = 0;
     for (std::string line; std::getline(log, line); ++lines) secrets.Hear(line);

@@ -193,7 +193,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<GetIllustratedBookPiece>("AI502", Busy, "game_session_id",
                                     "ib_piece_no:u8 ib_piece_img coupon_data{" + kBookEntry + "}"),
       Case<GetIllustratedBookCoupon>(
-          "AI503", Busy, "ib_idx:u64 request_type",
+          "AI503", Order, "ib_idx:u64 request_type",
           "coupon_title available_quantity:u16 coupon_count:u16 coupon_total_count_msg exchange_lp:u64"),
 
       // Games
@@ -225,15 +225,16 @@ const std::vector<CommandCase>& CommandTable() {
       Case<GetBossEventRankList>("AI812", Busy, "boss_evt_no:u64",
                                  "boss_monster_serialno:u64 store_image store_name ranking_data[mb_id mb_nick "
                                  "score:u64 ranking:u64] my_ranking_data{mb_id mb_nick score:u64 ranking:u64}"),
-      Case<StartBossEventGame>("AI813", Busy, "boss_evt_no:u64 spot_idx:u64 user_lat user_lng tutorial_flag:u8", kHunt),
+      Case<StartBossEventGame>("AI813", Start, "boss_evt_no:u64 spot_idx:u64 user_lat user_lng tutorial_flag:u8",
+                               kHunt),
       Case<FinishedBossEventGame>("AI814", Busy, "result picture:file",
                                   "best_score:u32 live_score:u32 grip_count:u32 my_rank:u64 my_rank_alter:i16 "
                                   "game_distance_type:u8 is_new_score:u8 multiply_secondes:u16 multiply_success:u16"),
-      Case<StartMonsterHunt>("AI820", Busy, "index:i64 user_lat user_lng tutorial_flag:u8",
+      Case<StartMonsterHunt>("AI820", Start, "index:i64 user_lat user_lng tutorial_flag:u8",
                              kHunt + " monster_type:u8 mb_mileage:i32"),
       Case<FinishMonsterHunt>("AI821", Busy, "result", kWonCoupon + " increase_leaflet_point:u64"),
-      Case<RandomTokenMiningStart>("AI319", Busy, "symbol tutorial_flag:u8", kVip + " data:cipher"),
-      Case<FixedTokenMiningStart>("AI320", Busy, "spot_idx:u64 tk_prd_idx:u64 st_no:u64 evt_idx:u64 st_prd_idx:u64",
+      Case<RandomTokenMiningStart>("AI319", Start, "symbol tutorial_flag:u8", kVip + " data:cipher"),
+      Case<FixedTokenMiningStart>("AI320", Start, "spot_idx:u64 tk_prd_idx:u64 st_no:u64 evt_idx:u64 st_prd_idx:u64",
                                   kVip + " data:cipher " + kWonCoupon),
       Case<RandomTokenMiningResult>("AI321", Quiet, "data", "token_count mb_token_count symbol token_image_url"),
       Case<FixedTokenMiningResult>("AI322", Quiet, "data picture:file",
@@ -241,7 +242,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<GetBatteryStatus>(
           "AI211", Quiet, "",
           "battery_quantity:u32 charging_time:u32 event_flag total_charge_time:u32 today_battery_buy_count:i32"),
-      Case<SummonPibbo>("AI307", Busy, "tutorial_flag:u8",
+      Case<SummonPibbo>("AI307", Start, "tutorial_flag:u8",
                         kVip + " game_type game_session_id haveLeafletPoint:i32 limit_time:i32 target_score:i32 "
                                "level_data{level1:i32 level2:i32 level3:i32}"),
       Case<SaveGameResult>("AI308", Busy, "result", ""),

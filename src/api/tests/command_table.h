@@ -13,8 +13,9 @@ namespace Trovi::API {
 // `keys` and `reply` list fields: `name` is text, `name:u64` has that type, `name{...}` is an object, `name[...]` a
 // list of objects and `name[]` a list of plain values. samples.h says which value stands for each type.
 struct CommandCase {
-  // One that spends shows the busy popup too; an order spends and is never sent again by itself.
-  enum class Manner { Quiet, Busy, Spends, Order };
+  // One that spends shows the busy popup too; an order spends and is never sent again by itself, and a game's start
+  // is an order that spends batteries, entries or plays.
+  enum class Manner { Quiet, Busy, Spends, Order, Start };
 
   std::string code;
   Manner manner;
@@ -27,6 +28,8 @@ struct CommandCase {
   void (*listen)(Callback<void(const Json&)> heard);
   // Reads an answer into the reply record and writes that out again.
   Json (*decode)(const Json& answer);
+  // What an order's player is told when its outcome is unknown; null for the wallet's notice.
+  const char* unsureNotice = nullptr;
 };
 
 const std::vector<CommandCase>& CommandTable();

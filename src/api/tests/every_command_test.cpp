@@ -30,6 +30,10 @@ void ExpectHolds(const Json& record, const Json& sent, const std::string& path =
   }
 }
 
+// An order's outcome is unknown to the app when its answer is lost, so the player is sent to look at what it changed.
+bool IsOrder(const CommandCase& row) { return row.manner == Order || row.manner == Start; }
+const char* UnsureNotice(const CommandCase& row) { return row.unsureNotice ? row.unsureNotice : kOrderUnsureNotice; }
+
 Json SampleAnswer(const CommandCase& row) { return SampleObject(row.reply).Set("result", "ok"); }
 
 class EveryCommandTest : public ApiTest {
@@ -178,12 +182,12 @@ TEST_P(BadAnswerTest, EndsInOneNoticeAndStallsNothing) {
 
     const auto notices = TakeNotices();
     // An app log is mostly the report of such an answer, which has had its notice.
-    const bool unsure = row.manner == Order && !name.starts_with("NotLogin") && !name.starts_with("LoginChanging");
+    const bool unsure = IsOrder(row) && !name.starts_with("NotLogin") && !name.starts_with("LoginChanging");
     if (row.code != "AI900" || !notices.empty()) {
-      EXPECT_THAT(notices, ElementsAre(unsure ? kOrderUnsureNotice : bad.notice));
+      EXPECT_THAT(notices, ElementsAre(unsure ? UnsureNotice(row) : bad.notice));
     }
     const bool noAnswer = name == "Refused" || name == "Status500" || name == "TimeOut";
-    if (row.manner == Order && noAnswer) {
+    if (IsOrder(row) && noAnswer) {
       EXPECT_EQ(attempts, 1);
     } else if (name == "Refused" || name == "Status500") {
       const bool spends = row.manner == Spends;
@@ -238,8 +242,7 @@ TEST_F(OddReplyTest, MembersOfTheWrongTypeReachNoHandler) {
     SendAnswered(row, WithEveryMember(row, fitsNothing));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(heard);
-    // An order's outcome is unknown to the app, so the player is sent to the wallet's history.
-    EXPECT_THAT(TakeNotices(), ElementsAre(row.manner == Order ? kOrderUnsureNotice : kUnreadableNotice));
+    EXPECT_THAT(TakeNotices(), ElementsAre(IsOrder(row) ? UnsureNotice(row) : kUnreadableNotice));
   });
 }
 

@@ -50,7 +50,8 @@ CommandCase Case(std::string code, CommandCase::Manner manner, std::string keys,
                   std::move(reply),
                   &FillRequest<T>,
                   nullptr,
-                  &Decode<typename T::ResponseType>};
+                  &Decode<typename T::ResponseType>,
+                  T::kInfo.unsureNotice};
   if constexpr (requires(T & command) { command.CompleteMsg; }) {
     row.listen = [](Callback<void(const Json&)> heard) { Forward(GetApi<T>().CompleteMsg, std::move(heard)); };
   }

@@ -125,7 +125,8 @@ TEST_F(ReplyHandlingTest, TheTokenGameIsFreeDuringItsTutorialAndEndsTheWalletTut
 TEST_F(ReplyHandlingTest, ASessionThatDoesNotDecipherStartsNoGame) {
   const std::string before = Scene();
   EXPECT_THAT(AfterReply<RandomTokenMiningStart>(R"({"data": "AAAA"})"), IsEmpty());
-  EXPECT_THAT(TakeNotices(), ElementsAre(kUnreadableNotice));
+  // The server took the batteries all the same, so the player is sent to look at them.
+  EXPECT_THAT(TakeNotices(), ElementsAre(ApiDataBase::START_UNSURE));
   EXPECT_EQ(Scene(), before);
 }
 
@@ -156,9 +157,12 @@ TEST_F(ReplyHandlingTest, OnlyAPaidRespawnIsNotSentAgain) {
   auto& renew = GetApi<RenewalMonsterPosition>();
   Send(renew);
   EXPECT_EQ(server.Count("AI810"), 4);
+  TakeNotices();
+  // The paid one is an order: the player is told to look at what it spent.
   renew.RequestData().type = 1;
   Send(renew);
   EXPECT_EQ(server.Count("AI810"), 5);
+  EXPECT_THAT(TakeNotices(), ElementsAre(RenewalMonsterPosition::RESPAWN_UNSURE));
 }
 
 TEST_F(ReplyHandlingTest, MinedTokensAreCountedBeforeTheHandlerRuns) {

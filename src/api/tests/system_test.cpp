@@ -116,6 +116,23 @@ TEST_F(SystemTest, AFailedBasketballStartGivesThePlayBack) {
   EXPECT_EQ(server.Count("AI307"), 0);
 }
 
+// The server takes the play, the batteries and the chance, and its answer is lost on the way: the start is sent once,
+// and the player is told to look.
+TEST_F(SystemTest, ABasketballStartWhoseAnswerIsLostIsNeverSentAgain) {
+  SignIn();
+  server.Fault("AI307", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  const Json before = server.Member();
+  player->PlayerData.myPage.tutorial_status.ar_basketball = 1;
+  player->SetDailyBaketBallParticipationCount(2);
+  PlayARGame();
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI307"), 1);
+  const Json after = server.Member();
+  EXPECT_EQ(after["batteries"].AsInt(), before["batteries"].AsInt() - 3);
+  EXPECT_EQ(after["basketball_chances"].AsInt(), before["basketball_chances"].AsInt() - 1);
+}
+
 TEST_F(SystemTest, MiningFarFromTheSpotAsksFirst) {
   StartMiningToken();
   app->WaitForIdle();

@@ -71,6 +71,42 @@ TEST_F(TokenStartPopupsTest, ASpotStartClearsAnEarlierProductAndOpensTheGameForT
             server.Member()["token_game"]["id"].AsString());
 }
 
+// The server takes the batteries and its answer is lost on the way: each start is sent once, and the player is told
+// to look.
+TEST_F(TokenStartPopupsTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
+  const int batteries = server.Member()["batteries"].AsInt();
+  server.Fault("AI320", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  OpenSpot();
+  app->WaitFor("UIFixTokenPopUp");
+  app->Tap("Start_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI320"), 1);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 3);
+  app->Back();
+
+  server.Fault("AI319", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  UIRandomTokenPopUp::Open({.symbol = "QRB", .img = "", .min = 0.5, .max = 3, .status = 1, .symbol_url = ""});
+  app->WaitFor("UIRandomTokenPopUp");
+  app->Tap("Start_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI319"), 1);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 6);
+  EXPECT_NE(Scenes::CurrentName(), "PibboFindTokenScene");
+
+  // The player starts again: the server knows the start, and opens the game it took the batteries for.
+  app->Back();
+  UIRandomTokenPopUp::Open({.symbol = "QRB", .img = "", .min = 0.5, .max = 3, .status = 1, .symbol_url = ""});
+  app->WaitFor("UIRandomTokenPopUp");
+  app->Tap("Start_Btn");
+  app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
+  EXPECT_EQ(server.Count("AI319"), 2);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 6);
+  EXPECT_EQ(FindingTokenManager::FindingTokenGameData().MiningSessionID,
+            server.Member()["token_game"]["id"].AsString());
+}
+
 TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {
   BatteryManager::Instance()->SetBatteryCount(2);
   OpenSpot();
@@ -105,6 +141,7 @@ TEST_F(TokenStartPopupsTest, AnUnreadableSessionClosesThePopupAndCostsNothing) {
 
 TEST_F(TokenStartPopupsTest, TheTutorialsAirdropGameIsFreeAndARefusalLetsThePlayerTryAgain) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token = 0;
+  server.SeedMember(R"({"tutorial_status": {"ar_token": 0}})");
   server.Refuse("AI319", "error", "지금은 찾을 수 없는 토큰입니다.");
   UIRandomTokenPopUp::Open({.symbol = "QRB", .img = "", .min = 0.5, .max = 3, .status = 1, .symbol_url = ""});
   app->WaitFor("UIRandomTokenPopUp");

@@ -218,6 +218,7 @@ TEST_F(BossEdgeTest, APhaseChangeDuringAnAttackWaitsForTheBossToBeIdle) {
 
 TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = 0;
+  server.SeedMember(R"({"tutorial_status": {"monster_boss": 0}})");
   server.Refuse("AI814", "error", "잠시 후 다시 시도해 주세요.");
   StartBossEvent();
   ASSERT_TRUE(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial));

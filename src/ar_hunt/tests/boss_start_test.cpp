@@ -36,6 +36,8 @@ class BossStartTest : public AppTest {
   }
   void SetTutorialDone(bool done) {
     PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = done ? 1 : 0;
+    server.SeedMember(done ? R"({"tutorial_status": {"monster_boss": 1}})"
+                           : R"({"tutorial_status": {"monster_boss": 0}})");
   }
   void WaitForTheBossScene() {
     app->WaitUntil([] { return Scenes::CurrentName() == "ArViewBossScene"; }, 20);
@@ -74,6 +76,19 @@ TEST_F(BossStartTest, OnlyAPlayerBeyondTheRadiusIsAskedAndANoSendsNothing) {
   // The sandbox keeps to the event's own 500 m, so this start goes through.
   WaitForTheBossScene();
   EXPECT_EQ(server.Count("AI813"), 2);
+}
+
+// The server spends the entry and its answer is lost on the way: the start is sent once, and the player is told to
+// look, with the second free entry still there.
+TEST_F(BossStartTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
+  server.Fault("AI813", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  Open(37.5669, 126.9737);
+  app->Tap("Start_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI813"), 1);
+  EXPECT_EQ(server.Member()["daily"]["boss_entries"]["1"].AsInt(), 1);
+  EXPECT_NE(Scenes::CurrentName(), "ArViewBossScene");
 }
 
 TEST_F(BossStartTest, WithNoEntryFreeOrForSaleItSaysSoAndSendsNothing) {

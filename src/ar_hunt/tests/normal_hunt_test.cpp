@@ -241,6 +241,7 @@ TEST_F(HuntTest, AFigureNamedByAPathIsRefusedAndTheHuntEndsWithANotice) {
 
 TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
+  server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}})");
   auto& api = GetApi<API::StartMonsterHunt>();
   api.RequestData().index = 1;
   api.RequestData().user_lat = "37.5666";

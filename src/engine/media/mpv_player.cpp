@@ -196,6 +196,15 @@ void MapPicturesApart() {
   std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes); });
 }
 
+// What FFmpeg may open for one source. A network address reaches only the web (over tcp), and a file only files, so
+// that a list in one can name nothing of the other; and only the video containers are read, never a playlist, whose
+// entries would open whatever they name.
+std::string SourceOptions(const std::string& source) {
+  const bool network = IsNetworkSource(source);
+  return std::string("protocol_whitelist=[") + (network ? "http,https,tls,tcp" : "file") +
+         "],format_whitelist=[mov,mp4,matroska,webm]";
+}
+
 // One mpv instance: a playing player's, whose frames a renderer draws, or a still grab's, drawn when asked.
 class MpvHandle {
  public:
@@ -226,7 +235,9 @@ class MpvHandle {
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
         {"load-unsafe-playlists", "no"},
-        {"demuxer-lavf-o", "protocol_whitelist=[file,http,https,tcp,tls,crypto]"},
+        // The playlist reader of mpv itself never runs, and FFmpeg's reads only what SourceOptions allows.
+        {"demuxer", "lavf"},
+        {"demuxer-lavf-o", SourceOptions("")},
     };
     for (const auto& [name, value] : options) mpv_set_option_string(_mpv, name, value.c_str());
     if (mpv_initialize(_mpv) < 0) {
@@ -363,6 +374,7 @@ class MpvPlayer final : public VideoPlayer {
     }
     ApplySettings();
     _state = {.wantsPlay = autoPlay};
+    _mpv->Set("demuxer-lavf-o", SourceOptions(pathOrUrl));
     _mpv->Command({"loadfile", pathOrUrl.c_str(), "replace"}, ++_loads);
   }
 
@@ -431,6 +443,7 @@ class MpvPlayer final : public VideoPlayer {
       if (!IsPlayableSource(_source)) throw std::runtime_error("nothing playable is open");
       grab.mpv = std::make_unique<MpvHandle>("", MpvHandle::Use::Still);
       grab.mpv->Set("start", std::to_string(std::max(0.0, seconds)));
+      grab.mpv->Set("demuxer-lavf-o", SourceOptions(_source));
       grab.mpv->Command({"loadfile", _source.c_str()});
     } catch (const std::exception& error) {
       Log::Error(std::string("::Exception the video frame could not be grabbed: ") + error.what());
@@ -807,8 +820,12 @@ void SetFrameRendererMaker(FrameRendererMaker maker) {
 
 FrameRendererMaker CurrentFrameRendererMaker() { return PerRun<PlayerOptions>().renderers; }
 
+bool IsNetworkSource(const std::string& pathOrUrl) {
+  return StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://");
+}
+
 bool IsPlayableSource(const std::string& pathOrUrl) {
-  if (StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://")) return true;
+  if (IsNetworkSource(pathOrUrl)) return true;
   if (pathOrUrl.empty() || pathOrUrl.find("://") != std::string::npos || pathOrUrl.find(':') == 0) return false;
   std::error_code error;
   return std::filesystem::is_regular_file(pathOrUrl, error);

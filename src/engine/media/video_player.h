@@ -89,6 +89,8 @@ class VideoPlayer {
 };
 
 // Whether the player may open this: an existing local file, or an http or https address.
+// An http(s) address, whose player reaches nothing but the web.
+bool IsNetworkSource(const std::string& pathOrUrl);
 bool IsPlayableSource(const std::string& pathOrUrl);
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/media/media_player.h"
 #include "engine/ui/raw_image.h"
@@ -194,6 +197,55 @@ TEST_F(VideoPlayerTest, RefusesWhatIsNotAFileOrAnHttpAddressAndReportsABrokenFil
   ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
   EXPECT_THAT(errors, ElementsAre(Error::LoadFailed));
   EXPECT_FALSE(Saw(Event::FirstFrameReady));
+}
+
+// Answers every request on loopback with the same text, until it ends.
+class OneTextServer {
+ public:
+  explicit OneTextServer(std::string text) : _text(std::move(text)) {
+    _socket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    bind(_socket, reinterpret_cast<sockaddr*>(&address), size);
+    listen(_socket, 8);
+    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this] { Serve(); });
+  }
+  ~OneTextServer() {
+    shutdown(_socket, SHUT_RDWR);
+    close(_socket);
+    _thread.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+ private:
+  void Serve() {
+    for (int client; (client = accept(_socket, nullptr, nullptr)) >= 0; close(client)) {
+      char request[4096];
+      if (read(client, request, sizeof request) <= 0) continue;
+      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.apple.mpegurl\r\nContent-Length: " +
+                                 std::to_string(_text.size()) + "\r\nConnection: close\r\n\r\n" + _text;
+      if (write(client, answer.data(), answer.size()) < 0) continue;
+    }
+  }
+
+  std::string _text;
+  int _socket = -1;
+  int _port = 0;
+  std::thread _thread;
+};
+
+// An address on the web is a video or an error: a playlist there that names a file of the phone plays nothing.
+TEST_F(VideoPlayerTest, APlaylistAtAnAddressIsAnErrorAndNeverReachesALocalFile) {
+  const OneTextServer server("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nfile://" +
+                             (clips / "clip.mp4") + "\n#EXT-X-ENDLIST\n");
+  const auto player = Player();
+  player->Open(server.Url() + "/contents/live/videos/clip.m3u8", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
+  EXPECT_THAT(errors, ElementsAre(Error::LoadFailed));
+  EXPECT_FALSE(Saw(Event::FirstFrameReady));
+  EXPECT_FALSE(player->HasAudio());
 }
 
 TEST_F(VideoPlayerTest, AFileWhosePictureCannotBeDecodedFailsOnceAndPlaysNoSound) {

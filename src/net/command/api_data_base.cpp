@@ -61,8 +61,8 @@ void ApiDataBase::Send(const void* record, const CallReplies* replies, Action fa
   const auto held = replies ? std::make_shared<const CallReplies>(*replies) : nullptr;
   TroviWebNet::WebNetData request{
       .apiCode = WireCode(static_cast<int>(_info.type)),
-      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends() || _info.order},
-      .resend = !_info.order,
+      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends() || IsOrder()},
+      .resend = !IsOrder(),
       .CompleteCallback = {this, [this, held, failed](const Json& answer) { Complete(answer, held.get(), failed); }},
       .ErrorCallback = {this,
                         [this, held, failed](const std::string& error) { NetworkError(error, held.get(), failed); }},
@@ -93,7 +93,7 @@ void ApiDataBase::Complete(const Json& answer, const CallReplies* replies, const
   } catch (...) {
     LogHandlingFailure(_info.type);
     Abort(replies);
-    NotifyUnlessRecording(_info.order ? kOrderUnsure : kBadAnswer, nullptr);
+    NotifyUnlessRecording(IsOrder() ? OrderUnsureNotice() : kBadAnswer, nullptr);
   }
   if (!received) failed();
 }
@@ -136,8 +136,8 @@ void ApiDataBase::NetworkError(const std::string& error, const CallReplies* repl
   End();
   Log::Error("::Exception ApiData>NetworkError:" + error);
   Abort(replies);
-  if (_info.order) {
-    NotifyUnlessRecording(kOrderUnsure, nullptr);  // the app goes on: the player looks at the wallet's history
+  if (IsOrder()) {
+    NotifyUnlessRecording(OrderUnsureNotice(), nullptr);  // the app goes on: the player looks at what it changed
   } else {
     NotifyUnlessRecording(kNoNetwork, &Quit);
   }
@@ -148,13 +148,15 @@ void ApiDataBase::Unreadable(const CallReplies* replies, const Action& failed) {
   End();
   Abort(replies);
   // An app log is mostly the report of an answer like this one, of which the player has been told.
-  if (_info.order) {
-    NotifyUnlessRecording(kOrderUnsure, nullptr);
+  if (IsOrder()) {
+    NotifyUnlessRecording(OrderUnsureNotice(), nullptr);
   } else if (_info.type != API_TYPE::SaveAppLog) {
     NotifyUnlessRecording(kBadAnswer, &Quit);
   }
   failed();
 }
+
+const char* ApiDataBase::OrderUnsureNotice() const { return _info.unsureNotice ? _info.unsureNotice : kOrderUnsure; }
 
 bool ApiDataBase::IsError(const std::string& result) const { return result != OK_ERROR; }
 

@@ -24,6 +24,10 @@ class ApiDataBase : public Tracked {
   static constexpr std::string_view OK_ERROR = "ok";
   static constexpr std::string_view LOGIN_CHARGING = "login_changing";
   static constexpr std::string_view NOT_LOGIN = "not_login";
+  // The notice of a game's start, which spends batteries, entries or plays, when its answer is lost.
+  static constexpr char START_UNSURE[] =
+      "응답이 늦어 게임 시작 여부를 확인하지 못했습니다.\n배터리와 남은 참여 횟수를 확인한 뒤\n필요하면 다시 시도해 "
+      "주세요.";
 
   // Each command class states these as `static constexpr Info kInfo`.
   struct Info {
@@ -33,6 +37,8 @@ class ApiDataBase : public Tracked {
     // An order that moves tokens and carries no id by which the server could know it again: it is sent once and
     // never again by itself, and when its answer does not come the player is told to check what became of it.
     bool order = false;
+    // What an order's player is told when its outcome is unknown; the wallet's notice when null.
+    const char* unsureNotice = nullptr;
     int timeOut = DEFAULT_TIME_OUT;
     URL_TYPE urlType = URL_TYPE::API_TYPE;
   };
@@ -67,6 +73,8 @@ class ApiDataBase : public Tracked {
  protected:
   // For a command of which only some requests cost something.
   virtual bool Spends() { return _info.spends; }
+  // Whether this request is an order: `Info::order` unless the command says it by what it asks.
+  virtual bool IsOrder() { return _info.order; }
   virtual bool IsError(const std::string& result) const;
   // Shows the message in the notice popup.
   virtual void OnReceiveError(const std::string& result, const std::string& message);
@@ -93,6 +101,7 @@ class ApiDataBase : public Tracked {
   void Abort(const CallReplies* replies);
   void NetworkError(const std::string& error, const CallReplies* replies, const Action& failed);
   void Unreadable(const CallReplies* replies, const Action& failed);
+  const char* OrderUnsureNotice() const;
 
   Info _info{};
   Codec _codec;

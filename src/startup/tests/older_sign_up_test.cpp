@@ -86,6 +86,18 @@ TEST_F(OlderSignUpTest, SevenPagesRegisterTheMemberAndTheLastOneLogsIn) {
   EXPECT_EQ(listener->heard, 1);
 }
 
+// The recommender is named with the session that the registration opened, which the server takes as the new member's.
+TEST_F(OlderSignUpTest, ARecommenderIsNamedForTheNewMember) {
+  ThroughThePhone("새걸음");
+  Account();
+  ASSERT_EQ(wizard->PanelIndex(), 5);
+  app->Type("input_recommend", "walker@trovi.example");
+  Next();
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI106").result, "ok");
+  EXPECT_EQ(server.LastRequest("AI106").Value("mb_id"), kEmail);
+}
+
 TEST_F(OlderSignUpTest, ATakenNicknameStopsTheWizard) {
   ThroughThePhone("산책왕");
   EXPECT_EQ(wizard->PanelIndex(), 1);

@@ -23,6 +23,11 @@ constexpr double kDownloadDelay = 0.1;
 // A partner clip larger than this is refused rather than filling the disk.
 constexpr size_t kLargestPartnerBytes = 200u << 20;
 
+// An MP4 opens with its "ftyp" box. Anything else, a playlist above all, would have FFmpeg open what it names.
+bool IsMp4(const Bytes& bytes) {
+  return bytes.size() >= 8 && std::string(bytes.begin() + 4, bytes.begin() + 8) == "ftyp";
+}
+
 std::string SizeText(Vector2 size) { return Format("({0}, {1})", size.x, size.y); }
 
 // The partner's frames are drawn into the composed picture, so its player draws them in memory even in a window that
@@ -138,6 +143,7 @@ Routine UIMakeVideo_duet::LoadRemoteVideo(std::string url, MergeReady completion
   co_await Until([&answer] { return answer->has_value(); });
   const std::optional<HttpResponse>& reply = *answer;
   std::string failure = reply->error;
+  if (failure.empty() && !IsMp4(reply->body)) failure = "the partner's video is not an MP4 file";
   if (failure.empty()) {
     try {
       // Replaced in one step, so that a failed write leaves no partial copy to merge.

@@ -185,25 +185,10 @@ std::vector<std::string> EncodeForUpload(const std::string& source, float trimSt
 }
 
 std::vector<std::string> DuetAudio(const std::string& own, const std::string& partner, const std::string& output) {
-  return {"-i",
-          PathArgument(own),
-          "-stream_loop",
-          "-1",
-          "-i",
-          PathArgument(partner),
-          "-c:v",
-          "copy",
-          "-c:a",
-          "aac",
-          "-strict",
-          "experimental",
-          "-map",
-          "0:v:0",
-          "-map",
-          "1:a:0",
-          "-shortest",
-          PathArgument(output),
-          "-y"};
+  return {"-i", PathArgument(own), "-stream_loop", "-1",
+          // The partner's video came from the network: read as the MP4 it was checked to be, reaching no other file.
+          "-f", "mp4", "-protocol_whitelist", "file", "-i", PathArgument(partner), "-c:v", "copy", "-c:a", "aac",
+          "-strict", "experimental", "-map", "0:v:0", "-map", "1:a:0", "-shortest", PathArgument(output), "-y"};
 }
 
 std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::string& video, float scale, float xRatio,

@@ -117,5 +117,20 @@ TEST_F(DuetTest, AFailedDownloadIsToldAndAnswersTheMergeAtOnce) {
   EXPECT_THAT(answers[0], testing::StartsWith("failed "));
 }
 
+// A partner address that answers with a playlist, which FFmpeg would follow to the phone's own files and put their
+// sound into the upload, is a failed download: no copy is kept and the merge is told so.
+TEST_F(DuetTest, ADownloadThatIsAPlaylistIsRefusedAndNothingOfItIsMerged) {
+  const std::string playlist =
+      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nfile://" + (folder / "secret.m4a") + "\n#EXT-X-ENDLIST\n";
+  server.Fault(kPartnerPath, "reply", Sandbox::kAlways, Json::Object({{"body", playlist}}));
+  duet->LaunchPanel(true);
+  app->WaitForText(UIMakeVideo_duet::kDownloadFailed);
+  EXPECT_FALSE(duet->IsDownloadSucceeded());
+  EXPECT_FALSE(Files::Exists(folder / UIMakeVideo_duet::kLocalVideoName));
+  duet->ChkRemoveDownloadVideo(Note());
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_THAT(answers[0], testing::StartsWith("failed "));
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -42,8 +42,8 @@ TEST_F(SealedOrderTest, ReachesTheServerEscapedOnceAndDeciphered) {
   app->WaitForIdle();
   app->Tap("확인");  // the server's refusal of an order that is not one
   const SeenRequest seen = server.LastRequest("AI730");
-  EXPECT_NE(seen.body.find("data=" + sealed.Wire()), std::string::npos);
-  EXPECT_EQ(seen.entry["deciphered"]["data"]["passwd"].AsString(), "비밀 +/= pass");
+  EXPECT_NE(seen.UnmaskedBody().find("data=" + sealed.Wire()), std::string::npos);
+  EXPECT_EQ(seen.Deciphered("data")["passwd"].AsString(), "비밀 +/= pass");
 }
 
 }  // namespace

@@ -31,13 +31,16 @@ size_t Append(char* data, size_t size, size_t count, void* text) {
 
 std::string Query(std::string_view key, const std::string& value) { return "?" + Form().Set(key, value).Encode(); }
 
-SeenRequest ToRequest(const Json& entry) {
+constexpr std::string_view kMasked = "***";
+
+SeenRequest ToRequest(const Json& entry, const Sandbox* server) {
   SeenRequest request{.method = entry["method"].AsString(),
                       .path = entry["path"].AsString(),
                       .code = entry["code"].AsString(),
                       .body = entry["body"].AsString(),
                       .result = entry["result"].AsString(),
-                      .entry = entry};
+                      .entry = entry,
+                      .server = server};
   for (const Json& key : entry["keys"].Items()) request.keys.push_back(key.AsString());
   return request;
 }
@@ -46,14 +49,27 @@ SeenRequest ToRequest(const Json& entry) {
 
 std::string SeenRequest::Value(std::string_view key) const {
   if (!entry["values"].Has(key)) throw std::runtime_error(code + " has no key " + std::string(key));
-  return entry["values"][key].AsString();
+  const std::string value = entry["values"][key].AsString();
+  return value == kMasked ? Unmasked("field", key)["value"].AsString() : value;
 }
 
 std::string SeenRequest::Header(std::string_view name) const {
   for (const auto& [key, value] : entry["headers"].Members()) {
-    if (strcasecmp(key.c_str(), std::string(name).c_str()) == 0) return value.AsString();
+    if (strcasecmp(key.c_str(), std::string(name).c_str()) != 0) continue;
+    return value.AsString() == kMasked ? Unmasked("header", name)["value"].AsString() : value.AsString();
   }
   return {};
+}
+
+Json SeenRequest::Deciphered(std::string_view key) const { return Unmasked("field", key)["deciphered"]; }
+
+std::string SeenRequest::UnmaskedBody() const { return Unmasked("body", "1")["value"].AsString(); }
+
+Json SeenRequest::Unmasked(std::string_view kind, std::string_view name) const {
+  if (!server) throw std::runtime_error("this request was not read from a server");
+  const std::string query =
+      Form().Set("number", std::to_string(entry["number"].AsInt())).Set(kind, std::string(name)).Encode();
+  return server->Control("GET", "log/unmasked?" + query);
 }
 
 Sandbox::Sandbox(const std::string& dataFolder) : _dataFolder(dataFolder) { Start("0"); }
@@ -76,6 +92,8 @@ void Sandbox::Start(const std::string& port) {
     throw std::runtime_error(program + " did not start");
   }
   _url = line.substr(line.rfind(' ') + 1);
+  const std::string token = ReadLine(_output);
+  _controlToken = "X-Control-Token: " + token.substr(token.rfind(' ') + 1);
 }
 
 void Sandbox::Restart() {
@@ -102,7 +120,8 @@ Json Sandbox::Control(const std::string& method, const std::string& name, const 
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
   const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
-      curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
+      curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), _controlToken.c_str()),
+      curl_slist_free_all);
   curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
 
   const CURLcode code = curl_easy_perform(curl.get());
@@ -145,7 +164,7 @@ std::string Sandbox::LastSmsCode() const {
 std::vector<SeenRequest> Sandbox::Requests(const std::string& target) const {
   const Json log = Control("GET", "log" + Query("target", target));
   std::vector<SeenRequest> requests;
-  for (const Json& entry : log.Items()) requests.push_back(ToRequest(entry));
+  for (const Json& entry : log.Items()) requests.push_back(ToRequest(entry, this));
   return requests;
 }
 

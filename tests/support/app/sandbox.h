@@ -9,20 +9,31 @@
 
 namespace Trovi {
 
-// One request as the server saw it.
+class Sandbox;
+
+// One request as the server saw it. The log masks passwords, codes, tokens and cookies; these ask the server for the
+// one value as sent.
 struct SeenRequest {
   // A form value or text part, decoded once. Throws when it was not sent.
   std::string Value(std::string_view key) const;
   // Empty when it was not sent.
   std::string Header(std::string_view name) const;
+  // What the app enciphered into the field, as JSON.
+  Json Deciphered(std::string_view key) const;
+  // The body as sent.
+  std::string UnmaskedBody() const;
 
   std::string method;
   std::string path;
   std::string code;               // "AI103"
   std::vector<std::string> keys;  // in the order sent
-  std::string body;               // as sent
+  std::string body;               // as sent, credentials masked
   std::string result;             // the result word of the answer
-  Json entry;                     // all of it, `deciphered` and `parts` included
+  Json entry;                     // all of it, `deciphered` and `parts` included, credentials masked
+  const Sandbox* server = nullptr;
+
+ private:
+  Json Unmasked(std::string_view kind, std::string_view name) const;
 };
 
 // A sandbox server of this test's own, and its control address; sandbox/README.md describes the targets and the state.
@@ -99,6 +110,7 @@ class Sandbox {
   int _pid = 0;
   int _output = -1;
   std::string _url;
+  std::string _controlToken;  // the header that the control address asks for, as printed at start
 };
 
 }  // namespace Trovi

@@ -1,0 +1,125 @@
+// What the server holds against a phone that writes its own results: free starts, quizzes and hunts.
+
+#include "tests/fixture.h"
+
+namespace sandbox {
+namespace {
+
+class Judging : public SandboxTest {
+ protected:
+  const Cipher kCipher{"sandbox-key", "5f1c9a3e7b2d48c6a0e4913d6c8b27f5"};
+  Json HuntResult(const std::string& hunt, const std::vector<int>& damage) {
+    return {{"game_session_id", hunt},
+            {"game_status", 2},
+            {"game_attack_count_logs", std::vector<int>(damage.size(), 3)},
+            {"game_attack_damage_logs", damage},
+            {"game_node_time_logs", std::vector<double>(damage.size(), 0.4)},
+            {"hunting_end_date", "2026-03-02 오후 12:00:00"}};
+  }
+  Json StartSummoned() {
+    Send("AI810", {{"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"type", "0"}});
+    return Send("AI820", {{"index", "0"}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "0"}});
+  }
+};
+
+struct TutorialStart {
+  const char* code;
+  const char* tutorial;
+  Form form;
+};
+
+const TutorialStart kTutorialStarts[] = {
+    {"AI307", "ar_basketball", {{"tutorial_flag", "1"}}},
+    {"AI319", "ar_token", {{"symbol", "QRB"}, {"tutorial_flag", "1"}}},
+    {"AI813",
+     "monster_boss",
+     {{"boss_evt_no", "1"},
+      {"spot_idx", "1"},
+      {"user_lat", "37.5669"},
+      {"user_lng", "126.9737"},
+      {"tutorial_flag", "1"}}},
+    {"AI820",
+     "monster_hunting",
+     {{"index", "0"}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "1"}}},
+};
+
+// The ready member has done every tutorial: a start that says it is one is refused and costs nothing; once the
+// tutorial is open again, the same start is free.
+TEST_F(Judging, ATutorialsFreeStartIsOnlyForAMemberWhoHasNotFinishedIt) {
+  for (const TutorialStart& start : kTutorialStarts) {
+    const Json refused = Send(start.code, start.form);
+    EXPECT_EQ(refused.at("result"), "tutorial_done") << start.code;
+    EXPECT_EQ(refused.at("result_text"), "이미 완료한 튜토리얼입니다.");
+  }
+  for (const TutorialStart& start : kTutorialStarts) {
+    Control("member", {{"tutorial_status", {{start.tutorial, 0}}}});
+    EXPECT_EQ(Result(start.code, start.form), "ok") << start.code;
+  }
+  const Json member = Read("member");
+  EXPECT_EQ(member.at("batteries"), 10);
+  EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
+}
+
+// A start sent again, its answer lost on the way, is the game it opened and is charged once; once that game has ended,
+// the same start is a new game and is charged again.
+TEST_F(Judging, AStartSentAgainWhileItsGameIsOpenIsChargedOnce) {
+  const Form basketball = {{"tutorial_flag", "0"}};
+  const Form tokens = {{"symbol", "QRB"}, {"tutorial_flag", "0"}};
+  const Form boss = {{"boss_evt_no", "1"},
+                     {"spot_idx", "1"},
+                     {"user_lat", "37.5669"},
+                     {"user_lng", "126.9737"},
+                     {"tutorial_flag", "0"}};
+  for (const Form* start : {&basketball, &tokens, &boss}) {
+    const std::string code = start == &basketball ? "AI307" : start == &tokens ? "AI319" : "AI813";
+    const Json first = Send(code, *start);
+    EXPECT_EQ(first.at("result"), "ok") << code;
+    EXPECT_EQ(Send(code, *start), first) << code;
+  }
+  const Json hunt = StartSummoned();
+  const int64_t batteries = Read("member").at("batteries");
+  EXPECT_EQ(Send("AI820", {{"index", "0"}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "0"}}),
+            hunt);
+  const Json member = Read("member");
+  EXPECT_EQ(member.at("batteries"), batteries);
+  EXPECT_EQ(member.at("basketball_chances"), 4);
+  EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 1);
+
+  Control("member", {{"basketball_game", nullptr}});
+  EXPECT_EQ(Result("AI307", basketball), "ok");
+  EXPECT_EQ(Read("member").at("basketball_chances"), 3);
+}
+
+// The quiz pays for the server's own answer, whatever the phone says of its round.
+TEST_F(Judging, AQuizPaysForTheRightAnswerAloneAndNotForAWrittenSuccess) {
+  const auto play = [this](const std::string& outcome, const std::string& answer) {
+    const Json started = Send("AI319", {{"symbol", "QRB"}, {"tutorial_flag", "0"}});
+    const std::string sealed = started.at("data");
+    const std::string session = Json::parse(*kCipher.Decrypt(sealed)).at("mining_session_id");
+    return Send("AI321", {{"data", Enciphered({{"mining_session_id", session},
+                                               {"random_box_result", outcome},
+                                               {"quiz_id", "1"},
+                                               {"quiz_answer", answer}})}})
+        .at("token_count");
+  };
+  EXPECT_EQ(play("success", "2"), "");  // 피보는 보라색이다: O
+  EXPECT_NE(play("fail", "1"), "");
+  EXPECT_NE(play("success", "1"), "");
+}
+
+// No hit stronger than the player's table allows, no more damage than the monster and its last hit, no more seconds
+// left than the boss's game has.
+TEST_F(Judging, AHuntsDamageAndABossesTimeAreWithinTheirTables) {
+  const std::string hunt = StartSummoned().at("game_session_id");
+  EXPECT_EQ(Send("AI821", {{"result", Enciphered(HuntResult(hunt, {100000}))}}).at("result"), "invalid_result");
+  Control("member", {{"summoned", nullptr}});
+  const std::string again = StartSummoned().at("game_session_id");
+  EXPECT_EQ(Send("AI821", {{"result", Enciphered(HuntResult(again, std::vector<int>(40, 300)))}}).at("result"),
+            "invalid_result");
+  Control("member", {{"summoned", nullptr}});
+  const std::string fair = StartSummoned().at("game_session_id");
+  EXPECT_EQ(Send("AI821", {{"result", Enciphered(HuntResult(fair, {-5, 600}))}}).at("result"), "invalid_result");
+}
+
+}  // namespace
+}  // namespace sandbox
