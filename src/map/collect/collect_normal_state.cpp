@@ -69,6 +69,7 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
     _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
     _cameraMover->SetEnabled(false);
   }
+  if (map) _camera2DDummy = map->Object()->Find(CAMERA_2D_DUMMY);
 
   const auto bonus = page->Child(BONUS_GROUP);
   _events.Add(bonus->GetComponentInChildren<Button>()->OnClick, this, &NormalState::ClickBonus);
@@ -79,11 +80,8 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   _tutorialMonsterPinDummy = page->Child(TUTORIAL_MONSTER_PIN_DUMMY);
   _events.Add(page->Child<Button>(BELT_LIST_BTN)->OnClick, this, &NormalState::ClickBeltListButton);
 
-  // The two views differ in style, zoom and how the camera looks; the map's own tilt is the 3D view's.
-  const float tilt = map ? map->CameraTilt : 45;
-  _viewData = {
-      MapViewData{"trovitown3dstreetsstyle01", 16, tilt, PathManager::SAHDER_PATH + "TileSet", 40, "3dview"},
-      MapViewData{"trovitown2dflatmapstyle01", 18, 0, PathManager::SAHDER_PATH + "TilesetShader", 60, "2dview"}};
+  _viewData = {MapViewData{"trovitown3dstreetsstyle01", 16, PathManager::SAHDER_PATH + "TileSet", 40, "3dview"},
+               MapViewData{"trovitown2dflatmapstyle01", 18, PathManager::SAHDER_PATH + "TilesetShader", 60, "2dview"}};
 }
 
 NormalState::~NormalState() = default;
@@ -104,6 +102,7 @@ void NormalState::Enter() {
   MoveToMyLocation();
   ApplyView();
   if (const auto map = _page->MapView()) _dataController->Init(map);
+  FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
   UpdateEventStatus();
 }
 
@@ -298,7 +297,7 @@ void NormalState::MoveToMyLocation() {
 void NormalState::MyLocationClick() {
   MoveToMyLocation();
   if (_curView == VIEW_TYPE::VEIW_3D_TYPE && _ownerPin) {
-    FollowOwnerWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
+    FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
   }
   SoundCenter::GetInstance()->PlaySound("Sounds/Common/NormalClickSnd");
   _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
@@ -309,13 +308,14 @@ void NormalState::ChangeZoom() {
   UpdateCirclePosNScale();
 }
 
-void NormalState::FollowOwnerWithCamera(Ref<SceneObject> target, Ref<SceneObject> start) {
+void NormalState::FollowWithCamera(Ref<SceneObject> target, Ref<SceneObject> start) {
   if (!_cameraMover || !target) return;
   _cameraMover->Init(target, start);
 }
 
-// In 3D the map leans and the player turns it by dragging; in 2D it lies flat and pans and zooms under the fingers.
-// Each view has its own tile style and shader, so every tile is loaded again.
+// In 3D the camera mover holds the camera behind the player's pin and the player turns it by dragging; in 2D the map
+// holds it straight above, and the map pans and zooms under the fingers. Each view has its own tile style and shader,
+// so every tile is loaded again.
 void NormalState::ApplyView() {
   const auto map = _page->MapView();
   if (!map) return;
@@ -323,8 +323,14 @@ void NormalState::ApplyView() {
   const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
   map->AllowPan = flat;
   map->AllowZoom = flat;
-  map->CameraTilt = view.CameraTilt;
+  // The mover holds the camera in 3D and the dummy in 2D; a map without the dummy holds it itself.
+  map->AllowOrbit = flat && !_camera2DDummy;
+  if (_cameraMover) _cameraMover->SetEnabled(!flat);
   if (const auto camera = MapCamera()) {
+    if (flat && _camera2DDummy) {
+      camera->SetPosition(_camera2DDummy->Position());
+      camera->SetRotation(_camera2DDummy->Rotation());
+    }
     if (const auto lens = camera->GetComponent<Camera>()) lens->SetFieldOfView(view.Fov);
   }
   map->SetProviderField("Map ID", view.MapID);
@@ -337,6 +343,9 @@ void NormalState::ApplyView() {
 void NormalState::MapBtnClick(Ref<Image> viewImage) {
   _curView = _curView == VIEW_TYPE::VEIW_2D_TYPE ? VIEW_TYPE::VEIW_3D_TYPE : VIEW_TYPE::VEIW_2D_TYPE;
   ApplyView();
+  if (_curView == VIEW_TYPE::VEIW_3D_TYPE && _ownerPin) {
+    FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
+  }
   if (viewImage)
     viewImage->SetSprite(SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", ViewData(_curView).ViewBtn));
 }
@@ -347,6 +356,8 @@ void NormalState::BossPinMove(const API::GetBossEventListResponse::BossData& bos
     if (!boss || boss->BossData().spot_idx != bossData.spot_idx) continue;
     MapBossPin::MapBossPinParam place;
     if (!PinBoard::PlaceFrom(place, bossData.boss_monster_lng, bossData.boss_monster_lat)) return;
+    if (_curView == VIEW_TYPE::VEIW_3D_TYPE) FollowWithCamera(boss->CamTarget(), boss->CamInitDummy());
+    // Left following, the player's next position would pull the map straight back from the boss.
     _moveType = MOVE_TYPE::POSTION_TYPE;
     if (const auto map = _page->MapView())
       map->SetCenterAndZoom({place.Lng, place.Lat}, ViewData(_curView).DefaultZoom);

@@ -6,6 +6,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/world/camera.h"
 #include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/collect/collect_normal_state.h"
@@ -14,10 +15,12 @@
 #include "map/data/map_request_data_controller.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
 #include "map/tests/map_fixture.h"
+#include "platform/geo.h"
 #include "platform/location.h"
 #include "platform/permissions.h"
 #include "platform/settings.h"
@@ -158,6 +161,45 @@ TEST_F(Collect, TheViewToggleReloadsTheTilesInTheViewsStyleAndShader) {
   live.MapBtnClick(nullptr);
   EXPECT_EQ(map->Zoom(), 16);
   EXPECT_EQ(map->TileShader(), "shader/TileSet");
+}
+
+// The 3D view's camera stands behind the player's pin, with north up the screen, and a drag swings it round; the
+// flat view's camera looks straight down from its dummy, north up as well, and the mover rests.
+TEST_F(Collect, EachViewHoldsItsCameraWithNorthUpAndOnlyThe3DViewTurnsOnADrag) {
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  const auto camera = Camera::Main()->Object();
+  const auto mover = camera->GetComponent<MapCameraMoveCtrl>();
+  ASSERT_TRUE(mover && mover->Enabled());
+  EXPECT_FALSE(map->AllowOrbit);
+  const GeoPoint player(live.LastOwnerPos());
+  const auto screenOf = [&](double bearing) {
+    return map->PlaceToScreen(platform::Geo::Destination(player, 0.05, bearing)).value_or(Vector2());
+  };
+  const auto expectNorthUp = [&](const char* view) {
+    const Vector2 here = map->PlaceToScreen(player).value_or(Vector2());  // screen y runs up
+    EXPECT_GT(screenOf(90).x, here.x + 10) << view;                       // east to the right
+    EXPECT_NEAR(screenOf(90).y, here.y, 2) << view;
+    EXPECT_NEAR(screenOf(0).x, here.x, 2) << view;  // north straight up
+    EXPECT_GT(screenOf(0).y, here.y + 10) << view;
+  };
+  expectNorthUp("3D");
+  const Vector3 target = live.OwnerPin()->CamTarget()->Position();
+  EXPECT_NEAR(Distance(camera->Position(), target), 800, 1);
+
+  mover->AddDestY(90);
+  const float level = map->PlaceToScreen(player).value_or(Vector2()).y;
+  app->WaitUntil([&] { return std::abs(screenOf(0).y - level) < 2; });  // north now lies to one side
+  EXPECT_NEAR(Distance(camera->Position(), target), 800, 1);
+
+  live.MapBtnClick(nullptr);
+  app->Step();
+  EXPECT_FALSE(mover->Enabled());
+  EXPECT_FALSE(map->AllowOrbit);
+  EXPECT_NEAR((camera->Rotation() * Vector3::Forward()).y, -1, 1e-4);
+  expectNorthUp("2D");
+  live.MapBtnClick(nullptr);
+  EXPECT_TRUE(mover->Enabled());
 }
 
 TEST_F(Collect, TheRespawnRefetchesThePagesOwnMapAndChargesOnce) {
