@@ -26,6 +26,7 @@
 #include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
+#include "map/popup/ui_map_popup.h"
 #include "platform/location.h"
 #include "platform/map/map_view.h"
 
@@ -68,6 +69,7 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   if (const auto camera = MapCamera()) {
     _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
     _cameraMover->SetEnabled(false);
+    if (const auto lens = camera->GetComponent<Camera>()) _sceneFov = lens->FieldOfView();
   }
   if (map) _camera2DDummy = map->Object()->Find(CAMERA_2D_DUMMY);
 
@@ -118,7 +120,10 @@ void NormalState::AddMapEvent() {
 
 void NormalState::OnPageEnable() { LaunchCreator(); }
 
-void NormalState::OnPageDisable() { _pins.StopCreating(); }
+void NormalState::OnPageDisable() {
+  _pins.StopCreating();
+  HoldMapControls(false);
+}
 
 void NormalState::OnPageDestroy() {
   _events.End();
@@ -126,7 +131,19 @@ void NormalState::OnPageDestroy() {
   for (size_t list = 0; list < PinBoard::kPinLists; ++list) _pins.ReleaseAllPinList(static_cast<PIN_TYPE>(list));
 }
 
-void NormalState::OnPageUpdate() { _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString()); }
+// The map popup, opened over the page, moves the same map: it has it as long as it is open, and the page then takes
+// it back where the player stands.
+void NormalState::OnPageUpdate() {
+  _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString());
+  if (FindOpenPopup<UIMapPopUp>()) {
+    if (_holdsMap) _lentToPopup = true;
+    return HoldMapControls(false);
+  }
+  HoldMapControls(true);
+  if (!std::exchange(_lentToPopup, false)) return;
+  MoveToMyLocation();
+  _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
+}
 
 // Pins.
 
@@ -313,31 +330,40 @@ void NormalState::FollowWithCamera(Ref<SceneObject> target, Ref<SceneObject> sta
   _cameraMover->Init(target, start);
 }
 
-// In 3D the camera mover holds the camera behind the player's pin and the player turns it by dragging; in 2D the map
-// holds it straight above, and the map pans and zooms under the fingers. Each view has its own tile style and shader,
-// so every tile is loaded again.
+// Each view has its own tile style and shader, so every tile is loaded again.
 void NormalState::ApplyView() {
   const auto map = _page->MapView();
   if (!map) return;
   const MapViewData& view = ViewData(_curView);
-  const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
-  map->AllowPan = flat;
-  map->AllowZoom = flat;
-  // The mover holds the camera in 3D and the dummy in 2D; a map without the dummy holds it itself.
-  map->AllowOrbit = flat && !_camera2DDummy;
-  if (_cameraMover) _cameraMover->SetEnabled(!flat);
-  if (const auto camera = MapCamera()) {
-    if (flat && _camera2DDummy) {
-      camera->SetPosition(_camera2DDummy->Position());
-      camera->SetRotation(_camera2DDummy->Rotation());
-    }
-    if (const auto lens = camera->GetComponent<Camera>()) lens->SetFieldOfView(view.Fov);
-  }
+  HoldMapControls(true, true);
   map->SetProviderField("Map ID", view.MapID);
   map->SetCenterAndZoom(GeoPoint(LastOwnerPos()), view.DefaultZoom);
   map->ReloadTiles();
   map->SetTileShader(view.TileShader);
   map->Redraw();
+}
+
+// In 3D the camera mover holds the camera behind the player's pin and the player turns it by dragging; in 2D the
+// camera stands on its dummy straight above, and the map pans and zooms under the fingers. The map and its camera are
+// the scene's, so the map popup and the other pages get them back as the map has them by itself.
+void NormalState::HoldMapControls(bool hold, bool force) {
+  if (std::exchange(_holdsMap, hold) == hold && !force) return;
+  const auto map = _page->MapView();
+  if (!map) return;
+  const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
+  map->AllowPan = !hold || flat;
+  map->AllowZoom = !hold || flat;
+  // A map without the dummy holds the flat view's camera itself.
+  map->AllowOrbit = !hold || (flat && !_camera2DDummy);
+  if (_cameraMover) _cameraMover->SetEnabled(hold && !flat);
+  const auto camera = MapCamera();
+  const auto lens = camera ? camera->GetComponent<Camera>() : nullptr;
+  if (!lens) return;
+  if (hold && flat && _camera2DDummy) {
+    camera->SetPosition(_camera2DDummy->Position());
+    camera->SetRotation(_camera2DDummy->Rotation());
+  }
+  lens->SetFieldOfView(hold ? ViewData(_curView).Fov : _sceneFov);
 }
 
 void NormalState::MapBtnClick(Ref<Image> viewImage) {

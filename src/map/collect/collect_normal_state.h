@@ -139,6 +139,8 @@ class NormalState final : public CollectPageStateBase {
   void ChangeMapPosition() { _moveType = MOVE_TYPE::POSTION_TYPE; }
   void FollowWithCamera(Ref<SceneObject> target, Ref<SceneObject> start);
   void ApplyView();
+  // The map's gestures and its camera, for this page's view or given back to the map.
+  void HoldMapControls(bool hold, bool force = false);
   bool RespawnRefreshing() const;
 
   PinBoard _pins;
@@ -156,6 +158,9 @@ class NormalState final : public CollectPageStateBase {
   MOVE_TYPE _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
   VIEW_TYPE _curView = VIEW_TYPE::VEIW_3D_TYPE;
   bool _pinVisible = true;
+  bool _holdsMap = false;
+  bool _lentToPopup = false;  // the map popup had the map; the page takes it back where the player stands
+  float _sceneFov = 60;       // the map camera's own, for whoever has the map after this page
   Call<API::GetBossEventList> _bossEvents;
   Call<API::GetTokenRemainder> _tokenRemainder;
   Subscription _events;     // for the page's life

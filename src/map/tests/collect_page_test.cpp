@@ -19,6 +19,7 @@
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
+#include "map/popup/ui_map_popup.h"
 #include "map/tests/map_fixture.h"
 #include "platform/geo.h"
 #include "platform/location.h"
@@ -200,6 +201,27 @@ TEST_F(Collect, EachViewHoldsItsCameraWithNorthUpAndOnlyThe3DViewTurnsOnADrag) {
   expectNorthUp("2D");
   live.MapBtnClick(nullptr);
   EXPECT_TRUE(mover->Enabled());
+}
+
+// The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
+// map as the map does by itself, and once it closes the page takes the map back where the player stands.
+TEST_F(Collect, TheMapPopupOverThePageHasTheMapUntilItCloses) {
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  const auto mover = Camera::Main()->Object()->GetComponent<MapCameraMoveCtrl>();
+  const Vector2 player = live.LastOwnerPos();
+  UIMapPopUp::Open(GeoPoint(player.x + 0.01, player.y));
+  app->WaitUntil([] { return FindOpenPopup<UIMapPopUp>() != nullptr; });
+  app->Step(2);
+  EXPECT_TRUE(map->AllowPan && map->AllowZoom && map->AllowOrbit);
+  EXPECT_FALSE(mover->Enabled());
+
+  map->SetCenter(GeoPoint(player.x + 0.02, player.y));
+  HidePopup<UIMapPopUp>();
+  app->WaitUntil([&] { return mover->Enabled(); });
+  EXPECT_FALSE(map->AllowPan || map->AllowZoom || map->AllowOrbit);
+  EXPECT_NEAR(map->Center().lng, player.x, 1e-5);
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
 }
 
 TEST_F(Collect, TheRespawnRefetchesThePagesOwnMapAndChargesOnce) {
