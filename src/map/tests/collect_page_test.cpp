@@ -15,6 +15,7 @@
 #include "map/data/map_request_data_controller.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_boss_pin.h"
 #include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
@@ -201,6 +202,35 @@ TEST_F(Collect, EachViewHoldsItsCameraWithNorthUpAndOnlyThe3DViewTurnsOnADrag) {
   expectNorthUp("2D");
   live.MapBtnClick(nullptr);
   EXPECT_TRUE(mover->Enabled());
+}
+
+// Moving to a boss swings the 3D camera round that boss's pin; the my-location button brings it back to the player.
+TEST_F(Collect, TheCameraFollowsTheBossMovedToAndTheMyLocationButtonBringsItBack) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  API::GetBossEventListResponse bosses;
+  auto& event = bosses.event_data.emplace_back();
+  event.boss_data.push_back({.spot_idx = 9,
+                             .boss_monster_lat = std::to_string(player.y + 0.003),
+                             .boss_monster_lng = std::to_string(player.x)});
+  live.CompleteGetBossEventList(bosses);
+  ASSERT_EQ(live.Pins(BOSS_TYPE).size(), 1u);
+  const auto boss = live.Pins(BOSS_TYPE).front().As<MapBossPin>();
+  const auto camera = Camera::Main()->Object();
+  const auto lookingAt = [&](const Ref<SceneObject>& target) {
+    const Vector3 ahead = camera->Rotation() * Vector3::Forward();
+    return Distance(camera->Position() + ahead * Distance(camera->Position(), target->Position()), target->Position()) <
+           1;
+  };
+
+  live.BossPinMove(event.boss_data.front());
+  app->Step(2);
+  EXPECT_TRUE(lookingAt(boss->CamTarget()));
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::POSTION_TYPE);
+  live.MyLocationClick();
+  app->Step(2);
+  EXPECT_TRUE(lookingAt(live.OwnerPin()->CamTarget()));
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
 }
 
 // The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
