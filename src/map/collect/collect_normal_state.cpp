@@ -203,6 +203,8 @@ void NormalState::CompleteMapData(const API::GetRangeMapDataResponse& response) 
   _eventData = response.eventData;
   ReleaseAllPinList(MONSTER_TYPE);
   ReleaseAllPinList(TOKEN_TYPE);
+  // The answer holds the store tokens as well: kept, the earlier ones would stand twice after every refresh.
+  ReleaseAllPinList(STORE_TOKEN_TYPE);
   for (const auto& monster : response.monsterData) _pins.Queue(MONSTER_TYPE, monster);
   for (const auto& token : response.tokenData) {
     _pins.Queue(token.st_evt_type == Range::DEFAULT_TOKEN ? TOKEN_TYPE : STORE_TOKEN_TYPE, token);

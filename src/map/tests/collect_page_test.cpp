@@ -88,6 +88,40 @@ TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
   EXPECT_EQ(UIMonsterHuntingPopUp::Param().SerialNo, 2u);
 }
 
+// Each range answer replaces the monster and token pins of the one before, those still queued too; a token is a store
+// token unless its type is "DEFAULT". Summoned monsters already met get no pin but keep their places in the count.
+TEST_F(Collect, EachAnswerReplacesThePinsOfTheOneBefore) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  const std::string lng = std::to_string(player.x);
+  const auto lat = [&](int step) { return std::to_string(player.y + 0.0005 * step); };
+  API::GetRangeMapDataResponse first;
+  for (uint64_t i = 1; i <= 4; ++i) first.monsterData.push_back({.idx = i, .lng = lng, .lat = lat(1)});
+  API::GetRangeMapDataResponse second;
+  second.monsterData.push_back({.idx = 9, .lng = lng, .lat = lat(2)});
+  for (const char* type : {"DEFAULT", "", "EVENT"}) {
+    second.tokenData.push_back({.lng = lng, .lat = lat(3), .st_evt_type = type});
+  }
+  API::RenewalMonsterPositionResponse summoned;
+  for (const uint8_t met : {0, 1, 0})
+    summoned.summon_random_monster.push_back({.lat = lat(4), .lng = lng, .is_status = met, .serialno = 1});
+
+  live.CompleteMapData(first);
+  live.CompleteMapData(second);
+  live.CompleteMapData(second);
+  live.CompleteRandomMonsterData(summoned);
+  app->WaitUntil([&] { return live.Queue().empty(); });
+  app->Wait(NormalState::PIN_CREATE_DELAY + 0.1);
+
+  ASSERT_EQ(PinCount(MONSTER_TYPE), 1u);
+  EXPECT_EQ(live.Pins(MONSTER_TYPE).front().As<MapHuntPin>()->Idx(), 9);
+  EXPECT_EQ(PinCount(TOKEN_TYPE), 1u);
+  EXPECT_EQ(PinCount(STORE_TOKEN_TYPE), 2u);
+  std::vector<int64_t> belt;
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) belt.push_back(pin.As<MapHuntPin>()->Idx());
+  EXPECT_THAT(belt, testing::ElementsAre(0, 2));
+}
+
 TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
   auto& live = OpenLivePage();
   ASSERT_FALSE(live.Pins(BELT_MONSTER_TYPE).empty());
