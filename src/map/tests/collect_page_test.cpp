@@ -238,6 +238,33 @@ TEST_F(Collect, EachViewHoldsItsCameraWithNorthUpAndOnlyThe3DViewTurnsOnADrag) {
   EXPECT_TRUE(mover->Enabled());
 }
 
+// Once the player has moved the map, a new position moves only the player's pin; the my-location button centres the
+// map on the player at the view's own zoom and has it follow again.
+TEST_F(Collect, APannedMapStaysWhereItIsUntilTheMyLocationButton) {
+  using MOVE = NormalState::MOVE_TYPE;
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  live.MapBtnClick(nullptr);  // the flat view pans
+  const Vector3 origin = map->Object()->Position();
+  map->Pan(origin, origin + Vector3(100, 0, 0));
+  EXPECT_EQ(live.MoveType(), MOVE::POSTION_TYPE);
+  const GeoPoint panned = map->Center();
+  const Vector2 walked = live.LastOwnerPos() + Vector2(0, 0.001f);
+  Use<Location>().OnLocationChanged(walked);
+  EXPECT_EQ(map->Center(), panned);
+  EXPECT_EQ(live.OwnerPin()->Pos(), walked);
+  EXPECT_EQ(live.LastOwnerPos(), walked);
+
+  map->SetZoom(19);
+  live.MyLocationClick();
+  EXPECT_EQ(live.MoveType(), MOVE::OWNER_FOLLOW_TYPE);
+  EXPECT_EQ(map->Zoom(), 18);
+  EXPECT_NEAR(map->Center().lat, walked.y, 1e-6);
+  const Vector2 further = walked + Vector2(0, 0.001f);
+  Use<Location>().OnLocationChanged(further);
+  EXPECT_NEAR(map->Center().lat, further.y, 1e-6);
+}
+
 // Moving to a boss swings the 3D camera round that boss's pin; the my-location button brings it back to the player.
 TEST_F(Collect, TheCameraFollowsTheBossMovedToAndTheMyLocationButtonBringsItBack) {
   auto& live = OpenLivePage();
