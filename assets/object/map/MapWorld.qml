@@ -11,5 +11,11 @@ Group {
         WorldView { smoothEdges: false }
     }
     Camera3D { objectName: "MapCamera"; visible: false; nearClip: 10; farClip: 5000 }
-    SlippyMap { objectName: "Map"; script: "BoxCollider" }
+    SlippyMap {
+        objectName: "Map"
+        script: "BoxCollider"
+
+        // The flat view's camera: straight above the centre, north up the screen (a template's z is mirrored).
+        Group3D { objectName: "2DCamera_Dummy"; y: 800; eulerRotation.x: -90 }
+    }
 }

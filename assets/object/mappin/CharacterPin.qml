@@ -29,7 +29,9 @@ Group3D {
     }
     Sprite3D { objectName: "Shadow"; source: "art/pins/shadow"; width: 44; eulerRotation.x: -90; sortingOrder: 1 }
     Group3D { objectName: "CameraTarget"; y: 30 }
-    Group3D { objectName: "CameraInitDummy"; y: 220; z: -260 }
+    // Where the 3D view's camera starts: the map's own distance (800) and tilt (30 degrees from straight down) from the
+    // target, south of it (a template's z is mirrored), so that north stays up the screen as in the flat view.
+    Group3D { objectName: "CameraInitDummy"; y: 722.8; z: 400 }
 
     Animator {
         objectName: "Figure"

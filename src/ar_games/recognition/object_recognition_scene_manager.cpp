@@ -237,7 +237,7 @@ const ObjectRecognitionSceneManager::TrackingObjectData* ObjectRecognitionSceneM
   const std::string& name = Statics().ProductData.st_prd_img_name;
   const auto entry = _dataDic.find(name);
   if (entry == _dataDic.end()) {
-    Log::Warning("Not Found Tracking Object = " + name);
+    Log::Error("Not Found Tracking Object = " + name);
     return nullptr;
   }
   return &entry->second;

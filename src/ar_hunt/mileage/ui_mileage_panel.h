@@ -10,7 +10,6 @@
 #include "records/tables/daily_tables.h"
 
 namespace engine {
-class Animator;
 class Button;
 class Image;
 class Slider;
@@ -103,7 +102,6 @@ class UIMileagePanel final : public UIBase {
   Routine GhostFlight(int path, Ref<SceneObject> ghost, Ref<SceneObject> spark);
   Routine WaitForTheMap();
 
-  Ref<Animator> _lv4ButtonAnim;
   Ref<Button> _chargeMileageBtn;
   Ref<Text> _curMilageText;
   std::array<std::unique_ptr<MileageBtnData>, 4> _dataArray;
@@ -111,7 +109,7 @@ class UIMileagePanel final : public UIBase {
   std::array<Ref<SceneObject>, MAX_EFFECT> _ghostEffectArray;
   std::array<Ref<SceneObject>, MAX_EFFECT> _sparkEffectArray;
   std::map<int, std::array<Vector2, MAX_PATH_POINT>> _ghostEffectPathDic;
-  bool _lv4Animating = false;
+  bool _lv4Animating = false;  // the gold Pibbo's glow beats
   Subscription _events;
 };
 

@@ -35,7 +35,7 @@ bool CollectHasBossEventList() {
 void ShowAllCollectPins() {
   auto* normal = ShownNormalState();
   if (!normal) return;
-  normal->MapEnable(true);
+  normal->SetPinVisible();
   // On the page, which owns the state that the routine walks.
   CollectPage::Instance()->StartRoutine(normal->ShowAllPinListCo());
 }

@@ -18,7 +18,7 @@ bool CollectMapShowing();
 Ref<SceneObject> CollectOwnerPin();
 // A boss event list has arrived for the map.
 bool CollectHasBossEventList();
-// Turns the map back on and shows all of its pins, as after a guided tutorial.
+// Lets the map's pins show, those made and those still to come, as after a guided tutorial.
 void ShowAllCollectPins();
 // Shows or hides the map and its pins, as the pages over it need.
 void SetCollectMapVisible(bool visible);

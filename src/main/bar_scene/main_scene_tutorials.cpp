@@ -6,12 +6,14 @@
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "engine/world/renderer.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/collect_link.h"
 #include "main/bar_scene/main_scene_manager.h"
@@ -26,6 +28,8 @@ using TUTORIAL = PlayTutorialManager::TUTORIAL_SCENE;
 
 constexpr Vector2 kTokenPinDummySize{115, 220};
 constexpr float kTokenPinLift = 70;
+const std::string kTokenPinSheet = PathManager::UI_ATLAS_PATH + "UIMonsterPin/UIMonsterPin";
+constexpr char kTokenPinSprite[] = "QRB_token";
 
 uint8_t ReportedType(TUTORIAL tutorial) { return static_cast<uint8_t>(tutorial) + 1; }
 
@@ -160,6 +164,9 @@ void PlayTutorialManager::WalletTutorial::SetTutorialTokenPin() {
   if (_dummyPin) _dummyPin->Destroy();
   _dummyPin = SceneObject::Instantiate(PathManager::MAP_PIN_PATH + TOKEN_PIN_TEMPLATE, owner->Parent());
   _dummyPin->SetPosition(owner->Position());
+  if (const auto renderer = _dummyPin->Find<SpriteRenderer>("SpriteRenderer")) {
+    renderer->SetSprite(SpriteLoaderManager::GetSprite(kTokenPinSheet, ".png", kTokenPinSprite));
+  }
 
   // The dummy stands over the pin on the tutorial's panel, whose items are placed y down.
   const Vector2 onScreen = camera->WorldToScreen(_dummyPin->Position()).XY();
@@ -239,7 +246,7 @@ void PlayTutorialManager::VIPTutorial::ClickLastStep() {
   manager->ChangeTutorialStepUI(4);
   TutorialStatus().vip = 1;
   manager->RequestSetTutorialStatus(ReportedType(TUTORIAL::Vip), kComplete);
-  // The canvas has no fifth step: the last card simply goes.
+  // The canvas has no fifth step: left up, the empty panel would stay over the page for the rest of the visit.
   manager->SetTutorialPanel(false);
 }
 
@@ -255,7 +262,7 @@ bool& PlayTutorialManager::FindingTokenTutorial::ProgressTutorial() {
 void PlayTutorialManager::FindingTokenTutorial::InitializeFollowUp() {
   const auto manager = Manager();
   manager->SetSkipButton(false);
-  // The panel keeps the canvas's own visibility.
+  // The loader hid the panel; this canvas's template shows it.
   manager->SetTutorialPanel(true);
   manager->SetTutorialStepText(1, StepText(2));
   const auto canvas = UICanvas();

@@ -64,8 +64,6 @@ class PlayTutorialManager::VIPTutorial final : public PlayTutorialManager::Tutor
   void ClickLastStep();
 };
 
-// The token-finding tutorial's one step on the main page, over the member's token count. The token-finding scene's
-// own steps are that scene's.
 // The first token hunt's tutorial: in the game's scene, a word before Pibbo comes and a pause before the search, and
 // skipping it retires the game (its scene part is the token game's, in ar_games/token_finding/); back on the main
 // page, one step that points at the token count.

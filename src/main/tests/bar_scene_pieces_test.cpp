@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/renderer.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/main_scene_tutorials.h"
@@ -172,7 +173,7 @@ TEST_F(BarSceneTutorialTest, NoneStartsWithTheStatusTheManagerLeaves) {
   EXPECT_TRUE(Reports().empty());
 }
 
-// The dummy token pin opens the token's popup even when no airdrop of it runs.
+// The dummy token pin shows the QRB token and opens the token's popup even when no airdrop of it runs.
 TEST_F(BarSceneTutorialTest, AMemberWithAWalletIsLedStraightToTheMapAndItsTokenPin) {
   PlayerInfo::GetInstnace()->MakeWalletInfo("0xabc");
   Open(std::array<uint8_t, 4>{1, 0, 1, 0});
@@ -189,6 +190,9 @@ TEST_F(BarSceneTutorialTest, AMemberWithAWalletIsLedStraightToTheMapAndItsTokenP
   }
   PlayTutorialManager::Instance()->Step(6)->GetComponentInChildren<Button>()->Click();
   app->WaitUntil([] { return StepShown(7); });
+  const auto pin = SceneObject::FindAnywhere("SpriteRenderer");
+  ASSERT_TRUE(pin);
+  EXPECT_EQ(pin->Require<SpriteRenderer>()->GetSprite().Name(), "QRB_token");
   PlayTutorialManager::Instance()->Step(7)->GetComponentInChildren<Button>()->Click();
   app->WaitUntil([] { return FindOpenPopup<UIRandomTokenPopUp>() != nullptr; });
   EXPECT_EQ(UIRandomTokenPopUp::Param().Symbol, PlayerInfo::QRB_SYMBOL);

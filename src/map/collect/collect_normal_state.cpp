@@ -26,6 +26,7 @@
 #include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
+#include "map/popup/ui_map_popup.h"
 #include "platform/location.h"
 #include "platform/map/map_view.h"
 
@@ -68,7 +69,9 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   if (const auto camera = MapCamera()) {
     _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
     _cameraMover->SetEnabled(false);
+    if (const auto lens = camera->GetComponent<Camera>()) _sceneFov = lens->FieldOfView();
   }
+  if (map) _camera2DDummy = map->Object()->Find(CAMERA_2D_DUMMY);
 
   const auto bonus = page->Child(BONUS_GROUP);
   _events.Add(bonus->GetComponentInChildren<Button>()->OnClick, this, &NormalState::ClickBonus);
@@ -79,11 +82,8 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   _tutorialMonsterPinDummy = page->Child(TUTORIAL_MONSTER_PIN_DUMMY);
   _events.Add(page->Child<Button>(BELT_LIST_BTN)->OnClick, this, &NormalState::ClickBeltListButton);
 
-  // The two views differ in style, zoom and how the camera looks; the map's own tilt is the 3D view's.
-  const float tilt = map ? map->CameraTilt : 45;
-  _viewData = {
-      MapViewData{"trovitown3dstreetsstyle01", 16, tilt, PathManager::SAHDER_PATH + "TileSet", 40, "3dview"},
-      MapViewData{"trovitown2dflatmapstyle01", 18, 0, PathManager::SAHDER_PATH + "TilesetShader", 60, "2dview"}};
+  _viewData = {MapViewData{"trovitown3dstreetsstyle01", 16, PathManager::SAHDER_PATH + "TileSet", 40, "3dview"},
+               MapViewData{"trovitown2dflatmapstyle01", 18, PathManager::SAHDER_PATH + "TilesetShader", 60, "2dview"}};
 }
 
 NormalState::~NormalState() = default;
@@ -104,6 +104,7 @@ void NormalState::Enter() {
   MoveToMyLocation();
   ApplyView();
   if (const auto map = _page->MapView()) _dataController->Init(map);
+  FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
   UpdateEventStatus();
 }
 
@@ -119,7 +120,10 @@ void NormalState::AddMapEvent() {
 
 void NormalState::OnPageEnable() { LaunchCreator(); }
 
-void NormalState::OnPageDisable() { _pins.StopCreating(); }
+void NormalState::OnPageDisable() {
+  _pins.StopCreating();
+  HoldMapControls(false);
+}
 
 void NormalState::OnPageDestroy() {
   _events.End();
@@ -127,7 +131,19 @@ void NormalState::OnPageDestroy() {
   for (size_t list = 0; list < PinBoard::kPinLists; ++list) _pins.ReleaseAllPinList(static_cast<PIN_TYPE>(list));
 }
 
-void NormalState::OnPageUpdate() { _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString()); }
+// The map popup, opened over the page, moves the same map: it has it as long as it is open, and the page then takes
+// it back where the player stands.
+void NormalState::OnPageUpdate() {
+  _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString());
+  if (FindOpenPopup<UIMapPopUp>()) {
+    if (_holdsMap) _lentToPopup = true;
+    return HoldMapControls(false);
+  }
+  HoldMapControls(true);
+  if (!std::exchange(_lentToPopup, false)) return;
+  MoveToMyLocation();
+  _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
+}
 
 // Pins.
 
@@ -187,6 +203,8 @@ void NormalState::CompleteMapData(const API::GetRangeMapDataResponse& response) 
   _eventData = response.eventData;
   ReleaseAllPinList(MONSTER_TYPE);
   ReleaseAllPinList(TOKEN_TYPE);
+  // The answer holds the store tokens as well: kept, the earlier ones would stand twice after every refresh.
+  ReleaseAllPinList(STORE_TOKEN_TYPE);
   for (const auto& monster : response.monsterData) _pins.Queue(MONSTER_TYPE, monster);
   for (const auto& token : response.tokenData) {
     _pins.Queue(token.st_evt_type == Range::DEFAULT_TOKEN ? TOKEN_TYPE : STORE_TOKEN_TYPE, token);
@@ -298,7 +316,7 @@ void NormalState::MoveToMyLocation() {
 void NormalState::MyLocationClick() {
   MoveToMyLocation();
   if (_curView == VIEW_TYPE::VEIW_3D_TYPE && _ownerPin) {
-    FollowOwnerWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
+    FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
   }
   SoundCenter::GetInstance()->PlaySound("Sounds/Common/NormalClickSnd");
   _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
@@ -309,24 +327,17 @@ void NormalState::ChangeZoom() {
   UpdateCirclePosNScale();
 }
 
-void NormalState::FollowOwnerWithCamera(Ref<SceneObject> target, Ref<SceneObject> start) {
+void NormalState::FollowWithCamera(Ref<SceneObject> target, Ref<SceneObject> start) {
   if (!_cameraMover || !target) return;
   _cameraMover->Init(target, start);
 }
 
-// In 3D the map leans and the player turns it by dragging; in 2D it lies flat and pans and zooms under the fingers.
 // Each view has its own tile style and shader, so every tile is loaded again.
 void NormalState::ApplyView() {
   const auto map = _page->MapView();
   if (!map) return;
   const MapViewData& view = ViewData(_curView);
-  const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
-  map->AllowPan = flat;
-  map->AllowZoom = flat;
-  map->CameraTilt = view.CameraTilt;
-  if (const auto camera = MapCamera()) {
-    if (const auto lens = camera->GetComponent<Camera>()) lens->SetFieldOfView(view.Fov);
-  }
+  HoldMapControls(true, true);
   map->SetProviderField("Map ID", view.MapID);
   map->SetCenterAndZoom(GeoPoint(LastOwnerPos()), view.DefaultZoom);
   map->ReloadTiles();
@@ -334,9 +345,35 @@ void NormalState::ApplyView() {
   map->Redraw();
 }
 
+// In 3D the camera mover holds the camera behind the player's pin and the player turns it by dragging; in 2D the
+// camera stands on its dummy straight above, and the map pans and zooms under the fingers. The map and its camera are
+// the scene's, so the map popup and the other pages get them back as the map has them by itself.
+void NormalState::HoldMapControls(bool hold, bool force) {
+  if (std::exchange(_holdsMap, hold) == hold && !force) return;
+  const auto map = _page->MapView();
+  if (!map) return;
+  const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
+  map->AllowPan = !hold || flat;
+  map->AllowZoom = !hold || flat;
+  // A map without the dummy holds the flat view's camera itself.
+  map->AllowOrbit = !hold || (flat && !_camera2DDummy);
+  if (_cameraMover) _cameraMover->SetEnabled(hold && !flat);
+  const auto camera = MapCamera();
+  const auto lens = camera ? camera->GetComponent<Camera>() : nullptr;
+  if (!lens) return;
+  if (hold && flat && _camera2DDummy) {
+    camera->SetPosition(_camera2DDummy->Position());
+    camera->SetRotation(_camera2DDummy->Rotation());
+  }
+  lens->SetFieldOfView(hold ? ViewData(_curView).Fov : _sceneFov);
+}
+
 void NormalState::MapBtnClick(Ref<Image> viewImage) {
   _curView = _curView == VIEW_TYPE::VEIW_2D_TYPE ? VIEW_TYPE::VEIW_3D_TYPE : VIEW_TYPE::VEIW_2D_TYPE;
   ApplyView();
+  if (_curView == VIEW_TYPE::VEIW_3D_TYPE && _ownerPin) {
+    FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
+  }
   if (viewImage)
     viewImage->SetSprite(SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", ViewData(_curView).ViewBtn));
 }
@@ -347,6 +384,8 @@ void NormalState::BossPinMove(const API::GetBossEventListResponse::BossData& bos
     if (!boss || boss->BossData().spot_idx != bossData.spot_idx) continue;
     MapBossPin::MapBossPinParam place;
     if (!PinBoard::PlaceFrom(place, bossData.boss_monster_lng, bossData.boss_monster_lat)) return;
+    if (_curView == VIEW_TYPE::VEIW_3D_TYPE) FollowWithCamera(boss->CamTarget(), boss->CamInitDummy());
+    // Left following, the player's next position would pull the map straight back from the boss.
     _moveType = MOVE_TYPE::POSTION_TYPE;
     if (const auto map = _page->MapView())
       map->SetCenterAndZoom({place.Lng, place.Lat}, ViewData(_curView).DefaultZoom);

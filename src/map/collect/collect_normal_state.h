@@ -47,6 +47,7 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char BTN_MY_LOCATION[] = "MyLocation_Btn";
   static constexpr char PROBABILITY_UP_PANEL[] = "UIProbabilityUpPanel";
   static constexpr char RIGHT_SIDE_BUTTON_GROUP[] = "RightSideButtonGroup";
+  static constexpr char CAMERA_2D_DUMMY[] = "2DCamera_Dummy";
   static constexpr char BONUS_GROUP[] = "BonusGroup";
   static constexpr char BONUS_SLIDER[] = "Bonus_Slider";
   static constexpr char BONUS_GET_IMG[] = "BonusGet_Img";
@@ -60,7 +61,6 @@ class NormalState final : public CollectPageStateBase {
   struct MapViewData {
     std::string MapID;  // the tile provider's style
     float DefaultZoom = 16;
-    float CameraTilt = 0;  // degrees from straight down
     std::string TileShader;
     float Fov = 40;
     std::string ViewBtn;  // the button's icon while this view shows
@@ -137,13 +137,16 @@ class NormalState final : public CollectPageStateBase {
   void OnLocationChangeGPS(Vector2 pos);
   void UpdatePositionOwnmarker(Vector2 pos);
   void ChangeMapPosition() { _moveType = MOVE_TYPE::POSTION_TYPE; }
-  void FollowOwnerWithCamera(Ref<SceneObject> target, Ref<SceneObject> start);
+  void FollowWithCamera(Ref<SceneObject> target, Ref<SceneObject> start);
   void ApplyView();
+  // The map's gestures and its camera, for this page's view or given back to the map.
+  void HoldMapControls(bool hold, bool force = false);
   bool RespawnRefreshing() const;
 
   PinBoard _pins;
   Ref<Trovi::MapRequestDataController> _dataController;
   Ref<MapCameraMoveCtrl> _cameraMover;
+  Ref<SceneObject> _camera2DDummy;  // where the camera stands in the flat view
   Ref<MapCharacterPin> _ownerPin;
   Ref<SceneObject> _probabilityPanel;
   Ref<Image> _probabilityImg;
@@ -155,6 +158,9 @@ class NormalState final : public CollectPageStateBase {
   MOVE_TYPE _moveType = MOVE_TYPE::OWNER_FOLLOW_TYPE;
   VIEW_TYPE _curView = VIEW_TYPE::VEIW_3D_TYPE;
   bool _pinVisible = true;
+  bool _holdsMap = false;
+  bool _lentToPopup = false;  // the map popup had the map; the page takes it back where the player stands
+  float _sceneFov = 60;       // the map camera's own, for whoever has the map after this page
   Call<API::GetBossEventList> _bossEvents;
   Call<API::GetTokenRemainder> _tokenRemainder;
   Subscription _events;     // for the page's life

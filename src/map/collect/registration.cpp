@@ -58,6 +58,15 @@ void ShowScreenPins() {
                   }});
 }
 
+// The flat view, switched to once the live map has taken over.
+void ShowFlatCollectPage() {
+  const auto page = OpenCollectPage();
+  page->After(2, {page, [page] {
+                    if (const auto button = SceneObject::FindAnywhere(UICollectPageRightSideBar::MAP_BUTTON))
+                      button->Require<Button>()->Click();
+                  }});
+}
+
 void ShowSectors() { OpenBarPage("Erect_Page")->Require<ErectPage>()->Enter(); }
 
 void ShowBonus() {
@@ -90,6 +99,7 @@ void RegisterCollectPage() {
                      UIEstimatedActuinAreaPopUp>();
   RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UITokenPin, UIRandomTokenPin>();
   AddToGallery({"map/collect_page", [] { OpenCollectPage(); }, Stage::SignedIn, 6});
+  AddToGallery({"map/collect_page_flat", &ShowFlatCollectPage, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
   AddToGallery({"map/belt_list", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kBelt}}});
   AddToGallery({"map/belt_list_empty", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kNoBelt}}});

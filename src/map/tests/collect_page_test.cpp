@@ -6,6 +6,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/world/camera.h"
 #include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/collect/collect_normal_state.h"
@@ -14,10 +15,14 @@
 #include "map/data/map_request_data_controller.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_boss_pin.h"
+#include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
+#include "map/popup/ui_map_popup.h"
 #include "map/tests/map_fixture.h"
+#include "platform/geo.h"
 #include "platform/location.h"
 #include "platform/permissions.h"
 #include "platform/settings.h"
@@ -81,6 +86,40 @@ TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
   monster->MapPinClick();
   app->WaitUntil([] { return FindOpenPopup<UIMonsterHuntingPopUp>() != nullptr; });
   EXPECT_EQ(UIMonsterHuntingPopUp::Param().SerialNo, 2u);
+}
+
+// Each range answer replaces the monster and token pins of the one before, those still queued too; a token is a store
+// token unless its type is "DEFAULT". Summoned monsters already met get no pin but keep their places in the count.
+TEST_F(Collect, EachAnswerReplacesThePinsOfTheOneBefore) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  const std::string lng = std::to_string(player.x);
+  const auto lat = [&](int step) { return std::to_string(player.y + 0.0005 * step); };
+  API::GetRangeMapDataResponse first;
+  for (uint64_t i = 1; i <= 4; ++i) first.monsterData.push_back({.idx = i, .lng = lng, .lat = lat(1)});
+  API::GetRangeMapDataResponse second;
+  second.monsterData.push_back({.idx = 9, .lng = lng, .lat = lat(2)});
+  for (const char* type : {"DEFAULT", "", "EVENT"}) {
+    second.tokenData.push_back({.lng = lng, .lat = lat(3), .st_evt_type = type});
+  }
+  API::RenewalMonsterPositionResponse summoned;
+  for (const uint8_t met : {0, 1, 0})
+    summoned.summon_random_monster.push_back({.lat = lat(4), .lng = lng, .is_status = met, .serialno = 1});
+
+  live.CompleteMapData(first);
+  live.CompleteMapData(second);
+  live.CompleteMapData(second);
+  live.CompleteRandomMonsterData(summoned);
+  app->WaitUntil([&] { return live.Queue().empty(); });
+  app->Wait(NormalState::PIN_CREATE_DELAY + 0.1);
+
+  ASSERT_EQ(PinCount(MONSTER_TYPE), 1u);
+  EXPECT_EQ(live.Pins(MONSTER_TYPE).front().As<MapHuntPin>()->Idx(), 9);
+  EXPECT_EQ(PinCount(TOKEN_TYPE), 1u);
+  EXPECT_EQ(PinCount(STORE_TOKEN_TYPE), 2u);
+  std::vector<int64_t> belt;
+  for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) belt.push_back(pin.As<MapHuntPin>()->Idx());
+  EXPECT_THAT(belt, testing::ElementsAre(0, 2));
 }
 
 TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
@@ -158,6 +197,122 @@ TEST_F(Collect, TheViewToggleReloadsTheTilesInTheViewsStyleAndShader) {
   live.MapBtnClick(nullptr);
   EXPECT_EQ(map->Zoom(), 16);
   EXPECT_EQ(map->TileShader(), "shader/TileSet");
+}
+
+// The 3D view's camera stands behind the player's pin, with north up the screen, and a drag swings it round; the
+// flat view's camera looks straight down from its dummy, north up as well, and the mover rests.
+TEST_F(Collect, EachViewHoldsItsCameraWithNorthUpAndOnlyThe3DViewTurnsOnADrag) {
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  const auto camera = Camera::Main()->Object();
+  const auto mover = camera->GetComponent<MapCameraMoveCtrl>();
+  ASSERT_TRUE(mover && mover->Enabled());
+  EXPECT_FALSE(map->AllowOrbit);
+  const GeoPoint player(live.LastOwnerPos());
+  const auto screenOf = [&](double bearing) {
+    return map->PlaceToScreen(platform::Geo::Destination(player, 0.05, bearing)).value_or(Vector2());
+  };
+  const auto expectNorthUp = [&](const char* view) {
+    const Vector2 here = map->PlaceToScreen(player).value_or(Vector2());  // screen y runs up
+    EXPECT_GT(screenOf(90).x, here.x + 10) << view;                       // east to the right
+    EXPECT_NEAR(screenOf(90).y, here.y, 2) << view;
+    EXPECT_NEAR(screenOf(0).x, here.x, 2) << view;  // north straight up
+    EXPECT_GT(screenOf(0).y, here.y + 10) << view;
+  };
+  expectNorthUp("3D");
+  const Vector3 target = live.OwnerPin()->CamTarget()->Position();
+  EXPECT_NEAR(Distance(camera->Position(), target), 800, 1);
+
+  mover->AddDestY(90);
+  const float level = map->PlaceToScreen(player).value_or(Vector2()).y;
+  app->WaitUntil([&] { return std::abs(screenOf(0).y - level) < 2; });  // north now lies to one side
+  EXPECT_NEAR(Distance(camera->Position(), target), 800, 1);
+
+  live.MapBtnClick(nullptr);
+  app->Step();
+  EXPECT_FALSE(mover->Enabled());
+  EXPECT_FALSE(map->AllowOrbit);
+  EXPECT_NEAR((camera->Rotation() * Vector3::Forward()).y, -1, 1e-4);
+  expectNorthUp("2D");
+  live.MapBtnClick(nullptr);
+  EXPECT_TRUE(mover->Enabled());
+}
+
+// Once the player has moved the map, a new position moves only the player's pin; the my-location button centres the
+// map on the player at the view's own zoom and has it follow again.
+TEST_F(Collect, APannedMapStaysWhereItIsUntilTheMyLocationButton) {
+  using MOVE = NormalState::MOVE_TYPE;
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  live.MapBtnClick(nullptr);  // the flat view pans
+  const Vector3 origin = map->Object()->Position();
+  map->Pan(origin, origin + Vector3(100, 0, 0));
+  EXPECT_EQ(live.MoveType(), MOVE::POSTION_TYPE);
+  const GeoPoint panned = map->Center();
+  const Vector2 walked = live.LastOwnerPos() + Vector2(0, 0.001f);
+  Use<Location>().OnLocationChanged(walked);
+  EXPECT_EQ(map->Center(), panned);
+  EXPECT_EQ(live.OwnerPin()->Pos(), walked);
+  EXPECT_EQ(live.LastOwnerPos(), walked);
+
+  map->SetZoom(19);
+  live.MyLocationClick();
+  EXPECT_EQ(live.MoveType(), MOVE::OWNER_FOLLOW_TYPE);
+  EXPECT_EQ(map->Zoom(), 18);
+  EXPECT_NEAR(map->Center().lat, walked.y, 1e-6);
+  const Vector2 further = walked + Vector2(0, 0.001f);
+  Use<Location>().OnLocationChanged(further);
+  EXPECT_NEAR(map->Center().lat, further.y, 1e-6);
+}
+
+// Moving to a boss swings the 3D camera round that boss's pin; the my-location button brings it back to the player.
+TEST_F(Collect, TheCameraFollowsTheBossMovedToAndTheMyLocationButtonBringsItBack) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  API::GetBossEventListResponse bosses;
+  auto& event = bosses.event_data.emplace_back();
+  event.boss_data.push_back({.spot_idx = 9,
+                             .boss_monster_lat = std::to_string(player.y + 0.003),
+                             .boss_monster_lng = std::to_string(player.x)});
+  live.CompleteGetBossEventList(bosses);
+  ASSERT_EQ(live.Pins(BOSS_TYPE).size(), 1u);
+  const auto boss = live.Pins(BOSS_TYPE).front().As<MapBossPin>();
+  const auto camera = Camera::Main()->Object();
+  const auto lookingAt = [&](const Ref<SceneObject>& target) {
+    const Vector3 ahead = camera->Rotation() * Vector3::Forward();
+    return Distance(camera->Position() + ahead * Distance(camera->Position(), target->Position()), target->Position()) <
+           1;
+  };
+
+  live.BossPinMove(event.boss_data.front());
+  app->Step(2);
+  EXPECT_TRUE(lookingAt(boss->CamTarget()));
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::POSTION_TYPE);
+  live.MyLocationClick();
+  app->Step(2);
+  EXPECT_TRUE(lookingAt(live.OwnerPin()->CamTarget()));
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
+}
+
+// The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
+// map as the map does by itself, and once it closes the page takes the map back where the player stands.
+TEST_F(Collect, TheMapPopupOverThePageHasTheMapUntilItCloses) {
+  auto& live = OpenLivePage();
+  const auto map = page->MapView();
+  const auto mover = Camera::Main()->Object()->GetComponent<MapCameraMoveCtrl>();
+  const Vector2 player = live.LastOwnerPos();
+  UIMapPopUp::Open(GeoPoint(player.x + 0.01, player.y));
+  app->WaitUntil([] { return FindOpenPopup<UIMapPopUp>() != nullptr; });
+  app->Step(2);
+  EXPECT_TRUE(map->AllowPan && map->AllowZoom && map->AllowOrbit);
+  EXPECT_FALSE(mover->Enabled());
+
+  map->SetCenter(GeoPoint(player.x + 0.02, player.y));
+  HidePopup<UIMapPopUp>();
+  app->WaitUntil([&] { return mover->Enabled(); });
+  EXPECT_FALSE(map->AllowPan || map->AllowZoom || map->AllowOrbit);
+  EXPECT_NEAR(map->Center().lng, player.x, 1e-5);
+  EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
 }
 
 TEST_F(Collect, TheRespawnRefetchesThePagesOwnMapAndChargesOnce) {

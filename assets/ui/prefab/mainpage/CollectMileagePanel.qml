@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import engine
 import kit
 import kit3d
 
@@ -22,7 +23,16 @@ Panel {
         implicitWidth: 112
         implicitHeight: 156
         Picture { objectName: "Back_Img"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 100; height: 100 }
-        Picture { objectName: "Glow_Img"; anchors.centerIn: parent; width: 132; height: 132; source: "art/particles/ring"; visible: false }
+        // Shown while the gold Pibbo waits at full mileage; it beats once a second.
+        Picture {
+            objectName: "Glow_Img"
+            anchors.centerIn: parent
+            width: 132
+            height: 132
+            source: "art/particles/ring"
+            visible: false
+            scale: Stage.ambientTime % 2 ? 1.1 : 0.95
+        }
         Picture { objectName: "Lobby_Ring01"; anchors.horizontalCenter: parent.horizontalCenter; y: -8; width: 116; height: 116; source: "art/particles/ring" }
         Picture { objectName: "Monster_Img"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 80; height: 80 }
         Icon { objectName: "CheckBox_Img"; anchors.right: parent.right; anchors.top: parent.top; name: "check_circle"; size: 36; color: Theme.good }
