@@ -358,6 +358,7 @@ TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
   app->WaitUntilGone("UIWalletOTPSettingPopUp");
   app->Tap(qrb->Child("More_Btn"));
   app->WaitFor("UIWalletInfoPopUp");
+  app->WaitForText("총 교환 한도는 1000QRB입니다");  // the history has come: the back key is not for the busy popup
   app->Back();
   app->WaitUntilGone("UIWalletInfoPopUp");
 

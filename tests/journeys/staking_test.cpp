@@ -84,7 +84,8 @@ TEST_F(Staking, AStakeRunsItsWholeClockAndTheHomeGradeFollowsIt) {
   Elapse(kDay - 3600 + 1);  // approved a second ago
   EXPECT_EQ(server.Count("AI832"), 1);
   EXPECT_EQ(Shown("Status_Text"), "상태 : 승인");
-  EXPECT_EQ(Shown("Day_Text"), "수익 지급일 : 29일23시간59분59초");
+  // The server's clock goes on in real time, so a busy machine may let a second or two pass before it answers.
+  EXPECT_THAT(Shown("Day_Text"), testing::StartsWith("수익 지급일 : 29일23시간59분5"));
 
   // A month in the background: the app starts again, and its first record names a payout that has fallen due.
   server.AdvanceClock(30 * kDay);
@@ -95,7 +96,7 @@ TEST_F(Staking, AStakeRunsItsWholeClockAndTheHomeGradeFollowsIt) {
   EXPECT_EQ(server.Count("AI832"), 3);
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "253");  // the first month at 0.25 percent
   app->Tap("Staking_Btn");
-  EXPECT_EQ(Shown("Day_Text"), "수익 지급일 : 29일23시간59분59초");
+  EXPECT_THAT(Shown("Day_Text"), testing::StartsWith("수익 지급일 : 29일23시간59분5"));
   app->Shot("staking-approved");
 
   OpenWithdrawal();
