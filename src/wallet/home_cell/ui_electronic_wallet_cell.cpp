@@ -45,7 +45,9 @@ void UIElectronicWalletCell::SetTexture(TexturePtr texture) { _icon->SetTexture(
 
 void UIElectronicWalletCell::WalletClick() {
   const auto& token = _walletData.token_list;
-  UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
+  const auto popup =
+      UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
+  if (popup) popup->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
 }
 
 void UIElectronicWalletCell::TransferClick() {

@@ -31,7 +31,15 @@ void OpenPayBarcode(int cardType) {
 
 using STATUS_TYPE = API::GetWalletListResponse::STATUS_TYPE;
 
-void OpenTokenDetail() { UIWalletInfoPopUp::Open("QRB", STATUS_TYPE::IN_USE_TYPE, ""); }
+constexpr char kWalletAddress[] = "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0";
+
+void GiveWallet() { PlayerInfo::GetInstnace()->MakeWalletInfo(kWalletAddress); }
+
+// Only a player with a wallet reaches a token's detail: its address card shows that wallet.
+void OpenTokenDetail() {
+  GiveWallet();
+  UIWalletInfoPopUp::Open("QRB", STATUS_TYPE::IN_USE_TYPE, "");
+}
 
 void OpenMovement(uint64_t number) {
   auto& param = UIWalletHistoryDetailPopUp::Param();
@@ -88,7 +96,7 @@ void RegisterWalletPage() {
   AddToGallery({"wallet/wallet_page_create", OpenWalletPage, Stage::Home});
   AddToGallery({"wallet/wallet_page",
                 [] {
-                  PlayerInfo::GetInstnace()->MakeWalletInfo("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+                  GiveWallet();
                   OpenWalletPage();
                 },
                 Stage::Home,
@@ -109,7 +117,7 @@ void RegisterWalletPage() {
                 Stage::SignedIn});
   AddToGallery({"wallet/deposit_address",
                 [] {
-                  PlayerInfo::GetInstnace()->MakeWalletInfo("0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+                  GiveWallet();
                   ShowPopup<UIWalletDepositPopUp>();
                 },
                 Stage::SignedIn});

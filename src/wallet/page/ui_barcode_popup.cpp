@@ -76,7 +76,8 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   api.Request();
 }
 
-// Every new barcode has its full three minutes, also one asked for while another is shown.
+// Every new barcode has its full three minutes, also one asked for while another is shown: on the old one's time a
+// fresh barcode would be called expired while the server still takes it.
 void UIBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response) {
   std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(response.barcode);
   if (!barcode) {

@@ -47,8 +47,9 @@ class Ticker : public AppTest {
   Ref<UICoinQuoteComponent> ticker;
 };
 
-// Prices turn every ten seconds; fresh prices start again from their first token at the next turn.
+// Prices turn every ten seconds; fresh prices, the first ones too, start from their first token at the next turn.
 TEST_F(Ticker, TurnsThroughTheTokensAndStartsAgainAfterARefresh) {
+  EXPECT_EQ(Shown(), UICoinQuoteComponent::DEFAULT_TITLE) << "the sandbox's prices wait for the next turn";
   ticker->CompleteGetTokenKRWCallBack(Prices({"하나", "둘", "셋"}));
   app->Wait(10);
   EXPECT_EQ(Shown(), "하나");

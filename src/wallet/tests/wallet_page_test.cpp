@@ -1,8 +1,13 @@
+#include "wallet/page/wallet_page.h"
+
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "net/request_cipher.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
@@ -12,6 +17,7 @@
 #include "wallet/page/ui_wallet_deposit_popup.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
+#include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_amounts.h"
 
 namespace Trovi {
@@ -158,6 +164,113 @@ TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
   app->Tap("Next_Btn");  // there is no fourth
   app->WaitUntilGone("Next_Btn");
   EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 1);
+}
+
+constexpr char kAddress[] = "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0";
+
+std::string TokenRow(std::string_view name, int status, std::string_view current) {
+  return Format(R"({{"market_price": {{"current": "{0}", "high": "99.999", "low": "0.129"}}, "status": {1},
+    "token_list": {{"token_name": "{2}", "token_count": "1250.50", "bonus_rate": 7, "exchange_rate": 1,
+      "exchange_token_to_lp_limit": 900, "exchange_token_to_lp_daily_limit": 30, "token_image": "",
+      "homepage": "", "kakao_url": "", "symbol_name_kr": "", "symbol_name_en": "", "withdraw_commission_symbol": "",
+      "withdraw_commission": "0", "minimum_withdraw_amount": "0"}}}})",
+                current, status, name);
+}
+
+std::string WalletRows(const std::vector<std::string>& rows) {
+  std::string joined;
+  for (const std::string& row : rows) joined += (joined.empty() ? "" : ",") + row;
+  return R"({"result": "ok", "result_text": "", "wallet_data": [)" + joined + "]}";
+}
+
+// A row in use shows its prices cut to two places; one under maintenance says so in all three; one coming soon hides
+// its prices and buttons but keeps its limits. An empty list leaves the rows and asks again at the next visit.
+TEST_F(AppTest, WalletRowsFollowTheirStatusAndAnEmptyListKeepsThem) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI603",
+               WalletRows({TokenRow("QRB", 1, "1234.5678"), TokenRow("TMQ", 3, "42.1"), TokenRow("ORLA", 0, "0")}));
+  const auto page = UIMainPageManager::ShowPageOfOtherScene<WalletPage>("Wallet_Page");
+  app->WaitForIdle();
+  ASSERT_EQ(page->CurState(), WalletPage::WALLET_STATE_TYPE::LIST_TYPE);
+  EXPECT_FALSE(page->Object()->Find("Loading_Group")->ActiveSelf());
+  std::map<std::string, Ref<UIWalletCell>> cells;
+  for (const auto& cell : page->Object()->GetComponentsInChildren<UIWalletCell>()) {
+    if (cell->Object()->ActiveInHierarchy()) cells[cell->Child<Text>("Title_Text")->Value()] = cell;
+  }
+  ASSERT_EQ(cells.size(), 3u);
+  const auto text = [&](const char* token, const char* part) { return cells[token]->Child<Text>(part)->Value(); };
+  const auto shown = [&](const char* token, const char* part) { return cells[token]->Child(part)->ActiveSelf(); };
+  EXPECT_EQ(text("QRB", "Current_Text"), "1234.56");
+  EXPECT_EQ(text("QRB", "Upper_Text"), "99.99");
+  EXPECT_EQ(text("QRB", "Lower_Text"), "0.12");
+  EXPECT_EQ(text("QRB", "Count_Text"), "1250.50");
+  for (const char* part : {"Current_Text", "Upper_Text", "Lower_Text"}) EXPECT_EQ(text("TMQ", part), "점검중");
+  for (const char* part : {"InfoGroup", "Kakao_Btn", "More_Btn", "Exchange_Btn"}) {
+    EXPECT_TRUE(shown("QRB", part)) << part;
+    EXPECT_TRUE(shown("TMQ", part)) << part;
+    EXPECT_FALSE(shown("ORLA", part)) << part;
+  }
+  EXPECT_FALSE(shown("QRB", "ComingSoon_Text"));
+  EXPECT_TRUE(shown("ORLA", "ComingSoon_Text"));
+  EXPECT_EQ(text("ORLA", "ExchangeDailyLimit_Text"), "1일 교환 한도는 30ORLA이며,");
+  EXPECT_EQ(text("ORLA", "ExchangeLimit_Text"), "총 교환 한도는 900ORLA입니다.");
+  EXPECT_EQ(text("ORLA", "BonusRate_Text"), "교환보너스 7%");
+
+  const int asked = server.Count("AI603");
+  server.Reply("AI603", WalletRows({}));
+  page->Enter();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI603"), asked + 1);
+  EXPECT_EQ(cells["QRB"]->Child<Text>("Current_Text")->Value(), "1234.56");
+  EXPECT_TRUE(cells["QRB"]->Object()->ActiveInHierarchy());
+}
+
+std::string HistoryPage(std::string_view nextPage, std::string_view cursor, int rows) {
+  std::string data;
+  for (int i = 0; i < rows; ++i) {
+    data +=
+        Format(R"({0}{{"transaction_id": {1}, "tx_hash": "", "amount": "+{1}", "date": "d{1}", "type": "deposit"}})",
+               i ? "," : "", i + 1);
+  }
+  return Format(R"({{"result": "ok", "result_text": "", "page_info": {{"next_page": "{0}", "end_cursor": "{1}"}},
+    "list_type": 1, "data": [{2}], "token_data": {{"token_name": "QRB", "token_count": "3", "bonus_rate": "10",
+    "exchange_rate": "1", "exchange_token_to_lp_limit": "1000", "exchange_token_to_lp_daily_limit": "50",
+    "current_price": "0", "high_price": "1234.5678", "low_price": "0.04", "withdraw_commission": "5",
+    "withdraw_commission_symbol": "QRB", "minimum_withdraw_amount": "10"}}}})",
+                nextPage, cursor, data);
+}
+
+// The last row asks for the page after it, from the cursor, until the server says "true" no more; a tab starts again
+// from the first page, and one left without rows shows that it is empty.
+TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("true", "c1", 2));
+  server.Reply("AI601", HistoryPage("TRUE", "c2", 1));
+  const auto popup = UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForIdle();
+  EXPECT_EQ(popup->HistoryList().size(), 3u);
+  ASSERT_EQ(server.Count("AI601"), 2) << "no page after a next_page that is not exactly \"true\"";
+  const auto first = server.Requests("AI601")[0];
+  EXPECT_EQ(first.Value("list_type"), "1");
+  EXPECT_EQ(first.Value("end_cursor"), "");
+  EXPECT_EQ(first.Value("limit"), "20");
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "c1");
+  EXPECT_EQ(popup->Child<Text>("Address_Text")->Value(), kAddress);
+  EXPECT_EQ(popup->Child<Text>("CurrentValue_Text")->Value(), "원");
+  EXPECT_EQ(popup->Child<Text>("UpperValue_Text")->Value(), "1,234.6");
+  EXPECT_EQ(popup->Child<Text>("ExchangeDesc_Text")->Value(),
+            "1일 교환 한도는 50QRB이며,\n총 교환 한도는 1000QRB입니다");
+  EXPECT_FALSE(popup->Child("Empty_Obj")->ActiveSelf());
+
+  server.Reply("AI601", HistoryPage("false", "0", 0));
+  app->Tap("Failed_Toggle");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "4");
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+  EXPECT_TRUE(popup->HistoryList().empty());
+  EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
 }
 
 }  // namespace

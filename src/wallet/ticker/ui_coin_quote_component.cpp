@@ -29,7 +29,7 @@ std::optional<std::string_view> UICoinQuoteComponent::Trend(const ListData& row)
   const auto current = Decimal(row.current_price);
   const auto previous = Decimal(row.prev_closing_price);
   if (!current || !previous) return std::nullopt;
-  if (*current == *previous) return SAME;
+  if (*current == *previous) return SAME;  // "860.0" against "860" did not fall
   return *current > *previous ? HIGH : DOWN;
 }
 
@@ -64,11 +64,8 @@ void UICoinQuoteComponent::RequestGetTokenKRW() {
 
 // A refused request makes no new refresh: the prices in hand keep turning.
 void UICoinQuoteComponent::CompleteGetTokenKRWCallBack(const API::GetTokenKRWResponse& response) {
-  const bool wasLoading = _listDataArray.empty();
   _curIdx = 0;
   _listDataArray = response.lists;
-  // The first prices show at once rather than at the next tick; the rhythm stays as it was.
-  if (wasLoading) ShowNext();
   _delayRequestMade = true;
   if (Object()->ActiveInHierarchy()) StartDelayRequest();
 }

@@ -17,6 +17,7 @@ namespace Trovi {
 void UIVipInfoPopUp::Init() {
   for (const std::string counter : {"MonsterHunting", "CoinMining", "BatteryBuy", "BasketBallPlay", "Heart"}) {
     const auto title = Child("Title_Group/" + counter + "_Text");
+    title->Require<Text>()->SetColor(Color::Black());
     const auto gauge = Child<Slider>("Gauge_Group/" + counter + "_Slider");
     _gradeUpDataArray.push_back(
         {gauge, gauge->Object()->GetComponentInChildren<Text>(), title->GetComponentInChildren<Image>()->Object()});
