@@ -111,8 +111,7 @@ Item {
         // Clear of the tools down the right, and readable over a bright picture.
         width: parent.width - 2 * (Theme.margin + Theme.touchSize + Theme.gap)
         centered: true
-        style: Text.Outline
-        styleColor: Theme.alpha(Theme.black, 0.35)
+        Outline { color: Theme.alpha(Theme.black, 0.35) }
         color: Theme.white
         size: Theme.titleSize
         bold: true

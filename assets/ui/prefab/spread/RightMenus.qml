@@ -100,8 +100,8 @@ Item {
                   leftMargin: Theme.margin; rightMargin: 160; bottomMargin: 296 }
         spacing: Theme.gap
 
-        Label { objectName: "label_nickName"; bold: true; lines: 1; style: Text.Outline; styleColor: Theme.glass }
-        Label { objectName: "label_hashTag"; size: Theme.secondarySize; lines: 3; style: Text.Outline; styleColor: Theme.glass }
+        Label { objectName: "label_nickName"; bold: true; lines: 1; Outline {} }
+        Label { objectName: "label_hashTag"; size: Theme.secondarySize; lines: 3; Outline {} }
         TapArea {
             objectName: "btn_challenge"
             Layout.preferredHeight: 72
