@@ -391,12 +391,14 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   EXPECT_EQ(server.Count("AI732"), 1);
 }
 
-// A duet opens the maker beside the video on screen, which pauses.
+// A duet opens the maker beside the video on screen, which pauses, and hides the list it came from.
 TEST_F(SpreadPage, ADuetOpensTheMakerBesideTheVideo) {
   ReplyWith({Video(1, "/clip.mp4")});
-  Showing(Open());
+  const auto page = Open();
+  Showing(page);
   app->Tap("btn_makeDuet");
   app->WaitFor("btn_startCapture");
+  EXPECT_FALSE(page->CurrentList()->Object()->ActiveSelf());
   EXPECT_TRUE(UIMakeVideo::Existing()->IsDuetMode());
   EXPECT_THAT(UIMakeVideo::DuetVideoURL(), testing::EndsWith("/clip.mp4"));
 }
