@@ -27,6 +27,7 @@ TEXT_CONTROLS = {"Label", "Figure", "Title", "Heading", "SubLabel", "Caption", "
 THEME_NAME = re.compile(r"\bTheme\.(\w+)")
 STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 COMMENT = re.compile(r"//.*")
+STYLED_TEXT = re.compile(r"\bstyle:\s*Text\.(Outline|Raised|Sunken)")
 
 
 def blank(text, pattern):
@@ -84,6 +85,35 @@ def look_faults(file, text, theme_names):
             yield file, number, "a literal font size: use Theme, or say why in a comment on this line"
 
 
+def own_block(text, offset):
+    """The text of the innermost object around an offset, without the objects inside it."""
+    plain = blank(blank(text, STRING), COMMENT)
+    start, depth = offset, 0
+    while start > 0 and (depth or plain[start - 1] != "{"):
+        depth += {"}": 1, "{": -1}.get(plain[start - 1], 0)
+        start -= 1
+    own, depth = [], 0
+    for index in range(start, len(text)):
+        depth += {"{": 1, "}": -1}.get(plain[index], 0)
+        if depth < 0:
+            break
+        if depth == 0:
+            own.append(text[index])
+    return "".join(own)
+
+
+def styled_text_faults(file, text):
+    """Qt's styled text overruns its glyph cache on colour emoji, so a text that code fills, with anyone's words, takes
+    the kit's Outline instead."""
+    for styled in STYLED_TEXT.finditer(text):
+        line = text.count("\n", 0, styled.start()) + 1
+        column = styled.start() - text.rfind("\n", 0, styled.start())
+        if enclosing_type(text, line, column) == "Icon":  # an icon font has no colour glyphs
+            continue
+        if re.search(r"\bobjectName:", own_block(text, styled.start())):
+            yield file, line, "styled text that code fills: put an Outline in it"
+
+
 def case_faults():
     spellings = collections.defaultdict(list)
     for path in sorted(ASSETS.rglob("*")):
@@ -99,6 +129,7 @@ def faults():
     yield from qmllint_faults(texts)
     for file, text in texts.items():
         yield from look_faults(file, text, theme_names)
+        yield from styled_text_faults(file, text)
     yield from case_faults()
     yield from check_scripts.faults()
 

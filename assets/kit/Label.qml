@@ -22,8 +22,6 @@ Text {
 
     Layout.fillWidth: parent instanceof ColumnLayout && !Layout.alignment
     color: overPicture ? Theme.white : soft ? (dark ? Theme.darkSoftInk : Theme.softInk) : (dark ? Theme.darkInk : Theme.ink)
-    style: overPicture ? Text.Outline : Text.Normal
-    styleColor: Theme.pictureOutline
     font.family: Theme.fontFamily
     font.pixelSize: size
     font.bold: bold
@@ -33,4 +31,10 @@ Text {
     maximumLineCount: lines > 0 ? lines : undefined
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
+
+    // Not the text's own outline style, which corrupts memory on colour emoji.
+    Outline {
+        shown: overPicture
+        color: Theme.pictureOutline
+    }
 }

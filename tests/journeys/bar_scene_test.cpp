@@ -8,6 +8,9 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/tutorial_status.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "map/collect/collect_page.h"
+#include "platform/map/map_view.h"
+#include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -87,6 +90,25 @@ TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPageAndTheBackKeyBringsThemHome) 
   // On the map itself the back key asks to leave the scene.
   app->Back();
   app->WaitForText("이전 씬 으로 돌아가시겠습니까 ?");
+}
+
+// The video page switches the map off; it comes back a moment after the page is left, unless the player's own page
+// has opened over it by then.
+TEST_F(BarScene, TheMapComesBackAfterTheVideoPageUnlessTheOwnPageCoversIt) {
+  Open();
+  const auto tiles = [] { return CollectPage::Instance()->MapView()->TilesEnabled(); };
+  ASSERT_TRUE(tiles());
+  for (const bool ownPage : {false, true}) {
+    app->Tap("BlueBottomBar/SprinkledPage");
+    app->WaitFor("Recommend_Tab");
+    app->WaitForIdle();
+    EXPECT_FALSE(tiles());
+    app->Back();
+    if (ownPage) OpenMyPage();
+    app->Wait(1);
+    EXPECT_EQ(Page(), PAGE_STATE::CollectPage);
+    EXPECT_EQ(tiles(), !ownPage) << (ownPage ? "under the own page" : "back on the map");
+  }
 }
 
 TEST_F(BarScene, AMemberWithoutAWalletIsLedFromMakingOneToATokenOnTheMap) {

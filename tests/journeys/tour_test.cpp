@@ -388,6 +388,13 @@ TEST(Tour, Spread) {
   ASSERT_TRUE(PlayUntil(app, [&] { return video->IsPlaying(); }));
   app.Wait(1);
   app.Shot("spread");
+  // Players' words over the video, emoji and all.
+  for (const Ref<Text>& label : SceneObject::FindAllAnywhere<Text>()) {
+    if (label->Object()->Name() == "label_hashTag") label->SetPlainText("한강 노을 보러 왔어요 🌅✨ #노을");
+    if (label->Object()->Name() == "label_nickName") label->SetPlainText("산책러🐾");
+  }
+  app.Wait(1);
+  app.Shot("spread-emoji");
   app.Tap("Following_Tab");
   app.WaitForIdle();
   app.Wait(1.5);

@@ -149,11 +149,13 @@ void UICommentPopUp::TellCount(uint64_t videoPK, uint64_t count) {
 
 int UICommentPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(_commentList.size()); }
 
-// Rows of up to two lines are as high as the template; each further line adds one line's height.
+// Rows of up to two lines are as high as the template; each further line adds one line's height and the text's line
+// spacing.
 float UICommentPopUp::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
   const int lines = GetTextLineCount(*_commentText, _commentList.at(static_cast<size_t>(dataIndex)).content);
   if (lines <= INIT_LINE_CNT) return _initHeight;
-  return _initHeight + static_cast<float>(lines - INIT_LINE_CNT) * _textHeight;
+  const float spacing = _commentText->Object()->Get("lineHeight").AsFloat(1);
+  return _initHeight + static_cast<float>(lines - INIT_LINE_CNT) * (_textHeight + spacing);
 }
 
 Ref<Component> UICommentPopUp::GetCellView(RecyclingList& list, int dataIndex) {

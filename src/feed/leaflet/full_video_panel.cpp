@@ -141,6 +141,7 @@ void FullVideoPanel::AfterFirstPage() {
 
 void FullVideoPanel::LoadLeafletData(Action continuation) {
   _pageRequested = true;
+  // The cursor goes escaped once, by the form itself: the video list's server reads it back as it sent it.
   const Form form{{"sort_type", "RAND"}, {"end_cursor", s_videoListEndCursor}};
   DataModule::GetInstance()->LoadData_new(
       LOAD_DATA_API::LOAD_VIDEO_LIST, form,

@@ -17,7 +17,9 @@
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/ui_my_page_popup.h"
+#include "social/pages/ui_popup_video_list.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "wallet/page/ui_barcode_popup.h"
 
@@ -211,16 +213,32 @@ void UISpreadPage::OnDoubleclickVideo(Ref<MediaPlayer>, Ref<SceneObject> pressed
   recommendHeart->RecommendVideo(position, pressed);
 }
 
-// The bar-based main scene that would take the player to the collect page is not built, so the key only closes the
-// page's entry.
+// The key closes the page's entry and goes back to the collect page.
 bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
   PopupListManager::GetInstance()->PopList(nullptr, false, true);
-  if (const auto scene = MainSceneManager::Instance()) scene->ChangeState(MainSceneManager::PAGE_STATE::CollectPage);
+  const auto scene = MainSceneManager::Instance();
+  if (scene && scene->curPageState() != MainSceneManager::PAGE_STATE::CollectPage) {
+    scene->ChangeState(MainSceneManager::PAGE_STATE::CollectPage);
+  }
   return true;
 }
 
-// The collect page of the bar-based main scene carries the map; without it there is nothing to switch.
-void UISpreadPage::SetVisibleMap(bool visible) { SetCollectMapVisible(visible); }
+// The collect page's map goes off at once, and back on a moment later unless by then the video page or a screen of
+// videos or members covers it again. The page's own object is inactive by then, so the main scene keeps the time.
+void UISpreadPage::SetVisibleMap(bool visible) {
+  if (!visible) return SetCollectMapVisible(false);
+  const auto scene = MainSceneManager::Instance();
+  if (!scene) return SetCollectMapVisible(true);
+  scene->After(kMapReturnDelay, {scene.Get(), [] {
+                                   if (!MapStaysHidden()) SetCollectMapVisible(true);
+                                 }});
+}
+
+bool UISpreadPage::MapStaysHidden() {
+  const auto scene = MainSceneManager::Instance();
+  return (scene && scene->curPageState() == MainSceneManager::PAGE_STATE::SprinkledPage) ||
+         UIPopupVideoList::IsActive() || UIMyPagePopup::IsActive() || UIFriendInfoPopup::IsActive();
+}
 
 // An address from the server opens only as a web page.
 void UISpreadPage::ProcessEventBannerClick(const Json& banner) {

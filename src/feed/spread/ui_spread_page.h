@@ -28,7 +28,9 @@ class UISpreadPage final : public MainScenePageBase {
   static int& LoadPageNum();
   // The action of an event banner: a deep link, a hashtag or a web page.
   static void ProcessEventBannerClick(const Json& banner);
+  // Off at once; on again after kMapReturnDelay, unless something that covers the map is shown by then.
   static void SetVisibleMap(bool visible);
+  static constexpr double kMapReturnDelay = 0.1;
 
   void Init() override;
   void Enter() override;
@@ -60,6 +62,7 @@ class UISpreadPage final : public MainScenePageBase {
   void ShowTabLabels();
   void OnMakerLaunchPanel(bool b_show, bool b_afterUpload);
   void PauseBothLists();
+  static bool MapStaysHidden();
   Routine AfterRecord(bool b_afterUpload);
 
   Ref<UISpreadVideoList> list_recommend;

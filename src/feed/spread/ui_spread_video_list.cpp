@@ -14,6 +14,7 @@
 #include "feed/widget/ui_video_player.h"
 #include "net/data_module/data_module.h"
 #include "net/data_module/download_thread_info.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/ui_my_page_popup.h"
 
 namespace Trovi {
@@ -195,7 +196,7 @@ void UISpreadVideoList::OnDragImgSnapStart() {
   const int target = RowAt(_f_tMoveCuePoint());
   for (const auto& item : a_itemAry) {
     const auto row = item ? item.As<UISpreadVideoListItem>() : nullptr;
-    if (row && row->IsVisible()) row->StartDragSnapListItem(row->_i_loadIndex() == target);
+    if (row) row->StartDragSnapListItem(row->_i_loadIndex() == target);
   }
 }
 
@@ -241,7 +242,7 @@ std::vector<SpreadVideo> UISpreadVideoList::GetFindVideoList(int idx) {
   return found;
 }
 
-// My page covers the feed while it is shown.
-bool UISpreadVideoList::CanPlayNow() const { return !UIMyPagePopup::IsActive(); }
+// The player's own page and another member's page cover the feed while they are shown.
+bool UISpreadVideoList::CanPlayNow() const { return !UIMyPagePopup::IsActive() && !UIFriendInfoPopup::IsActive(); }
 
 }  // namespace Trovi

@@ -71,7 +71,8 @@ bool UISpreadVideoListItem::LoadImg(int row, bool refresh) {
       Format("::UISpreadVideoList>LoadImg return same videoURL isOpened:{0} i_loadIndex:{1} tMoveCuePoitn:{2}  "
              "i_index:{3}",
              uiVideoPlayer->IsVideoOpended(), row, _viewList()->_f_tMoveCuePoint(), Slot()));
-  if (IsReadyPlay()) Play();
+  // The same video on another row plays on, but is no new view.
+  if (IsReadyPlay()) PlayWithoutCounting();
   return false;
 }
 
@@ -106,9 +107,13 @@ bool UISpreadVideoListItem::IsReadyPlay() const {
 }
 
 void UISpreadVideoListItem::Play() {
+  PlayWithoutCounting();
+  if (listData) DataModule::GetInstance()->IncreaseVideoViewCnt(listData->i_idx);
+}
+
+void UISpreadVideoListItem::PlayWithoutCounting() {
   stopLater.Stop();
   uiVideoPlayer->Play();
-  if (listData) DataModule::GetInstance()->IncreaseVideoViewCnt(listData->i_idx);
   Object()->SetAsLastSibling();
 }
 

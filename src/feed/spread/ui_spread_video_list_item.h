@@ -50,6 +50,7 @@ class UISpreadVideoListItem final : public QuarnoViewListItemUGUI, public IUIMyP
 
   IPopupVideoList* HoldingList() const;
   void Play();
+  void PlayWithoutCounting();
   void OnVideoReady(Ref<MediaPlayer> player);
   void OnVideoError(Ref<MediaPlayer> player);
   void OnChangeVolumeAtOption();

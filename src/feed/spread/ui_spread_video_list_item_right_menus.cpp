@@ -22,6 +22,7 @@
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
+#include "social/pages/ui_popup_video_list.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -232,10 +233,15 @@ void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 dire
                .OnComplete({this, back});
 }
 
-// On the feed's own page there is nothing to close for one's own video; another member's video opens their page, and
-// plays on when it closes.
+// One's own video closes the video list that a page of one's own opened it from, back onto that page; on the feed's
+// own page there is nothing to close. Another member's video opens their page, and plays on when it closes.
 void UISpreadVideoListItemRightMenus::ProfileClick() {
-  if (b_own) return;
+  if (b_own) {
+    const auto videoList = UIPopupVideoList::IsActive() ? UIPopupVideoList::GetInstance() : nullptr;
+    if (!videoList) return;
+    if (Item()) Item()->PauseVideo(true);
+    return videoList->ClosePanel();
+  }
   if (Item()) Item()->PauseVideo(true);
   OpenFriendPage(s_mbNo, {this, &UISpreadVideoListItemRightMenus::HideFriendInfo});
 }
@@ -244,7 +250,8 @@ void UISpreadVideoListItemRightMenus::HideFriendInfo() {
   if (Item()) Item()->PauseVideo(false);
 }
 
-// The wire's `comment_flag`, kept in the record, means comments are allowed.
+// The wire's `comment_flag`, kept in the record, means comments are allowed. A video whose uploader closed its
+// comments does not open them: the popup would show and take comments the uploader has shut away.
 void UISpreadVideoListItemRightMenus::CommentClick() {
   const SpreadVideo record = Record();
   if (!record || !Item()) return;
@@ -268,6 +275,7 @@ void UISpreadVideoListItemRightMenus::MakeDuet() {
   if (!record) return;
   if (Item()) Item()->PauseVideo(true);
   UIMakeVideo::MakeDuet(record->s_videoURL);
+  if (Item()) Item()->MakeDuet();
 }
 
 void UISpreadVideoListItemRightMenus::DeleteClick() {

@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
 #include "video_maker/shell/ui_make_video.h"
@@ -390,12 +391,14 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   EXPECT_EQ(server.Count("AI732"), 1);
 }
 
-// A duet opens the maker beside the video on screen, which pauses.
+// A duet opens the maker beside the video on screen, which pauses, and hides the list it came from.
 TEST_F(SpreadPage, ADuetOpensTheMakerBesideTheVideo) {
   ReplyWith({Video(1, "/clip.mp4")});
-  Showing(Open());
+  const auto page = Open();
+  Showing(page);
   app->Tap("btn_makeDuet");
   app->WaitFor("btn_startCapture");
+  EXPECT_FALSE(page->CurrentList()->Object()->ActiveSelf());
   EXPECT_TRUE(UIMakeVideo::Existing()->IsDuetMode());
   EXPECT_THAT(UIMakeVideo::DuetVideoURL(), testing::EndsWith("/clip.mp4"));
 }
@@ -449,6 +452,28 @@ TEST_F(SpreadPage, TheTopmenuTellsOfEachTabChosenAndOfEachPageItOpensAndCloses) 
   app->WaitForIdle();
   EXPECT_THAT(opened, testing::ElementsAre(Popup::HASHTAG, Popup::HASHTAG, Popup::PROFILE));
   EXPECT_EQ(closed, 3);
+}
+
+// No video of the feed starts while the player's own page or another member's page lies over it.
+TEST_F(SpreadPage, NoVideoStartsUnderTheOwnPageOrAMembersPage) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto list = Open()->CurrentList();
+  EXPECT_TRUE(list->CanPlayNow());
+  const std::pair<const char*, std::function<void(bool)>> pages[] = {
+      {"own page", [](bool shown) { UIMyPagePopup::GetInstance()->LaunchPanel(shown); }},
+      {"member's page",
+       [](bool shown) {
+         shown ? void(UIFriendInfoPopup::Open("9002")) : UIFriendInfoPopup::GetInstance()->LaunchPanel(false);
+       }},
+  };
+  for (const auto& [name, show] : pages) {
+    show(true);
+    app->WaitForIdle();
+    EXPECT_FALSE(list->CanPlayNow()) << name;
+    show(false);
+    app->WaitForIdle();
+    EXPECT_TRUE(list->CanPlayNow()) << name;
+  }
 }
 
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {

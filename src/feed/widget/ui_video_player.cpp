@@ -173,6 +173,7 @@ void UIVideoPlayer::ExtractSnapshot(float seconds, int width, int height, Callba
     KeepGrabbing();
   } catch (const std::exception& error) {
     Log::Error(std::string("::Exception UIVideoPlayer>ExtractSnapshot  :") + error.what());
+    // The owner hears of the failure too, rather than waiting for ever for a frame that never comes.
     if (done) done(nullptr);
   }
 }

@@ -4,6 +4,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
+#include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/my_page_thumbnail_item.h"
@@ -176,6 +177,22 @@ TEST_F(MyPage, ADeletionInTheVideoListReopensItOnTheVideoThatFollowed) {
   EXPECT_EQ(popup->Rows()[3]->i_idx, fifth);
   popup->DeleteVideo(123456);
   EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), 0);
+}
+
+// The own picture on one's own video goes back from the video list to the page that opened it.
+TEST_F(MyPage, TheOwnPictureOnAnOwnVideoClosesTheVideoList) {
+  const auto page = Open();
+  page->List(TAB::MY)->ExecOnClickItem(0);
+  app->WaitForIdle();
+  const auto popup = UIPopupVideoList::GetInstance();
+  ASSERT_TRUE(UIPopupVideoList::IsActive());
+  const auto item = popup->GetListItem(0).As<UISpreadVideoListItem>();
+  ASSERT_TRUE(item);
+  ASSERT_EQ(std::to_string(item->GetItemData()->i_mbNo), PlayerInfo::GetInstnace()->_s_no());
+  app->Tap(item->Object()->Find("btn_profile"));
+  app->WaitForIdle();
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  EXPECT_TRUE(UIMyPagePopup::IsActive());
 }
 
 }  // namespace

@@ -281,8 +281,7 @@ Canvas {
         color: Theme.danger
         bold: true
         size: Theme.heroSize
-        style: Text.Outline
-        styleColor: Theme.white
+        Outline { color: Theme.white }
     }
     Item {
         objectName: "GradeObjGroup"
