@@ -103,6 +103,7 @@ void AdNetworkManager::ShowInterstitialAd(INTERSTITIALAD_TYPE type) {
   interstitialAdArray[index]->Load();
 }
 
+// Only the awaited advert is shown: another that loads meanwhile would have had the awaited one, not yet loaded, shown.
 void AdNetworkManager::OnInterstitialLoadedCallBack(INTERSTITIALAD_TYPE sender) {
   if (fullADType != sender) return;
   OnInterstitialLoadedMsg();

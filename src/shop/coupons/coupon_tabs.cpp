@@ -36,11 +36,26 @@ void CouponScrollerBase::RefreshScroller() {
   _scroller->JumpTo(0);
 }
 
+template <class Cell>
+void CouponScrollerBase::WatchVisibility() {
+  _visibility.End();
+  _visibility.Add(_scroller->OnCellVisibilityChanged, this, [](Ref<Component> view, int /*dataIndex*/, bool visible) {
+    const auto cell = view ? view->Object()->GetComponent<Cell>() : nullptr;
+    if (!cell) return;
+    if (visible) {
+      cell->SetCouponTexture();
+    } else {
+      cell->ReleaseDownload();
+    }
+  });
+}
+
 float CouponScrollerBase::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellHeight; }
 
 void CouponCollection::Enter() {
   CouponScrollerBase::Enter();
   UseList(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL);
+  WatchVisibility<UICouponCollectionCell>();
   RefreshScroller();
   RequestCouponList();
 }
@@ -101,6 +116,7 @@ Ref<Component> CouponCollection::GetCellView(RecyclingList& list, int dataIndex)
 void CouponInventory::Enter() {
   CouponScrollerBase::Enter();
   UseList(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL);
+  WatchVisibility<UICouponInventoryCell>();
   RefreshScroller();
   ShowEmptyText(SharedGame().MyInventoryCouponList.empty());
 }

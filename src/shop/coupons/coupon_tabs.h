@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/coupon_book.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 
@@ -30,11 +31,15 @@ class CouponScrollerBase : public Tracked, public ListSource {
   // Makes this tab the list's source, and measures its row template.
   void UseList(const std::string& cellPath);
   void ShowEmptyText(bool shown);
+  // Rows of the tab's own class load their pictures in view and give them back out of it.
+  template <class Cell>
+  void WatchVisibility();
 
   Ref<UICouponPage> _parent;
   Ref<RecyclingList> _scroller;
   std::string _cellView;
   float _cellHeight = 0;
+  Subscription _visibility;
 };
 
 // The coupon book's coupons with the pieces held. The list is asked for once a page, at the first entry.

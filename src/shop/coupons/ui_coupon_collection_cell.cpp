@@ -71,6 +71,11 @@ void UICouponCollectionCell::SetCouponTexture() {
   }
 }
 
+void UICouponCollectionCell::ReleaseDownload() {
+  _itemImg->Clear();
+  for (const auto& piece : _couponPieceRawImgArray) piece->Clear();
+}
+
 void UICouponCollectionCell::ClickDetailInfoButton() {
   auto& param = UICouponCollectionDetailPopUp::Param();
   param.CouponData = _couponData;

@@ -32,6 +32,9 @@ class UICouponCollectionCell final : public UIBase {
   void SetSoldoutPanel();
   void SetActiveSoldoutPanel(bool value);
   void ClickDetailInfoButton();
+  // The pictures are asked for while the row is in view, and given back as it leaves.
+  void SetCouponTexture();
+  void ReleaseDownload();
 
   const CouponData& Data() const { return _couponData; }
 
@@ -39,8 +42,6 @@ class UICouponCollectionCell final : public UIBase {
   void Awake() override;
 
  private:
-  void SetCouponTexture();
-
   Ref<UrlPicture> _itemImg;
   Ref<Text> _itemLevelText;
   Ref<Text> _itemTitleText;

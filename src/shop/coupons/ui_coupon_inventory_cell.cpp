@@ -26,9 +26,13 @@ void UICouponInventoryCell::SetData(const API::CouponData& couponData, CouponInv
   _dataIdx = dataIdx;
   _itemPeriodText->SetPlainText(couponData.untilDate);
   _itemTitleText->SetPlainText(couponData.title);
-  _itemRawImg->SetUrl(couponData.img);
+  SetCouponTexture();
   SetCouponGetButton();
 }
+
+void UICouponInventoryCell::SetCouponTexture() { _itemRawImg->SetUrl(_couponData.img); }
+
+void UICouponInventoryCell::ReleaseDownload() { _itemRawImg->Clear(); }
 
 void UICouponInventoryCell::SetCouponGetButton() {
   const bool unused = _couponData.used == COUPON_NO_USE;

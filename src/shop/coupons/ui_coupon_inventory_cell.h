@@ -24,6 +24,9 @@ class UICouponInventoryCell final : public UIBase {
   void SetData(const API::CouponData& couponData, CouponInventory& parent, int dataIdx);
   void SetCouponGetButton();
   void ClickCouponGetButton();
+  // The logo is asked for while the row is in view, and given back as it leaves.
+  void SetCouponTexture();
+  void ReleaseDownload();
 
  protected:
   void Awake() override;

@@ -17,12 +17,12 @@ constexpr const char* BATTERY_PRICE_MSG = "({0:#,0}원)";
 
 int LeafletMallRowCount(size_t tableRows) { return static_cast<int>((tableRows + ITEM_COUNT - 1) / ITEM_COUNT); }
 
-std::array<uint64_t, 3> LeafletMallRow(int dataIndex, const std::function<bool(uint64_t)>& hasRow) {
+std::array<uint64_t, 3> LeafletMallRow(int dataIndex) {
   std::array<uint64_t, 3> slots{};
   for (int k = 0; k < ITEM_COUNT; ++k) {
     const uint64_t number = static_cast<uint64_t>(ITEM_COUNT * dataIndex + k + 1);
     const bool named = number < DataTableManager::LeafletMallCategoryNameArray.size();
-    slots[static_cast<size_t>(k)] = named && hasRow(number) ? number : kNoCategory;
+    slots[static_cast<size_t>(k)] = named ? number : kNoCategory;
   }
   return slots;
 }

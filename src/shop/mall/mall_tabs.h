@@ -9,11 +9,11 @@
 namespace Trovi {
 
 // The leaflet-mall tab numbers its categories from 1, three to a row. A slot shows the mall table's row of its number
-// under the name of the same index; a slot with no row or no name holds kNoCategory and is hidden, as is the number
-// that the older numbering reserves for no category.
+// under the name of the same index, or an empty list when the table has no such row; a number without a name holds
+// kNoCategory and is hidden, as is the number that the older numbering reserves for no category.
 constexpr uint64_t kNoCategory = 10;
 int LeafletMallRowCount(size_t tableRows);
-std::array<uint64_t, 3> LeafletMallRow(int dataIndex, const std::function<bool(uint64_t)>& hasRow);
+std::array<uint64_t, 3> LeafletMallRow(int dataIndex);
 
 // The cash-mall tab's one offer: the next battery pack of the day, or the limit once the day's rows are used up.
 struct BatteryOffer {

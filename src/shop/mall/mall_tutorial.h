@@ -14,6 +14,7 @@ inline constexpr int CATEGORY_STEP = 8;
 inline constexpr int STRIP_STEP = 9;
 inline constexpr int PARTNER_STEP = 10;
 inline constexpr int COUPON_STEP = 11;
+inline constexpr int ENTRY_STEP = 14;
 inline constexpr int DETAIL_CLOSE_STEP = 15;
 inline constexpr int BACK_STEP = 16;
 

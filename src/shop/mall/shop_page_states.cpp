@@ -33,7 +33,8 @@ void UILeafletMallCategoryCell::Awake() {
   }
 }
 
-// A category's name and icon stand at its own number in the name lists, as on the shop page.
+// A category's name and icon stand at its own number in the name lists, as on the shop page: read at the number less
+// one, each button named the category before the one whose coupons it opens.
 void UILeafletMallCategoryCell::SetData(const std::array<uint64_t, ITEM_COUNT>& types) {
   _types = types;
   const auto& names = DataTableManager::LeafletMallCategoryNameArray;
@@ -114,7 +115,7 @@ int LeafletMallState::GetNumberOfCells(RecyclingList& /*list*/) { return _cellCo
 
 Ref<Component> LeafletMallState::GetCellView(RecyclingList& list, int dataIndex) {
   const auto cell = list.TakeCell<UILeafletMallCategoryCell>(_cellView);
-  cell->SetData(LeafletMallRow(dataIndex, [](uint64_t key) { return Row<LeafletMallDataTable>(key) != nullptr; }));
+  cell->SetData(LeafletMallRow(dataIndex));
   return cell;
 }
 

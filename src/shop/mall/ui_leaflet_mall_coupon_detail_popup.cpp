@@ -68,6 +68,7 @@ void UILeafletMallCouponDetailPopUp::ClickEntryButton() {
   }
   ShowConfirmNotice(ENTRY_CONFIRM_MESSAGE, &UILeafletMallCouponDetailPopUp::RequestEntryCoupon,
                     _couponData.entryLeafletPoint);
+  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(MallTutorial::ENTRY_STEP);
 }
 
 void UILeafletMallCouponDetailPopUp::ClickCloseButton() {
@@ -134,6 +135,12 @@ void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponR
   HidePopup<UIShopDetailPopUp>();
   if (SoldOut(response, API::EntryCoupon::SOLD_OUT_ERROR)) return;
   PlayEntryReply(response);
+  // While the raffle plays, the tutorial's close step waits hidden over the close button; the result brings it back.
+  if (const auto tutorial = MallTutorial::Running()) {
+    tutorial->SetSkipButton(false);
+    tutorial->SetUIRectPos(Child("Close_Btn"), MallTutorial::DETAIL_CLOSE_STEP);
+    tutorial->SetTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP, false);
+  }
 }
 
 }  // namespace Trovi

@@ -54,6 +54,8 @@ void UILeafletMallCouponListCell::Awake() {
 
 void UILeafletMallCouponListCell::OnDestroy() { UILeafletMallToggleCell::ClickTutorialUICallback().RemoveAll(this); }
 
+// The stock, the buyable flag and the row index are set at every binding: kept from an earlier one, a coupon sold out
+// since showed stock left and a recycled row took the tutorial's step under another index.
 void UILeafletMallCouponListCell::SetData(const CouponData& coupon, UILeafletMallCouponListPopUp& parent,
                                           uint32_t remainingAmount, bool enableBuy, int cellIdx) {
   _parent = &parent;
@@ -116,7 +118,8 @@ void UILeafletMallToggleCell::SetData(UILeafletMallCouponListPopUp& popup,
   SetTutorialUI();
 }
 
-// A chip stays on while its sub-category is the one shown.
+// A chip stays on while its sub-category is the one shown: switched off at every binding, the strip lost the mark of
+// the shown sub-category as soon as it scrolled.
 void UILeafletMallToggleCell::ChangeToggle(bool on) {
   if (!_popup) return;
   if (!on) return _toggle->SetIsOnWithoutNotify(_popup->ChosenSubCategory() == _subCategoryData.category);

@@ -80,7 +80,8 @@ void UIShopDetailPopUp::ClickBuyButton() {
   if (_curShopState) _curShopState->ClickBuyButton();
 }
 
-// The action button names what pressing it does: the raffle entry and its price in the entry type.
+// In the entry type the button names the raffle entry and its price: labelled with the buy price, it misstated what
+// a press spends.
 void LeafletMallSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parameter) {
   ShopSubState::SetData(parameter);
   _couponData = std::get<UIShopDetailPopUp::CouponData>(parameter.Data);

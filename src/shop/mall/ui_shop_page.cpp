@@ -128,7 +128,6 @@ void UIShopPage::Init() {
   UpdateLPPointNAvailableBuyCouponCount();
   _life.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIShopPage::UpdateLPPointNAvailableBuyCouponCount);
   _life.Add(_scroller->OnCellVisibilityChanged, this, &UIShopPage::CellViewVisibilityChangedDelegate);
-  _life.Add(_scroller->OnScrolled, this, &UIShopPage::CheckHorizontalCategoryPanelVisible);
 }
 
 void UIShopPage::Enter() {
@@ -233,11 +232,32 @@ void UIShopPage::UpdateLPPointNAvailableBuyCouponCount() {
 
 void UIShopPage::ClickCouponPlusButton() { ShowLevelUpNotice(COUPON_PLUS_MESSAGE); }
 
-// Strictly past the point at which the panel has nearly left the list; at that point itself the strip stays hidden.
-void UIShopPage::CheckHorizontalCategoryPanelVisible(double position) {
-  if (!_horizontalPanel || _scroller->Count() == 0) return;
-  const bool past = position > _scroller->EndOf(0) - kStickyLead;
-  if (past != _horizontalPanel->ActiveSelf()) _horizontalPanel->SetActive(past);
+// The look at the position pauses with the page and resumes once it shows again.
+void UIShopPage::OnEnable() {
+  MainScenePageBase::OnEnable();
+  if (_thresholdMeasured) _scrollerCheckCo = StartRoutine(CheckHorizontalCategoryPanelVisible());
+}
+
+void UIShopPage::OnDisable() {
+  _scrollerCheckCo.Stop();
+  MainScenePageBase::OnDisable();
+}
+
+// The threshold is where the panel row has just left the list, less the lead; it is measured once the list has rows.
+Routine UIShopPage::GetInvisibleCellPos() {
+  co_await Until([this] { return _scroller->Count() > 0; });
+  _invisibleCellPos = _scroller->EndOf(0) - kStickyLead;
+  _thresholdMeasured = true;
+  _scrollerCheckCo = StartRoutine(CheckHorizontalCategoryPanelVisible());
+}
+
+// Strictly past the threshold the strip shows; at the threshold itself it stays hidden.
+Routine UIShopPage::CheckHorizontalCategoryPanelVisible() {
+  while (true) {
+    const bool past = _scroller->ScrollPosition() > _invisibleCellPos;
+    if (_horizontalPanel && past != _horizontalPanel->ActiveSelf()) _horizontalPanel->SetActive(past);
+    co_await Seconds(kStickyCheckSeconds);
+  }
 }
 
 void UIShopPage::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int /*dataIndex*/, bool visible) {
@@ -251,7 +271,10 @@ void UIShopPage::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int 
 }
 
 // The category panel has measured itself, so the list's first row can take its height.
-void UIShopPage::SetScrollerDelegate() { _scroller->SetSource(this); }
+void UIShopPage::SetScrollerDelegate() {
+  _scroller->SetSource(this);
+  if (!_thresholdMeasured) StartRoutine(GetInvisibleCellPos());
+}
 
 int UIShopPage::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(CurrentCoupons().size()) + 1; }
 

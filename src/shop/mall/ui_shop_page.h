@@ -30,8 +30,8 @@ class UIShopCell final : public UIBase {
   static constexpr const char* SOLD_OUT_MSG = "<color=#ff6200>품 절</color>";
 
   void Awake() override;
-  // The title, prices and picture follow the coupon; what is left and whether it may be bought are always set anew,
-  // since they change while the same coupon stays bound.
+  // The title, prices and picture follow the coupon; what is left and whether it may be bought are always set anew:
+  // kept from an earlier binding, a coupon sold out since showed stock left and opened its detail as buyable.
   void SetData(const CouponData& couponData, uint32_t remainingAmount, bool enableBuy, UIShopPage& parent);
   void UpdateRemainingAmount(uint32_t amount);
   // The picture is asked for while the cell is in view, and given back as it leaves.
@@ -97,11 +97,14 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   static constexpr const char* AVAILABLE_BUY_COUPON_COUNT = "AvailableBuyCouponCount_Text";
   static constexpr const char* CELL = "UIShopCell";
   static constexpr const char* COUPON_PLUS_MESSAGE = "월간 구매권은 계정 레벨 보상을 통해 획득할 수 있습니다.";
-  // How far before the panel has left the list the sticky strip comes.
+  // How far before the panel has left the list the sticky strip comes, and how often the position is looked at.
   static constexpr double kStickyLead = 150;
+  static constexpr double kStickyCheckSeconds = 0.1;
 
   void Init() override;
   void Enter() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void ChangeShopDataIdx(uint64_t idx);
   void ChangeSubCategory(int idx);
@@ -129,7 +132,8 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   void RefreshCouponListScroller();
   void RefreshCategoryScroller();
   void ClickCouponPlusButton();
-  void CheckHorizontalCategoryPanelVisible(double position);
+  Routine GetInvisibleCellPos();
+  Routine CheckHorizontalCategoryPanelVisible();
   void CellViewVisibilityChangedDelegate(Ref<Component> cellView, int dataIndex, bool visible);
 
   int GetNumberOfCells(RecyclingList& list) override;
@@ -150,6 +154,9 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   int _curSubCategoryIdx = 0;
   CouponDataType _curCouponDataType = CouponDataType::Random;
   CouponOrderType _curCouponOrderType = CouponOrderType::None;
+  double _invisibleCellPos = 0;
+  bool _thresholdMeasured = false;
+  RoutineHandle _scrollerCheckCo;
   Subscription _life;
 };
 

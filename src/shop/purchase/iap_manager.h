@@ -32,7 +32,8 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void RestorePurchase();
 
  private:
-  // The purchase that the store's dialog is open for. Its extra data travels with it through the store.
+  // The purchase that the store's dialog is open for. Its extra data travels with it through the store: kept on the
+  // manager, a purchase replayed at start-up was reported with the extra data of whatever was bought last.
   struct Purchase {
     std::string productId;
     CompleteCallBack CompleteMsg;

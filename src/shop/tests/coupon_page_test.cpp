@@ -5,9 +5,13 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
+#include "net/images/snapshot_download_manager.h"
 #include "net/images/url_picture.h"
+#include "net/tables/data_table_manager.h"
+#include "records/tables/shop_tables.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
 #include "shop/coupons/ui_coupon_page.h"
@@ -79,6 +83,38 @@ TEST_F(CouponPageTest, TheTwoTabsShareOneListAndTheBookIsFetchedOnce) {
   Open(true);
   EXPECT_EQ(page->CurrentScroller(), UICouponPage::ScrollerType::CouponInventory);
   EXPECT_FALSE(UICouponPage::ShowCouponInventory());
+}
+
+// A row of the member's coupons holds its logo in the shared cache only while it is in view.
+TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
+  const std::string first = Row<LeafletMallDataTable>(1)->subCategory.at(0).couponList.at(0).img;
+  const std::string other = Row<LeafletMallDataTable>(2)->subCategory.at(0).couponList.at(0).img;
+  ASSERT_NE(first, other);
+  auto& inventory = SharedGame().MyInventoryCouponList;
+  inventory.clear();
+  for (uint64_t i = 0; i < 20; ++i) {
+    API::CouponData coupon;
+    coupon.id = i + 1;
+    coupon.title = "쿠폰 " + std::to_string(i);
+    coupon.used = "N";
+    coupon.img = i == 0 ? first : other;
+    inventory.push_back(coupon);
+  }
+  const auto held = [&] {
+    const auto& pulls = SnapShotDownloadManager::OfScene()->PullList();
+    const auto found = pulls.find(first);
+    return found != pulls.end() && found->second.RefCount > 0;
+  };
+  Open(true);
+  app->WaitUntil(held);
+  const auto list = app->Find("Scroller")->Require<RecyclingList>();
+  list->JumpTo(19);
+  app->WaitUntil([&] { return !held(); });
+  list->JumpTo(0);
+  app->WaitUntil(held);
+  // Rows set aside as the other tab takes the list are not bound again, yet give their logos back too.
+  app->Tap("CouponCollection_Toggle");
+  app->WaitUntil([&] { return !held(); });
 }
 
 TEST_F(CouponPageTest, ACellLightsOnlyPiecesMarkedOneAndMarksASoldOutCoupon) {

@@ -100,16 +100,17 @@ TEST_F(ShopCatalogueTest, RemovingACouponEmptiesWhatHeldOnlyIt) {
   EXPECT_FALSE(catalogue.IsEmpty(2, 1));
 }
 
-// Row counts, and slots without a row (the gap at 2) or a name (15) or reserved (10) hold no category.
-TEST(LeafletMallTab, RowsHoldThreeCategoriesAndHideSlotsWithoutARowOrName) {
+// Row counts, and the numbers of each row: those past the table stay, while the reserved 10 and those without a name
+// (14 and 15) hold no category.
+TEST(LeafletMallTab, RowsHoldThreeCategoriesAndHideOnlyTheReservedAndTheUnnamed) {
   EXPECT_EQ(LeafletMallRowCount(8), 3);
   EXPECT_EQ(LeafletMallRowCount(9), 3);
   EXPECT_EQ(LeafletMallRowCount(10), 4);
   EXPECT_EQ(LeafletMallRowCount(14), 5);
-  const auto hasRow = [](uint64_t key) { return key != 2 && key < 20; };
-  EXPECT_THAT(LeafletMallRow(0, hasRow), ElementsAre(1, kNoCategory, 3));
-  EXPECT_THAT(LeafletMallRow(3, hasRow), ElementsAre(kNoCategory, 11, 12));
-  EXPECT_THAT(LeafletMallRow(4, hasRow), ElementsAre(13, kNoCategory, kNoCategory));
+  EXPECT_THAT(LeafletMallRow(0), ElementsAre(1, 2, 3));
+  EXPECT_THAT(LeafletMallRow(2), ElementsAre(7, 8, 9));
+  EXPECT_THAT(LeafletMallRow(3), ElementsAre(kNoCategory, 11, 12));
+  EXPECT_THAT(LeafletMallRow(4), ElementsAre(13, kNoCategory, kNoCategory));
 }
 
 TEST(CashMallTab, TheOfferPricesTheNextPackAndShowsTheLimitFromTheLastRowOn) {

@@ -3,6 +3,7 @@
 #include "api/game_actions.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "main/tutorial/play_tutorial_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
@@ -22,8 +23,12 @@ class CouponDetail : public AppTest {
  protected:
   void SetUp() override {
     server.SeedMember(R"({"points": 50000})");
-    SignIn();
-    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = 1;
+    if (inTutorial) {
+      StartAtHome();  // the tutorial's manager lives in the main scene
+    } else {
+      SignIn();
+    }
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = inTutorial ? 0 : 1;
   }
 
   void Open(uint64_t couponId, bool enableBuy) {
@@ -46,6 +51,7 @@ class CouponDetail : public AppTest {
     app->Tap("예");
   }
 
+  bool inTutorial = false;
   std::vector<uint64_t> removed;
   std::vector<uint32_t> remaining;
 };
@@ -121,6 +127,29 @@ TEST_F(CouponDetail, ARaffleEntryCostsItsPriceAndOnlyAWinReachesTheInventory) {
     app->WaitForIdle();
     if (won) break;  // the one coupon in stock is gone
   }
+}
+
+// In the main tutorial the entry goes without asking, and the tutorial's skip button stays away while the draw plays;
+// closing the result brings it back.
+class TutorialCouponDetail : public CouponDetail {
+ protected:
+  TutorialCouponDetail() { inTutorial = true; }
+};
+
+TEST_F(TutorialCouponDetail, AnEntryHidesTheSkipButtonWhileTheDrawPlays) {
+  const auto tutorial = PlayTutorialManager::Instance();
+  ASSERT_TRUE(tutorial);
+  ASSERT_TRUE(tutorial->OpenTutorialCanvas("MainSceneTutorialCanvas", 17));
+  tutorial->SetSkipButton(true);
+  const auto skip = app->Find("TutorialPanel/Skip_Btn");
+  ASSERT_TRUE(skip);
+  Open(103, false);
+  app->Tap("응모하기 (210)");
+  app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+  EXPECT_FALSE(skip->ActiveSelf());
+  FindOpenPopup<UIEntryCouponResultPopUp>()->CloseClick();
+  app->WaitUntil([&] { return skip->ActiveSelf(); }, 5);
+  EXPECT_TRUE(FindOpenPopup<Popup>());
 }
 
 // The shop detail popup acts at once: its button names the raffle entry and its price in the entry type, and sends the

@@ -264,12 +264,17 @@ TEST_F(ShopPage, TheStickyStripShowsStrictlyPastItsThreshold) {
   Open();
   const auto list = page->Scroller();
   const double threshold = list->EndOf(0) - UIShopPage::kStickyLead;
-  list->SetScrollPosition(threshold);
-  app->WaitForIdle();
-  EXPECT_FALSE(page->HorizontalPanelShown());
   list->SetScrollPosition(threshold + 1);
-  app->WaitForIdle();
-  EXPECT_TRUE(page->HorizontalPanelShown());
+  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
+  list->SetScrollPosition(threshold);
+  app->WaitUntil([&] { return !page->HorizontalPanelShown(); }, 2);
+  // The position is looked at a few times a second, not on every move, and not while the page is away.
+  list->SetScrollPosition(threshold + 1);
+  page->Object()->SetActive(false);
+  app->Wait(1);
+  EXPECT_FALSE(page->HorizontalPanelShown());
+  page->Object()->SetActive(true);
+  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
 
   const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
   app->WaitUntil([&] { return strip->CellAt<UIHorizontalCategoryCell>(1) != nullptr; });
@@ -277,8 +282,7 @@ TEST_F(ShopPage, TheStickyStripShowsStrictlyPastItsThreshold) {
   app->WaitForIdle();
   EXPECT_EQ(page->CurShopDataIdx(), 1u);
   list->SetScrollPosition(0);
-  app->WaitForIdle();
-  EXPECT_FALSE(page->HorizontalPanelShown());
+  app->WaitUntil([&] { return !page->HorizontalPanelShown(); }, 2);
 }
 
 // Each strip is a toggle group whose one toggle on is the page's choice, shown by its line; a tap moves both. Shown,
