@@ -16,10 +16,15 @@
 #include "platform/addresses.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
+#include "social/pages/ui_my_page_popup.h"
+#include "social/pages/ui_popup_video_list.h"
 #include "wallet/page/ui_barcode_popup.h"
 
 namespace Trovi {
 namespace {
+
+constexpr double kMapReturnDelay = 0.1;
 
 // What outlives the page object and the scene. The caches belong to the member who was signed in when they were
 // saved: another member finds none.
@@ -177,8 +182,23 @@ bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
   return true;
 }
 
-// The collect page of the bar-based main scene carries the map; without it there is nothing to switch.
-void UISpreadPage::SetVisibleMap(bool visible) { SetCollectMapVisible(visible); }
+// The collect page of the bar-based main scene carries the map; without it there is nothing to switch. The map goes at
+// once and comes back a moment later, unless by then the video page or a page of members covers it.
+void UISpreadPage::SetVisibleMap(bool visible) {
+  if (!visible) return SetCollectMapVisible(false);
+  const auto showUnlessCovered = Action::Unowned([] {
+    const auto scene = MainSceneManager::Instance();
+    if (scene && scene->curPageState() == MainSceneManager::PAGE_STATE::SprinkledPage) return;
+    if (UIPopupVideoList::IsActive() || UIMyPagePopup::IsActive() || UIFriendInfoPopup::IsActive()) return;
+    SetCollectMapVisible(true);
+  });
+  // On the scene's manager, which stays active while the pages come and go.
+  if (const auto scene = MainSceneManager::Instance()) {
+    scene->After(kMapReturnDelay, showUnlessCovered);
+  } else {
+    showUnlessCovered();
+  }
+}
 
 // An address from the server opens only as a web page.
 void UISpreadPage::ProcessEventBannerClick(const Json& banner) {
