@@ -358,6 +358,7 @@ TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
   app->WaitUntilGone("UIWalletOTPSettingPopUp");
   app->Tap(qrb->Child("More_Btn"));
   app->WaitFor("UIWalletInfoPopUp");
+  app->WaitForIdle();  // its history, under a veil that holds the back key
   app->Back();
   app->WaitUntilGone("UIWalletInfoPopUp");
 
