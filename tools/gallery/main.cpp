@@ -6,10 +6,11 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(trovi-gallery [--shots DIR | --check] [--only TEXT] [--size WxH]
+constexpr const char* kUsage = R"(trovi-gallery [--shots DIR | --check] [--only TEXT] [--part N/M] [--size WxH]
   --shots DIR   save every entry as a PNG there instead of browsing; fails if any logs a fault
   --check       open every entry with nothing drawn and no display; fails if any logs a fault
   --only TEXT   only the entries whose name contains this
+  --part N/M    only every M-th entry from the N-th on, so that M checks share the entries side by side
   --size WxH    the window, in pixels
 )";
 
@@ -20,6 +21,16 @@ engine::Vector2 ParseSize(const std::string& text) {
     throw std::runtime_error("--size takes pixels such as 450x900, not " + text);
   }
   return {width, height};
+}
+
+gallery::Part ParsePart(const std::string& text) {
+  int number = 0, parts = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%3d/%3d%c", &number, &parts, &rest) != 2 || parts < 1 || number < 1 ||
+      number > parts) {
+    throw std::runtime_error("--part takes a part and a count such as 2/8, not " + text);
+  }
+  return {number, parts};
 }
 
 int Run(std::span<char*> arguments) {
@@ -36,6 +47,8 @@ int Run(std::span<char*> arguments) {
       options.check = true;
     } else if (flag == "--only") {
       options.only = value();
+    } else if (flag == "--part") {
+      options.part = ParsePart(value());
     } else if (flag == "--size") {
       options.size = ParseSize(value());
     } else if (flag == "--help") {

@@ -6,10 +6,17 @@
 
 namespace gallery {
 
+// One of `count` parts of the entries: every count-th from the number-th (counted from 1) on.
+struct Part {
+  int number = 1;
+  int count = 1;
+};
+
 struct Options {
   std::string shotFolder;  // empty for browsing
   bool check = false;      // open each entry headless, saving nothing
   std::string only;
+  Part part;
   engine::Vector2 size;  // zero leaves it to the mode
 };
 

@@ -70,6 +70,11 @@ int OpenEach(const Options& options, bool draws, const std::function<void(const 
     names = EntryNames(options.only);
   }
   if (names.empty()) throw std::runtime_error("No entry's name contains \"" + options.only + "\"");
+  for (size_t index = names.size(); index-- > 0;) {
+    if (static_cast<int>(index) % options.part.count != options.part.number - 1) {
+      names.erase(names.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+  }
 
   int failed = 0;
   for (const std::string& name : names) {
