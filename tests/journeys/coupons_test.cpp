@@ -70,6 +70,7 @@ TEST_F(Coupons, APieceWonCompletesABookWhoseMobileCouponIsShownAtTheTillAndUsed)
   EXPECT_EQ(issued["title"].AsString(), "모닝브루 아메리카노");
   EXPECT_EQ(server.State("/coupon_book_stock/13").AsInt64(), 119);
 
+  app->WaitForIdle();  // the coupon box, asked for again after the issue
   app->Tap("CouponInventory_Toggle");
   app->WaitForIdle();
   const auto newest = Cells<UICouponInventoryCell>().front();

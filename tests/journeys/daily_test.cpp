@@ -15,8 +15,11 @@ namespace {
 constexpr int64_t kTenToMidnightInSeoul = 1798555800;  // 2026-12-29 23:50 KST
 constexpr int kChargingTime = 240;  // short, so that a stay in the background can span batteries and not end the run
 
-class Daily : public AppTest {
+// Replies take none of the app's time, so that its clocks read to the second what the server's say.
+class Daily : public testing::Test, public AppRig, public Tracked {
  protected:
+  Daily() : AppRig(Driver::Options{.awaitsIo = true}) {}
+
   // Lets the same time pass for the app and for the server.
   void Pass(int seconds) {
     server.AdvanceClock(seconds);

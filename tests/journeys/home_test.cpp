@@ -120,12 +120,16 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   app->WaitForText("큐알비");
   EXPECT_EQ(app->TextOf("Value_Text"), "128.5");
   app->Shot("home");
-  app->Wait(10);
-  EXPECT_EQ(app->TextOf("CoinQuote/Title_Text"), "티엠큐");
-  EXPECT_EQ(app->TextOf("BannerCount_Text"), "3/5");
+  // Both strips turn on by themselves.
+  const auto shows = [&](const char* target, const char* text) {
+    app->WaitUntil([&] { return app->TextOf(target) == text; }, 15);
+  };
+  shows("BannerCount_Text", "2/5");
+  shows("CoinQuote/Title_Text", "티엠큐");
+  // A drag moves on by one from wherever the banners have turned to.
+  const int shown = app->TextOf("BannerCount_Text")[0] - '0';
   app->Drag("ADBannerPanel", {-400, 0});
-  app->Wait(1);
-  EXPECT_EQ(app->TextOf("BannerCount_Text"), "4/5");
+  shows("BannerCount_Text", Format("{0}/5", shown % 5 + 1).c_str());
 
   // Coming back to the home page shows the next token at once.
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;

@@ -73,11 +73,14 @@ class Invitations : public AppTest {
 // recipient of digits the server's message whole, and the row turns to "초대중" at once.
 TEST_F(Invitations, AContactIsInvitedByATextMessageToItsDigitsAlone) {
   SignIn();
+  // The rows take the invitations that have come when they are bound, so the contacts wait for the list.
+  phone.permissions->holds = true;
   ShowPopup<UIInviteFriendPopUp>();
+  app->WaitUntil([&] { return app->TextOf("InvitationCount_Text") == "초대한 친구 3명"; });
+  phone.permissions->AnswerHeld();
   app->WaitFor("김하늘");
   app->WaitForIdle();
   EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kContacts)], 1) << "the plugin's read, and only that";
-  EXPECT_EQ(app->TextOf("InvitationCount_Text"), "초대한 친구 3명");
   EXPECT_EQ(app->TextOf("InvitationPoint_Text"), "500");
   EXPECT_EQ(Label("010-2345-6789"), "초대 완료");
   EXPECT_FALSE(Pressable("010-2345-6789", "Invitation_Btn"));
@@ -119,10 +122,12 @@ TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
   app->Shot("invite-friends-refused");
 
   phone.permissions->answers.clear();
+  phone.permissions->holds = true;
   app->Tap("Close_Btn");
   ShowPopup<UIInviteFriendPopUp>();
-  app->Step(3);  // the plugin has been asked, and answers in a later frame
+  app->WaitUntil([&] { return phone.permissions->asked[std::string(Permissions::kContacts)] == 2; });
   app->Tap("Close_Btn");
+  phone.permissions->AnswerHeld();
   app->WaitForIdle();
   EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);
 }
@@ -163,10 +168,12 @@ class OlderInvitations : public Invitations {
   static std::string ButtonOf(const std::string& phoneNumber) {
     return Item(phoneNumber)->Object()->Child("btn_invite")->Get("text").AsString();
   }
+  // Until both the invitations and the contacts are in the rows, in whichever order they came.
   void Open() {
     SignIn();
     OpenInvitationPage();
-    app->WaitFor("이도윤");
+    app->WaitUntil(
+        [&] { return app->SeesText("초대한 친구 3명") && Item("010-2345-6789") && Item("+82 10-3456-7890"); });
     app->WaitForIdle();
   }
 };

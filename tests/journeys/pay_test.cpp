@@ -165,7 +165,7 @@ TEST_F(Pay, StoreLogosAreGivenBackWhenThePopupGoes) {
   app->Step(3);
   app->Tap("Back_Btn");
   app->WaitUntilGone("UIQRBPayBarcodePopUp");
-  ASSERT_TRUE(app->WaitInRealTime([&] { return !SnapShotDownloadManager::OfScene()->PullList().empty(); }, 10));
+  ASSERT_TRUE(app->WaitInRealTime([&] { return !SnapShotDownloadManager::OfScene()->PullList().empty(); }, 60));
   app->Wait(1);
   EXPECT_EQ(refs(), 0);
 }

@@ -13,8 +13,11 @@ using testing::EndsWith;
 
 constexpr int64_t kDay = 86400;
 
-class Staking : public AppTest {
+// Replies take none of the app's time, so that its clocks read to the second what the server's say.
+class Staking : public testing::Test, public AppRig, public Tracked {
  protected:
+  Staking() : AppRig(Driver::Options{.awaitsIo = true}) {}
+
   void SetUp() override {
     server.SetClock(server.Now(), true);
     server.Control("POST", "otp", Json::Object());

@@ -59,6 +59,7 @@ TEST_F(StartUp, AFreshInstallSignsUpAndARestartLogsInByItself) {
   app->Tap("회원가입하고 시작하기");
   app->Tap("모두 동의합니다");
   app->Tap("toggle_Marketing");
+  app->WaitForIdle();  // the policies' addresses, which the page asks for as it opens
   app->Tap("btn_Privacy");
   EXPECT_EQ(phone.browser->opened.size(), 1u);
   app->Tap("다음");

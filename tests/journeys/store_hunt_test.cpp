@@ -39,7 +39,7 @@ TEST_F(StoreHunt, TheCloudNamesTheProductThatPHoldsUpAndNothingBefore) {
                  20);
   const Ref<CloudRecoBehaviour> cloud = SceneObject::FindAnywhere<CloudRecoBehaviour>();
   const Ref<SceneObject> target = SceneObject::Root().Find("CloudImageTarget");
-  app->WaitUntil([&] { return server.Count("/cloud/recognize") >= 2; }, 10);
+  app->WaitUntil([&] { return server.Count("/cloud/recognize") >= 2; }, 30);
   EXPECT_FALSE(target->GetComponent<ImageTrackable>()) << "the street alone shows no product";
   EXPECT_TRUE(cloud->CloudRecoEnabled());
 

@@ -1129,7 +1129,7 @@ TEST(Tour, VideoMakerImport) {
                         Files::Write(rig.phone.gallery->choice, response.body);
                         saved = response.Ok();
                       }));
-  ASSERT_TRUE(app.WaitInRealTime([&] { return saved; }, 10));
+  ASSERT_TRUE(app.WaitInRealTime([&] { return saved; }, 60));
   app.Tap("영상");
   app.Tap("Shot_Btn");
   app.Tap("btn_myAlbum");

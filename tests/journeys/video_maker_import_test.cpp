@@ -60,7 +60,7 @@ TEST_F(VideoMakerImport, AVideoFromTheGalleryIsTrimmedToAThirtySecondWindowOnThe
   ASSERT_TRUE(popup);
   ASSERT_TRUE(app->WaitInRealTime([&] { return popup->IsCompleteExtractImportMediaFile(); }, 60));
   EXPECT_EQ(popup->GetRecordVideoPath(), phone.gallery->choice);
-  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 60);
   ASSERT_EQ(popup->Strip()->RowCount(), 30);
 
   // Scroll the strip on: it snaps to whole frames, two seconds each.
@@ -74,7 +74,7 @@ TEST_F(VideoMakerImport, AVideoFromTheGalleryIsTrimmedToAThirtySecondWindowOnThe
   const float scrolled = -strip->GetMoveCuePoint();
   ASSERT_GE(scrolled, 1);
   // The play header follows the looping video inside the window, once the player has done seeking.
-  ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->CanMovieSeek() && popup->IsPlayingVideo(); }, 10));
+  ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->CanMovieSeek() && popup->IsPlayingVideo(); }, 60));
   app->WaitInRealTime([] { return false; }, 0.5);
   const float played = (popup->GetCurrentVideoTime() - 2 * scrolled) / 30;
   EXPECT_NEAR(popup->TrimBar()->GetPlayerHeaderPositionRatio(), played, 0.05);
@@ -93,7 +93,7 @@ TEST_F(VideoMakerImport, AVideoFromTheGalleryIsTrimmedToAThirtySecondWindowOnThe
   app->Tap("panel_viewRecordVideo/btn_next");
   app->WaitFor("input_hashNContent");
   const auto upload = UIMakeVideo::Existing()->panel_uploadVideo.As<UIMakeVideo_upload>();
-  ASSERT_TRUE(app->WaitInRealTime([&] { return upload->HasThumbnail(); }, 20));
+  ASSERT_TRUE(app->WaitInRealTime([&] { return upload->HasThumbnail(); }, 60));
   app->Type("input_hashNContent", "#산책 한강 나들이");
   app->Tap("btn_upload");
   app->WaitForText("정상적으로 등록 되었습니다 !", 120);

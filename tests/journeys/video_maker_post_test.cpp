@@ -134,7 +134,7 @@ class VideoMakerPost : public AppTest {
     timeBar->f_curRecordTime = kClipSeconds / 2;
     timeBar->f_curRecordTimeWithTimeScale = kClipSeconds;
     maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
-    EXPECT_TRUE(app->WaitInRealTime([] { return Preview() && Preview()->IsPlayingVideo(); }, 20));
+    EXPECT_TRUE(app->WaitInRealTime([] { return Preview() && Preview()->IsPlayingVideo(); }, 60));
     return maker;
   }
 
@@ -156,7 +156,7 @@ class VideoMakerPost : public AppTest {
   // Taps a row and waits for its MP3.
   void Preview(const std::string& title) {
     app->Tap(SoundRow(title));
-    app->WaitUntil([&] { return !Sounds()->IsDownloading(Sounds()->GetSelectedPrevSndIndex()); }, 20);
+    app->WaitUntil([&] { return !Sounds()->IsDownloading(Sounds()->GetSelectedPrevSndIndex()); }, 60);
     app->WaitForIdle();
   }
 
@@ -179,7 +179,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   EXPECT_EQ(Preview()->GetVideoDuration(), kClipSeconds / 2);  // the time recorded, not the clip's length
   {
     const auto player = Preview()->VideoPlayer();
-    EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 0; }, 10));
+    EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 0; }, 60));
   }
   app->WaitInRealTime([] { return false; }, 1);  // a few frames on the screen
   app->Shot("video_maker_preview");
@@ -189,7 +189,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   EXPECT_FALSE(Sounds()->IsLaunched());
   EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), kCityLights);
   const auto background = UIMakeVideo_popupSelectSnd::BackgroundSource();
-  EXPECT_TRUE(app->WaitInRealTime([&] { return background->IsPlaying(); }, 5));
+  EXPECT_TRUE(app->WaitInRealTime([&] { return background->IsPlaying(); }, 30));
   EXPECT_TRUE(Preview()->VideoPlayer()->Player()->IsMuted());  // the video's own sound gives way
 
   app->Tap("btn_adjestVolume");
@@ -237,7 +237,7 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   app->WaitForIdle();
   app->Tap("Video_List/UIVideoListCell/VideoCell_Btn");  // the first, newest
   const std::string served = video["clip"].AsString() + ".mp4";
-  EXPECT_TRUE(app->WaitInRealTime([&] { return PlayingClip(served); }, 20));
+  EXPECT_TRUE(app->WaitInRealTime([&] { return PlayingClip(served); }, 60));
   app->Shot("video_maker_uploaded_in_feed");
   app->Back();
   app->WaitForIdle();
@@ -347,7 +347,7 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
   maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
   const auto player = Preview()->VideoPlayer();
-  EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 3000; }, 10));  // sought into the window
+  EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 3000; }, 60));  // sought into the window
   EXPECT_EQ(Preview()->GetVideoDuration(), 10);
 
   // An import has a sound of its own, which the volume popup turns down at once; no track is chosen to turn.

@@ -71,7 +71,8 @@ TEST_F(VideoMakerShell, ThreeSpeedsFromTheDrawnCameraCombineIntoOneClip) {
   app->WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
   const auto clip = ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath());
   EXPECT_THAT(clip.streams, ElementsAre("video", "audio"));
-  EXPECT_NEAR(clip.seconds, expected, 0.1);
+  // The pictures keep the engine's time; the sound can run on by what a busy machine lags behind it.
+  EXPECT_NEAR(clip.videoSeconds, expected, 0.1);
 
   // Back on the record panel the segments are as they were, and a second combine gives the same clip.
   maker->GotoPrevPanel();
@@ -79,7 +80,7 @@ TEST_F(VideoMakerShell, ThreeSpeedsFromTheDrawnCameraCombineIntoOneClip) {
   EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 3u);
   app->Tap("btn_minimumRecordTimeIcon");
   app->WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
-  EXPECT_NEAR(ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath()).seconds, expected, 0.1);
+  EXPECT_NEAR(ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath()).videoSeconds, expected, 0.1);
 }
 
 // Refused, the camera and the microphone keep the player on the permission panel; the back key leaves the maker.

@@ -1,5 +1,7 @@
 #include "support/scripted_phone.h"
 
+#include <utility>
+
 #include "engine/scene/background.h"
 #include "platform/address_book.h"
 #include "platform/configuration.h"
@@ -29,7 +31,13 @@ bool ScriptedMediaPicker::OpenSettings() {
 
 void PhonePermissions::Request(std::string_view permission, Answered answered) {
   ++asked[std::string(permission)];
-  engine::CallNextFrame(engine::Action::Unowned([answered, answer = AnswerTo(permission)] { answered(answer); }));
+  engine::Action answer = engine::Action::Unowned([answered, answer = AnswerTo(permission)] { answered(answer); });
+  holds ? _held.push_back(std::move(answer)) : engine::CallNextFrame(std::move(answer));
+}
+
+void PhonePermissions::AnswerHeld() {
+  holds = false;
+  for (engine::Action& answer : std::exchange(_held, {})) engine::CallNextFrame(std::move(answer));
 }
 
 Permissions::Answer PhonePermissions::AnswerTo(std::string_view permission) const {

@@ -43,15 +43,21 @@ struct ScriptedAnalytics final : Analytics {
   std::vector<std::string> events;  // "select_content: Main Menu Change = Home"
 };
 
-// Grants whatever it is not told to refuse, and answers in the next frame.
+// Grants whatever it is not told to refuse, and answers in the next frame, or when told to while it holds them.
 struct PhonePermissions final : Permissions {
   bool IsGranted(std::string_view permission) const override { return AnswerTo(permission) == Answer::Granted; }
   void Request(std::string_view permission, Answered answered) override;
   bool OpenSettings() override { return false; }
   Answer AnswerTo(std::string_view permission) const;
+  // Gives the answers held so far in the next frame, and answers at once from then on.
+  void AnswerHeld();
 
   std::map<std::string, Answer, std::less<>> answers;  // what the player answers, by permission
   std::map<std::string, int, std::less<>> asked;
+  bool holds = false;  // the player takes their time: nothing is answered until AnswerHeld
+
+ private:
+  std::vector<engine::Action> _held;
 };
 
 struct ScriptedBrowser final : AddressOpener {

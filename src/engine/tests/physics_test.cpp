@@ -119,6 +119,27 @@ TEST_F(PhysicsTest, AKinematicBodyFollowsItsObjectAndAForcePushes) {
   EXPECT_GT(scene->Child("Ball")->Position().z, 10);
 }
 
+// Shapes stand where their parents put them, and follow a parent that moves: a floor on a moved, scaled stand holds a
+// ball dropped from under another moved object until the stand slides away.
+TEST_F(PhysicsTest, ShapesUnderMovedParentsStandWhereTheParentsPutThem) {
+  const auto scene = Show(R"(Group3D {
+    Group3D { objectName: "Stand"; x: 3; y: 5
+      Group3D { objectName: "Floor"; script: "BoxCollider"; y: -0.5; colliderSize: Qt.vector3d(2, 1, 2) } }
+    Group3D { objectName: "Rig"; x: 3; y: 10
+      Group3D { objectName: "Ball"; script: "SphereCollider Rigidbody"; y: 10; colliderRadius: 1 } }
+  })");
+  scene->Child("Stand")->SetLocalScale(2);
+  const auto ball = scene->Child("Ball");
+  Run(3);
+  EXPECT_NEAR(ball->Position().x, 3, 0.05);
+  EXPECT_NEAR(ball->Position().y, 6, 0.05) << "on the floor's top, at y = 5";
+  EXPECT_NEAR(ball->LocalPosition().y, -4, 0.05);
+
+  scene->Child("Stand")->SetPosition({-20, 5, 0});
+  Run(1);
+  EXPECT_LT(ball->Position().y, 2);
+}
+
 // A shape whose object grows from nothing, as a basket that appears does, still stops and tells of bodies afterwards.
 TEST_F(PhysicsTest, AShapeThatGrowsFromNothingStillTellsOfBodies) {
   const auto scene = Show(R"(Group3D {

@@ -193,6 +193,19 @@ TEST_F(SpreadPage, ALikeReachesTheServerAndARefusedUnlikeShowsTheLikeAgain) {
   EXPECT_EQ(app->TextOf("label_likeCnt"), "8");
 }
 
+// The plain like and unlike answer without counts: the shown count moves by one each way.
+TEST_F(SpreadPage, ALikeAnsweredWithoutCountsMovesTheShownCountByOne) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Showing(Open());
+  for (const auto& [code, shown] : {std::pair{"AI712", "8"}, {"AI713", "7"}}) {
+    server.Reply(code, R"({"result": "ok", "result_text": "", "vip_info": {"givea_heart": 1}})");
+    const std::string before = app->TextOf("label_likeCnt");
+    app->Tap("toggle_favorite");
+    app->WaitUntil([&] { return server.Count(code) == 1 && app->TextOf("label_likeCnt") != before; });
+    EXPECT_EQ(app->TextOf("label_likeCnt"), shown) << code;
+  }
+}
+
 TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();

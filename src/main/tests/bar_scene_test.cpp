@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
 #include "feed/widget/ui_video_player.h"
@@ -20,6 +21,10 @@
 #include "main/older/news/ui_news_popup.h"
 #include "main/older/rolling/ui_notice_controller.h"
 #include "map/collect/collect_normal_state.h"
+#include "map/collect/collect_page.h"
+#include "map/pins/map_character_pin.h"
+#include "platform/map/map_view.h"
+#include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -220,6 +225,27 @@ TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
   app->Back();
   app->WaitForIdle();
   EXPECT_EQ(closed, 1);
+}
+
+// My page covers the map: opened from the top bar's nickname, it stops the map and its pins until it closes.
+TEST_F(BarSceneTest, MyPageFromTheTopBarStopsTheMapUntilItCloses) {
+  Open();
+  UIPopupManager::Instance()->HideAll();  // the news of the first start
+  const auto map = CollectPage::Instance()->MapView()->Object();
+  NormalState& live = *CollectPage::Instance()->GetNormalState();
+  const auto pinsShown = [&] { return live.OwnerPin()->Object()->ActiveSelf(); };
+  ASSERT_TRUE(map->ActiveSelf() && pinsShown());
+  app->Tap("WhiteTopBar/NickName_Btn");
+  app->WaitUntil([] { return UIMyPagePopup::IsActive(); });
+  EXPECT_FALSE(map->ActiveSelf());
+  EXPECT_FALSE(pinsShown());
+
+  // The map comes back only when my page is gone, however often it is asked for meanwhile.
+  UISpreadPage::SetVisibleMap(true);
+  app->Wait(0.5);
+  EXPECT_FALSE(map->ActiveSelf());
+  UIMyPagePopup::GetInstance()->LaunchPanel(false);
+  app->WaitUntil([&] { return map->ActiveSelf() && pinsShown(); });
 }
 
 TEST_F(BarSceneTest, AMemberWithoutTokensKeepsTheTokenTextAndTheLogSaysWhy) {

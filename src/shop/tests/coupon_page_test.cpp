@@ -154,7 +154,7 @@ TEST_F(CouponPageTest, ACompleteCouponBecomesAMobileCouponForOneChance) {
   EXPECT_EQ(app->TextOf("AvailableQuantity_Text"), "4");
   EXPECT_EQ(app->TextOf("UICouponCollectionDetailPopUp/CouponTotalCount_Text"), "19개");
   EXPECT_FALSE(app->Find("GetCoupon_Btn")->GetComponent<Button>()->Interactable());
-  ASSERT_EQ(SharedGame().MyInventoryCouponList.size(), owned + 1);
+  app->WaitUntil([&] { return SharedGame().MyInventoryCouponList.size() == owned + 1; });
   EXPECT_EQ(SharedGame().MyInventoryCouponList.front().title, "꼬꼬마을 순살치킨") << "the newest first";
   EXPECT_EQ(server.Member()["coupon_book"]["11"].Items().size(), 0u);
 

@@ -158,6 +158,18 @@ TEST_F(RecordPanelTest, TheTimeBarCountsOutputTimeMarksSegmentsAndOffersDoneAfte
 }
 
 // At 0.5X the bar is full after 15 real seconds: the time-out pauses, stops and combines.
+// A stop that still waits for the last segment's file ends with a reset: nothing is combined once the file comes.
+TEST_F(RecordPanelTest, AResetWhileTheStopWaitsForTheLastFileCombinesNothing) {
+  Record(0.5);
+  capture->StopRecord();
+  ASSERT_EQ(panel->PendingFiles(), 1);
+  panel->Reset();
+  driver.WaitForIdle();
+  EXPECT_EQ(panel->curRecordState(), RecordState::READY_RECORD);
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
+  EXPECT_TRUE(panel->GetRecordSegmentFileInfo().empty());
+}
+
 TEST_F(RecordPanelTest, AFullBarEndsTheRecordingAndCombines) {
   ChooseSpeed(1);
   capture->StartRecord();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/format.h"
@@ -94,6 +96,25 @@ TEST_F(MyPageTokens, EveryOpeningShowsItsOwnHistory) {
             0);
   app->WaitForText("'token_status' 값을 읽을 수 없습니다.");
   EXPECT_THAT(Amounts(0), ElementsAre("5"));
+}
+
+// Closing shrinks the popup from its full size, through the overshoot below nothing, and never grows it first.
+TEST_F(MyPageTokens, ClosingShrinksThePopupAway) {
+  ASSERT_EQ(Opened(Document("", "0")), 0);
+  const Ref<SceneObject> content = Popup(0)->Object()->Child("content");
+  ASSERT_FLOAT_EQ(content->LocalScale().x, 1);
+  app->Tap("tokenPopup0/btn_exit");
+  std::vector<float> scales;
+  app->WaitUntil([&] {
+    if (!Popup(0)->Object()->ActiveSelf()) return true;
+    scales.push_back(content->LocalScale().x);
+    return false;
+  });
+  ASSERT_GT(scales.size(), 3u);
+  EXPECT_GT(scales.front(), 0.7f) << "the closing starts from the popup as it stood";
+  EXPECT_LE(std::ranges::max(scales), 1.0f);
+  EXPECT_LT(std::ranges::min(scales), 0.0f) << "the overshoot";
+  EXPECT_FALSE(holder->Object()->ActiveSelf());
 }
 
 // The address is one form value however it is typed: "&" and "=" add no fields.

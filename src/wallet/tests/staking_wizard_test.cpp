@@ -60,6 +60,16 @@ class StakingWizard : public AppTest {
     return server.Control("GET", "otp")["secret"].AsString();
   }
   std::string CodeNow(const std::string& secret) const { return OathCode(secret, server.Now()); }
+  // The last two steps: the password, then the code of now, sent with that button.
+  // Types the password and a current code, and sends; the code is read once, as the next may belong to the next 30 s.
+  std::string ProveWith(const std::string& password, const std::string& secret, std::string_view send) {
+    app->Type("Password_InputField", password);
+    app->Tap("Next_Btn");
+    const std::string code = CodeNow(secret);
+    app->Type("OTP_InputField", code);
+    app->Tap(send);
+    return code;
+  }
 
   // The order as it left the phone, before the server read it.
   std::string SentOrder(const std::string& code) const {
@@ -168,11 +178,7 @@ TEST_F(StakingWizard, AJoiningIsSealedSentOnceAndShownAtOnce) {
   app->Tap("다음");
   app->Type("QRB_InputField", "1000.25");
   app->Tap("Next_Btn");
-  app->Type("Password_InputField", "trovi1234!");
-  app->Tap("Next_Btn");
-  const std::string code = CodeNow(secret);  // read once: the next one may belong to the next 30 s
-  app->Type("OTP_InputField", code);
-  app->Tap("스테이킹 가입");
+  const std::string code = ProveWith("trovi1234!", secret, "스테이킹 가입");
   Confirm("스테이킹 가입 완료.");
 
   ASSERT_EQ(server.Count("AI830"), 1);
@@ -199,10 +205,7 @@ TEST_F(StakingWizard, ASlowJoiningIsSentOnceAndThePlayerIsToldToCheck) {
   join->ChangeStep(JoinStep::STEP_3);
   join->ChangeStep(JoinStep::STEP_4);
   app->Tap("Next_Btn");
-  app->Type("Password_InputField", "trovi1234!");
-  app->Tap("Next_Btn");
-  app->Type("OTP_InputField", CodeNow(secret));
-  app->Tap("스테이킹 가입");
+  ProveWith("trovi1234!", secret, "스테이킹 가입");
   Confirm("응답이 늦어 처리 결과를 확인하지 못했습니다.");
   EXPECT_FALSE(HasQuit());
   app->Wait(2);
@@ -217,14 +220,27 @@ TEST_F(StakingWizard, ARefusedJoiningClosesTheWizardAndStoresNothing) {
   join->ChangeStep(JoinStep::STEP_3);
   join->ChangeStep(JoinStep::STEP_4);
   join->ChangeStep(JoinStep::STEP_5);
-  app->Type("Password_InputField", "not the password");
-  app->Tap("Next_Btn");
-  app->Type("OTP_InputField", CodeNow(secret));
-  app->Tap("스테이킹 가입");
+  ProveWith("not the password", secret, "스테이킹 가입");
   Confirm("비밀번호가 일치하지 않습니다.");
   EXPECT_EQ(FindOpenPopup<UIStakingJoinPopUp>(), nullptr);
   EXPECT_EQ(Me().active_staking_serialno, 0u);
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "1250.5");
+}
+
+TEST_F(StakingWizard, ARefusedCancellationClosesTheWizardAndKeepsTheStake) {
+  const std::string secret = RegisterAuthenticator();
+  server.SeedMember(Format(R"({{"staking": {{"serialno": 2, "tokens": "6000", "joined": {0}, "payouts": 0}}}})",
+                           server.Now() - 86400 - 5));
+  SignIn();
+  const uint64_t staked = Me().active_staking_serialno;
+  ASSERT_NE(staked, 0u);
+  const auto withdraw = ShowPopup<UIStakingWithDrawPopUp>();
+  withdraw->ChangeStep(WithdrawStep::STEP_4);
+  ProveWith("not the password", secret, "스테이킹 철회");
+  Confirm("비밀번호가 일치하지 않습니다.");
+  EXPECT_EQ(FindOpenPopup<UIStakingWithDrawPopUp>(), nullptr);
+  EXPECT_EQ(Me().active_staking_serialno, staked);
+  EXPECT_EQ(Me().staking_regist_token_count, "6000");
 }
 
 TEST_F(StakingWizard, ACancellationNamesTheGradeAndEndsTheTimer) {
@@ -246,11 +262,7 @@ TEST_F(StakingWizard, ACancellationNamesTheGradeAndEndsTheTimer) {
   app->Tap("동의하고 계속");
   EXPECT_EQ(Shown("GetQRBBack_Img/Count_Text"), "6000");
   app->Tap("Next_Btn");
-  app->Type("Password_InputField", "trovi1234!");
-  app->Tap("Next_Btn");
-  const std::string code = CodeNow(secret);
-  app->Type("OTP_InputField", code);
-  app->Tap("스테이킹 철회");
+  const std::string code = ProveWith("trovi1234!", secret, "스테이킹 철회");
   Confirm("스테이킹 철회 완료.");
 
   EXPECT_EQ(SentOrder("AI831"), R"({"mb_password":"trovi1234!","mb_otp_number":")" + code + R"("})");

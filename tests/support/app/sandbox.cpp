@@ -1,6 +1,7 @@
 #include "support/app/sandbox.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -72,7 +73,16 @@ Json SeenRequest::Unmasked(std::string_view kind, std::string_view name) const {
   return server->Control("GET", "log/unmasked?" + query);
 }
 
-Sandbox::Sandbox(const std::string& dataFolder) : _dataFolder(dataFolder) { Start("0"); }
+Sandbox::Sandbox(const std::string& dataFolder) : _dataFolder(dataFolder) {
+  Start("0");
+  // A slow network, to show which tests read what has not come yet: every command's answer is held that long.
+  if (const char* slow = std::getenv("TROVI_SLOW_REPLIES")) {
+    Control("POST", "chaos",
+            Json::Object({{"one_in", 1},
+                          {"target", "command"},
+                          {"kinds", Json::Array({Json::Object({{"kind", "delay"}, {"ms", std::atoi(slow)}})})}}));
+  }
+}
 
 void Sandbox::Start(const std::string& port) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("trovi-sandbox");
