@@ -19,6 +19,7 @@
 #include "main/events/event_status_check_manager.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
+#include "support/tracking_camera.h"
 
 namespace Trovi {
 namespace {
@@ -230,6 +231,21 @@ TEST_F(BasketballGameTest, TheARSwitchTradesTheCameraForTheSkyAndBack) {
   app->Shot("basketball-ar-off");
   app->Tap("AROnOff_Toggle");
   EXPECT_THAT(look(), testing::ElementsAre(true, false, true, false));
+}
+
+// The field stands still in front of the screen: the camera's tracking is stopped once it reports itself running.
+TEST_F(BasketballGameTest, TheCamerasTrackingIsStoppedOnceItRuns) {
+  const auto camera = std::make_shared<TrackingCamera>();
+  Provide<platform::ArCamera>(camera);
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  app->Wait(1);
+  EXPECT_TRUE(camera->started);
+  EXPECT_EQ(camera->trackerStops, 0);
+  camera->trackerReady = true;
+  app->WaitUntil([&] { return camera->trackerStops == 1; }, 2);
+  app->Wait(0.5);
+  EXPECT_EQ(camera->trackerStops, 1);
 }
 
 // A new level shows the score against the next level until the next goal, which shows it against the target again.

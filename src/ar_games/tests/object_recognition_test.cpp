@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "support/app/app_test.h"
 #include "support/test_clips.h"
+#include "support/tracking_camera.h"
 
 namespace Trovi {
 namespace {
@@ -178,28 +179,6 @@ TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndACouponIsShownBefo
   EXPECT_EQ(success->WinMessage(), "축하합니다!\r\n딸기 케이크 쿠폰을 획득하셨습니다!");
 }
 
-// A media file in place of the camera: the product, turned, in a filmed frame.
-// A camera of its own tracking, whose tracker reports itself ready only when the test says so.
-struct TrackingCamera final : platform::ArCamera {
-  void Start() override {
-    started = true;
-    OnStarted();
-  }
-  void Stop() override { started = false; }
-  bool IsStarted() const override { return started; }
-  TexturePtr Frame() const override { return nullptr; }
-  bool HasDeviceTracker() const override { return true; }
-  void StopDeviceTracker() override {}
-  bool DeviceTrackerActive() const override { return trackerReady; }
-  void StartDeviceTracker() override { ++trackerStarts; }
-  void SetContinuousAutofocus() override { ++focusSettings; }
-
-  bool started = false;
-  bool trackerReady = false;
-  int trackerStarts = 0;
-  int focusSettings = 0;
-};
-
 TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAtStartAndResume) {
   const auto camera = std::make_shared<TrackingCamera>();
   Provide<platform::ArCamera>(camera);
@@ -218,6 +197,7 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_EQ(camera->focusSettings, 2);
 }
 
+// A media file in place of the camera: the product, turned, in a filmed frame.
 TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
   platform::TestClips clips;
   const std::string picture = *Resources::Locate("Icon/TroviStoreProducts/choco_muffin.jpg");
