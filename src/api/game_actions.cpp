@@ -37,6 +37,7 @@ void PlayARGame() {
   auto& api = GetApi<API::SummonPibbo>();
   api.RequestData().tutorial_flag = tutorial;
   if (tutorial) return api.Request();
+  // A refused start took no play on the server: kept taken here, it would make the gate refuse a play still owed.
   api.Request([] { AddBasketballPlays(1); });
   AddBasketballPlays(-1);
 }

@@ -43,15 +43,19 @@ void BasketBallARCam::OnDestroy() {
 
 void BasketBallARCam::InitARCamera() { StartRoutine(StopTracker()); }
 
-// The camera's tracking is stopped at the end of the frame in which it was found running.
+// The game stands still in front of the screen: the camera's tracking is stopped as soon as it reports itself
+// active, looked for again at the end of every frame until then.
 Routine BasketBallARCam::StopTracker() {
   _cameraStarted.End();
   _backgroundPlane = SceneObject::FindAnywhere("BackgroundPlane");
-  const platform::ArCamera* camera = TryUse<platform::ArCamera>();
+  platform::ArCamera* camera = TryUse<platform::ArCamera>();
   if (!camera || !camera->HasDeviceTracker()) co_return;
-  co_await EndOfFrame();
-  platform::ArCamera* running = TryUse<platform::ArCamera>();
-  if (running && running->HasDeviceTracker()) running->StopDeviceTracker();
+  while (!camera->DeviceTrackerActive()) {
+    co_await EndOfFrame();
+    camera = TryUse<platform::ArCamera>();
+    if (!camera) co_return;
+  }
+  camera->StopDeviceTracker();
 }
 
 void BasketBallARCam::ChangeOnOffToggle(bool enable) {

@@ -3,6 +3,7 @@
 #include "api/game_actions.h"
 #include "ar_games/basketball/basketball.h"
 #include "ar_games/basketball/basketboard.h"
+#include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
 #include "core/popup/notices.h"
 #include "core/scene/scene_controller.h"
@@ -163,7 +164,8 @@ void BasketBallManager::StartChangeEffect() {
   const auto effects = EffectManager::Instance();
   if (!effects) return;
   const Vector3 at = _changeEffectPos ? _changeEffectPos->Position() : Vector3{};
-  effects->Play("effect/TeleportVideoParticles", at, nullptr);
+  ParticlePullSystem::Param().SortingOrder = 0;
+  effects->Play("effect/TeleportVideoParticles", at, &ParticlePullSystem::Param());
 }
 
 void BasketBallManager::SetBallSpawnEffect() {

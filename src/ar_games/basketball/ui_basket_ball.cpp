@@ -327,13 +327,12 @@ void UIBasketBall::DragEnd(Vector2 position) {
 void UIBasketBall::GoalIn() {
   PlaySound(BasketBallManager::GOALIN_SOUND);
   const int score = Game() ? Game()->BbStageState.score : 0;
-  SetScoreText(score, _goal);
+  SetScoreText(score, BasketBallDataManager::SharedData().TargetScore);
   CalcMissonLevel(score);
 }
 
 // A round whose goal is 0 is won by any score: it shows no goal, and the score alone.
 void UIBasketBall::SetGoal(int score, int goal) {
-  _goal = goal;
   _targetScoreText->SetText(goal > 0 ? Format("목표 {0}", goal) : std::string());
   SetScoreText(score, goal);
 }

@@ -95,7 +95,6 @@ class UIBasketBall final : public Component {
   Vector2 _firstTouchPosition, _lastTouchPosition, _deltaPos;
   float _swipeAngle = 0;
   float _maxScreenSize = 0;
-  int _goal = 0;  // the score shown as the goal; 0 for none
   uint16_t levelUpCheck = 0;
   uint16_t _ballCount = 0;
   bool _dragging = false;

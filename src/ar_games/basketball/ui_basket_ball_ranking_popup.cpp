@@ -94,6 +94,7 @@ void UIBasketBallRankingPopUp::Init() {
 
 void UIBasketBallRankingPopUp::Show(const UIBasketBallRankingPopUpParm& parameter) {
   const API::GetBasketballRankingResponse& ranking = parameter.RankingData;
+  // The reply's own period: only one opener copies its dates into the record, so the others would show stale ones.
   Child<Text>("Duration_Text")->SetPlainText(Duration(ranking));
   SetMyRankingUI(ranking.my_ranking_data);
   _topRanks.SetRows(TopRows(ranking.ranking_data));

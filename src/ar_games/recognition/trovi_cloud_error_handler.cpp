@@ -104,7 +104,8 @@ void TroviCloudErrorHandler::OnUpdateError(int code) {
   ShowError("OnUpdateError() - Update Error: ", error ? error->status : UpdateStatusName(code));
 }
 
-// A code outside the tables shows only its own status name, under a neutral title, never the last error's words.
+// A code outside the tables shows only its own status name, under a neutral title: the last error's words would
+// describe an error that did not happen, and would pile up with every further one.
 void TroviCloudErrorHandler::ShowError(const char* logPrefix, const std::string& statusName) {
   std::string words = statusName;
   std::replace(words.begin(), words.end(), '_', ' ');

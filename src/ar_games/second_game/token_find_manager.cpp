@@ -212,7 +212,6 @@ Routine TokenFindManager::ReposePibbo(Vector3 lastPos, bool succeeded) {
     co_await NextFrame();
   }
   SetPibboState(succeeded ? Win : Lose);
-  co_await NextFrame();
   co_await WaitWhileState(succeeded ? "Win" : "Lose");
   co_await Seconds(2);
   ChangeIdlePibbo();
@@ -272,7 +271,8 @@ void TokenFindManager::OnClickRestartGame() {
   if (!batteries->IsBattery(USING_BATTERY_TYPE::FindingToken)) {
     return ShowNoticeOnTop(Format(kNoBattery, batteries->BatteryChargeTimeString()));
   }
-  // Nothing names the spot of a restart, so the player is always asked first.
+  const std::string& stop = SharedGame().TokenStopID;
+  if (!stop.empty()) return StartMiningToken(stop);
   AskYesNo(kFarFromSpot, {this, [this] { StartMiningToken({}); }});
 }
 

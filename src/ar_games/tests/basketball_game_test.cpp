@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "ar_games/basketball/basketball.h"
 #include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_data_manager.h"
 #include "ar_games/basketball/basketball_guide_popup.h"
@@ -13,10 +14,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "engine/world/collider.h"
 #include "main/badges/home_buttons.h"
 #include "main/events/event_status_check_manager.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
+#include "support/tracking_camera.h"
 
 namespace Trovi {
 namespace {
@@ -228,6 +231,44 @@ TEST_F(BasketballGameTest, TheARSwitchTradesTheCameraForTheSkyAndBack) {
   app->Shot("basketball-ar-off");
   app->Tap("AROnOff_Toggle");
   EXPECT_THAT(look(), testing::ElementsAre(true, false, true, false));
+}
+
+// The field stands still in front of the screen: the camera's tracking is stopped once it reports itself running.
+TEST_F(BasketballGameTest, TheCamerasTrackingIsStoppedOnceItRuns) {
+  const auto camera = std::make_shared<TrackingCamera>();
+  Provide<platform::ArCamera>(camera);
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  app->Wait(1);
+  EXPECT_TRUE(camera->started);
+  EXPECT_EQ(camera->trackerStops, 0);
+  camera->trackerReady = true;
+  app->WaitUntil([&] { return camera->trackerStops == 1; }, 2);
+  app->Wait(0.5);
+  EXPECT_EQ(camera->trackerStops, 1);
+}
+
+// A new level shows the score against the next level until the next goal, which shows it against the target again.
+TEST_F(BasketballGameTest, ALevelShowsItsNextThresholdUntilTheNextGoalShowsTheTargetAgain) {
+  server.PatchReply(
+      "AI307", R"({"limit_time": 60, "target_score": 50, "level_data": {"level1": 10, "level2": 100, "level3": 200}})");
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  const Ref<BasketBallManager> game = BasketBallManager::Instance();
+  const auto text = [&](const char* name) { return screen->Object()->Child<Text>(name)->Value(); };
+  const auto goal = [&] {
+    game->ReadyNextBall();
+    const Ref<Collider> ball = game->BbStageState.BasketBall->Object()->GetComponent<Collider>();
+    game->GoalInBasketBall(ball);
+    game->GoalOutBasketBall(ball);
+  };
+  goal();
+  EXPECT_EQ(text("LevelText"), "LV.1");
+  EXPECT_EQ(text("TargetScoreText"), "목표 100");
+  EXPECT_EQ(text("CurrentScoreText"), "10/100");
+  goal();
+  EXPECT_EQ(text("LevelText"), "LV.1");
+  EXPECT_EQ(text("CurrentScoreText"), "30/50");
 }
 
 // The won game leaves a chest where the mascot stood; tapped before the result is answered, it opens and leads to the

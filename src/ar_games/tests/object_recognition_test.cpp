@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "api/map.h"
@@ -16,6 +18,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "engine/world/particle_system.h"
+#include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
 #include "platform/ar_camera.h"
@@ -23,6 +27,7 @@
 #include "platform/files.h"
 #include "support/app/app_test.h"
 #include "support/test_clips.h"
+#include "support/tracking_camera.h"
 
 namespace Trovi {
 namespace {
@@ -146,27 +151,33 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   EXPECT_EQ(ResultsSent(), 1);
 }
 
-// A media file in place of the camera: the product, turned, in a filmed frame.
-// A camera of its own tracking, whose tracker reports itself ready only when the test says so.
-struct TrackingCamera final : platform::ArCamera {
-  void Start() override {
-    started = true;
-    OnStarted();
-  }
-  void Stop() override { started = false; }
-  bool IsStarted() const override { return started; }
-  TexturePtr Frame() const override { return nullptr; }
-  bool HasDeviceTracker() const override { return true; }
-  void StopDeviceTracker() override {}
-  bool DeviceTrackerActive() const override { return trackerReady; }
-  void StartDeviceTracker() override { ++trackerStarts; }
-  void SetContinuousAutofocus() override { ++focusSettings; }
+// The picture leaves the view and comes back while the player is asked to tap; the server grants a coupon and tokens.
+TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndACouponIsShownBeforeTokens) {
+  Hold("strawberry_cake", 0, 0);
+  StartHunt(0);
+  WaitForState(State::TRACKING_SUCCESS_STATE, 20);
+  const Ref<SceneObject> tapTarget = game->Targets().at("strawberry_cake").ARRayObject;
+  const auto effectShown = [&] {
+    const auto systems = tapTarget->GetComponentsInChildren<ParticleSystem>();
+    return !systems.empty() && std::ranges::all_of(systems, [](const Ref<ParticleSystem>& system) {
+      const Ref<Renderer> renderer = system->GetComponent<Renderer>();
+      return renderer ? renderer->Enabled() : system->Enabled();
+    });
+  };
+  app->WaitUntil(effectShown, 5);
+  RecognitionFrames::Held().reset();
+  app->WaitUntil([&] { return !effectShown(); }, 5);
+  Hold("strawberry_cake", 0, 0);
+  app->WaitUntil(effectShown, 5);
 
-  bool started = false;
-  bool trackerReady = false;
-  int trackerStarts = 0;
-  int focusSettings = 0;
-};
+  server.PatchReply("AI322",
+                    R"({"is_coupon": 1, "is_token": 1, "coupon_info": {"cp_title": "딸기 케이크", "cp_image": ""}})");
+  const Vector3 point = Camera::Main()->WorldToScreen(tapTarget->Position());
+  app->TapAt({point.x, point.y});
+  app->WaitFor("Exit_Img", 15);
+  auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
+  EXPECT_EQ(success->WinMessage(), "축하합니다!\r\n딸기 케이크 쿠폰을 획득하셨습니다!");
+}
 
 TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAtStartAndResume) {
   const auto camera = std::make_shared<TrackingCamera>();
@@ -186,6 +197,7 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_EQ(camera->focusSettings, 2);
 }
 
+// A media file in place of the camera: the product, turned, in a filmed frame.
 TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
   platform::TestClips clips;
   const std::string picture = *Resources::Locate("Icon/TroviStoreProducts/choco_muffin.jpg");

@@ -1,3 +1,4 @@
+#include "api/game_actions.h"
 #include "ar_games/second_game/book_camera_script.h"
 #include "ar_games/second_game/token_find_data_manager.h"
 #include "ar_games/second_game/token_find_manager.h"
@@ -174,6 +175,12 @@ TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
   // It carries the symbol that the start's record last held: none here, which the server refuses.
   Confirm("없는 토큰입니다.");
   EXPECT_EQ(server.Count("AI319"), 1);
+  // At a known token stop it starts without asking.
+  SharedGame().TokenStopID = "7";
+  app->Tap("MissionFailRestart_Btn");
+  Confirm("없는 토큰입니다.");
+  EXPECT_EQ(server.Count("AI319"), 2);
+  SharedGame().TokenStopID.clear();
   app->Tap("나가기");
   WaitForTheMainScene();
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "api/map.h"
+#include "ar_games/recognition/object_recognition_scene_manager.h"
 #include "ar_games/recognition/store_data_set.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup_cell.h"
@@ -165,6 +166,23 @@ TEST_F(StoreTokenPopupTest, TheStartSendsTheChosenProductAndAnUnreadableSessionS
   app->WaitForText(Popup::START_FAILED_MSG);
   app->WaitUntilGone("UIStoreTokenPopUp");
   EXPECT_EQ(Batteries(), batteries);
+}
+
+// The server names a data set of its own, which the hunt never uses.
+TEST_F(StoreTokenPopupTest, AReadableStartHandsItsSessionToTheHuntAndSpendsThreeBatteries) {
+  server.PatchReply("AI300", R"({"st_img_dataset": "OtherStoreSet"})");
+  Open();
+  WaitForIcons();
+  const uint32_t batteries = Batteries();
+  ReplyToStart(RequestCipher::EncryptedString(R"({"mining_session_id":"77"})"));
+  app->Tap("Start_Btn");
+  app->WaitUntil([] { return ObjectRecognitionSceneManager::Instance() != nullptr; });
+  const ObjectRecognitionSceneManager::HandOff& handOff = ObjectRecognitionSceneManager::Statics();
+  EXPECT_EQ(handOff.MiningSessionID, "77");
+  EXPECT_EQ(handOff.PlayTime, 60);
+  EXPECT_EQ(handOff.DataSetName, StoreDataSet::NAME);
+  EXPECT_EQ(handOff.ProductData.st_prd_img_name, "strawberry_cake");
+  EXPECT_EQ(Batteries(), batteries - 3);
 }
 
 TEST_F(StoreTokenPopupTest, ARefusedStartClosesThePopupAfterTheServersWords) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "api/mining.h"
@@ -185,6 +187,41 @@ TEST_F(TokenFindingTest, TimeRunningOutSendsTheFailedRecordAndStopsTheWarning) {
   EXPECT_FALSE(LivePortal());
   app->Tap("지도로 돌아가기");
   WaitForTheMap();
+}
+
+// The portals stand one to three units around the mascot, and never below the ground, however low the mascot is.
+TEST_F(TokenFindingTest, PortalsArePlacedAroundTheMascotAndAboveTheGround) {
+  StartGame();
+  const Vector3 mascot{0.5f, -1, 2};
+  bool onTheGround = false;
+  for (int draw = 0; draw < 200; ++draw) {
+    const Vector3 point = game->Screen()->GetBlackholeRandomPoint(mascot);
+    const float across = std::hypot(point.x - mascot.x, point.z - mascot.z);
+    EXPECT_GE(across, 1 - 1e-4f);
+    EXPECT_LE(across, 3 + 1e-4f);
+    EXPECT_GE(point.y, 0);
+    EXPECT_LE(point.y, 0.5f + 1e-4f);
+    onTheGround |= point.y == 0;
+  }
+  EXPECT_TRUE(onTheGround);
+}
+
+// The lucky tap comes a second before the end: the walk is longer than that, so no portal opens and no quiz is asked.
+TEST_F(TokenFindingTest, TimeRunningOutDuringTheWalkToALuckyPortalEndsTheGameWithoutAQuiz) {
+  StartGame();
+  PlayUntilAPortal();
+  app->WaitUntil([&] { return game->RemainedTime() <= 1.3f; }, 60);
+  const Ref<BlackHoleTrovi> portal = LivePortal();
+  ASSERT_TRUE(portal);
+  TapPortal(portal, 1.1f);
+  app->WaitUntil([&] { return game->CurrentState() == GameState::End; }, 3);
+  EXPECT_EQ(game->Pibbo()->CurrentState(), PibboStateController::PibboState::ApprochToBlackhole);
+  app->WaitFor("MissionFailPanel", 10);
+  app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 10);
+  EXPECT_FALSE(portal->Object()->ActiveSelf());
+  EXPECT_EQ(server.Count("AI310"), 0);
+  EXPECT_EQ(server.Count("AI321"), 1);
+  EXPECT_EQ(LastResult()["random_box_result"], "fail");
 }
 
 TEST_F(TokenFindingTest, RetiringInTheLastSecondsSendsOneRecordAndLeavesNoSoundPlaying) {

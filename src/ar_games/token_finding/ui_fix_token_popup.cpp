@@ -54,7 +54,8 @@ void UIFixTokenPopUp::Show(const UIFixTokenPopUpParam& parameter) {
   _rows.SetRows(_storeRemainderTokenDataArray);
 }
 
-// The product ids of an earlier store game stay in the shared record unless they are cleared here.
+// The shared record would still hold an earlier store game's product ids, and the server would credit this spot's
+// game to that product: they are cleared.
 void UIFixTokenPopUp::StartClick() {
   const Ref<BatteryManager> batteries = BatteryManager::Instance();
   if (!batteries->IsBattery(USING_BATTERY_TYPE::FindingToken)) return batteries->ShowBatteryBuyNotice();

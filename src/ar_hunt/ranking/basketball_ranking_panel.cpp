@@ -15,11 +15,6 @@ API::GetBossEventRankListResponse::RankData AsRankRow(const API::GetBasketballRa
           .ranking = static_cast<uint64_t>(std::max(row.ranking, 0))};
 }
 
-bool BasketballOpen() {
-  const auto* status = EventStatusCheckManager::Instance()->StatusData();
-  return status && status->basketball_status == 1;
-}
-
 }  // namespace
 
 void ARBasketballRankingPanel::Awake() {
@@ -34,8 +29,14 @@ void ARBasketballRankingPanel::SetActivePanel(bool value) {
   RankingPopUpPanelBase::SetActivePanel(value);
   if (!value) return;
   _titleText->SetText(TITLE);
-  const bool open = BasketballOpen();
+  // The event gate says itself why the round is closed; the panel says what that means for the player's gains.
+  const bool open = EventStatusCheckManager::Instance()->CheckBasketBallGame();
+  if (!open) {
+    _eventEmptyText->Set("text", BASKETBALL_NOTICE_MESSAGE);
+    _eventEmptyText->Set("detail", "");
+  }
   _eventEmptyText->SetActive(!open);
+  _scroller->Object()->SetActive(open);
   _myRankingCell->Object()->SetActive(open && _held);
   if (!open || _held) return;
   _rows.SetLoading();

@@ -15,6 +15,8 @@ class ARBasketballRankingPanel final : public RankingPopUpPanelBase {
  public:
   using RankData = API::GetBossEventRankListResponse::RankData;
   static constexpr char TITLE[] = "AR 농구 대회";
+  static constexpr char BASKETBALL_NOTICE_MESSAGE[] =
+      "현 회차 AR농구 이벤트가 종료되었습니다.\n획득한 도감과 보유(구매포함)하신 획득 기회는\n회차별 초기화 됩니다.";
 
   using RankingPopUpPanelBase::RankingPopUpPanelBase;
 

@@ -39,6 +39,24 @@ TEST_F(RankingPopup, TheBasketballTabOpensFirst) {
 }
 
 // The first event's ranking is still on its way when the player chooses the second.
+// The round ends while the popup is open: the tab, shown again, says what ends with it and asks for nothing.
+TEST_F(RankingPopup, AnEndedBasketballRoundSaysWhatEndsWithItAndAsksNothing) {
+  server.PatchState(R"({"content": {"rules": {"basketball_status": 0}}})");
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitForIdle();
+  OpenBossTab();
+  app->WaitForIdle();
+  popup->Child<Toggle>("ARBasketballRanking_Toggle")->SetIsOn(true);
+  Confirm(
+      "현회차 AR농구 이벤트가 종료되었습니다.\n획득한 도감과 보유(구매포함)하신 획득 기회는\n회차별 초기화 됩니다.");
+  EXPECT_EQ(popup->Child("EventEmpty_Text")->Get("text").AsString(),
+            ARBasketballRankingPanel::BASKETBALL_NOTICE_MESSAGE);
+  EXPECT_TRUE(app->Sees("EventEmpty_Text"));
+  EXPECT_FALSE(app->Sees("Basketball_List"));
+  app->Shot("basketball-ranking-ended");
+  EXPECT_EQ(server.Count("AI314"), 1);
+}
+
 TEST_F(RankingPopup, ARankingThatArrivesAfterAnotherEventIsChosenIsKeptUnderItsOwn) {
   server.Delay("AI812", 800);
   OpenBossTab();

@@ -177,6 +177,7 @@ void UIStoreTokenPopUp::StartRecognition(const std::string& miningSessionId) {
                                               .PlayTime = 60,
                                               .MiningSessionID = miningSessionId};
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ObjectRecognitionScene);
+  BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::FindingToken);
 }
 
 void UIStoreTokenPopUp::ErrorFixedTokenMiningStart() { HidePopup<UIStoreTokenPopUp>(); }

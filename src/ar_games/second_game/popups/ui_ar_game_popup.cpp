@@ -44,6 +44,7 @@ Ref<UIArGamePopup> UIArGamePopupManager::Show(const std::string& msg, const std:
   if (!parent) {
     if (const auto canvas = SceneObject::FindAnywhere<Canvas>()) parent = canvas->Object();
   }
+  // Looked for before the popup is made, so that no popup is left lying outside every canvas.
   if (!parent) {
     Log::Warning("Not found canvas");
     return nullptr;
