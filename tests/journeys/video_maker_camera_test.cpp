@@ -50,8 +50,7 @@ TEST_F(VideoMakerCamera, ADuetLaysThePartnersSoundUnderTheRecording) {
   ASSERT_TRUE(PlayUntil(*app, [&] { return duet->videoPlayer->IsPlaying(); }));
   app->Wait(3.5);
   app->Tap("btn_startCapture");
-  app->Step(2);
-  EXPECT_FALSE(duet->videoPlayer->IsPlaying());
+  app->WaitUntil([&] { return !duet->videoPlayer->IsPlaying(); }, 10);  // the player pauses off the main thread
   // The segment itself has no sound: a duet does not record the microphone.
   const auto panel = UIMakeVideo_recordVideo::instance();
   app->WaitUntil([&] { return panel->PendingFiles() == 0 && !panel->GetRecordSegmentFileInfo().empty(); });
