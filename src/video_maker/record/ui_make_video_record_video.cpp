@@ -41,6 +41,7 @@ RecordPanelSlot& PanelSlot() { return PerRun<RecordPanelSlot>(); }
 
 constexpr int kMicrophoneRate = engine::Mixer::kRate;  // the output's, which the recording takes
 constexpr double kStopTimeoutSeconds = 30;
+constexpr double kStopCheckSeconds = 0.1;
 constexpr float kButtonFadeSeconds = 1.3f;
 constexpr double kTitleFadeSeconds = 0.5;
 constexpr double kTitleShownSeconds = 2.0;
@@ -313,6 +314,8 @@ void UIMakeVideo_recordVideo::StartRecord() {
                                      // Over a chosen background sound the segment carries silence, not the voice.
                                      .muted = trackBG},
            std::move(picture), RecordsMicrophone() ? Microphone() : nullptr,
+           // Bound to the panel: a file that comes after the maker closed tells no error, since closing while
+           // recording is the player's own choice and nothing failed.
            engine::VideoRecorder::Completion{this, [this, id, speed, trackBG](std::string path) {
                                                OnReplay(id, std::move(path), speed, trackBG);
                                              }})});
@@ -399,7 +402,6 @@ void UIMakeVideo_recordVideo::RemoveLastSegment() {
 
 Routine UIMakeVideo_recordVideo::StopRecord() {
   const double started = Time::Now();
-  if (PendingFiles() > 0) Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
   while (_curRecordState != RECORD_STATE::READY_RECORD || PendingFiles() > 0) {
     if (_curRecordState == RECORD_STATE::STOP_RECORD && PendingFiles() == 0) break;
     if (Time::Now() - started > kStopTimeoutSeconds) {
@@ -411,8 +413,8 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
       Reset();
       co_return;
     }
-    // Looked at every frame: the preview follows as soon as the last segment's file is whole.
-    co_await NextFrame();
+    Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
+    co_await Seconds(kStopCheckSeconds);
   }
   ChangeRecordState(RECORD_STATE::STOP_RECORD);
   GotoNexPanel();

@@ -72,19 +72,28 @@ TEST_F(MakerShellTest, AJobEndingAfterTheMakerClosedMovesItNowhere) {
   EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO));
 }
 
-TEST_F(MakerShellTest, ANewMakerRecordsWithTheCameraAfterADuet) {
+// The mode outlives a maker: one opened from the home page after a duet is a duet beside the same partner. An import
+// does not carry over, since its file went with its maker.
+TEST_F(MakerShellTest, ANewMakerKeepsADuetButNotAnImport) {
   UIMakeVideo::MakeDuet("https://videos.example/partner.mp4");
   const auto duet = UIMakeVideo::Existing();
   ASSERT_TRUE(duet);
   driver.Step(2);
   EXPECT_TRUE(duet->IsDuetMode());
-  EXPECT_EQ(UIMakeVideo::DuetVideoURL(), "https://videos.example/partner.mp4");
-
+  duet->LetsParticipateHashtag("걷기");
   duet->LaunchPanel(false);
   driver.Wait(0.3);
+
   const auto next = Open();
-  EXPECT_TRUE(next->IsScreenCaptureType());
+  EXPECT_TRUE(next->IsDuetMode());
+  EXPECT_EQ(UIMakeVideo::DuetVideoURL(), "https://videos.example/partner.mp4");
   EXPECT_EQ(next->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::NORMAL);
+  EXPECT_EQ(next->s_challengeHashtagName(), "");
+
+  UIMakeVideo::ChangeMakeVideoType(Type::IMPORT_MEDIA);
+  next->LaunchPanel(false);
+  driver.Wait(0.3);
+  EXPECT_TRUE(Open()->IsScreenCaptureType());
 }
 
 TEST_F(MakerShellTest, AMakerOpenedAgainBeforeItsDestructionStays) {
