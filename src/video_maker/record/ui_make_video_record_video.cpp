@@ -48,7 +48,7 @@ constexpr double kTitleShownSeconds = 2.0;
 constexpr const char* kCloseQuestion = "녹화를 종료 하시겠습니까?";
 constexpr const char* kNotReady = "준비 중 입니다 ";
 constexpr const char* kNoSettings = "앱 설정 팝업을 띄울 수 없습니다 !";
-constexpr std::string_view kGalleryPermission = "android.permission.READ_EXTERNAL_STORAGE";
+constexpr std::string_view kGalleryPermission = platform::Permissions::kReadStorage;
 constexpr const char* kStopTimeout = "영상 파일 생성에 실패했습니다! 다시 시도해 주세요 ";
 constexpr const char* kCombineFailed = "영상을 준비중에 오류가 있습니다. 다시 시도해 주세요 !";
 constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다시 시도해주세요";
@@ -141,8 +141,19 @@ void UIMakeVideo_recordVideo::OnDestroy() {
 }
 
 void UIMakeVideo_recordVideo::SetStage() {
+  RequestStoragePermissions();
   a_recordSegmentFileInfo.clear();
   Reset();
+}
+
+// Asked once the panel first shows, so that the album and the gallery save find them; nothing waits for the answers.
+void UIMakeVideo_recordVideo::RequestStoragePermissions() {
+  auto& permissions = Use<platform::Permissions>();
+  for (const std::string_view permission :
+       {platform::Permissions::kReadStorage, platform::Permissions::kWriteStorage}) {
+    if (!permissions.IsGranted(permission))
+      permissions.Request(permission, {this, [](platform::Permissions::Answer) {}});
+  }
 }
 
 void UIMakeVideo_recordVideo::AddEvent() {

@@ -85,6 +85,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
 
   void SetInit() override;
   void SetStage() override;
+  void RequestStoragePermissions();
   void LaunchPanel(bool showFlag, bool forward) override;
   void Reset() override;
   void AddEvent() override;

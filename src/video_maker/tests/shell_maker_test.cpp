@@ -165,6 +165,26 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
       {import.Get(), &UIMakeVideo_popupBase::ClosePopupPanelFromPopupListManager}));
 }
 
+// The record panel asks for the phone's storage as it first shows, without waiting for the answers, and asks for
+// nothing already allowed.
+TEST_F(MakerShellTest, TheRecordPanelAsksForTheStorageItLacks) {
+  using platform::Permissions;
+  phone.permissions->answers[std::string(Permissions::kReadStorage)] = Answer::Denied;
+  phone.permissions->answers[std::string(Permissions::kWriteStorage)] = Answer::Denied;
+  const auto maker = Open();
+  driver.Step(3);
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kReadStorage)], 1);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kWriteStorage)], 1);
+
+  phone.permissions->answers.clear();
+  maker->LaunchPanel(false);
+  driver.Wait(0.3);
+  Open();
+  driver.Step(3);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kReadStorage)], 1);
+}
+
 TEST_F(MakerShellTest, WithoutAPopupManagerNothingOpens) {
   DefineScene("Bare", "");
   driver.Template("Group {}", "scenes/Bare");
