@@ -1,6 +1,7 @@
 #include "video_maker/record/ui_make_video_record_video.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/overlay/progress_loading.h"
@@ -48,7 +49,9 @@ constexpr double kTitleShownSeconds = 2.0;
 constexpr const char* kCloseQuestion = "녹화를 종료 하시겠습니까?";
 constexpr const char* kNotReady = "준비 중 입니다 ";
 constexpr const char* kNoSettings = "앱 설정 팝업을 띄울 수 없습니다 !";
-constexpr std::string_view kGalleryPermission = platform::Permissions::kReadStorage;
+// The album reads the phone's videos, and a failed upload writes one back.
+constexpr std::array<std::string_view, 2> kStoragePermissions{platform::Permissions::kReadStorage,
+                                                              platform::Permissions::kWriteStorage};
 constexpr const char* kStopTimeout = "영상 파일 생성에 실패했습니다! 다시 시도해 주세요 ";
 constexpr const char* kCombineFailed = "영상을 준비중에 오류가 있습니다. 다시 시도해 주세요 !";
 constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다시 시도해주세요";
@@ -149,8 +152,7 @@ void UIMakeVideo_recordVideo::SetStage() {
 // Asked once the panel first shows, so that the album and the gallery save find them; nothing waits for the answers.
 void UIMakeVideo_recordVideo::RequestStoragePermissions() {
   auto& permissions = Use<platform::Permissions>();
-  for (const std::string_view permission :
-       {platform::Permissions::kReadStorage, platform::Permissions::kWriteStorage}) {
+  for (const std::string_view permission : kStoragePermissions) {
     if (!permissions.IsGranted(permission))
       permissions.Request(permission, {this, [](platform::Permissions::Answer) {}});
   }
@@ -490,12 +492,22 @@ void UIMakeVideo_recordVideo::CloseMaker() {
 
 void UIMakeVideo_recordVideo::ClickMyAlbum() {
   PlayMakerSound();
+  AskGalleryPermission(0);
+}
+
+// Each storage permission still missing is asked in turn; the picker opens once both are allowed.
+void UIMakeVideo_recordVideo::AskGalleryPermission(size_t from) {
   auto& permissions = Use<platform::Permissions>();
-  if (permissions.IsGranted(kGalleryPermission)) return OpenPicker();
-  permissions.Request(kGalleryPermission, {this, [this](platform::Permissions::Answer answer) {
-                                             if (answer == platform::Permissions::Answer::Granted) return OpenPicker();
-                                             AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
-                                           }});
+  for (size_t i = from; i < kStoragePermissions.size(); ++i) {
+    if (permissions.IsGranted(kStoragePermissions[i])) continue;
+    return permissions.Request(kStoragePermissions[i],
+                               {this, [this, i](platform::Permissions::Answer answer) {
+                                  if (answer == platform::Permissions::Answer::Granted)
+                                    return AskGalleryPermission(i + 1);
+                                  AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
+                                }});
+  }
+  OpenPicker();
 }
 
 void UIMakeVideo_recordVideo::OpenPicker() {

@@ -166,7 +166,7 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
 }
 
 // The record panel asks for the phone's storage as it first shows, without waiting for the answers, and asks for
-// nothing already allowed.
+// nothing already allowed. The album button asks again for what is missing, and a refusal offers the settings.
 TEST_F(MakerShellTest, TheRecordPanelAsksForTheStorageItLacks) {
   using platform::Permissions;
   phone.permissions->answers[std::string(Permissions::kReadStorage)] = Answer::Denied;
@@ -176,6 +176,15 @@ TEST_F(MakerShellTest, TheRecordPanelAsksForTheStorageItLacks) {
   EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
   EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kReadStorage)], 1);
   EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kWriteStorage)], 1);
+
+  phone.permissions->answers.erase(std::string(Permissions::kReadStorage));
+  driver.Wait(1);
+  driver.Tap(maker->panel_recordVideo->Object()->Find("btn_myAlbum"));
+  driver.Step(3);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kWriteStorage)], 2);
+  EXPECT_TRUE(driver.SeesText("준비 중 입니다"));
+  EXPECT_FALSE(maker->popup_importMedia->IsLaunched());
+  driver.Tap("No_Btn");
 
   phone.permissions->answers.clear();
   maker->LaunchPanel(false);
