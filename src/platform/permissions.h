@@ -16,6 +16,8 @@ class Permissions {
   static constexpr std::string_view kContacts = "android.permission.READ_CONTACTS";
   static constexpr std::string_view kPhoneState = "android.permission.READ_PHONE_STATE";
   static constexpr std::string_view kNotifications = "android.permission.POST_NOTIFICATIONS";
+  static constexpr std::string_view kReadStorage = "android.permission.READ_EXTERNAL_STORAGE";
+  static constexpr std::string_view kWriteStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
   enum class Answer { Granted, Denied, DontAskAgain };
   using Answered = engine::Callback<void(Answer)>;

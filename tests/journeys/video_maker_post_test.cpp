@@ -289,8 +289,8 @@ TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideosAndAPullReloadsThem) {
   app->WaitForText("#골목 끝 노을 #산책");
 }
 
-// Opening and leaving by the exit button keeps a choice; a sound previewed and left by the back key never takes the
-// chosen one's place; choosing the chosen row again drops it.
+// A sound previewed and left by the back key never takes the chosen one's place; leaving at once by the exit button,
+// or choosing the chosen row again, drops the choice.
 TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
   StartAtHome();
   OpenPreview();
@@ -298,13 +298,6 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
   Choose(kCityLightsTitle);
   const Bytes chosen = Sounds()->ChosenSoundBytes();
   ASSERT_FALSE(chosen.empty());
-
-  app->Tap("panel_viewRecordVideo/btn_selectSnd");
-  SoundRow(kCityLightsTitle);
-  app->Shot("video_maker_sounds");
-  app->Tap("popup_selectSnd/btn_exit");
-  app->Wait(0.3);
-  EXPECT_EQ(TitleOfChoice(), kCityLightsTitle);
 
   app->Tap("panel_viewRecordVideo/btn_selectSnd");
   Preview(kRainyCafeTitle);
@@ -324,6 +317,18 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
   EXPECT_FALSE(Sounds()->IsSelectedBGSnd());
   EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), -1);
   EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());
+
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  Choose(kCityLightsTitle);
+  ASSERT_TRUE(Sounds()->IsSelectedBGSnd());
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  SoundRow(kCityLightsTitle);
+  app->Shot("video_maker_sounds");
+  app->Tap("popup_selectSnd/btn_exit");
+  app->Wait(0.3);
+  EXPECT_FALSE(Sounds()->IsSelectedBGSnd());
+  EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), -1);
+  EXPECT_EQ(Sounds()->Object()->Find<Text>("label_selectedAlbum")->Value(), UIMakeVideo_popupSelectSnd::kNoChoiceTitle);
 }
 
 // An imported video plays and goes up within its trim window, and its thumbnail is the frame at the window's start:

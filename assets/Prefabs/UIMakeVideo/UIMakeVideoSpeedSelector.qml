@@ -14,6 +14,10 @@ Rectangle {
 
     Rectangle {
         objectName: "img_activeSlectRect"
+        // Bounces once as it reaches a newly chosen speed.
+        property string script: "QuarnoElasticScaleUGUI"
+        property var aniXCurve: [[0, 1], [0.25, 1.14], [0.55, 0.95], [0.8, 1.02], [1, 1]]
+        property var aniYCurve: [[0, 1], [0.25, 0.9], [0.55, 1.06], [0.8, 0.99], [1, 1]]
         x: 8 + 2 * 120
         y: 8
         width: 112

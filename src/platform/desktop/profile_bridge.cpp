@@ -96,7 +96,9 @@ Question QuestionOf(std::string_view permission) {
       {Permissions::kMicrophone, {"mic", "Trovi에서 오디오를 녹음하도록 허용하시겠습니까?"}},
       {Permissions::kContacts, {"contacts", "Trovi에서 주소록에 액세스하도록 허용하시겠습니까?"}},
       {Permissions::kPhoneState, {"phone_android", "Trovi에서 전화를 걸고 관리하도록 허용하시겠습니까?"}},
-      {Permissions::kNotifications, {"notifications", "Trovi에서 알림을 보내도록 허용하시겠습니까?"}}};
+      {Permissions::kNotifications, {"notifications", "Trovi에서 알림을 보내도록 허용하시겠습니까?"}},
+      {Permissions::kReadStorage, {"photo_library", "Trovi에서 기기의 사진과 동영상을 읽도록 허용하시겠습니까?"}},
+      {Permissions::kWriteStorage, {"save", "Trovi에서 기기에 사진과 동영상을 저장하도록 허용하시겠습니까?"}}};
   const auto found = kQuestions.find(permission);
   return found == kQuestions.end() ? Question{"help", "Trovi에 권한을 허용하시겠습니까?"} : found->second;
 }

@@ -33,6 +33,8 @@ bool UIMakeVideo_permissionPanel::HasAllPermission() {
   return HasPermission(PERMISSION_PROP::CAMERA) && HasPermission(PERMISSION_PROP::MICROPHONE);
 }
 
+// Each request waits for the phone's answer rather than reading a tenth of a second later: a dialog still open then
+// would read as a refusal.
 void UIMakeVideo_permissionPanel::ChkDevicePermission(Callback<void(bool)> cb_func) {
   _checked = std::move(cb_func);
   if (HasPermission(PERMISSION_PROP::CAMERA)) return CheckMicrophone();

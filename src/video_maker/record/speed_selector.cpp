@@ -1,3 +1,4 @@
+#include "core/motion/elastic_motion.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -58,6 +59,7 @@ void UIMakeVideo_recordSpeedUI::Select(int index) {
   _highlight =
       Tween::MoveLocal(img_activeSlectRect, {target.x, img_activeSlectRect->LocalPosition().y, 0}, kHighlightSeconds)
           .SetEase(Ease::OutExpo);
+  if (const auto bounce = img_activeSlectRect->GetComponent<ElasticScaleBase>()) bounce->PlayButtonAni(-1, -1, -1, 1);
   DispatchEvent(_speedEvent.UpdateEvent(S_CHANGE_RECORD_SPEED, a_speedData[static_cast<size_t>(index)]));
 }
 

@@ -1,6 +1,7 @@
 #include "video_maker/record/ui_make_video_record_video.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/overlay/progress_loading.h"
@@ -41,13 +42,16 @@ RecordPanelSlot& PanelSlot() { return PerRun<RecordPanelSlot>(); }
 
 constexpr int kMicrophoneRate = engine::Mixer::kRate;  // the output's, which the recording takes
 constexpr double kStopTimeoutSeconds = 30;
+constexpr double kStopCheckSeconds = 0.1;
 constexpr float kButtonFadeSeconds = 1.3f;
 constexpr double kTitleFadeSeconds = 0.5;
 constexpr double kTitleShownSeconds = 2.0;
 constexpr const char* kCloseQuestion = "녹화를 종료 하시겠습니까?";
 constexpr const char* kNotReady = "준비 중 입니다 ";
 constexpr const char* kNoSettings = "앱 설정 팝업을 띄울 수 없습니다 !";
-constexpr std::string_view kGalleryPermission = "android.permission.READ_EXTERNAL_STORAGE";
+// The album reads the phone's videos, and a failed upload writes one back.
+constexpr std::array<std::string_view, 2> kStoragePermissions{platform::Permissions::kReadStorage,
+                                                              platform::Permissions::kWriteStorage};
 constexpr const char* kStopTimeout = "영상 파일 생성에 실패했습니다! 다시 시도해 주세요 ";
 constexpr const char* kCombineFailed = "영상을 준비중에 오류가 있습니다. 다시 시도해 주세요 !";
 constexpr const char* kDuetMergeFailed = "인코딩 오류가 있습니다. 다시 시도해주세요";
@@ -140,8 +144,18 @@ void UIMakeVideo_recordVideo::OnDestroy() {
 }
 
 void UIMakeVideo_recordVideo::SetStage() {
+  RequestStoragePermissions();
   a_recordSegmentFileInfo.clear();
   Reset();
+}
+
+// Asked once the panel first shows, so that the album and the gallery save find them; nothing waits for the answers.
+void UIMakeVideo_recordVideo::RequestStoragePermissions() {
+  auto& permissions = Use<platform::Permissions>();
+  for (const std::string_view permission : kStoragePermissions) {
+    if (!permissions.IsGranted(permission))
+      permissions.Request(permission, {this, [](platform::Permissions::Answer) {}});
+  }
 }
 
 void UIMakeVideo_recordVideo::AddEvent() {
@@ -313,6 +327,8 @@ void UIMakeVideo_recordVideo::StartRecord() {
                                      // Over a chosen background sound the segment carries silence, not the voice.
                                      .muted = trackBG},
            std::move(picture), RecordsMicrophone() ? Microphone() : nullptr,
+           // Bound to the panel: a file that comes after the maker closed tells no error, since closing while
+           // recording is the player's own choice and nothing failed.
            engine::VideoRecorder::Completion{this, [this, id, speed, trackBG](std::string path) {
                                                OnReplay(id, std::move(path), speed, trackBG);
                                              }})});
@@ -399,7 +415,6 @@ void UIMakeVideo_recordVideo::RemoveLastSegment() {
 
 Routine UIMakeVideo_recordVideo::StopRecord() {
   const double started = Time::Now();
-  if (PendingFiles() > 0) Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
   while (_curRecordState != RECORD_STATE::READY_RECORD || PendingFiles() > 0) {
     if (_curRecordState == RECORD_STATE::STOP_RECORD && PendingFiles() == 0) break;
     if (Time::Now() - started > kStopTimeoutSeconds) {
@@ -411,8 +426,8 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
       Reset();
       co_return;
     }
-    // Looked at every frame: the preview follows as soon as the last segment's file is whole.
-    co_await NextFrame();
+    Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
+    co_await Seconds(kStopCheckSeconds);
   }
   ChangeRecordState(RECORD_STATE::STOP_RECORD);
   GotoNexPanel();
@@ -477,12 +492,22 @@ void UIMakeVideo_recordVideo::CloseMaker() {
 
 void UIMakeVideo_recordVideo::ClickMyAlbum() {
   PlayMakerSound();
+  AskGalleryPermission(0);
+}
+
+// Each storage permission still missing is asked in turn; the picker opens once both are allowed.
+void UIMakeVideo_recordVideo::AskGalleryPermission(size_t from) {
   auto& permissions = Use<platform::Permissions>();
-  if (permissions.IsGranted(kGalleryPermission)) return OpenPicker();
-  permissions.Request(kGalleryPermission, {this, [this](platform::Permissions::Answer answer) {
-                                             if (answer == platform::Permissions::Answer::Granted) return OpenPicker();
-                                             AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
-                                           }});
+  for (size_t i = from; i < kStoragePermissions.size(); ++i) {
+    if (permissions.IsGranted(kStoragePermissions[i])) continue;
+    return permissions.Request(kStoragePermissions[i],
+                               {this, [this, i](platform::Permissions::Answer answer) {
+                                  if (answer == platform::Permissions::Answer::Granted)
+                                    return AskGalleryPermission(i + 1);
+                                  AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
+                                }});
+  }
+  OpenPicker();
 }
 
 void UIMakeVideo_recordVideo::OpenPicker() {

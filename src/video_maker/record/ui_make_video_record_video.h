@@ -85,6 +85,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
 
   void SetInit() override;
   void SetStage() override;
+  void RequestStoragePermissions();
   void LaunchPanel(bool showFlag, bool forward) override;
   void Reset() override;
   void AddEvent() override;
@@ -116,6 +117,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void CombineFailed(const char* notice, const std::string& message);
   void ClickClose();
   void ClickMyAlbum();
+  void AskGalleryPermission(size_t from);
   void OpenPicker();
   void OpenPhoneSettings();
   void CloseMaker();

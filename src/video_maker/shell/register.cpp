@@ -29,14 +29,13 @@ void AnswerBeforehand(std::string_view permission, const char* answer) {
 }
 
 void OpenMaker() {
-  AnswerBeforehand(Permissions::kCamera, "granted");
-  AnswerBeforehand(Permissions::kMicrophone, "granted");
+  AllowMakerBeforehand();
   if (const auto maker = UIMakeVideo::GetInstance()) maker->LaunchPanel(true, false);
 }
 
 // The microphone refused for good: the panel waits with its button, the camera picture running behind it.
 void OpenPermissionPanel() {
-  AnswerBeforehand(Permissions::kCamera, "granted");
+  AllowMakerBeforehand();
   AnswerBeforehand(Permissions::kMicrophone, "never");
   if (const auto maker = UIMakeVideo::GetInstance()) maker->LaunchPanel(true, false);
 }
@@ -67,6 +66,13 @@ void OpenRecordingMaker() {
 }
 
 }  // namespace
+
+void AllowMakerBeforehand() {
+  for (const std::string_view permission :
+       {Permissions::kCamera, Permissions::kMicrophone, Permissions::kReadStorage, Permissions::kWriteStorage}) {
+    AnswerBeforehand(permission, "granted");
+  }
+}
 
 void RegisterVideoMakerShell() {
   Provide<VideoMakerPresence>(std::make_shared<MakerPresence>());

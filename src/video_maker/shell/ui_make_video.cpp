@@ -150,8 +150,9 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
   }
   _closing = true;
   PopupListManager::GetInstance()->RemoveList(CloseEntry());
-  // The next maker records with the camera, whatever this one was made as.
-  ChangeMakeVideoType(MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
+  // An imported file belongs to the maker that took it: left as is, the next maker's recording would be uploaded as an
+  // import with no file and no thumbnail. A duet stays a duet.
+  if (makeVideoType() == MAKE_VIDEO_TYPE::IMPORT_MEDIA) ChangeMakeVideoType(MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   root->SetActive(false);
   GlobalConfig::GetInstance()->After(kDestroySeconds, {this, &UIMakeVideo::DestroyIfStillClosed});
   OnLaunchPanel()(false, b_afterUpload);

@@ -53,7 +53,7 @@ class UIMakeVideo final : public EventDispatcher {
   // Raised as a maker opens (true) and as it closes (false, with whether an upload closed it).
   static Event<void(bool b_show, bool b_afterUpload)>& OnLaunchPanel();
 
-  // Opens or closes the maker. Closing puts the mode back to recording with the camera.
+  // Opens or closes the maker. The mode outlives it: a maker opened after a duet is a duet again.
   void LaunchPanel(bool b_show, bool b_afterUpload = false);
   void LetsParticipateHashtag(std::string s_hashTag);
   void GotoForwardPanel();

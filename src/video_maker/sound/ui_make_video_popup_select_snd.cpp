@@ -205,9 +205,10 @@ void UIMakeVideo_popupSelectSnd::ChooseFromCheck(int row) {
   DelayCloseLaunchPanel(kCheckCloseSeconds);
 }
 
-// The exit button and the list's double tap settle on the previewed row; an unchanged choice stays chosen.
+// The exit button and the list's double tap settle on the previewed row. The previewed row starts as the chosen one,
+// so leaving at once by the exit button drops the choice, as choosing the chosen row again does.
 void UIMakeVideo_popupSelectSnd::ExitOrDoubleTap() {
-  if (i_prevSelectedIndex != -1 && i_prevSelectedIndex != i_selectedSndIndex) SetSelectedSndIndex(i_prevSelectedIndex);
+  if (i_prevSelectedIndex != -1) SetSelectedSndIndex(i_prevSelectedIndex);
   CloseLaunchPanel();
   if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(UIMakeVideo_PanelBase::kClickSound);
 }

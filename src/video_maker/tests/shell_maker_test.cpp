@@ -72,19 +72,28 @@ TEST_F(MakerShellTest, AJobEndingAfterTheMakerClosedMovesItNowhere) {
   EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO));
 }
 
-TEST_F(MakerShellTest, ANewMakerRecordsWithTheCameraAfterADuet) {
+// The mode outlives a maker: one opened from the home page after a duet is a duet beside the same partner. An import
+// does not carry over, since its file went with its maker.
+TEST_F(MakerShellTest, ANewMakerKeepsADuetButNotAnImport) {
   UIMakeVideo::MakeDuet("https://videos.example/partner.mp4");
   const auto duet = UIMakeVideo::Existing();
   ASSERT_TRUE(duet);
   driver.Step(2);
   EXPECT_TRUE(duet->IsDuetMode());
-  EXPECT_EQ(UIMakeVideo::DuetVideoURL(), "https://videos.example/partner.mp4");
-
+  duet->LetsParticipateHashtag("걷기");
   duet->LaunchPanel(false);
   driver.Wait(0.3);
+
   const auto next = Open();
-  EXPECT_TRUE(next->IsScreenCaptureType());
+  EXPECT_TRUE(next->IsDuetMode());
+  EXPECT_EQ(UIMakeVideo::DuetVideoURL(), "https://videos.example/partner.mp4");
   EXPECT_EQ(next->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::NORMAL);
+  EXPECT_EQ(next->s_challengeHashtagName(), "");
+
+  UIMakeVideo::ChangeMakeVideoType(Type::IMPORT_MEDIA);
+  next->LaunchPanel(false);
+  driver.Wait(0.3);
+  EXPECT_TRUE(Open()->IsScreenCaptureType());
 }
 
 TEST_F(MakerShellTest, AMakerOpenedAgainBeforeItsDestructionStays) {
@@ -154,6 +163,35 @@ TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) 
   EXPECT_EQ(closedByButton->count, 1);
   EXPECT_FALSE(PopupListManager::GetInstance()->ContainCloseCallback(
       {import.Get(), &UIMakeVideo_popupBase::ClosePopupPanelFromPopupListManager}));
+}
+
+// The record panel asks for the phone's storage as it first shows, without waiting for the answers, and asks for
+// nothing already allowed. The album button asks again for what is missing, and a refusal offers the settings.
+TEST_F(MakerShellTest, TheRecordPanelAsksForTheStorageItLacks) {
+  using platform::Permissions;
+  phone.permissions->answers[std::string(Permissions::kReadStorage)] = Answer::Denied;
+  phone.permissions->answers[std::string(Permissions::kWriteStorage)] = Answer::Denied;
+  const auto maker = Open();
+  driver.Step(3);
+  EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kReadStorage)], 1);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kWriteStorage)], 1);
+
+  phone.permissions->answers.erase(std::string(Permissions::kReadStorage));
+  driver.Wait(1);
+  driver.Tap(maker->panel_recordVideo->Object()->Find("btn_myAlbum"));
+  driver.Step(3);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kWriteStorage)], 2);
+  EXPECT_TRUE(driver.SeesText("준비 중 입니다"));
+  EXPECT_FALSE(maker->popup_importMedia->IsLaunched());
+  driver.Tap("No_Btn");
+
+  phone.permissions->answers.clear();
+  maker->LaunchPanel(false);
+  driver.Wait(0.3);
+  Open();
+  driver.Step(3);
+  EXPECT_EQ(phone.permissions->asked[std::string(Permissions::kReadStorage)], 1);
 }
 
 TEST_F(MakerShellTest, WithoutAPopupManagerNothingOpens) {

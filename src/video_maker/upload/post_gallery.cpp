@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/register.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -45,6 +46,7 @@ void AllowThenFetch(Ref<UIMakeVideo> maker, void (*after)(UIMakeVideo&), int che
 
 // The maker on its preview of one of the server's clips, as if the camera had recorded it; then `after` on it.
 void OpenPreview(void (*after)(UIMakeVideo&)) {
+  AllowMakerBeforehand();
   const Ref<UIMakeVideo> maker = UIMakeVideo::GetInstance();
   if (!maker) return;
   maker->LaunchPanel(true);

@@ -49,6 +49,7 @@ void AppendSamples(Bytes& out, std::span<const float> samples) {
   for (const float v : samples) PutLittle(out, static_cast<uint16_t>(ToPcm(v)), 2);
 }
 
+// Whole frames go, not single samples: cutting one sample of an interleaved clip would swap its channels.
 WavClip TrimSilence(const WavClip& clip, float threshold) {
   WavClip trimmed{.name = "TempClip", .channels = clip.channels, .rate = clip.rate};
   const size_t frames = clip.FrameCount();
