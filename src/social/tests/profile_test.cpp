@@ -7,6 +7,7 @@
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
 #include "feed/tests/feed_fixture.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/profile/follow_n_following_manager.h"
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_follow_n_following_cell.h"
@@ -111,8 +112,9 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   EXPECT_EQ(Followers(kNeighbour), before);
 }
 
-// The own counts follow the player's balances: a decimal token balance by its whole part, and nothing held as 0.
-TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
+// The own counts follow the player's balances: a decimal token balance by its whole part, and nothing held as an
+// empty count, as "#,###" writes it.
+TEST_F(Profile, TheOwnCountsShowWholeBalancesAndNothingForZero) {
   Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
   struct Case {
     std::string qrb;
@@ -121,10 +123,10 @@ TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
   };
   const std::vector<Case> cases = {
       {"1250.5", 12500, "1,250", "12,500"},
-      {"0.75", 0, "0", "0"},
+      {"0.75", 0, "", ""},
       {"1234567", 7, "1,234,567", "7"},
-      {"", 1000, "0", "1,000"},
-      {"many", 1, "0", "1"},
+      {"", 1000, "", "1,000"},
+      {"many", 1, "", "1"},
   };
   const auto player = PlayerInfo::GetInstnace();
   for (const Case& c : cases) {
@@ -133,6 +135,19 @@ TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
     player->ChangeValueCallBack();
     EXPECT_EQ(app->TextOf("Qrb_Text"), c.qrbText) << c.qrb;
     EXPECT_EQ(app->TextOf("Tp_Text"), c.pointsText) << c.points;
+  }
+}
+
+// The two coupon shortcuts close the profile and tell the coupon page which list it would open on.
+TEST_F(Profile, TheCouponShortcutsChooseTheCouponList) {
+  for (const auto& [button, inventory] : {std::pair{"Coupon_Btn", true}, std::pair{"CouponPiece_Btn", false}}) {
+    SCOPED_TRACE(button);
+    UICouponPage::ShowCouponInventory() = !inventory;
+    const auto popup = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+    app->Tap(button);
+    app->WaitForIdle();
+    EXPECT_EQ(UICouponPage::ShowCouponInventory(), inventory);
+    EXPECT_FALSE(popup);
   }
 }
 
