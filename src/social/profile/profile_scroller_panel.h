@@ -1,17 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "api/video_list.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
+#include "feed/full_screen/video_list_params.h"
 #include "net/command/call.h"
 #include "social/profile/picture_shelf.h"
 #include "social/profile/ui_profile_popup.h"
 
 namespace Trovi {
+
+// The feed opened while the tab's page was still under way: that page reaches it too when it arrives. Should the
+// page be refused, the feed is set back to ask for it itself rather than skip it.
+template <class Source>
+class WaitingFeed {
+ public:
+  void Wait(const std::shared_ptr<Source>& source) { _source = source; }
+  template <class Reply>
+  void Hand(const Reply& reply) {
+    if (const auto source = _source.lock()) source->TakePage(reply);
+    _source.reset();
+  }
+  void Refused() {
+    if (const auto source = _source.lock(); source && source->CurPage > 0) --source->CurPage;
+    _source.reset();
+  }
+
+ private:
+  std::weak_ptr<Source> _source;
+};
 
 // One video tab of the profile: the information row, then rows of four thumbnails, loaded 20 a page as the member
 // scrolls. A press opens the full-screen feed at that video, which pages on by itself.
@@ -50,7 +72,8 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   virtual void RequestPage(uint32_t page) = 0;
   template <class Reply>
   void Receive(const Reply& reply);
-  Action StopLoading();
+  // Takes the spinner away after a refused page, then runs `then`.
+  Action StopLoading(Action then = nullptr);
 
   UserType _curUserType = UserType::None;
   uint32_t _curPage = 0;
@@ -87,6 +110,8 @@ class UploadedVideoPanel final : public ProfileScrollerPanelBase {
 
   Call<API::GetMyVideosList> _mine;
   Call<API::GetUserVideosList> _others;
+  WaitingFeed<UIFullVideoListPopUp::GetMyVidesListParam> _mineFeed;
+  WaitingFeed<UIFullVideoListPopUp::GetUserVidesListParam> _othersFeed;
 };
 
 // The videos the member liked, "interest", for the own profile too.
@@ -100,6 +125,7 @@ class LikeVideoPanel final : public ProfileScrollerPanelBase {
   void RequestPage(uint32_t page) override;
 
   Call<API::GetUserVideosList> _liked;
+  WaitingFeed<UIFullVideoListPopUp::GetUserVidesListParam> _likedFeed;
 };
 
 }  // namespace Trovi

@@ -189,6 +189,28 @@ TEST_F(Profile, TabsPageAsTheyScroll) {
 
 // A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
 // reaches nobody.
+// A thumbnail pressed while the tab's next page is under way opens the feed at once; the page, when it comes, joins
+// both the tab and the feed, and the feed does not ask for it again.
+TEST_F(Profile, APageUnderWayReachesTheFeedOpenedMeanwhile) {
+  server.Reply("AI764", VideoPage(1, 20, 1, 2));
+  const auto popup = Open(kNeighbour, UserType::Other);
+  ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+  server.Reply("AI764", VideoPage(21, 5, 2, 2));
+  server.Delay("AI764", 500);
+  uploaded.Scroller().SetScrollPosition(uploaded.Scroller().StartOf(1));
+  app->WaitUntil([&] { return uploaded.IsRequesting(); }, 5);
+  uploaded.PlayVideo(2);
+  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
+  ASSERT_TRUE(feed);
+  const auto source = feed->VideoListParam();
+  EXPECT_EQ(source->GetVideoListCount(), 20);
+  app->WaitUntil([&] { return !uploaded.IsRequesting(); }, 5);
+  EXPECT_EQ(uploaded.Videos().size(), 25u);
+  EXPECT_EQ(source->GetVideoListCount(), 25);
+  EXPECT_FALSE(source->IsRequest(24));  // the last page is held
+  EXPECT_EQ(server.Count("AI764"), 2);
+}
+
 TEST_F(Profile, AThumbnailOpensTheFeedAndAClosedPopupHearsNoPage) {
   server.Reply("AI764", VideoPage(1, 6, 1, 1));
   const auto popup = Open(kNeighbour, UserType::Other);
