@@ -1,39 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "api/video_list.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
-#include "feed/full_screen/video_list_params.h"
 #include "net/command/call.h"
 #include "social/profile/picture_shelf.h"
 #include "social/profile/ui_profile_popup.h"
+#include "social/waiting_feed.h"
 
 namespace Trovi {
-
-// The feed opened while the tab's page was still under way: that page reaches it too when it arrives. Should the
-// page be refused, the feed is set back to ask for it itself rather than skip it.
-template <class Source>
-class WaitingFeed {
- public:
-  void Wait(const std::shared_ptr<Source>& source) { _source = source; }
-  template <class Reply>
-  void Hand(const Reply& reply) {
-    if (const auto source = _source.lock()) source->TakePage(reply);
-    _source.reset();
-  }
-  void Refused() {
-    if (const auto source = _source.lock(); source && source->CurPage > 0) --source->CurPage;
-    _source.reset();
-  }
-
- private:
-  std::weak_ptr<Source> _source;
-};
 
 // One video tab of the profile: the information row, then rows of four thumbnails, loaded 20 a page as the member
 // scrolls. A press opens the full-screen feed at that video, which pages on by itself.
