@@ -79,7 +79,8 @@ TEST_F(HashtagGrid, APageUnderWayReachesTheFeedOpenedMeanwhile) {
   server.Reply("AI765", Page(121, 4, 2, 2, 25));
   server.Delay("AI765", 500);
   app->Find("ScrollView")->Require<RecyclingList>()->JumpTo(5);
-  app->WaitUntil([&] { return server.Count("AI765") == 2; }, 5);
+  app->WaitUntil([&] { return !grid->IsRequest(5); }, 5);  // the next page is on its way
+  ASSERT_EQ(grid->Videos().size(), 21u);
   grid->VideoPlay(3);
   const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
   ASSERT_TRUE(feed);
