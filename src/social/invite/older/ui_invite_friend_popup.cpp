@@ -98,6 +98,8 @@ void UIInviteFriendPopup::LaunchPanel(bool b_show) {
 }
 
 // Both permissions are asked in one go, and the page goes on once, when every answer is in: only both granted let it.
+// Going on at each answer would set the stage twice when both are granted, asking for the list and the contacts twice,
+// and set it beside the refusal notice when one is refused.
 void UIInviteFriendPopup::ChkPermission() {
   const std::string_view names[] = {Permissions::kContacts, Permissions::kPhoneState};
   Permissions& permissions = Use<Permissions>();
