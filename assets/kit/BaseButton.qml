@@ -13,11 +13,12 @@ TapArea {
     property color fill: Theme.brand
     property color ink: Theme.white
     property color disabledFill: dark ? Theme.darkFill : Theme.line
+    property color disabledInk: dark ? Theme.darkFaintInk : Theme.faintInk
     property int size: small ? Theme.secondarySize : Theme.bodySize
     property bool bold: true
     property real padding: small ? 24 : Theme.margin
 
-    readonly property color shownInk: interactable ? ink : dark ? Theme.darkFaintInk : Theme.faintInk
+    readonly property color shownInk: interactable ? ink : disabledInk
     readonly property real iconRoom: icon ? glyph.size + (text ? 8 : 0) : 0
 
     Layout.fillWidth: !small

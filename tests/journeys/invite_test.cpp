@@ -217,6 +217,18 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
   EXPECT_TRUE(Item("+82 10-3456-7890")->Object()->Child("btn_reInvite")->ActiveInHierarchy());
 }
 
+// The info area, the search area and the guide fade in one after the other as the page sets its stage.
+TEST_F(OlderInvitations, TheAreasFadeInOneAfterTheOther) {
+  SignIn();
+  OpenInvitationPage();
+  const auto page = Quarno::UIInviteFriendPopup::GetInstance()->Object();
+  const auto info = page->Find("tran_inviteInfoArea");
+  const auto guide = page->Find("label_inviteGuide");
+  app->WaitUntil([&] { return info->Opacity() > 0.5f; }, 5);
+  EXPECT_LT(guide->Opacity(), info->Opacity());
+  app->WaitUntil([&] { return guide->Opacity() >= 0.99f; }, 5);
+}
+
 // The search finds names by the syllable typed, exactly, and an empty field shows every contact again.
 TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
   phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});

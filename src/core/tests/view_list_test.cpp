@@ -85,6 +85,7 @@ TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
     float minimum;
     float placed;  // at once
     float rest;    // once any spring-back is over
+    float endRoom = 0;
   };
   const Case cases[] = {
       {4.5, 20, true, -100, 5, 0.5, -15.5, -17.5, -15.5},
@@ -92,10 +93,13 @@ TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
       {4.5, 5, true, 0, 5, 0.5, -0.5, 0, 0},  // as many lines as are visible: only the hidden part of the last
       {4.5, 3, true, 3, 5, 0.5, 0, 2, 0},     // everything fits
       {5, 20, true, -6, 5, 0, -15, -6, -6},   // a view of whole lines
+      {4.5, 20, false, -100, 5, 0.5, -16, -16, -16, 100},  // room after the last line for a floating button
+      {4.5, 3, false, 0, 5, 0.5, 0, 0, 0, 100},            // room that still fits in the view
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Format("{0} pitches, {1} rows, from {2}", c.pitches, c.rows, c.start));
-    MakeList(c.pitches, Format("property bool b_springEffect: {0}", c.spring ? "true" : "false"));
+    SCOPED_TRACE(Format("{0} pitches, {1} rows, from {2}, room {3}", c.pitches, c.rows, c.start, c.endRoom));
+    MakeList(c.pitches, Format("property bool b_springEffect: {0}; property real f_endRoom: {1}",
+                               c.spring ? "true" : "false", c.endRoom));
     list->DataProvider(Rows(c.rows), "", c.start);
     EXPECT_EQ(list->i_hNum, c.visible);
     EXPECT_FLOAT_EQ(list->f_tailMargin, c.tail);

@@ -33,6 +33,7 @@ void QuarnoViewListUGUI::ReadSettings() {
   number("f_snapSlideMoveTimePerOne", f_snapSlideMoveTimePerOne);
   number("f_springMargin", f_springMargin);
   number("f_tailMargin", f_tailMargin);
+  number("f_endRoom", f_endRoom);
   whole("i_wNum", i_wNum);
   whole("i_hNum", i_hNum);
   whole("i_xSpacing", i_xSpacing);
@@ -140,9 +141,10 @@ void QuarnoViewListUGUI::DataProvider(std::optional<ViewListRows> rows, std::str
   const int perLine = std::max(1, ItemsPerLine());
   const int lines = (RowCount() + perLine - 1) / perLine;
   const int shown = i_rollingItemCnt - 1;
-  f_minCuePoint = lines < shown ? 0 : std::min(0.f, static_cast<float>(std::min(lines, shown) - lines) - f_tailMargin);
-  const float room = b_springEffect ? f_springMargin : 0;
-  f_moveCuePoint = std::clamp(startCuePoint, f_minCuePoint - room, f_maxCuePoint + room);
+  const float room = f_endRoom > 0 ? f_endRoom / Pitch() : 0;
+  f_minCuePoint = std::min(0.f, static_cast<float>(shown) - f_tailMargin - static_cast<float>(lines) - room);
+  const float spring = b_springEffect ? f_springMargin : 0;
+  f_moveCuePoint = std::clamp(startCuePoint, f_minCuePoint - spring, f_maxCuePoint + spring);
   if (ignoreMoveUpdate) return;
   if (!IsLimitedOutList()) return MoveUpdate(refresh);
   const float limit = ClampToRange(f_moveCuePoint);

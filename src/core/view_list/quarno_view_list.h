@@ -56,6 +56,7 @@ class QuarnoViewListUGUI : public EventDispatcher {
   int i_hNum = 0;  // visible rows (measured for a vertical list with a template), or items per column
   float f_springMargin = 2;
   float f_tailMargin = 0;  // the part of the last visible line that lies outside the view
+  float f_endRoom = 0;     // room in pixels after the last line, so that it can move clear of what floats over the list
   int i_xSpacing = 0;
   int i_ySpacing = 0;
   QUARNO_VIEWLIST_DIR_UGUI viewDir = QUARNO_VIEWLIST_DIR_UGUI::PORT;

@@ -68,6 +68,9 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
 
   bool IsAsking() const override { return _call.IsInFlight(); }
 
+  // A page that the opener was still asking for when the feed opened, handed on when it arrives.
+  void TakePage(const ResponseType& reply) { Complete(reply); }
+
  protected:
   virtual void FillRequest(RequestType& request) const = 0;
 

@@ -50,12 +50,16 @@ void UIHashTagPopUp::Request() {
   request.tag_id = _tagId;
   request.page = _videoList.empty() && _curPage == 0 ? 0 : _curPage + 1;
   request.limit = kPageLimit;
-  _pages.CompleteMsg = {this, &UIHashTagPopUp::Complete};
+  _pages.CompleteMsg = {this, [this](const API::GetPopularVideoListResponse& response) {
+                          Complete(response);
+                          _feed.Hand(response);
+                        }};
   _pages.ErrorMsg = {this, [this](const std::string&, const std::string&) { _refused = true; }};
-  _pages.Request();
+  _pages.Request({this, [this] { _feed.Refused(); }});
 }
 
-// A page after the first keeps the place the member scrolled to.
+// A page after the first keeps the place the member scrolled to: a reload back to the first row would throw the
+// member to the top at every page, away from the rows that just arrived.
 void UIHashTagPopUp::Complete(const API::GetPopularVideoListResponse& response) {
   const bool first = _videoList.empty();
   _totalPage = static_cast<int>(response.total_page);
@@ -114,17 +118,18 @@ void UIHashTagPopUp::CellVisibilityChanged(Ref<Component> cell, int /*row*/, boo
   }
 }
 
-// The feed gets the pages received so far and asks for the next ones itself, also the one that the grid may be
-// waiting for.
+// The feed gets the pages received so far; a page still under way counts as the feed's and reaches it as well.
 void UIHashTagPopUp::VideoPlay(int index) {
   auto source = std::make_shared<UIFullVideoListPopUp::GetHashtagVideoListParam>();
   source->TagID = _tagId;
   std::vector<API::VideoListData::VideoData> videos;
   for (const auto& record : _videoList) videos.push_back(record.video);
   source->AddVideos(videos);
-  source->CurPage = static_cast<uint32_t>(_curPage);
+  const bool asking = _pages.IsInFlight();
+  source->CurPage = static_cast<uint32_t>(asking ? _curPage + 1 : _curPage);
   source->TotalCount = static_cast<uint32_t>(_totalCount);
   source->TotalPage = static_cast<uint32_t>(_totalPage);
+  if (asking) _feed.Wait(source);
   UIFullVideoListPopUp::Open(source, index, false);
 }
 

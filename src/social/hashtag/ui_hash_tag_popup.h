@@ -11,6 +11,7 @@
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 #include "social/hashtag/ui_three_video_list_cell.h"
+#include "social/waiting_feed.h"
 
 namespace Trovi {
 
@@ -58,6 +59,7 @@ class UIHashTagPopUp final : public UIPopupBase, public ListSource {
   bool _refused = false;  // a refused page stops the paging while the grid is open
   std::vector<UIThreeVideoListCell::VideoRecord> _videoList;
   Call<API::GetPopularVideoList> _pages;
+  WaitingFeed<UIFullVideoListPopUp::GetHashtagVideoListParam> _feed;
 };
 
 }  // namespace Trovi

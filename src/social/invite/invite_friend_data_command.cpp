@@ -80,6 +80,8 @@ void InviteFriendDataCommand::InviteInfoData::ParsingRewardInfo(int32_t i_idx, c
     i_invitedEarnRewardPoint = Number<int32_t>(jData, "invitation_reward_point");
     const auto row = std::ranges::find_if(a_nativeContactInfo, [&](const auto& one) { return one->i_idx == i_idx; });
     if (row != a_nativeContactInfo.end()) (*row)->status_invitation = STATUS_INVITATION::EARN_REWARD;
+    // The reward was given whether or not its row is still listed: the balance the server sends is the member's, and
+    // one left from an earlier reply would put a stale balance back.
     if (jData.Has("mb_leaflet_point")) ul_accHaveLeafletPoint = Number<uint64_t>(jData, "mb_leaflet_point");
     if (row != a_nativeContactInfo.end()) s_earnMsg = Required(jData, "result_text");
   } catch (const std::exception& error) {

@@ -97,6 +97,8 @@ void UIInviteFriendCell::CompleteSetInvitation(const std::string& phoneNumber,
   if (phoneNumber == _phoneNumber) ShowInvited();
 }
 
+// The number and the message are escaped: put in as they are, a message with "&" or "#" would reach the composer cut
+// short.
 void UIInviteFriendCell::SendSMS(const std::string& sendPhoneNum, const std::string& msg) {
   platform::OpenURL(platform::SmsAddress(sendPhoneNum, msg));
 }

@@ -84,8 +84,9 @@ void UIInviteFriendPopUp::CompleteSetInvitationReward(const API::GetInvitationLi
   SetInvitationList(reply);
 }
 
-// The server masks numbers with "*" and the phone writes them with dashes or spaces, so both sides are reduced to
-// their digits. A number that comes twice keeps the entry that has come furthest.
+// Both sides are reduced to their digits: keyed by one dashed form, a contact that the phone writes without dashes or
+// with spaces would show as never invited, and be invited again. A number that comes twice keeps the entry that has
+// come furthest.
 void UIInviteFriendPopUp::SetInvitationList(const API::GetInvitationListResponse& reply) {
   for (const InvitationList& entry : reply.invitation_list) {
     const std::string digits = StringUtil::GetExtractDigit(entry.invitation_tel_number);

@@ -65,8 +65,9 @@ Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, P
   if (!object) return nullptr;
   object->SetName(std::string(objectName));
   slot = object->Require<Page>();
-  if constexpr (requires { slot->Init(); }) slot->Init();
+  // Placed before its set-up, so that its lists measure the room they have where they are shown.
   place(*slot);
+  if constexpr (requires { slot->Init(); }) slot->Init();
   object->SetActive(false);
   return slot;
 }

@@ -101,8 +101,11 @@ void ProfileScrollerPanelBase::CompleteSnapDownLoaded(const std::string& url, co
 }
 
 // A refused page takes the spinner away; the page stays asked for, so the tab asks no more.
-Action ProfileScrollerPanelBase::StopLoading() {
-  return {this, [this] { _scroller->ShowLooks({}); }};
+Action ProfileScrollerPanelBase::StopLoading(Action then) {
+  return {this, [this, then] {
+            _scroller->ShowLooks({});
+            if (then) then();
+          }};
 }
 
 TexturePtr ProfileScrollerPanelBase::Thumbnail(const std::string& url) const { return _thumbnails.Get(url); }
@@ -127,22 +130,23 @@ Ref<Component> ProfileScrollerPanelBase::GetCellView(RecyclingList& list, int da
 
 namespace {
 
-// A page still under way is not held yet: the feed asks for it itself when it reaches the last video.
+// A page still under way counts as the feed's: it reaches the feed as well when it arrives.
 template <class Source>
 void FillSource(Source& source, const ProfileScrollerPanelBase& panel, int totalCount) {
-  source.CurPage = panel.IsRequesting() && panel.CurPage() > 0 ? panel.CurPage() - 1 : panel.CurPage();
+  source.CurPage = panel.CurPage();
   source.TotalCount = totalCount;
   source.TotalPage = static_cast<uint32_t>(std::max(panel.TotalPage(), 0));
 }
 
 void OpenUserVideos(const ProfileScrollerPanelBase& panel, uint64_t userNo, std::string dataType, int totalCount,
-                    int dataIndex) {
+                    int dataIndex, WaitingFeed<UIFullVideoListPopUp::GetUserVidesListParam>& waiting) {
   auto source = std::make_shared<UIFullVideoListPopUp::GetUserVidesListParam>();
   FillSource(*source, panel, totalCount);
   source->UserNo = userNo;
   source->DataType = std::move(dataType);
   std::vector<API::VideoListData::VideoData> videos(panel.Videos().begin(), panel.Videos().end());
   source->AddVideos(videos);
+  if (panel.IsRequesting()) waiting.Wait(source);
   UIFullVideoListPopUp::Open(source, dataIndex, false);
 }
 
@@ -155,8 +159,9 @@ void UploadedVideoPanel::RequestPage(uint32_t page) {
     _mine.CompleteMsg = {this, [this](const API::GetMyVideosListResponse& reply) {
                            _totalCount = static_cast<int>(reply.total_count);
                            Receive(reply);
+                           _mineFeed.Hand(reply);
                          }};
-    _mine.Request(StopLoading());
+    _mine.Request(StopLoading({this, [this] { _mineFeed.Refused(); }}));
     return;
   }
   auto& request = _others.RequestData();
@@ -167,19 +172,21 @@ void UploadedVideoPanel::RequestPage(uint32_t page) {
   _others.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) {
                            _totalCount = static_cast<int>(reply.total_count);
                            Receive(reply);
+                           _othersFeed.Hand(reply);
                          }};
-  _others.Request(StopLoading());
+  _others.Request(StopLoading({this, [this] { _othersFeed.Refused(); }}));
 }
 
 void UploadedVideoPanel::PlayVideo(int dataIndex) {
   if (dataIndex < 0 || dataIndex >= static_cast<int>(_videoList.size())) return;
   if (_curUserType == UserType::Other) {
-    return OpenUserVideos(*this, _parent->UserNumber(), "user", _totalCount, dataIndex);
+    return OpenUserVideos(*this, _parent->UserNumber(), "user", _totalCount, dataIndex, _othersFeed);
   }
   if (_curUserType != UserType::MySelf) return;
   auto source = std::make_shared<UIFullVideoListPopUp::GetMyVidesListParam>();
   FillSource(*source, *this, _totalCount);
   source->AddVideos(_videoList);
+  if (_pageRequest) _mineFeed.Wait(source);
   UIFullVideoListPopUp::Open(source, dataIndex, false);
 }
 
@@ -194,13 +201,16 @@ void LikeVideoPanel::RequestPage(uint32_t page) {
   request.mb_no = _parent->UserNumber();
   request.page = static_cast<int32_t>(page);
   request.limit = kLimit;
-  _liked.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) { Receive(reply); }};
-  _liked.Request(StopLoading());
+  _liked.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) {
+                          Receive(reply);
+                          _likedFeed.Hand(reply);
+                        }};
+  _liked.Request(StopLoading({this, [this] { _likedFeed.Refused(); }}));
 }
 
 void LikeVideoPanel::PlayVideo(int dataIndex) {
   if (dataIndex < 0 || dataIndex >= static_cast<int>(_videoList.size())) return;
-  OpenUserVideos(*this, _parent->UserNumber(), "interest", _totalCount, dataIndex);
+  OpenUserVideos(*this, _parent->UserNumber(), "interest", _totalCount, dataIndex, _likedFeed);
 }
 
 void LikeVideoPanel::Release() { _liked.Cancel(); }

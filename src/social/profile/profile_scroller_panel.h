@@ -10,6 +10,7 @@
 #include "net/command/call.h"
 #include "social/profile/picture_shelf.h"
 #include "social/profile/ui_profile_popup.h"
+#include "social/waiting_feed.h"
 
 namespace Trovi {
 
@@ -50,7 +51,8 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   virtual void RequestPage(uint32_t page) = 0;
   template <class Reply>
   void Receive(const Reply& reply);
-  Action StopLoading();
+  // Takes the spinner away after a refused page, then runs `then`.
+  Action StopLoading(Action then = nullptr);
 
   UserType _curUserType = UserType::None;
   uint32_t _curPage = 0;
@@ -87,6 +89,8 @@ class UploadedVideoPanel final : public ProfileScrollerPanelBase {
 
   Call<API::GetMyVideosList> _mine;
   Call<API::GetUserVideosList> _others;
+  WaitingFeed<UIFullVideoListPopUp::GetMyVidesListParam> _mineFeed;
+  WaitingFeed<UIFullVideoListPopUp::GetUserVidesListParam> _othersFeed;
 };
 
 // The videos the member liked, "interest", for the own profile too.
@@ -100,6 +104,7 @@ class LikeVideoPanel final : public ProfileScrollerPanelBase {
   void RequestPage(uint32_t page) override;
 
   Call<API::GetUserVideosList> _liked;
+  WaitingFeed<UIFullVideoListPopUp::GetUserVidesListParam> _likedFeed;
 };
 
 }  // namespace Trovi

@@ -34,7 +34,8 @@ void UIFollowNFollowingCell::SetProfile(const TexturePtr& texture) {
   Child<RawImage>("Profile_Img")->SetTexture(texture);
 }
 
-// Nobody follows themselves: the player's own row, in anyone's list, has neither button.
+// The player's own row, in anyone's list, has neither button: a press would ask the server to make the player
+// their own follower.
 void UIFollowNFollowingCell::ShowButtons() {
   const bool mine = _data.mb_no == UIProfilePopUp::PlayerNumber();
   Child("Unfollow_Btn")->SetActive(!mine && _data.IsFollowing());

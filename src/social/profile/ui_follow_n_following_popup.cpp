@@ -95,7 +95,8 @@ void UIFollowNFollowingPopUp::ChangeFollowerState(bool follower, const API::User
   if (follower) LoadPicture(data.mb_profile_img_url);
 }
 
-// A row followed or unfollowed shows so again when it is bound after scrolling.
+// A row followed or unfollowed shows so again when it is bound after scrolling: with the reply's stale state it
+// would offer to follow a member already followed, and send that follow twice.
 void UIFollowNFollowingPopUp::UpdateMember(const API::UserSmallData& changed) {
   for (API::UserSmallData& member : _members) {
     if (member.mb_no == changed.mb_no) member.is_following = changed.is_following;

@@ -102,6 +102,8 @@ Routine FriendSearchPanel::EndCheck() {
   }
 }
 
+// A row followed or unfollowed shows so again when it is bound after scrolling: with the reply's stale state it would
+// offer to follow a member already followed.
 void FriendSearchPanel::UpdateRecord(const API::UserSmallData& changed) {
   for (API::UserSmallData& user : _userDataList) {
     if (user.mb_no == changed.mb_no) user.is_following = changed.is_following;

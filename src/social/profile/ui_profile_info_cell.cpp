@@ -9,6 +9,7 @@
 #include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/profile/ui_follow_n_following_popup.h"
 #include "wallet/staking/ui_staking_main_popup.h"
 
@@ -74,15 +75,17 @@ void UIProfileInfoCell::ShowQrbBarcode() {
   }
 }
 
-// The main pages take the coupon tab to the community page, once, and stay where they are.
-void UIProfileInfoCell::ShowCouponPiece() {
-  HidePopup<UIProfilePopUp>();
-  if (const auto pages = UIMainPageManager::Instance()) {
-    pages->ChangeToggle(PAGE_TYPE::COUPON_TYPE);
-    pages->ChangePage(PAGE_TYPE::COUPON_TYPE);
-  }
-}
+void UIProfileInfoCell::ShowCouponPiece() { ShowCoupons(false); }
+void UIProfileInfoCell::ShowCouponInventory() { ShowCoupons(true); }
 
-void UIProfileInfoCell::ShowCouponInventory() { ShowCouponPiece(); }
+// The main pages take the coupon tab to the community page, once, and stay where they are; the coupon page, were it
+// entered, would open on the member's own coupons or on the pieces.
+void UIProfileInfoCell::ShowCoupons(bool inventory) {
+  HidePopup<UIProfilePopUp>();
+  const auto pages = UIMainPageManager::Instance();
+  if (pages) pages->ChangeToggle(PAGE_TYPE::COUPON_TYPE);
+  UICouponPage::ShowCouponInventory() = inventory;
+  if (pages) pages->ChangePage(PAGE_TYPE::COUPON_TYPE);
+}
 
 }  // namespace Trovi

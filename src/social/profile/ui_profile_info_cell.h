@@ -26,6 +26,7 @@ class UIProfileInfoCell final : public UIBase {
   void ShowQrbBarcode();
   void ShowCouponPiece();
   void ShowCouponInventory();
+  void ShowCoupons(bool inventory);
 
   Ref<UIProfilePopUp> _parent;
   UIProfilePopUp::UserType _userType = UIProfilePopUp::UserType::None;

@@ -24,8 +24,8 @@
 namespace Trovi {
 namespace {
 
-// "#,###", except for 0, for which the pattern writes nothing and the count's box would stand empty.
-std::string Grouped(uint64_t value) { return value == 0 ? "0" : ToString(value, "#,###"); }
+// "#,###" writes nothing for 0: an empty balance shows an empty count.
+std::string Grouped(uint64_t value) { return ToString(value, "#,###"); }
 
 // The token balance comes as a decimal text ("1250.5"); its whole part is shown, so never more than is held.
 uint64_t WholeTokens(std::string_view balance) {

@@ -72,6 +72,26 @@ TEST_F(HashtagGrid, AThumbnailOpensTheFeedAtThatVideo) {
   EXPECT_EQ(feed->SnapIndex(), 6);
 }
 
+// A thumbnail pressed while the grid's next page is under way: the page joins both the grid and the feed, and the
+// feed does not ask for it again.
+TEST_F(HashtagGrid, APageUnderWayReachesTheFeedOpenedMeanwhile) {
+  const auto grid = Open(Page(100, 21, 1, 2, 25));
+  server.Reply("AI765", Page(121, 4, 2, 2, 25));
+  server.Delay("AI765", 500);
+  app->Find("ScrollView")->Require<RecyclingList>()->JumpTo(5);
+  app->WaitUntil([&] { return !grid->IsRequest(5); }, 5);  // the next page is on its way
+  ASSERT_EQ(grid->Videos().size(), 21u);
+  grid->VideoPlay(3);
+  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
+  ASSERT_TRUE(feed);
+  const auto source = feed->VideoListParam();
+  EXPECT_EQ(source->GetVideoListCount(), 21);
+  app->WaitUntil([&] { return grid->Videos().size() == 25u; }, 5);
+  EXPECT_EQ(source->GetVideoListCount(), 25);
+  EXPECT_FALSE(source->IsRequest(24));  // the last page is held
+  EXPECT_EQ(server.Count("AI765"), 2);
+}
+
 TEST_F(HashtagGrid, NoVideosShowTheEmptyLookAndNoRow) {
   const auto grid = Open(Page(0, 0, 1, 0, 0));
   RecyclingList& list = *app->Find("ScrollView")->Require<RecyclingList>();

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/format.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "feed/spread/spread_page_data.h"
@@ -156,6 +160,26 @@ TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
   EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "5");
   EXPECT_TRUE(app->Sees("obj_hashtagThumbnailPage"));
   EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+}
+
+// Scrolled to its end, the tag list lifts its last row clear above the record button and its invitation.
+TEST_F(OlderHashtagPages, TheLastTagRowScrollsClearOfTheRecordButton) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto list = hashtags->TagList();
+  ASSERT_GT(list->RowCount(), list->i_hNum);
+  list->SetMoveCuePoint(list->_f_minMoveCuePoint());
+  list->MoveUpdate(false);
+  float rowsBottom = std::numeric_limits<float>::max();
+  for (const auto& item : list->a_itemAry) {
+    if (item->IsVisible()) rowsBottom = std::min(rowsBottom, item->Object()->Require<RectTransform>()->ScreenRect().y);
+  }
+  float buttonTop = 0;
+  for (const char* part : {"cameraBtn", "obj_tooltip"}) {
+    buttonTop = std::max(buttonTop, hashtags->Object()->Child(part)->Require<RectTransform>()->ScreenRect().Max().y);
+  }
+  EXPECT_GE(rowsBottom, buttonTop - 1);
 }
 
 // Left with back before its banners come, the page fills cells that have never woken, and must not fault on their

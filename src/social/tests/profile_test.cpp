@@ -7,6 +7,7 @@
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
 #include "feed/tests/feed_fixture.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/profile/follow_n_following_manager.h"
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_follow_n_following_cell.h"
@@ -111,8 +112,9 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   EXPECT_EQ(Followers(kNeighbour), before);
 }
 
-// The own counts follow the player's balances: a decimal token balance by its whole part, and nothing held as 0.
-TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
+// The own counts follow the player's balances: a decimal token balance by its whole part, and nothing held as an
+// empty count, as "#,###" writes it.
+TEST_F(Profile, TheOwnCountsShowWholeBalancesAndNothingForZero) {
   Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
   struct Case {
     std::string qrb;
@@ -121,10 +123,10 @@ TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
   };
   const std::vector<Case> cases = {
       {"1250.5", 12500, "1,250", "12,500"},
-      {"0.75", 0, "0", "0"},
+      {"0.75", 0, "", ""},
       {"1234567", 7, "1,234,567", "7"},
-      {"", 1000, "0", "1,000"},
-      {"many", 1, "0", "1"},
+      {"", 1000, "", "1,000"},
+      {"many", 1, "", "1"},
   };
   const auto player = PlayerInfo::GetInstnace();
   for (const Case& c : cases) {
@@ -133,6 +135,19 @@ TEST_F(Profile, TheOwnCountsShowWholeBalancesAndZeroAsZero) {
     player->ChangeValueCallBack();
     EXPECT_EQ(app->TextOf("Qrb_Text"), c.qrbText) << c.qrb;
     EXPECT_EQ(app->TextOf("Tp_Text"), c.pointsText) << c.points;
+  }
+}
+
+// The two coupon shortcuts close the profile and tell the coupon page which list it would open on.
+TEST_F(Profile, TheCouponShortcutsChooseTheCouponList) {
+  for (const auto& [button, inventory] : {std::pair{"Coupon_Btn", true}, std::pair{"CouponPiece_Btn", false}}) {
+    SCOPED_TRACE(button);
+    UICouponPage::ShowCouponInventory() = !inventory;
+    const auto popup = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+    app->Tap(button);
+    app->WaitForIdle();
+    EXPECT_EQ(UICouponPage::ShowCouponInventory(), inventory);
+    EXPECT_FALSE(popup);
   }
 }
 
@@ -174,6 +189,28 @@ TEST_F(Profile, TabsPageAsTheyScroll) {
 
 // A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
 // reaches nobody.
+// A thumbnail pressed while the tab's next page is under way opens the feed at once; the page, when it comes, joins
+// both the tab and the feed, and the feed does not ask for it again.
+TEST_F(Profile, APageUnderWayReachesTheFeedOpenedMeanwhile) {
+  server.Reply("AI764", VideoPage(1, 20, 1, 2));
+  const auto popup = Open(kNeighbour, UserType::Other);
+  ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+  server.Reply("AI764", VideoPage(21, 5, 2, 2));
+  server.Delay("AI764", 500);
+  uploaded.Scroller().SetScrollPosition(uploaded.Scroller().StartOf(1));
+  app->WaitUntil([&] { return uploaded.IsRequesting(); }, 5);
+  uploaded.PlayVideo(2);
+  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
+  ASSERT_TRUE(feed);
+  const auto source = feed->VideoListParam();
+  EXPECT_EQ(source->GetVideoListCount(), 20);
+  app->WaitUntil([&] { return !uploaded.IsRequesting(); }, 5);
+  EXPECT_EQ(uploaded.Videos().size(), 25u);
+  EXPECT_EQ(source->GetVideoListCount(), 25);
+  EXPECT_FALSE(source->IsRequest(24));  // the last page is held
+  EXPECT_EQ(server.Count("AI764"), 2);
+}
+
 TEST_F(Profile, AThumbnailOpensTheFeedAndAClosedPopupHearsNoPage) {
   server.Reply("AI764", VideoPage(1, 6, 1, 1));
   const auto popup = Open(kNeighbour, UserType::Other);

@@ -87,8 +87,10 @@ Panel {
         property bool blocksPointer: true
         property string listItemRef: "Prefabs/UIMain/SNS/cells/HashtagPageRow"
         property int i_wNum: 1
+        property real f_endRoom: camera.reach
     }
     SnsCameraButton {
+        id: camera
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.margin + Theme.footInset }
     }
 }

@@ -62,8 +62,10 @@ Panel {
         property int i_wNum: 3
         property int i_xSpacing: 4
         property int i_ySpacing: 4
+        property real f_endRoom: camera.reach
     }
     SnsCameraButton {
+        id: camera
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.margin + Theme.footInset }
     }
 }

@@ -61,6 +61,12 @@ void UIInviteFriendPopup::Init() {
   label_emptyResult = Child("label_emptyResult");
   list_invites = Child<QuarnoViewListUGUI>("list_invites");
   _b_includePhoto = Object()->Get("b_includePhoto").AsBool(true);
+  f_startAlphaTweenTime = Object()->Get("f_startAlphaTweenTime").AsFloat(1);
+  for (const char* name : {"tran_inviteInfoArea", "tran_searchInviteArea", "label_inviteGuide"}) {
+    if (const Ref<SceneObject> group = Object()->Find(name)) {
+      a_initAlphaAniData.emplace_back(group, ImageUtil::GetUGUIGraphicAlphainfo(group));
+    }
+  }
   label_emptyResult->SetActive(false);
   dataCommand = std::make_unique<InviteFriendDataCommand>(
       LOAD_DATA_API::INVITE_FRIEND_DATA, DataCommand::Params{},
@@ -92,6 +98,8 @@ void UIInviteFriendPopup::LaunchPanel(bool b_show) {
 }
 
 // Both permissions are asked in one go, and the page goes on once, when every answer is in: only both granted let it.
+// Going on at each answer would set the stage twice when both are granted, asking for the list and the contacts twice,
+// and set it beside the refusal notice when one is refused.
 void UIInviteFriendPopup::ChkPermission() {
   const std::string_view names[] = {Permissions::kContacts, Permissions::kPhoneState};
   Permissions& permissions = Use<Permissions>();
@@ -120,6 +128,16 @@ void UIInviteFriendPopup::SetStage() {
   SetLabels(0, 0);
   if (list_invites->_b_initFlag()) list_invites->DataProvider(ViewListRows{}, "", 0, true);
   StartRoutine(LoadAfterDelay());
+  FadeIn();
+}
+
+// The info area, the search area and the guide come in one after the other.
+void UIInviteFriendPopup::FadeIn() {
+  float delay = 0.2f;
+  for (const auto& [group, graphics] : a_initAlphaAniData) {
+    ImageUtil::TweenUGUIGraphicAlpha(group, true, graphics, f_startAlphaTweenTime, delay);
+    delay += 0.3f;
+  }
 }
 
 Routine UIInviteFriendPopup::LoadAfterDelay() {
@@ -191,6 +209,7 @@ void UIInviteFriendPopup::OnCompleteNativeParsingContact(bool success, const std
   PutRows();
   const bool empty = list_invites->RowCount() == 0;
   label_emptyResult->SetActive(empty);
+  if (empty) ImageUtil::TweenUGUIGraphicAlpha(label_emptyResult, true, {{label_emptyResult, 1}}, 0.5f);
   const auto& data = dataCommand->inviteInfoData;
   SetLabels(data.i_invitedFriendCnt, data.i_invitedEarnRewardPoint);
 }

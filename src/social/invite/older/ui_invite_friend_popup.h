@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/util/image_util.h"
 #include "platform/address_book.h"
 #include "social/invite/invite_friend_data_command.h"
 #include "social/pages/older_page.h"
@@ -66,12 +69,16 @@ class UIInviteFriendPopup final : public UIPopupBase {
   void OnInviteFriendMsgPopupOK(Ref<UIInviteMessasgePopup> popup);
   void OnCompleteSendPhoneDataLoader(bool success);
   void RewardEarned(int32_t i_idx, const Json& reply);
+  void FadeIn();
 
   Ref<Trovi::Text> label_invitedFriendCnt;
   Ref<Trovi::Text> label_inviteFriendPoint;
   Ref<SceneObject> label_emptyResult;
   Ref<Trovi::QuarnoViewListUGUI> list_invites;
   bool _b_includePhoto = true;
+  float f_startAlphaTweenTime = 1;
+  // The info area, the search area and the guide, with their alphas as the template has them, for the opening fade.
+  std::vector<std::pair<Ref<SceneObject>, std::vector<Trovi::ImageUtil::UGUIGraphicAlphaInfo>>> a_initAlphaAniData;
   bool b_receiveNativeContactList = false;
   LIST_LOAD_TYPE listLoadType = LIST_LOAD_TYPE::INIT;
   std::unique_ptr<Trovi::InviteFriendDataCommand> dataCommand;
