@@ -272,44 +272,46 @@ TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
   EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
   EXPECT_TRUE(popup->HistoryList().empty());
   EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
-  class PayPage : public AppTest {
-   protected:
-    void SetUp() override {
-      StartAtHome();
-      PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
-      app->Tap("QRBPay_Toggle");
-      app->WaitFor("CardPanel");
+}
+
+class PayPage : public AppTest {
+ protected:
+  void SetUp() override {
+    StartAtHome();
+    PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+    app->Tap("QRBPay_Toggle");
+    app->WaitFor("CardPanel");
+  }
+};
+
+// The banners are counted from one, and the counter follows a drag.
+TEST_F(PayPage, TheBannersAreCountedFromOne) {
+  const auto counter = [&] { return app->TextOf("QRBPay_Page/BannerCount_Text"); };
+  app->WaitUntil([&] { return counter() != "0"; });
+  EXPECT_EQ(counter(), "1/5");
+  app->Drag("QRBPay_Page/ADBannerPanel", {-400, 0});
+  app->WaitUntil([&] { return counter() != "1/5"; });
+  EXPECT_EQ(counter(), "2/5");
+}
+
+// A card dragged past its middle gives its place to its neighbour on that side, and the dots follow.
+TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
+  const auto dots = app->Find("CardPanel")->GetComponentInChildren<ToggleGroup>()->Object()->Children();
+  ASSERT_GE(dots.size(), 2u);
+  const auto shown = [&] {
+    for (size_t dot = 0; dot < dots.size(); ++dot) {
+      if (dots[dot]->Require<Toggle>()->IsOn()) return static_cast<int>(dot);
     }
+    return -1;
   };
-
-  // The banners are counted from one, and the counter follows a drag.
-  TEST_F(PayPage, TheBannersAreCountedFromOne) {
-    const auto counter = [&] { return app->TextOf("QRBPay_Page/BannerCount_Text"); };
-    app->WaitUntil([&] { return counter() != "0"; });
-    EXPECT_EQ(counter(), "1/5");
-    app->Drag("QRBPay_Page/ADBannerPanel", {-400, 0});
-    app->WaitUntil([&] { return counter() != "1/5"; });
-    EXPECT_EQ(counter(), "2/5");
-  }
-
-  // A card dragged past its middle gives its place to its neighbour on that side, and the dots follow.
-  TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
-    const auto dots = app->Find("CardPanel")->GetComponentInChildren<ToggleGroup>()->Object()->Children();
-    ASSERT_GE(dots.size(), 2u);
-    const auto shown = [&] {
-      for (size_t dot = 0; dot < dots.size(); ++dot) {
-        if (dots[dot]->Require<Toggle>()->IsOn()) return static_cast<int>(dot);
-      }
-      return -1;
-    };
-    app->WaitUntil([&] { return shown() == 0; });
-    app->Drag("CardPanel", {-300, 0});
-    app->WaitUntil([&] { return shown() != 0; });
-    EXPECT_EQ(shown(), 1);
-    app->Drag("CardPanel", {300, 0});
-    app->WaitUntil([&] { return shown() != 1; });
-    EXPECT_EQ(shown(), 0);
-  }
+  app->WaitUntil([&] { return shown() == 0; });
+  app->Drag("CardPanel", {-300, 0});
+  app->WaitUntil([&] { return shown() != 0; });
+  EXPECT_EQ(shown(), 1);
+  app->Drag("CardPanel", {300, 0});
+  app->WaitUntil([&] { return shown() != 1; });
+  EXPECT_EQ(shown(), 0);
+}
 
 }  // namespace
 }  // namespace Trovi
