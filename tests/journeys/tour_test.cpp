@@ -37,6 +37,7 @@
 #include "journeys/wallet_rows.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/tutorial_status.h"
+#include "main/events/event_status_check_manager.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
@@ -637,6 +638,8 @@ TEST(Tour, CollectPage) {
   app.Tap("Map_Btn");
   app.Wait(1);
   app.Shot("collect-flat");
+  EventStatusCheckManager::Instance()->RequestStatus();  // as the main scene does: the ranking asks the games' gates
+  app.WaitForIdle();
   ShowPopup<UIRankingPopUp>();
   app.WaitForIdle();
   app.Wait(1);
