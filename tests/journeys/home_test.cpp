@@ -491,8 +491,8 @@ TEST_F(Home, TheShopAndCouponTogglesOpenTheirPlacesAndKeepThePageShown) {
   stillOnPay();
 }
 
-// A badge follows its red dot while the main scene is open.
-TEST_F(Home, TheShopAndCouponBadgesFollowTheirRedDots) {
+// A badge follows its red dot while the main scene is open, on the toggles as on the shortcuts.
+TEST_F(Home, TheToggleAndShortcutBadgesFollowTheirRedDots) {
   StartAtHome();
   const auto badge = [&](const char* toggle) { return app->Find(toggle)->Child("Reddot_Img")->ActiveSelf(); };
   for (const auto state : {ReddotState::Active, ReddotState::Inactive, ReddotState::Active}) {
@@ -500,6 +500,19 @@ TEST_F(Home, TheShopAndCouponBadgesFollowTheirRedDots) {
     EXPECT_EQ(badge("Shop_Toggle"), state == ReddotState::Active);
     RedDotManager::Instance()->UpdateReddotState(ReddotType::Coupon, state);
     EXPECT_EQ(badge("Coupon_Toggle"), state == ReddotState::Active);
+  }
+
+  // The map shortcut's badge follows the batteries while its row is on screen.
+  const auto mapBadge = [&] {
+    for (const Ref<Text>& name : app->Find("Home_Page")->GetComponentsInChildren<Text>(false)) {
+      if (name->Value() == "포인트 획득(지도)") return name->Object()->Parent()->Child("Reddot_Img")->ActiveSelf();
+    }
+    ADD_FAILURE() << "no map shortcut on screen";
+    return false;
+  };
+  for (const uint32_t batteries : {1u, 0u, 2u}) {
+    RedDotManager::Instance()->UpdateBatteryReddot(batteries);
+    EXPECT_EQ(mapBadge(), batteries > 0) << batteries;
   }
 }
 
