@@ -465,6 +465,10 @@ TEST_F(Home, TheShopAndCouponTogglesOpenTheirPlacesAndKeepThePageShown) {
     EXPECT_TRUE(app->Find("QRBPay_Toggle")->GetComponent<Toggle>()->IsOn());
     EXPECT_FALSE(app->Find("Shop_Toggle")->GetComponent<Toggle>()->IsOn());
     EXPECT_FALSE(app->Find("Coupon_Toggle")->GetComponent<Toggle>()->IsOn());
+    for (const char* toggle : {"QRBPay_Toggle", "Shop_Toggle", "Coupon_Toggle", "Home_Toggle"}) {
+      EXPECT_EQ(app->Find(toggle)->Child("ActiveIcon")->ActiveSelf(), std::string_view(toggle) == "QRBPay_Toggle")
+          << toggle;
+    }
     EXPECT_TRUE(app->Sees("QRBPay_Page"));
     EXPECT_FALSE(app->Sees("Shop_Page"));
     EXPECT_FALSE(app->Sees("Coupon_Page"));
