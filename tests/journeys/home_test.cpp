@@ -9,13 +9,16 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "journeys/wallet_rows.h"
+#include "main/badges/red_dot_manager.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/ui_event_banner_cell.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "platform/configuration.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -452,6 +455,73 @@ TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
   app->Back();
   app->WaitFor("정말로 종료하시겠습니까 ?");
+}
+
+// The shop and coupon toggles open the announcements and the community in place of a page, tapped or switched to.
+TEST_F(Home, TheShopAndCouponTogglesOpenTheirPlacesAndKeepThePageShown) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  const auto pages = UIMainPageManager::Instance();
+  app->Tap("QRBPay_Toggle");
+  app->WaitFor("QRBPay_Page");
+  const auto stillOnPay = [&] {
+    EXPECT_EQ(pages->CurPageType, PAGE_TYPE::QRB_PAY_TYPE);
+    EXPECT_TRUE(app->Find("QRBPay_Toggle")->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(app->Find("Shop_Toggle")->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(app->Find("Coupon_Toggle")->GetComponent<Toggle>()->IsOn());
+    for (const char* toggle : {"QRBPay_Toggle", "Shop_Toggle", "Coupon_Toggle", "Home_Toggle"}) {
+      EXPECT_EQ(app->Find(toggle)->Child("ActiveIcon")->ActiveSelf(), std::string_view(toggle) == "QRBPay_Toggle")
+          << toggle;
+    }
+    EXPECT_TRUE(app->Sees("QRBPay_Page"));
+    EXPECT_FALSE(app->Sees("Shop_Page"));
+    EXPECT_FALSE(app->Sees("Coupon_Page"));
+  };
+
+  app->Tap("Shop_Toggle");
+  app->WaitFor("UIAnnouncementsPopUp");
+  stillOnPay();
+  app->Back();
+  app->WaitUntilGone("UIAnnouncementsPopUp");
+
+  const std::string community = Use<Configuration>().Link("community");
+  app->Tap("Coupon_Toggle");
+  ASSERT_THAT(phone.browser->opened, ElementsAre(community));
+  stillOnPay();
+
+  pages->ChangeToggle(PAGE_TYPE::COUPON_TYPE);
+  pages->ChangePage(PAGE_TYPE::COUPON_TYPE);
+  EXPECT_THAT(phone.browser->opened, ElementsAre(community, community));
+  stillOnPay();
+  pages->ChangeToggle(PAGE_TYPE::SHOP_TYPE);
+  pages->ChangePage(PAGE_TYPE::SHOP_TYPE);
+  app->WaitFor("UIAnnouncementsPopUp");
+  stillOnPay();
+}
+
+// A badge follows its red dot while the main scene is open, on the toggles as on the shortcuts.
+TEST_F(Home, TheToggleAndShortcutBadgesFollowTheirRedDots) {
+  StartAtHome();
+  const auto badge = [&](const char* toggle) { return app->Find(toggle)->Child("Reddot_Img")->ActiveSelf(); };
+  for (const auto state : {ReddotState::Active, ReddotState::Inactive, ReddotState::Active}) {
+    RedDotManager::Instance()->UpdateReddotState(ReddotType::Shop, state);
+    EXPECT_EQ(badge("Shop_Toggle"), state == ReddotState::Active);
+    RedDotManager::Instance()->UpdateReddotState(ReddotType::Coupon, state);
+    EXPECT_EQ(badge("Coupon_Toggle"), state == ReddotState::Active);
+  }
+
+  // The map shortcut's badge follows the batteries while its row is on screen.
+  const auto mapBadge = [&] {
+    for (const Ref<Text>& name : app->Find("Home_Page")->GetComponentsInChildren<Text>(false)) {
+      if (name->Value() == "포인트 획득(지도)") return name->Object()->Parent()->Child("Reddot_Img")->ActiveSelf();
+    }
+    ADD_FAILURE() << "no map shortcut on screen";
+    return false;
+  };
+  for (const uint32_t batteries : {1u, 0u, 2u}) {
+    RedDotManager::Instance()->UpdateBatteryReddot(batteries);
+    EXPECT_EQ(mapBadge(), batteries > 0) << batteries;
+  }
 }
 
 TEST_F(Home, AResumeAfterTenMinutesStartsAgainFromTheSplashScene) {

@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_page.h"
 #include "main/badges/home_buttons.h"
-#include "main/bar_scene/main_scene_manager.h"
 #include "main/battery/battery_manager.h"
 #include "main/older/points/ui_histroy_leaflet_point_popup.h"
 #include "main/tutorial/play_tutorial_manager.h"
@@ -125,9 +124,8 @@ void WhiteTopBar::UpdateTokenRemainder() {
 
 void WhiteTopBar::ShowLPHistoryPopUp() { ShowPopup<UIHistroyLeafletPointPopUp>(); }
 
-void WhiteTopBar::ClickQRBPlusButton() {
-  if (const auto scene = MainSceneManager::Instance()) scene->ShowWalletPage();
-}
+// The wallet is reached from the bottom bar's own entry; the token count's button leads nowhere.
+void WhiteTopBar::ClickQRBPlusButton() {}
 
 void WhiteTopBar::ClickLPPlusButton() { ShowPopup<UILPUsageHistoryPopUp>(); }
 

@@ -12,7 +12,8 @@
 namespace Trovi {
 namespace {
 
-// As the bottom bar does it: a page whose toggle is off is entered by turning the toggle on.
+// As the bottom bar does it: a page whose toggle is off is entered by turning the toggle on. A bare ChangePage would
+// stop at the toggle that is off and leave the button doing nothing.
 void EnterMainPage(UIMainPageManager& pages, PAGE_TYPE page) {
   if (pages.CurPageType == page) return pages.ChangePage(page);
   pages.ChangeToggle(page);

@@ -58,6 +58,7 @@ void UIMainPageManager::Start() {
   RequestAllMissionStatus();
   for (const auto& page : _pageArray) page->Init();
   FollowReddots();
+  // The bar-based scene that would play a held-back level-up effect is never loaded, so it plays here instead.
   VipCheckManager::Instance()->Init();
   if (std::exchange(FirstLoad(), false)) ShowFirstAdvert();
 }

@@ -270,6 +270,17 @@ TEST_F(BarSceneTest, TheNewsOpensOnTheRunsFirstStartOnlyWhenTheToursAreDoneAndTh
   EXPECT_FALSE(app->Sees("UINewsPopUp"));
 }
 
+TEST_F(BarSceneTest, TheFlagForTheOwnPageOpensItOnTheNextStartOnly) {
+  MainSceneManager::b_gotoMypageFlag() = true;
+  Open();
+  app->WaitFor("obj_uiFriendInfoPopup");
+  EXPECT_FALSE(MainSceneManager::b_gotoMypageFlag());
+
+  UIPopupManager::Instance()->HideAll();
+  Open();
+  EXPECT_FALSE(app->Sees("obj_uiFriendInfoPopup"));
+}
+
 TEST_F(BarSceneTest, RollingNoticesAreAskedEveryHalfHourAndEachLineIsQueued) {
   server.Reply("AI208", R"({"result": "ok", "result_text": "", "mainRollingMsg": ["하나", "둘"]})");
   Open();

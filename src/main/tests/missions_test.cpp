@@ -140,9 +140,9 @@ TEST_F(MissionsTest, TheDetailLeadsToWhereTheMissionIsPlayed) {
     const char* arrival;  // what shows after the tap, if it is ours to know; null when the button is hidden
     bool listStays;
   };
-  for (const Way& way :
-       {Way{2, "", false}, Way{4, "WalletCreate", false}, Way{5, "", false}, Way{6, "UIMissionDetailPopUp", true},
-        Way{7, "UIMyInfoPopUp", true}, Way{1, "UIBasketBallRankingPopUp", false}, Way{0, nullptr, true}}) {
+  for (const Way& way : {Way{2, "", false}, Way{4, "WalletCreate", false}, Way{5, "UIAnnouncementsPopUp", false},
+                         Way{6, "UIMissionDetailPopUp", true}, Way{7, "UIMyInfoPopUp", true},
+                         Way{1, "UIBasketBallRankingPopUp", false}, Way{0, nullptr, true}}) {
     SCOPED_TRACE(way.sceneType);
     List({Mission(1, 0, 0, 3, way.sceneType)});
     Open();

@@ -99,7 +99,8 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
   _rows.AddRows(response.videos);
 }
 
-// A refused page takes its spinner away, and the list stays as it was.
+// A refused page takes its spinner away, and the list stays as it was: a spinner left turning would promise rows that
+// never come.
 void UIVideoSubState::Stop() {
   _stopped = true;
   _rows.StopLoading();

@@ -122,6 +122,7 @@ void WalletTab::WalletListState::CompleteWalletList(const std::vector<WalletData
     if (url.empty() || _iconDic.contains(url)) continue;
     _iconDic[url].Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
   }
+  // A reply without rows empties the list: the last rows would show balances that the server no longer reports.
   _tokens.SetRows(rows);
 }
 
