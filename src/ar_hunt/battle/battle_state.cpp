@@ -7,9 +7,12 @@
 #include "ar_hunt/game/ar_view_normal_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/view/gyro_camera.h"
 #include "core/player/player_info.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/time.h"
+#include "engine/world/camera.h"
+#include "platform/ar_camera.h"
 #include "records/tables/battle_tables.h"
 
 namespace Trovi {
@@ -34,12 +37,23 @@ void BattleState::EnterState() {
   _visibleNode = true;
   InitMarker();
   _monoBehaviour->SuccessCounterAttack = true;
+  LeaveArMode();
   for (const Ref<ARViewMarker>& marker : _uiArView->MarkerScripts) {
     if (marker) _whileEntered.Add(marker->InactiveMarkerEvent, this, &BattleState::SetEnableMovingMarker);
   }
 }
 
 void BattleState::ExitState() { _whileEntered.End(); }
+
+void BattleState::LeaveArMode() {
+  if (const auto& camera = _monoBehaviour->ArCamera) {
+    if (const auto gyro = camera->Object()->GetComponent<GyroCamera>()) gyro->SetEnabled(false);
+  }
+  platform::ArCamera* device = TryUse<platform::ArCamera>();
+  if (!device) return;
+  if (device->HasDeviceTracker()) device->StopDeviceTracker();
+  device->Stop();
+}
 
 void BattleState::ChangeSubState(SUB_STATE subState) {
   if (_curSubState != SUB_STATE::None) ExitSubState(subState);

@@ -27,6 +27,8 @@ class BattleState : public ARViewStateBase {
   // Puts the next free marker out; false when all four are still busy, and it is tried again next frame.
   bool SelectMovingMarker();
   void SetBattleUI();
+  // The fight is drawn over the snapshot: the phone's camera, its tracking and the gyroscope's turning stop.
+  void LeaveArMode();
 
  protected:
   virtual void InitMarker();

@@ -132,7 +132,7 @@ void ARViewBossGameManager::CompleteSendMileageGameResult(const API::FinishedDai
 }
 
 void ARViewBossGameManager::CompleteRandomPinGameResult(const API::FinishMonsterHuntResponse& reply) {
-  // A store boss shows and credits this hunt's reward, as a store monster does.
+  // The reply is handed on, as for a store monster: without it a store boss that paid a coupon told of points.
   ShowHuntResult(ResultOf(HandOff().BossGameData->lp, &reply));
 }
 

@@ -193,6 +193,7 @@ void ARViewGameManager::TimeOver() {
 }
 
 void ARViewGameManager::CatchingMonster() {
+  // Also ignored while catching: a second blow at HP 0 would restart the catch, its sound and its death animation.
   if (CurStateType == STATE::End || CurStateType == STATE::CatchingMontser) return;
   IsMissionSuccess = true;
   ChangeState(STATE::CatchingMontser);
@@ -201,7 +202,7 @@ void ARViewGameManager::CatchingMonster() {
 void ARViewGameManager::TurnOffARMode(bool /*enable*/) {
   // Off is for the rest of the hunt: the picture does not come back.
   if (const Ref<SceneObject> toggle = SceneObject::FindAnywhere("AROnOff_Toggle")) toggle->SetActive(false);
-  // Only the search may give way to the battle; a running or finished battle stays as it is.
+  // Only the search gives way to the battle: a change from a running battle would restart it with a full clock.
   if (CurStateType != STATE::FindingMonster) return;
   ChangeState(STATE::Battle);
 }
@@ -209,19 +210,14 @@ void ARViewGameManager::TurnOffARMode(bool /*enable*/) {
 // Leaving.
 
 void ARViewGameManager::LeaveHunt() {
-  HuntHandOff& hunt = HandOff();
-  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random) && !hunt.Has(MONSTER_TYPE::Fix)) {
-    MarkSummonedMonster(SummonedFate::Escaped);
-  }
-  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random | MONSTER_TYPE::Fix)) {
-    SetMileageEffect(PlayerInfo::GetInstnace()->CurMileage() != 300);
-  }
+  ApplyLeavingRule();
   Time::SetScale(1);
   ReturnToMap();
 }
 
 void ARViewGameManager::OnClickGameExitBtn() {
-  // The music changes only once the player has chosen to stop: after "no" the battle goes on with its own.
+  // The music changes only once the player has chosen to stop: paused before the question, it stayed silent for
+  // the rest of a hunt that the player chose to go on with.
   AskYesNo(kExitQuestion, {this, [this] {
                              SoundCenter::GetInstance()->BGPlaySound("sounds/bgm/rpg_19_loop");
                              SoundCenter::GetInstance()->BGPauseSound(true);
@@ -335,6 +331,8 @@ void ARViewGameManager::GuideLinesOf(uint8_t perfectMax, uint8_t goodMin, float&
 Routine ARViewGameManager::SetMonsterPos(Ref<SceneObject> monster, float speed) {
   // The figures face their own -z, so unturned they already look at the camera.
   monster->SetLocalRotation(Quaternion());
+  // The slide starts where the monster stands under the battle position; a viewport point taken as a local position
+  // made it jump before sliding.
   const Vector3 start = monster->LocalPosition();
   for (float t = 0; t <= 1 && monster;) {
     t += static_cast<float>(Time::Delta());

@@ -77,7 +77,7 @@ void ARViewNormalGameManager::SendGameResult() {
   } else {
     SendResult<API::FinishMonsterHunt>(result, &ARViewNormalGameManager::CompleteSendNoneMileageGameResult);
   }
-  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random) && !hunt.Has(MONSTER_TYPE::Fix)) {
+  if (hunt.IsSummoned()) {
     MarkSummonedMonster(IsMissionSuccess ? SummonedFate::Caught : SummonedFate::Escaped);
   }
   // Any finished hunt counts as the hunting tutorial done, so that no later hunt is guided. Only the guided hunt

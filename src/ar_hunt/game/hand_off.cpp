@@ -107,6 +107,12 @@ void SetMileageEffect(bool enable) { PerRun<MileageEffect>().pending = enable; }
 
 bool MileageEffectPending() { return PerRun<MileageEffect>().pending; }
 
+void ApplyLeavingRule() {
+  const HuntHandOff& hunt = CurrentHunt();
+  if (hunt.IsSummoned()) MarkSummonedMonster(SummonedFate::Escaped);
+  if (hunt.Has(Noraml | MONSTER_TYPE::Random | Fix)) SetMileageEffect(PlayerInfo::GetInstnace()->CurMileage() != 300);
+}
+
 void ReturnToMap() {
   PerRun<MapReopen>().pending = true;
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);

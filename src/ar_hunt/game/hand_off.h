@@ -37,7 +37,9 @@ struct HuntHandOff {
   std::string GameSessionID;
   std::string MonsterLat;  // degrees, as the server wrote them
   std::string MonsterLng;
-  GeoPoint UserPosition;  // where the player stood when this hunt was asked for
+  // Where the player stood when this hunt was asked for: the last position sent to start a summoned hunt turned
+  // monsters of other starts towards a stale place.
+  GeoPoint UserPosition;
   MONSTER_TYPE CurMonsterType = MONSTER_TYPE::None;
   const MonsterBalancingDataTable* NormalGameData = nullptr;
   const BossMonsterDataTable* BossGameData = nullptr;
@@ -73,6 +75,9 @@ enum class SummonedFate : uint8_t { Escaped = 1, Caught = 2 };
 void MarkSummonedMonster(SummonedFate fate);
 // Whether the mileage panel animates its gauge when the main scene shows it next.
 void SetMileageEffect(bool enable);
+// What leaving a hunt for the map does, by its exit, its back button or its result: a summoned monster's pin goes,
+// and a hunt begun on the map plays the mileage panel's fill on the way back unless the mileage is full.
+void ApplyLeavingRule();
 bool MileageEffectPending();
 // Leaves the hunt for the main scene, which then opens its map.
 void ReturnToMap();

@@ -125,13 +125,7 @@ Routine UIARViewResultPopUp::ShowExitAfterTitle(Ref<SceneObject> button) {
 }
 
 void UIARViewResultPopUp::OnClickExitBtn() {
-  const HuntHandOff& hunt = Hunt();
-  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random | MONSTER_TYPE::Fix)) {
-    SetMileageEffect(PlayerInfo::GetInstnace()->CurMileage() != 300);
-  }
-  if (hunt.Has(MONSTER_TYPE::Noraml | MONSTER_TYPE::Random) && !hunt.Has(MONSTER_TYPE::Fix)) {
-    MarkSummonedMonster(SummonedFate::Escaped);
-  }
+  ApplyLeavingRule();
   ReturnToMap();
 }
 

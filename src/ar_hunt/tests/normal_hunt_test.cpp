@@ -7,6 +7,7 @@
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/tests/hunt_test.h"
+#include "ar_hunt/view/gyro_camera.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
@@ -16,6 +17,7 @@
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "net/command/web_net_manager.h"
+#include "platform/ar_camera.h"
 #include "platform/motion.h"
 #include "records/tables/battle_tables.h"
 
@@ -104,6 +106,7 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
 // A tap on the monster starts the battle only while it is matched.
 TEST_F(HuntTest, TheSearchWaitsOutEachAnimationAndOnlyAMatchedTapStartsTheBattle) {
   using SUB_STATE = FindingMonsterStateBase::SUB_STATE;
+  platform::DrawnStreetCamera::Install();
   StartStoreMonster();
   const Ref<SceneObject> camera = game->ArCamera->Object();
   const Ref<SceneObject> catchImage = game->Screen()->MonsterCatchImgObj;
@@ -133,8 +136,14 @@ TEST_F(HuntTest, TheSearchWaitsOutEachAnimationAndOnlyAMatchedTapStartsTheBattle
   aim(0);
   EXPECT_EQ(search(), SUB_STATE::Finding);
   app->WaitUntil([&] { return search() == SUB_STATE::Matching; }, 5);
+  EXPECT_TRUE(Use<platform::ArCamera>().IsStarted());
   tapMonster();
   EXPECT_EQ(game->CurStateType, STATE::Battle);
+  // The fight is drawn over the snapshot: the phone's camera stops and the gyroscope no longer turns the view.
+  EXPECT_FALSE(Use<platform::ArCamera>().IsStarted());
+  const auto gyro = camera->GetComponent<GyroCamera>();
+  ASSERT_TRUE(gyro);
+  EXPECT_FALSE(gyro->Enabled());
 }
 
 TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {

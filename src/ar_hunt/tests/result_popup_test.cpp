@@ -4,8 +4,10 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "records/hunt.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -79,6 +81,49 @@ TEST_F(ResultPopup, TheWayBackAnimatesTheMileageGaugeAfterAHuntOnTheMap) {
     EXPECT_TRUE(TakeMapReopen());
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   }
+}
+
+// The rule that every way out of a hunt applies: only a summoned monster, normal or boss, loses its pin, and only a
+// hunt begun on the map fills the mileage panel.
+TEST_F(ResultPopup, LeavingAHuntMarksOnlyASummonedMonsterAndFillsTheGaugeOnlyForTheMap) {
+  struct Cache final : SummonedMonsterCache {
+    API::RenewalMonsterPositionResponse* Monsters() override { return &monsters; }
+    API::RenewalMonsterPositionResponse monsters;
+  };
+  const auto cache = std::make_shared<Cache>();
+  Provide<SummonedMonsterCache>(cache);
+  struct Case {
+    MONSTER_TYPE type;
+    bool marked;
+    bool filled;
+  };
+  const std::vector<Case> cases = {
+      {MONSTER_TYPE::Noraml, true, true},
+      {MONSTER_TYPE::Boss | MONSTER_TYPE::Random, true, true},
+      {MONSTER_TYPE::Noraml | MONSTER_TYPE::Fix, false, true},
+      {MONSTER_TYPE::Boss | MONSTER_TYPE::Fix, false, true},
+      {MONSTER_TYPE::Mileage, false, false},
+      {MONSTER_TYPE::Boss | MONSTER_TYPE::Mileage, false, false},
+      {MONSTER_TYPE::Boss | MONSTER_TYPE::Tutorial, false, false},
+      {MONSTER_TYPE::Tutorial, false, false},
+  };
+  Player().SetCurMileage(40);
+  for (const Case& each : cases) {
+    cache->monsters.summon_random_monster.assign(2, {});
+    SetMileageEffect(false);
+    HuntHandOff& hunt = CurrentHunt();
+    hunt.CurMonsterType = each.type;
+    hunt.MonsterIdx = 1;
+    ApplyLeavingRule();
+    EXPECT_EQ(cache->monsters.summon_random_monster[1].is_status, each.marked ? 1 : 0) << static_cast<int>(each.type);
+    EXPECT_EQ(cache->monsters.summon_random_monster[0].is_status, 0) << static_cast<int>(each.type);
+    EXPECT_EQ(MileageEffectPending(), each.filled) << static_cast<int>(each.type);
+  }
+  // A position that the cached list does not hold, left over from an earlier hunt, marks nothing.
+  CurrentHunt().CurMonsterType = MONSTER_TYPE::Noraml;
+  CurrentHunt().MonsterIdx = 5;
+  ApplyLeavingRule();
+  EXPECT_EQ(cache->monsters.summon_random_monster[1].is_status, 0);
 }
 
 // The back key on the boss's score sheet leads home as its button does: once the sheet is shut, the finished boss
