@@ -231,21 +231,21 @@ TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
 TEST_F(BarSceneTest, MyPageFromTheTopBarStopsTheMapUntilItCloses) {
   Open();
   UIPopupManager::Instance()->HideAll();  // the news of the first start
-  const auto map = CollectPage::Instance()->MapView()->Object();
+  const auto map = CollectPage::Instance()->MapView();
   NormalState& live = *CollectPage::Instance()->GetNormalState();
   const auto pinsShown = [&] { return live.OwnerPin()->Object()->ActiveSelf(); };
-  ASSERT_TRUE(map->ActiveSelf() && pinsShown());
+  ASSERT_TRUE(map->TilesEnabled() && pinsShown());
   app->Tap("WhiteTopBar/NickName_Btn");
   app->WaitUntil([] { return UIMyPagePopup::IsActive(); });
-  EXPECT_FALSE(map->ActiveSelf());
+  EXPECT_FALSE(map->TilesEnabled());
   EXPECT_FALSE(pinsShown());
 
   // The map comes back only when my page is gone, however often it is asked for meanwhile.
   UISpreadPage::SetVisibleMap(true);
   app->Wait(0.5);
-  EXPECT_FALSE(map->ActiveSelf());
+  EXPECT_FALSE(map->TilesEnabled());
   UIMyPagePopup::GetInstance()->LaunchPanel(false);
-  app->WaitUntil([&] { return map->ActiveSelf() && pinsShown(); });
+  app->WaitUntil([&] { return map->TilesEnabled() && pinsShown(); });
 }
 
 TEST_F(BarSceneTest, AMemberWithoutTokensKeepsTheTokenTextAndTheLogSaysWhy) {
