@@ -69,8 +69,12 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   if (const auto camera = MapCamera()) {
     _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
     _cameraMover->SetEnabled(false);
-    if (const auto lens = camera->GetComponent<Camera>()) _sceneFov = lens->FieldOfView();
+    _mapLens = camera->GetComponent<Camera>();
+    if (_mapLens) _sceneFov = _mapLens->FieldOfView();
   }
+  _pinsUnderButtons.SetButtons({page->Child<RectTransform>(RIGHT_SIDE_BUTTON_GROUP),
+                                page->Child<RectTransform>(LEFT_SIDE_BUTTON_GROUP),
+                                page->Child<RectTransform>(BTN_MY_LOCATION)});
   if (map) _camera2DDummy = map->Object()->Find(CAMERA_2D_DUMMY);
 
   const auto bonus = page->Child(BONUS_GROUP);
@@ -135,6 +139,7 @@ void NormalState::OnPageDestroy() {
 // it back where the player stands.
 void NormalState::OnPageUpdate() {
   _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString());
+  if (_mapLens) _pinsUnderButtons.Update(*_mapLens, _pins.AllPins());
   if (FindOpenPopup<UIMapPopUp>()) {
     if (_holdsMap) _lentToPopup = true;
     return HoldMapControls(false);

@@ -9,6 +9,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/subscription.h"
 #include "map/collect/collect_page.h"
+#include "map/collect/pins_under_buttons.h"
 #include "map/pins/pin_board.h"
 #include "net/command/call.h"
 #include "records/boss.h"
@@ -47,6 +48,7 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char BTN_MY_LOCATION[] = "MyLocation_Btn";
   static constexpr char PROBABILITY_UP_PANEL[] = "UIProbabilityUpPanel";
   static constexpr char RIGHT_SIDE_BUTTON_GROUP[] = "RightSideButtonGroup";
+  static constexpr char LEFT_SIDE_BUTTON_GROUP[] = "LeftSideButtonGroup";
   static constexpr char CAMERA_2D_DUMMY[] = "2DCamera_Dummy";
   static constexpr char BONUS_GROUP[] = "BonusGroup";
   static constexpr char BONUS_SLIDER[] = "Bonus_Slider";
@@ -144,6 +146,8 @@ class NormalState final : public CollectPageStateBase {
   bool RespawnRefreshing() const;
 
   PinBoard _pins;
+  PinsUnderButtons _pinsUnderButtons;
+  Ref<Camera> _mapLens;
   Ref<Trovi::MapRequestDataController> _dataController;
   Ref<MapCameraMoveCtrl> _cameraMover;
   Ref<SceneObject> _camera2DDummy;  // where the camera stands in the flat view

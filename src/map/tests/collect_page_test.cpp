@@ -5,8 +5,10 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/collect/collect_normal_state.h"
@@ -175,6 +177,26 @@ TEST_F(Collect, AHiddenMapLosesItsTilesAndPinsButKeepsRefreshingItsRange) {
   const int asked = server.Count("AI216");
   app->Wait(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
   app->WaitUntil([&] { return server.Count("AI216") > asked; });
+}
+
+// A pin that the map carries under a button is drawn faint until it comes out again.
+TEST_F(Collect, APinUnderAButtonIsDrawnFaintUntilItComesOut) {
+  auto& live = OpenLivePage();
+  ASSERT_FALSE(live.Pins(MONSTER_TYPE).empty());
+  const auto pin = live.Pins(MONSTER_TYPE).front();
+  const auto lens = SceneObject::Root().Find("MapCamera")->GetComponent<Camera>();
+  const auto picture = pin->Object()->GetComponentInChildren<SpriteRenderer>();
+  const float alpha = picture->GetColor().a;
+  const Vector3 home = pin->Object()->Position();
+  for (const char* group : {NormalState::RIGHT_SIDE_BUTTON_GROUP, NormalState::LEFT_SIDE_BUTTON_GROUP}) {
+    const Vector2 button = page->Child<RectTransform>(group)->ScreenRect().Center();
+    pin->Object()->SetPosition(lens->ScreenToWorld({button.x, button.y, lens->WorldToScreen(home).z}));
+    app->Step(2);
+    EXPECT_NEAR(picture->GetColor().a, alpha * PinsUnderButtons::FAINT_ALPHA, 1 / 255.0) << group;
+    pin->Object()->SetPosition(home);
+    app->Step(2);
+    EXPECT_EQ(picture->GetColor().a, alpha) << group;
+  }
 }
 
 // Each view asks the tile provider for its own style and draws it with its own shader.
