@@ -200,5 +200,33 @@ TEST_F(StartUp, ATableThatCannotBeReadEndsInTheNotice) {
   EXPECT_FALSE(app->Sees("UILoginPopUp"));
 }
 
+// Each figure is written after its state's entry has returned, so the check that passes at once leaves the version
+// check's own figure standing while its reply is awaited; a refused check goes no further.
+TEST_F(StartUp, ARefusedVersionCheckStopsTheSequenceAtTwentyPercent) {
+  server.Fault("AI002", "result", 1, Json::Object({{"text", "점검 중입니다"}}));
+  Launch();
+  Confirm("점검 중입니다");
+  EXPECT_EQ(app->TextOf("TitleText"), "앱 버젼 체크 중...");
+  EXPECT_EQ(app->TextOf("PercentText"), "20 %");
+  EXPECT_TRUE(app->Sees("LoadingInfoPanel"));
+  EXPECT_THAT(server.Codes(), ElementsAre("AI002"));
+}
+
+// The logo waits on the welcome panel, slides up with the login panel and is then held in its place.
+TEST_F(StartUp, TheLoginPanelSlidesTheLogoUpAndHoldsItThere) {
+  Launch();
+  app->WaitFor("FirstLogin_Btn");
+  EXPECT_FALSE(app->Sees("LoadingInfoPanel"));
+  const Ref<SceneObject> logo = app->Find("LogoRect");
+  const Vector3 start = logo->LocalPosition();
+  app->Wait(0.6);
+  EXPECT_EQ(logo->LocalPosition(), start);
+  app->Tap("이미 계정이 있어요");
+  app->WaitUntil([&] { return logo->LocalPosition() == Vector3(0, 480); }, 2);
+  logo->SetLocalPosition(Vector3(0, 100));
+  app->Step(2);
+  EXPECT_EQ(logo->LocalPosition(), Vector3(0, 480));
+}
+
 }  // namespace
 }  // namespace Trovi
