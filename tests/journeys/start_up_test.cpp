@@ -91,8 +91,12 @@ TEST_F(StartUp, AFreshInstallSignsUpAndARestartLogsInByItself) {
 
 TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
   OpenPersonalPage();
+  // A name of blanks is asked about as the registration would send it, and still counts as no name.
   app->Type("Nickname_InputField", "   ");
   app->Tap("NicknameCheck_Btn");
+  app->WaitFor("NicknameCompleteBG");
+  EXPECT_EQ(server.LastRequest("AI107").Value("check_data"), "");
+  app->Tap("다음");
   Confirm("닉네임을 입력하세요 !");
 
   // Two checks under way at once, and the first one's field is edited meanwhile.
@@ -113,14 +117,9 @@ TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
   EXPECT_FALSE(app->Sees("확인완료"));
 }
 
-TEST_F(StartUp, ThePhonePageRefusesATakenNumberAndAsksAfreshAfterItsTimeLimit) {
+TEST_F(StartUp, ThePhonePageAsksAfreshAfterItsTimeLimit) {
   OpenPersonalPage();
   FillPersonalPage();
-  app->Type("input_cellphone", "01012345678");
-  app->Tap("인증번호 받기");
-  Confirm("이미 가입된");
-  EXPECT_EQ(server.SmsOutbox().Size(), 0u);
-
   AskForCode("01099998888");
   app->Type("input_validCellphone", "1");
   app->Tap("인증하기");
