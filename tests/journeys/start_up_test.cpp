@@ -187,7 +187,8 @@ TEST_F(StartUp, ADeadServerGetsFourAttemptsAndTheNotice) {
   server.Stop();
   Launch();
   Confirm("현재 네트워크 가 불안정합니다.");
-  EXPECT_EQ(ExchangeCount(), 4);
+  // Four attempts of the version check, and the one load of the rewarded video that the splash starts.
+  EXPECT_EQ(ExchangeCount(), 5);
   EXPECT_TRUE(HasQuit());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
+#include "shop/boxes/rewarded_ad_manager.h"
 #include "startup/splash/splash_states.h"
 
 namespace Trovi {
@@ -22,6 +23,7 @@ void SplashSceneManager::Awake() {
 }
 
 void SplashSceneManager::Start() {
+  RewardedAdManager::Instance()->InitADS();
   _stateArray.push_back(std::make_unique<OBBCheckState>(this, "추가 리소스 확인 중..."));
   _stateArray.push_back(std::make_unique<VersionCheckState>(this, "앱 버젼 체크 중..."));
   _stateArray.push_back(std::make_unique<AppConfigState>(this, "설정 파일 체크 중..."));
