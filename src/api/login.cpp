@@ -53,6 +53,7 @@ void LoginProc::OnAbort() { OfferLoginOnSplash(); }
 void LogOutProc::OnReceive(const ResponseBase& reply) {
   // First, so that nothing the handler starts can use the ended session.
   Session::SetId("");
+  // The stored token goes too: kept, it would log whoever turns automatic login back on in without a password.
   if (auto* keeper = TryUse<LoginKeeper>()) keeper->EraseLogin();
   PingCheckManager::Instance()->DeInit();
 

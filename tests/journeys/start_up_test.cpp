@@ -92,8 +92,12 @@ TEST_F(StartUp, AFreshInstallSignsUpAndARestartLogsInByItself) {
 
 TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
   OpenPersonalPage();
+  // A name of blanks is asked about as the registration would send it, and still counts as no name.
   app->Type("Nickname_InputField", "   ");
   app->Tap("NicknameCheck_Btn");
+  app->WaitFor("NicknameCompleteBG");
+  EXPECT_EQ(server.LastRequest("AI107").Value("check_data"), "");
+  app->Tap("다음");
   Confirm("닉네임을 입력하세요 !");
 
   // Two checks under way at once, and the first one's field is edited meanwhile.
@@ -114,14 +118,9 @@ TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
   EXPECT_FALSE(app->Sees("확인완료"));
 }
 
-TEST_F(StartUp, ThePhonePageRefusesATakenNumberAndAsksAfreshAfterItsTimeLimit) {
+TEST_F(StartUp, ThePhonePageAsksAfreshAfterItsTimeLimit) {
   OpenPersonalPage();
   FillPersonalPage();
-  app->Type("input_cellphone", "01012345678");
-  app->Tap("인증번호 받기");
-  Confirm("이미 가입된");
-  EXPECT_EQ(server.SmsOutbox().Size(), 0u);
-
   AskForCode("01099998888");
   app->Type("input_validCellphone", "1");
   app->Tap("인증하기");
@@ -189,7 +188,8 @@ TEST_F(StartUp, ADeadServerGetsFourAttemptsAndTheNotice) {
   server.Stop();
   Launch();
   Confirm("현재 네트워크 가 불안정합니다.");
-  EXPECT_EQ(ExchangeCount(), 4);
+  // Four attempts of the version check, and the one load of the rewarded video that the splash starts.
+  EXPECT_EQ(ExchangeCount(), 5);
   EXPECT_TRUE(HasQuit());
 }
 
@@ -199,6 +199,34 @@ TEST_F(StartUp, ATableThatCannotBeReadEndsInTheNotice) {
   app->WaitForText("현재 네트워크 가 불안정합니다.");
   EXPECT_THAT(server.Requests("AI103"), IsEmpty());
   EXPECT_FALSE(app->Sees("UILoginPopUp"));
+}
+
+// Each figure is written after its state's entry has returned, so the check that passes at once leaves the version
+// check's own figure standing while its reply is awaited; a refused check goes no further.
+TEST_F(StartUp, ARefusedVersionCheckStopsTheSequenceAtTwentyPercent) {
+  server.Fault("AI002", "result", 1, Json::Object({{"text", "점검 중입니다"}}));
+  Launch();
+  Confirm("점검 중입니다");
+  EXPECT_EQ(app->TextOf("TitleText"), "앱 버젼 체크 중...");
+  EXPECT_EQ(app->TextOf("PercentText"), "20 %");
+  EXPECT_TRUE(app->Sees("LoadingInfoPanel"));
+  EXPECT_THAT(server.Codes(), ElementsAre("AI002"));
+}
+
+// The logo waits on the welcome panel, slides up with the login panel and is then held in its place.
+TEST_F(StartUp, TheLoginPanelSlidesTheLogoUpAndHoldsItThere) {
+  Launch();
+  app->WaitFor("FirstLogin_Btn");
+  EXPECT_FALSE(app->Sees("LoadingInfoPanel"));
+  const Ref<SceneObject> logo = app->Find("LogoRect");
+  const Vector3 start = logo->LocalPosition();
+  app->Wait(0.6);
+  EXPECT_EQ(logo->LocalPosition(), start);
+  app->Tap("이미 계정이 있어요");
+  app->WaitUntil([&] { return logo->LocalPosition() == Vector3(0, 480); }, 2);
+  logo->SetLocalPosition(Vector3(0, 100));
+  app->Step(2);
+  EXPECT_EQ(logo->LocalPosition(), Vector3(0, 480));
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ class DataTableDownLoader final : public Component {
     DownLoad(std::make_shared<T>(), std::move(url));
   }
   void DownLoad(std::shared_ptr<DataTableList> emptyTable, std::string url);
-  // Forgets the downloads that have not begun.
-  void ClearQueue() { _downLoadQueue.clear(); }
 
  private:
   struct DownLoadData {

@@ -9,9 +9,11 @@
 namespace Trovi {
 namespace {
 
-void Store(DataTableDownLoader& downLoader, std::shared_ptr<DataTableList> table, bool isLast, const Action& done) {
+// A table that cannot be written is not registered, and the rest go on: the last one written still moves start-up on,
+// behind the write notice that quits the app.
+void Store(std::shared_ptr<DataTableList> table, bool isLast, const Action& done) {
   const auto manager = DataTableManager::Instance();
-  if (!manager->WriteFile(*table)) return downLoader.ClearQueue();
+  if (!manager->WriteFile(*table)) return;
   manager->AddDataTable(std::move(table));
   if (isLast) done();
 }
@@ -30,8 +32,8 @@ void SyncTables(const API::CheckDataVersionResponse& reply, Action done) {
   if (std::ranges::none_of(TableCatalogue(), isNamed)) return done();
 
   const auto downLoader = SceneObject::Create("DataTableDownLoader")->AddComponent<DataTableDownLoader>();
-  downLoader->CompleteMsg = {downLoader, [downLoader, done](auto table, const std::string&, int queueCnt) {
-                               Store(*downLoader, std::move(table), queueCnt == 0, done);
+  downLoader->CompleteMsg = {downLoader, [done](auto table, const std::string&, int queueCnt) {
+                               Store(std::move(table), queueCnt == 0, done);
                              }};
   for (const TableKind& kind : TableCatalogue()) {
     if (isNamed(kind)) downLoader->DownLoad(kind.makeEmpty(), reply.*kind.url);

@@ -158,15 +158,24 @@ TEST_F(TableSync, FetchesNothingButHttp) {
   EXPECT_FALSE(Row<VipDataTable>(1));
 }
 
-TEST_F(TableSync, AFailedWriteEndsTheSyncOnItsNotice) {
+// A table that cannot be written is left out and the others go on; only a failure of the last one holds start-up.
+TEST_F(TableSync, AFailedWriteIsLeftOutBehindItsNotice) {
   Files::CreateFolder(CacheFile("PlayerDataTable"));
-  EXPECT_FALSE(Sync());
-  EXPECT_THAT(Fetched(), ElementsAre("LeafletMallDataTable", "PlayerDataTable"));
+  EXPECT_TRUE(Sync());
+  EXPECT_EQ(Fetched().size(), TableCatalogue().size());
   EXPECT_FALSE(Row<PlayerDataTable>(1));
+  EXPECT_TRUE(Row<MonsterDataTable>(1));
 
   EXPECT_TRUE(app->SeesText("데이터 쓰기 실패 앱 권환 및 저장소 용량 확인 바랍니다."));
   app->Tap("확인");
   EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(TableSync, AFailedWriteOfTheLastTableHoldsTheSync) {
+  Files::CreateFolder(CacheFile(TableCatalogue().back().name));
+  EXPECT_FALSE(Sync());
+  EXPECT_EQ(Fetched().size(), TableCatalogue().size());
+  EXPECT_TRUE(app->SeesText("데이터 쓰기 실패 앱 권환 및 저장소 용량 확인 바랍니다."));
 }
 
 TEST_F(TableSync, LookupsFollowTheTablesRules) {

@@ -7,8 +7,8 @@
 namespace Trovi {
 namespace {
 
-// After each login. The rewarded videos that come before the box start loading then too, once: a start against a
-// server that cannot be reached asks for no advert.
+// After each login. The rewarded videos that come before the box began loading at the splash; this starts them only
+// where no splash ran first.
 struct DailyBox final : API::RandomBoxStock {
   void RequestBoxes() override {
     RewardedAdManager::Instance()->InitADS();

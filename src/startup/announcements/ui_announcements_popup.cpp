@@ -17,6 +17,7 @@ void UIAnnouncementsPopUp::Init() {
                         {this, [this](UIAnnouncementsCell& cell, const AnnouncementData& row, int index) {
                            cell.SetData(row, this, index);
                          }});
+  // An unfolded row gets the height it needs: held at the template's, its details would lie over the rows below.
   _announcements.SetMeasure({this, [this](const AnnouncementData& /*row*/, int index) {
                                const auto unfolded = _unfolded.find(index);
                                return unfolded == _unfolded.end() ? _cellHeight : unfolded->second;

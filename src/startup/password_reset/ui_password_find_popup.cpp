@@ -22,6 +22,8 @@ void UIPasswordFindPopUp::Init() {
   Layer(PASSWORD_TYPE)->Child<Button>("Send_Btn")->OnClick.Add(this, &UIPasswordFindPopUp::SendPassword);
 }
 
+// No fixed order over the video service's login page: the popups' band already lies above it, and a fixed order
+// would draw this popup over its own notices.
 void UIPasswordFindPopUp::Show() {
   UIPopupBase::Show();
   ChangeLayer(PHONE_NUMBER_TYPE);

@@ -99,7 +99,8 @@ void UIMyProfilePopUp::OnClickIntroduceBtn() {
   api.Request();
 }
 
-// What was saved becomes the text to compare with, so that changing back to the earlier one is sent too.
+// What was saved becomes the text to compare with: comparing with the text loaded at opening would silently drop a
+// change back to that text.
 void UIMyProfilePopUp::CompleteChangeMyIntorduce() {
   ShowNoticeOnTop("자기소개 변경 완료");
   PlayerInfo::GetInstnace()->SetMyIntroduce(_sentIntroduction);

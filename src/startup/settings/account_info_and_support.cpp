@@ -42,7 +42,7 @@ void AccountInfoAndSupport::ClickLogoutButton() {
   api.Request();
 }
 
-// The command has forgotten the session and the stored token by now; only the login id stays for the next login.
+// The command has forgotten the session and the stored token by now (see its reply handler); only the login id stays.
 void AccountInfoAndSupport::CompleteLogoutProc() {
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::SplashScene_new);
 }

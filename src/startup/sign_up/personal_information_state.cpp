@@ -37,11 +37,10 @@ void State::CheckEmailDuplication() {
   Check(_email, "mb_id", "이미 가입된 아이디입니다.");
 }
 
-void State::CheckNicknameDuplication() {
-  if (_nickname.Text().empty()) return ShowNoticeOnTop("닉네임을 입력하세요 !");
-  Check(_nickname, "nickname", "이미 존재하는 닉네임입니다.");
-}
+void State::CheckNicknameDuplication() { Check(_nickname, "nickname", "이미 존재하는 닉네임입니다."); }
 
+// Asks about the trimmed text, which is what the registration sends: a check of the text as typed would vouch for
+// another name. An answer that comes after the field was edited is dropped, since it is about other text.
 void State::Check(const UniqueField& field, std::string checkField, std::string takenNotice) {
   const auto answered = [field, asked = field.Text(), takenNotice](bool free) {
     if (field.Text() != asked) return;
@@ -55,6 +54,7 @@ const char* State::FirstComplaint() const {
   const std::string password = Typed("Password_InputField");
   const std::string repeated = Typed("RePassword_InputField");
   const std::string birthday = Typed("Birthday_InputField");
+  // Trimmed, as the registration sends it: a name of blanks alone would register as none.
   if (_nickname.Text().empty()) return "닉네임을 입력하세요 !";
   if (_email.Text().empty()) return "이메일을 입력하세요 !";
   if (!IsValidEmail(_email.Text())) return "이메일 주소를 올바르게 입력하세요 !";

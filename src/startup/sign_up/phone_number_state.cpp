@@ -41,13 +41,14 @@ void State::SendCellPhoneClick() {
   if (phone.empty()) return ShowNoticeOnTop("휴대폰 번호를 입력해 주세요");
   if (!IsValidCellPhoneNumber(phone)) return ShowNoticeOnTop(kBadPhoneNumberNotice);
   _askedPhone = phone;
-  AskIsFree("phone", phone, {this, [this, phone](bool free) {
-                               if (phone == _askedPhone) CompleteIsMemberDuplication(free);
+  // An answer for a number asked about before the page was left must not send a code on the next visit.
+  AskIsFree("phone", phone, {this, [this, phone](bool) {
+                               if (phone == _askedPhone) CompleteIsMemberDuplication();
                              }});
 }
 
-void State::CompleteIsMemberDuplication(bool free) {
-  if (!free) return ShowNoticeOnTop("이미 가입된 휴대폰 번호입니다.");
+// Whether the number is taken is not looked at here: the registration is what refuses a taken one.
+void State::CompleteIsMemberDuplication() {
   auto& api = GetApi<API::SMSCertification>();
   api.CompleteMsg = {this, &State::CompleteSMSCertificationPhoneNumber};
   api.RequestCode(Trim(_askedPhone));

@@ -15,7 +15,7 @@ class UISignUpPhoneNumberState final : public UISignUpStateBase {
 
  private:
   void SendCellPhoneClick();
-  void CompleteIsMemberDuplication(bool free);
+  void CompleteIsMemberDuplication();
   void CompleteSMSCertificationPhoneNumber();
   void StartLimitTime();
   Routine CountDown();

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
+#include "shop/boxes/rewarded_ad_manager.h"
 #include "startup/splash/splash_states.h"
 
 namespace Trovi {
@@ -22,6 +23,7 @@ void SplashSceneManager::Awake() {
 }
 
 void SplashSceneManager::Start() {
+  RewardedAdManager::Instance()->InitADS();
   _stateArray.push_back(std::make_unique<OBBCheckState>(this, "추가 리소스 확인 중..."));
   _stateArray.push_back(std::make_unique<VersionCheckState>(this, "앱 버젼 체크 중..."));
   _stateArray.push_back(std::make_unique<AppConfigState>(this, "설정 파일 체크 중..."));
@@ -43,16 +45,16 @@ void SplashSceneManager::ChangeState(STATE_TYPE stateType) {
   if (percent >= 100) Child("LoadingInfoPanel")->SetActive(false);
 }
 
+// Once there, the logo is held in place every frame for as long as the object running the move lives. A logo that
+// starts above its place is left where it is.
 Routine SplashSceneManager::MoveUpLogoPanel() {
   const Ref<SceneObject> logo = Child("LogoRect");
   const Vector3 origin = logo->LocalPosition();
   const Vector3 destination(0, kLogoYPos);
-  if (origin.y > kLogoYPos) co_return;
-  for (float t = 0; t < 1; t += Time::Delta() * kLogoMoveSpeed) {
+  for (float t = 0; logo && logo->LocalPosition().y <= kLogoYPos; t += Time::Delta() * kLogoMoveSpeed) {
     logo->SetLocalPosition(Lerp(origin, destination, t));
     co_await NextFrame();
   }
-  logo->SetLocalPosition(destination);
 }
 
 }  // namespace Trovi

@@ -66,6 +66,16 @@ TEST_F(OlderLoginTest, EmptyFieldsAreToldAndSendNothing) {
   EXPECT_EQ(server.Count("AI103"), 0);
 }
 
+// The reset popup opens over the page, and its own notices over the popup.
+TEST_F(OlderLoginTest, ThePasswordResetAndItsNoticesLieAboveThePage) {
+  OpenLogin();
+  app->Tap("PasswordFind_Img");
+  app->Type("InputField", "12");
+  app->Tap("Send_Btn");
+  Confirm("휴대폰 번호를 올바르게 입력하세요!");
+  EXPECT_TRUE(app->CanTap("Back_Btn"));
+}
+
 TEST_F(OlderLoginTest, ARefusedLoginLeavesThePageAndItsButtons) {
   const auto page = OpenLogin();
   LogInByHand(kId, "wrong");
