@@ -112,7 +112,7 @@ TEST_F(MyPage, ARewardIsCreditedOnceOnThePressedVideoEvenAfterTheGridMoved) {
 TEST_F(MyPage, AReplyOfAnEarlierShowIsDropped) {
   const auto page = Open();
   const auto list = page->List(TAB::MY);
-  server.Delay("AI276", 800);
+  server.Delay("AI276", 3000);  // long enough that the later answer comes first on a busy machine too
   server.Reply("AI276", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
     "videos": [)" + VideoJson(99999) +
                             R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
