@@ -72,9 +72,9 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
     _mapLens = camera->GetComponent<Camera>();
     if (_mapLens) _sceneFov = _mapLens->FieldOfView();
   }
-  _pinsUnderButtons.SetButtons({page->Child<RectTransform>(RIGHT_SIDE_BUTTON_GROUP),
-                                page->Child<RectTransform>(LEFT_SIDE_BUTTON_GROUP),
-                                page->Child<RectTransform>(BTN_MY_LOCATION)});
+  std::vector<Ref<RectTransform>> buttons;
+  for (const char* name : MAP_BUTTONS) buttons.push_back(page->Child<RectTransform>(name));
+  _pinsUnderButtons.SetButtons(std::move(buttons));
   if (map) _camera2DDummy = map->Object()->Find(CAMERA_2D_DUMMY);
 
   const auto bonus = page->Child(BONUS_GROUP);

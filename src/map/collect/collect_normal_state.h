@@ -48,7 +48,9 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char BTN_MY_LOCATION[] = "MyLocation_Btn";
   static constexpr char PROBABILITY_UP_PANEL[] = "UIProbabilityUpPanel";
   static constexpr char RIGHT_SIDE_BUTTON_GROUP[] = "RightSideButtonGroup";
-  static constexpr char LEFT_SIDE_BUTTON_GROUP[] = "LeftSideButtonGroup";
+  // The round buttons over the map, under which a pin is drawn faint.
+  static constexpr std::array<const char*, 7> MAP_BUTTONS{"Map_Btn",   "Game_Btn",    "Staking_Btn",   "BeltList_Btn",
+                                                          "Bonus_Btn", "Respawn_Btn", "MyLocation_Btn"};
   static constexpr char CAMERA_2D_DUMMY[] = "2DCamera_Dummy";
   static constexpr char BONUS_GROUP[] = "BonusGroup";
   static constexpr char BONUS_SLIDER[] = "Bonus_Slider";

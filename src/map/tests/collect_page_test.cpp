@@ -188,7 +188,7 @@ TEST_F(Collect, APinUnderAButtonIsDrawnFaintUntilItComesOut) {
   const auto picture = pin->Object()->GetComponentInChildren<SpriteRenderer>();
   const float alpha = picture->GetColor().a;
   const Vector3 home = pin->Object()->Position();
-  for (const char* group : {NormalState::RIGHT_SIDE_BUTTON_GROUP, NormalState::LEFT_SIDE_BUTTON_GROUP}) {
+  for (const char* group : {"Game_Btn", "BeltList_Btn"}) {
     const Vector2 button = page->Child<RectTransform>(group)->ScreenRect().Center();
     pin->Object()->SetPosition(lens->ScreenToWorld({button.x, button.y, lens->WorldToScreen(home).z}));
     app->Step(2);

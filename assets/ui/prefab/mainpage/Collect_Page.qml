@@ -84,7 +84,6 @@ Panel {
 
     // The summoned monsters: their list, the bonus and the early respawn.
     ColumnLayout {
-        objectName: "LeftSideButtonGroup"
         anchors { left: parent.left; bottom: mileage.top; leftMargin: Theme.gap; bottomMargin: 56 }
         spacing: Theme.gap
 
