@@ -1,15 +1,42 @@
 import QtQuick
-import kit3d
+import engine
+import kit
 
 // An event's token spot, with its owner's picture and name.
-MapPin {
+// Its pictures are instanced quads on bare nodes, which the stage draws with every other pin's, so that a pool of pins
+// is quick to make: what hides with the pin lies below its PinImage.
+Node3D {
     script: "MapEventTokenPin"
 
-    PinImage {
-        source: "art/pins/event_token"
+    InstancedSprite { objectName: "Shadow"; source: "art/pins/shadow"; width: 44.8; eulerRotation.x: -90; sortingOrder: 1 }
 
-        PinLogo { objectName: "LogoImage" }
-        PinLabel { objectName: "Name_Text" }
-        PinCircle { source: "art/pins/range_token" }
+    // Only its round head takes the taps, so that a tap beside the narrow tip reaches the pin behind.
+    InstancedSprite {
+        objectName: "PinImage"
+        source: "art/pins/event_token"
+        script: "BoxCollider"
+        colliderLayer: "MapObject"
+        colliderSize: "60.16,60.16,1"
+        colliderCenter: "0,48,0"
+        width: 64
+        anchor: "0.5,0"
+        billboard: true
+        sortingOrder: 3
+
+        // A downloaded picture in the round window of the frame; the pin's own art shows until it comes.
+        InstancedSprite {
+            objectName: "LogoImage"
+            width: 48
+            height: 48
+            anchor: "0.5,-0.5"
+            billboard: true
+            round: true
+            sortingOrder: 4
+        }
+
+        InstancedText { objectName: "Name_Text"; size: 14; anchor: "0.5,1.3"; color: Theme.ink; sortingOrder: 5 }
+
+        // Code scales it to the kilometres that it stands for.
+        InstancedSprite { objectName: "CircleImage"; source: "art/pins/range_token"; width: 1; eulerRotation.x: -90 }
     }
 }

@@ -15,6 +15,7 @@ class NodeVisual final : public QtVisual {
   QQuick3DObject* Node() const { return _node; }
 
   VisualKind GetKind() const override { return VisualKind::Node; }
+  bool Set(std::string_view property, const Json& value) override;
   void Attach() override;
   bool IsAttached() const override;
   void SetVisible(bool visible) override;

@@ -153,6 +153,7 @@ void QtBackend::Draw(double seconds) {
   _parts->stage.SetAmbientTime(Time::AmbientNow());
   _parts->animations.AdvanceTo(seconds);
   _parts->stage.Settle();
+  _parts->stage.ShowQuads();
 }
 
 // A second after a scene is made, the blocks the scene before it freed go back to the system: the C library would

@@ -5,6 +5,7 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
+#include "engine/qt/instanced_sprites.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -37,7 +38,10 @@ Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
   _offstage->setParentItem(Content());
 }
 
-Stage::~Stage() { current = nullptr; }
+Stage::~Stage() {
+  _layers.reset();
+  current = nullptr;
+}
 
 Stage& Stage::Current() { return *current; }
 
@@ -59,7 +63,10 @@ std::unique_ptr<QObject> Stage::MakeNode() {
 }
 
 QObject* Stage::WorldObject() {
-  if (!_world) _world = MakeNode();
+  if (!_world) {
+    _world = MakeNode();
+    _layers = std::make_unique<InstancedLayers>(_qml, *qobject_cast<QQuick3DObject*>(_world.get()), _atlas);
+  }
   return _world.get();
 }
 
@@ -72,13 +79,25 @@ QObject* Stage::Viewport() {
 }
 
 void Stage::ForgetEmptyWorld() {
-  if (!_world || !World()->childItems().isEmpty()) return;
+  if (!_world) return;
+  const auto isLayer = [&](const QQuick3DObject* node) { return _layers->IsLayer(node); };
+  if (!std::ranges::all_of(World()->childItems(), isLayer)) return;
+  _layers.reset();
   _viewport.reset();
   _world.reset();
+  _atlas.Trim();
   emit worldForgotten();
 }
 
 QQuick3DObject* Stage::World() { return qobject_cast<QQuick3DObject*>(WorldObject()); }
+
+void Stage::ShowQuads() {
+  if (_layers) _layers->Update();
+}
+
+std::vector<DrawnQuad> Stage::DrawnQuads(int sortingOrder, bool billboard) const {
+  return _layers ? _layers->Drawn({sortingOrder, billboard}) : std::vector<DrawnQuad>();
+}
 
 void Stage::Settle() {
   QQuickWindowPrivate* window = QQuickWindowPrivate::get(&_window);

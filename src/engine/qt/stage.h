@@ -1,16 +1,30 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <QHash>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/qt/sprite_atlas.h"
 #include "engine/scene/scene_object.h"
 
 class QQuick3DObject;
 
 namespace engine {
+
+class InstancedLayers;
+
+// An instanced quad as its layer hands it to Qt: the rows of its place, its tint and where its picture lies in the
+// atlas.
+struct DrawnQuad {
+  std::array<float, 12> place;
+  std::array<float, 4> tint;
+  std::array<float, 4> coordinates;
+};
 
 // Where items and nodes are drawn: the window's content, the root of 3D space, and a hidden place for the rest.
 // Templates see it as the singleton `Stage`.
@@ -43,6 +57,8 @@ class Stage : public QObject {
   // Made on first use: 3D costs nothing until a template asks for it.
   QQuick3DObject* World();
   std::unique_ptr<QObject> MakeNode();
+  // The pictures of every instanced quad, whichever world draws them.
+  SpriteAtlas& Atlas() { return _atlas; }
 
   // Drops the viewport and the root of 3D space while nothing stands in it, so that the next 3D scene gets a
   // renderer of its own and the last one's caches go with it.
@@ -50,6 +66,10 @@ class Stage : public QObject {
 
   // Brings every layout up to date.
   void Settle();
+  // Hands what the instanced quads show to their layers, once a frame.
+  void ShowQuads();
+  // What the layer of this sorting order draws, in drawing order.
+  std::vector<DrawnQuad> DrawnQuads(int sortingOrder, bool billboard) const;
 
   void Remember(QObject* item, SceneObject* object) { _objects.insert(item, object); }
   void Forget(QObject* item) { _objects.remove(item); }
@@ -73,6 +93,8 @@ class Stage : public QObject {
   std::unique_ptr<QQuickItem> _offstage;
   std::unique_ptr<QQmlComponent> _nodeType;
   std::unique_ptr<QObject> _world;
+  SpriteAtlas _atlas;
+  std::unique_ptr<InstancedLayers> _layers;
   std::unique_ptr<QObject> _viewport;
   QHash<QObject*, SceneObject*> _objects;
   bool _settling = false;

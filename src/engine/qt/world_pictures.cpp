@@ -35,18 +35,21 @@ void WorldPixels::ShowFile(const QString& file, QSizeF size) {
 
 PicturePixels::PicturePixels() { connect(this, &PicturePixels::sourceChanged, &PicturePixels::Load); }
 
+PictureSource FindPicture(const std::string& source) {
+  if (TexturePtr texture = Texture::Find(source); texture || source.empty()) return {texture, {}};
+  const std::optional<std::string> file = Resources::LocateSprite(source);
+  if (!file) Log::Fault("There is no picture " + source);
+  if (file && file->ends_with(".svg")) return {nullptr, ToQt(*file)};
+  return {Resources::LoadTexture(source), {}};
+}
+
 void PicturePixels::Load() {
-  const std::string source = _source.toStdString();
   if (_texture) _texture->OnApplied.RemoveAll(this);
-  _texture = Texture::Find(source);
-  if (!_texture && !source.empty()) {
-    const std::optional<std::string> file = Resources::LocateSprite(source);
-    if (!file) Log::Fault("There is no picture " + source);
-    if (file && file->ends_with(".svg")) {
-      const Vector2 size = Codecs::PictureSize(*file).value_or(Vector2());
-      return ShowFile(ToQt(*file), {size.x, size.y});
-    }
-    _texture = Resources::LoadTexture(source);
+  const PictureSource found = FindPicture(_source.toStdString());
+  _texture = found.texture;
+  if (!found.drawing.isEmpty()) {
+    const Vector2 size = Codecs::PictureSize(found.drawing.toStdString()).value_or(Vector2());
+    return ShowFile(found.drawing, {size.x, size.y});
   }
   if (_texture) _texture->OnApplied.Add(this, &PicturePixels::ShowTexture);
   ShowTexture();
@@ -60,23 +63,25 @@ void TextPixels::componentComplete() {
   Paint();
 }
 
-void TextPixels::Paint() {
-  if (_text.isEmpty()) return ShowImage({});
-  const QFontMetrics metrics(_font);
-  const QString line = metrics.elidedText(_text.simplified(), Qt::ElideRight, _font.pixelSize() * kMaxTextEms);
-  const int edge = std::max(1, _font.pixelSize() / 7);
+void TextPixels::Paint() { ShowImage(PaintTextLine(_text, _font, _color, _outline)); }
+
+QImage PaintTextLine(const QString& text, const QFont& font, const QColor& color, const QColor& outline) {
+  if (text.isEmpty()) return {};
+  const QFontMetrics metrics(font);
+  const QString line = metrics.elidedText(text.simplified(), Qt::ElideRight, font.pixelSize() * kMaxTextEms);
+  const int edge = std::max(1, font.pixelSize() / 7);
   QPainterPath letters;
   letters.setFillRule(Qt::WindingFill);
-  letters.addText(edge + 1, metrics.ascent(), _font, line);
+  letters.addText(edge + 1, metrics.ascent(), font, line);
 
   QImage image(metrics.horizontalAdvance(line) + 2 * (edge + 1), metrics.height(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.strokePath(letters, QPen(_outline, 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.fillPath(letters, _color);
+  painter.strokePath(letters, QPen(outline, 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(letters, color);
   painter.end();
-  ShowImage(image);
+  return image;
 }
 
 }  // namespace engine

@@ -69,4 +69,14 @@ class TextPixels : public WorldPixels {
   QColor _outline;
 };
 
+// What a sprite's `source` names: a texture, found or loaded, or else a drawing's file. A missing one is a fault.
+struct PictureSource {
+  TexturePtr texture;
+  QString drawing;
+};
+PictureSource FindPicture(const std::string& source);
+
+// One line of text with an outline, elided when long; null for none.
+QImage PaintTextLine(const QString& text, const QFont& font, const QColor& color, const QColor& outline);
+
 }  // namespace engine
