@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 #include <QGuiApplication>
 #include <QSet>
@@ -18,26 +19,42 @@
 namespace engine {
 namespace {
 
-bool changed = false;
-
-QSet<const QQuick3DObject*>& Quads() {
-  static QSet<const QQuick3DObject*> quads;
+QSet<InstancedQuad*>& Quads() {
+  static QSet<InstancedQuad*> quads;
   return quads;
 }
 
+InstancedQuad::Changes& Pending() {
+  static InstancedQuad::Changes pending;
+  return pending;
+}
+
+quint64 made = 0;
+
 }  // namespace
 
-InstancedQuad::InstancedQuad(bool billboard) : _billboard(billboard) { Quads().insert(this); }
+InstancedQuad::InstancedQuad(bool billboard) : _billboard(billboard), _sequence(++made) {
+  Quads().insert(this);
+  Pending().changed.insert(this);
+}
 
 InstancedQuad::~InstancedQuad() {
   Quads().remove(this);
-  Touch();
+  Pending().changed.remove(this);
+  Pending().gone.insert(this);
 }
 
-bool InstancedQuad::IsQuad(const QQuick3DObject* node) { return Quads().contains(node); }
+bool InstancedQuad::IsQuad(const QQuick3DObject* node) {
+  return Quads().contains(const_cast<InstancedQuad*>(static_cast<const InstancedQuad*>(node)));
+}
 
-bool InstancedQuad::TakeChanged() { return std::exchange(changed, false); }
-void InstancedQuad::Touch() { changed = true; }
+void InstancedQuad::TouchBelow(const QQuick3DObject& node) {
+  if (IsQuad(&node)) Pending().changed.insert(const_cast<InstancedQuad*>(static_cast<const InstancedQuad*>(&node)));
+  for (const QQuick3DObject* child : QQuick3DObjectPrivate::get(&node)->childItems) TouchBelow(*child);
+}
+
+InstancedQuad::Changes InstancedQuad::TakeChanges() { return std::exchange(Pending(), {}); }
+void InstancedQuad::TouchAll() { Pending().changed = Quads(); }
 SpriteAtlas& InstancedQuad::Atlas() { return Stage::Current().Atlas(); }
 
 qreal InstancedQuad::NaturalWidth() const { return 0; }
@@ -50,7 +67,7 @@ qreal InstancedQuad::Height() const {
 }
 
 void InstancedQuad::Changed() {
-  Touch();
+  Pending().changed.insert(this);
   update();
   emit lookChanged();
 }
@@ -183,10 +200,11 @@ QByteArray& QuadInstances::Next(int count) {
 }
 
 // The two tables trade places, so that neither is made anew at every frame.
-void QuadInstances::ShowNext() {
-  if (_next == _table) return;
+bool QuadInstances::ShowNext() {
+  if (_next == _table) return false;
   std::swap(_next, _table);
   markDirty();
+  return true;
 }
 
 QByteArray QuadInstances::getInstanceBuffer(int* instanceCount) {
@@ -254,50 +272,86 @@ std::vector<DrawnQuad> InstancedLayers::Drawn(Key key) const {
   return drawn;
 }
 
+// Only the rows of the quads that changed are worked out again, and only the layers that they lie in are sorted
+// again, unless the camera moved.
 void InstancedLayers::Update() {
-  if (!InstancedQuad::TakeChanged()) return;
+  ShowAtlas();
+  const Ref<Camera> camera = Camera::Main();
+  const Vector3 eye = camera ? camera->Object()->Position() : Vector3();
+  if (const QVector3D seen(eye.x, eye.y, -eye.z); seen != std::exchange(_eye, seen)) {
+    for (const auto& [key, rows] : _rows) _unsorted.insert(key);
+  }
+  const InstancedQuad::Changes changes = InstancedQuad::TakeChanges();
+  for (const InstancedQuad* quad : changes.gone) Remove(quad);
+  for (const InstancedQuad* quad : changes.changed) Place(*quad);
+  for (const Key& key : std::exchange(_unsorted, {})) Sort(key, _rows[key]);
+}
+
+// A picture added leaves the others where they were; when the atlas packs them again or grows, every row's
+// coordinates change.
+void InstancedLayers::ShowAtlas() {
+  if (std::exchange(_shownLayout, _atlas.Layout()) != _atlas.Layout()) InstancedQuad::TouchAll();
   if (std::exchange(_shownVersion, _atlas.Version()) != _atlas.Version() && !_atlas.Pixels().isNull()) {
     _pixels->Show(_atlas.Pixels());
   }
-  const Ref<Camera> camera = Camera::Main();
-  const Vector3 eye = camera ? camera->Object()->Position() : Vector3();
-  _eye = QVector3D(eye.x, eye.y, -eye.z);
-  for (auto& [key, instances] : _shown) instances.clear();
-  Collect(_world, QMatrix4x4(), 1);
-  for (auto& [key, instances] : _shown) {
-    if (instances.empty() && !_layers.contains(key)) continue;
-    // Far to near, and in the order of the tree where two are as far: sorted in place, as a sort that keeps the order
-    // would ask for a buffer as large as the instances at every frame.
-    _order.resize(instances.size());
-    for (size_t at = 0; at < instances.size(); ++at) _order[at] = {-instances[at].distance, static_cast<int>(at)};
-    std::ranges::sort(_order);
-    QuadInstances& layer = *LayerOf(key).instances;
-    auto* entries = reinterpret_cast<QuadInstances::Entry*>(layer.Next(static_cast<int>(instances.size())).data());
-    for (const auto& [distance, at] : _order) *entries++ = instances[at].entry;
-    layer.ShowNext();
-  }
 }
 
-void InstancedLayers::Collect(const QQuick3DObject& parent, const QMatrix4x4& above, float opacity) {
-  for (QQuick3DObject* child : QQuick3DObjectPrivate::get(&parent)->childItems) {
-    if (!QSSGRenderGraphObject::isNodeType(QQuick3DObjectPrivate::get(child)->type)) continue;
-    auto* node = static_cast<QQuick3DNode*>(child);
-    if (!node->visible() || node->localOpacity() <= 0) continue;
-    const float seen = opacity * node->localOpacity();
-    QMatrix4x4 scene = above;
-    scene.translate(node->position());
-    scene.rotate(node->rotation());
-    scene.scale(node->scale());
-    if (InstancedQuad::IsQuad(node)) {
-      const auto* quad = static_cast<const InstancedQuad*>(node);
-      if (const std::optional<InstancedQuad::Look> look = quad->Drawn(scene, seen, _atlas)) {
-        _shown[{quad->SortingOrder(), quad->Billboard()}].push_back(
-            {{look->place.row(0), look->place.row(1), look->place.row(2), look->tint, look->coordinates},
-             (look->at - _eye).lengthSquared()});
-      }
+void InstancedLayers::Remove(const InstancedQuad* quad) {
+  const auto key = _keys.find(quad);
+  if (key == _keys.end()) return;
+  _rows[*key].remove(quad);
+  _unsorted.insert(*key);
+  _keys.erase(key);
+}
+
+// The quad's transform is worked out from the world down, as Qt works it out; a quad that is hidden, or not in this
+// world, has no row.
+void InstancedLayers::Place(const InstancedQuad& quad) {
+  std::vector<const QQuick3DNode*> path;
+  const QQuick3DObject* node = &quad;
+  for (; node && node != &_world; node = node->parentItem()) {
+    const auto* above = static_cast<const QQuick3DNode*>(node);
+    if (!QSSGRenderGraphObject::isNodeType(QQuick3DObjectPrivate::get(node)->type) || !above->visible() ||
+        above->localOpacity() <= 0) {
+      return Remove(&quad);
     }
-    if (!QQuick3DObjectPrivate::get(child)->childItems.isEmpty()) Collect(*child, scene, seen);
+    path.push_back(above);
   }
+  if (node != &_world) return Remove(&quad);
+  QMatrix4x4 scene;
+  float opacity = 1;
+  for (const QQuick3DNode* each : path | std::views::reverse) {
+    scene.translate(each->position());
+    scene.rotate(each->rotation());
+    scene.scale(each->scale());
+    opacity *= each->localOpacity();
+  }
+  const std::optional<InstancedQuad::Look> look = quad.Drawn(scene, opacity, _atlas);
+  if (!look) return Remove(&quad);
+  const Key key{quad.SortingOrder(), quad.Billboard()};
+  if (const auto was = _keys.constFind(&quad); was != _keys.cend() && *was != key) Remove(&quad);
+  const Row row{{look->place.row(0), look->place.row(1), look->place.row(2), look->tint, look->coordinates},
+                look->at,
+                quad.Sequence()};
+  Row& kept = _rows[key][&quad];
+  if (std::memcmp(&kept.entry, &row.entry, sizeof(row.entry)) == 0 && kept.at == row.at && kept.sequence) return;
+  kept = row;
+  _keys.insert(&quad, key);
+  _unsorted.insert(key);
+  ++_rowsWritten;
+}
+
+// Far to near, and the older first where two are as far: sorted in place, as a sort that keeps the order would ask
+// for a buffer as large as the rows each time.
+void InstancedLayers::Sort(Key key, const Rows& rows) {
+  if (rows.isEmpty() && !_layers.contains(key)) return;
+  _order.clear();
+  for (const Row& row : rows) _order.push_back({-(row.at - _eye).lengthSquared(), {row.sequence, &row}});
+  std::ranges::sort(_order);
+  QuadInstances& layer = *LayerOf(key).instances;
+  auto* entries = reinterpret_cast<QuadInstances::Entry*>(layer.Next(static_cast<int>(_order.size())).data());
+  for (const auto& [distance, row] : _order) *entries++ = row.second->entry;
+  if (layer.ShowNext()) ++_tablesShown;
 }
 
 }  // namespace engine

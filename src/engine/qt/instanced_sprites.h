@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <QColor>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQuick3DInstancing>
 #include <QQuick3DTextureData>
+#include <QSet>
 #include <QVector3D>
 #include <QtQuick3D/private/qquick3dnode_p.h>
 
@@ -72,10 +74,19 @@ class InstancedQuad : public Node3D {
   bool Billboard() const { return _billboard; }
 
   static bool IsQuad(const QQuick3DObject* node);
-  // Something drawn may have changed since the last call.
-  static bool TakeChanged();
-  // Marks what every quad draws as changed; poses of nodes change through here.
-  static void Touch();
+  // Marks what the quads at and below `node` draw as changed; poses of nodes change through here.
+  static void TouchBelow(const QQuick3DObject& node);
+  // The quads whose look or pose changed since the last call, and those gone since, which are not to be touched.
+  struct Changes {
+    QSet<InstancedQuad*> changed;
+    QSet<const InstancedQuad*> gone;
+    bool Empty() const { return changed.isEmpty() && gone.isEmpty(); }
+  };
+  static Changes TakeChanges();
+  // Marks every quad as changed, as when the atlas moved their pictures.
+  static void TouchAll();
+  // Grows with every quad made: where two quads are as far from the camera, the older is drawn first.
+  quint64 Sequence() const { return _sequence; }
 
  signals:
   void lookChanged();
@@ -114,6 +125,7 @@ class InstancedQuad : public Node3D {
   bool _drawn = true;
   QColor _tint = Qt::white;
   SpriteAtlas::Held _picture;
+  quint64 _sequence;
 };
 
 // Sprite3D's counterpart: a picture resource or a texture, whose pixels over `pixelsPerUnit` are its natural size.
@@ -181,8 +193,8 @@ class QuadInstances : public QQuick3DInstancing {
   const QByteArray& Table() const { return _table; }
   // Where the next table is written, in place of the last one's.
   QByteArray& Next(int count);
-  // Hands Qt the next table if it differs from the one it has.
-  void ShowNext();
+  // Hands Qt the next table if it differs from the one it has, and says whether it did.
+  bool ShowNext();
 
  private:
   QByteArray getInstanceBuffer(int* instanceCount) override;
@@ -211,30 +223,42 @@ class InstancedLayers {
   bool IsLayer(const QQuick3DObject* node) const;
   using Key = std::pair<int, bool>;  // the sorting order, and whether they face the camera
   std::vector<DrawnQuad> Drawn(Key key) const;
+  // How many rows were written since this was made, and how many tables were handed to Qt.
+  int RowsWritten() const { return _rowsWritten; }
+  int TablesShown() const { return _tablesShown; }
 
  private:
   struct Layer {
     std::unique_ptr<QuadInstances> instances;
     std::unique_ptr<QObject> model;
   };
-  struct Instance {
+  // What one shown quad draws, kept from frame to frame so that only the quads that change are worked out again.
+  struct Row {
     QQuick3DInstancing::InstanceTableEntry entry;
-    float distance;  // squared, from the camera
+    QVector3D at;
+    quint64 sequence = 0;
   };
+  using Rows = QHash<const InstancedQuad*, Row>;
   Layer& LayerOf(Key key);
-  // Walks the shown nodes below `parent`, their transforms computed on the way down, as Qt computes them.
-  void Collect(const QQuick3DObject& parent, const QMatrix4x4& above, float opacity);
+  void ShowAtlas();
+  // Works out the row of one changed quad again, in its layer or in none.
+  void Place(const InstancedQuad& quad);
+  void Remove(const InstancedQuad* quad);
+  void Sort(Key key, const Rows& rows);
 
   QQmlEngine& _qml;
   QQuick3DObject& _world;
   SpriteAtlas& _atlas;
   std::unique_ptr<AtlasPixels> _pixels = std::make_unique<AtlasPixels>();
-  int _shownVersion = -1;
+  int _shownVersion = -1, _shownLayout = -1;
   std::unique_ptr<QQmlComponent> _layerType;
   std::map<Key, Layer> _layers;
-  std::map<Key, std::vector<Instance>> _shown;  // kept from frame to frame, for their room
-  std::vector<std::pair<float, int>> _order;
+  std::map<Key, Rows> _rows;
+  QHash<const InstancedQuad*, Key> _keys;
+  std::set<Key> _unsorted;
+  std::vector<std::pair<float, std::pair<quint64, const Row*>>> _order;
   QVector3D _eye;
+  int _rowsWritten = 0, _tablesShown = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ NodeVisual::NodeVisual(QQuick3DObject* node, TemplateInstance instance, bool vis
 
 // What a node's property changes may change what the instanced quads below it show.
 bool NodeVisual::Set(std::string_view property, const Json& value) {
-  InstancedQuad::Touch();
+  InstancedQuad::TouchBelow(*_node);
   return QtVisual::Set(property, value);
 }
 
@@ -26,14 +26,14 @@ void NodeVisual::Attach() {
     Promote(*parent, std::make_unique<NodeVisual>(qobject_cast<QQuick3DObject*>(node.get()), node, true));
   }
   _node->setParentItem(Of(parent) ? Of(parent)->_node : Stage::Current().World());
-  InstancedQuad::Touch();
+  InstancedQuad::TouchBelow(*_node);
 }
 
 bool NodeVisual::IsAttached() const { return _node->parentItem() != nullptr; }
 
 void NodeVisual::SetVisible(bool visible) {
   if (std::exchange(_visible, visible) != visible) Write("visible", visible);
-  InstancedQuad::Touch();
+  InstancedQuad::TouchBelow(*_node);
 }
 
 Pose NodeVisual::GetPose() const {
@@ -47,17 +47,17 @@ Pose NodeVisual::GetPose() const {
 
 void NodeVisual::SetPosition(Vector3 position) {
   _node->setProperty("position", QVector3D(position.x, position.y, -position.z));
-  InstancedQuad::Touch();
+  InstancedQuad::TouchBelow(*_node);
 }
 
 void NodeVisual::SetRotation(Quaternion rotation) {
   _node->setProperty("rotation", QQuaternion(rotation.w, -rotation.x, -rotation.y, rotation.z));
-  InstancedQuad::Touch();
+  InstancedQuad::TouchBelow(*_node);
 }
 
 void NodeVisual::SetScale(Vector3 scale) {
   _node->setProperty("scale", QVector3D(scale.x, scale.y, scale.z));
-  InstancedQuad::Touch();
+  InstancedQuad::TouchBelow(*_node);
 }
 
 void NodeVisual::CopyChangesFrom(const Visual& other) {

@@ -26,6 +26,7 @@ void SpriteAtlas::Trim() {
   _size = {kStartSize, kStartSize};
   _shelfTop = _shelfHeight = _shelfRight = 0;
   ++_version;
+  ++_layout;
 }
 
 SpriteAtlas::Held SpriteAtlas::Hold(const QString& key, const std::function<QImage()>& paint, int largestSide) {
@@ -76,6 +77,7 @@ bool SpriteAtlas::Place(Entry& entry) {
 
 // Tallest first, which wastes least on shelves; the atlas doubles until all fit.
 void SpriteAtlas::Repack() {
+  ++_layout;
   std::vector<std::shared_ptr<Entry>> held;
   for (const std::weak_ptr<Entry>& each : _entries) {
     if (std::shared_ptr<Entry> entry = each.lock()) held.push_back(std::move(entry));

@@ -28,6 +28,8 @@ class SpriteAtlas {
 
   // Grows by one with every change of the pixels.
   int Version() const { return _version; }
+  // Grows whenever pictures held before may have moved or the atlas changed its size, which changes their coordinates.
+  int Layout() const { return _layout; }
   // Top row first; null before the first entry.
   const QImage& Pixels() const { return _pixels; }
   // Lets the pixels go once no one holds an entry.
@@ -48,7 +50,7 @@ class SpriteAtlas {
   std::vector<std::weak_ptr<Entry>> _entries;
   // Shelves are filled left to right, each as high as the first picture on it.
   int _shelfTop = 0, _shelfHeight = 0, _shelfRight = 0;
-  int _version = 0;
+  int _version = 0, _layout = 0;
 };
 
 }  // namespace engine

@@ -95,6 +95,10 @@ void Stage::ShowQuads() {
   if (_layers) _layers->Update();
 }
 
+std::pair<int, int> Stage::QuadWork() const {
+  return _layers ? std::pair(_layers->RowsWritten(), _layers->TablesShown()) : std::pair(0, 0);
+}
+
 std::vector<DrawnQuad> Stage::DrawnQuads(int sortingOrder, bool billboard) const {
   return _layers ? _layers->Drawn({sortingOrder, billboard}) : std::vector<DrawnQuad>();
 }

@@ -70,6 +70,8 @@ class Stage : public QObject {
   void ShowQuads();
   // What the layer of this sorting order draws, in drawing order.
   std::vector<DrawnQuad> DrawnQuads(int sortingOrder, bool billboard) const;
+  // How many rows of instanced quads were worked out, and how many tables handed to Qt, since the world was made.
+  std::pair<int, int> QuadWork() const;
 
   void Remember(QObject* item, SceneObject* object) { _objects.insert(item, object); }
   void Forget(QObject* item) { _objects.remove(item); }

@@ -78,6 +78,38 @@ TEST_F(InstancedQuadsTest, ALayerDrawsItsShownQuadsFarToNearAndCornersLieWhereAS
   EXPECT_TRUE(Layer(0, true).empty());
 }
 
+// A frame in which nothing changed writes no row and hands Qt no table; a moved pin writes the rows of its own quads
+// and no other's, and only the camera's moving sorts a layer again.
+TEST_F(InstancedQuadsTest, OnlyTheQuadsThatChangedAreWorkedOutAgain) {
+  const auto scene = Show(R"(Group3D {
+    Camera3D {}
+    Group3D { objectName: "Pin"; x: -2; z: -6
+      InstancedSprite { source: "art/pins/token"; width: 2; billboard: true }
+      InstancedText { text: "서울" } }
+    Group3D { objectName: "Other"; x: 2; z: -3
+      InstancedSprite { source: "art/pins/token"; width: 2; billboard: true } }
+  })");
+  driver.Step(2);
+  const auto work = [] { return Stage::Current().QuadWork(); };
+  const auto [rows, tables] = work();
+  const std::vector<DrawnQuad> before = Layer(0, true);
+  ASSERT_EQ(before.size(), 3U);
+
+  driver.Step(3);
+  EXPECT_EQ(work(), std::pair(rows, tables));
+
+  // Brought nearer than the other (the template's z is the engine's -z), the pin's sprite and name are drawn after it.
+  scene->Child("Pin")->SetLocalPosition({-2, 0, 1});
+  driver.Step();
+  EXPECT_EQ(work(), std::pair(rows + 2, tables + 1));
+  const std::vector<DrawnQuad> after = Layer(0, true);
+  ASSERT_EQ(after.size(), 3U);
+  EXPECT_EQ(before[0].place[11], -6);
+  EXPECT_EQ(after[0].place, before[2].place);  // the other's row, unchanged, now the farthest
+  EXPECT_EQ(after[1].place[11], -1);
+  EXPECT_EQ(after[2].place[11], -1);
+}
+
 // Pictures that do not fit are packed again, tallest first, and the atlas grows; none overlaps another, and each
 // keeps its pixels at its place.
 TEST(SpriteAtlasTest, PacksWhatIsHeldAndGrowsWhenItIsFull) {
