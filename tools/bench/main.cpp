@@ -49,10 +49,13 @@ constexpr int kStoreSpots = 290;
 constexpr double kCityHallLat = 37.5666, kCityHallLng = 126.9784;
 constexpr int kFirstStoreSpot = 1;
 
+// Shown beside a figure that has a target, to explain it.
+constexpr double kNoTarget = NAN;
+
 struct Figure {
   const char* key;
   const char* what;
-  double target;
+  double target;  // or kNoTarget
   std::optional<double> value;
   std::string missing;  // why there is no value
 };
@@ -90,7 +93,8 @@ class Bench {
     SeedTheMap(server);
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
     std::vector<double> popups, lists, map, stillMap, hunt, growth;
-    std::vector<double> preloaded, cold, videoFrames, feedGrowth, recognition, physicsSteps;
+    std::vector<double> preloaded, cold, swipeP95, swipeFrames, videoFrames, feedGrowth, feedSlope, recognition,
+        physicsSteps;
     std::vector<double> recordDropped, recordDrift, makerRatio;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
@@ -112,8 +116,11 @@ class Bench {
       const FeedValues feed = FeedFigures();
       preloaded.push_back(feed.preloaded);
       cold.push_back(feed.cold);
+      swipeP95.push_back(feed.swipeP95);
+      swipeFrames.push_back(feed.swipeMaxFrames);
       videoFrames.push_back(feed.frames);
       feedGrowth.push_back(feed.growth);
+      feedSlope.push_back(feed.growthSlope);
       recognition.push_back(RecognitionFrame());
       physicsSteps.push_back(PhysicsSteps());
       const MakerValues maker = MakerFigures();
@@ -126,11 +133,28 @@ class Bench {
         "(less the loading bar) and %.0f MB\n\n",
         Median(floorStart) * 1000, Median(floorMemory), Median(appStart) * 1000, Median(home) * 1000,
         Median(appMemory));
-    return Figures({Median(appStart) / Median(floorStart), Median(home) / Median(floorStart),
-                    Median(appMemory) / Median(floorMemory), Median(popups), Median(lists), Median(map), Median(hunt),
-                    Median(idle), Median(stillMap), Median(growth), Median(preloaded), Median(cold),
-                    Median(videoFrames), Median(feedGrowth), Median(recognition), Median(physicsSteps),
-                    Median(recordDropped), Median(recordDrift), Median(makerRatio)});
+    return Figures({Median(appStart) / Median(floorStart),
+                    Median(home) / Median(floorStart),
+                    Median(appMemory) / Median(floorMemory),
+                    Median(popups),
+                    Median(lists),
+                    Median(map),
+                    Median(hunt),
+                    Median(idle),
+                    Median(stillMap),
+                    Median(growth),
+                    Median(preloaded),
+                    Median(cold),
+                    Median(swipeP95),
+                    Median(swipeFrames),
+                    Median(videoFrames),
+                    Median(feedGrowth),
+                    Median(feedSlope),
+                    Median(recognition),
+                    Median(physicsSteps),
+                    Median(recordDropped),
+                    Median(recordDrift),
+                    Median(makerRatio)});
   }
 
   // Plays one scenario once and prints its marks.
@@ -313,16 +337,17 @@ class Bench {
   }
 
   struct FeedValues {
-    double preloaded, cold, frames, growth;
+    double preloaded, cold, swipeP95, swipeMaxFrames, frames, growth, growthSlope;
   };
 
-  // The medians of one run's flicks, the playing video's p99 and the growth over its swipes.
+  // The medians of one run's flicks, the slowest of them, the playing video's p99 and the growth over its swipes.
   FeedValues FeedFigures() {
     const std::vector<std::string> marks = Scenario("feed");
     const std::string play = MarkNamed(marks, "feed-play"), swipes = MarkNamed(marks, "feed-swipes");
     std::fprintf(stderr, "  %s\n  %s\n", play.c_str(), swipes.c_str());
-    return {Number(swipes, "preloaded_p50"), Number(swipes, "cold_p50"), Number(play, "p99"),
-            Number(swipes, "growth_mb")};
+    return {Number(swipes, "preloaded_p50"),  Number(swipes, "cold_p50"), Number(swipes, "all_p95"),
+            Number(swipes, "all_frames_max"), Number(play, "p99"),        Number(swipes, "growth_mb"),
+            Number(swipes, "growth_slope_mb")};
   }
 
   struct MakerValues {
@@ -340,18 +365,19 @@ class Bench {
 
   struct Values {
     double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
-    double preloadedFlick, coldFlick, videoFrame, feedGrowth, recognition, physicsStep;
+    double preloadedFlick, coldFlick, swipeP95, swipeMaxFrames, videoFrame, feedGrowth, feedSlope, recognition;
+    double physicsStep;
     double recordDropped, recordDrift, makerRatio;
   };
 
   static std::vector<Figure> Figures(const Values& values) {
     std::vector<Figure> figures = {
         {"first_frame_vs_floor", "start to the splash's first frame, against the floor", 1.3, values.firstFrame, {}},
-        {"home_vs_floor", "start to a drawn home page on automatic login, less 0.3 s", 2.5, values.home, {}},
-        {"memory_vs_floor", "resident memory on the home page, against the floor", 1.5, values.memory, {}},
+        {"home_vs_floor", "start to a drawn home page on automatic login, less 0.3 s", 2.0, values.home, {}},
+        {"memory_vs_floor", "resident memory on the home page, against the floor", 1.4, values.memory, {}},
         {"popup_first_open_ms", "main-thread time of the slowest popup's first opening", 33, values.popup, {}},
         {"list_100k_vs_100", "frame cost flinging 100,000 rows against 100 rows", 1.1, values.list, {}},
-        {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 4, values.map, {}},
+        {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 3, values.map, {}},
         {"hunt_frame_p99_ms", "main-thread time in a boss battle", 4, values.hunt, {}},
         {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, values.idle, {}},
         {"map_idle_cpu_percent",
@@ -370,8 +396,27 @@ class Bench {
          150,
          values.coldFlick,
          {}},
+        {"feed_swipe_p95_ms",
+         "a flick's release to its video's first frame, preloaded and cold together: the 95th percentile",
+         33,
+         values.swipeP95,
+         {}},
+        {"feed_swipe_max_frames",
+         "the frames drawn until the slowest flick's video showed",
+         3,
+         values.swipeMaxFrames,
+         {}},
         {"feed_frame_p99_ms", "main-thread time while a 720 x 1280 video plays", 4, values.videoFrame, {}},
-        {"growth_mb_200_swipes", "resident growth over 200 swipes of the feed", 5, values.feedGrowth, {}},
+        {"growth_mb_200_swipes",
+         "the home page's resident memory after 200 swipes of the feed against before, the feed closed",
+         5,
+         values.feedGrowth,
+         {}},
+        {"growth_slope_mb_200_swipes",
+         "resident growth over 200 swipes, the slope through a reading after each",
+         kNoTarget,
+         values.feedSlope,
+         {}},
         {"recognition_frame_ms",
          "the median time to match one 640 x 480 frame against the stores' products",
          30,
@@ -418,7 +463,7 @@ void PrintTable(const std::vector<Figure>& figures) {
       std::printf("%-30s %10s %8g  %s\n", figure.key, "-", figure.target, figure.missing.c_str());
       continue;
     }
-    const char* verdict = *figure.value <= figure.target ? "met" : "MISSED";
+    const char* verdict = std::isnan(figure.target) ? "no target" : *figure.value <= figure.target ? "met" : "MISSED";
     std::printf("%-30s %10.3f %8g  %s: %s\n", figure.key, *figure.value, figure.target, verdict, figure.what);
   }
 }

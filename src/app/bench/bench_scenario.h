@@ -33,7 +33,10 @@ class BenchScenario final : public Component {
   Routine MakeVideo();
 
   struct FlickResult;
+  struct SwipeTimes;
   Routine Feed();
+  Routine TimeSwipes(int count, SwipeTimes* into, std::vector<double>* resident);
+  Routine CloseFeed(double* residentMb);
   Routine OpenFeed();
   Routine WatchLargeVideo();
   Routine Swipes();

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <malloc.h>
+
 #include "app/bench/bench_scenario.h"
 #include "app/marks.h"
 #include "engine/media/media_player.h"
@@ -83,8 +85,13 @@ bool Plays720By1280(const UISpreadVideoList& list) {
   return UIVideoPlayer::DisplayedVideoSize(video.Width(), video.Height(), video.Rotation()) == Vector2{720, 1280};
 }
 
-std::string Summary(const char* name, std::vector<double> values) {
+std::vector<double> Sorted(std::vector<double> values) {
   std::ranges::sort(values);
+  return values;
+}
+
+std::string Summary(const char* name, std::vector<double> values) {
+  values = Sorted(std::move(values));
   return std::string(" ") + name + "_count=" + std::to_string(values.size()) + " " + name +
          "_p50=" + std::to_string(Percentile(values, 0.5)) + " " + name +
          "_max=" + std::to_string(Percentile(values, 1));
@@ -163,31 +170,61 @@ Routine BenchScenario::WatchLargeVideo() {
             CostSummary(costs));
 }
 
-// Every swipe is timed; the resident memory is read after each measured one and fitted as the rounds' is.
-Routine BenchScenario::Swipes() {
-  std::vector<double> preloaded, cold, preloadedFrames, aimedFrames, resident, heap;
+// A swipe's release to its video's first frame, in milliseconds and in frames, of every swipe that showed one.
+struct BenchScenario::SwipeTimes {
+  std::vector<double> preloaded, cold, all, preloadedFrames, allFrames, aimedFrames;
   int missed = 0, strayed = 0;
-  for (int swipe = 0; swipe < kWarmUpSwipes + kMeasuredSwipes; ++swipe) {
+};
+
+Routine BenchScenario::TimeSwipes(int count, SwipeTimes* into, std::vector<double>* resident) {
+  for (int swipe = 0; swipe < count; ++swipe) {
     FlickResult result;
     co_await Flick(kSwipePattern[swipe % std::size(kSwipePattern)], &result);
     if (!result.landed) {
-      ++strayed;
+      ++into->strayed;
     } else if (std::isnan(result.milliseconds)) {
-      ++missed;
+      ++into->missed;
     } else {
-      (result.opened ? preloaded : cold).push_back(result.milliseconds);
-      if (result.opened) preloadedFrames.push_back(result.frames);
-      aimedFrames.push_back(result.aimedFrames);
+      (result.opened ? into->preloaded : into->cold).push_back(result.milliseconds);
+      into->all.push_back(result.milliseconds);
+      if (result.opened) into->preloadedFrames.push_back(result.frames);
+      into->allFrames.push_back(result.frames);
+      into->aimedFrames.push_back(result.aimedFrames);
     }
-    if (swipe < kWarmUpSwipes) continue;
-    resident.push_back(ResidentMegabytes());
-    heap.push_back(HeapInUseMegabytes());
+    if (resident) resident->push_back(ResidentMegabytes());
   }
-  PrintMark("feed-swipes" + Summary("preloaded", preloaded) + Summary("preloaded_frames", preloadedFrames) +
-            Summary("cold", cold) + Summary("aimed_frames", aimedFrames) + " no_frame=" + std::to_string(missed) +
-            " strayed=" + std::to_string(strayed) + " growth_mb=" + std::to_string(Slope(resident) * kMeasuredSwipes) +
-            " heap_growth_mb=" + std::to_string(Slope(heap) * kMeasuredSwipes) +
-            " rss_mb=" + std::to_string(resident.back()));
+}
+
+// The resident memory on the home page once the feed has closed and what it freed has gone back to the system.
+Routine BenchScenario::CloseFeed(double* residentMb) {
+  if (const Ref<SceneObject> page = SceneObject::FindAnywhere("Spread_Page")) page->Parent()->Destroy();
+  co_await RealSeconds(kBenchSettleSeconds);
+  malloc_trim(0);
+  co_await RealSeconds(kBenchSettleSeconds);
+  *residentMb = ResidentMegabytes();
+}
+
+// After the warm-up, the feed closes and the home page's memory is read; it opens again for the measured swipes, which
+// are timed, and closes, and the home page's memory is read again: what a leak would leave. The slope through the
+// readings after each swipe is the second figure, which the decoding videos' swings dominate.
+Routine BenchScenario::Swipes() {
+  SwipeTimes warmUp, times;
+  co_await TimeSwipes(kWarmUpSwipes, &warmUp, nullptr);
+  double before = NAN, after = NAN;
+  co_await CloseFeed(&before);
+  co_await OpenFeed();
+  std::vector<double> resident;
+  co_await TimeSwipes(kMeasuredSwipes, &times, &resident);
+  const double open = resident.empty() ? NAN : resident.back();
+  co_await CloseFeed(&after);
+  PrintMark("feed-swipes" + Summary("preloaded", times.preloaded) + Summary("preloaded_frames", times.preloadedFrames) +
+            Summary("cold", times.cold) + Summary("all", times.all) +
+            " all_p95=" + std::to_string(Percentile(Sorted(times.all), 0.95)) + Summary("all_frames", times.allFrames) +
+            Summary("aimed_frames", times.aimedFrames) + " no_frame=" + std::to_string(times.missed) +
+            " strayed=" + std::to_string(times.strayed) + " growth_mb=" + std::to_string(after - before) +
+            " home_before_mb=" + std::to_string(before) + " home_after_mb=" + std::to_string(after) +
+            " growth_slope_mb=" + std::to_string(Slope(resident) * kMeasuredSwipes) +
+            " rss_mb=" + std::to_string(open));
 }
 
 Routine BenchScenario::Feed() {
