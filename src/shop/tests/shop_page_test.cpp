@@ -237,6 +237,12 @@ TEST_F(ShopPage, ACellBoundAgainToItsCouponShowsTheNewStock) {
   EXPECT_TRUE(cell->EnableBuy());
   EXPECT_THAT(app->VisibleTexts(), testing::Contains(testing::HasSubstr("5장")));
 
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[101] = 1;  // the last one is still for sale
+  page->Scroller()->ReloadKeepingPosition();
+  app->WaitForIdle();
+  EXPECT_THAT(app->VisibleTexts(), testing::Contains(testing::HasSubstr("1장")));
+  EXPECT_FALSE(app->SeesText("품 절"));
+
   PlayerInfo::GetInstnace()->PurchaseCouponDic[101] = 0;
   page->Scroller()->ReloadKeepingPosition();
   app->WaitForIdle();
