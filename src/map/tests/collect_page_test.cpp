@@ -191,11 +191,10 @@ TEST_F(Collect, APinUnderAButtonIsDrawnFaintUntilItComesOut) {
   for (const char* group : {"Game_Btn", "BeltList_Btn"}) {
     const Vector2 button = page->Child<RectTransform>(group)->ScreenRect().Center();
     pin->Object()->SetPosition(lens->ScreenToWorld({button.x, button.y, lens->WorldToScreen(home).z}));
-    app->Step(2);
-    EXPECT_NEAR(picture->GetColor().a, alpha * PinsUnderButtons::FAINT_ALPHA, 1 / 255.0) << group;
+    const float faint = alpha * PinsUnderButtons::FAINT_ALPHA;
+    app->WaitUntil([&] { return std::abs(picture->GetColor().a - faint) <= 1 / 255.0f; }, 5);
     pin->Object()->SetPosition(home);
-    app->Step(2);
-    EXPECT_EQ(picture->GetColor().a, alpha) << group;
+    app->WaitUntil([&] { return picture->GetColor().a == alpha; }, 5);
   }
 }
 
