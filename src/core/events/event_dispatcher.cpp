@@ -49,6 +49,7 @@ void EventDispatcher::Add(EventObj listener) {
   std::ranges::stable_sort(eventList, {}, [](const auto& each) { return each->options.i_priority; });
 }
 
+// The reserve too: a listener registered and let go inside one dispatch would otherwise be added after it.
 bool EventDispatcher::Remove(const std::string& type, const EventObj::Handler& handler) {
   const auto matches = [&](const auto& each) { return each->CompareEventObjParam(type, handler); };
   return std::erase_if(eventList, matches) + std::erase_if(reserveAddEventList, matches) > 0;
@@ -90,6 +91,8 @@ bool EventDispatcher::Dispatch(std::shared_ptr<CustomEvent> event) {
 bool EventDispatcher::DeliverToAll(const CustomEvent& event) {
   b_dispatchingEvent = true;
   bool met = false;
+  // Walks a copy, passing over what handlers removed meanwhile: a walk by position over the shrinking list would skip
+  // listeners still registered and call others twice.
   for (const auto& listener : Listeners(eventList.rbegin(), eventList.rend())) {
     if (listener->type != event.type || std::ranges::find(eventList, listener) == eventList.end()) continue;
     met = true;

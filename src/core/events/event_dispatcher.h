@@ -48,7 +48,8 @@ class EventDispatcher : public Component {
   }
   // Removes every listener on that object.
   bool RemoveEventListenerObj(Ref<SceneObject> target);
-  // Removes the listener one frame from now.
+  // Removes the listener one frame from now. Each call keeps its own removal: cancelling an earlier one still pending
+  // would leave a listener called that its owner had let go.
   template <class Target, class Method>
   void RegisterRemoveEventListener(std::string type, const Target& target, Method handler) {
     RemoveNextFrame(std::move(type), {target, handler});
