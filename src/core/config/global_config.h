@@ -71,7 +71,8 @@ class GlobalConfig final : public Component {
   Event<void(float)> ChangeEffectVolumeCallBack;
 
   // Enciphered settings, under hashed names. Every copy of a build has the same key, so this only deters editing: the
-  // login token and the session id belong in Credentials. A damaged value is logged and gives the default.
+  // login token and the session id belong in Credentials. A damaged value is logged and gives the default, so that
+  // one edited entry cannot stop the start-up or the screen that reads it.
 
   bool HashKeyEncryptPrefs(std::string_view s_key) const;
   int GetEncryptPrefs(std::string_view s_key, int i_default) const;

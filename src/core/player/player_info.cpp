@@ -13,6 +13,7 @@ Ref<PlayerInfo> PlayerInfo::GetInstnace() { return RunLongComponent<PlayerInfo>(
 
 void PlayerInfo::UpdateFromLoadData(GetLoadDataResponse responseData) {
   const std::string number = std::to_string(responseData.myPage.myInfo.no);
+  // Another member's quotas, tutorials and introduction would otherwise be shown to this one.
   if (HasPlayerData() && number != s_no) ForgetMember();
   PlayerData = std::move(responseData);
 

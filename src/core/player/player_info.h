@@ -62,7 +62,7 @@ class PlayerInfo final : public EventDispatcher, public MemberState {
 
   // Neither of these raises the change event.
   void UpdateFromLoadData(GetLoadDataResponse responseData);
-  // At logout.
+  // At logout and withdrawal, so that the next member on this phone starts blank.
   void ForgetMember();
 
   // False before the first load-data reply, while PlayerData is blank.

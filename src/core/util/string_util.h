@@ -23,6 +23,7 @@ int ConvertVerToInt(std::string_view s_verNum, std::string_view s_separate = "."
 std::string ConvertIntToVer(int i_version, std::string_view s_separate = ".");
 // -1, 0 or 1, part by part; a missing part counts as 0.
 int CompareVersions(std::string_view a, std::string_view b);
+// Part by part, since the numbers without carry would send a member of 2.0.0 to the store for 1.10.1.
 bool IsNeedUpdate(std::string_view s_localVer, std::string_view s_remoteVer);
 
 // Characters.
@@ -52,7 +53,8 @@ std::string ConvertNewlineContent(std::string_view s_msg);
 // "01:02:05" and "62:05", rounded down.
 std::string ConvertVideoPlayTimeFormat(float f_duration);
 std::string ConvertVideoPlayTimeFormatSimple(float f_duration);
-// Indents JSON for reading; strings stay as they are.
+// Indents JSON for reading. Strings stay as they are, brackets and escaped quotes inside them too: counting quotes
+// alone would break the lines of a value and lose track of strings after an escaped quote.
 std::string FormatJson(std::string_view json);
 // From a count of 100 ns since the year 1, commas allowed. Throws std::invalid_argument.
 DateTime GetUTCTickTime(std::string_view s_includeCommaTicktime);
@@ -81,7 +83,8 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // Throws std::invalid_argument for no paths or one with a line break, and FileError.
 std::string GetInputsFile(const std::vector<std::string>& inputPaths);
 
-// DES-CBC with Base64. A failure is logged and gives an empty text, but ToEncrypt throws for a key not of 8 bytes.
+// DES-CBC with Base64. A failure is logged and gives an empty text rather than the part done, which a caller would take
+// for the whole; ToEncrypt throws for a key not of 8 bytes.
 
 std::string ToEncrypt(std::string_view s_msg, ByteView byte_key, ByteView byte_iv);
 std::string ToDecrypt(std::string_view s_msg, ByteView byte_key, ByteView byte_iv);
