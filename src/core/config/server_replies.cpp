@@ -89,8 +89,10 @@ void GlobalConfig::DataProvider_appConfig(const API::GetAppConfigResponse& respo
   }
   json_mainRollingMsg = response.mainRollingMsg;
 
-  i_androidAPILevel = ApiLevel(Use<DeviceProfile>().operatingSystem).value_or(i_androidAPILevel);
-  Log::Info(Format("i_androidAPILevel :{0}", i_androidAPILevel));
+  if (const auto level = ApiLevel(Use<DeviceProfile>().operatingSystem)) {
+    i_androidAPILevel = *level;
+    Log::Info(Format("i_androidAPILevel :{0}", i_androidAPILevel));
+  }
 }
 
 }  // namespace Trovi
