@@ -52,6 +52,8 @@ class ButtonScaleBase : public Component {
                       float f_tweenDuration, float f_tweenElasticScale);
   void Normalized();
   bool EnabledFlag() const { return _enabledFlag; }
+  // Cleared, presses and hovers play nothing until it is set again; OnHoverForce still plays.
+  void SetEnabledFlag(bool enabled) { _enabledFlag = enabled; }
 
  protected:
   void Awake() override;

@@ -95,6 +95,17 @@ TEST_F(MotionTest, WithoutThePressWobbleTheToolkitScaleShowsNothing) {
   EXPECT_EQ(Swing(tile, 0.5), 0);
 }
 
+TEST_F(MotionTest, AScreenMaySuspendThePressScale) {
+  const auto wobbling = Tile("QuarnoButtonScaleUGUI");
+  driver.Step();
+  wobbling->GetComponent<QuarnoButtonScaleUGUI>()->SetEnabledFlag(false);
+  driver.TapAt({225, 450});
+  EXPECT_EQ(Swing(wobbling, 0.5), 0);
+  wobbling->GetComponent<QuarnoButtonScaleUGUI>()->SetEnabledFlag(true);
+  driver.TapAt({225, 450});
+  EXPECT_GT(Swing(wobbling, 0.2), 0.05);
+}
+
 TEST_F(MotionTest, AHoverWidensTheBoxCollider) {
   const auto node = driver.Show(
       "import kit3d\nGroup3D { script: 'BoxCollider QuarnoButtonScale'; colliderSize: Qt.vector3d(100, 40, 1); "
