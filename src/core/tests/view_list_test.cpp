@@ -112,6 +112,31 @@ TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
   }
 }
 
+TEST_F(ViewListTest, CodeScrollsWithinTheRangeAndTheBarShrinksWhenPulled) {
+  MakeList(5);  // five visible lines, six pooled
+  list->DataProvider(Rows(20));
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), -15);
+  EXPECT_FLOAT_EQ(list->GetScrollBarSize(), 0.25f);
+  list->SlideCuePoint(3, 0.2f);
+  driver.Wait(0.3);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), 0);
+  list->SlideCuePoint(-100, 0.2f);
+  driver.Wait(0.3);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -15);
+  list->SetMoveCuePoint(-17);  // pulled by the whole spring margin
+  EXPECT_FLOAT_EQ(list->GetScrollBarSize(), 0.25f * 0.7f);
+
+  list->DataProvider(Rows(10), "", -5);
+  EXPECT_FLOAT_EQ(list->GetFirstItemHeaderRatio(), 0.5f);
+  list->UpdateListItemAsChangeProp(nullptr);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), 0);
+  list->DataProvider(Rows(4));  // fewer rows than lines shown: no bar
+  EXPECT_FALSE(list->IsvisibleScrollBar());
+  EXPECT_FLOAT_EQ(list->GetScrollBarSize(), 0);
+  list->RemoveDataAry();
+  EXPECT_FLOAT_EQ(list->GetFirstItemHeaderRatio(), 0);
+}
+
 TEST_F(ViewListTest, ItemsBindTheRowsOfTheirLineAndHideBeyondTheData) {
   MakeList(4, "", 200, 2);  // 4 visible rows of 2: 5 pooled lines, 10 items
   list->DataProvider(Rows(40), "", -2.5f);
