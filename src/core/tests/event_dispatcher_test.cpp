@@ -79,13 +79,15 @@ TEST_F(EventDispatcherTest, WhatAHandlerRaisesOrRegistersWaitsItsTurn) {
 
 TEST_F(EventDispatcherTest, HiddenListenersAreReachedOnlyWhenTheyAsk) {
   Listen("gone")->Object()->Destroy();
-  Listen("asleep")->SetActive(false);
+  const auto asleep = Listen("asleep", {.b_isOnce = true});
+  asleep->SetActive(false);
   const auto awake = Listen("awake", {.b_ignoreInvisible = false});
   awake->SetActive(false);
   awake->then = [] { throw std::runtime_error("broken"); };
   driver.Step();
   EXPECT_THAT(Ping(), ElementsAre("awake"));
   driver.WaitForText("EventDispatch>DispatchEvent exception :broken");
+  EXPECT_FALSE(bus->HasEventListener("ping", asleep, &Listener::OnEvent));  // once only, though not reached
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ TEST_F(MessageBoxTest, ASecondMessageGetsABoxOfItsOwnOnTop) {
   EXPECT_EQ(QuarnoMessageBox_new::GetInstance(), shared);
 }
 
+TEST_F(MessageBoxTest, AClosingTakesHalfASecondOrNoneAndOnlyABoxWithoutButtonsClosesItself) {
+  for (const float closeTime : {0.f, 2.f}) {
+    SCOPED_TRACE(closeTime);
+    const auto box = QuarnoMessageBox_new::GetInstance()->Show("저장했습니다", {.f_closeMsgboxTime = closeTime});
+    driver.Wait(1);
+    driver.Tap("OK");
+    if (closeTime > 0) {
+      driver.Wait(0.4);
+      EXPECT_TRUE(box->Object()->ActiveSelf());
+      driver.Wait(0.2);
+    }
+    EXPECT_FALSE(box->Object()->ActiveSelf());
+  }
+  ShowMessageBox("버튼이 있는 상자", {.a_labels = {"확인"}, .f_autoCloseTime = 3});
+  driver.Wait(3.5);
+  EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
+}
+
 TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
   ShowMessageBox("첫째", {.f_autoCloseTime = 3, .f_closeMsgboxTime = 0});
   driver.Back();

@@ -374,6 +374,26 @@ TEST_F(ViewListTest, TheOpeningMotionEnablesTheListWhenLineZeroIsIn) {
   for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(Slot(slot)->IsVisible());
 }
 
+TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  list->StartInitSlideMotion(1);
+  driver.Wait(0.95);
+  EXPECT_FALSE(Slot(5)->IsVisible());
+  driver.Wait(0.1);  // the last line after the delay alone, line 0 after 1.507 s
+  EXPECT_TRUE(Slot(5)->IsVisible());
+  driver.Wait(0.4);
+  EXPECT_FALSE(Slot(0)->IsVisible());
+  driver.Wait(0.1);
+  EXPECT_TRUE(Slot(0)->IsVisible());
+
+  list->StartInitSlideMotion();
+  for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(Slot(slot)->IsVisible());
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::START_MOTION);
+  driver.WaitUntil([&] { return list->_b_enabled(); });
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
+}
+
 TEST_F(ViewListTest, AnOpeningOfLessThanOneLineStillEnds) {
   MakeList(5, "", 200, 3);
   list->DataProvider(Rows(2));
