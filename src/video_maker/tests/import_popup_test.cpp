@@ -212,7 +212,8 @@ TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {
   const float home = popup->TrimBar()->Child<RectTransform>("img_right")->AnchoredPosition().x;
   app->Drag("img_playerHeader", {-2000, 0}, 10);  // to the start first: the follower may have moved it
   app->Drag("img_playerHeader", {2000, 0}, 20);
-  EXPECT_FLOAT_EQ(header->AnchoredPosition().x, home) << "no further than the right handle";
+  // Once let go the header follows the video, which may already have looped back from the window's end.
+  EXPECT_LE(header->AnchoredPosition().x, home) << "no further than the right handle";
   ASSERT_TRUE(PlayUntil(
       *app, [&] { return popup->GetCurrentVideoTime() > 25; }, 10))
       << "sought to the window's end";
