@@ -52,6 +52,7 @@ std::string MaskMembers(std::string_view text) {
 }  // namespace
 
 const std::string& Id() { return PerRun<Ids>().cached; }
+// A new session of the login cache also ends the second path's own one, which would now speak for an old login.
 void SetId(std::string id) { PerRun<Ids>() = {.cached = std::move(id)}; }
 
 const std::string& SecondPathId() { return PerRun<Ids>().secondPath.empty() ? Id() : PerRun<Ids>().secondPath; }

@@ -149,6 +149,18 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
 }
 
 // A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
+// The configuration's period is 60 s: the first ping goes out one period after the main screen starts.
+TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
+  StartAtHome();
+  const int before = server.Count("/ping");
+  app->Skip(61);
+  app->WaitUntil([&] { return server.Count("/ping") == before + 1; });
+  app->Skip(61);
+  app->WaitUntil([&] { return server.Count("/ping") == before + 2; });
+  EXPECT_EQ(server.Requests("/ping").back().Header("Cookie").rfind("PHPSESSID=", 0), 0u);
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+}
+
 TEST_F(Home, TheBannerStripSpinsUntilItsBannersComeThenShowsEachOnesPicture) {
   StartAtHome();
   server.Delay("AI747", 1500);

@@ -80,9 +80,7 @@ void MainSceneManager::Start() {
   _rolling = StartRoutine(RollingNotices());
   RequestAllMissionStatus();
   if (std::exchange(b_gotoMypageFlag(), false)) UIFriendInfoPopup::Open(PlayerInfo::GetInstnace()->_s_no());
-  if (const auto& config = GlobalConfig::GetInstance()->Config) {
-    PingCheckManager::Instance()->Init(config->configData.networkCheckUrl, config->configData.networkCheckTime);
-  }
+  StartConfiguredKeepAlive();
   VipCheckManager::Instance()->Init();
 }
 

@@ -13,6 +13,7 @@
 #include "main/events/event_status_check_manager.h"
 #include "main/home/ui_home_page.h"
 #include "main/shell/ui_toggle_text_color_change.h"
+#include "net/command/ping_check.h"
 #include "platform/addresses.h"
 #include "platform/analytics.h"
 #include "platform/configuration.h"
@@ -60,6 +61,8 @@ void UIMainPageManager::Start() {
   FollowReddots();
   // The bar-based scene that would play a held-back level-up effect is never loaded, so it plays here instead.
   VipCheckManager::Instance()->Init();
+  // Also the keep-alive, which the bar-based scene would start.
+  StartConfiguredKeepAlive();
   if (std::exchange(FirstLoad(), false)) ShowFirstAdvert();
 }
 

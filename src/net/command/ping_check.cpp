@@ -1,5 +1,8 @@
 #include "net/command/ping_check.h"
 
+#include "core/config/global_config.h"
+#include "records/app_config.h"
+
 namespace Trovi {
 
 void PingCheckManager::Init(const std::string& url, int second) {
@@ -12,6 +15,12 @@ Routine PingCheckManager::PingCheck(double second) {
   for (;;) {
     co_await Seconds(second);
     GetApi<API::PingCheck>().Request();
+  }
+}
+
+void StartConfiguredKeepAlive() {
+  if (const auto& config = GlobalConfig::GetInstance()->Config) {
+    PingCheckManager::Instance()->Init(config->configData.networkCheckUrl, config->configData.networkCheckTime);
   }
 }
 

@@ -24,4 +24,7 @@ class PingCheckManager final : public MonoDontDestroySingleton<PingCheckManager>
   RoutineHandle _pingCkecker;
 };
 
+// Starts the main screen's keep-alive with the address and period of the app configuration, once that has come.
+void StartConfiguredKeepAlive();
+
 }  // namespace Trovi

@@ -4,6 +4,7 @@
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
+#include "core/util/string_util.h"
 #include "core/util/utils.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
@@ -92,14 +93,15 @@ DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDa
     outcome.text = outcome.answer["result_text"].AsString();
   } catch (const std::runtime_error& error) {
     outcome.exception = error.what();
-    Log::Error("DataModule>OnCompleteLoadData Exception " + outcome.exception);
+    StringUtil::PrintDebugLog("DataModule>OnCompleteLoadData Exception", outcome.exception, "red");
   }
   return outcome;
 }
 
 void DataModule::ReportFailure(const Outcome& outcome, const LoadDataExtra& call, const std::string& maskedAnswer) {
-  Log::Error("::Exception **************b_resultFlag false DataModule>OnCompleteLoadData b_resultFlag:" + outcome.text +
-             "  responseData:" + maskedAnswer);
+  StringUtil::PrintLog("::Exception **************b_resultFlag false DataModule>OnCompleteLoadData b_resultFlag:" +
+                           outcome.text + "  responseData:" + maskedAnswer,
+                       "magenta");
   if (outcome.result == ApiDataBase::LOGIN_CHARGING) {
     ShowMessageBox(outcome.text, {.a_callbacks = {Action(this, &DataModule::RetryLogin)}});
   } else if (call.apiInfo.b_showErrMsg) {
@@ -116,7 +118,7 @@ void DataModule::RetryLogin() {
 }
 
 void DataModule::IncreaseVideoViewCnt(int64_t videoIdx, LoadCallback callback) {
-  Log::Debug(Format("IncreaseVideoViewCnt i_videoIDX:{0}", videoIdx));
+  StringUtil::PrintLog(Format("IncreaseVideoViewCnt i_videoIDX:{0}", videoIdx), "magenta");
   LoadData_new(LOAD_DATA_API::VIDEO_VIEW_COUNT_ADD, {{"idx", videoIdx}}, std::move(callback));
 }
 

@@ -68,6 +68,7 @@ void DownloadThreadInfo::DownloadCompleted(const HttpResponse& response) {
   _complete = true;
 }
 
+// Only the overlay this worker showed: hiding the shared one for a retry would take down another wait's overlay.
 void DownloadThreadInfo::HideOverlay() {
   if (const auto overlay = std::exchange(_overlay, nullptr)) overlay->HideProgress(false);
 }

@@ -17,6 +17,7 @@ namespace Trovi {
 class DataTableDownLoader final : public Component {
  public:
   static constexpr int MAX_RETRY = 3;
+  // A stalled download would otherwise hold start-up on its splash for ever.
   static constexpr double kTimeOut = 15;
 
   // `queueCnt` is the number of downloads still waiting.

@@ -42,6 +42,7 @@ void DataTable<Row>::Read(ByteView file) {
   CacheReader reader(file);
   uint64_t version = 0;
   reader.Read(version);
+  // A negative row count is damage as well: kept with its version, the empty table would never be asked for again.
   for (size_t count = reader.ReadCount(); count > 0; --count) {
     Row row;
     reader.Read(row);

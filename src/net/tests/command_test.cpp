@@ -20,10 +20,6 @@ using namespace API;
 constexpr char kBusy[] = "UIProgressBarPopUp";
 constexpr char kOk[] = R"({"result": "ok"})";
 
-struct OpenVideoMaker : VideoMakerPresence {
-  bool IsActive() const override { return true; }
-};
-
 class CommandTest : public NetTest {
  protected:
   void SetUp() override {

@@ -150,6 +150,15 @@ TEST_F(TableSync, ATableIsTriedFourTimesWhateverGoesWrong) {
   EXPECT_TRUE(HasQuit());
 }
 
+TEST_F(TableSync, WhileTheVideoMakerIsOpenAFailedTableStopsTheSyncWithoutANotice) {
+  Provide<VideoMakerPresence>(std::make_shared<OpenVideoMaker>());
+  server.Fault("/tables/Vip", "status", Sandbox::kAlways);
+  EXPECT_FALSE(Sync());
+  EXPECT_EQ(server.Count("/tables/Vip"), 4);
+  EXPECT_EQ(server.Count("/tables/RandomBox"), 0);
+  EXPECT_FALSE(app->SeesText(kNetworkNotice));
+}
+
 TEST_F(TableSync, FetchesNothingButHttp) {
   const std::string planted = DataTableManager::GetLoadPath() + "planted.json";
   Files::WriteText(planted, R"({"vip_version": 1, "vip_data": [{"serialno": 1}]})");

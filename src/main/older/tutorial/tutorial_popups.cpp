@@ -7,17 +7,14 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
 #include "platform/addresses.h"
 #include "platform/settings.h"
 #include "records/tables/tutorial_tables.h"
 
 namespace Trovi {
 
-std::string UITutorialMenuPopUp::GetUrl(TUTORIAL_SCENE scene) {
-  const auto* row = Row<TutorialURLDataTable>(static_cast<uint64_t>(scene) + 1);
-  return row ? row->url : "";
-}
+std::string UITutorialMenuPopUp::GetUrl(TUTORIAL_SCENE scene) { return TutorialLinkOf(static_cast<uint64_t>(scene)); }
 
 // A guide whose row is missing opens nothing.
 void UITutorialMenuPopUp::Init() {
