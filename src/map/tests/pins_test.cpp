@@ -5,6 +5,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
 #include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
@@ -262,6 +263,35 @@ TEST_F(PinTest, AMonsterThatTheServerWillNotHuntLeavesTheMapAndCostsNothing) {
   EXPECT_EQ(gone, std::vector<int64_t>{4});
   EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries);
   EXPECT_EQ(CurrentHunt().GameSessionID, "");
+}
+
+// The first hunt is the guided one, whatever was tapped, and its batteries are not the pin's to spend; a reply that
+// names no kind of monster costs the batteries and leaves the player on the map.
+TEST_F(PinTest, AFirstHuntIsTheTutorialsAndAnUnknownKindOfMonsterStaysOnTheMap) {
+  app->Show(R"(Group { script: "PlayTutorialManager"; property bool firstVisits: false })");
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
+  auto& belt = MapBeltMonsterPin::Param();
+  belt.Idx = 5;
+  belt.Serialno = 1;
+  const Ref<MapBeltMonsterPin> pin = Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.1));
+  server.Refuse("AI820", "busy", "잠시 후 다시 시도해주세요.");
+  const uint32_t batteries = BatteryManager::Instance()->Data().battery_quantity;
+  pin->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitForText("잠시 후 다시 시도해주세요.");
+  app->Tap("확인");
+  EXPECT_EQ(server.LastRequest("AI820").Value("tutorial_flag"), "1");
+  EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries);
+
+  server.Reply("AI805", R"({"result": "ok", "result_text": "", "game_session_id": "s3", "monster_type": 3,
+                            "serialno": 1, "monster_lat": "37.5670", "monster_lng": "126.978", "mb_mileage": 7})");
+  auto& store = MapEventMonsterPin::Param();
+  store.BalanceSerialNo = 1;
+  Make<MapEventMonsterPin>(PIN_TYPE::MONSTER_TYPE, store, North(0.05))->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitUntil([&] { return BatteryManager::Instance()->Data().battery_quantity < batteries; });
+  app->Step(2);
+  EXPECT_FALSE(SceneController::GetInstance()->IsSwitching());
 }
 
 TEST_F(PinTest, TheCameraOrbitsTheTargetAndItsAngleWrapsRound) {
