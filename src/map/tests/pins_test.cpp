@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/token_finding/ui_fix_token_popup.h"
+#include "ar_games/token_finding/ui_random_token_popup.h"
 #include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
@@ -126,6 +129,43 @@ TEST_F(PinTest, EachKindOfPinHasItsOwnReach) {
     EXPECT_EQ(spot->IsRange(), each.reached) << each.distance << " " << each.metres;
     EXPECT_EQ(SeesTooFar(), !each.reached);
   }
+}
+
+// A spot asks what it holds before its game opens; a store spot asks for the store's products. An airdrop opens its
+// game without asking, but not while the line to the server is busy.
+TEST_F(PinTest, ATappedSpotAsksWhatItHoldsAndAnAirdropWaitsForAFreeLine) {
+  auto& param = MapEventTokenPin::Param();
+  param.TokenData = TokenData{.st_no = 4, .evt_idx = 5, .spot_idx = 6, .distance = 50};
+  server.Reply("AI414", R"({"result": "ok", "result_text": "", "tokens": []})", Sandbox::kAlways);
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, param, North(0.02))->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIFixTokenPopUp>() != nullptr; });
+  EXPECT_EQ(server.LastRequest("AI414").Value("st_no"), "4");
+  EXPECT_EQ(UIFixTokenPopUp::Param().TokenData.spot_idx, 6);
+  HidePopup<UIFixTokenPopUp>();
+
+  server.Reply("AI300", R"({"result": "ok", "result_text": ""})");
+  Make<MapEventRecognitionPin>(PIN_TYPE::STORE_TOKEN_TYPE, param, North(0.055))->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIStoreTokenPopUp>() != nullptr; });
+  const SeenRequest store = server.LastRequest("AI300");
+  EXPECT_EQ(std::tuple(store.Value("st_no"), store.Value("evt_idx"), store.Value("spot_idx")),
+            std::tuple("4", "5", "6"));
+  HidePopup<UIStoreTokenPopUp>();
+  app->Step();
+
+  auto& airdrop = MapRandomTokenPin::Param();
+  airdrop.AirdropData = {.symbol = "TRV", .min = 1, .max = 5, .status = 1};
+  const Ref<MapRandomTokenPin> drop = Make<MapRandomTokenPin>(PIN_TYPE::RANDOM_TOKEN_TYPE, airdrop, North(0.1));
+  server.Delay("AI414", 500);
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, param, North(0.02))->MapPinClick();
+  drop->MapPinClick();
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UIRandomTokenPopUp>());
+  app->WaitUntil([] { return FindOpenPopup<UIFixTokenPopUp>() != nullptr; });
+  HidePopup<UIFixTokenPopUp>();
+  drop->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIRandomTokenPopUp>() != nullptr; });
+  EXPECT_EQ(UIRandomTokenPopUp::Param().Symbol, "TRV");
+  EXPECT_EQ(UIRandomTokenPopUp::Param().max, 5);
 }
 
 TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
