@@ -17,6 +17,7 @@
 #include "map/popup/normal_state.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "map/tests/map_fixture.h"
+#include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
@@ -352,6 +353,34 @@ TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
   app->Step();
   EXPECT_FALSE(FindOpenPopup<UIMapEventDetailPopUp>());
   EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
+}
+
+// Each kind of event shows its own pin, with the store's logo in the pin's frame; a boss's pin has no frame, and an
+// event of no known kind shows no pin.
+TEST_F(MapPopup, AnEventsDetailShowsThePinOfItsKind) {
+  struct Case {
+    std::string eventType;
+    std::string_view pin;
+  };
+  const std::string logo = server.Url() + "/pictures/store/cafe.png";
+  for (const Case& each :
+       {Case{"Monster", "MonsterPin_Img"}, Case{"AR_Token", "ARTokenPin_Img"},
+        Case{"Object_Token", "RecognitionPin_Img"}, Case{"Boss_Monster", "BossPin_Img"}, Case{"Sticker", ""}}) {
+    auto& param = UIMapEventDetailPopUp::Param();
+    param.ListData = {.evt_idx = 3, .event_type = each.eventType, .event_title = "봄맞이", .st_origin_logo = logo};
+    const auto detail = ShowPopup<UIMapEventDetailPopUp>(param);
+    app->Step();
+    for (const std::string_view name : UIMapEventDetailPopUp::PIN_NAME_ARRAY) {
+      const Ref<SceneObject> pin = detail->Child(name);
+      EXPECT_EQ(pin->ActiveSelf(), name == each.pin) << each.eventType << " " << name;
+      const Ref<UrlPicture> frame = pin->Find<UrlPicture>(UIMapEventDetailPopUp::PinData::LOGO_IMG);
+      if (name == each.pin && frame) {
+        EXPECT_EQ(frame->Url(), each.eventType == "Boss_Monster" ? "" : logo);
+      }
+    }
+    HidePopup<UIMapEventDetailPopUp>();
+    app->Step();
+  }
 }
 
 TEST_F(MapPopup, ClosingWhileLogosDownloadLeavesNothingToCallBack) {
