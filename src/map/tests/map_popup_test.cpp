@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "api/map.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
@@ -404,6 +406,27 @@ TEST_F(MapPopup, ARefusedRespawnIsNeitherAnnouncedNorCharged) {
   EXPECT_FALSE(app->SeesText(UIRespawnPopUp::RESPAWNED));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
   EXPECT_EQ(PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt, 0);
+}
+
+TEST_F(MapPopup, WithoutEventsTheDrawerSaysSoAndARespawnWaitsForTheRegeneration) {
+  server.Reply("AI009", R"({"result": "ok", "result_text": "", "list": []})");
+  server.Refuse("AI810", "server_busy", "잠시 후 다시 시도해주세요.");
+  OpenMap();
+  app->WaitForText("잠시 후 다시 시도해주세요.");
+  app->Tap("확인");
+  app->WaitUntil([&] { return server.Count("AI009") == 1 && !GetApi<API::GetAllStoreEventDatas>().IsInFlight(); });
+  app->Step();
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::CLOSE_EVENT_TITLE_TEXT, 0));
+  map->GetNormalState().EventDropClick();
+  app->WaitUntil([&] { return app->SeesText("진행 중인 이벤트가 없어요"); });
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, 0));
+
+  // No monsters came, so their regeneration is due and a respawn has nothing to buy.
+  ASSERT_TRUE(MapRequestDataController::IsRespawnMonsterRefresh());
+  app->Tap("Regen_Btn");
+  app->WaitUntil([] { return FindOpenPopup<UINoticePopUp>() != nullptr; });
+  EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
 }
 
 TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
