@@ -14,6 +14,7 @@
 #include "map/events/ui_map_event_detail_popup.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_object_click_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/location_states.h"
 #include "map/popup/normal_state.h"
@@ -427,6 +428,19 @@ TEST_F(MapPopup, WithoutEventsTheDrawerSaysSoAndARespawnWaitsForTheRegeneration)
   app->WaitUntil([] { return FindOpenPopup<UINoticePopUp>() != nullptr; });
   EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
   EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
+// The map's scene has no effects of its own; the first ripple brings the pool.
+TEST_F(MapPopup, ATouchOnTheGroundRipplesOnTheLiveMap) {
+  OpenLiveMap();
+  const Ref<SceneObject> camera = SceneObject::FindAnywhere("MapCamera");
+  const Vector3 ground = map->MapView()->PlaceToWorld(map->MapView()->Center());
+  const Vector3 from = camera->Position();
+  MapObjectClickManager::Instance()->PlayGroundEffect({from, (ground - from).Normalized()});
+  const Ref<SceneObject> ripple = SceneObject::FindAnywhere("ClickEffect");
+  ASSERT_TRUE(ripple && ripple->ActiveSelf());
+  EXPECT_NEAR(ripple->Position().y, ground.y - 0.1f, 0.5f);
+  app->WaitUntil([&] { return !ripple->ActiveSelf(); });
 }
 
 TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
