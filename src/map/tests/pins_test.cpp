@@ -9,6 +9,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
+#include "engine/scene/input.h"
 #include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
@@ -352,6 +353,21 @@ TEST_F(PinTest, TheCameraOrbitsTheTargetAndItsAngleWrapsRound) {
   const Vector3 offset = camera->Position() - player->CamTarget()->Position();
   EXPECT_LT(std::abs(offset.z), 5);
   EXPECT_GT(std::abs(offset.x), 100);
+
+  // While a finger rests on the 2D layer the camera holds still, and turns on once it is lifted.
+  const Ref<SceneObject> cover =
+      app->Show("Canvas { Rectangle { anchors.fill: parent; property bool blocksPointer: true } }");
+  orbit->AddDestY(90);
+  Input::PostPointer(Input::Button::Primary, {100, 100}, true);
+  app->Step(2);
+  const Vector3 held = camera->Position();
+  app->Step(10);
+  EXPECT_THAT(camera->Position(), IsNear(held));
+  Input::PostPointer(Input::Button::Primary, {100, 100}, false);
+  app->Step(2);
+  cover->Destroy();
+  app->Wait(1);
+  EXPECT_GT(Distance(camera->Position(), held), 1);
 }
 
 }  // namespace
