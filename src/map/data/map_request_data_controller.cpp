@@ -67,12 +67,15 @@ API::RenewalMonsterPositionResponse* MapRequestDataController::RenewalMonsterPos
   return Cache().response ? &*Cache().response : nullptr;
 }
 
-bool MapRequestDataController::IsRespawnMonsterRefresh() { return !IsFresh(); }
+bool MapRequestDataController::IsRespawnMonsterRefresh() {
+  return !HasCache() || Elapsed() >= static_cast<float>(Cache().response->remainder_regen_time);
+}
 
 std::string MapRequestDataController::RespawnRemainTimeToString() {
   if (IsRespawnMonsterRefresh()) return kRefreshingText;
   const int64_t left = static_cast<int64_t>(Cache().response->remainder_regen_time) - static_cast<int64_t>(Elapsed());
-  // The countdown has room for minutes only; a longer wait shows as a full hour.
+  // Minutes past the hour alone would show a wait of two hours and five minutes as 05:00; any wait of an hour or more
+  // shows as a full hour.
   if (left >= 3600) return "60:00";
   return Format("{0:D2}:{1:D2}", left / 60, left % 60);
 }

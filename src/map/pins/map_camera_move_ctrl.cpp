@@ -35,19 +35,18 @@ void MapCameraMoveCtrl::Init(Ref<SceneObject> target, Ref<SceneObject> init) {
 void MapCameraMoveCtrl::AddDestY(float delta) { _destY = Wrapped(_destY + SensivityY * delta); }
 
 void MapCameraMoveCtrl::Update() {
-  if (!_target) return;
-  FollowDrag();
+  if (!_target || !FollowDrag()) return;
   _currentY = Util::LerpDegrees(_currentY, _destY, static_cast<float>(Time::Delta()) * RotationSpeed);
   const Vector3 dir = Quaternion::AngleAxis(_currentY, Vector3::Up()) * _dir;
   Camera->SetPosition(_target->Position() - dir * _distance);
   Camera->LookAt(_target->Position());
 }
 
-void MapCameraMoveCtrl::FollowDrag() {
+bool MapCameraMoveCtrl::FollowDrag() {
   const std::vector<MapTouch> touches = MapTouch::All();
   if (MapTouch::AnyOverUI(touches)) {
     _tourchID = -1;
-    return;
+    return false;
   }
   for (const MapTouch& touch : touches) {
     if (touch.phase == MapTouch::Phase::Began) {
@@ -60,6 +59,7 @@ void MapCameraMoveCtrl::FollowDrag() {
       _tourchID = -1;
     }
   }
+  return true;
 }
 
 void MapCameraMoveCtrl::OnApplicationPause(bool paused) {

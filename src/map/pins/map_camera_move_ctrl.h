@@ -21,7 +21,8 @@ class MapCameraMoveCtrl final : public Component {
   void Awake() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void FollowDrag();
+  // False, having dropped the drag, while a finger is on the 2D layer: the camera then holds still for the frame.
+  bool FollowDrag();
 
   Ref<SceneObject> _target;
   float _currentY = 0;  // degrees about the vertical axis

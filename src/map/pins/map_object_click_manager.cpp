@@ -1,5 +1,7 @@
 #include "map/pins/map_object_click_manager.h"
 
+#include "ar_hunt/effects/effect_base.h"
+#include "ar_hunt/effects/effect_manager.h"
 #include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/log.h"
@@ -8,11 +10,10 @@
 #include "map/pins/map_touch.h"
 #include "map/popup/ui_map_popup.h"
 #include "platform/map/map_view.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
-
-constexpr double kEffectSeconds = 1;
 
 float SquaredLength(Vector2 v) { return v.x * v.x + v.y * v.y; }
 
@@ -48,7 +49,7 @@ void MapObjectClickManager::OnApplicationPause(bool paused) {
 }
 
 void MapObjectClickManager::Update() {
-  if (!IsMapOnTop()) return;
+  if (!IsMapOnTop() || UIMakeVideo::IsActive()) return;
   const std::vector<MapTouch> touches = MapTouch::All();
   if (MapTouch::AnyOverUI(touches)) {
     Log::Debug("Tourch Event 1");
@@ -102,10 +103,12 @@ void MapObjectClickManager::PlayGroundEffect(const Ray& ray) {
   if (!ground) return;
   const std::optional<RayHit> hit = ground->Raycast(ray);
   if (!hit) return;
-  const Ref<SceneObject> effect = SceneObject::Instantiate(PathManager::EFFECT_PATH + "click_effect_01a");
-  effect->SetPosition(hit->point - Vector3::Up() * 0.1f);
-  // Long enough for the ring to fade; the effect holds no state worth pooling.
-  After(kEffectSeconds, {effect.Get(), [effect] { effect->Destroy(); }});
+  // The map's scenes hold no effects of their own; the pool goes with the tap detector's scene.
+  Ref<EffectManager> effects = EffectManager::Instance();
+  if (!effects) effects = Object()->AddComponent<EffectManager>();
+  ParticlePullSystem::Param().SortingOrder = 1;
+  effects->Play(PathManager::EFFECT_PATH + "click_effect_01a", hit->point - Vector3::Up() * 0.1f, Quaternion{},
+                &ParticlePullSystem::Param());
 }
 
 }  // namespace Trovi

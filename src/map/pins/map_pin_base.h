@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/enum_name.h"
 #include "engine/base/per_run.h"
 #include "engine/world/collider.h"
 #include "platform/prelude.h"
@@ -36,6 +37,8 @@ class MapPinBase : public Component, public IMapObjectClickHandler {
     RANDOM_TOKEN_TYPE,
     MAX_TYPE,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(PIN_TYPE, CHAR_TYPE, MONSTER_TYPE, BELT_MONSTER_TYPE, TOKEN_TYPE, STORE_TOKEN_TYPE,
+                             USER_TOKEN_TYPE, BOSS_TYPE, RANDOM_TOKEN_TYPE, MAX_TYPE)
 
   struct MapPinBaseParam {
     virtual ~MapPinBaseParam() = default;

@@ -147,7 +147,7 @@ void MapBeltMonsterPin::Init(const MapPinBaseParam& param) {
   const auto& monster = ParamAs<MapBeltMonsterPinParam>(param);
   _idx = monster.Idx;
   _serialNo = monster.Serialno;
-  // Over the coin, which lies over the pin.
+  // At the pin's own order the label could be drawn under the coin, which lies over the pin: it goes above both.
   _textRenderer->SetSortingOrder(_pinRenderer->SortingOrder() + 2);
 
   const std::optional<uint32_t> lp = ReadTable();

@@ -122,6 +122,8 @@ Ref<MapHuntPin> PinBoard::MakeMonsterPin(const Range::MonsterData& monster, std:
   param.BalanceSerialNo = monster.balance_serialno;
   param.EventData = std::move(event);
   const auto pin = AddPin(MONSTER_TYPE, param).As<MapHuntPin>();
+  // Each refusal searches its own list: a store monster's idx and a summoned monster's place in its answer are
+  // unrelated numbers, and searching the store monsters first would take a pin that was never refused.
   pin->ErrorMonsterMsg = {this, [this](int64_t idx) { RemoveMonsterPin(MONSTER_TYPE, idx); }};
   return pin;
 }

@@ -185,7 +185,8 @@ Ref<MapPinBase> NormalState::CreateMonsterPin(const Range::MonsterData& monster)
   return _pins.MakeMonsterPin(monster, std::move(event));
 }
 
-// Under the one-event view a new pin shows only if it belongs to the chosen event.
+// Under the one-event view a new pin shows only if it belongs to the chosen event: hiding every new pin there would
+// leave the view empty after the next range refresh, which makes the chosen event's pins anew.
 bool NormalState::ShowsNewPin(const MapPinBase& pin) const {
   if (_curFilterType != TOGGLE_TYPE::SELECT_EVENT_TYPE) return IsShownBy(_curFilterType, pin.Type());
   return pin.Type() == _choicePinType && pin.EventIdx() == _choiceEventIdx;

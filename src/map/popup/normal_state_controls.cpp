@@ -195,7 +195,7 @@ void NormalState::OnEventCellEnter(Ref<SceneObject> collider) {
   _choiceEventIdx = cell->ListData().evt_idx;
   _choicePinType = PinTypeOfEvent(cell->ListData().event_type);
   Log::Debug(Format("Choice Event Idx = {0}", _choiceEventIdx));
-  Log::Debug(Format("Choice Event PinType = {0}", static_cast<int>(_choicePinType)));
+  Log::Debug("Choice Event PinType = " + EnumName(_choicePinType));
   if (_curEventAnimType == EVENT_ANIM_TYPE::OPEN_TYPE) ChoiceEvent(_choiceEventIdx, _choicePinType);
 }
 

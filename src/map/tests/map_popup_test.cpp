@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "api/map.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
@@ -12,11 +14,13 @@
 #include "map/events/ui_map_event_detail_popup.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
 #include "map/hunt_popups/ui_respawn_popup.h"
+#include "map/pins/map_object_click_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/popup/location_states.h"
 #include "map/popup/normal_state.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "map/tests/map_fixture.h"
+#include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/map/map_view.h"
 #include "platform/permissions.h"
@@ -354,6 +358,34 @@ TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
   EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
 }
 
+// Each kind of event shows its own pin, with the store's logo in the pin's frame; a boss's pin has no frame, and an
+// event of no known kind shows no pin.
+TEST_F(MapPopup, AnEventsDetailShowsThePinOfItsKind) {
+  struct Case {
+    std::string eventType;
+    std::string_view pin;
+  };
+  const std::string logo = server.Url() + "/pictures/store/cafe.png";
+  for (const Case& each :
+       {Case{"Monster", "MonsterPin_Img"}, Case{"AR_Token", "ARTokenPin_Img"},
+        Case{"Object_Token", "RecognitionPin_Img"}, Case{"Boss_Monster", "BossPin_Img"}, Case{"Sticker", ""}}) {
+    auto& param = UIMapEventDetailPopUp::Param();
+    param.ListData = {.evt_idx = 3, .event_type = each.eventType, .event_title = "봄맞이", .st_origin_logo = logo};
+    const auto detail = ShowPopup<UIMapEventDetailPopUp>(param);
+    app->Step();
+    for (const std::string_view name : UIMapEventDetailPopUp::PIN_NAME_ARRAY) {
+      const Ref<SceneObject> pin = detail->Child(name);
+      EXPECT_EQ(pin->ActiveSelf(), name == each.pin) << each.eventType << " " << name;
+      const Ref<UrlPicture> frame = pin->Find<UrlPicture>(UIMapEventDetailPopUp::PinData::LOGO_IMG);
+      if (name == each.pin && frame) {
+        EXPECT_EQ(frame->Url(), each.eventType == "Boss_Monster" ? "" : logo);
+      }
+    }
+    HidePopup<UIMapEventDetailPopUp>();
+    app->Step();
+  }
+}
+
 TEST_F(MapPopup, ClosingWhileLogosDownloadLeavesNothingToCallBack) {
   server.Delay("/pictures/", 1500, Sandbox::kAlways);
   OpenMap();
@@ -375,6 +407,40 @@ TEST_F(MapPopup, ARefusedRespawnIsNeitherAnnouncedNorCharged) {
   EXPECT_FALSE(app->SeesText(UIRespawnPopUp::RESPAWNED));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points);
   EXPECT_EQ(PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt, 0);
+}
+
+TEST_F(MapPopup, WithoutEventsTheDrawerSaysSoAndARespawnWaitsForTheRegeneration) {
+  server.Reply("AI009", R"({"result": "ok", "result_text": "", "list": []})");
+  server.Refuse("AI810", "server_busy", "잠시 후 다시 시도해주세요.");
+  OpenMap();
+  app->WaitForText("잠시 후 다시 시도해주세요.");
+  app->Tap("확인");
+  app->WaitUntil([&] { return server.Count("AI009") == 1 && !GetApi<API::GetAllStoreEventDatas>().IsInFlight(); });
+  app->Step();
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::CLOSE_EVENT_TITLE_TEXT, 0));
+  map->GetNormalState().EventDropClick();
+  app->WaitUntil([&] { return app->SeesText("진행 중인 이벤트가 없어요"); });
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, 0));
+
+  // No monsters came, so their regeneration is due and a respawn has nothing to buy.
+  ASSERT_TRUE(MapRequestDataController::IsRespawnMonsterRefresh());
+  app->Tap("Regen_Btn");
+  app->WaitUntil([] { return FindOpenPopup<UINoticePopUp>() != nullptr; });
+  EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
+// The map's scene has no effects of its own; the first ripple brings the pool.
+TEST_F(MapPopup, ATouchOnTheGroundRipplesOnTheLiveMap) {
+  OpenLiveMap();
+  const Ref<SceneObject> camera = SceneObject::FindAnywhere("MapCamera");
+  const Vector3 ground = map->MapView()->PlaceToWorld(map->MapView()->Center());
+  const Vector3 from = camera->Position();
+  MapObjectClickManager::Instance()->PlayGroundEffect({from, (ground - from).Normalized()});
+  const Ref<SceneObject> ripple = SceneObject::FindAnywhere("ClickEffect");
+  ASSERT_TRUE(ripple && ripple->ActiveSelf());
+  EXPECT_NEAR(ripple->Position().y, ground.y - 0.1f, 0.5f);
+  app->WaitUntil([&] { return !ripple->ActiveSelf(); });
 }
 
 TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {

@@ -6,6 +6,7 @@
 #include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "map/tests/map_fixture.h"
 #include "records/app_config.h"
 #include "records/hunt.h"
@@ -225,6 +226,26 @@ TEST_F(MapDataTest, AirdropsTakeOneCellEachAroundThePlayer) {
     }
     EXPECT_EQ(cells.size(), placed);
   }
+}
+
+// Cell 21 is the sixth of its column and the third of its row: 93 m south and 93 m west of the player.
+TEST_F(MapDataTest, AnAirdropsCellNumberGivesItsRowFromTheRemainderAndItsColumnFromTheQuotient) {
+  SetAirdrops(1, 0);
+  uint64_t seed = 1;
+  for (;; ++seed) {
+    Random::Seed(seed);
+    if (Random::Range(0, 64) == 21) break;
+    ASSERT_LT(seed, 10000u);
+  }
+  Random::Seed(seed);
+  Heard heard;
+  Listen(heard)->BuildRandomTokenData();
+  ASSERT_EQ(heard.airdrops.size(), 1u);
+  const GeoPoint player(Vector2(kSeoulCityHall.ToVector()));
+  const GeoPoint south = Geo::Destination(player, 0.093, 180);
+  const GeoPoint west = Geo::Destination(player, 0.093, 270);
+  EXPECT_NEAR(heard.airdrops[0].y, south.lat, 1e-5);
+  EXPECT_NEAR(heard.airdrops[0].x, west.lng, 1e-5);
 }
 
 TEST_F(MapDataTest, AnswersThatComeAfterTheControllerHasGoneReachOnlyTheRespawnsBuyer) {

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "ar_games/recognition/store_token/ui_store_token_popup.h"
+#include "ar_games/token_finding/ui_fix_token_popup.h"
+#include "ar_games/token_finding/ui_random_token_popup.h"
 #include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
+#include "engine/scene/input.h"
 #include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
@@ -125,6 +130,43 @@ TEST_F(PinTest, EachKindOfPinHasItsOwnReach) {
     EXPECT_EQ(spot->IsRange(), each.reached) << each.distance << " " << each.metres;
     EXPECT_EQ(SeesTooFar(), !each.reached);
   }
+}
+
+// A spot asks what it holds before its game opens; a store spot asks for the store's products. An airdrop opens its
+// game without asking, but not while the line to the server is busy.
+TEST_F(PinTest, ATappedSpotAsksWhatItHoldsAndAnAirdropWaitsForAFreeLine) {
+  auto& param = MapEventTokenPin::Param();
+  param.TokenData = TokenData{.st_no = 4, .evt_idx = 5, .spot_idx = 6, .distance = 50};
+  server.Reply("AI414", R"({"result": "ok", "result_text": "", "tokens": []})", Sandbox::kAlways);
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, param, North(0.02))->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIFixTokenPopUp>() != nullptr; });
+  EXPECT_EQ(server.LastRequest("AI414").Value("st_no"), "4");
+  EXPECT_EQ(UIFixTokenPopUp::Param().TokenData.spot_idx, 6);
+  HidePopup<UIFixTokenPopUp>();
+
+  server.Reply("AI300", R"({"result": "ok", "result_text": ""})");
+  Make<MapEventRecognitionPin>(PIN_TYPE::STORE_TOKEN_TYPE, param, North(0.055))->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIStoreTokenPopUp>() != nullptr; });
+  const SeenRequest store = server.LastRequest("AI300");
+  EXPECT_EQ(std::tuple(store.Value("st_no"), store.Value("evt_idx"), store.Value("spot_idx")),
+            std::tuple("4", "5", "6"));
+  HidePopup<UIStoreTokenPopUp>();
+  app->Step();
+
+  auto& airdrop = MapRandomTokenPin::Param();
+  airdrop.AirdropData = {.symbol = "TRV", .min = 1, .max = 5, .status = 1};
+  const Ref<MapRandomTokenPin> drop = Make<MapRandomTokenPin>(PIN_TYPE::RANDOM_TOKEN_TYPE, airdrop, North(0.1));
+  server.Delay("AI414", 500);
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, param, North(0.02))->MapPinClick();
+  drop->MapPinClick();
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UIRandomTokenPopUp>());
+  app->WaitUntil([] { return FindOpenPopup<UIFixTokenPopUp>() != nullptr; });
+  HidePopup<UIFixTokenPopUp>();
+  drop->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIRandomTokenPopUp>() != nullptr; });
+  EXPECT_EQ(UIRandomTokenPopUp::Param().Symbol, "TRV");
+  EXPECT_EQ(UIRandomTokenPopUp::Param().max, 5);
 }
 
 TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
@@ -264,6 +306,35 @@ TEST_F(PinTest, AMonsterThatTheServerWillNotHuntLeavesTheMapAndCostsNothing) {
   EXPECT_EQ(CurrentHunt().GameSessionID, "");
 }
 
+// The first hunt is the guided one, whatever was tapped, and its batteries are not the pin's to spend; a reply that
+// names no kind of monster costs the batteries and leaves the player on the map.
+TEST_F(PinTest, AFirstHuntIsTheTutorialsAndAnUnknownKindOfMonsterStaysOnTheMap) {
+  app->Show(R"(Group { script: "PlayTutorialManager"; property bool firstVisits: false })");
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
+  auto& belt = MapBeltMonsterPin::Param();
+  belt.Idx = 5;
+  belt.Serialno = 1;
+  const Ref<MapBeltMonsterPin> pin = Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.1));
+  server.Refuse("AI820", "busy", "잠시 후 다시 시도해주세요.");
+  const uint32_t batteries = BatteryManager::Instance()->Data().battery_quantity;
+  pin->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitForText("잠시 후 다시 시도해주세요.");
+  app->Tap("확인");
+  EXPECT_EQ(server.LastRequest("AI820").Value("tutorial_flag"), "1");
+  EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries);
+
+  server.Reply("AI805", R"({"result": "ok", "result_text": "", "game_session_id": "s3", "monster_type": 3,
+                            "serialno": 1, "monster_lat": "37.5670", "monster_lng": "126.978", "mb_mileage": 7})");
+  auto& store = MapEventMonsterPin::Param();
+  store.BalanceSerialNo = 1;
+  Make<MapEventMonsterPin>(PIN_TYPE::MONSTER_TYPE, store, North(0.05))->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitUntil([&] { return BatteryManager::Instance()->Data().battery_quantity < batteries; });
+  app->Step(2);
+  EXPECT_FALSE(SceneController::GetInstance()->IsSwitching());
+}
+
 TEST_F(PinTest, TheCameraOrbitsTheTargetAndItsAngleWrapsRound) {
   const Ref<SceneObject> camera = SceneObject::Create("OrbitCamera", scene);
   const Ref<MapCameraMoveCtrl> orbit = camera->AddComponent<MapCameraMoveCtrl>();
@@ -282,6 +353,21 @@ TEST_F(PinTest, TheCameraOrbitsTheTargetAndItsAngleWrapsRound) {
   const Vector3 offset = camera->Position() - player->CamTarget()->Position();
   EXPECT_LT(std::abs(offset.z), 5);
   EXPECT_GT(std::abs(offset.x), 100);
+
+  // While a finger rests on the 2D layer the camera holds still, and turns on once it is lifted.
+  const Ref<SceneObject> cover =
+      app->Show("Canvas { Rectangle { anchors.fill: parent; property bool blocksPointer: true } }");
+  orbit->AddDestY(90);
+  Input::PostPointer(Input::Button::Primary, {100, 100}, true);
+  app->Step(2);
+  const Vector3 held = camera->Position();
+  app->Step(10);
+  EXPECT_THAT(camera->Position(), IsNear(held));
+  Input::PostPointer(Input::Button::Primary, {100, 100}, false);
+  app->Step(2);
+  cover->Destroy();
+  app->Wait(1);
+  EXPECT_GT(Distance(camera->Position(), held), 1);
 }
 
 }  // namespace

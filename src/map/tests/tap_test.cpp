@@ -1,3 +1,5 @@
+#include "ar_hunt/effects/effect_manager.h"
+#include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/input.h"
 #include "engine/world/camera.h"
@@ -72,10 +74,16 @@ TEST_F(TapTest, AShortTapOnAPinClicksItOnlyWhileTheMapIsOnTop) {
 TEST_F(TapTest, ATouchOnTheBareMapRipples) {
   UIPopupManager::Instance()->Object()->Destroy();
   app->Step();
-  EXPECT_EQ(Tap(onPin - Vector2(0, 250), 2), 0);
-  EXPECT_TRUE(SceneObject::FindAnywhere("ClickEffect"));
-  app->Wait(1.2);
-  EXPECT_FALSE(SceneObject::FindAnywhere("ClickEffect"));
+  const Vector2 ground = onPin - Vector2(0, 250);
+  EXPECT_EQ(Tap(ground, 2), 0);
+  const Ref<SceneObject> ripple = SceneObject::FindAnywhere("ClickEffect");
+  ASSERT_TRUE(ripple && ripple->ActiveSelf());
+  app->WaitUntil([&] { return !ripple->ActiveSelf(); });
+
+  // The next ripple is the same one, back from the pool.
+  EXPECT_EQ(Tap(ground, 2), 0);
+  EXPECT_TRUE(ripple->ActiveSelf());
+  EXPECT_EQ(EffectManager::Instance()->IdleCount(PathManager::EFFECT_PATH + "click_effect_01a"), 0);
 }
 
 }  // namespace
