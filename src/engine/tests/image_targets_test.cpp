@@ -76,6 +76,19 @@ TEST_F(ImageTargets, FindTheProductTurnedScaledAndPartlyCoveredAndNothingElse) {
   EXPECT_FALSE(set.Match(*Frame(Product(99).get(), 0, 1, {320, 240}, false))) << "another product is not one of them";
 }
 
+// With two products in view, the one that more matches agree on, the larger, is the one found, whichever was added
+// first.
+TEST_F(ImageTargets, OfTwoProductsInViewTheLargerIsFound) {
+  for (const bool coffeeLarger : {true, false}) {
+    const TexturePtr frame = Frame(nullptr, 0, 1, {}, false);
+    PlacePicture(*frame, *coffee, {.centre = {150, 240}, .scale = coffeeLarger ? 1.2f : 0.7f});
+    PlacePicture(*frame, *burger, {.centre = {470, 240}, .scale = coffeeLarger ? 0.7f : 1.2f});
+    const auto found = set.Match(*frame);
+    ASSERT_TRUE(found) << coffeeLarger;
+    EXPECT_EQ(found->name, coffeeLarger ? "coffee" : "burger");
+  }
+}
+
 TEST_F(ImageTargets, ADataSetReadsBackAsItWasAndADamagedOneIsRefused) {
   const Bytes file = set.Save();
   const auto loaded = ImageTargetSet::Load(file);
