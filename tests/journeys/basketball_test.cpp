@@ -149,6 +149,7 @@ TEST_F(Basketball, AStartTheServerTookWhoseAnswerIsRefusedIsSentOnceAndThePlayer
   app->Tap("RewardedSheet/Close_Btn");
   app->WaitForText(ApiDataBase::START_UNSURE, 20);
   app->WaitForIdle();
+  app->Wait(0.5);
   app->Shot("basketball-start-unsure");
   EXPECT_EQ(server.Count("AI307"), 1);
   const Json after = server.Member();
