@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/world/camera.h"
+#include "net/command/api_data_base.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -130,6 +131,31 @@ TEST_F(Basketball, TheHomeShortcutLeadsThroughAWatchedAdvertToAGameWhoseBestScor
   app->Tap("메인으로 돌아가기");
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
   EXPECT_EQ(server.Member()["basketball_best"].AsInt(), std::max(score, 42));
+}
+
+// The server takes the batteries and the chance for the game, and its answer is refused on the way: the start goes
+// once, the member pays once, and the notice sends the player to look rather than opening a game or asking again.
+TEST_F(Basketball, AStartTheServerTookWhoseAnswerIsRefusedIsSentOnceAndThePlayerIsToldToLook) {
+  StartAtHome();
+  app->Tap("리워드");
+  app->Tap("AR 농구");
+  app->WaitFor("AR 농구 대회");
+  const Json before = server.Member();
+  server.Fault("AI307", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  app->Tap("게임 시작");
+  app->Tap("광고 보기");
+  app->WaitFor("RewardedSheet");
+  app->Wait(5.5);
+  app->Tap("RewardedSheet/Close_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE, 20);
+  app->WaitForIdle();
+  app->Wait(0.5);
+  app->Shot("basketball-start-unsure");
+  EXPECT_EQ(server.Count("AI307"), 1);
+  const Json after = server.Member();
+  EXPECT_EQ(after["batteries"].AsInt(), before["batteries"].AsInt() - 3);
+  EXPECT_EQ(after["basketball_chances"].AsInt(), before["basketball_chances"].AsInt() - 1);
+  EXPECT_NE(Scenes::CurrentName(), "PibboBasketballSceneNew");
 }
 
 // In the first game, the tutorial's, a finger put on the waiting ball and pushed up throws it, through the real hit

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "journeys/hunt_steps.h"
 #include "map/pins/map_boss_pin.h"
+#include "net/command/api_data_base.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -148,6 +149,32 @@ TEST_F(Boss, AnEntryBoughtAtTheSpotFightsThreePhasesAndTheScoreIsRanked) {
   // The others' login addresses are cut short; the player's own stays whole.
   EXPECT_EQ(Util::GetChildObject<Text>(app->Find("MyRankCell"), "Id_Text")->Value(), "walker@trovi.example");
   EXPECT_TRUE(app->SeesText("tig***@trovi.example"));
+}
+
+// The server spends a free entry and its answer is refused on the way: the start goes once and the player is told to
+// look. Started again, the server opens the game it took the entry for, and the second free entry is still there.
+TEST_F(Boss, AStartTheServerTookWhoseAnswerIsRefusedCostsOneEntryAndStartingAgainOpensThatGame) {
+  server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
+  StartAtHome();
+  onMap.OpenFromHome();
+  OpenBossList();
+  ASSERT_NO_FATAL_FAILURE(OpenTheFirstSpotsStart());
+  server.Fault("AI813", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  app->Tap("Start_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  app->Shot("boss-start-unsure");
+  EXPECT_EQ(server.Count("AI813"), 1);
+  EXPECT_EQ(server.Member()["daily"]["boss_entries"]["1"].AsInt(), 1);
+  EXPECT_NE(Scenes::CurrentName(), "ArViewBossScene");
+
+  app->Tap("확인");
+  app->WaitUntilGone("UINoticePopUp");
+  app->Tap("Start_Btn");
+  HuntSteps::WaitForTheSearch(*app);
+  EXPECT_EQ(Scenes::CurrentName(), "ArViewBossScene");
+  EXPECT_EQ(server.Count("AI813"), 2);
+  EXPECT_EQ(server.Member()["daily"]["boss_entries"]["1"].AsInt(), 1);
 }
 
 // A member's first boss is guided: the first step is read before the search, and one second into the countdown the

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "journeys/token_steps.h"
 #include "map/popup/ui_map_popup.h"
+#include "net/command/api_data_base.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -38,6 +39,46 @@ TEST_F(TokenFinding, ATokenSpotOnTheMapStartsTheGameWhoseAnswerPaysAToken) {
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene" && FindOpenPopup<UIMapPopUp>(); }, 20);
   EXPECT_FALSE(SoundCenter::GetInstance()->IsPlayEffectSnd());
 }
+
+// A token game's start from its pin on the map: a store's token spot, or an airdrop.
+struct TokenStart {
+  const char* name;
+  MapPinBase::PIN_TYPE pin;
+  const char* popup;
+  const char* code;
+};
+
+void PrintTo(const TokenStart& start, std::ostream* out) { *out << start.name; }
+
+class LostTokenStart : public TokenFinding, public testing::WithParamInterface<TokenStart> {};
+
+// The server takes the batteries and its answer is refused on the way: the start goes once, the member pays once, and
+// the notice sends the player to look rather than opening a game or asking again.
+TEST_P(LostTokenStart, IsSentOnceCostsItsBatteriesOnceAndTellsThePlayerToLook) {
+  const TokenStart start = GetParam();
+  StartAtHome();
+  HuntSteps::OnTheMap onMap(*app, phone);
+  onMap.OpenFromHome();
+  const Ref<MapPinBase> pin = onMap.WalkToNearest(start.pin);
+  const std::optional<Vector2> point = pin ? UncoveredPointOf(*pin) : std::nullopt;
+  ASSERT_TRUE(point) << "no such pin can be tapped";
+  app->TapAt(*point);
+  app->WaitFor(start.popup);
+  const int batteries = server.Member()["batteries"].AsInt();
+  server.Fault(start.code, "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  app->Tap("Start_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count(start.code), 1);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 3);
+  EXPECT_NE(Scenes::CurrentName(), "PibboFindTokenScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pins, LostTokenStart,
+    testing::Values(TokenStart{"Spot", MapPinBase::PIN_TYPE::TOKEN_TYPE, "UIFixTokenPopUp", "AI320"},
+                    TokenStart{"Airdrop", MapPinBase::PIN_TYPE::RANDOM_TOKEN_TYPE, "UIRandomTokenPopUp", "AI319"}),
+    [](const testing::TestParamInfo<TokenStart>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Trovi

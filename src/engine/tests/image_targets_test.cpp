@@ -76,6 +76,19 @@ TEST_F(ImageTargets, FindTheProductTurnedScaledAndPartlyCoveredAndNothingElse) {
   EXPECT_FALSE(set.Match(*Frame(Product(99).get(), 0, 1, {320, 240}, false))) << "another product is not one of them";
 }
 
+// With two products in view, the one that more matches agree on, the larger, is the one found, whichever was added
+// first.
+TEST_F(ImageTargets, OfTwoProductsInViewTheLargerIsFound) {
+  for (const bool coffeeLarger : {true, false}) {
+    const TexturePtr frame = Frame(nullptr, 0, 1, {}, false);
+    PlacePicture(*frame, *coffee, {.centre = {150, 240}, .scale = coffeeLarger ? 1.2f : 0.7f});
+    PlacePicture(*frame, *burger, {.centre = {470, 240}, .scale = coffeeLarger ? 0.7f : 1.2f});
+    const auto found = set.Match(*frame);
+    ASSERT_TRUE(found) << coffeeLarger;
+    EXPECT_EQ(found->name, coffeeLarger ? "coffee" : "burger");
+  }
+}
+
 TEST_F(ImageTargets, ADataSetReadsBackAsItWasAndADamagedOneIsRefused) {
   const Bytes file = set.Save();
   const auto loaded = ImageTargetSet::Load(file);
@@ -115,14 +128,19 @@ TEST_F(ImageTargets, ATargetWithTooFewFeaturesIsRefused) {
 }
 
 // A picture seen square on, straight ahead, is as far away as its size says.
-TEST_F(ImageTargets, ThePoseOfAFoundPictureStandsBeforeTheCamera) {
-  const auto found = set.Match(*Frame(coffee.get(), 0, 1, {320, 240}, false));
-  ASSERT_TRUE(found);
-  const Pose pose = TargetPose(*found, 240.f / 180, 24, {640, 480}, 60);
-  EXPECT_NEAR(pose.position.x, 0, 0.5);
-  EXPECT_NEAR(pose.position.y, 0, 0.5);
+// The frame's points are counted from its top left; the pose has y up, as the engine's world.
+TEST_F(ImageTargets, ThePoseOfAFoundPictureStandsBeforeTheCameraWhereItWasSeen) {
   // 240 px wide in a frame whose half-height of 240 px spans tan(30°) at distance 1: 24 units at about 41.6.
-  EXPECT_NEAR(pose.position.z, 240 / std::tan(M_PI / 6) / 240 * 24, 2);
+  const double focal = 240 / std::tan(M_PI / 6);
+  const double distance = focal / 240 * 24;
+  for (const Vector2 centre : {Vector2{320, 240}, Vector2{400, 160}, Vector2{230, 330}}) {
+    const auto found = set.Match(*Frame(coffee.get(), 0, 1, centre, false));
+    ASSERT_TRUE(found) << centre.x;
+    const Pose pose = TargetPose(*found, 240.f / 180, 24, {640, 480}, 60);
+    EXPECT_NEAR(pose.position.x, (centre.x - 320) / focal * distance, 0.6) << centre.x;
+    EXPECT_NEAR(pose.position.y, (240 - centre.y) / focal * distance, 0.6) << centre.x;
+    EXPECT_NEAR(pose.position.z, distance, 2) << centre.x;
+  }
 }
 
 }  // namespace

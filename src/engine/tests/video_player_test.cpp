@@ -1,8 +1,14 @@
 #include "engine/media/video_player.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -13,6 +19,7 @@
 #include "engine/media/media_player.h"
 #include "engine/ui/raw_image.h"
 #include "support/driver.h"
+#include "support/temp_folder.h"
 #include "support/test_clips.h"
 
 namespace engine {
@@ -100,6 +107,107 @@ TEST_F(VideoPlayerTest, PlaysAFileWithSoundToItsEndInOrderOfEvents) {
   player->Close();
   EXPECT_THAT(events, ElementsAre(Event::Closing));
   EXPECT_FALSE(player->IsOpen() || player->Frame());
+}
+
+// The loudest sample of a WAV file of 16-bit or float samples, in dB of full scale; nothing when it is neither.
+std::optional<double> PeakOfWav(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto number = [&](size_t at, size_t size) {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, size);
+    return value;
+  };
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
+  uint32_t tag = 0, bits = 0;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const size_t size = number(at + 4, 4);
+    const size_t body = at + 8;
+    if (id == "fmt " && body + 16 <= bytes.size()) {
+      tag = number(body, 2);
+      bits = number(body + 14, 2);
+      if (tag == 0xFFFE && body + 26 <= bytes.size()) tag = number(body + 24, 2);  // the extensible form's own
+    }
+    if (id == "data") {
+      // A file that was not closed yet gives no size; what follows is all samples.
+      const size_t end = size == 0 || body + size > bytes.size() ? bytes.size() : body + size;
+      double peak = 0;
+      if (tag == 1 && bits == 16) {
+        for (size_t i = body; i + 2 <= end; i += 2) {
+          peak = std::max(peak, std::abs(static_cast<int16_t>(number(i, 2)) / 32768.0));
+        }
+      } else if (tag == 3 && bits == 32) {
+        for (size_t i = body; i + 4 <= end; i += 4) {
+          float sample = 0;
+          std::memcpy(&sample, bytes.data() + i, 4);
+          peak = std::max(peak, std::abs(static_cast<double>(sample)));
+        }
+      } else {
+        return std::nullopt;
+      }
+      return 20 * std::log10(std::max(peak, 1e-9));
+    }
+    at = body + size + size % 2;
+  }
+  return std::nullopt;
+}
+
+// The loudest moment of a file's sound as the ffmpeg program measures it, in dB of full scale.
+double PeakByFFmpeg(const std::string& file) {
+  const std::string command = "ffmpeg -hide_banner -nostats -i '" + file + "' -af volumedetect -f null - 2>&1";
+  const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+  char line[512];
+  while (output && fgets(line, sizeof line, output.get())) {
+    if (const char* at = std::strstr(line, "max_volume: ")) return std::strtod(at + 12, nullptr);
+  }
+  throw std::runtime_error("ffmpeg measured no sound in " + file);
+}
+
+// The sound goes to mpv's file output, which writes it in the working folder, so that a test hears what a phone's
+// speaker would be given.
+class PlayedSound : public VideoPlayerTest {
+ protected:
+  PlayedSound() : _before(std::filesystem::current_path()) {
+    std::filesystem::current_path(_folder.Path());
+    VideoPlayer::SetOptions({.audioOutputs = "pcm"});
+  }
+  ~PlayedSound() override {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    std::filesystem::current_path(_before);
+  }
+
+  // The loudest sample of the clip played to its end at this volume, muted or not; nothing when mpv wrote no file.
+  std::optional<double> PeakPlayed(double volume, bool muted) {
+    std::filesystem::remove(_folder / "audiodump.wav");
+    events.clear();
+    {
+      const auto player = Player();
+      player->SetVolume(volume);
+      player->SetMuted(muted);
+      player->Open(clips / "clip.mp4", true);
+      EXPECT_TRUE(Until({player.get()}, [&] { return Saw(Event::FinishedPlaying) || Saw(Event::Error); }));
+    }
+    return PeakOfWav(_folder / "audiodump.wav");
+  }
+
+ private:
+  platform::TempFolder _folder;
+  std::filesystem::path _before;
+};
+
+TEST_F(PlayedSound, AtFullVolumeTheSoundIsTheFilesOwnAndItIsQuieterAtHalfAndSilentMuted) {
+  const double own = PeakByFFmpeg(clips / "clip.mp4");
+  const std::optional<double> full = PeakPlayed(1, false);
+  ASSERT_TRUE(full) << "mpv wrote no sound";
+  EXPECT_NEAR(*full, own, 1.5);
+  const std::optional<double> half = PeakPlayed(0.5, false);
+  ASSERT_TRUE(half);
+  EXPECT_LT(*half, own - 6);
+  EXPECT_GT(*half, own - 40) << "half the volume is still to be heard";
+  const std::optional<double> muted = PeakPlayed(1, true);
+  ASSERT_TRUE(muted);
+  EXPECT_LT(*muted, -90);
 }
 
 TEST_F(VideoPlayerTest, SeeksExactlyPausesChangesRateAndLoops) {
