@@ -344,6 +344,7 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   const int listed = server.Count("AI603");
   app->Tap(WalletRow(0)->Child("Wallet_Btn"));
   app->WaitFor("CopyAddress_Btn");
+  app->WaitForIdle();  // the detail's own request is answered: the back key is not for the busy popup
   app->Back();
   app->WaitUntilGone("CopyAddress_Btn");
   app->WaitForIdle();

@@ -358,7 +358,8 @@ TEST_F(Pay, TheWalletPageCutsPricesAsDecimalsAndOpensOnlyWebAddresses) {
   app->WaitUntilGone("UIWalletOTPSettingPopUp");
   app->Tap(qrb->Child("More_Btn"));
   app->WaitFor("UIWalletInfoPopUp");
-  app->WaitForText("총 교환 한도는 1000QRB입니다");  // the history has come: the back key is not for the busy popup
+  app->WaitForText("총 교환 한도는 1000QRB입니다");
+  app->WaitForIdle();  // every request of the popup is answered: the back key is not for the busy popup
   app->Back();
   app->WaitUntilGone("UIWalletInfoPopUp");
 
