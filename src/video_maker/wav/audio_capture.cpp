@@ -134,6 +134,7 @@ QuarnoAudioRenderer::Result QuarnoAudioRenderer::Save(const std::string& filenam
       Log::Warning("There is no audio data to save!");
       return {static_cast<int>(Status::FAIL), "There is no audio data to save!"};
     }
+    // The rate the samples came at rather than a fixed 44,100 Hz, which would play a 48,000 Hz capture slow and low.
     file = WavFormat::Header(_segments->channels, _segments->rate, static_cast<uint32_t>(bytes));
     for (const Bytes& segment : a_appendStream) file.insert(file.end(), segment.begin(), segment.end());
   }
