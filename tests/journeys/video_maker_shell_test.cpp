@@ -87,6 +87,7 @@ TEST_F(VideoMakerShell, ThreeSpeedsFromTheDrawnCameraCombineIntoOneClip) {
 TEST_F(VideoMakerShell, ARefusedCameraKeepsThePermissionPanel) {
   phone.permissions->answers[std::string(platform::Permissions::kCamera)] = platform::Permissions::Answer::Denied;
   phone.permissions->answers[std::string(platform::Permissions::kMicrophone)] = platform::Permissions::Answer::Denied;
+  phone.gallery->hasSettings = false;
   StartAtHome();
   app->Tap("영상");
   app->WaitFor("Shot_Btn");

@@ -35,7 +35,7 @@ Group {
     }
     Camera3D { objectName: "JellyCamera"; y: 3.4; z: 8.6; eulerRotation.x: -18 }
 
-    Box { y: -0.2; width: 6; height: 0.2; depth: 3; color: "#D3F2E7" }
+    Box { script: "BoxCollider"; y: -0.2; width: 6; height: 0.2; depth: 3; colliderSize: Qt.vector3d(6, 0.2, 3); color: "#D3F2E7" }
     Group3D {
         objectName: "Jelly"
         x: -0.9
@@ -46,7 +46,7 @@ Group {
         objectName: "Hoop"
         script: "BoxCollider TouchDelegatorTrovi"
         colliderSize: Qt.vector3d(0.7, 0.1, 0.7)
-        property bool isTrigger: true
+        colliderTrigger: true
         x: 1
         y: 1.6
 
@@ -54,7 +54,7 @@ Group {
         Cylinder { width: 0.7; depth: 0.7; height: 0.1; color: "#D3F2E7" }
         Box { x: 0.5; y: -0.8; width: 0.08; height: 1.6; depth: 0.08; color: "#9C6238" }
     }
-    Sphere { objectName: "Ball"; script: "SphereCollider"; colliderRadius: 0.18; x: 1; y: 0.08; size: 0.36; color: "#FF8432"; gloss: 0.4 }
+    Sphere { objectName: "Ball"; script: "SphereCollider Rigidbody"; colliderRadius: 0.18; x: 1; y: 0.08; size: 0.36; color: "#FF8432"; gloss: 0.4 }
     Cylinder {
         objectName: "Coin"
         script: "RotateY"

@@ -168,7 +168,7 @@ class SampleJelly final : public Component {
   void Throw() {
     const auto ball = Child("Ball");
     ball->SetLocalPosition({1, 3.6f, 0});
-    Tween::MoveLocal(ball, {1, 0.08f, 0}, 0.9).SetEase(Ease::InQuad);
+    ball->GetComponent<Rigidbody>()->SetVelocity({});
   }
 
   void Goal(Ref<Collider>) {

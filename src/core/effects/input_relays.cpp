@@ -14,14 +14,6 @@ namespace {
 constexpr double kClickCountForgotten = 1;
 constexpr double kTapCountForgotten = 1;
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-  const Vector3 gap = a.center - b.center;
-  const Vector3 reach = (a.size + b.size) * 0.5f;
-  return std::abs(gap.x) <= reach.x && std::abs(gap.y) <= reach.y && std::abs(gap.z) <= reach.z;
-}
-
-bool IsTrigger(const Collider& collider) { return collider.Object()->Get("isTrigger").AsBool(); }
-
 }  // namespace
 
 void UIEventReciever::EventProcess(EVENT_TYPE type, const PointerEvent& eventData) {
@@ -87,25 +79,11 @@ void DoubleTouchDetect::Update() {
   f_clickedTime = now;
 }
 
-void TouchDelegatorTrovi::Awake() { m_touchCollider = Object()->GetComponent<Collider>(); }
-
-void TouchDelegatorTrovi::FixedUpdate() {
-  if (!m_touchCollider || !m_touchCollider->IsActiveAndEnabled()) return;
-  const Bounds own = m_touchCollider->WorldBounds();
-  std::vector<Ref<Collider>> touching;
-  for (const Ref<Collider>& other : SceneObject::FindAllAnywhere<Collider>()) {
-    if (other == m_touchCollider || !other->IsActiveAndEnabled()) continue;
-    const Bounds theirs = other->WorldBounds();
-    if (!Overlap(own, theirs)) continue;
-    touching.push_back(other);
-    if (std::ranges::find(_touching, other) != _touching.end()) continue;
-    if (IsTrigger(*m_touchCollider) || IsTrigger(*other)) {
-      onTrigger(other);
-    } else {
-      onCollision({other, (own.center + theirs.center) * 0.5f});
-    }
-  }
-  _touching = std::move(touching);
+void TouchDelegatorTrovi::Awake() {
+  m_touchCollider = Object()->GetComponent<Collider>();
+  if (!m_touchCollider) return;
+  m_touchCollider->TriggerEntered.Add(this, &TouchDelegatorTrovi::TriggerEntered);
+  m_touchCollider->CollisionEntered.Add(this, &TouchDelegatorTrovi::CollisionEntered);
 }
 
 }  // namespace Trovi

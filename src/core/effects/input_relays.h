@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/enum_name.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 #include "platform/prelude.h"
@@ -78,16 +79,11 @@ class CustomEventSystemManager : public Component {
   void Start() override;
 };
 
-// The meeting of two colliders' boxes, for onCollision.
-struct Collision {
-  Ref<Collider> collider;  // the other one
-  Vector3 point;           // halfway between the two boxes' middles
-};
 using TriggerEventTrovi = Event<void(Ref<Collider>)>;
 using CollisionEventTrovi = Event<void(const Collision&)>;
 
-// Tells when another enabled collider's box first meets that of its own object, once a physics step: onTrigger when
-// either says `property bool isTrigger: true` in its template, onCollision otherwise.
+// Hands on the physics world's notices of the collider on its own object: onTrigger with the other collider when
+// one enters its trigger, onCollision with the collision when a touch begins.
 class TouchDelegatorTrovi final : public Component {
  public:
   TriggerEventTrovi onTrigger;
@@ -95,10 +91,10 @@ class TouchDelegatorTrovi final : public Component {
 
  private:
   void Awake() override;
-  void FixedUpdate() override;
+  void TriggerEntered(Ref<Collider> other) { onTrigger(other); }
+  void CollisionEntered(const Collision& collision) { onCollision(collision); }
 
   Ref<Collider> m_touchCollider;
-  std::vector<Ref<Collider>> _touching;
 };
 
 }  // namespace Trovi

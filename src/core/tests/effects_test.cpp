@@ -218,24 +218,24 @@ TEST_F(EffectsTest, TwoFingersFarApartTappedTwiceOpenTheDebugPanel) {
   EXPECT_THAT(heard, ElementsAre("debug"));
 }
 
-TEST_F(EffectsTest, ABoxThatMeetsATriggerIsToldOnce) {
+TEST_F(EffectsTest, ABallFallingThroughAHoopIsToldOnceAndItsLandingAsACollision) {
   const auto scene = driver.Show(R"(import kit3d
     Group3D {
-      Group3D { objectName: "Hoop"; script: "BoxCollider TouchDelegatorTrovi"; property bool isTrigger: true
+      Group3D { objectName: "Hoop"; script: "BoxCollider TouchDelegatorTrovi"; colliderTrigger: true
                 colliderSize: Qt.vector3d(1, 0.1, 1) }
-      Group3D { objectName: "Ball"; script: "SphereCollider"; colliderRadius: 0.2; y: 2 }
+      Group3D { objectName: "Floor"; script: "BoxCollider TouchDelegatorTrovi"; y: -2; colliderSize: Qt.vector3d(4, 0.2, 4) }
+      Group3D { objectName: "Ball"; script: "SphereCollider Rigidbody"; colliderRadius: 0.2; y: 2 }
     })");
-  int met = 0;
-  scene->Child<TouchDelegatorTrovi>("Hoop")->onTrigger.Add(this, [&](Ref<Collider> other) {
-    EXPECT_EQ(other->Object()->Name(), "Ball");
-    ++met;
+  std::vector<std::string> heard;
+  scene->Child<TouchDelegatorTrovi>("Hoop")->onTrigger.Add(
+      this, [&](Ref<Collider> other) { heard.push_back("goal " + other->Object()->Name()); });
+  scene->Child<TouchDelegatorTrovi>("Floor")->onTrigger.Add(this, [&](Ref<Collider>) { heard.push_back("floor?"); });
+  scene->Child<TouchDelegatorTrovi>("Floor")->onCollision.Add(this, [&](const Collision& collision) {
+    heard.push_back(Format("landed {0} {1:N1}", collision.collider->Object()->Name(), collision.point.y));
   });
-  const auto ball = scene->Child("Ball");
-  for (float y = 2; y > -2; y -= 0.05f) {
-    ball->SetLocalPosition({0, y, 0});
-    driver.Step(3);
-  }
-  EXPECT_EQ(met, 1);
+  driver.WaitUntil([&] { return heard.size() >= 2; }, 5);
+  driver.Wait(1);  // a ball at rest on the floor is one touch
+  EXPECT_THAT(heard, ElementsAre("goal Ball", "landed Ball -1.9"));
 }
 
 TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {

@@ -221,7 +221,7 @@ void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 dire
   const Vector3 start = heart->LocalPosition();
   const Vector3 target = start + direction * kRecoil;
   const Vector3 rest = v3_initToggleFavorateLocalPos;
-  if (favoriteBounce) favoriteBounce->PlayButtonAni();
+  if (favoriteBounce) favoriteBounce->PlayButtonAni(-1, -1, -1, 1);
   recoil.Stop();
   const auto back = [this, heart, target, rest] {
     recoil = Tween::Value(this, target, rest, 0.35, [heart](Vector3 at) {

@@ -224,7 +224,14 @@ TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   EXPECT_EQ(server.Count("AI712"), 1);
   EXPECT_FALSE(app->Find("img_recommendHeartIcon"));
 
+  // The like toggle bounces once as the heart lands, and then rests.
+  const Ref<SceneObject> toggle = item->Object()->Find("toggle_favorite");
   app->Wait(1.5);
+  const float rest = toggle->LocalScale().x;
+  for (int frame = 0; frame < 150; ++frame) {
+    app->Step();
+    ASSERT_EQ(toggle->LocalScale().x, rest) << frame;
+  }
   app->TapAt(middle);
   app->Step(6);
   app->TapAt(middle);

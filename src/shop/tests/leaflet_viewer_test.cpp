@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "core/config/global_config.h"
@@ -123,6 +125,10 @@ TEST_F(LeafletViewer, AVideoLeafletPlaysUnlocksAfterItsCoolTimeAndEarnsOnce) {
   EXPECT_TRUE(bar->IsLocked());
   ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
   EXPECT_EQ(popup->VideoPath(), Clips() / "leaflet.mp4");
+  EXPECT_FLOAT_EQ(popup->Child("sprite_bg")->Get("opacity").AsFloat(), 0.5f);  // the dim ends half way
+  ASSERT_TRUE(app->WaitInRealTime([&] { return app->Sees("MediaDisp"); }));    // at its first frame
+  const Vector2 display = popup->Child("MediaDisp")->Require<RectTransform>()->Size();
+  EXPECT_EQ(display.y, std::floor(display.x * 640 / 360));  // the clip's width kept, its height from its aspect
   ASSERT_TRUE(app->WaitInRealTime([&] { return bar->LockFill() < 1; }));  // from the first frame on
   EXPECT_TRUE(bar->IsLocked());
   EXPECT_FALSE(app->CanTap("포인트 받기"));

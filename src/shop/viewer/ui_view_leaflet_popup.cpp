@@ -3,6 +3,7 @@
 #include "core/config/global_config.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/util/image_util.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
@@ -145,12 +146,13 @@ void UIViewLeafletPopUp::FitDisplay() {
   const Vector2 initial = rect->Size();
   const int width = _mediaPlayer->Control().Width();
   const int height = _mediaPlayer->Control().Height();
-  if (width <= 0 || height <= 0) return;
-  const Vector2 ratio(static_cast<float>(width) / height, static_cast<float>(height) / width);
-  const Vector2 size(initial.x, initial.x * ratio.y);
+  const Vector2 size = ImageUtil::AdjustImgSize(static_cast<int>(initial.x), static_cast<int>(initial.y),
+                                                Vector2(static_cast<float>(width), static_cast<float>(height)),
+                                                ImageUtil::IMAGE_SIZE_OPTION::BASE_WIDTH);
+  if (size == Vector2()) return;
   rect->SetSize(size);
-  Log::Debug(Format("v2_loadVideoRation :{0}  v2_sizeInfo :{1}  initW :{2}  h:{3} path:{4}", ratio.y, size.y, initial.x,
-                    initial.y, s_videoPath));
+  Log::Debug(Format("v2_loadVideoRation :{0}  v2_sizeInfo :{1}  initW :{2}  h:{3} path:{4}",
+                    static_cast<float>(height) / static_cast<float>(width), size.y, initial.x, initial.y, s_videoPath));
 }
 
 void UIViewLeafletPopUp::StopIndicator() { _indicator.Stop(); }

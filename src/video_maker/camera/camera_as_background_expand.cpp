@@ -140,7 +140,8 @@ void CameraAsBackgroundExpand::Resize() {
   const bool turned = texture->VideoRotationAngle() % 180 != 0;
   const Vector2 source = turned ? Vector2(h, w) : Vector2(w, h);
   const Vector2 canvas = rawImage->Object()->Require<RectTransform>()->Size();
-  // In a duet the camera covers the left half and is cut to it, as the partner covers the right half.
+  // In a duet the camera covers the left half and is cut to it, as the partner covers the right half: fitted inside the
+  // whole screen and then halved, a camera picture would leave most of its half an empty black box.
   const bool duet = MakerState::IsDuet();
   const Vector2 box = duet ? DuetHalf(canvas) : canvas;
   const Vector2 fitted = ImageUtil::AdjustImgSize(static_cast<int>(box.x), static_cast<int>(box.y), source,

@@ -33,8 +33,9 @@ void UIMakeVideo_challengeEffect::Awake() {
 }
 
 void UIMakeVideo_challengeEffect::UpdateVisible() {
+  // A challenge shows its mark whatever its hashtag; one with no badge of its own takes the first.
+  _shown = MakerState::IsChallenge();
   const std::string hashtag = MakerState::ChallengeHashtag();
-  _shown = !hashtag.empty();
   _texture = nullptr;
   if (!_shown || a_challengeTexture.empty()) return;
   _texture = a_challengeTexture.front().texture;

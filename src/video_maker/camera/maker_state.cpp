@@ -19,11 +19,12 @@ bool HasCameraPermission() {
   return UIMakeVideo_permissionPanel::HasPermission(UIMakeVideo_permissionPanel::PERMISSION_PROP::CAMERA);
 }
 
-std::string ChallengeHashtag() {
+bool IsChallenge() {
   const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
-  if (!maker || maker->participateType() != UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG) return {};
-  return maker->s_challengeHashtagName();
+  return maker && maker->participateType() == UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG;
 }
+
+std::string ChallengeHashtag() { return IsChallenge() ? UIMakeVideo::Existing()->s_challengeHashtagName() : ""; }
 
 void ShowFilterTitle(const std::string& title) {
   const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();

@@ -9,7 +9,8 @@ bool IsMakerOpen();
 bool IsDuet();
 bool IsRecordPanel();
 bool HasCameraPermission();
-// The hashtag of the challenge the maker was opened to take part in; empty when it was not.
+// Whether the maker was opened to take part in a hashtag's challenge, and that hashtag; empty when it was not.
+bool IsChallenge();
 std::string ChallengeHashtag();
 
 }  // namespace Trovi::MakerState

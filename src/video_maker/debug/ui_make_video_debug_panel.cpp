@@ -136,6 +136,7 @@ std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumV
     problem = "영상을 플레이 하고 사이즈를 받아오세요 ";
     return {};
   }
+  // A length of nothing would have the command overwrite the maker's own video with an empty one.
   if (!(seconds > 0)) {
     problem = "인코딩할 길이를 입력하세요 !";
     return {};

@@ -1,8 +1,10 @@
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 
-#include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/button.h"
+#include "platform/media_picker.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -21,6 +23,14 @@ std::string_view AndroidName(UIMakeVideo_permissionPanel::PERMISSION_PROP prop) 
 }
 
 constexpr double kSettingsLookSeconds = 0.1;
+
+// Drawn above the maker, as its own notices are.
+void ShowMakerNotice(UINoticePopUp::BUTTON_TYPE type, std::string message, Action yes = nullptr) {
+  ShowPopup<UINoticePopUp>({.Type = type,
+                            .Callbacks = {std::move(yes)},
+                            .Message = std::move(message),
+                            .NoticeType = UINoticePopUp::NoticeType::QUARNO});
+}
 
 }  // namespace
 
@@ -98,7 +108,8 @@ void UIMakeVideo_permissionPanel::RequestPermissionFromBtn(PERMISSION_PROP chkPr
 
 void UIMakeVideo_permissionPanel::AfterPermissionBtnAction(bool b_earnPermission) {
   if (!b_earnPermission) {
-    AskYesNo(kRefusedNotice, {this, &UIMakeVideo_permissionPanel::OpenSettingPanel});
+    ShowMakerNotice(UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE, kRefusedNotice,
+                    {this, &UIMakeVideo_permissionPanel::OpenSettingPanel});
   } else {
     GoRecordWhenAllowed();
   }
@@ -121,7 +132,10 @@ void UIMakeVideo_permissionPanel::UpdateButtons() {
 }
 
 void UIMakeVideo_permissionPanel::OpenSettingPanel() {
-  if (!Use<Permissions>().OpenSettings()) return ShowNotice(kNoSettingsNotice);
+  // The gallery's plugin is what opens the app's page in the phone's settings.
+  if (!Use<platform::MediaPicker>().OpenSettings()) {
+    return ShowMakerNotice(UINoticePopUp::BUTTON_TYPE::ONE_BUTTON_TYPE, kNoSettingsNotice);
+  }
   After(kSettingsLookSeconds, {this, [this] {
                                  AfterCheckPermission();
                                  GoRecordWhenAllowed();

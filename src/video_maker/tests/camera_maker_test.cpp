@@ -95,6 +95,15 @@ TEST_F(CameraInMakerTest, TheChallengeMarkTakesItsHashtagsBadge) {
     maker->LaunchPanel(false);
     driver.Wait(0.3);
   }
+  const auto untitled = UIMakeVideo::GetInstance();  // a challenge whose hashtag has no text still shows the first
+  untitled->LetsParticipateHashtag("");
+  driver.Wait(0.5);
+  const auto first = untitled->Object()->GetComponentInChildren<UIMakeVideo_challengeEffect>();
+  EXPECT_TRUE(first->IsShown());
+  EXPECT_EQ(first->ShownTexture(), first->a_challengeTexture.at(0).texture);
+  untitled->LaunchPanel(false);
+  driver.Wait(0.3);
+
   const auto plain = Open();
   const auto mark = plain->Object()->GetComponentInChildren<UIMakeVideo_challengeEffect>();
   EXPECT_FALSE(mark->IsShown());

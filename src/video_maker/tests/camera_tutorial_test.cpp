@@ -2,6 +2,8 @@
 
 #include "core/config/global_config.h"
 #include "core/tests/frame_test.h"
+#include "core/view_list/quarno_view_list.h"
+#include "engine/ui/rect_transform.h"
 #include "video_maker/module.h"
 #include "video_maker/tutorial/ui_make_video_tutorial.h"
 
@@ -53,6 +55,20 @@ TEST_F(TutorialTest, TapsTurnThePagesAndTheLastOneEndsItForGood) {
   driver.Step(2);
   EXPECT_FALSE(again);
   EXPECT_TRUE(driver.Logged("이미 튜토리일 실행 했음!"));
+}
+
+// On a screen taller than the canvas's own shape, the pages keep the screen's width and each is one screen high.
+TEST_F(TutorialTest, OnATallerScreenEachPageIsStillOneScreen) {
+  driver.Resize({450, 1100});
+  const Ref<Tutorial> tutorial = Open();
+  const float screen = tutorial->Object()->Require<RectTransform>()->Size().y;
+  EXPECT_NEAR(screen, 1100 * 720 / 450.f, 1);
+  EXPECT_FLOAT_EQ(Tutorial::f_listInitH(), screen);
+  TapPage();
+  EXPECT_EQ(tutorial->CurrentPage(), 1);
+  const auto rows = tutorial->descList->a_itemAry;
+  ASSERT_FALSE(rows.empty());
+  EXPECT_FLOAT_EQ(rows.front()->Object()->Require<RectTransform>()->Size().y, screen);
 }
 
 TEST_F(TutorialTest, DraggingThePagerDoesNothing) {

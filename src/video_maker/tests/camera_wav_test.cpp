@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/mixer.h"
 #include "platform/files.h"
+#include "platform/microphone.h"
 #include "platform/process.h"
 #include "support/probe_file.h"
 #include "video_maker/wav/audio_capture.h"
@@ -187,6 +188,7 @@ TEST_F(WavTest, TheMicrophoneIsSavedAtItsFullLength) {
   driver.Wait(0.6);
   const std::string path = Folder() + "/voice.wav";
   capture->StopRecording(path);
+  EXPECT_FALSE(Use<Microphone>().IsRecording());  // it began the capture, so it ends it
   EXPECT_EQ(Probe(path), "44100,1\n2.000000\n");
   EXPECT_GT(LoudestSound(path), -40);
 }

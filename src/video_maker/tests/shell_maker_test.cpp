@@ -38,6 +38,16 @@ class MakerShellTest : public FrameTest {
     return maker;
   }
   static bool CameraShows(const Ref<UIMakeVideo>& maker) { return maker->arCameraCTL->IsVisible(); }
+  // Which of the permission panel's two buttons can be pressed.
+  static void ExpectPressable(const Ref<UIMakeVideo>& maker, bool camera, bool microphone) {
+    const auto panel = maker->panel_permission->Object();
+    EXPECT_EQ(panel->Child<Button>("btn_cameraPermission")->Interactable(), camera);
+    EXPECT_EQ(panel->Child<Button>("btn_microphonePermission")->Interactable(), microphone);
+  }
+  void TapPanel(const Ref<UIMakeVideo>& maker, std::string_view button) {
+    driver.Tap(maker->panel_permission->Object()->Child(button));
+    driver.Step(2);
+  }
 
   std::vector<State> states;
 };
@@ -208,13 +218,10 @@ TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButton
   driver.Step(3);
   EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK));
   EXPECT_TRUE(CameraShows(maker));
-  const auto panel = maker->panel_permission->Object();
-  EXPECT_FALSE(panel->Child<Button>("btn_cameraPermission")->Interactable());
-  EXPECT_TRUE(panel->Child<Button>("btn_microphonePermission")->Interactable());
+  ExpectPressable(maker, false, true);
 
   driver.Wait(1);
-  driver.Tap(panel->Child("btn_next"));
-  driver.Step(2);
+  TapPanel(maker, "btn_next");
   EXPECT_EQ(maker->currentState(), State::PERMISSION_CHECK);
   EXPECT_TRUE(driver.SeesText(UIMakeVideo_permissionPanel::kRefusedNotice));
   driver.Tap("No_Btn");
@@ -226,6 +233,58 @@ TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButton
   EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK, State::RECORD_VIDEO));
   EXPECT_EQ(phone.permissions->asked[std::string(platform::Permissions::kMicrophone)], 1);
   EXPECT_EQ(phone.permissions->asked.count(std::string(platform::Permissions::kCamera)), 0u);
+}
+
+// Both refused as the maker opens: the camera was asked first, and the panel offers a button for each.
+TEST_F(MakerShellTest, ARefusalFromAButtonOffersThePhonesSettingsWhereBothCanBeAllowed) {
+  using platform::Permissions;
+  auto& asked = phone.permissions->asked;
+  for (const auto name : {Permissions::kCamera, Permissions::kMicrophone}) {
+    phone.permissions->answers[std::string(name)] = Answer::Denied;
+  }
+  phone.permissions->holds = true;
+  const auto maker = Open();
+  EXPECT_EQ(asked[std::string(Permissions::kCamera)], 1);
+  EXPECT_EQ(asked.count(std::string(Permissions::kMicrophone)), 0u);  // not before the camera's answer
+  phone.permissions->AnswerHeld();
+  driver.Step(3);
+  EXPECT_EQ(asked[std::string(Permissions::kMicrophone)], 1);
+  EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK));
+  EXPECT_FALSE(CameraShows(maker));
+  ExpectPressable(maker, true, true);
+
+  driver.Wait(1);
+  TapPanel(maker, "btn_cameraPermission");
+  ASSERT_TRUE(driver.SeesText(UIMakeVideo_permissionPanel::kRefusedNotice));
+  driver.Tap("No_Btn");
+  driver.Step(2);
+  EXPECT_EQ(phone.gallery->settingsOpened, 0);
+  EXPECT_EQ(maker->currentState(), State::PERMISSION_CHECK);
+
+  TapPanel(maker, "btn_microphonePermission");
+  phone.permissions->answers.clear();  // allowed on the settings page that the yes opens
+  driver.Tap("Yes_Btn");
+  EXPECT_EQ(phone.gallery->settingsOpened, 1);
+  driver.Wait(0.2);
+  EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK, State::RECORD_VIDEO));
+}
+
+TEST_F(MakerShellTest, WithoutASettingsPageTheRefusalSaysSoAndTheBackArrowClosesTheMaker) {
+  phone.permissions->answers[std::string(platform::Permissions::kMicrophone)] = Answer::Denied;
+  phone.gallery->hasSettings = false;
+  const auto maker = Open();
+  driver.Step(3);
+  driver.Wait(1);
+  TapPanel(maker, "btn_microphonePermission");
+  driver.Tap("Yes_Btn");
+  driver.Step(2);
+  ASSERT_TRUE(driver.SeesText(UIMakeVideo_permissionPanel::kNoSettingsNotice));
+  driver.Tap("Yes_Btn");
+  driver.Step(2);
+  EXPECT_EQ(maker->currentState(), State::PERMISSION_CHECK);
+
+  TapPanel(maker, "btn_prev");
+  EXPECT_FALSE(maker && maker->Object()->ActiveInHierarchy());
 }
 
 }  // namespace

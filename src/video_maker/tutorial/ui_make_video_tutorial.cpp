@@ -51,6 +51,8 @@ Ref<UIMakeVideo_tutorial> UIMakeVideo_tutorial::GetInstance() {
   const Ref<SceneObject> made =
       popups ? SceneObject::Instantiate(kPrefab, popups->Object()) : SceneObject::Instantiate(kPrefab);
   State().instance = made->GetComponent<UIMakeVideo_tutorial>();
+  // Scaled by the screen's width, so that a taller screen makes the pages taller rather than the pictures narrower.
+  if (const Ref<Canvas> canvas = made->GetComponent<Canvas>()) canvas->SetMatch(Canvas::Match::Width);
   return State().instance;
 }
 
@@ -186,6 +188,11 @@ bool MakeVideo_tutorialListItem::Init() {
   btn = Child<Button>("btn");
   img->Object()->SetActive(false);
   btn->Object()->SetActive(false);
+  // Each page is one screen of the tutorial's canvas high.
+  if (const float height = UIMakeVideo_tutorial::f_listInitH(); height > 0) {
+    const auto rect = Object()->Require<RectTransform>();
+    rect->SetSize({rect->Size().x, height});
+  }
   btn->OnClick.Add(this, [] {
     if (const Ref<UIMakeVideo_tutorial> tutorial = UIMakeVideo_tutorial::Existing()) {
       tutorial->StartFromDescriptionList();
@@ -234,6 +241,7 @@ void MakeVideo_tutorialListItem::LoadImgStart() {
 }
 
 void MakeVideo_tutorialListItem::LoadImgSnap() {
+  QuarnoViewListItemUGUI::LoadImgSnap();
   if (_i_loadIndex() != _viewList()->RowCount() - 1) return;
   btn->Object()->SetActive(true);
   btn->Object()->SetOpacity(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/overlay/message_box.h"
 #include "engine/base/log.h"
@@ -15,12 +16,12 @@ namespace Trovi {
 
 void RecMicAudio::StartRecording() {
   Microphone* microphone = TryUse<Microphone>();
-  if (microphone && !microphone->IsRecording()) microphone->Start(Mixer::kRate);
+  _startedMicrophone = microphone && !microphone->IsRecording() && microphone->Start(Mixer::kRate);
   _firstFrame = microphone && microphone->IsRecording() ? microphone->WrittenFrames() : -1;
 }
 
 void RecMicAudio::StopRecording(const std::string& savePath) {
-  const Microphone* microphone = TryUse<Microphone>();
+  Microphone* microphone = TryUse<Microphone>();
   WavClip clip{.name = "Microphone",
                .channels = microphone ? microphone->Channels() : 1,
                .rate = microphone ? microphone->Rate() : Mixer::kRate};
@@ -33,6 +34,8 @@ void RecMicAudio::StopRecording(const std::string& savePath) {
     if (heard > 0 && !microphone->Read(_firstFrame, out)) std::fill(out.begin(), out.end(), 0.f);
   }
   _firstFrame = -1;
+  // Only a capture this one began ends here: the record panel may be listening to the same microphone.
+  if (microphone && std::exchange(_startedMicrophone, false)) microphone->End();
   SavWav::Save(savePath, clip);
 }
 
@@ -134,6 +137,7 @@ QuarnoAudioRenderer::Result QuarnoAudioRenderer::Save(const std::string& filenam
       Log::Warning("There is no audio data to save!");
       return {static_cast<int>(Status::FAIL), "There is no audio data to save!"};
     }
+    // The rate the samples came at rather than a fixed 44,100 Hz, which would play a 48,000 Hz capture slow and low.
     file = WavFormat::Header(_segments->channels, _segments->rate, static_cast<uint32_t>(bytes));
     for (const Bytes& segment : a_appendStream) file.insert(file.end(), segment.begin(), segment.end());
   }

@@ -21,11 +21,12 @@ class RecMicAudio final : public Component {
 
   // Starts the phone's microphone at the rate the app's sound is mixed at, when it is not capturing yet.
   void StartRecording();
-  // Throws when the file cannot be written.
+  // Ends the microphone's capture if this one started it. Throws when the file cannot be written.
   void StopRecording(const std::string& savePath);
 
  private:
   int64_t _firstFrame = -1;
+  bool _startedMicrophone = false;
 };
 
 // Records the app's own sound output while it is enabled, and saves it as one clip of whole seconds.

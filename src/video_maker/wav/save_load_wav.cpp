@@ -8,6 +8,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
 #include "platform/files.h"
+#include "video_maker/record/ui_make_video_record_video.h"
 
 namespace Trovi {
 namespace {
@@ -18,7 +19,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 }  // namespace
 
-std::string SaveLoadWav::WavFolder() { return Use<DataFolders>().persistent + "/MakeVideo/WavFiles"; }
+std::string SaveLoadWav::WavFolder() { return UIMakeVideo_recordVideo::GetSaveWavFileDirectoryPath(); }
 
 std::string SaveLoadWav::GetPath(const std::string& filename) {
   const std::string name = EndsWith(filename, ".wav") ? filename : filename + ".wav";

@@ -47,7 +47,7 @@ void UIWalletPopupBase::Step(float value) {
     _entered = true;
     Object()->SetActive(true);
     SetStage();
-    if (elasticScale) elasticScale->PlayButtonAni();
+    if (elasticScale) elasticScale->PlayButtonAni(-1, -1, -1, 1);
   }
   img_bg->SetOpacity(f_bgInitAlpha * value);
   Object()->SetLocalScale(value);

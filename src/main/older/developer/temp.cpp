@@ -1,16 +1,16 @@
 #include "main/older/developer/temp.h"
 
 #include "core/config/global_config.h"
+#include "core/util/string_util.h"
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "net/data_module/data_module.h"
 #include "startup/older/ui_sign_up_page.h"
 
 namespace Trovi {
 namespace {
 
-// Warnings, so that they stand out in a log printed at its usual level.
-void Tell(std::string_view moment) { Log::Warning(Format("Temp {0}", moment)); }
+// In red, so that each moment stands out in the log.
+void Tell(std::string_view moment) { StringUtil::PrintLog(Format("Temp {0}", moment), "red"); }
 
 }  // namespace
 

@@ -56,7 +56,7 @@ void MyPageHistoryPanel::Open(ViewListRows rows, std::string listName) {
   Tween::StopAll(this);
   PopupListManager::GetInstance()->PushList({this, &MyPageHistoryPanel::ClosePopupPanelFromPopupListManager});
   list_history->Object()->SetActive(false);
-  if (const auto elastic = Child<QuarnoElasticScaleUGUI>("btn_exit")) elastic->PlayButtonAni();
+  if (const auto elastic = Child<QuarnoElasticScaleUGUI>("btn_exit")) elastic->PlayButtonAni(-1, -1, -1, 1);
   Zoom(0);
   Tween::Run(this, 0.5, {this, &MyPageHistoryPanel::Zoom}).SetEase(Ease::OutBack);
   StartRoutine(FillLater(std::move(rows), std::move(listName)));
