@@ -480,7 +480,7 @@ TEST_F(VideoMakerPost, AnUploadThatBreaksOffHalfwayLeavesAWayOnAndNothingHalfDon
   }
   app->Tap("OK");
   app->WaitForIdle();
-  EXPECT_FALSE(Files::List(Files::Combine(Use<DataFolders>().persistent, "Gallery/Trovi_tempVideo")).empty());
+  EXPECT_FALSE(Files::List(Files::Combine(Use<DataFolders>().persistent, "Gallery/Quillvane_tempVideo")).empty());
 
   app->Tap("btn_upload");
   app->WaitForText("정상적으로 등록 되었습니다 !", 90);

@@ -46,6 +46,7 @@ void UINoticePopUp::SetYesNoText(const UINoticePopUpPopUpParam& parameter) {
   const bool asks = parameter.Type == BUTTON_TYPE::TWO_BUTTON_TYPE;
   const char* usualYes = asks ? YES : CONFIRM;
   _yesBtn->SetLabel(parameter.YesButtonMsg.empty() ? usualYes : parameter.YesButtonMsg);
+  // Set each time, so that a kept notice does not carry an earlier caller's label.
   _noBtn->SetLabel(parameter.NoButtonMsg.empty() ? NO : parameter.NoButtonMsg);
   _noBtn->SetActive(asks);
 }

@@ -18,20 +18,27 @@ void UIPopupBase::Show() {
   PopupListManager::GetInstance()->PushList(CloseEntry());
 }
 
-void UIPopupBase::HIde(bool /*fromEscapeKey*/) {
-  DropCloseEntry();
+void UIPopupBase::HIde(bool fromEscapeKey) {
   Guarded(HideCallBack);
+  // When the back key closed the popup, the back-key stack has taken the entry off itself.
+  if (!fromEscapeKey) DropCloseEntry();
 }
 
-bool UIPopupBase::EscapeClose() { return true; }
+bool UIPopupBase::EscapeClose() {
+  Log::Debug("Escape Test name = " + Object()->Name());
+  return true;
+}
 
 void UIPopupBase::Close() {
   if (const auto manager = UIPopupManager::Instance()) manager->Hide(this);
 }
 
+// Whatever the argument, a close through the back-key stack counts as one by the key.
 bool UIPopupBase::ClosePopupPanelFromPopupListManager(bool /*fromEscapeKey*/) {
-  Log::Debug("Escape Test name = " + Object()->Name());
-  if (!EscapeClose()) return false;
+  if (!EscapeClose()) {
+    Log::Debug("Escape Test name = " + Object()->Name());
+    return false;
+  }
   if (const auto manager = UIPopupManager::Instance()) manager->Hide(this, true);
   return true;
 }

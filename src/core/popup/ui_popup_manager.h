@@ -39,7 +39,7 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
     const Stack open = OpenOfClass(typeid(T));
     if (!open.empty()) Hide(open.back());
   }
-  // A popup that is not open is ignored.
+  // A popup that is not open is ignored: closing it twice must not run its close twice, nor destroy it once kept.
   void Hide(Ref<UIPopupBase> popup, bool fromEscapeKey = false);
   void HideLastPopUp(bool fromEscapeKey = false);
   void HideAll();

@@ -64,6 +64,8 @@ void SoundCenter::BGPlaySound(const std::string& s_sndPath, const MusicOptions& 
 Routine SoundCenter::LoadMusic(std::string path, MusicOptions options) {
   if (options.f_delayTime > 0) co_await Seconds(options.f_delayTime);
   if (options.b_asyncFlag) co_await NextFrame();
+  // Named only once loaded: named before the delay, the same music asked for again meanwhile would be taken as playing
+  // while the old music still is, and never start.
   s_bgSndPath = path;
   bgLoopSource->SetClip(LoadClip(path));
   bgLoopSource->Play();

@@ -106,6 +106,26 @@ TEST_F(SceneSwitchTest, OnlyRunLongManagersOutliveTheirScene) {
   EXPECT_TRUE(OfRun::Instance());
 }
 
+struct SceneManager : MonoSingleton<SceneManager> {};
+struct RunManager : MonoDontDestroySingleton<RunManager> {};
+struct PlainManager : NormalSingleton<PlainManager> {};
+
+TEST_F(SceneSwitchTest, TheLastManagerToWakeAnswersAndEitherEndEmptiesTheSlot) {
+  const auto first = SceneObject::Create("First")->AddComponent<SceneManager>();
+  const auto second = SceneObject::Create("Second")->AddComponent<SceneManager>();
+  EXPECT_EQ(SceneManager::Instance(), second);
+  first->Object()->Destroy();
+  driver.Step();
+  EXPECT_FALSE(SceneManager::Instance());
+
+  EXPECT_EQ(RunManager::Instance()->Object()->Name(), "RunManager");
+  const auto plain = PlainManager::Instance();
+  EXPECT_EQ(PlainManager::Instance(), plain);
+  PlainManager::Destroy();
+  EXPECT_FALSE(plain);
+  EXPECT_TRUE(PlainManager::Instance());
+}
+
 TEST_F(SceneSwitchTest, ArtIsScaledByTheScreensShape) {
   const auto canvas = driver.Show(R"(Canvas { Item { objectName: "Art"
     property string script: "AceptScaleChange"; property size resolution: Qt.size(360, 1440) } })");

@@ -23,6 +23,9 @@ TEST(Geodesy, AgreesWithPublishedFigures) {
   EXPECT_NEAR(Util::distance(0, 0, 90, 0), 10'001'965.729, 0.01);
   EXPECT_NEAR(Util::distance(37, 127, 37.001, 127), 110.978, 0.01);
   EXPECT_NEAR(Util::distance(0, 0, 0, 120), 13'314'000, 1000);
+  // Where the single pass meets the antipode, it must still give a way round the earth.
+  EXPECT_GT(Util::distance(37, 127, -37, -53), 19'900'000);
+  EXPECT_LT(Util::distance(37, 127, -37, -53), 20'000'000);
 }
 
 TEST(Geodesy, BearingsHoldWhereTheFormulaIsAtItsEdge) {

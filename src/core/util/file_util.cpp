@@ -39,6 +39,7 @@ std::string ReadFileContent(const std::string& filePath) {
 
 Bytes ReadFileContentBytes(const std::string& s_filePath) { return Files::Read(s_filePath); }
 
+// A failed write throws rather than passing for done, so that no caller takes a lost file for a saved one.
 void WriteFileContent(const std::string& filePath, std::string_view s_fileContent) {
   Files::WriteText(filePath, s_fileContent);
 }
@@ -98,6 +99,7 @@ std::string GetFileListAtFolder(const std::string& s_folderPath, int i_depth) {
   return tree;
 }
 
+// Answered in a later frame: waiting for the server on the main thread would freeze the app until it answers.
 void CheckFileExistsRemoteServer(const std::string& s_fileURL, Callback<void(bool)> cb_func) {
   const auto answered = [cb_func](const HttpResponse& response) {
     if (!response.Ok()) {

@@ -59,7 +59,8 @@ std::vector<Ref<Toggle>> AddToggleListener(Ref<SceneObject> parent, const std::v
   return toggles;
 }
 
-// The element itself lays the message out: an estimate from line widths falls short wherever words wrap early.
+// The element itself lays the message out: an estimate from line widths falls short wherever words wrap early, and
+// the box would clip the rows it missed.
 Vector2 GetTextSize(Ref<Text> text, std::string_view message) {
   const auto measure = [&] {
     return Vector2(text->Object()->Require<RectTransform>()->Size().x, text->PreferredHeight());

@@ -52,6 +52,9 @@ bool ChkRaycastHit(Ref<Camera> camera, const SceneObject::List& trans, float f_d
 // Its descendants count too.
 bool ChkRaycastHitParent(Ref<Camera> camera, Ref<SceneObject> parentTran, float f_distance,
                          std::string_view layer = {});
+// Each object itself, in order, as ChkRaycastHit asks.
+bool ChkRaycastHitParent(Ref<Camera> camera, const SceneObject::List& parentTrans, float f_distance,
+                         std::string_view layer = {});
 
 // Unless its root is a canvas, moves the object below the canvas whose `tag` is "UICanvas", or else the first one.
 void ChkAttachCanvas(Ref<SceneObject> curTran);

@@ -50,4 +50,9 @@ bool Utils::ChkRaycastHitParent(Ref<Camera> camera, Ref<SceneObject> parentTran,
   return PointerHitsAny(camera, CollidersOf(parentTran, true), f_distance, layer);
 }
 
+bool Utils::ChkRaycastHitParent(Ref<Camera> camera, const SceneObject::List& parentTrans, float f_distance,
+                                std::string_view layer) {
+  return ChkRaycastHit(camera, parentTrans, f_distance, layer);
+}
+
 }  // namespace Trovi

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/popup/ui_notice_popup.h"
-#include "core/popup/ui_popup_manager.h"
 #include "core/util/image_util.h"
 #include "engine/base/log.h"
 #include "engine/scene/screen.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "video_maker/camera/challenge_effect.h"
 #include "video_maker/camera/maker_state.h"
+#include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
 namespace {
@@ -20,12 +19,6 @@ namespace {
 constexpr double kDeviceWaitSeconds = 5;
 // The recording box of the maker, which the picture's height fills.
 constexpr int kPictureHeight = 946;
-
-void ShowCameraNotice(std::string message) {
-  ShowPopup<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::ONE_BUTTON_TYPE,
-                            .Message = std::move(message),
-                            .NoticeType = UINoticePopUp::NoticeType::QUARNO});
-}
 
 int EvenAtLeastTwo(float value) {
   const int whole = std::max(2, static_cast<int>(value));
@@ -73,7 +66,7 @@ Routine CameraAsBackgroundExpand::SetUpCameras() {
     devices = MakerCameras::Phone().Devices();
   }
   if (devices.empty()) {
-    ShowCameraNotice("촬영 가능한 카메라가 없습니다 !");
+    ShowMakerNotice("촬영 가능한 카메라가 없습니다 !");
     co_return;
   }
   b_setInit = true;
@@ -182,7 +175,7 @@ void CameraAsBackgroundExpand::PauseWebcamTexture(bool b_pause) {
 
 void CameraAsBackgroundExpand::SwitchCamera() {
   if (!webCamTextureBack || !webCamTextureFront) {
-    ShowCameraNotice("CameraAsBackgroudExpand>SwitchCamera front or back camera is null !");
+    ShowMakerNotice("CameraAsBackgroudExpand>SwitchCamera front or back camera is null !");
     return;
   }
   Assign(targetWebcamTexture == webCamTextureFront.get() ? webCamTextureBack.get() : webCamTextureFront.get());

@@ -68,6 +68,8 @@ void UIDivideRect::SetStage(float f_fill) {
                                   &UIDivideRect::StartIndicator);
   }
   springBack.Stop();
+  // A short video's frames end before the bar does: its right home is its last frame, or the handle at the bar's end
+  // would keep moments past the video's end, and the header would seek beyond it.
   f_dragMaxPos = f_dragMinPos + (f_barEndPos - f_dragMinPos) * std::clamp(f_fill, 0.0f, 1.0f);
   curDragTarget = DRAG_TARGET::NONE;
   SetX(img_left, f_dragMinPos);

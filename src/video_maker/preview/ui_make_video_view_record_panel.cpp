@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/popup/notices.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
@@ -14,6 +13,7 @@
 #include "video_maker/preview/imported_clip.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
 #include "video_maker/sound/ui_make_video_popup_volume_control.h"
@@ -46,7 +46,7 @@ void UIMakeVideo_viewRecordPanel::SetInit() {
 void UIMakeVideo_viewRecordPanel::AddEvent() {
   const auto notOffered = [this] {
     return Action(this, [] {
-      ShowNotice(kNotOffered);
+      ShowMakerNotice(kNotOffered);
       PlayClick();
     });
   };
@@ -121,7 +121,7 @@ void UIMakeVideo_viewRecordPanel::SetInitStage() {
   const auto maker = Maker();
   ani_challengeMark->SetActive(maker && IsImport() &&
                                maker->participateType() == UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
-  if (s_playVideoURL.empty()) return ShowNotice(kNothingToPlay + s_playVideoURL);
+  if (s_playVideoURL.empty()) return ShowMakerNotice(kNothingToPlay + s_playVideoURL);
   OpenVideoFile();
   SetAudioSource(false);
 }
@@ -216,6 +216,7 @@ void UIMakeVideo_viewRecordPanel::RewindBGSnd(float f_rewindTime) {
 }
 
 void UIMakeVideo_viewRecordPanel::OnChangeSelectSnd() {
+  // The sounds are set up again first: else a sound chosen during the preview would play over the video's own.
   SetAudioSource(false);
   StartBGSnd();
   RewindBGSnd(uiVideoPlayer->GetCurrentTimeMs() / 1000);

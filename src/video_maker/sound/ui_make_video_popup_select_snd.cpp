@@ -1,12 +1,12 @@
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
 
-#include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/data_module/data_module.h"
 #include "net/images/url_picture.h"
+#include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/panel_base.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/ui_make_video_popup_volume_control.h"
@@ -83,7 +83,7 @@ void UIMakeVideo_popupSelectSnd::LaunchPanel() {
   }
   LoadSoundListData({this, [this] {
                        MakeViewList();
-                       if (RowCount() == 0) ShowNotice(kEmptyListNotice);
+                       if (RowCount() == 0) ShowMakerNotice(kEmptyListNotice);
                      }});
 }
 
@@ -105,7 +105,7 @@ void UIMakeVideo_popupSelectSnd::LoadSoundListData(Action callback) {
 void UIMakeVideo_popupSelectSnd::ReadSoundList(bool success, const Json& answer, const std::string& text,
                                                Action callback) {
   obj_listLoading->SetActive(false);
-  if (!success) return ShowNotice(text);
+  if (!success) return ShowMakerNotice(text);
   try {
     const Json& sounds = answer["sounds"];
     if (sounds.IsArray()) {
@@ -121,7 +121,7 @@ void UIMakeVideo_popupSelectSnd::ReadSoundList(bool success, const Json& answer,
       }
     }
   } catch (const std::exception& error) {
-    return ShowNotice(error.what());
+    return ShowMakerNotice(error.what());
   }
   callback();
 }
@@ -182,10 +182,10 @@ void UIMakeVideo_popupSelectSnd::RemoteSndArrived(const HttpResponse& response) 
   const Download download = std::exchange(_download, {});
   HideProgressIcon();
   MarkRowLoading(download.row, false);
-  if (!response.Ok()) return ShowNotice(response.error);
+  if (!response.Ok()) return ShowMakerNotice(response.error);
   // Only a clip that plays counts as loaded: an error page is neither kept nor merged, and is asked for again.
   AudioClipPtr clip = AudioClip::Decode(response.body, download.url);
-  if (!clip) return ShowNotice(kBadClipNotice);
+  if (!clip) return ShowMakerNotice(kBadClipNotice);
   _preview = {.row = download.row, .url = download.url, .clip = std::move(clip), .mp3 = response.body};
   if (download.row == i_selectedSndIndex) _chosen = _preview;
   StartPreviewClip(_preview);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/screen.h"
+#include "platform/map/map_view.h"
+#include "support/app/app_test.h"
 #include "video_maker/upload/upload_panel_map.h"
 
 namespace Trovi {
@@ -20,6 +23,53 @@ TEST(PostUploadMap, ADragCoastsByItsLastFramesMovement) {
   const GeoPoint flung = UploadPanelMap::CoastTarget(now, before, 50);
   EXPECT_NEAR(flung.lng, 127.001 + 0.001 * 20, 1e-9);
   EXPECT_NEAR(flung.lat, 37.502 + 0.002 * 20, 1e-9);
+}
+
+// The panel as a template holds it, over the town map.
+class UploadMap : public AppTest {
+ protected:
+  void Open() {
+    SceneObject::Instantiate("Prefabs/UIMakeVideo/UploadPanelMap");
+    app->Step();
+    map = SceneObject::FindAnywhere<MapView>();
+    ASSERT_TRUE(map);
+  }
+  bool CentredOn(GeoPoint place, double within = 1e-5) const {
+    return std::abs(map->Center().lng - place.lng) < within && std::abs(map->Center().lat - place.lat) < within;
+  }
+
+  static constexpr GeoPoint kPhone{127.0276, 37.4979};
+  Ref<MapView> map;
+};
+
+// The map waits for the phone's position, flies there, keeps the marker on its centre while a finger moves it, and
+// flies back by its button.
+TEST_F(UploadMap, OpensOnThePhoneKeepsItsMarkerOnTheCentreAndFliesBack) {
+  phone.location->MoveTo(kPhone);
+  Open();
+  // Placed at once, then flown there again a second later, at the usual zoom.
+  app->WaitUntil([&] { return CentredOn(kPhone) && map->Zoom() == UploadPanelMap::kDefaultZoom; }, 5);
+  const auto marker = SceneObject::FindAnywhere<UploadPanelMap>()->Object()->Find("ownMarker");
+  ASSERT_TRUE(marker && marker->ActiveInHierarchy());
+
+  const Vector2 screen = Screen::Size();
+  app->Drag(Vector2{screen.x * 0.3f, screen.y * 0.7f}, Vector2{screen.x * 0.6f, screen.y * 0.55f}, 12);
+  app->Wait(2);  // the coast
+  EXPECT_FALSE(CentredOn(kPhone, 1e-4)) << "the drag moved the map";
+  const auto centre = map->PlaceToScreen(map->Center());
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(marker->Position().x, centre->x, 1);
+  EXPECT_NEAR(marker->Position().y, centre->y, 1);
+
+  app->Tap("btn_myLocation");
+  app->WaitUntil([&] { return CentredOn(kPhone); }, 2);
+}
+
+TEST_F(UploadMap, WithTheLocationSwitchedOffItSaysSoAndOpensAtTheDefaultPlace) {
+  phone.location->switchedOn = false;
+  Open();
+  app->WaitForText(UploadPanelMap::kGpsOff, 5);
+  app->WaitUntil([&] { return CentredOn(GeoPoint(UploadPanelMap::kDefaultPlace), 1e-5); }, 3);
 }
 
 }  // namespace

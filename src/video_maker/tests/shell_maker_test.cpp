@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/popup/notices.h"
 #include "core/popup/popup_list_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
@@ -7,6 +8,7 @@
 #include "net/links.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
+#include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/panel_base.h"
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
@@ -69,6 +71,16 @@ TEST_F(MakerShellTest, OpensOnTheRecordPanelWhenAllowedAndTheBackKeyClosesItForG
   driver.Wait(0.3);
   EXPECT_FALSE(UIMakeVideo::IsActive());
   EXPECT_FALSE(maker);
+}
+
+// The maker is raised above whatever was open when it came; its notices still draw above it, even one that takes the
+// place of a notice left open beneath it.
+TEST_F(MakerShellTest, TheMakersNoticesDrawAboveIt) {
+  ShowNotice("열림");
+  Open();
+  EXPECT_FALSE(driver.CanTap("확인"));
+  ShowMakerNotice("준비중입니다 !");
+  EXPECT_TRUE(driver.CanTap("확인"));
 }
 
 // The clip of a duet is merged after the back key may have closed the maker; its end then moves it on to no panel.

@@ -5,7 +5,6 @@
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
-#include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
 #include "core/util/image_util.h"
 #include "engine/base/format.h"
@@ -26,6 +25,7 @@
 #include "video_maker/preview/imported_clip.h"
 #include "video_maker/preview/ui_make_video_view_record_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
 
@@ -38,7 +38,7 @@ using ImageUtil::IMAGE_SIZE_OPTION;
 constexpr Color kThumbWaiting{0.86f, 0.86f, 0.86f, 1};
 constexpr double kThumbFadeSeconds = 0.4;
 // Where the desktop phone keeps what the app saves to its gallery.
-constexpr const char* kGalleryAlbum = "Gallery/Trovi_tempVideo";
+constexpr const char* kGalleryAlbum = "Gallery/Quillvane_tempVideo";
 
 void VideoLog(const std::string& title, const std::string& content = {}) {
   DataModule::GetInstance()->WriteVideoLog(title, "", content);
@@ -97,7 +97,7 @@ void UIMakeVideo_upload::Reset() {
 void UIMakeVideo_upload::AddEvent() {
   UIMakeVideo_PanelBase::AddEvent();
   btn_hashTag->OnClick.Add(this, &UIMakeVideo_upload::AppendHashtag);
-  btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::FocusMemoAtEnd);
+  btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::FocusMemoAtMouseUp);
   btn_friend->OnClick.Add(this, [] {
     if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
   });
@@ -105,7 +105,7 @@ void UIMakeVideo_upload::AddEvent() {
   btn_permit->OnClick.Add(this, &UIMakeVideo_upload::TogglePermit);
   btn_sameTemp->OnClick.Add(this, [this] {
     PlayClick();
-    ShowNotice(kNotOffered);
+    ShowMakerNotice(kNotOffered);
   });
   btn_upload->OnClick.Add(this, &UIMakeVideo_upload::UploadClicked);
   btn_close->OnClick.Add(this, &UIMakeVideo_upload::AskToLeave);
@@ -140,15 +140,15 @@ void UIMakeVideo_upload::AppendHashtag() {
   input_hashNContent->SetText(Format("{0} #", input_hashNContent->Text()));
 }
 
-void UIMakeVideo_upload::FocusMemoAtEnd() {
+void UIMakeVideo_upload::FocusMemoAtEnd(double caretDelay) {
   input_hashNContent->Focus();
   _caret.Stop();
-  _caret = After(0, {this, [this] { input_hashNContent->MoveCaretToEnd(); }});
+  _caret = After(caretDelay, {this, [this] { input_hashNContent->MoveCaretToEnd(); }});
 }
 
 void UIMakeVideo_upload::AskToLeave() {
   PlayClick();
-  AskYesNo(kLeave, {this, [this] { GotoMyPage(false); }});
+  AskMakerYesNo(kLeave, {this, [this] { GotoMyPage(false); }});
 }
 
 void UIMakeVideo_upload::SetInitStage() {
@@ -241,7 +241,7 @@ void UIMakeVideo_upload::UploadClicked() {
 bool UIMakeVideo_upload::ChkValiData() {
   const std::string problem = VideoUpload::MemoProblem(input_hashNContent->Text());
   if (problem.empty()) return true;
-  AskYesNo(problem, {this, &UIMakeVideo_upload::FocusMemoAtEnd});
+  AskMakerYesNo(problem, {this, &UIMakeVideo_upload::FocusMemoAfterNotice});
   return false;
 }
 
@@ -320,7 +320,7 @@ void UIMakeVideo_upload::UploadBinayFile() {
   try {
     ExecUploadBinayFile(*video, a_smallThumbnail);
   } catch (const std::exception& error) {
-    ShowNotice(error.what());
+    ShowMakerNotice(error.what());
     FailUpload(kStartFailed);
     VideoLog("UploadBinayFile exception", error.what());
   }
@@ -366,7 +366,7 @@ void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome)
   InvisibleLoadingMsg();
   if (outcome.success) {
     _uploading = false;
-    ShowNotice(kDone, {this, [this] { GotoMyPage(true); }});
+    ShowMakerNotice(kDone, {this, [this] { GotoMyPage(true); }});
     DispatchEvent(S_COMPLETE_UPLOAD_RECORD_INFO);
     Uploaded()();
     return;
@@ -400,7 +400,7 @@ void UIMakeVideo_upload::FailUpload(const std::string& s_errMsg) {
   _uploading = false;
   btn_upload->SetInteractable(true);
   InvisibleLoadingMsg();
-  if (!s_errMsg.empty()) ShowNotice(s_errMsg);
+  if (!s_errMsg.empty()) ShowMakerNotice(s_errMsg);
 }
 
 void UIMakeVideo_upload::InvisibleLoadingMsg() {

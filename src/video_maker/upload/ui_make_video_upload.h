@@ -39,6 +39,7 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   static constexpr const char* kLeave = "녹화를 종료 하시겠습니까?";
   static constexpr const char* kNotOffered = "준비중입니다 !";
   static constexpr int kThumbnailAttempts = 3;
+  static constexpr double kCaretAfterNoticeSeconds = 0.2;
   static constexpr float kRecordingLimitSeconds = 30;
 
   void SetInit() override;
@@ -73,7 +74,11 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   void SaveToGallery(const std::string& result);
   void ReadPosition();
   void AppendHashtag();
-  void FocusMemoAtEnd();
+  // The memo takes the typing, and a moment later its caret goes to the end: a frame after the hashtag button is
+  // let go, 0.2 s after a notice about the memo was confirmed.
+  void FocusMemoAtMouseUp() { FocusMemoAtEnd(0); }
+  void FocusMemoAfterNotice() { FocusMemoAtEnd(kCaretAfterNoticeSeconds); }
+  void FocusMemoAtEnd(double caretDelay);
   void AskToLeave();
   void ToggleShared();
   void TogglePermit();
