@@ -21,7 +21,8 @@ namespace {
 
 uint8_t& RespawnsUsedToday() { return PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt; }
 
-// The server has granted the respawn and charged for it once, so the phone's copies follow.
+// The server has granted the respawn and charged for it once, so the phone's copies follow. Charged on the phone alone,
+// before the answer, a respawn that the server refuses or never hears of would cost the player points for nothing.
 void CountRespawn(uint32_t price) {
   auto& player = *PlayerInfo::GetInstnace();
   ShowNotice(UIRespawnPopUp::RESPAWNED);

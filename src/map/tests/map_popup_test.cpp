@@ -394,6 +394,33 @@ TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
   EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
 }
 
+// One point short is refused on the phone, with the popup left open; exactly the price is enough, and leaves nothing.
+TEST_F(MapPopup, ARespawnNeedsThePriceAndExactlyThePriceIsEnough) {
+  OpenLiveMap();
+  const auto* row = Row<DailyRespawnLPDataTable>(1);
+  ASSERT_TRUE(row);
+  ASSERT_GT(row->need_lp, 0u);
+  auto& player = *PlayerInfo::GetInstnace();
+  const int refetches = server.Count("AI810");
+
+  player.SetHaveLeafletPoint(row->need_lp - 1);
+  app->Tap("Regen_Btn");
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::NOT_ENOUGH_POINTS);
+  app->Tap("확인");
+  EXPECT_TRUE(FindOpenPopup<UIRespawnPopUp>());
+  EXPECT_EQ(player._i_haveLeafletPoint(), row->need_lp - 1);
+  EXPECT_EQ(player.MyInfo().daily_direct_respawn_cnt, 0);
+  EXPECT_EQ(server.Count("AI810"), refetches);
+
+  player.SetHaveLeafletPoint(row->need_lp);
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  EXPECT_EQ(player._i_haveLeafletPoint(), 0u);
+  EXPECT_EQ(player.MyInfo().daily_direct_respawn_cnt, 1);
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
 TEST_F(MapPopup, APlaceThatIsNoNumberCostsOnlyItsOwnPin) {
   server.PatchReply("AI216", R"({"monsterData": [
       {"evt_idx": 101, "idx": 1, "serialNo": 1, "balance_serialno": 1, "lng": "동쪽", "lat": "37.5682", "store_logo": ""},
