@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/util.h"
+#include "engine/base/format.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
@@ -8,8 +9,10 @@
 #include "map/collect/collect_page.h"
 #include "map/collect/registration.h"
 #include "map/pins/map_markers.h"
+#include "map/screen_pins/older_map_tools.h"
 #include "map/screen_pins/older_screen_pins.h"
 #include "platform/geo.h"
+#include "platform/location.h"
 #include "platform/map/map_view.h"
 #include "support/app/app_test.h"
 
@@ -183,6 +186,20 @@ TEST_F(TokenPin, ARandomMonsterPinTurnsOnItsAnimatorAndComesBackToIdle) {
   app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::IDLE_CHECK_STATE; }, 5);
   app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::IDLE_STATE; }, 5);
   EXPECT_EQ(anim->CurrentState(), "RandomPin_Idle");
+}
+
+// It writes the phone's last fix, latitude first; once told to quit it writes no more.
+TEST_F(TokenPin, TheLocationLoggerWritesWhereThePhoneIs) {
+  const platform::LocationFix fix = Use<Location>().LastFix();
+  ASSERT_TRUE(Use<Location>().HasPosition());
+  const std::string line = Format("Location: {0} {1} {2} {3} {4}", fix.place.lat, fix.place.lng, fix.altitude,
+                                  fix.horizontalAccuracy, fix.timestamp);
+  const auto logger = page->Object()->AddComponent<LocationServiceAntiCheat>();
+  app->WaitUntil([&] { return app->Logged(line); }, 2);
+  EXPECT_TRUE(logger->IsLogging());
+  logger->IsQuit = true;
+  app->Wait(LocationServiceAntiCheat::LOG_INTERVAL * 2);
+  EXPECT_FALSE(logger->IsLogging());
 }
 
 }  // namespace
