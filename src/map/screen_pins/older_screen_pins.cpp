@@ -36,8 +36,12 @@ void UIMonsterPin::Init(const UIMapPinBaseParam& param) {
   UIMapPinBase::Init(param);
   const auto& monster = dynamic_cast<const UIMonsterPinParam&>(param);
   _idx = monster.Idx;
+  // The monster's own picture at its own size, its foot on the spot.
   if (const auto* row = Row<MonsterDataTable>(monster.SerialNo)) {
     _pinImg->SetSprite(SpriteLoaderManager::GetSprite(kPinSheet, ".png", row->pin_name));
+    _pinImg->SetNativeSize();
+    const auto image = _pinImg->Object()->Require<RectTransform>();
+    image->SetAnchoredPosition({0, image->Size().y * 0.5f});
   }
   const uint64_t chip = CHIP_COUNT[static_cast<size_t>(ChipFor(monster.LeafletPoint))];
   _chipImg->SetSprite(SpriteLoaderManager::GetSprite(kPinSheet, ".png", CHIP + std::to_string(chip)));
