@@ -67,6 +67,23 @@ TEST_F(Collect, ThePageStartsInItsFirstStateAndReachesTheMap) {
   EXPECT_FALSE(page->Child("Block_Img")->ActiveSelf());
 }
 
+// With the permission granted and a position at hand, the location state comes one frame after the permission state,
+// and the map in that same frame.
+TEST_F(Collect, AGrantedPermissionAndAPositionAtHandReachTheMapOneFrameAfterTheStart) {
+  const auto permissions = std::make_shared<ScriptedPermissions>();
+  Provide<Permissions>(permissions);
+  auto& location = Use<Location>();
+  location.Start();
+  app->WaitUntil([&] { return location.HasPosition(); });
+  page = OpenCollectPage();
+  app->Step();
+  ASSERT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  app->Step();
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::NORMAL_STATE);
+  EXPECT_EQ(page->CurSubState(), page->GetNormalState());
+  EXPECT_EQ(permissions->asked, 0);
+}
+
 // The pool's templates carry the store and event pin classes; each pin measures its range from the player.
 TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
   server.PatchReply("AI216", R"({"monsterData": [
