@@ -15,6 +15,7 @@
 #include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/texture.h"
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -184,7 +185,7 @@ TEST_F(HuntTest, TheGyroscopeTakesTheCameraOnceItsOwnTrackingRunsAndIsStopped) {
 
 // Health below nothing reads "0 HP" at the bar's floor. The clock shows whole seconds, nothing under half a second and
 // "0" at the end, lights the warning from ten seconds on, and is left alone in a tutorial. The countdown counts five
-// seconds down to "GO", and goes a second later.
+// seconds down to "GO", and goes a second later. The notice shows either the points or the coupon, not both.
 TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
   StartStoreMonster();
   const Ref<UIARView> view = game->Screen().As<UIARView>();
@@ -211,6 +212,15 @@ TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
     EXPECT_EQ(text("Timer_Text"), shown) << seconds;
     EXPECT_EQ(flash->ActiveSelf(), warned) << seconds;
   }
+
+  const auto shown = [&](const char* name) { return Util::GetChildObject(view->Object(), name)->ActiveSelf(); };
+  view->SetLpOrCouponNoticeUI("30 TP", nullptr);
+  EXPECT_TRUE(shown("LpRewardPanel"));
+  EXPECT_FALSE(shown("CouponRewardPanel"));
+  EXPECT_EQ(text("LP_Text"), "30 TP");
+  view->SetLpOrCouponNoticeUI("", Texture::Create(4, 4));
+  EXPECT_FALSE(shown("LpRewardPanel"));
+  EXPECT_TRUE(shown("CouponRewardPanel"));
 
   view->StartRoutine(view->Countdown());
   const Ref<SceneObject> countdown = Util::GetChildObject(view->Object(), "Countdown_Img");
