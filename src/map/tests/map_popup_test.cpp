@@ -4,6 +4,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_status_check_manager.h"
@@ -451,6 +452,7 @@ TEST_F(MapPopup, TheRespawnPopupShowsTheDaysLimitAndClosesWhenTheMonstersComeByT
   app->WaitFor("UIRespawnPopUp");
   EXPECT_EQ(app->TextOf("NumberOfCharges_Text"), Format("(하루 최대 : ({0}/{0})회)", limit));
   EXPECT_FALSE(app->Find("Yes_Btn")->Require<Button>()->Interactable());
+  EXPECT_TRUE(app->Find("Yes_Btn")->Child<Image>("Coin_Img")->IsGrey());
   EXPECT_FALSE(app->Find("Price_Text"));
 
   app->Skip(MapRequestDataController::RenewalMonsterPositionResponse()->remainder_regen_time + 1);
