@@ -4,6 +4,7 @@
 
 #include "api/map.h"
 #include "ar_hunt/game/hand_off.h"
+#include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,8 @@
 #include "map/popup/normal_state.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/command/web_net_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "records/tables/daily_tables.h"
 
 namespace Trovi {
 namespace {
@@ -39,6 +42,18 @@ void OnTheMap(void (*then)(UIMapPopUp& map)) {
   if (const auto allow = SceneObject::FindAnywhere("Allow_Btn")) allow->Require<Button>()->Click();
   const auto map = FindOpenPopup<UIMapPopUp>();
   if (map && then) map->After(3, {map, [map, then] { then(*map); }});
+}
+
+void ShowRespawn(UIMapPopUp& map) {
+  UIRespawnPopUp::Param().Parent = &map;
+  ShowPopup<UIRespawnPopUp>(UIRespawnPopUp::Param());
+}
+
+// Every respawn of the day used: no price, and the button cannot be pressed.
+void ShowRespawnUsedUp(UIMapPopUp& map) {
+  PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt =
+      static_cast<uint8_t>(Rows<DailyRespawnLPDataTable>().size());
+  ShowRespawn(map);
 }
 
 // The server's first running event, as the drawer would show it.
@@ -70,14 +85,8 @@ void AddGalleryEntries() {
                 Stage::Home,
                 8,
                 {{.command = "AI009", .reply = R"({"result": "ok", "result_text": "", "list": []})"}}});
-  AddToGallery({"map/respawn",
-                [] {
-                  OnTheMap([](UIMapPopUp& map) {
-                    UIRespawnPopUp::Param().Parent = &map;
-                    ShowPopup<UIRespawnPopUp>(UIRespawnPopUp::Param());
-                  });
-                },
-                Stage::Home, 4});
+  AddToGallery({"map/respawn", [] { OnTheMap(&ShowRespawn); }, Stage::Home, 4});
+  AddToGallery({"map/respawn_used_up", [] { OnTheMap(&ShowRespawnUsedUp); }, Stage::Home, 4});
   AddToGallery({"map/lp_bonus", [] { OnTheMap([](UIMapPopUp&) { ShowPopup<UILPBonusPopUp>(); }); }, Stage::Home, 4});
   AddToGallery({"map/event_detail", &ShowFirstEvent, Stage::SignedIn, 3});
   AddToGallery({"map/hunt", [] { ShowHunt(1); }, Stage::SignedIn});

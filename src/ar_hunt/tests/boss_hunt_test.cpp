@@ -12,6 +12,7 @@
 #include "core/util/util.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/world/animator.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/shop_tables.h"
 #include "shop/purchase/iap_manager.h"
@@ -249,6 +250,40 @@ TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   marker->Object()->SetActive(true);
   EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
   EXPECT_EQ(marker->Object()->Opacity(), 1);
+}
+
+// Right after it is placed the boss idles. An attack plays its own clip and counts every node of it, and the same
+// state asked for again is ignored; the hands are found by their exact names; an emotion's time is read only once the
+// animator shows it.
+TEST_F(HuntTest, TheBossStatesPlayTheirOwnClipsAndIgnoreTheStateTheyAreIn) {
+  using enum ARViewBossMonster::AnimationState;
+  StartBossEvent();
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->StateType(), IDLE_STATE);
+  ASSERT_EQ(boss->Timeline()->CurAniEventList().size(), 1u);
+  EXPECT_EQ(boss->Timeline()->GetCurAnimEventCount(AniEventBase::EVENT_TYPE::AniEndEvent), 1);
+
+  boss->ChangeState(ATTACK_STATE, "2");
+  EXPECT_EQ(boss->StateType(), ATTACK_STATE);
+  EXPECT_EQ(boss->Anim()->GetInteger("AttackState"), 2);
+  EXPECT_EQ(game->TotalCounterAttackCount, 3);
+  boss->ChangeState(ATTACK_STATE, "1");
+  EXPECT_EQ(boss->Anim()->GetInteger("AttackState"), 2);
+  EXPECT_EQ(game->TotalCounterAttackCount, 3);
+
+  using DUMMY = ARViewBossMonster::DUMMY_TYPE;
+  ASSERT_TRUE(boss->GetDummy("LeftSide"));
+  EXPECT_EQ(boss->GetDummy("LeftSide"), boss->GetDummy(DUMMY::L_HAND_TYPE));
+  EXPECT_EQ(boss->GetDummy("LeftSide")->Name(), "LeftSide");
+  EXPECT_EQ(boss->GetDummy("RightSide"), boss->GetDummy(DUMMY::R_HAND_TYPE));
+  EXPECT_FALSE(boss->GetDummy("leftside"));
+
+  boss->ChangeState(EMOTION_STATE, "1");
+  EXPECT_EQ(boss->Anim()->GetInteger("EmotionState"), 1);
+  EXPECT_EQ(boss->GetEmotionAniNormalizeTime(), -1);
+  app->WaitUntil([&] { return boss->GetEmotionAniNormalizeTime() >= 0; }, 3);
+  EXPECT_EQ(boss->GetDamageAniNormalizeTime(), -1);
 }
 
 }  // namespace

@@ -8,18 +8,24 @@
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/tests/hunt_test.h"
 #include "ar_hunt/view/gyro_camera.h"
+#include "ar_hunt/view/ui_ar_view.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/texture.h"
 #include "engine/scene/time.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "net/command/web_net_manager.h"
 #include "platform/ar_camera.h"
 #include "platform/motion.h"
 #include "records/tables/battle_tables.h"
+#include "support/tracking_camera.h"
 
 namespace Trovi {
 namespace {
@@ -144,6 +150,87 @@ TEST_F(HuntTest, TheSearchWaitsOutEachAnimationAndOnlyAMatchedTapStartsTheBattle
   const auto gyro = camera->GetComponent<GyroCamera>();
   ASSERT_TRUE(gyro);
   EXPECT_FALSE(gyro->Enabled());
+}
+
+// A camera of its own tracking keeps the view until that tracking runs; then it is stopped, once, and the gyroscope
+// turns the camera, whose back looks where the phone points: a quarter turn to the right, level.
+TEST_F(HuntTest, TheGyroscopeTakesTheCameraOnceItsOwnTrackingRunsAndIsStopped) {
+  const auto device = std::make_shared<TrackingCamera>();
+  Provide<platform::ArCamera>(device);
+  StartStoreMonster();
+  const auto gyro = game->ArCamera->Object()->GetComponent<GyroCamera>();
+  ASSERT_TRUE(gyro);
+  app->Step(5);
+  EXPECT_TRUE(device->started);
+  EXPECT_FALSE(gyro->GyroscopeDrives());
+  EXPECT_EQ(device->trackerStops, 0);
+  device->trackerReady = true;
+  app->WaitUntil([&] { return gyro->GyroscopeDrives(); }, 2);
+  EXPECT_EQ(device->trackerStops, 1);
+
+  auto& aim = Use<platform::PhoneAim>();
+  const auto forward = [&] { return game->ArCamera->Object()->Rotation() * Vector3{0, 0, 1}; };
+  aim.pitch = 0;
+  app->Step(2);
+  const Vector3 before = forward();
+  EXPECT_NEAR(before.y, 0, 1e-3);
+  aim.heading += 90;
+  app->Step(2);
+  const Vector3 after = forward();
+  EXPECT_NEAR(after.x, before.z, 1e-3);
+  EXPECT_NEAR(after.y, 0, 1e-3);
+  EXPECT_NEAR(after.z, -before.x, 1e-3);
+  EXPECT_EQ(device->trackerStops, 1);
+}
+
+// Health below nothing reads "0 HP" at the bar's floor. The clock shows whole seconds, nothing under half a second and
+// "0" at the end, lights the warning from ten seconds on, and is left alone in a tutorial. The countdown counts five
+// seconds down to "GO", and goes a second later. The notice shows either the points or the coupon, not both.
+TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
+  StartStoreMonster();
+  const Ref<UIARView> view = game->Screen().As<UIARView>();
+  ASSERT_TRUE(view);
+  const auto text = [&](const char* name) { return Util::GetChildObject<Text>(view->Object(), name)->Value(); };
+  const Ref<SceneObject> flash = Util::GetChildObject(SceneObject::FindAnywhere("BackgroundCanvas"), "FlashBackground");
+  ASSERT_TRUE(flash);
+
+  view->InitHpUI(100, "몽글이");
+  EXPECT_EQ(text("HP_Text"), "100 HP");
+  view->SetMonsterHpUI(-5);
+  EXPECT_EQ(text("HP_Text"), "0 HP");
+  const auto hp = Util::GetChildObject<Slider>(view->Object(), "HP_Slider");
+  EXPECT_EQ(hp->Value(), hp->MinValue());
+
+  view->InitTimerUI(30);
+  const std::vector<std::tuple<float, bool, std::string, bool>> clock = {{12, false, "12", false},
+                                                                         {3, true, "12", false},
+                                                                         {9.6f, false, "10", true},
+                                                                         {0.4f, false, "", true},
+                                                                         {0, false, "0", true}};
+  for (const auto& [seconds, tutorial, shown, warned] : clock) {
+    view->SetTimerUI(seconds, tutorial);
+    EXPECT_EQ(text("Timer_Text"), shown) << seconds;
+    EXPECT_EQ(flash->ActiveSelf(), warned) << seconds;
+  }
+
+  const auto shown = [&](const char* name) { return Util::GetChildObject(view->Object(), name)->ActiveSelf(); };
+  view->SetLpOrCouponNoticeUI("30 TP", nullptr);
+  EXPECT_TRUE(shown("LpRewardPanel"));
+  EXPECT_FALSE(shown("CouponRewardPanel"));
+  EXPECT_EQ(text("LP_Text"), "30 TP");
+  view->SetLpOrCouponNoticeUI("", Texture::Create(4, 4));
+  EXPECT_FALSE(shown("LpRewardPanel"));
+  EXPECT_TRUE(shown("CouponRewardPanel"));
+
+  view->StartRoutine(view->Countdown());
+  const Ref<SceneObject> countdown = Util::GetChildObject(view->Object(), "Countdown_Img");
+  for (const char* word : {"5", "4", "3", "2", "1", "GO"}) {
+    EXPECT_EQ(text("Countdown_Text"), word);
+    EXPECT_TRUE(countdown->ActiveSelf()) << word;
+    app->Wait(1);
+  }
+  app->Step();
+  EXPECT_FALSE(countdown->ActiveSelf());
 }
 
 TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {

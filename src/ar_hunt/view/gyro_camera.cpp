@@ -76,12 +76,13 @@ void GyroCamera::GetDeviecTracker() {
   StartRoutine(WaitForTrackerToStop());
 }
 
+// The tracker can be stopped only once it runs, which it reports some frames after the picture starts.
 Routine GyroCamera::WaitForTrackerToStop() {
   while (!_endInit) {
     co_await EndOfFrame();
     platform::ArCamera* camera = TheArCamera();
     if (!camera) break;
-    if (camera->HasDeviceTracker()) {
+    if (camera->DeviceTrackerActive()) {
       camera->StopDeviceTracker();
       _endInit = true;
     }

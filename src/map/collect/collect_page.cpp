@@ -36,11 +36,14 @@ void CollectPage::Start() {
   Current() = this;
 }
 
+// The type changes only once Enter has returned. An Enter that moved on to the next state at once, as the location
+// state does with a position at hand, leaves that state's type: this one's would name a state that is not current.
 void CollectPage::ChangeSubState(COLLECT_SUB_STATE state) {
   if (_curSubState) _curSubState->Exit();
-  _curSubState = _subStates.at(static_cast<size_t>(state)).get();
-  _curSubState->Enter();
-  _curSubStateType = state;
+  CollectPageStateBase* entered = _subStates.at(static_cast<size_t>(state)).get();
+  _curSubState = entered;
+  entered->Enter();
+  if (_curSubState == entered) _curSubStateType = state;
 }
 
 CollectPageStateBase* CollectPage::GetSubState(int index) const {

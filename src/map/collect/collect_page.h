@@ -74,7 +74,8 @@ class CollectPageStateBase : public Tracked {
   virtual void OnPageUpdate() {}
 
  protected:
-  // The state has given up waiting: the block says why, without the spinner.
+  // The state has given up waiting: the block says why, without the spinner, which left turning would tell the player
+  // that something is still being checked when nothing is.
   void ShowBlockFailure(std::string_view message);
 
   Ref<CollectPage> _page;

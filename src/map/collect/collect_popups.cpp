@@ -7,7 +7,6 @@
 #include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
@@ -90,9 +89,9 @@ void UIBeltListPopUp::UpdateBatteryCount(uint32_t /*batteryCount*/) { RequestRan
 // The bonus effect.
 
 void UIBonusEffectPopUp::Init() {
-  _panel = Child("ResultFontPanel");
-  _resultWin = Child(RESULT_WIN);
-  _lpText = _panel->GetComponentInChildren<Text>();
+  _anim = Object()->GetComponentInChildren<Animator>();
+  _resultWin = _anim->Child(RESULT_WIN);
+  _lpText = _anim->Object()->GetComponentInChildren<Text>();
   _exitBtn = Child(EXIT_BTN);
   _exitBtn->Require<Button>()->OnClick.Add(this, &UIBonusEffectPopUp::ClickExit);
 }
@@ -101,27 +100,20 @@ void UIBonusEffectPopUp::Show(const UIBonusEffectPopUpParam& param) {
   UIPopupBase::Show();
   _exitBtn->SetActive(false);
   _resultWin->SetActive(false);
-  _idle = false;
   _lpText->SetText(ToString(param.LP, "#,###"));
   StartRoutine(DelaySuccessEffect());
 }
 
-// The points grow into place; once they rest, the panel idles and may be closed.
 Routine UIBonusEffectPopUp::DelaySuccessEffect() {
-  _panel->SetLocalScale(0.2f);
   co_await Seconds(SUCCESS_EFFECT_DELAY_TIME);
   _resultWin->SetActive(true);
-  for (double shown = 0; shown < ENTRANCE_TIME; shown += Time::Delta()) {
-    const double t = shown / ENTRANCE_TIME;
-    _panel->SetLocalScale(static_cast<float>(0.2 + 0.8 * (1 - (1 - t) * (1 - t))));
-    co_await NextFrame();
-  }
-  _panel->SetLocalScale(1);
-  _idle = true;
 }
 
+// The animator has one layer, the base one.
+bool UIBonusEffectPopUp::IsIdle() const { return "Base Layer." + _anim->CurrentState() == IDLE; }
+
 void UIBonusEffectPopUp::Update() {
-  if (_idle && !_exitBtn->ActiveSelf()) _exitBtn->SetActive(true);
+  if (IsIdle() && !_exitBtn->ActiveSelf()) _exitBtn->SetActive(true);
 }
 
 void UIBonusEffectPopUp::ClickExit() { HidePopup<UIBonusEffectPopUp>(); }

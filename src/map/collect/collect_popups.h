@@ -74,11 +74,11 @@ class UIBeltListPopUp final : public UIPopupBase {
   Subscription _whileShown;
 };
 
-// Celebrates the points a map bonus won. It can be closed only once its entrance has played out.
+// Celebrates the points a map bonus won. It can be closed only once its animator has reached the idle state.
 class UIBonusEffectPopUp final : public UIPopupBase {
  public:
+  static constexpr char IDLE[] = "Base Layer.ResultFontPanelIdle";
   static constexpr double SUCCESS_EFFECT_DELAY_TIME = 0.2;
-  static constexpr double ENTRANCE_TIME = 0.6;
   static constexpr char EXIT_BTN[] = "Exit_Btn";
   static constexpr char RESULT_WIN[] = "Result_Win";
 
@@ -91,17 +91,16 @@ class UIBonusEffectPopUp final : public UIPopupBase {
   void Show(const UIBonusEffectPopUpParam& param);
   void ClickExit();
   bool EscapeClose() override;
-  bool IsIdle() const { return _idle; }
+  bool IsIdle() const;
 
  private:
   void Update() override;
   Routine DelaySuccessEffect();
 
+  Ref<Animator> _anim;
   Ref<SceneObject> _resultWin;
-  Ref<SceneObject> _panel;
   Ref<Text> _lpText;
   Ref<SceneObject> _exitBtn;
-  bool _idle = false;
 };
 
 // The collect page's picture tutorial: page n is the sprite n of the sheet n, one page a tap.

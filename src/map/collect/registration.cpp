@@ -9,6 +9,7 @@
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
 #include "map/collect/collect_popups.h"
+#include "map/screen_pins/older_map_tools.h"
 #include "map/screen_pins/older_screen_pins.h"
 #include "map/sector/erect_page.h"
 #include "map/sector/ui_estimated_actuin_area_popup.h"
@@ -97,7 +98,8 @@ void RegisterCollectPage() {
   RegisterComponents<CollectPage, UIBeltListPopUp, UIBeltListCell, UIBonusEffectPopUp, UICollectPageTutorialPopUp,
                      UICollectPageRightSideBar, UICharacterPin, ErectPage, UIErectPageCell,
                      UIEstimatedActuinAreaPopUp>();
-  RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UITokenPin, UIRandomTokenPin>();
+  RegisterComponents<UIMonsterPin, UIRandomMonsterPin, UITokenPin, UIRandomTokenPin, LocationServiceAntiCheat,
+                     OakTest>();
   AddToGallery({"map/collect_page", [] { OpenCollectPage(); }, Stage::SignedIn, 6});
   AddToGallery({"map/collect_page_flat", &ShowFlatCollectPage, Stage::SignedIn, 6});
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };

@@ -7,6 +7,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "map/data/map_request_data_controller.h"
@@ -21,7 +22,8 @@ namespace {
 
 uint8_t& RespawnsUsedToday() { return PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt; }
 
-// The server has granted the respawn and charged for it once, so the phone's copies follow.
+// The server has granted the respawn and charged for it once, so the phone's copies follow. Charged on the phone alone,
+// before the answer, a respawn that the server refuses or never hears of would cost the player points for nothing.
 void CountRespawn(uint32_t price) {
   auto& player = *PlayerInfo::GetInstnace();
   ShowNotice(UIRespawnPopUp::RESPAWNED);
@@ -37,6 +39,7 @@ void UIRespawnPopUp::Init() {
   _yesBtn = Child<Button>(YES_BTN);
   _yesBtn->OnClick.Add(this, &UIRespawnPopUp::ClickYes);
   Child<Button>(NO_BTN)->OnClick.Add(this, &UIRespawnPopUp::ClickNo);
+  _yesBtnImg = _yesBtn->Child<Image>("Coin_Img");
   _price = _yesBtn->Child<Text>(PRICE_TEXT);
   _respawnNum = _yesBtn->Child<Text>(NUMBER_OF_CHARGES_TEXT);
   _warninText = Child<Text>(WARNING_TEXT);
@@ -53,6 +56,8 @@ void UIRespawnPopUp::Show(const UIRespawnPopUpParam& parameter) {
   _respawnNum->SetText(Format(COUNT_FORMAT, used, _maxRespawnCnt));
   _dailyRespawnLPDataTable = used < _maxRespawnCnt ? Row<DailyRespawnLPDataTable>(used + 1) : nullptr;
   _yesBtn->SetInteractable(_dailyRespawnLPDataTable != nullptr && _dataController != nullptr);
+  // With the day's respawns used up the button's picture goes grey with it.
+  _yesBtnImg->SetGrey(_dailyRespawnLPDataTable == nullptr);
   _price->SetText(_dailyRespawnLPDataTable ? ToString(_dailyRespawnLPDataTable->need_lp, "#,###") : "");
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -45,6 +46,7 @@ class UIRespawnPopUp final : public UIPopupBase {
   void Update() override;
 
   Ref<Button> _yesBtn;
+  Ref<Image> _yesBtnImg;
   Ref<Text> _price;
   Ref<Text> _respawnNum;
   Ref<Text> _warninText;

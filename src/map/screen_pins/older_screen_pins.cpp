@@ -4,10 +4,10 @@
 #include "core/sprite_loader_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/resources.h"
-#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/animator.h"
 #include "map/collect/collect_page.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/map/map_view.h"
@@ -36,8 +36,12 @@ void UIMonsterPin::Init(const UIMapPinBaseParam& param) {
   UIMapPinBase::Init(param);
   const auto& monster = dynamic_cast<const UIMonsterPinParam&>(param);
   _idx = monster.Idx;
+  // The monster's own picture at its own size, its foot on the spot.
   if (const auto* row = Row<MonsterDataTable>(monster.SerialNo)) {
     _pinImg->SetSprite(SpriteLoaderManager::GetSprite(kPinSheet, ".png", row->pin_name));
+    _pinImg->SetNativeSize();
+    const auto image = _pinImg->Object()->Require<RectTransform>();
+    image->SetAnchoredPosition({0, image->Size().y * 0.5f});
   }
   const uint64_t chip = CHIP_COUNT[static_cast<size_t>(ChipFor(monster.LeafletPoint))];
   _chipImg->SetSprite(SpriteLoaderManager::GetSprite(kPinSheet, ".png", CHIP + std::to_string(chip)));
@@ -46,6 +50,7 @@ void UIMonsterPin::Init(const UIMapPinBaseParam& param) {
 // Its own button skips the press guard that the other screen pins share.
 void UIRandomMonsterPin::Awake() {
   UIMapPinBase::Awake();
+  _anim = Object()->GetComponentInChildren<Animator>();
   if (const auto button = Object()->GetComponentInChildren<Button>()) {
     button->OnClick.Clear();
     button->OnClick.Add(this, [this] { monsterClickMsg()(Pos(), _idx); });
@@ -56,29 +61,33 @@ void UIRandomMonsterPin::Awake() {
 void UIRandomMonsterPin::Init(const UIMapPinBaseParam& param) {
   UIMapPinBase::Init(param);
   _idx = dynamic_cast<const UIRandomMonsterPinParam&>(param).Idx;
+  _anim->Play("RandomPin_Idle");
   _curState = ANIM_STATE::IDLE_STATE;
 }
 
-// Idle, now and then a turn of the picture, and idle again once it has come round.
+bool UIRandomMonsterPin::AnimatorIn(std::string_view fullPath) const {
+  return "Base Layer." + _anim->CurrentState() == fullPath;
+}
+
+// Idle, now and then a turn on the animator, and idle again once it has come round.
 Routine UIRandomMonsterPin::Animate() {
   for (;;) {
     switch (_curState) {
       case ANIM_STATE::IDLE_STATE:
         co_await Seconds(IDLE_TIME);
-        if (Random::Value() < ROTATE_CHANCE) _curState = ANIM_STATE::ROTATE_STATE;
+        if (Random::Value() < ROTATE_CHANCE) {
+          _curState = ANIM_STATE::ROTATE_STATE;
+          _anim->SetTrigger(RATATE_TRIGGER);
+        }
         co_await NextFrame();
         break;
       case ANIM_STATE::ROTATE_STATE:
-        for (double turned = 0; turned < ROTATE_TIME; turned += Time::Delta()) {
-          _pinImg->Object()->SetLocalRotation(
-              Quaternion::Euler({0, static_cast<float>(360 * turned / ROTATE_TIME), 0}));
-          co_await NextFrame();
-        }
-        _pinImg->Object()->SetLocalRotation(Quaternion::Euler({0, 0, 0}));
-        _curState = ANIM_STATE::IDLE_CHECK_STATE;
+        if (AnimatorIn(ROTATE)) _curState = ANIM_STATE::IDLE_CHECK_STATE;
+        co_await NextFrame();
         break;
       case ANIM_STATE::IDLE_CHECK_STATE:
-        _curState = ANIM_STATE::IDLE_STATE;
+        if (AnimatorIn(IDLE)) _curState = ANIM_STATE::IDLE_STATE;
+        co_await NextFrame();
         break;
       case ANIM_STATE::MAX_STATE:
         co_await NextFrame();

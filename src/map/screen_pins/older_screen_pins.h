@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/base/callback.h"
 #include "engine/base/per_run.h"
@@ -12,8 +13,9 @@
 #include "records/map.h"
 
 namespace engine {
+class Animator;
 class RawImage;
-}
+}  // namespace engine
 
 namespace Trovi {
 
@@ -56,9 +58,11 @@ class UIMonsterPin final : public UIMapPinBase {
 class UIRandomMonsterPin final : public UIMapPinBase {
  public:
   enum class ANIM_STATE { IDLE_STATE, ROTATE_STATE, IDLE_CHECK_STATE, MAX_STATE };
+  static constexpr char IDLE[] = "Base Layer.RandomPin_Idle";
+  static constexpr char ROTATE[] = "Base Layer.RandomPin_Rotate";
+  static constexpr char RATATE_TRIGGER[] = "Rotate";
   static constexpr double IDLE_TIME = 0.8;
   static constexpr float ROTATE_CHANCE = 0.3f;
-  static constexpr double ROTATE_TIME = 0.5;
   static inline const std::string PIN_PATH = "ui/prefab/mappin/UIRandomMonsterPin/UIRandomMonsterPin";
 
   struct UIRandomMonsterPinParam : UIMapPinBaseParam {
@@ -74,8 +78,11 @@ class UIRandomMonsterPin final : public UIMapPinBase {
  private:
   void Awake() override;
   Routine Animate();
+  // The animator has one layer, the base one.
+  bool AnimatorIn(std::string_view fullPath) const;
 
   int64_t _idx = 0;
+  Ref<Animator> _anim;
   ANIM_STATE _curState = ANIM_STATE::MAX_STATE;
 };
 

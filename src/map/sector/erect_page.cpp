@@ -52,6 +52,11 @@ void ErectPage::Enter() {
 
 void ErectPage::CompleteGetSectorList(const API::GetSectorListResponse& response) {
   _response = response;
+  for (const auto& sector : response.datas) {
+    if (!sector.sector_image.empty() && !_pictures.contains(sector.sector_image)) {
+      _pictures[sector.sector_image].Load(sector.sector_image);
+    }
+  }
   _noticeText->SetText(response.notice_text);
   _rows.SetRows(response.datas);
 }

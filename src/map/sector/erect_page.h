@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/list_rows.h"
 #include "main/shell/main_scene_page_base.h"
 #include "net/command/call.h"
+#include "net/images/held_picture.h"
 #include "records/map.h"
 
 namespace engine {
@@ -58,6 +60,9 @@ class ErectPage final : public MainScenePageBase {
   ListRows<API::GetSectorListResponse::SectorData, UIErectPageCell> _rows;
   Ref<Text> _noticeText;
   std::optional<API::GetSectorListResponse> _response;
+  // Every sector's picture, asked for with the answer and held for the page's life, so that a row scrolled into view
+  // finds its own at once.
+  std::map<std::string, HeldPicture> _pictures;
   Call<API::GetSectorList> _request;
   bool _bound = false;
 };

@@ -67,6 +67,23 @@ TEST_F(Collect, ThePageStartsInItsFirstStateAndReachesTheMap) {
   EXPECT_FALSE(page->Child("Block_Img")->ActiveSelf());
 }
 
+// With the permission granted and a position at hand, the location state comes one frame after the permission state,
+// and the map in that same frame.
+TEST_F(Collect, AGrantedPermissionAndAPositionAtHandReachTheMapOneFrameAfterTheStart) {
+  const auto permissions = std::make_shared<ScriptedPermissions>();
+  Provide<Permissions>(permissions);
+  auto& location = Use<Location>();
+  location.Start();
+  app->WaitUntil([&] { return location.HasPosition(); });
+  page = OpenCollectPage();
+  app->Step();
+  ASSERT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  app->Step();
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::NORMAL_STATE);
+  EXPECT_EQ(page->CurSubState(), page->GetNormalState());
+  EXPECT_EQ(permissions->asked, 0);
+}
+
 // The pool's templates carry the store and event pin classes; each pin measures its range from the player.
 TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
   server.PatchReply("AI216", R"({"monsterData": [
@@ -440,6 +457,54 @@ TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
   app->Wait(1);
   EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
   EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
+}
+
+// The points come in groups of three, and none show nothing. The button comes only once the animator idles; until
+// then, and after, the back key leaves the popup open.
+TEST_F(Collect, TheBonusCanBeClosedOnlyOnceItsAnimationIdles) {
+  const std::pair<uint32_t, const char*> cases[] = {{0, ""}, {999, "999"}, {1500, "1,500"}, {1234567, "1,234,567"}};
+  for (const auto& [lp, shown] : cases) {
+    UIBonusEffectPopUp::Param().LP = lp;
+    const auto popup = ShowPopup<UIBonusEffectPopUp>(UIBonusEffectPopUp::Param());
+    EXPECT_EQ(popup->Child<Text>("LP_Text")->Value(), shown) << lp;
+    HidePopup<UIBonusEffectPopUp>();
+    app->Step();
+  }
+  const auto popup = ShowPopup<UIBonusEffectPopUp>(UIBonusEffectPopUp::Param());
+  const auto exit = popup->Child(UIBonusEffectPopUp::EXIT_BTN);
+  app->Step(2);
+  EXPECT_FALSE(popup->IsIdle());
+  EXPECT_FALSE(exit->ActiveSelf());
+  app->Back();
+  app->Step();
+  EXPECT_TRUE(FindOpenPopup<UIBonusEffectPopUp>());
+  app->WaitUntil([&] { return popup->IsIdle(); });
+  app->Step();
+  EXPECT_TRUE(exit->ActiveSelf());
+  EXPECT_TRUE(popup->Child(UIBonusEffectPopUp::RESULT_WIN)->ActiveSelf());
+  app->Back();
+  app->Step();
+  ASSERT_TRUE(FindOpenPopup<UIBonusEffectPopUp>());
+  app->Tap("확인");
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UIBonusEffectPopUp>());
+}
+
+// A battery bought or recharged while the belt is open asks for it again; a refused answer keeps the rows shown.
+TEST_F(Collect, TheBeltAsksAgainWhenTheBatteriesChangeAndKeepsItsRowsOnARefusal) {
+  server.PatchReply("AI797", R"({"belt_list": [{"monster_name": "몽글이", "lp_string": "10 LP"},
+                                               {"monster_name": "불똥이", "lp_string": "20 LP"}]})");
+  const auto popup = ShowPopup<UIBeltListPopUp>();
+  app->WaitForIdle();
+  ASSERT_EQ(popup->Rows().size(), 1u);
+  const int asked = server.Count("AI797");
+  server.PatchReply("AI797", R"({"result": "fail", "result_text": "잠시 후 다시 시도해 주세요."})");
+  BatteryManager::Instance()->UpdateBatteryCountMsg(3);
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
+  EXPECT_EQ(server.Count("AI797"), asked + 1);
+  ASSERT_EQ(popup->Rows().size(), 1u);
+  EXPECT_EQ(popup->Rows().front().monster_name, "불똥이");
+  EXPECT_EQ(popup->Child<Text>(UIBeltListPopUp::MONSTER_NAME_TEXT)->Value(), "몽글이");
 }
 
 // Page n is the sprite n of the sheet n; the tap after the last page closes the guide and remembers it.

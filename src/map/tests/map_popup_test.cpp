@@ -6,6 +6,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_status_check_manager.h"
@@ -460,6 +461,33 @@ TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
   EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
 }
 
+// One point short is refused on the phone, with the popup left open; exactly the price is enough, and leaves nothing.
+TEST_F(MapPopup, ARespawnNeedsThePriceAndExactlyThePriceIsEnough) {
+  OpenLiveMap();
+  const auto* row = Row<DailyRespawnLPDataTable>(1);
+  ASSERT_TRUE(row);
+  ASSERT_GT(row->need_lp, 0u);
+  auto& player = *PlayerInfo::GetInstnace();
+  const int refetches = server.Count("AI810");
+
+  player.SetHaveLeafletPoint(row->need_lp - 1);
+  app->Tap("Regen_Btn");
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::NOT_ENOUGH_POINTS);
+  app->Tap("확인");
+  EXPECT_TRUE(FindOpenPopup<UIRespawnPopUp>());
+  EXPECT_EQ(player._i_haveLeafletPoint(), row->need_lp - 1);
+  EXPECT_EQ(player.MyInfo().daily_direct_respawn_cnt, 0);
+  EXPECT_EQ(server.Count("AI810"), refetches);
+
+  player.SetHaveLeafletPoint(row->need_lp);
+  app->Tap("Yes_Btn");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  EXPECT_EQ(player._i_haveLeafletPoint(), 0u);
+  EXPECT_EQ(player.MyInfo().daily_direct_respawn_cnt, 1);
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
 TEST_F(MapPopup, APlaceThatIsNoNumberCostsOnlyItsOwnPin) {
   server.PatchReply("AI216", R"({"monsterData": [
       {"evt_idx": 101, "idx": 1, "serialNo": 1, "balance_serialno": 1, "lng": "동쪽", "lat": "37.5682", "store_logo": ""},
@@ -490,6 +518,7 @@ TEST_F(MapPopup, TheRespawnPopupShowsTheDaysLimitAndClosesWhenTheMonstersComeByT
   app->WaitFor("UIRespawnPopUp");
   EXPECT_EQ(app->TextOf("NumberOfCharges_Text"), Format("(하루 최대 : ({0}/{0})회)", limit));
   EXPECT_FALSE(app->Find("Yes_Btn")->Require<Button>()->Interactable());
+  EXPECT_TRUE(app->Find("Yes_Btn")->Child<Image>("Coin_Img")->IsGrey());
   EXPECT_FALSE(app->Find("Price_Text"));
 
   app->Skip(MapRequestDataController::RenewalMonsterPositionResponse()->remainder_regen_time + 1);

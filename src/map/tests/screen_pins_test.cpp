@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/util/util.h"
+#include "engine/base/format.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/animator.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
 #include "map/collect/registration.h"
+#include "map/pins/map_markers.h"
+#include "map/screen_pins/older_map_tools.h"
 #include "map/screen_pins/older_screen_pins.h"
 #include "platform/geo.h"
+#include "platform/location.h"
 #include "platform/map/map_view.h"
 #include "support/app/app_test.h"
 
@@ -15,6 +20,42 @@ namespace Trovi {
 namespace {
 
 using CHIP = UIMonsterPin::CHIP_TYPE;
+
+// What the older map's markers say they stand for, and where: the server's texts as longitude and latitude, and a text
+// that is no number as 0. A summoned monster and the player stand for no leaflet.
+TEST(MapMarkers, EachKindTakesItsLeafletAndPlaceFromItsRecord) {
+  using BANNERY_TYPE = MapMarkerBase::BANNERY_TYPE;
+  const FixMonsterMapMarker fixed({.idx = 7, .eventId = 12, .keepCnt = 3, .lat = "37.5", .lng = "126.9"}, "t.png");
+  const TokenMapMarker token({.idx = 9, .lat = "북쪽", .lng = "127.25", .imgurl = "token.png"});
+  const VideoMapMarker video({.idx = 11, .video = "sealed", .lat = "37.25", .lng = "127.5"});
+  const RandomMonsterMapMarker summoned({.monster_idx = 5, .lat = "37", .lng = "127"}, {127.0f, 37.0f});
+  const OwnerMapMarker owner({126.5f, 37.75f});
+  struct Case {
+    const MapMarkerBase& marker;
+    BANNERY_TYPE type;
+    int64_t leaflet;
+    Vector2 place;
+  };
+  const Case cases[] = {
+      {fixed, BANNERY_TYPE::FIX_MONSTER_TYPE, 7, {126.9f, 37.5f}},
+      {token, BANNERY_TYPE::TOKEN_TYPE, 9, {127.25f, 0.0f}},
+      {video, BANNERY_TYPE::VIDEO_TYPE, 11, {127.5f, 37.25f}},
+      {summoned, BANNERY_TYPE::RANDOM_MONSTER_TYPE, 0, {127.0f, 37.0f}},
+      {owner, BANNERY_TYPE::OWN_TYPE, 0, {126.5f, 37.75f}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.type));
+    EXPECT_EQ(each.marker.Type(), each.type);
+    EXPECT_EQ(each.marker.LeafletID(), each.leaflet);
+    EXPECT_FLOAT_EQ(each.marker.Position().x, each.place.x);
+    EXPECT_FLOAT_EQ(each.marker.Position().y, each.place.y);
+  }
+  EXPECT_EQ(fixed.EventID, 12u);
+  EXPECT_EQ(fixed.KeepCnt(), 3u);
+  EXPECT_EQ(fixed.ThumURL, "t.png");
+  EXPECT_EQ(token.ThumURL, "token.png");
+  EXPECT_EQ(MapMarkerBase().Type(), BANNERY_TYPE::MAX_YTPE);
+}
 
 // The largest chip that the reward reaches, and the smallest below every one.
 TEST(ScreenPins, AMonstersChipIsTheLargestItsRewardReaches) {
@@ -121,6 +162,44 @@ TEST_F(TokenPin, ATapAnnouncesTheSpotAndItsToken) {
   });
   app->Tap(Util::GetChildObject(pin->Object(), "Pin_Btn"));
   EXPECT_EQ(tapped, 102u);
+}
+
+// The summoned monster's pin idles, is now and then told to turn, and idles again once its animator has come round.
+TEST_F(TokenPin, ARandomMonsterPinTurnsOnItsAnimatorAndComesBackToIdle) {
+  using ANIM_STATE = UIRandomMonsterPin::ANIM_STATE;
+  auto& param = UIRandomMonsterPin::Param();
+  param.Idx = 4;
+  const Vector2 player = page->GetNormalState()->LastOwnerPos();
+  param.Lng = player.x;
+  param.Lat = player.y;
+  const auto layer = page->Child("ScreenPins");
+  param.MapTransform = layer->GetComponent<RectTransform>();
+  const auto pin = SceneObject::Instantiate(UIRandomMonsterPin::PIN_PATH, layer)->Require<UIRandomMonsterPin>();
+  const auto anim = pin->Object()->GetComponentInChildren<Animator>();
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(pin->CurState(), ANIM_STATE::MAX_STATE);
+  pin->Init(param);
+  EXPECT_EQ(pin->CurState(), ANIM_STATE::IDLE_STATE);
+  EXPECT_EQ(anim->CurrentState(), "RandomPin_Idle");
+  app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::ROTATE_STATE; }, 120);
+  app->WaitUntil([&] { return anim->CurrentState() == "RandomPin_Rotate"; }, 5);
+  app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::IDLE_CHECK_STATE; }, 5);
+  app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::IDLE_STATE; }, 5);
+  EXPECT_EQ(anim->CurrentState(), "RandomPin_Idle");
+}
+
+// It writes the phone's last fix, latitude first; once told to quit it writes no more.
+TEST_F(TokenPin, TheLocationLoggerWritesWhereThePhoneIs) {
+  const platform::LocationFix fix = Use<Location>().LastFix();
+  ASSERT_TRUE(Use<Location>().HasPosition());
+  const std::string line = Format("Location: {0} {1} {2} {3} {4}", fix.place.lat, fix.place.lng, fix.altitude,
+                                  fix.horizontalAccuracy, fix.timestamp);
+  const auto logger = page->Object()->AddComponent<LocationServiceAntiCheat>();
+  app->WaitUntil([&] { return app->Logged(line); }, 2);
+  EXPECT_TRUE(logger->IsLogging());
+  logger->IsQuit = true;
+  app->Wait(LocationServiceAntiCheat::LOG_INTERVAL * 2);
+  EXPECT_FALSE(logger->IsLogging());
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ TEST_F(SectorPage, AFailedListIsAskedForAgainOnTheNextEntry) {
   EXPECT_TRUE(page->Held());
 }
 
+// The pictures of all the sectors are asked for with the answer, each address once, not only those of the rows in view.
+TEST_F(SectorPage, ThePicturesOfEverySectorAreAskedForWithTheList) {
+  constexpr int kSectors = 20;
+  std::string datas;
+  for (int i = 0; i < kSectors; ++i) {
+    datas += std::string(i ? "," : "") + R"({"st_evt_title": "섹터 )" + std::to_string(i) + R"(", "sector_image": ")" +
+             server.Url() + "/pictures/store/sector_" + std::to_string(i % (kSectors / 2)) + R"(.png"})";
+  }
+  server.Reply("AI802", R"({"result": "ok", "result_text": "", "notice_text": "", "datas": [)" + datas + "]}");
+  const auto page = OpenBarPage("Erect_Page")->Require<ErectPage>();
+  page->Enter();
+  app->WaitUntil([&] { return server.Count("/pictures/store/sector_") >= kSectors / 2; });
+  app->WaitForIdle();
+  EXPECT_LT(page->Object()->GetComponentsInChildren<UIErectPageCell>(false).size(), size_t{kSectors});
+  EXPECT_EQ(server.Count("/pictures/store/sector_"), kSectors / 2);
+}
+
 // The first twelve of the held sectors, in their order; the back button closes it.
 TEST_F(SectorPage, TheAuctionPopUpShowsTheFirstTwelveSectors) {
   std::string datas;

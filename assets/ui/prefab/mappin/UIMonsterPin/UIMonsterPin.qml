@@ -16,7 +16,13 @@ Item {
         height: 48
         source: "art/pins/shadow"
     }
-    Picture { objectName: "Pin_Image"; anchors.fill: parent; source: "art/pins/event_monster" }
+    Picture {
+        objectName: "Pin_Image"
+        property point anchor: Qt.point(0.5, 0)
+        width: 128
+        height: 160
+        source: "art/pins/event_monster"
+    }
     Picture { objectName: "Chip_Img"; anchors.right: parent.right; anchors.top: parent.top; width: 56; height: 56 }
     TapArea { objectName: "Pin_Btn"; anchors.fill: parent }
 }

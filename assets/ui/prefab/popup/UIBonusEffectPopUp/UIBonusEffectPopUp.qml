@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import kit3d
 
-// The points a map bonus won, grown into place; the button comes once they rest.
+// The points a map bonus won, grown into place by the animator; the button comes once it idles.
 Dialog {
     script: "UIBonusEffectPopUp"
     title: "보너스 획득!"
@@ -10,19 +11,47 @@ Dialog {
         PrimaryButton { objectName: "Exit_Btn"; text: "확인" }
     ]
 
-    Pibbo { objectName: "Result_Win"; Layout.alignment: Qt.AlignHCenter; pose: "happy"; size: 220 }
-    Panel {
-        objectName: "ResultFontPanel"
+    FlatAnimator {
+        objectName: "ResultAnimator"
         Layout.alignment: Qt.AlignHCenter
-        implicitWidth: points.implicitWidth
-        implicitHeight: points.implicitHeight
-        color: Theme.clear
-        RowLayout {
-            id: points
-            spacing: 8
-            Picture { source: "art/coins/lp"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
-            Figure { objectName: "LP_Text"; color: Theme.pointsDeep }
-            Heading { text: "LP"; color: Theme.pointsDeep }
+        implicitWidth: Math.max(mascot.implicitWidth, panel.implicitWidth)
+        implicitHeight: column.implicitHeight
+        controller: ({
+            states: [{ name: "ResultFontPanelIn" }, { name: "ResultFontPanelIdle" }],
+            transitions: [{ from: "ResultFontPanelIn", to: "ResultFontPanelIdle", exitTime: 1 }]
+        })
+
+        ColumnLayout {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+
+            Pibbo { id: mascot; objectName: "Result_Win"; Layout.alignment: Qt.AlignHCenter; pose: "happy"; size: 220 }
+            Panel {
+                id: panel
+                objectName: "ResultFontPanel"
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: points.implicitWidth
+                implicitHeight: points.implicitHeight
+                color: Theme.clear
+                RowLayout {
+                    id: points
+                    spacing: 8
+                    Picture { source: "art/coins/lp"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
+                    Figure { objectName: "LP_Text"; color: Theme.pointsDeep }
+                    Heading { text: "LP"; color: Theme.pointsDeep }
+                }
+            }
+        }
+
+        Clip {
+            name: "ResultFontPanelIn"; duration: 0.8
+            Track { target: panel; property: "scale"; keys: [[0, 0.2], [0.6, 1.08, Easing.OutBack], [0.8, 1]] }
+            Track { target: panel; property: "opacity"; keys: [[0, 0], [0.3, 1]] }
+        }
+        Clip {
+            name: "ResultFontPanelIdle"; duration: 2; loop: true
+            Track { target: panel; property: "scale"; keys: [[0, 1], [1, 1.04], [2, 1]] }
         }
     }
 }

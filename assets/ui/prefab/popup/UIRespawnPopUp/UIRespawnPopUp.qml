@@ -18,7 +18,7 @@ Dialog {
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 8
-                    Picture { source: "art/coins/tp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
+                    Picture { objectName: "Coin_Img"; source: "art/coins/tp"; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
                     Heading { objectName: "Price_Text"; color: Theme.white }
                     Heading { text: "재소환"; color: Theme.white }
                 }
