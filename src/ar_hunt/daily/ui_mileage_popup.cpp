@@ -23,6 +23,7 @@
 #include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
 #include "records/tables/daily_tables.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 
@@ -54,11 +55,6 @@ Event<void()>& UIMileagePopUp::ClickExitButtonCallback() {
     Event<void()> event;
   };
   return PerRun<Slot>().event;
-}
-
-uint64_t UIMileagePopUp::PriceRowOf(int remainingCharges) {
-  if (remainingCharges <= 0) return MAX_NUMBER_OF_CHARGES;
-  return static_cast<uint64_t>(MAX_NUMBER_OF_CHARGES - std::min(remainingCharges, MAX_NUMBER_OF_CHARGES) + 1);
 }
 
 std::string UIMileagePopUp::TimerText(TimeSpan left) {
@@ -117,7 +113,7 @@ uint32_t UIMileagePopUp::ThresholdOf(int level) const {
 }
 
 void UIMileagePopUp::SetPriceRow() {
-  _dailyMonsterLPDataTable = Row<DailyMonsterLPDataTable>(PriceRowOf(Player().RemainingNumberOfCharges()));
+  _dailyMonsterLPDataTable = NextDailyCharge(Player().RemainingNumberOfCharges());
   const uint32_t price = _dailyMonsterLPDataTable ? _dailyMonsterLPDataTable->need_lp : 0;
   Child<Text>("RequiredFPPoint_Text")->SetPlainText(Grouped(price) + " TP");
 }

@@ -45,8 +45,6 @@ class UIMileagePopUp final : public UIPopupBase {
   static constexpr const char* PIBBO = "피보";
   static constexpr const char* GOLD_PIBBO = "골드피보";
 
-  // The price row of the next charge: (100 − left + 1), and the last row when none is left.
-  static uint64_t PriceRowOf(int remainingCharges);
   // "hours:minutes:seconds" to the reset, without leading zeros.
   static std::string TimerText(TimeSpan left);
   // The reset moment, moved on by whole days until it lies after `now`.

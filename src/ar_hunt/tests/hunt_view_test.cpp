@@ -57,11 +57,7 @@ TEST(HuntViewRules, TheBossTopListTakesRanksOneToThreeInTheServersOrder) {
   EXPECT_EQ(UIBossRankingCell::ScoreText(1234567), "1,234,567");
 }
 
-TEST(HuntViewRules, TheMileagePriceAndResetFollowTheDay) {
-  EXPECT_EQ(UIMileagePopUp::PriceRowOf(100), 1u);
-  EXPECT_EQ(UIMileagePopUp::PriceRowOf(97), 4u);
-  EXPECT_EQ(UIMileagePopUp::PriceRowOf(1), 100u);
-  EXPECT_EQ(UIMileagePopUp::PriceRowOf(0), 100u);
+TEST(HuntViewRules, TheMileageResetFollowsTheDay) {
   const DateTime now(2026, 12, 28, 10, 0, 0);
   // A reset that has passed is the next day's, however long ago it was.
   EXPECT_EQ(UIMileagePopUp::NextReset(DateTime(2026, 12, 28, 4), now), DateTime(2026, 12, 29, 4));

@@ -33,7 +33,7 @@ const DailyMonsterDataTable* MileageLevelAt(uint64_t mileage) {
 }
 
 const DailyMonsterLPDataTable* NextDailyCharge(int remainingCharges) {
-  return Row<DailyMonsterLPDataTable>(kDailyCharges + 1 - std::max(remainingCharges, 1));
+  return Row<DailyMonsterLPDataTable>(kDailyCharges + 1 - std::clamp(remainingCharges, 1, kDailyCharges));
 }
 
 std::vector<std::string> ProductCodes() {

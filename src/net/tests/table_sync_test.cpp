@@ -198,8 +198,10 @@ TEST_F(TableSync, LookupsFollowTheTablesRules) {
   EXPECT_EQ(MileageLevelAt(10)->serialno, 1u);
   EXPECT_EQ(MileageLevelAt(11)->serialno, 2u);
   EXPECT_FALSE(MileageLevelAt(101));
-  for (const auto& [remaining, row] : {std::pair{100, 1u}, {1, 100u}, {0, 100u}}) {
-    EXPECT_EQ(NextDailyCharge(remaining)->serialno, row);
+  // A count beyond the day's 100, which no server should send, still prices the first charge.
+  for (const auto& [remaining, row] : {std::pair{100, 1u}, {97, 4u}, {1, 100u}, {0, 100u}, {-3, 100u}, {150, 1u}}) {
+    const auto* charge = NextDailyCharge(remaining);
+    EXPECT_EQ(charge ? charge->serialno : 0, row) << remaining;
   }
   EXPECT_EQ(PurchasePrompt(*FindProductByCode("battery_small")), "배터리 5개를\n1,200원에 구매하시겠습니까?");
 
