@@ -96,6 +96,17 @@ class ObjectRecognitionTest : public AppTest {
         picture, {.centre = {320, 240}, .scale = 0.6f, .degrees = degrees, .covered = covered}};
   }
 
+  // The camera hunt of the first product, its cloud search under way.
+  Ref<CloudRecoBehaviour> StartCloudSearch() {
+    StartHunt(0);
+    const Ref<CloudRecoBehaviour> cloud = SceneObject::FindAnywhere<CloudRecoBehaviour>();
+    if (!cloud) return nullptr;
+    WaitForState(State::TRACKING_STATE);
+    app->WaitUntil([&] { return server.Count("/cloud/recognize") >= 2; }, 10);
+    EXPECT_TRUE(cloud->CloudRecoEnabled());
+    return cloud;
+  }
+
   void WaitForState(State state, double seconds = 30) {
     app->WaitUntil([&] { return game && game->CurStateType() == state; }, seconds);
   }
@@ -301,12 +312,8 @@ TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeOnl
 // The service as it refuses: each refusal shows its table's title once; those that will not pass by themselves end the
 // search, the others are tried again.
 TEST_F(ObjectRecognitionTest, EachRefusalOfTheCloudRecognitionShowsItsError) {
-  StartHunt(0);
-  const Ref<CloudRecoBehaviour> cloud = SceneObject::FindAnywhere<CloudRecoBehaviour>();
+  const Ref<CloudRecoBehaviour> cloud = StartCloudSearch();
   ASSERT_TRUE(cloud);
-  WaitForState(State::TRACKING_STATE);
-  app->WaitUntil([&] { return server.Count("/cloud/recognize") >= 2; }, 10);
-  EXPECT_TRUE(cloud->CloudRecoEnabled());
   EXPECT_FALSE(SceneObject::Root().Find("CloudImageTarget")->GetComponent<ImageTrackable>()) << "nothing is held up";
   // The first is answered already, since a frame goes out only after the one before it came back.
   const SeenRequest sent = server.Requests("/cloud/recognize").front();
@@ -343,7 +350,13 @@ TEST_F(ObjectRecognitionTest, EachRefusalOfTheCloudRecognitionShowsItsError) {
     server.PatchState(c.undo);
     cloud->SetCloudRecoEnabled(true);
   }
+}
 
+// Apart from the refusals above, so that neither half runs for minutes on a busy machine: each frame waits for the
+// search's requests in real time.
+TEST_F(ObjectRecognitionTest, AWrongClockABadFrameATimeOutAndNoNetworkEachShowTheirError) {
+  const Ref<CloudRecoBehaviour> cloud = StartCloudSearch();
+  ASSERT_TRUE(cloud);
   server.AdvanceClock(3600);
   ExpectCloudError("Clock Sync Error", "UPDATE ERROR TIMESTAMP OUT OF RANGE");
   server.AdvanceClock(-3600);

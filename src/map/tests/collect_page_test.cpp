@@ -192,7 +192,7 @@ TEST_F(Collect, AHiddenMapLosesItsTilesAndPinsButKeepsRefreshingItsRange) {
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
 
   const int asked = server.Count("AI216");
-  app->Wait(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
+  app->Skip(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
   app->WaitUntil([&] { return server.Count("AI216") > asked; });
 }
 
