@@ -281,6 +281,31 @@ TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
   EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c2");
 }
 
+// A refused page keeps the rows and the cursor and lets the list move again; a page without a cursor adds its new
+// videos and ends the cursor, so that the next pull asks for the first page.
+TEST_F(VideoListPopup, ARefusedPageKeepsTheRowsAndAPageWithoutACursorEndsIt) {
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{true, "c4"});
+  server.Reply("AI722", R"({"result": "fail", "result_text": "잠시 후 다시 시도해 주세요."})");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  EXPECT_FALSE(popup->_b_enabled());
+  app->WaitForIdle();
+  EXPECT_EQ(popup->Rows().size(), 4u);
+  EXPECT_TRUE(popup->_b_enabled());
+  EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c4");
+  app->Tap("OK");
+
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(4) +
+                            "," + VideoJson(5) + "]}");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  ASSERT_EQ(popup->Rows().size(), 5u);
+  EXPECT_EQ(popup->Rows()[4]->i_idx, 5);
+  EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
+  EXPECT_FALSE(popup->Cursor().Last());
+  EXPECT_EQ(popup->RequestForm().count("end_cursor"), 0u);
+}
+
 // A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
 TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
   Show(TYPE::HASHTAG_PAGE, VideoPageInfo{true, "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
