@@ -13,6 +13,7 @@
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
 #include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/quarno_list_container.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "support/app/app_test.h"
 #include "video_maker/shell/ui_make_video.h"
@@ -160,6 +161,35 @@ TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
   EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "5");
   EXPECT_TRUE(app->Sees("obj_hashtagThumbnailPage"));
   EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+}
+
+// A drag up from a thumbnail first lifts the banners away, by their own height and no further, and is no tap; a
+// strip's sideways drag holds the banners and the tags still until it ends; the next showing brings the banners back.
+TEST_F(OlderHashtagPages, TheBannersGoUpWithTheTagsAndComeBackAtTheNextShow) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto block = hashtags->Object()->Child("BannerBlock");
+  const float expanded = block->LocalPosition().y;
+  const float height = block->Require<RectTransform>()->Size().y;
+  const auto strip = app->Find("list_thumb")->Require<UIHashtagPageSubList>();
+  const Rect thumb = strip->a_itemAry.front()->Object()->Require<RectTransform>()->ScreenRect();
+  app->Drag(thumb.Center(), thumb.Center() + Vector2{0, thumb.height / 2}, 10);
+  app->WaitForIdle();
+  EXPECT_GT(block->LocalPosition().y, expanded);
+  EXPECT_LE(block->LocalPosition().y, expanded + height);
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+
+  strip->StartFirstListDrag();
+  EXPECT_FALSE(hashtags->Container()->b_enabled);
+  EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+  strip->StopDrag();
+  EXPECT_TRUE(hashtags->Container()->b_enabled);
+  EXPECT_TRUE(hashtags->TagList()->_b_enabled());
+
+  hashtags->LaunchPanel(false);
+  hashtags->LaunchPanel(true);
+  EXPECT_FLOAT_EQ(block->LocalPosition().y, expanded);
 }
 
 // Scrolled to its end, the tag list lifts its last row clear above the record button and its invitation.
