@@ -114,18 +114,38 @@ TEST_F(OlderHashtagPages, AFirstPageForgetsThePreviousTagsCursor) {
   EXPECT_EQ(server.Count("AI742"), 2);
 }
 
-// A challenge puts the grid lower, under its header, and gives the record button its tag; any other tag clears it.
+// How far below the page's top the grid begins, in canvas units.
+float GridTop(const Ref<UIHashtagThumbnailPage>& page) {
+  const auto frame = page->Object()->Require<RectTransform>();
+  const Rect pageRect = frame->ScreenRect();
+  const Rect grid = page->Object()->Child<RectTransform>("list_thumbnail")->ScreenRect();
+  return (pageRect.Max().y - grid.Max().y) * frame->Size().y / pageRect.height;
+}
+
+// A challenge puts the grid lower, under its header, which a drag up takes away as the grid rises to the title, and
+// gives the record button its tag; any other tag has the grid right below the title and clears the record's tag.
 TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
-  auto page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
-  EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kChallengeGridTop);
+  auto page = ShowDetail(3, DetailPage(3, {50, 49, 48, 47, 46, 45, 44, 43, 42}, kLast, true));
+  EXPECT_NEAR(GridTop(page), 356, 1);
   EXPECT_TRUE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
   EXPECT_EQ(page->Object()->Child<Text>("label_hashTagTitle")->Value(), "참여 해시태그 - #태그3");
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
+  const Rect grid = page->Object()->Child<RectTransform>("list_thumbnail")->ScreenRect();
+  const Vector2 from{grid.Center().x, grid.Max().y - grid.height / 8};
+  app->Drag(from, from + Vector2{0, grid.height / 2}, 20);
+  app->WaitForIdle();
+  EXPECT_NEAR(GridTop(page), 134, 1);
 
   page = ShowDetail(2, DetailPage(2, {40}, kLast));
-  EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kPlainGridTop);
+  EXPECT_NEAR(GridTop(page), 134, 1);
   EXPECT_FALSE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+  app->Drag(from, from + Vector2{0, grid.height / 2}, 20);
+  app->WaitForIdle();
+  EXPECT_NEAR(GridTop(page), 134, 1);
+
+  page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
+  EXPECT_NEAR(GridTop(page), 356, 1);
 }
 
 // Joining a challenge closes its page on the way to the video maker.
