@@ -14,6 +14,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "net/data_module/data_module.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/pages/ui_my_page_popup.h"
 
 namespace Quarno {
@@ -119,13 +120,9 @@ void UIMyPageMiddleMenu::Start() {
 
 void UIMyPageMiddleMenu::LaunchViewBasketRank() { OpenBasketball(); }
 
-// The coupon toggle takes the main page manager's community branch; the coupon page itself is not entered.
-void UIMyPageMiddleMenu::OpenCoupons(bool /*inventory*/) {
+void UIMyPageMiddleMenu::OpenCoupons(bool inventory) {
   if (const auto page = UIMyPagePopup::Existing()) page->LaunchPanel(false);
-  if (const auto shell = UIMainPageManager::Instance()) {
-    shell->ChangeToggle(PAGE_TYPE::COUPON_TYPE);
-    shell->ChangePage(PAGE_TYPE::COUPON_TYPE);
-  }
+  UICouponPage::ChooseCouponTab(inventory);
 }
 
 void UIMyPageMiddleMenu::OpenPay() {

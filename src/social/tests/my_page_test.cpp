@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
@@ -146,6 +147,38 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   app->Tap("btn_following");
   app->WaitForIdle();
   EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
+}
+
+// The coupon shortcuts close my page and tell the coupon page which list it would open on.
+TEST_F(MyPage, TheCouponShortcutsChooseTheCouponList) {
+  for (const auto& [button, inventory] : {std::pair{"btn_coupon", true}, std::pair{"btn_couponPiece", false}}) {
+    SCOPED_TRACE(button);
+    UICouponPage::ShowCouponInventory() = !inventory;
+    Open();
+    app->Tap(button);
+    app->WaitForIdle();
+    EXPECT_EQ(UICouponPage::ShowCouponInventory(), inventory);
+    EXPECT_FALSE(UIMyPagePopup::IsActive());
+  }
+}
+
+// The top shows the first token with two decimals and the points as "#,###" writes them, nothing for none.
+TEST_F(MyPage, TheTopShowsTheBalancesAsTheyChange) {
+  Open();
+  const auto player = PlayerInfo::GetInstnace();
+  ASSERT_FALSE(player->PlayerData.myPage.symbol_list.empty());
+  const std::string first = player->PlayerData.myPage.symbol_list.front().symbol;
+  struct Case {
+    std::string token;
+    uint64_t points;
+    std::string tokenText, pointsText;
+  };
+  for (const Case& c : {Case{"1234.5", 0, "1,234.50", " LP"}, Case{"0", 1234567, "0.00", "1,234,567 LP"}}) {
+    player->SetHaveLeafletPoint(c.points);
+    player->SetTokenCount(first, c.token);
+    EXPECT_EQ(Text("label_qrbCoinValue"), c.tokenText) << c.token;
+    EXPECT_EQ(Text("label_lpValue"), c.pointsText) << c.points;
+  }
 }
 
 // Another member finds none of the first member's videos, likes or messages.
