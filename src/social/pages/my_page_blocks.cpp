@@ -98,6 +98,10 @@ std::string Ranking(const Json& value) {
   return rank == 0 ? "참여이력 없음" : Format("{0:#,0}", rank);
 }
 
+void SetIfShown(const Ref<Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
 }  // namespace
 
 void UIMyPageMiddleMenu::Start() {
@@ -133,15 +137,16 @@ void UIMyPageMiddleMenu::OpenPay() {
   }
 }
 
+void ShowRankings(const Json& reply, const Ref<Text>& basketball, const Ref<Text>& boss) {
+  SetIfShown(basketball, Format("AR농구게임 랭킹-{0}", Ranking(reply["mb_basketball_ranking"])));
+  SetIfShown(boss, Format("보스전 랭킹-{0}", Ranking(reply["mb_boss_ranking"])));
+}
+
 void UIMyPageMiddleMenu::OnLoadUserProfileInfo(const Json& reply) {
   try {
-    if (label_basketHistoryInfo) {
-      label_basketHistoryInfo->SetText(Format("AR농구게임 랭킹-{0}", Ranking(reply["mb_basketball_ranking"])));
-    }
-    if (label_bossHistoryInfo)
-      label_bossHistoryInfo->SetText(Format("보스전 랭킹-{0}", Ranking(reply["mb_boss_ranking"])));
-    if (label_couponPieceCnt) label_couponPieceCnt->SetText(Format("{0:#,0}", IntegerOf(reply["mb_ib_count"])));
-    if (label_couponCnt) label_couponCnt->SetText(Format("{0:#,0}", IntegerOf(reply["mb_coupon_count"])));
+    ShowRankings(reply, label_basketHistoryInfo, label_bossHistoryInfo);
+    SetIfShown(label_couponPieceCnt, Format("{0:#,0}", IntegerOf(reply["mb_ib_count"])));
+    SetIfShown(label_couponCnt, Format("{0:#,0}", IntegerOf(reply["mb_coupon_count"])));
   } catch (const std::exception& error) {
     Log::Info(std::string("::Exception UIMyPageMiddleMenu :") + error.what());
     ShowNotice(kPartlyUnreadable);

@@ -248,6 +248,20 @@ TEST_F(MyPage, AnotherMembersPageRaisesTheRecordButton) {
   app->WaitFor("btn_startCapture");
 }
 
+// Another member's page shows where that member stands in the games; a profile without a ranking says it could not
+// read it all, and keeps what it read.
+TEST_F(MyPage, AnotherMembersRankingsAreShownAndAMissingOneIsTold) {
+  UIFriendInfoPopup::Open("9001");
+  app->WaitForIdle();
+  EXPECT_EQ(Text("label_basketHistoryInfo"), "AR농구게임 랭킹-1");
+  EXPECT_EQ(Text("label_bossHistoryInfo"), "보스전 랭킹-참여이력 없음");
+
+  server.PatchReply("AI726", R"({"mb_boss_ranking": null})");
+  UIFriendInfoPopup::Open("9002");
+  app->WaitForText("프로필 일부 정보 로딩에 오류가 있습니다! 다시 시도해 주세요");
+  EXPECT_EQ(Text("label_basketHistoryInfo"), "AR농구게임 랭킹-2");
+}
+
 class VideoListPopup : public MyPage {
  protected:
   std::vector<SpreadVideo> Rows(int count) const {
