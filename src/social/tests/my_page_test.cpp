@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
@@ -107,6 +109,43 @@ TEST_F(MyPage, ARewardIsCreditedOnceOnThePressedVideoEvenAfterTheGridMoved) {
   page->LaunchPanel(false);
   Open();
   EXPECT_EQ(page->List(TAB::MY)->FindRow(idx)->json_data["reward_lp_status"].AsString(), "received");
+}
+
+// A pull at the top asks for the newest page without the cursor, puts what is new in front and keeps the cursor of
+// the pages below.
+TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  ASSERT_EQ(list->Rows().size(), 40u);
+  const auto cursor = list->Cursor().Last();
+  ASSERT_TRUE(cursor && cursor->b_nextPage);
+  const int first = list->Rows().front()->i_idx;
+  server.Reply("AI276", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(99999) + "," +
+                            VideoJson(first) + R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
+  EXPECT_TRUE(list->LoadVideoListData(true, true));
+  app->WaitForIdle();
+  EXPECT_THAT(server.LastRequest("AI276").keys, Not(Contains("end_cursor")));
+  ASSERT_EQ(list->Rows().size(), 41u);
+  EXPECT_EQ(list->Rows()[0]->i_idx, 99999);
+  EXPECT_EQ(list->Rows()[1]->i_idx, first);
+  EXPECT_EQ(list->Cursor().Last()->end_cursor, cursor->end_cursor);
+}
+
+// A refused claim is told once, leaves the badge as it was and lets the button be pressed again.
+TEST_F(MyPage, ARefusedRewardIsToldOnceAndCanBeClaimedAgain) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  const auto cell = CellOf(list, 2);
+  ASSERT_TRUE(cell);
+  const int idx = cell->Idx();
+  server.Reply("AI748", R"({"result": "fail", "result_text": "잠시 후 다시 받아 주세요."})");
+  app->Tap(cell->Object()->Find("btn_reward"));
+  app->WaitForText("잠시 후 다시 받아 주세요.");
+  app->WaitForIdle();
+  const auto boxes = SceneObject::FindAllAnywhere<QuarnoMessageBox_new>();
+  EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return box->Object()->ActiveInHierarchy(); }), 1);
+  EXPECT_EQ(list->FindRow(idx)->rewardStatus, UISpreadVideoListItemData::REWARD_STATUS::WAITING_RECEIVE);
+  EXPECT_TRUE(cell->Object()->Find<engine::Button>("btn_reward")->Interactable());
 }
 
 // A reply to the request of an earlier show never enters the list: the slow first answer comes after the second.
