@@ -131,6 +131,50 @@ TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   EXPECT_EQ(list->Cursor().Last()->end_cursor, cursor->end_cursor);
 }
 
+// Back from a recording, my page closes what lay over it and forgets its own videos only after an upload.
+TEST_F(MyPage, AfterAnUploadWhatLayOverThePageClosesAndItsOwnVideosStartOver) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  UIFriendInfoPopup::Open("9001");
+  app->WaitForIdle();
+  UIPopupVideoList::GetInstance()->SetActive(true, SpreadPageDataManager::VIDEO_POPUP_TYPE::MYPAGE_MY);
+  page->AfterRecordLaunchPanel(false);
+  EXPECT_TRUE(UIFriendInfoPopup::IsActive());
+  EXPECT_TRUE(UIPopupVideoList::IsActive());
+  EXPECT_EQ(list->Rows().size(), 40u);
+
+  page->AfterRecordLaunchPanel(true);
+  EXPECT_FALSE(UIFriendInfoPopup::IsActive());
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_FALSE(list->Cursor().Last());
+}
+
+// A video without a reward says so on its badge; pressing it confirms that with the server, and the badge says that.
+TEST_F(MyPage, ANoRewardBadgeIsConfirmedWithTheServer) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  const auto& rows = list->Rows();
+  const auto at = std::ranges::find_if(rows, [](const SpreadVideo& row) {
+    return row->rewardStatus == UISpreadVideoListItemData::REWARD_STATUS::NO_REWARD;
+  });
+  ASSERT_NE(at, rows.end());
+  const int row = static_cast<int>(at - rows.begin());
+  const int idx = (*at)->i_idx;
+  list->SetMoveCuePoint(-static_cast<float>(row / list->i_wNum));
+  list->ViewVideoList();
+  app->Step(40);
+  const auto cell = CellOf(list, row);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->Object()->Find<engine::Text>("label_rewardBtn")->Value(), "미지급");
+  app->Tap(cell->Object()->Find("btn_reward"));
+  app->WaitForText("보상 없음을 확인했어요.");
+  EXPECT_EQ(server.LastRequest("AI749").Value("idx"), std::to_string(idx));
+  EXPECT_EQ(server.Count("AI748"), 0);
+  EXPECT_EQ(list->FindRow(idx)->rewardStatus, UISpreadVideoListItemData::REWARD_STATUS::NO_REWARD_CONFIRM);
+  EXPECT_TRUE(cell->Object()->Find("obj_noRewardImg")->ActiveSelf());
+}
+
 // A refused claim is told once, leaves the badge as it was and lets the button be pressed again.
 TEST_F(MyPage, ARefusedRewardIsToldOnceAndCanBeClaimedAgain) {
   const auto page = Open();
@@ -390,6 +434,23 @@ TEST_F(VideoListPopup, ARefusedPageKeepsTheRowsAndAPageWithoutACursorEndsIt) {
   EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
   EXPECT_FALSE(popup->Cursor().Last());
   EXPECT_EQ(popup->RequestForm().count("end_cursor"), 0u);
+}
+
+// Shown, the list clears the recording's hashtag; the video it comes to rest on gives the recording its own.
+TEST_F(VideoListPopup, TheVideoTheListRestsOnGivesTheRecordingItsHashtag) {
+  SpreadPageDataManager::AssignHashtag("지난태그");
+  const auto popup = UIPopupVideoList::GetInstance();
+  popup->SetActive(true, TYPE::MYPAGE_MY);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+  std::vector<SpreadVideo> rows;
+  for (int idx = 1; idx <= 4; ++idx) {
+    rows.push_back(std::make_shared<UISpreadVideoListItemData>(
+        idx, Json::Parse(VideoJson(idx, Format(R"(, "tag": "태그{0}")", idx))), VIDEO_LIST_TYPE::favorite_videos));
+  }
+  popup->DataProviderListData(rows, -2, std::nullopt);
+  app->Step(20);
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_COMPLETE_FLICKING_SNAP_EVENT);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
 }
 
 // A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
