@@ -206,6 +206,34 @@ TEST_F(CollapsingHeader, ADragDownWhileTheListIsScrolledForwardLeavesTheHeaderCo
   EXPECT_FLOAT_EQ(Y("Header"), header);
 }
 
+// A finger still moving as it lifts throws the header on, slowing down; one that stops first leaves it where it is.
+TEST_F(CollapsingHeader, AThrowCarriesTheHeaderOnAndAStopDoesNot) {
+  const Vector2 from = Middle();
+  const auto lift = [&](float moving) {
+    Input::PostPointer(Input::Button::Primary, from, true);
+    driver.Step();
+    Input::PostPointer(Input::Button::Primary, from + Vector2{0, 10 * Scale()}, true);
+    driver.Step();
+    Input::PostPointer(Input::Button::Primary, from + Vector2{0, (10 + moving) * Scale()}, false);
+    driver.Step();
+    return Y("Header");
+  };
+  const float header = Y("Header");
+  const float thrown = lift(20);
+  driver.Step(10);
+  EXPECT_GT(Y("Header"), thrown);
+  driver.Step(200);
+  const float rest = Y("Header");
+  driver.Step(10);
+  EXPECT_FLOAT_EQ(Y("Header"), rest);
+
+  container->RepositionInit();
+  ASSERT_FLOAT_EQ(Y("Header"), header);
+  const float stopped = lift(0);
+  driver.Step(10);
+  EXPECT_FLOAT_EQ(Y("Header"), stopped);
+}
+
 TEST_F(CollapsingHeader, OnlyADragPastTheThresholdCancelsTaps) {
   bool cancelled = false;
   const Vector2 from = Middle();
