@@ -10,6 +10,7 @@
 #include "feed/tests/feed_fixture.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
+#include "social/invite/histories/my_page_histories.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
@@ -262,6 +263,26 @@ TEST_F(MyPage, TheTopShowsTheBalancesAsTheyChange) {
     EXPECT_EQ(Text("label_qrbCoinValue"), c.tokenText) << c.token;
     EXPECT_EQ(Text("label_lpValue"), c.pointsText) << c.points;
   }
+}
+
+// The histories take their rows as they come: a point entry that lacks a field ends the rows there and says which,
+// and a notice is read when its flag is "Y" in either case.
+TEST_F(MyPage, TheHistoriesReadTheirRowsAsTheyCome) {
+  const ViewListRows points = UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": [
+    {"date": "2026-01-02", "leaflet_point_status": "1", "leaflet_point": "100", "contents": "걷기 적립"},
+    {"date": "2026-01-03", "leaflet_point_status": "2", "leaflet_point": "50"},
+    {"date": "2026-01-04", "leaflet_point_status": "0", "leaflet_point": "70", "contents": "쿠폰 구매"}]})"));
+  EXPECT_EQ(points.size(), 1u);
+  app->WaitForText("포인트 내역에 contents 값이 없습니다");
+  EXPECT_TRUE(UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": []})")).empty());
+
+  API::GetNotificationListResponse notices;
+  for (const char* flag : {"y", "Y", "N", "", "1"}) notices.data.push_back({.title = "알림", .read_flag = flag});
+  std::vector<bool> read;
+  for (const auto& row : UIMyPage_pushHistory::MakeListData(notices)) {
+    read.push_back(std::dynamic_pointer_cast<UIMyPage_historyPushListItemData>(row)->b_read);
+  }
+  EXPECT_THAT(read, testing::ElementsAre(true, true, false, false, false));
 }
 
 // Another member finds none of the first member's videos, likes or messages.
