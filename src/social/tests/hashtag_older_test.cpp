@@ -135,6 +135,7 @@ TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
   app->Drag(from, from + Vector2{0, grid.height / 2}, 20);
   app->WaitForIdle();
   EXPECT_NEAR(GridTop(page), 134, 1);
+  EXPECT_TRUE(app->CanTap("obj_hashtagThumbnailPage/btn_back"));  // the header went under the title
 
   page = ShowDetail(2, DetailPage(2, {40}, kLast));
   EXPECT_NEAR(GridTop(page), 134, 1);
