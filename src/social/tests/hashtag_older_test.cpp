@@ -132,6 +132,12 @@ TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
   const Rect grid = page->Object()->Child<RectTransform>("list_thumbnail")->ScreenRect();
   const Vector2 from{grid.Center().x, grid.Max().y - grid.height / 8};
+  // Less than the header's height: the header moves, the grid holds still, and the thumbnail let go of opens nothing.
+  app->Wait(1.5);  // the thumbnails have slid in and take taps
+  app->Drag(from, from + Vector2{0, 120}, 20);
+  app->WaitForIdle();
+  EXPECT_LT(GridTop(page), 356);
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
   app->Drag(from, from + Vector2{0, grid.height / 2}, 20);
   app->WaitForIdle();
   EXPECT_NEAR(GridTop(page), 134, 1);
@@ -176,6 +182,13 @@ TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
   std::vector<bool> shown;
   for (const auto& toggle : banners->a_bannerIndicate) shown.push_back(toggle->Object()->ActiveSelf());
   EXPECT_THAT(shown, ElementsAre(true, true, true, false, false, false));
+
+  // Dragged up, a banner only moves the header.
+  app->Wait(1.5);
+  const Rect banner = banners->a_itemAry.front()->Object()->Require<RectTransform>()->ScreenRect();
+  app->Drag(banner.Center(), banner.Center() + Vector2{0, 120}, 20);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI742"), 0);
 
   banners->OnClickItem(3);
   app->WaitForIdle();

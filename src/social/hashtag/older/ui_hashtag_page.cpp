@@ -211,7 +211,10 @@ void UIHashtagBannerList::StartDrag() {
   StartAutoSlide();
 }
 
+// A drag up or down over a banner moves the page's header, and is no tap either.
 void UIHashtagBannerList::OnClickItem(int i_loadIndex) {
+  const auto page = UIHashtagPage::GetInstance();
+  if (page && page->Container() && page->Container()->IsCancelDragListContainer()) return;
   QuarnoViewListUGUI::OnClickItem(i_loadIndex);
   if (_b_cancelListClick() || a_banners.empty()) return;
   const auto& banner = a_banners[static_cast<size_t>(i_loadIndex) % a_banners.size()];

@@ -36,11 +36,13 @@ void UIHashtagThumbnailPageList::SetVideos(const VideoRecords& videos, bool b_ap
   Active(true);
 }
 
-// A touch that became a drag opens nothing.
+// A touch that became a drag opens nothing, the grid's own or the one that moved the challenge header: the grid holds
+// still meanwhile, so only the page's container knows of it.
 void UIHashtagThumbnailPageList::OnClickItem(int i_loadIndex) {
+  const auto page = UIHashtagThumbnailPage::GetInstance();
+  if (page && page->Container()->IsCancelDragListContainer()) return;
   QuarnoViewListUGUI::OnClickItem(i_loadIndex);
   if (_b_cancelListClick()) return;
-  const auto page = UIHashtagThumbnailPage::GetInstance();
   if (const auto hashtags = UIHashtagPage::GetInstance(); hashtags && page) {
     hashtags->LaunchTagVideo(a_videoList, -i_loadIndex, page->_i_tagID(), page->_lastPageInfo());
   }

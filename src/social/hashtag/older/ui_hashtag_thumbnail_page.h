@@ -78,6 +78,7 @@ class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
   int _i_tagID() const { return i_tagID; }
   const std::optional<JsonDefineData::VideoPageInfo>& _lastPageInfo() const { return cursor.Last(); }
   const SpreadPageDataManager::HashTagInfo& _hashTagInfo() const { return hashTagInfo; }
+  Ref<QuarnoListContainer> Container() const { return quarnoListContainer; }
 
   // Raised with true once the page shows, and false once it hides.
   Event<void(bool)> cb_func_launch;
