@@ -202,6 +202,8 @@ TEST_F(MyPage, AReplyOfAnEarlierShowIsDropped) {
     "videos": [)" + VideoJson(99999) +
                             R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
   list->SetActive(true);
+  // The slow answer goes to the request that reaches the server first, so the second is sent only after it.
+  app->WaitUntil([&] { return server.Count("AI276") == 2; });
   list->SetActive(true);
   app->WaitForIdle();
   ASSERT_EQ(server.Count("AI276"), 3);
