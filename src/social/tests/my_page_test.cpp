@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
+#include "main/shell/ui_main_page_manager.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/invite/histories/my_page_histories.h"
@@ -366,6 +367,28 @@ TEST_F(MyPage, AnotherMembersRankingsAreShownAndAMissingOneIsTold) {
   UIFriendInfoPopup::Open("9002");
   app->WaitForText("프로필 일부 정보 로딩에 오류가 있습니다! 다시 시도해 주세요");
   EXPECT_EQ(Text("label_basketHistoryInfo"), "AR농구게임 랭킹-2");
+}
+
+class MemberPagesAtHome : public AppTest {
+ protected:
+  MemberPagesAtHome() { StartAtHome(); }
+};
+
+// The main pages' bottom toggles stay hidden while either member page is shown, and come back with the last one.
+TEST_F(MemberPagesAtHome, TheBottomTogglesComeBackOnlyWithTheLastMemberPageClosed) {
+  const auto shell = UIMainPageManager::Instance();
+  ASSERT_TRUE(shell && shell->PageToggleGroup);
+  OpenMyPage();
+  app->WaitForIdle();
+  const auto other = UIFriendInfoPopup::Open("9001");
+  app->WaitForIdle();
+  EXPECT_FALSE(shell->PageToggleGroup->ActiveSelf());
+  other->LaunchPanel(false);
+  EXPECT_FALSE(shell->PageToggleGroup->ActiveSelf());
+  app->Back();
+  app->Step(2);
+  EXPECT_FALSE(UIMyPagePopup::IsActive());
+  EXPECT_TRUE(shell->PageToggleGroup->ActiveSelf());
 }
 
 class VideoListPopup : public MyPage {
