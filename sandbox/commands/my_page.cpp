@@ -81,18 +81,18 @@ Json MyOlderVideos(Call& call, VideoRow row) {
                          row);
 }
 
-Json OwnProfileFacts(Call& call) {
-  const Json& member = call.Member();
-  const int64_t best = member.at("basketball_best");
+Json RankingFacts(Call& call, const Json& person) {
+  const int64_t best = person.at("basketball_best");
   const auto better = [&](const Json& other) { return other.at("basketball_best").get<int64_t>() > best; };
   const int64_t rank = best == 0 ? 0
                                  : 1 + std::ranges::count_if(call.world.Content("neighbours"), better) +
                                        std::ranges::count_if(call.world.State().at("members"), better);
-  return {{"mb_id", member.at("id")},
-          {"mb_basketball_ranking", rank},
-          {"mb_boss_ranking", 0},
-          {"mb_ib_count", 0},
-          {"mb_coupon_count", member.at("coupons").size()}};
+  return {{"mb_basketball_ranking", rank}, {"mb_boss_ranking", 0}};
+}
+
+Json OwnProfileFacts(Call& call) {
+  const Json& member = call.Member();
+  return {{"mb_id", member.at("id")}, {"mb_ib_count", 0}, {"mb_coupon_count", member.at("coupons").size()}};
 }
 
 DatedSlice AfterLastHeld(const std::vector<const Json*>& videos, const std::string& date, int64_t idx, int64_t size) {

@@ -26,8 +26,11 @@ Json OlderVideoRow(Call& call, const Json& video);
 // The member's own videos on the older screens, secret ones too.
 Json MyOlderVideos(Call& call, VideoRow row);
 
-// What only the member's own profile tells: the login, the game rankings and the coupon counts.
+// What only the member's own profile tells: the login and the coupon counts.
 Json OwnProfileFacts(Call& call);
+
+// Where a person stands in the game rankings, 0 for one who never played.
+Json RankingFacts(Call& call, const Json& person);
 
 // The member search of the older friend search (703 without `last_mb_no`): a text cursor, the number left.
 Json SearchMembersByCursor(Call& call);

@@ -25,6 +25,7 @@ Json UsersProfile(Call& call) {
                   {"mb_like_cnt", likes},
                   {"mb_gender", person->at("gender")},
                   {"is_following", Holds(call.Member().at("following"), number) ? 1 : 0}};
+  profile.update(RankingFacts(call, *person));
   if (number == call.Member().at("no")) profile.update(OwnProfileFacts(call));
   return profile;
 }

@@ -26,6 +26,13 @@ Ref<UICouponPage> UICouponPage::Open(bool inventory) {
   return page;
 }
 
+void UICouponPage::ChooseCouponTab(bool inventory) {
+  const auto pages = UIMainPageManager::Instance();
+  if (pages) pages->ChangeToggle(UIMainPageManager::PAGE_TYPE::COUPON_TYPE);
+  ShowCouponInventory() = inventory;
+  if (pages) pages->ChangePage(UIMainPageManager::PAGE_TYPE::COUPON_TYPE);
+}
+
 void UICouponPage::Awake() {
   MainScenePageBase::Awake();
   EventStatusCheckManager::Instance()->UpdateEventMsg.Add(this, &UICouponPage::UpdateEvent);

@@ -39,6 +39,9 @@ class UICouponPage final : public MainScenePageBase {
   static Ref<UICouponPage> OfMainScene();
   // Shows it over the main scene's pages, on my coupons or on the collection.
   static Ref<UICouponPage> Open(bool inventory);
+  // Turns the main pages' coupon tab on and asks for the page, on my coupons or on the collection. The tab leads to the
+  // community page, once, so the choice waits for the page's next entry.
+  static void ChooseCouponTab(bool inventory);
 
   void Enter() override;
   void ChangeScrollerType(ScrollerType scrollerType);

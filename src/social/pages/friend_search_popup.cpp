@@ -1,11 +1,13 @@
 #include "social/pages/friend_search_popup.h"
 
 #include "core/popup/notices.h"
+#include "core/util/utils.h"
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -162,7 +164,8 @@ void UIFriendSearchPopup::LaunchPanel(bool b_show) {
 void UIFriendSearchPopup::SetStage() {
   s_searchKeyward.clear();
   input_hashTag->SetTextWithoutNotify("");
-  input_hashTag->Focus();
+  Utils::SetFocusInputField(input_hashTag);
+  FadeInField();
   const TypeLook look = LookOf(popupType);
   Object()->Set("title", look.title);
   if (rect_searchArea) rect_searchArea->SetActive(look.searches);
@@ -176,6 +179,13 @@ void UIFriendSearchPopup::SetStage() {
   } else {
     After(0.1, {this, &UIFriendSearchPopup::StartLoading});
   }
+}
+
+void UIFriendSearchPopup::FadeInField() {
+  static constexpr double kFadeSeconds = 0.65;
+  const Ref<SceneObject> field = input_hashTag->Object();
+  field->SetOpacity(0);
+  Tween::Run(this, kFadeSeconds, {field, [field](float t) { field->SetOpacity(t); }}).SetEase(Ease::InOutSine);
 }
 
 void UIFriendSearchPopup::StartLoading() {

@@ -90,6 +90,8 @@ class UIFriendSearchPopup final : public Quarno::UIPopupBase {
 
  private:
   void SetStage();
+  // The field comes in as the popup opens.
+  void FadeInField();
   void StartLoading();
   void LoadList(const std::string& keyword);
   void Search();

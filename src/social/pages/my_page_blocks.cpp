@@ -14,6 +14,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "net/data_module/data_module.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/pages/ui_my_page_popup.h"
 
 namespace Quarno {
@@ -97,6 +98,10 @@ std::string Ranking(const Json& value) {
   return rank == 0 ? "참여이력 없음" : Format("{0:#,0}", rank);
 }
 
+void SetIfShown(const Ref<Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
 }  // namespace
 
 void UIMyPageMiddleMenu::Start() {
@@ -119,13 +124,9 @@ void UIMyPageMiddleMenu::Start() {
 
 void UIMyPageMiddleMenu::LaunchViewBasketRank() { OpenBasketball(); }
 
-// The coupon toggle takes the main page manager's community branch; the coupon page itself is not entered.
-void UIMyPageMiddleMenu::OpenCoupons(bool /*inventory*/) {
+void UIMyPageMiddleMenu::OpenCoupons(bool inventory) {
   if (const auto page = UIMyPagePopup::Existing()) page->LaunchPanel(false);
-  if (const auto shell = UIMainPageManager::Instance()) {
-    shell->ChangeToggle(PAGE_TYPE::COUPON_TYPE);
-    shell->ChangePage(PAGE_TYPE::COUPON_TYPE);
-  }
+  UICouponPage::ChooseCouponTab(inventory);
 }
 
 void UIMyPageMiddleMenu::OpenPay() {
@@ -136,15 +137,16 @@ void UIMyPageMiddleMenu::OpenPay() {
   }
 }
 
+void ShowRankings(const Json& reply, const Ref<Text>& basketball, const Ref<Text>& boss) {
+  SetIfShown(basketball, Format("AR농구게임 랭킹-{0}", Ranking(reply["mb_basketball_ranking"])));
+  SetIfShown(boss, Format("보스전 랭킹-{0}", Ranking(reply["mb_boss_ranking"])));
+}
+
 void UIMyPageMiddleMenu::OnLoadUserProfileInfo(const Json& reply) {
   try {
-    if (label_basketHistoryInfo) {
-      label_basketHistoryInfo->SetText(Format("AR농구게임 랭킹-{0}", Ranking(reply["mb_basketball_ranking"])));
-    }
-    if (label_bossHistoryInfo)
-      label_bossHistoryInfo->SetText(Format("보스전 랭킹-{0}", Ranking(reply["mb_boss_ranking"])));
-    if (label_couponPieceCnt) label_couponPieceCnt->SetText(Format("{0:#,0}", IntegerOf(reply["mb_ib_count"])));
-    if (label_couponCnt) label_couponCnt->SetText(Format("{0:#,0}", IntegerOf(reply["mb_coupon_count"])));
+    ShowRankings(reply, label_basketHistoryInfo, label_bossHistoryInfo);
+    SetIfShown(label_couponPieceCnt, Format("{0:#,0}", IntegerOf(reply["mb_ib_count"])));
+    SetIfShown(label_couponCnt, Format("{0:#,0}", IntegerOf(reply["mb_coupon_count"])));
   } catch (const std::exception& error) {
     Log::Info(std::string("::Exception UIMyPageMiddleMenu :") + error.what());
     ShowNotice(kPartlyUnreadable);

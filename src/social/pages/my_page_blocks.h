@@ -40,6 +40,10 @@ class UIMyProfile final : public Component {
 
 namespace Trovi {
 
+// The two ranking labels of a member page, from its profile reply: "참여이력 없음" for 0. Throws on a ranking that is
+// missing or no number, the labels before it filled.
+void ShowRankings(const Json& reply, const Ref<Text>& basketball, const Ref<Text>& boss);
+
 // My page's middle block: the AR game rankings, the coupon counts and the shortcuts to coupons, points and pay.
 class UIMyPageMiddleMenu final : public Component {
  public:

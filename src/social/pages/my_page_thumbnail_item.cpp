@@ -149,10 +149,11 @@ void UIMyPageThumbnailListItem::GetReward() {
       {.showLabel = true});
 }
 
-void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& reply, const std::string& text, int idx,
+void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& reply, const std::string& /*text*/, int idx,
                                                   LOAD_DATA_API code) {
   if (HoldsRewardButton() && btn_reward) btn_reward->SetInteractable(true);
-  if (!success) return ShowMessageBox(text);
+  // The request layer has shown the refusal in the message box already; a second box would say it twice.
+  if (!success) return;
   try {
     const auto list = _viewList().As<UIMyPageThumbnailList>();
     const SpreadVideo record = list ? list->FindRow(idx) : nullptr;

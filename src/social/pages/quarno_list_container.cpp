@@ -88,12 +88,18 @@ void QuarnoListContainer::Measure() {
     if (!list_quarno) {
       if (const auto list = block->Object()->GetComponentInChildren<QuarnoViewListUGUI>()) AssignListContainer(list);
     }
+    // A block that was stretched counts at its own height.
+    if (block->rectTran && block->f_increased != 0) {
+      block->rectTran->SetHeight(block->rectTran->Size().y - block->f_increased);
+      block->f_increased = 0;
+    }
     block->SetInit(this);
   }
   for (const auto& block : a_container) {
     const float movable = block->MovableHeight();
     if (block->moveProp == QuarnoListContainerInfo::MOVE_PROP::INCRESE && block->rectTran) {
       block->rectTran->SetHeight(block->rectTran->Size().y + movable);
+      block->f_increased = movable;
     }
     block->v3_minPos = block->Object()->LocalPosition();
     block->v3_maxPos = block->v3_minPos + Vector3{0, movable, 0};

@@ -31,6 +31,7 @@ class QuarnoListContainerInfo final : public Component {
   Ref<QuarnoListContainerInfo> preContainer;
   bool b_initFlag = false;
   float f_containerHeight = 0;
+  float f_increased = 0;  // what the last measure added to an INCRESE block's height
   Vector3 v3_minPos;
   Vector3 v3_maxPos;
   Ref<RectTransform> rectTran;
@@ -61,7 +62,8 @@ class QuarnoListContainer final : public Component {
   void SetEnabled(bool enabled);
   // True while the current touch has become a drag of the container, which list items must ignore.
   bool IsCancelDragListContainer() const { return b_cancelListClick; }
-  // Measures the blocks again, for a page whose header changed its size.
+  // Measures the blocks again where they stand, for a page whose header changed; the container's own start measures
+  // them first. Nothing before that.
   void Measure();
 
   std::vector<Ref<QuarnoListContainerInfo>> a_container;

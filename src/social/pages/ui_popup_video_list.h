@@ -42,7 +42,8 @@ class UIPopupVideoList final : public QuarnoViewListUGUI, public IPopupVideoList
   static bool IsActive();
 
   void SetActive(bool b_active, VIDEO_POPUP_TYPE type);
-  // Copies the rows; the start cue point is minus the tapped row. Without a cursor the previous one stays.
+  // Copies the rows; the start cue point is minus the tapped row. An opener without a cursor leaves none: the
+  // previous opener's would page another grid's list.
   void DataProviderListData(const std::vector<SpreadVideo>& rows, int i_loadIndex,
                             const std::optional<VideoPageInfo>& cursor, Owner owner = {});
   void ClosePanel() { SetActive(false, VIDEO_POPUP_TYPE::NONE); }

@@ -82,10 +82,7 @@ void UIProfileInfoCell::ShowCouponInventory() { ShowCoupons(true); }
 // entered, would open on the member's own coupons or on the pieces.
 void UIProfileInfoCell::ShowCoupons(bool inventory) {
   HidePopup<UIProfilePopUp>();
-  const auto pages = UIMainPageManager::Instance();
-  if (pages) pages->ChangeToggle(PAGE_TYPE::COUPON_TYPE);
-  UICouponPage::ShowCouponInventory() = inventory;
-  if (pages) pages->ChangePage(PAGE_TYPE::COUPON_TYPE);
+  UICouponPage::ChooseCouponTab(inventory);
 }
 
 }  // namespace Trovi

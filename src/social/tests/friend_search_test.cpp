@@ -3,6 +3,7 @@
 #include "core/config/global_config.h"
 #include "core/view_list/quarno_view_list.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/pages/friend_search_popup.h"
@@ -37,8 +38,13 @@ class FriendSearch : public AppTest {
   }
 };
 
+// The field fades in with the focus in it; nothing is sent until a keyword is typed.
 TEST_F(FriendSearch, NothingIsSentUntilAKeywordIsTypedAndAKoreanWordFindsMembers) {
   const auto popup = OpenFriendSearch();
+  const auto field = popup->Object()->Find("input_hashTag");
+  EXPECT_LT(field->Get("opacity").AsFloat(), 1);
+  app->WaitUntil([&] { return field->Get("opacity").AsFloat() == 1; });
+  EXPECT_EQ(InputField::Focused(), field->GetComponent<InputField>());
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI703"), 0);
 

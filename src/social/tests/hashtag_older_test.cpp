@@ -13,6 +13,7 @@
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
 #include "social/pages/my_page_thumbnail_list.h"
+#include "social/pages/quarno_list_container.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "support/app/app_test.h"
 #include "video_maker/shell/ui_make_video.h"
@@ -113,18 +114,45 @@ TEST_F(OlderHashtagPages, AFirstPageForgetsThePreviousTagsCursor) {
   EXPECT_EQ(server.Count("AI742"), 2);
 }
 
-// A challenge puts the grid lower, under its header, and gives the record button its tag; any other tag clears it.
+// How far below the page's top the grid begins, in canvas units.
+float GridTop(const Ref<UIHashtagThumbnailPage>& page) {
+  const auto frame = page->Object()->Require<RectTransform>();
+  const Rect pageRect = frame->ScreenRect();
+  const Rect grid = page->Object()->Child<RectTransform>("list_thumbnail")->ScreenRect();
+  return (pageRect.Max().y - grid.Max().y) * frame->Size().y / pageRect.height;
+}
+
+// A challenge puts the grid lower, under its header, which a drag up takes away as the grid rises to the title, and
+// gives the record button its tag; any other tag has the grid right below the title and clears the record's tag.
 TEST_F(OlderHashtagPages, AChallengeShowsItsHeaderAndJoinsTheRecording) {
-  auto page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
-  EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kChallengeGridTop);
+  auto page = ShowDetail(3, DetailPage(3, {50, 49, 48, 47, 46, 45, 44, 43, 42}, kLast, true));
+  EXPECT_NEAR(GridTop(page), 356, 1);
   EXPECT_TRUE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
   EXPECT_EQ(page->Object()->Child<Text>("label_hashTagTitle")->Value(), "참여 해시태그 - #태그3");
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
+  const Rect grid = page->Object()->Child<RectTransform>("list_thumbnail")->ScreenRect();
+  const Vector2 from{grid.Center().x, grid.Max().y - grid.height / 8};
+  // Less than the header's height: the header moves, the grid holds still, and the thumbnail let go of opens nothing.
+  app->Wait(1.5);  // the thumbnails have slid in and take taps
+  app->Drag(from, from + Vector2{0, 120}, 20);
+  app->WaitForIdle();
+  EXPECT_LT(GridTop(page), 356);
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  app->Drag(from, from + Vector2{0, grid.height / 2}, 20);
+  app->WaitForIdle();
+  EXPECT_NEAR(GridTop(page), 134, 1);
+  EXPECT_TRUE(app->CanTap("obj_hashtagThumbnailPage/btn_back"));  // the header went under the title
 
   page = ShowDetail(2, DetailPage(2, {40}, kLast));
-  EXPECT_EQ(page->Object()->Get("gridTop").AsFloat(), UIHashtagThumbnailPage::kPlainGridTop);
+  EXPECT_NEAR(GridTop(page), 134, 1);
   EXPECT_FALSE(page->Object()->Child("uiTagDetailInfo")->ActiveSelf());
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+  app->Drag(from, from + Vector2{0, grid.height / 2}, 20);
+  app->WaitForIdle();
+  EXPECT_NEAR(GridTop(page), 134, 1);
+
+  page = ShowDetail(3, DetailPage(3, {50}, kLast, true));
+  EXPECT_NEAR(GridTop(page), 356, 1);
 }
 
 // Joining a challenge closes its page on the way to the video maker.
@@ -155,11 +183,47 @@ TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
   for (const auto& toggle : banners->a_bannerIndicate) shown.push_back(toggle->Object()->ActiveSelf());
   EXPECT_THAT(shown, ElementsAre(true, true, true, false, false, false));
 
+  // Dragged up, a banner only moves the header.
+  app->Wait(1.5);
+  const Rect banner = banners->a_itemAry.front()->Object()->Require<RectTransform>()->ScreenRect();
+  app->Drag(banner.Center(), banner.Center() + Vector2{0, 120}, 20);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI742"), 0);
+
   banners->OnClickItem(3);
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "5");
   EXPECT_TRUE(app->Sees("obj_hashtagThumbnailPage"));
   EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+}
+
+// A drag up from a thumbnail first lifts the banners away, by their own height and no further, and is no tap; a
+// strip's sideways drag holds the banners and the tags still until it ends; the next showing brings the banners back.
+TEST_F(OlderHashtagPages, TheBannersGoUpWithTheTagsAndComeBackAtTheNextShow) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto block = hashtags->Object()->Child("BannerBlock");
+  const float expanded = block->LocalPosition().y;
+  const float height = block->Require<RectTransform>()->Size().y;
+  const auto strip = app->Find("list_thumb")->Require<UIHashtagPageSubList>();
+  const Rect thumb = strip->a_itemAry.front()->Object()->Require<RectTransform>()->ScreenRect();
+  app->Drag(thumb.Center(), thumb.Center() + Vector2{0, thumb.height / 2}, 10);
+  app->WaitForIdle();
+  EXPECT_GT(block->LocalPosition().y, expanded);
+  EXPECT_LE(block->LocalPosition().y, expanded + height);
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+
+  strip->StartFirstListDrag();
+  EXPECT_FALSE(hashtags->Container()->b_enabled);
+  EXPECT_FALSE(hashtags->TagList()->_b_enabled());
+  strip->StopDrag();
+  EXPECT_TRUE(hashtags->Container()->b_enabled);
+  EXPECT_TRUE(hashtags->TagList()->_b_enabled());
+
+  hashtags->LaunchPanel(false);
+  hashtags->LaunchPanel(true);
+  EXPECT_FLOAT_EQ(block->LocalPosition().y, expanded);
 }
 
 // Scrolled to its end, the tag list lifts its last row clear above the record button and its invitation.

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "shop/coupons/ui_coupon_page.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
+#include "social/invite/histories/my_page_histories.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
@@ -108,6 +113,87 @@ TEST_F(MyPage, ARewardIsCreditedOnceOnThePressedVideoEvenAfterTheGridMoved) {
   EXPECT_EQ(page->List(TAB::MY)->FindRow(idx)->json_data["reward_lp_status"].AsString(), "received");
 }
 
+// A pull at the top asks for the newest page without the cursor, puts what is new in front and keeps the cursor of
+// the pages below.
+TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  ASSERT_EQ(list->Rows().size(), 40u);
+  const auto cursor = list->Cursor().Last();
+  ASSERT_TRUE(cursor && cursor->b_nextPage);
+  const int first = list->Rows().front()->i_idx;
+  server.Reply("AI276", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(99999) + "," +
+                            VideoJson(first) + R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
+  EXPECT_TRUE(list->LoadVideoListData(true, true));
+  app->WaitForIdle();
+  EXPECT_THAT(server.LastRequest("AI276").keys, Not(Contains("end_cursor")));
+  ASSERT_EQ(list->Rows().size(), 41u);
+  EXPECT_EQ(list->Rows()[0]->i_idx, 99999);
+  EXPECT_EQ(list->Rows()[1]->i_idx, first);
+  EXPECT_EQ(list->Cursor().Last()->end_cursor, cursor->end_cursor);
+}
+
+// Back from a recording, my page closes what lay over it and forgets its own videos only after an upload.
+TEST_F(MyPage, AfterAnUploadWhatLayOverThePageClosesAndItsOwnVideosStartOver) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  UIFriendInfoPopup::Open("9001");
+  app->WaitForIdle();
+  UIPopupVideoList::GetInstance()->SetActive(true, SpreadPageDataManager::VIDEO_POPUP_TYPE::MYPAGE_MY);
+  page->AfterRecordLaunchPanel(false);
+  EXPECT_TRUE(UIFriendInfoPopup::IsActive());
+  EXPECT_TRUE(UIPopupVideoList::IsActive());
+  EXPECT_EQ(list->Rows().size(), 40u);
+
+  page->AfterRecordLaunchPanel(true);
+  EXPECT_FALSE(UIFriendInfoPopup::IsActive());
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_FALSE(list->Cursor().Last());
+}
+
+// A video without a reward says so on its badge; pressing it confirms that with the server, and the badge says that.
+TEST_F(MyPage, ANoRewardBadgeIsConfirmedWithTheServer) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  const auto& rows = list->Rows();
+  const auto at = std::ranges::find_if(rows, [](const SpreadVideo& row) {
+    return row->rewardStatus == UISpreadVideoListItemData::REWARD_STATUS::NO_REWARD;
+  });
+  ASSERT_NE(at, rows.end());
+  const int row = static_cast<int>(at - rows.begin());
+  const int idx = (*at)->i_idx;
+  list->SetMoveCuePoint(-static_cast<float>(row / list->i_wNum));
+  list->ViewVideoList();
+  app->Step(40);
+  const auto cell = CellOf(list, row);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->Object()->Find<engine::Text>("label_rewardBtn")->Value(), "미지급");
+  app->Tap(cell->Object()->Find("btn_reward"));
+  app->WaitForText("보상 없음을 확인했어요.");
+  EXPECT_EQ(server.LastRequest("AI749").Value("idx"), std::to_string(idx));
+  EXPECT_EQ(server.Count("AI748"), 0);
+  EXPECT_EQ(list->FindRow(idx)->rewardStatus, UISpreadVideoListItemData::REWARD_STATUS::NO_REWARD_CONFIRM);
+  EXPECT_TRUE(cell->Object()->Find("obj_noRewardImg")->ActiveSelf());
+}
+
+// A refused claim is told once, leaves the badge as it was and lets the button be pressed again.
+TEST_F(MyPage, ARefusedRewardIsToldOnceAndCanBeClaimedAgain) {
+  const auto page = Open();
+  const auto list = page->List(TAB::MY);
+  const auto cell = CellOf(list, 2);
+  ASSERT_TRUE(cell);
+  const int idx = cell->Idx();
+  server.Reply("AI748", R"({"result": "fail", "result_text": "잠시 후 다시 받아 주세요."})");
+  app->Tap(cell->Object()->Find("btn_reward"));
+  app->WaitForText("잠시 후 다시 받아 주세요.");
+  app->WaitForIdle();
+  const auto boxes = SceneObject::FindAllAnywhere<QuarnoMessageBox_new>();
+  EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return box->Object()->ActiveInHierarchy(); }), 1);
+  EXPECT_EQ(list->FindRow(idx)->rewardStatus, UISpreadVideoListItemData::REWARD_STATUS::WAITING_RECEIVE);
+  EXPECT_TRUE(cell->Object()->Find<engine::Button>("btn_reward")->Interactable());
+}
+
 // A reply to the request of an earlier show never enters the list: the slow first answer comes after the second.
 TEST_F(MyPage, AReplyOfAnEarlierShowIsDropped) {
   const auto page = Open();
@@ -117,6 +203,8 @@ TEST_F(MyPage, AReplyOfAnEarlierShowIsDropped) {
     "videos": [)" + VideoJson(99999) +
                             R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
   list->SetActive(true);
+  // The slow answer goes to the request that reaches the server first, so the second is sent only after it.
+  app->WaitUntil([&] { return server.Count("AI276") == 2; });
   list->SetActive(true);
   app->WaitForIdle();
   ASSERT_EQ(server.Count("AI276"), 3);
@@ -146,6 +234,58 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   app->Tap("btn_following");
   app->WaitForIdle();
   EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
+}
+
+// The coupon shortcuts close my page and tell the coupon page which list it would open on.
+TEST_F(MyPage, TheCouponShortcutsChooseTheCouponList) {
+  for (const auto& [button, inventory] : {std::pair{"btn_coupon", true}, std::pair{"btn_couponPiece", false}}) {
+    SCOPED_TRACE(button);
+    UICouponPage::ShowCouponInventory() = !inventory;
+    Open();
+    app->Tap(button);
+    app->WaitForIdle();
+    EXPECT_EQ(UICouponPage::ShowCouponInventory(), inventory);
+    EXPECT_FALSE(UIMyPagePopup::IsActive());
+  }
+}
+
+// The top shows the first token with two decimals and the points as "#,###" writes them, nothing for none.
+TEST_F(MyPage, TheTopShowsTheBalancesAsTheyChange) {
+  Open();
+  const auto player = PlayerInfo::GetInstnace();
+  ASSERT_FALSE(player->PlayerData.myPage.symbol_list.empty());
+  const std::string first = player->PlayerData.myPage.symbol_list.front().symbol;
+  struct Case {
+    std::string token;
+    uint64_t points;
+    std::string tokenText, pointsText;
+  };
+  for (const Case& c : {Case{"1234.5", 0, "1,234.50", " LP"}, Case{"0", 1234567, "0.00", "1,234,567 LP"}}) {
+    player->SetHaveLeafletPoint(c.points);
+    player->SetTokenCount(first, c.token);
+    EXPECT_EQ(Text("label_qrbCoinValue"), c.tokenText) << c.token;
+    EXPECT_EQ(Text("label_lpValue"), c.pointsText) << c.points;
+  }
+}
+
+// The histories take their rows as they come: a point entry that lacks a field ends the rows there and says which,
+// and a notice is read when its flag is "Y" in either case.
+TEST_F(MyPage, TheHistoriesReadTheirRowsAsTheyCome) {
+  const ViewListRows points = UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": [
+    {"date": "2026-01-02", "leaflet_point_status": "1", "leaflet_point": "100", "contents": "걷기 적립"},
+    {"date": "2026-01-03", "leaflet_point_status": "2", "leaflet_point": "50"},
+    {"date": "2026-01-04", "leaflet_point_status": "0", "leaflet_point": "70", "contents": "쿠폰 구매"}]})"));
+  EXPECT_EQ(points.size(), 1u);
+  app->WaitForText("포인트 내역에 contents 값이 없습니다");
+  EXPECT_TRUE(UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": []})")).empty());
+
+  API::GetNotificationListResponse notices;
+  for (const char* flag : {"y", "Y", "N", "", "1"}) notices.data.push_back({.title = "알림", .read_flag = flag});
+  std::vector<bool> read;
+  for (const auto& row : UIMyPage_pushHistory::MakeListData(notices)) {
+    read.push_back(std::dynamic_pointer_cast<UIMyPage_historyPushListItemData>(row)->b_read);
+  }
+  EXPECT_THAT(read, testing::ElementsAre(true, true, false, false, false));
 }
 
 // Another member finds none of the first member's videos, likes or messages.
@@ -215,6 +355,42 @@ TEST_F(MyPage, AnotherMembersPageRaisesTheRecordButton) {
   app->WaitFor("btn_startCapture");
 }
 
+// Another member's page shows where that member stands in the games; a profile without a ranking says it could not
+// read it all, and keeps what it read.
+TEST_F(MyPage, AnotherMembersRankingsAreShownAndAMissingOneIsTold) {
+  UIFriendInfoPopup::Open("9001");
+  app->WaitForIdle();
+  EXPECT_EQ(Text("label_basketHistoryInfo"), "AR농구게임 랭킹-1");
+  EXPECT_EQ(Text("label_bossHistoryInfo"), "보스전 랭킹-참여이력 없음");
+
+  server.PatchReply("AI726", R"({"mb_boss_ranking": null})");
+  UIFriendInfoPopup::Open("9002");
+  app->WaitForText("프로필 일부 정보 로딩에 오류가 있습니다! 다시 시도해 주세요");
+  EXPECT_EQ(Text("label_basketHistoryInfo"), "AR농구게임 랭킹-2");
+}
+
+class MemberPagesAtHome : public AppTest {
+ protected:
+  MemberPagesAtHome() { StartAtHome(); }
+};
+
+// The main pages' bottom toggles stay hidden while either member page is shown, and come back with the last one.
+TEST_F(MemberPagesAtHome, TheBottomTogglesComeBackOnlyWithTheLastMemberPageClosed) {
+  const auto shell = UIMainPageManager::Instance();
+  ASSERT_TRUE(shell && shell->PageToggleGroup);
+  OpenMyPage();
+  app->WaitForIdle();
+  const auto other = UIFriendInfoPopup::Open("9001");
+  app->WaitForIdle();
+  EXPECT_FALSE(shell->PageToggleGroup->ActiveSelf());
+  other->LaunchPanel(false);
+  EXPECT_FALSE(shell->PageToggleGroup->ActiveSelf());
+  app->Back();
+  app->Step(2);
+  EXPECT_FALSE(UIMyPagePopup::IsActive());
+  EXPECT_TRUE(shell->PageToggleGroup->ActiveSelf());
+}
+
 class VideoListPopup : public MyPage {
  protected:
   std::vector<SpreadVideo> Rows(int count) const {
@@ -279,6 +455,48 @@ TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
   EXPECT_EQ(popup->Rows().size(), 4u);
   EXPECT_TRUE(popup->_b_enabled());
   EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c2");
+}
+
+// A refused page keeps the rows and the cursor and lets the list move again; a page without a cursor adds its new
+// videos and ends the cursor, so that the next pull asks for the first page.
+TEST_F(VideoListPopup, ARefusedPageKeepsTheRowsAndAPageWithoutACursorEndsIt) {
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{true, "c4"});
+  server.Reply("AI722", R"({"result": "fail", "result_text": "잠시 후 다시 시도해 주세요."})");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  EXPECT_FALSE(popup->_b_enabled());
+  app->WaitForIdle();
+  EXPECT_EQ(popup->Rows().size(), 4u);
+  EXPECT_TRUE(popup->_b_enabled());
+  EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c4");
+  app->Tap("OK");
+
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(4) +
+                            "," + VideoJson(5) + "]}");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  ASSERT_EQ(popup->Rows().size(), 5u);
+  EXPECT_EQ(popup->Rows()[4]->i_idx, 5);
+  EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), -3);
+  EXPECT_FALSE(popup->Cursor().Last());
+  EXPECT_EQ(popup->RequestForm().count("end_cursor"), 0u);
+}
+
+// Shown, the list clears the recording's hashtag; the video it comes to rest on gives the recording its own.
+TEST_F(VideoListPopup, TheVideoTheListRestsOnGivesTheRecordingItsHashtag) {
+  SpreadPageDataManager::AssignHashtag("지난태그");
+  const auto popup = UIPopupVideoList::GetInstance();
+  popup->SetActive(true, TYPE::MYPAGE_MY);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+  std::vector<SpreadVideo> rows;
+  for (int idx = 1; idx <= 4; ++idx) {
+    rows.push_back(std::make_shared<UISpreadVideoListItemData>(
+        idx, Json::Parse(VideoJson(idx, Format(R"(, "tag": "태그{0}")", idx))), VIDEO_LIST_TYPE::favorite_videos));
+  }
+  popup->DataProviderListData(rows, -2, std::nullopt);
+  app->Step(20);
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_COMPLETE_FLICKING_SNAP_EVENT);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
 }
 
 // A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.

@@ -3,6 +3,7 @@
 #include "core/module.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
@@ -149,7 +150,8 @@ constexpr char kCollapsingPage[] = R"(Canvas {
         Rectangle { objectName: "Tabs"; property string script: "QuarnoListContainerInfo"; y: 320; width: 720; height: 90
                     property real f_topMargin: 10; color: Theme.card }
         Rectangle { objectName: "Rows"; property string script: "QuarnoListContainerInfo"; property string moveProp: "INCRESE"
-                    property bool b_list: true; y: 420; width: 720; height: 1020; color: Theme.page }
+                    property bool b_list: true; y: 420; width: 720; height: 1020; color: Theme.page
+                    Item { objectName: "List"; property string script: "QuarnoViewListUGUI"; anchors.fill: parent } }
     }
 })";
 
@@ -182,6 +184,54 @@ TEST_F(CollapsingHeader, ADragUpCollapsesTheHeaderByItsMovableBlocksAndNoFurther
 
   container->RepositionInit();
   EXPECT_FLOAT_EQ(Y("Header"), header);
+}
+
+// Down, the list first scrolls back to its start; only a list at its start lets the header come back.
+TEST_F(CollapsingHeader, ADragDownWhileTheListIsScrolledForwardLeavesTheHeaderCollapsed) {
+  const float header = Y("Header");
+  const auto list = page->Find<QuarnoViewListUGUI>("List");
+  ASSERT_EQ(container->list_quarno, list);
+  driver.Drag(Middle(), Middle() + Vector2{0, 800 * Scale()}, 20);
+  driver.Step(60);
+  ASSERT_FLOAT_EQ(Y("Header") - header, 300);
+
+  list->SetMoveCuePoint(-3);
+  driver.Drag(Middle(), Middle() - Vector2{0, 400 * Scale()}, 20);
+  driver.Step(60);
+  EXPECT_FLOAT_EQ(Y("Header") - header, 300);
+
+  list->SetMoveCuePoint(0);
+  driver.Drag(Middle(), Middle() - Vector2{0, 800 * Scale()}, 20);
+  driver.Step(60);
+  EXPECT_FLOAT_EQ(Y("Header"), header);
+}
+
+// A finger still moving as it lifts throws the header on, slowing down; one that stops first leaves it where it is.
+TEST_F(CollapsingHeader, AThrowCarriesTheHeaderOnAndAStopDoesNot) {
+  const Vector2 from = Middle();
+  const auto lift = [&](float moving) {
+    Input::PostPointer(Input::Button::Primary, from, true);
+    driver.Step();
+    Input::PostPointer(Input::Button::Primary, from + Vector2{0, 10 * Scale()}, true);
+    driver.Step();
+    Input::PostPointer(Input::Button::Primary, from + Vector2{0, (10 + moving) * Scale()}, false);
+    driver.Step();
+    return Y("Header");
+  };
+  const float header = Y("Header");
+  const float thrown = lift(20);
+  driver.Step(10);
+  EXPECT_GT(Y("Header"), thrown);
+  driver.Step(200);
+  const float rest = Y("Header");
+  driver.Step(10);
+  EXPECT_FLOAT_EQ(Y("Header"), rest);
+
+  container->RepositionInit();
+  ASSERT_FLOAT_EQ(Y("Header"), header);
+  const float stopped = lift(0);
+  driver.Step(10);
+  EXPECT_FLOAT_EQ(Y("Header"), stopped);
 }
 
 TEST_F(CollapsingHeader, OnlyADragPastTheThresholdCancelsTaps) {

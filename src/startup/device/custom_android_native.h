@@ -27,7 +27,8 @@ class CustomAndroidNative final : public Component {
   void SendUsedAppInfo(const std::string& s_finded, bool b_usedAbusingApp);
   void CheckAbusingApp(const std::vector<std::string>& appList, const std::vector<std::string>& appList_autoClicker);
 
-  // The telephony id, or the engine's device id when it cannot be had. The value is never logged.
+  // The telephony id, or the engine's device id when it cannot be had. Never logged: an identifier of the player's
+  // phone does not belong in a log that anyone reading it can see.
   std::string GetDeviceIMEI(bool& permission);
   std::string GetDeviceMac();
   void ReqeustDeviceAdvertisingID(AndroidBridge::AdvertisingIdCallback callback);

@@ -193,6 +193,7 @@ void UISignUpPage::ApplyLogin(const std::string& s_id, const std::string& s_pw, 
                               LoginDone cb_func) {
   ProgressLoading::GetInstance()->ShowProgress("*********************** Chk Auto login !", false, false);
   Form form{{"return_type", "json"}, {"id", s_id}, {"passwd", s_pw}};
+  // A refusal the request layer has shown in the message box already; a second box would say it twice.
   const auto answered = [s_id, b_fromAutoLogin, cb_func](bool success, const Json& answer, const std::string&) {
     if (success) WriteLoginInfo(answer, s_id, b_fromAutoLogin);
     cb_func(success, "");

@@ -62,6 +62,17 @@ TEST_F(Contacts, AMissingOrDamagedFileGivesNull) {
   }
 }
 
+// A count of none or less is a list without contacts, not a refusal.
+TEST_F(Contacts, ACountOfNoneOrLessGivesAnEmptyList) {
+  for (const Bytes& file : {Bytes{0, 0, 0, 0}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}}) {
+    Files::Write(FilePath(), file);
+    received.reset();
+    PluginManager::Instance()->PhoneNumberInfoResponse("true");
+    ASSERT_TRUE(received);
+    EXPECT_TRUE(received->empty());
+  }
+}
+
 // A photo that claims to be vast and is not a picture allocates nothing, and leaves the contact without one.
 TEST_F(Contacts, AnUndecodablePhotoGivesNoThumbnail) {
   Bytes file = WriteContactsFile({{.name = "최민준",

@@ -76,9 +76,19 @@ TEST_F(OlderLoginTest, ThePasswordResetAndItsNoticesLieAboveThePage) {
   EXPECT_TRUE(app->CanTap("Back_Btn"));
 }
 
+// The login panel's close button leads to the sign-up wizard.
+TEST_F(OlderLoginTest, TheCloseButtonOpensTheSignUp) {
+  const auto page = OpenLogin();
+  app->Tap("btn_close");
+  EXPECT_EQ(page->CurrentSignupType(), UISignUpPage::SIGNUP_TYPE::SIGNUP);
+}
+
+// A refusal is told once, by the request layer.
 TEST_F(OlderLoginTest, ARefusedLoginLeavesThePageAndItsButtons) {
   const auto page = OpenLogin();
   LogInByHand(kId, "wrong");
+  const auto boxes = SceneObject::FindAllAnywhere<QuarnoMessageBox_new>();
+  EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return box->Object()->ActiveInHierarchy(); }), 1);
   EXPECT_TRUE(page->Object()->ActiveSelf());
   EXPECT_TRUE(app->Find("btn_login")->GetComponent<Button>()->Interactable());
   EXPECT_FALSE(UISignUpPage::IsLogined());

@@ -33,7 +33,8 @@ class OlderSignUpTest : public AppTest {
     app->Tap("OK");
     app->Wait(0.6);
   }
-  void ThroughThePhone(const std::string& nickname) {
+  // Agreed, named and born, on the phone page unless the nickname was refused.
+  void ToThePhone(const std::string& nickname) {
     app->Tap("모두 동의합니다");
     Next();
     app->Type("input_nickName", nickname);
@@ -41,10 +42,17 @@ class OlderSignUpTest : public AppTest {
     if (wizard->PanelIndex() != 2) return;
     app->Type("input_birthday", "950230");
     Next();
+  }
+  void SendThePhone() {
     app->Type("input_cellphone", "01055556666");
     app->Tap("인증번호 받기");
     app->WaitForIdle();
     CloseMessage();
+  }
+  void ThroughThePhone(const std::string& nickname) {
+    ToThePhone(nickname);
+    if (wizard->PanelIndex() != 3) return;
+    SendThePhone();
     app->Type("input_validCellPhone", server.LastSmsCode());
     app->Tap("확인");
     app->WaitForIdle();
@@ -139,6 +147,20 @@ TEST_F(OlderSignUpTest, ChecksRefuseWithTheirMessagesAndTheWarning) {
     EXPECT_EQ(wizard->PanelIndex(), 2) << birthday;
     CloseMessage();
   }
+}
+
+// The code is good for three minutes; once they are up the number can be sent again, and the count starts over.
+TEST_F(OlderSignUpTest, AnExpiredCodeLetsTheNumberBeSentAgain) {
+  ToThePhone("새걸음");
+  ASSERT_EQ(wizard->PanelIndex(), 3);
+  SendThePhone();
+  EXPECT_TRUE(app->SeesText("03:00"));
+  app->Skip(181);
+  EXPECT_TRUE(app->SeesText("입력 유효한 시간이 경화 하였습니다"));
+  EXPECT_FALSE(app->Sees("obj_validArea"));
+  SendThePhone();
+  EXPECT_TRUE(app->Sees("obj_validArea"));
+  EXPECT_TRUE(app->SeesText("03:00"));
 }
 
 TEST_F(OlderSignUpTest, BackOnTheFirstPageReturnsToTheLogin) {

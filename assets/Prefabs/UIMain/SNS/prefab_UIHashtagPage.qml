@@ -42,52 +42,77 @@ Panel {
             IconButton { objectName: "btn_searchHashTag"; icon: "search"; dark: true }
         }
     }
+    // The banners go up with the tags as the member scrolls them, and come back once the tags are at their start.
     Item {
-        id: banners
-        anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 8 }
-        height: 240 + 36
-
-        Item {
-            id: bannerList
-            objectName: "list_banner"
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
-            height: 240
-            width: 656
-            clip: true
-
-            property string script: "UIHashtagBannerList QuarnoViewListInitMotionUGUI"
-            property bool blocksPointer: true
-            property string viewDir: "LAND"
-            property string listItemRef: "Prefabs/UIMain/SNS/cells/HashtagBannerCell"
-            property int i_wNum: 1
-            property int i_hNum: 1
-            property bool b_snapSlide: true
-        }
-        Row {
-            objectName: "BannerIndicate_Group"
-            property string script: "ToggleGroup"
-            // Below the banners, so that they never lie over a banner's words.
-            anchors { horizontalCenter: parent.horizontalCenter; top: bannerList.bottom; topMargin: 8 }
-            spacing: 4
-
-            Dot { objectName: "Indicate_1" }
-            Dot { objectName: "Indicate_2" }
-            Dot { objectName: "Indicate_3" }
-            Dot { objectName: "Indicate_4" }
-            Dot { objectName: "Indicate_5" }
-            Dot { objectName: "Indicate_6" }
-        }
-    }
-    Item {
-        objectName: "list_hashTag"
-        anchors { left: parent.left; right: parent.right; top: banners.bottom; bottom: parent.bottom; topMargin: Theme.gap }
+        objectName: "quarnoListContainer"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         clip: true
 
-        property string script: "UIHashtagPageList"
+        property string script: "QuarnoListContainer"
         property bool blocksPointer: true
-        property string listItemRef: "Prefabs/UIMain/SNS/cells/HashtagPageRow"
-        property int i_wNum: 1
-        property real f_endRoom: camera.reach
+
+        Item {
+            id: banners
+            objectName: "BannerBlock"
+            y: 0
+            width: parent.width
+            height: 8 + 240 + 36 + Theme.gap
+
+            property string script: "QuarnoListContainerInfo"
+
+            Item {
+                id: bannerList
+                objectName: "list_banner"
+                anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 8 }
+                height: 240
+                width: 656
+                clip: true
+
+                property string script: "UIHashtagBannerList QuarnoViewListInitMotionUGUI"
+                property bool blocksPointer: true
+                property string viewDir: "LAND"
+                property string listItemRef: "Prefabs/UIMain/SNS/cells/HashtagBannerCell"
+                property int i_wNum: 1
+                property int i_hNum: 1
+                property bool b_snapSlide: true
+            }
+            Row {
+                objectName: "BannerIndicate_Group"
+                property string script: "ToggleGroup"
+                // Below the banners, so that they never lie over a banner's words.
+                anchors { horizontalCenter: parent.horizontalCenter; top: bannerList.bottom; topMargin: 8 }
+                spacing: 4
+
+                Dot { objectName: "Indicate_1" }
+                Dot { objectName: "Indicate_2" }
+                Dot { objectName: "Indicate_3" }
+                Dot { objectName: "Indicate_4" }
+                Dot { objectName: "Indicate_5" }
+                Dot { objectName: "Indicate_6" }
+            }
+        }
+        Item {
+            objectName: "ListBlock"
+            y: banners.height
+            width: parent.width
+            height: parent.height - banners.height
+
+            property string script: "QuarnoListContainerInfo"
+            property string moveProp: "INCRESE"
+            property bool b_list: true
+
+            Item {
+                objectName: "list_hashTag"
+                anchors.fill: parent
+                clip: true
+
+                property string script: "UIHashtagPageList"
+                property bool blocksPointer: true
+                property string listItemRef: "Prefabs/UIMain/SNS/cells/HashtagPageRow"
+                property int i_wNum: 1
+                property real f_endRoom: camera.reach
+            }
+        }
     }
     SnsCameraButton {
         id: camera

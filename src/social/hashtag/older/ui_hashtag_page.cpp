@@ -3,6 +3,7 @@
 #include "core/overlay/message_box.h"
 #include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
+#include "core/view_list/list_init_motion.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
@@ -16,6 +17,7 @@
 #include "net/images/quarno_image_loader.h"
 #include "social/hashtag/older/ui_hashtag_search_popup.h"
 #include "social/hashtag/older/ui_hashtag_thumbnail_page.h"
+#include "social/pages/quarno_list_container.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "video_maker/shell/ui_make_video.h"
 
@@ -38,26 +40,33 @@ void UIHashtagPageListItemData::Read(const Json& tag) {
   }
 }
 
+// A touch that moved the banners and tags up is no tap.
 void UIHashtagPageSubList::OnClickItem(int i_loadIndex) {
+  const auto page = UIHashtagPage::GetInstance();
+  if (page && page->Container() && page->Container()->IsCancelDragListContainer()) return;
+  PlayClickSound();
   QuarnoViewListUGUI::OnClickItem(i_loadIndex);
   if (_b_cancelListClick()) return;
-  const auto page = UIHashtagPage::GetInstance();
   if (const auto detail = UIHashtagThumbnailPage::GetInstance()) detail->SetHashTagID(i_hashTagID);
   const VideoRecords* videos = page ? page->GetVideoListData(i_hashTagID) : nullptr;
   if (page) page->LaunchTagVideo(videos ? *videos : VideoRecords{}, -i_loadIndex, i_hashTagID);
 }
 
-// A sideways drag of a strip freezes the tag list until it ends.
+// A sideways drag of a strip freezes the tag list and the banners above it until it ends.
 void UIHashtagPageSubList::StartFirstListDrag() {
   QuarnoViewListUGUI::StartFirstListDrag();
-  if (const auto page = UIHashtagPage::GetInstance()) page->TagList()->Active(false);
+  const auto page = UIHashtagPage::GetInstance();
+  if (!page) return;
+  page->TagList()->Active(false);
+  if (page->Container()) page->Container()->SetEnabled(false);
 }
 
 void UIHashtagPageSubList::StopDrag() {
   QuarnoViewListUGUI::StopDrag();
-  if (const auto page = UIHashtagPage::GetInstance(); page && page->Object()->ActiveSelf()) {
-    page->TagList()->Active(true);
-  }
+  const auto page = UIHashtagPage::GetInstance();
+  if (!page || !page->Object()->ActiveSelf()) return;
+  page->TagList()->Active(true);
+  if (page->Container()) page->Container()->SetEnabled(true);
 }
 
 std::optional<std::string> UIHashtagPageSubListItem::ThumbUrlOf(const IViewListItemData& row) {
@@ -135,6 +144,7 @@ void UIHashtagBannerList::LaunchPanel(bool b_show) {
       {.showLabel = true});
 }
 
+// A refusal the request layer has told already; the banners shown stay.
 void UIHashtagBannerList::Answered(bool success, const Json& reply) {
   if (!success || !reply["banners"].IsArray()) return;
   a_banners.clear();
@@ -162,9 +172,20 @@ void UIHashtagBannerList::Answered(bool success, const Json& reply) {
   rows.insert(rows.end(), a_banners.begin(), a_banners.end());
   DataProvider(rows, "hashtagBanner", 0, false);
   Active(true);
-  StartInitSlideMotion();
   b_readyTimer = true;
-  StartAutoSlide();
+  StartInitSlideMotion();
+}
+
+// The timer starts over once the banners have slid in.
+void UIHashtagBannerList::AddEvent() {
+  QuarnoViewListUGUI::AddEvent();
+  if (!listInitMotion || listInitMotion->HasEventListener(QuarnoViewListInitMotionUGUI::S_COMPLETE_INIT_MOTION_EVENT,
+                                                          this, &UIHashtagBannerList::StartAutoSlide)) {
+    return;
+  }
+  listInitMotion->AddEventListener(QuarnoViewListInitMotionUGUI::S_COMPLETE_INIT_MOTION_EVENT, this,
+                                   &UIHashtagBannerList::StartAutoSlide,
+                                   {.i_priority = 0, .b_isOnce = false, .b_ignoreInvisible = true});
 }
 
 void UIHashtagBannerList::StartAutoSlide() {
@@ -190,7 +211,10 @@ void UIHashtagBannerList::StartDrag() {
   StartAutoSlide();
 }
 
+// A drag up or down over a banner moves the page's header, and is no tap either.
 void UIHashtagBannerList::OnClickItem(int i_loadIndex) {
+  const auto page = UIHashtagPage::GetInstance();
+  if (page && page->Container() && page->Container()->IsCancelDragListContainer()) return;
   QuarnoViewListUGUI::OnClickItem(i_loadIndex);
   if (_b_cancelListClick() || a_banners.empty()) return;
   const auto& banner = a_banners[static_cast<size_t>(i_loadIndex) % a_banners.size()];
@@ -204,6 +228,9 @@ Ref<UIHashtagPage> UIHashtagPage::GetInstance() {
 void UIHashtagPage::Init() {
   list_hashTag = Object()->Child<UIHashtagPageList>("list_hashTag");
   list_banner = Object()->Child<UIHashtagBannerList>("list_banner");
+  quarnoListContainer = Object()->Child<QuarnoListContainer>("quarnoListContainer");
+  // The banner strip is a list too, yet the tags are what scroll under the header.
+  quarnoListContainer->AssignListContainer(list_hashTag);
   input_search = Object()->Child<InputField>("input_search");
   cameraBtn = Object()->Child<BottomCameraBtn>("cameraBtn");
   Object()->Child<Button>("btn_back")->OnClick.Add(this, [this] { LaunchPanel(false); });
@@ -234,6 +261,7 @@ void UIHashtagPage::LaunchPanel(bool b_show) {
   if (!b_show) return list_banner->LaunchPanel(false);
   input_search->SetTextWithoutNotify("");
   list_hashTag->SetMoveCuePoint(0);
+  quarnoListContainer->RepositionInit();
   for (const auto& strip : Object()->GetComponentsInChildren<UIHashtagPageSubList>()) strip->b_initSetList = false;
   RequestPopularTags();
   cameraBtn->ShowCameraBtn("");
@@ -260,7 +288,7 @@ void UIHashtagPage::RequestPopularTags() {
       {.showLabel = true});
 }
 
-// A row that cannot be read says why and keeps what was read.
+// A row that cannot be read says why and keeps what was read. A refusal the request layer has told already.
 void UIHashtagPage::PopularTagsAnswered(bool success, const Json& reply) {
   if (!success || !reply["tags"].IsArray()) return;
   if (reply.Has("host_url")) SpreadPageDataManager::TakeHosts(reply);

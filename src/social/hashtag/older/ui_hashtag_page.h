@@ -22,6 +22,7 @@ class Toggle;
 namespace Trovi {
 
 class BottomCameraBtn;
+class QuarnoListContainer;
 
 // One popular tag of the hashtag page, read from an element of the reply's `tags`.
 struct UIHashtagPageListItemData : ViewListItemData {
@@ -111,6 +112,7 @@ class UIHashtagBannerList final : public QuarnoViewListUGUI {
   void StopAutoSlide();
   void SelectBannerFromToggle(int i_toggleIndex);
   void StartDrag() override;
+  void AddEvent() override;
   void OnClickItem(int i_loadIndex) override;
 
   int i_originalDataCnt = 0;
@@ -152,6 +154,7 @@ class UIHashtagPage final : public Quarno::UIPopupBase {
 
   const std::optional<TagVideoLaunch>& LastTagVideoLaunch() const { return lastTagVideoLaunch; }
   Ref<UIHashtagPageList> TagList() const { return list_hashTag; }
+  Ref<QuarnoListContainer> Container() const { return quarnoListContainer; }
   Ref<UIHashtagBannerList> BannerList() const { return list_banner; }
 
  protected:
@@ -165,6 +168,7 @@ class UIHashtagPage final : public Quarno::UIPopupBase {
 
   Ref<UIHashtagPageList> list_hashTag;
   Ref<UIHashtagBannerList> list_banner;
+  Ref<QuarnoListContainer> quarnoListContainer;
   Ref<InputField> input_search;
   Ref<BottomCameraBtn> cameraBtn;
   std::optional<TagVideoLaunch> lastTagVideoLaunch;

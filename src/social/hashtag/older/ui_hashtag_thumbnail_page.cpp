@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/spread_page_data.h"
@@ -13,6 +14,7 @@
 #include "net/images/quarno_image_loader.h"
 #include "platform/device_profile.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
+#include "social/pages/quarno_list_container.h"
 
 namespace Trovi {
 namespace {
@@ -34,11 +36,13 @@ void UIHashtagThumbnailPageList::SetVideos(const VideoRecords& videos, bool b_ap
   Active(true);
 }
 
-// A touch that became a drag opens nothing.
+// A touch that became a drag opens nothing, the grid's own or the one that moved the challenge header: the grid holds
+// still meanwhile, so only the page's container knows of it.
 void UIHashtagThumbnailPageList::OnClickItem(int i_loadIndex) {
+  const auto page = UIHashtagThumbnailPage::GetInstance();
+  if (page && page->Container()->IsCancelDragListContainer()) return;
   QuarnoViewListUGUI::OnClickItem(i_loadIndex);
   if (_b_cancelListClick()) return;
-  const auto page = UIHashtagThumbnailPage::GetInstance();
   if (const auto hashtags = UIHashtagPage::GetInstance(); hashtags && page) {
     hashtags->LaunchTagVideo(a_videoList, -i_loadIndex, page->_i_tagID(), page->_lastPageInfo());
   }
@@ -80,6 +84,10 @@ void UIHashtagThumbnailPage::Init() {
   cameraBtn = Object()->Child<BottomCameraBtn>("cameraBtn");
   uiTagDetailInfo = Object()->Child<UIHashtagThumbnailDetailInfo>("uiTagDetailInfo");
   list_thumbnail = Object()->Child<UIHashtagThumbnailPageList>("list_thumbnail");
+  quarnoListContainer = Object()->Child<QuarnoListContainer>("quarnoListContainer");
+  tagBlock = Object()->Child<QuarnoListContainerInfo>("TagBlock");
+  gridBlock = Object()->Child<QuarnoListContainerInfo>("GridBlock");
+  f_plainGridY = gridBlock->Object()->LocalPosition().y;
   Object()->Child<Button>("btn_back")->OnClick.Add(this, [this] { LaunchPanel(false); });
   Object()->Child<Button>("btn_share")->OnClick.Add(this, &UIHashtagThumbnailPage::Share);
   // The header starts hidden, so its own Awake has not found the button yet.
@@ -157,8 +165,19 @@ void UIHashtagThumbnailPage::ShowHeader() {
   const std::string hashtag = challenge ? detail->s_name : "";
   cameraBtn->AssignHashtag(hashtag);
   SpreadPageDataManager::AssignHashtag(hashtag);
-  Object()->Set("gridTop", challenge ? kChallengeGridTop : kPlainGridTop);
+  PlaceGrid(challenge);
   list_thumbnail->MeasureListSize();
+}
+
+// The challenge header is the container's second block, there only for a challenge: the grid starts below it, or
+// right below the title without it, and goes up by its height.
+void UIHashtagThumbnailPage::PlaceGrid(bool challenge) {
+  quarnoListContainer->RepositionInit();
+  tagBlock->b_enabled = challenge;
+  Vector3 at = gridBlock->Object()->LocalPosition();
+  at.y = f_plainGridY - (challenge ? tagBlock->Object()->Require<RectTransform>()->Size().y : 0);
+  gridBlock->Object()->SetLocalPosition(at);
+  quarnoListContainer->Measure();
 }
 
 void UIHashtagThumbnailPage::NextPage() {

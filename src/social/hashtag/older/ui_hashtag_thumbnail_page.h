@@ -20,6 +20,8 @@ namespace Trovi {
 
 class BottomCameraBtn;
 class QuarnoImageLoader;
+class QuarnoListContainer;
+class QuarnoListContainerInfo;
 
 // The grid of a hashtag's videos on its detail page; a tap opens the video list at that video.
 class UIHashtagThumbnailPageList final : public QuarnoViewListUGUI {
@@ -62,8 +64,6 @@ class UIHashtagThumbnailDetailInfo final : public Component {
 class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
  public:
   static constexpr int i_limitLoadDataCnt = 40;
-  static constexpr float kChallengeGridTop = 356;
-  static constexpr float kPlainGridTop = 134;
 
   static Ref<UIHashtagThumbnailPage> GetInstance();
 
@@ -78,6 +78,7 @@ class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
   int _i_tagID() const { return i_tagID; }
   const std::optional<JsonDefineData::VideoPageInfo>& _lastPageInfo() const { return cursor.Last(); }
   const SpreadPageDataManager::HashTagInfo& _hashTagInfo() const { return hashTagInfo; }
+  Ref<QuarnoListContainer> Container() const { return quarnoListContainer; }
 
   // Raised with true once the page shows, and false once it hides.
   Event<void(bool)> cb_func_launch;
@@ -85,6 +86,7 @@ class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
  private:
   void Answered(bool b_appendData, int tagID, bool success, const Json& reply, const std::string& text);
   void ShowHeader();
+  void PlaceGrid(bool challenge);
   void NextPage();
   void Share();
   void Participate();
@@ -93,6 +95,10 @@ class UIHashtagThumbnailPage final : public Quarno::UIPopupBase {
   Ref<BottomCameraBtn> cameraBtn;
   Ref<UIHashtagThumbnailDetailInfo> uiTagDetailInfo;
   Ref<UIHashtagThumbnailPageList> list_thumbnail;
+  Ref<QuarnoListContainer> quarnoListContainer;
+  Ref<QuarnoListContainerInfo> tagBlock;
+  Ref<QuarnoListContainerInfo> gridBlock;
+  float f_plainGridY = 0;  // where the template puts the grid: right below the title
   int i_tagID = -1;
   SpreadPageDataManager::HashTagInfo hashTagInfo;
   PageCursor cursor;

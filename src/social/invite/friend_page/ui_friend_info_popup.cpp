@@ -14,6 +14,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "net/data_module/data_module.h"
 #include "net/images/url_picture.h"
+#include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
@@ -37,12 +38,6 @@ void ShowPageToggles(bool shown) {
 const Json& Field(const Json& reply, std::string_view key) {
   if (!reply.Has(key)) throw std::runtime_error(Format("the profile has no {0}", key));
   return reply[key];
-}
-
-// A ranking that the reply leaves out counts as no games played; one that is there must be a number.
-std::string Ranking(const Json& value) {
-  const int rank = value.IsNull() ? 0 : IntegerOf(value);
-  return rank == 0 ? "참여이력 없음" : Format("{0:#,0}", rank);
 }
 
 }  // namespace
@@ -224,8 +219,7 @@ void UIFriendInfoPageMiddleMenu::Start() {
 
 void UIFriendInfoPageMiddleMenu::OnLoadUserProfileInfo(const Json& reply) {
   try {
-    label_basketHistoryInfo->SetText(Format("AR농구게임 랭킹-{0}", Ranking(reply["mb_basketball_ranking"])));
-    label_bossHistoryInfo->SetText(Format("보스전 랭킹-{0}", Ranking(reply["mb_boss_ranking"])));
+    ShowRankings(reply, label_basketHistoryInfo, label_bossHistoryInfo);
   } catch (const std::exception& error) {
     Log::Info(std::string("::Exception UIFriendInfoPageMiddleMenu :") + error.what());
     ShowMessageBox(kPartlyUnreadable);

@@ -106,7 +106,8 @@ ViewListRows UIMyPage_leafletHistory::MakeListData(const Json& reply) {
   for (const Json& entry : data.Items()) {
     for (const std::string_view key : {"date", "leaflet_point_status", "leaflet_point", "contents"}) {
       if (entry[key].IsNull()) {
-        if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show("The history has no " + std::string(key));
+        if (const auto box = QuarnoMessageBox_new::GetInstance())
+          box->Show(Format("포인트 내역에 {0} 값이 없습니다", key));
         return rows;
       }
     }
