@@ -120,6 +120,7 @@ class AniEventData {
 class AniEventDataComponent final : public Component {
  public:
   using EVENT_TYPE = AniEventBase::EVENT_TYPE;
+  static constexpr const auto& EVENT_TYPE_NAME = AniEventBase::EVENT_TYPE_NAME;
   using Entry = AniEventData::AniEvent;
   // Returns false to end the pass; what fired in it then fires again.
   using AniEvent = Callback<bool(const AniEventBase&)>;
