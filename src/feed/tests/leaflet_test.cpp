@@ -167,8 +167,14 @@ TEST(LeafletMovies, TheHelperTellsWhetherAMovieHasSound) {
                   "lavfi", "-i", "sine=duration=1", "-shortest", withSound}));
   ASSERT_TRUE(RunProgram(
       {"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=red:size=64x64:duration=1", silent}));
+  // Sound that comes first, before the picture, is not the movie's sound track.
+  const std::string soundFirst = folder / "sound first.mp4";
+  ASSERT_TRUE(
+      RunProgram({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=1", "-f", "lavfi", "-i",
+                  "color=c=blue:size=64x64:duration=1", "-map", "0:a", "-map", "1:v", "-shortest", soundFirst}));
   EXPECT_TRUE(FFmpegHelper::HasAudioStream(withSound));
   EXPECT_FALSE(FFmpegHelper::HasAudioStream(silent));
+  EXPECT_FALSE(FFmpegHelper::HasAudioStream(soundFirst));
   EXPECT_FALSE(FFmpegHelper::HasAudioStream(folder / "missing.mp4"));
   EXPECT_FALSE(FFmpegHelper::HasAudioStream("-i"));
   EXPECT_FALSE(RunProgram({"false"}));
