@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/overlay/message_box.h"
 #include "core/popup/notices.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
@@ -154,11 +155,16 @@ void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo
   Queue({.s_processTitle = "이미지 추출 중...",
          .toDoFunc =
              [encodeInfo] {
-               // Frames of an earlier video would pass for this one's.
-               for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
-               Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
-               return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath,
-                                         encodeInfo.i_thumbW, encodeInfo.i_thumbH);
+               try {
+                 // Frames of an earlier video would pass for this one's.
+                 for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
+                 Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
+                 return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath,
+                                           encodeInfo.i_thumbW, encodeInfo.i_thumbH);
+               } catch (const std::exception& error) {
+                 ShowMessageBox(error.what());
+                 throw;
+               }
              },
          .cb_start = std::move(start),
          // FFmpeg succeeds without a single frame for a clip under a second long.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/overlay/message_box.h"
 #include "core/tests/frame_test.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -164,8 +165,11 @@ TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
 TEST_F(FFmpegQueueTest, AlbumFramesComeInNumberOrderAndAShortClipGivesNone) {
   queue->StartExtractMyalbum({clips / "long.mp4", Out("AlbumImg"), 32, 56}, Keep("long"));
   queue->StartExtractMyalbum({clips / "short.mp4", Out("Short"), 32, 56}, Keep("short"));
+  // A frame folder that cannot be made: its reason is shown as the job fails.
+  queue->StartExtractMyalbum({clips / "long.mp4", clips / "music.mp3", 32, 56}, Keep("no folder"));
   WaitForQueue();
-  EXPECT_THAT(heard, ElementsAre("long:ok", "short:failed"));
+  EXPECT_THAT(heard, ElementsAre("long:ok", "short:failed", "no folder:failed"));
+  EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
   const auto frames = FFmpegCommandWrapper::AlbumFrames(Out("AlbumImg"));
   ASSERT_EQ(frames.size(), 3U);
   EXPECT_EQ(Files::NameOf(frames[0]), "image001.jpg");
