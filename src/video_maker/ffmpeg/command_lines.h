@@ -41,7 +41,9 @@ std::vector<std::string> EncodeForUpload(const std::string& source, float trimSt
 std::vector<std::string> DuetAudio(const std::string& own, const std::string& partner, const std::string& output);
 std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::string& video, float scale, float xRatio,
                                           const std::string& output);
-// A typed command line: blanks part arguments, double quotes keep them together.
+// A typed command line: blanks part arguments, double quotes keep them together. A run of blanks parts one argument
+// rather than leaving empty ones, which FFmpeg would take for files named by nothing, and a quoted path with a blank
+// stays whole rather than naming two other files.
 std::vector<std::string> FromText(const std::string& commandText);
 // The arguments joined by single spaces, for logs.
 std::string Joined(const std::vector<std::string>& arguments);
