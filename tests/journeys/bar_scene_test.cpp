@@ -124,8 +124,11 @@ TEST_F(BarScene, AMemberWithoutAWalletIsLedFromMakingOneToATokenOnTheMap) {
 
   app->Tap("BlueBottomBar/WalletPage");
   EXPECT_TRUE(StepShown(2));
+  const int missionChecks = server.Count("AI318");
   app->Tap("전자지갑 만들기");
   app->WaitFor("UINoticePopUp");
+  // A new wallet may have finished a mission, so the bar scene asks for their states again.
+  app->WaitUntil([&] { return server.Count("AI318") > missionChecks; });
   app->Tap("UINoticePopUp/Yes_Btn");
   app->WaitForIdle();
   ASSERT_TRUE(StepShown(3));

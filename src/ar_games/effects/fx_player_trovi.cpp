@@ -147,6 +147,10 @@ void FxPlayerTrovi::PlayFx(FxComposer* fxComposer, std::string_view /*text*/, st
   for (FxUnit& unit : fxComposer->fxList) StartRoutine(PlayUnit(fxComposer, &unit, fxPosition));
 }
 
+void FxPlayerTrovi::PlayInEditor(int i) {
+  if (i >= 0 && static_cast<size_t>(i) < m_composerList.size()) PlayFx(&m_composerList[i], {}, std::nullopt);
+}
+
 // The composers live as long as the player, and so do the routines that point into them.
 Routine FxPlayerTrovi::PlayUnit(FxComposer* composer, FxUnit* unit, std::optional<FxPosition> position) {
   if (unit->delay > 0) co_await Seconds(unit->delay);

@@ -102,6 +102,8 @@ class FxPlayerTrovi final : public Component {
   void PlayParticle(const FxComposer& comper, FxUnit& fxUnit, std::optional<FxPosition> customPos);
   void PlaySound(const std::string& clip);
   std::optional<std::string> FindHashNameToComposer(int hashName) const;
+  // Plays composer `i` of the list, as a designer trying it out would; nothing for an index outside it.
+  void PlayInEditor(int i);
   // Makes a point object under each point's parent, turned along the model's axis. Points without a parent are
   // skipped with a warning.
   void SetupAttachPoint();

@@ -270,7 +270,7 @@ class ARBossMonsterAttackState final : public ARBossMonsterBaseState {
         ARViewBossMonster::EndAttackEvent()();
         break;
       case EVENT_TYPE::AniNodeStartEvent:
-        ARViewBossMonster::StartNodeEvent()(_boss.GetDummy(event.DummyName));
+        ARViewBossMonster::StartNodeEvent()(_boss.GetDummy(static_cast<const AniNodeStartEvent&>(event).DummyName()));
         break;
       case EVENT_TYPE::AniAttackEvent:
         Time::SetScale(1);

@@ -70,7 +70,8 @@ void BossRankingPanel::RequestBossRankingList(int eventIdx) {
   request->Request();
 }
 
-// Kept under the event that was asked for; only the chosen event's answer changes what shows.
+// Kept under the event that was asked for, not under the one chosen when the answer comes: filed under the choice, a
+// ranking asked for before the player chose another event would be shown, and kept, as that other event's.
 void BossRankingPanel::CompleteGetBossEventRankList(int eventIdx, const API::GetBossEventRankListResponse& response) {
   _bossRankingDataDic[eventIdx] = response.ranking_data;
   _myrankingDataDic[eventIdx] = response.my_ranking_data;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "api/map.h"
@@ -7,11 +8,14 @@
 #include "core/ui_base.h"
 #include "engine/ui/list_rows.h"
 #include "net/command/call.h"
+#include "net/images/snapshot_download_manager.h"
 #include "records/map.h"
 
-namespace Trovi {
+namespace engine {
+class RawImage;
+}
 
-class UrlPicture;
+namespace Trovi {
 
 // One sector's holder in the ranking popup: who holds it, the reward and its tokens, the period, and its picture.
 class UISectorOwnerCell final : public UIBase {
@@ -19,6 +23,8 @@ class UISectorOwnerCell final : public UIBase {
   static constexpr char CELL_PATH[] = "UISectorOwnerCell/UISectorOwnerCell";
 
   void SetData(const API::GetSectorListResponse::SectorData& sectorData);
+  // Takes the picture when it is that of this row's sector.
+  void SetSectorImg(const std::string& url, TexturePtr sectorImg);
   const API::GetSectorListResponse::SectorData& Data() const { return _sectorData; }
 
  private:
@@ -28,7 +34,7 @@ class UISectorOwnerCell final : public UIBase {
   Ref<Text> _rewardText;
   Ref<Text> _rewardTokenText;
   Ref<Text> _durationText;
-  Ref<UrlPicture> _sectorImg;  // the picture cache keeps each address's picture once for all the rows
+  Ref<RawImage> _sectorImg;
   API::GetSectorListResponse::SectorData _sectorData;
 };
 
@@ -40,11 +46,16 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   static constexpr char SECTOR_NOTICE_TEXT[] = "SectorNotice_Text";
 
   using RankingPopUpPanelBase::RankingPopUpPanelBase;
+  // Gives the picture cache back every picture it holds or still waits for.
+  ~SectorOwnerPanel() override;
 
   void Awake() override;
   void SetActivePanel(bool value) override;
   void RequestSectorList();
   void CompleteGetSectorList(const API::GetSectorListResponse& response);
+  void OnDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download);
+  // The sector pictures at hand, by address.
+  const std::map<std::string, TexturePtr>& Textures() const { return _textureDic; }
   const std::vector<SectorData>& Rows() const { return _rows.Rows(); }
   bool Held() const { return _held; }
 
@@ -56,7 +67,11 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
 
   Ref<Text> _sectorNoticeText;
   std::string _noticeText;
+  void FillCell(UISectorOwnerCell& cell, const SectorData& row, int index);
+
   ListRows<SectorData, UISectorOwnerCell> _rows;
+  std::map<std::string, TexturePtr> _textureDic;
+  std::vector<std::string> _asked;  // each address asked of the picture cache, once
   Call<API::GetSectorList> _request;
   bool _held = false;
 };

@@ -160,9 +160,44 @@ TEST(TimelineFile, WhatIsWrittenLoadsBackTheSame) {
   again.Play("Attack");
   // The entry of unknown events was dropped.
   ASSERT_EQ(again.CurAniEventList().size(), 2u);
-  EXPECT_FLOAT_EQ(again.CurAniEventList()[0]->EventList[0]->TimeScale, 0.3f);
-  EXPECT_EQ(again.CurAniEventList()[1]->EventList[0]->DummyName, "Hand");
+  const auto* slow = dynamic_cast<const Trovi::AniSlowStartEvent*>(again.CurAniEventList()[0]->EventList[0].get());
+  ASSERT_TRUE(slow);
+  EXPECT_FLOAT_EQ(slow->TimeScale(), 0.3f);
+  const auto* node = dynamic_cast<const Trovi::AniNodeStartEvent*>(again.CurAniEventList()[1]->EventList[0].get());
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->DummyName(), "Hand");
   EXPECT_EQ(again.GetCurAnimEventCount(AniAttackEvent), 1);
+}
+
+// Entries fire in file order, once each, and a handler that says stop leaves everything of its pass pending.
+TEST(TimelineFile, APassFiresInFileOrderAndAStoppedPassFiresAgain) {
+  const Driver engine;
+  AniEventDataComponent timeline;
+  ASSERT_TRUE(timeline.Parse(R"(<AniEvent><Ani Name="Hit">
+        <Event Time="0.5"><EventInfo EventType="Ani_Attack"/></Event>
+        <Event Time="0.1"><EventInfo EventType="Ani_End"/></Event>
+        <Event Time="0.9"><EventInfo EventType="Game_Result"/></Event></Ani></AniEvent>)"));
+  std::vector<std::string> fired;
+  bool stopAtEnd = true;
+  timeline.OnAniEvent = {&timeline, [&](const AniEventBase& event) {
+                           fired.emplace_back(AniEventBase::EVENT_TYPE_NAME[static_cast<size_t>(event.EventType())]);
+                           return !(stopAtEnd && event.EventType() == AniEndEvent);
+                         }};
+  timeline.Play("Hit");
+  timeline.AnimatorUpdate(0.6f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Ani_Attack", "Ani_End"}));
+  EXPECT_EQ(timeline.CurAniEventList().size(), 3u);
+
+  stopAtEnd = false;
+  fired.clear();
+  timeline.AnimatorUpdate(0.6f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Ani_Attack", "Ani_End"}));
+  ASSERT_EQ(timeline.CurAniEventList().size(), 1u);
+  timeline.AnimatorUpdate(0.95f);
+  timeline.AnimatorUpdate(1);
+  EXPECT_EQ(fired.back(), "Game_Result");
+  EXPECT_EQ(fired.size(), 3u);
+  EXPECT_TRUE(timeline.CurAniEventList().empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ar_hunt/ranking/ui_ranking_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/toggle.h"
 #include "main/events/event_status_check_manager.h"
 #include "support/app/app_test.h"
@@ -118,6 +120,12 @@ TEST_F(RankingPopup, TheSectorOwnersTabIsOfferedOnlyAndKeepsItsList) {
   const auto& first = panel.Rows().front();
   EXPECT_TRUE(app->SeesText(first.sector_user_name));
   EXPECT_TRUE(app->SeesText(first.st_evt_start_date + " ~ " + first.st_evt_end_date));
+  // The sector's picture is kept by its address and reaches the row that shows it.
+  ASSERT_FALSE(first.sector_image.empty());
+  app->WaitUntil([&] { return panel.Textures().contains(first.sector_image); });
+  const auto cell = app->Find("Sector_List")->Require<RecyclingList>()->CellAt<UISectorOwnerCell>(0);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->Object()->Find("Sector_Img")->Require<RawImage>()->GetTexture());
 
   OpenBossTab();
   app->WaitForIdle();

@@ -16,43 +16,95 @@ namespace {
 
 using EVENT_TYPE = AniEventBase::EVENT_TYPE;
 
-std::optional<EVENT_TYPE> TypeNamed(std::string_view name) {
+std::unique_ptr<AniEventBase> MakeEvent(EVENT_TYPE type) {
+  switch (type) {
+    case EVENT_TYPE::AniSlowStartEvent:
+      return std::make_unique<AniSlowStartEvent>();
+    case EVENT_TYPE::AniSlowEndEvent:
+      return std::make_unique<AniSlowEndEvent>();
+    case EVENT_TYPE::AniNodeStartEvent:
+      return std::make_unique<AniNodeStartEvent>();
+    case EVENT_TYPE::AniEndEvent:
+      return std::make_unique<AniEndEvent>();
+    case EVENT_TYPE::AniAttackEvent:
+      return std::make_unique<AniAttackEvent>();
+    case EVENT_TYPE::AniGameResultEvent:
+      return std::make_unique<AniGameResultEvent>();
+    case EVENT_TYPE::MAX_TYPE:
+      break;
+  }
+  return nullptr;
+}
+
+// The first of the six names that equals the text, case included.
+std::unique_ptr<AniEventBase> EventNamed(std::string_view name) {
   for (size_t i = 0; i < AniEventBase::EVENT_TYPE_NAME.size(); ++i) {
-    if (AniEventBase::EVENT_TYPE_NAME[i] == name) return static_cast<EVENT_TYPE>(i);
+    if (AniEventBase::EVENT_TYPE_NAME[i] == name) return MakeEvent(static_cast<EVENT_TYPE>(i));
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-std::shared_ptr<const AniEventBase> ReadEvent(const pugi::xml_node& element) {
-  const auto type = TypeNamed(element.attribute("EventType").as_string());
-  if (!type) return nullptr;
-  auto event = std::make_shared<AniEventBase>(*type);
-  if (*type == EVENT_TYPE::AniSlowStartEvent) event->TimeScale = element.attribute("TimeScale").as_float(1);
-  if (*type == EVENT_TYPE::AniNodeStartEvent) event->DummyName = element.attribute("DummyName").as_string();
-  return event;
-}
-
-// Goes by nesting, not by names: clips under the root, entries under a clip, events under an entry.
-std::vector<AniEventDataComponent::AniEvent> ReadClip(const pugi::xml_node& clip) {
-  std::vector<AniEventDataComponent::AniEvent> entries;
-  for (const pugi::xml_node& entryElement : clip.children()) {
-    if (entryElement.type() != pugi::node_element) continue;
-    AniEventDataComponent::AniEvent entry;
-    entry.Time = entryElement.attribute("Time").as_float();
-    for (const pugi::xml_node& eventElement : entryElement.children()) {
-      if (eventElement.type() != pugi::node_element) continue;
-      if (auto event = ReadEvent(eventElement)) entry.EventList.push_back(std::move(event));
-    }
-    if (!entry.EventList.empty()) entries.push_back(std::move(entry));
+std::vector<pugi::xml_node> Elements(const pugi::xml_node& parent) {
+  std::vector<pugi::xml_node> elements;
+  for (const pugi::xml_node& child : parent.children()) {
+    if (child.type() == pugi::node_element) elements.push_back(child);
   }
-  return entries;
+  return elements;
 }
 
 }  // namespace
 
-void AniEventBase::Apply() const {
-  if (_eventType == EVENT_TYPE::AniSlowStartEvent) Time::SetScale(TimeScale);
-  if (_eventType == EVENT_TYPE::AniSlowEndEvent) Time::SetScale(1);
+pugi::xml_node AniEventBase::AppendInfo(pugi::xml_node& parent) const {
+  pugi::xml_node info = parent.append_child("EventInfo");
+  info.append_attribute("EventType") = std::string(EVENT_TYPE_NAME[static_cast<size_t>(_eventType)]).c_str();
+  return info;
+}
+
+void AniSlowStartEvent::Apply() const { Time::SetScale(_timeScale); }
+
+void AniSlowStartEvent::Read(const pugi::xml_node& curElement) {
+  _timeScale = curElement.attribute("TimeScale").as_float(1);
+}
+
+void AniSlowStartEvent::Write(pugi::xml_node& parent) const {
+  AppendInfo(parent).append_attribute("TimeScale") = Format("{0}", _timeScale).c_str();
+}
+
+void AniSlowEndEvent::Apply() const { Time::SetScale(1); }
+
+void AniNodeStartEvent::Read(const pugi::xml_node& curElement) {
+  _dummyName = curElement.attribute("DummyName").as_string();
+}
+
+void AniNodeStartEvent::Write(pugi::xml_node& parent) const {
+  AppendInfo(parent).append_attribute("DummyName") = _dummyName.c_str();
+}
+
+void AniEventData::Read(const pugi::xml_node& parent) {
+  _aniEventList.clear();
+  for (const pugi::xml_node& element : Elements(parent)) {
+    AniEvent entry{.Time = element.attribute("Time").as_float(), .EventList = ReadEvent(element)};
+    if (!entry.EventList.empty()) _aniEventList.push_back(std::move(entry));
+  }
+}
+
+std::vector<std::unique_ptr<AniEventBase>> AniEventData::ReadEvent(const pugi::xml_node& parent) {
+  std::vector<std::unique_ptr<AniEventBase>> events;
+  for (const pugi::xml_node& element : Elements(parent)) {
+    std::unique_ptr<AniEventBase> event = EventNamed(element.attribute("EventType").as_string());
+    if (!event) continue;
+    event->Read(element);
+    events.push_back(std::move(event));
+  }
+  return events;
+}
+
+void AniEventData::Write(pugi::xml_node& parent) const {
+  for (const AniEvent& entry : _aniEventList) {
+    pugi::xml_node element = parent.append_child("Event");
+    element.append_attribute("Time") = Format("{0}", entry.Time).c_str();
+    for (const auto& event : entry.EventList) event->Write(element);
+  }
 }
 
 void AniEventDataComponent::Load(std::string_view path) {
@@ -64,15 +116,20 @@ void AniEventDataComponent::Load(std::string_view path) {
 bool AniEventDataComponent::Parse(std::string_view text) {
   pugi::xml_document document;
   if (!document.load_buffer(text.data(), text.size())) return false;
-  _aniEventDataList.clear();
-  _curAniEventList.clear();
-  const pugi::xml_node root = document.document_element();
-  for (const pugi::xml_node& clip : root.children()) {
-    if (clip.type() != pugi::node_element) continue;
-    const std::string name = clip.attribute("Name").as_string();
-    if (!name.empty()) _aniEventDataList[name] = ReadClip(clip);
-  }
+  ReadAniEvent(document.document_element());
   return true;
+}
+
+void AniEventDataComponent::ReadAniEvent(const pugi::xml_node& parent) {
+  _curAniEventList.clear();
+  _aniEventDataList.clear();
+  for (const pugi::xml_node& clip : Elements(parent)) {
+    std::string name = clip.attribute("Name").as_string();
+    if (name.empty()) continue;
+    AniEventData data(name);
+    data.Read(clip);
+    _aniEventDataList.insert_or_assign(std::move(name), std::move(data));
+  }
 }
 
 std::string AniEventDataComponent::Write() const {
@@ -81,22 +138,10 @@ std::string AniEventDataComponent::Write() const {
   declaration.append_attribute("version") = "1.0";
   declaration.append_attribute("encoding") = "UTF-8";
   pugi::xml_node root = document.append_child("AniEvent");
-  for (const auto& [name, entries] : _aniEventDataList) {
+  for (const auto& [name, data] : _aniEventDataList) {
     pugi::xml_node clip = root.append_child("Ani");
     clip.append_attribute("Name") = name.c_str();
-    for (const AniEvent& entry : entries) {
-      pugi::xml_node element = clip.append_child("Event");
-      element.append_attribute("Time") = Format("{0}", entry.Time).c_str();
-      for (const auto& event : entry.EventList) {
-        pugi::xml_node info = element.append_child("EventInfo");
-        const EVENT_TYPE type = event->EventType();
-        info.append_attribute("EventType") =
-            std::string(AniEventBase::EVENT_TYPE_NAME[static_cast<size_t>(type)]).c_str();
-        if (type == EVENT_TYPE::AniSlowStartEvent)
-          info.append_attribute("TimeScale") = Format("{0}", event->TimeScale).c_str();
-        if (type == EVENT_TYPE::AniNodeStartEvent) info.append_attribute("DummyName") = event->DummyName.c_str();
-      }
-    }
+    data.Write(clip);
   }
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
@@ -113,7 +158,7 @@ void AniEventDataComponent::Play(const std::string& aniName) {
   _curAniEventList.clear();
   const auto clip = _aniEventDataList.find(aniName);
   if (clip == _aniEventDataList.end()) return;
-  for (const AniEvent& entry : clip->second) _curAniEventList.push_back(&entry);
+  for (const Entry& entry : clip->second.AniEventList()) _curAniEventList.push_back(&entry);
 }
 
 void AniEventDataComponent::AnimatorUpdate(float normalizeTime) {
@@ -121,7 +166,7 @@ void AniEventDataComponent::AnimatorUpdate(float normalizeTime) {
   _tempList.clear();
   // The list is read afresh at each step: a handler may start another state, whose Play replaces it.
   for (size_t i = 0; i < _curAniEventList.size(); ++i) {
-    const AniEvent* entry = _curAniEventList[i];
+    const Entry* entry = _curAniEventList[i];
     if (entry->Time > normalizeTime) continue;
     for (const auto& event : entry->EventList) {
       event->Apply();
@@ -129,12 +174,12 @@ void AniEventDataComponent::AnimatorUpdate(float normalizeTime) {
     }
     _tempList.push_back(entry);
   }
-  std::erase_if(_curAniEventList, [&](const AniEvent* entry) { return std::ranges::count(_tempList, entry) > 0; });
+  std::erase_if(_curAniEventList, [&](const Entry* entry) { return std::ranges::count(_tempList, entry) > 0; });
 }
 
 int AniEventDataComponent::GetCurAnimEventCount(EVENT_TYPE eventType) const {
   int count = 0;
-  for (const AniEvent* entry : _curAniEventList) {
+  for (const Entry* entry : _curAniEventList) {
     for (const auto& event : entry->EventList) count += event->EventType() == eventType ? 1 : 0;
   }
   return count;

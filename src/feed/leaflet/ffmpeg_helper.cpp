@@ -2,12 +2,19 @@
 
 #include <filesystem>
 
+#include "engine/base/per_run.h"
+#include "engine/base/text.h"
 #include "engine/scene/background.h"
 #include "platform/addresses.h"
 #include "platform/process.h"
 
 namespace Trovi {
 namespace {
+
+struct Probes {
+  int begun = 0;
+  int cancelled = 0;  // the last probe begun before the latest cancel
+};
 
 // A local path becomes absolute, so that no name can pass for an option; a web address stays as it is.
 std::optional<std::string> MovieArgument(const std::string& path) {
@@ -23,14 +30,25 @@ std::optional<std::string> MovieArgument(const std::string& path) {
 bool FFmpegHelper::HasAudioStream(const std::string& path) {
   const std::optional<std::string> movie = MovieArgument(path);
   if (!movie) return false;
-  // A server that stops answering must not hold the probe for good: five seconds, in microseconds.
-  const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-select_streams", "a",
-                                   "-show_entries", "stream=codec_type", "-of", "csv=p=0", *movie});
-  return printed && printed->find("audio") != std::string::npos;
+  // FFmpeg's runner hands its console over line by line, so the stream listing is asked of ffprobe, one
+  // "index,type" line a stream. A server that stops answering must not hold the probe for good: five seconds.
+  const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-show_entries",
+                                   "stream=index,codec_type", "-of", "csv=p=0", *movie});
+  if (!printed) return false;
+  for (const std::string& line : Split(*printed, '\n')) {
+    if (Trim(line) == "1,audio") return true;
+  }
+  return false;
 }
 
 void FFmpegHelper::DetectAudioInfoInMovie(const std::string& path, Callback<void(bool)> callback) {
-  RunInBackground<bool>([path] { return HasAudioStream(path); }, std::move(callback));
+  const int probe = ++PerRun<Probes>().begun;
+  RunInBackground<bool>([path] { return HasAudioStream(path); },
+                        Callback<void(bool)>::Unowned([probe, callback = std::move(callback)](bool hasAudio) {
+                          if (probe > PerRun<Probes>().cancelled && callback) callback(hasAudio);
+                        }));
 }
+
+void FFmpegHelper::CancelDetectAudioInfoInMovie() { PerRun<Probes>().cancelled = PerRun<Probes>().begun; }
 
 }  // namespace Trovi

@@ -10,8 +10,11 @@ namespace Trovi {
 // Asks the ffmpeg programs about movie files, off the main thread.
 class FFmpegHelper {
  public:
-  // Whether the movie, a local file or a web address, has a sound stream; false when it cannot be read.
+  // Whether the movie, a local file or a web address, has sound: its second stream, after the picture, is audio.
+  // False when it cannot be read.
   static void DetectAudioInfoInMovie(const std::string& path, Callback<void(bool)> callback);
+  // Stops waiting: an answer to a probe begun before is dropped.
+  static void CancelDetectAudioInfoInMovie();
   // The same, waiting for the answer.
   static bool HasAudioStream(const std::string& path);
 };

@@ -99,6 +99,7 @@ void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Compon
     const Json& user = video["user"];
     userInfo = {user["mb_nick"].AsString(), user["profile_img_url"].AsString(), user["is_following"].AsString()};
     profileImgLoader->StartLoadThumbnail(userInfo.profile_img_url);
+    // Never on one's own video: the mark offers a follow that nobody can make of themselves.
     img_following->SetActive(!userInfo.b_isFollowing() && !b_own);
 
     b_isLike = ToLower(video["is_like"].AsString()) == "true";

@@ -167,12 +167,37 @@ TEST(LeafletMovies, TheHelperTellsWhetherAMovieHasSound) {
                   "lavfi", "-i", "sine=duration=1", "-shortest", withSound}));
   ASSERT_TRUE(RunProgram(
       {"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=red:size=64x64:duration=1", silent}));
+  // Sound that comes first, before the picture, is not the movie's sound track.
+  const std::string soundFirst = folder / "sound first.mp4";
+  ASSERT_TRUE(
+      RunProgram({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=1", "-f", "lavfi", "-i",
+                  "color=c=blue:size=64x64:duration=1", "-map", "0:a", "-map", "1:v", "-shortest", soundFirst}));
   EXPECT_TRUE(FFmpegHelper::HasAudioStream(withSound));
   EXPECT_FALSE(FFmpegHelper::HasAudioStream(silent));
+  EXPECT_FALSE(FFmpegHelper::HasAudioStream(soundFirst));
   EXPECT_FALSE(FFmpegHelper::HasAudioStream(folder / "missing.mp4"));
   EXPECT_FALSE(FFmpegHelper::HasAudioStream("-i"));
   EXPECT_FALSE(RunProgram({"false"}));
   EXPECT_FALSE(RunProgram({"no-such-program-here"}));
+}
+
+// A probe let go before its answer is never answered; one begun after it is.
+TEST(LeafletMovies, AProbeLetGoIsNeverAnswered) {
+  Driver engine;
+  const platform::TempFolder folder;
+  const std::string withSound = folder / "sound.mp4";
+  ASSERT_TRUE(
+      RunProgram({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=blue:size=64x64:duration=1", "-f",
+                  "lavfi", "-i", "sine=duration=1", "-shortest", withSound}));
+  std::vector<std::string> answers;
+  FFmpegHelper::DetectAudioInfoInMovie(withSound,
+                                       Callback<void(bool)>::Unowned([&](bool) { answers.emplace_back("let go"); }));
+  FFmpegHelper::CancelDetectAudioInfoInMovie();
+  FFmpegHelper::DetectAudioInfoInMovie(
+      withSound, Callback<void(bool)>::Unowned([&](bool has) { answers.emplace_back(has ? "sound" : "silent"); }));
+  engine.WaitUntil([&] { return !answers.empty(); });
+  engine.WaitForIdle();
+  EXPECT_THAT(answers, testing::ElementsAre("sound"));
 }
 
 class LeafletPanel : public AppTest {

@@ -7,11 +7,13 @@ namespace Trovi {
 void UIProgressBarPopUp::Awake() {
   UIPopupBase::Awake();
   _progressTransform = Child(PROGRESS_BAR);
-  _rotateSpeed = Object()->Get("rotateSpeed").AsFloat(_rotateSpeed);
+  const Json speeds = Object()->Get("rotateSpeed");
+  for (size_t i = 0; i < RotateSpeed.size() && i < speeds.Size(); ++i)
+    RotateSpeed[i] = speeds[i].AsFloat(RotateSpeed[i]);
 }
 
 void UIProgressBarPopUp::Update() {
-  const float turn = -_rotateSpeed * static_cast<float>(Time::UnscaledDelta());
+  const float turn = -RotateSpeed[2] * static_cast<float>(Time::UnscaledDelta());
   _progressTransform->SetLocalRotation(_progressTransform->LocalRotation() * Quaternion::Euler({0, 0, turn}));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/popup/ui_popup_base.h"
 
 namespace Trovi {
@@ -11,12 +13,14 @@ class UIProgressBarPopUp final : public UIPopupBase {
 
   bool EscapeClose() override;
 
+  // Degrees a second about each axis; only the third, the screen's, turns the wheel.
+  std::array<float, 3> RotateSpeed = {10, 20, 600};
+
  private:
   void Awake() override;
   void Update() override;
 
   Ref<SceneObject> _progressTransform;
-  float _rotateSpeed = 600;  // degrees a second, clockwise
 };
 
 }  // namespace Trovi

@@ -34,9 +34,10 @@ Routine RandomBoxManager::CheckRemainTime(int remainTime) {
   if (remainTime <= 0) co_return;
 
   UpdateRandomboxStateCallback();
+  // The reply's own frame counts too: each step adds the frame that is running, then waits for the next.
   while (_deltaAcc <= remainTime) {
-    co_await NextFrame();
     _deltaAcc += Time::Delta();
+    co_await NextFrame();
   }
   _deltaAcc = kReady;
   UpdateRandomboxStateCallback();

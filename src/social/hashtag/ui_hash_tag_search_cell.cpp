@@ -34,6 +34,8 @@ void UIHashTagCell::OnDestroy() {
   UIBase::OnDestroy();
 }
 
+// Grey until its picture comes is the box behind the picture; the picture itself is never tinted, since a grey tint
+// kept over an arrived thumbnail would show every video dimmed.
 void UIHashTagCell::SetData(const std::string& idx, const std::string& url) {
   _idx = idx;
   _url = VideoThumbUrl(url);

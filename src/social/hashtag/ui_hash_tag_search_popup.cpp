@@ -94,6 +94,8 @@ Ref<Component> UIHashTagScrollData::GetCellView(RecyclingList& list, int dataInd
 
 UIHashTagEventBannerScrollData::UIHashTagEventBannerScrollData(Ref<RecyclingList> list, Ref<ToggleGroup> toggleGroup)
     : UIHashTagScrollDataBase(std::move(list)), _toggleGroup(std::move(toggleGroup)) {
+  // The strip's template pages it: a slow drag rests on the nearest banner and a flick moves exactly one, which is
+  // what the drag and scroll handlers of a list without paging would have to force by hand.
   _list->OnSnapped.Add(this, &UIHashTagEventBannerScrollData::ScrollerSnappedDelegate);
   _toggles = _toggleGroup->Toggles();
   for (size_t i = 0; i < _toggles.size(); ++i) {

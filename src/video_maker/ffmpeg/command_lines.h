@@ -30,16 +30,20 @@ std::vector<std::string> AppendFast(const std::string& listFile, const std::stri
 std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, const std::string& output, bool withSound);
 // The filter graph of AppendFull.
 std::string ConcatGraph(size_t inputs, bool withSound);
-// The clip's picture with the looped music as its only sound, as long as the picture.
+// The clip's picture with the looped music as its only sound, as long as the picture: cut to the shorter of the two, a
+// song shorter than the clip would cut off the end of what the player recorded.
 std::vector<std::string> MergeMusic(const std::string& source, const std::string& music, const std::string& output);
 // Throws std::invalid_argument for a window of no length.
 std::vector<std::string> EncodeForUpload(const std::string& source, float trimStart, float trimEnd, int width,
                                          int height, const std::string& output);
-// The own picture with the partner's looped sound, as long as the own picture.
+// The own picture with the partner's looped sound, as long as the own picture: cut to the shorter of the two, a
+// partner's clip shorter than the recording would cut off the end of what the player recorded.
 std::vector<std::string> DuetAudio(const std::string& own, const std::string& partner, const std::string& output);
 std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::string& video, float scale, float xRatio,
                                           const std::string& output);
-// A typed command line: blanks part arguments, double quotes keep them together.
+// A typed command line: blanks part arguments, double quotes keep them together. A run of blanks parts one argument
+// rather than leaving empty ones, which FFmpeg would take for files named by nothing, and a quoted path with a blank
+// stays whole rather than naming two other files.
 std::vector<std::string> FromText(const std::string& commandText);
 // The arguments joined by single spaces, for logs.
 std::string Joined(const std::vector<std::string>& arguments);

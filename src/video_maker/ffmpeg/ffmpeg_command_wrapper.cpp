@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/overlay/message_box.h"
 #include "core/popup/notices.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
@@ -136,26 +137,34 @@ void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partn
     if (completion) completion(true, {});
     return;
   }
+  encodeDuetAudioInfo = std::move(info);
   Queue({.s_processTitle = "영상을 준비 중입니다...",
          .toDoFunc =
-             [info] {
-               if (!IsExists({info.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
-               return Lines::DuetAudio(info.s_targetPath, info.s_duetMoviePath, info.s_tempOutputPath);
+             [this] {
+               const DATA_MERGE_DUET_AUDIO& duet = encodeDuetAudioInfo;
+               if (!IsExists({duet.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
+               return Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath);
              },
-         .ownCompletion = [info] { return PutInPlace(info.s_tempOutputPath, info.s_outputPath); },
+         .ownCompletion =
+             [this] { return PutInPlace(encodeDuetAudioInfo.s_tempOutputPath, encodeDuetAudioInfo.s_outputPath); },
          .cb_complete = {std::move(completion)},
-         .a_workFiles = {info.s_tempOutputPath}});
+         .a_workFiles = {encodeDuetAudioInfo.s_tempOutputPath}});
 }
 
 void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start) {
   Queue({.s_processTitle = "이미지 추출 중...",
          .toDoFunc =
              [encodeInfo] {
-               // Frames of an earlier video would pass for this one's.
-               for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
-               Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
-               return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath,
-                                         encodeInfo.i_thumbW, encodeInfo.i_thumbH);
+               try {
+                 // Frames of an earlier video would pass for this one's.
+                 for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
+                 Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
+                 return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath,
+                                           encodeInfo.i_thumbW, encodeInfo.i_thumbH);
+               } catch (const std::exception& error) {
+                 ShowMessageBox(error.what());
+                 throw;
+               }
              },
          .cb_start = std::move(start),
          // FFmpeg succeeds without a single frame for a clip under a second long.
@@ -181,15 +190,20 @@ void FFmpegCommandWrapper::StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encod
 }
 
 void FFmpegCommandWrapper::MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion) {
+  encodeChallengeMergeInfo = std::move(encodeInfo);
   Queue({.s_processTitle = "영상 챌린지 정보 인코딩 중...",
          .toDoFunc =
-             [encodeInfo] {
-               return Lines::ChallengeOverlay(encodeInfo.s_gifPath, encodeInfo.s_targetPath, encodeInfo.f_scaleRatio,
-                                              encodeInfo.f_xRatio, encodeInfo.s_tempOutputPath);
+             [this] {
+               const DATA_MERGE_CHALLENGE& mark = encodeChallengeMergeInfo;
+               return Lines::ChallengeOverlay(mark.s_gifPath, mark.s_targetPath, mark.f_scaleRatio, mark.f_xRatio,
+                                              mark.s_tempOutputPath);
              },
-         .ownCompletion = [encodeInfo] { return PutInPlace(encodeInfo.s_tempOutputPath, encodeInfo.s_outputPath); },
+         .ownCompletion =
+             [this] {
+               return PutInPlace(encodeChallengeMergeInfo.s_tempOutputPath, encodeChallengeMergeInfo.s_outputPath);
+             },
          .cb_complete = {std::move(completion)},
-         .a_workFiles = {encodeInfo.s_tempOutputPath}});
+         .a_workFiles = {encodeChallengeMergeInfo.s_tempOutputPath}});
 }
 
 void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion completion) {
@@ -210,6 +224,37 @@ void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Complet
   cb_start = nullptr;
   cb_complete = std::move(completion);
   Run(Lines::FromText(commandText));
+}
+
+void FFmpegCommandWrapper::ExtractImageParam::Run(FFmpegHandlerWrapper& receiver) const {
+  receiver.Run(Lines::AlbumFrameAt(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath, encodeInfo.i_thumbW,
+                                   encodeInfo.i_thumbH, i_index));
+}
+
+void FFmpegCommandWrapper::ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion,
+                                            Action start, float interval) {
+  b_visibleProgressLoadingBar = true;
+  s_handlerTitle = "썸네일 추출";
+  cb_start = std::move(start);
+  cb_progress = nullptr;
+  cb_complete = std::move(completion);
+  StartRoutine(TestF(std::move(encodeInfo), count, interval));
+}
+
+// Each frame waits for the one before to end as well: the runner tells one command at a time.
+Routine FFmpegCommandWrapper::TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval) {
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) {
+      co_await Seconds(interval);
+      co_await Until([this] { return !IsRunning(); });
+    }
+    Test(encodeInfo, i);
+  }
+}
+
+void FFmpegCommandWrapper::Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index) {
+  ExtractImageParam{encodeInfo, index}.Run(*this);
+  Log::Debug(Format("{0}: {1}", index, s_command));
 }
 
 void FFmpegCommandWrapper::Queue(PROCESS_LIST_INFO job) {

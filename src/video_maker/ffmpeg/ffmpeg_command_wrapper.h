@@ -58,6 +58,13 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
     float f_scaleRatio = 1;
   };
 
+  // One frame of the frame-by-frame extraction: the frame at i_index × 0.1 s, as "image<i_index>.jpg".
+  struct ExtractImageParam {
+    DATA_EXTRACT_ALBUM_IMG encodeInfo;
+    int i_index = 0;
+    void Run(FFmpegHandlerWrapper& receiver) const;
+  };
+
   // The queue of the scene, or null.
   static Ref<FFmpegCommandWrapper> Instance();
 
@@ -68,9 +75,15 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start = nullptr);
   void StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encodeInfo, Completion completion);
   void MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion);
+  // The overlay job reads the record as it runs, so this changes an overlay already waiting in the queue.
+  void SetChallengeMarkInfo(DATA_MERGE_CHALLENGE encodeInfo) { encodeChallengeMergeInfo = std::move(encodeInfo); }
   void AppendVideo(DATA_APPEND_VIDEO info, Completion completion);
   // Outside the queue, for developers only.
   void DirectCommand(const std::string& commandText, Completion completion);
+  // Also outside the queue: the first `count` frames one command each, `interval` seconds apart (the import popup's
+  // extraction interval). The completion hears each frame's end.
+  void ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion, Action start,
+                        float interval = 0.1f);
 
   Ref<ProgressLoading> GetProgressLoading() const { return progressLoading(); }
   // The working video's folder and stem with the postfix: makeVideo_<postfix>.mp4.
@@ -100,11 +113,16 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void Awake() override;
   void OnDestroy() override;
   void Queue(PROCESS_LIST_INFO job);
+  Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval);
+  void Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index);
   void StartProcessList();
   void CompleteStartProcessList(bool b_success, std::string s_errMsg);
 
   bool b_proceedingEncoding = false;
+  // The last record of each kind; the jobs read them as they run, so that an earlier job's change reaches a later one.
   DATA_ENCODE_INFO encodeVideoInfo;
+  DATA_MERGE_DUET_AUDIO encodeDuetAudioInfo;
+  DATA_MERGE_CHALLENGE encodeChallengeMergeInfo;
   std::string s_mergeFailure;
   std::deque<PROCESS_LIST_INFO> a_processList;
 };

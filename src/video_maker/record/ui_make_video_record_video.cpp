@@ -456,10 +456,11 @@ void UIMakeVideo_recordVideo::MergePartnerSound(bool downloaded, std::string par
   const auto queue = FFmpegCommandWrapper::Instance();
   if (!downloaded || !partner || !queue) return CombineFailed(kDuetMergeFailed, "듀엣 영상 다운로드 실패했습니다 !");
   const std::string own = GetRecordVideoFilePath();
-  // Not "duet": makeVideo_duet.mp4 is the partner's copy itself, which the job would clear as its own scratch file.
+  // makeVideo_duetRecord.mp4: not makeVideo_duet.mp4, the partner's copy itself, which the job would clear as its own
+  // scratch file.
   queue->MergeDuetAudio({.s_targetPath = own,
                          .s_duetMoviePath = partnerFile,
-                         .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duetSound"),
+                         .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duetRecord"),
                          .s_outputPath = own},
                         partner->PartnerHasSound(), {this, &UIMakeVideo_recordVideo::CompleteDuetMerge});
 }

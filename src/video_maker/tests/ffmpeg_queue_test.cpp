@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/overlay/message_box.h"
 #include "core/tests/frame_test.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -30,6 +31,7 @@ struct MakerClips : TestClips {
          "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
     Make("short.mp4", "-f lavfi -i testsrc2=size=160x288:rate=30:duration=0.5 -c:v libx264 -pix_fmt yuv420p");
     Make("music.mp3", "-f lavfi -i sine=frequency=880:duration=1 -c:a libmp3lame");
+    Make("mark.png", "-f lavfi -i color=c=blue:size=32x32 -frames:v 1");
     Make("vp8.webm", "-f lavfi -i testsrc2=size=160x288:rate=30:duration=1 -c:v libvpx");
     Write("broken.mp4", std::string(4096, '\x5a'));
   }
@@ -163,8 +165,11 @@ TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
 TEST_F(FFmpegQueueTest, AlbumFramesComeInNumberOrderAndAShortClipGivesNone) {
   queue->StartExtractMyalbum({clips / "long.mp4", Out("AlbumImg"), 32, 56}, Keep("long"));
   queue->StartExtractMyalbum({clips / "short.mp4", Out("Short"), 32, 56}, Keep("short"));
+  // A frame folder that cannot be made: its reason is shown as the job fails.
+  queue->StartExtractMyalbum({clips / "long.mp4", clips / "music.mp3", 32, 56}, Keep("no folder"));
   WaitForQueue();
-  EXPECT_THAT(heard, ElementsAre("long:ok", "short:failed"));
+  EXPECT_THAT(heard, ElementsAre("long:ok", "short:failed", "no folder:failed"));
+  EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
   const auto frames = FFmpegCommandWrapper::AlbumFrames(Out("AlbumImg"));
   ASSERT_EQ(frames.size(), 3U);
   EXPECT_EQ(Files::NameOf(frames[0]), "image001.jpg");
@@ -180,6 +185,34 @@ TEST_F(FFmpegQueueTest, ADuetTakesThePartnersLoopedSoundForTheWholePicture) {
   const Probe duet = ProbeFile(Out("own.mp4"));
   EXPECT_THAT(duet.streams, ElementsAre("video", "audio"));
   EXPECT_NEAR(duet.seconds, 5, 0.15);
+}
+
+// The overlay reads the mark's record as it runs: a record changed while the job waits behind another is the one used.
+TEST_F(FFmpegQueueTest, AWaitingOverlayTakesTheMarkSetAfterItWasQueued) {
+  queue->StartExtractMyalbum({clips / "long.mp4", Out("AlbumImg"), 32, 56}, Keep("frames"));
+  FFmpegCommandWrapper::DATA_MERGE_CHALLENGE mark{.s_targetPath = clips / "long.mp4",
+                                                  .s_gifPath = Out("no-mark.png"),
+                                                  .s_tempOutputPath = Out("makeVideo_challengeMerge.mp4"),
+                                                  .s_outputPath = Out("challenge.mp4"),
+                                                  .f_xRatio = 0.5F,
+                                                  .f_scaleRatio = 0.5F};
+  queue->MergeChallengeMark(mark, Keep("overlay"));
+  mark.s_gifPath = clips / "mark.png";
+  queue->SetChallengeMarkInfo(mark);
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("frames:ok", "overlay:ok"));
+  EXPECT_THAT(ProbeFile(Out("challenge.mp4")).streams, testing::Contains("video"));
+}
+
+TEST_F(FFmpegQueueTest, FrameByFrameWritesOneNumberedFramePerCommand) {
+  int started = 0;
+  Files::CreateFolder(Out("Frames"));
+  queue->ImsiExstractTest({clips / "long.mp4", Out("Frames"), 32, 56}, 3, Keep("frame"), {this, [&] { ++started; }});
+  driver.WaitUntil([&] { return heard.size() == 3; }, 60);
+  EXPECT_THAT(heard, ElementsAre("frame:ok", "frame:ok", "frame:ok"));
+  EXPECT_EQ(started, 3);
+  for (const char* name : {"image0.jpg", "image1.jpg", "image2.jpg"})
+    EXPECT_TRUE(Files::Exists(Out("Frames") + "/" + name)) << name;
 }
 
 TEST_F(FFmpegQueueTest, ACancelledFFmpegEndsAsAFailureAndLeavesNoFile) {

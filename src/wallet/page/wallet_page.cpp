@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "main/shell/ui_main_page_manager.h"
+#include "main/bar_scene/main_scene_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
@@ -114,7 +114,7 @@ void WalletPage::WalletCreateState::CompleteCreateWallet(const API::CreateWallet
   PlayerInfo::GetInstnace()->MakeWalletInfo(reply.wallet_address);
   _parent->RequestWalletList();
   _parent->ChangeSubState(WALLET_STATE_TYPE::LIST_TYPE);
-  if (const auto pages = UIMainPageManager::Instance()) pages->RequestAllMissionStatus();
+  if (const auto scene = MainSceneManager::Instance()) scene->RequestAllMissionStatus();
 }
 
 WalletPage::WalletListState::WalletListState(Ref<SceneObject> gameObject, WalletPage& parent)

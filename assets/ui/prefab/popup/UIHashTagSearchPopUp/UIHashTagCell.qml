@@ -14,7 +14,8 @@ TapArea {
         objectName: "Thumb_Img"
         script: "UrlPicture"
         anchors.fill: parent
-        fit: "cover"
+        // The whole picture, its shape kept and a small one enlarged, inside the box.
+        fit: "contain"
         radius: 20
         scale: parent.pressed ? 0.97 : 1
     }

@@ -6,6 +6,7 @@ import kit
 Page {
     script: "UIHashTagSearchPopUp"
     title: "해시태그"
+    bgmSoundType: "PAUSE_TYPE"
 
     // An indicator of the banner strip: wide and white for the banner shown.
     component Dot: ToggleArea {

@@ -6,6 +6,7 @@ import kit
 Page {
     script: "UIHashTagSearchSubPopUp"
     title: "해시태그 검색"
+    bgmSoundType: "PAUSE_TYPE"
 
     ColumnLayout {
         anchors.fill: parent

@@ -2,8 +2,8 @@ import QtQuick
 import kit
 
 Popup {
-    // Degrees a second, clockwise.
-    property real rotateSpeed: 600
+    // Degrees a second about the three axes; the wheel turns clockwise about the screen's, the third.
+    property var rotateSpeed: [10, 20, 600]
 
     script: "UIProgressBarPopUp"
     // It comes and goes with every command, so it is kept, and a dimmed screen would flicker.

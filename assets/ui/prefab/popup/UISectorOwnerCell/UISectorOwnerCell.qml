@@ -9,7 +9,13 @@ Card {
 
     RowLayout {
         spacing: Theme.gap
-        UrlPicture { objectName: "Sector_Img"; Layout.preferredWidth: 128; Layout.preferredHeight: 128; radius: 24; fit: "cover" }
+        Item {
+            Layout.preferredWidth: 128
+            Layout.preferredHeight: 128
+            Rectangle { anchors.fill: parent; radius: 24; color: Theme.fill }
+            Icon { anchors.centerIn: parent; name: "map"; size: 48; color: Theme.faintInk }
+            Picture { objectName: "Sector_Img"; anchors.fill: parent; radius: 24; fit: "cover" }
+        }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
