@@ -13,6 +13,7 @@
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/invite/older/ui_invite_message_popup.h"
 #include "social/invite/older/ui_invite_search_popup.h"
 #include "social/invite/ui_friend_invite_test_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
@@ -205,8 +206,11 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
   EXPECT_EQ(server.Count("AI760"), 1);
 
   app->Tap(Item("+82 10-3456-7890")->Object()->Child("btn_invite"));
+  // The page behind darkens as the question opens, and the question fades in after it.
+  const auto dim = Quarno::UIInviteMessasgePopup::GetInstance()->Object()->Find("img_blackBG");
+  EXPECT_LT(dim->Opacity(), 0.5f);
+  app->WaitUntil([&] { return dim->Opacity() >= 0.82f && app->SeesText("이도윤"); }, 2);
   EXPECT_EQ(app->TextOf("label_targetNick"), "이도윤");
-  app->Wait(0.5);
   app->Shot("older-invite-message");
   app->Tap("btn_ok");
   app->WaitForIdle();
@@ -234,7 +238,9 @@ TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
   phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});
   Open();
   app->Tap("btn_searchFriend");
-  app->Wait(0.5);  // the search shows every contact first
+  const auto field = Quarno::UIInviteSearchPopup::GetInstance()->Object()->Find("input_friendNick");
+  EXPECT_LT(field->Opacity(), 1.f);
+  app->WaitUntil([&] { return field->Opacity() >= 0.99f; }, 2);  // the search shows every contact meanwhile
   app->Type("input_friendNick", " 김 ");
   app->WaitForIdle();
   const auto search = Quarno::UIInviteSearchPopup::GetInstance();
