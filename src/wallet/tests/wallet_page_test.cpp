@@ -337,6 +337,16 @@ TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
   app->Tap("별빛마트");
   EXPECT_EQ(app->TextOf("DisableStore_Text"), "담배, 상품권");
 
+  // A refresh holds the old barcode and its time until the new one comes, which starts again from three minutes.
+  app->Wait(10);
+  const std::string before = app->TextOf("BarcodeLimitTime_Text");
+  EXPECT_EQ(before, "유효시간 : 02 : 49");
+  server.Delay("AI606", 3000);
+  app->Tap("Refresh_Btn");
+  app->Wait(1.2);
+  EXPECT_EQ(app->TextOf("BarcodeLimitTime_Text"), before);
+  app->WaitForText("유효시간 : 02 : 59");
+
   Time::SetScale(0);
   app->Wait(181);
   EXPECT_TRUE(app->SeesText("만료됨"));
