@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
+#include "platform/address_book.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/storage.h"
@@ -256,6 +257,29 @@ TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
   app->Shot("older-invite-search");
   app->Type("input_friendNick", "");
   EXPECT_EQ(names().size(), 5u);
+}
+
+// The phone is asked once for each contact's photo: a contact without one keeps the default picture through every
+// later binding of its row.
+TEST_F(OlderInvitations, EachContactsPhotoIsAskedForOnce) {
+  struct CountingBook final : platform::AddressBook {
+    void ReadAll(Read read) override { real->ReadAll(std::move(read)); }
+    void FetchPhoto(int id, PhotoFetched fetched) override {
+      ++asked[id];
+      real->FetchPhoto(id, std::move(fetched));
+    }
+    std::shared_ptr<platform::AddressBook> real = platform::MakeDeviceAddressBook();
+    std::map<int, int> asked;
+  };
+  const auto book = std::make_shared<CountingBook>();
+  Provide<platform::AddressBook>(book);
+  Open();
+  const auto list = Quarno::UIInviteFriendPopup::GetInstance()->Object()->Child<QuarnoViewListUGUI>("list_invites");
+  app->WaitForIdle();
+  ASSERT_FALSE(book->asked.empty());
+  list->DataProvider(list->GetDataAry(), "inviteFriends", list->GetMoveCuePoint(), true);
+  app->WaitForIdle();
+  for (const auto& [id, times] : book->asked) EXPECT_EQ(times, 1) << "contact " << id;
 }
 
 // One refusal among the two answers refuses once: one notice, the page closed, and no list asked for.
