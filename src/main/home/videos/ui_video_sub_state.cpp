@@ -31,7 +31,8 @@ const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "U
 
 UIVideoSubState::UIVideoSubState(Ref<SceneObject> subPage) : UISubstateBase(std::move(subPage)) {}
 
-UIVideoSubState::~UIVideoSubState() = default;
+// A feed still waiting for this tab's page asks for it itself.
+UIVideoSubState::~UIVideoSubState() { DropHandOn(); }
 
 void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   UISubstateBase::Init(uIHomePage);
