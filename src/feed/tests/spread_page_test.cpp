@@ -533,6 +533,20 @@ TEST_F(SpreadPage, NoVideoStartsUnderTheOwnPageOrAMembersPage) {
   }
 }
 
+// Pausing the feed stops the video on screen, and resuming plays it again.
+TEST_F(SpreadPage, PausingTheFeedStopsTheVideoOnScreenAndResumingPlaysIt) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto first = Showing(page);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
+  page->CurrentList()->PauseVideo(true);
+  app->Step();
+  EXPECT_FALSE(first->Player()->IsPlaying());
+  page->CurrentList()->PauseVideo(false);
+  EXPECT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
+}
+
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
   ReplyWith({Video(1, "/clip.mp4")});
   Open();
