@@ -326,6 +326,26 @@ TEST_F(Home, AFeedOpenedWhileTheNextPageIsOnItsWayGetsThatPage) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 2"));
 }
 
+// Should the tab's page be refused, the feed that waited for it asks for it itself.
+TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksForItItself) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  server.ClearLog();
+  server.Fault("AI762", "result", 1, Json::Object({{"text", "영상을 불러오지 못했습니다."}, {"delay_ms", 1500}}));
+  for (int flick = 0; flick < 40 && VideoTab().CurPage() < 2; ++flick) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->Wait(0.1);
+  }
+  VideoTab().VideoPlay(0);
+  app->WaitUntil([] { return FindOpenPopup<UIFullVideoListPopUp>() != nullptr; });
+  const auto feed = FindOpenPopup<UIFullVideoListPopUp>()->VideoListParam();
+  Confirm("영상을 불러오지 못했습니다.");
+  EXPECT_FALSE(feed->IsAsking());
+  EXPECT_EQ(feed->CurPage, 1u);
+  EXPECT_TRUE(feed->IsRequest(19));
+}
+
 TEST_F(Home, TheBestStripAndTheVideoTabEachGetTheirOwnPage) {
   StartAtHome();
   const auto home = UIHomePage::Current();
