@@ -294,11 +294,18 @@ TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
   EXPECT_EQ(server.Count("AI757"), 0);
 }
 
-// A pull past the top reloads the list; when the reload fails the list still moves afterwards.
+// A pull past the top reloads the list and puts the merged rows in anew; when the reload fails the list still moves
+// afterwards.
 TEST_F(OlderInvitations, AFailedReloadLeavesTheListMoving) {
   Open();
   const auto list = Quarno::UIInviteFriendPopup::GetInstance()->Object()->Child<QuarnoViewListUGUI>("list_invites");
   app->WaitUntil([&] { return list->_b_enabled(); });
+  const auto before = list->GetDataAry();
+  const int asked = server.Count("AI757");
+  app->Drag("list_invites", {0, -600}, 3);
+  app->WaitUntil([&] { return server.Count("AI757") == asked + 1 && list->_b_enabled(); });
+  app->WaitForIdle();
+  EXPECT_EQ(list->RowCount(), static_cast<int>(before->size()));
   server.Refuse("AI757", "error", "잠시 후 다시 시도해 주세요.");
   app->Drag("list_invites", {0, -600}, 3);
   app->WaitForIdle();
