@@ -11,14 +11,17 @@ namespace Trovi {
 template <class Source>
 class WaitingFeed {
  public:
-  void Wait(const std::shared_ptr<Source>& source) { _source = source; }
+  void Wait(const std::shared_ptr<Source>& source) {
+    _source = source;
+    source->ExpectPage();
+  }
   template <class Reply>
   void Hand(const Reply& reply) {
     if (const auto source = _source.lock()) source->TakePage(reply);
     _source.reset();
   }
   void Refused() {
-    if (const auto source = _source.lock(); source && source->CurPage > 0) --source->CurPage;
+    if (const auto source = _source.lock()) source->DropPage();
     _source.reset();
   }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "feed/full_screen/ui_full_video_list_popup.h"
 #include "journeys/wallet_rows.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_banner_manager.h"
@@ -298,6 +300,50 @@ TEST_F(Home, AReplyForAListNoLongerShownIsDropped) {
   ASSERT_EQ(videos.size(), 20u);
   EXPECT_EQ(videos.front().memo, "낙엽 사이에 숨은 도토리 #산책");
   EXPECT_EQ(VideoTab().CurPage(), 1u);
+}
+
+// The feed opened while the tab's next page is on its way takes that page too, without asking for it again.
+TEST_F(Home, AFeedOpenedWhileTheNextPageIsOnItsWayGetsThatPage) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  server.ClearLog();
+  server.Delay("AI762", 1500);
+  for (int flick = 0; flick < 40 && VideoTab().CurPage() < 2; ++flick) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->Wait(0.1);
+  }
+  ASSERT_EQ(VideoTab().Videos().size(), 20u);
+  VideoTab().VideoPlay(0);
+  app->WaitUntil([] { return FindOpenPopup<UIFullVideoListPopUp>() != nullptr; });
+  const auto feed = FindOpenPopup<UIFullVideoListPopUp>()->VideoListParam();
+  EXPECT_TRUE(feed->IsAsking());
+  app->WaitUntil([&] { return feed->GetVideoListCount() == 40; });
+  EXPECT_EQ(VideoTab().Videos().size(), 40u);
+  EXPECT_EQ(feed->CurPage, 2u);
+  EXPECT_FALSE(feed->IsAsking());
+  app->WaitForIdle();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 2"));
+}
+
+// Should the tab's page be refused, the feed that waited for it asks for it itself.
+TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksForItItself) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  server.ClearLog();
+  server.Fault("AI762", "result", 1, Json::Object({{"text", "영상을 불러오지 못했습니다."}, {"delay_ms", 1500}}));
+  for (int flick = 0; flick < 40 && VideoTab().CurPage() < 2; ++flick) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->Wait(0.1);
+  }
+  VideoTab().VideoPlay(0);
+  app->WaitUntil([] { return FindOpenPopup<UIFullVideoListPopUp>() != nullptr; });
+  const auto feed = FindOpenPopup<UIFullVideoListPopUp>()->VideoListParam();
+  Confirm("영상을 불러오지 못했습니다.");
+  EXPECT_FALSE(feed->IsAsking());
+  EXPECT_EQ(feed->CurPage, 1u);
+  EXPECT_TRUE(feed->IsRequest(19));
 }
 
 TEST_F(Home, TheBestStripAndTheVideoTabEachGetTheirOwnPage) {

@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
+#include "platform/address_book.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/storage.h"
@@ -13,6 +14,7 @@
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/invite/older/ui_invite_message_popup.h"
 #include "social/invite/older/ui_invite_search_popup.h"
 #include "social/invite/ui_friend_invite_test_popup.h"
 #include "social/invite/ui_invite_friend_cell.h"
@@ -205,8 +207,11 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
   EXPECT_EQ(server.Count("AI760"), 1);
 
   app->Tap(Item("+82 10-3456-7890")->Object()->Child("btn_invite"));
+  // The page behind darkens as the question opens, and the question fades in after it.
+  const auto dim = Quarno::UIInviteMessasgePopup::GetInstance()->Object()->Find("img_blackBG");
+  EXPECT_LT(dim->Opacity(), 0.5f);
+  app->WaitUntil([&] { return dim->Opacity() >= 0.82f && app->SeesText("이도윤"); }, 2);
   EXPECT_EQ(app->TextOf("label_targetNick"), "이도윤");
-  app->Wait(0.5);
   app->Shot("older-invite-message");
   app->Tap("btn_ok");
   app->WaitForIdle();
@@ -234,7 +239,9 @@ TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
   phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});
   Open();
   app->Tap("btn_searchFriend");
-  app->Wait(0.5);  // the search shows every contact first
+  const auto field = Quarno::UIInviteSearchPopup::GetInstance()->Object()->Find("input_friendNick");
+  EXPECT_LT(field->Opacity(), 1.f);
+  app->WaitUntil([&] { return field->Opacity() >= 0.99f; }, 2);  // the search shows every contact meanwhile
   app->Type("input_friendNick", " 김 ");
   app->WaitForIdle();
   const auto search = Quarno::UIInviteSearchPopup::GetInstance();
@@ -252,6 +259,29 @@ TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
   EXPECT_EQ(names().size(), 5u);
 }
 
+// The phone is asked once for each contact's photo: a contact without one keeps the default picture through every
+// later binding of its row.
+TEST_F(OlderInvitations, EachContactsPhotoIsAskedForOnce) {
+  struct CountingBook final : platform::AddressBook {
+    void ReadAll(Read read) override { real->ReadAll(std::move(read)); }
+    void FetchPhoto(int id, PhotoFetched fetched) override {
+      ++asked[id];
+      real->FetchPhoto(id, std::move(fetched));
+    }
+    std::shared_ptr<platform::AddressBook> real = platform::MakeDeviceAddressBook();
+    std::map<int, int> asked;
+  };
+  const auto book = std::make_shared<CountingBook>();
+  Provide<platform::AddressBook>(book);
+  Open();
+  const auto list = Quarno::UIInviteFriendPopup::GetInstance()->Object()->Child<QuarnoViewListUGUI>("list_invites");
+  app->WaitForIdle();
+  ASSERT_FALSE(book->asked.empty());
+  list->DataProvider(list->GetDataAry(), "inviteFriends", list->GetMoveCuePoint(), true);
+  app->WaitForIdle();
+  for (const auto& [id, times] : book->asked) EXPECT_EQ(times, 1) << "contact " << id;
+}
+
 // One refusal among the two answers refuses once: one notice, the page closed, and no list asked for.
 TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
   phone.permissions->answers[std::string(Permissions::kPhoneState)] = Permissions::Answer::Denied;
@@ -264,11 +294,18 @@ TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
   EXPECT_EQ(server.Count("AI757"), 0);
 }
 
-// A pull past the top reloads the list; when the reload fails the list still moves afterwards.
+// A pull past the top reloads the list and puts the merged rows in anew; when the reload fails the list still moves
+// afterwards.
 TEST_F(OlderInvitations, AFailedReloadLeavesTheListMoving) {
   Open();
   const auto list = Quarno::UIInviteFriendPopup::GetInstance()->Object()->Child<QuarnoViewListUGUI>("list_invites");
   app->WaitUntil([&] { return list->_b_enabled(); });
+  const auto before = list->GetDataAry();
+  const int asked = server.Count("AI757");
+  app->Drag("list_invites", {0, -600}, 3);
+  app->WaitUntil([&] { return server.Count("AI757") == asked + 1 && list->_b_enabled(); });
+  app->WaitForIdle();
+  EXPECT_EQ(list->RowCount(), static_cast<int>(before->size()));
   server.Refuse("AI757", "error", "잠시 후 다시 시도해 주세요.");
   app->Drag("list_invites", {0, -600}, 3);
   app->WaitForIdle();

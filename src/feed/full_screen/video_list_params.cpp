@@ -2,7 +2,7 @@
 
 namespace Trovi {
 
-void OpenHomeVideoFeed(const HomeVideoList& list, int dataIndex) {
+Ref<UIFullVideoListPopUp::GetVidesListParam> OpenHomeVideoFeed(const HomeVideoList& list, int dataIndex) {
   auto param = std::make_shared<UIFullVideoListPopUp::GetVidesListParam>();
   param->DataType = list.dataType;
   param->AddVideos(list.videos);
@@ -10,6 +10,7 @@ void OpenHomeVideoFeed(const HomeVideoList& list, int dataIndex) {
   param->TotalCount = list.totalCount;
   param->TotalPage = list.totalPage;
   UIFullVideoListPopUp::Open(param, dataIndex, true);
+  return Ref<UIFullVideoListPopUp::GetVidesListParam>(param.get());
 }
 
 }  // namespace Trovi

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "api/video_list.h"
@@ -43,7 +44,7 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
   int GetVideoListCount() const override { return static_cast<int>(VideoList.size()); }
 
   bool IsRequest(int dataIndex) const override {
-    return !_call.IsInFlight() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
+    return !IsAsking() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
   }
 
   FeedVideoPtr GetVideoData(int dataIndex) const override {
@@ -66,10 +67,19 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
     VideoList.insert(VideoList.begin() + at, video);
   }
 
-  bool IsAsking() const override { return _call.IsInFlight(); }
+  bool IsAsking() const override { return _call.IsInFlight() || _expecting; }
 
-  // A page that the opener was still asking for when the feed opened, handed on when it arrives.
-  void TakePage(const ResponseType& reply) { Complete(reply); }
+  // CurPage is on its way to the opener, which hands it on with TakePage, or with DropPage if it never comes, so that
+  // the feed then asks for it itself.
+  void ExpectPage() { _expecting = true; }
+  void TakePage(const ResponseType& reply) {
+    if (!std::exchange(_expecting, false)) return;
+    Complete(reply);
+  }
+  void DropPage() {
+    if (!std::exchange(_expecting, false)) return;
+    if (CurPage > 0) --CurPage;
+  }
 
  protected:
   virtual void FillRequest(RequestType& request) const = 0;
@@ -103,6 +113,7 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
   }
 
   Call<Command> _call;
+  bool _expecting = false;
 };
 
 // The home page's latest, best and followed members' videos.
@@ -155,7 +166,8 @@ struct HomeVideoList {
   uint32_t totalPage = 0;
 };
 
-// Opens a new feed on that list at the tapped video; the feed asks for the further pages itself.
-void OpenHomeVideoFeed(const HomeVideoList& list, int dataIndex);
+// Opens a new feed on that list at the tapped video; the feed asks for the further pages itself, after any page that
+// the opener is still asking for and hands on.
+Ref<UIFullVideoListPopUp::GetVidesListParam> OpenHomeVideoFeed(const HomeVideoList& list, int dataIndex);
 
 }  // namespace Trovi

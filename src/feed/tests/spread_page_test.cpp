@@ -358,6 +358,50 @@ TEST_F(SpreadPage, PullingPastTheEndAsksOnceForTheNextPageWithItsCursor) {
   EXPECT_EQ(server.Count("AI732"), 2) << "no next page";
 }
 
+// A fixed video stands in the list once a page: deleting its id takes every row of it, and an id not shown changes
+// nothing.
+TEST_F(SpreadPage, DeletingAVideoTakesEveryRowOfItAndAListLeftBetweenRowsSettlesOnTheNearer) {
+  const auto reply = [&](std::initializer_list<int> recent) {
+    Json videos = Json::Array();
+    for (const int idx : recent) videos.Push(Video(idx, "/clip.mp4"));
+    Json fixed = Json::Array();
+    fixed.Push(Video(9, "/clip.mp4"));
+    server.Reply("AI732", Json::Object({{"result", "ok"},
+                                        {"result_text", ""},
+                                        {"host_url", Json::Object({{"amazon", clipServer.Host()}, {"cdn", ""}})},
+                                        {"fixed_videos", fixed},
+                                        {"recently_videos", videos},
+                                        {"page_info", Json::Object({{"next_page", "true"}, {"end_cursor", "c"}})}})
+                              .Dump());
+  };
+  const auto ids = [](const Ref<UISpreadVideoList>& list) {
+    std::vector<int> shown;
+    for (const auto& record : list->Records()) shown.push_back(record->i_idx);
+    return shown;
+  };
+  reply({1, 2});
+  const auto list = Open()->CurrentList();
+  reply({3});
+  list->LoadVideoListData(true);
+  app->WaitUntil([&] { return list->Records().size() == 5; });
+  EXPECT_THAT(ids(list), testing::ElementsAre(9, 1, 2, 9, 3));
+  list->DeleteVideo(99);
+  EXPECT_EQ(list->RowCount(), 5);
+  list->DeleteVideo(9);
+  EXPECT_THAT(ids(list), testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(list->RowCount(), 3);
+
+  list->SetMoveCuePoint(-1.4f);
+  list->ViewVideoList(list->Records(), false);
+  app->Wait(0.1);
+  EXPECT_GT(list->GetMoveCuePoint(), -1.4f);
+  EXPECT_LT(list->GetMoveCuePoint(), -1.f);
+  app->Wait(0.15);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -1);
+  list->ViewVideoList(list->Records(), false);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -1);
+}
+
 // Only a developer who sets it in the phone's settings gets the feed's replies written to the log folder.
 TEST_F(SpreadPage, TheFeedDumpIsWrittenOnlyWhenTheDeveloperSettingIsOn) {
   const std::string logs = Files::Combine(Use<DataFolders>().persistent, "Quillvane_log");
@@ -494,6 +538,20 @@ TEST_F(SpreadPage, NoVideoStartsUnderTheOwnPageOrAMembersPage) {
     app->WaitForIdle();
     EXPECT_TRUE(list->CanPlayNow()) << name;
   }
+}
+
+// Pausing the feed stops the video on screen, and resuming plays it again.
+TEST_F(SpreadPage, PausingTheFeedStopsTheVideoOnScreenAndResumingPlaysIt) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto first = Showing(page);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
+  page->CurrentList()->PauseVideo(true);
+  app->Step();
+  EXPECT_FALSE(first->Player()->IsPlaying());
+  page->CurrentList()->PauseVideo(false);
+  EXPECT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
 }
 
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "main/battery/battery_manager.h"
@@ -163,6 +164,48 @@ TEST_F(BatteryTest, TheUseNoticeNamesTheCostAndAsksOnce) {
   app->Tap("No_Button");
   EXPECT_EQ(answers, 1);
   EXPECT_TRUE(app->Sees("UIBatteryUsingNoticePopUp"));
+}
+
+TEST_F(BatteryTest, TheUseNoticeNamesEachGamesTitleAndCost) {
+  struct Case {
+    USING_BATTERY_TYPE game;
+    int cost;
+    int lp;
+    const char* title;
+    const char* notice;  // as shown, where the line break "\r\n" shows as " \n"
+  };
+  for (const Case& c :
+       {Case{USING_BATTERY_TYPE::FindingToken, -1, -1, "토큰찾기", "배터리 3개가 소모 됩니다.\n 진행하시겠습니까?"},
+        Case{USING_BATTERY_TYPE::BasketBall, 2, 150, "농구게임",
+             "배터리 2개가 소모 됩니다.\n 진행하시겠습니까? \n(150LP)"},
+        Case{USING_BATTERY_TYPE::None, -1, -1, "확정 출현 몬스터",
+             "도토리몬 [100~300LP]몬스터를\n헌팅하시겠습니까?\n[하루에 1번 도전할 수 있습니다.]"}}) {
+    ShowPopup<UIBatteryUsingNoticePopUp>({.GameType = c.game,
+                                          .FixMonsterLP = "100~300LP",
+                                          .FixMonsterName = "도토리몬",
+                                          .BetteryCnt = c.cost,
+                                          .LP = c.lp});
+    app->WaitForIdle();
+    EXPECT_EQ(app->TextOf("Title_Text"), c.title);
+    EXPECT_EQ(app->TextOf("Notice_Text"), c.notice);
+    EXPECT_TRUE(app->Sees("URL_Button"));
+    app->Tap("No_Button");
+    app->WaitForIdle();
+    EXPECT_FALSE(app->Sees("UIBatteryUsingNoticePopUp")) << c.title;
+  }
+}
+
+// Before the first hunt is over the notice is a tutorial step: it points at yes, says why, and offers no way out.
+TEST_F(BatteryTest, DuringTheHuntingTutorialTheUseNoticeOnlyLeadsOn) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
+  const auto popup = ShowPopup<UIBatteryUsingNoticePopUp>(
+      {.GameType = USING_BATTERY_TYPE::MonsterHunting, .TutorialText = "눌러 보세요"});
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("No_Button"));
+  EXPECT_FALSE(app->Sees("URL_Button"));
+  EXPECT_EQ(app->TextOf("Tutorial_Text"), "눌러 보세요");
+  EXPECT_EQ(popup->Object()->Find("TutorialArrowPos")->ChildCount(), 1);
+  EXPECT_TRUE(app->Sees("Yes_Button"));
 }
 
 // The count is a blank zero until a status has been read, so a spoiled first reply is asked for again, a few times,

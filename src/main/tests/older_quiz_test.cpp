@@ -2,6 +2,7 @@
 
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
+#include "engine/ui/raw_image.h"
 #include "main/older/quiz/tutorial_qui.h"
 #include "support/app/app_test.h"
 
@@ -99,9 +100,19 @@ TEST_F(QuizTutorialTest, SkippingStoresTheFlag) {
   EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
 }
 
+TEST_F(QuizTutorialTest, EachDescriptionPageShowsItsPictureAndOnlyTheLastLeadsOn) {
+  const auto quiz = Launch();
+  for (int page = 1; page <= 4; ++page) {
+    const auto row = quiz->Object()->Find("Page_" + std::to_string(page));
+    EXPECT_NE(row->Child<RawImage>("img")->GetTexture(), nullptr) << page;
+    EXPECT_EQ(row->Child("btn")->ActiveSelf(), page == 4) << page;
+  }
+}
+
 TEST(QuizPagesTest, RowsNameTheirPicturesFromOne) {
-  EXPECT_EQ(TutorialDescListItem::PicturePath(0), "ui/atlas/UITutorialPopUp/ep1");
-  EXPECT_EQ(TutorialDescListItem::PicturePath(3), "ui/atlas/UITutorialPopUp/ep4");
+  EXPECT_EQ(TutorialDescListItem::PicturePath(0), "Images/TutorialQ/bg_t01");
+  EXPECT_EQ(TutorialDescListItem::PicturePath(8), "Images/TutorialQ/bg_t09");
+  EXPECT_EQ(TutorialDescListItem::PicturePath(9), "Images/TutorialQ/bg_t010");
 }
 
 }  // namespace

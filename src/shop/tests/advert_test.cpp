@@ -9,6 +9,7 @@
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_exit_popup.h"
+#include "shop/boxes/ui_promotion_code_popup.h"
 #include "startup/settings/ui_configuration_popup.h"
 #include "support/app/app_test.h"
 
@@ -155,6 +156,18 @@ TEST_F(Banners, TheSettingsShowTheOptionBannerWhileTheyAreOpen) {
   app->Wait(1);
   EXPECT_FALSE(FindOpenPopup<UIConfigurationPopUp>());
   EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).stops, 1);
+}
+
+// Each opening of the promotion code popup shows the point banner again, and each closing stops it.
+TEST_F(Banners, ThePromotionCodePopupShowsThePointBannerAtEachOpening) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    const Ref<UIPromotionCodePopUp> popup = ShowPopup<UIPromotionCodePopUp>();
+    app->Step();
+    EXPECT_EQ(Banner(BANNER_TYPE::QRB_TYPE).loads, opening);
+    popup->Close();
+    app->WaitUntil([&] { return !popup; }, 5);
+    EXPECT_EQ(Banner(BANNER_TYPE::QRB_TYPE).stops, opening);
+  }
 }
 
 // The advert strip lies over everything the app draws, so each page that shows it must keep its controls clear of it.

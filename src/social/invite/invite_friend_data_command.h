@@ -39,6 +39,7 @@ class InviteFriendDataCommand final : public DataCommand {
     std::string s_phoneNum;
     std::string s_phoneNumOnlyDigit;
     TexturePtr texture_photo;
+    bool b_photoFetched = false;  // the phone has answered for the photo; without one the default picture stays
     STATUS_INVITATION status_invitation = STATUS_INVITATION::INIT;
     platform::AddressBook::Entry addressBookContact;
   };

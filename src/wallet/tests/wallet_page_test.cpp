@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -15,6 +17,7 @@
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 #include "wallet/page/payment_barcode.h"
+#include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_wallet_deposit_popup.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
@@ -311,6 +314,43 @@ TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
   app->Drag("CardPanel", {300, 0});
   app->WaitUntil([&] { return shown() != 1; });
   EXPECT_EQ(shown(), 0);
+}
+
+// The GS25 card asks for its own barcode and lists its own stores, the first one selected; the countdown counts real
+// time, so a tutorial's stopped clock does not keep a barcode alive.
+TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
+  SignIn();
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(0);
+  auto config = std::make_shared<API::GetAppConfigResponse>(*GlobalConfig::GetInstance()->Config);
+  config->barcode_store_datas.gs_datas = {{.idx = 1, .store_name = "하루마트", .impossible_datas = "주류"},
+                                          {.idx = 2, .store_name = "별빛마트", .impossible_datas = "담배, 상품권"}};
+  GlobalConfig::GetInstance()->Config = config;
+  auto& param = UIQRBPayBarcodePopUp::Param();
+  param.CardType = 1;
+  ShowPopup<UIQRBPayBarcodePopUp>(param);
+  app->WaitForText("유효시간 : 02 : 59");
+  EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "2");
+  EXPECT_EQ(app->TextOf("Title_Text"), "GS25 전용 바코드");
+  EXPECT_EQ(app->TextOf("QRBPoint_Text"), " TP");
+  EXPECT_EQ(app->Find("EnableStore_List")->GetComponent<RecyclingList>()->Count(), 2);
+  EXPECT_EQ(app->TextOf("DisableStore_Text"), "주류");
+  app->Tap("별빛마트");
+  EXPECT_EQ(app->TextOf("DisableStore_Text"), "담배, 상품권");
+
+  // A refresh holds the old barcode and its time until the new one comes, which starts again from three minutes.
+  app->Wait(10);
+  const std::string before = app->TextOf("BarcodeLimitTime_Text");
+  EXPECT_EQ(before, "유효시간 : 02 : 49");
+  server.Delay("AI606", 3000);
+  app->Tap("Refresh_Btn");
+  app->Wait(1.2);
+  EXPECT_EQ(app->TextOf("BarcodeLimitTime_Text"), before);
+  app->WaitForText("유효시간 : 02 : 59");
+
+  Time::SetScale(0);
+  app->Wait(181);
+  EXPECT_TRUE(app->SeesText("만료됨"));
+  Time::SetScale(1);
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ def _draw_tutorials(pose):
             name = (f"{popup}/ep{number}" if popup == "UITutorialPopUp"
                     else f"{popup.lower()}/{number}/{number}")
             save(f"ui/atlas/{name}", 656, 720, rect(0, 0, 656, 720, 32, TINT), at(328, 360, page))
+    # The quiz's description pages show the first popup's pictures.
+    for number, page in enumerate(_tutorials(pose)["UITutorialPopUp"], 1):
+        save(f"Images/TutorialQ/bg_t0{number}", 656, 720, rect(0, 0, 656, 720, 32, TINT), at(328, 360, page))
 
 
 def draw():

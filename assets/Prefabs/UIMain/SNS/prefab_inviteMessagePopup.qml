@@ -19,11 +19,12 @@ Dialog {
 
     // The page stays visible behind, dimmed: this page is not one of the popup manager's.
     Rectangle {
+        objectName: "img_blackBG"
         parent: dialog
         anchors.fill: parent
         z: -1
         color: Theme.scrim
-        opacity: dialog.entrance
+        opacity: 0
     }
     ColumnLayout {
         objectName: "tran_containContent"

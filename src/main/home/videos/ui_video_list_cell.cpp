@@ -30,11 +30,14 @@ void UIVideoListCell::SetData(const Data& data, UIVideoSubState& uIVideoSubState
   Child<Text>("CommentCount_Text")->SetPlainText(Util::NumberSymbol(data.commentCnt));
 }
 
+// The picture's cover fit gives it the covering size of the measured box, keeping its aspect ratio.
 void UIVideoListCell::SetVideoThumbTexture(TexturePtr texture) {
   _loadingObj->SetActive(texture == nullptr);
   _videoThumb->SetTexture(std::move(texture));
 }
 
+// The loading mark stays for the video's own picture: taken away by the uploader's, it would leave an empty box that
+// looks like a failed download.
 void UIVideoListCell::SetUserThumbTexture(TexturePtr texture) { _userThumb->SetTexture(std::move(texture)); }
 
 void UIVideoListCell::Play() {

@@ -31,7 +31,8 @@ const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "U
 
 UIVideoSubState::UIVideoSubState(Ref<SceneObject> subPage) : UISubstateBase(std::move(subPage)) {}
 
-UIVideoSubState::~UIVideoSubState() = default;
+// A feed still waiting for this tab's page asks for it itself.
+UIVideoSubState::~UIVideoSubState() { DropHandOn(); }
 
 void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   UISubstateBase::Init(uIHomePage);
@@ -88,6 +89,7 @@ void UIVideoSubState::RequestGetBestVideosData(const std::string& dataType) {
   request.limit = kLimit;
   _videos.CompleteMsg = {this, &UIVideoSubState::CompleteGetBestVideosData};
   _stopped = false;
+  DropHandOn();
   _videos.Request({this, &UIVideoSubState::Stop});
 }
 
@@ -97,6 +99,8 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
   _totalPage = response.total_page;
   for (const auto& video : response.videos) HoldPictures(video);
   _rows.AddRows(response.videos);
+  _dropHandOn = nullptr;
+  std::exchange(_handOn, nullptr)(response);
 }
 
 // A refused page takes its spinner away, and the list stays as it was: a spinner left turning would promise rows that
@@ -104,6 +108,7 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
 void UIVideoSubState::Stop() {
   _stopped = true;
   _rows.StopLoading();
+  DropHandOn();
 }
 
 void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video) {
@@ -167,17 +172,26 @@ TexturePtr UIVideoSubState::Held(const std::map<std::string, HeldPicture>& pictu
   return held == pictures.end() ? nullptr : held->second.GetTexture();
 }
 
-// A page still on its way is not handed on: the feed asks for it again itself.
+// A further page still on its way reaches the feed too when it comes.
 void UIVideoSubState::VideoPlay(int dataIndex) {
   if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
   if (_curVideoType == VIDEO_TYPE::MAX_TYPE) return;
-  const uint32_t held = _videos.IsInFlight() && _curPage > 0 ? _curPage - 1 : _curPage;
-  OpenHomeVideoFeed({.dataType = _videoDataTypeArray[static_cast<size_t>(_curVideoType)],
-                     .videos = Videos(),
-                     .curPage = held,
-                     .totalCount = _curTotalCount,
-                     .totalPage = _totalPage},
-                    dataIndex);
+  const auto feed = OpenHomeVideoFeed({.dataType = _videoDataTypeArray[static_cast<size_t>(_curVideoType)],
+                                       .videos = Videos(),
+                                       .curPage = _curPage,
+                                       .totalCount = _curTotalCount,
+                                       .totalPage = _totalPage},
+                                      dataIndex);
+  if (!feed || !_videos.IsInFlight()) return;
+  DropHandOn();
+  feed->ExpectPage();
+  _handOn = {feed, [feed](const API::GetVideosListResponse& page) { feed->TakePage(page); }};
+  _dropHandOn = {feed, [feed] { feed->DropPage(); }};
+}
+
+void UIVideoSubState::DropHandOn() {
+  _handOn = nullptr;
+  std::exchange(_dropHandOn, nullptr)();
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {

@@ -54,6 +54,7 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex);
   void AskForNextPage();
   void Stop();
+  void DropHandOn();
   void DragChanged(Scroller::DragState state, const PointerEvent& event);
   void HoldPictures(const API::VideoListData::VideoData& video);
   static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
@@ -65,6 +66,9 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   uint32_t _curTotalCount = 0;
   uint32_t _totalPage = 0;
   Call<API::GetVideosList> _videos;
+  // A feed opened while the page asked for is on its way: it takes that page, or asks for it itself if it never comes.
+  Callback<void(const API::GetVideosListResponse&)> _handOn;
+  Action _dropHandOn;
   Subscription _events;
   bool _stopped = false;  // the last page asked for was refused, so the list does not ask again by itself
   std::map<std::string, HeldPicture> _videoThumbDic;  // by address

@@ -121,7 +121,7 @@ void TutorialResultPanel::RemoveEvent() {
   if (const auto skip = Object()->Find("btn_skip")) skip->GetComponent<Button>()->OnClick.RemoveAll(this);
 }
 
-std::string TutorialDescListItem::PicturePath(int row) { return Format("ui/atlas/UITutorialPopUp/ep{0}", row + 1); }
+std::string TutorialDescListItem::PicturePath(int row) { return Format("Images/TutorialQ/bg_t0{0}", row + 1); }
 
 void TutorialDescListItem::Awake() {
   Child<Button>("btn")->OnClick.Add(this, [] { TutorialQUI::GetInstance()->LaunchPanel(false); });

@@ -30,6 +30,7 @@ bool InviteContactItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   data = std::dynamic_pointer_cast<NativeContactInfo>(_viewList()->GetDataAry()->at(static_cast<size_t>(i_loadIndex)));
   if (!data) return false;
+  // The name's label has one line, which would show only the first line of a name written on several.
   label_nick->SetPlainText(Replace(data->s_nick, "\n", " "));
   label_phoneNum->SetPlainText(data->s_phoneNum);
   ShowPhoto();
@@ -41,13 +42,14 @@ bool InviteContactItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
 void InviteContactItem::ShowPhoto() {
   img_profile->SetTexture(data->texture_photo);
   const auto page = UIInviteFriendPopup::GetInstance();
-  if (data->texture_photo || !page || !page->b_includePhoto()) return;
+  if (data->texture_photo || data->b_photoFetched || !page || !page->b_includePhoto()) return;
   const std::weak_ptr<NativeContactInfo> row = data;
   Use<platform::AddressBook>().FetchPhoto(data->addressBookContact.id,
                                           {this, [this, row](const std::optional<Bytes>& file) {
                                              const auto fetched = row.lock();
-                                             if (!fetched || !file) return;
-                                             fetched->texture_photo = Texture::Decode(*file);
+                                             if (!fetched) return;
+                                             fetched->b_photoFetched = true;
+                                             if (file) fetched->texture_photo = Texture::Decode(*file);
                                              if (fetched == data) img_profile->SetTexture(fetched->texture_photo);
                                            }});
 }

@@ -8,6 +8,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/data_module/data_module.h"
@@ -209,7 +210,10 @@ void UIInviteFriendPopup::OnCompleteNativeParsingContact(bool success, const std
   PutRows();
   const bool empty = list_invites->RowCount() == 0;
   label_emptyResult->SetActive(empty);
-  if (empty) ImageUtil::TweenUGUIGraphicAlpha(label_emptyResult, true, {{label_emptyResult, 1}}, 0.5f);
+  if (empty) {
+    label_emptyResult->SetOpacity(0);
+    Tween::Fade(label_emptyResult, 1, 0.5).SetEase(Ease::InOutSine);
+  }
   const auto& data = dataCommand->inviteInfoData;
   SetLabels(data.i_invitedFriendCnt, data.i_invitedEarnRewardPoint);
 }

@@ -1,5 +1,6 @@
 #include "social/invite/older/ui_invite_message_popup.h"
 
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -12,7 +13,12 @@ Ref<UIInviteMessasgePopup> UIInviteMessasgePopup::GetInstance() {
                                                POPUP_PROP::IN_POPUP_CANVAS);
 }
 
-void UIInviteMessasgePopup::Init() { label_nick = Child<Text>("label_targetNick"); }
+void UIInviteMessasgePopup::Init() {
+  label_nick = Child<Text>("label_targetNick");
+  img_blackBG = Child("img_blackBG");
+  tran_containContent = Child("tran_containContent");
+  a_launchAlphaGraphics = ImageUtil::GetUGUIGraphicAlphainfo(tran_containContent);
+}
 
 void UIInviteMessasgePopup::Start() {
   Child<Button>("btn_back")->OnClick.Add(this, [this] { LaunchPanel(false); });
@@ -33,7 +39,16 @@ void UIInviteMessasgePopup::DataProvider(const std::string& s_nick, const std::s
 
 void UIInviteMessasgePopup::LaunchPanel(bool b_show) {
   UIPopupBase::LaunchPanel(b_show);
-  if (b_show) RaiseInPopupLayer();
+  if (!b_show) return;
+  RaiseInPopupLayer();
+  PlayLaunch();
+}
+
+// The page behind darkens, then the question fades in.
+void UIInviteMessasgePopup::PlayLaunch() {
+  img_blackBG->SetOpacity(0);
+  Tween::Fade(img_blackBG, 0.83f, 0.4).SetEase(Ease::InOutSine);
+  ImageUtil::TweenUGUIGraphicAlpha(tran_containContent, true, a_launchAlphaGraphics, 0.4f, 0.2f);
 }
 
 }  // namespace Quarno

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/util/image_util.h"
 #include "social/pages/older_page.h"
 
 namespace engine {
@@ -29,7 +31,12 @@ class UIInviteMessasgePopup final : public UIPopupBase {
  private:
   void Answer(bool ok);
 
+  void PlayLaunch();
+
   Ref<Trovi::Text> label_nick;
+  Ref<Trovi::SceneObject> img_blackBG;
+  Ref<Trovi::SceneObject> tran_containContent;
+  std::vector<Trovi::ImageUtil::UGUIGraphicAlphaInfo> a_launchAlphaGraphics;
   std::string s_targetPhoneNumber;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/text.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 
@@ -35,6 +36,10 @@ void UIInviteSearchPopup::LaunchPanel(bool b_show) {
 void UIInviteSearchPopup::SetStage() {
   input_friendNick->SetTextWithoutNotify("");
   input_friendNick->Focus();
+  // The field is drawn on its own background.
+  const Ref<SceneObject> img_searchFieldBG = input_friendNick->Object();
+  img_searchFieldBG->SetOpacity(0);
+  Tween::Fade(img_searchFieldBG, 1, 0.65).SetEase(Ease::InOutSine);
   const bool shownBefore = list_searchResult->_b_initFlag();
   if (shownBefore) list_searchResult->DataProvider(ViewListRows{}, "", 0, false);
   StartRoutine(ShowAllAfter(shownBefore ? 0 : 0.1));
