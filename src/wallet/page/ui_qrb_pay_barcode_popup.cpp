@@ -6,13 +6,13 @@
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
-#include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "net/command/web_net_manager.h"
+#include "wallet/page/wallet_amounts.h"
 
 namespace Trovi {
 namespace {
@@ -128,7 +128,7 @@ TexturePtr UIQRBPayBarcodePopUp::StoreTexture(const std::string& url) const {
 }
 
 void UIQRBPayBarcodePopUp::UpdateLPPoint() {
-  _qrbPointText->SetPlainText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###") + " TP");
+  _qrbPointText->SetPlainText(BalanceText(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()) + " TP");
 }
 
 void UIQRBPayBarcodePopUp::DownloadStoreImg() {

@@ -331,7 +331,7 @@ TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
   app->WaitForText("유효시간 : 02 : 59");
   EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "2");
   EXPECT_EQ(app->TextOf("Title_Text"), "GS25 전용 바코드");
-  EXPECT_EQ(app->TextOf("QRBPoint_Text"), " TP");
+  EXPECT_EQ(app->TextOf("QRBPoint_Text"), "0 TP");  // a blank would read as a balance not yet loaded
   EXPECT_EQ(app->Find("EnableStore_List")->GetComponent<RecyclingList>()->Count(), 2);
   EXPECT_EQ(app->TextOf("DisableStore_Text"), "주류");
   app->Tap("별빛마트");
