@@ -107,9 +107,17 @@ LeafletMallState::LeafletMallState(Ref<SceneObject> ownerObject)
   _scroller->SetSource(this);
 }
 
-void LeafletMallState::Start() {
-  if (const auto tutorial = MallTutorial::Running()) tutorial->WaitSetCellData(_scroller);
+namespace {
+struct LeafletMallEvents {
+  Event<void(Ref<RecyclingList>)> waitSetCellData;
+};
+}  // namespace
+
+Event<void(Ref<RecyclingList>)>& LeafletMallState::WaitSetCellDataCallback() {
+  return PerRun<LeafletMallEvents>().waitSetCellData;
 }
+
+void LeafletMallState::Start() { WaitSetCellDataCallback()(_scroller); }
 
 int LeafletMallState::GetNumberOfCells(RecyclingList& /*list*/) { return _cellCount; }
 
