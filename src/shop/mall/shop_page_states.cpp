@@ -198,7 +198,8 @@ void ShopPage::UpdateMonthlyCountText() { _monthlyBuyCount->SetPlainText(Format(
 
 uint32_t ShopPage::GetMonthlyBuyCount() { return MonthlyBuyCount(); }
 
-// A further notice even over one that is open already.
+// A further notice even over one that is open already. The shared settings are reset first: left as they stood,
+// the last notice's buttons and callbacks came back on this one.
 void ShopPage::MonthlyBuyClick() {
   auto& param = UINoticePopUp::Param();
   param.InitNotice();
