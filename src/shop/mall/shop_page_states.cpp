@@ -117,7 +117,9 @@ Event<void(Ref<RecyclingList>)>& LeafletMallState::WaitSetCellDataCallback() {
   return PerRun<LeafletMallEvents>().waitSetCellData;
 }
 
-void LeafletMallState::Start() { WaitSetCellDataCallback()(_scroller); }
+void LeafletMallState::Start() {
+  if (MallTutorial::Running()) WaitSetCellDataCallback()(_scroller);
+}
 
 int LeafletMallState::GetNumberOfCells(RecyclingList& /*list*/) { return _cellCount; }
 

@@ -106,8 +106,8 @@ class LeafletMallState final : public ShopPageStateBase {
  public:
   explicit LeafletMallState(Ref<SceneObject> ownerObject);
 
-  // Raised with the category list once it starts laying out its rows: a tutorial waits for it to settle before it
-  // points at one of them.
+  // Raised during the main tutorial with the category list once it starts laying out its rows: the tutorial waits
+  // for it to settle before it points at one of them.
   static Event<void(Ref<RecyclingList>)>& WaitSetCellDataCallback();
 
   void Start() override;
