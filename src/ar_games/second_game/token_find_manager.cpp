@@ -8,6 +8,8 @@
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/physics_raycaster.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -273,7 +275,13 @@ void TokenFindManager::OnClickRestartGame() {
   }
   const std::string& stop = SharedGame().TokenStopID;
   if (!stop.empty()) return StartMiningToken(stop);
-  AskYesNo(kFarFromSpot, {this, [this] { StartMiningToken({}); }});
+  // Above any popup that is open, as the battery notice is.
+  if (const auto popups = UIPopupManager::Instance()) {
+    popups->Show<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
+                                 .Callbacks = {{this, [this] { StartMiningToken({}); }}, nullptr},
+                                 .Message = kFarFromSpot},
+                                true);
+  }
 }
 
 void TokenFindManager::StartMiningToken(const std::string& /*spotID*/) { MiningToken(); }

@@ -3,6 +3,8 @@
 #include "ar_games/second_game/token_find_data_manager.h"
 #include "ar_games/second_game/token_find_manager.h"
 #include "ar_games/second_game/ui_find_token.h"
+#include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/animator.h"
@@ -225,6 +227,16 @@ TEST_F(SecondGameTest, TheBookOpensOnceAndDropsItsCoins) {
   EXPECT_TRUE(book->Object()->Find("Book_Effect")->ActiveSelf());
   EXPECT_FALSE(book->GetComponent<Collider>()->Enabled());
   app->WaitUntil([&] { return book->Object()->Find("Book_Coins")->ActiveSelf(); }, 3);
+}
+
+// The far-spot question of a restart comes above a notice that is open, as the battery notice does, and leaves it.
+TEST_F(SecondGameTest, TheFarSpotQuestionComesAboveAnOpenNotice) {
+  BatteryManager::Instance()->Data().battery_quantity = 10;
+  ShowNotice("먼저 열린 알림");
+  app->WaitForText("먼저 열린 알림");
+  game->OnClickRestartGame();
+  app->WaitForText("에어드랍 위치와 거리가 멉니다.");
+  EXPECT_EQ(SceneObject::FindAllAnywhere<UINoticePopUp>().size(), 2u);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct MapReopen {
 
 const auto& TutorialStatus() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status; }
 
+// Each hunt takes the player's place from the request that started it, a daily hunt (whose request has none) from the
+// last fix: the last summoned hunt's place, kept for every later hunt, pointed the monster away from where the
+// player stands now, and a run without one pointed it from (0, 0).
 template <class StartCommand>
 GeoPoint PositionSentBy() {
   const auto& request = GetApi<StartCommand>().RequestData();

@@ -5,9 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_list.h"
 #include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "main/tutorial/tutorial_panel_base.h"
+#include "shop/mall/shop_page_states.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -99,6 +101,7 @@ class TutorialStepsTest : public TutorialTest {
         Canvas {
           Rectangle { objectName: "Ball"; x: 100; y: 300; width: 120; height: 80 }
           Rectangle { objectName: "Hoop"; x: 400; y: 900; width: 200; height: 100 }
+          RecycleList { objectName: "Categories"; y: 1100; width: 720; height: 300 }
         }
         Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
         Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
@@ -202,6 +205,20 @@ TEST_F(TutorialStepsTest, ListCellsArePlacedOneForEachSettledList) {
   manager->WaitSetCellData(content, true);
   app->Step(3);
   EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));
+}
+
+// The manager hears the leaflet mall's category list itself, and its one arrow waits hidden until a step points.
+TEST_F(TutorialStepsTest, TheLeafletMallsListLetsADelayedPlacementGoAndTheArrowWaitsHidden) {
+  const Ref<SceneObject> arrow = manager->Object()->Find("TutorialArrow");
+  ASSERT_TRUE(arrow);
+  EXPECT_FALSE(arrow->ActiveSelf());
+  manager->SetTutorialPanel(true);
+  manager->DelaySetUIRectPos(SceneObject::FindAnywhere("Ball"), 1);
+  app->Step(3);
+  EXPECT_FALSE(manager->Step(1)->Find("TutorialArrow"));
+  LeafletMallState::WaitSetCellDataCallback()(SceneObject::FindAnywhere("Categories")->Require<RecyclingList>());
+  app->WaitUntil([&] { return manager->Step(1)->Find("TutorialArrow") != nullptr; });
+  EXPECT_TRUE(arrow->ActiveSelf());
 }
 
 TEST_F(TutorialStepsTest, SkippingAsksFirstAndALaterNoLeavesTheGamePaused) {

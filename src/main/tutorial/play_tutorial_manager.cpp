@@ -20,11 +20,13 @@
 #include "net/tables/data_table_manager.h"
 #include "net/tables/lookups.h"
 #include "records/tables/battle_tables.h"
+#include "shop/mall/shop_page_states.h"
 
 namespace Trovi {
 namespace {
 
 constexpr char kTutorialFolder[] = "ui/prefab/TutorialCanvas/";
+constexpr void (PlayTutorialManager::*kWaitForList)(Ref<RecyclingList>) = &PlayTutorialManager::WaitSetCellData;
 
 GetLoadDataResponse::TutoiralData& TutorialStatus() {
   return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
@@ -76,6 +78,9 @@ std::map<TUTORIAL_SCENE, PlayTutorialManager::Factory>& PlayTutorialManager::Fac
 
 void PlayTutorialManager::Awake() {
   MonoSingleton::Awake();
+  LeafletMallState::WaitSetCellDataCallback().Add(this, kWaitForList);
+  _arrow = SceneObject::Instantiate(kArrowTemplate, Object());
+  if (_arrow) _arrow->SetActive(false);
   for (const auto& [tutorial, make] : Factories()) TutorialClassDic[tutorial].reset(make());
   // The main page's guided tours are switched off, on this phone only: the server is not told.
   TutorialStatus().main = TutorialStatus().wallet = TutorialStatus().vip = 1;
@@ -84,6 +89,7 @@ void PlayTutorialManager::Awake() {
 
 void PlayTutorialManager::OnDestroy() {
   for (const auto& entry : TutorialClassDic) entry.second->Release();
+  LeafletMallState::WaitSetCellDataCallback().Remove(this, kWaitForList);
   Time::SetScale(1);  // the scene may be left in the middle of a paused step
   MonoSingleton::OnDestroy();
 }
@@ -154,16 +160,16 @@ void PlayTutorialManager::SetTutorialStepText(int step, const std::string& text)
   if (const auto label = object ? object->GetComponentInChildren<Text>() : nullptr) label->SetText(text);
 }
 
+// The hole is fitted to the target's rectangle on the screen, so it lies over the target whichever canvas holds
+// either; the step needs no passage under another parent to find the target's place.
 void PlayTutorialManager::SetUIRectPos(Ref<SceneObject> target, int step) {
   const auto object = Step(step);
   if (!object || !target) return;
   if (const auto hole = object->GetComponentInChildren<TutorialHole>()) CutHole(object, *hole, target, 0);
-  if (const auto arrowPos = object->Find("TutorialArrowPos")) {
-    if (_arrow) {
-      _arrow->SetParent(arrowPos);
-    } else {
-      _arrow = SceneObject::Instantiate(kArrowTemplate, arrowPos);
-    }
+  // The arrow's template keeps it at its place's origin and turns it to point from whichever side the place says.
+  if (const auto arrowPos = object->Find("TutorialArrowPos"); arrowPos && _arrow) {
+    _arrow->SetParent(arrowPos);
+    _arrow->SetActive(true);
     arrowPos->SetParent(object);
   }
   BringToFront(object);

@@ -29,7 +29,9 @@ constexpr char kBarcodeNotice[] = "결제 취소 바코드를 만들 수 없습�
 struct Term {
   std::string_view old_;
   std::string_view new_;
-  bool latin;  // replaced only where it stands as a word of its own, so that "help" keeps its letters
+  // Replaced only where it stands as a word of its own: a plain replacement garbled the server's English words
+  // ("help" read "hetp").
+  bool latin;
 };
 constexpr std::array<Term, 4> kTerms{{{"lp", "tp", true},
                                       {"LP", "TP", true},

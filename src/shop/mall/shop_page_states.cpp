@@ -107,8 +107,18 @@ LeafletMallState::LeafletMallState(Ref<SceneObject> ownerObject)
   _scroller->SetSource(this);
 }
 
+namespace {
+struct LeafletMallEvents {
+  Event<void(Ref<RecyclingList>)> waitSetCellData;
+};
+}  // namespace
+
+Event<void(Ref<RecyclingList>)>& LeafletMallState::WaitSetCellDataCallback() {
+  return PerRun<LeafletMallEvents>().waitSetCellData;
+}
+
 void LeafletMallState::Start() {
-  if (const auto tutorial = MallTutorial::Running()) tutorial->WaitSetCellData(_scroller);
+  if (MallTutorial::Running()) WaitSetCellDataCallback()(_scroller);
 }
 
 int LeafletMallState::GetNumberOfCells(RecyclingList& /*list*/) { return _cellCount; }
@@ -190,7 +200,8 @@ void ShopPage::UpdateMonthlyCountText() { _monthlyBuyCount->SetPlainText(Format(
 
 uint32_t ShopPage::GetMonthlyBuyCount() { return MonthlyBuyCount(); }
 
-// A further notice even over one that is open already.
+// A further notice even over one that is open already. The shared settings are reset first: left as they stood,
+// the last notice's buttons and callbacks came back on this one.
 void ShopPage::MonthlyBuyClick() {
   auto& param = UINoticePopUp::Param();
   param.InitNotice();

@@ -106,7 +106,10 @@ class LeafletMallState final : public ShopPageStateBase {
  public:
   explicit LeafletMallState(Ref<SceneObject> ownerObject);
 
-  // During the main tutorial, the tutorial waits for the category list to lay out its rows before it points at one.
+  // Raised during the main tutorial with the category list once it starts laying out its rows: the tutorial waits
+  // for it to settle before it points at one of them.
+  static Event<void(Ref<RecyclingList>)>& WaitSetCellDataCallback();
+
   void Start() override;
 
  private:

@@ -50,6 +50,8 @@ void UIShopCell::Awake() {
 }
 
 void UIShopCell::SetData(const CouponData& couponData, uint32_t remainingAmount, bool enableBuy, UIShopPage& parent) {
+  // The quantity and the buyable flag are taken on every binding, even of the coupon shown already: kept, they would
+  // go on offering a coupon that was sold out for the month since the cell last showed it.
   _enableBuy = enableBuy;
   _parent = &parent;
   _remainingAmountText->SetText(remainingAmount != 0 ? Format(REMAINING_AMOUNT, remainingAmount) : SOLD_OUT_MSG);

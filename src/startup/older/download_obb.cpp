@@ -2,8 +2,14 @@
 
 #include "api/system.h"
 #include "core/scene/scene_controller.h"
+#include "core/util/utils.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/scene/background.h"
+#include "engine/scene/codecs.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
@@ -75,6 +81,7 @@ Routine DownloadObb::LoadingObb() {
 void DownloadObb::OnClickPatch() {
   if (!_files) return;
   _files->FetchOBB();
+  // Without a folder there is nothing to look in yet; the next frame's step starts the wait once storage is there.
   if (expPath) StartWaiting();
 }
 
@@ -82,20 +89,39 @@ void DownloadObb::LoadingNextScene() {
   if (const auto splash = GetComponent<SplashCTL>()) splash->Loading();
 }
 
-void SplashCTL::Awake() { img_loading = Child<RawImage>("img_loading"); }
+void SplashCTL::Awake() {
+  img_loading = Child<RawImage>("img_loading");
+  if (const auto canvas = GetComponent<Canvas>()) Utils::AssignCanvasScalerMatch(canvas);
+}
 
 void SplashCTL::Loading() { StartRoutine(LoadLoadingImg()); }
 
 // The wait is part of the routine, so that the screen going away ends it.
 Routine SplashCTL::LoadLoadingImg() {
   co_await Seconds(f_apearSplashTime);
-  const TexturePtr texture = Resources::LoadTexture(kLoadingImage);
-  co_await NextFrame();
+  StartLoadingPicture();
+  co_await Until([this] { return _loaded.has_value(); });
   ChkAppVersionUpdate();
-  img_loading->SetTexture(texture);
+  img_loading->SetTexture(*_loaded);
   img_loading->SetColor(Color::White());
   _shown = true;
 }
+
+// The picture is drawn off the main thread; the routine looks once a frame whether it is ready.
+void SplashCTL::StartLoadingPicture() {
+  const auto file = Resources::LocateSprite(kLoadingImage);
+  const Sprite sprite = Resources::LoadSprite(kLoadingImage);
+  if (!file || !sprite) {
+    Log::Warning(Format("SplashCTL>LoadLoadingImg no picture at {0}", kLoadingImage));
+    return PictureLoaded(nullptr);
+  }
+  const int width = static_cast<int>(sprite.Size().x);
+  const int height = static_cast<int>(sprite.Size().y);
+  RunInBackground<TexturePtr>([file = *file, width, height] { return Codecs::Rasterize(file, width, height); },
+                              {this, &SplashCTL::PictureLoaded});
+}
+
+void SplashCTL::PictureLoaded(TexturePtr texture) { _loaded = std::move(texture); }
 
 // Its reply keeps the server's addresses and, for an older app, sends the player to the store.
 void SplashCTL::ChkAppVersionUpdate() { GetApi<API::GetAppVersion>().Request(); }

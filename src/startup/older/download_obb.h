@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/texture.h"
 #include "platform/prelude.h"
 
 namespace engine {
@@ -58,8 +59,12 @@ class SplashCTL final : public Component {
  private:
   void Awake() override;
   Routine LoadLoadingImg();
+  void StartLoadingPicture();
+  void PictureLoaded(TexturePtr texture);
 
   Ref<RawImage> img_loading;
+  // Textures are shared and freed with their last holder, so nothing is left to release when the screen goes.
+  std::optional<TexturePtr> _loaded;
   bool _shown = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "platform/files.h"
 #include "startup/older/download_obb.h"
@@ -42,6 +43,8 @@ TEST_F(OlderSplashTest, WithTheMainFileThePictureComesAfterTheCheckAndTheDelay) 
   Put("main");
   const int versionChecks = server.Count("AI002");
   const auto splash = Open();
+  // Its canvas is scaled by whichever side of the screen is the narrower against the canvas's own shape.
+  EXPECT_NE(splash->Require<Canvas>()->GetMatch(), Canvas::Match::Fit);
   EXPECT_EQ(Label(splash, "MainPath"), "Main = .../main.7.com.trovi.app.obb");
   EXPECT_EQ(Label(splash, "PatchPath"), "Patch = ... NOT AVAILABLE");
   app->Wait(2.3);  // 0.5 s to the first check, then 2 s

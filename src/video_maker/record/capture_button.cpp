@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/motion/elastic_motion.h"
 #include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
@@ -193,6 +194,7 @@ void UIMakeVideo_recoredControlUI::Animate(bool recording) {
   const Color end = c_record_stateEnd;
   if (recording) {
     tran_captureType->SetActive(false);
+    if (const auto bounce = circle->GetComponent<ElasticScaleBase>()) bounce->PlayButtonAni(-1, -1, -1, 1);
     _pulse.push_back(Tween::Run(this, 0.4,
                                 {this,
                                  [circle, start, end](float t) {

@@ -125,6 +125,7 @@ Routine UIMakeVideo_recordTimeControl::Fill() {
   DispatchEvent(S_TIME_OUT_ELAPSE);
 }
 
+// A full bar has sent its clip on to be combined already, so its done button stays hidden: it would only ask again.
 void UIMakeVideo_recordTimeControl::UpdateDoneButton() {
   if (!btn_minimumRecordTimeIcon) return;
   const bool reached = f_curRecordTime >= static_cast<float>(i_minimumRecordTime) && !b_timeoutFlag;
@@ -192,6 +193,7 @@ void UIMakeVideo_recordTimeControl::DeletePrevSegment() {
   if (f_startEncodingTime != -1) f_startEncodingTime = last.f_curRecordTime;
   a_recordPartInfo.pop_back();
   UpdateDeleteButton();
+  btn_minimumRecordTimeIcon->SetEnabled(f_curRecordTime >= static_cast<float>(i_minimumRecordTime));
   UpdateDoneButton();
   DispatchEvent(S_REMOVE_PREV_SEGMENT);
   if (a_recordPartInfo.empty()) DispatchEvent(S_CLEARALL_RECORDINFO);

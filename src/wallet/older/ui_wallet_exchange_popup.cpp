@@ -86,7 +86,8 @@ void UIWalletExchangeQBRToLP::UpdateDispTotalLPField() {
   if (const auto total = TotalPoints()) label_totalExchanageLP->SetPlainText(Format("{0:#,0} LP", *total));
 }
 
-// The held count of the brand token's own row, as the player record has it now.
+// The held count of the brand token's own row, as the player record has it now: the first row may be another
+// token's, whose count would then show as QRB.
 void UIWalletExchangeQBRToLP::OnChangePlayerLP() {
   const std::string held = PlayerInfo::GetInstnace()->GetTokenCount(PlayerInfo::QRB_SYMBOL);
   if (!held.empty()) label_haveQRB->SetPlainText(Format("{0:#,0} QRB", held));
@@ -116,6 +117,7 @@ bool UIWalletExchangeQBRToLP::IsValidateInputQRB() {
     return false;
   }
   input_exchangeQRB->SetText(amount->General());
+  // Anything not above zero counts as no amount, so that a zero or negative exchange ("0.0", "-5") is never sent.
   if (!IsAboveZero(*amount)) return RefuseAmount(kNoAmountMessage);
   if (*amount > _haveQRB) {
     ShowMessageBox(kOverHeldMessage);

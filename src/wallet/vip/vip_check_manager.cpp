@@ -66,6 +66,8 @@ void VipCheckManager::SetGradeUpValue(GRADE_UP_TYPE gradeUpType, uint32_t value,
 
 void VipCheckManager::EffectPlay() {
   if (!_effectDummy) return;
+  // The main scene keeps no effect pool, which lives with the AR scenes: through it the effect would never show.
+  // It is made here instead, under its anchor, and fades out by itself.
   _effectDummy->DestroyChildren();
   const auto effect = SceneObject::Instantiate(PathManager::WithLowerCaseFolder(LEVEL_UP_EFFECT_NAME), _effectDummy);
   if (!effect) return;
