@@ -115,10 +115,11 @@ struct VideoRecorder::Encoder {
 
   bool HasSound() const { return settings.sampleRate > 0 && settings.channels > 0; }
 
-  bool Push(Job job) {
+  // `always` for the last picture of a recording, which the finish waits for anyway.
+  bool Push(Job job, bool always = false) {
     const std::lock_guard lock(mutex);
     if (std::holds_alternative<Picture>(job)) {
-      if (waitingPictures >= kMostWaitingPictures) return false;
+      if (waitingPictures >= kMostWaitingPictures && !always) return false;
       ++waitingPictures;
     }
     jobs.push_back(std::move(job));
@@ -325,10 +326,21 @@ void VideoRecorder::CommitFrame(const Texture& picture, double seconds) {
     _largestDrift = std::max(_largestDrift, std::abs(sound - seconds) * 1000);
   }
   _lastSlot = slot;
-  const bool taken = !picture.Pixels().empty() &&
-                     _encoder->Push(Picture{Bytes(picture.Pixels().begin(), picture.Pixels().end()), picture.Width(),
+  if (picture.Pixels().empty()) {
+    ++_dropped;
+    return;
+  }
+  const bool taken = _encoder->Push(Picture{Bytes(picture.Pixels().begin(), picture.Pixels().end()), picture.Width(),
                                             picture.Height(), slot, PendingWork::Lasting()});
-  if (!taken) ++_dropped;
+  if (taken) {
+    _held.slot = -1;
+    return;
+  }
+  ++_dropped;
+  _held.pixels.assign(picture.Pixels().begin(), picture.Pixels().end());
+  _held.width = picture.Width();
+  _held.height = picture.Height();
+  _held.slot = slot;
 }
 
 void VideoRecorder::CommitSamples(std::span<const float> samples) {
@@ -350,6 +362,13 @@ void VideoRecorder::Dispose() {
   if (HasSound())
     CommitSilence(static_cast<double>(_lastSlot + 1) / _settings.frameRate -
                   static_cast<double>(_samplesCommitted) / _settings.sampleRate);
+  // A busy encoder may have had no room for the last pictures: the newest of them ends the file, so that the picture
+  // track runs to the recording's end rather than stopping short of its sound.
+  if (_held.slot == _lastSlot) {
+    _encoder->Push(Picture{std::move(_held.pixels), _held.width, _held.height, _held.slot, PendingWork::Lasting()},
+                   true);
+    --_dropped;
+  }
   _disposed = true;
   _encoder->Push(Finish{PendingWork::Lasting()});
 }

@@ -75,6 +75,13 @@ class VideoRecorder {
 
  private:
   struct Encoder;
+  // The newest picture the encoder had no room for, kept until a later one is taken.
+  struct HeldPicture {
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    int64_t slot = -1;
+  };
 
   RecordingSettings _settings;
   Completion _completion;
@@ -83,6 +90,7 @@ class VideoRecorder {
   int64_t _samplesCommitted = 0;
   int _dropped = 0;
   double _largestDrift = 0;
+  HeldPicture _held;
   bool _disposed = false;
 };
 

@@ -104,6 +104,23 @@ TEST_F(RecorderTest, RecordsPicturesAndSoundForTheClocksLength) {
   EXPECT_LT(figures.largestDriftMs, 40);
 }
 
+// Pictures come faster than the encoder takes them, as on a busy phone: those it has no room for are dropped, but the
+// newest ends the file, so the picture track still runs to the recording's end and meets its sound.
+TEST_F(RecorderTest, ABusyEncoderStillEndsThePicturesWithTheRecording) {
+  std::optional<std::string> arrived;
+  VideoRecorder recorder(Settings(), VideoRecorder::Completion(this, [&](std::string path) { arrived = path; }));
+  const TexturePtr picture = Texture::Create(kWidth, kHeight);
+  Fill(*picture, [](int column) { return std::array<uint8_t, 4>{static_cast<uint8_t>(column), 90, 200, 255}; });
+  constexpr int kFrames = 90;
+  for (int frame = 0; frame < kFrames; ++frame) recorder.CommitFrame(*picture, frame / 30.0);
+  ASSERT_GT(recorder.GetFigures().framesDropped, 0) << "the encoder kept up, so this shows nothing";
+  recorder.Dispose();
+  driver.WaitUntil([&] { return arrived.has_value(); }, 30);
+  const platform::Probe probe = ProbeFile(arrived.value_or("never came"));
+  EXPECT_NEAR(probe.videoSeconds, kFrames / 30.0, 0.1);
+  EXPECT_NEAR(probe.videoSeconds, probe.audioSeconds, 0.1);
+}
+
 // Muted, or with no sound input at all, the track is silence of the same length; without sound settings there is
 // no track.
 TEST_F(RecorderTest, SilenceKeepsTheSoundTrackAndNoSoundSettingsLeaveItOut) {
