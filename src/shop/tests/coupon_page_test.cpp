@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
+#include "shop/coupons/ui_coupon_inventory_cell.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "shop/coupons/ui_my_inventory_popup.h"
 #include "support/app/app_test.h"
@@ -115,6 +117,24 @@ TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   // Rows set aside as the other tab takes the list are not bound again, yet give their logos back too.
   app->Tap("CouponCollection_Toggle");
   app->WaitUntil([&] { return !held(); });
+}
+
+// Only an unused coupon ("N") opens; a used one, or one of any other mark, shows the spent button.
+TEST_F(CouponPageTest, AnInventoryButtonShowsWhetherItsCouponCanStillBeUsed) {
+  auto& inventory = SharedGame().MyInventoryCouponList;
+  inventory.clear();
+  for (const char* used : {"N", "Y", "n"}) inventory.push_back({.title = used, .used = used});
+  Open(true);
+  const auto cells = app->Find("Scroller")->GetComponentsInChildren<UICouponInventoryCell>(false);
+  ASSERT_EQ(cells.size(), 3u);
+  for (const auto& cell : cells) {
+    const std::string used = cell->Object()->Child<Text>("ItemTitle_Text")->Value();
+    SCOPED_TRACE(used);
+    const bool unused = used == "N";
+    EXPECT_EQ(cell->Object()->Child<Image>("CouponGet_Img")->GetSprite().Name(), unused ? "btn_box1" : "btn_box2");
+    EXPECT_EQ(cell->Object()->Child<Button>("CouponGet_Btn")->Interactable(), unused);
+    EXPECT_EQ(Shown(cell->Object(), "ActivePanel"), unused);
+  }
 }
 
 TEST_F(CouponPageTest, ACellLightsOnlyPiecesMarkedOneAndMarksASoldOutCoupon) {
