@@ -196,6 +196,11 @@ void UIMakeVideo_recordVideo::LaunchPanel(bool showFlag, bool forward) {
   Object()->SetActive(true);
   Object()->SetLocalPosition(v3_initPos);
   if (RecordsMicrophone()) StartMicrophone();
+  // Whatever the preview or the sound list left playing stops; the track plays again with the next segment.
+  if (const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource()) {
+    track->Stop();
+    track->SetVolume(UIMakeVideo_popupVolumeControl::f_trackVolume());
+  }
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
   DispatchEvent(_stateEvent.UpdateStateEvent(S_SETINIT_STAGE, _curRecordState));
 }
