@@ -151,11 +151,19 @@ TEST_F(CouponPageTest, ACellLightsOnlyPiecesMarkedOneAndMarksASoldOutCoupon) {
   EXPECT_EQ(lit->Child<Text>("ItemEnableCount_Text")->Value(), "남은수량 : 4개");
   EXPECT_EQ(lit->Child<Text>("ItemLevel_Text")->Value(), "LV.2");
   EXPECT_FALSE(Shown(lit, "SoldOut_Panel"));
+  EXPECT_FALSE(Shown(lit, "Piece_1")) << "a piece without its picture stays hidden";
 
   const auto soldOut = Cell("없음");
   EXPECT_TRUE(Shown(soldOut, "SoldOut_Panel"));
   EXPECT_TRUE(Shown(soldOut, "ItemDisableCount_Obj"));
   EXPECT_FALSE(Shown(soldOut, "ItemEnableCount_Obj"));
+}
+
+TEST_F(CouponPageTest, APieceShowsOnceItsPictureHasArrived) {
+  Open();
+  const auto cell = Cell("꼬꼬마을 순살치킨");
+  app->WaitUntil([&] { return Shown(cell, "Piece_4"); });
+  EXPECT_NE(cell->Child<RawImage>("Piece_4")->GetTexture(), nullptr);
 }
 
 TEST_F(CouponPageTest, ACompleteCouponBecomesAMobileCouponForOneChance) {
