@@ -16,6 +16,8 @@
 namespace Trovi {
 namespace {
 
+// The recharge clock runs on through the store's sheet: stopped there, a purchase the player cancels would cost
+// them the recharge time until the app next came back to the foreground.
 void BuyBatteryProduct(uint64_t productNo) {
   if (const auto* product = Row<ProductsDataTable>(productNo)) {
     IAPManager::Instance()->BuyProductID(product->code, "", nullptr);
@@ -78,6 +80,8 @@ void BatteryManager::CompleteGetBatteryStatus(const API::GetBatteryStatusRespons
 
   const double cycle = reply.charging_time;
   const double missing = double{MAX_BATTERY} - reply.battery_quantity;
+  // Worked in unsigned figures, a remainder longer than the missing batteries (or a count above ten) wraps to a
+  // huge elapsed time that grants a battery at once; clamped, the cycle stays within one battery.
   _curDeltaTime = std::clamp(cycle * missing - reply.total_charge_time, 0.0, cycle);
   RestartTimer();
 }
@@ -128,11 +132,13 @@ std::string BatteryManager::ToString() const {
   if (IsUnlimited()) return "무제한";
   if (_data.battery_quantity > 0) return Format("X {0}", _data.battery_quantity);
   const int64_t left = _data.charging_time - static_cast<int64_t>(_curDeltaTime);
+  // Whole minutes, hours included: dropping the hours would show 30:00 for a battery ninety minutes away.
   return Format("X 0({0:00}:{1:00})", left / 60, left % 60);
 }
 
 std::string BatteryManager::BatteryChargeTimeString() const {
-  return DurationText(TimeSpan::FromSeconds(_data.charging_time));
+  constexpr uint32_t kDay = 86400;
+  return DurationText(TimeSpan::FromSeconds(_data.charging_time % kDay));
 }
 
 }  // namespace Trovi

@@ -14,7 +14,7 @@ struct BalanceDigit {
 };
 
 // The boxes from the units up. A balance of 0 shows its one "0" like any digit; a balance too long for the boxes
-// shows the largest that fits, rather than its lowest digits.
+// shows the largest that fits: its lowest seven digits alone would show far less than the member holds.
 std::array<BalanceDigit, 7> BalanceDigits(uint64_t balance);
 
 }  // namespace Trovi

@@ -80,6 +80,8 @@ TEST_F(BatteryTest, TheCountReadsAsThePlayerSeesIt) {
   Status(0, 3690, 0, 0, "true");
   EXPECT_EQ(batteries->ToString(), "무제한");
   EXPECT_EQ(batteries->BatteryChargeTimeString(), "1시간1분30초");
+  Status(4, 90061, 500);  // a day is not counted: the hours are those within it
+  EXPECT_EQ(batteries->BatteryChargeTimeString(), "1시간1분1초");
 }
 
 TEST_F(BatteryTest, FreePlayCostsNothing) {

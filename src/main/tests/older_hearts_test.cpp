@@ -142,6 +142,13 @@ TEST_F(HeartTest, ADamagedFileIsToldAndGivesAFreshRecordThatTheStatusUpdates) {
   EXPECT_EQ(Saved().i_haveHeartCnt, 3);  // the fresh record replaced the damage
   hearts->PayHeart();
   EXPECT_EQ(Saved().i_haveHeartCnt, 1);
+  // Damaged again while a record is in memory: that record stands and no full one is written over the file.
+  Files::WriteText(hearts->SavePath(), "not a heart file");
+  Status(2);
+  hearts->OnAfterLoginEvent(CustomEvent("afterLogin"));
+  app->WaitForIdle();
+  EXPECT_EQ(hearts->_i_haveHeartCnt(), 2);
+  EXPECT_EQ(Files::ReadText(hearts->SavePath()), "not a heart file");
 }
 
 TEST_F(HeartTest, ASyncTakesAWholeCountAndRefusesAnythingElse) {

@@ -26,6 +26,9 @@ void UICouponCollectionCell::Awake() {
     _couponCountArray[i] = Child<RawImage>(COUPON_COUNT_PREFIX + std::to_string(i + 1));
     _couponPieceRawImgArray[i] = Child<UrlPicture>(PIECE_PREFIX + std::to_string(i + 1));
     _couponPieceRawImgArray[i]->Object()->SetActive(false);
+    _couponPieceRawImgArray[i]->OnLoaded.Add(this, [piece = _couponPieceRawImgArray[i]](const TexturePtr& texture) {
+      if (texture) piece->Object()->SetActive(true);
+    });
   }
   _soldOutPanel->SetActive(false);
   Child<Button>("DetailInfo_Btn")->OnClick.Add(this, &UICouponCollectionCell::ClickDetailInfoButton);
@@ -60,14 +63,16 @@ void UICouponCollectionCell::SetSoldoutPanel() { SetActiveSoldoutPanel(_couponDa
 
 void UICouponCollectionCell::SetActiveSoldoutPanel(bool value) { _soldOutPanel->SetActive(value); }
 
-// Each picture holds its own cached texture and gives it back when the row shows another coupon or goes. Pieces
-// after the fourth have no place.
+// Each picture holds its own cached texture and gives it back when the row shows another coupon or goes. A piece
+// shows once its picture is there; pieces after the fourth have no place.
 void UICouponCollectionCell::SetCouponTexture() {
   _itemImg->SetUrl(_couponData.thumbnail);
   for (int i = 0; i < MAX_COUPON_COUNT; ++i) {
     const bool has = i < static_cast<int>(_couponData.pieces.size());
-    _couponPieceRawImgArray[i]->SetUrl(has ? _couponData.pieces[i].thumbnail : std::string());
-    _couponPieceRawImgArray[i]->Object()->SetActive(has);
+    const Ref<UrlPicture>& piece = _couponPieceRawImgArray[i];
+    piece->Object()->SetActive(false);
+    piece->SetUrl(has ? _couponData.pieces[i].thumbnail : std::string());
+    if (has && piece->GetTexture()) piece->Object()->SetActive(true);
   }
 }
 

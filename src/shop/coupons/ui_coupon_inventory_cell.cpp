@@ -1,13 +1,21 @@
 #include "shop/coupons/ui_coupon_inventory_cell.h"
 
+#include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
 #include "shop/coupons/coupon_tabs.h"
 #include "shop/coupons/ui_my_inventory_coupon_using_popup.h"
 
 namespace Trovi {
+namespace {
+
+const std::string kButtonSheet = PathManager::UI_ATLAS_NEW_PATH + "UICouponPage/UICouponPage";
+
+}  // namespace
 
 void UICouponInventoryCell::Awake() {
   UIBase::Awake();
@@ -17,6 +25,11 @@ void UICouponInventoryCell::Awake() {
   _couponGetBtn = Child<Button>("CouponGet_Btn");
   _activePanel = Child(GET_BUTTON_ACTIVE_PANEL);
   _inactivePanel = Child(GET_BUTTON_INACTIVE_PANEL);
+  _couponGetImg = Child<Image>("CouponGet_Img");
+  for (const GetButtonType type : {GetButtonType::Active, GetButtonType::Inactive}) {
+    _getCouponButtonSpriteArray[static_cast<size_t>(type)] =
+        SpriteLoaderManager::GetSprite(kButtonSheet, ".png", type == GetButtonType::Active ? "btn_box1" : "btn_box2");
+  }
   _couponGetBtn->OnClick.Add(this, &UICouponInventoryCell::ClickCouponGetButton);
 }
 
@@ -38,6 +51,8 @@ void UICouponInventoryCell::SetCouponGetButton() {
   const bool unused = _couponData.used == COUPON_NO_USE;
   _activePanel->SetActive(unused);
   _inactivePanel->SetActive(!unused);
+  _couponGetImg->SetSprite(
+      _getCouponButtonSpriteArray[static_cast<size_t>(unused ? GetButtonType::Active : GetButtonType::Inactive)]);
   _couponGetBtn->SetInteractable(unused);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "core/ui_base.h"
+#include "engine/scene/resources.h"
 #include "records/coupon.h"
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -38,6 +42,8 @@ class UICouponInventoryCell final : public UIBase {
   Ref<Button> _couponGetBtn;
   Ref<SceneObject> _activePanel;
   Ref<SceneObject> _inactivePanel;
+  Ref<Image> _couponGetImg;
+  std::array<Sprite, static_cast<size_t>(GetButtonType::Max)> _getCouponButtonSpriteArray;
 
   API::CouponData _couponData;
   Ref<CouponInventory> _parent;

@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
+#include "shop/coupons/ui_coupon_inventory_cell.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "shop/coupons/ui_my_inventory_popup.h"
 #include "support/app/app_test.h"
@@ -117,6 +119,24 @@ TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   app->WaitUntil([&] { return !held(); });
 }
 
+// Only an unused coupon ("N") opens; a used one, or one of any other mark, shows the spent button.
+TEST_F(CouponPageTest, AnInventoryButtonShowsWhetherItsCouponCanStillBeUsed) {
+  auto& inventory = SharedGame().MyInventoryCouponList;
+  inventory.clear();
+  for (const char* used : {"N", "Y", "n"}) inventory.push_back({.title = used, .used = used});
+  Open(true);
+  const auto cells = app->Find("Scroller")->GetComponentsInChildren<UICouponInventoryCell>(false);
+  ASSERT_EQ(cells.size(), 3u);
+  for (const auto& cell : cells) {
+    const std::string used = cell->Object()->Child<Text>("ItemTitle_Text")->Value();
+    SCOPED_TRACE(used);
+    const bool unused = used == "N";
+    EXPECT_EQ(cell->Object()->Child<Image>("CouponGet_Img")->GetSprite().Name(), unused ? "btn_box1" : "btn_box2");
+    EXPECT_EQ(cell->Object()->Child<Button>("CouponGet_Btn")->Interactable(), unused);
+    EXPECT_EQ(Shown(cell->Object(), "ActivePanel"), unused);
+  }
+}
+
 TEST_F(CouponPageTest, ACellLightsOnlyPiecesMarkedOneAndMarksASoldOutCoupon) {
   server.Reply("AI501", R"({"result": "ok", "result_text": "", "available_quantity": 3, "couponList": [
     {"idx": 1, "event_name": "셋", "coupon_count": 4, "level": 2, "thumbnail": "", "pieces": [
@@ -131,11 +151,19 @@ TEST_F(CouponPageTest, ACellLightsOnlyPiecesMarkedOneAndMarksASoldOutCoupon) {
   EXPECT_EQ(lit->Child<Text>("ItemEnableCount_Text")->Value(), "남은수량 : 4개");
   EXPECT_EQ(lit->Child<Text>("ItemLevel_Text")->Value(), "LV.2");
   EXPECT_FALSE(Shown(lit, "SoldOut_Panel"));
+  EXPECT_FALSE(Shown(lit, "Piece_1")) << "a piece without its picture stays hidden";
 
   const auto soldOut = Cell("없음");
   EXPECT_TRUE(Shown(soldOut, "SoldOut_Panel"));
   EXPECT_TRUE(Shown(soldOut, "ItemDisableCount_Obj"));
   EXPECT_FALSE(Shown(soldOut, "ItemEnableCount_Obj"));
+}
+
+TEST_F(CouponPageTest, APieceShowsOnceItsPictureHasArrived) {
+  Open();
+  const auto cell = Cell("꼬꼬마을 순살치킨");
+  app->WaitUntil([&] { return Shown(cell, "Piece_4"); });
+  EXPECT_NE(cell->Child<RawImage>("Piece_4")->GetTexture(), nullptr);
 }
 
 TEST_F(CouponPageTest, ACompleteCouponBecomesAMobileCouponForOneChance) {

@@ -249,6 +249,18 @@ TEST_F(LeafletPanel, AVideoLeafletStaysOpenForATapOnItsCardAndClosesForATapElsew
   EXPECT_FALSE(panel->Player()->Control().IsOpen());
 }
 
+TEST_F(LeafletPanel, ThePicturePopsInToItsParentsScaleAndThenCallsBack) {
+  const auto panel = OpenPanel(EventLeaflet(), 0);
+  const Ref<SceneObject> picture = panel->Object()->Find("texture_videoImg");
+  int done = 0;
+  panel->DispVideoTexture({this, [&] { ++done; }});
+  EXPECT_EQ(picture->LocalScale(), Vector3::One() * 0.f);
+  app->WaitUntil([&] { return done == 1; });
+  EXPECT_TRUE(picture->ActiveSelf());
+  EXPECT_TRUE(panel->Object()->Find("texture_videoImgBG")->ActiveSelf());
+  EXPECT_EQ(picture->LocalScale(), picture->Parent()->LocalScale());
+}
+
 TEST_F(LeafletPanel, AVideoLeafletWithoutItsAddressSaysSoAndCloses) {
   const auto panel = OpenPanel(Json::Object({{"idx", 51}}), 0);
   app->Wait(0.6);

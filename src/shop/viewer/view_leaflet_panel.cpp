@@ -130,6 +130,20 @@ void ViewLeafletUGUI::Hide() {
                            }});
 }
 
+void ViewLeafletUGUI::DispVideoTexture(Action cb_complete) {
+  constexpr double kPopInSeconds = 0.4;
+  texture_videoImg->SetActive(true);
+  texture_videoImgBG->SetActive(true);
+  texture_videoImg->SetLocalScale(0.f);
+  _popIn.Stop();
+  _popIn = Tween::Scale(texture_videoImg, texture_videoImg->Parent()->LocalScale(), kPopInSeconds)
+               .SetEase(Ease::OutBack)
+               .OnComplete({this, [this, cb_complete] {
+                              LeafletViewer::ChangeColorAlpha(texture_videoImg, 1);
+                              if (cb_complete) cb_complete();
+                            }});
+}
+
 void ViewLeafletUGUI::OpenMedia() {
   _backdrop.Stop();
   openMediaRoutine.Stop();
@@ -196,7 +210,8 @@ void ViewLeafletUGUI::OpenFullImg() {
                                }});
 }
 
-// The picture's card, two levels above it, is what a tap must land on; the earn bar lies inside it.
+// The picture's card, two levels above it, is what a tap must land on; the earn bar lies inside it. The card is flat
+// and faces the screen, so a hit test of its rectangle answers what a ray through the pointer would.
 Routine ViewLeafletUGUI::ExecClickOutsideRoutine() {
   co_await Seconds(kTapGraceSeconds);
   const Ref<SceneObject> card = texture_videoImg->Parent()->Parent();

@@ -36,6 +36,8 @@ class ViewLeafletUGUI final : public Component {
   const Json& GetLeafletData() const { return leafletJsonData; }
   void LaunchPanel(bool b_show, bool b_force);
   void OnClickBtnAtViewLeaflet(const Ref<Button>& uiBtn);
+  // Pops the picture in over its backdrop, up to its parent's scale, then calls `cb_complete`.
+  void DispVideoTexture(Action cb_complete);
 
   bool ShowFlag() const { return b_showFlag; }
   LEAFLET_TYPE Type() const { return leafletType; }
@@ -73,7 +75,7 @@ class ViewLeafletUGUI final : public Component {
   std::string s_videoPath;
   Json leafletJsonData;
   RoutineHandle openMediaRoutine, chkClickOutsideRoutine;
-  Tween _open, _backdrop;
+  Tween _open, _backdrop, _popIn;
   Subscription _playerEvents;
 };
 

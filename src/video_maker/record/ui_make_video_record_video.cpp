@@ -28,6 +28,8 @@
 #include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/sound/ui_make_video_popup_select_snd.h"
+#include "video_maker/sound/ui_make_video_popup_volume_control.h"
 
 namespace Trovi {
 namespace {
@@ -194,6 +196,11 @@ void UIMakeVideo_recordVideo::LaunchPanel(bool showFlag, bool forward) {
   Object()->SetActive(true);
   Object()->SetLocalPosition(v3_initPos);
   if (RecordsMicrophone()) StartMicrophone();
+  // Whatever the preview or the sound list left playing stops; the track plays again with the next segment.
+  if (const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource()) {
+    track->Stop();
+    track->SetVolume(UIMakeVideo_popupVolumeControl::f_trackVolume());
+  }
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
   DispatchEvent(_stateEvent.UpdateStateEvent(S_SETINIT_STAGE, _curRecordState));
 }
@@ -206,6 +213,7 @@ void UIMakeVideo_recordVideo::Reset() {
   _curRecordState = RECORD_STATE::READY_RECORD;
   _prevRecordState = RECORD_STATE::READY_RECORD;
   a_recordSegmentFileInfo.clear();
+  ResetVolumes();
   if (const auto maker = Maker()) maker->SetVisibleWebcam(true);
   _stopRoutine.Stop();
   // Segments still on their way are dropped: their files, when they come, belong to no clip.
@@ -227,6 +235,12 @@ void UIMakeVideo_recordVideo::Reset() {
       Log::Info(std::string("UIMakeVideo_recordVideo>Reset ") + error.what());
     }
   }
+}
+
+// A fresh recording starts at full volume, both for the voice and for the chosen sound.
+void UIMakeVideo_recordVideo::ResetVolumes() {
+  if (const auto source = UIMakeVideo_popupSelectSnd::BackgroundSource()) source->SetVolume(1);
+  UIMakeVideo_popupVolumeControl::ResetVolumes();
 }
 
 void UIMakeVideo_recordVideo::ChangeRecordState(RECORD_STATE state) {

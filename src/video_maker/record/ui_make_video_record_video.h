@@ -103,6 +103,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void Update() override;
 
   void InitSaveDirectory();
+  void ResetVolumes();
   void ChangeRecordState(RECORD_STATE state);
   void UpdateDispBtns();
   void StartRecord();

@@ -34,8 +34,10 @@ void UIMakeVideo_popupVolumeControl::Awake() {
   Reset();
 }
 
+void UIMakeVideo_popupVolumeControl::ResetVolumes() { TheVolumes() = {}; }
+
 void UIMakeVideo_popupVolumeControl::Reset() {
-  TheVolumes() = {};
+  ResetVolumes();
   slider_originalSnd->SetValueWithoutNotify(1);
   slider_sndTrack->SetValueWithoutNotify(1);
 }

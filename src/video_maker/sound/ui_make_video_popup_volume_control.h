@@ -13,9 +13,12 @@ namespace Trovi {
 // the phone plays (preview, import preview, record monitoring); no encoding uses them.
 class UIMakeVideo_popupVolumeControl final : public UIMakeVideo_popupBase {
  public:
-  // Both are 1 when the app starts and when a maker's volume popup first wakes; in between they keep the last values.
+  // Both are 1 when the app starts, when a maker's volume popup first wakes and when the record panel resets; in
+  // between they keep the last values.
   static float f_originalVolume();
   static float f_trackVolume();
+  // Back to 1, whether or not the popup has been shown; it reads them when it is.
+  static void ResetVolumes();
 
   void SetStage() override;
   void Reset() override;

@@ -9,6 +9,8 @@
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
+#include "video_maker/sound/ui_make_video_popup_select_snd.h"
+#include "video_maker/sound/ui_make_video_popup_volume_control.h"
 #include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
@@ -160,6 +162,8 @@ TEST_F(RecordPanelTest, TheTimeBarCountsOutputTimeMarksSegmentsAndOffersDoneAfte
 // At 0.5X the bar is full after 15 real seconds: the time-out pauses, stops and combines.
 // A stop that still waits for the last segment's file ends with a reset: nothing is combined once the file comes.
 TEST_F(RecordPanelTest, AResetWhileTheStopWaitsForTheLastFileCombinesNothing) {
+  const auto volumes = maker->popup_volumeControl->GetComponent<UIMakeVideo_popupVolumeControl>();
+  volumes->ChangeSndTrackVolume(0.25f);
   Record(0.5);
   capture->StopRecord();
   ASSERT_EQ(panel->PendingFiles(), 1);
@@ -168,6 +172,19 @@ TEST_F(RecordPanelTest, AResetWhileTheStopWaitsForTheLastFileCombinesNothing) {
   EXPECT_EQ(panel->curRecordState(), RecordState::READY_RECORD);
   EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
   EXPECT_TRUE(panel->GetRecordSegmentFileInfo().empty());
+  EXPECT_EQ(UIMakeVideo_popupVolumeControl::f_trackVolume(), 1);  // the next recording starts at full volume
+}
+
+TEST_F(RecordPanelTest, ShowingThePanelAgainStopsATrackLeftPlayingAtTheChosenVolume) {
+  const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource();
+  track->SetClip(std::make_shared<AudioClip>(
+      AudioClip::Samples{.values = std::vector<int16_t>(44100 * 2, 8192), .channels = 2, .rate = 44100}, "tone"));
+  track->SetVolume(0.5f);
+  track->Play();
+  ASSERT_TRUE(track->IsPlaying());
+  panel->LaunchPanel(true, false);
+  EXPECT_FALSE(track->IsPlaying());
+  EXPECT_EQ(track->Volume(), UIMakeVideo_popupVolumeControl::f_trackVolume());
 }
 
 TEST_F(RecordPanelTest, AFullBarEndsTheRecordingAndCombines) {

@@ -43,7 +43,8 @@ class UIWalletOTPPanel final : public UIWalletPopupBase {
   void SetAfterOTPCertificate(Action continuation) { cb_afterOTPCertificate = std::move(continuation); }
   Ref<UIWalletPopupBase> CurrentStep() const { return curActivePopup; }
 
-  // Puts the secret on the clipboard; the clipboard is cleared again when the panel goes, unless it has changed.
+  // Puts the secret on the clipboard; the clipboard is cleared again when the panel goes, unless it has changed, so
+  // that the secret does not stay readable there by every other app.
   void CopySecret();
   static void OpenAuthenticatorStore();
 

@@ -126,9 +126,20 @@ def _pill(fill, edge):
     return rect(0, 0, 216, 68, 34, edge) + rect(3, 3, 210, 58, 29, fill) + line("M30 17H90", WHITE, 7, opacity=0.6)
 
 
+# The my-coupons list's use button, while its coupon can be used and once it has been; drawn in the button's shape.
+_BUTTON_BOXES = {"btn_box1": VIOLET, "btn_box2": SILVER}
+
+
+def _button_box(tone):
+    return (rect(0, 0, 152, 88, 24, tone.dark) + rect(0, 0, 152, 84, 24, tone)
+            + line("M28 16H64", WHITE, 6, opacity=0.45))
+
+
 def draw():
     for folder, icons in _folders().items():
         for name, icon in icons.items():
             save_icon(f"{folder}/{name}", icon)
     for name, look in _PILLS.items():
         save(f"ui/atlas/uimainscene/renewal/UIMainSceneRenewal/{name}", 216, 68, _pill(*look))
+    for name, tone in _BUTTON_BOXES.items():
+        save(f"ui/atlas_new/uicouponpage/UICouponPage/{name}", 152, 88, _button_box(tone))

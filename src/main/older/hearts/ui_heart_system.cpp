@@ -71,6 +71,7 @@ DateTime UIHeartSystem::CurrentServerTime() const {
 
 // The cycle starts afresh at the server's count: the saved start would be of a count that the server has replaced.
 void UIHeartSystem::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply) {
+  // A cycle of 0 s would divide the charge by zero; the last known cycle stays.
   if (reply.charging_time > 0) i_needChargeHeartTime = static_cast<int32_t>(reply.charging_time);
   b_unlimitedBatteryEvent = ToLower(reply.event_flag) == "true";
   DispatchEvent(S_UPDATE_BATTERS_STATE);
@@ -83,7 +84,8 @@ void UIHeartSystem::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse
   DispatchEvent(S_LOAD_CONFIGDATA);
 }
 
-// A file that is missing gets a full record; one that cannot be read is told and replaced by a full record too.
+// A file that is missing gets a full record. One that cannot be read is told and leaves the record in memory; with
+// none there yet it gets a full record too, since the status reply and a payment need one to write to.
 void UIHeartSystem::LoadSaveHeartInfo() {
   if (Files::Exists(s_saveHaveHeartPath)) {
     try {
@@ -91,6 +93,7 @@ void UIHeartSystem::LoadSaveHeartInfo() {
       return;
     } catch (const std::exception& error) {
       ShowMessageBox(Format("UIHeartSystem>LoadSaveHeartInfo exception :{0}", error.what()));
+      if (cacheHeartInfo) return;
     }
   }
   cacheHeartInfo = HaveHeartInfo{{.i_haveHeartCnt = i_maxHeartCnt, .date_chargeTime = CurrentServerTime()}};

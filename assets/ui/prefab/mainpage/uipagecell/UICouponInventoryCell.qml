@@ -31,8 +31,14 @@ Card {
             Layout.preferredWidth: 152
             Layout.preferredHeight: Theme.touchSize
             radius: Theme.buttonRadius
-            color: !interactable ? Theme.fill : pressed ? Theme.brandDeep : Theme.brand
 
+            // Its sprite says whether the coupon can still be used; a press dims it.
+            Picture {
+                objectName: "CouponGet_Img"
+                anchors.fill: parent
+                fit: "stretch"
+                opacity: parent.pressed ? 0.8 : 1
+            }
             Label { objectName: "ActivePanel"; anchors.centerIn: parent; text: "사용하기"; color: Theme.white; bold: true }
             Label { objectName: "InactivePanel"; anchors.centerIn: parent; text: "사용완료"; soft: true; bold: true }
         }
