@@ -66,7 +66,8 @@ Ref<SceneObject> UICouponBookResultPopUp::Highlight(int number) const {
 }
 
 // The coupon's picture and those of the pieces held; a piece not held that shares an address with one held gets it
-// too. Each picture holds its cached texture until the popup goes.
+// too. Each picture holds its cached texture until the popup goes. A piece shows once its picture has come, so one
+// that fails keeps the template's look.
 void UICouponBookResultPopUp::InitTexture() {
   const auto& coupon = _listData->coupon_data;
   _allImg->SetUrl(coupon.thumbnail);
@@ -77,8 +78,10 @@ void UICouponBookResultPopUp::InitTexture() {
   for (const auto& piece : coupon.pieces) {
     const Ref<UrlPicture> image = PieceImage(piece.id);
     if (!image || !asked.contains(piece.thumbnail)) continue;
+    image->OnLoaded.Add(this, [image](const TexturePtr& texture) {
+      if (texture) image->Object()->Set("opacity", 1.0);
+    });
     image->SetUrl(piece.thumbnail);
-    image->Object()->Set("opacity", 1.0);
   }
 }
 

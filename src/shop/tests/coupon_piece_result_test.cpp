@@ -3,6 +3,7 @@
 #include "api/game_actions.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
@@ -67,6 +68,16 @@ TEST_F(CouponPieceResultTest, ThePieceWonLightsUpOnceTheBackgroundRests) {
   app->Back();
   app->Step(2);
   EXPECT_TRUE(app->Sees("UICouponBookResultPopUp")) << "the back key stays";
+}
+
+TEST_F(CouponPieceResultTest, APieceWhosePictureFailsKeepsTheTemplatesLook) {
+  server.Fault("/pictures/piece/chicken_4.png", "status", 4, Json::Parse(R"({"status": 404})"));
+  const auto popup = Open();
+  const auto opacity = [&](int id) { return popup->PieceImage(id)->Object()->Get("opacity").AsFloat(); };
+  app->WaitUntil([&] { return opacity(0) == 1 && server.Count("/pictures/piece/chicken_4.png") > 0; });
+  app->WaitForIdle();
+  EXPECT_EQ(opacity(2), 1);
+  EXPECT_EQ(opacity(3), 0);
 }
 
 TEST_F(CouponPieceResultTest, AfterTheTutorialGameThereIsNoReplayUntilTheNextResult) {
