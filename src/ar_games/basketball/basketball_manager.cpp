@@ -58,6 +58,8 @@ void BasketBallManager::Awake() {
   for (int ball = 0; ball < POOL_SIZE; ++ball) BallPool.push_back(MakeBall());
 }
 
+// The phone's camera has one device tracker, which BasketBallARCam stops once the camera has started; the manager has
+// no second one to stop.
 void BasketBallManager::Start() { Physics::SetGravity(kGameGravity); }
 
 void BasketBallManager::OnDestroy() {
