@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "ar_games/basketball/basketball_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/json.h"
@@ -99,7 +100,7 @@ TEST_F(CouponPieceResultTest, AReplayWithoutBatteriesSaysWhenTheNextComes) {
   Open();
   app->Tap("Replay_Btn");
   app->WaitForText("배터리가 없습니다.\n배터리는 10분에 1개 자동 충전됩니다.");
-  EXPECT_FALSE(app->SeesText(UICouponBookResultPopUp::REPLAY_QUESTION));
+  EXPECT_FALSE(app->SeesText(BasketBallManager::REPLAY_QUESTION));
 }
 
 }  // namespace

@@ -246,6 +246,7 @@ void UIMakeVideo::LaunchPopup(POPUP_GENRE genre) {
   popup->LaunchPanel();
 }
 
+// The picture comes back as the panel under the popup shows it, which is the record panel's: shown and unpaused.
 void UIMakeVideo::OnCloseImportMediaPanel() {
   if (popup_importMedia) popup_importMedia->OnPopupClosed.Remove(this, &UIMakeVideo::OnCloseImportMediaPanel);
   UpdateARCameraObj();
