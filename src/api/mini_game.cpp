@@ -15,6 +15,7 @@ namespace Trovi::API {
 void SummonPibbo::OnReceive(const SummonPibboResponse& reply) {
   StartARGameReceiveData(reply);
   if (auto* game = TryUse<GameHandOff>()) game->PrepareBasketball(reply);
+  // Spent whenever the flag is not 0, as the start was then sent as a paid game: a flag of 2 would otherwise play free.
   if (auto* energy = TryUse<PlayEnergy>(); energy && BasketballTutorialDone()) {
     energy->Spend(PlayEnergy::Game::BasketBall);
   }

@@ -359,6 +359,21 @@ TEST_F(Home, TheBestStripAndTheVideoTabEachGetTheirOwnPage) {
   EXPECT_EQ(reward.BestVideos().Videos().front().memo, "낙엽 사이에 숨은 도토리 #산책");
 }
 
+// The thumbnails are asked for with the list, not only those of the cells in view.
+TEST_F(Home, TheBestStripAsksForEveryThumbnailWithItsList) {
+  StartAtHome();
+  auto& reward = static_cast<UIHomePage::UIRewardSubState&>(*UIHomePage::Current()->SubStateArray()[0]);
+  app->WaitUntil([&] { return reward.BestVideos().Videos().size() == 20u; });
+  const auto missing = [&] {
+    const std::vector<SeenRequest> seen = server.Requests("any");
+    return std::ranges::count_if(reward.BestVideos().Videos(), [&](const auto& video) {
+      return std::ranges::none_of(seen,
+                                  [&](const SeenRequest& request) { return request.path.ends_with(video.thumb_url); });
+    });
+  };
+  app->WaitUntil([&] { return missing() == 0; });
+}
+
 TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   StartAtHome();
   server.ClearLog();

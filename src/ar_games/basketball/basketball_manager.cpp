@@ -6,8 +6,11 @@
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "engine/base/format.h"
 #include "engine/physics/physics.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
@@ -58,6 +61,8 @@ void BasketBallManager::Awake() {
   for (int ball = 0; ball < POOL_SIZE; ++ball) BallPool.push_back(MakeBall());
 }
 
+// The phone's camera has one device tracker, which BasketBallARCam stops once the camera has started; the manager has
+// no second one to stop.
 void BasketBallManager::Start() { Physics::SetGravity(kGameGravity); }
 
 void BasketBallManager::OnDestroy() {
@@ -225,15 +230,19 @@ void BasketBallManager::GoalOutBasketBall(Ref<Collider> collider) {
 
 // The fail panel.
 
-void BasketBallManager::OnClickRestartGame() {
+void AskForAnotherBasketballGame() {
   const auto batteries = BatteryManager::Instance();
-  if (batteries->IsBattery(BatteryManager::USING_BATTERY_TYPE::BasketBall, -1)) {
-    if (!EventStatusCheckManager::Instance()->CheckBasketBallGame()) return;
-    AskYesNo("한번 더 하시겠습니까?", [] { PlayARGame(); });
-  } else {
-    ShowNotice("배터리가 없습니다.\n배터리는 " + batteries->BatteryChargeTimeString() + "에 1개 자동 충전됩니다.");
+  if (!batteries->IsBattery(BatteryManager::USING_BATTERY_TYPE::BasketBall, -1)) {
+    return ShowNoticeOnTop(Format(BasketBallManager::NO_BATTERY, batteries->BatteryChargeTimeString()));
   }
+  if (!EventStatusCheckManager::Instance()->CheckBasketBallGame()) return;
+  ShowPopup<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
+                            .Callbacks = {Action::Unowned([] { PlayARGame(); })},
+                            .Message = BasketBallManager::REPLAY_QUESTION},
+                           true);
 }
+
+void BasketBallManager::OnClickRestartGame() { AskForAnotherBasketballGame(); }
 
 void BasketBallManager::OnClickCloseButton() { SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene); }
 

@@ -28,6 +28,8 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   static constexpr char GOALIN_SOUND[] = "GoalIn";
   static constexpr char SUCCESS_BASKETBALL[] = "SuccessBasketball";
   static constexpr char UNDER_5_SECOND[] = "Under5Second_Basketball";
+  static constexpr char REPLAY_QUESTION[] = "한번 더 하시겠습니까?";
+  static constexpr char NO_BATTERY[] = "배터리가 없습니다.\n배터리는 {0}에 1개 자동 충전됩니다.";
   static constexpr char BALL_TEMPLATE[] = "basketball/Basketball";
   static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
   static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
@@ -104,5 +106,9 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   Subscription _triggers;
   bool _isPibboSpawned = false;
 };
+
+// Another game, without an advert: with batteries enough and the event open it asks first, and without batteries it
+// says when the next comes. Both notices open over whatever is open.
+void AskForAnotherBasketballGame();
 
 }  // namespace Trovi

@@ -43,6 +43,7 @@ class UIFindingToken final : public Component {
   void SetMissionPanel(bool success);
   void SetRightAnswerUI(const std::string& symbol, const std::string& tokenAmount);
   void SetWrongAnswerUI();
+  // By address: the result panels' pictures fetch it through the scene's image cache, as a texture would have come.
   void SetTokenImg(const std::string& url);
   void SetHelpText(const std::string& text);
   Routine SetQuizUI();

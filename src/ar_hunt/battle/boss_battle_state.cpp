@@ -63,6 +63,7 @@ void BossBattleState::EnterState() {
   for (const Ref<SceneObject>& line : _uiArView->Goodline) {
     if (line) line->SetActive(false);
   }
+  // The markers' roots draw nothing and the battle panel takes no taps, so neither has a look or a catcher to turn off.
   Subscribe(true);
 }
 

@@ -4,16 +4,13 @@
 
 #include "api/coupon_book.h"
 #include "api/game_actions.h"
+#include "ar_games/basketball/basketball_manager.h"
 #include "core/player/player_info.h"
-#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
-#include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
-#include "main/battery/battery_manager.h"
-#include "main/events/event_status_check_manager.h"
 #include "net/command/web_net_manager.h"
 #include "net/images/url_picture.h"
 
@@ -66,7 +63,8 @@ Ref<SceneObject> UICouponBookResultPopUp::Highlight(int number) const {
 }
 
 // The coupon's picture and those of the pieces held; a piece not held that shares an address with one held gets it
-// too. Each picture holds its cached texture until the popup goes.
+// too. Each picture holds its cached texture until the popup goes. A piece shows once its picture has come, so one
+// that fails keeps the template's look.
 void UICouponBookResultPopUp::InitTexture() {
   const auto& coupon = _listData->coupon_data;
   _allImg->SetUrl(coupon.thumbnail);
@@ -77,8 +75,10 @@ void UICouponBookResultPopUp::InitTexture() {
   for (const auto& piece : coupon.pieces) {
     const Ref<UrlPicture> image = PieceImage(piece.id);
     if (!image || !asked.contains(piece.thumbnail)) continue;
+    image->OnLoaded.Add(this, [image](const TexturePtr& texture) {
+      if (texture) image->Object()->Set("opacity", 1.0);
+    });
     image->SetUrl(piece.thumbnail);
-    image->Object()->Set("opacity", 1.0);
   }
 }
 
@@ -102,18 +102,8 @@ void UICouponBookResultPopUp::EnterState(BG_STATE state) {
   if (const auto highlight = Highlight(_listData->ib_piece_no)) highlight->SetActive(true);
 }
 
-void UICouponBookResultPopUp::OnClickReStartGame() {
-  const auto batteries = BatteryManager::Instance();
-  if (!batteries->IsBattery(BatteryManager::USING_BATTERY_TYPE::BasketBall)) {
-    ShowPopup<UINoticePopUp>({.Message = Format(NO_BATTERY, batteries->BatteryChargeTimeString())}, true);
-    return;
-  }
-  if (!EventStatusCheckManager::Instance()->CheckBasketBallGame()) return;
-  ShowPopup<UINoticePopUp>({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
-                            .Callbacks = {Action::Unowned([] { PlayARGame(); })},
-                            .Message = REPLAY_QUESTION},
-                           true);
-}
+// The same rule as the basketball field's restart button.
+void UICouponBookResultPopUp::OnClickReStartGame() { AskForAnotherBasketballGame(); }
 
 void UICouponBookResultPopUp::OnClickCloseButton() {
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);

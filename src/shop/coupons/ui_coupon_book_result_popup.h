@@ -27,8 +27,6 @@ class UICouponBookResultPopUp final : public UIPopupBase {
   static constexpr char OPENING_TITLE[] = "상자를 여는 중이에요";
   static constexpr char WON_TITLE[] = "쿠폰 조각 획득!";
   static constexpr char PIECE_WON[] = "번 조각 획득";
-  static constexpr char REPLAY_QUESTION[] = "한번 더 하시겠습니까?";
-  static constexpr char NO_BATTERY[] = "배터리가 없습니다.\n배터리는 {0}에 1개 자동 충전됩니다.";
 
   void Init() override;
   void Show();

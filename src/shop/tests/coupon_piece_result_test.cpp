@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "ar_games/basketball/basketball_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
@@ -69,6 +71,16 @@ TEST_F(CouponPieceResultTest, ThePieceWonLightsUpOnceTheBackgroundRests) {
   EXPECT_TRUE(app->Sees("UICouponBookResultPopUp")) << "the back key stays";
 }
 
+TEST_F(CouponPieceResultTest, APieceWhosePictureFailsKeepsTheTemplatesLook) {
+  server.Fault("/pictures/piece/chicken_4.png", "status", 4, Json::Parse(R"({"status": 404})"));
+  const auto popup = Open();
+  const auto opacity = [&](int id) { return popup->PieceImage(id)->Object()->Get("opacity").AsFloat(); };
+  app->WaitUntil([&] { return opacity(0) == 1 && server.Count("/pictures/piece/chicken_4.png") > 0; });
+  app->WaitForIdle();
+  EXPECT_EQ(opacity(2), 1);
+  EXPECT_EQ(opacity(3), 0);
+}
+
 TEST_F(CouponPieceResultTest, AfterTheTutorialGameThereIsNoReplayUntilTheNextResult) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
   Open();
@@ -88,7 +100,7 @@ TEST_F(CouponPieceResultTest, AReplayWithoutBatteriesSaysWhenTheNextComes) {
   Open();
   app->Tap("Replay_Btn");
   app->WaitForText("배터리가 없습니다.\n배터리는 10분에 1개 자동 충전됩니다.");
-  EXPECT_FALSE(app->SeesText(UICouponBookResultPopUp::REPLAY_QUESTION));
+  EXPECT_FALSE(app->SeesText(BasketBallManager::REPLAY_QUESTION));
 }
 
 }  // namespace

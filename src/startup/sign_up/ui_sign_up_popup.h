@@ -11,7 +11,15 @@ class UISignUpStateBase;
 // The sign-up wizard: terms, personal details, phone certification, a recommender; then it logs the new member in.
 class UISignUpPopUp final : public UIPopupBase {
  public:
-  enum class STATE_TYPE { page0_Accept, page1_PersonalInformation, page2_PhoneNumber, page3_Recommend };
+  // Only the first four have pages; page4_Final is never entered.
+  enum class STATE_TYPE {
+    page0_Accept,
+    page1_PersonalInformation,
+    page2_PhoneNumber,
+    page3_Recommend,
+    page4_Final,
+    Max_Type
+  };
 
   UISignUpPopUp();
   ~UISignUpPopUp() override;

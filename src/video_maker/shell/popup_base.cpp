@@ -1,5 +1,6 @@
 #include "video_maker/shell/popup_base.h"
 
+#include "core/motion/elastic_motion.h"
 #include "engine/ui/button.h"
 #include "video_maker/shell/panel_base.h"
 
@@ -9,6 +10,11 @@ void UIMakeVideo_popupBase::Awake() {
   f_bgAlpha = Object()->Get("f_bgAlpha").AsFloat(f_bgAlpha);
   bg = Object()->Find("bg");
   btn_exit = Object()->Find<Button>("btn_exit");
+  elasticScale = GetComponent<ElasticScaleBase>();
+}
+
+void UIMakeVideo_popupBase::Bounce() {
+  if (elasticScale) elasticScale->PlayButtonAni(-1, -1, -1, 1);
 }
 
 void UIMakeVideo_popupBase::AddEvent() {
@@ -25,6 +31,7 @@ void UIMakeVideo_popupBase::LaunchPanel() {
   Object()->SetActive(true);
   SetStage();
   _grow.Stop();
+  Bounce();
   Object()->SetLocalScale(0);
   _grow = Tween::Run(this, kOpenSeconds, {this, &UIMakeVideo_popupBase::Grow})
               .SetEase(Ease::OutBack)
@@ -61,6 +68,7 @@ bool UIMakeVideo_popupBase::ClosePopupPanelFromPopupListManager(bool /*fromEscap
   const bool wasOpen = Object()->ActiveSelf();
   b_showFlag = false;
   _grow.Stop();
+  Bounce();
   Object()->SetLocalScale(0);
   OnCompleteLaunchPanel();
   if (wasOpen) OnPopupClosed();

@@ -10,6 +10,8 @@ class Button;
 
 namespace Trovi {
 
+class ElasticScaleBase;
+
 // Base of the maker's three popups: they grow in over a dimmed background, hold an entry on the back-key list while
 // open, and close by their exit button or the back key. The template names `bg` and `btn_exit`.
 class UIMakeVideo_popupBase : public EventDispatcher {
@@ -43,11 +45,13 @@ class UIMakeVideo_popupBase : public EventDispatcher {
 
   Ref<SceneObject> bg;
   Ref<Button> btn_exit;
+  Ref<ElasticScaleBase> elasticScale;  // a bounce on the popup itself, where its template gives it one
   bool b_showFlag = false;
 
  private:
   void ExitClicked();
   void Grow(float value);
+  void Bounce();
 
   Tween _grow;
 };

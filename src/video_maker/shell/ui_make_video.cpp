@@ -45,6 +45,7 @@ Ref<UIMakeVideo> UIMakeVideo::GetInstance() {
   if (const auto live = Existing()) return live;
   const auto popups = UIPopupManager::Instance();
   if (!popups) {
+    // The plain notice, not the maker's own: with no popup manager here it waits for a scene that can show it.
     ShowNotice("::Exception UIMakeVideo>GetInstance uipopupmanager is null !");
     return nullptr;
   }
@@ -246,6 +247,7 @@ void UIMakeVideo::LaunchPopup(POPUP_GENRE genre) {
   popup->LaunchPanel();
 }
 
+// The picture comes back as the panel under the popup shows it, which is the record panel's: shown and unpaused.
 void UIMakeVideo::OnCloseImportMediaPanel() {
   if (popup_importMedia) popup_importMedia->OnPopupClosed.Remove(this, &UIMakeVideo::OnCloseImportMediaPanel);
   UpdateARCameraObj();

@@ -144,6 +144,11 @@ void UIBestVideoScroll::RequestGetBestVideosData() {
 
 void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
   _thumDic.clear();
+  for (const VideoData& video : response.videos) {
+    const std::string url = VideoThumbUrl(video.thumb_url);
+    if (_thumDic.contains(url)) continue;
+    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
+  }
   _curPage = response.is_page;
   _totalCount = response.total_count;
   _totalPage = response.total_page;
@@ -161,14 +166,11 @@ void UIBestVideoScroll::VideoThumbDownloadComplete(const std::string& url, Textu
   }
 }
 
-// A thumbnail is fetched when its cell first shows, and kept: the strip holds 20 pictures of 360 by 640, a few of them
-// in view at once.
+// Every thumbnail was asked for with the reply; a cell shows the one that has arrived, or its loading mark.
 void UIBestVideoScroll::FillCell(UIBestVideoCell& cell, const VideoData& video, int dataIndex) {
   const std::string url = VideoThumbUrl(video.thumb_url);
-  if (!_thumDic.contains(url)) {
-    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
-  }
-  cell.SetData(*this, url, dataIndex, _thumDic.at(url).GetTexture());
+  const auto held = _thumDic.find(url);
+  cell.SetData(*this, url, dataIndex, held == _thumDic.end() ? nullptr : held->second.GetTexture());
 }
 
 // The feed asks for its own further pages, so no reply of this command is handed on to it.

@@ -20,6 +20,7 @@ void UIMainPopupCTL::Start() {
   }
 }
 
+// Made under the controller, so a new panel is always inside the controller's canvas.
 Ref<UIMainPopupBase> UIMainPopupCTL::Make(const std::string& path) {
   return SceneObject::Instantiate(path, Object())->GetComponent<UIMainPopupBase>();
 }

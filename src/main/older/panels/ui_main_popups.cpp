@@ -37,6 +37,8 @@ void UIMainPopupSnd::AddEvent() {
   btn_exit->OnClick.Add(this, &UIMainPopupSnd::CancelClicked);
 }
 
+// Against the volumes at launch rather than against full volume, since the sliders hold any volume: 0.5 moved to 0.3 is
+// a change, and a roll-back restores 0.5 rather than silence.
 bool UIMainPopupSnd::IsChanged() const {
   return slider_snd->Value() != f_sndAtLaunch || slider_bgSnd->Value() != f_bgSndAtLaunch;
 }
