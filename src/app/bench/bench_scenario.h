@@ -34,9 +34,10 @@ class BenchScenario final : public Component {
 
   struct FlickResult;
   struct SwipeTimes;
+  struct HomeMemory;
   Routine Feed();
   Routine TimeSwipes(int count, SwipeTimes* into, std::vector<double>* resident);
-  Routine CloseFeed(double* residentMb);
+  Routine CloseFeed(HomeMemory* into);
   Routine OpenFeed();
   Routine WatchLargeVideo();
   Routine Swipes();

@@ -99,6 +99,11 @@ std::string Summary(const char* name, std::vector<double> values) {
 
 }  // namespace
 
+struct BenchScenario::HomeMemory {
+  double residentMb = NAN;
+  double heapMb = NAN;  // handed out by the C library
+};
+
 struct BenchScenario::FlickResult {
   bool opened = false;  // the list had opened the target's video before the stroke began
   bool landed = false;  // the list came to rest on the target
@@ -195,13 +200,15 @@ Routine BenchScenario::TimeSwipes(int count, SwipeTimes* into, std::vector<doubl
   }
 }
 
-// The resident memory on the home page once the feed has closed and what it freed has gone back to the system.
-Routine BenchScenario::CloseFeed(double* residentMb) {
+// The resident memory on the home page once the feed has closed and what it freed has gone back to the system, and
+// the part of the heap still handed out: the rest of a rise is freed memory that the C library could not give back.
+Routine BenchScenario::CloseFeed(HomeMemory* into) {
   if (const Ref<SceneObject> page = SceneObject::FindAnywhere("Spread_Page")) page->Parent()->Destroy();
   co_await RealSeconds(kBenchSettleSeconds);
   malloc_trim(0);
   co_await RealSeconds(kBenchSettleSeconds);
-  *residentMb = ResidentMegabytes();
+  into->residentMb = ResidentMegabytes();
+  into->heapMb = HeapInUseMegabytes();
 }
 
 // After the warm-up, the feed closes and the home page's memory is read; it opens again for the measured swipes, which
@@ -210,21 +217,22 @@ Routine BenchScenario::CloseFeed(double* residentMb) {
 Routine BenchScenario::Swipes() {
   SwipeTimes warmUp, times;
   co_await TimeSwipes(kWarmUpSwipes, &warmUp, nullptr);
-  double before = NAN, after = NAN;
+  HomeMemory before, after;
   co_await CloseFeed(&before);
   co_await OpenFeed();
   std::vector<double> resident;
   co_await TimeSwipes(kMeasuredSwipes, &times, &resident);
   const double open = resident.empty() ? NAN : resident.back();
   co_await CloseFeed(&after);
-  PrintMark("feed-swipes" + Summary("preloaded", times.preloaded) + Summary("preloaded_frames", times.preloadedFrames) +
-            Summary("cold", times.cold) + Summary("all", times.all) +
-            " all_p95=" + std::to_string(Percentile(Sorted(times.all), 0.95)) + Summary("all_frames", times.allFrames) +
-            Summary("aimed_frames", times.aimedFrames) + " no_frame=" + std::to_string(times.missed) +
-            " strayed=" + std::to_string(times.strayed) + " growth_mb=" + std::to_string(after - before) +
-            " home_before_mb=" + std::to_string(before) + " home_after_mb=" + std::to_string(after) +
-            " growth_slope_mb=" + std::to_string(Slope(resident) * kMeasuredSwipes) +
-            " rss_mb=" + std::to_string(open));
+  PrintMark(
+      "feed-swipes" + Summary("preloaded", times.preloaded) + Summary("preloaded_frames", times.preloadedFrames) +
+      Summary("cold", times.cold) + Summary("all", times.all) +
+      " all_p95=" + std::to_string(Percentile(Sorted(times.all), 0.95)) + Summary("all_frames", times.allFrames) +
+      Summary("aimed_frames", times.aimedFrames) + " no_frame=" + std::to_string(times.missed) + " strayed=" +
+      std::to_string(times.strayed) + " growth_mb=" + std::to_string(after.residentMb - before.residentMb) +
+      " home_before_mb=" + std::to_string(before.residentMb) + " home_after_mb=" + std::to_string(after.residentMb) +
+      " heap_before_mb=" + std::to_string(before.heapMb) + " heap_after_mb=" + std::to_string(after.heapMb) +
+      " growth_slope_mb=" + std::to_string(Slope(resident) * kMeasuredSwipes) + " rss_mb=" + std::to_string(open));
 }
 
 Routine BenchScenario::Feed() {
