@@ -50,6 +50,8 @@ void ARDispUserInfoUGUI::SetImg(const SnapShotDownloadManager::DownLoadCompleteD
   sprite_img->SetSprite(Sprite(shown));
   sprite_img->SetPivot({0.5f, 0.5f});
   texture_img = download.Texture;
+  // Any other picture is seen only inside the sprite mask, the quad's round cut; an event leaflet is drawn whole.
+  obj_sprite_img->Set("round", !IsEventLeaflet);
   if (_videoImgObj) _videoImgObj->SetActive(!IsEventLeaflet);
   ResizeBoxCollider();
 }

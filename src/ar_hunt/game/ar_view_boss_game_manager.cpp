@@ -37,6 +37,7 @@ bool ARViewBossGameManager::InitGame() {
   for (const uint64_t serial : {boss->phase1balanceno, boss->phase2balanceno, boss->phase3balanceno}) {
     PhaseDataList.push_back(Row<BossMonsterBalancingDataTable>(serial));
   }
+  // A phase without its row ends the start here, where the windows would otherwise be read from no row at all.
   if (std::ranges::any_of(PhaseDataList, [](const auto* row) { return row == nullptr; })) return false;
   SetGradeRange();
   const std::optional<float> degree = BearingOf(hunt.MonsterLat, hunt.MonsterLng, hunt.UserPosition);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "net/images/snapshot_download_manager.h"
 
 namespace Trovi {
@@ -36,6 +37,8 @@ void UIARViewResultPopUp::Init() {
   _defeatCouponImg = _defeatCouponRewardPanel->GetComponentInChildren<RawImage>();
   _successLPText = _winLpRewardPanel->Child<Text>("LP_Text");
   _failLPText = _defeatLpRewardPanel->Child<Text>("LP_Text");
+  _winAnimator = _winPanel->Child("FontPanel")->GetComponent<Animator>();
+  _loseAnimator = _defeatPanel->Child("FontPanel")->GetComponent<Animator>();
   for (const Ref<SceneObject>& button : {_successExitBtn, _failExitBtn}) {
     button->GetComponent<Button>()->OnClick.Add(this, &UIARViewResultPopUp::OnClickExitBtn);
     button->SetActive(false);
@@ -116,12 +119,15 @@ void UIARViewResultPopUp::SetDefeatReward(RewardType type) {
 void UIARViewResultPopUp::ShowPanels(bool win) {
   _winPanel->SetActive(win);
   _defeatPanel->SetActive(!win);
-  StartRoutine(ShowExitAfterTitle(win ? _successExitBtn : _failExitBtn));
 }
 
-Routine UIARViewResultPopUp::ShowExitAfterTitle(Ref<SceneObject> button) {
-  co_await RealSeconds(kTitleSeconds);
-  if (button && !button->ActiveSelf()) button->SetActive(true);
+// Each way out shows once its title's animator has settled in its idle state.
+void UIARViewResultPopUp::Update() {
+  const auto settled = [](const Ref<Animator>& animator) {
+    return animator && animator->Object()->ActiveInHierarchy() && animator->CurrentState() == TITLE_IDLE;
+  };
+  if (settled(_winAnimator) && !_successExitBtn->ActiveSelf()) _successExitBtn->SetActive(true);
+  if (settled(_loseAnimator) && !_failExitBtn->ActiveSelf()) _failExitBtn->SetActive(true);
 }
 
 void UIARViewResultPopUp::OnClickExitBtn() {

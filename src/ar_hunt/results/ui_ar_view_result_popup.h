@@ -6,6 +6,7 @@
 namespace engine {
 class Text;
 class RawImage;
+class Animator;
 }  // namespace engine
 
 namespace Trovi {
@@ -18,8 +19,8 @@ class UIARViewResultPopUp final : public UIPopupBase {
   using RewardType = HuntResultParam::REWARD_TYPE;
   static UIARViewResultPopUpParam& Param() { return PerRun<UIARViewResultPopUpParam>(); }
 
-  // How long the title takes to settle before the way out shows.
-  static constexpr double kTitleSeconds = 1.2;
+  // The title animators' state once the title has settled; the way out shows then.
+  static constexpr char TITLE_IDLE[] = "ResultFontPanelIdle";
 
   void Init() override;
   void Show(const UIARViewResultPopUpParam& parameter);
@@ -28,7 +29,7 @@ class UIARViewResultPopUp final : public UIPopupBase {
 
  private:
   Routine Win();
-  Routine ShowExitAfterTitle(Ref<SceneObject> button);
+  void Update() override;
   void SetWinReward(RewardType type);
   void SetDefeatReward(RewardType type);
   void ShowPanels(bool win);
@@ -48,6 +49,8 @@ class UIARViewResultPopUp final : public UIPopupBase {
   Ref<RawImage> _defeatCouponImg;
   Ref<Text> _successLPText;
   Ref<Text> _failLPText;
+  Ref<Animator> _winAnimator;
+  Ref<Animator> _loseAnimator;
 };
 
 }  // namespace Trovi

@@ -43,14 +43,17 @@ TEST_F(ArBillboard, APictureIsKeptWithinItsLimitAndSizesItsTapBox) {
   }
 }
 
-TEST_F(ArBillboard, OnlyAnEventLeafletGoesWithoutThePlayMark) {
+TEST_F(ArBillboard, OnlyAnEventLeafletGoesWithoutThePlayMarkAndTheMask) {
   const auto mark = billboard->Child("Video_Img");
+  const auto picture = billboard->Child("Sprite_Img");
   EXPECT_FALSE(mark->ActiveSelf());
   billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
   EXPECT_TRUE(mark->ActiveSelf());
+  EXPECT_TRUE(picture->Get("round").AsBool());
   billboard->IsEventLeaflet = true;
   billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
   EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_FALSE(picture->Get("round").AsBool());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "records/hunt.h"
 #include "support/app/app_test.h"
 
@@ -54,6 +55,18 @@ TEST_F(ResultPopup, ShowsThePointsThatTheHuntsKindGrants) {
     popup->Close();
     app->Wait(0.5);
   }
+}
+
+// The way out shows only once the title's animation has settled in its idle state.
+TEST_F(ResultPopup, TheWayOutWaitsForTheTitleToSettle) {
+  CurrentHunt().CurMonsterType = MONSTER_TYPE::Noraml;
+  ShowPopup<UIARViewResultPopUp>({.Success = true, .LP = 30, .RewardType = REWARD_TYPE::LP});
+  const Ref<UIARViewResultPopUp> popup = FindOpenPopup<UIARViewResultPopUp>();
+  const Ref<Animator> title = popup->Child("Win_Panel")->Child("FontPanel")->GetComponent<Animator>();
+  ASSERT_TRUE(title);
+  EXPECT_FALSE(app->Sees("SuccessExit_Btn"));
+  app->WaitFor("SuccessExit_Btn");
+  EXPECT_EQ(title->CurrentState(), UIARViewResultPopUp::TITLE_IDLE);
 }
 
 // Leaving a hunt on the map animates the daily monsters' gauge on the way back, unless the mileage is full; a daily

@@ -308,7 +308,11 @@ void FullVideoPanel::UnmuteVideo(const std::string& path) {
 void FullVideoPanel::PlayRandomBGSnd() {
   const std::string track = _tracks.Next();
   if (track.empty()) return;
-  SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, track), {.b_loop = true});
+  try {
+    SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, track), {.b_loop = true});
+  } catch (const std::exception& error) {
+    Log::Error(Format("UILeafltFullVideoPlayer>PlayRandomBGSnd Exception :{0}", error.what()));
+  }
 }
 
 }  // namespace Trovi

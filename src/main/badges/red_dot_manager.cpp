@@ -24,7 +24,7 @@ void RedDotManager::Start() {
   }
   ReadBatteries();
   UpdateRandomBoxReddot();
-  UpdateEventStatusReddot();
+  StartRoutine(WaitForEventStatus());
   RequsetMissionList();
   UpdateEventBannerReddot();
 }
@@ -70,6 +70,11 @@ void RedDotManager::UpdateEventStatusReddot() {
   Light(ReddotType::Basketball, status->basketball_status != 0);
   Light(ReddotType::Boss, status->boss_monster_event_status != 0);
   ChangeReddotStateCallback();
+}
+
+Routine RedDotManager::WaitForEventStatus() {
+  co_await Until([] { return EventStatusCheckManager::Instance()->StatusData() != nullptr; });
+  UpdateEventStatusReddot();
 }
 
 void RedDotManager::UpdateEventBannerReddot() {

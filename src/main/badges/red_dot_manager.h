@@ -57,6 +57,7 @@ class RedDotManager final : public MonoSingleton<RedDotManager> {
   bool IsRegistered(ReddotType type) const { return static_cast<size_t>(type) < _reddotStateDic.size(); }
   void Light(ReddotType type, bool lit);
   void ReadBatteries();
+  Routine WaitForEventStatus();
   void CompleteMissionListLoad(const API::GetMissionListResponse& reply);
 
   std::array<ReddotState, static_cast<size_t>(ReddotType::Max)> _reddotStateDic{};

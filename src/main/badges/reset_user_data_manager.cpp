@@ -36,7 +36,8 @@ Routine ResetUserDataManager::CountDown() {
   }
 }
 
-// The overrun is carried into the next period, which so stays in step with the server's daily moment.
+// The overrun is carried into the next period, less its whole days: carried whole, a return days late would reset
+// again at once and start the period from 0, out of step with the server's daily moment.
 void ResetUserDataManager::Count(double seconds) {
   _curDeltaTime += seconds;
   const double overrun = _curDeltaTime - _resetRemainTime;

@@ -22,6 +22,7 @@ class ResetUserDataManager final : public MonoDontDestroySingleton<ResetUserData
   Routine CountDown();
   void Count(double seconds);
 
+  // Doubles, as the clocks are: a 32-bit sum of frame times loses seconds over a day.
   double _resetRemainTime = RESET_TIME;  // the length of this period
   double _curDeltaTime = 0;              // how much of it has passed
   TimeAway _pauseTime;

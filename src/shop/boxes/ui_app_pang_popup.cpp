@@ -51,6 +51,7 @@ void UIAppPangCell::SetData(const ADData& data, Ref<UIAppPangPopUp> popup) {
   _day->SetPlainText(data.ad_date);
   _lpPoint->SetPlainText(Format("{0}TP", data.price));
   _confirmImg->SetLabel(data.button_text);
+  // The kit's scroll area takes the description's measured height as its content's, so it scrolls inside the cell.
   _msg->SetPlainText(data.description);
   _owner->SetPlainText(Format(OWNER_MSG_TAG, data.ad_owner));
   if (data.ad_status <= static_cast<uint8_t>(STATUS_TYPE::Confirm)) Object()->Set("status", data.ad_status);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import kit3d
 
 // The end of a hunt: the win with its reward and a shower of stars, or the defeat with what was missed.
 Popup {
@@ -46,10 +47,14 @@ Popup {
                 objectName: "Win_Panel"
                 Layout.fillWidth: true
                 spacing: Theme.gap
-                Item {
+                FlatAnimator {
                     objectName: "FontPanel"
                     Layout.fillWidth: true
                     implicitHeight: winTitle.implicitHeight
+                    controller: ({
+                        states: [{ name: "ResultFontPanelIn" }, { name: "ResultFontPanelIdle" }],
+                        transitions: [{ from: "ResultFontPanelIn", to: "ResultFontPanelIdle", exitTime: 1 }]
+                    })
                     Label {
                         id: winTitle
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -57,12 +62,12 @@ Popup {
                         color: Theme.points
                         bold: true
                         size: Theme.heroSize
-                        SequentialAnimation on scale {
-                            running: winTitle.visible
-                            NumberAnimation { from: 0.3; to: 1.15; duration: 420; easing.type: Easing.OutBack }
-                            NumberAnimation { to: 1; duration: 200 }
-                        }
                     }
+                    Clip {
+                        name: "ResultFontPanelIn"; duration: 0.62
+                        Track { target: winTitle; property: "scale"; keys: [[0, 0.3], [0.42, 1.15, Easing.OutBack], [0.62, 1]] }
+                    }
+                    Clip { name: "ResultFontPanelIdle"; duration: 1; loop: true }
                 }
                 Pibbo { objectName: "Result_Win"; Layout.alignment: Qt.AlignHCenter; pose: "happy"; size: 260 }
                 ResultReward { Layout.fillWidth: true; tone: Theme.points }
@@ -72,10 +77,14 @@ Popup {
                 objectName: "Defeat_Panel"
                 Layout.fillWidth: true
                 spacing: Theme.gap
-                Item {
+                FlatAnimator {
                     objectName: "FontPanel"
                     Layout.fillWidth: true
                     implicitHeight: loseTitle.implicitHeight
+                    controller: ({
+                        states: [{ name: "ResultFontPanelIn" }, { name: "ResultFontPanelIdle" }],
+                        transitions: [{ from: "ResultFontPanelIn", to: "ResultFontPanelIdle", exitTime: 1 }]
+                    })
                     Label {
                         id: loseTitle
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -83,8 +92,12 @@ Popup {
                         color: Theme.darkSoftInk
                         bold: true
                         size: Theme.heroSize
-                        NumberAnimation on opacity { running: loseTitle.visible; from: 0; to: 1; duration: 600 }
                     }
+                    Clip {
+                        name: "ResultFontPanelIn"; duration: 0.6
+                        Track { target: loseTitle; property: "opacity"; keys: [[0, 0], [0.6, 1]] }
+                    }
+                    Clip { name: "ResultFontPanelIdle"; duration: 1; loop: true }
                 }
                 Pibbo { objectName: "Result_Lose"; Layout.alignment: Qt.AlignHCenter; pose: "sad"; size: 260 }
                 Label { Layout.fillWidth: true; centered: true; soft: true; text: "아쉽게 놓친 보상" }
