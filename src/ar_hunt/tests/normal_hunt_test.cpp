@@ -2,6 +2,7 @@
 
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/battle/battle_state.h"
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
@@ -14,6 +15,7 @@
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
+#include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/time.h"
@@ -267,6 +269,28 @@ TEST_F(HuntTest, AHuntLostOnTimeIsReportedAsALossAndTheMonsterWins) {
   EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
   ASSERT_TRUE(results->hunt);
   EXPECT_FALSE(results->hunt->Success);
+}
+
+// Whether a clip of that name is playing on the sound centre, music or effect.
+bool Playing(std::string_view clip) {
+  for (const Ref<AudioSource>& source : SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>()) {
+    if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return true;
+  }
+  return false;
+}
+
+// A normal hunt's battle music starts as its reward notice gives way to the countdown, not before.
+TEST_F(HuntTest, TheBattleMusicStartsWithTheCountdown) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  const auto subState = [&] {
+    const auto* battle = dynamic_cast<BattleState*>(game->CurrentState());
+    return battle ? battle->CurSubState() : BattleState::SUB_STATE::None;
+  };
+  app->WaitUntil([&] { return subState() == BattleState::SUB_STATE::Notice; }, 10);
+  EXPECT_FALSE(Playing("InBattle"));
+  app->WaitUntil([&] { return subState() == BattleState::SUB_STATE::Countdown; }, 10);
+  app->WaitUntil([] { return Playing("InBattle"); }, 3);
 }
 
 TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {
