@@ -15,7 +15,6 @@
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
-#include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/time.h"
@@ -269,14 +268,6 @@ TEST_F(HuntTest, AHuntLostOnTimeIsReportedAsALossAndTheMonsterWins) {
   EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
   ASSERT_TRUE(results->hunt);
   EXPECT_FALSE(results->hunt->Success);
-}
-
-// Whether a clip of that name is playing on the sound centre, music or effect.
-bool Playing(std::string_view clip) {
-  for (const Ref<AudioSource>& source : SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>()) {
-    if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return true;
-  }
-  return false;
 }
 
 // A normal hunt's battle music starts as its reward notice gives way to the countdown, not before.
