@@ -394,13 +394,19 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   // A withdraw-restricted token says so even without a one-time password; an exchange asks for one first.
   app->Tap(WalletRow(2)->Child("Transfer_Btn"));
   Confirm("출금 제한 코인 입니다.");
+  // Closing the registration it offers asks for the list again, as every popup a row opens does.
+  app->WaitForIdle();
+  const int before = server.Count("AI603");
   app->Tap(WalletRow(2)->Child("Exchange_Btn"));
   Confirm("OTP를 등록해 주세요.");
   app->WaitFor("OTP 키 받기");
   app->Tap("Close_Btn");
   app->WaitUntilGone("OTP 키 받기");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI603"), before + 1);
 
   // Closing a token's detail asks for the list again, so that its balances are fresh.
+  app->WaitFor("큐알비");
   app->WaitForIdle();
   const int listed = server.Count("AI603");
   app->Tap(WalletRow(0)->Child("Wallet_Btn"));

@@ -186,6 +186,17 @@ class BossEdgeTest : public HuntTest {
   BossBattleState& Battle() const { return *game.As<ARViewBossGameManager>()->BossBattle(); }
 };
 
+// The boss has no reward notice: its battle music waits for the end of the countdown.
+TEST_F(BossEdgeTest, TheBossMusicStartsWhenTheCountdownEnds) {
+  StartBossEvent();
+  FindAndTapMonster();
+  app->WaitUntil([&] { return game->CurStateType == STATE::Battle; }, 10);
+  app->WaitForText("3");
+  EXPECT_FALSE(Playing("battle_01_loop"));
+  app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::Battle; }, 8);
+  app->WaitUntil([] { return Playing("battle_01_loop"); }, 3);
+}
+
 TEST_F(BossEdgeTest, AnAttackWithoutNodesGivesTheMarkersBackAfterIt) {
   ReachTheCounterAttack(kAttackWithoutNodes);
   EXPECT_EQ(game->TotalCounterAttackCount, 0);

@@ -5,6 +5,8 @@
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/states/hunt_states.h"
+#include "core/sound/sound_center.h"
+#include "engine/scene/audio.h"
 #include "engine/world/camera.h"
 #include "net/command/web_net_manager.h"
 #include "platform/motion.h"
@@ -75,6 +77,13 @@ void HuntTest::FindAndTapMonster() {
 void HuntTest::WaitForBattle() {
   // The notice (1 s and 3 s) and the countdown (6 s) of a normal hunt; a boss counts down at once.
   app->Wait(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Boss) ? 6.5 : 10.5);
+}
+
+bool HuntTest::Playing(std::string_view clip) {
+  for (const Ref<AudioSource>& source : SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>()) {
+    if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return true;
+  }
+  return false;
 }
 
 Ref<ARViewMarker> HuntTest::LiveMarker() const {

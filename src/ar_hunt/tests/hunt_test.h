@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_results.h"
@@ -44,6 +45,8 @@ class HuntTest : public AppTest {
   void WaitForBattle();
   // The marker now out, or null.
   Ref<ARViewMarker> LiveMarker() const;
+  // Whether a clip of that name is playing on the sound centre, music or effect.
+  static bool Playing(std::string_view clip);
   // Waits for the next marker and presses it once its ring has `remaining` seconds left or fewer.
   void PressMarkerAt(float remaining);
   // The result the server deciphered from the last request of that code.

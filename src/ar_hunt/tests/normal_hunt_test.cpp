@@ -2,6 +2,7 @@
 
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
+#include "ar_hunt/battle/battle_state.h"
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
@@ -267,6 +268,20 @@ TEST_F(HuntTest, AHuntLostOnTimeIsReportedAsALossAndTheMonsterWins) {
   EXPECT_EQ(server.Member()["points"].AsInt(), 12500);
   ASSERT_TRUE(results->hunt);
   EXPECT_FALSE(results->hunt->Success);
+}
+
+// A normal hunt's battle music starts as its reward notice gives way to the countdown, not before.
+TEST_F(HuntTest, TheBattleMusicStartsWithTheCountdown) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  const auto subState = [&] {
+    const auto* battle = dynamic_cast<BattleState*>(game->CurrentState());
+    return battle ? battle->CurSubState() : BattleState::SUB_STATE::None;
+  };
+  app->WaitUntil([&] { return subState() == BattleState::SUB_STATE::Notice; }, 10);
+  EXPECT_FALSE(Playing("InBattle"));
+  app->WaitUntil([&] { return subState() == BattleState::SUB_STATE::Countdown; }, 10);
+  app->WaitUntil([] { return Playing("InBattle"); }, 3);
 }
 
 TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {

@@ -125,6 +125,7 @@ void UICommentPopUp::CommentSend() {
   TellCount(videoPK, _commentList.size());
   ResetScroll();
 
+  // Sent after the row is listed, so that a refusal, even one that comes back at once, finds the row to take back.
   auto& api = GetApi<API::CreateVideoComment>();
   api.RequestData().video_idx = videoPK;
   api.RequestData().content = content;

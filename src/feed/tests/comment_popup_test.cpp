@@ -61,6 +61,22 @@ TEST_F(CommentPopup, APostedCommentArrivesAsTypedAndShowsAtOnce) {
   EXPECT_EQ(server.Count("AI724"), 1);
 }
 
+// Closing the keyboard sends the comment; the send button then has nothing left to send.
+TEST_F(CommentPopup, EndingTheEditSendsOnce) {
+  const auto popup = Open();
+  const auto field = app->Find("InputField")->Require<InputField>();
+  app->Type("InputField", "키보드를 닫으면 가요");
+  field->Focus();
+  field->Unfocus();
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI724"), 1);
+  EXPECT_EQ(server.LastRequest("AI724").Value("content"), "키보드를 닫으면 가요");
+  app->Tap("Send_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI724"), 1);
+  EXPECT_THAT(Shown(popup), ElementsAre("첫 댓글", "둘째 댓글", "키보드를 닫으면 가요"));
+}
+
 // A refused comment leaves the list, and the count goes back.
 TEST_F(CommentPopup, ARefusedCommentIsTakenBack) {
   const auto popup = Open();

@@ -106,6 +106,17 @@ TEST_F(LeafletViewer, AnEmptyOrUnreadableLeafletIdWarnsAndSendsNothing) {
   EXPECT_EQ(server.Count("AI301"), 0);
 }
 
+// The advertiser's picture shows once it has come; an address that brings none takes the last one down.
+TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndGoesWhenOneFails) {
+  const auto bar = Open(std::make_shared<KindMapMarker>(BANNERY_TYPE::MAX_YTPE, 51))->BottomAdver();
+  const Ref<SceneObject> logo = bar->Object()->Find("texture_logo");
+  bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/avatar/thumb-cat.png");
+  app->WaitUntil([&] { return logo->ActiveSelf(); });
+  EXPECT_EQ(server.Count("/pictures/avatar/cat.png"), 1);
+  bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/nothing/here.png");
+  app->WaitUntil([&] { return !logo->ActiveSelf(); });
+}
+
 // The earn reply carries the member's new balance, which the shown balance then follows.
 TEST_F(LeafletViewer, EarningKeepsTheBalanceTheServerReplies) {
   const auto bar = Open(std::make_shared<KindMapMarker>(BANNERY_TYPE::MAX_YTPE, 51))->BottomAdver();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/control.h"
+#include "engine/ui/text.h"
 #include "shop/boxes/rewarded_ad_manager.h"
+#include "shop/boxes/ui_ad_notice_popup.h"
 #include "shop/random_box/random_box_manager.h"
 #include "support/app/app_test.h"
 
@@ -128,6 +131,34 @@ TEST_F(RewardedSheet, WithNoAdvertToHaveTheBoxOpensAtOnce) {
   app->Tap("광고 보기");
   app->WaitFor("UIRandomBoxOpenPopUp");
   EXPECT_FALSE(app->Sees("RewardedSheet"));
+}
+
+// Each opening must fill the record again: the second one here shows no message, no probability button, and a watch
+// button that only closes. Without auto-hide the watch button starts the advert and leaves the notice open.
+TEST_F(AppTest, TheAdvertNoticeTakesItsRecordOnceAndClosesOnWatchOnlyWhenAsked) {
+  StartAtHome();
+  int watched = 0;
+  auto& param = UIADNoticePopUp::Param();
+  param.Message = "광고 시청 후 진행합니다.";
+  param.YesAutoHide = false;
+  param.ShowProbabiltyBtn = true;
+  param.WatchADCallback = Action::Unowned([&watched] { ++watched; });
+  auto popup = ShowPopup<UIADNoticePopUp>(param);
+  app->WaitForText("광고 시청 후 진행합니다.");
+  EXPECT_TRUE(popup->Child("Probability_Btn")->ActiveInHierarchy());
+  app->Tap(popup->Child("ADWatch_Btn"));
+  EXPECT_EQ(watched, 1);
+  EXPECT_TRUE(app->Sees("UIADNoticePopUp"));
+  app->Tap(popup->Child("Exit_Btn"));
+  app->WaitUntilGone("UIADNoticePopUp");
+
+  popup = ShowPopup<UIADNoticePopUp>(UIADNoticePopUp::Param());
+  app->WaitFor("UIADNoticePopUp");
+  EXPECT_EQ(popup->Child<Text>("Message_Text")->Value(), "");
+  EXPECT_FALSE(popup->Child("Probability_Btn")->ActiveInHierarchy());
+  app->Tap(popup->Child("ADWatch_Btn"));
+  app->WaitUntilGone("UIADNoticePopUp");
+  EXPECT_EQ(watched, 1);
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ void ViewLeafletBottomAdverUGUI::LoadLogoImg(const std::string& s_url) {
   if (s_url.empty()) return texture_logo->Object()->SetActive(false);
   const std::string address = FullPictureAddress(s_url);
   texture_logo->OnLoaded.Add(this, [this, address](TexturePtr texture) {
-    if (texture) return texture_logo->Object()->SetActive(true);
+    // The picture is taken down as the new address loads: a failed one leaves no empty frame behind.
+    texture_logo->Object()->SetActive(texture != nullptr);
+    if (texture) return;
     Log::Debug(Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}  s_url:{2}",
                       "True", "False", address));
   });

@@ -55,7 +55,8 @@ void UIElectronicWalletCell::TransferClick() {
     ShowNoticeOnTop(WITHDRAWAL_RESTRICTED);
     return;
   }
-  if (!HasOtpOrOffersIt({this, &UIElectronicWalletCell::TransferClick})) return;
+  if (!HasOtpOrOffersIt({this, &UIElectronicWalletCell::TransferClick}, {this, &UIElectronicWalletCell::HideMsg}))
+    return;
   const auto& token = _walletData.token_list;
   auto& param = UIWalletWithDrawPopUp::Param();
   param.TokenName = token.token_name;
@@ -67,7 +68,8 @@ void UIElectronicWalletCell::TransferClick() {
 }
 
 void UIElectronicWalletCell::ExchangeClick() {
-  if (!HasOtpOrOffersIt({this, &UIElectronicWalletCell::ExchangeClick})) return;
+  if (!HasOtpOrOffersIt({this, &UIElectronicWalletCell::ExchangeClick}, {this, &UIElectronicWalletCell::HideMsg}))
+    return;
   auto& param = UIWalletLPExChangePopUp::Param();
   param.Symbol = _walletData.token_list.token_name;
   ShowPopup<UIWalletLPExChangePopUp>(param)->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};

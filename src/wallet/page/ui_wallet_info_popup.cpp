@@ -40,10 +40,13 @@ void CopyToClipboard(const std::string& text, const std::string& notice) {
   ShowNoticeOnTop(notice);
 }
 
-bool HasOtpOrOffersIt(Action goOn) {
+bool HasOtpOrOffersIt(Action goOn, Action onClose) {
   if (PlayerInfo::GetInstnace()->_b_hasOTPKey()) return true;
-  ShowNoticeOnTop(UIWalletInfoPopUp::OPT_WARNING_MESSAGE, Action::Unowned([goOn] {
-                    if (const auto popup = ShowPopup<UIWalletOTPSettingPopUp>()) popup->AfterRegistration = goOn;
+  ShowNoticeOnTop(UIWalletInfoPopUp::OPT_WARNING_MESSAGE, Action::Unowned([goOn, onClose] {
+                    const auto popup = ShowPopup<UIWalletOTPSettingPopUp>();
+                    if (!popup) return;
+                    popup->AfterRegistration = goOn;
+                    if (onClose) popup->HideCallBack = onClose;
                   }));
   return false;
 }
