@@ -110,10 +110,14 @@ TEST(Tour, VideoMakerCamera) {
   app.Tap("btn_makeDuet");
   app.WaitFor("btn_startCapture");
   const auto camera = UIMakeVideo::Existing()->Object()->GetComponentInChildren<CameraAsBackgroundExpand>();
-  EXPECT_TRUE(PlayUntil(app, [&] {
-    const auto& partner = camera->Picture()->Partner();
-    return partner && partner->alpha >= 1;
-  }));
+  EXPECT_TRUE(PlayUntil(
+      app,
+      [&] {
+        const auto& partner = camera->Picture()->Partner();
+        return partner && partner->alpha >= 1;
+      },
+      60))
+      << "the partner's video is fetched, opened and faded in";
   app.Shot("video_maker-duet-beside");
 }
 

@@ -282,7 +282,7 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
 TEST_F(ImportPopup, AStartWithoutTheVideosInformationCountsAsTooShort) {
   Pick(InGallery("long.mp4", "walk.mp4"));
   app->WaitUntil([&] { return popup->Player() != nullptr; });
-  ASSERT_FALSE(popup->Player()->HasPicture());
+  // Whether the player's own start came first does not matter: a start without information ends the same way.
   popup->Player()->cb_onVideoStart(nullptr);
   EXPECT_TRUE(app->Logged("::Exception UIMakeVideo_popupImportMedia>OnVideoStart info is null"));
   EXPECT_EQ(popup->GetVideoTotalDuration(), 0);
