@@ -86,7 +86,8 @@ void ParticlePullSystem::CustomAnimEventCallBack(const std::vector<std::string>&
   if (paramArray.size() > 1 && paramArray[1] == "end") _animEnd = true;
 }
 
-// The rim is the figure's flash: lit when the rim's lower bound is 0, dark when it is 1.
+// The rim is the figure's flash: lit when the rim's lower bound is 0, dark when it is 1. Our figures are drawn by
+// their own material, with no per-renderer property block, so the rim goes to the figure's flash properties.
 void EdgeFlashEffect::SetRim(float rimMin) {
   Object()->Set("flashColor", flashColor.ToArgb());
   Object()->Set("flash", 1 - rimMin);

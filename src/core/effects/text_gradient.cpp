@@ -55,6 +55,8 @@ Color UITextGradient::ColorAt(float share, Color own) const {
   return Times(own, g);
 }
 
+// Text is drawn from rich-text runs, with no vertices of its own to colour, so each character takes the colour of its
+// place in its line, or of its line's place among the lines.
 void UITextGradient::Rebuild() {
   const Ref<Text> text = Object()->Require<Text>();
   const Color own = text->GetColor();

@@ -45,6 +45,7 @@ void TestCell::Start() {
   [[maybe_unused]] const std::string text = TimeSpan::FromSeconds(70).ToString("mm\\:ss");
 }
 
+// Closed with its component, so that no connection outlives the object that opened it.
 ClientSocket::~ClientSocket() {
   if (socket >= 0) ::close(socket);
 }

@@ -28,6 +28,8 @@ struct Indicators {
 
 }  // namespace
 
+// The shared indicator is renewed once it is gone, and a pooled one gone drops only its own entry: were the going of
+// any one to forget them all, a wait still showing the shared indicator could never hide it.
 Ref<ProgressLoading> ProgressLoading::GetInstance() {
   auto& all = PerRun<Indicators>();
   if (!all.instance || all.instance->Object()->IsDoomed()) all = {MakeNewInstance("ProgressLoadingObj")};

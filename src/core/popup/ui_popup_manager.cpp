@@ -69,7 +69,7 @@ void UIPopupManager::AnnounceShown(Ref<UIPopupBase> popup) {
 void UIPopupManager::Hide(Ref<UIPopupBase> popup, bool fromEscapeKey) {
   if (!popup) return;
   if (popup == _warningPopUp) return HideWarning();
-  if (!TakeOff(popup, fromEscapeKey)) return;
+  if (!TakeOff(popup, fromEscapeKey, true)) return;
   AnnounceHidden(popup);
   Arrange();
   BGMCheck();
@@ -92,11 +92,16 @@ void UIPopupManager::HideAll() {
   BGMCheck();
 }
 
-// Closes the popup, and destroys or keeps it. False when it was not open.
-bool UIPopupManager::TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey) {
+// Closes the popup, and destroys or keeps it; when asked, the popup now on top is woken, in case it hid itself. False
+// when it was not open.
+bool UIPopupManager::TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey, bool wakeNewTop) {
   if (std::erase(_openedPopupList, popup) == 0) return false;
-  if (popup == _lastPopUp) _lastPopUp = nullptr;
+  const bool wasTop = popup == _lastPopUp;
+  if (wasTop) _lastPopUp = nullptr;
   popup->SetActive(false);
+  if (wasTop && wakeNewTop && !_openedPopupList.empty() && _openedPopupList.back()) {
+    _openedPopupList.back()->SetActive(true);
+  }
   Guarded([&] { popup->HIde(fromEscapeKey); });
 
   const bool kept = !popup->ImmediateDestroy() && _popUpDic.emplace(ShortTypeName(typeid(*popup)), popup).second;

@@ -83,7 +83,7 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
 
   Ref<UIPopupBase> LoadPopup(const std::type_info& type);
   Ref<UIPopupBase> PutOnTop(const std::type_info& type, bool overlap);
-  bool TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey);
+  bool TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey, bool wakeNewTop = false);
   void AnnounceShown(Ref<UIPopupBase> popup);
   void AnnounceHidden(Ref<UIPopupBase> popup);
   void SortCommonBG();

@@ -78,6 +78,19 @@ TEST_F(PopupTest, TheBackgroundLiesUnderTheHighestPopupThatWantsIt) {
   EXPECT_FALSE(popups->GetLastPopUp());
 }
 
+// Closing the top popup wakes the one now on top, should it have hidden itself; closing the last one does not.
+TEST_F(PopupTest, ClosingTheTopPopupWakesTheOneBelow) {
+  const auto lower = popups->Show<Plain>();
+  const auto upper = popups->Show<Undimmed>();
+  lower->Object()->SetActive(false);
+  upper->Close();
+  EXPECT_TRUE(lower->Object()->ActiveSelf());
+  popups->Show<Undimmed>();
+  lower->Object()->SetActive(false);
+  popups->HideLastPopUp();
+  EXPECT_FALSE(lower->Object()->ActiveSelf());
+}
+
 TEST_F(PopupTest, PopupsAreMatchedByExactClass) {
   const auto lower = popups->Show<Plain>();
   const auto derived = popups->Show<Undimmed>();

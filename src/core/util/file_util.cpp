@@ -44,6 +44,7 @@ void WriteFileContent(const std::string& filePath, std::string_view s_fileConten
   Files::WriteText(filePath, s_fileContent);
 }
 
+// A failed read leaves nothing, so that part of a video is never uploaded as the whole of it.
 bool ReadVideoBinary(const std::string& s_videoFilePath, Bytes& a_readAllBytes) {
   a_readAllBytes.clear();
   try {

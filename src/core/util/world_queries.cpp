@@ -28,6 +28,7 @@ bool PointerHitsAny(Ref<Camera> camera, const Colliders& colliders, float distan
 
 }  // namespace
 
+// Our cameras always fill the window, so their viewport rectangle is the whole of it.
 Vector2 Util::WorldToCanvas(Ref<RectTransform> canvasTransform, Vector3 world_position, Ref<Camera> camera) {
   return Scaled(camera->WorldToViewport(world_position) - Vector3(0.5, 0.5), canvasTransform->Size()).XY();
 }

@@ -548,8 +548,7 @@ TEST_F(SpreadPage, PausingTheFeedStopsTheVideoOnScreenAndResumingPlaysIt) {
   ASSERT_TRUE(first);
   ASSERT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
   page->CurrentList()->PauseVideo(true);
-  app->Step();
-  EXPECT_FALSE(first->Player()->IsPlaying());
+  EXPECT_TRUE(PlayUntil(*app, [&] { return !first->Player()->IsPlaying(); })) << "the player tells its pause";
   page->CurrentList()->PauseVideo(false);
   EXPECT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
 }

@@ -189,7 +189,7 @@ void MainSceneManager::CompleteRollingData(const API::GetMainRollingDataResponse
 }
 
 void MainSceneManager::OnDestroy() {
-  if (TroviWebNetManager::Instance()) {
+  if (!TroviWebNetManager::IsNull()) {
     _rolling.Stop();
     GetApi<API::GetMainRollingData>().CompleteMsg = nullptr;
   }

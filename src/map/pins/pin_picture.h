@@ -10,7 +10,9 @@ class PinPicture final : public Tracked {
  public:
   enum class Fit {
     DefaultSize,  // takes exactly the room of the template's sprite
-    Standing,     // keeps its own size, and stands on the middle of its lower edge
+    // The template's width at the picture's own proportions, standing on the middle of its lower edge: at its own
+    // pixel size, a large download would cover the map.
+    Standing,
   };
 
   void Attach(Ref<SpriteRenderer> renderer, Fit fit = Fit::DefaultSize);

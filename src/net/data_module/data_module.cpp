@@ -139,7 +139,7 @@ void DataModule::WriteVideoLog(const std::string& title, const std::string& head
 }
 
 void DataModule::LoadingDataTest(int retryCount) {
-  Log::Debug(Format("LoadingDataTest :{0}", retryCount));
+  StringUtil::PrintLog(Format("LoadingDataTest :{0}", retryCount), "green");
   const auto logOutcome = [](const DownloadThreadInfo& worker) {
     Log::Debug(Format("CompleteLoadingDataTest  b_success:{0}", worker.b_successFlag));
   };

@@ -188,12 +188,13 @@ TEST_F(EntryResult, ALostDrawBreathesExactlyOneSecondWithoutALogo) {
   EXPECT_EQ(server.Count("/pictures/coupon/"), 0);
 }
 
-// A win waits for its logo: the box goes on breathing past its second until the download has ended.
+// A win waits for its logo: the box goes on breathing past its second until the download has ended. The second and a
+// half passes in two long frames, so that on a busy machine too it is over well before the held logo comes.
 TEST_F(EntryResult, AWinBreathesUntilItsLogoHasCome) {
   server.Delay("/pictures/coupon/", 2500);
   const auto popup = Draw("success", server.Url() + "/pictures/coupon/coffee.png");
   app->WaitUntil([&] { return In<BoxStayState>(*popup); });
-  app->Wait(1.5);
+  app->Skip(1.5);
   EXPECT_TRUE(In<BoxStayState>(*popup));
   EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::MAX_STATE);
   app->WaitUntil([&] { return In<BoxOpenState>(*popup); });

@@ -168,6 +168,8 @@ void UIFriendSearchPopup::SetStage() {
   FadeInField();
   const TypeLook look = LookOf(popupType);
   Object()->Set("title", look.title);
+  // The list's top follows the search area in the template's column, so it rises by itself when the area hides;
+  // fixed offsets would hold for one screen size only.
   if (rect_searchArea) rect_searchArea->SetActive(look.searches);
   if (btn_inviteFriendPopup) btn_inviteFriendPopup->SetActive(look.searches);
   dataCommand->AssignDataProp(look.api, popupType, s_mbNO);

@@ -31,6 +31,7 @@ void UIMyPageThumbnailList::Awake() {
   cb_isListContainerDragChk = {this, &UIMyPageThumbnailList::IsChkPossibleFlicking};
   const std::string emptyLook = Object()->Get("emptyLook").AsString();
   if (!emptyLook.empty() && Object()->Parent()) label_emptyVideo = Object()->Parent()->Find(emptyLook);
+  // The empty look keeps its own words: with its text emptied, an empty tab would show a blank box.
   if (label_emptyVideo) label_emptyVideo->SetActive(false);
 }
 

@@ -68,6 +68,12 @@ Ref<UIMyPagePopup> OpenMyPage() {
   return page;
 }
 
+void OpenLPUsageHistory() { ShowPopup<UILPUsageHistoryPopUp>(); }
+
+void ChargeBattery() {
+  if (const auto batteries = BatteryManager::Instance()) batteries->BuyBattery();
+}
+
 void UIMyPagePopup::Init() {
   tabs.Find(*Object());
   bottomCameraBtn = Object()->Find<BottomCameraBtn>("btn_gotoRecordScene");
@@ -85,10 +91,8 @@ void UIMyPagePopup::Init() {
   bind("btn_following", [this] { OpenFollowList(true); });
   bind("btn_follower", [this] { OpenFollowList(false); });
   bind("btn_gotoWallet", [this] { LaunchPanel(false); });
-  bind("btn_gotoUseLPHistory", [] { ShowPopup<UILPUsageHistoryPopUp>(); });
-  bind("btn_chargeBatter", [] {
-    if (const auto batteries = BatteryManager::Instance()) batteries->BuyBattery();
-  });
+  bind("btn_gotoUseLPHistory", OpenLPUsageHistory);
+  bind("btn_chargeBatter", ChargeBattery);
   bind("btn_profile", [] { UIProfileImagePopUp::Open(PlayerInfo::GetInstnace()->_s_profileImageUrl()); });
   bind("btn_editProfile", [] { ShowPopup<UIMyProfilePopUp>(); });
   bind("btn_findFriend", [] { OpenFriendSearch(); });

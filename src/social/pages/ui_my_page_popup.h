@@ -59,5 +59,8 @@ class UIMyPagePopup final : public Quarno::UIPopupBase {
 
 // Opens my page from any of its doors; an opener that hears the close subscribes to OnHidePopup afterwards.
 Ref<UIMyPagePopup> OpenMyPage();
+// The player's LP history and battery purchase, which my page and another member's page both offer.
+void OpenLPUsageHistory();
+void ChargeBattery();
 
 }  // namespace Trovi

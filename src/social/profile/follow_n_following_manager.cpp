@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "core/overlay/message_box.h"
+#include "engine/base/reflect.h"
+#include "net/data_module/data_module.h"
+
 namespace Trovi {
+namespace {
+
+constexpr std::array<LOAD_DATA_API, FollowNFollowingManager::MAX_TYPE> kSecondPathCodes = {
+    LOAD_DATA_API::MY_FOLLOW_LIST, LOAD_DATA_API::MY_FOLLOWING_LIST, LOAD_DATA_API::OTHER_FOLLOW_LIST,
+    LOAD_DATA_API::OTHER_FOLLOWING_LIST};
+
+}  // namespace
 
 void FollowNFollowingManager::DownLoad(int dataType, uint64_t idx) {
   if (dataType < 0 || dataType >= MAX_TYPE) return;
@@ -13,6 +24,11 @@ void FollowNFollowingManager::DownLoad(int dataType, uint64_t idx) {
     info.DataList.clear();
   }
   info.SendType = SEND_TYPE::SEND_TYPE;
+  RequestList(dataType, idx);
+  DownLoadAgain(dataType, idx);
+}
+
+void FollowNFollowingManager::RequestList(int dataType, uint64_t idx) {
   const Action failed = {
       this, [this, dataType] { _dataInfos[static_cast<size_t>(dataType)].SendType = SEND_TYPE::MAX_TYPE; }};
   switch (dataType) {
@@ -38,6 +54,31 @@ void FollowNFollowingManager::DownLoad(int dataType, uint64_t idx) {
                                  }};
       return _followings.Request(failed);
   }
+}
+
+// The same list on the second request path: its reply is read and dropped, and only tells that the list is complete.
+// A refused request is told by the request layer, so only a reply that cannot be read is told here.
+void FollowNFollowingManager::DownLoadAgain(int dataType, uint64_t idx) {
+  Form form;
+  if (dataType == OTHER_FOLLOW_TYPE || dataType == OTHER_FOLLOWING_TYPE) form.Set("mb_no", std::to_string(idx));
+  const auto answered = [this, dataType](bool success, const Json& answer, const std::string&) {
+    DataInfo& info = _dataInfos[static_cast<size_t>(dataType)];
+    info.SendType = SEND_TYPE::RECEIVE_TYPE;
+    if (!success) return;
+    try {
+      if (dataType == MY_FOLLOWING_TYPE || dataType == OTHER_FOLLOWING_TYPE) {
+        FromJson<API::CommonFollowingListNetData>(answer);
+      } else {
+        FromJson<API::CommonFollowListNetData>(answer);
+      }
+    } catch (const std::exception& error) {
+      if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show(error.what());
+      return;
+    }
+    CompleteCallBack(dataType, info.Idx);
+  };
+  DataModule::GetInstance()->LoadData_new(kSecondPathCodes[static_cast<size_t>(dataType)], std::move(form),
+                                          {this, answered});
 }
 
 void FollowNFollowingManager::Received(int dataType, const std::vector<API::UserSmallData>& members) {

@@ -25,7 +25,9 @@ class FollowNFollowingManager final : public MonoSingleton<FollowNFollowingManag
   };
 
   const DataInfo& GetDataInfo(int dataType) const { return _dataInfos.at(static_cast<size_t>(dataType)); }
-  // Nothing while that list is on its way; a reply replaces the list.
+  // Nothing while that list is on its way; else the list is asked for on both request paths, and each good answer
+  // tells that it is complete. A reply replaces the list: added to it, a list asked for again would name each member
+  // twice.
   void DownLoad(int dataType, uint64_t idx);
   // Marks the member in every list, and adds them to or removes them from the player's followings by number.
   void ChangeMyFollowingState(const API::UserSmallData& data);
@@ -34,6 +36,8 @@ class FollowNFollowingManager final : public MonoSingleton<FollowNFollowingManag
   OnChangeState ChangeStateCallBack;
 
  private:
+  void RequestList(int dataType, uint64_t idx);
+  void DownLoadAgain(int dataType, uint64_t idx);
   void Received(int dataType, const std::vector<API::UserSmallData>& members);
 
   std::array<DataInfo, MAX_TYPE> _dataInfos;

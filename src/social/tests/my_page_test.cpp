@@ -355,6 +355,17 @@ TEST_F(MyPage, AnotherMembersPageRaisesTheRecordButton) {
   app->WaitFor("btn_startCapture");
 }
 
+// Another member's page offers the player's own point history and battery purchase, as my page does.
+TEST_F(MyPage, AnotherMembersPageOpensThePlayersPointHistoryAndBatteryPurchase) {
+  const auto page = UIFriendInfoPopup::Open("9002");
+  ASSERT_TRUE(page);
+  app->Tap(page->Object()->Find("btn_chargeBatter"));
+  app->WaitForText("구매하시겠습니까?");
+  app->Tap("아니오");
+  app->Tap(page->Object()->Find("btn_gotoUseLPHistory"));
+  app->WaitFor("UILPUsageHistoryPopUp");
+}
+
 // Another member's page shows where that member stands in the games; a profile without a ranking says it could not
 // read it all, and keeps what it read.
 TEST_F(MyPage, AnotherMembersRankingsAreShownAndAMissingOneIsTold) {

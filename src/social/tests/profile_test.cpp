@@ -305,12 +305,17 @@ TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
   }
 }
 
-// A reply replaces the list of that member rather than adding to it, and an unfollow removes the member by number.
+// Each list is asked for on both request paths, and each answer tells it is complete; a reply replaces the list of
+// that member rather than adding to it, and an unfollow removes the member by number.
 TEST_F(Profile, TheFollowManagerKeepsOneCopyOfEachList) {
   const auto manager = SceneObject::Create("FollowNFollowingManager")->AddComponent<FollowNFollowingManager>();
   using Type = FollowNFollowingManager::DATA_TYPE;
+  int completions = 0;
+  manager->CompleteCallBack.Add(this, [&](int, uint64_t) { ++completions; });
   manager->DownLoad(Type::MY_FOLLOWING_TYPE, 0);
+  app->WaitUntil([&] { return completions == 2; });  // once for each request path
   app->WaitForIdle();
+  EXPECT_EQ(manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).SendType, FollowNFollowingManager::SEND_TYPE::RECEIVE_TYPE);
   const size_t count = manager->GetDataInfo(Type::MY_FOLLOWING_TYPE).DataList.size();
   ASSERT_GT(count, 0u);
   manager->DownLoad(Type::MY_FOLLOWING_TYPE, 0);

@@ -203,5 +203,10 @@ Popup {
 
         IconButton { objectName: "btn_close"; anchors.verticalCenter: parent.verticalCenter; x: 12; icon: "arrow_back" }
         Title { anchors { left: parent.left; leftMargin: 104; verticalCenter: parent.verticalCenter } text: "프로필" }
+        Row {
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            IconButton { objectName: "btn_gotoUseLPHistory"; icon: "receipt_long" }
+            IconButton { objectName: "btn_chargeBatter"; icon: "battery_charging_full" }
+        }
     }
 }

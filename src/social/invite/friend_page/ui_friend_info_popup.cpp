@@ -77,6 +77,8 @@ void UIFriendInfoPopup::Init() {
   bind("btn_close", [this] { LaunchPanel(false); });
   bind("btn_following", [this] { OpenFollowList(UIFollowNFollowingPopUp::FOLLOWING_TYPE); });
   bind("btn_follower", [this] { OpenFollowList(UIFollowNFollowingPopUp::FOLLOWER_TYPE); });
+  bind("btn_gotoUseLPHistory", OpenLPUsageHistory);
+  bind("btn_chargeBatter", ChargeBattery);
   bottomTabGroup->onSelectMenuCB.Add(this, &UIFriendInfoPopup::OnSelectBottomTabMenu);
 }
 

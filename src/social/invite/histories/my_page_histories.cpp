@@ -76,6 +76,7 @@ void MyPageHistoryPanel::Zoom(float value) {
 }
 
 void MyPageHistoryPanel::Hide() {
+  Object()->SetActive(true);
   Tween::StopAll(this);
   Tween::Run(this, 0.35, {this, [this](float t) { Zoom(1 - t); }})
       .SetEase(Ease::OutBack)
