@@ -20,7 +20,7 @@ struct GetPurchaseCouponList : Command<RequestBase, GetPurchaseCouponListRespons
   static constexpr Info kInfo{.type = API_TYPE::GetPurchaseCouponList};
 };
 
-struct BuyCoupon : CommandWithError<MallCouponRequest, BuyCouponResponse> {
+struct BuyCoupon : CommandWithError<BuyCouponRequest, BuyCouponResponse> {
   static constexpr Info kInfo{.type = API_TYPE::BuyCoupon, .busy = true, .spends = true};
   static constexpr std::string_view SOLD_OUT_ERROR = "soldout";             // reaches CompleteMsg
   static constexpr std::string_view MONTHLY_SOLD_OUT = "monthly_sold_out";  // reaches ErrorMsg
@@ -29,7 +29,7 @@ struct BuyCoupon : CommandWithError<MallCouponRequest, BuyCouponResponse> {
   bool IsError(const std::string& result) const override { return result != OK_ERROR && result != SOLD_OUT_ERROR; }
 };
 
-struct EntryCoupon : Command<MallCouponRequest, EntryCouponResponse> {
+struct EntryCoupon : Command<EntryCouponRequest, EntryCouponResponse> {
   static constexpr Info kInfo{.type = API_TYPE::EntryCoupon, .busy = true, .spends = true};
   static constexpr std::string_view SOLD_OUT_ERROR = "sold_out";  // reaches CompleteMsg
 
@@ -37,11 +37,11 @@ struct EntryCoupon : Command<MallCouponRequest, EntryCouponResponse> {
   bool IsError(const std::string& result) const override { return result != OK_ERROR && result != SOLD_OUT_ERROR; }
 };
 
-struct UseCoupon : Command<HeldCouponRequest> {
+struct UseCoupon : Command<UseCouponRequest, UseCouponResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UseCoupon, .busy = true};
 };
 
-struct DeleteCoupon : ApiContainer<HeldCouponRequest> {
+struct DeleteCoupon : ApiContainer<DeleteCouponRequest> {
   static constexpr Info kInfo{.type = API_TYPE::DeleteCoupon, .busy = true};
 };
 

@@ -6,35 +6,38 @@
 // The member's favourite videos, hashtags and sounds.
 namespace Trovi::API {
 
-struct AddVideoToUsersFavorites : ApiContainer<FavoriteVideoRequest> {
+struct AddVideoToUsersFavorites : ApiContainer<AddVideoToUsersFavoritesRequest, AddVideoToUsersFavoritesResponse> {
   static constexpr Info kInfo{.type = API_TYPE::AddVideoToUsersFavorites, .busy = true};
 };
 
-struct DeleteVideoToUsersFavorites : ApiContainer<FavoriteVideoRequest> {
+struct DeleteVideoToUsersFavorites
+    : ApiContainer<DeleteVideoToUsersFavoritesRequest, DeleteVideoToUsersFavoritesResponse> {
   static constexpr Info kInfo{.type = API_TYPE::DeleteVideoToUsersFavorites, .busy = true};
 };
 
-struct AddTagToUsersFavorites : ApiContainer<FavoriteTagRequest> {
+struct AddTagToUsersFavorites : ApiContainer<AddTagToUsersFavoritesRequest, AddTagToUsersFavoritesResponse> {
   static constexpr Info kInfo{.type = API_TYPE::AddTagToUsersFavorites, .busy = true};
 };
 
-struct DeleteTagFromUsersFavorites : ApiContainer<FavoriteTagRequest> {
+struct DeleteTagFromUsersFavorites
+    : ApiContainer<DeleteTagFromUsersFavoritesRequest, DeleteTagFromUsersFavoritesResponse> {
   static constexpr Info kInfo{.type = API_TYPE::DeleteTagFromUsersFavorites, .busy = true};
 };
 
-struct AddSoundToUsersFavorites : ApiContainer<FavoriteSoundRequest> {
+struct AddSoundToUsersFavorites : ApiContainer<AddSoundToUsersFavoritesRequest, AddSoundToUsersFavoritesResponse> {
   static constexpr Info kInfo{.type = API_TYPE::AddSoundToUsersFavorites, .busy = true};
 };
 
-struct DeleteSoundFromUsersFavorites : ApiContainer<FavoriteSoundRequest> {
+struct DeleteSoundFromUsersFavorites
+    : ApiContainer<DeleteSoundFromUsersFavoritesRequest, DeleteSoundFromUsersFavoritesResponse> {
   static constexpr Info kInfo{.type = API_TYPE::DeleteSoundFromUsersFavorites, .busy = true};
 };
 
-struct FavoriteTags : ApiContainer<FavoritePageRequest, FavoriteTagsResponse> {
+struct FavoriteTags : ApiContainer<FavoriteTagsRequest, FavoriteTagsResponse> {
   static constexpr Info kInfo{.type = API_TYPE::FavoriteTags, .busy = true};
 };
 
-struct FavoriteSound : ApiContainer<FavoritePageRequest, FavoriteSoundResponse> {
+struct FavoriteSound : ApiContainer<FavoriteSoundRequest, FavoriteSoundResponse> {
   static constexpr Info kInfo{.type = API_TYPE::FavoriteSound, .busy = true};
 };
 

@@ -21,7 +21,7 @@ struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonster
   ErrorHandlers& ErrorCallBackMsg = ErrorMsg;
 };
 
-struct FinishedDailyMonster : Command<GameResultRequest, FinishedDailyMonsterResponse> {
+struct FinishedDailyMonster : Command<FinishedDailyMonsterRequest, FinishedDailyMonsterResponse> {
   static constexpr Info kInfo{.type = API_TYPE::FinishedDailyMonster, .busy = true};
 };
 
@@ -41,7 +41,7 @@ struct GetRandomMonster : HuntStart<GetRandomMonsterRequest, GetRandomMonsterRes
   void OnReceiveError(const std::string& result, const std::string& message) override;
 };
 
-struct FinishedHunting : Command<GameResultRequest> {
+struct FinishedHunting : Command<FinishedHuntingRequset> {
   static constexpr Info kInfo{.type = API_TYPE::FinishedHunting, .busy = true};
 };
 
@@ -62,7 +62,7 @@ struct StartMonsterHunt : HuntStart<StartMonsterHuntRequest, StartMonsterHuntRes
       .type = API_TYPE::StartMonsterHunt, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 };
 
-struct FinishMonsterHunt : Command<GameResultRequest, FinishMonsterHuntResponse> {
+struct FinishMonsterHunt : Command<FinishMonsterHuntRequset, FinishMonsterHuntResponse> {
   static constexpr Info kInfo{.type = API_TYPE::FinishMonsterHunt, .busy = true};
 };
 

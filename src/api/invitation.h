@@ -6,7 +6,7 @@
 // Inviting friends by phone number.
 namespace Trovi::API {
 
-struct GetInvitationList : Command<RequestBase, GetInvitationListResponse> {
+struct GetInvitationList : Command<GetInvitationListRequest, GetInvitationListResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetInvitationList};
 };
 

@@ -50,7 +50,7 @@ void LoginProc::OnReceiveError(const std::string& result, const std::string& mes
 
 void LoginProc::OnAbort() { OfferLoginOnSplash(); }
 
-void LogOutProc::OnReceive(const ResponseBase& reply) {
+void LogOutProc::OnReceive(const LogOutProcResponse& reply) {
   // First, so that nothing the handler starts can use the ended session.
   Session::SetId("");
   // The stored token goes too: kept, it would log whoever turns automatic login back on in without a password.

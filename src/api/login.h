@@ -11,8 +11,10 @@ namespace Trovi::API {
 struct LoginProc : ApiContainer<LoginProcRequest, LoginProcResponse> {
   static constexpr Info kInfo{.type = API_TYPE::LoginProc};
 
+  using CompleteLogin = Event<>;
+
   // Raised at every login; listeners stay.
-  Event<> CompleteLoginCallback;
+  CompleteLogin CompleteLoginCallback;
 
  protected:
   void OnReceive(const LoginProcResponse& reply) override;
@@ -21,11 +23,11 @@ struct LoginProc : ApiContainer<LoginProcRequest, LoginProcResponse> {
 };
 
 // A good reply also forgets the session and the stored login, and ends the keep-alive and the push service.
-struct LogOutProc : Command<RequestBase> {
+struct LogOutProc : Command<RequestBase, LogOutProcResponse> {
   static constexpr Info kInfo{.type = API_TYPE::LogOutProc, .busy = true};
 
  protected:
-  void OnReceive(const ResponseBase& reply) override;
+  void OnReceive(const LogOutProcResponse& reply) override;
 };
 
 // A good reply becomes the player's state and takes the app to the main scene.

@@ -17,7 +17,7 @@ struct SummonPibbo : ApiContainer<SummonPibboRequest, SummonPibboResponse> {
 };
 
 // The result "error" reaches CompleteMsg too.
-struct SaveGameResult : Command<GameResultRequest> {
+struct SaveGameResult : Command<SaveGameResultRequest, SaveGameResultResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SaveGameResult, .busy = true};
 
  protected:

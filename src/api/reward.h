@@ -6,15 +6,15 @@
 // Point rewards for videos, and mileage.
 namespace Trovi::API {
 
-struct ReceiveRewardedLP : Command<RewardRequest, ReceiveRewardedLPResponse> {
+struct ReceiveRewardedLP : Command<ReceiveRewardedLPRequest, ReceiveRewardedLPResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ReceiveRewardedLP, .busy = true};
 };
 
-struct VideoConfirmNoReward : Command<RewardRequest> {
+struct VideoConfirmNoReward : Command<VideoConfirmNoRewardRequest, VideoConfirmNoRewardResponse> {
   static constexpr Info kInfo{.type = API_TYPE::VideoConfirmNoReward, .busy = true};
 };
 
-struct ReceiveAdRewardedLP : Command<RewardRequest, ReceiveAdRewardedLPResponse> {
+struct ReceiveAdRewardedLP : Command<ReceiveAdRewardedLPRequest, ReceiveAdRewardedLPResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ReceiveAdRewardedLP, .busy = true};
 };
 

@@ -6,19 +6,19 @@
 // Following, profiles and the member search.
 namespace Trovi::API {
 
-struct FollowUser : Command<MemberRequest> {
+struct FollowUser : Command<FollowUserRequest, FollowUserResponse> {
   static constexpr Info kInfo{.type = API_TYPE::FollowUser, .busy = true};
 };
 
-struct UnFollowUser : Command<MemberRequest> {
+struct UnFollowUser : Command<UnFollowUserRequest, UnFollowUserResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UnFollowUser, .busy = true};
 };
 
-struct UsersFollowers : Command<MemberRequest, UsersFollowersResponse> {
+struct UsersFollowers : Command<UsersFollowersRequest, UsersFollowersResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UsersFollowers, .busy = true};
 };
 
-struct UsersFollowings : Command<MemberRequest, UsersFollowingsResponse> {
+struct UsersFollowings : Command<UsersFollowingsRequest, UsersFollowingsResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UsersFollowings, .busy = true};
 };
 
@@ -34,7 +34,7 @@ struct MyFollowing : Command<RequestBase, MyFollowingResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MyFollowing, .busy = true};
 };
 
-struct UsersProfile : Command<MemberRequest, UsersProfileResponse> {
+struct UsersProfile : Command<UsersProfileRequest, UsersProfileResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UsersProfile};
 };
 
@@ -46,11 +46,11 @@ struct SetFollow : ApiContainer<SetFollowRequest, SetFollowResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SetFollow, .busy = true};
 };
 
-struct GetFollowingList : ApiContainer<FollowPageRequest, GetFollowingListResponse> {
+struct GetFollowingList : ApiContainer<GetFollowingListRequest, GetFollowingListResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetFollowingList, .busy = true};
 };
 
-struct GetFollowerList : ApiContainer<FollowPageRequest, GetFollowerListResponse> {
+struct GetFollowerList : ApiContainer<GetFollowerListRequest, GetFollowerListResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetFollowerList, .busy = true};
 };
 

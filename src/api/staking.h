@@ -6,11 +6,11 @@
 // Staking the brand token.
 namespace Trovi::API {
 
-struct RegistStaking : CommandWithError<EncryptedOrderRequest, RegistStakingResponse> {
+struct RegistStaking : CommandWithError<RegistStakingRequest, RegistStakingResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RegistStaking, .busy = true, .spends = true, .order = true};
 };
 
-struct RevocationMemberStaking : CommandWithError<EncryptedOrderRequest, RevocationMemberStakingResponse> {
+struct RevocationMemberStaking : CommandWithError<RevocationMemberStakingRequest, RevocationMemberStakingResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RevocationMemberStaking, .busy = true, .spends = true, .order = true};
 };
 

@@ -51,19 +51,19 @@ struct GetNotificationList : Command<GetNotificationListRequest, GetNotification
   static constexpr Info kInfo{.type = API_TYPE::GetNotificationList};
 };
 
-struct SaveAppLog : ApiContainer<SaveAppLogRequest> {
+struct SaveAppLog : ApiContainer<SaveAppLogRequest, SaveAppLogResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SaveAppLog};
 };
 
-struct SetGPSLog : ApiContainer<SetGPSLogRequest> {
+struct SetGPSLog : ApiContainer<SetGPSLogRequest, SetGPSLogResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SetGPSLog};
 };
 
-struct SetPushStatus : ApiContainer<SetPushStatusRequset> {
+struct SetPushStatus : ApiContainer<SetPushStatusRequset, SetPushStatusResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SetPushStatus};
 };
 
-struct SetPushToken : ApiContainer<SetPushTokenRequste> {
+struct SetPushToken : ApiContainer<SetPushTokenRequste, SetPushTokenResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SetPushToken};
 };
 

@@ -7,7 +7,7 @@
 namespace Trovi::API {
 
 // A good reply also counts towards the next VIP grade.
-struct LikeVideo : CommandWithError<VideoRequest, LikeVideoResponse> {
+struct LikeVideo : CommandWithError<LikeVideoRequest, LikeVideoResponse> {
   static constexpr Info kInfo{.type = API_TYPE::LikeVideo};
 
   ErrorHandlers& ErroreMsg = ErrorMsg;
@@ -16,27 +16,27 @@ struct LikeVideo : CommandWithError<VideoRequest, LikeVideoResponse> {
   void OnReceive(const LikeVideoResponse& reply) override;
 };
 
-struct UnLikeVideo : Command<VideoRequest> {
+struct UnLikeVideo : Command<UnLikeVideoRequest, UnLikeVideoResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UnLikeVideo};
 };
 
-struct IncreaseVideosHits : ApiContainer<VideoRequest> {
+struct IncreaseVideosHits : ApiContainer<IncreaseVideosHitsRequest, IncreaseVideosHitsResponse> {
   static constexpr Info kInfo{.type = API_TYPE::IncreaseVideosHits};
 };
 
-struct IncreaseVideosShare : ApiContainer<VideoRequest> {
+struct IncreaseVideosShare : ApiContainer<IncreaseVideosShareRequest, IncreaseVideosShareResponse> {
   static constexpr Info kInfo{.type = API_TYPE::IncreaseVideosShare};
 };
 
-struct DeleteVideo : ApiContainer<VideoRequest> {
+struct DeleteVideo : ApiContainer<DeleteVideoRequest, DeleteVideoResponse> {
   static constexpr Info kInfo{.type = API_TYPE::DeleteVideo};
 };
 
-struct SetVideoSecretFlag : ApiContainer<SetVideoSecretFlagRequest> {
+struct SetVideoSecretFlag : ApiContainer<SetVideoSecretFlagRequest, SetVideoSecretFlagResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SetVideoSecretFlag};
 };
 
-struct SetVideoCommentFlag : Command<SetVideoCommentFlagRequest> {
+struct SetVideoCommentFlag : Command<SetVideoCommentFlagRequest, SetVideoCommentFlagResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SetVideoCommentFlag};
 };
 

@@ -6,15 +6,15 @@
 // Lists of videos, paged by date and index, by an opaque cursor or by page number.
 namespace Trovi::API {
 
-struct MyVideos : Command<CursorVideosRequest, MyVideosResponse> {
+struct MyVideos : Command<MyVideosRequest, MyVideosResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MyVideos, .busy = true};
 };
 
-struct MyLikedVideos : Command<CursorVideosRequest, MyLikedVideosResponse> {
+struct MyLikedVideos : Command<MyLikedVideosRequest, MyLikedVideosResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MyLikedVideos, .busy = true};
 };
 
-struct MyFollowingsVideos : Command<CursorVideosRequest, MyFollowingsVideosResponse> {
+struct MyFollowingsVideos : Command<MyFollowingsVideosRequest, MyFollowingsVideosResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MyFollowingsVideos};
 };
 
@@ -22,11 +22,11 @@ struct RecommendedVideos : Command<RecommendedVideosRequest, RecommendedVideosRe
   static constexpr Info kInfo{.type = API_TYPE::RecommendedVideos};
 };
 
-struct UsersVideos : Command<MemberVideosRequest, UsersVideosResponse> {
+struct UsersVideos : Command<UsersVideosRequest, UsersVideosResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UsersVideos, .busy = true};
 };
 
-struct UsersLikedVideos : Command<MemberVideosRequest, UsersLikedVideosResponse> {
+struct UsersLikedVideos : Command<UsersLikedVideosRequest, UsersLikedVideosResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UsersLikedVideos, .busy = true};
 };
 
@@ -62,7 +62,7 @@ struct GetVideoLikeList : ApiContainer<GetVideoLikeListRequest, GetVideoLikeList
   static constexpr Info kInfo{.type = API_TYPE::GetVideoLikeList, .busy = true};
 };
 
-struct GetVideoList : ApiContainer<GetVideoLikeListRequest, GetVideoListResponse> {
+struct GetVideoList : ApiContainer<GetVideoListRequest, GetVideoListResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetVideoList, .busy = true};
 };
 

@@ -18,14 +18,14 @@ struct GetMyQrbTokenHistory : ApiContainer<GetMyQrbTokenHistoryRequest, GetMyQrb
   static constexpr Info kInfo{.type = API_TYPE::GetMyQrbTokenHistory, .busy = true};
 };
 
-struct SaveWalletAddress : ApiContainer<SaveWalletAddressRequest> {
+struct SaveWalletAddress : ApiContainer<SaveWalletAddressRequest, SaveWalletAddressResponse> {
   static constexpr Info kInfo{.type = API_TYPE::SaveWalletAddress, .busy = true};
 
  protected:
   void OnReceive(const ResponseBase& reply) override;
 };
 
-struct RequestQrbTokenWithdraw : Command<RequestQrbTokenWithdrawRequest> {
+struct RequestQrbTokenWithdraw : Command<RequestQrbTokenWithdrawRequest, RequestQrbTokenWithdrawResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RequestQrbTokenWithdraw, .busy = true, .spends = true, .order = true};
 };
 
@@ -40,7 +40,7 @@ struct GetWalletHistoryList : CommandWithError<GetWalletHistoryListRequest, GetW
 };
 
 // A good reply says so, closes the withdrawal popup and reloads the balances.
-struct WalletWithDraw : ApiContainer<EncryptedOrderRequest, WalletWithDrawResponse> {
+struct WalletWithDraw : ApiContainer<WalletWithDrawRequest, WalletWithDrawResponse> {
   static constexpr Info kInfo{.type = API_TYPE::WalletWithDraw, .busy = true, .spends = true, .order = true};
 
  protected:
@@ -55,7 +55,7 @@ struct GetTransactionDetail : Command<GetTransactionDetailRequest, GetTransactio
   static constexpr Info kInfo{.type = API_TYPE::GetTransactionDetail, .busy = true};
 };
 
-struct GetWithDrawCommission : Command<SymbolRequest, GetWithDrawCommissionResponse> {
+struct GetWithDrawCommission : Command<GetWithDrawCommissionRequest, GetWithDrawCommissionResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetWithDrawCommission, .busy = true};
 };
 
@@ -64,7 +64,7 @@ struct MakeOtpSecret : Command<RequestBase, MakeOtpSecretResponse> {
 };
 
 // A good reply marks the key as set up, says so and closes the set-up popup.
-struct VerifyOtpNumber : Command<EncryptedOrderRequest> {
+struct VerifyOtpNumber : Command<VerifyOtpNumberRequest, VerifyOtpNumberResponse> {
   static constexpr Info kInfo{.type = API_TYPE::VerifyOtpNumber, .busy = true};
 
  protected:
@@ -76,14 +76,14 @@ struct WalletQrCode : Command<RequestBase, WalletQrCodeResponse> {
 };
 
 // A good reply says so, stores the new balances and returns to the home page.
-struct ExchangeTokenToLP : Command<EncryptedOrderRequest, ExchangeTokenToLPResponse> {
+struct ExchangeTokenToLP : Command<ExchangeTokenToLPRequest, ExchangeTokenToLPResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ExchangeTokenToLP, .busy = true, .spends = true, .order = true};
 
  protected:
   void OnReceive(const ExchangeTokenToLPResponse& reply) override;
 };
 
-struct ExchangeTokenInfo : Command<SymbolRequest, ExchangeTokenInfoResponse> {
+struct ExchangeTokenInfo : Command<ExchangeTokenInfoRequest, ExchangeTokenInfoResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ExchangeTokenInfo, .busy = true};
 };
 

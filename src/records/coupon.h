@@ -45,6 +45,14 @@ struct HeldCouponRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(HeldCouponRequest, (RequestBase), (coupon_code))
 
+// One record for the mall's commands and one for those on a held coupon, since their forms are the same, so that they
+// cannot drift apart; the commands' own names are aliases of them.
+using BuyCouponRequest = MallCouponRequest;
+using EntryCouponRequest = MallCouponRequest;
+using UseCouponRequest = HeldCouponRequest;
+using DeleteCouponRequest = HeldCouponRequest;
+using UseCouponResponse = ResponseBase;
+
 struct GetMyCouponListResponse : ResponseBase {
   struct MyPageData {
     std::vector<CouponData> myCoupon;

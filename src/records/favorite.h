@@ -17,15 +17,33 @@ struct FavoriteTagRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(FavoriteTagRequest, (RequestBase), (tag_id))
 
-struct FavoriteSoundRequest : RequestBase {
+struct FavoriteSoundIdRequest : RequestBase {
   uint64_t sound_id = 0;
 };
-BOOST_DESCRIBE_STRUCT(FavoriteSoundRequest, (RequestBase), (sound_id))
+BOOST_DESCRIBE_STRUCT(FavoriteSoundIdRequest, (RequestBase), (sound_id))
 
 struct FavoritePageRequest : RequestBase {
   uint64_t page = 0;
 };
 BOOST_DESCRIBE_STRUCT(FavoritePageRequest, (RequestBase), (page))
+
+// One record for each kind of favourite and one for the pages of them, since their forms are the same, so that they
+// cannot drift apart; the commands' own names are aliases of them.
+using AddVideoToUsersFavoritesRequest = FavoriteVideoRequest;
+using DeleteVideoToUsersFavoritesRequest = FavoriteVideoRequest;
+using AddTagToUsersFavoritesRequest = FavoriteTagRequest;
+using DeleteTagFromUsersFavoritesRequest = FavoriteTagRequest;
+using AddSoundToUsersFavoritesRequest = FavoriteSoundIdRequest;
+using DeleteSoundFromUsersFavoritesRequest = FavoriteSoundIdRequest;
+using FavoriteTagsRequest = FavoritePageRequest;
+using FavoriteSoundRequest = FavoritePageRequest;
+// These replies have no fields of their own: their names are aliases of the one record of a bare reply.
+using AddVideoToUsersFavoritesResponse = ResponseBase;
+using DeleteVideoToUsersFavoritesResponse = ResponseBase;
+using AddTagToUsersFavoritesResponse = ResponseBase;
+using DeleteTagFromUsersFavoritesResponse = ResponseBase;
+using AddSoundToUsersFavoritesResponse = ResponseBase;
+using DeleteSoundFromUsersFavoritesResponse = ResponseBase;
 
 struct FavoriteTagsResponse : ResponseBase {
   uint64_t id = 0;

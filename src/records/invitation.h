@@ -8,6 +8,9 @@
 
 namespace Trovi::API {
 
+// The list is asked for with no fields of its own: its name is an alias of the one record of a bare request.
+using GetInvitationListRequest = RequestBase;
+
 struct GetInvitationListResponse : ResponseBase {
   enum class InvitationState { Invitation, Accept, CompleteGetReward };
 

@@ -27,6 +27,9 @@ struct LoginProcResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(LoginProcResponse, (ResponseBase), (error_code, data))
 
+// Logging out answers with no fields of its own: its name is an alias of the one record of a bare reply.
+using LogOutProcResponse = ResponseBase;
+
 struct GetLoadDataRequest : RequestBase {
   std::string currentTime;  // seconds since the app started
 };

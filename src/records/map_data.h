@@ -8,6 +8,9 @@
 
 namespace Trovi::API {
 
+// The map data call of the second request path posts no fields.
+struct GetMapDataRequest {};
+
 // The events, stores and leaflets that the second request path keeps for look-ups.
 struct GetMapDataResponse : ResponseBase {
   struct EventData {

@@ -13,6 +13,11 @@ struct MissionRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(MissionRequest, (RequestBase), (mission_id))
 
+// One record for starting and completing a mission, whose forms are the same, so that they cannot drift apart; the
+// commands' own names are aliases of it.
+using MissionStartRequest = MissionRequest;
+using MissionCompleteRequest = MissionRequest;
+
 struct GetMissionListResponse : ResponseBase {
   enum class SCENE_TYPE {
     NONE,

@@ -20,7 +20,9 @@ BOOST_DESCRIBE_STRUCT(RequestBase, (), (api_code, return_type))
 struct GetRequestBase : RequestBase {};
 
 // Sent as a multipart post: text fields go unescaped, FormFile fields as files.
-struct MultisectionRequestBase : RequestBase {};
+struct MultisectionRequestBase : RequestBase {
+  using File = FormFile;  // the name an upload record's file parts go by
+};
 BOOST_DESCRIBE_STRUCT(MultisectionRequestBase, (RequestBase), ())
 
 // A command whose reply has no fields of its own uses this record itself.

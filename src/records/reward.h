@@ -11,6 +11,13 @@ struct RewardRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(RewardRequest, (RequestBase), (idx))
 
+// One record for the rewards of a video, whose forms are the same, so that they cannot drift apart; the commands' own
+// names are aliases of it.
+using ReceiveRewardedLPRequest = RewardRequest;
+using VideoConfirmNoRewardRequest = RewardRequest;
+using ReceiveAdRewardedLPRequest = RewardRequest;
+using VideoConfirmNoRewardResponse = ResponseBase;
+
 struct ReceiveRewardedLPResponse : ResponseBase {
   uint64_t mb_leaflet_point = 0;
 };

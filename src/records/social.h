@@ -21,6 +21,19 @@ struct FollowPageRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(FollowPageRequest, (RequestBase), (mb_no, end_cursor, limit))
 
+// One record for the commands about one member and one for the pages of follow lists, since their forms are the same,
+// so that they cannot drift apart; the commands' own names are aliases of them.
+using FollowUserRequest = MemberRequest;
+using UnFollowUserRequest = MemberRequest;
+using UsersFollowersRequest = MemberRequest;
+using UsersFollowingsRequest = MemberRequest;
+using UsersProfileRequest = MemberRequest;
+using GetFollowingListRequest = FollowPageRequest;
+using GetFollowerListRequest = FollowPageRequest;
+// These replies have no fields of their own: their names are aliases of the one record of a bare reply.
+using FollowUserResponse = ResponseBase;
+using UnFollowUserResponse = ResponseBase;
+
 struct UsersFollowersResponse : ResponseBase {
   std::vector<UserSmallData> followers;
 };

@@ -99,4 +99,10 @@ struct SetPushTokenRequste : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(SetPushTokenRequste, (RequestBase), (push_token))
 
+// These replies have no fields of their own: their names are aliases of the one record of a bare reply.
+using SaveAppLogResponse = ResponseBase;
+using SetGPSLogResponse = ResponseBase;
+using SetPushStatusResponse = ResponseBase;
+using SetPushTokenResponse = ResponseBase;
+
 }  // namespace Trovi::API

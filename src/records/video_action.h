@@ -15,7 +15,22 @@ struct VideoRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(VideoRequest, (RequestBase), (idx))
 
+// One record for the commands on one video, whose forms are the same, so that they cannot drift apart; the commands'
+// own names are aliases of it.
+using LikeVideoRequest = VideoRequest;
+using UnLikeVideoRequest = VideoRequest;
+using IncreaseVideosHitsRequest = VideoRequest;
+using IncreaseVideosShareRequest = VideoRequest;
+using DeleteVideoRequest = VideoRequest;
+
 using LikeVideoResponse = VipResponse;
+// These replies have no fields of their own: their names are aliases of the one record of a bare reply.
+using UnLikeVideoResponse = ResponseBase;
+using IncreaseVideosHitsResponse = ResponseBase;
+using IncreaseVideosShareResponse = ResponseBase;
+using DeleteVideoResponse = ResponseBase;
+using SetVideoSecretFlagResponse = ResponseBase;
+using SetVideoCommentFlagResponse = ResponseBase;
 
 struct SetVideoSecretFlagRequest : RequestBase {
   uint64_t video_idx = 0;
@@ -46,6 +61,9 @@ struct VideoCommentsRequest : RequestBase {
 BOOST_DESCRIBE_STRUCT(VideoCommentsRequest, (RequestBase), (video_idx))
 
 struct VideoCommentsResponse : ResponseBase {
+  // This reply's own name for the record of a video's people, so that it cannot drift apart from the others.
+  using VideoUserData = API::VideoUserData;
+
   struct CommentData {
     uint64_t id = 0;  // 0 for one that was just posted
     uint64_t mb_no = 0;

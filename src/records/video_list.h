@@ -26,6 +26,14 @@ struct MemberVideosRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(MemberVideosRequest, (RequestBase), (last_regdate, last_idx, limit, mb_no))
 
+// One record for the member's own lists and one for another member's, since their forms are the same, so that they
+// cannot drift apart; the commands' own names are aliases of them.
+using MyVideosRequest = CursorVideosRequest;
+using MyLikedVideosRequest = CursorVideosRequest;
+using MyFollowingsVideosRequest = CursorVideosRequest;
+using UsersVideosRequest = MemberVideosRequest;
+using UsersLikedVideosRequest = MemberVideosRequest;
+
 struct CursorVideosResponse : ResponseBase {
   std::vector<VideoDetailData> videos;
   VideoPageInfoData page_info;
@@ -141,6 +149,9 @@ struct GetVideoAllListRequest : RequestBase {
 BOOST_DESCRIBE_STRUCT(GetVideoAllListRequest, (RequestBase), (end_cursor, limit, sort_type, lat, lng))
 
 struct GetVideoAllListResponse : ResponseBase {
+  // This reply's own name for the shared paging record, so that the lists' paging cannot drift apart.
+  using PageInfoData = API::PageInfoData;
+
   struct Data {
     std::string title;
     std::string thumb_url;
@@ -167,6 +178,10 @@ struct GetVideoLikeListRequest : RequestBase {
   uint8_t limit = 0;
 };
 BOOST_DESCRIBE_STRUCT(GetVideoLikeListRequest, (RequestBase), (mb_No, end_cursor, limit))
+
+// One record for both lists of a member, whose forms are the same, so that they cannot drift apart; the other command's
+// name is an alias of it.
+using GetVideoListRequest = GetVideoLikeListRequest;
 
 struct GetVideoLikeListResponse : ResponseBase {
   struct Data {
@@ -221,6 +236,10 @@ struct VideoDetailRequest : RequestBase {
 BOOST_DESCRIBE_STRUCT(VideoDetailRequest, (RequestBase), (idx))
 
 struct VideoDetailResponse : ResponseBase {
+  // This reply's own names for the records that every video shares, so that they cannot drift apart.
+  using UserData = VideoUserData;
+  using SoundData = VideoSoundData;
+
   uint64_t idx = 0;
   uint64_t mb_no = 0;
   std::string memo;

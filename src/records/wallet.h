@@ -15,6 +15,11 @@ struct SymbolRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(SymbolRequest, (RequestBase), (symbol))
 
+// One record for the commands asked about one token, whose forms are the same, so that they cannot drift apart; the
+// commands' own names are aliases of it.
+using GetWithDrawCommissionRequest = SymbolRequest;
+using ExchangeTokenInfoRequest = SymbolRequest;
+
 struct WalletWithDrawServiceResponse : ResponseBase {
   std::string service_status;  // "true", in any letter case, while withdrawal is open
   std::string service_message;
@@ -28,6 +33,9 @@ struct GetMyQrbTokenHistoryRequest : RequestBase {
 BOOST_DESCRIBE_STRUCT(GetMyQrbTokenHistoryRequest, (RequestBase), (end_cursor, limit))
 
 struct GetMyQrbTokenHistoryResponse : ResponseBase {
+  // This reply's own name for the shared paging record, so that the lists' paging cannot drift apart.
+  using PageInfoData = API::PageInfoData;
+
   struct WalletInfoData {
     std::string wallet_address;
     std::string token_count;
@@ -60,6 +68,11 @@ struct RequestQrbTokenWithdrawRequest : RequestBase {
 };
 BOOST_DESCRIBE_STRUCT(RequestQrbTokenWithdrawRequest, (RequestBase), (token_count))
 
+// These replies have no fields of their own: their names are aliases of the one record of a bare reply.
+using SaveWalletAddressResponse = ResponseBase;
+using RequestQrbTokenWithdrawResponse = ResponseBase;
+using VerifyOtpNumberResponse = ResponseBase;
+
 struct CreateWalletResponse : ResponseBase {
   std::string wallet_address;
 };
@@ -74,6 +87,9 @@ struct GetWalletHistoryListRequest : RequestBase {
 BOOST_DESCRIBE_STRUCT(GetWalletHistoryListRequest, (RequestBase), (symbol, list_type, end_cursor, limit))
 
 struct GetWalletHistoryListResponse : ResponseBase {
+  // This reply's own name for the shared paging record, so that the lists' paging cannot drift apart.
+  using PageInfoData = API::PageInfoData;
+
   struct Data {
     int32_t transaction_id = 0;
     std::string tx_hash;
