@@ -97,7 +97,7 @@ void UIMakeVideo_upload::Reset() {
 void UIMakeVideo_upload::AddEvent() {
   UIMakeVideo_PanelBase::AddEvent();
   btn_hashTag->OnClick.Add(this, &UIMakeVideo_upload::AppendHashtag);
-  btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::FocusMemoAtMouseUp);
+  btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::SetFocusHashtagAtMouseUp);
   btn_friend->OnClick.Add(this, [] {
     if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
   });
@@ -346,9 +346,9 @@ void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbani
     VideoLog("ExecUploadBinaryFile exception a_thumbnailData is null or length is zero 디폴트 썸네일로 대체!");
   }
   const std::string apiCode = DataModule::GetInstance()->GetAPICode(LOAD_DATA_API::VIDEO_UPLOAD_CDN).s_apiCode;
-  HttpRequest request = VideoUpload::Build(
-      GlobalConfig::GetInstance()->GetDataModuleURL(), Session::IdentityHeaders(Session::Id()), apiCode,
-      std::move(a_videoData), std::move(a_thumbanilData), VideoUpload::OtherInfo(Description(), GetUniqueVideoName()));
+  HttpRequest request =
+      VideoUpload::Build(GlobalConfig::GetInstance()->GetDataModuleURL(), Session::IdentityHeaders(Session::Id()),
+                         apiCode, std::move(a_videoData), std::move(a_thumbanilData), GetUploadOtherInfo());
   _upload.Cancel();
   _upload = Http::Client().Send(std::move(request), {this, &UIMakeVideo_upload::UploadAnswered});
 }

@@ -57,6 +57,10 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   Vector2 ImportedVideoSize() const;
   void FailUpload(const std::string& s_errMsg);
   std::string GetUniqueVideoName() const;
+  // The request's parts after the files, in their order.
+  std::vector<std::pair<std::string, std::string>> GetUploadOtherInfo() const {
+    return VideoUpload::OtherInfo(Description(), GetUniqueVideoName());
+  }
   VideoUpload::Description Description() const;
   void GotoMyPage(bool b_afterUpload);
   Bytes GetThumbnailImgData() const;
@@ -76,7 +80,7 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   void AppendHashtag();
   // The memo takes the typing, and a moment later its caret goes to the end: a frame after the hashtag button is
   // let go, 0.2 s after a notice about the memo was confirmed.
-  void FocusMemoAtMouseUp() { FocusMemoAtEnd(0); }
+  void SetFocusHashtagAtMouseUp() { FocusMemoAtEnd(0); }
   void FocusMemoAfterNotice() { FocusMemoAtEnd(kCaretAfterNoticeSeconds); }
   void FocusMemoAtEnd(double caretDelay);
   void AskToLeave();
