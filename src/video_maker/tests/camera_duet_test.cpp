@@ -57,7 +57,8 @@ TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
   const std::string copy = folder / UIMakeVideo_duet::kLocalVideoName;
   EXPECT_THAT(answers, ElementsAre("ok " + copy));
   EXPECT_EQ(ProbeFile(copy).streams, std::vector<std::string>({"video", "audio"}));
-  EXPECT_TRUE(duet->IsHasAudio());
+  // The partner's player tells its sound once it has read the file.
+  EXPECT_TRUE(app->WaitInRealTime([&] { return duet->IsHasAudio(); }));
 
   ASSERT_TRUE(app->WaitInRealTime([&] { return duet->videoPlayer->IsOpenedVideo(); }));
   app->Wait(0.5);
@@ -65,8 +66,7 @@ TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
   duet->OnStartSegment();
   ASSERT_TRUE(app->WaitInRealTime([&] { return PartnerPlaying() && PartnerSeconds() > 0.5; }));
   duet->OnPauseSegment();
-  app->Step(2);
-  EXPECT_FALSE(PartnerPlaying());
+  EXPECT_TRUE(app->WaitInRealTime([&] { return !PartnerPlaying(); })) << "the partner's player tells its pause";
 
   duet->OnRemovePreSegment(0.25f);
   ASSERT_TRUE(app->WaitInRealTime([&] { return std::abs(PartnerSeconds() - 0.25) < 0.05; }));
