@@ -150,6 +150,18 @@ class BarSceneTutorialTest : public BarScenePiecesTest {
     app->WaitForIdle();
   }
 
+  // A member with a wallet says yes to the tour and is led to the map, where the dummy token pin stands.
+  void ReachTheTokenPin() {
+    PlayerInfo::GetInstnace()->MakeWalletInfo("0xabc");
+    Open(std::array<uint8_t, 4>{1, 0, 1, 0});
+    app->WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
+    app->Tap("예");
+    app->WaitUntil([] { return StepShown(6); });
+    EXPECT_FALSE(StepShown(1));
+    PlayTutorialManager::Instance()->Step(6)->GetComponentInChildren<Button>()->Click();
+    app->WaitUntil([] { return StepShown(7); });
+  }
+
   static bool StepShown(int step) {
     const auto object = PlayTutorialManager::Instance()->Step(step);
     return object && object->ActiveInHierarchy();
@@ -175,27 +187,29 @@ TEST_F(BarSceneTutorialTest, NoneStartsWithTheStatusTheManagerLeaves) {
 
 // The dummy token pin shows the QRB token and opens the token's popup even when no airdrop of it runs.
 TEST_F(BarSceneTutorialTest, AMemberWithAWalletIsLedStraightToTheMapAndItsTokenPin) {
-  PlayerInfo::GetInstnace()->MakeWalletInfo("0xabc");
-  Open(std::array<uint8_t, 4>{1, 0, 1, 0});
-  app->WaitForText("토큰 채굴 가이드를 진행 하시겠습니까?");
-  app->Tap("예");
-  app->Step(2);
-  EXPECT_TRUE(StepShown(6));
-  EXPECT_FALSE(StepShown(1));
-
+  ReachTheTokenPin();
   if (auto& config = GlobalConfig::GetInstance()->Config) {
     auto withoutAirdrops = *config;
     withoutAirdrops.airdropData.clear();
     config = std::make_shared<const API::GetAppConfigResponse>(std::move(withoutAirdrops));
   }
-  PlayTutorialManager::Instance()->Step(6)->GetComponentInChildren<Button>()->Click();
-  app->WaitUntil([] { return StepShown(7); });
   const auto pin = SceneObject::FindAnywhere("SpriteRenderer");
   ASSERT_TRUE(pin);
   EXPECT_EQ(pin->Require<SpriteRenderer>()->GetSprite().Name(), "QRB_token");
   PlayTutorialManager::Instance()->Step(7)->GetComponentInChildren<Button>()->Click();
   app->WaitUntil([] { return FindOpenPopup<UIRandomTokenPopUp>() != nullptr; });
   EXPECT_EQ(UIRandomTokenPopUp::Param().Symbol, PlayerInfo::QRB_SYMBOL);
+}
+
+// The dummy pin belongs to the tour: skipping it leaves the map with the member's real pins only.
+TEST_F(BarSceneTutorialTest, SkippingTheWalletTourAtItsTokenPinTakesThePinOffTheMap) {
+  ReachTheTokenPin();
+  ASSERT_TRUE(SceneObject::FindAnywhere("SpriteRenderer"));
+  app->Tap("Skip_Btn");
+  app->WaitForText("튜토리얼을 스킵하시겠습니까?");
+  app->Tap("예");
+  app->WaitUntil([] { return SceneObject::FindAnywhere("SpriteRenderer") == nullptr; });
+  EXPECT_EQ(TutorialStatus().wallet, 1);
 }
 
 TEST_F(BarSceneTutorialTest, DecliningReportsTheWalletTourDoneAndTheTokenTourSkipped) {

@@ -29,6 +29,7 @@ struct MakerClips : TestClips {
     Make("long.mp4",
          "-f lavfi -i testsrc2=size=160x288:rate=30:duration=5 -f lavfi -i sine=frequency=330:duration=5 "
          "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+    Make("mute.mp4", "-f lavfi -i testsrc2=size=160x288:rate=30:duration=5 -c:v libx264 -pix_fmt yuv420p");
     Make("short.mp4", "-f lavfi -i testsrc2=size=160x288:rate=30:duration=0.5 -c:v libx264 -pix_fmt yuv420p");
     Make("music.mp3", "-f lavfi -i sine=frequency=880:duration=1 -c:a libmp3lame");
     Make("mark.png", "-f lavfi -i color=c=blue:size=32x32 -frames:v 1");
@@ -120,9 +121,10 @@ TEST_F(FFmpegQueueTest, AJoinWithAMissingSegmentFailsAndTheNextJobStillRuns) {
   EXPECT_FALSE(Files::Exists(Out("joined.mp4")));
 }
 
+// The clip has no sound of its own, so any sound the upload carries is the music.
 TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
   const Bytes music = Files::Read(clips / "music.mp3");
-  queue->EncodeVideo({.s_targetPath = clips / "long.mp4",
+  queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
                       .s_audioFilePath = Out("bgAudio.mp3"),
                       .f_trimLeftTime = 1,
                       .f_trimRightTime = 4,

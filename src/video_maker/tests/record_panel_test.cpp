@@ -187,6 +187,16 @@ TEST_F(RecordPanelTest, ShowingThePanelAgainStopsATrackLeftPlayingAtTheChosenVol
   EXPECT_EQ(track->Volume(), UIMakeVideo_popupVolumeControl::f_trackVolume());
 }
 
+// The speed tool among the camera's tools puts the selector away and brings it back.
+TEST_F(RecordPanelTest, TheSpeedToolHidesAndShowsTheSpeedSelector) {
+  const Ref<SceneObject> selector = speeds->Object();
+  driver.WaitUntil([&] { return selector->ActiveSelf() && selector->Opacity() == 1; });
+  driver.Tap("btn_recordSpeed");
+  driver.WaitUntil([&] { return !selector->ActiveSelf(); });
+  driver.Tap("btn_recordSpeed");
+  driver.WaitUntil([&] { return selector->ActiveSelf() && selector->Opacity() == 1; });
+}
+
 TEST_F(RecordPanelTest, AFullBarEndsTheRecordingAndCombines) {
   ChooseSpeed(1);
   capture->StartRecord();
