@@ -229,6 +229,7 @@ TEST_F(TokenFindingTest, RetiringInTheLastSecondsSendsOneRecordAndLeavesNoSoundP
   PlayUntilAPortal();
   app->WaitUntil([&] { return game->RemainedTime() <= 4; }, 60);
   ASSERT_TRUE(LoopPlays());
+  server.Delay("AI321", 3000);  // the game stays while the second retiring is tried, however busy the machine
   app->Tap("BackButton");
   game->RetireGame();
   WaitForTheMap();

@@ -278,15 +278,14 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
   }
 }
 
-// A start that the player reports before it knows the picture leaves the duration at 0: too short.
+// A start that tells nothing of the picture, here that of a file of sound alone, leaves the duration at 0: too short.
 TEST_F(ImportPopup, AStartWithoutTheVideosInformationCountsAsTooShort) {
-  Pick(InGallery("long.mp4", "walk.mp4"));
-  app->WaitUntil([&] { return popup->Player() != nullptr; });
-  // Whether the player's own start came first does not matter: a start without information ends the same way.
-  popup->Player()->cb_onVideoStart(nullptr);
-  EXPECT_TRUE(app->Logged("::Exception UIMakeVideo_popupImportMedia>OnVideoStart info is null"));
+  Pick(InGallery("voice.mp4", "voice.mp4"));
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return app->Logged("::Exception UIMakeVideo_popupImportMedia>OnVideoStart info is null"); }, 30));
   EXPECT_EQ(popup->GetVideoTotalDuration(), 0);
-  app->WaitUntil([&] { return app->SeesText("영상길이가"); }, 10);
+  EXPECT_TRUE(PlayUntil(
+      *app, [&] { return app->SeesText("영상길이가"); }, 10));
 }
 
 TEST_F(ImportPopup, ACancelledPickShowsNothing) {
