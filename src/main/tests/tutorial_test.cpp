@@ -167,6 +167,25 @@ TEST_F(TutorialStepsTest, AStepIsPointedAtAnElementAndTheOneArrowFollows) {
   EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));
 }
 
+// The arrow bobs only while it shows: one that went on moving hidden would have the window drawn at every frame.
+TEST_F(TutorialStepsTest, TheArrowBobsOnlyWhileItShows) {
+  manager->SetTutorialPanel(true);
+  manager->SetTutorialStepUI(1, true);
+  manager->SetUIRectPos(SceneObject::FindAnywhere("Ball"), 1);
+  app->Step();
+  const Ref<SceneObject> picture = manager->Step(1)->Find("TutorialArrow/ArrowPicture");
+  ASSERT_TRUE(picture);
+  const auto moves = [&] {
+    const double before = picture->Get("y").AsDouble();
+    app->Step(6);
+    return picture->Get("y").AsDouble() != before;
+  };
+  EXPECT_TRUE(moves());
+  manager->SetTutorialPanel(false);
+  app->Step();
+  EXPECT_FALSE(moves());
+}
+
 // The hole is drawn first, below the step's texts, whatever order the template gives; its glow frame and the arrow's
 // place are the step's own, the frame 40 units wider than the target all round.
 TEST_F(TutorialStepsTest, APointedStepDrawsItsHoleFirstAndFramesTheTarget) {
