@@ -175,15 +175,14 @@ TEST_F(TutorialStepsTest, TheArrowBobsOnlyWhileItShows) {
   app->Step();
   const Ref<SceneObject> picture = manager->Step(1)->Find("TutorialArrow/ArrowPicture");
   ASSERT_TRUE(picture);
-  const auto moves = [&] {
-    const double before = picture->Get("y").AsDouble();
-    app->Step(6);
-    return picture->Get("y").AsDouble() != before;
-  };
-  EXPECT_TRUE(moves());
+  const double shownAt = picture->Get("y").AsDouble();
+  app->WaitUntil([&] { return picture->Get("y").AsDouble() != shownAt; });
   manager->SetTutorialPanel(false);
   app->Step();
-  EXPECT_FALSE(moves());
+  // Hidden, it stands still for a whole bob and more (the animation's clock steps with the app's frames).
+  const double hiddenAt = picture->Get("y").AsDouble();
+  app->Wait(1);
+  EXPECT_EQ(picture->Get("y").AsDouble(), hiddenAt);
 }
 
 // The hole is drawn first, below the step's texts, whatever order the template gives; its glow frame and the arrow's
