@@ -107,6 +107,7 @@ class Bench {
       floorMemory.push_back(floorRss);
       idle.push_back(IdleOnLogin(server.Url()));
       if (_startsOnly) continue;
+      SeedBossEntries();
       popups.push_back(SlowestFirstPopup());
       lists.push_back(ListRatio());
       map.push_back(MapFrames());
@@ -165,6 +166,7 @@ class Bench {
     _server = &server;
     _memberFolder = memberFolder.Path();
     SeedTheMap(server);
+    SeedBossEntries();
     Scenario(name, true);
     return 0;
   }
@@ -250,9 +252,11 @@ class Bench {
     }
     const engine::Json map = engine::Json::Object({{"spots", std::move(spots)}});
     server.PatchState(engine::Json::Object({{"content", engine::Json::Object({{"map", map}})}}).Dump());
-    // Bought entries of the boss event, for the battles and the rounds.
-    server.SeedMember(R"({"boss_tickets": {"1": 100000}})");
   }
+
+  // Bought entries of the boss event, for a run's battles and rounds: more than a run plays, and few enough that the
+  // count of entries left still fits the byte the reply carries it in.
+  void SeedBossEntries() { _server->SeedMember(R"({"boss_tickets": {"1": 200}})"); }
 
   // The text of each of the scenario's marks, in order, its name first.
   std::vector<std::string> Scenario(const std::string& name, bool echo = false) {

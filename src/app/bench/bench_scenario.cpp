@@ -136,7 +136,7 @@ Routine BenchScenario::CloseAdvert() {
 
 Routine BenchScenario::BackHome() {
   if (const auto popups = UIPopupManager::Instance()) popups->HideAll();
-  co_await Until([] { return !SceneController::GetInstance()->IsSwitching(); });
+  co_await Until([] { return !SceneController::GetInstance()->IsSwitching() && !Scenes::IsLoading(); });
   if (Scenes::CurrentName() != SceneController::SceneName(SCENE_GENRE::MainScene)) {
     SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
   }

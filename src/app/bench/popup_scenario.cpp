@@ -18,6 +18,8 @@ namespace {
 
 // Frames the opening is counted over: the one that opens it, and the next, which starts and lays it out.
 constexpr int kOpeningFrames = 2;
+// An entry's scene and background work are done well within this.
+constexpr double kSettleLimit = 60;
 
 std::set<const SceneObject*> TopLevelObjects() {
   std::set<const SceneObject*> objects;
@@ -38,33 +40,43 @@ void RemoveAddedObjects(const std::set<const SceneObject*>& before, const SceneO
   }
 }
 
+// No scene is on its way in and no background work is open.
+bool Settled() { return !Scenes::IsLoading() && Background::IsIdle(); }
+
 }  // namespace
 
 // The gallery holds a sample of every screen. Each is opened from the home page in turn; where that brings up a
 // popup not opened before, in the scene that was there, the frames of its opening are its cost. Whatever an entry left
-// goes before the next.
+// goes before the next; an entry that brought a scene in, even the same one again, leaves that scene to the way home.
 Routine BenchScenario::OpenPopups() {
   std::map<std::string, double> firstOpenings;
   std::set<std::string> opened;
   if (const std::string shown = TopPopupName(); !shown.empty()) opened.insert(shown);
   for (const GalleryEntry& entry : GalleryEntries()) {
     const std::set<const SceneObject*> before = TopLevelObjects();
-    const std::string scene = Scenes::CurrentName();
+    const int arrivals = Scenes::Arrivals();
+    PrintMark("entry " + entry.name);
     FrameCosts::Current().Begin();
     Guarded([&] { entry.open(); });
     for (int frame = 0; frame < kOpeningFrames; ++frame) co_await NextFrame();
     std::vector<double> costs = FrameCosts::Current().End();
     const std::string popup = TopPopupName();
     // A popup that a scene brings up as it comes in is not timed there: those frames hold the scene's loading.
-    const bool sceneChanged = Scenes::CurrentName() != scene;
-    if (!popup.empty() && !sceneChanged && opened.insert(popup).second) {
+    const bool sceneAsked = Scenes::IsLoading() || Scenes::Arrivals() != arrivals;
+    const double givenUp = WallSeconds() + kSettleLimit;
+    if (!popup.empty() && !sceneAsked && opened.insert(popup).second) {
       double total = 0;
       for (const double cost : costs) total += cost;
       firstOpenings[popup] = total;
       PrintMark("popup " + popup + " ms=" + std::to_string(total * 1000) + " entry=" + entry.name);
     }
-    co_await Until([] { return Background::IsIdle(); });
-    RemoveAddedObjects(before, *Object());
+    co_await Until([&] { return Settled() || WallSeconds() > givenUp; });
+    if (!Settled()) {
+      PrintMark("bench-error the gallery entry " + entry.name + " left work going for " + std::to_string(kSettleLimit) +
+                " s");
+      co_return;
+    }
+    if (Scenes::Arrivals() == arrivals) RemoveAddedObjects(before, *Object());
     co_await BackHome();
   }
   std::string slowest;

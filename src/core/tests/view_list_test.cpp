@@ -394,6 +394,19 @@ TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
 }
 
+// An item gone while its line waits or slides in is passed over; the rest still come in and the motion ends.
+TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  list->StartInitSlideMotion();
+  Slot(0)->Object()->Destroy();
+  driver.Wait(0.55);
+  Slot(5)->Object()->Destroy();  // its line is sliding in by now
+  driver.WaitUntil([&] { return list->_b_enabled(); });
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
+  EXPECT_TRUE(Slot(1)->IsVisible());
+}
+
 TEST_F(ViewListTest, AnOpeningOfLessThanOneLineStillEnds) {
   MakeList(5, "", 200, 3);
   list->DataProvider(Rows(2));

@@ -77,8 +77,10 @@ Routine QuarnoViewListInitMotionUGUI::InitSlideMotionExec(int line) {
   const float e = Utils::ReturenEquation(0, f_startFirstListDelayTime, lastPooled, f_startLastListDelayTime, L);
   const float spread = lastPooled > 0 ? 0.7f * e * M / lastPooled : 0;
   co_await Seconds(1 - std::pow(1 - spread, 3.f) + f_startInitMotionDelayTime);
-
+  // A list may let an item go, or go itself, while its lines wait or slide in.
+  if (!list) co_return;
   for (const auto& item : taken) {
+    if (!item) continue;
     item->Object()->SetActive(true);
     item->MoveUpdate(list->GetMoveCuePoint(), true);
   }
@@ -88,12 +90,13 @@ Routine QuarnoViewListInitMotionUGUI::InitSlideMotionExec(int line) {
   const double duration = 1 - Squared(1 - g);
   const double began = Time::Now();
   const auto d = static_cast<float>(i_initMoveDir);
-  while (true) {
+  while (list) {
     const float r = Ratio(Time::Now() - began, duration);
     const float v = startInitEase(1, 0, r);
     const float cuePoint = list->GetMoveCuePoint();
     for (size_t k = 0; k < taken.size(); ++k) {
-      taken[k]->SetPosFromStartSlideMotion(cuePoint + L, v * d * (L + 1) + v * d * static_cast<float>(k) * 1.5f);
+      if (taken[k])
+        taken[k]->SetPosFromStartSlideMotion(cuePoint + L, v * d * (L + 1) + v * d * static_cast<float>(k) * 1.5f);
     }
     RaiseOnList();
     if (r >= 1) break;
@@ -133,13 +136,15 @@ Routine QuarnoViewListInitMotionUGUI::ExitSlideMotionExec(int line) {
     float r = 0;
     for (size_t k = 0; k < shown.size(); ++k) {
       r = Ratio(Time::Now() - began, duration + 0.07 * static_cast<double>(k));
-      shown[k]->SetPosFromExitSlideMotion(cur + Utils::easeOutQuad(0, 1, r) * pooled);
+      if (shown[k]) shown[k]->SetPosFromExitSlideMotion(cur + Utils::easeOutQuad(0, 1, r) * pooled);
     }
     RaiseOnList();
     if (r >= 1) break;
     co_await EndOfFrame();
   }
-  for (const auto& item : shown) item->Object()->SetActive(false);
+  for (const auto& item : shown) {
+    if (item) item->Object()->SetActive(false);
+  }
   if (cur == -1 || cur == 0) DispatchEvent(S_COMPLETE_EXITSLIDE_MOITION_EVENT);
 }
 

@@ -15,6 +15,7 @@ constexpr float kLoaded = 0.9f;
 struct SceneState {
   std::string current;
   std::deque<std::shared_ptr<SceneLoad>> loads;
+  int arrivals = 0;
   Event<void(const std::string&)> loaded;
 };
 
@@ -33,6 +34,8 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string name, Activation activation)
 }
 
 const std::string& Scenes::CurrentName() { return PerRun<SceneState>().current; }
+bool Scenes::IsLoading() { return !PerRun<SceneState>().loads.empty(); }
+int Scenes::Arrivals() { return PerRun<SceneState>().arrivals; }
 Event<void(const std::string&)>& Scenes::OnLoaded() { return PerRun<SceneState>().loaded; }
 
 void Scenes::AdvanceLoads() {
@@ -50,6 +53,7 @@ void Scenes::AdvanceLoads() {
   Lifecycle::Current().ClearScene(false);
   Engine::Current().GetBackend().SceneCleared();
   state.current = load->_name;
+  ++state.arrivals;
   Templates::InstantiateScene(PathOf(load->_name));
   load->_progress = 1;
   state.loaded(load->_name);

@@ -32,6 +32,10 @@ class Scenes {
   // The switch happens between two frames, never inside this call. A missing scene logs a fault and gives an empty one.
   static std::shared_ptr<SceneLoad> Load(std::string name, Activation activation = Activation::WhenLoaded);
   static const std::string& CurrentName();
+  // A scene asked for has not replaced the current one yet.
+  static bool IsLoading();
+  // How many scenes have come in so far: a scene loaded again over itself keeps its name but not this.
+  static int Arrivals();
   // After the new scene's objects have woken.
   static Event<void(const std::string&)>& OnLoaded();
 

@@ -111,14 +111,19 @@ TEST_F(LifecycleTest, ASceneIsReplacedFromInsideAClickHandler) {
 TEST_F(LifecycleTest, AHeldBackSceneWaitsAtNineTenths) {
   driver.Template("Group {}", "scenes/Next");
   const Ref<SceneObject> old = SceneObject::Create("old");
+  const int arrivals = Scenes::Arrivals();
   const auto load = Scenes::Load("Next", Scenes::Activation::HeldBack);
   driver.Step(10);
   EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
   EXPECT_TRUE(old);
+  EXPECT_TRUE(Scenes::IsLoading());
+  EXPECT_EQ(Scenes::Arrivals(), arrivals);
   load->AllowActivation();
   driver.Step();
   EXPECT_TRUE(load->IsDone());
   EXPECT_FALSE(old);
+  EXPECT_FALSE(Scenes::IsLoading());
+  EXPECT_EQ(Scenes::Arrivals(), arrivals + 1);
 }
 
 TEST_F(LifecycleTest, BackgroundWorkReportsOnlyToALivingOwner) {
