@@ -146,6 +146,7 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   Ref<Text> _fpCount;
   Ref<Text> _betteryCount;
   Ref<Text> _regenTime;
+  double _regenShownAt = -1;  // the ambient step that the countdown was last written at
   Ref<Text> _eventTitleText;
   Ref<SceneObject> _bossBtn;
   Ref<SceneObject> _bossReddotImg;

@@ -9,6 +9,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -88,6 +89,11 @@ void NormalState::InitToggles() {
 void NormalState::OnPopupUpdate() {
   if (!_betteryCount) return;
   if (!BatteryManager::IsNull()) _betteryCount->SetText(BatteryManager::Instance()->ToString());
+  // The countdown turns with the ambient step that the player's figure and sweep move on, so that a still map draws
+  // once a second rather than twice; a paused clock holds the ambient step, and then it turns at every frame.
+  const double step = Time::AmbientNow();
+  if (step == _regenShownAt && Time::Scale() > 0) return;
+  _regenShownAt = step;
   _regenTime->SetText(Trovi::MapRequestDataController::RespawnRemainTimeToString());
 }
 

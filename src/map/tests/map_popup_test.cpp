@@ -5,6 +5,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
@@ -429,6 +430,24 @@ TEST_F(MapPopup, WithoutEventsTheDrawerSaysSoAndARespawnWaitsForTheRegeneration)
   app->WaitUntil([] { return FindOpenPopup<UINoticePopUp>() != nullptr; });
   EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
   EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+}
+
+// The countdown to the next monsters turns on the step that the player's figure moves on, so a still map draws once a
+// second.
+TEST_F(MapPopup, TheRegenerationCountdownTurnsWithTheAmbientStep) {
+  OpenLiveMap();
+  ASSERT_FALSE(MapRequestDataController::IsRespawnMonsterRefresh());
+  int changes = 0;
+  std::string shown = app->TextOf("RegenTime_Text");
+  for (int frame = 0; frame < 200; ++frame) {
+    const double step = Time::AmbientNow();
+    app->Step();
+    if (app->TextOf("RegenTime_Text") == shown) continue;
+    shown = app->TextOf("RegenTime_Text");
+    ++changes;
+    EXPECT_NE(Time::AmbientNow(), step) << "the countdown became " << shown << " between two steps";
+  }
+  EXPECT_GE(changes, 2);
 }
 
 // The map's scene has no effects of its own; the first ripple brings the pool.
