@@ -481,6 +481,7 @@ class MpvPlayer final : public VideoPlayer {
     int rotation = 0;
     bool seeking = false;
     bool failed = false;
+    bool sizeTold = false;  // the file has told the size it shows at
   };
 
   // Raises Closing and leaves nothing open; the handle is the caller's to end or to go on with.
@@ -661,6 +662,7 @@ class MpvPlayer final : public VideoPlayer {
       if (side >= 0 && map.values[field].format == MPV_FORMAT_INT64) size[side] = map.values[field].u.int64;
     }
     _mpv->DrawAt(static_cast<int>(size[0]), static_cast<int>(size[1]));
+    if (IsCurrent()) _state.sizeTold = true;
   }
 
   void Finished(bool reached) {
@@ -689,10 +691,11 @@ class MpvPlayer final : public VideoPlayer {
     return !sideways || frame.Width() == frame.Height() || frame.Width() != _state.width;
   }
 
-  // A frame drawn before its size was known, or before it was turned, is not shown.
+  // A frame drawn before its size was known, or before it was turned, is not shown. Nor is one before the file told its
+  // size: a handle opened again holds the old picture and may draw it again at the old size.
   void TakeFrame() {
     TexturePtr frame = _frame;
-    if (!_mpv->TakeFrame(frame) || !_mpv->IsDrawnAtSize(*frame) || !IsUpright(*frame)) return;
+    if (!_state.sizeTold || !_mpv->TakeFrame(frame) || !_mpv->IsDrawnAtSize(*frame) || !IsUpright(*frame)) return;
     _frame = std::move(frame);
     ShowFrame();
   }

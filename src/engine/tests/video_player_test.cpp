@@ -280,6 +280,9 @@ TEST_F(VideoPlayerTest, OpenedAgainItTellsAndShowsOnlyTheNewFile) {
   Until({player.get()}, [&] { return std::chrono::steady_clock::now() > settled; });
   EXPECT_THAT(events, ElementsAre(Event::Closing, Event::MetaDataReady, Event::ReadyToPlay, Event::FirstFrameReady));
   EXPECT_TRUE(errors.empty());
+  // A file of the same size again still shows its picture.
+  opens("silent.mp4", true, 160, 90, Event::Started);
+  EXPECT_GT(player->Frame()->GetPixel(80, 45).r, 0.8f);
 
   player->Open(clips / "broken.mp4", true);
   ASSERT_TRUE(Until({player.get()}, [&] { return !errors.empty(); }));
