@@ -439,15 +439,16 @@ TEST_F(MapPopup, TheRegenerationCountdownTurnsWithTheAmbientStep) {
   ASSERT_FALSE(MapRequestDataController::IsRespawnMonsterRefresh());
   int changes = 0;
   std::string shown = app->TextOf("RegenTime_Text");
-  for (int frame = 0; frame < 200; ++frame) {
-    const double step = Time::AmbientNow();
-    app->Step();
-    if (app->TextOf("RegenTime_Text") == shown) continue;
-    shown = app->TextOf("RegenTime_Text");
-    ++changes;
-    EXPECT_NE(Time::AmbientNow(), step) << "the countdown became " << shown << " between two steps";
-  }
-  EXPECT_GE(changes, 2);
+  double step = Time::AmbientNow();  // the frame before's
+  app->WaitUntil([&] {
+    if (app->TextOf("RegenTime_Text") != shown) {
+      shown = app->TextOf("RegenTime_Text");
+      ++changes;
+      EXPECT_NE(Time::AmbientNow(), step) << "the countdown became " << shown << " between two steps";
+    }
+    step = Time::AmbientNow();
+    return changes >= 3;
+  });
 }
 
 // The map's scene has no effects of its own; the first ripple brings the pool.
