@@ -223,6 +223,10 @@ class MpvHandle {
         // The software renderer cannot turn a picture, and asserts when asked to: Loaded turns it with a filter.
         {"video-rotate", "no"},
         {"sw-fast", "yes"},
+        // A phone plays one video at a time: mpv's own count, one decoding thread per core and one more, is started
+        // and joined at every file, and its frame threading holds the first picture back until each thread has a
+        // frame. Four decode a 720 x 1280 video many times faster than it plays.
+        {"vd-lavc-threads", "4"},
         {"keep-open", "yes"},
         {"idle", "yes"},
         {"pause", "yes"},

@@ -394,6 +394,20 @@ TEST_F(VideoPlayerTest, SeveralPlayAtOnceAndAFrameIsGrabbedWithoutStoppingThem) 
   EXPECT_TRUE(first->IsOpen());
 }
 
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// Its decoder's threads are started and joined at every file it opens, so a player keeps to a few whatever the cores.
+TEST_F(VideoPlayerTest, APlayingPlayerAddsAFewThreadsWhateverTheCores) {
+  const auto player = Player();
+  const int before = ThreadCount();
+  player->Open(clips / "clip.mp4", true);
+  ASSERT_TRUE(Until({player.get()}, [&] { return Saw(Event::Started) || Saw(Event::Error); }));
+  ASSERT_FALSE(Saw(Event::Error));
+  EXPECT_LE(ThreadCount() - before, 20);
+}
+
 TEST_F(VideoPlayerTest, TheComponentPlaysWhileItsObjectLivesAndItsDisplayShowsTheFrames) {
   const Ref<SceneObject> screen =
       driver.Show("Canvas { Picture { objectName: 'Surface'; script: 'MediaDisplay'; width: 180; height: 320 } }");
