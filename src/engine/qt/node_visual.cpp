@@ -1,8 +1,8 @@
 #include "engine/qt/node_visual.h"
 
 #include <QQuaternion>
-#include <QQuick3DObject>
 #include <QVector3D>
+#include <private/qquick3dnode_p.h>
 
 #include "engine/qt/stage.h"
 
@@ -27,24 +27,27 @@ void NodeVisual::SetVisible(bool visible) {
   if (std::exchange(_visible, visible) != visible) Write("visible", visible);
 }
 
+// The node's own accessors: a property looked up by its name goes through the template's whole chain of types, and
+// the map moves hundreds of pins a frame.
 Pose NodeVisual::GetPose() const {
-  const auto position = _node->property("position").value<QVector3D>();
-  const auto rotation = _node->property("rotation").value<QQuaternion>();
-  const auto scale = _node->property("scale").value<QVector3D>();
+  const QQuick3DNode& node = AsNode();
+  const QVector3D position = node.position();
+  const QQuaternion rotation = node.rotation();
+  const QVector3D scale = node.scale();
   return {{position.x(), position.y(), -position.z()},
           {-rotation.x(), -rotation.y(), rotation.z(), rotation.scalar()},
           {scale.x(), scale.y(), scale.z()}};
 }
 
-void NodeVisual::SetPosition(Vector3 position) {
-  _node->setProperty("position", QVector3D(position.x, position.y, -position.z));
-}
+void NodeVisual::SetPosition(Vector3 position) { AsNode().setPosition(QVector3D(position.x, position.y, -position.z)); }
 
 void NodeVisual::SetRotation(Quaternion rotation) {
-  _node->setProperty("rotation", QQuaternion(rotation.w, -rotation.x, -rotation.y, rotation.z));
+  AsNode().setRotation(QQuaternion(rotation.w, -rotation.x, -rotation.y, rotation.z));
 }
 
-void NodeVisual::SetScale(Vector3 scale) { _node->setProperty("scale", QVector3D(scale.x, scale.y, scale.z)); }
+void NodeVisual::SetScale(Vector3 scale) { AsNode().setScale(QVector3D(scale.x, scale.y, scale.z)); }
+
+QQuick3DNode& NodeVisual::AsNode() const { return *static_cast<QQuick3DNode*>(_node); }
 
 void NodeVisual::CopyChangesFrom(const Visual& other) {
   QtVisual::CopyChangesFrom(other);

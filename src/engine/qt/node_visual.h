@@ -2,6 +2,7 @@
 
 #include "engine/qt/qt_visual.h"
 
+class QQuick3DNode;
 class QQuick3DObject;
 
 namespace engine {
@@ -25,6 +26,9 @@ class NodeVisual final : public QtVisual {
   void CopyChangesFrom(const Visual& other) override;
 
  private:
+  // The template loader makes node visuals of nodes alone.
+  QQuick3DNode& AsNode() const;
+
   QQuick3DObject* _node;
   bool _visible;
 };
