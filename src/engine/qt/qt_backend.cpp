@@ -122,6 +122,12 @@ std::string QtBackend::AssetFolder() const { return _parts->assetFolder.toStdStr
 bool QtBackend::HasTemplate(std::string_view path) const { return _parts->templates.Has(path); }
 bool QtBackend::Preload(std::string_view path) { return _parts->templates.Preload(path); }
 std::optional<Blueprint> QtBackend::Build(std::string_view path) { return _parts->templates.Build(path); }
+
+void QtBackend::BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) {
+  _parts->templates.BuildLater(path, std::move(built));
+}
+
+void QtBackend::BuildSome() { _parts->templates.BuildSome(); }
 void QtBackend::GiveRectangle(SceneObject& object) { ItemVisual::GiveTo(object); }
 Vector2 QtBackend::ScreenSize() const { return {_parts->stage.Width(), _parts->stage.Height()}; }
 

@@ -25,6 +25,8 @@ class QtBackend : public Backend {
   bool HasTemplate(std::string_view path) const override;
   bool Preload(std::string_view path) override;
   std::optional<Blueprint> Build(std::string_view path) override;
+  void BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) override;
+  void BuildSome() override;
   void GiveRectangle(SceneObject& object) override;
   Vector2 ScreenSize() const override;
   float ScreenDpi() const override;

@@ -1,6 +1,7 @@
 #include "engine/qt/template_loader.h"
 
 #include <QFileInfo>
+#include <QQmlIncubator>
 #include <QQuick3DObject>
 #include <QSet>
 #include <private/qqmlproperty_p.h>
@@ -109,10 +110,58 @@ class BlueprintReader {
   QSet<QObject*> _seen;
 };
 
+// Before its bindings run, so that they see a parent.
+void GiveStageParent(QObject* root) {
+  if (auto* item = qobject_cast<QQuickItem*>(root)) item->setParentItem(Stage::Current().Offstage());
+}
+
+// Of each frame, well within one at 60 Hz beside the frame's own work.
+constexpr int kBuildingMsPerFrame = 2;
+constexpr int kRepeatableBuildsPerFrame = 4;
+
+void LogWrongTemplate(std::string_view path, const QString& errors) {
+  Log::Fault("The template " + std::string(path) + " is wrong: " + errors.trimmed().toStdString());
+}
+
 }  // namespace
 
+// One template being built a slice at a time. Once it is ready its objects are no longer the incubator's.
+class TemplateLoader::Incubation final : public QQmlIncubator {
+ public:
+  Incubation(std::string path, Callback<void(std::optional<Blueprint>&)> built, IncubationMode mode)
+      : QQmlIncubator(mode), _path(std::move(path)), _built(std::move(built)) {}
+
+  bool IsOver() const { return _over; }
+  bool IsWanted() const { return static_cast<bool>(_built); }
+
+ private:
+  void setInitialState(QObject* root) override { GiveStageParent(root); }
+
+  void statusChanged(Status status) override {
+    if (status != Ready && status != Error) return;
+    _over = true;
+    std::optional<Blueprint> blueprint;
+    if (status == Ready) {
+      blueprint = BlueprintReader(TemplateInstance(object())).ReadRoot();
+    } else {
+      QString errorText;
+      for (const QQmlError& error : errors()) errorText += error.toString() + '\n';
+      LogWrongTemplate(_path, errorText);
+    }
+    Guarded([&] { _built(blueprint); });
+  }
+
+  std::string _path;
+  Callback<void(std::optional<Blueprint>&)> _built;
+  bool _over = false;
+};
+
 TemplateLoader::TemplateLoader(QQmlEngine& qml, QString assetFolder, QQmlComponent::CompilationMode preloadMode)
-    : _qml(qml), _assetFolder(std::move(assetFolder)), _preloadMode(preloadMode) {}
+    : _qml(qml), _assetFolder(std::move(assetFolder)), _preloadMode(preloadMode) {
+  _qml.setIncubationController(&_incubation);
+}
+
+TemplateLoader::~TemplateLoader() = default;
 
 QString TemplateLoader::FileOf(std::string_view path) const { return _assetFolder + '/' + ToQt(path) + ".qml"; }
 
@@ -145,15 +194,54 @@ std::optional<Blueprint> TemplateLoader::Build(std::string_view path) {
   QQmlComponent& component = Compile(path, QQmlComponent::PreferSynchronous);
   const TemplateInstance root(component.isReady() ? component.beginCreate(_qml.rootContext()) : nullptr);
   if (root) {
-    // Before its bindings run, so that they see a parent.
-    if (auto* item = qobject_cast<QQuickItem*>(root.get())) item->setParentItem(Stage::Current().Offstage());
+    GiveStageParent(root.get());
     component.completeCreate();
   }
   if (!root || component.isError()) {
-    Log::Fault("The template " + std::string(path) + " is wrong: " + component.errorString().trimmed().toStdString());
+    LogWrongTemplate(path, component.errorString());
     return std::nullopt;
   }
   return BlueprintReader(root).ReadRoot();
+}
+
+void TemplateLoader::BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) {
+  std::optional<Blueprint> nothing;
+  if (!Has(path)) {
+    Log::Fault("There is no template " + std::string(path));
+    return built(nothing);
+  }
+  QQmlComponent& component = Compile(path, QQmlComponent::PreferSynchronous);
+  if (!component.isReady()) {
+    LogWrongTemplate(path, component.errorString());
+    return built(nothing);
+  }
+  Incubation& incubation = *_incubations.emplace_back(
+      std::make_unique<Incubation>(std::string(path), std::move(built), QQmlIncubator::Asynchronous));
+  component.create(incubation, _qml.rootContext());
+}
+
+// A template made as a frame's slice can ask for another, which joins the end of the list.
+void TemplateLoader::BuildSome() {
+  Sweep();
+  if (!IsRepeatable()) {
+    if (_incubation.incubatingObjectCount() > 0) _incubation.incubateFor(kBuildingMsPerFrame);
+    return;
+  }
+  int finished = 0;
+  for (size_t at = 0; at < _incubations.size() && finished < kRepeatableBuildsPerFrame; ++at) {
+    if (_incubations[at]->IsOver()) continue;
+    _incubations[at]->forceCompletion();
+    ++finished;
+  }
+}
+
+void TemplateLoader::Sweep() {
+  for (const std::unique_ptr<Incubation>& incubation : _incubations) {
+    if (!incubation->IsOver() && !incubation->IsWanted()) incubation->clear();
+  }
+  std::erase_if(_incubations, [](const std::unique_ptr<Incubation>& incubation) {
+    return incubation->IsOver() || incubation->status() == QQmlIncubator::Null;
+  });
 }
 
 }  // namespace engine

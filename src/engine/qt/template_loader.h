@@ -2,9 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 
+#include "engine/base/callback.h"
 #include "engine/scene/visual.h"
 
 namespace engine {
@@ -14,21 +17,33 @@ class TemplateLoader {
  public:
   // `preloadMode` is synchronous where a run must repeat exactly.
   TemplateLoader(QQmlEngine& qml, QString assetFolder, QQmlComponent::CompilationMode preloadMode);
+  ~TemplateLoader();
 
   bool Has(std::string_view path) const;
   bool Preload(std::string_view path);
   std::optional<Blueprint> Build(std::string_view path);
+  // Builds it a slice at a time, in the frames' calls to BuildSome.
+  void BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built);
+  // A frame's slice: a few milliseconds, or where a run must repeat exactly a few whole templates.
+  void BuildSome();
   // A template that is not a file.
   void Define(std::string path, std::string_view text);
 
  private:
+  class Incubation;
+
   QString FileOf(std::string_view path) const;
+  bool IsRepeatable() const { return _preloadMode == QQmlComponent::PreferSynchronous; }
+  // Forgets the builds that are over, and those that nobody waits for any more.
+  void Sweep();
   QQmlComponent& Compile(std::string_view path, QQmlComponent::CompilationMode mode);
 
   QQmlEngine& _qml;
   QString _assetFolder;
   QQmlComponent::CompilationMode _preloadMode;
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _compiled;
+  QQmlIncubationController _incubation;
+  std::vector<std::unique_ptr<Incubation>> _incubations;  // oldest first
 };
 
 }  // namespace engine

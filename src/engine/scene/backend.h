@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/callback.h"
 #include "engine/scene/visual.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ class Backend {
   virtual bool Preload(std::string_view path) = 0;
   // Nothing, after logging a fault, when the template is missing or wrong.
   virtual std::optional<Blueprint> Build(std::string_view path) = 0;
+  // Builds a template a slice at a time over the frames to come (see BuildSome), and hands it over once it is whole;
+  // nothing after a fault. Where a run must repeat exactly it is built at once.
+  virtual void BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) = 0;
+  // Gives the templates under way this frame's slice of time.
+  virtual void BuildSome() = 0;
   // Makes an object that draws nothing a bare 100 by 100 rectangle.
   virtual void GiveRectangle(SceneObject& object) = 0;
 

@@ -47,6 +47,7 @@ void Engine::Step(double seconds) {
   Input::BeginFrame();
   OnInput();
   Background::DeliverFinished();
+  _backend->BuildSome();
   lifecycle.RunStarts();
   RunFixedSteps();
   lifecycle.RunUpdates();

@@ -40,6 +40,11 @@ Ref<SceneObject> SceneObject::Instantiate(std::string_view path, Ref<SceneObject
   return Templates::Instantiate(path, OrRoot(parent));
 }
 
+void SceneObject::InstantiateLater(std::string_view path, Ref<SceneObject> parent,
+                                   Callback<void(Ref<SceneObject>)> made) {
+  Templates::InstantiateLater(path, &OrRoot(parent), std::move(made));
+}
+
 Ref<SceneObject> SceneObject::Clone(Ref<SceneObject> parent) const { return Templates::Clone(*this, OrRoot(parent)); }
 
 void SceneObject::Destroy() { Lifecycle::Current().Doom(*this); }

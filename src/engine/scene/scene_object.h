@@ -27,6 +27,9 @@ class SceneObject final : public Tracked {
   // Makes an object for each named item of the template assets/<path>.qml and wakes the active ones. The root is
   // named after the file unless it names itself. Null, after logging a fault, when the template is missing or wrong.
   static Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent = nullptr);
+  // Makes the template a slice of each frame at a time, for what is wanted soon but not now, then places it as
+  // Instantiate does. Nothing is made once `made`'s owner or the parent has gone.
+  static void InstantiateLater(std::string_view path, Ref<SceneObject> parent, Callback<void(Ref<SceneObject>)> made);
   // The first active object of that name, or component of that type, anywhere.
   static Ref<SceneObject> FindAnywhere(std::string_view name);
   template <class T>

@@ -25,6 +25,15 @@ Ref<SceneObject> Templates::Instantiate(std::string_view path, SceneObject& pare
   return PlaceAndWake(Make(path), parent);
 }
 
+void Templates::InstantiateLater(std::string_view path, Ref<SceneObject> parent,
+                                 Callback<void(Ref<SceneObject>)> made) {
+  Engine::Current().GetBackend().BuildLater(
+      path, Callback<void(std::optional<Blueprint>&)>::Unowned(
+                [path = std::string(path), parent, made = std::move(made)](std::optional<Blueprint>& blueprint) {
+                  if (blueprint && parent && made) made(PlaceAndWake(Make(path, std::move(*blueprint)), *parent));
+                }));
+}
+
 void Templates::InstantiateScene(std::string_view path) {
   const std::unique_ptr<SceneObject> scene = Make(path);
   if (!scene) return;
@@ -44,9 +53,12 @@ Ref<SceneObject> Templates::Clone(const SceneObject& original, SceneObject& pare
 
 std::unique_ptr<SceneObject> Templates::Make(std::string_view path) {
   std::optional<Blueprint> blueprint = Engine::Current().GetBackend().Build(path);
-  if (!blueprint) return nullptr;
-  if (blueprint->name.empty()) blueprint->name = path.substr(path.rfind('/') + 1);
-  return Make(std::move(*blueprint), {std::make_shared<const std::string>(path), {}});
+  return blueprint ? Make(path, std::move(*blueprint)) : nullptr;
+}
+
+std::unique_ptr<SceneObject> Templates::Make(std::string_view path, Blueprint blueprint) {
+  if (blueprint.name.empty()) blueprint.name = path.substr(path.rfind('/') + 1);
+  return Make(std::move(blueprint), {std::make_shared<const std::string>(path), {}});
 }
 
 std::unique_ptr<SceneObject> Templates::Make(Blueprint blueprint, Origin origin) {

@@ -11,6 +11,8 @@ namespace engine {
 class Templates {
  public:
   static Ref<SceneObject> Instantiate(std::string_view path, SceneObject& parent);
+  // The same, built over the frames to come. Nothing is made once `made`'s owner or the parent has gone.
+  static void InstantiateLater(std::string_view path, Ref<SceneObject> parent, Callback<void(Ref<SceneObject>)> made);
   // The children of the template's root become top-level objects.
   static void InstantiateScene(std::string_view path);
   static Ref<SceneObject> Clone(const SceneObject& original, SceneObject& parent);
@@ -19,6 +21,7 @@ class Templates {
   using Origin = SceneObject::Origin;
 
   static std::unique_ptr<SceneObject> Make(std::string_view path);
+  static std::unique_ptr<SceneObject> Make(std::string_view path, Blueprint blueprint);
   static std::unique_ptr<SceneObject> Make(Blueprint blueprint, Origin origin);
   static std::unique_ptr<SceneObject> MakeLike(const SceneObject& original);
   static void CopyState(const SceneObject& original, SceneObject& copy);

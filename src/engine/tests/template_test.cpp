@@ -1,5 +1,8 @@
+#include <QQmlEngine>
 #include <gmock/gmock.h>
 
+#include "engine/qt/frame_costs.h"
+#include "engine/qt/template_loader.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/texture.h"
 #include "engine/ui/canvas.h"
@@ -121,6 +124,66 @@ TEST_F(TemplateTest, NodesShareTheTreeAndAreLeftHanded) {
                                                            holder);
   EXPECT_THAT(figure->Child("Nose")->Position(), IsNear(Vector3(3, 1, 0)));
   EXPECT_THAT(figure->Child("Nose")->Get("scenePosition")[0].AsFloat(), testing::FloatNear(3, 0.01));
+}
+
+// What is wanted soon is made a slice of each frame at a time, and not at all once nobody waits for it.
+TEST_F(TemplateTest, ATemplateMadeLaterComesOverFramesWhileItIsWanted) {
+  std::string nodes;
+  for (int each = 0; each < 40; ++each) nodes += "Node { Node {} } ";
+  const std::string path = driver.Template("import QtQuick3D\nNode { " + nodes + "Node { objectName: \"Tip\" } }");
+  const Ref<SceneObject> parent = SceneObject::Create("Parent");
+  constexpr size_t kCopies = 200;
+  Tracked owner;
+  std::vector<Ref<SceneObject>> made;
+  for (size_t each = 0; each < kCopies; ++each) {
+    SceneObject::InstantiateLater(path, parent, {&owner, [&](Ref<SceneObject> copy) { made.push_back(copy); }});
+  }
+  EXPECT_TRUE(made.empty());
+  driver.Step();
+  EXPECT_LT(made.size(), kCopies);
+  driver.WaitUntil([&] { return made.size() == kCopies; });
+  EXPECT_EQ(made.front()->Parent(), parent);
+  EXPECT_TRUE(made.back()->Find("Tip"));
+
+  auto leaving = std::make_unique<Tracked>();
+  const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
+  int unwanted = 0;
+  SceneObject::InstantiateLater(path, parent, {leaving.get(), [&] { ++unwanted; }});
+  for (int each = 0; each < 8; ++each) {
+    SceneObject::InstantiateLater(path, parent, {&owner, [&](Ref<SceneObject> copy) { made.push_back(copy); }});
+  }
+  SceneObject::InstantiateLater(path, doomed, {&owner, [&] { ++unwanted; }});
+  driver.ExpectFault("no template ui/Absent");
+  SceneObject::InstantiateLater("ui/Absent", parent, {&owner, [&] { ++unwanted; }});
+  leaving.reset();
+  doomed->Destroy();
+  driver.Step(30);
+  EXPECT_EQ(unwanted, 0);
+  EXPECT_EQ(parent->ChildCount(), kCopies + 8);
+}
+
+// Where runs need not repeat, a frame's slice is a few milliseconds, however much is waiting.
+TEST_F(TemplateTest, ATemplateBuiltOnTheClockTakesAFewMillisecondsOfEachFrame) {
+  QQmlEngine qml;
+  TemplateLoader loader(qml, "", QQmlComponent::Asynchronous);
+  std::string nodes;
+  for (int each = 0; each < 40; ++each) nodes += "Node { Node {} } ";
+  loader.Define("Many", "import QtQuick3D\nNode { " + nodes + "}");
+  constexpr int kCopies = 400;
+  int built = 0;
+  for (int each = 0; each < kCopies; ++each) {
+    loader.BuildLater("Many", Callback<void(std::optional<Blueprint>&)>::Unowned(
+                                  [&](std::optional<Blueprint>& blueprint) { built += blueprint ? 1 : 0; }));
+  }
+  EXPECT_EQ(built, 0);
+  const double started = ThreadCpuSeconds();
+  loader.BuildSome();
+  EXPECT_LT(ThreadCpuSeconds() - started, 0.015);
+  EXPECT_GT(built, 0);
+  EXPECT_LT(built, kCopies);
+  const double givenUp = ThreadCpuSeconds() + 30;
+  while (built < kCopies && ThreadCpuSeconds() < givenUp) loader.BuildSome();
+  EXPECT_EQ(built, kCopies);
 }
 
 TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {

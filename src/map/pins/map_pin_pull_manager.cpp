@@ -25,13 +25,19 @@ size_t IndexOf(PIN_TYPE type) {
 
 }  // namespace
 
+// The pins ahead are made a slice of each frame at a time, so that the map opens without waiting for them all; a kind
+// asked for before they are in gets one made at once (Get).
 void MapPinPullManager::Awake() {
   MonoSingleton::Awake();
   _mapPinParent = SceneObject::Create(std::string(MAP_PIN_PARENT_NAME));
   for (size_t kind = 0; kind < kKinds; ++kind) {
     const auto type = static_cast<PIN_TYPE>(kind);
     const int count = type == PIN_TYPE::CHAR_TYPE ? 1 : DEFAULT_COUNT;
-    for (int made = 0; made < count; ++made) Release(CreateMapPin(type), type);
+    for (int made = 0; made < count; ++made) {
+      SceneObject::InstantiateLater(GetRes(type), _mapPinParent, {this, [this, type](Ref<SceneObject> object) {
+                                                                    Release(Adopt(object, type), type);
+                                                                  }});
+    }
   }
 }
 
@@ -40,10 +46,14 @@ std::string MapPinPullManager::GetRes(PIN_TYPE type) {
 }
 
 Ref<MapPinBase> MapPinPullManager::CreateMapPin(PIN_TYPE type) {
-  const size_t kind = IndexOf(type);
-  const Ref<SceneObject> object = SceneObject::Instantiate(GetRes(type), _mapPinParent);
+  return Adopt(SceneObject::Instantiate(GetRes(type), _mapPinParent), type);
+}
+
+// The first pin of a kind gives the kind's scale.
+Ref<MapPinBase> MapPinPullManager::Adopt(Ref<SceneObject> object, PIN_TYPE type) {
   const Ref<MapPinBase> pin = object->Require<MapPinBase>();
-  if (_originLocalScaleArray[kind] == Vector3()) _originLocalScaleArray[kind] = object->LocalScale();
+  Vector3& scale = _originLocalScaleArray[IndexOf(type)];
+  if (scale == Vector3()) scale = object->LocalScale();
   return pin;
 }
 

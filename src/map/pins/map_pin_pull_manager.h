@@ -24,6 +24,7 @@ class MapPinPullManager final : public MonoSingleton<MapPinPullManager> {
 
   void Awake() override;
   Ref<MapPinBase> CreateMapPin(MapPinBase::PIN_TYPE type);
+  Ref<MapPinBase> Adopt(Ref<SceneObject> object, MapPinBase::PIN_TYPE type);
   static std::string GetRes(MapPinBase::PIN_TYPE type);
 
   std::array<std::deque<Ref<MapPinBase>>, kKinds> _mapPinPull;

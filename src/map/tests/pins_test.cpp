@@ -70,8 +70,11 @@ class PinTest : public MapFixture {
   static GeoPoint North(double km) { return Geo::Destination(kSeoulCityHall, km, 0); }
 };
 
-TEST_F(PinTest, ThePoolMakesPinsAheadAndMoreWhenItRunsShort) {
+// The pins ahead come a few each frame; a kind asked for before its own are in gets one at once.
+TEST_F(PinTest, ThePoolMakesPinsAheadOverFramesAndMoreWhenItRunsShort) {
   const Ref<SceneObject> idle = SceneObject::FindAnywhere(MapPinPullManager::MAP_PIN_PARENT_NAME);
+  app->WaitUntil([&] { return idle->ChildCount() >= 71; });
+  app->Step(10);
   EXPECT_EQ(idle->ChildCount(), 71);
   std::vector<Ref<MapPinBase>> taken;
   for (int each = 0; each < 11; ++each) taken.push_back(MapPinPullManager::Instance()->Get(PIN_TYPE::BOSS_TYPE, scene));
