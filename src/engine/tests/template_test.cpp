@@ -1,7 +1,7 @@
-#include <QQmlEngine>
 #include <gmock/gmock.h>
 
 #include "engine/qt/frame_costs.h"
+#include "engine/qt/qt_visual.h"
 #include "engine/qt/template_loader.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/texture.h"
@@ -164,8 +164,8 @@ TEST_F(TemplateTest, ATemplateMadeLaterComesOverFramesWhileItIsWanted) {
 
 // Where runs need not repeat, a frame's slice is a few milliseconds, however much is waiting.
 TEST_F(TemplateTest, ATemplateBuiltOnTheClockTakesAFewMillisecondsOfEachFrame) {
-  QQmlEngine qml;
-  TemplateLoader loader(qml, "", QQmlComponent::Asynchronous);
+  const Ref<SceneObject> anyTemplate = SceneObject::Instantiate(driver.Template("Item {}"));
+  TemplateLoader loader(*qmlEngine(QtVisual::Of(anyTemplate.Get())->Source()), "", QQmlComponent::Asynchronous);
   std::string nodes;
   for (int each = 0; each < 40; ++each) nodes += "Node { Node {} } ";
   loader.Define("Many", "import QtQuick3D\nNode { " + nodes + "}");
