@@ -155,11 +155,14 @@ TEST_F(TemplateTest, ATemplateMadeLaterComesOverFramesWhileItIsWanted) {
   SceneObject::InstantiateLater(path, doomed, {&owner, [&] { ++unwanted; }});
   driver.ExpectFault("no template ui/Absent");
   SceneObject::InstantiateLater("ui/Absent", parent, {&owner, [&] { ++unwanted; }});
+  // They come in the order asked for, so this one's arrival says that every one before it has had its turn.
+  bool last = false;
+  SceneObject::InstantiateLater(path, parent, {&owner, [&] { last = true; }});
   leaving.reset();
   doomed->Destroy();
-  driver.Step(30);
+  driver.WaitUntil([&] { return last; });
   EXPECT_EQ(unwanted, 0);
-  EXPECT_EQ(parent->ChildCount(), kCopies + 8);
+  EXPECT_EQ(parent->ChildCount(), kCopies + 9);
 }
 
 // Where runs need not repeat, a frame's slice is a few milliseconds, however much is waiting.

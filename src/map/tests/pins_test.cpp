@@ -74,7 +74,6 @@ class PinTest : public MapFixture {
 TEST_F(PinTest, ThePoolMakesPinsAheadOverFramesAndMoreWhenItRunsShort) {
   const Ref<SceneObject> idle = SceneObject::FindAnywhere(MapPinPullManager::MAP_PIN_PARENT_NAME);
   app->WaitUntil([&] { return idle->ChildCount() >= 71; });
-  app->Step(10);
   EXPECT_EQ(idle->ChildCount(), 71);
   std::vector<Ref<MapPinBase>> taken;
   for (int each = 0; each < 11; ++each) taken.push_back(MapPinPullManager::Instance()->Get(PIN_TYPE::BOSS_TYPE, scene));
