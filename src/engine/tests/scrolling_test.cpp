@@ -69,6 +69,29 @@ TEST_F(List, ShowsAnyRowWithAHandfulOfCells) {
   EXPECT_EQ(asked, 0);
 }
 
+// Counts the cells made of its template.
+class Counted : public Component {
+ public:
+  Counted() { ++made; }
+  static inline int made = 0;
+};
+
+// A part of a cell is measured with the whole cell, once a run, however often a screen asks.
+TEST_F(List, MeasuresACellTemplateAndANamedPartOfItOnceARun) {
+  RegisterComponents<Counted>();
+  Counted::made = 0;
+  driver.Template("Item { property string script: 'Counted'; height: 300; Item { objectName: 'Top'; height: 120 } }",
+                  "Tall");
+  for (int asked = 0; asked < 2; ++asked) {
+    EXPECT_EQ(RecyclingList::TemplateSize("Tall", "Top").y, 120);
+    EXPECT_EQ(RecyclingList::TemplateSize("Tall").y, 300);
+  }
+  EXPECT_EQ(Counted::made, 1);
+
+  driver.ExpectFault("has no Bottom");
+  EXPECT_EQ(RecyclingList::TemplateSize("Tall", "Bottom"), Vector2());
+}
+
 TEST_F(List, ReportsCellsComingAndGoing) {
   Show();
   std::vector<int> changes;

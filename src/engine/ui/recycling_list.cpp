@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/rect_transform.h"
 
@@ -24,16 +25,23 @@ struct TemplateSizes {
 
 }  // namespace
 
-Vector2 RecyclingList::TemplateSize(std::string_view path) {
+Vector2 RecyclingList::TemplateSize(std::string_view path, std::string_view child) {
   auto& sizes = PerRun<TemplateSizes>().byPath;
-  if (const auto known = sizes.find(path); known != sizes.end()) return known->second;
+  const std::string key = child.empty() ? std::string(path) : std::string(path) + "#" + std::string(child);
+  if (const auto known = sizes.find(key); known != sizes.end()) return known->second;
   // Below an inactive object no component wakes.
   const Ref<SceneObject> holder = SceneObject::Create("Measured");
   holder->SetActive(false);
   holder->Destroy();
   const Ref<SceneObject> cell = SceneObject::Instantiate(path, holder);
   if (!cell) return {};
-  return sizes[std::string(path)] = cell->Require<RectTransform>()->Size();
+  sizes[std::string(path)] = cell->Require<RectTransform>()->Size();
+  const Ref<SceneObject> measured = child.empty() ? cell : cell->Find(child);
+  if (!measured) {
+    Log::Fault("The template " + std::string(path) + " has no " + std::string(child));
+    return {};
+  }
+  return sizes[key] = measured->Require<RectTransform>()->Size();
 }
 
 // ---- Rows

@@ -40,8 +40,9 @@ class RecyclingList : public Scroller {
   // The row that a snap came to rest on.
   Event<void(int)> OnSnapped;
 
-  // The size that a cell template gives itself; zero, after logging a fault, when the template is missing.
-  static Vector2 TemplateSize(std::string_view path);
+  // The size that a cell template gives itself, or the named child of it; zero, after logging a fault, when either is
+  // missing. Each is measured once a run.
+  static Vector2 TemplateSize(std::string_view path, std::string_view child = {});
 
   // The list reloads from it by the end of the frame, and is empty once the source is gone.
   template <class Source>

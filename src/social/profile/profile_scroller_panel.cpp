@@ -15,24 +15,15 @@ const std::string kVideoCell = PathManager::UI_POPUP_PATH + "UIProfilePopUp/UIPr
 const std::string kInfoCell = PathManager::UI_POPUP_PATH + "UIProfilePopUp/UIProfileInfoCell";
 constexpr double kCheckSeconds = 0.1;
 
-// The part of the information row that every profile shows, measured on a hidden copy of the row.
-float CommonPanelHeight(SceneObject& parent) {
-  const Ref<SceneObject> measure = SceneObject::Instantiate(kInfoCell, &parent);
-  if (!measure) return 0;
-  measure->SetActive(false);
-  const float height = measure->Child("CommonPanelRect")->Require<RectTransform>()->Size().y;
-  measure->Destroy();
-  return height;
-}
-
 }  // namespace
 
 ProfileScrollerPanelBase::ProfileScrollerPanelBase(Ref<SceneObject> panel, Ref<UIProfilePopUp> parent)
     : _parent(std::move(parent)), _panel(std::move(panel)) {
   _scroller = _panel->GetComponentInChildren<RecyclingList>();
   _videoCellHeight = RecyclingList::TemplateSize(kVideoCell).y;
+  // The part of the information row that every profile shows; measuring it measures the whole row too.
+  _commonInfoCellHeight = RecyclingList::TemplateSize(kInfoCell, "CommonPanelRect").y;
   _myInfoCellHeight = RecyclingList::TemplateSize(kInfoCell).y;
-  _commonInfoCellHeight = CommonPanelHeight(*_panel);
 }
 
 ProfileScrollerPanelBase::~ProfileScrollerPanelBase() = default;
