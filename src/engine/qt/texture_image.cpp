@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImageReader>
 
 namespace engine {
@@ -16,6 +19,22 @@ Bytes Encode(const QImage& image, const char* format, int quality) {
   if (!image.save(&buffer, format, quality))
     throw std::runtime_error(std::string("No picture can be saved as ") + format);
   return {buffer.data().begin(), buffer.data().end()};
+}
+
+// The pictures that DecodeShared handed out and someone still holds, by the digest of their files.
+struct SharedPictures {
+  std::mutex lock;
+  std::map<QByteArray, std::weak_ptr<Texture>> byDigest;
+};
+
+SharedPictures& Shared() {
+  static SharedPictures pictures;
+  return pictures;
+}
+
+TexturePtr HeldPicture(SharedPictures& shared, const QByteArray& digest) {
+  const auto known = shared.byDigest.find(digest);
+  return known == shared.byDigest.end() ? nullptr : known->second.lock();
 }
 
 }  // namespace
@@ -52,6 +71,24 @@ TexturePtr Texture::Decode(ByteView file) {
     if (reader.canRead()) return FitsTexture(reader.size()) ? ToTexture(reader.read()) : nullptr;
   }
   return nullptr;
+}
+
+// Two threads may decode the same file at once: the first to finish keeps its picture, and the other hands that out.
+TexturePtr Texture::DecodeShared(ByteView file) {
+  const QByteArray digest = QCryptographicHash::hash(
+      QByteArrayView(reinterpret_cast<const char*>(file.data()), std::ssize(file)), QCryptographicHash::Sha256);
+  SharedPictures& shared = Shared();
+  {
+    const std::lock_guard held(shared.lock);
+    if (TexturePtr known = HeldPicture(shared, digest)) return known;
+  }
+  TexturePtr decoded = Decode(file);
+  if (!decoded) return nullptr;
+  const std::lock_guard held(shared.lock);
+  if (TexturePtr known = HeldPicture(shared, digest)) return known;
+  std::erase_if(shared.byDigest, [](const auto& entry) { return entry.second.expired(); });
+  shared.byDigest[digest] = decoded;
+  return decoded;
 }
 
 TexturePtr Texture::Resized(int width, int height) const {

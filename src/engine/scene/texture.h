@@ -24,6 +24,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static TexturePtr Create(int width, int height);
   // PNG, JPEG, BMP, WebP or GIF, as stored: the EXIF orientation is not applied. Null when it is none or too large.
   static TexturePtr Decode(ByteView file);
+  // As Decode, but while any holder keeps a texture decoded so from the same bytes, that texture is handed out again:
+  // one picture in memory for all who fetched it, which none of them may change.
+  static TexturePtr DecodeShared(ByteView file);
   // The file's EXIF orientation, 1 to 8; 1 when it has none.
   static int ExifOrientation(ByteView file);
 

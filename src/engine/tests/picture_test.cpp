@@ -84,6 +84,22 @@ TEST(Texture, SurvivesEncodingAndRefusesOtherBytes) {
   EXPECT_THROW(Texture::Create(0, 1), std::invalid_argument);
 }
 
+TEST(Texture, OneFileDecodedSharedIsOnePictureWhileItIsHeld) {
+  const Bytes png = Flag()->EncodePng(), other = Flag()->Resized(10, 4)->EncodePng();
+  TexturePtr first = Texture::DecodeShared(png);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Texture::DecodeShared(png), first);
+  EXPECT_NE(Texture::DecodeShared(other), first);
+  EXPECT_NE(Texture::Decode(png), first);
+  EXPECT_EQ(Texture::DecodeShared(ByteView(png).first(40)), nullptr);
+
+  const std::weak_ptr<Texture> gone = std::exchange(first, nullptr);
+  EXPECT_TRUE(gone.expired());
+  const TexturePtr again = Texture::DecodeShared(png);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetPixel(99, 0), kBlue);
+}
+
 TEST(Texture, ReadsTheExifOrientation) {
   const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0, 30, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8,
                       0,    0,    0,    1,    0, 18, 1,   3,   0,   1,   0, 0, 0,   6,   0,  0, 0};

@@ -16,7 +16,7 @@ PictureDownload::PictureDownload(std::string url, double timeOut, Done done) : _
 
 void PictureDownload::Received(const HttpResponse& response) {
   if (!response.Ok()) return _done.Take()(nullptr, response.error);
-  RunInBackground<TexturePtr>([file = response.body] { return Texture::Decode(file); },
+  RunInBackground<TexturePtr>([file = response.body] { return Texture::DecodeShared(file); },
                               {this, &PictureDownload::Decoded});
 }
 

@@ -9,7 +9,8 @@
 
 namespace Trovi {
 
-// Fetches and decodes one picture, both off the main thread. Destroying it calls the download off.
+// Fetches and decodes one picture, both off the main thread. Destroying it calls the download off. A picture that
+// is already in memory from the same file comes as that texture, shared, so nobody changes its pixels.
 class PictureDownload final : public Tracked {
  public:
   // A texture, or else why there is none. It runs in a later frame and may destroy the download.

@@ -26,7 +26,8 @@ constexpr double kFetchSeconds = 10;
 // A rewarded video pays once it has played this long.
 constexpr int kRewardedSeconds = 5;
 
-// Fetches the advert's picture; the answer is null when there is none to be had.
+// Fetches the advert's picture; the answer is null when there is none to be had. The interstitial and the rewarded
+// video show the same picture, which is then held once.
 class PictureFetch : public Tracked {
  public:
   using Fetched = Callback<void(TexturePtr picture, const std::string& error)>;
@@ -49,7 +50,7 @@ class PictureFetch : public Tracked {
   // screens under way keep their frames.
   void Arrived(const HttpResponse& response) {
     if (!response.Ok()) return _fetched.Take()(nullptr, response.error);
-    RunInBackground<TexturePtr>([file = response.body] { return Texture::Decode(file); },
+    RunInBackground<TexturePtr>([file = response.body] { return Texture::DecodeShared(file); },
                                 {this, [this, number = _fetchNumber](TexturePtr picture) {
                                    if (number != _fetchNumber || !_fetched) return;
                                    _fetched.Take()(picture, picture ? "" : "the picture cannot be decoded");
