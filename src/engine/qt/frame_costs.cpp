@@ -44,6 +44,8 @@ void FrameCosts::FrameBegins() {
 void FrameCosts::Begin() {
   _kept.clear();
   _keeping = true;
+  _frameStarted = ThreadCpuSeconds();
+  _drawn = 0;
 }
 
 std::vector<double> FrameCosts::End() {

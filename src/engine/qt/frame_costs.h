@@ -22,7 +22,8 @@ class FrameCosts {
   // The window's signals call these about each drawing.
   void DrawingBegins();
   void DrawingEnds();
-  // Keeps the cost of every frame that ends from now on, in seconds, until End hands them over.
+  // Keeps the cost of every frame that ends from now on, in seconds, until End hands them over. Of the frame in
+  // progress only what comes after this call counts: what the frame did before is not what is being measured.
   void Begin();
   std::vector<double> End();
   size_t Kept() const { return _kept.size(); }

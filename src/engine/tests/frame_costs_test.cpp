@@ -12,7 +12,7 @@ void Spin(double seconds) {
   }
 }
 
-TEST(FrameCosts, KeepTheMainThreadsWorkOfEachFrameLessItsDrawing) {
+TEST(FrameCosts, KeepTheMainThreadsWorkOfEachFrameFromBeginLessItsDrawing) {
   const Driver driver;
   FrameCosts costs;
   costs.FrameBegins();
@@ -28,7 +28,7 @@ TEST(FrameCosts, KeepTheMainThreadsWorkOfEachFrameLessItsDrawing) {
 
   const std::vector<double> kept = costs.End();
   ASSERT_EQ(kept.size(), 2U);
-  EXPECT_NEAR(kept[0], 0.03, 0.005) << "the whole frame, less the drawing";
+  EXPECT_NEAR(kept[0], 0.02, 0.005) << "the frame from Begin on, less the drawing";
   EXPECT_NEAR(kept[1], 0.005, 0.003) << "the drawing counts only in its own frame";
   costs.FrameBegins();
   EXPECT_EQ(costs.Kept(), 0U);
