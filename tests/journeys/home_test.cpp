@@ -359,8 +359,9 @@ TEST_F(Home, TheBestStripAndTheVideoTabEachGetTheirOwnPage) {
   EXPECT_EQ(reward.BestVideos().Videos().front().memo, "낙엽 사이에 숨은 도토리 #산책");
 }
 
-// The thumbnails are asked for with the list, not only those of the cells in view.
-TEST_F(Home, TheBestStripAsksForEveryThumbnailWithItsList) {
+// The thumbnails are asked for with the list, not only those of the cells in view, each at the least size that covers
+// a cell's picture: the files are 360 by 640.
+TEST_F(Home, TheBestStripAsksForEveryThumbnailWithItsListAtTheSizeOfItsCells) {
   StartAtHome();
   auto& reward = static_cast<UIHomePage::UIRewardSubState&>(*UIHomePage::Current()->SubStateArray()[0]);
   app->WaitUntil([&] { return reward.BestVideos().Videos().size() == 20u; });
@@ -372,6 +373,18 @@ TEST_F(Home, TheBestStripAsksForEveryThumbnailWithItsList) {
     });
   };
   app->WaitUntil([&] { return missing() == 0; });
+
+  const auto cells = app->Find("BestVideo_List")->GetComponent<RecyclingList>()->VisibleCells<Component>();
+  ASSERT_FALSE(cells.empty());
+  for (const auto& cell : cells) {
+    const Ref<RawImage> picture = cell->Object()->Child<RawImage>("Thumb_Img");
+    app->WaitUntil([&] { return picture->GetTexture() != nullptr; });
+    const Texture::Cover box = picture->ShownBox();
+    const TexturePtr shown = picture->GetTexture();
+    EXPECT_GE(shown->Width(), box.width);
+    EXPECT_GE(shown->Height(), box.height);
+    EXPECT_LT(shown->Width(), 360) << box.width << " by " << box.height;
+  }
 }
 
 TEST_F(Home, AWalletIsMadeAndListsItsTokens) {

@@ -1,6 +1,7 @@
 #include "engine/qt/texture_image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -13,6 +14,14 @@ namespace engine {
 namespace {
 
 bool FitsTexture(QSize size) { return !size.isEmpty() && std::max(size.width(), size.height()) <= Texture::kMaxSide; }
+
+// The file's size, shrunk with its shape kept to the least that still covers `cover`; never grown.
+QSize CoveringSize(QSize stored, Texture::Cover cover) {
+  if (cover.IsNone()) return stored;
+  const double scale = std::max(double(cover.width) / stored.width(), double(cover.height) / stored.height());
+  if (scale >= 1) return stored;
+  return {std::max(1, int(std::ceil(stored.width() * scale))), std::max(1, int(std::ceil(stored.height() * scale)))};
+}
 
 Bytes Encode(const QImage& image, const char* format, int quality) {
   QBuffer buffer;
@@ -58,7 +67,7 @@ TexturePtr ToTexture(const QImage& image) {
   return texture;
 }
 
-TexturePtr Texture::Decode(ByteView file) {
+TexturePtr Texture::Decode(ByteView file, Cover cover) {
   QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), std::ssize(file));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -68,21 +77,26 @@ TexturePtr Texture::Decode(ByteView file) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
-    if (reader.canRead()) return FitsTexture(reader.size()) ? ToTexture(reader.read()) : nullptr;
+    if (!reader.canRead()) continue;
+    if (!FitsTexture(reader.size())) return nullptr;
+    // A JPEG is then decoded at a fraction of its size, which is faster as well as smaller.
+    if (const QSize wanted = CoveringSize(reader.size(), cover); wanted != reader.size()) reader.setScaledSize(wanted);
+    return ToTexture(reader.read());
   }
   return nullptr;
 }
 
 // Two threads may decode the same file at once: the first to finish keeps its picture, and the other hands that out.
-TexturePtr Texture::DecodeShared(ByteView file) {
-  const QByteArray digest = QCryptographicHash::hash(
+TexturePtr Texture::DecodeShared(ByteView file, Cover cover) {
+  QByteArray digest = QCryptographicHash::hash(
       QByteArrayView(reinterpret_cast<const char*>(file.data()), std::ssize(file)), QCryptographicHash::Sha256);
+  if (!cover.IsNone()) digest += QByteArray::number(cover.width) + 'x' + QByteArray::number(cover.height);
   SharedPictures& shared = Shared();
   {
     const std::lock_guard held(shared.lock);
     if (TexturePtr known = HeldPicture(shared, digest)) return known;
   }
-  TexturePtr decoded = Decode(file);
+  TexturePtr decoded = Decode(file, cover);
   if (!decoded) return nullptr;
   const std::lock_guard held(shared.lock);
   if (TexturePtr known = HeldPicture(shared, digest)) return known;

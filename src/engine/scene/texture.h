@@ -14,6 +14,14 @@ namespace engine {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+// The least size, in pixels, that a picture is wanted at: a larger one is decoded smaller, keeping its shape, until it
+// would no longer cover a box of this size. The default, none, keeps the file's own size.
+struct PictureCover {
+  int width = 0;
+  int height = 0;
+  bool IsNone() const { return width <= 0 || height <= 0; }
+};
+
 // A picture in memory, freed with its last holder. Any one thread may make, decode or encode one.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
@@ -22,11 +30,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // Transparent. Throws when a side is not between 1 and kMaxSide.
   static TexturePtr Create(int width, int height);
+  using Cover = PictureCover;
+
   // PNG, JPEG, BMP, WebP or GIF, as stored: the EXIF orientation is not applied. Null when it is none or too large.
-  static TexturePtr Decode(ByteView file);
-  // As Decode, but while any holder keeps a texture decoded so from the same bytes, that texture is handed out again:
-  // one picture in memory for all who fetched it, which none of them may change.
-  static TexturePtr DecodeShared(ByteView file);
+  static TexturePtr Decode(ByteView file, Cover cover = {});
+  // As Decode, but while any holder keeps a texture decoded so from the same bytes to cover the same size, that texture
+  // is handed out again: one picture in memory for all who fetched it, which none of them may change.
+  static TexturePtr DecodeShared(ByteView file, Cover cover = {});
   // The file's EXIF orientation, 1 to 8; 1 when it has none.
   static int ExifOrientation(ByteView file);
 

@@ -100,6 +100,35 @@ TEST(Texture, OneFileDecodedSharedIsOnePictureWhileItIsHeld) {
   EXPECT_EQ(again->GetPixel(99, 0), kBlue);
 }
 
+// The flag is 100 by 50, red on its left half and blue on its right.
+TEST(Texture, ADecodedPictureShrinksWithItsShapeToTheLeastThatCoversTheBox) {
+  const Bytes png = Flag()->EncodePng(), jpeg = Flag()->Resized(400, 200)->EncodeJpeg(90);
+  struct Case {
+    const Bytes& file;
+    Texture::Cover cover;
+    int width, height;
+  };
+  for (const auto& [file, cover, width, height] :
+       {Case{png, {}, 100, 50}, Case{png, {30, 10}, 30, 15}, Case{png, {10, 30}, 60, 30},
+        Case{png, {300, 300}, 100, 50}, Case{png, {0, 30}, 100, 50}, Case{jpeg, {100, 20}, 100, 50},
+        Case{jpeg, {33, 33}, 66, 33}}) {
+    const TexturePtr decoded = Texture::Decode(file, cover);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(std::pair(decoded->Width(), decoded->Height()), std::pair(width, height))
+        << cover.width << " by " << cover.height;
+    const Color left = decoded->GetPixel(width / 4, height / 2), right = decoded->GetPixel(width * 3 / 4, height / 2);
+    EXPECT_TRUE(left.r > 0.9 && left.b < 0.1 && right.b > 0.9 && right.r < 0.1)
+        << cover.width << " by " << cover.height;
+  }
+
+  // One file shared at two sizes is two pictures.
+  const TexturePtr whole = Texture::DecodeShared(png), small = Texture::DecodeShared(png, {30, 10});
+  EXPECT_NE(whole, small);
+  EXPECT_EQ(small->Width(), 30);
+  EXPECT_EQ(Texture::DecodeShared(png, {30, 10}), small);
+  EXPECT_EQ(Texture::DecodeShared(png), whole);
+}
+
 TEST(Texture, ReadsTheExifOrientation) {
   const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0, 30, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8,
                       0,    0,    0,    1,    0, 18, 1,   3,   0,   1,   0, 0, 0,   6,   0,  0, 0};

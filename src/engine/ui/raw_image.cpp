@@ -1,5 +1,7 @@
 #include "engine/ui/raw_image.h"
 
+#include <cmath>
+
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -27,6 +29,11 @@ void RawImage::SetNativeSize() {
   const Ref<RectTransform> rect = Object()->Require<RectTransform>();
   const Vector2 size = rect->PreferredSize();
   if (size != Vector2()) rect->SetSize(size);
+}
+
+Texture::Cover RawImage::ShownBox() const {
+  const Rect box = Object()->Require<RectTransform>()->ScreenRect();
+  return {static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height))};
 }
 
 void RawImage::Awake() { ShowIfEnabled(); }

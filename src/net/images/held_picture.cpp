@@ -7,13 +7,14 @@ namespace Trovi {
 // One request to the cache. It owns the cache's callback, so a superseded answer has nobody to reach.
 class HeldPicture::Claim final : public Tracked {
  public:
-  Claim(std::string url, Callback<void(TexturePtr)> arrived) : _url(std::move(url)), _arrived(std::move(arrived)) {}
+  Claim(std::string url, Callback<void(TexturePtr)> arrived, Texture::Cover cover)
+      : _url(std::move(url)), _cover(cover), _arrived(std::move(arrived)) {}
   ~Claim() override {
-    if (_cache && !_url.empty()) _cache->Release(_url, {this, &Claim::Completed});
+    if (_cache && !_url.empty()) _cache->Release(_url, {this, &Claim::Completed}, _cover);
   }
 
   void Ask() {
-    if (const TexturePtr pooled = _cache->Get(_url, {this, &Claim::Completed})) Completed({_url, pooled});
+    if (const TexturePtr pooled = _cache->Get(_url, {this, &Claim::Completed}, _cover)) Completed({_url, pooled});
   }
 
   // False after a failure, and when the cache went with its scene before it could answer.
@@ -30,6 +31,7 @@ class HeldPicture::Claim final : public Tracked {
 
   Ref<SnapShotDownloadManager> _cache = SnapShotDownloadManager::OfScene();
   std::string _url;
+  Texture::Cover _cover;
   Callback<void(TexturePtr)> _arrived;
   TexturePtr _texture;
 };
@@ -37,10 +39,10 @@ class HeldPicture::Claim final : public Tracked {
 HeldPicture::HeldPicture() = default;
 HeldPicture::~HeldPicture() = default;
 
-void HeldPicture::Load(std::string url, Callback<void(TexturePtr)> arrived) {
+void HeldPicture::Load(std::string url, Callback<void(TexturePtr)> arrived, Texture::Cover cover) {
   Release();
   if (url.empty()) return;
-  _claim = std::make_unique<Claim>(std::move(url), std::move(arrived));
+  _claim = std::make_unique<Claim>(std::move(url), std::move(arrived), cover);
   _claim->Ask();
 }
 

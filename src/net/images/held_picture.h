@@ -17,8 +17,9 @@ class HeldPicture {
   ~HeldPicture();
 
   // `arrived` gets the texture, at once if it is cached, or null if the download fails. It is never called for an empty
-  // address, nor after another Load or a Release.
-  void Load(std::string url, Callback<void(TexturePtr)> arrived = nullptr);
+  // address, nor after another Load or a Release. A picture larger than `cover` comes smaller, to the least that still
+  // covers it: for one that is only shown, in a box of that many pixels.
+  void Load(std::string url, Callback<void(TexturePtr)> arrived = nullptr, Texture::Cover cover = {});
   void Release();
 
   // Empty when nothing is held or awaited.

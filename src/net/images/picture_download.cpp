@@ -9,14 +9,15 @@ constexpr size_t kMaxPictureBytes = 32 << 20;
 
 }  // namespace
 
-PictureDownload::PictureDownload(std::string url, double timeOut, Done done) : _done(std::move(done)) {
+PictureDownload::PictureDownload(std::string url, double timeOut, Done done, Texture::Cover cover)
+    : _done(std::move(done)), _cover(cover) {
   _call = Http::Client().Send({.url = std::move(url), .timeOut = timeOut, .maxBytes = kMaxPictureBytes},
                               {this, &PictureDownload::Received});
 }
 
 void PictureDownload::Received(const HttpResponse& response) {
   if (!response.Ok()) return _done.Take()(nullptr, response.error);
-  RunInBackground<TexturePtr>([file = response.body] { return Texture::DecodeShared(file); },
+  RunInBackground<TexturePtr>([file = response.body, cover = _cover] { return Texture::DecodeShared(file, cover); },
                               {this, &PictureDownload::Decoded});
 }
 

@@ -16,7 +16,8 @@ class PictureDownload final : public Tracked {
   // A texture, or else why there is none. It runs in a later frame and may destroy the download.
   using Done = Callback<void(TexturePtr texture, const std::string& error)>;
 
-  PictureDownload(std::string url, double timeOut, Done done);
+  // A picture larger than `cover` is decoded smaller, to the least that covers it (Texture::Decode).
+  PictureDownload(std::string url, double timeOut, Done done, Texture::Cover cover = {});
   PictureDownload(const PictureDownload&) = delete;
   PictureDownload& operator=(const PictureDownload&) = delete;
   ~PictureDownload() override { _call.Cancel(); }
@@ -26,6 +27,7 @@ class PictureDownload final : public Tracked {
   void Decoded(TexturePtr texture);
 
   Done _done;
+  Texture::Cover _cover;
   HttpCall _call;
 };
 

@@ -7,7 +7,9 @@
 namespace Trovi {
 
 struct SnapShotDownloadManager::DownLoadData {
+  std::string key;
   std::string URL;
+  Texture::Cover cover;
   std::deque<OnDownloadComplete> CompleteList;
   std::unique_ptr<PictureDownload> request;
 };
@@ -17,17 +19,23 @@ Ref<SnapShotDownloadManager> SnapShotDownloadManager::OfScene() {
   return SceneObject::Create("SnapShotDownloadManager")->AddComponent<SnapShotDownloadManager>();
 }
 
-TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComplete complete) {
+// A space cannot stand in an address.
+std::string SnapShotDownloadManager::Key(const std::string& url, Texture::Cover cover) {
+  if (cover.IsNone()) return url;
+  return url + " " + std::to_string(cover.width) + "x" + std::to_string(cover.height);
+}
+
+TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComplete complete, Texture::Cover cover) {
   if (url.empty()) return nullptr;
-  if (const auto pooled = _pullList.find(url); pooled != _pullList.end()) {
+  const std::string key = Key(url, cover);
+  if (const auto pooled = _pullList.find(key); pooled != _pullList.end()) {
     ++pooled->second.RefCount;
     return pooled->second.Texture;
   }
 
-  DownLoadPtr& download = _downLoadDataList[url];
+  DownLoadPtr& download = _downLoadDataList[key];
   if (!download) {
-    download = std::make_shared<DownLoadData>();
-    download->URL = url;
+    download = std::make_shared<DownLoadData>(DownLoadData{.key = key, .URL = url, .cover = cover});
     _requestList.push_back(download);
   }
   auto& waiting = download->CompleteList;
@@ -37,16 +45,18 @@ TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComple
 }
 
 // Whoever still waits holds no reference yet, even if the address has come into the pool meanwhile.
-void SnapShotDownloadManager::Release(const std::string& url, const OnDownloadComplete& complete) {
-  if (StopWaiting(url, complete)) return;
-  const auto pooled = _pullList.find(url);
+void SnapShotDownloadManager::Release(const std::string& url, const OnDownloadComplete& complete,
+                                      Texture::Cover cover) {
+  const std::string key = Key(url, cover);
+  if (StopWaiting(key, complete)) return;
+  const auto pooled = _pullList.find(key);
   if (pooled == _pullList.end()) return;
   pooled->second.RefCount = std::max(pooled->second.RefCount - 1, 0);
   if (pooled->second.RefCount == 0) _releasePull = true;
 }
 
-bool SnapShotDownloadManager::StopWaiting(const std::string& url, const OnDownloadComplete& complete) {
-  const auto pending = _downLoadDataList.find(url);
+bool SnapShotDownloadManager::StopWaiting(const std::string& key, const OnDownloadComplete& complete) {
+  const auto pending = _downLoadDataList.find(key);
   if (pending == _downLoadDataList.end()) return false;
   DownLoadData& download = *pending->second;
   if (std::erase(download.CompleteList, complete) == 0) return false;
@@ -61,22 +71,22 @@ void SnapShotDownloadManager::StartQueued() {
     _requestList.pop_front();
     if (!download) continue;
     ++_requestCnt;
-    const auto finish = [this, url = download->URL](TexturePtr texture, const std::string& error) {
+    const auto finish = [this, key = download->key](TexturePtr texture, const std::string& error) {
       if (!texture) Log::Warning("A picture could not be loaded: " + error);
-      Finish(url, texture);
+      Finish(key, texture);
     };
-    download->request =
-        std::make_unique<PictureDownload>(download->URL, DEFAULT_TIME_OUT, PictureDownload::Done(this, finish));
+    download->request = std::make_unique<PictureDownload>(download->URL, DEFAULT_TIME_OUT,
+                                                          PictureDownload::Done(this, finish), download->cover);
   }
 }
 
-void SnapShotDownloadManager::Finish(const std::string& url, const TexturePtr& texture) {
-  const DownLoadPtr download = _downLoadDataList.at(url);
+void SnapShotDownloadManager::Finish(const std::string& key, const TexturePtr& texture) {
+  const DownLoadPtr download = _downLoadDataList.at(key);
   if (texture) {
     Deliver(*download, texture);
-    _downLoadDataList.erase(url);
+    _downLoadDataList.erase(key);
   } else {
-    _downLoadDataList.erase(url);  // first, so that a callback can ask again
+    _downLoadDataList.erase(key);  // first, so that a callback can ask again
     for (const auto& complete : download->CompleteList) Guarded([&] { complete({}); });
   }
   --_requestCnt;
@@ -85,13 +95,13 @@ void SnapShotDownloadManager::Finish(const std::string& url, const TexturePtr& t
 
 // One at a time and counted beforehand, since a callback may release its own reference or another's wait.
 void SnapShotDownloadManager::Deliver(DownLoadData& download, const TexturePtr& texture) {
-  _pullList.try_emplace(download.URL, PullData{texture, 0});
+  _pullList.try_emplace(download.key, PullData{texture, 0});
   if (download.CompleteList.empty()) _releasePull = true;
   while (!download.CompleteList.empty()) {
     const OnDownloadComplete complete = std::move(download.CompleteList.front());
     download.CompleteList.pop_front();
     if (!complete) continue;
-    ++_pullList[download.URL].RefCount;
+    ++_pullList[download.key].RefCount;
     Guarded([&] { complete({download.URL, texture}); });
   }
 }

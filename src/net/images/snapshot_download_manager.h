@@ -32,12 +32,13 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   // Instance(), made now if the scene has none yet.
   static Ref<SnapShotDownloadManager> OfScene();
 
-  // The texture when it is pooled. Otherwise null, and `complete` is called once the download ends.
-  TexturePtr Get(const std::string& url, OnDownloadComplete complete);
+  // The texture when it is pooled. Otherwise null, and `complete` is called once the download ends. A picture asked
+  // for to cover a size (Texture::Decode) is pooled apart from the same address at its own size.
+  TexturePtr Get(const std::string& url, OnDownloadComplete complete, Texture::Cover cover = {});
   // Gives a reference back, or stops waiting for one.
-  void Release(const std::string& url, const OnDownloadComplete& complete);
+  void Release(const std::string& url, const OnDownloadComplete& complete, Texture::Cover cover = {});
 
-  // Add an entry to spare the download of a picture that is in hand already.
+  // Add an entry to spare the download of a picture that is in hand already, at its own size.
   std::map<std::string, PullData>& PullList() { return _pullList; }
 
  private:
@@ -47,14 +48,16 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   void LateUpdate() override;
   void OnDestroy() override;
 
+  // The address, and after it the size to cover when there is one.
+  static std::string Key(const std::string& url, Texture::Cover cover);
   void StartQueued();
-  void Finish(const std::string& url, const TexturePtr& texture);
+  void Finish(const std::string& key, const TexturePtr& texture);
   void Deliver(DownLoadData& download, const TexturePtr& texture);
-  bool StopWaiting(const std::string& url, const OnDownloadComplete& complete);
+  bool StopWaiting(const std::string& key, const OnDownloadComplete& complete);
   void CheckPull();
 
-  std::map<std::string, DownLoadPtr> _downLoadDataList;  // queued or running
-  std::map<std::string, PullData> _pullList;
+  std::map<std::string, DownLoadPtr> _downLoadDataList;  // queued or running, by key
+  std::map<std::string, PullData> _pullList;             // by key
   std::deque<std::weak_ptr<DownLoadData>> _requestList;  // waiting for a slot; expired once nobody waits
   int _requestCnt = 0;
   bool _releasePull = false;

@@ -63,6 +63,29 @@ class PictureCache : public AppTest {
   Asker first, second;
 };
 
+// The pool tells the sizes apart, and calls back with the address.
+TEST_F(PictureCache, APictureAskedForToCoverABoxIsPooledApartFromItsWholeSize) {
+  EXPECT_FALSE(cache->Get("a", first.Handler(), {10, 10}));
+  Answer("a", 40, 20);
+  const TexturePtr small = cache->Get("a", first.Handler(), {10, 10});
+  ASSERT_TRUE(small);
+  EXPECT_EQ(std::pair(small->Width(), small->Height()), std::pair(20, 10));
+
+  EXPECT_FALSE(cache->Get("a", second.Handler()));
+  Answer("a", 40, 20);
+  const TexturePtr whole = cache->Get("a", second.Handler());
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->Width(), 40);
+  EXPECT_THAT(first.answers, ElementsAre("a"));
+  EXPECT_THAT(second.answers, ElementsAre("a"));
+
+  EXPECT_EQ(References("a"), 2);
+  for (int i = 0; i < 2; ++i) cache->Release("a", first.Handler(), {10, 10});
+  EXPECT_EQ(References("a"), 2);
+  cache->Release("a", second.Handler());
+  EXPECT_EQ(References("a"), 1);
+}
+
 TEST_F(PictureCache, AskersShareOneDownloadAndCountOneReferenceEach) {
   EXPECT_FALSE(cache->Get("", first.Handler()));
   for (Asker* asker : {&first, &first, &second}) EXPECT_FALSE(cache->Get("a", asker->Handler()));

@@ -23,6 +23,8 @@ void UIBestVideoCell::SetTexture(TexturePtr thumb) {
   _thumb->SetTexture(std::move(thumb));
 }
 
+Texture::Cover UIBestVideoCell::ThumbBox() const { return _thumb->ShownBox(); }
+
 void UIBestVideoCell::Click() {
   if (_uIBestVideoScroll) _uIBestVideoScroll->PlayBestVideo(_idx);
 }

@@ -20,6 +20,7 @@ class UIBestVideoCell final : public UIBase {
   // Without a texture the loading mark shows, and no picture of a video that this cell showed before.
   void SetTexture(TexturePtr thumb);
   const std::string& URL() const { return _url; }
+  Texture::Cover ThumbBox() const;
 
  private:
   void Awake() override;

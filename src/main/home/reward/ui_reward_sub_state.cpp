@@ -142,18 +142,23 @@ void UIBestVideoScroll::RequestGetBestVideosData() {
   _videos.Request({this, &UIBestVideoScroll::Refused});
 }
 
+// The thumbnails are only shown, so each is asked for at the size of the cells' picture, which the rows have once
+// they are set.
 void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
   _thumDic.clear();
-  for (const VideoData& video : response.videos) {
-    const std::string url = VideoThumbUrl(video.thumb_url);
-    if (_thumDic.contains(url)) continue;
-    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }});
-  }
   _curPage = response.is_page;
   _totalCount = response.total_count;
   _totalPage = response.total_page;
   _rows.SetRows(response.videos);
   _emptyMark->SetActive(response.videos.empty());
+  const auto cells = _rows.VisibleCells();
+  const Texture::Cover cover = cells.empty() ? Texture::Cover() : cells.front()->ThumbBox();
+  for (const VideoData& video : response.videos) {
+    const std::string url = VideoThumbUrl(video.thumb_url);
+    if (_thumDic.contains(url)) continue;
+    _thumDic[url].Load(url, {this, [this, url](TexturePtr texture) { VideoThumbDownloadComplete(url, texture); }},
+                       cover);
+  }
 }
 
 // The spinner goes, and the strip says nothing: the notice has said why.

@@ -40,6 +40,9 @@ void UIVideoListCell::SetVideoThumbTexture(TexturePtr texture) {
 // looks like a failed download.
 void UIVideoListCell::SetUserThumbTexture(TexturePtr texture) { _userThumb->SetTexture(std::move(texture)); }
 
+Texture::Cover UIVideoListCell::VideoThumbBox() const { return _videoThumb->ShownBox(); }
+Texture::Cover UIVideoListCell::UserThumbBox() const { return _userThumb->ShownBox(); }
+
 void UIVideoListCell::Play() {
   if (_uIVideoSubState) _uIVideoSubState->VideoPlay(_dataIndex);
 }

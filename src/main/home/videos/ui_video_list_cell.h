@@ -37,6 +37,8 @@ class UIVideoListCell final : public UIBase {
 
   const std::string& VideoThumbURL() const { return _videoThumbURL; }
   const std::string& UserThumbURL() const { return _userThumbURL; }
+  Texture::Cover VideoThumbBox() const;
+  Texture::Cover UserThumbBox() const;
 
  private:
   void Awake() override;

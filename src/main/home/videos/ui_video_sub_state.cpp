@@ -97,8 +97,9 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
   _curPage = response.is_page;
   _curTotalCount = response.total_count;
   _totalPage = response.total_page;
-  for (const auto& video : response.videos) HoldPictures(video);
   _rows.AddRows(response.videos);
+  const Boxes boxes = ShownBoxes();
+  for (const auto& video : response.videos) HoldPictures(video, boxes);
   _dropHandOn = nullptr;
   std::exchange(_handOn, nullptr)(response);
 }
@@ -111,16 +112,23 @@ void UIVideoSubState::Stop() {
   DropHandOn();
 }
 
-void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video) {
+UIVideoSubState::Boxes UIVideoSubState::ShownBoxes() const {
+  const auto cells = _rows.VisibleCells();
+  if (cells.empty()) return {};
+  return {cells.front()->VideoThumbBox(), cells.front()->UserThumbBox()};
+}
+
+void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video, Boxes boxes) {
   const std::string thumb = VideoThumbUrl(video.thumb_url);
   if (!_videoThumbDic.contains(thumb)) {
     _videoThumbDic[thumb].Load(
-        thumb, {this, [this, thumb](TexturePtr texture) { VideoThumbDownloadComplete(thumb, texture); }});
+        thumb, {this, [this, thumb](TexturePtr texture) { VideoThumbDownloadComplete(thumb, texture); }},
+        boxes.videoThumb);
   }
   const std::string& user = video.user.profile_img_url;
   if (!user.empty() && !_userThumbDic.contains(user)) {
-    _userThumbDic[user].Load(user,
-                             {this, [this, user](TexturePtr texture) { UserThumbDownloadComplete(user, texture); }});
+    _userThumbDic[user].Load(
+        user, {this, [this, user](TexturePtr texture) { UserThumbDownloadComplete(user, texture); }}, boxes.userThumb);
   }
 }
 

@@ -56,7 +56,12 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void Stop();
   void DropHandOn();
   void DragChanged(Scroller::DragState state, const PointerEvent& event);
-  void HoldPictures(const API::VideoListData::VideoData& video);
+  // The pictures are only shown, so each is asked for at the size of a cell's box for it, when a cell is in view.
+  struct Boxes {
+    Texture::Cover videoThumb, userThumb;
+  };
+  Boxes ShownBoxes() const;
+  void HoldPictures(const API::VideoListData::VideoData& video, Boxes boxes);
   static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
 
   ListRows<VideoData, UIVideoListCell> _rows;
