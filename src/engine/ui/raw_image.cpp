@@ -1,7 +1,5 @@
 #include "engine/ui/raw_image.h"
 
-#include <cmath>
-
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -31,10 +29,7 @@ void RawImage::SetNativeSize() {
   if (size != Vector2()) rect->SetSize(size);
 }
 
-Texture::Cover RawImage::ShownBox() const {
-  const Rect box = Object()->Require<RectTransform>()->ScreenRect();
-  return {static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height))};
-}
+Texture::Cover RawImage::ShownBox() const { return Object()->Require<RectTransform>()->PixelBox(); }
 
 void RawImage::Awake() { ShowIfEnabled(); }
 void RawImage::OnEnable() { ShowIfEnabled(); }

@@ -26,7 +26,8 @@ class RawImage : public Component {
 
   // One canvas unit for each pixel of the picture; nothing when there is no picture.
   void SetNativeSize();
-  // The box that the picture is shown in, in screen pixels: what a picture that is only shown here has to cover.
+  // The box that the picture is laid out in, in pixels: what a picture that is only shown here has to cover. None
+  // outside a canvas.
   Texture::Cover ShownBox() const;
 
  protected:

@@ -1,8 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,13 @@ Vector2 RectTransform::AnchoredPosition() const { return Object()->LocalPosition
 void RectTransform::SetAnchoredPosition(Vector2 position) { Object()->SetLocalPosition(position + AnchorPoint()); }
 
 Rect RectTransform::LocalRect() const { return LocalRectOf(Item()); }
+
+Texture::Cover RectTransform::PixelBox() const {
+  const Ref<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
+  if (!canvas) return {};
+  const Vector2 box = Size() * canvas->ScaleFactor();
+  return {static_cast<int>(std::ceil(box.x)), static_cast<int>(std::ceil(box.y))};
+}
 
 Rect RectTransform::ScreenRect() const {
   const Rect rect = LocalRect();

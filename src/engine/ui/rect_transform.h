@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/texture.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class RectTransform : public Component {
   void SetHeight(float height) { SetSize({Size().x, height}); }
   // The size that the content asks for.
   Vector2 PreferredSize() const;
+  // The size in pixels on its canvas's scale, whatever scale it or its parents are drawn at for now: what a picture
+  // that is only shown in it has to cover. None outside a canvas.
+  Texture::Cover PixelBox() const;
 
   // The point that is positioned, scaled and turned about: (0, 0) is the lower left corner and (1, 1) the upper right.
   // The middle, unless the template says `property point pivot`. Setting it leaves the rectangle where it is.

@@ -115,6 +115,14 @@ void UIFullVideoCell::SetSoundProfile(TexturePtr texture) {
   Child<Image>("Music_Group/Profile_Img")->SetTexture(std::move(texture));
 }
 
+Texture::Cover UIFullVideoCell::UserProfileBox() const {
+  return Child<RectTransform>("Profile_Group/Profile_Img")->PixelBox();
+}
+
+Texture::Cover UIFullVideoCell::SoundProfileBox() const {
+  return Child<RectTransform>("Music_Group/Profile_Img")->PixelBox();
+}
+
 bool UIFullVideoCell::IsMine() const { return _data && (_data->mine || _data->data.mb_no == MemberNumber()); }
 
 void UIFullVideoCell::InitComunicateData() {

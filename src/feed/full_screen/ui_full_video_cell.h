@@ -31,6 +31,9 @@ class UIFullVideoCell final : public UIBase {
   void SetData(FeedVideoPtr video, TexturePtr profile, TexturePtr album, int dataIndex, Ref<RecyclingList> list);
   void SetUserProfile(TexturePtr texture);
   void SetSoundProfile(TexturePtr texture);
+  // The boxes of those two pictures, in pixels.
+  Texture::Cover UserProfileBox() const;
+  Texture::Cover SoundProfileBox() const;
   void SoundEnable(bool enable);
   void DobleClickVideo();
   void RefreshCellView();

@@ -51,15 +51,14 @@ void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   _videoListParam = parameter.VideoListParam;
   if (!_videoListParam) _videoListParam = std::make_shared<VideosListParam>();
   _videoListParam->Scroller = _scroller;
-  for (int index = 0; index < _videoListParam->GetVideoListCount(); ++index) {
-    HoldPictures(_videoListParam->GetVideoData(index));
-  }
   _videoListParam->AddVideoDataMsg = {this, &UIFullVideoListPopUp::AddVidoeDataArray};
   const int count = _videoListParam->GetVideoListCount();
   const int first = count == 0 ? 0 : std::clamp(parameter.DataIndex, 0, count - 1);
   // An empty list has no last cell to ask for its first page.
   if (count == 0 && _videoListParam->IsRequest(-1)) _videoListParam->Request();
   _scroller->Reload();
+  const Boxes boxes = ShownBoxes();
+  for (int index = 0; index < count; ++index) HoldPictures(_videoListParam->GetVideoData(index), boxes);
   ShowLooks();
   _scroller->JumpTo(first);
   _snapDataIdx = first;
@@ -228,20 +227,30 @@ void UIFullVideoListPopUp::OtherPopUpHide(Ref<UIPopupBase> popup) {
 // ---- Pictures
 
 void UIFullVideoListPopUp::AddVidoeDataArray(const std::vector<FeedVideoPtr>& videos) {
-  for (const auto& video : videos) HoldPictures(video);
+  const Boxes boxes = ShownBoxes();
+  for (const auto& video : videos) HoldPictures(video, boxes);
 }
 
-void UIFullVideoListPopUp::HoldPictures(const FeedVideoPtr& video) {
+UIFullVideoListPopUp::Boxes UIFullVideoListPopUp::ShownBoxes() const {
+  for (const auto& cell : _cells) {
+    if (cell) return {cell->UserProfileBox(), cell->SoundProfileBox()};
+  }
+  return {};
+}
+
+void UIFullVideoListPopUp::HoldPictures(const FeedVideoPtr& video, Boxes boxes) {
   if (!video) return;
   const std::string& profile = video->data.user.profile_img_url;
   if (!profile.empty() && !_profileDic.contains(profile)) {
     _profileDic[profile].Load(
-        profile, {this, [this, profile](TexturePtr texture) { UserProfileDownloadComplete(profile, texture); }});
+        profile, {this, [this, profile](TexturePtr texture) { UserProfileDownloadComplete(profile, texture); }},
+        boxes.userProfile);
   }
   const std::string& album = video->data.sound.album_image_url;
   if (!album.empty() && !_soundProfileDic.contains(album)) {
     _soundProfileDic[album].Load(
-        album, {this, [this, album](TexturePtr texture) { SoundProfileDownloadComplete(album, texture); }});
+        album, {this, [this, album](TexturePtr texture) { SoundProfileDownloadComplete(album, texture); }},
+        boxes.soundProfile);
   }
 }
 

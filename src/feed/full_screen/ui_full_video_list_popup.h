@@ -93,7 +93,12 @@ class UIFullVideoListPopUp final : public UIPopupBase, public ListSource {
   void PlayAtRest();
   void PauseAll();
   void ShowLooks();
-  void HoldPictures(const FeedVideoPtr& video);
+  // The pictures are only shown, so each is asked for at the size of a cell's box for it, once a cell is made.
+  struct Boxes {
+    Texture::Cover userProfile, soundProfile;
+  };
+  Boxes ShownBoxes() const;
+  void HoldPictures(const FeedVideoPtr& video, Boxes boxes);
   void RemoveVideo(const FeedVideoPtr& video);
   void PutBackVideo(const FeedVideoPtr& video);
   void ReloadInPlace();

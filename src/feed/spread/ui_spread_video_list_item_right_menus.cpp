@@ -115,7 +115,7 @@ void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Compon
     const Json& sound = video["sound"];
     sndInfo = {sound["singer_name"].AsString(), sound["title"].AsString(), sound["album_image_url"].AsString()};
     label_musicTitle->SetPlainText(sndInfo.title);
-    img_music->SetUrl(sndInfo.album_image_url);
+    img_music->SetUrlToCover(sndInfo.album_image_url);
     rect_musicGroup->SetActive(!sndInfo.album_image_url.empty());
 
     label_nickName->SetPlainText(Format("@{0}", userInfo.mb_nick));

@@ -249,15 +249,28 @@ TEST_F(FeedTest, ClosingTheFeedGivesBackEveryPictureItHolds) {
   server.Delay("/pictures/avatar/dog.png", 1500);
   const auto feed = UIFullVideoListPopUp::Open(list, 0, true);
   const auto cache = SnapShotDownloadManager::Instance();
-  app->WaitUntil([&] { return cache->PullList().contains(shared) && cache->PullList().at(shared).Texture; });
-  EXPECT_EQ(cache->PullList().at(shared).RefCount, 2);  // as an uploader and as an album
+  // The pool files each picture under its address and the size of the box it is shown in.
+  const auto pooled = [&](const std::string& url) {
+    std::vector<SnapShotDownloadManager::PullData> found;
+    for (const auto& [key, entry] : cache->PullList()) {
+      if (key.starts_with(url)) found.push_back(entry);
+    }
+    return found;
+  };
+  const auto references = [&](const std::string& url) {
+    int count = 0;
+    for (const auto& entry : pooled(url)) count += entry.RefCount;
+    return count;
+  };
+  app->WaitUntil([&] { return pooled(shared).size() == 2 && pooled(shared)[0].Texture && pooled(shared)[1].Texture; });
+  EXPECT_EQ(references(shared), 2);  // as an uploader and as an album
 
   feed->CloseClick();
   app->Step(2);
-  EXPECT_EQ(cache->PullList().at(shared).RefCount, 0);
+  EXPECT_EQ(references(shared), 0);
   app->WaitForIdle();
   app->Wait(1);
-  EXPECT_TRUE(!cache->PullList().contains(late) || cache->PullList().at(late).RefCount == 0);
+  EXPECT_EQ(references(late), 0);
 }
 
 }  // namespace

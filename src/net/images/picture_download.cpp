@@ -23,4 +23,10 @@ void PictureDownload::Received(const HttpResponse& response) {
 
 void PictureDownload::Decoded(TexturePtr texture) { _done.Take()(texture, texture ? "" : "the answer is no picture"); }
 
+// A space cannot stand in an address.
+std::string PictureKey(const std::string& url, Texture::Cover cover) {
+  if (cover.IsNone()) return url;
+  return url + " " + std::to_string(cover.width) + "x" + std::to_string(cover.height);
+}
+
 }  // namespace Trovi

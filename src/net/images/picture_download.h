@@ -31,4 +31,7 @@ class PictureDownload final : public Tracked {
   HttpCall _call;
 };
 
+// What a cache files a picture under: its address, and after it the size to cover when there is one.
+std::string PictureKey(const std::string& url, Texture::Cover cover);
+
 }  // namespace Trovi

@@ -36,7 +36,9 @@ void QuarnoImageLoader::StartLoadThumbnail(std::string url) {
   }
   f_startLoadTime = Time::Now();
   _cache = QuarnoImageLoaderManager::GetInstance();
-  _cache->LoadImage(url, {this, &QuarnoImageLoader::OnLoadComplete});
+  // The picture is only shown, fitted into this box.
+  _cover = Object()->Require<RectTransform>()->PixelBox();
+  _cache->LoadImage(url, {this, &QuarnoImageLoader::OnLoadComplete}, _cover);
 }
 
 void QuarnoImageLoader::UpdateThumbnail(TexturePtr texture) {
@@ -63,7 +65,7 @@ Vector2 QuarnoImageLoader::GetThumbInitSize() {
 }
 
 void QuarnoImageLoader::StopWaiting() {
-  if (_cache) _cache->CancelLoadImage(s_thumbnailURL, {this, &QuarnoImageLoader::OnLoadComplete});
+  if (_cache) _cache->CancelLoadImage(s_thumbnailURL, {this, &QuarnoImageLoader::OnLoadComplete}, _cover);
   s_thumbnailURL.clear();
 }
 

@@ -47,6 +47,7 @@ class QuarnoImageLoader final : public Component {
   void StopWaiting();
 
   Ref<QuarnoImageLoaderManager> _cache;
+  Texture::Cover _cover;  // of the picture asked for
   LOAD_STATUS currentStatus = LOAD_STATUS::NONE;
   Vector2 _thumbInitSize;
   std::string s_thumbnailURL;

@@ -11,45 +11,48 @@ Ref<QuarnoImageLoaderManager> QuarnoImageLoaderManager::GetInstance() {
   return RunLongComponent<QuarnoImageLoaderManager>("obj_quarnoImageLoaderManager");
 }
 
-void QuarnoImageLoaderManager::LoadImage(const std::string& url, OnCompleteDownload receiver) {
+void QuarnoImageLoaderManager::LoadImage(const std::string& url, OnCompleteDownload receiver, Texture::Cover cover) {
   if (url.empty()) return;
-  const auto found = a_loadQueue.find(url);
-  DOWNLOAD_INFO& entry = found == a_loadQueue.end() ? StartDownload(url) : found->second;
+  const auto found = a_loadQueue.find(PictureKey(url, cover));
+  DOWNLOAD_INFO& entry = found == a_loadQueue.end() ? StartDownload(url, cover) : found->second;
   if (entry.texture) return receiver(true, entry.texture, {});
 
   auto& waiting = entry.a_receiverList;
   if (receiver && std::ranges::find(waiting, receiver) == waiting.end()) waiting.push_back(std::move(receiver));
 }
 
-void QuarnoImageLoaderManager::CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver) {
-  const auto found = a_loadQueue.find(url);
+void QuarnoImageLoaderManager::CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver,
+                                               Texture::Cover cover) {
+  const auto found = a_loadQueue.find(PictureKey(url, cover));
   if (found == a_loadQueue.end()) return;
   DOWNLOAD_INFO& entry = found->second;
   std::erase_if(entry.a_receiverList, [&](const auto& waiting) { return !waiting || waiting == receiver; });
   if (!entry.texture && entry.a_receiverList.empty()) a_loadQueue.erase(found);
 }
 
-QuarnoImageLoaderManager::DOWNLOAD_INFO& QuarnoImageLoaderManager::StartDownload(const std::string& url) {
+QuarnoImageLoaderManager::DOWNLOAD_INFO& QuarnoImageLoaderManager::StartDownload(const std::string& url,
+                                                                                 Texture::Cover cover) {
   if (a_loadQueue.size() > i_maxCacheCnt) EvictOldest();
-  const auto finish = [this, url](TexturePtr texture, const std::string& error) {
-    texture ? SuccessLoad(url, texture) : FailLoad(url, error);
+  const std::string key = PictureKey(url, cover);
+  const auto finish = [this, key](TexturePtr texture, const std::string& error) {
+    texture ? SuccessLoad(key, texture) : FailLoad(key, error);
   };
-  DOWNLOAD_INFO& entry = a_loadQueue[url];
+  DOWNLOAD_INFO& entry = a_loadQueue[key];
   entry.created = ++_entriesMade;
-  entry.webRequest = std::make_shared<PictureDownload>(url, i_timeOut, PictureDownload::Done(this, finish));
+  entry.webRequest = std::make_shared<PictureDownload>(url, i_timeOut, PictureDownload::Done(this, finish), cover);
   return entry;
 }
 
 // One at a time, since a receiver may cancel those behind it. An entry with receivers is never evicted.
-void QuarnoImageLoaderManager::SuccessLoad(const std::string& url, const TexturePtr& texture) {
-  DOWNLOAD_INFO& finished = a_loadQueue.at(url);
+void QuarnoImageLoaderManager::SuccessLoad(const std::string& key, const TexturePtr& texture) {
+  DOWNLOAD_INFO& finished = a_loadQueue.at(key);
   finished.texture = texture;
   finished.webRequest = nullptr;
-  while (const auto receiver = TakeNextReceiver(url)) Guarded([&] { receiver(true, texture, {}); });
+  while (const auto receiver = TakeNextReceiver(key)) Guarded([&] { receiver(true, texture, {}); });
 }
 
-QuarnoImageLoaderManager::OnCompleteDownload QuarnoImageLoaderManager::TakeNextReceiver(const std::string& url) {
-  const auto found = a_loadQueue.find(url);
+QuarnoImageLoaderManager::OnCompleteDownload QuarnoImageLoaderManager::TakeNextReceiver(const std::string& key) {
+  const auto found = a_loadQueue.find(key);
   if (found == a_loadQueue.end() || !found->second.texture) return nullptr;
   auto& waiting = found->second.a_receiverList;
   std::erase_if(waiting, [](const auto& receiver) { return !receiver; });
@@ -59,8 +62,8 @@ QuarnoImageLoaderManager::OnCompleteDownload QuarnoImageLoaderManager::TakeNextR
   return next;
 }
 
-void QuarnoImageLoaderManager::FailLoad(const std::string& url, const std::string& error) {
-  const auto failed = a_loadQueue.extract(url);
+void QuarnoImageLoaderManager::FailLoad(const std::string& key, const std::string& error) {
+  const auto failed = a_loadQueue.extract(key);
   for (const auto& receiver : failed.mapped().a_receiverList) Guarded([&] { receiver(false, nullptr, error); });
 }
 

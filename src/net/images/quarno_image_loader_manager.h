@@ -24,10 +24,11 @@ class QuarnoImageLoaderManager final : public Component {
 
   static Ref<QuarnoImageLoaderManager> GetInstance();
 
-  // A cached picture is handed over inside the call. An empty address is ignored.
-  void LoadImage(const std::string& url, OnCompleteDownload receiver);
+  // A cached picture is handed over inside the call. An empty address is ignored. A picture asked for to cover a size
+  // (Texture::Decode) is cached apart from the same address at another size.
+  void LoadImage(const std::string& url, OnCompleteDownload receiver, Texture::Cover cover = {});
   // A download that nobody waits for any more is stopped.
-  void CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver);
+  void CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver, Texture::Cover cover = {});
 
  private:
   struct DOWNLOAD_INFO {
@@ -37,13 +38,13 @@ class QuarnoImageLoaderManager final : public Component {
     std::vector<OnCompleteDownload> a_receiverList;
   };
 
-  DOWNLOAD_INFO& StartDownload(const std::string& url);
-  void SuccessLoad(const std::string& url, const TexturePtr& texture);
-  void FailLoad(const std::string& url, const std::string& error);
-  OnCompleteDownload TakeNextReceiver(const std::string& url);
+  DOWNLOAD_INFO& StartDownload(const std::string& url, Texture::Cover cover);
+  void SuccessLoad(const std::string& key, const TexturePtr& texture);
+  void FailLoad(const std::string& key, const std::string& error);
+  OnCompleteDownload TakeNextReceiver(const std::string& key);
   void EvictOldest();
 
-  std::map<std::string, DOWNLOAD_INFO> a_loadQueue;
+  std::map<std::string, DOWNLOAD_INFO> a_loadQueue;  // by PictureKey
   uint64_t _entriesMade = 0;
 };
 

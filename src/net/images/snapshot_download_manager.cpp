@@ -19,15 +19,9 @@ Ref<SnapShotDownloadManager> SnapShotDownloadManager::OfScene() {
   return SceneObject::Create("SnapShotDownloadManager")->AddComponent<SnapShotDownloadManager>();
 }
 
-// A space cannot stand in an address.
-std::string SnapShotDownloadManager::Key(const std::string& url, Texture::Cover cover) {
-  if (cover.IsNone()) return url;
-  return url + " " + std::to_string(cover.width) + "x" + std::to_string(cover.height);
-}
-
 TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComplete complete, Texture::Cover cover) {
   if (url.empty()) return nullptr;
-  const std::string key = Key(url, cover);
+  const std::string key = PictureKey(url, cover);
   if (const auto pooled = _pullList.find(key); pooled != _pullList.end()) {
     ++pooled->second.RefCount;
     return pooled->second.Texture;
@@ -47,7 +41,7 @@ TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComple
 // Whoever still waits holds no reference yet, even if the address has come into the pool meanwhile.
 void SnapShotDownloadManager::Release(const std::string& url, const OnDownloadComplete& complete,
                                       Texture::Cover cover) {
-  const std::string key = Key(url, cover);
+  const std::string key = PictureKey(url, cover);
   if (StopWaiting(key, complete)) return;
   const auto pooled = _pullList.find(key);
   if (pooled == _pullList.end()) return;

@@ -48,16 +48,14 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   void LateUpdate() override;
   void OnDestroy() override;
 
-  // The address, and after it the size to cover when there is one.
-  static std::string Key(const std::string& url, Texture::Cover cover);
   void StartQueued();
   void Finish(const std::string& key, const TexturePtr& texture);
   void Deliver(DownLoadData& download, const TexturePtr& texture);
   bool StopWaiting(const std::string& key, const OnDownloadComplete& complete);
   void CheckPull();
 
-  std::map<std::string, DownLoadPtr> _downLoadDataList;  // queued or running, by key
-  std::map<std::string, PullData> _pullList;             // by key
+  std::map<std::string, DownLoadPtr> _downLoadDataList;  // queued or running, by PictureKey
+  std::map<std::string, PullData> _pullList;             // by PictureKey
   std::deque<std::weak_ptr<DownLoadData>> _requestList;  // waiting for a slot; expired once nobody waits
   int _requestCnt = 0;
   bool _releasePull = false;

@@ -1,13 +1,20 @@
 #include "net/images/url_picture.h"
 
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Trovi {
 
-void UrlPicture::SetUrl(std::string url) {
+void UrlPicture::SetUrl(std::string url) { Load(std::move(url), {}); }
+
+void UrlPicture::SetUrlToCover(std::string url) {
+  Load(std::move(url), Object()->Require<RectTransform>()->PixelBox());
+}
+
+void UrlPicture::Load(std::string url, Texture::Cover cover) {
   if (!url.empty() && url == Url()) return;
   Show(nullptr);
-  _picture.Load(std::move(url), {this, &UrlPicture::Arrived});
+  _picture.Load(std::move(url), {this, &UrlPicture::Arrived}, cover);
 }
 
 void UrlPicture::Arrived(TexturePtr texture) {

@@ -15,6 +15,8 @@ class UrlPicture final : public Component {
   // The placeholder shows until the picture arrives, and stays if the address is empty or the download fails. Setting
   // the same address again does nothing, unless it failed.
   void SetUrl(std::string url);
+  // As SetUrl, for a picture that is only shown: a larger one comes at the least size that covers its laid-out box.
+  void SetUrlToCover(std::string url);
   void Clear() { SetUrl({}); }
 
   std::string Url() const { return _picture.Url(); }
@@ -24,6 +26,7 @@ class UrlPicture final : public Component {
   Event<void(TexturePtr)> OnLoaded;
 
  private:
+  void Load(std::string url, Texture::Cover cover);
   void Arrived(TexturePtr texture);
   void Show(TexturePtr texture);
 

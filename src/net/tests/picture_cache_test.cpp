@@ -205,6 +205,17 @@ TEST_F(PictureCache, AThumbnailWaitsFadesInAndRetriesAfterAFailure) {
   EXPECT_THAT(http->asked, ElementsAre("a", "a"));
 }
 
+TEST_F(PictureCache, AThumbnailComesAtTheLeastSizeThatCoversItsBox) {
+  const auto loader = ShowControl<QuarnoImageLoader>("Thumbnail");
+  const Texture::Cover box = loader->GetComponent<RectTransform>()->PixelBox();
+  ASSERT_GT(box.width, 0);
+  loader->StartLoadThumbnail("a");
+  Answer("a", box.width * 4, box.height * 2);
+  const TexturePtr shown = loader->Child<RawImage>("img_thumbnail")->GetTexture();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::pair(shown->Width(), shown->Height()), std::pair(box.width * 2, box.height));
+}
+
 TEST_F(PictureCache, ThumbnailsShareADownloadThatStopsWithTheLastOfThem) {
   const auto one = ShowControl<QuarnoImageLoader>("Thumbnail"), other = ShowControl<QuarnoImageLoader>("Thumbnail");
   for (const auto& loader : {one, other}) loader->StartLoadThumbnail("a");
