@@ -86,6 +86,11 @@ void SceneController::ChangeScene(SCENE_GENRE toScene, Action callBack) {
   if (_switches.size() == 1) StartRoutine(StartLoadScene(toScene));
 }
 
+void SceneController::PrepareScene(SCENE_GENRE scene) {
+  Scenes::Prepare(SceneName(SCENE_GENRE::LoadingScene));
+  Scenes::Prepare(SceneName(scene));
+}
+
 Routine SceneController::StartLoadScene(SCENE_GENRE sceneGenre) {
   DispatchEvent(S_START_SWITCH_SCENE_EVENT);
   co_await EndOfFrame();

@@ -40,6 +40,8 @@ class SceneController final : public EventDispatcher {
 
   // Returns at once. Asked during a switch, it follows that one; the same request twice in a row counts once.
   void ChangeScene(SCENE_GENRE toScene, Action callBack = nullptr);
+  // Compiles the loading scene and this one ahead, off the frames, so that a switch to it soon need not wait for that.
+  static void PrepareScene(SCENE_GENRE scene);
   bool IsSwitching() const { return !_switches.empty(); }
 
   // Both read MainScene_New until a switch has ended.

@@ -120,7 +120,9 @@ QtBackend::~QtBackend() = default;
 
 std::string QtBackend::AssetFolder() const { return _parts->assetFolder.toStdString(); }
 bool QtBackend::HasTemplate(std::string_view path) const { return _parts->templates.Has(path); }
-bool QtBackend::Preload(std::string_view path) { return _parts->templates.Preload(path); }
+bool QtBackend::Preload(std::string_view path, Compiling compiling) {
+  return _parts->templates.Preload(path, compiling == Compiling::AtOnce);
+}
 std::optional<Blueprint> QtBackend::Build(std::string_view path) { return _parts->templates.Build(path); }
 
 void QtBackend::BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) {

@@ -23,7 +23,7 @@ class QtBackend : public Backend {
 
   std::string AssetFolder() const override;
   bool HasTemplate(std::string_view path) const override;
-  bool Preload(std::string_view path) override;
+  bool Preload(std::string_view path, Compiling compiling) override;
   std::optional<Blueprint> Build(std::string_view path) override;
   void BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) override;
   void BuildSome() override;

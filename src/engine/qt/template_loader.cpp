@@ -184,7 +184,9 @@ QQmlComponent& TemplateLoader::Compile(std::string_view path, QQmlComponent::Com
   return *component;
 }
 
-bool TemplateLoader::Preload(std::string_view path) { return !Has(path) || !Compile(path, _preloadMode).isLoading(); }
+bool TemplateLoader::Preload(std::string_view path, bool atOnce) {
+  return !Has(path) || !Compile(path, atOnce ? QQmlComponent::PreferSynchronous : _preloadMode).isLoading();
+}
 
 std::optional<Blueprint> TemplateLoader::Build(std::string_view path) {
   if (!Has(path)) {

@@ -20,7 +20,8 @@ class TemplateLoader {
   ~TemplateLoader();
 
   bool Has(std::string_view path) const;
-  bool Preload(std::string_view path);
+  // Starts compiling it in the preload mode, or compiles it before returning; true once that has ended.
+  bool Preload(std::string_view path, bool atOnce = false);
   std::optional<Blueprint> Build(std::string_view path);
   // Builds it a slice at a time, in the frames' calls to BuildSome.
   void BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built);

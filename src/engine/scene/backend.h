@@ -21,8 +21,11 @@ class Backend {
   virtual std::string AssetFolder() const = 0;
 
   virtual bool HasTemplate(std::string_view path) const = 0;
-  // Starts compiling a template without holding up frames; true once that has ended, well or not.
-  virtual bool Preload(std::string_view path) = 0;
+  // Aside, a template compiles off the frames, which go on meanwhile; at once, before the call returns, where nothing
+  // would be drawn until it is there.
+  enum class Compiling { Aside, AtOnce };
+  // Starts compiling a template, or compiles it; true once that has ended, well or not.
+  virtual bool Preload(std::string_view path, Compiling compiling) = 0;
   // Nothing, after logging a fault, when the template is missing or wrong.
   virtual std::optional<Blueprint> Build(std::string_view path) = 0;
   // Builds a template a slice at a time over the frames to come (see BuildSome), and hands it over once it is whole;

@@ -33,6 +33,10 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string name, Activation activation)
   return load;
 }
 
+void Scenes::Prepare(const std::string& name) {
+  if (Exists(name)) Engine::Current().GetBackend().Preload(PathOf(name), Backend::Compiling::Aside);
+}
+
 const std::string& Scenes::CurrentName() { return PerRun<SceneState>().current; }
 bool Scenes::IsLoading() { return !PerRun<SceneState>().loads.empty(); }
 int Scenes::Arrivals() { return PerRun<SceneState>().arrivals; }
@@ -42,7 +46,9 @@ void Scenes::AdvanceLoads() {
   SceneState& state = PerRun<SceneState>();
   if (state.loads.empty()) return;
   const std::shared_ptr<SceneLoad> load = state.loads.front();
-  if (!Engine::Current().GetBackend().Preload(PathOf(load->_name))) {
+  // Until the run's first scene is there, the window has nothing to draw: it compiles at once.
+  const auto compiling = state.current.empty() ? Backend::Compiling::AtOnce : Backend::Compiling::Aside;
+  if (!Engine::Current().GetBackend().Preload(PathOf(load->_name), compiling)) {
     load->_progress = Lerp(load->_progress, kLoaded - 0.1f, 0.1f);  // compiling reports no progress of its own
     return;
   }

@@ -31,6 +31,9 @@ class Scenes {
   static bool Exists(const std::string& name);
   // The switch happens between two frames, never inside this call. A missing scene logs a fault and gives an empty one.
   static std::shared_ptr<SceneLoad> Load(std::string name, Activation activation = Activation::WhenLoaded);
+  // Starts compiling a scene that is to come, off the frames, so that its load need not wait for that. A missing one
+  // is left to its load to report.
+  static void Prepare(const std::string& name);
   static const std::string& CurrentName();
   // A scene asked for has not replaced the current one yet.
   static bool IsLoading();

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/qt/frame_costs.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "support/driver.h"
 #include "support/near.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -187,6 +190,25 @@ TEST_F(TemplateTest, ATemplateBuiltOnTheClockTakesAFewMillisecondsOfEachFrame) {
   const double givenUp = ThreadCpuSeconds() + 30;
   while (built < kCopies && ThreadCpuSeconds() < givenUp) loader.BuildSome();
   EXPECT_EQ(built, kCopies);
+}
+
+// A template compiled aside is still loading as the call returns; one asked for at once, even while it compiles
+// aside, is ready, so that the first scene of a run is drawn in the frame after it is asked for.
+TEST_F(TemplateTest, ATemplateCompilesAsideOrAtOnceAsAsked) {
+  const Ref<SceneObject> anyTemplate = SceneObject::Instantiate(driver.Template("Item {}"));
+  const platform::TempFolder folder;
+  for (const char* name : {"Aside", "Asked", "Now"}) {
+    std::ofstream(folder / (std::string(name) + ".qml")) << "import QtQuick\nItem { Item {} }\n";
+  }
+  TemplateLoader loader(*qmlEngine(QtVisual::Of(anyTemplate.Get())->Source()), QString::fromStdString(folder.Path()),
+                        QQmlComponent::Asynchronous);
+  EXPECT_FALSE(loader.Preload("Aside"));
+  EXPECT_FALSE(loader.Preload("Asked"));
+  EXPECT_TRUE(loader.Preload("Asked", true));
+  EXPECT_TRUE(loader.Preload("Now", true));
+  EXPECT_TRUE(loader.Build("Now"));
+  driver.WaitUntil([&] { return loader.Preload("Aside"); });
+  EXPECT_TRUE(loader.Build("Aside"));
 }
 
 TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {

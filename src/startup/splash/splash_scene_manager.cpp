@@ -1,5 +1,6 @@
 #include "startup/splash/splash_scene_manager.h"
 
+#include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
@@ -23,6 +24,8 @@ void SplashSceneManager::Awake() {
 }
 
 void SplashSceneManager::Start() {
+  // The main scene follows, once the member has logged in.
+  SceneController::PrepareScene(SCENE_GENRE::MainScene);
   RewardedAdManager::Instance()->InitADS();
   _stateArray.push_back(std::make_unique<OBBCheckState>(this, "추가 리소스 확인 중..."));
   _stateArray.push_back(std::make_unique<VersionCheckState>(this, "앱 버젼 체크 중..."));
