@@ -16,7 +16,8 @@ using testing::ElementsAre;
 class List : public testing::Test, public Tracked, public ListSource {
  public:
   void Show(const std::string& properties = {}) {
-    driver.Template("TapArea { property int row; height: 100 }", "Cell");
+    driver.Template(cellTemplate, "Cell");
+    if (measureFirst) RecyclingList::TemplateSize("Cell");
     list = driver.Show("Canvas { RecycleList { objectName: 'List'; width: 500; height: 500; " + properties + " } }")
                ->Child<RecyclingList>("List");
     list->SetSource(this);
@@ -48,6 +49,8 @@ class List : public testing::Test, public Tracked, public ListSource {
   std::function<void(int)> whenAsked;
   int asked = 0;
   std::vector<int> snapped;
+  std::string cellTemplate = "TapArea { property int row; height: 100 }";
+  bool measureFirst = false;
 };
 
 TEST_F(List, ShowsAnyRowWithAHandfulOfCells) {
@@ -73,7 +76,9 @@ TEST_F(List, ShowsAnyRowWithAHandfulOfCells) {
 class Counted : public Component {
  public:
   Counted() { ++made; }
+  void Awake() override { ++woken; }
   static inline int made = 0;
+  static inline int woken = 0;
 };
 
 // A part of a cell is measured with the whole cell, once a run, however often a screen asks.
@@ -90,6 +95,22 @@ TEST_F(List, MeasuresACellTemplateAndANamedPartOfItOnceARun) {
 
   driver.ExpectFault("has no Bottom");
   EXPECT_EQ(RecyclingList::TemplateSize("Tall", "Bottom"), Vector2());
+}
+
+// A list that measures its cells first makes none only to throw it away: the cell measured is its first, and wakes
+// there.
+TEST_F(List, TakesTheCellItMeasuredAsItsFirst) {
+  RegisterComponents<Counted>();
+  Counted::made = Counted::woken = 0;
+  count = 3;
+  cellTemplate = "TapArea { property string script: 'Counted'; property int row; height: 100 }";
+  measureFirst = true;
+  Show();
+  EXPECT_THAT(Rows(), ElementsAre(0, 1, 2));
+  EXPECT_EQ(Counted::made, 3);
+  EXPECT_EQ(Counted::woken, 3);
+  driver.Step();
+  for (const Ref<SceneObject>& object : SceneObject::Root().Children()) EXPECT_NE(object->Name(), "Measured");
 }
 
 TEST_F(List, ReportsCellsComingAndGoing) {

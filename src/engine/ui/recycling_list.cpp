@@ -21,27 +21,47 @@ constexpr double kPageFlickSpeed = 250;
 
 struct TemplateSizes {
   std::map<std::string, Vector2, std::less<>> byPath;
+  // The cell each template's size was read from, asleep under an inactive holder, until a list takes it as its first
+  // cell of that template: a list that measures its cells would otherwise make one more only to throw it away.
+  std::map<std::string, Ref<SceneObject>, std::less<>> measured;
 };
+
+// The measured cell of that template, moved under the list, or null when there is none left.
+Ref<SceneObject> TakeMeasured(std::string_view path, const Ref<SceneObject>& list) {
+  auto& measured = PerRun<TemplateSizes>().measured;
+  const auto found = measured.find(path);
+  if (found == measured.end()) return nullptr;
+  const Ref<SceneObject> cell = found->second;
+  measured.erase(found);
+  if (!cell || cell->IsDoomed()) return nullptr;
+  const Ref<SceneObject> holder = cell->Parent();
+  cell->SetParent(list);
+  if (holder) holder->Destroy();
+  return cell;
+}
 
 }  // namespace
 
 Vector2 RecyclingList::TemplateSize(std::string_view path, std::string_view child) {
-  auto& sizes = PerRun<TemplateSizes>().byPath;
+  auto& sizes = PerRun<TemplateSizes>();
   const std::string key = child.empty() ? std::string(path) : std::string(path) + "#" + std::string(child);
-  if (const auto known = sizes.find(key); known != sizes.end()) return known->second;
+  if (const auto known = sizes.byPath.find(key); known != sizes.byPath.end()) return known->second;
   // Below an inactive object no component wakes.
   const Ref<SceneObject> holder = SceneObject::Create("Measured");
   holder->SetActive(false);
-  holder->Destroy();
   const Ref<SceneObject> cell = SceneObject::Instantiate(path, holder);
-  if (!cell) return {};
-  sizes[std::string(path)] = cell->Require<RectTransform>()->Size();
+  if (!cell) {
+    holder->Destroy();
+    return {};
+  }
+  sizes.byPath[std::string(path)] = cell->Require<RectTransform>()->Size();
+  sizes.measured[std::string(path)] = cell;
   const Ref<SceneObject> measured = child.empty() ? cell : cell->Find(child);
   if (!measured) {
     Log::Fault("The template " + std::string(path) + " has no " + std::string(child));
     return {};
   }
-  return sizes[key] = measured->Require<RectTransform>()->Size();
+  return sizes.byPath[key] = measured->Require<RectTransform>()->Size();
 }
 
 // ---- Rows
@@ -218,7 +238,8 @@ Ref<SceneObject> RecyclingList::TakeObject(std::string_view path) {
   const auto spare = std::find_if(_spare.rbegin(), _spare.rend(), [&](const Cell& cell) { return cell.path == path; });
   Ref<SceneObject> object;
   if (spare == _spare.rend()) {
-    object = SceneObject::Instantiate(path, Object());
+    object = TakeMeasured(path, Object());
+    if (!object) object = SceneObject::Instantiate(path, Object());
   } else {
     object = spare->object;
     _spare.erase(std::next(spare).base());
