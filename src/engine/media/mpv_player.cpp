@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -205,6 +206,64 @@ std::string SourceOptions(const std::string& source) {
          "],format_whitelist=[mov,mp4,matroska,webm]";
 }
 
+// Ending an mpv instance waits while its core stops its threads and closes its outputs, which holds the caller for tens
+// of milliseconds. The main thread hands the instances it is done with, their renderers already gone, to this
+// thread, which ends them in turn; at the process's end it ends what is left before it stops, and any handed to it
+// after that end on the spot.
+constinit std::atomic<bool> enderGone{false};
+
+class HandleEnder {
+ public:
+  static HandleEnder& Shared() {
+    static HandleEnder ender;
+    return ender;
+  }
+  ~HandleEnder() {
+    {
+      const std::lock_guard lock(_mutex);
+      _closing = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+    enderGone = true;
+  }
+
+  static void End(mpv_handle* mpv) {
+    if (enderGone) return mpv_terminate_destroy(mpv);
+    Shared().Hand(mpv);
+  }
+
+ private:
+  HandleEnder() : _thread([this] { Work(); }) {}
+
+  void Hand(mpv_handle* mpv) {
+    {
+      const std::lock_guard lock(_mutex);
+      _left.push_back(mpv);
+    }
+    _wake.notify_one();
+  }
+
+  void Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _wake.wait(lock, [this] { return _closing || !_left.empty(); });
+      if (_left.empty()) return;
+      mpv_handle* const mpv = _left.front();
+      _left.erase(_left.begin());
+      lock.unlock();
+      mpv_terminate_destroy(mpv);
+      lock.lock();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::vector<mpv_handle*> _left;
+  bool _closing = false;
+  std::thread _thread;  // last, so that it starts once the rest is there
+};
+
 // One mpv instance: a playing player's, whose frames a renderer draws, or a still grab's, drawn when asked.
 class MpvHandle {
  public:
@@ -259,11 +318,11 @@ class MpvHandle {
   }
   MpvHandle(const MpvHandle&) = delete;
   MpvHandle& operator=(const MpvHandle&) = delete;
-  // The renderers end before the handle they draw for.
+  // The renderers end before the handle they draw for, here; the handle ends aside.
   ~MpvHandle() {
     _frames.reset();
     _still.reset();
-    mpv_terminate_destroy(_mpv);
+    HandleEnder::End(_mpv);
   }
 
   mpv_handle* Get() const { return _mpv; }

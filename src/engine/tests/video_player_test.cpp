@@ -408,6 +408,19 @@ TEST_F(VideoPlayerTest, APlayingPlayerAddsAFewThreadsWhateverTheCores) {
   EXPECT_LE(ThreadCount() - before, 20);
 }
 
+// A player's end hands its decoder to a thread that ends it aside: every decoder's threads end all the same.
+TEST_F(VideoPlayerTest, EndedPlayersLeaveNoThreadsOfTheirDecodersBehind) {
+  const int before = ThreadCount();
+  for (int round = 0; round < 3; ++round) {
+    const auto first = Player(), second = Player();
+    first->Open(clips / "clip.mp4", true);
+    second->Open(clips / "silent.mp4", true);
+    ASSERT_TRUE(Until({first.get(), second.get()}, [&] { return first->IsPlaying() && second->IsPlaying(); }));
+  }
+  // The thread that ends them stays, waiting for more.
+  EXPECT_TRUE(Until({}, [&] { return ThreadCount() <= before + 1; })) << ThreadCount() - before << " more threads";
+}
+
 TEST_F(VideoPlayerTest, TheComponentPlaysWhileItsObjectLivesAndItsDisplayShowsTheFrames) {
   const Ref<SceneObject> screen =
       driver.Show("Canvas { Picture { objectName: 'Surface'; script: 'MediaDisplay'; width: 180; height: 320 } }");
