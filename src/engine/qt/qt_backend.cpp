@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int kReturnFreedMemoryAfterMs = 1000;
+constexpr char kGlyphSizeVariable[] = "QT_DISTANCEFIELD_DEFAULT_BASEFONTSIZE";
 
 // What a template does wrong is a fault; what Qt says of the machine is only worth a line.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -47,6 +48,10 @@ void StartQt(bool draws) {
   // Video frames are drawn in contexts of their own, into textures that the window's context shows.
   if (draws) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   qputenv("QSG_RENDER_LOOP", "basic");  // drawing on the main thread: items may read engine state while they paint
+  // Letters are drawn from distance fields made at this size, kept for the run in a texture and a copy of it: at Qt's
+  // own 54 pixels every Korean syllable costs 2.5 times the memory, and the letters look no different at the sizes
+  // the screens use.
+  if (!qEnvironmentVariableIsSet(kGlyphSizeVariable)) qputenv(kGlyphSizeVariable, "32");
   static int argc = 1;
   static char* argv[] = {program_invocation_name, nullptr};
   new QGuiApplication(argc, argv);
