@@ -47,7 +47,8 @@ bool Settled() { return !Scenes::IsLoading() && Background::IsIdle(); }
 
 // The gallery holds a sample of every screen. Each is opened from the home page in turn; where that brings up a
 // popup not opened before, in the scene that was there, the frames of its opening are its cost. Whatever an entry left
-// goes before the next; an entry that brought a scene in, even the same one again, leaves that scene to the way home.
+// goes, and is torn down, before the next; an entry that brought a scene in, even the same one again, leaves that scene
+// to the way home.
 Routine BenchScenario::OpenPopups() {
   std::map<std::string, double> firstOpenings;
   std::set<std::string> opened;
@@ -78,6 +79,8 @@ Routine BenchScenario::OpenPopups() {
     }
     if (Scenes::Arrivals() == arrivals) RemoveAddedObjects(before, *Object());
     co_await BackHome();
+    // What the entry left, its popups included, is torn down at the end of a frame: not in the next entry's opening.
+    co_await NextFrame();
   }
   std::string slowest;
   for (const auto& [name, seconds] : firstOpenings) {
