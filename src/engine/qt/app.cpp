@@ -2,12 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "engine/base/per_run.h"
 #include "engine/qt/frame_costs.h"
 #include "engine/qt/qt_speaker.h"
 #include "engine/qt/stage.h"
+#include "engine/scene/background.h"
 #include "engine/ui/module.h"
 #include "engine/world/module.h"
 
@@ -42,10 +44,27 @@ int App::Run() {
     _steppedUpTo = now();
     timer.start(0);
   });
+  HandAnswersOverBetweenFrames();
   clock.start();
   _engine.Step();  // the first scene is there when the window first draws
   timer.start(0);
-  return QGuiApplication::exec();
+  const int exitCode = QGuiApplication::exec();
+  Background::SetWaker(nullptr);
+  return exitCode;
+}
+
+// An answer that the player waits on is handed over as it comes, not at the next frame's start: each command of a
+// chain that waits for the one before would otherwise cost a frame. One that comes inside a frame, as in a dialog's
+// own event loop, waits for the next frame's start.
+void App::HandAnswersOverBetweenFrames() {
+  Background::SetWaker([this] {
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+          if (!_stepping && !_engine.IsPaused()) Background::DeliverAwaited();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 // Frames keep their 60 Hz when drawing is slower than that; after a real stall the rest goes into one long frame.
@@ -55,6 +74,7 @@ void App::CatchUp(double realSeconds) {
     const double length = last ? realSeconds - _steppedUpTo : Time::kFrame;
     _steppedUpTo += length;
     FrameCosts::Current().FrameBegins();
+    const QScopedValueRollback stepping(_stepping, true);
     _engine.Step(length);
   }
 }

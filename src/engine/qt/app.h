@@ -16,9 +16,11 @@ class App {
 
  private:
   void CatchUp(double realSeconds);
+  void HandAnswersOverBetweenFrames();
 
   Engine _engine;
   double _steppedUpTo = 0;
+  bool _stepping = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/background.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -16,19 +17,26 @@ namespace {
 using Job = std::function<void()>;
 using Moment = std::chrono::steady_clock::time_point;
 
+struct Finished {
+  Job job;
+  bool awaited = false;
+};
+
 // What other threads leave for the main one.
 struct Mailbox {
   std::mutex mutex;
   std::condition_variable changed;
-  std::vector<Job> finished;
+  std::vector<Finished> finished;
   int open = 0;
   int lasting = 0;                  // of those open
   std::multiset<Moment> openSince;  // one for each open piece of work
+  std::function<void()> waker;
 
-  void Post(Job job) {
+  void Post(Job job, bool awaited = false) {
     const std::lock_guard lock(mutex);
-    finished.push_back(std::move(job));
+    finished.push_back({std::move(job), awaited});
     changed.notify_all();
+    if (awaited && waker) waker();
   }
   void Open(Moment since, bool isLasting) {
     const std::lock_guard lock(mutex);
@@ -100,25 +108,26 @@ class Pool {
 }  // namespace
 
 struct PendingWork::State {
-  State(const std::shared_ptr<Mailbox>& box, bool lasting) : mailbox(box), lasting(lasting) {
-    box->Open(since, lasting);
-  }
+  State(const std::shared_ptr<Mailbox>& box, Kind kind) : mailbox(box), kind(kind) { box->Open(since, IsLasting()); }
   ~State() {
-    if (const auto box = mailbox.lock()) box->Close(since, lasting);
+    if (const auto box = mailbox.lock()) box->Close(since, IsLasting());
   }
+  bool IsLasting() const { return kind == Kind::Lasting; }
+
   std::weak_ptr<Mailbox> mailbox;
-  const bool lasting;
+  const Kind kind;
   const Moment since = std::chrono::steady_clock::now();
 };
 
-PendingWork::PendingWork() : PendingWork(false) {}
+PendingWork::PendingWork() : PendingWork(Kind::Brief) {}
 
-PendingWork::PendingWork(bool lasting) : _state(std::make_shared<State>(PerRun<MainMailbox>().box, lasting)) {}
+PendingWork::PendingWork(Kind kind) : _state(std::make_shared<State>(PerRun<MainMailbox>().box, kind)) {}
 
-PendingWork PendingWork::Lasting() { return PendingWork(true); }
+PendingWork PendingWork::Lasting() { return PendingWork(Kind::Lasting); }
+PendingWork PendingWork::Awaited() { return PendingWork(Kind::Awaited); }
 
 void PendingWork::Finish(std::function<void()> then) const {
-  if (const auto box = _state->mailbox.lock()) box->Post(std::move(then));
+  if (const auto box = _state->mailbox.lock()) box->Post(std::move(then), _state->kind == Kind::Awaited);
 }
 
 void RunInBackground(std::function<void()> work) {
@@ -129,12 +138,30 @@ void RunInBackground(std::function<void()> work) {
 void CallNextFrame(Action action) { Inbox().Post(std::move(action)); }
 
 void Background::DeliverFinished() {
-  std::vector<Job> finished;
+  std::vector<Finished> finished;
   {
     const std::lock_guard lock(Inbox().mutex);
     finished.swap(Inbox().finished);
   }
-  for (const Job& job : finished) Guarded(job);
+  for (const Finished& done : finished) Guarded(done.job);
+}
+
+void Background::SetWaker(std::function<void()> wake) {
+  const std::lock_guard lock(Inbox().mutex);
+  Inbox().waker = std::move(wake);
+}
+
+void Background::DeliverAwaited() {
+  std::vector<Finished> awaited;
+  {
+    const std::lock_guard lock(Inbox().mutex);
+    std::vector<Finished>& finished = Inbox().finished;
+    const auto others =
+        std::stable_partition(finished.begin(), finished.end(), [](const Finished& done) { return done.awaited; });
+    awaited.assign(std::make_move_iterator(finished.begin()), std::make_move_iterator(others));
+    finished.erase(finished.begin(), others);
+  }
+  for (const Finished& done : awaited) Guarded(done.job);
 }
 
 void Background::WaitForWork(double seconds) {

@@ -17,11 +17,15 @@ class PendingWork {
   // Work that goes at its own pace for as long as it takes, as an encoder or another program: a driver that holds its
   // frames for brief work lets them go on in real time meanwhile.
   static PendingWork Lasting();
+  // Work that the player is waiting on, as an exchange with the server: a real-time host hands it over as soon as it
+  // ends, between frames, so that a chain of exchanges is not held to one a frame.
+  static PendingWork Awaited();
   // Runs `then` on the main thread, at the start of a later frame.
   void Finish(std::function<void()> then) const;
 
  private:
-  explicit PendingWork(bool lasting);
+  enum class Kind { Brief, Lasting, Awaited };
+  explicit PendingWork(Kind kind);
 
   struct State;
   std::shared_ptr<State> _state;
@@ -44,6 +48,10 @@ void CallNextFrame(Action action);
 // For the frame loop and the test driver.
 namespace Background {
 void DeliverFinished();
+// Called on the finishing thread whenever awaited work has ended; empty for none.
+void SetWaker(std::function<void()> wake);
+// Hands over what awaited work has finished, in the order it finished; the rest waits for the frame.
+void DeliverAwaited();
 // Blocks while work is open and nothing is ready to deliver, for at most this many real seconds.
 void WaitForWork(double seconds);
 // The same until no brief work is open; lasting work may go on.

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,26 @@ TEST_F(LifecycleTest, BackgroundWorkReportsOnlyToALivingOwner) {
   gone.reset();
   driver.WaitForIdle();
   EXPECT_EQ(sum, 7);
+}
+
+// A real-time host hears of each awaited answer from the thread that ends it and hands the answers over between
+// frames, in the order they came; what else has finished, even before them, waits for the frame.
+TEST_F(LifecycleTest, AwaitedAnswersAreHandedOverBetweenFramesAndTheRestAtTheFrame) {
+  std::atomic<int> wakes = 0;
+  Background::SetWaker([&] { ++wakes; });
+  std::vector<std::string> order;
+  const PendingWork brief, first = PendingWork::Awaited(), second = PendingWork::Awaited();
+  std::thread([&] {
+    brief.Finish([&] { order.push_back("brief"); });
+    first.Finish([&] { order.push_back("first"); });
+    second.Finish([&] { order.push_back("second"); });
+  }).join();
+  EXPECT_EQ(wakes, 2);
+  Background::DeliverAwaited();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+  driver.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "brief"}));
+  Background::SetWaker(nullptr);
 }
 
 // A driver that holds its frames for I/O holds each for brief work until that ends, but goes on beside lasting work,

@@ -42,7 +42,7 @@ class Transfer {
   HttpRequest _request;
   HttpResponse _response;
   Http::Done _done;
-  engine::PendingWork _pending;
+  engine::PendingWork _pending = engine::PendingWork::Awaited();
   std::shared_ptr<HttpCall::State> _state = std::make_shared<HttpCall::State>();
   CURL* _easy = nullptr;
   curl_slist* _headers = nullptr;
