@@ -5,6 +5,7 @@
 #include <QAnimationDriver>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QTimer>
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include "engine/qt/secret_cover.h"
 #include "engine/qt/stage.h"
 #include "engine/qt/template_loader.h"
+#include "engine/scene/background.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/time.h"
 
@@ -116,6 +118,9 @@ QtBackend::QtBackend(const WindowOptions& options) {
   Resize(options.size == Vector2() ? Vector2(PhoneSize().width(), PhoneSize().height()) : options.size);
   window.show();
   window.requestActivate();
+  // The first picture that a template itself shows makes Qt list every picture format it knows, loading each format's
+  // plugin: some 20 ms, done aside now and not in the frame that first needs it.
+  RunInBackground([] { QImageReader::supportedImageFormats(); });
   if (options.draws && window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL) {
     SetFrameRendererMaker(&MakeGlFrameRenderer);
   }
