@@ -20,7 +20,7 @@ class PendingWork {
   // Work that the player is waiting on, as an exchange with the server: a real-time host hands it over as soon as it
   // ends, between frames, so that a chain of exchanges is not held to one a frame.
   static PendingWork Awaited();
-  // Runs `then` on the main thread, at the start of a later frame.
+  // Runs `then` on the main thread, at the start of a later frame, or between frames for awaited work.
   void Finish(std::function<void()> then) const;
 
  private:
