@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace engine {
 namespace {
@@ -28,6 +29,28 @@ Bytes Encode(const QImage& image, const char* format, int quality) {
   if (!image.save(&buffer, format, quality))
     throw std::runtime_error(std::string("No picture can be saved as ") + format);
   return {buffer.data().begin(), buffer.data().end()};
+}
+
+// A pixel of RGBA bytes read as a little-endian word holds its alpha in the top byte, as a QRgb does, and Qt's
+// premultiplying treats the other three alike.
+uint32_t PixelAt(const uint8_t* row, qsizetype at) {
+  uint32_t pixel;
+  std::memcpy(&pixel, row + at * 4, 4);
+  return qFromLittleEndian(pixel);
+}
+
+bool IsOpaque(const uint8_t* row, qsizetype pixels) {
+  uint32_t all = ~uint32_t{0};
+  for (qsizetype at = 0; at < pixels; ++at) all &= PixelAt(row, at);
+  return qAlpha(all) == 0xff;
+}
+
+void CopyPremultiplied(const uint8_t* in, uint8_t* out, qsizetype pixels) {
+  if (IsOpaque(in, pixels)) return void(std::memcpy(out, in, pixels * 4));
+  for (qsizetype at = 0; at < pixels; ++at) {
+    const uint32_t pixel = qToLittleEndian(qPremultiply(PixelAt(in, at)));
+    std::memcpy(out + at * 4, &pixel, 4);
+  }
 }
 
 // The pictures that DecodeShared handed out and someone still holds, by the digest of their files.
@@ -55,6 +78,24 @@ QImage ViewOf(const Texture& texture) {
     return blank;
   }
   return {texture.Pixels().data(), texture.Width(), texture.Height(), QImage::Format_RGBA8888};
+}
+
+// A texture's own pixels go over in one pass, with no image in between, and opaque rows are copied as they are: a
+// map's tiles come in by the dozen, a quarter of a megabyte each, in the frames that open the map.
+QByteArray MaterialRows(const QImage& image) {
+  const bool straight = image.format() == QImage::Format_RGBA8888;
+  const QImage rgba = straight ? image : image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  const qsizetype rowBytes = qsizetype{4} * rgba.width();
+  QByteArray rows(rowBytes * rgba.height(), Qt::Uninitialized);
+  auto* out = reinterpret_cast<uint8_t*>(rows.data());
+  for (int y = rgba.height() - 1; y >= 0; --y, out += rowBytes) {
+    if (straight) {
+      CopyPremultiplied(rgba.constScanLine(y), out, rgba.width());
+    } else {
+      std::memcpy(out, rgba.constScanLine(y), rowBytes);
+    }
+  }
+  return rows;
 }
 
 TexturePtr ToTexture(const QImage& image) {

@@ -1,5 +1,8 @@
 #include "engine/qt/world_pictures.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,17 +16,27 @@ namespace {
 
 constexpr int kMaxTextEms = 12;
 
+// Which pixels show which texture. Each removes itself as it goes, so the list outlives every run and is never
+// destroyed: the last of a run's pixels may go after the run.
+std::unordered_multimap<const Texture*, const PicturePixels*>& Showing() {
+  static auto& showing = *new std::unordered_multimap<const Texture*, const PicturePixels*>;
+  return showing;
+}
+
 }  // namespace
 
 void WorldPixels::ShowImage(const QImage& image) {
-  if (!image.isNull()) {
-    const QImage rows = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored();
-    setSize(rows.size());
+  ShowRows(image.size(), image.isNull() ? QByteArray() : MaterialRows(image));
+}
+
+void WorldPixels::ShowRows(QSize size, const QByteArray& rows) {
+  if (!rows.isEmpty()) {
+    setSize(size);
     setHasTransparency(true);
-    setTextureData(QByteArray(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes()));
+    setTextureData(rows);
   }
   _file.clear();
-  _pixelSize = image.size();
+  _pixelSize = size;
   emit loaded();
 }
 
@@ -35,9 +48,21 @@ void WorldPixels::ShowFile(const QString& file, QSizeF size) {
 
 PicturePixels::PicturePixels() { connect(this, &PicturePixels::sourceChanged, &PicturePixels::Load); }
 
+PicturePixels::~PicturePixels() { LetGo(); }
+
+void PicturePixels::LetGo() {
+  if (!_texture) return;
+  _texture->OnApplied.RemoveAll(this);
+  const auto [first, last] = Showing().equal_range(_texture.get());
+  const auto mine = std::find_if(first, last, [this](const auto& each) { return each.second == this; });
+  if (mine != last) Showing().erase(mine);
+  _texture = nullptr;
+  _revision.reset();
+}
+
 void PicturePixels::Load() {
   const std::string source = _source.toStdString();
-  if (_texture) _texture->OnApplied.RemoveAll(this);
+  LetGo();
   _texture = Texture::Find(source);
   if (!_texture && !source.empty()) {
     const std::optional<std::string> file = Resources::LocateSprite(source);
@@ -48,11 +73,25 @@ void PicturePixels::Load() {
     }
     _texture = Resources::LoadTexture(source);
   }
-  if (_texture) _texture->OnApplied.Add(this, &PicturePixels::ShowTexture);
+  if (_texture) {
+    _texture->OnApplied.Add(this, &PicturePixels::ShowTexture);
+    Showing().emplace(_texture.get(), this);
+  }
   ShowTexture();
 }
 
-void PicturePixels::ShowTexture() { ShowImage(_texture ? ViewOf(*_texture) : QImage()); }
+// Rows made once for all who show the same pixels: a map's stand-in tiles each show a part of one texture, and the
+// pins of a pool one picture.
+void PicturePixels::ShowTexture() {
+  if (!_texture) return ShowImage({});
+  const auto [first, last] = Showing().equal_range(_texture.get());
+  const auto same = std::find_if(first, last, [this](const auto& each) {
+    return each.second != this && each.second->_revision == _texture->Revision();
+  });
+  ShowRows({_texture->Width(), _texture->Height()},
+           same != last ? same->second->textureData() : MaterialRows(ViewOf(*_texture)));
+  _revision = _texture->Revision();
+}
 
 void TextPixels::componentComplete() {
   WorldPixels::componentComplete();

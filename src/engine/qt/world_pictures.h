@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QFont>
 #include <QQuick3DTextureData>
@@ -22,6 +24,8 @@ class WorldPixels : public QQuick3DTextureData {
 
  protected:
   void ShowImage(const QImage& image);
+  // Rows as MaterialRows makes them; none keeps what was shown.
+  void ShowRows(QSize size, const QByteArray& rows);
   void ShowFile(const QString& file, QSizeF size);
 
  private:
@@ -36,16 +40,19 @@ class PicturePixels : public WorldPixels, public Tracked {
 
  public:
   PicturePixels();
+  ~PicturePixels() override;
 
  signals:
   void sourceChanged();
 
  private:
   void Load();
+  void LetGo();
   void ShowTexture();
 
   QString _source;
   TexturePtr _texture;
+  std::optional<uint64_t> _revision;  // of the texture, once its rows are shown
 };
 
 // Those of one line of text with an outline.

@@ -68,8 +68,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::span<uint8_t> Pixels() { return _pixels; }
   ByteView Pixels() const { return _pixels; }
   // Shows changed pixels wherever the texture is drawn. Main thread only.
-  void Apply() { OnApplied(); }
+  void Apply() {
+    ++_revision;
+    OnApplied();
+  }
   Event<> OnApplied;
+  // How often the texture has been applied: pixels shown under an older revision are out of date.
+  uint64_t Revision() const { return _revision; }
 
   TexturePtr Resized(int width, int height) const;
   Bytes EncodePng() const;
@@ -85,6 +90,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Bytes _pixels;
   std::shared_ptr<const OnCard> _card;
   std::string _id;
+  uint64_t _revision = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/qt/json_variant.h"
 #include "engine/qt/screen_reader.h"
+#include "engine/qt/texture_image.h"
+#include "engine/qt/world_pictures.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "support/driver.h"
@@ -72,6 +75,34 @@ TEST(Picture, FollowsItsTextureAndIsItsLastHolder) {
 
   driver.ExpectFault("There is no picture art/absent");
   ShowPicture(driver, "source: 'art/absent'");
+}
+
+// Rows of every alpha beside opaque rows, straight from a texture and premultiplied from a drawing: a material gets
+// what Qt's own conversion would give, the bottom row first.
+TEST(Picture, AMaterialGetsThePixelsPremultipliedBottomUpAndMadeOnceForAllWhoShowThem) {
+  const TexturePtr texture = Texture::Create(256, 4);
+  for (int x = 0; x < 256; ++x) {
+    texture->SetPixel(x, 0, {x / 255.f, 0.5f, 1 - x / 255.f, x / 255.f});
+    texture->SetPixel(x, 1, Color::Rgb(0x336699));
+    texture->SetPixel(x, 3, Color::White().WithAlpha(x % 2 ? 1.f : 0.f));
+  }
+  QImage drawing(7, 5, QImage::Format_ARGB32_Premultiplied);
+  drawing.fill(QColor(10, 200, 30, 90));
+  for (const QImage& image : {ViewOf(*texture), drawing}) {
+    const QImage expected = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored();
+    EXPECT_EQ(MaterialRows(image),
+              QByteArray(reinterpret_cast<const char*>(expected.constBits()), expected.sizeInBytes()));
+  }
+
+  // Two that show one texture share its rows, made again once changed pixels are applied.
+  PicturePixels first, second;
+  for (PicturePixels* pixels : {&first, &second}) pixels->setProperty("source", ToQt(texture->Id()));
+  EXPECT_TRUE(first.textureData().isSharedWith(second.textureData()));
+  EXPECT_EQ(first.textureData(), MaterialRows(ViewOf(*texture)));
+  texture->SetPixel(0, 3, kRed);
+  texture->Apply();
+  EXPECT_EQ(first.textureData(), MaterialRows(ViewOf(*texture)));
+  EXPECT_TRUE(second.textureData().isSharedWith(first.textureData()));
 }
 
 TEST(Texture, SurvivesEncodingAndRefusesOtherBytes) {
