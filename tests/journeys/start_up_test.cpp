@@ -62,6 +62,8 @@ TEST_F(StartUp, AFreshInstallSignsUpAndARestartLogsInByItself) {
   app->WaitForIdle();  // the policies' addresses, which the page asks for as it opens
   app->Tap("btn_Privacy");
   EXPECT_EQ(phone.browser->opened.size(), 1u);
+  // The wizard opens with its first page alone; the others are made as it comes to them.
+  EXPECT_FALSE(SceneObject::FindAnywhere("page1_PersonalInformation"));
   app->Tap("다음");
   FillPersonalPage();
   AskForCode("01099998888");

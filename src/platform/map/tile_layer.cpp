@@ -11,6 +11,9 @@ namespace {
 
 // The few tiles this much coarser are fetched first, and stand in until the others come.
 constexpr int kStandInLevels = 2;
+// A tile's object costs a quarter of a millisecond to make: a map opening, or turned far, makes the nearest ones
+// first and the rest over the frames after. Until then the haze behind the map shows there, as for a tile not loaded.
+constexpr int kNewTilesPerFrame = 4;
 
 }  // namespace
 
@@ -40,11 +43,13 @@ void TileLayer::Update(const View& view, const Camera& camera) {
   const std::vector<Square> squares = VisibleSquares(view, camera);
   Request(squares);
   RetireAllBut(squares);
+  int made = 0;
   for (const Square& square : squares) {
-    Slot& slot = SlotOf(square.tile);
-    slot.object->SetLocalPosition(square.northWest);
-    slot.object->SetLocalScale(static_cast<float>(view.tileSize));
-    Show(slot, _cache.Best(square.tile));
+    Slot* slot = SlotOf(square.tile, made);
+    if (!slot) continue;
+    slot->object->SetLocalPosition(square.northWest);
+    slot->object->SetLocalScale(static_cast<float>(view.tileSize));
+    Show(*slot, _cache.Best(square.tile));
   }
 }
 
@@ -93,15 +98,19 @@ void TileLayer::RetireAllBut(const std::vector<Square>& squares) {
   }
 }
 
-TileLayer::Slot& TileLayer::SlotOf(TileId tile) {
+TileLayer::Slot* TileLayer::SlotOf(TileId tile, int& made) {
+  if (const auto found = _slots.find(tile); found != _slots.end()) return &found->second;
+  if (_spare.empty()) {
+    if (made == kNewTilesPerFrame) return nullptr;
+    ++made;
+    _spare.push_back(SceneObject::Instantiate("kit3d/MapTile", _ground));
+  }
   Slot& slot = _slots[tile];
-  if (slot.object) return slot;
-  if (_spare.empty()) _spare.push_back(SceneObject::Instantiate("kit3d/MapTile", _ground));
   slot.object = _spare.back();
   _spare.pop_back();
   if (!_shader.empty()) slot.object->Set("shader", _shader);
   slot.object->SetActive(true);
-  return slot;
+  return &slot;
 }
 
 void TileLayer::Show(Slot& slot, TileCache::Picture picture) {

@@ -41,7 +41,8 @@ class TileLayer {
   std::vector<Square> VisibleSquares(const View& view, const engine::Camera& camera) const;
   void Request(const std::vector<Square>& squares);
   void RetireAllBut(const std::vector<Square>& squares);
-  Slot& SlotOf(TileId tile);
+  // Its slot, taking a spare object or making one while `made` is below the frame's share; null once it is not.
+  Slot* SlotOf(TileId tile, int& made);
   static void Show(Slot& slot, TileCache::Picture picture);
 
   engine::Ref<engine::SceneObject> _ground;

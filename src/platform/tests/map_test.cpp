@@ -99,6 +99,38 @@ TEST_F(MapTest, GesturesPanZoomAndOrbitButNotThroughTheScreensControls) {
   EXPECT_NEAR(map->CameraYaw, 90, 1);
 }
 
+// Making a tile's object is dear: each frame makes a few, the nearest to the middle first, until every square in
+// view has one.
+TEST_F(MapTest, LaysTheNearestTilesFirstAFewAFrame) {
+  const Ref<MapView> map = OpenMap();
+  const auto tiles = [&] {
+    std::vector<float> distances;
+    for (const Ref<SceneObject>& tile : map->Object()->Children()) {
+      const float side = tile->LocalScale().x;
+      if (tile->ActiveSelf()) distances.push_back((tile->LocalPosition() + Vector3(side, 0, -side) / 2).Length());
+    }
+    return distances;
+  };
+  std::vector<std::vector<float>> frames{tiles()};
+  for (int frame = 0; frame < 12; ++frame) {
+    driver.Step();
+    frames.push_back(tiles());
+  }
+  const size_t all = frames.back().size();
+  ASSERT_GT(all, 8U);
+  for (size_t frame = 1; frame < frames.size(); ++frame) {
+    ASSERT_LE(frames[frame].size(), frames[frame - 1].size() + 4) << "frame " << frame;
+  }
+  // Those made in the first frame are no farther than any made after.
+  const std::vector<float>& first = frames.front();
+  ASSERT_FALSE(first.empty());
+  ASSERT_LT(first.size(), all);
+  const float farthestFirst = *std::ranges::max_element(first);
+  std::vector<float> last = frames.back();
+  std::ranges::sort(last);
+  EXPECT_LE(farthestFirst, last[first.size() - 1] + 1e-3F);
+}
+
 // The tiles can go while the map stays; a new style lays every tile again, with the style's shader.
 TEST_F(MapTest, TilesHideReloadInAnotherStyleAndTakeTheirShader) {
   const Ref<MapView> map = OpenMap();

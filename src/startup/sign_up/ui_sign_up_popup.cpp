@@ -14,23 +14,49 @@ namespace Trovi {
 UISignUpPopUp::UISignUpPopUp() = default;
 UISignUpPopUp::~UISignUpPopUp() = default;
 
+namespace {
+
+constexpr char kPages[] = "ui/prefab/popup/UISignUpPopUp/";
+
+}  // namespace
+
 void UISignUpPopUp::Init() {
-  _stateArray.push_back(std::make_unique<UISignUpAcceptState>(this, "page0_Accept"));
-  _stateArray.push_back(std::make_unique<UISignUpPersonalInformationState>(this, "page1_PersonalInformation"));
-  _stateArray.push_back(std::make_unique<UISignUpPhoneNumberState>(this, "page2_PhoneNumber"));
-  _stateArray.push_back(std::make_unique<UISignUpRecommendState>(this, "page3_Recommend"));
+  _stateArray.resize(static_cast<size_t>(STATE_TYPE::page4_Final));
   ChangeState(STATE_TYPE::page0_Accept);
+}
+
+// The first page comes with the popup; each other one is made, with its state, as the wizard first comes to it.
+std::unique_ptr<UISignUpStateBase> UISignUpPopUp::MakeState(STATE_TYPE stateType) {
+  const auto page = [this](std::string_view name, std::string_view file) {
+    if (!Object()->Find(name)) SceneObject::Instantiate(kPages + std::string(file), Object());
+    return name;
+  };
+  switch (stateType) {
+    case STATE_TYPE::page0_Accept:
+      return std::make_unique<UISignUpAcceptState>(this, "page0_Accept");
+    case STATE_TYPE::page1_PersonalInformation:
+      return std::make_unique<UISignUpPersonalInformationState>(
+          this, page("page1_PersonalInformation", "PersonalInformationPage"));
+    case STATE_TYPE::page2_PhoneNumber:
+      return std::make_unique<UISignUpPhoneNumberState>(this, page("page2_PhoneNumber", "PhoneNumberPage"));
+    default:
+      return std::make_unique<UISignUpRecommendState>(this, page("page3_Recommend", "RecommendPage"));
+  }
 }
 
 void UISignUpPopUp::ChangeState(STATE_TYPE stateType) {
   if (_curState) _curState->Exit();
-  _curState = _stateArray.at(static_cast<size_t>(stateType)).get();
+  std::unique_ptr<UISignUpStateBase>& state = _stateArray.at(static_cast<size_t>(stateType));
+  if (!state) state = MakeState(stateType);
+  _curState = state.get();
   _curState->Enter();
 }
 
 void UISignUpPopUp::RegistMember() {
   auto& api = GetApi<API::RegistMember>();
-  for (const auto& state : _stateArray) state->Fill(api.RequestData());
+  for (const auto& state : _stateArray) {
+    if (state) state->Fill(api.RequestData());
+  }
   api.RegistCompleteMsg = {this, &UISignUpPopUp::CompleteRegistMember};
   api.Request();
 }

@@ -31,6 +31,7 @@ class UISignUpPopUp final : public UIPopupBase {
   void RegistMember();
 
  private:
+  std::unique_ptr<UISignUpStateBase> MakeState(STATE_TYPE stateType);
   void CompleteRegistMember();
 
   std::vector<std::unique_ptr<UISignUpStateBase>> _stateArray;
