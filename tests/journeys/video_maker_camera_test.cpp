@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/media/media_player.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/raw_image.h"
 #include "feed/spread/registration.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/tests/real_time.h"
@@ -40,10 +42,17 @@ TEST_F(VideoMakerCamera, ADuetLaysThePartnersSoundUnderTheRecording) {
   const Ref<UIMakeVideo_duet> duet = maker->Object()->GetComponentInChildren<UIMakeVideo_duet>();
   const auto camera = maker->Object()->GetComponentInChildren<CameraAsBackgroundExpand>();
   // The partner stands on the right half of the composed picture once both have faded in.
-  ASSERT_TRUE(PlayUntil(*app, [&] {
+  const auto partnerAlpha = [&] {
     const auto& partner = camera->Picture()->Partner();
-    return partner && partner->alpha >= 1 && camera->Placement().alpha >= 1;
-  }));
+    return partner ? partner->alpha : -1.f;
+  };
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return partnerAlpha() >= 1 && camera->Placement().alpha >= 1; }, 60))
+      << "the partner's alpha " << partnerAlpha()
+      << " (-1: not shown; its video opened: " << duet->videoPlayer->IsVideoOpended()
+      << ", a frame: " << bool(duet->videoPlayer->Player()->Control().Frame())
+      << ", laid out beside the camera: " << duet->dispUGUI->Object()->ActiveSelf() << "), the camera's "
+      << camera->Placement().alpha;
   app->Shot("video_maker-duet");
 
   app->Tap("btn_startCapture");
