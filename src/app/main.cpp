@@ -1,15 +1,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <malloc.h>
-
 #include "app/bench/bench_mode.h"
 #include "app/command_line.h"
 #include "app/marks.h"
 #include "app/script/script_mode.h"
 #include "app/wiring.h"
+#include "engine/base/heap.h"
 #include "engine/qt/app.h"
 #include "platform/desktop/desktop_services.h"
+
+// The allocator the app links reads its settings here before the first malloc: the two arenas above; freed pages go
+// back to the system as they are freed, so the holes between blocks still in use keep no memory; and no cache of freed
+// blocks for each thread, which the dozens of decoding threads would each fill and keep.
+extern "C" const char* const malloc_conf = "narenas:2,dirty_decay_ms:0,muzzy_decay_ms:0,tcache:false";
 
 namespace Trovi {
 namespace {
@@ -27,10 +31,10 @@ bool HasDisplay() {
 // Every video player starts a dozen threads of decoding, and the C library gives each thread that allocates an arena
 // of its own, which it keeps for good. Flicking through a feed starts players all the time, and with an arena for
 // each the memory grew by some 250 MB over 200 videos; two arenas are plenty for one window.
-void ShareMemoryArenas() { mallopt(M_ARENA_MAX, 2); }
+constexpr int kArenas = 2;
 
 int RunApp(const CommandLine& line) {
-  ShareMemoryArenas();
+  engine::heap::ShareArenas(kArenas);
   platform::Configuration configuration(line.config.empty() ? platform::Configuration::DefaultPath() : line.config,
                                         line.server);
   if (!HasDisplay()) throw std::runtime_error("there is no display to open the window on");

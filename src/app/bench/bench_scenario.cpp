@@ -6,11 +6,10 @@
 #include <ctime>
 #include <fstream>
 
-#include <malloc.h>
-
 #include "app/marks.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
+#include "engine/base/heap.h"
 #include "engine/qt/app.h"
 #include "engine/qt/frame_costs.h"
 #include "engine/scene/input.h"
@@ -56,10 +55,7 @@ double ResidentMegabytes() {
 
 double ProcessCpuSeconds() { return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
-double HeapInUseMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
+double HeapInUseMegabytes() { return static_cast<double>(engine::heap::InUseBytes()) / (1024 * 1024); }
 
 double Slope(const std::vector<double>& values) {
   const double count = static_cast<double>(values.size());

@@ -61,7 +61,7 @@ std::string CostSummary(std::vector<double> seconds);
 double ResidentMegabytes();
 // User and system time of the whole process, every thread's.
 double ProcessCpuSeconds();
-// Megabytes the C library has handed out and not had back.
+// Megabytes the allocator has handed out and not had back.
 double HeapInUseMegabytes();
 // Of the least-squares line through the values at 0, 1, 2 ...; 0 for fewer than two.
 double Slope(const std::vector<double>& values);

@@ -1,10 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <malloc.h>
-
 #include "app/bench/bench_scenario.h"
 #include "app/marks.h"
+#include "engine/base/heap.h"
 #include "engine/media/media_player.h"
 #include "engine/qt/frame_costs.h"
 #include "engine/scene/input.h"
@@ -101,7 +100,7 @@ std::string Summary(const char* name, std::vector<double> values) {
 
 struct BenchScenario::HomeMemory {
   double residentMb = NAN;
-  double heapMb = NAN;  // handed out by the C library
+  double heapMb = NAN;  // handed out by the allocator
 };
 
 struct BenchScenario::FlickResult {
@@ -201,11 +200,11 @@ Routine BenchScenario::TimeSwipes(int count, SwipeTimes* into, std::vector<doubl
 }
 
 // The resident memory on the home page once the feed has closed and what it freed has gone back to the system, and
-// the part of the heap still handed out: the rest of a rise is freed memory that the C library could not give back.
+// the part of the heap still handed out: the rest of a rise is freed memory that the allocator could not give back.
 Routine BenchScenario::CloseFeed(HomeMemory* into) {
   if (const Ref<SceneObject> page = SceneObject::FindAnywhere("Spread_Page")) page->Parent()->Destroy();
   co_await RealSeconds(kBenchSettleSeconds);
-  malloc_trim(0);
+  engine::heap::HandBackFreed();
   co_await RealSeconds(kBenchSettleSeconds);
   into->residentMb = ResidentMegabytes();
   into->heapMb = HeapInUseMegabytes();

@@ -179,7 +179,7 @@ Routine BenchScenario::BackToMapAndHome() {
 
 // Each round opens the map from home, enters a hunt, goes back to the map as the hunt's exit does, and home. A
 // single reading swings by tens of megabytes from round to round, so the growth is the slope of a line fitted through
-// every measured round's reading, times the rounds; the C library's heap in use is fitted the same way.
+// every measured round's reading, times the rounds; the allocator's heap in use is fitted the same way.
 Routine BenchScenario::Rounds(int warmUp, int measured) {
   std::vector<double> resident, heap;
   for (int round = 1; round <= warmUp + measured; ++round) {

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include <malloc.h>
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/media/frame_renderer.h"
@@ -185,16 +185,17 @@ std::unique_ptr<FrameRenderer> StartRenderer(mpv_handle* mpv) {
   return renderer;
 }
 
-// A decoded picture is a megabyte or more. Left to itself, the C library raises the size from which it maps a block
-// of its own to that of the largest block freed, so the pictures of each new video come from the heap instead, between
-// smaller blocks that keep the freed space from being given back: the memory grew by 20 to 70 MB over 200 swipes of
-// the feed. Once videos play, a fixed threshold keeps every large block mapped apart and handed back once freed. Not
-// before: at the start, the same threshold cost the first frame 30 ms and the home page 90 ms in page faults.
+// A decoded picture is a megabyte or more. Left to itself, the C library's allocator raises the size from which it maps
+// a block of its own to that of the largest block freed, so the pictures of each new video come from the heap instead,
+// between smaller blocks that keep the freed space from being given back: the memory grew by 20 to 70 MB over 200
+// swipes of the feed. Once videos play, a fixed threshold keeps every large block mapped apart and handed back once
+// freed. Not before: at the start, the same threshold cost the first frame 30 ms and the home page 90 ms in page
+// faults.
 constexpr int kMappedBlockBytes = 128 * 1024;
 
 void MapPicturesApart() {
   static std::once_flag once;
-  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes); });
+  std::call_once(once, [] { heap::MapBlocksApartFrom(kMappedBlockBytes); });
 }
 
 // What FFmpeg may open for one source. A network address reaches only the web (over tcp), and a file only files, so

@@ -8,8 +8,8 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QTimer>
-#include <malloc.h>
 
+#include "engine/base/heap.h"
 #include "engine/qt/gl_frame_renderer.h"
 #include "engine/qt/item_visual.h"
 #include "engine/qt/json_variant.h"
@@ -173,11 +173,11 @@ void QtBackend::Draw(double seconds) {
   _parts->stage.Settle();
 }
 
-// A second after a scene is made, the blocks the scene before it freed go back to the system: the C library would
-// keep them for good.
+// A second after a scene is made, the blocks the scene before it freed go back to the system: the C library's
+// allocator would keep them for good.
 void QtBackend::SceneCleared() {
   _parts->stage.ForgetEmptyWorld();
-  QTimer::singleShot(kReturnFreedMemoryAfterMs, &_parts->window, [] { malloc_trim(0); });
+  QTimer::singleShot(kReturnFreedMemoryAfterMs, &_parts->window, [] { heap::HandBackFreed(); });
 }
 
 void QtBackend::PumpEvents() {
