@@ -12,7 +12,8 @@
 
 // The allocator the app links reads its settings here before the first malloc: the two arenas above; freed pages go
 // back to the system as they are freed, so the holes between blocks still in use keep no memory; and no cache of freed
-// blocks for each thread, which the dozens of decoding threads would each fill and keep.
+// blocks for each thread, which the dozens of decoding threads would each fill and keep. The main thread, which
+// allocates all the time, keeps one: the still map costs 21.5 % of a core with it, 22.7 without.
 extern "C" const char* const malloc_conf = "narenas:2,dirty_decay_ms:0,muzzy_decay_ms:0,tcache:false";
 
 namespace Trovi {
@@ -35,6 +36,7 @@ constexpr int kArenas = 2;
 
 int RunApp(const CommandLine& line) {
   engine::heap::ShareArenas(kArenas);
+  engine::heap::CacheBlocksOfThisThread();
   platform::Configuration configuration(line.config.empty() ? platform::Configuration::DefaultPath() : line.config,
                                         line.server);
   if (!HasDisplay()) throw std::runtime_error("there is no display to open the window on");

@@ -20,6 +20,7 @@ bool HasOwnAllocator() { return mallctl != nullptr; }
 
 void HandBackFreed() {
   if (HasOwnAllocator()) {
+    mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
     mallctl(kPurgeEveryArena, nullptr, nullptr, nullptr, 0);
   } else {
     malloc_trim(0);
@@ -41,6 +42,11 @@ size_t InUseBytes() {
 
 void MapBlocksApartFrom(size_t bytes) {
   if (!HasOwnAllocator()) mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+}
+
+void CacheBlocksOfThisThread() {
+  bool enabled = true;
+  if (HasOwnAllocator()) mallctl("thread.tcache.enabled", nullptr, nullptr, &enabled, sizeof enabled);
 }
 
 void ShareArenas(int count) {

@@ -19,6 +19,10 @@ size_t InUseBytes();
 // this by itself.
 void MapBlocksApartFrom(size_t bytes);
 
+// The calling thread keeps a cache of the small blocks it freed, for its next allocations, where the app's own
+// allocator keeps none by default. For a thread that allocates all the time and lives as long as the app.
+void CacheBlocksOfThisThread();
+
 // Threads share at most `count` arenas. The app's own allocator is set up with its arenas before the first malloc.
 void ShareArenas(int count);
 
