@@ -401,6 +401,11 @@ void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bo
   UpdateDispBtns();
   for (; _removalsWaiting > 0; --_removalsWaiting) RemoveLastSegment();
   if (_startWaiting) StartRecord();
+  // A stop waiting for this file goes on now, not at its next check.
+  if (_stopRoutine.IsRunning() && _curRecordState == RECORD_STATE::READY_RECORD) {
+    _stopRoutine.Stop();
+    CompleteStop();
+  }
 }
 
 void UIMakeVideo_recordVideo::RemovePrevSegment() {
@@ -443,6 +448,10 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
     Log::Debug("UIMakeVideo_recordVideo>StopRecord: waiting for the last segment's file");
     co_await Seconds(kStopCheckSeconds);
   }
+  CompleteStop();
+}
+
+void UIMakeVideo_recordVideo::CompleteStop() {
   ChangeRecordState(RECORD_STATE::STOP_RECORD);
   GotoNexPanel();
 }

@@ -112,6 +112,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void RemovePrevSegment();
   void RemoveLastSegment();
   Routine StopRecord();
+  void CompleteStop();
   void CompleteCombine(bool success, std::string message);
   void MergePartnerSound(bool downloaded, std::string partnerFile);
   void CompleteDuetMerge(bool success, std::string message);

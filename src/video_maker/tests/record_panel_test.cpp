@@ -102,6 +102,19 @@ TEST_F(RecordPanelTest, SegmentsKeepTheirOwnSpeedAndWaitForTheFileBeforeThem) {
   EXPECT_EQ(files.front().path, panel->GetRecordSegmentFileInfo().front().s_filePath);
 }
 
+// A stop made while the last segment's file is still being finished goes on to the combine the frame that file comes
+// in, not at its next check.
+TEST_F(RecordPanelTest, AStopGoesOnTheFrameTheLastFileComesIn) {
+  capture->StartRecord();
+  driver.Wait(0.5);
+  capture->PauseRecord();
+  capture->StopRecord();
+  ASSERT_GT(panel->PendingFiles(), 0);
+  driver.WaitUntil([&] { return panel->PendingFiles() == 0; });
+  EXPECT_EQ(panel->curRecordState(), RecordState::STOP_RECORD);
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
+}
+
 TEST_F(RecordPanelTest, ThreeSpeedsCombineIntoOneClipOfTheirOutputLength) {
   ChooseSpeed(1);  // 0.5X
   Record(1);
