@@ -93,8 +93,8 @@ class Bench {
     SeedTheMap(server);
     std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
     std::vector<double> popups, lists, map, stillMap, hunt, growth;
-    std::vector<double> preloaded, cold, swipeP95, swipeFrames, videoFrames, feedGrowth, feedSlope, recognition,
-        physicsSteps;
+    std::vector<double> preloaded, cold, swipeP95, swipeFrames, videoFrames, feedGrowth, feedFirstPass, feedSlope,
+        recognition, physicsSteps;
     std::vector<double> recordDropped, recordDrift, makerRatio;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
@@ -121,6 +121,7 @@ class Bench {
       swipeFrames.push_back(feed.swipeMaxFrames);
       videoFrames.push_back(feed.frames);
       feedGrowth.push_back(feed.growth);
+      feedFirstPass.push_back(feed.firstPassGrowth);
       feedSlope.push_back(feed.growthSlope);
       recognition.push_back(RecognitionFrame());
       physicsSteps.push_back(PhysicsSteps());
@@ -150,6 +151,7 @@ class Bench {
                     Median(swipeFrames),
                     Median(videoFrames),
                     Median(feedGrowth),
+                    Median(feedFirstPass),
                     Median(feedSlope),
                     Median(recognition),
                     Median(physicsSteps),
@@ -341,7 +343,7 @@ class Bench {
   }
 
   struct FeedValues {
-    double preloaded, cold, swipeP95, swipeMaxFrames, frames, growth, growthSlope;
+    double preloaded, cold, swipeP95, swipeMaxFrames, frames, growth, firstPassGrowth, growthSlope;
   };
 
   // The medians of one run's flicks, the slowest of them, the playing video's p99 and the growth over its swipes.
@@ -349,8 +351,13 @@ class Bench {
     const std::vector<std::string> marks = Scenario("feed");
     const std::string play = MarkNamed(marks, "feed-play"), swipes = MarkNamed(marks, "feed-swipes");
     std::fprintf(stderr, "  %s\n  %s\n", play.c_str(), swipes.c_str());
-    return {Number(swipes, "preloaded_p50"),  Number(swipes, "cold_p50"), Number(swipes, "all_p95"),
-            Number(swipes, "all_frames_max"), Number(play, "p99"),        Number(swipes, "growth_mb"),
+    return {Number(swipes, "preloaded_p50"),
+            Number(swipes, "cold_p50"),
+            Number(swipes, "all_p95"),
+            Number(swipes, "all_frames_max"),
+            Number(play, "p99"),
+            Number(swipes, "growth_mb"),
+            Number(swipes, "first_pass_growth_mb"),
             Number(swipes, "growth_slope_mb")};
   }
 
@@ -369,7 +376,8 @@ class Bench {
 
   struct Values {
     double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
-    double preloadedFlick, coldFlick, swipeP95, swipeMaxFrames, videoFrame, feedGrowth, feedSlope, recognition;
+    double preloadedFlick, coldFlick, swipeP95, swipeMaxFrames, videoFrame, feedGrowth, feedFirstPass, feedSlope;
+    double recognition;
     double physicsStep;
     double recordDropped, recordDrift, makerRatio;
   };
@@ -412,9 +420,15 @@ class Bench {
          {}},
         {"feed_frame_p99_ms", "main-thread time while a 720 x 1280 video plays", 4, values.videoFrame, {}},
         {"growth_mb_200_swipes",
-         "the home page's resident memory after 200 swipes of the feed against before, the feed closed",
+         "the home page's resident memory after 200 swipes of the feed against before, the feed closed, the swipes "
+         "going over the videos of 200 swipes before them",
          5,
          values.feedGrowth,
+         {}},
+        {"growth_first_pass_mb_200_swipes",
+         "the same, over the 200 swipes before them, which meet members, texts and pictures for the first time",
+         kNoTarget,
+         values.feedFirstPass,
          {}},
         {"growth_slope_mb_200_swipes",
          "resident growth over 200 swipes, the slope through a reading after each",

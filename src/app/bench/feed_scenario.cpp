@@ -73,6 +73,16 @@ bool ShowsOwnFrame(const UISpreadVideoList& list, int row) {
          OverlapsScreen(display->GetComponent<RectTransform>()->ScreenRect());
 }
 
+// The spread page opens a tab's list where it was left, which it keeps as the page closes; that list opens next at
+// `cuePoint` among the same videos.
+void ReopenAt(VIDEO_LIST_TAB_TYPE tab, float cuePoint) {
+  const VideoListCacheData* left = UISpreadPage::GetCacheListData(tab);
+  if (!left) return;
+  VideoListCacheData moved = *left;
+  moved.f_listCuePoint = cuePoint;
+  UISpreadPage::SaveCache(tab, std::move(moved));
+}
+
 bool IsSettled(const UISpreadVideoList& list) {
   return !list.IsDragging() && std::abs(list.GetMoveCuePoint() - list._f_tMoveCuePoint()) < 1e-3F;
 }
@@ -211,24 +221,34 @@ Routine BenchScenario::CloseFeed(HomeMemory* into) {
 }
 
 // After the warm-up, the feed closes and the home page's memory is read; it opens again for the measured swipes, which
-// are timed, and closes, and the home page's memory is read again: what a leak would leave. The slope through the
-// readings after each swipe is the second figure, which the decoding videos' swings dominate.
+// are timed, and closes, and the home page's memory is read again. The feed then opens once more at the row where they
+// began, for the same swipes over the same rows, and a third reading after them is the growth that a leak would leave:
+// the first 200 swipes meet members, texts and pictures that the caches have not held yet. The slope through the
+// readings after each timed swipe is the second figure, which the decoding videos' swings dominate.
 Routine BenchScenario::Swipes() {
-  SwipeTimes warmUp, times;
+  SwipeTimes warmUp, times, repeated;
   co_await TimeSwipes(kWarmUpSwipes, &warmUp, nullptr);
-  HomeMemory before, after;
-  co_await CloseFeed(&before);
+  HomeMemory first, before, after;
+  co_await CloseFeed(&first);
   co_await OpenFeed();
+  const VIDEO_LIST_TAB_TYPE tab = List()->ListType();
+  const float began = List()->GetMoveCuePoint();
   std::vector<double> resident;
   co_await TimeSwipes(kMeasuredSwipes, &times, &resident);
   const double open = resident.empty() ? NAN : resident.back();
+  co_await CloseFeed(&before);
+  ReopenAt(tab, began);
+  co_await OpenFeed();
+  co_await TimeSwipes(kMeasuredSwipes, &repeated, nullptr);
   co_await CloseFeed(&after);
+  if (repeated.strayed > times.strayed) PrintMark("bench-error the repeated swipes strayed where the first did not");
   PrintMark(
       "feed-swipes" + Summary("preloaded", times.preloaded) + Summary("preloaded_frames", times.preloadedFrames) +
       Summary("cold", times.cold) + Summary("all", times.all) +
       " all_p95=" + std::to_string(Percentile(Sorted(times.all), 0.95)) + Summary("all_frames", times.allFrames) +
       Summary("aimed_frames", times.aimedFrames) + " no_frame=" + std::to_string(times.missed) + " strayed=" +
       std::to_string(times.strayed) + " growth_mb=" + std::to_string(after.residentMb - before.residentMb) +
+      " first_pass_growth_mb=" + std::to_string(before.residentMb - first.residentMb) +
       " home_before_mb=" + std::to_string(before.residentMb) + " home_after_mb=" + std::to_string(after.residentMb) +
       " heap_before_mb=" + std::to_string(before.heapMb) + " heap_after_mb=" + std::to_string(after.heapMb) +
       " growth_slope_mb=" + std::to_string(Slope(resident) * kMeasuredSwipes) + " rss_mb=" + std::to_string(open));
