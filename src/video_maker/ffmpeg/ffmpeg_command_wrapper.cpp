@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/overlay/message_box.h"
-#include "core/popup/notices.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -14,6 +13,7 @@
 #include "net/data_module/data_module.h"
 #include "platform/files.h"
 #include "video_maker/ffmpeg/command_lines.h"
+#include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
 namespace {
@@ -27,23 +27,24 @@ struct QueueSlot {
 constexpr std::string_view kNoSource = "인코딩할 파일이 없습니다 !";
 
 // Puts a finished temporary file in place with one rename, so that the old file stays whole until the new one is
-// there. Gives a failure message, or "".
-std::string PutInPlace(const std::string& temporary, const std::string& final) {
-  if (!Files::Exists(temporary)) return "FFmpeg wrote no file at " + temporary;
+// there. A move that fails is told in a notice; the files stay as they were, and the job keeps FFmpeg's result.
+bool PutInPlace(const std::string& temporary, const std::string& final) {
   try {
     Files::Move(temporary, final);
-    return {};
+    return true;
   } catch (const FileError& error) {
-    return error.what();
+    ShowMakerNotice(error.what());
+    return false;
   }
 }
 
-void RemoveQuietly(const std::string& path) {
-  try {
-    Files::Remove(path);
-  } catch (const FileError& error) {
-    Log::Warning(error.what());
-  }
+// After a success, the record's temporary result takes the place of its final file, both read as the job ends.
+template <class Record>
+std::function<bool(bool, std::string&)> MovesInPlace(const Record* record) {
+  return [record](bool success, std::string&) {
+    if (success) PutInPlace(record->s_tempOutputPath, record->s_outputPath);
+    return success;
+  };
 }
 
 }  // namespace
@@ -99,20 +100,18 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
                                           encodeVideoInfo.s_tempOutputPath);
                },
            .ownCompletion =
-               [this] {
+               [this](bool success, std::string&) {
+                 if (!success) return success;
                  const std::string mixed =
                      Files::Combine(Files::FolderOf(encodeVideoInfo.s_tempOutputPath), "makeVideo_imsiTemp.mp4");
-                 std::string failure = PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed);
-                 if (failure.empty()) encodeVideoInfo.s_targetPath = mixed;
-                 return failure;
+                 if (PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed)) encodeVideoInfo.s_targetPath = mixed;
+                 return success;
                },
-           .cb_complete = {{this,
-                            [this](bool success, const std::string& message) {
+           .cb_complete = {{this, [this](bool success, const std::string& message) {
                               if (!success)
                                 s_mergeFailure =
                                     message.empty() ? "The music could not be laid under the clip" : message;
-                            }}},
-           .a_workFiles = {encodeVideoInfo.s_tempOutputPath}});
+                            }}}});
   }
   Queue({.s_processTitle = "영상 인코딩 중...",
          .toDoFunc =
@@ -120,16 +119,15 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
                // A clip without the chosen music must not go out under that music's name.
                if (!s_mergeFailure.empty()) throw std::runtime_error(s_mergeFailure);
                if (!IsExists({encodeVideoInfo.s_targetPath})) {
-                 ShowNotice(std::string(kNoSource));
+                 ShowMakerNotice(std::string(kNoSource));
                  throw std::runtime_error(std::string(kNoSource));
                }
                return Lines::EncodeForUpload(encodeVideoInfo.s_targetPath, encodeVideoInfo.f_trimLeftTime,
                                              encodeVideoInfo.f_trimRightTime, encodeVideoInfo.i_sizeW,
                                              encodeVideoInfo.i_sizeH, encodeVideoInfo.s_tempOutputPath);
              },
-         .ownCompletion = [this] { return PutInPlace(encodeVideoInfo.s_tempOutputPath, encodeVideoInfo.s_outputPath); },
-         .cb_complete = {std::move(completion)},
-         .a_workFiles = {encodeVideoInfo.s_tempOutputPath}});
+         .ownCompletion = MovesInPlace(&encodeVideoInfo),
+         .cb_complete = {std::move(completion)}});
 }
 
 void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {
@@ -145,10 +143,8 @@ void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partn
                if (!IsExists({duet.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
                return Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath);
              },
-         .ownCompletion =
-             [this] { return PutInPlace(encodeDuetAudioInfo.s_tempOutputPath, encodeDuetAudioInfo.s_outputPath); },
-         .cb_complete = {std::move(completion)},
-         .a_workFiles = {encodeDuetAudioInfo.s_tempOutputPath}});
+         .ownCompletion = MovesInPlace(&encodeDuetAudioInfo),
+         .cb_complete = {std::move(completion)}});
 }
 
 void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start) {
@@ -167,11 +163,16 @@ void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo
                }
              },
          .cb_start = std::move(start),
-         // FFmpeg succeeds without a single frame for a clip under a second long.
          .ownCompletion =
-             [encodeInfo] {
-               return AlbumFrames(encodeInfo.s_extractImgFolderPath).empty() ? "The video gave no frame"
-                                                                             : std::string();
+             [encodeInfo](bool success, std::string& message) {
+               // FFmpeg succeeds without a single frame for a clip under a second long: the import would offer a
+               // strip with nothing to choose from.
+               if (success && AlbumFrames(encodeInfo.s_extractImgFolderPath).empty()) {
+                 success = false;
+                 message = "The video gave no frame";
+               }
+               Log::Debug(Format("CompleteExtractImg success:{0} , err:{1}", success, message));
+               return success;
              },
          .cb_complete = {std::move(completion)}});
 }
@@ -184,7 +185,15 @@ void FFmpegCommandWrapper::StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encod
                return Lines::Thumbnail(encodeInfo.s_targetPath, encodeInfo.s_snapshotPath);
              },
          .ownCompletion =
-             [encodeInfo] { return Files::Exists(encodeInfo.s_snapshotPath) ? "" : "FFmpeg wrote no thumbnail"; },
+             [encodeInfo](bool success, std::string& message) {
+               // An image FFmpeg did not write must not be reported as made.
+               if (success && !Files::Exists(encodeInfo.s_snapshotPath)) {
+                 success = false;
+                 message = "FFmpeg wrote no thumbnail";
+               }
+               Log::Debug(Format("<color=green> ::CompleteStartExtractThumbnail  b_success:{0}</color>", success));
+               return success;
+             },
          .cb_complete = {std::move(completion)},
          .b_showProgress = false});
 }
@@ -198,12 +207,8 @@ void FFmpegCommandWrapper::MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, C
                return Lines::ChallengeOverlay(mark.s_gifPath, mark.s_targetPath, mark.f_scaleRatio, mark.f_xRatio,
                                               mark.s_tempOutputPath);
              },
-         .ownCompletion =
-             [this] {
-               return PutInPlace(encodeChallengeMergeInfo.s_tempOutputPath, encodeChallengeMergeInfo.s_outputPath);
-             },
-         .cb_complete = {std::move(completion)},
-         .a_workFiles = {encodeChallengeMergeInfo.s_tempOutputPath}});
+         .ownCompletion = MovesInPlace(&encodeChallengeMergeInfo),
+         .cb_complete = {std::move(completion)}});
 }
 
 void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion completion) {
@@ -214,7 +219,15 @@ void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion comple
                if (!IsExists(info.a_inputFilePaths)) throw std::runtime_error("A segment to join is missing");
                return Lines::AppendFast(info.GetInputFilePath(), info.s_outputPath);
              },
-         .ownCompletion = [info] { return Files::Exists(info.s_outputPath) ? "" : "FFmpeg wrote no joined file"; },
+         .ownCompletion =
+             [info](bool success, std::string& message) {
+               // The same cut clip, when the list itself was read short.
+               if (success && !Files::Exists(info.s_outputPath)) {
+                 success = false;
+                 message = "FFmpeg wrote no joined file";
+               }
+               return success;
+             },
          .cb_complete = {std::move(completion)}});
 }
 
@@ -294,18 +307,14 @@ void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string 
   cb_complete = nullptr;
   PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();
-  if (b_success && job.ownCompletion) {
-    s_errMsg = job.ownCompletion();
-    b_success = s_errMsg.empty();
-  }
-  for (const std::string& file : job.a_workFiles) RemoveQuietly(file);
   Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
                     Time::Now() - job.f_startTime));
-  if (!b_success) {
-    DataModule::GetInstance()->WriteVideoLog(job.s_processTitle, "command:" + s_command, s_errMsg);
-  }
+  if (job.ownCompletion) b_success = job.ownCompletion(b_success, s_errMsg);
   for (const Completion& completion : std::vector(job.cb_complete)) {
     if (completion) completion(b_success, s_errMsg);
+  }
+  if (!b_success) {
+    DataModule::GetInstance()->WriteVideoLog(job.s_processTitle, "command:" + s_command, s_errMsg);
   }
   StartProcessList();
 }

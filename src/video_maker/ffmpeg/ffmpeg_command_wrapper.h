@@ -96,17 +96,18 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   size_t QueuedJobs() const { return a_processList.size(); }
 
  private:
-  // A job's work step gives its arguments, or throws for a precondition that fails; its own completion step may
-  // turn the runner's success into a failure (a file that cannot be put in place).
+  // A job's own completion step hears the runner's result before the callers do, and gives the result they hear:
+  // it turns a success into a failure only where FFmpeg ends well without having made what the job is for.
+  using OwnCompletion = std::function<bool(bool success, std::string& message)>;
+
+  // A job's work step gives its arguments, or throws for a precondition that fails.
   struct PROCESS_LIST_INFO {
     std::string s_processTitle;
     std::function<std::vector<std::string>()> toDoFunc;
     Action cb_start;
-    std::function<std::string()> ownCompletion;  // on success; gives a failure message or ""
+    OwnCompletion ownCompletion;
     std::vector<Completion> cb_complete;
     bool b_showProgress = true;
-    // Temporary files that must not outlive the job, whatever its end.
-    std::vector<std::string> a_workFiles;
     double f_startTime = 0;
   };
 

@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "core/overlay/message_box.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/tests/frame_test.h"
+#include "net/data_module/download_thread_info.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "support/probe_file.h"
 #include "support/test_clips.h"
 #include "video_maker/ffmpeg/command_lines.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
 namespace {
@@ -60,6 +63,13 @@ class FFmpegQueueTest : public FrameTest {
     driver.WaitForIdle();
   }
   std::string Out(const std::string& name) { return work / name; }
+  // Where the open notice is drawn, against the maker's own notices, which stand above the maker.
+  int NoticeOrder() const { return SceneObject::FindAnywhere<UINoticePopUp>()->SortOrder(); }
+  int MakerNoticeOrder() {
+    ShowMakerNotice("참고");
+    driver.WaitFor("참고");
+    return NoticeOrder();
+  }
   std::string Segment(const std::string& name) { return Files::Combine(work / "a b'c", name); }
 
   MakerClips clips;
@@ -121,6 +131,28 @@ TEST_F(FFmpegQueueTest, AJoinWithAMissingSegmentFailsAndTheNextJobStillRuns) {
   EXPECT_FALSE(Files::Exists(Out("joined.mp4")));
 }
 
+// The job's own lines come before its caller hears the end, and the failure's video log after.
+TEST_F(FFmpegQueueTest, AFailedJobsCallerHearsItAfterTheJobsOwnStepAndBeforeTheVideoLog) {
+  struct Lines : Log::Sink {
+    explicit Lines(std::vector<std::string>& heard) : heard(heard) { Log::AddSink(this); }
+    ~Lines() override { Log::RemoveSink(this); }
+    void OnLine(Log::Level, std::string_view line) override {
+      for (const char* mark : {"[[__Complete ffmpeg__]]", "CompleteStartExtractThumbnail"}) {
+        if (line.find(mark) != std::string_view::npos) heard.emplace_back(mark);
+      }
+    }
+    std::vector<std::string>& heard;
+  } lines(heard);
+  const auto videoLogs = [] { return SceneObject::FindAllAnywhere<DownloadThreadInfo>().size(); };
+  // An empty source fails the job before FFmpeg is asked, so all of it happens inside the call.
+  queue->StartExtractMainThumbnail({"", Out("thumb.jpg")},
+                                   {this, [&](bool, const std::string&) {
+                                      heard.push_back(videoLogs() == 0 ? "caller" : "caller after the video log");
+                                    }});
+  EXPECT_THAT(heard, ElementsAre("[[__Complete ffmpeg__]]", "CompleteStartExtractThumbnail", "caller"));
+  EXPECT_GT(videoLogs(), 0U);
+}
+
 // The clip has no sound of its own, so any sound the upload carries is the music.
 TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
   const Bytes music = Files::Read(clips / "music.mp3");
@@ -161,7 +193,29 @@ TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
                      Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:failed"));
-  EXPECT_TRUE(driver.Sees("인코딩할 파일이 없습니다 !"));
+  EXPECT_THAT(messages, ElementsAre("인코딩할 파일이 없습니다 !"));
+  ASSERT_TRUE(driver.Sees("인코딩할 파일이 없습니다 !"));
+  const int order = NoticeOrder();
+  EXPECT_EQ(order, MakerNoticeOrder()) << "the notice would be drawn under the maker";
+}
+
+// The encoded clip cannot take its place: the player is told why, the caller hears how FFmpeg ended, and the clip
+// stays where FFmpeg wrote it.
+TEST_F(FFmpegQueueTest, AClipThatCannotTakeItsPlaceIsToldAndTheJobKeepsFFmpegsResult) {
+  Files::CreateFolder(Out("upload.mp4"));
+  queue->EncodeVideo({.s_targetPath = clips / "long.mp4",
+                      .f_trimRightTime = 1,
+                      .i_sizeW = 160,
+                      .i_sizeH = 288,
+                      .s_tempOutputPath = Out("temp.mp4"),
+                      .s_outputPath = Out("upload.mp4")},
+                     {}, Keep("encode"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("encode:ok"));
+  EXPECT_THAT(driver.TextOf("UINoticePopUp/Message_Text"), HasSubstr(Out("upload.mp4")));
+  const int order = NoticeOrder();
+  EXPECT_EQ(order, MakerNoticeOrder());
+  EXPECT_TRUE(Files::Exists(Out("temp.mp4")));
 }
 
 TEST_F(FFmpegQueueTest, AlbumFramesComeInNumberOrderAndAShortClipGivesNone) {
