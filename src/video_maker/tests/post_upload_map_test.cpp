@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "platform/map/map_view.h"
 #include "support/app/app_test.h"
@@ -28,14 +29,20 @@ TEST(PostUploadMap, ADragCoastsByItsLastFramesMovement) {
 // The panel as a template holds it, over the town map.
 class UploadMap : public AppTest {
  protected:
-  void Open() {
-    SceneObject::Instantiate("Prefabs/UIMakeVideo/UploadPanelMap");
+  Ref<SceneObject> Open() {
+    const Ref<SceneObject> panel = SceneObject::Instantiate("Prefabs/UIMakeVideo/UploadPanelMap");
     app->Step();
-    map = SceneObject::FindAnywhere<MapView>();
-    ASSERT_TRUE(map);
+    map = panel->GetComponentInChildren<MapView>();
+    EXPECT_TRUE(map);
+    return panel;
   }
-  bool CentredOn(GeoPoint place, double within = 1e-5) const {
+  bool CentredOn(GeoPoint place, double within = 1e-5) const { return CentredOn(map, place, within); }
+  static bool CentredOn(const Ref<MapView>& map, GeoPoint place, double within = 1e-5) {
     return std::abs(map->Center().lng - place.lng) < within && std::abs(map->Center().lat - place.lat) < within;
+  }
+  // Placed on the phone's position and flown there again, at the usual zoom.
+  void WaitUntilPlaced() {
+    app->WaitUntil([&] { return CentredOn(kPhone) && map->Zoom() == UploadPanelMap::kDefaultZoom; }, 5);
   }
 
   static constexpr GeoPoint kPhone{127.0276, 37.4979};
@@ -47,8 +54,7 @@ class UploadMap : public AppTest {
 TEST_F(UploadMap, OpensOnThePhoneKeepsItsMarkerOnTheCentreAndFliesBack) {
   phone.location->MoveTo(kPhone);
   Open();
-  // Placed at once, then flown there again a second later, at the usual zoom.
-  app->WaitUntil([&] { return CentredOn(kPhone) && map->Zoom() == UploadPanelMap::kDefaultZoom; }, 5);
+  WaitUntilPlaced();
   const auto marker = SceneObject::FindAnywhere<UploadPanelMap>()->Object()->Find("ownMarker");
   ASSERT_TRUE(marker && marker->ActiveInHierarchy());
 
@@ -63,6 +69,45 @@ TEST_F(UploadMap, OpensOnThePhoneKeepsItsMarkerOnTheCentreAndFliesBack) {
 
   app->Tap("btn_myLocation");
   app->WaitUntil([&] { return CentredOn(kPhone); }, 2);
+}
+
+// Each panel drives the map of its own template, not the first map that the scene holds.
+TEST_F(UploadMap, EachPanelDrivesTheMapOfItsOwnTemplate) {
+  phone.location->MoveTo(kPhone);
+  const Ref<MapView> first = Open()->GetComponentInChildren<MapView>();
+  const Ref<MapView> second = Open()->GetComponentInChildren<MapView>();
+  ASSERT_NE(first, second);
+  app->WaitUntil([&] { return CentredOn(first, kPhone) && CentredOn(second, kPhone); }, 5);
+}
+
+// The coast goes as far as the frame that the finger lifts in moved: a finger that stopped first leaves the map where
+// it stopped, one that lifts in motion sends it on. Without the flight, the map zooms at the marker's place.
+TEST_F(UploadMap, ADragCoastsByTheFrameTheFingerLiftsIn) {
+  phone.location->MoveTo(kPhone);
+  const auto panel = Open()->GetComponentInChildren<UploadPanelMap>();
+  WaitUntilPlaced();
+  const Vector2 screen = Screen::Size();
+  const Vector2 from{screen.x * 0.3f, screen.y * 0.7f};
+  const Vector2 to{screen.x * 0.6f, screen.y * 0.55f};
+  app->Drag(from, to, 12);
+  const GeoPoint stopped = map->Center();
+  app->Wait(1);
+  EXPECT_TRUE(CentredOn(stopped, 1e-9)) << "a finger that stopped before lifting sent the map on";
+
+  for (int frame = 0; frame <= 6; ++frame) {
+    Input::PostPointer(Input::Button::Primary, Lerp(to, from, frame / 12.0f), true);
+    app->Step();
+  }
+  Input::PostPointer(Input::Button::Primary, Lerp(to, from, 7 / 12.0f), false);
+  app->Step();
+  const GeoPoint lifted = map->Center();
+  app->Wait(2);
+  EXPECT_FALSE(CentredOn(lifted, 1e-5)) << "a finger that lifted in motion left the map where it was";
+
+  const GeoPoint centre = map->Center();
+  panel->MoveToMyLocation(false, 12, 0);
+  EXPECT_TRUE(CentredOn(centre, 1e-9));
+  EXPECT_EQ(map->Zoom(), 12);
 }
 
 TEST_F(UploadMap, WithTheLocationSwitchedOffItSaysSoAndOpensAtTheDefaultPlace) {

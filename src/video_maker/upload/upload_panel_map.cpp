@@ -33,7 +33,6 @@ GeoPoint UploadPanelMap::CoastTarget(GeoPoint now, GeoPoint before, float movedP
 }
 
 void UploadPanelMap::Awake() {
-  maps = SceneObject::FindAnywhere<MapView>();
   btn_myLocation = Object()->Find<Button>("btn_myLocation");
   ownMarker = Object()->Find("ownMarker");
   if (ownMarker) ownMarker->SetActive(false);
@@ -41,7 +40,16 @@ void UploadPanelMap::Awake() {
   f_maxDragDuration = Object()->Get("f_maxDragDuration").AsFloat(f_maxDragDuration);
 }
 
+// The map of the template that holds the panel: the nearest one up its tree, never another screen's.
+Ref<MapView> UploadPanelMap::TemplateMap() const {
+  for (Ref<SceneObject> at = Object(); at; at = at->Parent()) {
+    if (const Ref<MapView> map = at->GetComponentInChildren<MapView>()) return map;
+  }
+  return nullptr;
+}
+
 void UploadPanelMap::Start() {
+  maps = TemplateMap();
   if (!maps) return Log::Warning("UploadPanelMap: no map to drive");
   // This panel moves the map itself.
   maps->AllowPan = false;
@@ -104,25 +112,28 @@ void UploadPanelMap::MakeOwnMarker() {
   b_hasOwnMarker = ownMarker != nullptr;
   if (!ownMarker) return;
   ownMarker->SetActive(true);
-  ShowMarkerAtCentre();
+  PlaceOwnMarker(maps->Center());
 }
 
-void UploadPanelMap::UpdatePositionOwnmarker(Vector2 /*position*/) {
-  ShowMarkerAtCentre();
+void UploadPanelMap::UpdatePositionOwnmarker(Vector2 position) {
+  PlaceOwnMarker(GeoPoint(position));
   maps->Redraw();
 }
 
-// The marker is pinned to the map's centre, so it stands where the centre shows on the screen.
-void UploadPanelMap::ShowMarkerAtCentre() {
+// The marker stands where its place shows on the screen; every move of the map brings it back to the centre.
+void UploadPanelMap::PlaceOwnMarker(GeoPoint place) {
+  _ownMarkerPlace = place;
   if (!ownMarker || !maps) return;
-  const auto screen = maps->PlaceToScreen(maps->Center());
+  const auto screen = maps->PlaceToScreen(place);
   const auto parent = ownMarker->Parent() ? ownMarker->Parent()->GetComponent<RectTransform>() : nullptr;
   if (!screen || !parent) return;
   ownMarker->SetPosition(Vector3{screen->x, screen->y, 0});
 }
 
+// No redraw after it, as the map package would want for a marker of its own: this marker is the screen's, and a redraw
+// raises this very event again, every frame from then on.
 void UploadPanelMap::OnChangeMapPosition() {
-  if (b_hasOwnMarker) ShowMarkerAtCentre();
+  if (b_hasOwnMarker) PlaceOwnMarker(maps->Center());
 }
 
 void UploadPanelMap::OnLocationChangeGPS(Vector2 position) { v2_lastOwnPos = position; }
@@ -134,9 +145,10 @@ void UploadPanelMap::MoveToMyLocation(bool b_moveAnimate, int i_mapZoom, float f
   const int zoom = i_mapZoom == -1 ? kDefaultZoom : i_mapZoom;
   if (!b_moveAnimate) {
     _beforeLastChange = maps->Center();
-    maps->SetCenterAndZoom(GeoPoint(v2_lastOwnPos), static_cast<float>(zoom));
+    maps->SetCenterAndZoom(_ownMarkerPlace, static_cast<float>(zoom));
     return;
   }
+  PlaceOwnMarker(GeoPoint(v2_lastOwnPos));
   const GeoPoint now = maps->Center();
   CameraAnimate(v2_lastOwnPos.x, v2_lastOwnPos.y, now.lng, now.lat, zoom, f_tweenTime,
                 {this, [] { Log::Debug("UploadPanelMap>UpdateVisibleNearOwn"); }});
@@ -178,8 +190,9 @@ Routine UploadPanelMap::StartDragMap(PointerEvent /*event*/) {
   while (true) {
     co_await NextFrame();
     const Input::Pointer& now = Input::Primary();
+    // The movement of the frame the finger lifts in: one that stopped before lifting coasts nowhere.
+    lastMove = (now.position - pointer).Length();
     if (!now.held) break;
-    lastMove = now.delta.Length();
     const std::optional<GeoPoint> nowUnder = maps->ScreenToPlace(now.position);
     if (under && nowUnder) {
       SetMapCenter({mapPlace.lng - (nowUnder->lng - under->lng), mapPlace.lat - (nowUnder->lat - under->lat)});

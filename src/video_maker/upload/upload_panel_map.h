@@ -56,13 +56,15 @@ class UploadPanelMap final : public Component, public PressHandler {
   void OnChangeMapPosition();
   void OnLocationChangeGPS(Vector2 position);
   void OnClickMylocationBtn();
-  void ShowMarkerAtCentre();
+  Ref<MapView> TemplateMap() const;
+  void PlaceOwnMarker(GeoPoint place);
 
   Ref<MapView> maps;
   Ref<Button> btn_myLocation;
   Ref<SceneObject> ownMarker;
   Vector2 v2_lastOwnPos;
   bool b_hasOwnMarker = false;
+  GeoPoint _ownMarkerPlace;
   GeoPoint _beforeLastChange;
   RoutineHandle _drag;
   RoutineHandle _locating;
