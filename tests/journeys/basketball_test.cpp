@@ -133,6 +133,18 @@ TEST_F(Basketball, TheHomeShortcutLeadsThroughAWatchedAdvertToAGameWhoseBestScor
   EXPECT_EQ(server.Member()["basketball_best"].AsInt(), std::max(score, 42));
 }
 
+// The back key closes the ranking as it closes any popup, rather than asking over it whether to quit the app.
+TEST_F(Basketball, TheBackKeyClosesTheRankingWithoutAskingToQuit) {
+  StartAtHome();
+  app->Tap("리워드");
+  app->Tap("AR 농구");
+  app->WaitFor("AR 농구 대회");
+  app->Back();
+  app->WaitUntilGone("UIBasketBallRankingPopUp");
+  EXPECT_FALSE(app->Sees("정말로 종료하시겠습니까 ?"));
+  EXPECT_TRUE(app->Sees("Home_Page"));
+}
+
 // The server takes the batteries and the chance for the game, and its answer is refused on the way: the start goes
 // once, the member pays once, and the notice sends the player to look rather than opening a game or asking again.
 TEST_F(Basketball, AStartTheServerTookWhoseAnswerIsRefusedIsSentOnceAndThePlayerIsToldToLook) {

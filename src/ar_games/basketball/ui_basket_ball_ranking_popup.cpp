@@ -33,7 +33,7 @@ void UIBasketBallRankingCell::Awake() {
 }
 
 void UIBasketBallRankingCell::SetTexts(const RankingData& data) {
-  // Other members' login ids are shortened, as every ranking of the app does.
+  // The server sends every row's login e-mail address; shown whole, the ranking would hand each player the others'.
   Child<Text>("Id_Text")->SetPlainText(UIBossRankingCell::IdText(data.mb_id, PlayerInfo::GetInstnace()->_s_id()));
   Child<Text>("NickName_Text")->SetPlainText(data.mb_nick);
   Child<Text>("Score_Text")->SetPlainText(Format("{0:#,###}", data.score));
@@ -41,7 +41,8 @@ void UIBasketBallRankingCell::SetTexts(const RankingData& data) {
 
 void UIBasketBallRankingCell::SetData(const RankingData& data) {
   SetTexts(data);
-  Child<Text>("MyRank_Text")->SetPlainText("");
+  // The tab lists every ranked player: past the medals a row writes its place, or the medal's room would stand empty.
+  Child<Text>("MyRank_Text")->SetPlainText(HasMedal(data.ranking) ? "" : Format("{0:#,###}", data.ranking));
   SetRankImage(false, data.ranking);
 }
 
@@ -51,10 +52,14 @@ void UIBasketBallRankingCell::SetMyData(const MyRankingData& myRankingData) {
   SetRankImage(true, myRankingData.ranking);
 }
 
+bool UIBasketBallRankingCell::HasMedal(int ranking) const {
+  return ranking >= 1 && ranking <= static_cast<int>(_rankSpriteArray.size());
+}
+
 void UIBasketBallRankingCell::SetRankImage(bool mine, int ranking) {
   Child("MyRanking_Panel")->SetActive(mine);
   const Ref<Image> medal = Child<Image>("Rank_Img");
-  const bool medalled = !mine && ranking >= 1 && ranking <= static_cast<int>(_rankSpriteArray.size());
+  const bool medalled = !mine && HasMedal(ranking);
   medal->Object()->SetActive(medalled);
   if (medalled) medal->SetSprite(_rankSpriteArray.at(static_cast<size_t>(ranking - 1)));
 }
@@ -93,6 +98,7 @@ void UIBasketBallRankingPopUp::Init() {
 }
 
 void UIBasketBallRankingPopUp::Show(const UIBasketBallRankingPopUpParm& parameter) {
+  UIPopupBase::Show();
   const API::GetBasketballRankingResponse& ranking = parameter.RankingData;
   // The reply's own period: only one opener copies its dates into the record, so the others would show stale ones.
   Child<Text>("Duration_Text")->SetPlainText(Duration(ranking));

@@ -33,6 +33,7 @@ class UIBasketBallRankingCell final : public UIBase {
  private:
   void Awake() override;
   void SetTexts(const RankingData& data);
+  bool HasMedal(int ranking) const;
   void SetRankImage(bool mine, int ranking);
 
   std::array<Sprite, 3> _rankSpriteArray;

@@ -1,6 +1,7 @@
 #include "ar_hunt/ranking/ui_ranking_popup.h"
 
-#include "ar_hunt/ranking/basketball_ranking_panel.h"
+#include "ar_games/basketball/basketball_ranking_panel.h"
+#include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/ranking/boss_ranking_panel.h"
 #include "ar_hunt/ranking/sector_owner_panel.h"
 #include "core/popup/ui_popup_manager.h"
@@ -55,6 +56,10 @@ void UIRankingPopUp::OfferSectorOwners() {
   const auto toggle = Child<Toggle>("SectorOwner_Toggle");
   toggle->Object()->SetActive(true);
   toggle->OnValueChanged.Add(this, [this](bool on) { _sectorOwnerPanel->SetActivePanel(on); });
+}
+
+ARBasketballRankingPanel& UIRankingPopUp::BasketballPanel() const {
+  return static_cast<ARBasketballRankingPanel&>(*_rankingPanelArray[IndexOf(RankingPanelType::ARBasketball)]);
 }
 
 BossRankingPanel& UIRankingPopUp::BossPanel() const {

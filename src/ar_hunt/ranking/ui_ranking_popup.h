@@ -12,6 +12,7 @@ class Toggle;
 
 namespace Trovi {
 
+class ARBasketballRankingPanel;
 class BossRankingPanel;
 class SectorOwnerPanel;
 
@@ -23,6 +24,7 @@ class UIRankingPopUp final : public UIPopupBase {
 
   void Init() override;
   void ChangeToggle(RankingPanelType rankingPanelType, bool value);
+  ARBasketballRankingPanel& BasketballPanel() const;
   BossRankingPanel& BossPanel() const;
   // Shows the sector owners' tab beside the others; call it once, right after the popup is shown.
   void OfferSectorOwners();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "ar_hunt/ranking/basketball_ranking_panel.h"
+#include "ar_games/basketball/basketball_ranking_panel.h"
+#include "ar_hunt/boss_event/ui_boss_ranking_cell.h"
 #include "ar_hunt/ranking/boss_ranking_panel.h"
 #include "ar_hunt/ranking/sector_owner_panel.h"
 #include "ar_hunt/ranking/ui_ranking_popup.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/drop_down.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/events/event_status_check_manager.h"
 #include "support/app/app_test.h"
@@ -18,7 +20,8 @@ namespace {
 // The ranking popup of a member while the sandbox runs its boss events: the first with a ranking, the second none.
 class RankingPopup : public AppTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open(); }
+  void Open() {
     server.PatchState(R"({"content": {"rules": {"boss_monster_event_status": 1}}})");
     SignIn();
     auto& events = *EventStatusCheckManager::Instance();
@@ -29,6 +32,7 @@ class RankingPopup : public AppTest {
   }
   BossRankingPanel& Boss() const { return popup->BossPanel(); }
   void OpenBossTab() { popup->Child<Toggle>("BossRanking_Toggle")->SetIsOn(true); }
+  void OpenBasketballTab() { popup->Child<Toggle>("ARBasketballRanking_Toggle")->SetIsOn(true); }
 
   Ref<UIRankingPopUp> popup;
 };
@@ -48,7 +52,7 @@ TEST_F(RankingPopup, AnEndedBasketballRoundSaysWhatEndsWithItAndAsksNothing) {
   app->WaitForIdle();
   OpenBossTab();
   app->WaitForIdle();
-  popup->Child<Toggle>("ARBasketballRanking_Toggle")->SetIsOn(true);
+  OpenBasketballTab();
   Confirm(
       "현회차 AR농구 이벤트가 종료되었습니다.\n획득한 도감과 보유(구매포함)하신 획득 기회는\n회차별 초기화 됩니다.");
   EXPECT_EQ(popup->Child("EventEmpty_Text")->Get("text").AsString(),
@@ -57,6 +61,77 @@ TEST_F(RankingPopup, AnEndedBasketballRoundSaysWhatEndsWithItAndAsksNothing) {
   EXPECT_FALSE(app->Sees("Basketball_List"));
   app->Shot("basketball-ranking-ended");
   EXPECT_EQ(server.Count("AI314"), 1);
+}
+
+// The basketball tab, with its first reply set by each test.
+class BasketballTab : public RankingPopup {
+ protected:
+  void SetUp() override {}
+
+  // The list's cell that shows this member.
+  Ref<UIBasketBallRankingCell> RowOf(const std::string& nick) const {
+    for (const auto& cell : popup->Child("Basketball_List")->GetComponentsInChildren<UIBasketBallRankingCell>(false)) {
+      if (TextOf(cell, "NickName_Text") == nick) return cell;
+    }
+    return nullptr;
+  }
+  static std::string TextOf(const Ref<UIBasketBallRankingCell>& cell, std::string_view name) {
+    return cell->Object()->Child<engine::Text>(name)->Value();
+  }
+  static bool Medalled(const Ref<UIBasketBallRankingCell>& cell) {
+    return cell->Object()->Child("Rank_Img")->ActiveSelf();
+  }
+};
+
+// A round that nobody has played yet is asked for again when the tab shows next; once rows came, never again.
+TEST_F(BasketballTab, ARankingWithoutRowsIsAskedForAgainAtTheNextShowing) {
+  server.PatchReply("AI314", R"({"ranking_data": []})");
+  Open();
+  EXPECT_TRUE(popup->BasketballPanel().Rows().empty());
+  for (int showing = 0; showing < 2; ++showing) {
+    OpenBossTab();
+    app->WaitForIdle();
+    OpenBasketballTab();
+    app->WaitForIdle();
+  }
+  EXPECT_EQ(server.Count("AI314"), 2);
+  EXPECT_FALSE(popup->BasketballPanel().Rows().empty());
+}
+
+// The first three wear their medals with no number over them, a later place is grouped by thousands, and the own row
+// of a member who has not played this round is empty.
+TEST_F(BasketballTab, MedalsStandAloneAndAnUnplayedOwnRowIsEmpty) {
+  server.PatchReply("AI314", R"({"ranking_data": [
+      {"ranking": 1, "mb_id": "tiger@trovi.kr", "mb_nick": "호랑이", "score": 1234567},
+      {"ranking": 2, "mb_id": "bear@trovi.kr", "mb_nick": "곰", "score": 900},
+      {"ranking": 3, "mb_id": "fox@trovi.kr", "mb_nick": "여우", "score": 0},
+      {"ranking": 1234, "mb_id": "owl@trovi.kr", "mb_nick": "부엉이", "score": 12}],
+    "my_ranking_data": {"ranking": 0, "mb_id": ")" +
+                                 server.Member()["id"].AsString() + R"(", "mb_nick": "나", "score": 0}})");
+  Open();
+  app->WaitUntil([&] { return RowOf("부엉이"); }, 5);
+  struct Row {
+    const char* nick;
+    bool medal;
+    const char* rank;
+    const char* score;
+  };
+  for (const Row& row : {Row{"호랑이", true, "", "1,234,567"}, Row{"곰", true, "", "900"}, Row{"여우", true, "", ""},
+                         Row{"부엉이", false, "1,234", "12"}}) {
+    const auto cell = RowOf(row.nick);
+    ASSERT_TRUE(cell) << row.nick;
+    EXPECT_EQ(Medalled(cell), row.medal) << row.nick;
+    EXPECT_EQ(TextOf(cell, "MyRank_Text"), row.rank) << row.nick;
+    EXPECT_EQ(TextOf(cell, "Score_Text"), row.score) << row.nick;
+  }
+  const auto mine = popup->Child<UIBasketBallRankingCell>("UIBasketBallRankingCell");
+  EXPECT_TRUE(app->Sees("UIBasketBallRankingCell"));
+  EXPECT_EQ(TextOf(mine, "MyRank_Text"), "");
+  EXPECT_EQ(TextOf(mine, "Score_Text"), "");
+  EXPECT_FALSE(Medalled(mine));
+  EXPECT_TRUE(mine->Object()->Child("MyRanking_Panel")->ActiveSelf());
+  app->WaitUntil([&] { return popup->Object()->Get("entrance").AsFloat() >= 1; }, 5);
+  app->Shot("basketball-ranking-tab");
 }
 
 TEST_F(RankingPopup, ARankingThatArrivesAfterAnotherEventIsChosenIsKeptUnderItsOwn) {

@@ -14,7 +14,16 @@ Card {
             Layout.preferredWidth: 72
             Layout.preferredHeight: 72
             Picture { objectName: "Rank_Img"; anchors.fill: parent }
-            Label { objectName: "MyRank_Text"; anchors.centerIn: parent; bold: true; size: Theme.bodySize }
+            // A place past the medals shrinks to fit the medal's room.
+            Label {
+                objectName: "MyRank_Text"
+                anchors.fill: parent
+                centered: true
+                bold: true
+                lines: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.captionSize
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import "../UIBasketBallRankingCell"
 import "../UIBossRankingCell"
 
 // The rankings, a tab each: this week's AR basketball and the boss events; the sector owners' tab only where it is
@@ -32,7 +33,7 @@ Page {
             Title { objectName: "BasketballTitle_Text"; Layout.fillWidth: true; lines: 1 }
             // The caption goes with the player's own row.
             SubLabel { text: "나의 랭킹"; visible: basketballMine.visible }
-            UIBossRankingCell { id: basketballMine; objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
+            UIBasketBallRankingCell { id: basketballMine; objectName: "UIBasketBallRankingCell"; color: Theme.brandTint }
             EmptyState {
                 objectName: "EventEmpty_Text"
                 Layout.topMargin: 96
