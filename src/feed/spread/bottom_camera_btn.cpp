@@ -47,6 +47,7 @@ void BottomCameraBtn::Press() {
   Use<Settings>().SetInt(S_PREFS_KEY_PARTICIPATE_RECORD, 1);
   if (obj_tooltip) obj_tooltip->SetActive(false);
   SpreadPageDataManager::AssignHashtag(s_hashTag);
+  // The feed page's way in: the maker reads no handed-on hashtag, and a duet's leftover mode would open a duet.
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   const auto maker = UIMakeVideo::GetInstance();
   if (!maker) return;

@@ -467,6 +467,19 @@ TEST_F(SpreadPage, ADuetOpensTheMakerBesideTheVideo) {
   EXPECT_THAT(UIMakeVideo::DuetVideoURL(), testing::EndsWith("/clip.mp4"));
 }
 
+// A maker closed as a duet leaves its mode behind; the record button opens a plain recording all the same.
+TEST_F(SpreadPage, TheRecordButtonAfterADuetOpensAPlainRecording) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  app->Tap("btn_makeDuet");
+  app->WaitFor("btn_startCapture");
+  ASSERT_TRUE(UIMakeVideo::Existing()->IsDuetMode());
+  app->Back();
+  app->Tap("btn_gotoRecordScene");
+  app->WaitUntil([] { return UIMakeVideo::Existing() && UIMakeVideo::Existing()->IsOpen(); }, 5);
+  EXPECT_TRUE(UIMakeVideo::Existing()->IsScreenCaptureType());
+}
+
 // The top menu names the tab chosen, pressed again too, and hears each page it opened close once; setting a tab up from
 // the feed tells nobody.
 TEST_F(SpreadPage, TheTopmenuTellsOfEachTabChosenAndOfEachPageItOpensAndCloses) {

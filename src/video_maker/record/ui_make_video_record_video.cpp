@@ -479,8 +479,8 @@ void UIMakeVideo_recordVideo::MergePartnerSound(bool downloaded, std::string par
   const auto queue = FFmpegCommandWrapper::Instance();
   if (!downloaded || !partner || !queue) return CombineFailed(kDuetMergeFailed, "듀엣 영상 다운로드 실패했습니다 !");
   const std::string own = GetRecordVideoFilePath();
-  // makeVideo_duetRecord.mp4: not makeVideo_duet.mp4, the partner's copy itself, which the job would clear as its own
-  // scratch file.
+  // makeVideo_duetRecord.mp4: not makeVideo_duet.mp4, the partner's copy itself, which FFmpeg would then write over
+  // while reading it.
   queue->MergeDuetAudio({.s_targetPath = own,
                          .s_duetMoviePath = partnerFile,
                          .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duetRecord"),
