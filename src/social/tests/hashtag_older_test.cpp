@@ -167,6 +167,16 @@ TEST_F(OlderHashtagPages, ParticipatingClosesTheDetailPage) {
   EXPECT_EQ(page->_i_tagID(), -1);
 }
 
+// The record button of a challenge's page takes part in that challenge too: the maker reads no hashtag of its own.
+TEST_F(OlderHashtagPages, TheRecordButtonOfAChallengeTakesPartInIt) {
+  ShowDetail(3, DetailPage(3, {50}, kLast, true));
+  app->Tap("obj_hashtagThumbnailPage/cameraBtn");
+  app->WaitFor("btn_startCapture");
+  const auto maker = UIMakeVideo::Existing();
+  EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
+  EXPECT_EQ(maker->s_challengeHashtagName(), "태그3");
+}
+
 // Three banners make six rows and three indicators; a banner of a tag opens that tag's detail page.
 TEST_F(OlderHashtagPages, BannersRunTwiceOverAndLeadToTheirTag) {
   server.Reply("AI747", R"({"result": "ok", "result_text": "", "banners": [
