@@ -66,6 +66,7 @@ void BasketBallManager::Awake() {
 void BasketBallManager::Start() { Physics::SetGravity(kGameGravity); }
 
 void BasketBallManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
   BallPool.clear();
   if (const auto sounds = SoundCenter::GetInstance()) sounds->BGPauseSound(false);
   Physics::SetGravity(kUsualGravity);

@@ -182,7 +182,9 @@ void UIStoreTokenPopUp::StartRecognition(const std::string& miningSessionId) {
 
 void UIStoreTokenPopUp::ErrorFixedTokenMiningStart() { HidePopup<UIStoreTokenPopUp>(); }
 
-// Until the icon routine has gone through the list, the popup stays.
+// Until the icon routine has gone through the list, the popup stays. The routine's end is the test, not a count of
+// icons: products sharing a picture, or one whose picture cannot be read, would keep the count short and the popup open
+// for good.
 void UIStoreTokenPopUp::CloseClick() {
   if (_iconsLoaded) Close();
 }
