@@ -37,7 +37,9 @@ void UILeafletMallCouponDetailPopUp::Init() {
   Child<Button>("Entry_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickEntryButton);
 }
 
-// Prices are plain digits here, grouped nowhere.
+// Prices are plain digits here, grouped nowhere. The buttons' prices go without their yellow colour tag: a button's
+// label is plain text and would show the tag as written. The template lays out the two buttons whether or not the
+// main tutorial runs.
 void UILeafletMallCouponDetailPopUp::Show(const UILeafletMallCouponDetailPopUpParam& parameter) {
   UIPopupBase::Show();
   _couponData = parameter.Data;
@@ -115,8 +117,8 @@ void UILeafletMallCouponDetailPopUp::CompleteBuyCoupon(const API::BuyCouponRespo
   const auto player = PlayerInfo::GetInstnace();
   AddToCouponBox(response.coupon_data);
   player->MyInfo().monthly_buy_coupon_count += 1;
-  player->PurchaseCouponDic[_couponData.id] = response.coupon_data.monthlyRemainingQuantity;
   player->SetHaveLeafletPoint(response.my_leaflet_point);
+  player->PurchaseCouponDic[_couponData.id] = response.coupon_data.monthlyRemainingQuantity;
   RequestMissionStatus();
   ShowNoticeOnTop(Format(BUY_SUCCESS_MESSAGE, response.coupon_data.title));
   _cell(response.coupon_data.monthlyRemainingQuantity);

@@ -81,7 +81,7 @@ void UIShopDetailPopUp::ClickBuyButton() {
 }
 
 // In the entry type the button names the raffle entry and its price: labelled with the buy price, it misstated what
-// a press spends.
+// a press spends. The separate entry label, there to name the entry price beside that button, then only repeats it.
 void LeafletMallSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parameter) {
   ShopSubState::SetData(parameter);
   _couponData = std::get<UIShopDetailPopUp::CouponData>(parameter.Data);
@@ -149,6 +149,7 @@ void ADSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parame
   popup._lpCountText->SetPlainText(Format("{0:#,###}", advert.price));
   popup._detailMsg->SetPlainText(advert.description);
   popup._iconImg->SetUrl(parameter.Texture.empty() ? advert.img : parameter.Texture);
+  // An advert has no entry price: the label would go on naming the last coupon's.
   popup._entryText->Object()->SetActive(false);
 }
 
