@@ -120,6 +120,7 @@ void UIBasketBall::Awake() {
 
 void UIBasketBall::Start() {
   if (const auto game = Game()) _goals.Add(game->GoalInEvent, this, &UIBasketBall::GoalIn);
+  // The clock reads the round's time from the start: the template's 0 would say that time is up before the game.
   _timeoutCount->SetText(Format("{0}", static_cast<int>(std::ceil(BasketBallDataManager::SharedData().GameTime))));
   ChangeState(GAME_STATE::Notice);
 }
@@ -246,7 +247,8 @@ Routine UIBasketBall::CountdownRoutine() {
   SetGoal(0, shared.TargetScore);
   _readyTargetScore->SetText(Format("{0}점", shared.TargetScore));
   Show(_missionPanel, true);
-  // The banner announces the goal; a round without one goes straight on after the same pause.
+  // The banner announces the goal; a round without one goes straight on after the same pause, where "0점" would
+  // announce a goal it does not have.
   Show(_missionReadyPanel, shared.TargetScore > 0);
   co_await Seconds(kMissionSeconds);
   Show(_missionReadyPanel, false);
@@ -331,7 +333,8 @@ void UIBasketBall::GoalIn() {
   CalcMissonLevel(score);
 }
 
-// A round whose goal is 0 is won by any score: it shows no goal, and the score alone.
+// A round whose goal is 0 is won by any score: "목표 0" and a score over 0 would set it a goal it does not have, so it
+// shows no goal, and the score alone.
 void UIBasketBall::SetGoal(int score, int goal) {
   _targetScoreText->SetText(goal > 0 ? Format("목표 {0}", goal) : std::string());
   SetScoreText(score, goal);
