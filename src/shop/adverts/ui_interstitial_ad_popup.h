@@ -6,7 +6,8 @@
 namespace Trovi {
 
 // Holds the screen while a full-screen advert loads and shows, and closes, or quits the app, when it ends. An advert
-// that has neither loaded nor failed within kTimeLimit seconds counts as failed.
+// that has neither loaded nor failed within kTimeLimit seconds counts as failed: the back key cannot close this popup,
+// so an advert service that never answers would hold the screen for good.
 //
 //   ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE::FIRST_TYPE});
 class UIInterstitialADPopUp final : public UIPopupBase {

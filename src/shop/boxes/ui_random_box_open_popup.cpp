@@ -10,6 +10,7 @@
 namespace Trovi {
 namespace {
 
+// A prize picture that never arrives would keep the box breathing for good: after this long it opens without one.
 constexpr double kPictureSeconds = 10;
 
 // The server's values are assigned, not added: the point is the new balance, the token count the new count.
@@ -31,6 +32,8 @@ void UIRandomBoxOpenPopUp::Show(const UIRandomBoxOpenPopUpParam& parameter) {
   RequestRandomBox();
 }
 
+// A request lost on the way closes the popup as an error reply does: the back key cannot close it, and a box that
+// never opens would hold the screen for good.
 void UIRandomBoxOpenPopUp::RequestRandomBox() {
   auto& api = GetApi<API::OpenRandomBox>();
   api.RequestData().id = _boxId;
