@@ -138,6 +138,7 @@ Routine UIMakeVideo_duet::LoadRemoteVideo(std::string url, MergeReady completion
   s_downloadedLocalVideoURL = _recordFolder + "/" + kLocalVideoName;
   // Shared with the reply's callback, which may come after this routine was stopped.
   const auto answer = std::make_shared<std::optional<HttpResponse>>();
+  // A partner video still arriving after two minutes counts as failed: else the merge would wait for it for good.
   Http::Client().Send({.url = url, .timeOut = 120, .maxBytes = kLargestPartnerBytes},
                       {this, [answer](const HttpResponse& response) { *answer = response; }});
   co_await Until([&answer] { return answer->has_value(); });

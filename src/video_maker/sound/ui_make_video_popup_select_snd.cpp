@@ -20,6 +20,7 @@ struct SoundPopupRun {
 };
 SoundPopupRun& ThisRun() { return PerRun<SoundPopupRun>(); }
 
+// A sound server that never answers would keep the progress icon turning and its row without a play icon for good.
 constexpr double kDownloadSeconds = 30;
 constexpr double kProgressStepSeconds = 1.0 / 12;
 constexpr float kProgressStepDegrees = -30;
