@@ -176,7 +176,6 @@ Ref<Component> UIHashTagEventBannerScrollData::GetCellView(RecyclingList& list, 
 void UIHashTagSearchPopUp::Init() {
   _inputField = Child<InputField>("InputField");
   Child<Button>("Search_Btn")->OnClick.Add(this, &UIHashTagSearchPopUp::SearchClick);
-  _inputField->OnEndEdit.Add(this, [this](const std::string&) { SearchClick(); });
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIHashTagSearchPopUp::BackClick);
   _sources[0] = std::make_unique<UIHashTagScrollData>(Child<RecyclingList>("ScrollView"), Child("ProgressBar_Block"));
   _sources[1] = std::make_unique<UIHashTagEventBannerScrollData>(Child<RecyclingList>("Banner_Scroll"),

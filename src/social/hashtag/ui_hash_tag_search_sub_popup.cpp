@@ -39,7 +39,6 @@ void UIHashTagSearchSubPopUp::Init() {
   _scroller->SetSource(this);
   _inputField = Child<InputField>("InputField");
   _inputField->OnValueChanged.Add(this, &UIHashTagSearchSubPopUp::SearchInput);
-  _inputField->OnEndEdit.Add(this, [this](const std::string&) { SearchClick(); });
   Child<Button>("Search_Btn")->OnClick.Add(this, &UIHashTagSearchSubPopUp::SearchClick);
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIHashTagSearchSubPopUp::BackClick);
 }

@@ -100,6 +100,22 @@ TEST_F(HashtagSearch, AWordFindsTagsOnceAndAResultOpensItsGrid) {
   EXPECT_EQ(server.LastRequest("AI765").Value("tag_id"), "9");
 }
 
+// Only the search buttons search: leaving a field with a word in it, by the Enter key, opens and sends nothing.
+TEST_F(HashtagSearch, LeavingTheFieldSearchesNothing) {
+  OpenHome();
+  app->Type("UIHashTagSearchPopUp/InputField", "산");
+  app->Press(Key::Enter);
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("UIHashTagSearchSubPopUp"));
+
+  UIHashTagSearchSubPopUp::Open("야");
+  app->WaitFor("야경");
+  app->Type("UIHashTagSearchSubPopUp/InputField", "산");
+  app->Press(Key::Enter);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 1);
+}
+
 // Opened again while it is open, the results popup searches again and lists each tag once.
 TEST_F(HashtagSearch, ResultsShownTwiceListEachTagOnce) {
   UIHashTagSearchSubPopUp::Open("야");
