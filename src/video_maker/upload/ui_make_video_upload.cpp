@@ -152,6 +152,8 @@ void UIMakeVideo_upload::AskToLeave() {
 }
 
 void UIMakeVideo_upload::SetInitStage() {
+  // An upload under way keeps the button off: shown again meanwhile, the panel would take a second press and send the
+  // clip twice.
   btn_upload->SetInteractable(!_uploading);
   img_loadFailIcon->SetActive(false);
   img_thumbProgressLoadingBar->SetActive(false);
