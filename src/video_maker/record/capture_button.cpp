@@ -180,6 +180,8 @@ void UIMakeVideo_recoredControlUI::PauseThenStop() {
   StopRecord();
 }
 
+// A deletion clears the time bar's time-out, which is what kept the buttons off: left off, a clip cut back from full
+// could not take another segment.
 void UIMakeVideo_recoredControlUI::AfterSegmentRemoved() {
   const auto timeBar = UIMakeVideo_recordTimeControl::instance();
   if (!(timeBar && timeBar->b_timeoutFlag)) SetEnabledBtns(true);

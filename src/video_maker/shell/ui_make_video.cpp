@@ -150,6 +150,8 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
     return;
   }
   _closing = true;
+  // Closed by a button, the maker would keep its entry on the back-key stack until it is gone, and that entry would
+  // take a back press meant for the screen under it.
   PopupListManager::GetInstance()->RemoveList(CloseEntry());
   // An imported file belongs to the maker that took it: left as is, the next maker's recording would be uploaded as an
   // import with no file and no thumbnail. A duet stays a duet.
