@@ -184,6 +184,7 @@ void UIInviteFriendPopUp::NormalState::Enter() {
   plugin->RequestPhoneNumberInfo();
 }
 
+// The contact answer belongs to this state: one that comes after it has ended would fill the list of a closed popup.
 void UIInviteFriendPopUp::NormalState::Exit() {
   if (const auto plugin = PluginManager::Instance()) plugin->PhoneNumberInfoResponseMsg = nullptr;
 }

@@ -116,6 +116,7 @@ void UIMakeVideo_viewRecordPanel::SetInitStage() {
   Object()->SetLocalPosition(v3_initPos);
   if (btn_next) btn_next->SetInteractable(true);
   _trimWindow.Stop();
+  // This panel's template has a sound button of its own, so none is borrowed from the record panel.
   s_playVideoURL = IsImport() ? (imported ? imported->ImportedVideoPath() : std::string())
                               : UIMakeVideo_recordVideo::GetRecordVideoFilePath();
   const auto maker = Maker();
