@@ -119,6 +119,8 @@ void ObjectRecognitionSceneManager::ChangeState(RECOGNITION_STATE state) {
   if (!next) return;
   if (_curState) _curState->Exit();
   _curState = next;
+  // Set before Enter: a search that cannot be armed moves on to the time-out from its Enter, and the type written
+  // after it would name the search and let the back button report a second result.
   _curStateType = state;
   _curState->Enter();
   // An open back-button question no longer applies to a game that has ended.
