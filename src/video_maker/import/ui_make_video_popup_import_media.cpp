@@ -114,6 +114,7 @@ void UIMakeVideo_popupImportMedia::Awake() {
 
 void UIMakeVideo_popupImportMedia::AddEvent() {
   btn_next->OnClick.Add(this, &UIMakeVideo_popupImportMedia::OnClickNext);
+  // In place of the base's exit, which only closes: this one also puts the maker back to camera recording.
   btn_exit->OnClick.Add(this, &UIMakeVideo_popupImportMedia::OnClickExit);
   snapShotList->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAG_START, this,
                                  &UIMakeVideo_popupImportMedia::OnStripDragStart);
