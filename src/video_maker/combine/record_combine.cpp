@@ -77,7 +77,8 @@ void UIMakeVideo_recordCombineRecordFile::CompleteSpeedChange(bool success, std:
   Log::Debug(Format("CompleteStartEncodeAdjustPlaySpeed  b_success:{0} s_errMsg:{1}", success, message));
   const bool allWritten = std::ranges::all_of(_converting, [](const auto& each) { return Files::Exists(each.second); });
   if (!success || !allWritten) {
-    // The recorded files stay as they were, so a second try starts from them again.
+    // Joined anyway, the clip would be made of copies that were never written. The recorded files stay as they were,
+    // so a second try starts from them again.
     for (const auto& [index, path] : _converting) Files::Remove(path);
     _converting.clear();
     return Finish(false, success ? "FFmpeg wrote no converted segment" : message);
