@@ -72,6 +72,7 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   auto& api = GetApi<API::CreatePaymentBarcode>();
   api.RequestData().shop_type = static_cast<uint8_t>(type);
   api.CompleteMsg = {this, &UIBarcodePopUp::CompleteCreatePaymentBarcode};
+  // The command shows no notice of its own: without this a refused barcode would leave the tap unanswered.
   api.ErrorMsg = {this, [](const std::string& /*error*/, const std::string& message) { ShowNoticeOnTop(message); }};
   api.Request();
 }

@@ -66,7 +66,7 @@ void UIQRBPayBarcodePopUp::EnableStoreScroller::Init(UIQRBPayBarcodePopUp& paren
 
 void UIQRBPayBarcodePopUp::EnableStoreScroller::RefreshScroller() {
   _scroller->Reload();
-  _scroller->JumpTo(0);
+  _scroller->JumpTo(0, {.view = 0.01f, .cell = 0.01f});
 }
 
 void UIQRBPayBarcodePopUp::EnableStoreScroller::SetStoreTexture(const std::string& url, TexturePtr texture) {

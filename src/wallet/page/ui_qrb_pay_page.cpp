@@ -80,6 +80,8 @@ void QRBPayCardPanel::OnEnable() {
 
 void QRBPayCardPanel::OnDisable() { _parent->StopAllRoutines(); }
 
+// The first card starts whole at the left. A card fills the view, so starting a tenth of a card in would cut its title
+// and show the edge of the next.
 void QRBPayCardPanel::InitializeCardRange() {
   _scroller->JumpTo(0);
   _cardRangeDic.clear();
@@ -156,6 +158,7 @@ void UIQRBPayCardCell::ShowBarcodePopUp() {
 }
 
 void UIQRBPayPage::Awake() {
+  MainScenePageBase::Awake();
   _lpPointText = Child<Text>(QRBPayTopPanel::LP_POINT_TEXT);
   _availableBuyCouponText = Child<Text>(QRBPayTopPanel::AVAILABLE_BUY_COUPON_COUNT);
   ButtonOf(_lpPointText)->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });

@@ -39,6 +39,7 @@ WalletPage::WalletPage() = default;
 WalletPage::~WalletPage() = default;
 
 void WalletPage::Awake() {
+  MainScenePageBase::Awake();
   const Ref<SceneObject> list = Child(WALLET_LIST_GROUP);
   _walletSubStateArray[IndexOf(WALLET_STATE_TYPE::LIST_TYPE)] = std::make_unique<WalletListState>(list, *this);
   list->Child<Button>(BARCODE_BUTTON)->OnClick.Add(this, [this] {
