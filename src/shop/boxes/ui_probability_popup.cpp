@@ -47,6 +47,8 @@ std::vector<RandomBoxProbabilityDataTable> UIProbabilityPopUp::ShownRows() {
   return rows;
 }
 
-void UIProbabilityPopUp::RefreshScroller() { _probabilityDataTableList.List()->JumpTo(0); }
+void UIProbabilityPopUp::RefreshScroller() {
+  _probabilityDataTableList.List()->JumpTo(0, {.view = 0.01f, .cell = 0.01f});
+}
 
 }  // namespace Trovi

@@ -82,7 +82,7 @@ void UICouponBookPopUp::CompleteCouponList(const API::GetIllustratedBookListResp
   ShowAvailableQuantity();
   _scroller->ShowLooks({.empty = count == 0});
   _scroller->Reload();
-  _scroller->JumpTo(0);
+  _scroller->JumpTo(0, {.view = 0, .cell = 0.01f});
   _progressLoadObj->SetActive(false);
   _curState = SEND_STATE::COMPLETE;
   ReceiveTime() = Time::Now();

@@ -169,7 +169,8 @@ class VerticalCategoryPanel final : public CategoryPanelBase {
   std::vector<Ref<UIVerticalCategoryCell>> _categoryCellArray;
 };
 
-// The material icon that stands for a category, by its button name; empty for a name it does not know.
+// The material icon that stands for a category, by its button name; empty for a name it does not know. The app draws
+// its icons from the kit's icon font, so a category's button name picks a glyph rather than a sprite of a sheet.
 std::string CategoryIcon(uint64_t category);
 
 }  // namespace Trovi
