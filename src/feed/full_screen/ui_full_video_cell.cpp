@@ -42,6 +42,7 @@ uint64_t MemberNumber() { return ParseInt<uint64_t>(PlayerInfo::GetInstnace()->_
 }  // namespace
 
 void UIFullVideoCell::Awake() {
+  UIBase::Awake();
   _good = Child<Toggle>("Good_Img");
   _commentSecret = Child<Toggle>("Comment_Secret_Toggle");
   _videoSecret = Child<Toggle>("Video_Secret_Toggle");
@@ -93,7 +94,7 @@ void UIFullVideoCell::SetData(FeedVideoPtr video, TexturePtr profile, TexturePtr
   if (!_data) return;
 
   const auto& data = _data->data;
-  // A video without a song shows no song line at all.
+  // A video without a song shows no song line at all, rather than an empty one.
   Child("Music_Group")->SetActive(!data.sound.title.empty() || !data.sound.album_image_url.empty());
   Child("Music_Group/Profile_Img")->SetActive(!data.sound.album_image_url.empty());
   Child<Text>("Music_Group/Name_Text")->SetPlainText(data.sound.title);
@@ -290,7 +291,8 @@ void UIFullVideoCell::DobleClickVideo() {
   _good->SetIsOn(!_isVideoLike);
 }
 
-// The cell shows the new state at once; a refusal puts the record, the cache and the heart back as they were.
+// The cell shows the new state at once; a refusal puts the record, the cache and the heart back as they were, so that
+// no like shows that the server did not take.
 void UIFullVideoCell::GoodToggle(bool value) {
   if (!_data) return;
   if (IsMine()) {

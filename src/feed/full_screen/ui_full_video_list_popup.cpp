@@ -212,7 +212,8 @@ void UIFullVideoListPopUp::OtherPopUpShow(Ref<UIPopupBase> popup) {
   PauseAll();
 }
 
-// The video at rest starts again once, when the last covering popup has closed.
+// The video at rest starts again once the last covering popup has closed: started as each one closed, it would play,
+// with its sound, under those still open.
 void UIFullVideoListPopUp::OtherPopUpHide(Ref<UIPopupBase> popup) {
   UIPopupBase::OtherPopUpHide(popup);
   const auto before = _coveringPopups.size();

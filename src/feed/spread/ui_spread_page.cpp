@@ -76,6 +76,7 @@ void UISpreadPage::DropCaches() {
 }
 
 void UISpreadPage::Awake() {
+  MainScenePageBase::Awake();
   State().instance = this;
   if (State().tab == VIDEO_LIST_TAB_TYPE::INIT) State().tab = VIDEO_LIST_TAB_TYPE::RECOMMEND;
   list_recommend = Child<UISpreadVideoList>("list_recommend");
@@ -141,8 +142,8 @@ void UISpreadPage::OnDestroy() {
 }
 
 void UISpreadPage::Enter() {
-  Init();
   MainScenePageBase::Enter();
+  Init();
   InitStage();
   if (const auto sound = SoundCenter::GetInstance()) sound->BGPauseSound(true);
   SetVisibleMap(false);
