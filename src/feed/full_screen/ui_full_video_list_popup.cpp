@@ -110,6 +110,8 @@ std::vector<Ref<UIFullVideoCell>> UIFullVideoListPopUp::VisibleCells() const {
 
 // ---- Snapping and playing
 
+// Only the drag's start is read here. A flick moves one video on or back through the list's own paging (the template's
+// `paging`), which picks the row at the release itself: steering its speed from here, frame by frame, would fight it.
 void UIFullVideoListPopUp::OnChangeDragState(Scroller::DragState state, const PointerEvent& /*event*/) {
   if (state == Scroller::DragState::Begin && _scroller->Count() > 0) _snapDataIdx = GetSnapDataIdx();
 }

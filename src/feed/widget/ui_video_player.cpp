@@ -63,7 +63,10 @@ void UIVideoPlayer::SetTogglePause(bool on) {
 // At once rather than at the first frame: an owner may open a video in the frame the widget wakes.
 void UIVideoPlayer::AddEvent() { mediaPlayer->Events.Add(this, &UIVideoPlayer::OnMediaPlayerEvent); }
 
-void UIVideoPlayer::OnEnable() { displayImage->SetColor(c_initVideoColor); }
+void UIVideoPlayer::OnEnable() {
+  EventDispatcher::OnEnable();
+  displayImage->SetColor(c_initVideoColor);
+}
 
 void UIVideoPlayer::OnDisable() {
   if (mediaPlayer) mediaPlayer->Control().Pause();

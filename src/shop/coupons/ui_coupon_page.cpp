@@ -48,6 +48,7 @@ void UICouponPage::Awake() {
   _couponEmptyText->SetActive(false);
   _collection = std::make_unique<CouponCollection>(Ref<UICouponPage>(this));
   _inventory = std::make_unique<CouponInventory>(Ref<UICouponPage>(this));
+  // The chances known now: waiting for the next status answer would leave the template's figure up until then.
   UpdateEvent();
 }
 

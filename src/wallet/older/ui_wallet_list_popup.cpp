@@ -16,6 +16,8 @@ void UIWalletListItem::Awake() {
   label_tokenName = Child<Text>("label_tokenName");
   label_totalPoint = Child<Text>("label_totalPoint");
   label_totalPoint->SetPlainText("0");
+  // Heard once a tap, on release: heard at the press as well, it would open the history twice over, starting its
+  // entrance again.
   Child<Button>("btn_item")->OnClick.Add(this, [this] {
     if (_popup) _popup->OnClickWalletListItem(walletData);
   });

@@ -108,6 +108,8 @@ void WalletPage::WalletCreateState::CreateClick() {
 }
 
 void WalletPage::WalletCreateState::CompleteCreateWallet(const API::CreateWalletResponse& reply) {
+  // The tutorial points step 3 at the staking button itself, once the list and its button are laid out: pointed from
+  // here, the hole would lie where the button stood before the list was shown.
   ShowNoticeOnTop(reply.result_text, Action::Unowned([] {
                     if (!WalletTutorialRuns()) return;
                     if (const auto tutorials = PlayTutorialManager::Instance()) tutorials->ChangeTutorialStepUI(2);
