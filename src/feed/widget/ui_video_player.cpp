@@ -45,6 +45,8 @@ void UIVideoPlayer::Awake() {
   img_videoProgressBar = Child("Progress");
   img_playIcon = Object()->Find("PlayIcon");
   SetInit();
+  // Heard from creation rather than from the first frame: a row opens its video as the list binds it, which can be
+  // before that frame, and the player's ready event would go unheard.
   AddEvent();
 }
 

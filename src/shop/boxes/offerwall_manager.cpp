@@ -103,6 +103,8 @@ void OfferwallManager::OnDestroy() {
   _events.End();
 }
 
+// The objects are checked here too: made when the manager started, before anyone signed in, there would be none and
+// the wall would not open; made for another member, the offers would be credited to that one.
 void OfferwallManager::StartOfferwall() {
   _androidPlatform.initDelegate();
   _androidPlatform.OnClickOfferwallPortraitBar();

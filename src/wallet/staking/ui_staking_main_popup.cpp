@@ -63,6 +63,8 @@ class UIStakingMainPopUp::UIStakingActiveState final : public UIStakingMainState
     _grade->SetText(grade ? grade->grade_name : "");
     _stakingDesc->SetText(grade ? grade->benefit_description : "");
     _register->SetText(Format(REGISTER_PREFIX, PlayerInfo::GetInstnace()->MyInfo().staking_regist_datetime));
+    // At once as well: a state entered after this frame's updates (from a routine, say) would be drawn with the
+    // template's lines.
     Update();
   }
 
