@@ -103,6 +103,8 @@ void UIWalletWithdrawPopup::AfterOTPCertificate() {
 void UIWalletWithdrawPopup::SendRequestWithdraw(const std::string& s_pw) {
   const auto otp = UIWalletOTPPanel::Instance();
   auto& api = GetApi<API::WalletWithDraw>();
+  // The amount goes exactly as typed, less its idle zeros: a double's general form would send 0.00001 as 1E-05 and
+  // round away the digits past the fifteenth.
   const STRUCT_WITHDARW_INFO order{.to_address = s_depositAddress,
                                    .amount = d_withdrawAmount.General(),
                                    .memo = s_memo,
