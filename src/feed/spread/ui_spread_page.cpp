@@ -26,8 +26,6 @@
 namespace Trovi {
 namespace {
 
-constexpr double kMapReturnDelay = 0.1;
-
 // What outlives the page object and the scene. The caches belong to the member who was signed in when they were
 // saved: another member finds none.
 struct PageState {
