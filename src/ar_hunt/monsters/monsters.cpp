@@ -291,7 +291,6 @@ class ARBossMonsterDamageState final : public ARBossMonsterBaseState {
     BaseEnter();
     if (Anim()) Anim()->SetTrigger("Damage");
     if (_edgeFlashEffect) _edgeFlashEffect->Flash();
-    if (const auto manager = Manager(); manager && manager->Screen()) manager->Screen()->FlashEdge();
   }
   void Update() override { Follow({"Damage"}); }
   bool OnAniEvent(const AniEventBase& event) override {

@@ -2,6 +2,7 @@
 
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/module.h"
+#include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/tests/hunt_test.h"
 #include "core/module.h"
@@ -42,6 +43,21 @@ TEST_F(BossFlashTest, AHitOnTheBossLightsHisRim) {
   // The damage clip no longer lights him: only the rim flash reaches full.
   PressMarkerAt(0.45f);
   app->WaitUntil([&] { return model->Get("flash").AsFloat() >= 1; }, 1);
+}
+
+// A beaten counter attack plays his hit: his rim lights, and the screen's edge, which only a tap's damage lights, stays
+// dark.
+TEST_F(BossFlashTest, ABeatenCounterAttackLightsHisRimAndNotTheScreensEdge) {
+  StartBossEvent();
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  ASSERT_TRUE(boss);
+  const Ref<SceneObject> model = Util::GetChildObject(boss->Object(), "Model");
+  const Ref<SceneObject> edge = Util::GetChildObject(game->Screen()->Object(), "EdgeFlash");
+  ASSERT_TRUE(edge);
+  boss->ChangeState(ARViewBossMonster::AnimationState::DAMAGE_STATE, "");
+  EXPECT_FALSE(edge->ActiveSelf());
+  app->WaitUntil([&] { return model->Get("flash").AsFloat() >= 1; }, 1);
+  EXPECT_FALSE(edge->ActiveSelf());
 }
 
 }  // namespace
