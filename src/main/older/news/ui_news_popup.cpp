@@ -73,8 +73,8 @@ void UINewsPopUp::Show() {
 }
 
 void UINewsPopUp::HIde(bool fromEscapeKey) {
-  _whileShown.End();
   UIPopupBase::HIde(fromEscapeKey);
+  _whileShown.End();
 }
 
 void UINewsPopUp::ClosePopup() { HidePopup<UINewsPopUp>(); }
