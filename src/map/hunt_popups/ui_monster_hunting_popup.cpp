@@ -24,6 +24,8 @@ struct BattleTerms {
   uint8_t batteries;
 };
 
+// A summoned monster may be a boss, whose terms only the boss table holds: read from the balancing table alone, its
+// popup would show no battle at all.
 std::optional<BattleTerms> BattleTermsOf(uint64_t serialNo) {
   if (IsBossNumber(serialNo)) {
     const auto* boss = Row<BossMonsterDataTable>(serialNo);
