@@ -186,7 +186,6 @@ Group3D {{
 
 {parts}
         }}
-        Particles {{ objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }}
 
 {indent(NORMAL_CLIPS, 8)}
     }}
@@ -463,7 +462,6 @@ Group3D {{
 
 {parts}
         }}
-        Particles {{ objectName: "Hit_Effect"; y: 1.3; z: 0.6; source: "art/particles/spark"; count: 14; speed: 4; size: 0.35; endSize: 0.05; color: "#FFE066"; otherColor: "#FF8432"; additive: true; playOnEnable: false }}
 
 {indent(BOSS_CLIPS, 8)}
     }}

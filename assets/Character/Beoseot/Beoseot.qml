@@ -30,7 +30,6 @@ Group3D {
             }
             Group3D { id: sway; y: 0.72; Sphere { width: 1.2; height: 0.55; depth: 1.1; color: "#F55252"; gloss: 0.5 } Sphere { x: -0.3; y: 0.15; z: 0.3; size: 0.16; color: "white" } Sphere { x: 0.28; y: 0.2; z: 0.28; size: 0.12; color: "white" } Sphere { y: 0.26; z: 0.05; size: 0.18; color: "white" } }
         }
-        Particles { objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle"; duration: 1.4; loop: true

@@ -32,7 +32,6 @@ Group3D {
             }
             Group3D { id: sway; y: 1.1; Cone { x: -0.25; y: -0.1; size: 0.3; height: 0.5; eulerRotation.z: 25; color: "#FF5A1F"; glow: 0.6 } Cone { x: 0.25; y: -0.1; size: 0.3; height: 0.5; eulerRotation.z: -25; color: "#FF5A1F"; glow: 0.6 } }
         }
-        Particles { objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle"; duration: 1.4; loop: true

@@ -35,7 +35,6 @@ Group3D {
             }
             Group3D { id: sway; y: 0.55; Sphere { x: -0.3; y: 0.28; z: 0.22; size: 0.07; color: "#FF6FB5" } Sphere { x: 0.32; y: -0.2; z: 0.22; size: 0.07; color: "#5B4BFF" } Sphere { x: 0.25; y: 0.3; z: 0.2; size: 0.07; color: "#12B886" } }
         }
-        Particles { objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle"; duration: 1.4; loop: true

@@ -122,7 +122,6 @@ Group3D {
                 }
             }
         }
-        Particles { objectName: "Hit_Effect"; y: 1.3; z: 0.6; source: "art/particles/spark"; count: 14; speed: 4; size: 0.35; endSize: 0.05; color: "#FFE066"; otherColor: "#FF8432"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle_1"; duration: 2.0; loop: true

@@ -32,7 +32,6 @@ Group3D {
             }
             Group3D { id: sway; y: 1.12; Cylinder { size: 0.07; height: 0.2; color: "#6B4226" } Sphere { x: 0.18; y: 0.08; width: 0.34; height: 0.08; depth: 0.18; eulerRotation.z: 20; color: "#4CAF50" } }
         }
-        Particles { objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle"; duration: 1.4; loop: true

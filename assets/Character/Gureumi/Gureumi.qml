@@ -33,7 +33,6 @@ Group3D {
             }
             Group3D { id: sway; y: 0.05; Sphere { x: -0.3; width: 0.1; height: 0.16; depth: 0.1; color: "#5BB8F5" } Sphere { y: -0.08; width: 0.1; height: 0.16; depth: 0.1; color: "#5BB8F5" } Sphere { x: 0.3; width: 0.1; height: 0.16; depth: 0.1; color: "#5BB8F5" } }
         }
-        Particles { objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle"; duration: 1.4; loop: true

@@ -32,7 +32,6 @@ Group3D {
             }
             Group3D { id: sway; y: 0.95; Cylinder { y: 0.12; size: 0.09; height: 0.25; color: "#23B48A" } Sphere { x: 0.1; y: 0.27; size: 0.2; color: "#23B48A" } }
         }
-        Particles { objectName: "Hit_Effect"; y: 0.6; z: 0.4; source: "art/particles/star"; count: 10; speed: 3; size: 0.25; endSize: 0.05; color: "#FFE066"; otherColor: "white"; additive: true; playOnEnable: false }
 
         Clip {
             name: "Idle"; duration: 1.4; loop: true

@@ -9,7 +9,6 @@
 namespace engine {
 class Animator;
 class Collider;
-class ParticleSystem;
 }  // namespace engine
 
 namespace Trovi {
@@ -42,7 +41,6 @@ class ARViewMonsterBase : public Component {
   Ref<Animator> _anim;
   Ref<AniEventDataComponent> _aniEventDataComponent;
   // Sparks at each hit, when the model has them.
-  Ref<ParticleSystem> _hitEffect;
 };
 
 }  // namespace Trovi

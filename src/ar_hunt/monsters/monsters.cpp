@@ -14,7 +14,6 @@
 #include "engine/scene/time.h"
 #include "engine/world/animator.h"
 #include "engine/world/collider.h"
-#include "engine/world/particle_system.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/files.h"
 #include "records/tables/battle_tables.h"
@@ -41,12 +40,10 @@ void ARViewMonsterBase::Awake() {
   boxCollider = GetComponent<Collider>();
   _anim = Object()->GetComponentInChildren<Animator>();
   _aniEventDataComponent = Object()->GetOrAddComponent<AniEventDataComponent>();
-  _hitEffect = Util::GetChildObject<ParticleSystem>(Object(), "Hit_Effect");
 }
 
 void ARViewMonsterBase::TakeDamage(int damage) {
   _hp -= damage;
-  if (_hitEffect) _hitEffect->Play();
   TakeDamageEffect();
   if (_hp > 0) return;
   SetCatchEffect();
