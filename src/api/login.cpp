@@ -55,11 +55,13 @@ void LogOutProc::OnReceive(const LogOutProcResponse& reply) {
   Session::SetId("");
   // The stored token goes too: kept, it would log whoever turns automatic login back on in without a password.
   if (auto* keeper = TryUse<LoginKeeper>()) keeper->EraseLogin();
+  // Left running, the keep-alive would go on asking for the ended session and send the player back to the splash scene.
   PingCheckManager::Instance()->DeInit();
 
   CompleteMsg.CallOnce(reply);
   if (auto* push = TryUse<PushListener>()) push->Stop();
   PlayerInfo::GetInstnace()->ForgetMember();
+  // The last game's session, the stop and the coupon inventory were the member's who left, not the next one's.
   SharedGame() = {};
 }
 
