@@ -6,7 +6,7 @@ import "../ui/prefab/arview"
 // The hunt of a boss. The game manager comes before the display, which needs its camera.
 Group {
     Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
-    Group { objectName: "EffectManager"; script: "EffectManager"; property string cacheList: "effect/ar_hit_burst" }
+    Group { objectName: "EffectManager"; script: "EffectManager" }
     ARBackground {}
     Canvas {
         sortingOrder: -10

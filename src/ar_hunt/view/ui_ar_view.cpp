@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ar_hunt/effects/effect_base.h"
-#include "ar_hunt/effects/effect_manager.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "core/player/player_info.h"
@@ -28,7 +26,6 @@ using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
 constexpr const char* kTargetSheet = "ui/atlas_new/UIARViewMonsterTarget/UIARViewMonsterTarget";
 constexpr float kLowTime = 10;
 constexpr float kMatchScale = 2.5f;
-constexpr const char* kHitBurst = "effect/ar_hit_burst";
 
 const HuntHandOff& Hunt() { return CurrentHunt(); }
 
@@ -182,7 +179,6 @@ void UIARView::EnterState(STATE state) {
 // Health, clock and lines.
 
 void UIARView::InitHpUI(int maxHP, const std::string& monsterName) {
-  _shownHp = maxHP;
   if (_hpSlider) {
     _hpSlider->SetRange(0, static_cast<float>(maxHP));
     _hpSlider->SetValueWithoutNotify(static_cast<float>(maxHP));
@@ -192,21 +188,8 @@ void UIARView::InitHpUI(int maxHP, const std::string& monsterName) {
 }
 
 void UIARView::SetMonsterHpUI(int hp) {
-  if (hp < _shownHp) BurstOnMonster();
-  _shownHp = hp;
   if (_hpSlider) _hpSlider->SetValueWithoutNotify(static_cast<float>(hp));
   if (_monsterHpText) _monsterHpText->SetPlainText(hp <= 0 ? "0 HP" : std::to_string(hp) + " HP");
-}
-
-void UIARView::BurstOnMonster() {
-  const Ref<ARViewGameManager> manager = ARViewGameManager::Instance();
-  const Ref<EffectManager> effects = EffectManager::Instance();
-  if (!manager || !manager->MonsterObject || !effects) return;
-  ParticlePullSystem::Param().SortingOrder = 3;
-  // A little towards the camera, so that the sparks fly in front of the figure.
-  const Vector3 monster = manager->MonsterObject->Object()->Position();
-  const Vector3 camera = manager->ArCamera ? manager->ArCamera->Object()->Position() : monster;
-  effects->Play(kHitBurst, Lerp(monster, camera, 0.15f) + Vector3(0, 0.5f, 0), &ParticlePullSystem::Param());
 }
 
 void UIARView::InitTimerUI(float time) {

@@ -63,8 +63,6 @@ class UIARView final : public HuntScreen {
   void Show(const Ref<SceneObject>& object, bool shown) const;
   void EnterState(STATE state);
   Routine EdgeFlash();
-  // Sparks fly off the monster as a tap strikes it.
-  void BurstOnMonster();
 
   Ref<Slider> _hpSlider;
   Ref<Text> _monsterHpText;
@@ -88,7 +86,6 @@ class UIARView final : public HuntScreen {
   Ref<SceneObject> _couponRewardPanel;
   Ref<RawImage> _couponImage;
   std::array<Sprite, 2> spriteArray;
-  int _shownHp = 0;
 };
 
 }  // namespace Trovi
