@@ -33,6 +33,7 @@ void UIMissionPopUp::Init() {
   Child<Button>("LPHistory_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("Battery_Btn")->OnClick.Add(BatteryManager::Instance(), &BatteryManager::BuyBattery);
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMissionPopUp::UpdateUserInfo);
+  // A battery's recharge raises no player change: heard only through that, the count shown would fall behind.
   BatteryManager::Instance()->UpdateBatteryCountMsg.Add(this, &UIMissionPopUp::UpdateUserInfo);
   _missions.Attach(Child<RecyclingList>("Mission_List"), kMissionCell,
                    {this, [this](UIMissionCell& cell, const MissionData& row, int) { cell.SetData(row, this); }});
