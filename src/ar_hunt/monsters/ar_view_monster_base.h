@@ -40,7 +40,6 @@ class ARViewMonsterBase : public Component {
   Ref<Collider> boxCollider;
   Ref<Animator> _anim;
   Ref<AniEventDataComponent> _aniEventDataComponent;
-  // Sparks at each hit, when the model has them.
 };
 
 }  // namespace Trovi

@@ -38,7 +38,8 @@ class SceneController final : public EventDispatcher {
   // The name of the scene's template.
   static std::string SceneName(SCENE_GENRE scene);
 
-  // Returns at once. Asked during a switch, it follows that one; the same request twice in a row counts once.
+  // Returns at once. Asked during a switch, it follows that one, since two switches at once would each replace the
+  // scenes the other is loading; the same request twice in a row counts once, as a double tap would make it twice.
   void ChangeScene(SCENE_GENRE toScene, Action callBack = nullptr);
   // Compiles the loading scene and this one ahead, off the frames, so that a switch to it soon need not wait for that.
   static void PrepareScene(SCENE_GENRE scene);
