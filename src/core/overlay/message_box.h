@@ -46,6 +46,8 @@ class QuarnoMessageBox_new final : public Component {
 
   bool IsShared() const;
   Callback<bool(bool)> CloseEntry();
+  // Above the open popups and above the other open boxes too, which lie outside the popups: a box opened from another
+  // box's answer would otherwise be drawn under the one that is fading out.
   void RaiseAboveOthers();
   void ShowButtons();
   void FadeIn();

@@ -14,7 +14,8 @@ struct PingCheck : ApiContainer<GetRequestBase> {
 // The keep-alive. Its answers go through the ordinary dispatch, so it watches the connection and the session alike.
 class PingCheckManager final : public MonoDontDestroySingleton<PingCheckManager> {
  public:
-  // Does nothing while a keep-alive runs. A period of 0 or less, or no address, means that none is wanted.
+  // Does nothing while a keep-alive runs. A period of 0 or less, which would ping at every frame, or no address to
+  // ping, means that none is wanted.
   void Init(const std::string& url, int second);
   void DeInit() { _pingCkecker.Stop(); }
 
