@@ -43,6 +43,7 @@ void BattleState::EnterState() {
   }
 }
 
+// The battle panel takes no taps of its own (each marker has its aim button), so it has no catcher to switch off.
 void BattleState::ExitState() { _whileEntered.End(); }
 
 void BattleState::LeaveArMode() {

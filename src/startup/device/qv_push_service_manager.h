@@ -11,7 +11,8 @@ namespace Trovi {
 
 // Registers the phone's push token with the server once the player has logged in, subscribes to the broadcast topic,
 // turns pushes into head-up notifications and listens for deep links. It lives for the run from its first scene on;
-// a logout destroys it, and a manager that wakes while another lives removes itself.
+// a logout destroys it, and a manager that wakes while another lives removes itself: the splash scene brings one each
+// time it loads, and two would show every push twice and send the token twice.
 class QVPushServiceManager final : public Component {
  public:
   static Ref<QVPushServiceManager> Instance();
