@@ -14,14 +14,18 @@ bool IsDigits(std::string_view text, size_t least, size_t most) {
   return text.size() >= least && text.size() <= most && std::ranges::all_of(text, IsDigit);
 }
 
+// A quoted name, or a run of word characters of any script and the signs below, between two ASCII letters or digits,
+// with no two dots in a row.
 bool IsMailbox(std::string_view name) {
-  if (name.starts_with('"')) return name.size() > 2 && name.ends_with('"') && !name.ends_with("\\\"");
-  const auto isAllowed = [](char c) {
-    const bool otherScript = static_cast<unsigned char>(c) >= 0x80;
-    return IsLetterOrDigit(c) || otherScript || Contains("_.-!#$%&'*+/=?^`{}|~", {&c, 1});
+  if (name.starts_with('"')) {
+    return name.size() > 2 && name.ends_with('"') && !name.ends_with("\\\"") && !Contains(name, "\n");
+  }
+  constexpr std::string_view kSigns = ".-!#$%&'*+/=?^`{}|~";
+  const auto isAllowed = [&](char32_t c) {
+    return IsWordCharacter(c) || (c < 0x80 && kSigns.find(static_cast<char>(c)) != kSigns.npos);
   };
   return !name.empty() && IsLetterOrDigit(name.front()) && IsLetterOrDigit(name.back()) && !Contains(name, "..") &&
-         std::ranges::all_of(name, isAllowed);
+         std::ranges::all_of(DecodeUtf8(name), isAllowed);
 }
 
 bool IsLabel(std::string_view label) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include <unicode/uchar.h>
+
 namespace engine {
 namespace {
 
@@ -103,6 +105,11 @@ std::string TrimEnd(std::string_view text) {
 
 std::string Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 bool IsBlank(std::string_view text) { return TrimStart(text).empty(); }
+
+bool IsWordCharacter(char32_t c) {
+  constexpr uint32_t kWord = U_GC_L_MASK | U_GC_MN_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
+  return c <= 0x10FFFF && (U_GET_GC_MASK(static_cast<UChar32>(c)) & kWord) != 0;
+}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;

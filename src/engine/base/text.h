@@ -23,6 +23,8 @@ std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 // Empty, or white space only.
 bool IsBlank(std::string_view text);
+// A letter, a decimal digit, a mark that joins the one before it, or a joining punctuation such as "_", of any script.
+bool IsWordCharacter(char32_t c);
 
 // Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);

@@ -5,13 +5,36 @@
 namespace Trovi {
 namespace {
 
+// Word characters of any script stand between the first and last letters of the name: letters, digits (a full-width
+// one too), joining marks and "_", but not other punctuation, such as a full-width "!", nor symbols.
 TEST(AccountRules, Email) {
-  for (auto good :
-       {"a@b.co", "First.Last+tag@Mail.Example.KR", "a한글b@x-y.net", "\"odd @ one\"@b.co", "a@[10.0.0.1]"}) {
+  for (auto good : {"a@b.co", "First.Last+tag@Mail.Example.KR", "a한글b@x-y.net", "a_b@x.com", "e\u0301e@x.com",
+                    "a\uFF11b@x.com", "\"odd @ one\"@b.co", "a@[10.0.0.1]"}) {
     EXPECT_TRUE(IsValidEmail(good)) << good;
   }
-  for (auto bad : {"", "a", "@b.co", "a@b", "a@b.c", "a..b@c.de", "a.@b.co", "_a@b.co", "a b@c.de", "a@-b.co",
-                   "a@b..co", "a@b.co-", "a@[10.0.0]", "\"\"@b.co", "a@b@c.de", "a@b.abcdefghijklmnopqrstuvwxy"}) {
+  for (auto bad : {"",
+                   "a",
+                   "@b.co",
+                   "a@b",
+                   "a@b.c",
+                   "a..b@c.de",
+                   "a.@b.co",
+                   "_a@b.co",
+                   "a b@c.de",
+                   "a@-b.co",
+                   "a@b..co",
+                   "a@b.co-",
+                   "a@[10.0.0]",
+                   "\"\"@b.co",
+                   "a@b@c.de",
+                   "a@b.abcdefghijklmnopqrstuvwxy",
+                   "a\uFF01b@x.com",
+                   "a\u00B7b@x.com",
+                   "a\U0001F600b@x.com",
+                   "a\xFF"
+                   "b@x.com",
+                   "\"a\nb\"@b.co",
+                   "a@b.co\n"}) {
     EXPECT_FALSE(IsValidEmail(bad)) << bad;
   }
 }
