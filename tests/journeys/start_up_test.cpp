@@ -135,6 +135,46 @@ TEST_F(StartUp, ThePhonePageAsksAfreshAfterItsTimeLimit) {
   EXPECT_EQ(server.LastRequest("AI108").Value("cert_no"), "");
 }
 
+// The number may still be edited while the server checks it: the code goes to the number in the field when the check
+// answers, and is confirmed for the number in the field then.
+TEST_F(StartUp, TheCodeGoesToTheNumberInTheFieldAsTheCheckAnswers) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  server.Delay("AI107", 1500);
+  app->Type("input_cellphone", "01011112222");
+  app->Tap("인증번호 받기");
+  app->Type("input_cellphone", "01099998888");
+  Confirm("전송받은 인증번호를 입력해 주세요");
+  EXPECT_EQ(server.LastRequest("AI107").Value("check_data"), "01011112222");
+  EXPECT_EQ(server.LastRequest("AI108").Value("receiver_hp"), "01099998888");
+  app->Type("input_validCellphone", server.LastSmsCode());
+  app->Tap("인증하기");
+  Confirm("인증완료!");
+  EXPECT_EQ(server.LastRequest("AI108").Value("receiver_hp"), "01099998888");
+}
+
+// A code confirmed just before the time limit certifies its number even when the answer comes after it: the number,
+// freed for editing by the time limit, goes back to the one certified and is locked again.
+TEST_F(StartUp, ALateCertificationKeepsTheNumberItWasFor) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  AskForCode("01099998888");
+  app->Type("input_validCellphone", server.LastSmsCode());
+  app->Skip(178);
+  server.Delay("AI108", 5000);
+  app->Tap("인증하기");
+  app->Skip(3);
+  Confirm("입력 유효한 시간이 지났습니다");
+  app->Type("input_cellphone", "01055556666");
+  Confirm("인증완료!");
+  EXPECT_EQ(app->TextOf("input_cellphone"), "01099998888");
+  EXPECT_FALSE(app->Sees("인증번호 받기"));
+  app->Tap("다음");
+  app->Tap("가입 완료");
+  WaitForMainScene();
+  EXPECT_EQ(server.LastRequest("AI101").Value("phone"), "01099998888");
+}
+
 TEST_F(StartUp, AForgottenPasswordIsResetByTextMessage) {
   Launch();
   app->Tap("이미 계정이 있어요");

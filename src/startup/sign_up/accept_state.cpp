@@ -28,7 +28,9 @@ UISignUpAcceptState::UISignUpAcceptState(Ref<UISignUpPopUp> parentPopUp, std::st
 
 void UISignUpAcceptState::AddToggle(std::string_view name) {
   const auto type = static_cast<AGREE_TYPE>(_agreeToggleArray.size());
-  _agreeToggleArray.emplace_back(Child<Toggle>(name))->OnValueChanged.Add(this, [this, type] { ToggleChange(type); });
+  const Ref<Toggle>& toggle = _agreeToggleArray.emplace_back(Child<Toggle>(name));
+  toggle->SetIsOn(false);
+  toggle->OnValueChanged.Add(this, [this, type] { ToggleChange(type); });
 }
 
 void UISignUpAcceptState::AddViewButton(std::string_view name, std::string Policies::*address) {

@@ -44,6 +44,7 @@ void State::CheckNicknameDuplication() { Check(_nickname, "nickname", "이미 �
 void State::Check(const UniqueField& field, std::string checkField, std::string takenNotice) {
   const auto answered = [field, asked = field.Text(), takenNotice](bool free) {
     if (field.Text() != asked) return;
+    // A taken answer also hides the mark of an earlier pass of this text, which would vouch for a name now taken.
     field.SetPassed(free);
     if (!free) ShowNoticeOnTop(takenNotice);
   };

@@ -32,7 +32,7 @@ void State::Enter() {
 void State::Exit() {
   UISignUpStateBase::Exit();
   _countdown.Stop();
-  _askedPhone.clear();
+  ++_visit;
   GetApi<API::SMSCertification>().CompleteMsg.Clear();  // a late answer must not certify the next visit
 }
 
@@ -40,10 +40,9 @@ void State::SendCellPhoneClick() {
   const std::string phone = _phoneInput->Text();
   if (phone.empty()) return ShowNoticeOnTop("휴대폰 번호를 입력해 주세요");
   if (!IsValidCellPhoneNumber(phone)) return ShowNoticeOnTop(kBadPhoneNumberNotice);
-  _askedPhone = phone;
-  // An answer for a number asked about before the page was left must not send a code on the next visit.
-  AskIsFree("phone", phone, {this, [this, phone](bool) {
-                               if (phone == _askedPhone) CompleteIsMemberDuplication();
+  // An answer asked for before the page was left must not text a code on a later visit, unasked.
+  AskIsFree("phone", phone, {this, [this, visit = _visit](bool) {
+                               if (visit == _visit) CompleteIsMemberDuplication();
                              }});
 }
 
@@ -51,11 +50,10 @@ void State::SendCellPhoneClick() {
 void State::CompleteIsMemberDuplication() {
   auto& api = GetApi<API::SMSCertification>();
   api.CompleteMsg = {this, &State::CompleteSMSCertificationPhoneNumber};
-  api.RequestCode(Trim(_askedPhone));
+  api.RequestCode(Trim(_phoneInput->Text()));
 }
 
 void State::CompleteSMSCertificationPhoneNumber() {
-  _phoneInput->SetText(_askedPhone);
   ShowCodeEntry(true);
   ShowNoticeOnTop("전송받은 인증번호를 입력해 주세요", {this, &State::StartLimitTime});
 }
@@ -77,15 +75,18 @@ Routine State::CountDown() {
 void State::ConfirmClick() {
   if (_codeInput->Text().empty()) return ShowNoticeOnTop("인증번호를 입력해 주세요");
   auto& api = GetApi<API::SMSCertification>();
-  api.CompleteMsg = {this, &State::CompleteSMSCertificationValidNumber};
-  api.CheckCode(Trim(_phoneInput->Text()), _codeInput->Text());
+  const std::string phone = Trim(_phoneInput->Text());
+  api.CompleteMsg = {this, [this, phone] { CompleteSMSCertificationValidNumber(phone); }};
+  api.CheckCode(phone, _codeInput->Text());
 }
 
-void State::CompleteSMSCertificationValidNumber() {
+// The time may have run out while the answer was on its way, which frees the number for editing: the page keeps, and
+// locks, the number that the code was confirmed for, so that the registration carries that one.
+void State::CompleteSMSCertificationValidNumber(const std::string& phone) {
   ShowNoticeOnTop("인증완료!");
   _countdown.Stop();
-  _phoneInput->SetText(_askedPhone);
-  ShowCodeEntry(true);  // the time may have run out while the answer was on its way
+  _phoneInput->SetText(phone);
+  ShowCodeEntry(true);
   SetCertified(true);
 }
 

@@ -20,7 +20,7 @@ class UISignUpPhoneNumberState final : public UISignUpStateBase {
   void StartLimitTime();
   Routine CountDown();
   void ConfirmClick();
-  void CompleteSMSCertificationValidNumber();
+  void CompleteSMSCertificationValidNumber(const std::string& phone);
   void ShowCodeEntry(bool shown);
   void SetCertified(bool certified);
   void NextClick() override;
@@ -28,7 +28,7 @@ class UISignUpPhoneNumberState final : public UISignUpStateBase {
 
   Ref<InputField> _phoneInput;
   Ref<InputField> _codeInput;
-  std::string _askedPhone;  // the number that the requests under way are about; empty off the page
+  int _visit = 0;  // counts the visits to the page, so that an answer asked for on an earlier one is dropped
   RoutineHandle _countdown;
 };
 

@@ -25,7 +25,8 @@ void UISignUpPopUp::Init() {
   ChangeState(STATE_TYPE::page0_Accept);
 }
 
-// The first page comes with the popup; each other one is made, with its state, as the wizard first comes to it.
+// The first page comes with the popup; each other one is made, with its state, as the wizard first comes to it, so that
+// opening the wizard does not make at once three pages that it does not yet show.
 std::unique_ptr<UISignUpStateBase> UISignUpPopUp::MakeState(STATE_TYPE stateType) {
   const auto page = [this](std::string_view name, std::string_view file) {
     if (!Object()->Find(name)) SceneObject::Instantiate(kPages + std::string(file), Object());
