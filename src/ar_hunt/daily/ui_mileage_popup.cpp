@@ -250,6 +250,7 @@ uint32_t UIMileagePopUp::MonsterData::Threshold() const { return _parent.Thresho
 void UIMileagePopUp::MonsterData::SetSliderMinMax() {
   const int64_t previous = _lv > 1 ? _parent.ThresholdOf(_lv - 2) : 0;
   const float maximum = static_cast<float>(static_cast<int64_t>(Threshold()) - previous);
+  // A range of at least 1: one of none, for a threshold no higher than the one before, would leave a reached bar empty.
   _mySlider->SetRange(0, std::max(maximum, 1.f));
   const float value = static_cast<float>(Player().CurMileage() - previous);
   _mySlider->SetValueWithoutNotify(std::clamp(value, 0.f, std::max(maximum, 0.f)));
@@ -261,6 +262,8 @@ bool UIMileagePopUp::MonsterData::ChallengedToday() const {
   return index < flags.size() && flags[index] == 1;
 }
 
+// Only a shown button counts: a level fought today hides its button, which keeps its template's interactable state and
+// would keep the badge lit after the day's challenges.
 bool UIMileagePopUp::MonsterData::Startable() const {
   return _startBtn->Interactable() && _startBtn->Object()->ActiveSelf();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "main/badges/red_dot_manager.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -84,6 +85,21 @@ TEST_F(MileagePopup, ALevelFoughtTodayIsCompleteAndAStartWaitsForNoRequest) {
   EXPECT_FALSE(app->SeesText("전투를 진행하시겠습니까?"));
   popup->ClickBattleStartButton();
   app->WaitForText("전투를 진행하시겠습니까?");
+}
+
+// In the main scene, which keeps the badges: the badge is lit while a level reached may still be fought today, and goes
+// out once each has been.
+TEST_F(AppTest, TheMileageBadgeGoesOutOnceEveryLevelReachedWasFoughtToday) {
+  StartAtHome();
+  Player().SetCurMileage(40);  // the first two levels of the sandbox's ladder
+  Player().DailyMonsterActiveArray() = {1, 0, 0, 0};
+  ShowPopup<UIMileagePopUp>();
+  app->WaitFor("UIMileagePopUp");
+  const auto lit = [] { return RedDotManager::Instance()->IsActive(RedDotManager::ReddotType::Mileage); };
+  EXPECT_TRUE(lit());
+  Player().DailyMonsterActiveArray() = {1, 1, 0, 0};
+  FindOpenPopup<UIMileagePopUp>()->UpdateBottomInfo();
+  EXPECT_FALSE(lit());
 }
 
 // Every charge costs 10 points. The local balance is only a copy of the server's, and may have fallen behind it: it
