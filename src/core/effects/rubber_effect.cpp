@@ -56,15 +56,13 @@ void RubberEffect_quarno::SetInit() {
   }
 }
 
-// Along world z between the outermost parts, as the figure's root turns it.
+// Along world z between the outermost parts. The bounds are in world space already, so the root's turn is not applied
+// to them again: turned twice, a turned figure would take another of its sides for its depth and bend by that.
 float RubberEffect_quarno::DepthOfFigure() const {
-  SceneObject* root = Object().Get();
-  while (root->Parent()) root = root->Parent().Get();
-  const Quaternion turn = root->Rotation();
   float nearest = std::numeric_limits<float>::max();
   float farthest = std::numeric_limits<float>::lowest();
   for (const auto& part : _parts) {
-    const float z = (turn * part->Position()).z;
+    const float z = part->Position().z;
     nearest = std::min(nearest, z);
     farthest = std::max(farthest, z);
   }
@@ -121,7 +119,8 @@ void RubberEffect_quarno::FixedUpdate() {
   if (b_forceSleep) return;
   const Pose pose = Object()->WorldPose();
   if (pose.position != last_world_position || !(pose.rotation == last_world_rotation)) WakeUp();
-  if (sleeping || !blockTouchTran) return;
+  if (sleeping) return;
+  if (!blockTouchTran) return;  // not yet set: a step without a facing would throw at every tick
 
   V3_WorkingMesh = _originalMesh;
   const Vector3 n = blockTouchTran->Forward();
@@ -135,7 +134,8 @@ void RubberEffect_quarno::FixedUpdate() {
     const Vector3 rest = _originalMesh[spring.indexId];
     const Vector3 w = Object()->LocalToWorld(rest);
     const Vector3 p = w + n * Dot(C - w, n);
-    const float depth = f_boundsSizeZ > 0 ? (p.z - w.z) / f_boundsSizeZ : 0;
+    // A figure without depth does not bend: dividing by it would put its parts nowhere.
+    const float depth = f_boundsSizeZ != 0 ? (p.z - w.z) / f_boundsSizeZ : 0;
     spring.intensity = std::min(kMostShare, depth) * m_EffectIntensity;
     spring.Update(w);
     V3_WorkingMesh[spring.indexId] = Lerp(rest, Object()->WorldToLocal(spring.pos), spring.intensity);

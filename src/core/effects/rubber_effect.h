@@ -73,8 +73,9 @@ class RubberEffect_quarno final : public Component {
   bool b_initFlag = false;
   float f_boundsSizeZ = 0;
   float f_halfBoundsSizeZ = 0;
+  // Both start at zero, a rotation no object has, so that the first step wakes the effect.
   Vector3 last_world_position;
-  Quaternion last_world_rotation;
+  Quaternion last_world_rotation{0, 0, 0, 0};
 };
 
 }  // namespace Trovi

@@ -286,26 +286,37 @@ TEST(RubberSpring, SettlesOntoItsGoalInAsManyStepsAsItsMaterialSays) {
   EXPECT_EQ(StepsToRest(1, 0.95f, 0.95f), 184);   // jelly
 }
 
-class RubberTest : public FrameTest {
+// A jelly facing the way the camera does.
+class RubberJelly : public FrameTest {
  protected:
-  RubberTest() {
+  // The whole scene turned by `turn` before the effect is set up.
+  void MakeJelly(const std::string& parts, Quaternion turn = {}) {
     scene = driver.Show(R"(import kit3d
       Group3D {
         Camera3D { objectName: "Facing" }
-        Group3D {
-          objectName: "Jelly"
-          property string blockTouchTran: "Facing"
-          Sphere { objectName: "Ahead"; z: -0.5 }  Sphere { objectName: "Behind"; z: 0.5 }  // z is mirrored
+        Group3D { objectName: "Jelly"; property string blockTouchTran: "Facing"
+          )" + parts + R"(
         }
       })");
+    SceneObject* root = scene.Get();
+    while (root->Parent()) root = root->Parent().Get();
+    root->SetLocalRotation(turn * root->LocalRotation());
     rubber = scene->Child("Jelly")->AddComponent<Rubber>();
-    driver.Wait(1);
   }
 
   Vector3 Part(int index) const { return scene->Child("Jelly")->ChildAt(index)->LocalPosition(); }
 
   Ref<SceneObject> scene;
   Ref<Rubber> rubber;
+};
+
+// Of two parts, one unit deep, at rest.
+class RubberTest : public RubberJelly {
+ protected:
+  RubberTest() {
+    MakeJelly(R"(Sphere { objectName: "Ahead"; z: -0.5 }  Sphere { objectName: "Behind"; z: 0.5 })");  // z is mirrored
+    driver.Wait(1);
+  }
 };
 
 TEST_F(RubberTest, APushWakesItAndTheFarFaceSpringsBackAlone) {
@@ -333,6 +344,47 @@ TEST_F(RubberTest, ForcedSleepResetsTheShapeOnceAndHoldsIt) {
   rubber->SetForceSleep(false);
   driver.Step(2);
   EXPECT_NE(Part(1), Vector3(0, 0, -0.5f));  // the push left over swings it now
+}
+
+// The pose kept from the last step starts at zero, which no object stands in, so the first step wakes the effect even
+// at the world's origin; with nothing moving it settles again at once, its shape unchanged.
+TEST_F(RubberJelly, ItWakesAtItsFirstStepAndSettlesUnbent) {
+  MakeJelly(R"(Sphere { objectName: "Ahead"; z: -0.5 }  Sphere { objectName: "Behind"; z: 0.5 })");
+  ASSERT_EQ(scene->Child("Jelly")->Position(), Vector3());
+  ASSERT_EQ(rubber->OriginalMesh().size(), 2u);
+  driver.WaitUntil([&] { return !rubber->sleeping; }, 0.2);
+  driver.WaitUntil([&] { return rubber->sleeping; }, 0.2);
+  EXPECT_EQ(rubber->_WorkingMesh(), rubber->OriginalMesh());
+}
+
+// How far a part follows its spring grows with its depth along world z, from none on the face that looks the way the
+// facing object does to all of it on the far face, also when the whole scene is turned: the depth is the figure's
+// along world z, here four units, and not its width, one unit, which turning it again would measure.
+TEST_F(RubberJelly, ItBendsByTheDepthAlongWorldZOfATurnedFigure) {
+  MakeJelly(R"(Sphere { objectName: "A"; x: 2 }  Sphere { objectName: "B"; x: -1 }  Sphere { objectName: "C"; x: -2 }
+               Sphere { objectName: "D"; z: 0.5 }  Sphere { objectName: "E"; z: -0.5 })",
+            Quaternion::Euler({0, 90, 0}));
+  const auto facing = scene->Child("Facing");
+  facing->SetRotation(Quaternion());
+  const auto jelly = scene->Child("Jelly");
+  std::vector<float> depths;
+  for (const auto& part : jelly->Children()) depths.push_back(part->Position().z);
+  const auto [nearest, farthest] = std::ranges::minmax(depths);
+  ASSERT_NEAR(farthest - nearest, 4, 1e-4);
+
+  driver.WaitUntil([&] { return rubber->sleeping; }, 0.5);
+  rubber->AddTransfer({0.3f, 0.2f, 0.1f});
+  driver.Step(3);
+  ASSERT_FALSE(rubber->sleeping);
+  const auto moved = [&](size_t part) { return Distance(rubber->_WorkingMesh()[part], rubber->OriginalMesh()[part]); };
+  const auto share = [&](size_t part) {
+    return std::clamp((farthest - depths[part]) / (farthest - nearest) * rubber->m_EffectIntensity, 0.f, 1.f);
+  };
+  const size_t far = static_cast<size_t>(std::ranges::min_element(depths) - depths.begin());
+  ASSERT_GT(moved(far), 0.01f);
+  for (size_t part = 0; part < depths.size(); ++part) {
+    EXPECT_NEAR(moved(part) / moved(far), share(part), 1e-3) << "the part at world z " << depths[part];
+  }
 }
 
 }  // namespace
