@@ -66,13 +66,36 @@ TEST_F(EventImageTest, TheTogglesChoiceIsStored) {
   EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 0), 1);
 }
 
+// An answer other than 2xx is an HTTP error, a connection dropped before any answer a network error; the log says
+// which.
 TEST_F(EventImageTest, AFailedPictureLeavesThePanelHiddenAndTheEventNew) {
-  server.Fault("/pictures/", "status", 8);
-  EXPECT_TRUE(Check());
-  app->Skip(2);
-  EXPECT_FALSE(Shown());
-  EXPECT_TRUE(panel->IsNewEventPopup());
-  EXPECT_TRUE(EventManager::FirstViewAfterAppPlay());
+  const std::vector<std::pair<std::string, std::string>> faults = {{"status", "networkError:False httpError:True"},
+                                                                   {"drop", "networkError:True httpError:False"}};
+  for (const auto& [fault, flags] : faults) {
+    server.Fault("/pictures/", fault, 8);
+    EXPECT_TRUE(Check());
+    app->WaitUntil([&] { return app->Logged("EventManager>LoadEventImg exception " + flags); });
+    EXPECT_TRUE(app->Logged("EventManager>LoadEventImg done:True " + flags)) << fault;
+    app->Skip(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(panel->IsNewEventPopup());
+    EXPECT_TRUE(EventManager::FirstViewAfterAppPlay());
+    server.ClearFaults();
+  }
+}
+
+// The dim follows the motion's curve past its end, as the picture does, before it settles at its 39 %.
+TEST_F(EventImageTest, TheDimOvershootsWithTheShowingMotion) {
+  ASSERT_TRUE(panel->IsVisibleEventPopup());
+  panel->LaunchPanel(true);
+  const Ref<SceneObject> dim = panel->Child("img_bg");
+  float deepest = 0;
+  app->WaitUntil([&] {
+    deepest = std::max(deepest, dim->Opacity());
+    return !panel->IsNewEventPopup();  // remembered as the motion ends
+  });
+  EXPECT_GT(deepest, 0.41f);
+  EXPECT_NEAR(dim->Opacity(), EventManager::kDimAlpha, 1e-3);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ PictureDownload::PictureDownload(std::string url, double timeOut, Done done, Tex
 }
 
 void PictureDownload::Received(const HttpResponse& response) {
+  _status = response.status;
+  _failed = !response.Ok();
   if (!response.Ok()) return _done.Take()(nullptr, response.error);
   RunInBackground<TexturePtr>([file = response.body, cover = _cover] { return Texture::DecodeShared(file, cover); },
                               {this, &PictureDownload::Decoded});

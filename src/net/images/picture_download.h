@@ -22,6 +22,11 @@ class PictureDownload final : public Tracked {
   PictureDownload& operator=(const PictureDownload&) = delete;
   ~PictureDownload() override { _call.Cancel(); }
 
+  // How the exchange ended: the answer's HTTP status, 0 until one came or when none could, and whether it failed, that
+  // status included when it is not 2xx, or the answer cut short.
+  int Status() const { return _status; }
+  bool Failed() const { return _failed; }
+
  private:
   void Received(const HttpResponse& response);
   void Decoded(TexturePtr texture);
@@ -29,6 +34,8 @@ class PictureDownload final : public Tracked {
   Done _done;
   Texture::Cover _cover;
   HttpCall _call;
+  int _status = 0;
+  bool _failed = false;
 };
 
 // What a cache files a picture under: its address, and after it the size to cover when there is one.

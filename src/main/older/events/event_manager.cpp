@@ -24,6 +24,7 @@ struct FirstView {
 };
 
 constexpr int64_t kTicksPerMillisecond = 10'000;
+constexpr double kDownloadSeconds = 30;
 
 int64_t TicksOf(DateTime time) {
   return static_cast<int64_t>((time - DateTime()).TotalMilliseconds()) * kTicksPerMillisecond;
@@ -104,21 +105,27 @@ void EventManager::LaunchPanel(bool show) {
   if (!GlobalConfig::GetInstance()->s_eventPopupID.empty()) LoadEventImg();
 }
 
+// A plain download of its own, which replaces one still under way.
 void EventManager::LoadEventImg() {
-  _picture.Release();
-  _picture.Load(GlobalConfig::GetInstance()->s_eventPopupImgURL, {this, &EventManager::CompleteDownload});
+  _download = std::make_unique<PictureDownload>(GlobalConfig::GetInstance()->s_eventPopupImgURL, kDownloadSeconds,
+                                                PictureDownload::Done{this, &EventManager::CompleteDownload});
 }
 
-// A failed download leaves the panel hidden and the event unseen.
-void EventManager::CompleteDownload(TexturePtr texture) {
-  Log::Info(Format("EventManager>LoadEventImg done:true networkError:{0} httpError:{0}", texture ? "false" : "true"));
-  if (!texture) {
-    Log::Warning("EventManager>LoadEventImg exception networkError:true httpError:true");
-    return;
+// A failed download leaves the panel hidden and the event unseen. The HTTP error is an answer other than 2xx, the
+// network's error any other failed exchange: no answer, or one cut short.
+void EventManager::CompleteDownload(TexturePtr texture, const std::string& error) {
+  const int status = _download->Status();
+  const bool httpError = status != 0 && (status < 200 || status > 299);
+  const bool networkError = _download->Failed() && !httpError;
+  Log::Info(Format("EventManager>LoadEventImg done:True networkError:{0} httpError:{1}", networkError, httpError));
+  if (networkError || httpError) {
+    return Log::Warning(
+        Format("EventManager>LoadEventImg exception networkError:{0} httpError:{1}", networkError, httpError));
   }
+  if (!texture) return Log::Warning("EventManager>LoadEventImg exception " + error);
   obj_panel->SetActive(true);
   img_bg->SetActive(true);
-  img_event->SetTexture(texture);
+  img_event->SetTexture(std::move(texture));
   ImageUtil::AdjustImgSize(i_initImgW, i_initImgH, img_event, ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE, true);
   GlobalConfig::GetInstance()->SetEncryptPrefs(s_lastViewDateKey, std::to_string(TicksOf(DateTime::Now())));
   Step(0);
@@ -127,9 +134,10 @@ void EventManager::CompleteDownload(TexturePtr texture) {
       .OnComplete({this, &EventManager::OnCompleteLaunchHandler});
 }
 
+// The eased value overshoots its ends, and so does the dim, as the curve does; colours stop at 0 and 1 by themselves.
 void EventManager::Step(float value) {
-  img_event->SetColor(Color::White().WithAlpha(std::clamp(value, 0.f, 1.f)));
-  img_bg->SetOpacity(std::clamp(value, 0.f, 1.f) * kDimAlpha);
+  img_event->SetColor(Color::White().WithAlpha(value));
+  img_bg->SetOpacity(value * kDimAlpha);
 }
 
 void EventManager::OnCompleteLaunchHandler() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/tween.h"
-#include "net/images/held_picture.h"
+#include "net/images/picture_download.h"
 
 namespace engine {
 class Button;
@@ -42,7 +43,7 @@ class EventManager final : public Component {
   void Start() override;
 
   void ShowIfDue();
-  void CompleteDownload(TexturePtr texture);
+  void CompleteDownload(TexturePtr texture, const std::string& error);
   void Step(float value);
   void OnCompleteLaunchHandler();
   void OnChangeDontLookLaterToggle(bool on);
@@ -56,7 +57,7 @@ class EventManager final : public Component {
   int i_initImgW = 0;
   int i_initImgH = 0;
   bool b_showFlag = false;
-  HeldPicture _picture;
+  std::unique_ptr<PictureDownload> _download;
 };
 
 }  // namespace Trovi
