@@ -113,6 +113,15 @@ TEST_F(MallTabs, ARowBoundAgainShowsTheNewStock) {
   EXPECT_TRUE(app->SeesText("품 절"));
 }
 
+// The header counts the member's batteries, ten for the ready member, and follows them as they change.
+TEST_F(MallTabs, TheCouponListCountsTheBatteries) {
+  const auto popup = OpenList(1);
+  const auto batteries = [&] { return popup->Child<Text>("Battery_Text")->Value(); };
+  EXPECT_EQ(batteries(), "X 10");
+  BatteryManager::Instance()->SetBatteryCount(7);
+  app->WaitUntil([&] { return batteries() == "X 7"; }, 2);
+}
+
 // A category without a table row shows an empty list under its "all" entry.
 TEST_F(MallTabs, ACategoryWithoutARowIsAnEmptyList) {
   const auto popup = OpenList(14);

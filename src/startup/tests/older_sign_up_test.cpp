@@ -163,6 +163,37 @@ TEST_F(OlderSignUpTest, AnExpiredCodeLetsTheNumberBeSentAgain) {
   EXPECT_TRUE(app->SeesText("03:00"));
 }
 
+// A page slides by the screen's width, the canvas's 720 units: going on, the page that enters comes from a screen away
+// on the right and the one that leaves ends a screen away on the left; going back, the other way round. So the two pass
+// side by side, and never stand over each other.
+TEST_F(OlderSignUpTest, PagesSlideAWholeScreenWidthEachWay) {
+  const Ref<SceneObject> first = wizard->Child("Page_0");
+  const Ref<SceneObject> second = wizard->Child("Page_1");
+  const float firstRest = first->LocalPosition().x;
+  const float secondRest = second->LocalPosition().x;
+  // The farthest the entering page stands from its place, until the leaving one has gone.
+  const auto slide = [&](const Ref<SceneObject>& entering, float rest, const Ref<SceneObject>& leaving) {
+    float farthest = 0;
+    app->WaitUntil([&] {
+      const float offset = entering->LocalPosition().x - rest;
+      if (std::abs(offset) > std::abs(farthest)) farthest = offset;
+      return !leaving->ActiveSelf();
+    });
+    return farthest;
+  };
+
+  app->Tap("모두 동의합니다");
+  app->Tap("btn_next");
+  EXPECT_GT(slide(second, secondRest, first), 360);  // its first frame of the slide has already brought it closer
+  EXPECT_NEAR(first->LocalPosition().x - firstRest, -720, 0.5);
+  EXPECT_NEAR(second->LocalPosition().x, secondRest, 0.5);
+
+  app->Tap("btn_back");
+  EXPECT_LT(slide(first, firstRest, second), -360);
+  EXPECT_NEAR(second->LocalPosition().x - secondRest, 720, 0.5);
+  EXPECT_NEAR(first->LocalPosition().x, firstRest, 0.5);
+}
+
 TEST_F(OlderSignUpTest, BackOnTheFirstPageReturnsToTheLogin) {
   app->Tap("btn_back");
   app->Wait(0.8);

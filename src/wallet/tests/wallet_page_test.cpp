@@ -28,6 +28,7 @@ namespace Trovi {
 namespace {
 
 using HISTORY_TYPE = UIWalletHistoryDetailPopUp::HISTORY_TYPE;
+using testing::ElementsAre;
 
 // Single precision would give 0.52 for 0.53, 45000124 for 45000123, and round where these cut.
 TEST(WalletAmounts, PricesAreCutAsDecimalsToTwoPlaces) {
@@ -130,6 +131,33 @@ TEST(WalletHistory, EachKindHasItsIconAndLayout) {
     EXPECT_EQ(UIWalletHistoryDetailPopUp::GetHistoryType(each.type), each.layout) << each.type;
   }
   EXPECT_EQ(UIWalletHistoryCell::GetSpriteName("failed"), "ico_fail");
+}
+
+// A transaction's detail shows the one layout of its kind, filled from the reply, and keeps the other five hidden.
+TEST_F(AppTest, ATransactionDetailShowsOnlyTheLayoutOfItsKind) {
+  SignIn();
+  const std::vector<std::pair<std::string, std::string>> kinds = {
+      {"deposit", "Deposit_Info"}, {"mining", "Mining_Info"}, {"exchange", "Change_Info"}};
+  for (const auto& [type, layout] : kinds) {
+    server.Reply("AI604", R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "1500",
+      "to_address": "0xto", "user_from_address": "0xfrom", "commission": "5", "memo": "thanks", "type": ")" +
+                              type + R"("}})");
+    auto& param = UIWalletHistoryDetailPopUp::Param();
+    param.TransactionID = 7;
+    const auto popup = ShowPopup<UIWalletHistoryDetailPopUp>(param);
+    app->WaitForIdle();
+    std::vector<std::string> shown;
+    for (int kind = 0; kind < static_cast<int>(HISTORY_TYPE::Max_Type); ++kind) {
+      const std::string name = EnumName(static_cast<HISTORY_TYPE>(kind));
+      if (popup->Child(name)->ActiveSelf()) shown.push_back(name);
+    }
+    EXPECT_THAT(shown, ElementsAre(layout)) << type;
+    EXPECT_THAT(app->TextOf(layout + "/Count_Img"), testing::EndsWith("\n1500QRB")) << type;
+    EXPECT_THAT(app->TextOf(layout + "/Memo_Img"), testing::EndsWith("\nthanks")) << type;
+    popup->Close();
+    app->WaitUntilGone(layout);
+  }
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "7");
 }
 
 TEST_F(AppTest, TheDepositAddressIsCopiedAndSharedAsItStands) {
