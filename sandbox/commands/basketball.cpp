@@ -1,7 +1,8 @@
 // AR basketball: a start that hands the app the game's rules and takes a play of the day, and a result that keeps the
-// member's best score for the ranking. A forfeit is a result with score 0.
+// member's best score for the ranking and a won game for its coupon-book piece. A forfeit is a result with score 0.
 
 #include "commands/families.h"
+#include "world/basketball_wins.h"
 #include "world/batteries.h"
 #include "world/progress.h"
 
@@ -53,6 +54,7 @@ Json SaveGameResult(Call& call) {
   }
   member.erase("basketball_game");
   const int64_t score = result.at("score");
+  if (score >= kTargetScore) KeepBasketballWin(member, result.at("game_session_id"));
   if (score > member.at("basketball_best").get<int64_t>()) member["basketball_best"] = score;
   return Json::object();
 }

@@ -5,6 +5,7 @@
 #include "base/calendar.h"
 #include "base/text.h"
 #include "commands/families.h"
+#include "world/basketball_wins.h"
 #include "world/coupons.h"
 #include "world/points.h"
 
@@ -81,7 +82,8 @@ Json GetIllustratedBookStatus(Call& call) {
           {"exchange_lp", entry.at("exchange_lp")}};
 }
 
-// A basketball game won gives one piece, once per game: a piece not yet held of a running entry, at random.
+// A basketball game won gives one piece, once per game: a piece not yet held of a running entry, at random. Only a
+// game that the member played under the server's session and whose result won counts.
 Json GetIllustratedBookPiece(Call& call) {
   Json& member = call.Member();
   const std::string& session = call.Text("game_session_id");
@@ -90,6 +92,7 @@ Json GetIllustratedBookPiece(Call& call) {
   if (session.empty() || std::find(rewarded.begin(), rewarded.end(), session) != rewarded.end()) {
     throw Refusal{"error", "이미 조각을 받은 게임입니다."};
   }
+  if (!WonBasketball(member, session)) throw Refusal{"not_won", "이긴 농구 게임에만 조각을 드립니다."};
   std::vector<std::pair<const Json*, int64_t>> open;
   for (const Json& entry : call.world.Content("coupon_books")) {
     if (!entry.at("active").get<bool>()) continue;
@@ -101,6 +104,7 @@ Json GetIllustratedBookPiece(Call& call) {
   if (open.empty()) throw Refusal{"error", "모든 조각을 모았습니다."};
   const auto [entry, piece] = open[call.world.Roll(0, std::ssize(open) - 1)];
   HeldPieces(member, *entry).push_back(piece);
+  ForgetBasketballWin(member, session);
   rewarded.push_back(session);
   return {{"ib_piece_no", piece},
           {"ib_piece_img", PieceUrl(call, *entry, piece)},

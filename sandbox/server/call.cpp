@@ -63,11 +63,18 @@ Json& Call::Member() {
   return *_member;
 }
 
+// The phone's own 114 alone would leave the free game open for ever, so the server counts it itself: once taken, only
+// a start sent again for that same open game (RepeatedStart, checked before this) gets it.
 bool Call::TutorialStart(std::string_view tutorial) {
   if (Integer("tutorial_flag") != 1) return false;
-  if (Member().at("tutorial_status").value(tutorial, 0) != 0) {
+  Json& member = Member();
+  if (member.at("tutorial_status").value(tutorial, 0) != 0) {
     throw Refusal{"tutorial_done", "이미 완료한 튜토리얼입니다."};
   }
+  Json& taken = member["tutorial_free_starts"];
+  if (!taken.is_object()) taken = Json::object();
+  if (taken.contains(tutorial)) throw Refusal{"tutorial_played", "튜토리얼 게임은 한 번만 무료로 할 수 있습니다."};
+  taken[std::string(tutorial)] = world.Now();
   return true;
 }
 

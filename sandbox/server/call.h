@@ -26,7 +26,7 @@ class Call {
   // The member whose session cookie came with the request. Refuses with "not_login" or "login_changing".
   Json& Member();
   // Whether the request asks for the free start of the member's tutorial `tutorial` (a key of its
-  // `tutorial_status`). Refuses one whose tutorial the member has already finished.
+  // `tutorial_status`). Refuses one whose tutorial the member has already finished, or whose free game was taken.
   bool TutorialStart(std::string_view tutorial);
   // A game's start that the phone sends again, its answer lost, while the game it opened is still unplayed (`open` is
   // the member's open session of that game): the answer it had, and nothing is charged again.

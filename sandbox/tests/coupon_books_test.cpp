@@ -10,18 +10,36 @@ class CouponBooks : public SandboxTest {
   Json Claim(int idx, const std::string& kind) {
     return Send("AI503", {{"ib_idx", std::to_string(idx)}, {"request_type", kind}});
   }
+  // A basketball game started and reported as the app does, under the session its start gave; 100 wins it.
+  std::string Play(int64_t score) {
+    const std::string game = Send("AI307", {{"tutorial_flag", "0"}}).at("game_session_id");
+    const Json result = {
+        {"game_session_id", game}, {"score", score}, {"ball_count", 10}, {"current_time", "2026-03-02 12:00:00"}};
+    EXPECT_EQ(Result("AI308", {{"result", Enciphered(result)}}), "ok");
+    return game;
+  }
+  Json Piece(const std::string& game) { return Send("AI502", {{"game_session_id", game}}); }
+  void GiveGames(int count) {
+    Control("member", {{"coupon_book", nullptr},
+                       {"batteries", 3 * count},
+                       {"basketball_chances", count},
+                       {"daily", {{"basketball_plays_left", count}}}});
+  }
 };
 
-TEST_F(CouponBooks, EveryGameGivesOneNewPieceOnce) {
-  Control("member", {{"coupon_book", nullptr}});
+TEST_F(CouponBooks, EveryWonGameGivesOneNewPieceOnce) {
+  GiveGames(13);
   std::set<std::pair<int, int>> won;
+  std::string first;
   for (int game = 0; game < 12; ++game) {
-    const Json reply = Send("AI502", {{"game_session_id", "game-" + std::to_string(game)}});
+    const std::string session = Play(100);
+    if (first.empty()) first = session;
+    const Json reply = Piece(session);
     ASSERT_EQ(reply.at("result"), "ok") << reply;
     EXPECT_TRUE(won.emplace(reply.at("coupon_data").at("idx"), reply.at("ib_piece_no")).second);
   }
-  EXPECT_EQ(Result("AI502", {{"game_session_id", "game-0"}}), "error");
-  EXPECT_EQ(Result("AI502", {{"game_session_id", "game-12"}}), "error");  // all twelve are held
+  EXPECT_EQ(Piece(first).at("result_text"), "이미 조각을 받은 게임입니다.");
+  EXPECT_EQ(Piece(Play(100)).at("result_text"), "모든 조각을 모았습니다.");
   for (const Json& coupon : Book()) {
     for (const Json& piece : coupon.at("pieces")) EXPECT_EQ(piece.at("aquired"), 1);
   }
@@ -32,6 +50,28 @@ TEST_F(CouponBooks, EveryGameGivesOneNewPieceOnce) {
       EXPECT_EQ(Get(url.substr(url.find("/pictures/"))).status, 200) << url;
     }
   }
+}
+
+// A piece needs a game that this member won under the server's session: not a made-up id, a game lost, one still
+// open, or another member's win.
+TEST_F(CouponBooks, AGameThatTheMemberDidNotWinGivesNoPiece) {
+  GiveGames(3);
+  const std::string lost = Play(99);
+  const std::string open = Send("AI307", {{"tutorial_flag", "0"}}).at("game_session_id");
+  Control("member", {{"id", "other@trovi.example"},
+                     {"password", "other1234!"},
+                     {"batteries", 3},
+                     {"daily", {{"basketball_plays_left", 1}}}});
+  const std::string mine = session;
+  ASSERT_EQ(LogIn("other@trovi.example", "other1234!").at("result"), "ok");
+  const std::string theirs = Play(120);
+  session = mine;
+  for (const std::string& game : {std::string("BB1abcd"), lost, open, theirs}) {
+    const Json refused = Piece(game);
+    EXPECT_EQ(refused.at("result"), "not_won") << game;
+    EXPECT_EQ(refused.at("result_text"), "이긴 농구 게임에만 조각을 드립니다.");
+  }
+  EXPECT_FALSE(Read("member").contains("coupon_book"));
 }
 
 TEST_F(CouponBooks, ACompleteBookBecomesOneMobileCouponOrPointsOnceSoldOut) {

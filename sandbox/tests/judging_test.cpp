@@ -60,6 +60,25 @@ TEST_F(Judging, ATutorialsFreeStartIsOnlyForAMemberWhoHasNotFinishedIt) {
   EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
 }
 
+// The server counts a tutorial's free game itself, as its start is taken, whether or not the phone ever says the
+// tutorial is done: the same start sent again while that game is open gets the same game, and a later one is refused.
+TEST_F(Judging, ATutorialsFreeGameIsTakenOncePerMember) {
+  for (const TutorialStart& start : kTutorialStarts) {
+    Control("member", {{"tutorial_status", {{start.tutorial, 0}}}});
+    const Json first = Send(start.code, start.form);
+    ASSERT_EQ(first.at("result"), "ok") << start.code;
+    EXPECT_EQ(Send(start.code, start.form), first) << start.code;
+    Control("member", {{"kept_start", nullptr}});  // as once that game has its result
+    const Json later = Send(start.code, start.form);
+    EXPECT_EQ(later.at("result"), "tutorial_played") << start.code;
+    EXPECT_EQ(later.at("result_text"), "튜토리얼 게임은 한 번만 무료로 할 수 있습니다.");
+  }
+  const Json member = Read("member");
+  EXPECT_EQ(member.at("batteries"), 10);
+  EXPECT_EQ(member.at("basketball_chances"), 5);
+  EXPECT_EQ(Send("AI811").at("event_data").at(0).at("possible_ticket_count"), 2);
+}
+
 // A start sent again, its answer lost on the way, is the game it opened and is charged once; once that game has ended,
 // the same start is a new game and is charged again.
 TEST_F(Judging, AStartSentAgainWhileItsGameIsOpenIsChargedOnce) {

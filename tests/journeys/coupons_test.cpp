@@ -34,10 +34,10 @@ class Coupons : public testing::Test, public AppRig, public Tracked {
 };
 
 TEST_F(Coupons, APieceWonCompletesABookWhoseMobileCouponIsShownAtTheTillAndUsed) {
-  server.SeedMember(R"({"coupon_book": {"13": [0, 1, 2]}})");
+  server.SeedMember(R"({"coupon_book": {"13": [0, 1, 2]}, "basketball_wins": ["basketball-1"]})");
   StartAtHome();
 
-  // The end of a basketball game: the one piece still open is won, and lights up once the background rests.
+  // The end of a won basketball game: the one piece still open is won, and lights up once the background rests.
   SharedGame().s_gameSessionID = "basketball-1";
   const auto won = ShowPopup<UICouponBookResultPopUp>();
   app->WaitUntil([&] { return won->State() == UICouponBookResultPopUp::BG_STATE::STAY_TYPE; }, 5);

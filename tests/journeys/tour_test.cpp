@@ -585,6 +585,7 @@ TEST(Tour, MallTutorial) {
 TEST(Tour, Coupons) {
   AppRig rig;
   Driver& app = *rig.app;
+  rig.server.SeedMember(R"({"basketball_wins": ["tour-basketball"]})");
   rig.StartAtHome();
   Trovi::UICouponPage::Open(false);
   app.WaitForIdle();
