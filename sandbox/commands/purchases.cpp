@@ -1,7 +1,9 @@
-// Store receipts. Each is credited once, however often it is sent.
+// Store receipts, checked against what the store's side was told as each was paid. Each is credited once, however
+// often it is sent.
 
 #include "commands/families.h"
 #include "world/progress.h"
+#include "world/store_purchases.h"
 #include "world/tables.h"
 
 namespace sandbox {
@@ -31,13 +33,28 @@ void GrantProduct(Call& call, const Json& product) {
   }
 }
 
-Json RedeemReceipt(Call& call) {
+// A receipt is credited only once the store's side says it was paid, for that product, with that receipt's proof; and
+// only to one member, however often it is sent.
+void CheckWithTheStore(Call& call, const std::string& transaction, const Json& product,
+                       std::initializer_list<const char*> proof) {
+  const Json* paid = StorePurchase(call.world, transaction);
+  bool matches = paid && paid->at("productId") == product.at("code");
+  for (const char* key : proof) matches = matches && paid->value(key, "") == call.Text(key);
+  if (!matches) throw Refusal{"receipt_unknown", "스토어에서 확인되지 않은 결제입니다."};
+  const Json& receipts = call.world.State().at("receipts");
+  if (receipts.contains(transaction) && receipts.at(transaction).at("member") != call.Member().at("no")) {
+    throw Refusal{"receipt_used", "다른 회원에게 이미 지급된 결제입니다."};
+  }
+}
+
+Json RedeemReceipt(Call& call, std::initializer_list<const char*> proof) {
   Json& member = call.Member();
   const Json* product = FindBy(TableRows(call.world, "ProductsDataTable"), "code", call.Text("productCode"));
   const std::string& transaction = call.Text("transactionId");
   if (!product || product->at("price") != call.Integer("price") || transaction.empty()) {
     throw Refusal{"error", "결제 정보를 확인할 수 없습니다."};
   }
+  CheckWithTheStore(call, transaction, *product, proof);
   if (Json& receipts = call.world.State().at("receipts"); !receipts.contains(transaction)) {
     GrantProduct(call, *product);
     receipts[transaction] = {{"member", member.at("no")}, {"product", product->at("code")}};
@@ -50,11 +67,14 @@ Json RedeemReceipt(Call& call) {
           {"vip_info", member.at("vip_info")}};
 }
 
+Json RedeemGoogleReceipt(Call& call) { return RedeemReceipt(call, {"packageName", "purchaseToken"}); }
+Json RedeemAppleReceipt(Call& call) { return RedeemReceipt(call, {"originalTransactionIdentifier"}); }
+
 }  // namespace
 
 void AddPurchaseCommands(Routes& routes) {
-  routes.ForMembers(755, RedeemReceipt);
-  routes.ForMembers(756, RedeemReceipt);
+  routes.ForMembers(755, RedeemGoogleReceipt);
+  routes.ForMembers(756, RedeemAppleReceipt);
 }
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include "base/cipher.h"
 #include "commands/families.h"
 #include "server/control.h"
+#include "server/store_side.h"
 #include "world/members.h"
 
 namespace sandbox {
@@ -23,6 +24,11 @@ Response Sandbox::Handle(const Request& request) {
   if (request.path.starts_with(Control::kPrefix)) {
     if (request.Header("X-Control-Token") != _controlToken) return {.status = 403, .body = R"({"error": "forbidden"})"};
     Response response = Control(_world, _faults, _log).Answer(request);
+    _world.Save();
+    return response;
+  }
+  if (request.path.starts_with(StoreSide::kPrefix)) {
+    Response response = StoreSide(_world).Answer(request);
     _world.Save();
     return response;
   }

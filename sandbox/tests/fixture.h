@@ -68,6 +68,28 @@ class SandboxTest : public testing::Test {
     ASSERT_EQ(response.status, 200) << response.body;
   }
 
+  // What the desktop store tells the store's side as a purchase is paid, with the configuration's key unless another
+  // is given.
+  Response RegisterPurchase(const Form& purchase, std::optional<std::string> key = std::nullopt) {
+    if (!key) key = Json::parse(ReadFile(BuildFolder() + "/config/sandbox.json").value_or("{}")).at("store_key");
+    Request request{.method = "POST", .path = "/store/purchases", .headers = {{"Authorization", "Bearer " + *key}}};
+    for (const auto& [name, value] : purchase) request.fields.push_back({name, value});
+    return server->Handle(request);
+  }
+  // A Google Play receipt's form, paid at the store unless told otherwise.
+  Form Receipt(const std::string& product, int64_t price, const std::string& transaction, bool paid = true) {
+    Form receipt = {{"productId", product},
+                    {"transactionId", transaction},
+                    {"packageName", "com.trovi.app"},
+                    {"purchaseToken", "token-" + transaction}};
+    if (paid) {
+      EXPECT_EQ(RegisterPurchase(receipt).status, 200);
+    }
+    receipt.erase("productId");
+    receipt.insert({{"productCode", product}, {"price", std::to_string(price)}, {"extra_data", ""}});
+    return receipt;
+  }
+
   Json LogIn(const std::string& id, const std::string& secret) {
     Json reply = Send("AI103", {{"id", id}, {"passwd", secret}});
     if (reply["result"] == "ok") session = reply["data"]["sess_id"];

@@ -18,7 +18,7 @@ TEST_F(Rewards, BatteriesRechargeOnTheClockUpToTen) {
 
 TEST_F(Rewards, AReceiptIsCreditedOnceAndTheDailyCountResetsAtMidnight) {
   Control("member", {{"batteries", 0}});
-  Form receipt = {{"productCode", "battery_small"}, {"transactionId", "T1"}, {"price", "1200"}, {"extra_data", ""}};
+  Form receipt = Receipt("battery_small", 1200, "T1");
   for (int sent = 0; sent < 2; ++sent) {
     Json reply = Send("AI755", receipt);
     EXPECT_EQ(reply["possble_buy_battery_count"], 5);

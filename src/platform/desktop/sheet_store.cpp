@@ -5,13 +5,16 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/reflect.h"
+#include "engine/base/text.h"
 #include "engine/scene/background.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/ciphers.h"
+#include "platform/configuration.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/store_receipt.h"
 
 namespace platform {
@@ -35,6 +38,29 @@ StorePurchase NewPurchase(const std::string& productId, const std::string& paylo
   return {.transactionId = transactionId, .productId = productId, .receipt = WriteReceipt({entry}), .payload = payload};
 }
 
+// The store's own servers take each payment, so that the game's server can ask them whether a receipt was paid. They
+// know the store by its key.
+std::optional<HttpRequest> Registration(const StorePurchase& purchase) {
+  const Configuration& configuration = Use<Configuration>();
+  const std::string address = configuration.Get("store_url").AsString();
+  const std::string key = configuration.Get("store_key").AsString();
+  const std::vector<ReceiptEntry> entries = ReadReceipt(purchase.receipt);
+  if (address.empty() || key.empty() || entries.size() != 1) return std::nullopt;
+  const ReceiptEntry& entry = entries.front();
+  std::string form;
+  for (const auto& [name, value] : {std::pair{"productId", entry.productId},
+                                    {"transactionId", entry.transactionId},
+                                    {"packageName", entry.packageName},
+                                    {"purchaseToken", entry.purchaseToken}}) {
+    form += (form.empty() ? "" : "&") + std::string(name) + "=" + PercentEscape(value);
+  }
+  return HttpRequest{.url = address + "/purchases",
+                     .method = HttpRequest::Method::PostForm,
+                     .headers = {{"Authorization", "Bearer " + key}},
+                     .form = std::move(form),
+                     .timeOut = 15};
+}
+
 class SheetStore final : public Store, public Tracked {
  public:
   void Initialize(const std::vector<ConsumableProduct>& products, Listener listener) override {
@@ -50,7 +76,9 @@ class SheetStore final : public Store, public Tracked {
 
   void InitiatePurchase(const std::string& productId, const std::string& payload) override {
     if (!IsAvailableToPurchase(productId)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-    if (_sheet || IsUnfinished(productId)) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
+    if (_sheet || _paying || IsUnfinished(productId)) {
+      return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
+    }
     OpenSheet(productId, payload);
   }
 
@@ -130,12 +158,29 @@ class SheetStore final : public Store, public Tracked {
     _sheet = nullptr;
   }
 
+  // The payment is taken once the store's servers have it; until then nothing is kept, since nothing was paid.
   void Pay(const std::string& productId, const std::string& payload) {
     CloseSheet();
     const StorePurchase purchase = NewPurchase(productId, payload);
+    const std::optional<HttpRequest> registration = Registration(purchase);
+    if (!registration) {
+      Log::Error("The store has no address and key of its servers in the configuration");
+      return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
+    }
+    _paying = true;
+    Http::Client().Send(*registration,
+                        {this, [this, purchase](const HttpResponse& answer) { Paid(purchase, answer); }});
+  }
+
+  void Paid(const StorePurchase& purchase, const HttpResponse& answer) {
+    _paying = false;
+    if (!answer.Ok()) {
+      Log::Warning("The store's servers did not take the payment of " + purchase.productId + ": " + answer.error);
+      return _listener.purchaseFailed(purchase.productId, PurchaseFailureReason::PurchasingUnavailable);
+    }
     _unfinished.push_back(purchase);
     Save();
-    CallNextFrame({this, [this, purchase] { Deliver(purchase); }});
+    Deliver(purchase);
   }
 
   void Answer(const std::string& productId, PurchaseFailureReason reason) {
@@ -160,6 +205,7 @@ class SheetStore final : public Store, public Tracked {
   std::vector<ConsumableProduct> _products;
   Listener _listener;
   bool _initialized = false;
+  bool _paying = false;
   std::vector<StorePurchase> _unfinished;
   Ref<SceneObject> _sheet;
 };
