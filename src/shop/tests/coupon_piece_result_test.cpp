@@ -28,7 +28,11 @@ constexpr char kPiece[] = R"({"result": "ok", "result_text": "", "ib_piece_no": 
 
 class CouponPieceResultTest : public AppTest {
  protected:
-  void SetUp() override { StartAtHome(); }
+  // The game of the piece asked for is one that the member won, as the server's own answer needs.
+  void SetUp() override {
+    server.SeedMember(R"({"basketball_wins": ["basketball-7"]})");
+    StartAtHome();
+  }
 
   Ref<UICouponBookResultPopUp> Ask() {
     SharedGame().s_gameSessionID = "basketball-7";
