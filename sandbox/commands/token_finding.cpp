@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "commands/families.h"
 #include "world/batteries.h"
 #include "world/ledger.h"
@@ -48,6 +49,12 @@ Json RandomTokenMiningStart(Call& call) {
   return call.KeepStart(OpenGameId(call), std::move(reply));
 }
 
+// The store product that a product hunt looks for, 0 when the start names none (a spot's plain token game).
+int64_t HuntedProduct(const Call& call) {
+  const Field* product = call.request.Find("st_prd_idx");
+  return product ? ParseInteger(product->value).value_or(0) : 0;
+}
+
 Json FixedTokenMiningStart(Call& call) {
   if (auto again = call.RepeatedStart(OpenGameId(call))) return *again;
   const Json* event = FindStoreEvent(call.world, "st_no", call.Integer("st_no"));
@@ -57,7 +64,8 @@ Json FixedTokenMiningStart(Call& call) {
                {"min", 1},
                {"max", 5},
                {"st_no", event->at("st_no")},
-               {"spot_idx", call.Integer("spot_idx")}};
+               {"spot_idx", call.Integer("spot_idx")},
+               {"st_prd_idx", HuntedProduct(call)}};
   Json reply = OpenGame(call, std::move(game));
   reply["is_coupon"] = 0;
   return call.KeepStart(OpenGameId(call), std::move(reply));

@@ -33,6 +33,7 @@ constexpr Vector3 kMascotPosition{0, 0.142f, -0.048f};
 constexpr Vector3 kMascotAngles{-90, 0, 180};
 constexpr Vector3 kTapTargetPosition{0, 0.01f, 0};
 constexpr Vector3 kTapTargetAngles{90, 0, 0};
+constexpr int kPictureQuality = 85;
 
 Ref<SceneObject> Shown(Ref<SceneObject> object, bool shown) {
   if (object) object->SetActive(shown);
@@ -143,7 +144,24 @@ void ObjectRecognitionSceneManager::Track() {
   if (_curStateType != RECOGNITION_STATE::TRACKING_STATE && _curStateType != RECOGNITION_STATE::TRACKING_SUCCESS_STATE)
     return;
   _lastFrame = _frames.Next();
-  if (_lastFrame) _tracker.Track(*_lastFrame, ARCamera.Get(), _camera ? _camera->FieldOfView() : 60);
+  if (!_lastFrame) return;
+  _tracker.Track(*_lastFrame, ARCamera.Get(), _camera ? _camera->FieldOfView() : 60);
+  if (SeesTheProduct()) _productFrame = _lastFrame;
+}
+
+// By the product's own target, or by the one that the cloud recognition named it on.
+bool ObjectRecognitionSceneManager::SeesTheProduct() {
+  if (!_cloudTarget) _cloudTarget = SceneObject::Root().Find("CloudImageTarget");
+  const auto entry = _dataDic.find(Statics().ProductData.st_prd_img_name);
+  for (const Ref<SceneObject>& target :
+       {entry == _dataDic.end() ? Ref<SceneObject>() : entry->second.TrackingObject, _cloudTarget}) {
+    const Ref<ImageTrackable> trackable = target ? target->GetComponent<ImageTrackable>() : nullptr;
+    if (trackable && trackable->TrackableName == Statics().ProductData.st_prd_img_name &&
+        trackable->Status() >= TrackableStatus::TRACKED) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The drawn street shows what it holds up to the camera as the frames have it: the same picture, turned and covered.
@@ -287,6 +305,12 @@ bool ObjectRecognitionSceneManager::SendMiningResult(
   if (_resultSent) return false;
   auto& api = GetApi<API::FixedTokenMiningResult>();
   api.RequestData().data = RequestCipher::EncryptedString(ResultJson({Statics().MiningSessionID, passResult}));
+  // A find is paid for what the server itself recognises in the picture, not for the phone's word.
+  api.RequestData().picture = {};
+  if (passResult == 1 && _productFrame) {
+    api.RequestData().picture = {
+        {.data = _productFrame->EncodeJpeg(kPictureQuality), .fileName = "picture.jpg", .contectType = "image/jpeg"}};
+  }
   api.CompleteMsg = std::move(complete);
   // Only an accepted result closes the session; after an error the player may leave and report again.
   api.Request({this, [this] { _resultSent = false; }});

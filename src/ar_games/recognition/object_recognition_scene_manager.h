@@ -115,6 +115,7 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   void AddTarget(const Ref<ImageTrackable>& trackable, int number);
   void CompleteFixedTokenMiningResult(const API::FixedTokenMiningResultResponse& reply);
   void Track();
+  bool SeesTheProduct();
   void ShowHeldPicture();
   void OnCameraStarted();
 
@@ -128,6 +129,9 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   RecognitionFrames _frames;
   Ref<Camera> _camera;
   TexturePtr _lastFrame;
+  // The last frame in which the chosen product was tracked: the server looks for the product in it.
+  TexturePtr _productFrame;
+  Ref<SceneObject> _cloudTarget;
   Sprite _productIcon;
   bool _resultSent = false;
   Subscription _cameraStarted;
