@@ -1,6 +1,7 @@
 #include "platform/desktop/sheet_store.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -76,9 +77,7 @@ class SheetStore final : public Store, public Tracked {
 
   void InitiatePurchase(const std::string& productId, const std::string& payload) override {
     if (!IsAvailableToPurchase(productId)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-    if (_sheet || _paying || IsUnfinished(productId)) {
-      return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
-    }
+    if (_sheet || IsUnfinished(productId)) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
     OpenSheet(productId, payload);
   }
 
@@ -158,29 +157,42 @@ class SheetStore final : public Store, public Tracked {
     _sheet = nullptr;
   }
 
-  // The payment is taken once the store's servers have it; until then nothing is kept, since nothing was paid.
+  // The player has paid: the purchase is kept before anything else, so that a kill while the store's servers are told
+  // of it loses nothing, and the app hears of it once they have it.
   void Pay(const std::string& productId, const std::string& payload) {
     CloseSheet();
     const StorePurchase purchase = NewPurchase(productId, payload);
-    const std::optional<HttpRequest> registration = Registration(purchase);
-    if (!registration) {
+    if (!Registration(purchase)) {
       Log::Error("The store has no address and key of its servers in the configuration");
       return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     }
-    _paying = true;
-    Http::Client().Send(*registration,
-                        {this, [this, purchase](const HttpResponse& answer) { Paid(purchase, answer); }});
-  }
-
-  void Paid(const StorePurchase& purchase, const HttpResponse& answer) {
-    _paying = false;
-    if (!answer.Ok()) {
-      Log::Warning("The store's servers did not take the payment of " + purchase.productId + ": " + answer.error);
-      return _listener.purchaseFailed(purchase.productId, PurchaseFailureReason::PurchasingUnavailable);
-    }
     _unfinished.push_back(purchase);
     Save();
-    Deliver(purchase);
+    Register(purchase, true);
+  }
+
+  // Telling the store's servers again is harmless: they take the same purchase again. The player is told of a failure
+  // only for the payment just made.
+  void Register(const StorePurchase& purchase, bool justPaid) {
+    const std::optional<HttpRequest> registration = Registration(purchase);
+    if (!registration) return Deliver(purchase);  // the app tells what is wrong with its receipt
+    if (!_registering.insert(purchase.transactionId).second) return;
+    Http::Client().Send(*registration, {this, [this, purchase, justPaid](const HttpResponse& answer) {
+                                          Registered(purchase, answer, justPaid);
+                                        }});
+  }
+
+  // Without the store's servers there is no payment that the game's server could credit. The purchase is kept all the
+  // same, as the player paid, and told again at the next start.
+  void Registered(const StorePurchase& purchase, const HttpResponse& answer, bool justPaid) {
+    _registering.erase(purchase.transactionId);
+    if (answer.Ok()) {
+      _registered.insert(purchase.transactionId);
+      return Deliver(purchase);
+    }
+    Log::Warning("The store's servers did not take the payment of " + purchase.productId + ": " + answer.error +
+                 "; it is told again at the next start");
+    if (justPaid) _listener.purchaseFailed(purchase.productId, PurchaseFailureReason::PurchasingUnavailable);
   }
 
   void Answer(const std::string& productId, PurchaseFailureReason reason) {
@@ -198,14 +210,22 @@ class SheetStore final : public Store, public Tracked {
     if (_listener.purchased(purchase) == PurchaseProcessingResult::Complete) FinishPurchase(purchase.transactionId);
   }
 
+  // Each purchase reaches the app once the store's servers have it, in this run.
   void DeliverUnfinished() {
-    for (const StorePurchase& purchase : std::vector(_unfinished)) Deliver(purchase);
+    for (const StorePurchase& purchase : std::vector(_unfinished)) {
+      if (_registered.contains(purchase.transactionId)) {
+        Deliver(purchase);
+      } else {
+        Register(purchase, false);
+      }
+    }
   }
 
   std::vector<ConsumableProduct> _products;
   Listener _listener;
   bool _initialized = false;
-  bool _paying = false;
+  std::set<std::string> _registering;
+  std::set<std::string> _registered;
   std::vector<StorePurchase> _unfinished;
   Ref<SceneObject> _sheet;
 };

@@ -2,6 +2,7 @@
 
 #include "main/battery/battery_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/store_receipt.h"
 #include "records/tables/shop_tables.h"
@@ -91,6 +92,29 @@ TEST_F(Purchases, AFailedPaymentIsToldAndACancelIsNot) {
   EXPECT_THAT(answers, ElementsAre("PaymentDeclined"));
   EXPECT_EQ(server.Count("AI755"), 0);
   EXPECT_FALSE(app->Sees("UIProgressBarPopUp"));
+}
+
+// The store's own servers know the store by its key. A payment that they did not take cannot be credited yet: it is
+// told as failed and not reported, but kept, as the player paid, and it is credited once they take it at the next
+// start.
+TEST_F(Purchases, APaymentThatTheStoresServersDidNotTakeIsReportedOnlyOnceTheyHaveIt) {
+  Json values = Json::Parse(Files::ReadText(platform::Configuration::DefaultPath()));
+  const std::string wrongKey = Use<DataFolders>().persistent + "/wrong_store_key.json";
+  Files::WriteText(wrongKey, values.Set("store_key", "sandbox-store-0000").Dump());
+  Provide(std::make_shared<platform::Configuration>(wrongKey, server.Url()));
+  const uint64_t batteries = server.Member()["batteries"].AsUInt64();
+  Buy(kBatteries, "");
+  EXPECT_THAT(answers, ElementsAre("PurchasingUnavailable"));
+  EXPECT_EQ(server.Count("AI755"), 0);
+  EXPECT_EQ(Unfinished(), 1u);
+  EXPECT_FALSE(server.State().Has("store_purchases"));
+
+  Restart();
+  SignIn();
+  OpenStore();
+  app->WaitUntil([&] { return Unfinished() == 0; }, 10);
+  EXPECT_EQ(server.LastRequest("AI755").result, "ok");
+  EXPECT_GT(server.Member()["batteries"].AsUInt64(), batteries);
 }
 
 // A receipt that cannot be read, and one for a product that the table lacks: kept by the store, and nothing is sent.
