@@ -37,8 +37,9 @@ struct EntryCoupon : Command<EntryCouponRequest, EntryCouponResponse> {
   bool IsError(const std::string& result) const override { return result != OK_ERROR && result != SOLD_OUT_ERROR; }
 };
 
+// A coupon used at the till is used up, and a second request would be told so.
 struct UseCoupon : Command<UseCouponRequest, UseCouponResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UseCoupon, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UseCoupon, .busy = true, .spends = true};
 };
 
 struct DeleteCoupon : ApiContainer<DeleteCouponRequest> {

@@ -16,7 +16,8 @@ struct RandomMonsterBeltList : Command<RequestBase, RandomMonsterBeltListRespons
 };
 
 struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonsterResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::StartDailyMonster, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::StartDailyMonster, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 
   ErrorHandlers& ErrorCallBackMsg = ErrorMsg;
 };
@@ -34,7 +35,8 @@ struct GetBonusLP : Command<RequestBase, GetBonusLPResponse> {
 };
 
 struct GetRandomMonster : HuntStart<GetRandomMonsterRequest, GetRandomMonsterResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetRandomMonster, .busy = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::GetRandomMonster, .busy = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view MONSTER_EMPTY_ERROR = "monster_empty";  // the only result that reaches ErrorMsg
 
  protected:

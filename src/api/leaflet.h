@@ -18,8 +18,9 @@ struct IssueLeaflet : CommandWithError<IssueLeafletRequest, IssueLeafletResponse
   static constexpr Info kInfo{.type = API_TYPE::IssueLeaflet, .busy = true};
 };
 
+// Uses up one of the member's leaflets.
 struct UseLeaflet : Command<UseLeafletRequest, UseLeafletResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UseLeaflet, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UseLeaflet, .busy = true, .spends = true};
 };
 
 }  // namespace Trovi::API

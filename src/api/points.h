@@ -28,8 +28,9 @@ struct GetMyLeafletPoint : ApiContainer<RequestBase, GetMyLeafletPointResponse> 
   void OnReceive(const GetMyLeafletPointResponse& reply) override;
 };
 
+// A promotion code credits the member once, and is spent by the first request that reaches the server.
 struct ChargeLpointByCpCode : Command<ChargeLpointByCpCodeRequest, ChargeLpointByCpCodeResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ChargeLpointByCpCode, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ChargeLpointByCpCode, .busy = true, .spends = true};
 };
 
 struct GetTokenKRW : Command<RequestBase, GetTokenKRWResponse> {

@@ -165,7 +165,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<IssueLeaflet>("AI301", Busy, "spot_idx:i64 video_idx:u64",
                          "earn_leaflet_count:u64 ad_delete event_idx:u64 notice_msg my_leaflet_point:u64"),
       Case<EntryEvent>("AI302", Busy, "event_id:u64", ""),
-      Case<UseLeaflet>("AI303", Busy, "event_id", "remaining_count:u64"),
+      Case<UseLeaflet>("AI303", Spends, "event_id", "remaining_count:u64"),
       Case<GetTokenSpotList>("AI312", Quiet, "token_type",
                              "tokenSpotList[idx:i64 storeId:u64 tokenType lat lng imgurl]"),
       Case<GetTokenRemainder>("AI412", Quiet, "", "total_token_count total_issue_token_count"),
@@ -182,7 +182,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<GetPurchaseCouponList>("AI217", Quiet, "", "coupon_list[monthly_remaining_quantity id:i32]"),
       Case<BuyCoupon>("AI304", Spends, "coupon_id:u64",
                       "buy_result coupon_code my_leaflet_point:u64 coupon_data{" + kCoupon + "}"),
-      Case<UseCoupon>("AI305", Busy, "coupon_code", ""),
+      Case<UseCoupon>("AI305", Spends, "coupon_code", ""),
       Case<DeleteCoupon>("AI306", Busy, "coupon_code", ""),
       Case<EntryCoupon>("AI309", Spends, "coupon_id:u64",
                         "entry_result my_leaflet_point:u64 coupon_data{" + kCoupon + "}"),
@@ -199,7 +199,7 @@ const std::vector<CommandCase>& CommandTable() {
       // Games
       Case<GetBeltData>("AI510", Busy, "bt_idx:u64", "belt_data"),
       Case<RandomMonsterBeltList>("AI797", Busy, "", "belt_index:i32 belt_list[monster_name lp_string]"),
-      Case<StartDailyMonster>("AI798", Busy, "mileage_point flag:u8", kHunt + " monster_type:u8"),
+      Case<StartDailyMonster>("AI798", Start, "mileage_point flag:u8", kHunt + " monster_type:u8"),
       Case<FinishedDailyMonster>("AI799", Busy, "result", "mb_leaflet_point:u32"),
       Case<GetHuntInfo>(
           "AI800", Busy, "player_data_request:u8 monster_data_request:u8",
@@ -207,7 +207,7 @@ const std::vector<CommandCase>& CommandTable() {
           "attack_power_max:u32 good_value:u16 great_value:u16 perfect_value:u16 perfect_combo_count:u8 "
           "perfect_combo_value:u16 counter_damage_value:u16] monster_data_arr[serialno:u64 name pin_name prefab_name]"),
       Case<GetBonusLP>("AI801", Busy, "", "bonus_leaflet_point:u32"),
-      Case<GetRandomMonster>("AI805", Busy, "monster_idx:i64 user_lat user_lng",
+      Case<GetRandomMonster>("AI805", Start, "monster_idx:i64 user_lat user_lng",
                              kHunt + " monster_type:u8 mb_mileage:i32 " + kWonCoupon),
       Case<FinishedHunting>("AI806", Busy, "result", ""),
       Case<RenewalMonsterPosition>(
@@ -258,7 +258,7 @@ const std::vector<CommandCase>& CommandTable() {
       Case<GetAllMissionStatus>("AI318", Quiet, "", "status:u8"),
       Case<GetRandomBoxes>("AI727", Quiet, "is_contain_empty_error",
                            "randomboxes[id:u64 name cooltime:u16 start_time end_time remain_time:i32]"),
-      Case<OpenRandomBox>("AI728", Busy, "id:u64",
+      Case<OpenRandomBox>("AI728", Spends, "id:u64",
                           "id:u64 product{message image_url point:i64 token_data{symbol mb_token_count} smartcon{" +
                               kCoupon + "}} cooltime:u32"),
 
@@ -303,7 +303,7 @@ const std::vector<CommandCase>& CommandTable() {
                                  "transaction_period transactions[tr_id:i32 contents leaflet_point:i32 date barcode] "
                                  "page_info{next_page:bool end_cursor} my_info{leaflet_point:u64}"),
       Case<GetMyLeafletPoint>("AI608", Busy, "", "leaflet_point"),
-      Case<ChargeLpointByCpCode>("AI609", Busy, "code", "charged_leaflet_point my_leaflet_point"),
+      Case<ChargeLpointByCpCode>("AI609", Spends, "code", "charged_leaflet_point my_leaflet_point"),
       Case<GetTokenKRW>("AI610", Quiet, "", "lists[current_price symbol_name_kr prev_closing_price]"),
       Case<GetMyAdList>(
           "AI213", Busy, "",

@@ -13,8 +13,10 @@ namespace Trovi::API {
 // `keys` and `reply` list fields: `name` is text, `name:u64` has that type, `name{...}` is an object, `name[...]` a
 // list of objects and `name[]` a list of plain values. samples.h says which value stands for each type.
 struct CommandCase {
-  // One that spends shows the busy popup too; an order spends and is never sent again by itself, and a game's start
-  // is an order that spends batteries, entries or plays.
+  // How it is sent. Whatever spends points, batteries, tokens, chances, entries or money, or uses up a right of the
+  // day, reaches the server at most once: one that spends is attempted again only when no connection was made, and an
+  // order is never attempted again, its lost answer telling the player to look; a game's start is an order that spends
+  // batteries, entries or plays. The others are attempted up to four times. All but the quiet show the busy popup.
   enum class Manner { Quiet, Busy, Spends, Order, Start };
 
   std::string code;

@@ -186,14 +186,14 @@ TEST_P(BadAnswerTest, EndsInOneNoticeAndStallsNothing) {
     if (row.code != "AI900" || !notices.empty()) {
       EXPECT_THAT(notices, ElementsAre(unsure ? UnsureNotice(row) : bad.notice));
     }
-    const bool noAnswer = name == "Refused" || name == "Status500" || name == "TimeOut";
-    if (IsOrder(row) && noAnswer) {
-      EXPECT_EQ(attempts, 1);
-    } else if (name == "Refused" || name == "Status500") {
-      const bool spends = row.manner == Spends;
-      EXPECT_EQ(attempts, spends && name == "Status500" ? 1 : 4);
-    } else {
+    // Without an answer, a request that reached the server may have been taken there.
+    const bool reached = name == "Status500" || name == "TimeOut";
+    if (!reached && name != "Refused") {
       EXPECT_GE(attempts, 1);
+    } else if (IsOrder(row)) {
+      EXPECT_EQ(attempts, 1);
+    } else {
+      EXPECT_EQ(attempts, row.manner == Spends && reached ? 1 : 4);
     }
   });
 }

@@ -5,11 +5,13 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "main/badges/red_dot_manager.h"
+#include "net/command/api_data_base.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -100,6 +102,24 @@ TEST_F(AppTest, TheMileageBadgeGoesOutOnceEveryLevelReachedWasFoughtToday) {
   Player().DailyMonsterActiveArray() = {1, 1, 0, 0};
   FindOpenPopup<UIMileagePopUp>()->UpdateBottomInfo();
   EXPECT_FALSE(lit());
+}
+
+// The server takes the day's only challenge and its answer is lost on the way: the start is sent once, and the
+// player is told to look rather than that the day's play is gone.
+TEST_F(MileagePopup, AStartWhoseAnswerIsLostIsNeverSentAgain) {
+  server.SeedMember(R"({"mileage": 40})");
+  Player().SetCurMileage(40);
+  server.Fault("AI798", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  Open();
+  app->Tap(Util::GetChildObject(app->Find("LV_2"), "Start_Btn"));
+  app->WaitForText("전투를 진행하시겠습니까?");
+  app->Tap("예");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI798"), 1);
+  EXPECT_EQ(server.Member()["daily"]["monsters_challenged"][1].AsInt(), 1);
+  EXPECT_FALSE(app->SeesText("오늘은 이미 도전했습니다."));
+  EXPECT_NE(Scenes::CurrentName(), "ArViewScene");
 }
 
 // Every charge costs 10 points. The local balance is only a copy of the server's, and may have fallen behind it: it

@@ -19,6 +19,7 @@
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
 #include "map/tests/map_fixture.h"
+#include "net/command/api_data_base.h"
 #include "net/tables/lookups.h"
 #include "support/near.h"
 
@@ -288,6 +289,27 @@ TEST_F(PinTest, AStoreMonstersHuntLeavesTheSummonedMonsterOfTheLastHuntAlone) {
   EXPECT_EQ(CurrentHunt().FixedMonsterCouponData.cp_title, "아메리카노 1잔");
   EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity,
             batteries - BatteryManager::Instance()->CostOf(USING_BATTERY_TYPE::MonsterHunting));
+}
+
+// The server takes the batteries and the store's monster of the day, and its answer is lost on the way: the start is
+// sent once, and the player is told to look rather than that the monster is gone.
+TEST_F(PinTest, AStoreMonstersStartWhoseAnswerIsLostIsNeverSentAgain) {
+  const GeoPoint spot{126.975050, 37.570547};  // the sandbox's first spot, a store's monster
+  auto& param = MapEventMonsterPin::Param();
+  param.Idx = 1;
+  param.BalanceSerialNo = 1;
+  const Ref<MapEventMonsterPin> pin = Make<MapEventMonsterPin>(PIN_TYPE::MONSTER_TYPE, param, spot);
+  pin->GetOwnerPosMsg = {this, [spot] { return spot.ToVector(); }};
+  const int batteries = server.Member()["batteries"].AsInt();
+  server.Fault("AI805", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  pin->MapPinClick();
+  app->Tap("Start_Btn");
+  app->WaitForText(ApiDataBase::START_UNSURE);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI805"), 1);
+  EXPECT_EQ(server.Member()["batteries"].AsInt(), batteries - 1);
+  EXPECT_FALSE(app->SeesText("몬스터가 이미 사라졌습니다."));
+  EXPECT_EQ(CurrentHunt().GameSessionID, "");
 }
 
 TEST_F(PinTest, AMonsterThatTheServerWillNotHuntLeavesTheMapAndCostsNothing) {

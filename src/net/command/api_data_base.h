@@ -32,8 +32,10 @@ class ApiDataBase : public Tracked {
   // Each command class states these as `static constexpr Info kInfo`.
   struct Info {
     API_TYPE type;
-    bool busy = false;    // the busy popup shows while it is in flight
-    bool spends = false;  // it costs points or tokens, so it is sent again only when no connection was made
+    bool busy = false;  // the busy popup shows while it is in flight
+    // It costs points or tokens, or uses up something of the member's (a coupon, a code, the day's box), so it is sent
+    // again only when no connection was made.
+    bool spends = false;
     // An order that moves tokens and carries no id by which the server could know it again: it is sent once and
     // never again by itself, and when its answer does not come the player is told to check what became of it.
     bool order = false;

@@ -106,8 +106,8 @@ TEST_F(BoxOpening, ARefusalClosesTheBoxAndAsksForTheBoxesAgain) {
   EXPECT_EQ(server.Count("AI727"), 1);
 }
 
-// An unreadable reply still ends the box with a way out: the player is told, and the box closes. (A dropped one is
-// sent again, as is a failed status, and the box then opens.)
+// An unreadable reply still ends the box with a way out: the player is told, and the box closes. (A dropped one, or a
+// failed status, is not sent again, since the server may have opened the box.)
 TEST_F(BoxOpening, ASpoiledReplyStillEndsTheBox) {
   for (const char* kind : {"empty", "cut", "html"}) {
     server.Fault("AI728", kind);
