@@ -198,13 +198,9 @@ void MapPicturesApart() {
   std::call_once(once, [] { heap::MapBlocksApartFrom(kMappedBlockBytes); });
 }
 
-// What FFmpeg may open for one source. A network address reaches only the web (over tcp), and a file only files, so
-// that a list in one can name nothing of the other; and only the video containers are read, never a playlist, whose
-// entries would open whatever they name.
 std::string SourceOptions(const std::string& source) {
-  const bool network = IsNetworkSource(source);
-  return std::string("protocol_whitelist=[") + (network ? "http,https,tls,tcp" : "file") +
-         "],format_whitelist=[mov,mp4,matroska,webm]";
+  const SourceLimits limits = SourceLimitsOf(source);
+  return "protocol_whitelist=[" + limits.protocols + "],format_whitelist=[" + limits.formats + "]";
 }
 
 // Ending an mpv instance waits while its core stops its threads and closes its outputs, which holds the caller for tens
@@ -889,6 +885,10 @@ FrameRendererMaker CurrentFrameRendererMaker() { return PerRun<PlayerOptions>().
 
 bool IsNetworkSource(const std::string& pathOrUrl) {
   return StartsWith(pathOrUrl, "http://") || StartsWith(pathOrUrl, "https://");
+}
+
+SourceLimits SourceLimitsOf(const std::string& pathOrUrl) {
+  return {.protocols = IsNetworkSource(pathOrUrl) ? "http,https,tls,tcp" : "file", .formats = kVideoContainers};
 }
 
 bool IsPlayableSource(const std::string& pathOrUrl) {

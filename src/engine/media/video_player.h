@@ -88,9 +88,20 @@ class VideoPlayer {
   Event<void(EventType, ErrorCode)> OnEvent;
 };
 
-// Whether the player may open this: an existing local file, or an http or https address.
 // An http(s) address, whose player reaches nothing but the web.
 bool IsNetworkSource(const std::string& pathOrUrl);
+// Whether the player may open this: an existing local file, or an http or https address.
 bool IsPlayableSource(const std::string& pathOrUrl);
+
+// What FFmpeg may open for one source, as its comma-separated whitelists. A network address reaches only the web (over
+// tcp), and a file only files, so that a list in one can name nothing of the other; and only the video containers are
+// read, never a playlist, whose entries would open whatever they name. Whatever hands FFmpeg an address or a file
+// that did not come from the app itself gives these.
+inline constexpr char kVideoContainers[] = "mov,mp4,matroska,webm";  // as FFmpeg names its readers
+struct SourceLimits {
+  std::string protocols;
+  std::string formats;
+};
+SourceLimits SourceLimitsOf(const std::string& pathOrUrl);
 
 }  // namespace engine

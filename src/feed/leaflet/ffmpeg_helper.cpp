@@ -4,6 +4,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
+#include "engine/media/video_player.h"
 #include "engine/scene/background.h"
 #include "platform/addresses.h"
 #include "platform/process.h"
@@ -31,8 +32,11 @@ bool FFmpegHelper::HasAudioStream(const std::string& path) {
   const std::optional<std::string> movie = MovieArgument(path);
   if (!movie) return false;
   // FFmpeg's runner hands its console over line by line, so the stream listing is asked of ffprobe, one
-  // "index,type" line a stream. A server that stops answering must not hold the probe for good: five seconds.
-  const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-show_entries",
+  // "index,type" line a stream. A server that stops answering must not hold the probe for good: five seconds. The
+  // address is the server's, so the probe reaches no more than the player would.
+  const SourceLimits limits = SourceLimitsOf(*movie);
+  const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-protocol_whitelist",
+                                   limits.protocols, "-format_whitelist", limits.formats, "-show_entries",
                                    "stream=index,codec_type", "-of", "csv=p=0", *movie});
   if (!printed) return false;
   for (const std::string& line : Split(*printed, '\n')) {

@@ -181,6 +181,20 @@ TEST(LeafletMovies, TheHelperTellsWhetherAMovieHasSound) {
   EXPECT_FALSE(RunProgram({"no-such-program-here"}));
 }
 
+// The probe reaches no more than the player: a playlist at a server's address is no movie, and the address it names,
+// which could be any host of the local network, is never asked for.
+TEST(LeafletMovies, APlaylistAtAnAddressIsNoMovieAndWhatItNamesIsNeverFetched) {
+  const platform::TempFolder data;
+  Sandbox server(data.Path());
+  const std::string playlist = "/contents/leaflet/playlist.m3u8";
+  server.Fault(playlist, "reply", Sandbox::kAlways,
+               Json::Object({{"body", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n" + server.Url() +
+                                          "/contents/inside/segment.ts\n#EXT-X-ENDLIST\n"}}));
+  EXPECT_FALSE(FFmpegHelper::HasAudioStream(server.Url() + playlist));
+  EXPECT_EQ(server.Count(playlist), 1);
+  EXPECT_EQ(server.Count("/contents/inside/"), 0);
+}
+
 // A probe let go before its answer is never answered; one begun after it is.
 TEST(LeafletMovies, AProbeLetGoIsNeverAnswered) {
   Driver engine;

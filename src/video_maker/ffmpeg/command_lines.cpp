@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/util/string_util.h"
+#include "engine/media/video_player.h"
 #include "platform/files.h"
 
 namespace Trovi::FFmpegCommandLines {
@@ -141,12 +142,22 @@ std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, cons
   return arguments;
 }
 
+// The music came from the server, and an imported clip from anywhere: each is read as what it should be, from files
+// only. The clip may be any container the player plays, since the gallery holds more than MP4.
 std::vector<std::string> MergeMusic(const std::string& source, const std::string& music, const std::string& output) {
-  return {"-i",
+  return {"-protocol_whitelist",
+          "file",
+          "-format_whitelist",
+          engine::kVideoContainers,
+          "-i",
           PathArgument(source),
           "-y",
           "-stream_loop",
           "-1",
+          "-f",
+          "mp3",
+          "-protocol_whitelist",
+          "file",
           "-i",
           PathArgument(music),
           "-c",

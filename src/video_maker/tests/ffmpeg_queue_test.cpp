@@ -188,6 +188,28 @@ TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
   EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
 }
 
+// The music comes from the server. Bytes that list other files in its place fail the merge, and nothing of the files
+// they name reaches the upload.
+TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
+  Files::Copy(clips / "one.mp4", Out("secret.m4a"));
+  const std::string lists[] = {"ffconcat version 1.0\nfile secret.m4a\n",
+                               "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nsecret.m4a\n#EXT-X-ENDLIST\n"};
+  for (const std::string& list : lists) {
+    heard.clear();
+    queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
+                        .s_audioFilePath = Out("bgAudio.mp3"),
+                        .f_trimRightTime = 2,
+                        .i_sizeW = 160,
+                        .i_sizeH = 288,
+                        .s_tempOutputPath = Out("temp.mp4"),
+                        .s_outputPath = Out("upload.mp4")},
+                       ToBytes(list), Keep("encode"));
+    WaitForQueue();
+    EXPECT_THAT(heard, ElementsAre("encode:failed")) << list;
+    EXPECT_FALSE(Files::Exists(Out("upload.mp4"))) << list;
+  }
+}
+
 TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
   queue->EncodeVideo({.s_targetPath = Out("none.mp4"), .f_trimRightTime = 1, .s_outputPath = Out("u.mp4")}, {},
                      Keep("encode"));
