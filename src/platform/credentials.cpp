@@ -9,7 +9,7 @@ namespace {
 engine::Bytes InstallKey(const std::string& path) {
   if (const auto kept = Files::TryRead(path); kept && kept->size() == kSealKeySize) return *kept;
   engine::Bytes key = SecureRandomBytes(kSealKeySize);
-  Files::Write(path, key, Files::Access::OwnerOnly);
+  Files::Write(path, key);
   return key;
 }
 

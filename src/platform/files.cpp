@@ -6,9 +6,11 @@
 #include <tuple>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/format.h"
+#include "engine/base/owner_only.h"
 
 namespace platform::Files {
 namespace {
@@ -31,8 +33,10 @@ auto Attempt(std::string_view verb, const std::string& path, Operation operation
 
 class OpenFile {
  public:
-  OpenFile(std::string path, int flags, mode_t mode = 0666)
-      : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, mode)) {
+  OpenFile(std::string path, int flags)
+      : _path(std::move(path)),
+        _descriptor((flags & O_CREAT) ? engine::owner_only::Open(_path, flags)
+                                      : open(_path.c_str(), flags | O_CLOEXEC)) {
     Check(_descriptor >= 0, "open");
   }
   OpenFile(const OpenFile&) = delete;
@@ -41,12 +45,18 @@ class OpenFile {
 
   engine::Bytes ReadAll() {
     engine::Bytes content;
+    ReadInChunks([&](engine::ByteView chunk) { content.insert(content.end(), chunk.begin(), chunk.end()); });
+    return content;
+  }
+
+  // Hands the rest of the file to `take`, a piece at a time.
+  template <class Take>
+  void ReadInChunks(Take take) {
     uint8_t chunk[1 << 16];
     while (const ssize_t count = read(_descriptor, chunk, sizeof chunk)) {
       Check(count > 0 || errno == EINTR, "read");
-      if (count > 0) content.insert(content.end(), chunk, chunk + count);
+      if (count > 0) take(engine::ByteView(chunk, static_cast<size_t>(count)));
     }
-    return content;
   }
 
   void WriteAll(engine::ByteView content) {
@@ -99,13 +109,15 @@ std::optional<engine::Bytes> TryRead(const std::string& path) {
   }
 }
 
-void Write(const std::string& path, engine::ByteView content, Access access) {
+// Writes a draft beside the file, which then takes its place.
+template <class Fill>
+void Replace(const std::string& path, Fill fill) {
   // Named after the thread, so that two writers never share a draft.
   const std::string draft = engine::Format("{0}.{1}.tmp", path, gettid());
   unlink(draft.c_str());
   try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == Access::OwnerOnly ? 0600 : 0666);
-    file.WriteAll(content);
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL);
+    fill(file);
     file.Flush();
     Move(draft, path);
   } catch (const FileError&) {
@@ -114,16 +126,20 @@ void Write(const std::string& path, engine::ByteView content, Access access) {
   }
 }
 
-void WriteText(const std::string& path, std::string_view content, Access access) {
-  Write(path, engine::ToBytes(content), access);
+void Write(const std::string& path, engine::ByteView content) {
+  Replace(path, [&](OpenFile& file) { file.WriteAll(content); });
 }
+
+void WriteText(const std::string& path, std::string_view content) { Write(path, engine::ToBytes(content)); }
 
 void AppendText(const std::string& path, std::string_view content) {
   OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(engine::ToBytes(content));
 }
 
 void CreateFolder(const std::string& path) {
-  Attempt("create", path, [&] { fs::create_directories(path); });
+  std::error_code error;
+  engine::owner_only::MakeFolders(path, error);
+  if (error) Fail("create", path, error);
 }
 
 void Remove(const std::string& path) {
@@ -135,7 +151,16 @@ void Move(const std::string& from, const std::string& to) {
 }
 
 void Copy(const std::string& from, const std::string& to) {
-  Attempt("copy", from, [&] { fs::copy_file(from, to, fs::copy_options::overwrite_existing); });
+  OpenFile source(from, O_RDONLY);
+  Replace(to, [&](OpenFile& copy) { source.ReadInChunks([&](engine::ByteView chunk) { copy.WriteAll(chunk); }); });
+}
+
+void PutAside(const std::string& path) {
+  const std::string aside = path + ".damaged";
+  Move(path, aside);
+  if (chmod(aside.c_str(), static_cast<mode_t>(engine::owner_only::kFileMode)) != 0) {
+    Fail("protect", aside, {errno, std::generic_category()});
+  }
 }
 
 std::vector<Entry> List(const std::string& folder) {

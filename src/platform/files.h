@@ -23,7 +23,8 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Whatever fails throws FileError. Any thread may call these.
+// Whatever fails throws FileError. Any thread may call these. What they make, files and folders alike, is its owner's
+// alone from the moment it is made (engine/base/owner_only.h), as the member's data folder holds what is theirs.
 namespace Files {
 
 bool Exists(const std::string& path);  // a file, not a folder
@@ -34,20 +35,23 @@ std::string ReadText(const std::string& path);
 // Nothing instead of an error.
 std::optional<engine::Bytes> TryRead(const std::string& path);
 
-enum class Access { Usual, OwnerOnly };
 // Replaces the file in one step: a reader, a crash or a full disk sees the old content or the new. The folder must
 // exist.
-void Write(const std::string& path, engine::ByteView content, Access access = Access::Usual);
-void WriteText(const std::string& path, std::string_view content, Access access = Access::Usual);
+void Write(const std::string& path, engine::ByteView content);
+void WriteText(const std::string& path, std::string_view content);
 void AppendText(const std::string& path, std::string_view content);
 
 // With any missing parents.
 void CreateFolder(const std::string& path);
 // A file, or a folder with all that is in it. A missing one is no error.
 void Remove(const std::string& path);
-// Both replace a file that is there.
+// Both replace a file that is there. A copy is the owner's alone, whatever its original was, and is replaced in one
+// step as Write does.
 void Move(const std::string& from, const std::string& to);
 void Copy(const std::string& from, const std::string& to);
+// Keeps a damaged file as "<path>.damaged", in place of one kept before, rather than losing what it may hold. The copy
+// is the owner's alone even where the file came from an older install.
+void PutAside(const std::string& path);
 
 struct Entry {
   std::string name;

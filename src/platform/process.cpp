@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <mutex>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,18 @@ extern char** environ;
 
 namespace platform {
 namespace {
+
+// Starts the program with the owner-only mask, so that what it writes (FFmpeg's outputs in the data folder) is the
+// member's alone from the start. posix_spawn cannot give a mask to the child alone, so the process's is lent for the
+// moment of the start, one start at a time; the app's own files name their modes and do not depend on it.
+int SpawnOwnerOnly(pid_t& child, char* const* argv, const posix_spawn_file_actions_t& actions) {
+  static std::mutex starting;
+  const std::lock_guard lock(starting);
+  const mode_t before = umask(077);
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv, environ);
+  umask(before);
+  return spawned;
+}
 
 void CloseBoth(const std::array<int, 2>& ends) {
   for (const int end : ends) {
@@ -44,7 +58,7 @@ std::optional<ChildProcess> StartProgram(const std::vector<std::string>& argumen
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = SpawnOwnerOnly(child, argv.data(), actions);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (err[1] >= 0) close(err[1]);

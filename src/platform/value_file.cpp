@@ -1,7 +1,5 @@
 #include "platform/value_file.h"
 
-#include <cstdio>
-
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "platform/ciphers.h"
@@ -17,7 +15,11 @@ ValueFile::ValueFile(std::string path, Bytes key) : _path(std::move(path)), _key
     Load();
   } catch (const std::runtime_error& error) {
     Log::Error(Format("{0} is damaged, so defaults are used: {1}", _path, error.what()));
-    std::rename(_path.c_str(), (_path + ".damaged").c_str());
+    try {
+      Files::PutAside(_path);
+    } catch (const FileError& aside) {
+      Log::Error(aside.what());
+    }
   }
 }
 
@@ -41,7 +43,7 @@ void ValueFile::Load() {
 void ValueFile::Save() {
   const Bytes plain = ToBytes(_values.Dump());
   try {
-    Files::Write(_path, _key.empty() ? plain : Seal(plain, _key), Files::Access::OwnerOnly);
+    Files::Write(_path, _key.empty() ? plain : Seal(plain, _key));
     _saved = true;
   } catch (const FileError& error) {
     Log::Error(error.what());

@@ -1,7 +1,6 @@
 #include "ar_hunt/timeline/ani_event_data_component.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -10,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "platform/files.h"
 
 namespace Trovi {
 namespace {
@@ -149,9 +149,13 @@ std::string AniEventDataComponent::Write() const {
 }
 
 bool AniEventDataComponent::Save(const std::string& path) const {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << Write();
-  return static_cast<bool>(file);
+  try {
+    platform::Files::WriteText(path, Write());
+    return true;
+  } catch (const platform::FileError& error) {
+    Log::Error(error.what());
+    return false;
+  }
 }
 
 void AniEventDataComponent::Play(const std::string& aniName) {

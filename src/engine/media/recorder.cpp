@@ -12,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
+#include "engine/base/owner_only.h"
 #include "engine/scene/background.h"
 #include "engine/scene/time.h"
 
@@ -166,6 +167,10 @@ struct VideoRecorder::Encoder {
     format.reset(made);
     OpenVideo();
     if (HasSound()) OpenSound();
+    // FFmpeg makes the files it opens readable by all, so the file is the owner's before FFmpeg opens it.
+    std::error_code error;
+    owner_only::MakeEmptyFile(path, error);
+    if (error) throw std::runtime_error("the file " + path + ": " + error.message());
     Check(avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE), "the file " + path);
     AVDictionary* options = nullptr;
     av_dict_set(&options, "movflags", "+faststart", 0);
@@ -309,7 +314,7 @@ VideoRecorder::VideoRecorder(RecordingSettings settings, Completion completion)
   const std::string folder =
       _settings.folder.empty() ? std::filesystem::temp_directory_path().string() : _settings.folder;
   std::error_code ignored;  // a folder that cannot be made fails the file, which the completion tells
-  std::filesystem::create_directories(folder, ignored);
+  owner_only::MakeFolders(folder, ignored);
   _encoder->path = (std::filesystem::path(folder) / NewFileName()).string();
   std::thread([encoder = _encoder, done = _completion] { encoder->Run(done); }).detach();
 }

@@ -9,6 +9,7 @@
 #include "platform/microphone.h"
 #include "platform/process.h"
 #include "support/driver.h"
+#include "support/file_modes.h"
 #include "support/probe_file.h"
 #include "support/temp_folder.h"
 
@@ -158,6 +159,18 @@ TEST_F(RecorderTest, APictureOfAnotherShapeIsCroppedToFill) {
   ASSERT_EQ(pixel->size(), 3u);
   EXPECT_LT(static_cast<uint8_t>((*pixel)[0]), 40);
   EXPECT_GT(static_cast<uint8_t>((*pixel)[1]), 200);
+}
+
+// The recording and the folders made for it are the owner's alone from the start, whatever the process's mask.
+TEST_F(RecorderTest, TheFileAndItsFoldersAreTheOwnersAlone) {
+  const platform::OpenMask mask;
+  RecordingSettings settings = Settings();
+  settings.folder = folder / "MakeVideo/segments";
+  const std::string path = Record(settings, std::make_shared<Colours>(), 0.3);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(platform::ModeOf(path), 0600u);
+  EXPECT_EQ(platform::ModeOf(folder / "MakeVideo"), 0700u);
+  EXPECT_EQ(platform::ModeOf(settings.folder), 0700u);
 }
 
 // A folder that cannot be written, or a recording that got no picture, gives an empty path and leaves no file.

@@ -110,7 +110,7 @@ class SheetStore final : public Store, public Tracked {
       return FromJson<std::vector<StorePurchase>>(Json::Parse(Files::ReadText(path)));
     } catch (const std::exception& error) {
       Log::Error(std::string("The store's file is damaged, and kept as store.json.damaged: ") + error.what());
-      Files::Move(path, path + ".damaged");
+      Files::PutAside(path);
       return {};
     }
   }

@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/process.h"
 #include "support/driver.h"
+#include "support/file_modes.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -19,6 +21,18 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
+
+// What a program makes (FFmpeg's outputs in the data folder) is the owner's alone, whatever the app's own mask, which
+// is left as it was.
+TEST(ProgramsTest, WhatAProgramMakesIsTheOwnersAlone) {
+  const OpenMask mask;
+  const TempFolder folder;
+  ASSERT_TRUE(RunProgram({"touch", folder / "made"}));
+  ASSERT_TRUE(RunProgram({"mkdir", folder / "folder"}));
+  EXPECT_EQ(ModeOf(folder / "made"), 0600u);
+  EXPECT_EQ(ModeOf(folder / "folder"), 0700u);
+  EXPECT_EQ(umask(0), 0u);
+}
 
 TEST(FFmpegProgressTest, ReadsDurationAndPositionsAndIgnoresNumbersTooLongForAFloatOrALine) {
   const std::string tooLong(60, '9');

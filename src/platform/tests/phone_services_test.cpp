@@ -14,6 +14,7 @@
 #include "platform/storage.h"
 #include "platform/text_messages.h"
 #include "support/driver.h"
+#include "support/file_modes.h"
 #include "support/scripted_phone.h"
 
 namespace platform {
@@ -85,8 +86,10 @@ TEST_F(PhoneServices, AnOpenedAddressShowsAsAToastAndGoesToTheOutbox) {
   EXPECT_FALSE(app.Sees("HeadUpToast"));
 }
 
-// The phone's share sheet has no desktop twin: the shared text shows as a toast and goes to the outbox.
+// The phone's share sheet has no desktop twin: the shared text shows as a toast and goes to the outbox, which is the
+// member's alone.
 TEST_F(PhoneServices, ASharedTextShowsAsAToastAndGoesToTheOutbox) {
+  const OpenMask mask;
   const std::string text = "산책왕님의 영상 https://trovi.example/v/12 & 100% 😀";
   MakeDesktopApplication()->StartActivity(
       {.action = "android.intent.action.SEND",
@@ -94,8 +97,9 @@ TEST_F(PhoneServices, ASharedTextShowsAsAToastAndGoesToTheOutbox) {
   app.Step(2);
   EXPECT_EQ(app.TextOf("Title_Txt"), "공유했어요");
   EXPECT_EQ(app.TextOf("Message_Txt"), text);
-  const std::string outbox = Files::ReadText(Use<DataFolders>().persistent + "/outbox.jsonl");
-  EXPECT_NE(outbox.find("android.intent.action.SEND"), std::string::npos);
+  const std::string outbox = Use<DataFolders>().persistent + "/outbox.jsonl";
+  EXPECT_NE(Files::ReadText(outbox).find("android.intent.action.SEND"), std::string::npos);
+  EXPECT_EQ(ModeOf(outbox), 0600u);
 }
 
 // The composer gets exactly one recipient and the whole body, whatever the contact's number and the server's text hold.

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include "platform/credentials.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "support/file_modes.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 
@@ -73,6 +75,35 @@ TEST_F(Storage, AFailedWriteIsLoggedAndTriedAgain) {
   Files::CreateFolder(folder / "later");
   settings.SetInt("count", 1);
   EXPECT_EQ(Settings(folder / "later").GetInt("count"), 1);
+}
+
+// Whatever the process's mask, each file is made for its owner alone and each folder open to its owner alone, and a
+// file from elsewhere, or from an older install, loses its wider bits as the app copies or sets it aside.
+TEST_F(Storage, WhatTheAppWritesIsTheOwnersAloneFromTheStart) {
+  const OpenMask mask;
+  const std::string shared = folder / "shared.json";
+  std::ofstream(shared) << "{";
+  chmod(shared.c_str(), 0644);
+  ASSERT_EQ(ModeOf(shared), 0644u);
+
+  Files::CreateFolder(folder / "data/cache/tiles");
+  Files::Write(folder / "data/written.bin", engine::ToBytes("1"));
+  Files::WriteText(folder / "data/written.txt", "1");
+  Files::AppendText(folder / "data/appended.jsonl", "1\n");
+  Files::Copy(shared, folder / "data/copied.json");
+  Files::Copy(shared, folder / "data/written.txt");
+  Settings(folder / "data").SetInt("count", 1);
+  Credentials(folder / "data").Set("token", "1");
+  Files::Copy(shared, folder / "data/settings.json");
+  chmod((folder / "data/settings.json").c_str(), 0644);
+  Settings damaged(folder / "data");
+
+  for (const char* name : {"data", "data/cache", "data/cache/tiles"}) EXPECT_EQ(ModeOf(folder / name), 0700u) << name;
+  for (const char* name : {"written.bin", "written.txt", "appended.jsonl", "copied.json", "settings.json.damaged",
+                           "credentials.bin", "credentials.key"}) {
+    EXPECT_EQ(ModeOf(folder / "data/" + name), 0600u) << name;
+  }
+  EXPECT_EQ(ModeOf(shared), 0644u);
 }
 
 TEST_F(Storage, CredentialsAreSealedAndForTheOwnerOnly) {

@@ -8,6 +8,7 @@
 #include "records/tables/shop_tables.h"
 #include "shop/purchase/iap_manager.h"
 #include "support/app/app_test.h"
+#include "support/file_modes.h"
 
 namespace Trovi {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(Purchases, ARefusedReportIsToldAndKeptForTheNextStart) {
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI755").result, "ok");
   EXPECT_EQ(Unfinished(), 0u);
+}
+
+// The store's file holds payments not yet answered: it is the member's alone, and so is a damaged one set aside, even
+// one that an older install left readable by all.
+TEST_F(Purchases, TheStoresFileAndADamagedOneSetAsideAreTheMembersAlone) {
+  const platform::OpenMask mask;
+  server.Refuse("AI755", "error", "잠시 후 다시 시도해 주세요.");
+  Buy(kBatteries, "");
+  ASSERT_EQ(Unfinished(), 1u);
+  EXPECT_EQ(platform::ModeOf(StoreFile()), 0600u);
+
+  Files::WriteText(StoreFile(), "{not json");
+  chmod(StoreFile().c_str(), 0644);
+  Restart();
+  SignIn();
+  OpenStore();
+  EXPECT_EQ(Files::ReadText(StoreFile() + ".damaged"), "{not json");
+  EXPECT_EQ(platform::ModeOf(StoreFile() + ".damaged"), 0600u);
 }
 
 TEST_F(Purchases, AFailedPaymentIsToldAndACancelIsNot) {
