@@ -37,6 +37,7 @@ std::string XMLFileMerge(const std::vector<std::string>& a_xmlFilePaths);
 // version. An error shows the message box and gives false or -1.
 bool VersionCompare(std::string_view s_resourcePath, const std::string& s_persistDataPath, std::string_view s_remoteVer,
                     std::source_location caller = std::source_location::current());
+// Dotted number by dotted number: as whole numbers without carry, 1.10.0 and 2.0.0 would count as equal.
 int VersionCompareReturnNum(std::string_view s_resourcePath, const std::string& s_persistDataPath,
                             std::string_view s_remoteVer,
                             std::source_location caller = std::source_location::current());

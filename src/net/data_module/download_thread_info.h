@@ -34,6 +34,7 @@ class DownloadThreadInfo final : public Component {
   Bytes bytes;
 
  protected:
+  // A worker that goes with its scene takes its overlay with it, or the overlay would cover the next scene for good.
   void OnDestroy() override { HideOverlay(); }
 
  private:

@@ -21,10 +21,12 @@ class QuarnoImageLoader final : public Component {
 
   // Ignored for an empty address and for the current one.
   void StartLoadThumbnail(std::string url);
-  // Shows a texture that is in hand, in place of any address; null shows the failed look.
+  // Shows a texture that is in hand, in place of any address; null shows the failed look. The address asked for before
+  // is let go, or its picture would land later over this one.
   void UpdateThumbnail(TexturePtr texture);
   void ReleaseThumbnail();
-  // The look of a cell whose data is still to come.
+  // The look of a cell whose data is still to come. It lets go of its address too, so that a recycled cell does not
+  // show its last row's picture when that arrives.
   void ReadyDataLoadingUI();
 
   // Shown or loading; empty when there is none, or it failed.

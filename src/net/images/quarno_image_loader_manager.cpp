@@ -43,7 +43,9 @@ QuarnoImageLoaderManager::DOWNLOAD_INFO& QuarnoImageLoaderManager::StartDownload
   return entry;
 }
 
-// One at a time, since a receiver may cancel those behind it. An entry with receivers is never evicted.
+// One at a time, since a receiver may cancel those behind it. An entry with receivers is never evicted. A receiver
+// whose owner is gone is dropped without a log line: receivers are thumbnails, which take themselves off the list as
+// they are destroyed, so such a one is never a stray worth reporting.
 void QuarnoImageLoaderManager::SuccessLoad(const std::string& key, const TexturePtr& texture) {
   DOWNLOAD_INFO& finished = a_loadQueue.at(key);
   finished.texture = texture;

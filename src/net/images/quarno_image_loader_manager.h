@@ -25,7 +25,8 @@ class QuarnoImageLoaderManager final : public Component {
   static Ref<QuarnoImageLoaderManager> GetInstance();
 
   // A cached picture is handed over inside the call. An empty address is ignored. A picture asked for to cover a size
-  // (Texture::Decode) is cached apart from the same address at another size.
+  // (Texture::Decode) is cached apart from the same address at another size: kept at full size, a thousand photos
+  // would hold gigabytes.
   void LoadImage(const std::string& url, OnCompleteDownload receiver, Texture::Cover cover = {});
   // A download that nobody waits for any more is stopped.
   void CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver, Texture::Cover cover = {});

@@ -69,6 +69,8 @@ void DataTable<Row>::JsonConvert(std::string_view document) {
   if (!rows.IsArray()) throw DataTableError("the rows are missing");
   for (const Json& row : rows.Items()) {
     if (!row.IsObject()) throw DataTableError("a row is no object");
+    // A text or a list that the row leaves out reads as empty and is cached so: failing the write for it instead
+    // would throw away the whole table over one missing column, and download it again at every start.
     Add(FromJson<Row>(row));
   }
   Version = json[Row::kTable.versionKey].AsUInt64();
