@@ -41,7 +41,8 @@ struct IsMemberDuplication : Command<IsMemberDuplicationRequest, IsMemberDuplica
 };
 
 struct SMSCertification : CommandWithError<SMSCertificationRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::SMSCertification};
+  // A code asked for or tried is sent once: a second text would outdate the first, and each wrong try counts.
+  static constexpr Info kInfo{.type = API_TYPE::SMSCertification, .spends = true};
 
   // The record outlives a request, so these two keep an old code out of a request for a new one.
   void RequestCode(const std::string& phone) { CheckCode(phone, ""); }
@@ -49,20 +50,20 @@ struct SMSCertification : CommandWithError<SMSCertificationRequest> {
 };
 
 struct FindPasswordCertification : Command<FindPasswordCertificationRequest, FindPasswordCertificationResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FindPasswordCertification, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FindPasswordCertification, .busy = true, .spends = true};
 };
 
 struct FindPassword : Command<FindPasswordRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::FindPassword, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FindPassword, .busy = true, .spends = true};
 };
 
 struct ChangeMemberHP : Command<ChangeMemberHPRequest, ChangeMemberHPResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ChangeMemberHP, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ChangeMemberHP, .busy = true, .spends = true};
 };
 
 // Every result but "error" reaches CompleteMsg, which must look at it.
 struct WithDrawSMSCertification : Command<WithDrawSMSCertificationRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::WithDrawSMSCertification, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::WithDrawSMSCertification, .busy = true, .spends = true};
 
  protected:
   bool IsError(const std::string& result) const override { return result == "error"; }

@@ -65,7 +65,7 @@ struct MakeOtpSecret : Command<RequestBase, MakeOtpSecretResponse> {
 
 // A good reply marks the key as set up, says so and closes the set-up popup.
 struct VerifyOtpNumber : Command<VerifyOtpNumberRequest, VerifyOtpNumberResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VerifyOtpNumber, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VerifyOtpNumber, .busy = true, .spends = true};
 
  protected:
   void OnReceive(const ResponseBase& reply) override;

@@ -16,8 +16,9 @@ struct CommandCase {
   // How it is sent. Whatever spends points, batteries, tokens, chances, entries or money, or uses up a right of the
   // day, reaches the server at most once: one that spends is attempted again only when no connection was made, and an
   // order is never attempted again, its lost answer telling the player to look; a game's start is an order that spends
-  // batteries, entries or plays. The others are attempted up to four times. All but the quiet show the busy popup.
-  enum class Manner { Quiet, Busy, Spends, Order, Start };
+  // batteries, entries or plays. A code's check spends one of the tries the server allows. The others are attempted up
+  // to four times. All but the quiet show the busy popup.
+  enum class Manner { Quiet, QuietSpends, Busy, Spends, Order, Start };
 
   std::string code;
   Manner manner;

@@ -54,7 +54,7 @@ class EveryCommandTest : public ApiTest {
     Session::SetId(kSampleMark);
 
     command.Request({this, [this] { failed = true; }});
-    EXPECT_EQ(IsBusy(), row.manner != Quiet);
+    EXPECT_EQ(IsBusy(), row.manner != Quiet && row.manner != QuietSpends);
     app->WaitUntil([] { return !TroviWebNet::Instance()->Send(); });
     EXPECT_FALSE(command.IsInFlight());
     EXPECT_FALSE(IsBusy());
@@ -193,7 +193,7 @@ TEST_P(BadAnswerTest, EndsInOneNoticeAndStallsNothing) {
     } else if (IsOrder(row)) {
       EXPECT_EQ(attempts, 1);
     } else {
-      EXPECT_EQ(attempts, row.manner == Spends && reached ? 1 : 4);
+      EXPECT_EQ(attempts, (row.manner == Spends || row.manner == QuietSpends) && reached ? 1 : 4);
     }
   });
 }

@@ -14,6 +14,11 @@ int Open(const std::string& path, int flags) {
   do {
     descriptor = open(path.c_str(), flags | O_CREAT | O_CLOEXEC, static_cast<mode_t>(kFileMode));
   } while (descriptor < 0 && errno == EINTR);
+  // A file of an older install, made before its files were the owner's alone, loses what others could do with it.
+  struct stat status {};
+  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && (status.st_mode & 077)) {
+    fchmod(descriptor, status.st_mode & 0700);
+  }
   return descriptor;
 }
 

@@ -10,7 +10,8 @@ namespace engine::owner_only {
 inline constexpr unsigned kFileMode = 0600;
 inline constexpr unsigned kFolderMode = 0700;
 
-// open(2) with O_CREAT among `flags`: the descriptor, or -1 with errno set. A file that is there keeps its mode.
+// open(2) with O_CREAT among `flags`: the descriptor, or -1 with errno set. A file that is there keeps its owner's
+// rights and loses the others'.
 int Open(const std::string& path, int flags);
 // Makes the folder and any parents missing, each owner-only; folders that are there are left as they are.
 void MakeFolders(const std::string& path, std::error_code& error);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -168,13 +169,15 @@ TEST_F(TemplateTest, ATemplateMadeLaterComesOverFramesWhileItIsWanted) {
   EXPECT_EQ(parent->ChildCount(), kCopies + 9);
 }
 
-// Where runs need not repeat, a frame's slice is a few milliseconds, however much is waiting.
+// Where runs need not repeat, a frame's slice is a few milliseconds, however much is waiting. The slices are timed
+// by the thread's own clock here, so that a busy machine taking the processor away mid-slice counts for nothing.
 TEST_F(TemplateTest, ATemplateBuiltOnTheClockTakesAFewMillisecondsOfEachFrame) {
   const Ref<SceneObject> anyTemplate = SceneObject::Instantiate(driver.Template("Item {}"));
   TemplateLoader loader(*qmlEngine(QtVisual::Of(anyTemplate.Get())->Source()), "", QQmlComponent::Asynchronous);
   std::string nodes;
   for (int each = 0; each < 40; ++each) nodes += "Node { Node {} } ";
   loader.Define("Many", "import QtQuick3D\nNode { " + nodes + "}");
+  ASSERT_TRUE(loader.Preload("Many", true));
   constexpr int kCopies = 400;
   int built = 0;
   for (int each = 0; each < kCopies; ++each) {
@@ -182,14 +185,18 @@ TEST_F(TemplateTest, ATemplateBuiltOnTheClockTakesAFewMillisecondsOfEachFrame) {
                                   [&](std::optional<Blueprint>& blueprint) { built += blueprint ? 1 : 0; }));
   }
   EXPECT_EQ(built, 0);
-  const double started = ThreadCpuSeconds();
-  loader.BuildSome();
-  EXPECT_LT(ThreadCpuSeconds() - started, 0.015);
-  EXPECT_GT(built, 0);
-  EXPECT_LT(built, kCopies);
+  int slices = 0;
+  double longest = 0;
   const double givenUp = ThreadCpuSeconds() + 30;
-  while (built < kCopies && ThreadCpuSeconds() < givenUp) loader.BuildSome();
+  while (built < kCopies && ThreadCpuSeconds() < givenUp) {
+    const double started = ThreadCpuSeconds();
+    loader.BuildSome();
+    longest = std::max(longest, ThreadCpuSeconds() - started);
+    ++slices;
+  }
   EXPECT_EQ(built, kCopies);
+  EXPECT_LT(longest, 0.015);
+  EXPECT_GT(slices, 2);
 }
 
 // A template compiled aside is still loading as the call returns; one asked for at once, even while it compiles

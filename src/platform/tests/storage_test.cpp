@@ -78,7 +78,7 @@ TEST_F(Storage, AFailedWriteIsLoggedAndTriedAgain) {
 }
 
 // Whatever the process's mask, each file is made for its owner alone and each folder open to its owner alone, and a
-// file from elsewhere, or from an older install, loses its wider bits as the app copies or sets it aside.
+// file from elsewhere, or from an older install, loses its wider bits as the app copies, appends to or sets it aside.
 TEST_F(Storage, WhatTheAppWritesIsTheOwnersAloneFromTheStart) {
   const OpenMask mask;
   const std::string shared = folder / "shared.json";
@@ -90,6 +90,9 @@ TEST_F(Storage, WhatTheAppWritesIsTheOwnersAloneFromTheStart) {
   Files::Write(folder / "data/written.bin", engine::ToBytes("1"));
   Files::WriteText(folder / "data/written.txt", "1");
   Files::AppendText(folder / "data/appended.jsonl", "1\n");
+  Files::Copy(shared, folder / "data/older.jsonl");
+  chmod((folder / "data/older.jsonl").c_str(), 0644);
+  Files::AppendText(folder / "data/older.jsonl", "1\n");
   Files::Copy(shared, folder / "data/copied.json");
   Files::Copy(shared, folder / "data/written.txt");
   Settings(folder / "data").SetInt("count", 1);
@@ -99,8 +102,8 @@ TEST_F(Storage, WhatTheAppWritesIsTheOwnersAloneFromTheStart) {
   Settings damaged(folder / "data");
 
   for (const char* name : {"data", "data/cache", "data/cache/tiles"}) EXPECT_EQ(ModeOf(folder / name), 0700u) << name;
-  for (const char* name : {"written.bin", "written.txt", "appended.jsonl", "copied.json", "settings.json.damaged",
-                           "credentials.bin", "credentials.key"}) {
+  for (const char* name : {"written.bin", "written.txt", "appended.jsonl", "older.jsonl", "copied.json",
+                           "settings.json.damaged", "credentials.bin", "credentials.key"}) {
     EXPECT_EQ(ModeOf(folder / "data/" + name), 0600u) << name;
   }
   EXPECT_EQ(ModeOf(shared), 0644u);
