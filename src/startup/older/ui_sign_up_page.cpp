@@ -106,7 +106,7 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
       ShowMessageBox("UISignupPage>LaunchPanel exception tran_moveTarget is null ! ");
       break;
   }
-  SetLoginButtons(signUpType == SIGNUP_TYPE::LOGIN);
+  if (signUpType == SIGNUP_TYPE::LOGIN) SetLoginButtons(true);
   uiMainTitle->Object()->SetAsLastSibling();
   if (tran_moveTarget) SlideIn(tran_moveTarget);
 }

@@ -76,11 +76,12 @@ TEST_F(OlderLoginTest, ThePasswordResetAndItsNoticesLieAboveThePage) {
   EXPECT_TRUE(app->CanTap("Back_Btn"));
 }
 
-// The login panel's close button leads to the sign-up wizard.
+// The login panel's close button leads to the sign-up wizard; the wizard leaves the login buttons as they were.
 TEST_F(OlderLoginTest, TheCloseButtonOpensTheSignUp) {
   const auto page = OpenLogin();
   app->Tap("btn_close");
   EXPECT_EQ(page->CurrentSignupType(), UISignUpPage::SIGNUP_TYPE::SIGNUP);
+  EXPECT_TRUE(app->Find("btn_login")->GetComponent<Button>()->Interactable());
 }
 
 // A refusal is told once, by the request layer.
