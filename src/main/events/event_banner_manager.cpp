@@ -15,6 +15,7 @@ void EventBannerManager::CompleteTagPageBanners(const API::TagPageBannersRespons
   for (const auto& banner : reply.banners) _banners.push_back({banner, AskForPicture(banner.banner_image_url_v2)});
   _listed = true;
   OnCompleteDownLoadBannerData();
+  // Cached pictures are answered at once, so with every picture at hand no download would ever announce the end.
   if (!_banners.empty() && _awaited.empty()) CompleteAllTextureDownloadCallBack();
 }
 

@@ -30,11 +30,11 @@ void UIEventBannerCell::SetData(const EventBannerManager::BannerData& banner) {
   SetTexutre(banner.BannerTexture);
 }
 
-// White over the picture, grey without one. A template with a "Banner_Loading" look shows it while the banner's
-// picture is still on its way.
+// White over the picture, grey without one in a strip. A template with a "Banner_Loading" look shows it while the
+// banner's picture is still on its way.
 void UIEventBannerCell::SetTexutre(TexturePtr texture) {
   const Ref<RawImage> image = Object()->GetComponentInChildren<RawImage>();
-  image->SetColor(texture ? Color::White() : kGrey);
+  image->SetColor(texture || !GreysMissingPicture() ? Color::White() : kGrey);
   if (const Ref<SceneObject> loading = Object()->Find("Banner_Loading")) {
     const auto banners = EventBannerManager::Instance();
     loading->SetActive(!texture && banners && banners->IsDownloading(_banner.ImageUrl()));

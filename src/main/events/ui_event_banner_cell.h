@@ -25,6 +25,8 @@ class UIEventBannerCell : public UIBase {
   void Awake() override;
   // The banner leads to a main page, which whatever holds this cell may be covering.
   virtual void UncoverMainPage() {}
+  // A strip greys a banner whose picture is missing; the events list shows its cells untinted.
+  virtual bool GreysMissingPicture() const { return true; }
 
  private:
   EventBannerManager::BannerData _banner;

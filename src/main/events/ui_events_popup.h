@@ -14,6 +14,7 @@ class UIEventsCell final : public UIEventBannerCell {
 
  private:
   void UncoverMainPage() override;
+  bool GreysMissingPicture() const override { return false; }
 };
 
 // The list of the running events.

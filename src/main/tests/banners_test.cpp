@@ -149,5 +149,16 @@ TEST_F(BannersTest, TheEventsListLeadsAboveItselfOrToThePayPage) {
   app->WaitFor("QRBPay_Page");
 }
 
+// The strips grey a banner without its picture; the events list leaves it untinted.
+TEST_F(BannersTest, TheEventsListLeavesABannerWithoutItsPictureUntinted) {
+  Offer({""});
+  StartAtHome();
+  ShowPopup<UIEventsPopUp>();
+  app->WaitUntil([] { return !SceneObject::FindAllAnywhere<UIEventsCell>().empty(); });
+  for (const auto& cell : SceneObject::FindAllAnywhere<UIEventsCell>()) {
+    EXPECT_EQ(cell->Object()->GetComponentInChildren<RawImage>()->GetColor(), Color::White());
+  }
+}
+
 }  // namespace
 }  // namespace Trovi
