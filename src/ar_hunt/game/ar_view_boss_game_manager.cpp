@@ -84,7 +84,6 @@ void ARViewBossGameManager::CalcGuideLineValue(float& perfectLine, float& goodLi
 void ARViewBossGameManager::DamageOnMonster(GRADE grade, bool criticalDamage) {
   ARViewGameManager::DamageOnMonster(grade, criticalDamage);
   if (_edgeFlashEffect) _edgeFlashEffect->Flash();
-  _uiARView->FlashEdge();
   if (_bossBattleState) _bossBattleState->CheckPhase();
 }
 

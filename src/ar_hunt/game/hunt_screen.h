@@ -45,8 +45,6 @@ class HuntScreen : public Component {
   virtual void SetBattleBackground(const TexturePtr& /*picture*/) {}
   // The way out after a result that could not be sent: the back button "btn_back".
   virtual void ShowBackButton();
-  // Lights the screen's edge as the boss is hit.
-  virtual void FlashEdge() {}
   // 5, 4, 3, 2, 1 and "GO", a second each of scaled time.
   virtual Routine Countdown();
   // The camera's frame flies onto the monster's catch image, then `done` is called with that image.

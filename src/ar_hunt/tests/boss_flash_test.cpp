@@ -45,19 +45,14 @@ TEST_F(BossFlashTest, AHitOnTheBossLightsHisRim) {
   app->WaitUntil([&] { return model->Get("flash").AsFloat() >= 1; }, 1);
 }
 
-// A beaten counter attack plays his hit: his rim lights, and the screen's edge, which only a tap's damage lights, stays
-// dark.
-TEST_F(BossFlashTest, ABeatenCounterAttackLightsHisRimAndNotTheScreensEdge) {
+// A beaten counter attack plays his hit, and his rim lights.
+TEST_F(BossFlashTest, ABeatenCounterAttackLightsHisRim) {
   StartBossEvent();
   const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
   ASSERT_TRUE(boss);
   const Ref<SceneObject> model = Util::GetChildObject(boss->Object(), "Model");
-  const Ref<SceneObject> edge = Util::GetChildObject(game->Screen()->Object(), "EdgeFlash");
-  ASSERT_TRUE(edge);
   boss->ChangeState(ARViewBossMonster::AnimationState::DAMAGE_STATE, "");
-  EXPECT_FALSE(edge->ActiveSelf());
   app->WaitUntil([&] { return model->Get("flash").AsFloat() >= 1; }, 1);
-  EXPECT_FALSE(edge->ActiveSelf());
 }
 
 }  // namespace

@@ -119,7 +119,6 @@ void UIARView::FindElements() {
   GameBGRawImg = Under<RawImage>(background, "GameBG_RawImg");
   PhaseBGImgList = {Under(background, "Phase_2_BG_Img"), Under(background, "Phase_3_BG_Img")};
   _flashBackground = Under(background, "FlashBackground");
-  _edgeFlash = Child("EdgeFlash");
   FindingMonsterPanel = Child("FindingMonsterPanel");
   _countdownText = Child<Text>("Countdown_Text");
   _countdownImg = Child("Countdown_Img");
@@ -288,15 +287,6 @@ Routine UIARView::SetCounterAttackText(std::string text) {
   co_await Seconds(2);
   _counterAttackTest->SetPlainText("");
   _counterAttackTest->Object()->SetActive(false);
-}
-
-void UIARView::FlashEdge() { StartRoutine(EdgeFlash()); }
-
-Routine UIARView::EdgeFlash() {
-  if (!_edgeFlash) co_return;
-  _edgeFlash->SetActive(true);
-  co_await RealSeconds(0.12);
-  _edgeFlash->SetActive(false);
 }
 
 // The aiming frame.

@@ -43,7 +43,6 @@ class UIARView final : public HuntScreen {
   void HideAllCatchingImgs() override;
   void SetBattleBackground(const TexturePtr& picture) override;
   void ShowBackButton() override;
-  void FlashEdge() override;
   Routine Countdown() override;
   Routine MatchCatchingImg(Ref<SceneObject> monsterCatchImg, bool activeCameraSprite,
                            Callback<void(Ref<SceneObject>)> done) override;
@@ -62,7 +61,6 @@ class UIARView final : public HuntScreen {
   Ref<SceneObject> CameraSprite() const;
   void Show(const Ref<SceneObject>& object, bool shown) const;
   void EnterState(STATE state);
-  Routine EdgeFlash();
 
   Ref<Slider> _hpSlider;
   Ref<Text> _monsterHpText;
@@ -72,7 +70,6 @@ class UIARView final : public HuntScreen {
   Ref<Text> _timerText;
   Ref<RawImage> GameBGRawImg;
   Ref<SceneObject> _flashBackground;
-  Ref<SceneObject> _edgeFlash;
   Ref<SceneObject> FindingMonsterPanel;
   Ref<Text> _countdownText;
   Ref<SceneObject> _countdownImg;

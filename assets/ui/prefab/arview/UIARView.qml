@@ -288,13 +288,4 @@ Canvas {
         anchors.centerIn: parent
         width: 1; height: 1
     }
-    // The boss is hit: the screen's edge lights up for a moment.
-    Rectangle {
-        objectName: "EdgeFlash"
-        anchors.fill: parent
-        visible: false
-        color: Theme.clear
-        border { color: Theme.white; width: 20 }
-        opacity: 0.8
-    }
 }
