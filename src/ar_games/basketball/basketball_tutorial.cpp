@@ -15,6 +15,7 @@ void PlayTutorialManager::BasketballSceneTutorial::Initialize() {
   TutorialPanelBase::Initialize();
   const Ref<PlayTutorialManager> manager = Manager();
   manager->SetTutorialStepText(1, StepText(1));
+  // The tutorial's own texts have none for the swipe step, and its card would stand empty over the swipe area.
   manager->SetTutorialStepText(2, SWIPE_TEXT);
   manager->SetTutorialStepText(3, StepText(2));
   manager->SetTutorialPanel(true);

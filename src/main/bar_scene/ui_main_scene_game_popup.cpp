@@ -47,7 +47,8 @@ void UIMainSceneGamePopUp::BallBtnClick() {
 
 void UIMainSceneGamePopUp::RequestBasketballRankingData() { ShowBasketballRanking(); }
 
-// While a boss event runs, the button lists the running events.
+// While a boss event runs, the button lists the running events: a tap during the very event it names would
+// otherwise answer nothing at all, and look broken.
 void UIMainSceneGamePopUp::ClickBossBtn() {
   if (!CollectHasBossEventList()) return ShowNotice(BOSS_NOTICE_MESSAGE);
   ShowPopup<UIBossEventListPopUp>();

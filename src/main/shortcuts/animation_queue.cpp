@@ -20,6 +20,7 @@ void AnimationQueue::Play(Step& step, bool b_initFlag, bool b_reverse) {
   const QueueInfo& info = step.info;
   const Ref<SceneObject> target = info.targetObj;
   if (!target) return;
+  // A play over one still running would leave two moves pulling the object towards different places.
   Cancel(step);
   if (b_initFlag && !b_reverse) target->SetLocalPosition(info.v3_start);
   if (!b_reverse) target->SetActive(false);

@@ -106,6 +106,8 @@ void NormalState::Enter() {
   _ownerPin = AddPin(CHAR_TYPE, character).As<MapCharacterPin>();
   UpdateCirclePosNScale();
   MoveToMyLocation();
+  // The map comes without a tile style of its own: the first view's style, shader and controls must be set before its
+  // first tiles load, or they would be drawn in the map's plain default.
   ApplyView();
   if (const auto map = _page->MapView()) _dataController->Init(map);
   FollowWithCamera(_ownerPin->CamTarget(), _ownerPin->CamInitDummy());
@@ -373,6 +375,7 @@ void NormalState::HoldMapControls(bool hold, bool force) {
   lens->SetFieldOfView(hold ? ViewData(_curView).Fov : _sceneFov);
 }
 
+// The 3D view goes without its scene fog: the 3D renderer that the map is drawn with has no fog to switch.
 void NormalState::MapBtnClick(Ref<Image> viewImage) {
   _curView = _curView == VIEW_TYPE::VEIW_2D_TYPE ? VIEW_TYPE::VEIW_3D_TYPE : VIEW_TYPE::VEIW_2D_TYPE;
   ApplyView();
@@ -446,6 +449,8 @@ void NormalState::ClickRespawn() {
   ShowPopup<UIRespawnPopUp>(param);
 }
 
+// The owner's place on the screen comes from the map itself: an empty pin made only to be measured would stay on the
+// map for the rest of the visit.
 void NormalState::SetTutorialMonsterPinRect() {
   const auto tutorial = PlayTutorialManager::Instance();
   if (!tutorial || !_ownerPin || !_page->MapView()) return;

@@ -44,6 +44,8 @@ void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
   _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
   _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { ShowPopup<UIHashTagSearchPopUp>(); });
+  // Without these, a clip the player has just uploaded, or one posted meanwhile, would show only once the tab is left
+  // and entered again.
   _events.Add(_rows.List()->OnDragStateChanged, this, &UIVideoSubState::DragChanged);
   _events.Add(UIMakeVideo_upload::Uploaded(), this, &UIVideoSubState::ReloadList);
 }
@@ -157,7 +159,8 @@ void UIVideoSubState::AskForNextPage() {
   _rows.SetLoadingMore(true);
 }
 
-// The last row, once taken, asks for the next page.
+// The last row, once taken, asks for the next page; after a refusal it asks no more until the list is asked for
+// anew, as each fill of that row would send the refused page again.
 void UIVideoSubState::FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex) {
   const int count = static_cast<int>(Videos().size());
   if (dataIndex == count - 1 && _curPage < _totalPage && !_videos.IsInFlight() && !_stopped) AskForNextPage();

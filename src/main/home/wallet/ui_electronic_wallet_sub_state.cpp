@@ -90,6 +90,8 @@ void WalletTab::WalletCreateState::CreateClick() {
 }
 
 void WalletTab::WalletCreateState::CompleteCreateWallet(const API::CreateWalletResponse& response) {
+  // The tutorial points step 3 at the staking button itself, once the list and its button are laid out: pointed from
+  // here, the hole would lie where the button stood before the list was shown.
   ShowNoticeOnTop(response.result_text, Action::Unowned([] {
                     if (!WalletTutorialRuns()) return;
                     if (const auto tutorials = Tutorials()) tutorials->ChangeTutorialStepUI(2);
@@ -113,7 +115,6 @@ void WalletTab::WalletListState::ShowLoading() {
   if (_tokens.Rows().empty()) _tokens.SetLoading();
 }
 
-// A reply without rows empties the list, rather than leaving the old balances under a new time.
 void WalletTab::WalletListState::CompleteWalletList(const std::vector<WalletData>& rows) {
   _syncTime = DateTime::Now().ToString("yyyy년 M월 d일 dddd tt h:mm:ss") + " 기준";
   ReleaseIcon();

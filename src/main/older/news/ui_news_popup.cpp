@@ -69,6 +69,7 @@ void UINewsPopUp::Show() {
   }
   if (NotificationDataList().empty()) LoadHistoryData();
   if (!GlobalConfig::GetInstance()->GetDailyAlarmEnable()) _alarmToggle->SetIsOn(true);
+  // Our lists load only when told to: without this the event tab would stay empty until the next banner list came.
   ResetScroll();
 }
 

@@ -29,7 +29,8 @@ void UIMainPibboMenu::Awake() {
   TakeScreenPosition();
 }
 
-// The mascot waits, hidden, for the page to start it.
+// The mascot waits, hidden, for the page to start it; a page that started it before this first frame keeps it
+// shown, since hiding it then would leave it gone for good.
 void UIMainPibboMenu::Start() {
   if (!b_hasScreenPos) TakeScreenPosition();
   if (!b_initFlag) tran_pibboObj->SetActive(false);

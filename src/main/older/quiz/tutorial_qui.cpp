@@ -273,6 +273,7 @@ void TutorialQUI::RetryQuestion() {
 
 void TutorialQUI::ShowResult() {
   HideAnswers();
+  // The last question goes too: left under the result, its answers could be tapped again and ask for the reward twice.
   obj_questionContainer->SetActive(false);
   resultPanel->LaunchPanel(true);
   DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::REWARD_FROM_QUESTION_TUTORIAL, {},
