@@ -36,7 +36,7 @@ class UIEventBannerCell : public UIBase {
 std::vector<EventBannerManager::BannerData> CurrentBanners();
 
 // Gives a picture that has arrived to the rows whose banner it is, so that a cell bound to one later shows it too, and
-// to the shown cells.
+// to every shown cell of it, not the first alone: two banners may share one picture, and the second would stay bare.
 template <class Cell>
 void ShowBannerPicture(ListRows<EventBannerManager::BannerData, Cell>& rows, const std::string& url,
                        const TexturePtr& texture) {

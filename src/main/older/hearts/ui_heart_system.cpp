@@ -147,6 +147,7 @@ void UIHeartSystem::AddHeartCount(int32_t count) {
 void UIHeartSystem::PayHeart() {
   if (!cacheHeartInfo) {
     LoadSaveHeartInfo();
+    // Before the first status the count is no count yet: paid from, it would show no hearts while the file keeps some.
     i_haveHeartCnt = cacheHeartInfo->i_haveHeartCnt;
   }
   cacheHeartInfo->PayHeart();
