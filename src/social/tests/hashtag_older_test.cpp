@@ -114,6 +114,20 @@ TEST_F(OlderHashtagPages, AFirstPageForgetsThePreviousTagsCursor) {
   EXPECT_EQ(server.Count("AI742"), 2);
 }
 
+// A page hidden while another tag's first page was on the way shows that tag when it comes, and pages it.
+TEST_F(OlderHashtagPages, APageHiddenWhileItsFirstPageCameStillPagesItsTag) {
+  const auto page = ShowDetail(2, DetailPage(2, {40}, ""));
+  server.Reply("AI742", DetailPage(4, {30}, More(kCursor)));
+  page->LaunchDetailHashtagPage(4);
+  page->LaunchPanel(false);
+  app->WaitForIdle();
+  EXPECT_TRUE(page->Object()->ActiveSelf());
+  EXPECT_EQ(page->_i_tagID(), 4);
+  server.Reply("AI742", DetailPage(4, {29}, kLast));
+  OverPull(page);
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "4");
+}
+
 // How far below the page's top the grid begins, in canvas units.
 float GridTop(const Ref<UIHashtagThumbnailPage>& page) {
   const auto frame = page->Object()->Require<RectTransform>();

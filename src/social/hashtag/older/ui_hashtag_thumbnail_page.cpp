@@ -146,8 +146,10 @@ void UIHashtagThumbnailPage::Answered(bool b_appendData, int tagID, bool success
     if (b_appendData) list_thumbnail->Active(true);
     return;
   }
+  // The tag is the one asked for: hiding the page while its first page was on the way set it to none, and the next
+  // page would ask for no tag.
   if (!b_appendData) {
-    if (!Object()->ActiveSelf()) LaunchPanel(true);
+    LaunchPanel(true);
     i_tagID = tagID;
   }
   hashTagInfo = SpreadPageDataManager::SetHashTagInfo(reply);
