@@ -28,31 +28,30 @@ void FollowNFollowingManager::DownLoad(int dataType, uint64_t idx) {
   DownLoadAgain(dataType, idx);
 }
 
+// The list stays under way until the second path answers, which it does whether it succeeds or not.
 void FollowNFollowingManager::RequestList(int dataType, uint64_t idx) {
-  const Action failed = {
-      this, [this, dataType] { _dataInfos[static_cast<size_t>(dataType)].SendType = SEND_TYPE::MAX_TYPE; }};
   switch (dataType) {
     case MY_FOLLOW_TYPE: {  // the shared command, whose good reply also refreshes the missions
       auto& api = GetApi<API::MyFollowers>();
       api.CompleteMsg = {this,
                          [this](const API::MyFollowersResponse& reply) { Received(MY_FOLLOW_TYPE, reply.followers); }};
-      return api.Request(failed);
+      return api.Request();
     }
     case MY_FOLLOWING_TYPE:
       _myFollowing.CompleteMsg = {
           this, [this](const API::MyFollowingResponse& reply) { Received(MY_FOLLOWING_TYPE, reply.followings); }};
-      return _myFollowing.Request(failed);
+      return _myFollowing.Request();
     case OTHER_FOLLOW_TYPE:
       _followers.RequestData().mb_no = idx;
       _followers.CompleteMsg = {
           this, [this](const API::UsersFollowersResponse& reply) { Received(OTHER_FOLLOW_TYPE, reply.followers); }};
-      return _followers.Request(failed);
+      return _followers.Request();
     default:
       _followings.RequestData().mb_no = idx;
       _followings.CompleteMsg = {this, [this](const API::UsersFollowingsResponse& reply) {
                                    Received(OTHER_FOLLOWING_TYPE, reply.followings);
                                  }};
-      return _followings.Request(failed);
+      return _followings.Request();
   }
 }
 
@@ -81,10 +80,11 @@ void FollowNFollowingManager::DownLoadAgain(int dataType, uint64_t idx) {
                                           {this, answered});
 }
 
+// Replaced, not added to: the list of the same member is asked for again at each opening, and each reply would add
+// every member once more.
 void FollowNFollowingManager::Received(int dataType, const std::vector<API::UserSmallData>& members) {
   DataInfo& info = _dataInfos[static_cast<size_t>(dataType)];
   info.DataList = members;
-  info.SendType = SEND_TYPE::RECEIVE_TYPE;
   CompleteCallBack(dataType, info.Idx);
 }
 
@@ -94,6 +94,8 @@ void FollowNFollowingManager::ChangeMyFollowingState(const API::UserSmallData& d
       if (member.mb_no == data.mb_no) member.is_following = data.is_following;
     }
   }
+  // By member number: the record handed over is a copy, which compared as an object never matches, so an unfollowed
+  // member would stay in the list; a follow replaces an earlier record of the member rather than add a second.
   auto& mine = _dataInfos[MY_FOLLOWING_TYPE].DataList;
   std::erase_if(mine, [&](const API::UserSmallData& member) { return member.mb_no == data.mb_no; });
   if (data.IsFollowing()) mine.push_back(data);

@@ -53,6 +53,7 @@ void UIFollowNFollowingPopUp::ReqeustList() {
   _members.clear();
   Child("Empty_Text")->SetActive(false);
   Child<Text>("Count_Text")->SetPlainText("갱신중..");
+  // A reply still due for the list asked before would add its members to this one.
   _followers.Cancel();
   _followings.Cancel();
   if (_dataType != FOLLOWER_TYPE) {
