@@ -193,8 +193,8 @@ void IAPManager::EndReport() {
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) {
   HidePopup<UIProgressBarPopUp>();
-  const CompleteCallBack callback = EndPurchaseOf(productId);
   if (reason == PurchaseFailureReason::UserCancelled) return;
+  const CompleteCallBack callback = EndPurchaseOf(productId);
   callback(EnumName(reason));
   Log::Warning(Format("The purchase of {0} failed: {1}", productId, EnumName(reason)));
   ShowNotice(Format("구매 실패({0})", EnumName(reason)));
