@@ -187,8 +187,9 @@ Routine UILeafletMallCouponListPopUp::PointTutorialAtStrip() {
   tutorial->WaitSetCellData(strip->Require<RecyclingList>());
 }
 
-// Category n is the mall table's row n and bears name n, as on the shop page. A category without a row shows its
-// "all" entry with no coupons.
+// Category n lists the mall table's row n, so it is titled with name n: titled with name n - 1, the chicken row would
+// open under "BEST" and every list under the name of the category before it. A category without a row shows its "all"
+// entry with no coupons.
 void UILeafletMallCouponListPopUp::Show(const UILeafletMallCouponListPopUpParam& parameter) {
   UIPopupBase::Show();
   if (parameter.CategoryType == _curCategory) return ResetScroll();

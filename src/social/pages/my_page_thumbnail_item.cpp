@@ -155,6 +155,7 @@ void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& repl
   // The request layer has shown the refusal in the message box already; a second box would say it twice.
   if (!success) return;
   try {
+    // Found by its video, not by the row pressed: a page pulled in above meanwhile puts another video on that row.
     const auto list = _viewList().As<UIMyPageThumbnailList>();
     const SpreadVideo record = list ? list->FindRow(idx) : nullptr;
     if (!record) throw std::runtime_error(Format("video {0} is no longer in the list", idx));

@@ -99,6 +99,7 @@ void CameraAsBackgroundExpand::Assign(MakerCameraTexture* texture) {
 
 Routine CameraAsBackgroundExpand::AssignTexture(MakerCameraTexture* texture) {
   if (!texture) co_return;
+  // Stopped, as the camera layer has no pause: the camera switched away from frees its device until it plays again.
   if (targetWebcamTexture && targetWebcamTexture != texture) targetWebcamTexture->Stop();
   targetWebcamTexture = texture;
   b_facingCamera = texture == webCamTextureFront.get();

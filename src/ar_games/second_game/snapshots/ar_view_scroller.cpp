@@ -38,7 +38,8 @@ void ARCellView::InitTexture() {
   texture_logo->SetColor(texture ? Color::White() : kWaiting);
 }
 
-// A failed download brings no texture, and the thumbnail stays grey.
+// A failed download brings no texture: tinted white, the empty thumbnail would show as a blank white box, so it stays
+// grey.
 void ARCellView::SnapDownLoaded(const SnapShotDownloadManager::DownLoadCompleteData& data) {
   if (!data.Texture) return;
   texture_logo->SetTexture(data.Texture);

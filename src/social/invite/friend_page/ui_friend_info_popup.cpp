@@ -113,6 +113,7 @@ void UIFriendInfoPopup::SetStage() {
   SpreadPageDataManager::AssignHashtag("");
   ChangeVideoListType(e_curVideoListTabType == VIDEO_LIST_TAB_TYPE::INIT ? VIDEO_LIST_TAB_TYPE::MY
                                                                          : e_curVideoListTabType);
+  // The profile's picture is its avatar, which this template never hides, so no picture is made visible here.
   uiFriendProfile->SetStage(s_mbNo);
 }
 

@@ -183,6 +183,7 @@ void UIInviteFriendPopup::OnCompleteDataLoader(bool success, const std::string& 
   const auto& data = dataCommand->inviteInfoData;
   SetLabels(data.i_invitedFriendCnt, data.i_invitedEarnRewardPoint);
   if (b_receiveNativeContactList) return AfterCompleteNativeContact();
+  // No contact rows, so none are put in: a list that a pull stopped would otherwise stay stopped.
   list_invites->Active(true);
 }
 
