@@ -283,6 +283,9 @@ bool UIMakeVideo_popupSelectSnd::ClosePopupPanelFromPopupListManager(bool fromEs
   return UIMakeVideo_popupBase::ClosePopupPanelFromPopupListManager(fromEscapeKey);
 }
 
+// The chosen sound is kept apart from the last one previewed: with a single loaded clip, a row previewed after the
+// choice and left by the back key would play under the recording and be merged into the video in the chosen one's
+// place.
 void UIMakeVideo_popupSelectSnd::RestoreChosenClip() {
   const auto source = BackgroundSource();
   if (!source || source->Clip() == _chosen.clip) return;
