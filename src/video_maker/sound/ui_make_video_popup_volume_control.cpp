@@ -1,6 +1,5 @@
 #include "video_maker/sound/ui_make_video_popup_volume_control.h"
 
-#include "core/sound/sound_center.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -84,7 +83,6 @@ void UIMakeVideo_popupVolumeControl::ChangeSndTrackVolume(float value) {
 
 void UIMakeVideo_popupVolumeControl::GoForward() {
   CloseLaunchPanel();
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(UIMakeVideo_PanelBase::kClickSound);
   if (const auto maker = UIMakeVideo::Existing()) maker->GotoForwardPanel();
 }
 
