@@ -48,9 +48,14 @@ TEST_F(Server, TheControlAddressWantsItsTokenAndTheStateIsTheOwnersAlone) {
   EXPECT_EQ(Read("member").at("points"), 12500);
   EXPECT_EQ(server->ControlToken().size(), 32u);
 
-  const auto mode = std::filesystem::status(folder + "/state.json").permissions();
-  EXPECT_EQ(mode & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  using enum std::filesystem::perms;
+  const auto mode = [](const std::string& path) { return std::filesystem::status(path).permissions() & all; };
+  EXPECT_EQ(mode(folder), owner_all);
+  EXPECT_EQ(mode(folder + "/state.json"), owner_read | owner_write);
+  // A damaged state is kept aside as closely as the state itself.
+  WriteFile(folder + "/state.json", "{\"members\"");
+  Start();
+  EXPECT_EQ(mode(folder + "/state.json.damaged"), owner_read | owner_write);
 }
 
 // The log shows no password, code, token or cookie, as the app's own log does not; a test asks for the one value it
@@ -61,16 +66,17 @@ TEST_F(Server, TheLogMasksCredentialsAndTellsOneValueOnlyWhenAskedForIt) {
                   .fields = {{"api_code", "AI103"}, {"id", kId}, {"passwd", kPassword}},
                   .body = "api_code=AI103&id=walker%40trovi.example&passwd=trovi1234%21"});
   Send("AI602", {{"data", Enciphered({{"amount", "1"}, {"passwd", kPassword}, {"otp_number", "123456"}})}});
+  Send("AI755", {{"productCode", "lp_1000"}, {"purchaseToken", "receipt-secret"}});
   const Json log = Read("log");
   const std::string text = Dump(log);
-  for (const std::string& secret : {std::string(kPassword), session, std::string("123456")}) {
+  for (const std::string& secret : {std::string(kPassword), session, std::string("123456"), std::string("receipt-secret")}) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   }
-  const Json& login = log.at(log.size() - 2);
+  const Json& login = log.at(log.size() - 3);
   EXPECT_EQ(login.at("values").at("id"), kId);
   EXPECT_EQ(login.at("values").at("passwd"), "***");
   EXPECT_EQ(login.at("body"), "api_code=AI103&id=walker%40trovi.example&passwd=***");
-  const Json& order = log.back();
+  const Json& order = log.at(log.size() - 2);
   EXPECT_EQ(order.at("deciphered").at("data").at("amount"), "1");
   EXPECT_EQ(order.at("deciphered").at("data").at("otp_number"), "***");
   EXPECT_EQ(order.at("values").at("data"), "***");

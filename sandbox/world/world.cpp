@@ -23,6 +23,7 @@ World::World(Settings settings)
     : _settings(std::move(settings)),
       _config(ReadJson(_settings.config_file)),
       _cipher(_config.at("request_pass_phrase").get<std::string>(), _config.at("request_iv")) {
+  MakeOwnerOnlyFolder(_settings.data_folder);  // the members' uploads and the saved state live there
   Reset();
   Load();
 }
@@ -63,7 +64,7 @@ void World::Load() {
     return;
   }
   const std::string aside = StateFile() + ".damaged";
-  WriteFile(aside, *text);
+  WriteFile(aside, *text, /*ownerOnly=*/true);
   std::fprintf(stderr, "the saved state is damaged; it is kept as %s and the server starts afresh\n", aside.c_str());
 }
 
