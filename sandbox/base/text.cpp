@@ -30,6 +30,16 @@ size_t CountCharacters(std::string_view utf8) {
   return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+std::string MaskedLogin(std::string_view login) {
+  if (login.empty()) return "";
+  const std::string_view name = login.substr(0, login.find('@'));
+  size_t end = 0;
+  for (int characters = 0; end < name.size(); ++end) {
+    if ((name[end] & 0xC0) != 0x80 && ++characters > 3) break;
+  }
+  return std::string(name.substr(0, end)) + "***" + std::string(login.substr(name.size()));
+}
+
 std::string DigitsOf(std::string_view text) {
   std::string digits(text);
   std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });

@@ -5,6 +5,7 @@
 #include "base/calendar.h"
 #include "base/cipher.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "commands/families.h"
 #include "world/hunts.h"
 #include "world/places.h"
@@ -130,7 +131,11 @@ Json GetBossEventList(Call& call) {
 Json GetBossEventRankList(Call& call) {
   const Json& event = BossEvent(call, call.Integer("boss_evt_no"));
   Json rows = Json::array();
-  for (const Json& row : Ranking(call, event)) rows.push_back(row);
+  // Each row is told to everyone, so only the member's own carries its whole login.
+  for (Json row : Ranking(call, event)) {
+    if (row.at("mb_id") != call.Member().at("id")) row["mb_id"] = MaskedLogin(row.at("mb_id").get<std::string>());
+    rows.push_back(std::move(row));
+  }
   return {{"boss_monster_serialno", event.at("boss_monster_serialno")},
           {"store_image", event.at("store_logo_big")},
           {"store_name", event.at("store_name")},

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "tests/fixture.h"
 
 namespace sandbox {
@@ -126,11 +127,28 @@ TEST_F(Hunts, ABeatenBossRanksTheMembersBestScoreAndKeepsItsScreenshot) {
   const Json ranking = Send("AI812", {{"boss_evt_no", "1"}});
   EXPECT_EQ(ranking.at("my_ranking_data").at("score"), 6200);
   EXPECT_EQ(ranking.at("ranking_data").size(), 6u);
+  // Another member's login is cut as the app shows it; the member's own stays whole.
+  std::vector<std::string> logins;
+  for (const Json& row : ranking.at("ranking_data")) logins.push_back(row.at("mb_id"));
+  EXPECT_EQ(logins.at(0), "tig***@trovi.example");
+  EXPECT_EQ(logins.at(2), kId);
+  EXPECT_EQ(Dump(ranking).find("tiger@"), std::string::npos);
   const std::string picture = Read("state").at("boss_scores").at("1").at(kId).at("picture");
   EXPECT_EQ(Get(picture).status, 200);
   // The boss's game lasts 90 seconds, so no more can be left of it.
   Control("member", {{"boss_tickets", {{"1", 1}}}});
   EXPECT_EQ(FinishBoss(StartBoss().at("game_session_id"), 91).at("result"), "invalid_result");
+}
+
+// Cut by characters, never inside one.
+TEST(MaskedLogins, KeepThreeCharactersOfTheNameAndTheWholeDomain) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ox@trovi.example", "ox***@trovi.example"},
+      {"호랑이사냥꾼@trovi.example", "호랑이***@trovi.example"},
+      {"noatsign", "noa***"},
+      {"", ""},
+  };
+  for (const auto& [login, shown] : cases) EXPECT_EQ(MaskedLogin(login), shown) << login;
 }
 
 }  // namespace
