@@ -72,30 +72,43 @@ Json FixedTokenMiningStart(Call& call) {
 }
 
 // The answers stay here.
+Json QuizRow(const Json& quiz) {
+  return {{"quiz_id", quiz.at("quiz_id")},
+          {"quiz_type", quiz.at("quiz_type")},
+          {"question", quiz.at("question")},
+          {"choice", Json::array({{{"number", 1}, {"answer", "O"}}, {{"number", 2}, {"answer", "X"}}})}};
+}
+
+// The phone asks its one quiz of a game from whatever list it is given; an open game is given one, drawn the first
+// time it asks, so that the quiz it answers is the server's choice and never one whose answer a lost game told.
 Json GetQuizList(Call& call) {
-  Json quizzes = Json::array();
-  for (const Json& quiz : call.world.Content("quizzes")) {
-    quizzes.push_back({{"quiz_id", quiz.at("quiz_id")},
-                       {"quiz_type", quiz.at("quiz_type")},
-                       {"question", quiz.at("question")},
-                       {"choice", Json::array({{{"number", 1}, {"answer", "O"}}, {{"number", 2}, {"answer", "X"}}})}});
+  const Json& quizzes = call.world.Content("quizzes");
+  Json& member = call.Member();
+  const bool open = member.contains("token_game") && member["token_game"].is_object();
+  if (open && !member["token_game"].contains("quiz") && !quizzes.empty()) {
+    const auto drawn = static_cast<size_t>(call.world.Roll(0, std::ssize(quizzes) - 1));
+    member["token_game"]["quiz"] = quizzes.at(drawn).at("quiz_id");
   }
-  return {{"data", quizzes}};
+  Json rows = Json::array();
+  for (const Json& quiz : quizzes) {
+    if (!open || quiz.at("quiz_id") == member["token_game"].at("quiz")) rows.push_back(QuizRow(quiz));
+  }
+  return {{"data", rows}};
 }
 
 // The app sends the low 32 bits of a quiz's number, read as signed.
-const Json* QuizOf(World& world, const std::string& sent) {
-  for (const Json& quiz : world.Content("quizzes")) {
-    const auto low = static_cast<int32_t>(static_cast<uint32_t>(quiz.at("quiz_id").get<uint64_t>()));
-    if (std::to_string(low) == sent) return &quiz;
-  }
-  return nullptr;
+std::string SentQuizId(const Json& quiz) {
+  return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(quiz.at("quiz_id").get<uint64_t>())));
 }
 
-// Judged by the server's own key alone: the phone's "random_box_result" says what it showed, and proves nothing.
-bool AnsweredRight(World& world, const Json& result) {
-  const Json* quiz = QuizOf(world, result.value("quiz_id", ""));
-  return quiz && std::to_string(quiz->at("answer").get<int64_t>()) == result.value("quiz_answer", "");
+// Judged by the server's own key alone, for the quiz that it gave the game: the phone's "random_box_result" says what
+// it showed, and proves nothing.
+bool AnsweredRight(World& world, const Json& game, const Json& result) {
+  for (const Json& quiz : world.Content("quizzes")) {
+    if (quiz.at("quiz_id") != game.value("quiz", Json()) || SentQuizId(quiz) != result.value("quiz_id", "")) continue;
+    return std::to_string(quiz.at("answer").get<int64_t>()) == result.value("quiz_answer", "");
+  }
+  return false;
 }
 
 // In hundredths, between the game's bounds.
@@ -120,7 +133,7 @@ Json RandomTokenMiningResult(Call& call) {
   const std::string symbol = game.at("symbol");
   Json reply = {
       {"symbol", symbol}, {"token_image_url", TokenNamed(call.world, symbol).at("image")}, {"token_count", ""}};
-  if (AnsweredRight(call.world, result)) {
+  if (AnsweredRight(call.world, game, result)) {
     const Amount prize = Prize(call.world, game);
     BookTokens(call.world, member, symbol, prize, "mining", {{"session", game.at("id")}});
     reply["token_count"] = prize.Text();

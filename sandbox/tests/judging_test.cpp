@@ -109,21 +109,49 @@ TEST_F(Judging, AStartSentAgainWhileItsGameIsOpenIsChargedOnce) {
   EXPECT_EQ(Read("member").at("basketball_chances"), 3);
 }
 
-// The quiz pays for the server's own answer, whatever the phone says of its round.
-TEST_F(Judging, AQuizPaysForTheRightAnswerAloneAndNotForAWrittenSuccess) {
-  const auto play = [this](const std::string& outcome, const std::string& answer) {
-    const Json started = Send("AI319", {{"symbol", "QRB"}, {"tutorial_flag", "0"}});
-    const std::string sealed = started.at("data");
-    const std::string session = Json::parse(*kCipher.Decrypt(sealed)).at("mining_session_id");
+// The quiz pays for the server's own answer to the quiz it gave that game, whatever the phone says of its round or
+// of which quiz it answered.
+TEST_F(Judging, AQuizPaysForTheRightAnswerToTheGamesOwnQuizAlone) {
+  const std::map<int64_t, std::string> rightAnswers = {{1, "1"}, {2, "2"}, {3000000000, "1"}};
+  const std::map<int64_t, std::string> sentIds = {{1, "1"}, {2, "2"}, {3000000000, "-1294967296"}};
+  const auto start = [this] {
+    const std::string sealed = Send("AI319", {{"symbol", "QRB"}, {"tutorial_flag", "0"}}).at("data");
+    return Json::parse(*kCipher.Decrypt(sealed)).at("mining_session_id").get<std::string>();
+  };
+  const auto answer = [this](const std::string& session, const std::string& outcome, const std::string& quiz,
+                             const std::string& choice) {
     return Send("AI321", {{"data", Enciphered({{"mining_session_id", session},
                                                {"random_box_result", outcome},
-                                               {"quiz_id", "1"},
-                                               {"quiz_answer", answer}})}})
-        .at("token_count");
+                                               {"quiz_id", quiz},
+                                               {"quiz_answer", choice}})}});
   };
-  EXPECT_EQ(play("success", "2"), "");  // 피보는 보라색이다: O
-  EXPECT_NE(play("fail", "1"), "");
-  EXPECT_NE(play("success", "1"), "");
+  const auto quizOf = [this] {
+    const Json listed = Send("AI310").at("data");
+    EXPECT_EQ(listed.size(), 1u);
+    return listed.at(0).at("quiz_id").get<int64_t>();
+  };
+  Control("seed", {{"seed", 7}});
+  Control("member", {{"batteries", 30}});
+  for (int round = 0; round < 3; ++round) {
+    const std::string session = start();
+    const int64_t quiz = quizOf();
+    EXPECT_EQ(quizOf(), quiz);  // asked again, the game keeps its quiz
+    const std::string wrong = rightAnswers.at(quiz) == "1" ? "2" : "1";
+    EXPECT_EQ(answer(session, "success", sentIds.at(quiz), wrong).at("token_count"), "") << quiz;
+    // One answer a game: the right one sent after it finds the game over.
+    EXPECT_EQ(answer(session, "success", sentIds.at(quiz), rightAnswers.at(quiz)).at("result"), "invalid_session");
+
+    // The right answer to another quiz than the game's pays nothing.
+    const std::string next = start();
+    const int64_t given = quizOf();
+    const int64_t other = given == 1 ? 2 : 1;
+    EXPECT_EQ(answer(next, "success", sentIds.at(other), rightAnswers.at(other)).at("token_count"), "") << given;
+    const std::string paid = start();
+    const int64_t asked = quizOf();
+    EXPECT_NE(answer(paid, "fail", sentIds.at(asked), rightAnswers.at(asked)).at("token_count"), "");
+  }
+  // Without an open game there is nothing to judge, and the whole list is shown.
+  EXPECT_EQ(Send("AI310").at("data").size(), 3u);
 }
 
 // No hit stronger than the player's table allows, no more damage than the monster and its last hit, no more seconds
