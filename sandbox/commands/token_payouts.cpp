@@ -5,6 +5,7 @@
 #include "commands/families.h"
 #include "commands/paging.h"
 #include "world/ledger.h"
+#include "world/otp.h"
 
 namespace sandbox {
 namespace {
@@ -51,10 +52,25 @@ Json GetMyQrbTokenHistory(Call& call) {
           {"data", data}};
 }
 
+// The older screens send neither the password nor an authenticator code; whichever a request carries is checked as a
+// withdrawal's is, and counts toward the same lock. Gives the step of a code that is to be spent once it has served.
+std::optional<int64_t> CheckCarriedProofs(Call& call) {
+  Json& member = call.Member();
+  if (const Field* password = call.request.Find("passwd")) CheckOrderPassword(call.world, member, password->value);
+  if (const Field* code = call.request.Find("otp_number")) return MatchOtp(call.world, member, code->value);
+  return std::nullopt;
+}
+
+void SpendCarriedCode(Call& call, std::optional<int64_t> step) {
+  if (step) SpendOtpStep(call.Member(), *step);
+}
+
 Json SaveWalletAddress(Call& call) {
   const std::string address = Trim(call.Text("wallet_address"));
   if (address.empty()) throw Refusal{"error", "지갑 주소를 입력하세요"};
+  const std::optional<int64_t> step = CheckCarriedProofs(call);
   Payout(call.Member())["address"] = address;
+  SpendCarriedCode(call, step);
   return {{"result_text", "지갑 주소가 등록되었습니다."}};
 }
 
@@ -67,7 +83,9 @@ Json RequestQrbTokenWithdraw(Call& call) {
   const std::optional<int64_t> amount = ParseInteger(call.Text("token_count"));
   if (!amount || *amount <= 0) throw Refusal{"error", "출금 금액을 확인해 주세요."};
   if (Amount::Whole(*amount) > TokenAmount(member, "QRB")) throw Refusal{"error", "보유한 QRB가 부족합니다."};
+  const std::optional<int64_t> step = CheckCarriedProofs(call);
   payout["pending"] = std::to_string(*amount);
+  SpendCarriedCode(call, step);
   return {{"result_text", "출금 요청이 접수되었습니다."}};
 }
 

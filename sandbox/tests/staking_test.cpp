@@ -96,5 +96,25 @@ TEST_F(Staking, APayOutRequestWaitsForAnAddressAndIsListed) {
   EXPECT_EQ(history.at("data").at(0).at("token_count"), "-100");
 }
 
+// The older pay-out's requests carry no proof; a password or code that one does carry is checked as for 602.
+TEST_F(Staking, APayOutThatCarriesAPasswordOrCodeHasThemChecked) {
+  const auto payout = [this] { return Send("AI202", {{"end_cursor", ""}, {"limit", "20"}}).at("wallet_info"); };
+  EXPECT_EQ(Result("AI203", {{"wallet_address", "0xbad"}, {"passwd", "wrong"}}), "error");
+  EXPECT_EQ(Result("AI203", {{"wallet_address", "0xbad"}, {"otp_number", "000000"}}), "otp_error");
+  EXPECT_EQ(payout().at("wallet_address"), "");
+  const std::string code = Code();
+  EXPECT_EQ(Result("AI203", {{"wallet_address", "0xfeed"}, {"passwd", kPassword}, {"otp_number", code}}), "ok");
+  EXPECT_EQ(Result("AI204", {{"token_count", "100"}, {"otp_number", code}}), "otp_error");  // spent
+  EXPECT_EQ(payout().at("withdraw_token_count"), "0");
+  Wait(30);
+  EXPECT_EQ(Result("AI204", {{"token_count", "100"}, {"passwd", kPassword}, {"otp_number", Code()}}), "ok");
+  // Wrong proofs count toward the orders' lock: the fifth, with the wrong password and code above, locks it.
+  for (int wrong = 0; wrong < 2; ++wrong) {
+    EXPECT_EQ(Result("AI203", {{"wallet_address", "0x1"}, {"passwd", "no"}}), "error");
+  }
+  EXPECT_EQ(Result("AI203", {{"wallet_address", "0x1"}, {"passwd", "no"}}), "proof_locked");
+  EXPECT_EQ(payout().at("wallet_address"), "0xfeed");
+}
+
 }  // namespace
 }  // namespace sandbox
