@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "commands/families.h"
+#include "world/guesses.h"
 #include "world/members.h"
 #include "world/points.h"
 #include "world/progress.h"
@@ -12,6 +13,7 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kLongestNickname = 20;
+constexpr GuessLimit kWrongLogins{.allowed = 5, .seconds = 600};
 
 void RequireUnused(World& world, const std::string& field, const std::string& value, const std::string& complaint) {
   if (FindMember(world, field, value)) throw Refusal{"error", complaint};
@@ -103,12 +105,16 @@ Json GetRecommenderCode(Call& call) {
   return {};
 }
 
+// Wrong passwords are counted by the login typed, known or not, so that the lock tells nobody which logins exist.
 Json LoginProc(Call& call) {
-  Json* member = FindMember(call.world, "id", call.Text("id"));
+  const std::string& id = call.Text("id");
+  Json* member = FindMember(call.world, "id", id);
   const std::string& secret = call.Text("passwd");
-  if (!member || !(IsLoginToken(*member, secret) || IsPassword(*member, secret))) {
-    throw Refusal{"error", "아이디 또는 비밀번호가 올바르지 않습니다.", {{"error_code", 1}}};
-  }
+  const bool right = member && (IsLoginToken(*member, secret) || IsPassword(*member, secret));
+  JudgeGuess(
+      call.world, GuessTally(call.world, "login:" + id), kWrongLogins, right,
+      {"error", "아이디 또는 비밀번호가 올바르지 않습니다.", {{"error_code", 1}}},
+      {"login_locked", "비밀번호를 5회 잘못 입력했습니다.\n10분 후에 다시 로그인해 주세요.", {{"error_code", 1}}});
   return {{"error_code", 0}, {"data", OpenSession(call.world, *member, call.request.Header("DeviceID"))}};
 }
 

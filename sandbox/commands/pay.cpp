@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "commands/families.h"
+#include "world/guesses.h"
 #include "world/points.h"
 
 namespace sandbox {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int64_t kBarcodeSeconds = 180;
 constexpr size_t kBarcodesKept = 20;
+constexpr GuessLimit kWrongChargeCodes{.allowed = 5, .seconds = 600};
 
 // Sixteen digits, the first naming the card: 1 for every partner store, 2 for the convenience stores.
 std::string BarcodeNumber(World& world, int64_t shop_type) {
@@ -32,15 +34,19 @@ Json CreatePaymentBarcode(Call& call) {
   return {{"barcode", call.world.RequestCipher().Encrypt(number)}};
 }
 
-// Each code credits a member once.
+// Each code credits a member once. Unknown codes are counted against the member, so that codes cannot be guessed.
 Json ChargeLpointByCpCode(Call& call) {
   const std::string& code = call.Text("code");
   const Json* charge = nullptr;
   for (const Json& each : call.world.Content("charge_codes")) {
     if (each.at("code") == code) charge = &each;
   }
-  if (!charge) throw Refusal{"error", "등록되지 않은 프로모션 코드입니다."};
+  const Refusal unknown{"error", "등록되지 않은 프로모션 코드입니다."};
+  if (code.empty()) throw unknown;  // nothing typed is no guess
   Json& member = call.Member();
+  JudgeGuess(call.world, GuessTally(call.world, "charge_code:" + member.at("id").get<std::string>()), kWrongChargeCodes,
+             charge != nullptr, unknown,
+             {"code_locked", "프로모션 코드를 5회 잘못 입력했습니다.\n10분 후에 다시 시도해 주세요."});
   Json& used = member["used_charge_codes"];
   if (!used.is_array()) used = Json::array();
   for (const Json& each : used) {

@@ -29,9 +29,9 @@ std::string ToLower(std::string text) {
 bool NamesCredential(const std::string& name) {
   const std::string key = ToLower(name);
   // A store's receipt token spends a purchase as a password would.
-  return name.ends_with("Token") || key.ends_with("passwd") || key.find("password") != std::string::npos || key.ends_with("_token") ||
-         key == "secret" || key.find("otp") != std::string::npos || key == "cert_no" || key == "number" ||
-         key == "cookie";
+  return name.ends_with("Token") || key.ends_with("passwd") || key.find("password") != std::string::npos ||
+         key.ends_with("_token") || key == "secret" || key.find("otp") != std::string::npos || key == "cert_no" ||
+         key == "number" || key == "cookie";
 }
 
 // Whether the field is, or was enciphered from, something that names a credential.

@@ -69,7 +69,8 @@ TEST_F(Server, TheLogMasksCredentialsAndTellsOneValueOnlyWhenAskedForIt) {
   Send("AI755", {{"productCode", "lp_1000"}, {"purchaseToken", "receipt-secret"}});
   const Json log = Read("log");
   const std::string text = Dump(log);
-  for (const std::string& secret : {std::string(kPassword), session, std::string("123456"), std::string("receipt-secret")}) {
+  for (const std::string& secret :
+       {std::string(kPassword), session, std::string("123456"), std::string("receipt-secret")}) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   }
   const Json& login = log.at(log.size() - 3);

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include "base/refusal.h"
+#include "world/guesses.h"
 #include "world/members.h"
 
 namespace sandbox {
@@ -35,22 +36,7 @@ Refusal Locked() {
 // Throws `wrong` for a wrong proof, having counted it, or the lock once it is the fifth; throws the lock while it
 // lasts, right or wrong.
 void JudgeProof(World& world, Json& member, bool right, const Refusal& wrong) {
-  Json& lock = member["proof_lock"];
-  if (!lock.is_object()) lock = {{"wrong", Json::array()}, {"until", 0}};
-  const int64_t now = world.Now();
-  if (lock.at("until").get<int64_t>() > now) throw Locked();
-  if (right) return;
-  Json recent = Json::array();
-  for (const Json& moment : lock.at("wrong")) {
-    if (moment.get<int64_t>() > now - kProofLockSeconds) recent.push_back(moment);
-  }
-  recent.push_back(now);
-  if (std::ssize(recent) >= kWrongProofsAllowed) {
-    lock = {{"wrong", Json::array()}, {"until", now + kProofLockSeconds}};
-    throw Locked();
-  }
-  lock["wrong"] = std::move(recent);
-  throw wrong;
+  JudgeGuess(world, member["proof_lock"], {kWrongProofsAllowed, kProofLockSeconds}, right, wrong, Locked());
 }
 
 }  // namespace

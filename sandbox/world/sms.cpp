@@ -2,13 +2,19 @@
 
 #include "base/refusal.h"
 #include "base/text.h"
+#include "world/guesses.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int64_t kCodeLife = 180;
 constexpr int64_t kProofLife = 1800;
-constexpr int kMostWrongCodes = 5;
+// Counted for the phone number, whatever the code and its purpose, so that asking for a new code gives no more tries.
+constexpr GuessLimit kWrongCodes{.allowed = 5, .seconds = 600};
+constexpr GuessLimit kCodesSent{.allowed = 5, .seconds = 3600};
+
+const Refusal kCodesLocked{"cert_count_error",
+                           "인증번호를 5회 잘못 입력했습니다.\n10분 후에 인증번호를 다시 받아 주세요."};
 
 }  // namespace
 
@@ -24,10 +30,17 @@ std::string PhoneProof::SendOrCheck(const std::string& code) {
   return "인증되었습니다.";
 }
 
+// A refused request for a code is "error", the one result that every screen asking for a code shows.
 void PhoneProof::Send() {
+  if (IsLocked(_world, GuessTally(_world, "sms_codes:" + _phone))) throw Refusal{"error", kCodesLocked.text};
+  Json& sent = GuessTally(_world, "sms_sent:" + _phone);
+  if (IsLocked(_world, sent)) {
+    throw Refusal{"error", "인증번호는 한 시간에 5번까지 받을 수 있습니다.\n1시간 후에 다시 시도해 주세요."};
+  }
+  CountAttempt(_world, sent, kCodesSent);
   const std::string code = std::to_string(_world.Roll(100'000, 999'999));
   Json& state = _world.State();
-  state["sms_codes"][_key] = {{"code", code}, {"expires", _world.Now() + kCodeLife}, {"wrong", 0}, {"checked", false}};
+  state["sms_codes"][_key] = {{"code", code}, {"expires", _world.Now() + kCodeLife}, {"checked", false}};
   state["sms_outbox"].push_back(
       {{"phone", _phone}, {"code", code}, {"text", "[Trovi] 인증번호 [" + code + "]를 입력해 주세요."}});
   _world.Setup().print("SMS to " + _phone + ": " + code);
@@ -44,11 +57,8 @@ Json& PhoneProof::Pending() {
 
 void PhoneProof::Check(const std::string& code) {
   Json& pending = Pending();
-  if (pending.at("code") != code) Increase(pending["wrong"]);
-  if (pending.at("wrong") >= kMostWrongCodes) {
-    throw Refusal{"cert_count_error", "입력 횟수를 초과했습니다.\n인증번호를 다시 받아 주세요."};
-  }
-  if (pending.at("code") != code) throw Refusal{"cert_error", "인증번호가 일치하지 않습니다."};
+  JudgeGuess(_world, GuessTally(_world, "sms_codes:" + _phone), kWrongCodes, pending.at("code") == code,
+             {"cert_error", "인증번호가 일치하지 않습니다."}, kCodesLocked);
   pending.update({{"checked", true}, {"expires", _world.Now() + kProofLife}});
 }
 
