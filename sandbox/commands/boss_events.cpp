@@ -193,7 +193,10 @@ Json FinishedBossEventGame(Call& call) {
   const FinishedHunt finished = CloseHunt(call.world, call.Member(), "boss", result);
   const Json& event = BossEvent(call, finished.hunt.at("boss_evt_no"));
   const int64_t seconds = std::max<int64_t>(0, result.value("remainder_seconds", 0));
-  if (seconds > BossPlaySeconds(call, finished)) throw Refusal{"invalid_result", "사냥 결과를 확인할 수 없습니다."};
+  const int64_t playSeconds = BossPlaySeconds(call, finished);
+  if (seconds > playSeconds) throw Refusal{"invalid_result", "사냥 결과를 확인할 수 없습니다."};
+  // The clock runs while the markers do, so the hits took at least their shortest battle of it.
+  if (static_cast<double>(seconds) > static_cast<double>(playSeconds) - finished.shortestBattle) throw TooFastResult();
   const int64_t score = finished.damage + seconds * 100;
   if (result.value("game_total_score", -1) != score) throw Refusal{"invalid_result", "사냥 결과를 확인할 수 없습니다."};
   const int64_t rankBefore = MyRank(call, event).at("ranking");

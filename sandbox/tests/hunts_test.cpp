@@ -6,8 +6,16 @@ namespace {
 
 class Hunts : public SandboxTest {
  protected:
-  // A normal hunt's result: `status` 2 is a catch, and each damage a tap.
-  Json FinishHunt(const std::string& code, const std::string& hunt, int status, const std::vector<int>& damage) {
+  static constexpr int64_t kMinute = 60;
+  Json StartTutorialHunt() {
+    Control("member", {{"tutorial_status", {{"monster_hunting", 0}}}});
+    return Send("AI820", {{"index", "0"}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "1"}});
+  }
+
+  // A normal hunt's result, `after` seconds of play: `status` 2 is a catch, and each damage a tap.
+  Json FinishHunt(const std::string& code, const std::string& hunt, int status, const std::vector<int>& damage,
+                  int64_t after = kMinute) {
+    Wait(after);
     const Json result = {{"game_session_id", hunt},
                          {"game_status", status},
                          {"game_attack_count_logs", std::vector<int>(damage.size(), 3)},
@@ -28,8 +36,10 @@ class Hunts : public SandboxTest {
                           {"tutorial_flag", "0"}});
   }
 
-  // A beaten boss with `seconds` left, sent with its screenshot.
-  Json FinishBoss(const std::string& hunt, int64_t seconds, const std::string& picture = "\x89PNG\r\n\x1a\n") {
+  // A boss beaten in ten hits with `seconds` left, sent `after` seconds of play with its screenshot.
+  Json FinishBoss(const std::string& hunt, int64_t seconds, const std::string& picture = "\x89PNG\r\n\x1a\n",
+                  int64_t after = kMinute) {
+    Wait(after);
     const Json result = {{"spot_idx", nullptr},
                          {"game_session_id", hunt},
                          {"game_status", 2},
@@ -138,6 +148,46 @@ TEST_F(Hunts, ABeatenBossRanksTheMembersBestScoreAndKeepsItsScreenshot) {
   // The boss's game lasts 90 seconds, so no more can be left of it.
   Control("member", {{"boss_tickets", {{"1", 1}}}});
   EXPECT_EQ(FinishBoss(StartBoss().at("game_session_id"), 91).at("result"), "invalid_result");
+}
+
+// The tutorial's 몽글이 (row 1) shows markers of 1.6 s that hurt from 30 % of their time on, 0.4 s apart, after a
+// lead-in of 10 s; so one hit needs 10.48 s and two 11.36 s, and the clock reads whole seconds.
+TEST_F(Hunts, AWinSoonerThanItsMarkersAllowIsRefusedAndEndsTheHunt) {
+  struct Case {
+    int64_t after;
+    std::vector<int> damage;
+    const char* result;
+  };
+  const Case cases[] = {
+      {0, {600}, "too_fast"},          {9, {600}, "too_fast"},    {10, {600}, "ok"},
+      {10, {300, 0, 300}, "too_fast"}, {11, {300, 0, 300}, "ok"}, {0, {}, "ok"},  // a loss at once is no claim
+  };
+  for (const Case& each : cases) {
+    const std::string hunt = StartTutorialHunt().at("game_session_id");
+    const Json finished = FinishHunt("AI821", hunt, each.damage.empty() ? 0 : 2, each.damage, each.after);
+    EXPECT_EQ(finished.at("result"), each.result) << each.after << " s, " << each.damage.size() << " taps";
+    if (finished.at("result") == "too_fast") {
+      EXPECT_EQ(finished.at("result_text"), "게임을 끝내기에는 너무 이른 결과입니다.");
+      EXPECT_EQ(FinishHunt("AI821", hunt, 2, each.damage).at("result"), "invalid_session");
+    }
+  }
+  EXPECT_EQ(Read("member").at("points"), 12500 + 2 * 10);
+}
+
+// Ten hits on the boss need at least 5.4 s of its 90: 0.33 s each in its quickest phase and seven delays of 0.3 s, the
+// other two swallowed by its phase changes. Its countdown of 6 s comes before.
+TEST_F(Hunts, ABossGameLeavesNoMoreTimeThanItsHitsAllow) {
+  const struct {
+    int64_t left;
+    int64_t after;
+    const char* result;
+  } cases[] = {{90, kMinute, "too_fast"}, {85, kMinute, "too_fast"}, {84, 10, "too_fast"}, {84, 11, "ok"}};
+  for (const auto& each : cases) {
+    Control("member", {{"hunt", nullptr}, {"boss_tickets", {{"1", 1}}}});
+    const Json finished = FinishBoss(StartBoss().at("game_session_id"), each.left, "\x89PNG\r\n\x1a\n", each.after);
+    EXPECT_EQ(finished.at("result"), each.result) << each.left << " s left after " << each.after;
+  }
+  EXPECT_EQ(Send("AI812", {{"boss_evt_no", "1"}}).at("my_ranking_data").at("score"), 5000 + 84 * 100);
 }
 
 // Cut by characters, never inside one.

@@ -168,5 +168,41 @@ TEST_F(Judging, AHuntsDamageAndABossesTimeAreWithinTheirTables) {
   EXPECT_EQ(Send("AI821", {{"result", Enciphered(HuntResult(fair, {-5, 600}))}}).at("result"), "invalid_result");
 }
 
+// Throws come from 10.15 s after the start, one each half second, until 2.5 s after the 30 s clock; a run of goals
+// scores 10, 20, 30 and 40, and after that each run of up to ten goals 10 to 100. The clock reads whole seconds.
+TEST_F(Judging, ABasketballScoreIsWithinWhatTheThrowsOfItsTimeCanScore) {
+  const struct {
+    int64_t after;
+    int64_t throws;
+    int64_t score;
+    const char* result;
+  } cases[] = {
+      {0, 0, 0, "ok"},            // a forfeit at once
+      {9, 5, 10, "too_fast"},     // before the first throw
+      {10, 5, 30, "ok"},          // two throws
+      {10, 5, 40, "too_fast"},    //
+      {15, 30, 460, "ok"},        // twelve throws: 100, then 10 to 80
+      {15, 30, 470, "too_fast"},  //
+      {60, 4, 110, "too_fast"},   // four throws score 100 at most, whatever the time
+      {60, 200, 3430, "ok"},      // the game's 66 throws: 100, six runs of 550 and 30
+      {60, 200, 3440, "too_fast"},
+  };
+  Control("member", {{"batteries", 30}, {"basketball_chances", 9}, {"daily", {{"basketball_plays_left", 9}}}});
+  for (const auto& each : cases) {
+    const Json started = Send("AI307", {{"tutorial_flag", "0"}});
+    Wait(each.after);
+    const Json result = {{"game_session_id", started.at("game_session_id")},
+                         {"ball_count", each.throws},
+                         {"current_time", "2026-03-02 12:00:00"},
+                         {"score", each.score}};
+    const Json saved = Send("AI308", {{"result", Enciphered(result)}});
+    EXPECT_EQ(saved.at("result"), each.result) << each.score << " after " << each.after << " s";
+    if (saved.at("result") != "ok") {
+      EXPECT_EQ(saved.at("result_text"), "게임 시간 안에 낼 수 없는 점수입니다.");
+    }
+  }
+  EXPECT_EQ(Read("member").at("basketball_best"), 3430);
+}
+
 }  // namespace
 }  // namespace sandbox

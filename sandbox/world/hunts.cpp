@@ -1,6 +1,8 @@
 #include "world/hunts.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/refusal.h"
 #include "world/progress.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int64_t kFirstBossNumber = 100000;
 constexpr int64_t kStatusCaught = 2;
+constexpr int64_t kBossType = 2;
 
 const Json& MonsterRow(World& world, const std::string& table, int64_t serialno) {
   const Json* row = TableRow(world, table, serialno);
@@ -57,7 +60,68 @@ int64_t LoggedDamage(World& world, const Json& result, const Quarry& quarry) {
   return sum;
 }
 
+// How a boss's or a normal monster's markers run: the soonest a tap can deal damage after its marker comes out, and
+// the wait before the next one. A boss takes the quickest of its phases.
+struct MarkerPace {
+  double soonestHit = 0;
+  double delay = 0;
+  int phaseChanges = 0;
+};
+
+MarkerPace PaceOf(const Json& row, const char* hitTime, const char* delay, const std::vector<const char*>& windows) {
+  int64_t soonest = 100;
+  for (const char* window : windows) soonest = std::min(soonest, row.value(window, int64_t{0}));
+  const double seconds = row.value(hitTime, int64_t{0}) * 0.001;
+  return {seconds * static_cast<double>(soonest) * 0.01, row.value(delay, int64_t{0}) * 0.001};
+}
+
+MarkerPace PaceOfHunt(World& world, const Quarry& quarry, int64_t serialno) {
+  if (quarry.type != kBossType) {
+    return PaceOf(MonsterRow(world, "MonsterBalancingDataTable", serialno), "hit_time", "hit_delay_time",
+                  {"good_min_value", "great_min_value", "perfect_min_value"});
+  }
+  const Json& boss = MonsterRow(world, "BossMonsterDataTable", serialno);
+  std::optional<MarkerPace> quickest;
+  for (const char* phase : {"phase1balanceno", "phase2balanceno", "phase3balanceno"}) {
+    const Json* row = TableRow(world, "BossMonsterBalancingDataTable", boss.value(phase, int64_t{0}));
+    if (!row) continue;
+    const MarkerPace pace =
+        PaceOf(*row, "hittime", "hitdelaytime", {"goodminvalue", "greatminvalue", "perfectminvalue"});
+    if (!quickest) {
+      quickest = pace;
+      continue;
+    }
+    quickest->soonestHit = std::min(quickest->soonestHit, pace.soonestHit);
+    quickest->delay = std::min(quickest->delay, pace.delay);
+    ++quickest->phaseChanges;
+  }
+  return quickest.value_or(MarkerPace{});
+}
+
+// The least battle time in which the logged hits can have been dealt: markers come out one at a time, a tap deals
+// damage only inside its marker's windows, and the next marker waits out the hit delay, which a phase change may
+// swallow.
+double ShortestBattle(World& world, const Json& result, const Quarry& quarry, int64_t serialno) {
+  const auto& damage = result.at("game_attack_damage_logs");
+  const auto hits = static_cast<int>(std::ranges::count_if(damage, [](const Json& each) { return each != 0; }));
+  if (hits == 0) return 0;
+  const MarkerPace pace = PaceOfHunt(world, quarry, serialno);
+  return hits * pace.soonestHit + std::max(0, hits - 1 - pace.phaseChanges) * pace.delay;
+}
+
+// Before the first marker: a normal hunt's reward notice (1 s, then at least 3 s) and countdown (6 s), a boss's
+// countdown alone. Both run in game time, which a tutorial stops and never hurries.
+double LeadIn(const Quarry& quarry) { return quarry.type == kBossType ? 6 : 10; }
+
+// The server's clock counts whole seconds, so a real span can read up to one second short.
+void RequireTimeFor(World& world, const Json& hunt, double seconds) {
+  const int64_t elapsed = world.Now() - hunt.value("started", int64_t{0});
+  if (static_cast<double>(elapsed + 1) <= seconds) throw TooFastResult();
+}
+
 }  // namespace
+
+Refusal TooFastResult() { return {"too_fast", "게임을 끝내기에는 너무 이른 결과입니다."}; }
 
 Quarry QuarryOf(World& world, int64_t serialno) {
   const bool boss = serialno >= kFirstBossNumber;
@@ -74,6 +138,7 @@ void EarnHuntMileage(World& world, Json& member) {
 Json OpenHunt(World& world, Json& member, Json hunt) {
   const Quarry quarry = QuarryOf(world, hunt.at("serialno"));
   hunt["id"] = RandomHex(12);
+  hunt["started"] = world.Now();
   member["hunt"] = hunt;
   CountActivity(world, member, "monster_hunting");
   return {{"game_session_id", hunt["id"]}, {"serialno", hunt["serialno"]},  {"monster_type", quarry.type},
@@ -93,9 +158,12 @@ FinishedHunt CloseHunt(World& world, Json& member, const std::string& kind, cons
   member.erase("hunt");
 
   const Quarry quarry = QuarryOf(world, hunt.at("serialno"));
-  const FinishedHunt finished{hunt, quarry, result.value("game_status", Json()) == kStatusCaught,
-                              LoggedDamage(world, result, quarry)};
-  if (finished.won && finished.damage < finished.quarry.hp) throw InvalidResult();
+  FinishedHunt finished{hunt, quarry, result.value("game_status", Json()) == kStatusCaught,
+                        LoggedDamage(world, result, quarry)};
+  finished.shortestBattle = ShortestBattle(world, result, quarry, hunt.at("serialno"));
+  if (!finished.won) return finished;
+  if (finished.damage < finished.quarry.hp) throw InvalidResult();
+  RequireTimeFor(world, hunt, LeadIn(quarry) + finished.shortestBattle);
   return finished;
 }
 

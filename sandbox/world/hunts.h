@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/refusal.h"
 #include "world/world.h"
 
 namespace sandbox {
@@ -33,11 +34,15 @@ struct FinishedHunt {
   Json hunt;  // as it was opened
   Quarry quarry;
   bool won;
-  int64_t damage;  // the sum of the log
+  int64_t damage;             // the sum of the log
+  double shortestBattle = 0;  // the least battle time in which its hits can have been dealt, in seconds
 };
 // Ends the hunt that a deciphered result names. Refuses with "invalid_session" unless that is the open one and of this
-// kind, and with "invalid_result" when a claimed win's damage falls short of the monster's HP, or a hit or the sum
-// goes beyond what the tables allow.
+// kind, with "invalid_result" when a claimed win's damage falls short of the monster's HP, or a hit or the sum goes
+// beyond what the tables allow, and with "too_fast" when a win comes sooner after the start than its hits can have
+// been dealt. The hunt is over whichever way it ends.
 FinishedHunt CloseHunt(World& world, Json& member, const std::string& kind, const Json& result);
+// A result that claims a game ended sooner than its rules allow.
+Refusal TooFastResult();
 
 }  // namespace sandbox

@@ -88,6 +88,7 @@ struct Driver::State {
   void Frame(double seconds) {
     awaitsIo ? HoldForBriefWork() : Background::WaitForWork(seconds);
     engine.Step(seconds);
+    if (frameTime) frameTime(seconds);
     // Drawing every frame would make a tour as slow as a player; a few frames a second are enough to go wrong.
     if (!ShotFolder() || Time::FrameCount() % 6 == 0) Qt().PumpEvents();
   }
@@ -135,6 +136,7 @@ struct Driver::State {
   std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
   int templates = 0;
   bool awaitsIo = false;
+  std::function<void(double)> frameTime;
 };
 
 Driver::Driver() : Driver(Options()) {}
@@ -197,6 +199,8 @@ void Driver::WaitForIdle(double seconds) {
   _state->Await(
       "I/O to end", [&] { return (idleFrames = Background::IsIdle() ? idleFrames + 1 : 0) > 5; }, seconds);
 }
+
+void Driver::OnFrameTime(std::function<void(double seconds)> listener) { _state->frameTime = std::move(listener); }
 
 void Driver::Pause(double seconds) {
   _state->engine.SetPaused(true);

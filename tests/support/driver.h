@@ -52,6 +52,8 @@ class Driver {
   void WaitForIdle(double seconds = 30);
   // Sends the app to the background for that long, and brings it back.
   void Pause(double seconds);
+  // Hears the time of every frame stepped, for a clock outside the app that keeps up with the app's.
+  void OnFrameTime(std::function<void(double seconds)> listener);
 
   // Acting. Tap and Type first wait a few seconds for the target to come within reach.
 

@@ -51,6 +51,8 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   EXPECT_EQ(app->TextOf("ChipBG_Img"), "보상 : 아메리카노 1잔");
   FindAndTapMonster();
   game->MonsterObject->InitHp(1000);
+  // The taps below come at once; the server holds a win against the time its battle takes.
+  server.AdvanceClock(60);
   const std::vector<Tap> taps = {
       {1.0f, GRADE::GOOD, 60, 0},     {0.5f, GRADE::PERFECT, 150, 1}, {0.4f, GRADE::PERFECT, 150, 2},
       {0.3f, GRADE::PERFECT, 300, 0}, {0.1f, GRADE::GREAT, 100, 0},   {0.03f, GRADE::FAIL, 0, 0},
@@ -96,7 +98,9 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   EXPECT_EQ(static_cast<int>(CurrentHunt().CurMonsterType), 4);
   EXPECT_EQ(app->TextOf("ChipBG_Img"), "현상금 : " + std::to_string(CurrentHunt().NormalGameData->lp) + " TP");
   FindAndTapMonster();
-  // Taps at the good window's upper edge, which it holds.
+  // Taps at the good window's upper edge, which it holds, all at once; the server holds a win against the time its
+  // battle takes.
+  server.AdvanceClock(60);
   const float good = game->GameGradeDic[0][0];
   for (int tap = 0; tap < 100 && game->CurStateType == STATE::Battle; ++tap) game->CheckGrade(good, 0, false);
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);

@@ -61,6 +61,7 @@ AppRig::~AppRig() {
 }
 
 void AppRig::Connect() {
+  app->OnFrameTime([this](double seconds) { server.KeepUpWith(seconds); });
   Provide<Http>(std::make_shared<WatchedHttp>(secrets));
   ConnectApp();
   SceneObject::Create("UIPopupManager")->AddComponent<UIPopupManager>();

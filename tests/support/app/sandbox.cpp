@@ -1,5 +1,6 @@
 #include "support/app/sandbox.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,17 @@ void Sandbox::AdvanceClock(int64_t seconds) { Control("POST", "clock", Json::Obj
 
 void Sandbox::SetClock(int64_t moment, bool frozen) {
   Control("POST", "clock", Json::Object({{"set", moment}, {"frozen", frozen}}));
+  _clockFrozen = frozen;
+  _clockBehind = 0;
+}
+
+void Sandbox::KeepUpWith(double frameSeconds) {
+  if (_clockFrozen || _pid <= 0) return;  // a stopped server has no clock to move
+  _clockBehind += frameSeconds;
+  if (_clockBehind < 1) return;
+  const double whole = std::floor(_clockBehind);
+  AdvanceClock(static_cast<int64_t>(whole));
+  _clockBehind -= whole;
 }
 
 Json Sandbox::SmsOutbox() const { return Control("GET", "sms"); }

@@ -74,6 +74,9 @@ class Sandbox {
   int64_t Now() const;
   void AdvanceClock(int64_t seconds);
   void SetClock(int64_t moment, bool frozen = false);
+  // Moves a running clock on by the app's frame time, so that the games the app plays in stepped time take as long
+  // on the server as they did in the app. A frozen clock stays where its test puts it.
+  void KeepUpWith(double frameSeconds);
 
   // Reading what happened.
 
@@ -111,6 +114,8 @@ class Sandbox {
   int _output = -1;
   std::string _url;
   std::string _controlToken;  // the header that the control address asks for, as printed at start
+  bool _clockFrozen = false;
+  double _clockBehind = 0;  // the app's time not yet passed on, below a second
 };
 
 }  // namespace Trovi
