@@ -202,6 +202,44 @@ TEST_F(StartUp, AForgottenPasswordIsResetByTextMessage) {
   WaitForMainScene();
 }
 
+// The fifth wrong password locks the login, and the notice says for how long; the right one waits it out too.
+TEST_F(StartUp, FiveWrongPasswordsLockTheLoginForTenMinutes) {
+  Launch();
+  app->Tap("이미 계정이 있어요");
+  for (int wrong = 0; wrong < 4; ++wrong) {
+    LogIn(kReadyId, "guess");
+    Confirm("아이디 또는 비밀번호가 올바르지 않습니다.");
+  }
+  LogIn(kReadyId, "guess");
+  app->WaitForText("비밀번호를 5회 잘못 입력했습니다.");
+  app->Shot("login-locked");
+  app->Tap("확인");
+  LogIn(kReadyId, "trovi1234!");
+  Confirm("10분 후에 다시 로그인해 주세요.");
+  EXPECT_NE(Scenes::CurrentName(), "MainScene");
+  server.AdvanceClock(600);
+  LogIn(kReadyId, "trovi1234!");
+  WaitForMainScene();
+}
+
+// The fifth wrong code locks the number's codes, and the notice says for how long; the right code waits it out too.
+TEST_F(StartUp, FiveWrongCodesLockThePhoneNumbersCodes) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  AskForCode("01099998888");
+  for (int wrong = 0; wrong < 4; ++wrong) {
+    app->Type("input_validCellphone", "1");
+    app->Tap("인증하기");
+    Confirm("인증번호가 일치하지 않습니다.");
+  }
+  app->Type("input_validCellphone", "1");
+  app->Tap("인증하기");
+  Confirm("인증번호를 5회 잘못 입력했습니다.");
+  app->Type("input_validCellphone", server.LastSmsCode());
+  app->Tap("인증하기");
+  Confirm("10분 후에 인증번호를 다시 받아 주세요.");
+}
+
 TEST_F(StartUp, WithoutAutomaticLoginARestartAsksAgain) {
   Launch();
   app->Tap("이미 계정이 있어요");

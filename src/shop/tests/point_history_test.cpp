@@ -177,6 +177,21 @@ TEST_F(PromotionCode, ACodeIsSentAsTypedEscapedOnceAndPaysOnce) {
   EXPECT_EQ(server.LastRequest("AI609").Value("code"), "");
 }
 
+// The fifth unknown code locks the member's codes, and the notice says for how long; a good code waits it out too.
+TEST_F(PromotionCode, FiveUnknownCodesLockTheMembersCodesForTenMinutes) {
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  for (int wrong = 0; wrong < 4; ++wrong) {
+    Charge("GUESS" + std::to_string(wrong));
+    Confirm("등록되지 않은 프로모션 코드입니다.");
+  }
+  Charge("GUESS4");
+  Confirm("프로모션 코드를 5회 잘못 입력했습니다.");
+  Charge("TP&GIFT=1000");
+  Confirm("10분 후에 다시 시도해 주세요.");
+  EXPECT_EQ(server.Member()["points"].AsUInt64(), points);
+  EXPECT_TRUE(app->Sees("UIPromotionCodePopUp"));
+}
+
 TEST_F(AppTest, TheProbabilitiesShowSerialsOneToTheirCountInOrder) {
   server.PatchState(R"({"content": {"tables/RandomBoxProbabilityDataTable": {"randombox_prob_info_version": 2,
       "randombox_prob_info_data": [{"serialno": 3, "prob_name": "셋", "prob_text": "10%"},
