@@ -19,6 +19,7 @@ constexpr const char* kPictureFolder = "/Icon/TroviStoreProducts/";
 constexpr size_t kFewestFrameCorners = 60;
 constexpr size_t kFewestInliers = 15;
 constexpr float kRatio = 0.8f;
+constexpr uint64_t kSampleSeed = 0x5EED;
 
 struct ProductTarget {
   std::string name;
@@ -95,6 +96,9 @@ size_t ProductInliers(const ProductTarget& target, const std::vector<cv::KeyPoin
   }
   if (from.size() < kFewestInliers) return 0;
   std::vector<unsigned char> inliers;
+  // The sample draws come from the thread's generator: seeded afresh, the same picture gets the same verdict whichever
+  // thread judges it and whatever it judged before.
+  cv::theRNG().state = kSampleSeed;
   const cv::Mat homography = cv::findHomography(from, to, cv::RANSAC, 5.0, inliers);
   if (homography.empty() || !SaneOutline(homography, target.size)) return 0;
   return static_cast<size_t>(std::count(inliers.begin(), inliers.end(), 1));
