@@ -13,7 +13,8 @@ void UIPopupBase::Awake() {
 }
 
 void UIPopupBase::Show() {
-  // A popup that is shown again has moved to the top, and its entry must follow.
+  // A popup that is shown again has moved to the top, and its entry must follow: left below, the back key would close
+  // the popup beneath it first.
   DropCloseEntry();
   PopupListManager::GetInstance()->PushList(CloseEntry());
 }

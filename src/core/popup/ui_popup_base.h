@@ -32,7 +32,7 @@ class UIPopupBase : public UIBase {
   // Puts the popup on the back-key stack. It is not virtual because each popup's own Show takes that popup's record,
   // or nothing: the manager calls the one of the class it was asked to open.
   void Show();
-  // The popup has closed and its object is inactive. Overrides call this first.
+  // The popup has closed, and its object is inactive (HideAll deactivates it after this). Overrides call this first.
   virtual void HIde(bool fromEscapeKey);
   // Whether the back key may close the popup.
   virtual bool EscapeClose();

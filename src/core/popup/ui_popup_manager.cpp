@@ -83,10 +83,15 @@ void UIPopupManager::HideLastPopUp(bool fromEscapeKey) {
   BGMCheck();
 }
 
+// Each popup hears of its close while it still shows, then is put away. The stack is not cleared at the end: a popup
+// that a closing one opens would be left on the screen with no way to close it.
 void UIPopupManager::HideAll() {
   if (_openedPopupList.empty()) return;
   for (const auto& popup : Stack(_openedPopupList.rbegin(), _openedPopupList.rend())) {
-    if (popup && popup != _commonBG) TakeOff(popup, false);
+    if (!popup || popup == _commonBG || !Unstack(popup)) continue;
+    Guarded([&] { popup->HIde(false); });
+    popup->SetActive(false);
+    PutAway(popup);
   }
   Arrange();
   BGMCheck();
@@ -95,18 +100,26 @@ void UIPopupManager::HideAll() {
 // Closes the popup, and destroys or keeps it; when asked, the popup now on top is woken, in case it hid itself. False
 // when it was not open.
 bool UIPopupManager::TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey, bool wakeNewTop) {
-  if (std::erase(_openedPopupList, popup) == 0) return false;
   const bool wasTop = popup == _lastPopUp;
-  if (wasTop) _lastPopUp = nullptr;
+  if (!Unstack(popup)) return false;
   popup->SetActive(false);
   if (wasTop && wakeNewTop && !_openedPopupList.empty() && _openedPopupList.back()) {
     _openedPopupList.back()->SetActive(true);
   }
   Guarded([&] { popup->HIde(fromEscapeKey); });
+  PutAway(popup);
+  return true;
+}
 
+bool UIPopupManager::Unstack(Ref<UIPopupBase> popup) {
+  if (std::erase(_openedPopupList, popup) == 0) return false;
+  if (popup == _lastPopUp) _lastPopUp = nullptr;
+  return true;
+}
+
+void UIPopupManager::PutAway(Ref<UIPopupBase> popup) {
   const bool kept = !popup->ImmediateDestroy() && _popUpDic.emplace(ShortTypeName(typeid(*popup)), popup).second;
   if (!kept) popup->Object()->Destroy();
-  return true;
 }
 
 void UIPopupManager::AnnounceHidden(Ref<UIPopupBase> popup) {

@@ -84,6 +84,10 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   Ref<UIPopupBase> LoadPopup(const std::type_info& type);
   Ref<UIPopupBase> PutOnTop(const std::type_info& type, bool overlap);
   bool TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey, bool wakeNewTop = false);
+  // Off the stack; false when it was not on it.
+  bool Unstack(Ref<UIPopupBase> popup);
+  // Destroyed, or kept for the next Show of its class when its template asks.
+  void PutAway(Ref<UIPopupBase> popup);
   void AnnounceShown(Ref<UIPopupBase> popup);
   void AnnounceHidden(Ref<UIPopupBase> popup);
   void SortCommonBG();

@@ -17,6 +17,7 @@ struct Plain : UIPopupBase {
   void HIde(bool fromEscapeKey) override {
     UIPopupBase::HIde(fromEscapeKey);
     closedByKey = fromEscapeKey;
+    showedAtClose = Object()->ActiveSelf();
   }
   bool EscapeClose() override { return !refusesKey; }
   void OtherPopUpShow(Ref<UIPopupBase> popup) override { others.push_back("+" + popup->Object()->Name()); }
@@ -24,6 +25,7 @@ struct Plain : UIPopupBase {
 
   int inits = 0;
   bool closedByKey = false;
+  bool showedAtClose = false;
   bool refusesKey = false;
   std::vector<std::string> others;
 };
@@ -89,6 +91,18 @@ TEST_F(PopupTest, ClosingTheTopPopupWakesTheOneBelow) {
   lower->Object()->SetActive(false);
   popups->HideLastPopUp();
   EXPECT_FALSE(lower->Object()->ActiveSelf());
+}
+
+// A single close puts the popup away before telling it; closing them all tells each while it still shows.
+TEST_F(PopupTest, HidingAllTellsEachPopupBeforeItIsPutAway) {
+  const auto lower = popups->Show<Kept>();
+  popups->Show<Plain>();
+  popups->HideAll();
+  EXPECT_TRUE(lower->showedAtClose);
+  EXPECT_FALSE(lower->Object()->ActiveSelf());
+  EXPECT_FALSE(popups->GetLastPopUp());
+  popups->Show<Kept>()->Close();
+  EXPECT_FALSE(lower->showedAtClose);
 }
 
 TEST_F(PopupTest, PopupsAreMatchedByExactClass) {
