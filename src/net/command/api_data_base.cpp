@@ -134,7 +134,7 @@ void ApiDataBase::Abort(const CallReplies* replies) {
 
 void ApiDataBase::NetworkError(const std::string& error, const CallReplies* replies, const Action& failed) {
   End();
-  Log::Error("::Exception ApiData>NetworkError:" + error);
+  Log::Debug("::Exception ApiData>NetworkError:" + error);
   Abort(replies);
   if (IsOrder()) {
     NotifyUnlessRecording(OrderUnsureNotice(), nullptr);  // the app goes on: the player looks at what it changed
