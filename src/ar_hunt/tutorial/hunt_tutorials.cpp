@@ -30,7 +30,7 @@ void ShowGuideBox() {
 // The monster hunt.
 
 bool PlayTutorialManager::MonsterHuntingTutorial::WantsToStart() const {
-  return CurrentHunt().Has(MONSTER_TYPE::Tutorial) && !CurrentHunt().Has(MONSTER_TYPE::Boss);
+  return CurrentHunt().Has(MONSTER_TYPE::Tutorial);
 }
 
 void PlayTutorialManager::MonsterHuntingTutorial::Initialize() {
