@@ -93,14 +93,20 @@ TEST_F(PopupTest, ClosingTheTopPopupWakesTheOneBelow) {
   EXPECT_FALSE(lower->Object()->ActiveSelf());
 }
 
-// A single close puts the popup away before telling it; closing them all tells each while it still shows.
-TEST_F(PopupTest, HidingAllTellsEachPopupBeforeItIsPutAway) {
+// A single close puts the popup away before telling it; closing them all tells each while it still shows, and keeps
+// open what a closing popup opens.
+TEST_F(PopupTest, HidingAllTellsEachPopupWhileItShowsAndKeepsWhatItOpens) {
   const auto lower = popups->Show<Kept>();
   popups->Show<Plain>();
+  lower->HideCallBack = {popups, [this] { popups->Show<Undimmed>(); }};
   popups->HideAll();
   EXPECT_TRUE(lower->showedAtClose);
   EXPECT_FALSE(lower->Object()->ActiveSelf());
-  EXPECT_FALSE(popups->GetLastPopUp());
+  EXPECT_THAT(Layers(), ElementsAre("Undimmed 11"));
+  EXPECT_EQ(popups->GetOpenPopUpCount<Undimmed>(), 1);
+  EXPECT_EQ(popups->GetLastPopUp(), popups->GetOpenPopup<Undimmed>());
+
+  lower->HideCallBack = nullptr;
   popups->Show<Kept>()->Close();
   EXPECT_FALSE(lower->showedAtClose);
 }
