@@ -10,9 +10,11 @@ class CouponBooks : public SandboxTest {
   Json Claim(int idx, const std::string& kind) {
     return Send("AI503", {{"ib_idx", std::to_string(idx)}, {"request_type", kind}});
   }
-  // A basketball game started and reported as the app does, under the session its start gave; 100 wins it.
+  // A basketball game started, played through and reported as the app does, under the session its start gave; 100
+  // wins it.
   std::string Play(int64_t score) {
     const std::string game = Send("AI307", {{"tutorial_flag", "0"}}).at("game_session_id");
+    Wait(60);
     const Json result = {
         {"game_session_id", game}, {"score", score}, {"ball_count", 10}, {"current_time", "2026-03-02 12:00:00"}};
     EXPECT_EQ(Result("AI308", {{"result", Enciphered(result)}}), "ok");

@@ -8,7 +8,7 @@ class Hunts : public SandboxTest {
  protected:
   static constexpr int64_t kMinute = 60;
   Json StartTutorialHunt() {
-    Control("member", {{"tutorial_status", {{"monster_hunting", 0}}}});
+    Control("member", {{"tutorial_status", {{"monster_hunting", 0}}}, {"tutorial_free_starts", nullptr}});
     return Send("AI820", {{"index", "0"}, {"user_lat", "37.5665"}, {"user_lng", "126.978"}, {"tutorial_flag", "1"}});
   }
 
