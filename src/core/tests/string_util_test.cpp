@@ -40,7 +40,7 @@ TEST(StringUtil, MakesTexts) {
       {ReplaceIncreasePattern("#원 #개", "#", 0, {"f00"}, {"", ":N0"}), "[f00]{0}[-]원 {1:N0}개"},
       {ReplaceIncreasePattern2("2st 1st 4st", "st", 1), "{2} {1} 4st"},
       {FormatJson(R"({"a":[1,"],\"{"]})"), "{\n    \"a\":[\n        1,\n        \"],\\\"{\"\n    ]\n}"},
-      {FormatJson("]]{1"), "\n]\n]{\n    1"},
+      {FormatJson("]]{1"), "\n]\n]{\n1"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
   EXPECT_EQ(GetLenString("a가ㄱ"), 5);

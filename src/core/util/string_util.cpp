@@ -154,7 +154,7 @@ std::string FormatJson(std::string_view json) {
   std::string out;
   int level = 0;
   const auto breakLine = [&](int change) {
-    level = std::max(0, level + change);
+    level += change;
     out += '\n' + RepeatStr(INDENT_STRING, level);
   };
   while (!json.empty()) {
