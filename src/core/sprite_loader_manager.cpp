@@ -21,7 +21,7 @@ std::map<std::string, Sheet>& Sheets() { return PerRun<Cache>()._spriteDic; }
 Sprite GetSprite(const std::string& path, const std::string& extension, const std::string& spriteName) {
   const std::string key = path + extension;
   if (!Sheets().contains(key)) {
-    const std::vector<Sprite> sprites = LoadSprite(path);
+    const std::vector<Sprite> sprites = LoadSprite(path, extension);
     if (sprites.empty()) return {};
     for (const Sprite& sprite : sprites) Sheets()[key].emplace(sprite.Name(), sprite);
   }
@@ -30,7 +30,7 @@ Sprite GetSprite(const std::string& path, const std::string& extension, const st
   return found == sheet.end() ? Sprite() : found->second;
 }
 
-std::vector<Sprite> LoadSprite(const std::string& path) {
+std::vector<Sprite> LoadSprite(const std::string& path, const std::string& /*extension*/) {
   return Resources::LoadSpriteSheet(PathManager::WithLowerCaseFolder(path));
 }
 

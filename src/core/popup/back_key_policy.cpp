@@ -55,6 +55,7 @@ void OnNothingToClose(const std::string& scene) {
 }
 
 void ExitAD() {
+  // Where no advert is provided, yes must still quit rather than do nothing.
   if (auto* advert = TryUse<ExitAdvert>()) return advert->ShowThenQuit();
   Use<Application>().Quit();
 }

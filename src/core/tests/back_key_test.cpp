@@ -87,6 +87,9 @@ TEST_F(BackKeyTest, AHuntIgnoresTheKeyAndOtherScenesOfferTheWayBack) {
   Visit("ArViewScene");
   driver.Back();
   EXPECT_THAT(driver.VisibleTexts(), IsEmpty());
+  ShowNotice("닫힙니다");
+  driver.Back();
+  EXPECT_THAT(driver.VisibleTexts(), IsEmpty()) << "a popup still closes";
 
   ShowNotice("이 장면과 함께 사라집니다");
   DefineScene("MainScene");
