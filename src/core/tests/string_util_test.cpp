@@ -47,7 +47,8 @@ TEST(StringUtil, MakesTexts) {
 }
 
 TEST(StringUtil, KnowsEmailAddresses) {
-  for (const char* good : {"a.b-c_d@my-host.co.kr", "피보@a.com"}) EXPECT_TRUE(IsValidEmail(good)) << good;
+  for (const char* good : {"a.b-c_d@my-host.co.kr", "피보@a.com", "josé@a.com"})
+    EXPECT_TRUE(IsValidEmail(good)) << good;
   for (const char* bad : {"", "a@b", "a@b.info", "a+b@c.com", "a@b@c.com", "@b.com", "a@b..kr", "a@b.com\n"}) {
     EXPECT_FALSE(IsValidEmail(bad)) << bad;
   }

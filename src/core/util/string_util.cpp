@@ -37,7 +37,12 @@ std::string KeepWords(std::string_view text, std::u32string_view also) {
   return EncodeUtf8(kept);
 }
 
-bool IsWord(std::string_view text, std::u32string_view also) { return !text.empty() && KeepWords(text, also) == text; }
+// Word characters of any script, as \w takes them, and the characters of `also`.
+bool IsWord(std::string_view text, std::u32string_view also) {
+  const std::u32string characters = DecodeUtf8(text);
+  return !characters.empty() &&
+         std::ranges::all_of(characters, [&](char32_t c) { return IsWordCharacter(c) || also.find(c) != also.npos; });
+}
 
 std::string WithoutSpaces(std::string_view text) {
   std::u32string kept = DecodeUtf8(text);
@@ -91,7 +96,7 @@ int GetLenString(std::string_view s_msg) {
 
 int GetASCIICodeFromChar(char32_t c_str) { return c_str < 0x80 ? static_cast<int>(c_str) : '?'; }
 
-// ^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$, where \w takes in Hangul.
+// ^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$
 bool IsValidEmail(std::string_view s_email) {
   const auto halves = Split(s_email, '@');
   if (halves.size() != 2 || !IsWord(halves[0], U"_.-")) return false;
