@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/tests/frame_test.h"
 #include "core/util/util.h"
 #include "platform/files.h"
 #include "support/log_watch.h"
@@ -41,6 +42,9 @@ TEST(StringUtil, MakesTexts) {
       {ReplaceIncreasePattern2("2st 1st 4st", "st", 1), "{2} {1} 4st"},
       {FormatJson(R"({"a":[1,"],\"{"]})"), "{\n    \"a\":[\n        1,\n        \"],\\\"{\"\n    ]\n}"},
       {FormatJson("]]{1"), "\n]\n]{\n1"},
+      {ConvertIntToVer(123), "1.2.3"},
+      {std::to_string(TextToUint("A가😀")), "736"},
+      {UTF16ToTUF8("가"), "\u00EA\u00B0\u0080"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
   EXPECT_EQ(GetLenString("a가ㄱ"), 5);
@@ -81,11 +85,28 @@ TEST(StringUtil, AFailedDecipheringGivesNoPartialText) {
   EXPECT_THROW(ToEncrypt("text", ToBytes("7 bytes"), key), std::invalid_argument);
 }
 
-TEST(StringUtil, LongLogTextsArePartedBetweenCharacters) {
+TEST(StringUtil, LongLogTextsArePartedOrCutBetweenCharacters) {
   const LogWatch log;
   PrintLog(RepeatStr("가", 12'000), "blue");
   EXPECT_TRUE(log.Logged("<color=blue>" + RepeatStr("가", 5000) + "</color>"));
   EXPECT_TRUE(log.Logged("<color=blue>" + RepeatStr("가", 2000) + "</color>"));
+  PrintTruncate(RepeatStr("나", 5001), "black");
+  EXPECT_TRUE(log.Logged(RepeatStr("나", 5000) + " ...truncate !"));
+  PrintDebugLog("Pre", "x" + RepeatStr("다", 500), "blue");
+  EXPECT_TRUE(log.Logged("<color=blue>Pre [s_errMsg]:" + RepeatStr("다", 500) + "</color>"));
+}
+
+using FileLogTest = FrameTest;
+
+TEST_F(FileLogTest, WritesOnlyInsideTheLogFolderAndShowsWhatFailed) {
+  const std::string data = Use<DataFolders>().persistent;
+  WriteFileLog("../../escaped.txt", "first");
+  WriteFileLog("../../escaped.txt", "second");
+  EXPECT_EQ(Files::ReadText(Files::Combine(data, "Quillvane_log/.._.._escaped.txt")), "second");
+  EXPECT_FALSE(Files::Exists(Files::Combine(data, "../escaped.txt")));
+
+  WriteFileLog("..", "x");
+  driver.WaitUntil([this] { return driver.SeesText("Quillvane_log"); });
 }
 
 }  // namespace
