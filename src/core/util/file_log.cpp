@@ -10,7 +10,7 @@ void StringUtil::WriteFileLog(std::string_view s_writeFilePath, std::string_view
   try {
     const std::string folder = Files::Combine(Use<DataFolders>().persistent, "Quillvane_log");
     Files::CreateFolder(folder);
-    // Only the file's own name is kept, so that no path handed in can write outside the log folder.
+    // Separators in the name become "_", so that no path handed in can write outside the log folder.
     FileUtil::WriteFileContent(Files::Combine(folder, FileUtil::StripFileName(s_writeFilePath)), s_content);
   } catch (const FileError& error) {
     ShowMessageBox(error.what());
