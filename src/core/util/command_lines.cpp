@@ -13,7 +13,8 @@ constexpr std::string_view kBlanks = " \t\r\n";
 
 std::string WithoutDoubleQuotes(std::string_view path) { return Replace(path, "\"", ""); }
 
-// Nothing can be escaped inside single quotes, so a quote closes them, stands escaped, and opens them again.
+// A quote in a name would end the entry early and leave FFmpeg a wrong path, so it is escaped: nothing can be escaped
+// inside single quotes, so a quote closes them, stands escaped, and opens them again.
 std::string ConcatEntry(const std::string& path) {
   if (path.find_first_of(std::string_view("\r\n\0", 3)) != path.npos) {
     throw std::invalid_argument("A path with a line break cannot be listed");
