@@ -19,7 +19,7 @@ IUIMyPageVideoListItem* VideoItemAbove(const Ref<SceneObject>& object, Ref<Compo
 }
 
 void UISpreadPageRecommendHeart::Awake() {
-  elasticScale = Child<QuarnoElasticScaleUGUI>("img_recommendHeartIcon");
+  elasticScale = Child<QuarnoElasticScaleUGUI>("heartBounce");
   img_recommendHeartIcon = Child("img_recommendHeartIcon");
   img_recommendHeartIcon->SetActive(false);
 }

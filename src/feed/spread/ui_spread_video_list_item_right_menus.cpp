@@ -220,6 +220,8 @@ void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int lik
 void UISpreadVideoListItemRightMenus::ApplyPushBackwardFavoriteIcon(Vector3 direction) {
   const Ref<SceneObject> heart = toggle_favorite->Object();
   const Vector3 start = heart->LocalPosition();
+  // The layout places the toggle after the menus are made, so the rest taken then would leave it off its place.
+  if (!recoil.IsRunning()) v3_initToggleFavorateLocalPos = start;
   const Vector3 target = start + direction * kRecoil;
   const Vector3 rest = v3_initToggleFavorateLocalPos;
   if (favoriteBounce) favoriteBounce->PlayButtonAni(-1, -1, -1, 1);

@@ -143,6 +143,20 @@ class SpreadPage : public AppTest {
     return nullptr;
   }
 
+  // The page's first video once it plays, with the like that a double tap sends taken by the server.
+  Ref<UISpreadVideoListItem> PlayingOneToLike(const Ref<UISpreadPage>& page) {
+    const auto item = Showing(page);
+    if (!item || !PlayUntil(*app, [&] { return item->Player()->IsPlaying(); })) return nullptr;
+    server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 1, "comment_cnt": 2})");
+    return item;
+  }
+
+  void DoubleTap(Vector2 at) {
+    app->TapAt(at);
+    app->Step(6);
+    app->TapAt(at);
+  }
+
   Ref<Toggle> ToggleOf(const Ref<UISpreadVideoListItem>& item, std::string_view name) const {
     return item->Menus()->Object()->Child<Toggle>(name);
   }
@@ -209,13 +223,10 @@ TEST_F(SpreadPage, ALikeAnsweredWithoutCountsMovesTheShownCountByOne) {
 TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();
-  const auto item = Showing(page);
-  ASSERT_TRUE(PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
-  server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 1, "comment_cnt": 2})");
+  const auto item = PlayingOneToLike(page);
+  ASSERT_TRUE(item);
   const Vector2 middle = item->Player()->GetComponent<RectTransform>()->ScreenRect().Center();
-  app->TapAt(middle);
-  app->Step(6);
-  app->TapAt(middle);
+  DoubleTap(middle);
   const auto heart = page->Object()->Child<UISpreadPageRecommendHeart>("recommendHeart");
   EXPECT_TRUE(heart->IsFlying());
   EXPECT_TRUE(app->Find("img_recommendHeartIcon"));
@@ -232,13 +243,51 @@ TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
     app->Step();
     ASSERT_EQ(toggle->LocalScale().x, rest) << frame;
   }
-  app->TapAt(middle);
-  app->Step(6);
-  app->TapAt(middle);
+  DoubleTap(middle);
   EXPECT_TRUE(heart->IsFlying());
   app->Wait(1);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI712"), 1) << "a liked video sends nothing";
+}
+
+// The heart sets off from the tap with a bounce that squashes it while the flight shrinks it. The like toggle recoils
+// once, away from the tap, though the curve carries the heart past it, and comes back to where the layout put it.
+TEST_F(SpreadPage, TheHeartBouncesFromTheTapAndTheToggleRecoilsOnce) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = PlayingOneToLike(page);
+  ASSERT_TRUE(item);
+  const auto heart = page->Object()->Child<UISpreadPageRecommendHeart>("recommendHeart");
+  const Ref<RectTransform> icon = heart->Object()->Find("img_recommendHeartIcon")->Require<RectTransform>();
+  const Ref<SceneObject> toggle = item->Object()->Find("toggle_favorite");
+  const Vector3 rest = toggle->LocalPosition();
+  const Vector2 middle = item->Player()->GetComponent<RectTransform>()->ScreenRect().Center();
+  DoubleTap(middle);
+  ASSERT_TRUE(heart->IsFlying());
+  EXPECT_LT((heart->Object()->Position().XY() - middle).Length(), 20);
+
+  const Rect drawn = icon->LocalRect();
+  const float shape = drawn.width / drawn.height;
+  float squash = 0;
+  int recoils = 0;
+  bool away = false;
+  Vector3 farthest;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (icon->Object()->ActiveInHierarchy()) {
+      const Rect shown = icon->ScreenRect();
+      squash = std::max(squash, std::abs(shown.width / shown.height / shape - 1));
+    }
+    const Vector3 moved = toggle->LocalPosition() - rest;
+    if (moved.Length() > farthest.Length()) farthest = moved;
+    if (!away && moved.Length() > 25) ++recoils;
+    away = moved.Length() > 25 || (away && moved.Length() > 10);
+    app->Step();
+  }
+  EXPECT_GT(squash, 0.1) << "the bounce shows";
+  EXPECT_EQ(recoils, 1);
+  EXPECT_GT(farthest.x, 0) << "away from the tap, toward the toggle's side";
+  EXPECT_LT((toggle->LocalPosition() - rest).Length(), 1);
+  EXPECT_FALSE(icon->Object()->ActiveInHierarchy());
 }
 
 TEST_F(SpreadPage, OwnVideosSwitchPrivacyAndCommentsAndARefusalPutsTheSwitchBack) {

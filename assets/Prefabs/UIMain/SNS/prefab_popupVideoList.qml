@@ -24,18 +24,26 @@ Canvas {
         property string script: "UISpreadPageRecommendHeart"
         width: 1
         height: 1
-        Icon {
-            objectName: "img_recommendHeartIcon"
-            script: "QuarnoElasticScaleUGUI"
+        // The bounce as the heart sets off, on an item of its own: the flight shrinks the icon itself, so the two
+        // scales multiply instead of one writing over the other.
+        Item {
+            objectName: "heartBounce"
+            property string script: "QuarnoElasticScaleUGUI"
             property var aniXCurve: [[0, 1], [0.2, 1.24], [0.45, 0.9], [0.7, 1.05], [1, 1]]
             property var aniYCurve: [[0, 1], [0.2, 0.84], [0.45, 1.12], [0.7, 0.97], [1, 1]]
             anchors.centerIn: parent
-            name: "favorite"
-            size: 200
-            color: Theme.danger
-            style: Text.Outline
-            styleColor: Theme.white
-            visible: false
+            width: 1
+            height: 1
+            Icon {
+                objectName: "img_recommendHeartIcon"
+                anchors.centerIn: parent
+                name: "favorite"
+                size: 200
+                color: Theme.danger
+                style: Text.Outline
+                styleColor: Theme.white
+                visible: false
+            }
         }
     }
     // The rows are made below these at run time, so these stand above them.
