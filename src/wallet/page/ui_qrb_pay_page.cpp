@@ -118,6 +118,7 @@ void QRBPayCardPanel::ChangeCardType(CardType cardType) {
   _scroller->SetScrollPosition(_scroller->StartOf(static_cast<int>(cardType)));
 }
 
+// No cards until the start has made their toggles: a card bound before then would have no toggle to follow.
 int QRBPayCardPanel::GetNumberOfCells(RecyclingList& /*list*/) { return _cardToggle[0] ? kCardCount : 0; }
 
 float QRBPayCardPanel::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellWidth; }

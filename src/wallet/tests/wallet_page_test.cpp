@@ -325,6 +325,23 @@ TEST_F(PayPage, TheBannersAreCountedFromOne) {
   EXPECT_EQ(counter(), "2/5");
 }
 
+// The strip moves on by itself every 8 seconds, and no sooner though both the page's enable and its first start set
+// it going; from the last banner it goes back to the first.
+TEST_F(PayPage, TheBannersMoveOnEveryEightSecondsAndWrapToTheFirst) {
+  const auto counter = [&] { return app->TextOf("QRBPay_Page/BannerCount_Text"); };
+  app->WaitUntil([&] { return counter() == "1/5"; });
+  app->Wait(7.5);
+  EXPECT_EQ(counter(), "1/5");
+  struct Move {
+    double seconds;
+    const char* shown;
+  };
+  for (const auto& [seconds, shown] : {Move{1, "2/5"}, Move{8, "3/5"}, Move{16, "5/5"}, Move{8, "1/5"}}) {
+    app->Wait(seconds);
+    EXPECT_EQ(counter(), shown);
+  }
+}
+
 // A card dragged past its middle gives its place to its neighbour on that side, and the dots follow.
 TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
   const auto dots = app->Find("CardPanel")->GetComponentInChildren<ToggleGroup>()->Object()->Children();

@@ -15,7 +15,8 @@ namespace Trovi {
 
 // A token amount as a player types it or the server sends it: white space around, an optional sign, digits and at
 // most one point, with a digit somewhere. No exponent, no separators and no digits but 0 to 9, so "1e3", "١٢" and
-// Korean are not amounts. Compared exactly, not as floating point.
+// Korean are not amounts: an order carries the amount as typed, so a separator would reach the server inside the
+// number. Compared exactly, not as floating point.
 class AmountText {
  public:
   static std::optional<AmountText> Parse(std::string_view typed);
