@@ -64,7 +64,12 @@ QRBPayCardPanel::QRBPayCardPanel(Ref<UIBase> parent) : QRBPayPanelBase(std::move
 
 void QRBPayCardPanel::Start() { InitializeCardToggle(); }
 
+// The list makes cells only for the cards in view and reuses them, so a dot may have no cell to hear it, or one that
+// now shows the other card. The group, heard after the dot's own listeners, has the last word.
 void QRBPayCardPanel::InitializeCardToggle() {
+  _cardToggleGroup->OnSelected.Add(this, [this](int card) {
+    if (card >= 0 && card < kCardCount) ChangeCardType(static_cast<CardType>(card));
+  });
   for (int card = 0; card < kCardCount; ++card) {
     const auto toggle = SceneObject::Instantiate(kCardToggleCell, _cardToggleGroup->Object())->Require<Toggle>();
     toggle->SetGroup(_cardToggleGroup);

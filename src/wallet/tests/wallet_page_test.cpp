@@ -359,6 +359,16 @@ TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
   app->Drag("CardPanel", {300, 0});
   app->WaitUntil([&] { return shown() != 1; });
   EXPECT_EQ(shown(), 0);
+
+  // A dot brings its card, whether that card's cell is out of view or has since been reused for the other card.
+  const auto list = app->Find("CardPanel")->GetComponentInChildren<RecyclingList>();
+  for (const size_t dot : {1u, 0u, 1u}) {
+    app->Tap(dots[dot]);
+    app->WaitUntil([&] { return list->ScrollPosition() == list->StartOf(static_cast<int>(dot)); });
+    app->Wait(0.5);
+    EXPECT_EQ(list->ScrollPosition(), list->StartOf(static_cast<int>(dot))) << dot;
+    EXPECT_EQ(shown(), static_cast<int>(dot));
+  }
 }
 
 // The GS25 card asks for its own barcode and lists its own stores, the first one selected; the countdown counts real
