@@ -181,6 +181,22 @@ TEST_F(WizardsTest, TheExchangeShowsThePointsAsTypedAndRefusesANegativeAmount) {
   EXPECT_EQ(FindOpenPopup<UIWalletLPExChangePopUp>()->Count, "20");
 }
 
+// Each opening asks for the terms again. Refused ones leave the exchange open on no step, so that no amount is weighed
+// against the terms of an earlier opening; the back key closes it.
+TEST_F(WizardsTest, RefusedExchangeTermsShowNoStepAndTheBackKeyCloses) {
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = "QRB";
+  const auto popup = ShowPopup<UIWalletLPExChangePopUp>(param);
+  app->WaitFor("Exchange_InputField");
+  server.Refuse("AI753", "error", "지금은 교환할 수 없습니다.");
+  EXPECT_EQ(ShowPopup<UIWalletLPExChangePopUp>(param), popup);
+  Confirm("지금은 교환할 수 없습니다.");
+  EXPECT_EQ(popup->CurrentState(), -1);
+  EXPECT_FALSE(app->Sees("Exchange_InputField"));
+  app->Back();
+  app->WaitUntilGone("UIWalletLPExChangePopUp");
+}
+
 TEST_F(WizardsTest, ADamagedSecretIsANoticeOnTheFirstStep) {
   ShowPopup<UIWalletOTPSettingPopUp>();
   server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
