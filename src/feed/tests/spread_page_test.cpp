@@ -262,6 +262,9 @@ TEST_F(SpreadPage, TheHeartBouncesFromTheTapAndTheToggleRecoilsOnce) {
   const Ref<SceneObject> toggle = item->Object()->Find("toggle_favorite");
   const Vector3 rest = toggle->LocalPosition();
   const Vector2 middle = item->Player()->GetComponent<RectTransform>()->ScreenRect().Center();
+  heart->RecommendVideo({middle.x, middle.y, 0}, page->Object());  // no video there: nothing flies
+  EXPECT_FALSE(heart->IsFlying());
+  EXPECT_FALSE(icon->Object()->ActiveInHierarchy());
   DoubleTap(middle);
   ASSERT_TRUE(heart->IsFlying());
   EXPECT_LT((heart->Object()->Position().XY() - middle).Length(), 20);
