@@ -174,11 +174,15 @@ TEST_F(TokenStartPopupsTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndCl
 }
 
 TEST_F(TokenStartPopupsTest, AGuideWithoutATypeKeepsItsTemplatesTexts) {
-  ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::NONE});
-  app->WaitFor("Title_Text");
-  EXPECT_EQ(app->TextOf("Title_Text"), "AR 게임");
-  HidePopup<UIGuidePopUp>();
-  app->WaitUntilGone("Title_Text");
+  // NONE, and a number that names no guide at all.
+  for (const auto type : {UIGuidePopUp::GUIDE_TYPE::NONE, static_cast<UIGuidePopUp::GUIDE_TYPE>(7)}) {
+    ShowPopup<UIGuidePopUp>({.Type = type});
+    app->WaitFor("Title_Text");
+    EXPECT_EQ(app->TextOf("Title_Text"), "AR 게임") << static_cast<int>(type);
+    EXPECT_TRUE(app->Sees("Tip_Text"));
+    HidePopup<UIGuidePopUp>();
+    app->WaitUntilGone("Title_Text");
+  }
   ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::BASKETBALL_TYPE});
   app->WaitFor("Title_Text");
   EXPECT_EQ(app->TextOf("Title_Text"), "농구");

@@ -31,8 +31,10 @@ void UIGuidePopUp::SetUITexts(GUIDE_TYPE type) {
       title = BASKETBALL_GUIDE_TITLE;
       break;
     case GUIDE_TYPE::NONE:
-      return;
+      break;
   }
+  // A value outside the four, cast from a number, has no guide either.
+  if (!title) return;
   Child<Text>("Title_Text")->SetPlainText(title);
   for (const char* line : {"Notice_Text", "NoticeSub_Text", "Tip_Text"}) Child<Text>(line)->SetPlainText("");
 }
