@@ -48,7 +48,7 @@ void UITutorialPopUp::Click() {
 
 void NumberedPicturesPopUp::Init() {
   const auto button = Object()->GetComponentInChildren<Button>();
-  _image = button->GetComponent<Image>();
+  _img = button->GetComponent<Image>();
   button->OnClick.Add(this, &NumberedPicturesPopUp::ClickBtn);
 }
 
@@ -58,11 +58,11 @@ void NumberedPicturesPopUp::Show() {
 }
 
 bool NumberedPicturesPopUp::NextImage() {
-  const std::string number = std::to_string(++_images);
+  const std::string number = std::to_string(++_imageCnt);
   const Sprite sprite =
       SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + _imagePath + number, ".png", number);
   if (sprite.Name().empty()) return false;
-  _image->SetSprite(sprite);
+  _img->SetSprite(sprite);
   return true;
 }
 

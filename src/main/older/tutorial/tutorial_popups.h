@@ -47,7 +47,7 @@ class NumberedPicturesPopUp : public UIPopupBase {
   bool EscapeClose() override { return false; }
   bool NextImage();
   void ClickBtn();
-  int ImageCount() const { return _images; }
+  int ImageCount() const { return _imageCnt; }
 
  protected:
   NumberedPicturesPopUp(const char* key, const char* imagePath) : _key(key), _imagePath(imagePath) {}
@@ -57,8 +57,8 @@ class NumberedPicturesPopUp : public UIPopupBase {
  private:
   const char* _key;
   const char* _imagePath;
-  Ref<Image> _image;
-  int32_t _images = 0;
+  Ref<Image> _img;
+  int32_t _imageCnt = 0;
 };
 
 // A second sequence of pictures, which only its end closes.
