@@ -164,7 +164,8 @@ void UIBossEventListPopUp::FillCell(UIBossEventListCell& cell, const UIBossEvent
   cell.SetData(event, banner == _bannerTextureDic.end() ? nullptr : banner->second);
 }
 
-// Every address handed to the cache goes back, delivered or not, so that nothing reaches a popup that has gone.
+// Every address handed to the cache goes back, delivered or not: a delivered banner is a reference that would keep it
+// pooled for good, and a pending one a callback that would reach a popup that has gone.
 void UIBossEventListPopUp::ReleaseBanners() {
   if (const auto images = SnapShotDownloadManager::Instance()) {
     for (const auto& url : _askedList) images->Release(url, {this, &UIBossEventListPopUp::DownloadComplete});

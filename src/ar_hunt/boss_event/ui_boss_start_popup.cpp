@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kTooFar =
     "현재 보스와 거리가 멉니다.\n그래도 진행하시겠습니까?\n(근거리일수록 높은 점수를\n획득할 수 있습니다.)";
 constexpr const char* kNoEntryLeft = "금일 참여 가능 횟수가 모두 소진 되었습니다.";
-constexpr const char* kIconSheet = "ui/atlas_new/UIMonsterIcon/UIMonsterIcon";
+constexpr char ICON_SHEET[] = "UIMonsterIcon/UIMonsterIcon";
 
 std::string PeriodOf(const UIBossStartPopUp::BossEvent& event) {
   return event.boss_event_start_date + " ~ " + event.boss_event_end_date;
@@ -82,7 +82,9 @@ void UIBossStartPopUp::SetTexts() {
   const MonsterDataTable* monster = Row<MonsterDataTable>(event.boss_monster_serialno);
   Child<Text>("MonsterName_Text")->SetPlainText(monster ? monster->name : event.boss_event_name);
   if (monster) {
-    Child<Image>("BossIcon_Img")->SetSprite(SpriteLoaderManager::GetSprite(kIconSheet, ".png", monster->prefab_name));
+    Child<Image>("BossIcon_Img")
+        ->SetSprite(
+            SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + ICON_SHEET, ".png", monster->prefab_name));
   }
   Child("MyRankCell")->GetComponent<UIBossRankingCell>()->SetData(_param.MyRankData, true);
 }

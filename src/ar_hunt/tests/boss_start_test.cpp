@@ -91,6 +91,35 @@ TEST_F(BossStartTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
   EXPECT_NE(Scenes::CurrentName(), "ArViewBossScene");
 }
 
+// Free entries come first, then those for sale; the boss's figures are grouped by three.
+TEST_F(BossStartTest, TheEntriesLineNamesWhatIsLeftAndTheBossHPIsGrouped) {
+  struct Case {
+    uint8_t free, freeLimit, forSale, forSaleLimit;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, 2, 3, 5, "참여 가능 횟수 1/2"},
+      {0, 2, 3, 5, "구매 가능 횟수3/5"},
+      {0, 2, 0, 5, "금일 참여 가능 횟수 모두 소진"},
+  };
+  event->boss_hp = 1'500'000;
+  event->boss_grip_count = 7;
+  event->boss_game_play_time = 45;
+  for (const Case& each : cases) {
+    event->possible_ticket_count = each.free;
+    event->limit_ticket_count = each.freeLimit;
+    event->possible_payment_ticket_count = each.forSale;
+    event->limit_payment_ticket_count = each.forSaleLimit;
+    Open(37.5669, 126.9737);
+    EXPECT_EQ(app->TextOf("TicketCount_Text"), each.line);
+    EXPECT_EQ(app->TextOf("MonsterHP_Text"), "1,500,000HP");
+    EXPECT_EQ(app->TextOf("SuccessCount_Text"), "퇴치 횟수 : 7");
+    EXPECT_EQ(app->TextOf("LimitTime_Text"), "45초");
+    HidePopup<UIBossStartPopUp>();
+    app->WaitUntilGone("TicketCount_Text");
+  }
+}
+
 TEST_F(BossStartTest, WithNoEntryFreeOrForSaleItSaysSoAndSendsNothing) {
   event->possible_ticket_count = 0;
   event->possible_payment_ticket_count = 0;
