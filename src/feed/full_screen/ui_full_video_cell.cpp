@@ -47,7 +47,7 @@ void UIFullVideoCell::Awake() {
   _commentSecret = Child<Toggle>("Comment_Secret_Toggle");
   _videoSecret = Child<Toggle>("Video_Secret_Toggle");
   _display = Child("Video_Display");
-  _thumbnail = Child("Thumbnail_Img");
+  img_thumbnail = Child("Thumbnail_Img");
   _loading = Child("Loading_Img");
   _error = Child("Error_Img");
   _commentOpen = Child("Comment_Open");
@@ -100,8 +100,8 @@ void UIFullVideoCell::SetData(FeedVideoPtr video, TexturePtr profile, TexturePtr
   Child<Text>("Music_Group/Name_Text")->SetPlainText(data.sound.title);
   Child<Text>("NickName_Text")->SetPlainText(Format("@{0}", data.user.mb_nick));
   Child<Text>("HashTag_Text")->SetPlainText(data.memo);
-  _thumbnail->Require<UrlPicture>()->SetUrl(data.thumb_url.empty() ? std::string() : VideoThumbUrl(data.thumb_url));
-  _thumbnail->SetActive(true);
+  img_thumbnail->Require<UrlPicture>()->SetUrl(data.thumb_url.empty() ? std::string() : VideoThumbUrl(data.thumb_url));
+  img_thumbnail->SetActive(true);
   _display->SetActive(false);
   _loading->SetActive(false);
   _error->SetActive(false);
@@ -130,6 +130,7 @@ void UIFullVideoCell::InitComunicateData() {
   auto& data = _data->data;
   // The follow mark is an invitation to follow the uploader, which the member's own video cannot be.
   Child("Profile_Group/Follow_Img")->SetActive(!data.user.IsFollowing() && !IsMine());
+  // Taken off here, not when the cell is disabled: a cell shown again without a new binding would keep a dead heart.
   _good->OnValueChanged.RemoveAll(this);
   if (data.like_cnt == 0 && data.IsLike()) data.like_cnt = 1;
   _isVideoLike = data.IsLike() && !IsMine();
@@ -247,14 +248,14 @@ void UIFullVideoCell::OnVideoStart() {
   const Vector2 fitted =
       ImageUtil::AdjustImgSize(_initVideoWidth, _initVideoHeight, video, ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
   _display->Require<RectTransform>()->SetSize(fitted);
-  _thumbnail->Require<RectTransform>()->SetSize(fitted);
+  img_thumbnail->Require<RectTransform>()->SetSize(fitted);
   if (_videoEnable) {
     _mediaPlayer->Control().Play();
-    _thumbnail->SetActive(false);
+    img_thumbnail->SetActive(false);
   } else {
     _mediaPlayer->Control().Pause();
     _mediaPlayer->autoStart = false;
-    _thumbnail->SetActive(true);
+    img_thumbnail->SetActive(true);
   }
 }
 
@@ -274,7 +275,7 @@ void UIFullVideoCell::VideoError(const std::string& message) {
   StopMediaPlay();
   _loading->SetActive(false);
   _display->SetActive(false);
-  _thumbnail->SetActive(true);  // the cover stays behind the error, as before the video came
+  img_thumbnail->SetActive(true);  // the cover stays behind the error, as before the video came
   _error->SetActive(true);
   Log::Info("Video Error Msg = " + message);
 }

@@ -95,7 +95,7 @@ class UIFullVideoCell final : public UIBase {
   Ref<Toggle> _commentSecret;
   Ref<Toggle> _videoSecret;
   Ref<SceneObject> _display;
-  Ref<SceneObject> _thumbnail;
+  Ref<SceneObject> img_thumbnail;
   Ref<SceneObject> _loading;
   Ref<SceneObject> _error;
   Ref<SceneObject> _commentOpen, _commentClose, _videoOpen, _videoClose;

@@ -24,6 +24,11 @@ class FullScreen : public FeedTest {
   static std::string LikeCount(const Ref<UIFullVideoCell>& cell) {
     return cell->Child<Text>("Good_Img/Count_Text")->Value();
   }
+  static FeedVideoPtr Video(int idx) {
+    auto video = std::make_shared<FeedVideo>();
+    video->data = FromJson<API::VideoListData::MyVideoData>(Json::Parse(VideoJson(idx)));
+    return video;
+  }
 };
 
 // Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, and a
@@ -214,6 +219,56 @@ TEST_F(FullScreen, CoveringPopupsSilenceItAndTheLastOneToCloseResumesItOnce) {
   EXPECT_TRUE(cell->IsVideoEnabled());
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI736"), views + 1);
+}
+
+// Binding shows the record as it stands and sends nothing, even over a heart that was on: a liked video counted 0
+// shows 1, and one whose comments are closed says so rather than opening them.
+TEST_F(FullScreen, ACellBoundAgainShowsItsRecordAndSendsNothing) {
+  const auto feed = OpenFeed(2, 0);
+  const auto cell = CellAtRest(feed);
+  server.Reply("AI712", kOk);
+  app->Tap("Good_Img");
+  app->WaitForIdle();
+  ASSERT_TRUE(cell->GetGoodToggle()->IsOn());
+
+  const auto bind = [&](const char* isLike, const char* commentFlag) {
+    const auto video = Video(2000);
+    video->data.like_cnt = 0;
+    video->data.is_like = isLike;
+    video->data.comment_flag = commentFlag;
+    cell->SetData(video, nullptr, nullptr, 0, feed->List());
+  };
+  bind("true", "true");
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(LikeCount(cell), "1");
+  bind("false", "false");
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(LikeCount(cell), "0");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI712"), 1);
+  EXPECT_EQ(server.Count("AI713"), 0);
+
+  app->Tap("Message_Img");
+  Confirm(UIFullVideoCell::kCommentsClosedNotice);
+  EXPECT_TRUE(UIPopupManager::Instance()->GetOpenPopUpList<UICommentPopUp>().empty());
+}
+
+// Enabled and disabled again within the delay, a cell never opens its video; enabled to stay, it does.
+TEST_F(FullScreen, AnEnableCutShortWithinTheDelayOpensNothing) {
+  const auto feed = OpenFeed(2, 0);
+  const auto cell = CellAtRest(feed);
+  cell->SoundEnable(false);
+  cell->SetData(Video(2000), nullptr, nullptr, 0, feed->List());
+  const auto opened = [&] { return cell->Player()->Control().Source().ends_with("none2000.mp4"); };
+
+  cell->SoundEnable(true);
+  app->Wait(UIFullVideoCell::kOpenDelay / 2);
+  cell->SoundEnable(false);
+  app->Wait(UIFullVideoCell::kOpenDelay * 2);
+  EXPECT_FALSE(opened());
+
+  cell->SoundEnable(true);
+  app->WaitUntil(opened, 5);
 }
 
 // An address that is not of the web never reaches the player, even where it names a file of the phone that exists:

@@ -221,6 +221,8 @@ void UIMakeVideo_upload::UpdateThumbnail(TexturePtr texture) {
   TexturePtr small = ImageUtil::ResizeTexture(texture, size.x, size.y);
   if (!small) return OnExtractSnapshot(nullptr);
   a_smallThumbnail = small->EncodePng();
+  // The image keeps the box's size and crops the texture to cover it: at the texture's larger size it would spill out
+  // of its box over the memo beside it.
   img_thumb->SetTexture(std::move(small));
   _thumbFade.Stop();
   img_thumb->SetColor({1, 1, 1, 0});

@@ -151,7 +151,7 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
 void UIStakingJoinPopUp::Init() {
   const Ref<UIStakingJoinPopUp> self = this;
   const auto next = [this](JOIN_STEP_TYPE step) { return Action(this, [this, step] { ChangeStep(step); }); };
-  auto& steps = _steps.Steps();
+  auto& steps = _stakingJoinStepArray.Steps();
   steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn", next(STEP_2));
   steps[1] = std::make_unique<staking::TermsStep>(self, 2, StakingTextDataTable::kTerms, next(STEP_3));
   steps[2] = std::make_unique<StakingJoinStep_3>(self);
@@ -172,7 +172,9 @@ void UIStakingJoinPopUp::Show() {
   ChangeStep(STEP_1);
 }
 
-void UIStakingJoinPopUp::ChangeStep(JOIN_STEP_TYPE step) { _steps.ChangeStep(static_cast<size_t>(step)); }
+void UIStakingJoinPopUp::ChangeStep(JOIN_STEP_TYPE step) {
+  _stakingJoinStepArray.ChangeStep(static_cast<size_t>(step));
+}
 
 void UIStakingJoinPopUp::RequestRegisterStaking() {
   auto& api = GetApi<API::RegistStaking>();

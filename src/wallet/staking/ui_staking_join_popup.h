@@ -36,14 +36,14 @@ class UIStakingJoinPopUp final : public UIPopupBase {
   void Show();
 
   void ChangeStep(JOIN_STEP_TYPE step);
-  JOIN_STEP_TYPE CurrentStep() const { return static_cast<JOIN_STEP_TYPE>(_steps.Current()); }
+  JOIN_STEP_TYPE CurrentStep() const { return static_cast<JOIN_STEP_TYPE>(_stakingJoinStepArray.Current()); }
 
   void RequestRegisterStaking();
   void CompleteRegistStaking(const API::RegistStakingResponse& response);
   void ErrorRegistStaking(const std::string& error, const std::string& errorMsg);
 
  private:
-  staking::WizardSteps<6> _steps;
+  staking::WizardSteps<6> _stakingJoinStepArray;
   // The rows of the chosen grade and of the one after it; none after the last grade.
   const StakingDataTable* CurStakingDataTable() const;
   const StakingDataTable* NextStakingDataTable() const;
