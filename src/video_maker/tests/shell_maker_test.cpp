@@ -5,6 +5,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "net/links.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -334,6 +335,11 @@ TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
   EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
   EXPECT_EQ(maker->s_challengeHashtagName(), "노을");
   EXPECT_EQ(maker->currentState(), State::RECORD_VIDEO);
+
+  // The upload's memo starts with the tag, before the member types.
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<InputField>("input_hashNContent")->Text(), "#노을");
 }
 
 }  // namespace
