@@ -12,6 +12,7 @@
 #include "feed/tests/feed_fixture.h"
 #include "main/events/ui_events_popup.h"
 #include "net/images/snapshot_download_manager.h"
+#include "social/profile/ui_profile_popup.h"
 #include "support/temp_folder.h"
 
 namespace Trovi {
@@ -269,6 +270,26 @@ TEST_F(FullScreen, AnEnableCutShortWithinTheDelayOpensNothing) {
 
   cell->SoundEnable(true);
   app->WaitUntil(opened, 5);
+}
+
+// The uploader's image opens their profile, but not over another member's profile already open, and never the
+// member's own.
+TEST_F(FullScreen, TheUploadersImageOpensOneProfileOfAnotherMember) {
+  const auto feed = OpenFeed(1, 0);
+  const auto cell = CellAtRest(feed);
+  const auto profiles = [] { return UIPopupManager::Instance()->GetOpenPopUpList<UIProfilePopUp>().size(); };
+  app->Tap("Profile_Btn");
+  app->WaitForIdle();
+  ASSERT_EQ(profiles(), 1u);
+  cell->ProfileClick();
+  app->WaitForIdle();
+  EXPECT_EQ(profiles(), 1u);
+
+  HidePopup<UIProfilePopUp>();
+  cell->Data()->data.mb_no = Me();
+  cell->ProfileClick();
+  app->WaitForIdle();
+  EXPECT_EQ(profiles(), 0u);
 }
 
 // An address that is not of the web never reaches the player, even where it names a file of the phone that exists:
