@@ -42,11 +42,16 @@ GeoPoint LastGpsPosition() {
   return location ? location->LastFix().place : GeoPoint();
 }
 
-void Enter(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user) {
+void TakeSession(const API::HuntStartResponse& reply) {
   HuntHandOff& hunt = CurrentHunt();
   hunt.GameSessionID = reply.game_session_id;
   hunt.MonsterLat = reply.monster_lat;
   hunt.MonsterLng = reply.monster_lng;
+}
+
+void Enter(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user) {
+  TakeSession(reply);
+  HuntHandOff& hunt = CurrentHunt();
   hunt.UserPosition = user;
   hunt.CurMonsterType = type;
   if (hunt.Has(Boss)) {
@@ -76,14 +81,15 @@ HuntHandOff& CurrentHunt() { return PerRun<HuntHandOff>(); }
 
 bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx) {
   CurrentHunt().MonsterIdx = monsterIdx;
+  TakeSession(reply);
   return EnterByMonsterType(reply, Noraml, Boss | MONSTER_TYPE::Random, PositionSentBy<API::StartMonsterHunt>());
 }
 
 bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply) {
-  if (!EnterByMonsterType(reply, Noraml | Fix, Boss | Fix, PositionSentBy<API::GetRandomMonster>())) return false;
+  TakeSession(reply);
   CurrentHunt().CurFixedMonsterHuntingType = static_cast<HuntHandOff::FixedMonsterHuntingType>(reply.is_coupon);
   CurrentHunt().FixedMonsterCouponData = reply.coupon_info;
-  return true;
+  return EnterByMonsterType(reply, Noraml | Fix, Boss | Fix, PositionSentBy<API::GetRandomMonster>());
 }
 
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply) {

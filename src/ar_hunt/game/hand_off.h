@@ -55,7 +55,8 @@ constexpr HuntHandOff::MONSTER_TYPE operator|(HuntHandOff::MONSTER_TYPE a, HuntH
 HuntHandOff& CurrentHunt();
 
 // Each writes the hand-off from a start command's reply and changes to the hunt's scene. Batteries and mileage are the
-// caller's business. False when the reply's monster_type is unknown, and nothing was started.
+// caller's business. False when the reply's monster_type is unknown: no scene starts, though a map pin's start has
+// written the reply's session, place and coupon all the same.
 bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx);
 bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply);
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply);

@@ -153,6 +153,7 @@ void MapBeltMonsterPin::Init(const MapPinBaseParam& param) {
   const std::optional<uint32_t> lp = ReadTable();
   _coinBack->SetActive(lp.has_value());
   _textRenderer->SetText(lp ? Format("{0:N0}", *lp) : "");
+  // The template's picture is one monster's: every summoned pin showed that one whatever it stood for.
   _pinRenderer->SetSprite(PinSpriteOf(MonsterKindOf(_serialNo), _defaultSprite));
 }
 

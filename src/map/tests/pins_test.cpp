@@ -331,7 +331,7 @@ TEST_F(PinTest, AMonsterThatTheServerWillNotHuntLeavesTheMapAndCostsNothing) {
 }
 
 // The first hunt is the guided one, whatever was tapped, and its batteries are not the pin's to spend; a reply that
-// names no kind of monster costs the batteries and leaves the player on the map.
+// names no kind of monster costs the batteries and leaves the player on the map, its session and coupon written.
 TEST_F(PinTest, AFirstHuntIsTheTutorialsAndAnUnknownKindOfMonsterStaysOnTheMap) {
   app->Show(R"(Group { script: "PlayTutorialManager"; property bool firstVisits: false })");
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
@@ -349,7 +349,8 @@ TEST_F(PinTest, AFirstHuntIsTheTutorialsAndAnUnknownKindOfMonsterStaysOnTheMap) 
   EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, batteries);
 
   server.Reply("AI805", R"({"result": "ok", "result_text": "", "game_session_id": "s3", "monster_type": 3,
-                            "serialno": 1, "monster_lat": "37.5670", "monster_lng": "126.978", "mb_mileage": 7})");
+                            "serialno": 1, "monster_lat": "37.5670", "monster_lng": "126.978", "mb_mileage": 7,
+                            "is_coupon": 1, "coupon_info": {"cp_image": "", "cp_title": "쿠폰", "cp_contents": ""}})");
   auto& store = MapEventMonsterPin::Param();
   store.BalanceSerialNo = 1;
   Make<MapEventMonsterPin>(PIN_TYPE::MONSTER_TYPE, store, North(0.05))->MapPinClick();
@@ -357,6 +358,10 @@ TEST_F(PinTest, AFirstHuntIsTheTutorialsAndAnUnknownKindOfMonsterStaysOnTheMap) 
   app->WaitUntil([&] { return BatteryManager::Instance()->Data().battery_quantity < batteries; });
   app->Step(2);
   EXPECT_FALSE(SceneController::GetInstance()->IsSwitching());
+  EXPECT_EQ(CurrentHunt().GameSessionID, "s3");
+  EXPECT_EQ(CurrentHunt().MonsterLat, "37.5670");
+  EXPECT_EQ(CurrentHunt().CurFixedMonsterHuntingType, HuntHandOff::FixedMonsterHuntingType::Coupon);
+  EXPECT_EQ(CurrentHunt().FixedMonsterCouponData.cp_title, "쿠폰");
 }
 
 TEST_F(PinTest, TheCameraOrbitsTheTargetAndItsAngleWrapsRound) {
