@@ -125,7 +125,7 @@ Routine UIFindingToken::SetQuizUI() {
   }
 }
 
-// The question goes with its buttons.
+// The question's card stands outside the panel: left filled, it stayed over the result as if the quiz were still open.
 void UIFindingToken::CloseQuiz() {
   Show(_quizPanel, false);
   _quizMessage->SetPlainText("");

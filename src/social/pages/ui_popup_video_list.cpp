@@ -191,7 +191,7 @@ void UIPopupVideoList::OnDragImgSnapStart() {
   const int target = RowAt(_f_tMoveCuePoint());
   for (const auto& item : a_itemAry) {
     const auto row = item ? item.As<UISpreadVideoListItem>() : nullptr;
-    if (row && row->IsVisible()) row->StartDragSnapListItem(row->_i_loadIndex() == target);
+    if (row) row->StartDragSnapListItem(row->_i_loadIndex() == target);
   }
 }
 

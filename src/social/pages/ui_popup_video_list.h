@@ -31,7 +31,9 @@ class UIPopupVideoList final : public QuarnoViewListUGUI, public IPopupVideoList
   using VIDEO_POPUP_TYPE = SpreadPageDataManager::VIDEO_POPUP_TYPE;
   static constexpr int i_videoListLimitCnt = 40;
 
-  // Whom the grid's further pages are asked for: the member of a member's grid, the tag of a hashtag grid.
+  // Whom the grid's further pages are asked for: the member of a member's grid, the tag of a hashtag grid. The opener
+  // names them: read from the member's or the tag's page at each pull, a page that a video's profile button had since
+  // turned to someone else paged that one's videos into this list.
   struct Owner {
     std::string mb_no;
     std::string tag_id;
