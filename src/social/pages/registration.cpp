@@ -1,12 +1,10 @@
 #include "social/pages/registration.h"
 
 #include "engine/scene/gallery.h"
-#include "net/data_module/data_module.h"
 #include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_item.h"
 #include "social/pages/my_page_thumbnail_list.h"
-#include "social/pages/page_cursor.h"
 #include "social/pages/quarno_list_container.h"
 #include "social/pages/quarno_tab_group.h"
 #include "social/pages/ui_more_menu_panel.h"
@@ -16,19 +14,15 @@
 namespace Trovi {
 namespace {
 
-// The video list as a tap on the second of the member's own videos opens it, from the server's first page of them.
+// The video list as a tap on the second of the member's own thumbnails opens it, once my page has them.
+Routine TapSecondThumbnail(Ref<UIMyPageThumbnailList> grid) {
+  co_await Until([&grid] { return !grid || grid->RowCount() > 1; });
+  if (grid) grid->ExecOnClickItem(1);
+}
+
 void OpenVideoList() {
-  using TYPE = SpreadPageDataManager::VIDEO_POPUP_TYPE;
-  Form form;
-  form.Set("limit", std::to_string(UIPopupVideoList::i_videoListLimitCnt));
-  DataModule::GetInstance()->LoadData_new(
-      SpreadPageDataManager::GetDataAPI(TYPE::MYPAGE_MY), std::move(form),
-      DataModule::LoadCallback::Unowned([](bool success, const Json& reply, const std::string&) {
-        if (!success) return;
-        const auto popup = UIPopupVideoList::GetInstance();
-        popup->SetActive(true, TYPE::MYPAGE_MY);
-        popup->DataProviderListData(ReadOlderVideoRows(reply, "gallery"), -1, VideoPageInfo::Read(reply));
-      }));
+  const Ref<UIMyPagePopup> page = OpenMyPage();
+  if (page) page->StartRoutine(TapSecondThumbnail(page->List(page->CurrentTab())));
 }
 
 }  // namespace
