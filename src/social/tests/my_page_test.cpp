@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
+#include "feed/tests/real_time.h"
+#include "feed/widget/ui_video_player.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
@@ -317,6 +319,20 @@ TEST_F(MyPage, ADeletionInTheVideoListReopensItOnTheVideoThatFollowed) {
   EXPECT_EQ(popup->Rows()[3]->i_idx, fifth);
   popup->DeleteVideo(123456);
   EXPECT_FLOAT_EQ(popup->GetMoveCuePoint(), 0);
+}
+
+// A drag that starts towards the next video pauses the one on screen at once.
+TEST_F(MyPage, ADragInTheVideoListPausesTheVideoItLeaves) {
+  const auto page = Open();
+  page->List(TAB::MY)->ExecOnClickItem(1);
+  const auto popup = UIPopupVideoList::GetInstance();
+  const auto left = popup->GetListItem(1).As<UISpreadVideoListItem>();
+  ASSERT_TRUE(left);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return left->Player()->IsPlaying(); }));
+  popup->SlideCuePoint(-2, 30, Ease::Linear);  // the list hardly moves: only the drag's start can pause it
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_DRAGIMG_SNAP_START_EVENT);
+  EXPECT_TRUE(PlayUntil(
+      *app, [&] { return !left->Player()->IsPlaying(); }, 3));
 }
 
 // The own picture on one's own video goes back from the video list to the page that opened it.
