@@ -38,6 +38,10 @@ void UIPopupVideoList::Awake() {
   recommendHeart = Object()->Find<UISpreadPageRecommendHeart>("recommendHeart");
   bottomCameraBtn = Object()->Find<BottomCameraBtn>("btn_gotoRecordScene");
   btn_back = Object()->Find<Button>("btn_back");
+  // Bound before the button's own press, so that the list has left the back-key stack when the maker joins it.
+  if (const auto record = bottomCameraBtn ? bottomCameraBtn->GetComponent<Button>() : nullptr) {
+    record->OnClick.Add(this, &UIPopupVideoList::OnLaunchRecordPanel);
+  }
 }
 
 void UIPopupVideoList::SetActive(bool b_active, VIDEO_POPUP_TYPE type) {

@@ -19,6 +19,7 @@
 #include "social/pages/ui_my_page_popup.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "social/profile/ui_follow_n_following_popup.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -333,6 +334,20 @@ TEST_F(MyPage, ADragInTheVideoListPausesTheVideoItLeaves) {
   popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_DRAGIMG_SNAP_START_EVENT);
   EXPECT_TRUE(PlayUntil(
       *app, [&] { return !left->Player()->IsPlaying(); }, 3));
+}
+
+// The record button leaves the list for the video maker.
+TEST_F(MyPage, TheRecordButtonClosesTheVideoListForTheMaker) {
+  const auto page = Open();
+  page->List(TAB::MY)->ExecOnClickItem(1);
+  app->WaitForIdle();
+  ASSERT_TRUE(UIPopupVideoList::IsActive());
+  app->Tap("btn_gotoRecordScene");
+  app->WaitForIdle();
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  const auto maker = UIMakeVideo::Existing();
+  ASSERT_TRUE(maker);
+  EXPECT_TRUE(maker->Object()->ActiveInHierarchy());
 }
 
 // The own picture on one's own video goes back from the video list to the page that opened it.
