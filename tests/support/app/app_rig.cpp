@@ -20,10 +20,11 @@ namespace {
 
 class WatchedHttp final : public Http {
  public:
-  explicit WatchedHttp(SecretsWatch& secrets) : _secrets(secrets) {}
+  WatchedHttp(SecretsWatch& secrets, const Sandbox& server) : _secrets(secrets), _server(server) {}
 
   HttpCall Send(HttpRequest request, Done done) override {
     ++exchanges;
+    _server.CatchUp();
     request.timeOut = std::min(request.timeOut, longestTimeOut);
     _secrets.TakeFromForm(request.form);
     for (const HttpPart& part : request.parts) {
@@ -41,6 +42,7 @@ class WatchedHttp final : public Http {
 
  private:
   SecretsWatch& _secrets;
+  const Sandbox& _server;
   std::shared_ptr<Http> _real = MakeReal();
 };
 
@@ -62,7 +64,7 @@ AppRig::~AppRig() {
 
 void AppRig::Connect() {
   app->OnFrameTime([this](double seconds) { server.KeepUpWith(seconds); });
-  Provide<Http>(std::make_shared<WatchedHttp>(secrets));
+  Provide<Http>(std::make_shared<WatchedHttp>(secrets, server));
   ConnectApp();
   SceneObject::Create("UIPopupManager")->AddComponent<UIPopupManager>();
   app->Step();

@@ -121,6 +121,11 @@ void Sandbox::Stop() {
 }
 
 Json Sandbox::Control(const std::string& method, const std::string& name, const Json& body) const {
+  CatchUp();
+  return Ask(method, name, body);
+}
+
+Json Sandbox::Ask(const std::string& method, const std::string& name, const Json& body) const {
   const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   std::string answer;
   curl_easy_setopt(curl.get(), CURLOPT_URL, (_url + "/control/" + name).c_str());
@@ -167,12 +172,14 @@ void Sandbox::SetClock(int64_t moment, bool frozen) {
 }
 
 void Sandbox::KeepUpWith(double frameSeconds) {
-  if (_clockFrozen || _pid <= 0) return;  // a stopped server has no clock to move
-  _clockBehind += frameSeconds;
-  if (_clockBehind < 1) return;
+  if (!_clockFrozen && _pid > 0) _clockBehind += frameSeconds;  // a stopped server has no clock to move
+}
+
+void Sandbox::CatchUp() const {
+  if (_clockFrozen || _pid <= 0 || _clockBehind < 1) return;
   const double whole = std::floor(_clockBehind);
-  AdvanceClock(static_cast<int64_t>(whole));
   _clockBehind -= whole;
+  Ask("POST", "clock", Json::Object({{"advance", static_cast<int64_t>(whole)}}));
 }
 
 Json Sandbox::SmsOutbox() const { return Control("GET", "sms"); }

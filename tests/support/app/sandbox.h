@@ -75,8 +75,11 @@ class Sandbox {
   void AdvanceClock(int64_t seconds);
   void SetClock(int64_t moment, bool frozen = false);
   // Moves a running clock on by the app's frame time, so that the games the app plays in stepped time take as long
-  // on the server as they did in the app. A frozen clock stays where its test puts it.
+  // on the server as they did in the app. A frozen clock stays where its test puts it. The time is passed on in whole
+  // seconds before anything asks the server (the app's requests call CatchUp, control requests catch up themselves), so
+  // that a day stepped a second a frame costs no more than the requests it makes.
   void KeepUpWith(double frameSeconds);
+  void CatchUp() const;
 
   // Reading what happened.
 
@@ -108,6 +111,7 @@ class Sandbox {
  private:
   void Start(const std::string& port);
   Json Sessions(const std::string& action, const std::string& id, const std::string& device = {});
+  Json Ask(const std::string& method, const std::string& name, const Json& body) const;
 
   std::string _dataFolder;
   int _pid = 0;
@@ -115,7 +119,7 @@ class Sandbox {
   std::string _url;
   std::string _controlToken;  // the header that the control address asks for, as printed at start
   bool _clockFrozen = false;
-  double _clockBehind = 0;  // the app's time not yet passed on, below a second
+  mutable double _clockBehind = 0;  // the app's time not yet passed on
 };
 
 }  // namespace Trovi
