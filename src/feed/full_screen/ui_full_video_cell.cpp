@@ -218,7 +218,8 @@ void UIFullVideoCell::OnMediaPlayerEvent(Ref<MediaPlayer> /*player*/, MediaPlaye
                                          MediaPlayer::ErrorCode error) {
   Log::Debug("Video event " + EnumName(type));
   if (type == MediaPlayer::EventType::FirstFrameReady) OnVideoStart();
-  if (type == MediaPlayer::EventType::Error) VideoError(EnumName(error));
+  // While the next video waits to be opened, the player still holds the one before: its late failure is not this one's.
+  if (type == MediaPlayer::EventType::Error && !startMediaPlayCoroutine.IsRunning()) VideoError(EnumName(error));
   if (type == MediaPlayer::EventType::StartedSeeking && EndedEarly()) VideoError("the clip ended early");
 }
 

@@ -272,6 +272,18 @@ TEST_F(FullScreen, AnEnableCutShortWithinTheDelayOpensNothing) {
   app->WaitUntil(opened, 5);
 }
 
+// The video before fails late, while the next one waits for its opening delay: that failure is not the next one's,
+// which opens and shows no error.
+TEST_F(FullScreen, ALateFailureOfTheVideoBeforeLeavesTheNextOneToOpen) {
+  const auto feed = OpenFeed(2, 0);
+  const auto cell = CellAtRest(feed);
+  cell->SetData(Video(2000), nullptr, nullptr, 0, feed->List());
+  cell->SoundEnable(true);
+  cell->OnMediaPlayerEvent(cell->Player(), MediaPlayer::EventType::Error, MediaPlayer::ErrorCode::LoadFailed);
+  EXPECT_FALSE(cell->Child("Error_Img")->ActiveSelf());
+  app->WaitUntil([&] { return cell->Player()->Control().Source().ends_with("none2000.mp4"); }, 5);
+}
+
 // The uploader's image opens their profile, but not over another member's profile already open, and never the
 // member's own.
 TEST_F(FullScreen, TheUploadersImageOpensOneProfileOfAnotherMember) {
