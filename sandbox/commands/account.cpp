@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kLongestNickname = 20;
 constexpr GuessLimit kWrongLogins{.allowed = 5, .seconds = 600};
+const Refusal kPasswordsLocked{"login_locked", "비밀번호를 5회 잘못 입력했습니다.\n10분 후에 다시 시도해 주세요."};
 
 void RequireUnused(World& world, const std::string& field, const std::string& value, const std::string& complaint) {
   if (FindMember(world, field, value)) throw Refusal{"error", complaint};
@@ -105,6 +106,12 @@ Json GetRecommenderCode(Call& call) {
   return {};
 }
 
+// A member's password typed in a signed-in session counts toward the lock of the member's login, as a login's does.
+void JudgePassword(Call& call, const Json& member, const Refusal& wrong) {
+  JudgeGuess(call.world, GuessTally(call.world, "login:" + member.at("id").get<std::string>()), kWrongLogins,
+             IsPassword(member, call.Text("passwd")), wrong, kPasswordsLocked);
+}
+
 // Wrong passwords are counted by the login typed, known or not, so that the lock tells nobody which logins exist.
 Json LoginProc(Call& call) {
   const std::string& id = call.Text("id");
@@ -136,32 +143,32 @@ Json ModifyMember(Call& call) {
     member["nickname"] = NewNickname(call);
     return {{"error_code", 0}, {"data", {{"passwd_token", ""}}}, {"nickname", member.at("nickname")}};
   }
-  if (!IsPassword(member, call.Text("passwd"))) throw Refusal{"error", "현재 비밀번호가 일치하지 않습니다."};
+  JudgePassword(call, member, {"error", "현재 비밀번호가 일치하지 않습니다."});
   SetPassword(member, NewPassword(call, "new_passwd"));
   return {{"error_code", 0}, {"data", {{"passwd_token", IssueLoginToken(member)}}}, {"nickname", ""}};
 }
 
-Json& PhoneOwner(Call& call) {
-  Json* member = FindMember(call.world, "phone", MobileNumber(call.Text("member_hp")));
-  if (!member) throw Refusal{"error", "가입되지 않은 휴대폰 번호입니다."};
-  return *member;
-}
-
+// Whether a number is a member's is told to nobody: one that nobody joined with is answered as a member's is, but its
+// code is sent to nobody and never right.
 Json FindPasswordCertification(Call& call) {
-  const Json& member = PhoneOwner(call);
+  const std::string phone = MobileNumber(call.Text("member_hp"));
+  const Json* member = FindMember(call.world, "phone", phone);
   const std::string& code = call.Text("cert_no");
-  const std::string text = PhoneProof(call.world, "password", member.at("phone")).SendOrCheck(code);
-  return {{"result_text", text}, {"mb_id", code.empty() ? "" : member.at("id")}};
+  const std::string text = PhoneProof(call.world, "password", phone).SendOrCheck(code, member != nullptr);
+  return {{"result_text", text}, {"mb_id", member && !code.empty() ? member->at("id") : Json("")}};
 }
 
+// The code first, so that only the phone's holder learns whether the number is a member's.
 Json FindPassword(Call& call) {
-  Json& member = PhoneOwner(call);
+  const std::string phone = MobileNumber(call.Text("member_hp"));
   const std::string password = NewPassword(call, "change_password");
-  PhoneProof proof(call.world, "password", member.at("phone"));
+  PhoneProof proof(call.world, "password", phone);
   proof.Check(call.Text("cert_no"));
+  Json* member = FindMember(call.world, "phone", phone);
+  if (!member) throw Refusal{"error", "가입되지 않은 휴대폰 번호입니다."};
   proof.Redeem();
-  SetPassword(member, password);
-  EndSessions(call.world, member);
+  SetPassword(*member, password);
+  EndSessions(call.world, *member);
   return {};
 }
 
@@ -183,7 +190,7 @@ Json WithDrawSMSCertification(Call& call) {
 }
 
 Json WithDrawMember(Call& call) {
-  if (!IsPassword(call.Member(), call.Text("passwd"))) throw Refusal{"password_error", "비밀번호가 일치하지 않습니다."};
+  JudgePassword(call, call.Member(), {"password_error", "비밀번호가 일치하지 않습니다."});
   WithdrawalProof(call).Redeem();
   RemoveMember(call.world, call.Member());
   return {{"result_text", "회원 탈퇴가 완료되었습니다."}};

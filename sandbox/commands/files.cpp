@@ -26,11 +26,22 @@ Response WebPage(Call& call, const std::string& name) {
   return {200, "text/html; charset=utf-8", ReplaceAll(page, "{{title}}", EscapeXml(titles[name]))};
 }
 
+// Uploads were once named by their number, which anyone could count up to; such a name serves nothing now.
+bool IsCountedUpload(std::string_view stem) {
+  constexpr std::string_view kPrefix = "upload";
+  constexpr size_t kLongestNumber = 19;
+  if (!stem.starts_with(kPrefix) || stem.size() == kPrefix.size()) return false;
+  const std::string_view number = stem.substr(kPrefix.size());
+  return number.size() <= kLongestNumber &&
+         std::ranges::all_of(number, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
 // A clip or its thumbnail, made at build time by tools/assets/make_clips.py or uploaded.
 Response Clip(const Settings& settings, const Request& request, const std::string& name) {
   const bool video = name.ends_with(".mp4");
   const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
-  if ((!video && !name.ends_with(".jpg")) || stem.empty() || !std::ranges::all_of(stem, IsLowerAlphanumeric)) {
+  if ((!video && !name.ends_with(".jpg")) || stem.empty() || !std::ranges::all_of(stem, IsLowerAlphanumeric) ||
+      IsCountedUpload(stem)) {
     return NotFound();
   }
   // A member's upload is kept in the data folder; its thumbnail is the PNG that came with it.

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "commands/families.h"
+#include "world/sessions.h"
 
 namespace sandbox {
 namespace {
@@ -60,6 +61,7 @@ Json SetPushStatus(Call& call) {
 
 Json SetPushToken(Call& call) {
   call.Member()["push_token"] = call.Text("push_token");
+  SetSessionPushToken(call.world, call.SessionId(), call.Text("push_token"));
   return {};
 }
 
@@ -70,8 +72,16 @@ Response Ping(Call& call, const std::string&) {
   });
 }
 
+// The phone's push service asks with its token, as a real one is reached; a member's messages wait until the session
+// that registered the phone's token (904) asks for them.
 Response TakePushMessages(Call& call, const std::string&) {
-  return {.body = Dump({{"messages", std::exchange(call.world.State()["push_queue"], Json::array())}})};
+  constexpr std::string_view kScheme = "Bearer ";
+  const std::string authorization = call.request.Header("Authorization");
+  const std::string token = authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "";
+  Json* member = MemberOfPushToken(call.world, token);
+  if (!member) return {.status = 401, .body = R"({"error": "unknown push token"})"};
+  Json messages = std::exchange((*member)["push_queue"], Json::array());
+  return {.body = Dump({{"messages", messages.is_array() ? messages : Json::array()}})};
 }
 
 Response AcceptLogPost(Call&, const std::string&) {

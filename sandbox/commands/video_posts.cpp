@@ -1,6 +1,7 @@
 // What the video maker sends: the list of background tracks, each track's MP3, and the upload of a finished video,
 // which is listed at once in the feed, on the uploader's page and under its hashtag.
 
+#include "base/cipher.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "commands/families.h"
@@ -81,7 +82,8 @@ Json UploadVideo(Call& call) {
 
   Json& member = call.Member();
   const int64_t idx = NextVideoNumber(call.world);
-  const std::string name = "upload" + std::to_string(idx);
+  // The player fetches a clip by its address alone, so the address is what keeps a secret video secret.
+  const std::string name = "upload" + RandomHex(16);
   const std::string folder = call.world.Setup().data_folder + kUploadedClips;
   WriteFile(folder + name + ".mp4", clip);
   WriteFile(folder + name + ".jpg", thumbnail);  // served with its own type, image/png

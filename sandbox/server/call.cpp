@@ -58,8 +58,10 @@ Json Call::Secret(std::string_view key) const {
   return secret;
 }
 
+std::string Call::SessionId() const { return SessionCookie(request); }
+
 Json& Call::Member() {
-  if (!_member) _member = &MemberOfSession(world, SessionCookie(request));
+  if (!_member) _member = &MemberOfSession(world, SessionId());
   return *_member;
 }
 

@@ -23,6 +23,8 @@ class Call {
   // The JSON object that the app enciphered into this field.
   Json Secret(std::string_view key) const;
 
+  // The session id of the request's cookie, empty without one.
+  std::string SessionId() const;
   // The member whose session cookie came with the request. Refuses with "not_login" or "login_changing".
   Json& Member();
   // Whether the request asks for the free start of the member's tutorial `tutorial` (a key of its

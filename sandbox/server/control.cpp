@@ -73,7 +73,10 @@ std::optional<Json> Control::Change(const std::string& name, const Json& body) {
   } else if (name == "push") {
     Json message = {{"title", ""}, {"body", ""}, {"link", ""}, {"data", Json::object()}};
     message.update(body);
-    _world.State()["push_queue"].push_back(message);
+    message.erase("id");
+    Json& queue = NamedMember(body.value("id", ""))["push_queue"];
+    if (!queue.is_array()) queue = Json::array();
+    queue.push_back(message);
   } else {
     return std::nullopt;
   }

@@ -28,10 +28,11 @@ std::string ToLower(std::string text) {
 
 bool NamesCredential(const std::string& name) {
   const std::string key = ToLower(name);
-  // A store's receipt token spends a purchase as a password would.
+  // A store's receipt token or transaction identifier spends a purchase as a password would.
   return name.ends_with("Token") || key.ends_with("passwd") || key.find("password") != std::string::npos ||
          key.ends_with("_token") || key == "secret" || key.find("otp") != std::string::npos || key == "cert_no" ||
-         key == "number" || key == "cookie";
+         key == "number" || key == "cookie" || key == "originaltransactionidentifier" || key == "access_key" ||
+         key == "authorization";
 }
 
 // Whether the field is, or was enciphered from, something that names a credential.

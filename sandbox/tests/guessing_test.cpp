@@ -27,6 +27,59 @@ TEST_F(Guessing, FiveWrongPasswordsLockALoginForTenMinutes) {
   EXPECT_EQ(LogIn(kId, kPassword).at("result"), "ok");
 }
 
+// A signed-in session's password change (102) and withdrawal (105) count their wrong passwords toward the login's own
+// lock, so that the fifth locks all three, and the right password changes and removes nothing until it ends.
+TEST_F(Guessing, WrongPasswordsOfAChangeOrAWithdrawalLockTheLogin) {
+  struct Case {
+    std::string code;
+    Form form;
+    std::string wrong;
+  };
+  Send("AI113", {{"cert_no", ""}});
+  Send("AI113", {{"cert_no", LastCode()}});
+  for (const Case& test : {Case{"AI102", {{"nickname", ""}, {"new_passwd", "taken1234!"}}, "error"},
+                           Case{"AI105", {}, "password_error"}}) {
+    const auto typing = [&](const std::string& password) {
+      Form form = test.form;
+      form["passwd"] = password;
+      return Send(test.code, form);
+    };
+    for (int wrong = 0; wrong < 4; ++wrong) EXPECT_EQ(typing("guess").at("result"), test.wrong) << test.code;
+    const Json locked = typing("guess");
+    EXPECT_EQ(locked.at("result"), "login_locked") << test.code;
+    EXPECT_EQ(locked.at("result_text"), "비밀번호를 5회 잘못 입력했습니다.\n10분 후에 다시 시도해 주세요.");
+    EXPECT_EQ(typing(kPassword).at("result"), "login_locked") << test.code;
+    EXPECT_EQ(LogIn(kId, kPassword).at("result"), "login_locked") << test.code;
+    Wait(600);
+    EXPECT_EQ(LogIn(kId, kPassword).at("result"), "ok") << test.code;
+  }
+  EXPECT_EQ(Result("AI105", {{"passwd", kPassword}}), "ok");
+}
+
+// Whether a phone number is a member's shows in no answer of the reset (109, 110), which texts only a member's number.
+TEST_F(Guessing, APasswordResetTellsNobodyWhetherANumberIsAMembers) {
+  const std::string member = "01012345678", stranger = "01099998888";
+  const auto reset = [this](const std::string& phone, const std::string& code) {
+    Json reply = Send("AI109", {{"member_hp", phone}, {"cert_no", code}});
+    reply.erase("mb_id");
+    return reply;
+  };
+  const auto change = [this](const std::string& phone, const std::string& code) {
+    return Send("AI110", {{"member_hp", phone}, {"cert_no", code}, {"change_password", "new1234!"}});
+  };
+  EXPECT_EQ(change(member, "123456"), change(stranger, "123456"));  // no code asked for yet
+  EXPECT_EQ(reset(member, ""), reset(stranger, ""));
+  EXPECT_EQ(Read("sms").size(), 1u);
+  EXPECT_EQ(Read("sms").back().at("phone"), member);
+  for (int wrong = 0; wrong < 4; ++wrong) {
+    const std::string guess = std::to_string(100000 + wrong);
+    EXPECT_EQ(reset(member, guess), reset(stranger, guess)) << guess;
+  }
+  EXPECT_EQ(change(member, "100009"), change(stranger, "100009"));
+  EXPECT_EQ(change(stranger, "100009").at("result"), "cert_count_error");
+  EXPECT_EQ(reset(member, ""), reset(stranger, ""));
+}
+
 TEST_F(Guessing, FiveUnknownPromotionCodesLockAMembersCodesForTenMinutes) {
   EXPECT_EQ(Result("AI609", {{"code", ""}}), "error");  // nothing typed is not counted
   for (int wrong = 0; wrong < 4; ++wrong) {

@@ -98,6 +98,72 @@ TEST_F(Server, TheLogMasksCredentialsAndTellsOneValueOnlyWhenAskedForIt) {
   EXPECT_TRUE(unmasked(order.at("number").get<int64_t>() + 1, "field", "data").is_null());
 }
 
+// A receipt's transaction identifier, the cloud recognition's key and an Authorization header are credentials too.
+TEST_F(Server, TheLogMasksReceiptIdentifiersCloudKeysAndAuthorization) {
+  Send("AI756",
+       {{"productCode", "lp_1000"}, {"transactionId", "t-1"}, {"originalTransactionIdentifier", "receipt-id"}});
+  server->Handle({.method = "POST",
+                  .path = "/cloud/recognize",
+                  .headers = {{"Authorization", "Bearer cloud-bearer"}},
+                  .fields = {{"access_key", "cloud-key"}, {"sdk_version", "1"}},
+                  .body = "access_key=cloud-key&sdk_version=1"});
+  const Json log = Read("log");
+  for (const char* secret : {"receipt-id", "cloud-key", "cloud-bearer"}) {
+    EXPECT_EQ(Dump(log).find(secret), std::string::npos) << secret;
+  }
+  const Json& receipt = log.at(log.size() - 2);
+  EXPECT_EQ(receipt.at("values").at("transactionId"), "t-1");
+  EXPECT_EQ(receipt.at("values").at("originalTransactionIdentifier"), "***");
+  const Json& frame = log.back();
+  EXPECT_EQ(frame.at("values").at("access_key"), "***");
+  EXPECT_EQ(frame.at("body"), "access_key=***&sdk_version=1");
+  EXPECT_EQ(frame.at("headers").at("Authorization"), "***");
+}
+
+// A push is addressed to a member and reaches only the phone whose token that member's live session registered; a
+// request without such a token takes nothing, and a phone signed in as another member gets that member's alone.
+TEST_F(Server, APushReachesOnlyThePhoneThatItsMembersSessionRegistered) {
+  const auto poll = [this](const std::string& token) {
+    return server->Handle({.method = "GET", .path = "/push", .headers = {{"Authorization", "Bearer " + token}}});
+  };
+  const auto titles = [&](const std::string& token) {
+    std::vector<std::string> seen;
+    const Response answer = poll(token);
+    EXPECT_EQ(answer.status, 200) << token;
+    for (const Json& message : Json::parse(answer.body).value("messages", Json::array())) {
+      seen.push_back(message.at("title"));
+    }
+    return seen;
+  };
+  using Titles = std::vector<std::string>;
+  const std::string walker = session;
+  ASSERT_EQ(Result("AI904", {{"push_token", "walker-phone"}}), "ok");
+  Control("member", {{"id", "other@trovi.example"}, {"password", "other1234!"}});
+  device = "other phone";
+  LogIn("other@trovi.example", "other1234!");
+  ASSERT_EQ(Result("AI904", {{"push_token", "other-phone"}}), "ok");
+  Control("push", {{"title", "for walker"}});
+  Control("push", {{"id", "other@trovi.example"}, {"title", "for other"}});
+
+  EXPECT_EQ(server->Handle({.method = "GET", .path = "/push"}).status, 401);
+  EXPECT_EQ(poll("").status, 401);
+  EXPECT_EQ(poll("guessed").status, 401);
+  EXPECT_EQ(titles("other-phone"), Titles{"for other"});
+  EXPECT_EQ(titles("walker-phone"), Titles{"for walker"});
+  EXPECT_EQ(titles("walker-phone"), Titles{});
+
+  // The walker's phone signed in as the other member: the walker's messages wait, and a logout ends the delivery.
+  ASSERT_EQ(Result("AI904", {{"push_token", "walker-phone"}}), "ok");
+  Control("push", {{"title", "for walker again"}});
+  EXPECT_EQ(titles("walker-phone"), Titles{});
+  ASSERT_EQ(Result("AI104"), "ok");
+  EXPECT_EQ(poll("walker-phone").status, 401);
+  session = walker;
+  device = "phone";
+  ASSERT_EQ(Result("AI904", {{"push_token", "walker-phone"}}), "ok");
+  EXPECT_EQ(titles("walker-phone"), Titles{"for walker again"});
+}
+
 TEST_F(Server, AFaultMeetsOnlyItsTargetAndPerformsOnlyWhenTold) {
   Control("faults", {{"target", "AI112"}, {"kind", "status"}, {"status", 503}});
   Control("faults", {{"target", "AI112"}, {"kind", "drop"}, {"perform", true}});

@@ -114,6 +114,65 @@ TEST_F(VideoPosts, ASecretUploadWithNoSoundIsTheUploadersOnly) {
   EXPECT_EQ(Read("state").at("videos").at(0).at("secret"), true);
 }
 
+// The player fetches a clip by its address alone, so an upload's name cannot be counted up to or guessed, and no list,
+// detail or search hands a secret one's to another member; a public upload plays for anyone, as the built clips do.
+TEST_F(VideoPosts, AnUploadsAddressCannotBeGuessedAndASecretOneReachesNoOtherMember) {
+  const std::string open = std::to_string(Send(Upload()).at("video_idx").get<int64_t>());
+  const std::string secret = std::to_string(Send(Upload({{"secret_flag", "Y"}})).at("video_idx").get<int64_t>());
+  const Json videos = Read("state").at("videos");
+  const std::string secret_clip = videos.at(0).at("clip"), open_clip = videos.at(1).at("clip");
+  EXPECT_NE(secret_clip, open_clip);
+  for (const std::string& clip : {secret_clip, open_clip}) {
+    EXPECT_GE(clip.size(), std::string("upload").size() + 16) << clip;  // at least 64 random bits in hex
+    EXPECT_EQ(Get("/contents/live/videos/" + clip + ".mp4").body, ClipBytes()) << clip;
+  }
+  for (const std::string& idx : {open, secret}) {
+    EXPECT_EQ(Get("/contents/live/videos/upload" + idx + ".mp4").status, 404) << idx;
+    EXPECT_EQ(Get("/clips/upload" + idx + ".jpg").status, 404) << idx;
+  }
+  WriteFile(folder + "/clips/upload7.mp4", ClipBytes());  // as an older server named its uploads
+  EXPECT_EQ(Get("/contents/live/videos/upload7.mp4").status, 404);
+
+  Control("member", {{"id", "other@trovi.example"}, {"password", "other1234!"}});
+  device = "other phone";
+  LogIn("other@trovi.example", "other1234!");
+  ASSERT_EQ(SandboxTest::Result("AI714", {{"mb_no", "1"}}), "ok");
+  const Form dated = {{"limit", "50"}, {"last_regdate", ""}, {"last_idx", "0"}};
+  const auto with = [](Form form, const Form& more) {
+    form.insert(more.begin(), more.end());
+    return form;
+  };
+  const std::vector<std::pair<std::string, Form>> asked = {
+      {"AI402", {{"sort_type", "RAND"}, {"end_cursor", ""}}},
+      {"AI405", {{"mb_No", "1"}, {"end_cursor", ""}, {"limit", "50"}}},
+      {"AI407", {{"mb_No", "1"}, {"end_cursor", ""}, {"limit", "50"}}},
+      {"AI723", dated},
+      {"AI723", {{"recently_limit", "50"}, {"random_limit", "50"}, {"favorite_limit", "50"}}},
+      {"AI732", dated},
+      {"AI735", with(dated, {{"tag_id", std::to_string(kPostTag)}})},
+      {"AI740", with(dated, {{"mb_no", "1"}})},
+      {"AI740", {{"mb_no", "1"}, {"limit", "50"}}},
+      {"AI742", {{"tag_id", std::to_string(kPostTag)}, {"limit", "50"}}},
+      {"AI759", {{"limit", "50"}}},
+      {"AI762", {{"data_type", "latest"}, {"page", "1"}, {"limit", "50"}}},
+      {"AI762", {{"data_type", "follow"}, {"page", "1"}, {"limit", "50"}}},
+      {"AI764", {{"data_type", "user"}, {"mb_no", "1"}, {"page", "1"}, {"limit", "50"}}},
+      {"AI765", {{"tag_id", std::to_string(kPostTag)}, {"page", "1"}, {"limit", "50"}}},
+      {"AI702", {{"keyword", "몬스터"}}},
+      {"AI703", {{"keyword", "산책"}, {"limit", "50"}, {"last_mb_no", "0"}}},
+      {"AI726", {{"mb_no", "1"}}}};
+  bool open_seen = false;
+  for (const auto& [code, form] : asked) {
+    const std::string reply = Post(code, form).body;
+    EXPECT_EQ(Json::parse(reply).at("result"), "ok") << code << " " << reply;
+    EXPECT_EQ(reply.find(secret_clip), std::string::npos) << code << " " << Dump(form);
+    open_seen = open_seen || reply.find(open_clip) != std::string::npos;
+  }
+  EXPECT_TRUE(open_seen);
+  EXPECT_EQ(SandboxTest::Result("AI701", {{"idx", secret}}), "error");
+  EXPECT_EQ(SandboxTest::Result("AI701", {{"idx", open}}), "ok");
+}
+
 TEST_F(VideoPosts, RefusesAnUploadThatIsNotWhatTheMakerSends) {
   struct Case {
     std::map<std::string, std::string> changes;

@@ -44,4 +44,24 @@ Json& MemberOfSession(World& world, const std::string& session_id) {
   return *member;
 }
 
+void SetSessionPushToken(World& world, const std::string& session_id, const std::string& token) {
+  const std::string key = Sha256Hex(session_id);
+  for (auto& [digest, session] : SessionsOf(world)) {
+    if (digest == key) {
+      session["push_token"] = token;
+    } else if (session.value("push_token", "") == token) {
+      session["push_token"] = "";
+    }
+  }
+}
+
+Json* MemberOfPushToken(World& world, const std::string& token) {
+  if (token.empty()) return nullptr;
+  for (const auto& [digest, session] : SessionsOf(world)) {
+    const bool alive = session.at("expires") > world.Now() && !session.at("displaced");
+    if (alive && session.value("push_token", "") == token) return FindMember(world, "id", session.at("member"));
+  }
+  return nullptr;
+}
+
 }  // namespace sandbox

@@ -21,9 +21,9 @@ const Refusal kCodesLocked{"cert_count_error",
 PhoneProof::PhoneProof(World& world, const std::string& purpose, const std::string& phone)
     : _world(world), _phone(phone), _key(purpose + ":" + phone) {}
 
-std::string PhoneProof::SendOrCheck(const std::string& code) {
+std::string PhoneProof::SendOrCheck(const std::string& code, bool delivered) {
   if (code.empty()) {
-    Send();
+    Send(delivered);
     return "인증번호를 보냈습니다.";
   }
   Check(code);
@@ -31,7 +31,7 @@ std::string PhoneProof::SendOrCheck(const std::string& code) {
 }
 
 // A refused request for a code is "error", the one result that every screen asking for a code shows.
-void PhoneProof::Send() {
+void PhoneProof::Send(bool delivered) {
   if (IsLocked(_world, GuessTally(_world, "sms_codes:" + _phone))) throw Refusal{"error", kCodesLocked.text};
   Json& sent = GuessTally(_world, "sms_sent:" + _phone);
   if (IsLocked(_world, sent)) {
@@ -40,7 +40,9 @@ void PhoneProof::Send() {
   CountAttempt(_world, sent, kCodesSent);
   const std::string code = std::to_string(_world.Roll(100'000, 999'999));
   Json& state = _world.State();
-  state["sms_codes"][_key] = {{"code", code}, {"expires", _world.Now() + kCodeLife}, {"checked", false}};
+  state["sms_codes"][_key] = {
+      {"code", code}, {"expires", _world.Now() + kCodeLife}, {"checked", false}, {"delivered", delivered}};
+  if (!delivered) return;
   state["sms_outbox"].push_back(
       {{"phone", _phone}, {"code", code}, {"text", "[Trovi] 인증번호 [" + code + "]를 입력해 주세요."}});
   _world.Setup().print("SMS to " + _phone + ": " + code);
@@ -57,7 +59,8 @@ Json& PhoneProof::Pending() {
 
 void PhoneProof::Check(const std::string& code) {
   Json& pending = Pending();
-  JudgeGuess(_world, GuessTally(_world, "sms_codes:" + _phone), kWrongCodes, pending.at("code") == code,
+  const bool right = pending.at("code") == code && pending.value("delivered", true);
+  JudgeGuess(_world, GuessTally(_world, "sms_codes:" + _phone), kWrongCodes, right,
              {"cert_error", "인증번호가 일치하지 않습니다."}, kCodesLocked);
   pending.update({{"checked", true}, {"expires", _world.Now() + kProofLife}});
 }

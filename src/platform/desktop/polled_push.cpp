@@ -69,7 +69,10 @@ class IntervalPush final : public PolledPush {
   void Poll() override {
     if (_polling) return;
     _polling = true;
-    _call = Http::Client().Send({.url = PushAddress(), .timeOut = 10}, {this, &IntervalPush::Arrived});
+    // The server hands out the messages of the member whose session registered this token.
+    _call = Http::Client().Send(
+        {.url = PushAddress(), .headers = {{"Authorization", "Bearer " + InstallToken()}}, .timeOut = 10},
+        {this, &IntervalPush::Arrived});
   }
 
  private:

@@ -91,6 +91,15 @@ class Push : public AppTest {
  protected:
   static void StartManager() { SceneObject::Create("QVPushServiceManager")->AddComponent<QVPushServiceManager>(); }
   static void LogInCompletes() { GetApi<API::LoginProc>().CompleteLoginCallback(); }
+  // The server sends a member's pushes to the phone whose token that member's session registered.
+  void StartSignedIn() {
+    SignIn();
+    StartManager();
+    app->WaitForIdle();
+    LogInCompletes();
+    app->WaitForIdle();
+    ASSERT_EQ(server.Count("AI904"), 1);
+  }
 };
 
 // A second manager, from a later load of its scene, must not register a second time.
@@ -108,7 +117,7 @@ TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
 }
 
 TEST_F(Push, APushShowsAsAHeadUpToast) {
-  StartManager();
+  StartSignedIn();
   server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
   app->Wait(1);
   phone.push->Poll();
@@ -117,8 +126,7 @@ TEST_F(Push, APushShowsAsAHeadUpToast) {
 }
 
 TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
-  StartManager();
-  app->Wait(1);
+  StartSignedIn();
   server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share", "data": {}})");
   phone.push->Poll();
   app->WaitForIdle();
