@@ -91,17 +91,21 @@ Json RegistMember(Call& call) {
   SetPassword(member, password);
   EarnPoints(world, member, world.Content("rules").at("sign_up_points"), "가입 축하 포인트");
   if (recommender) RewardRecommendation(world, member, *recommender);
-  return {{"data", OpenSession(world, member, call.request.Header("DeviceID"))}};
+  return {{"data", OpenSession(world, member, call.request.Header("DeviceID"), true)}};
 }
 
 // The older sign-up sends this with the session that the registration opened; it names the member only for the
-// session's own.
+// session's own, once, and never one whom this member recommended, so that two members cannot pay each other.
 Json GetRecommenderCode(Call& call) {
   Json* member = &call.Member();
-  if (member->at("id") != call.Text("mb_id")) throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
+  if (member->at("id") != call.Text("mb_id") || !call.FromSignUp()) {
+    throw Refusal{"error", "회원 정보를 찾을 수 없습니다."};
+  }
   Json& recommender = Recommender(call.world, call.Text("recommender_code"));
   if (&recommender == member) throw Refusal{"error", "자신을 추천할 수 없습니다."};
   if (member->at("recommender") != "") throw Refusal{"error", "이미 추천인을 등록했습니다."};
+  if (recommender.at("recommender") == member->at("id"))
+    throw Refusal{"error", "나를 추천한 회원은 추천할 수 없습니다."};
   RewardRecommendation(call.world, *member, recommender);
   return {};
 }

@@ -33,18 +33,28 @@ void GrantProduct(Call& call, const Json& product) {
   }
 }
 
-// A receipt is credited only once the store's side says it was paid, for that product, with that receipt's proof; and
-// only to one member, however often it is sent.
+// Every proof field of the command's store, present and not empty on both sides: a field that the registration lacks
+// never matches an empty one, so a payment at one store is not credited through the other's command.
+bool Proves(Call& call, const Json& paid, std::initializer_list<const char*> proof) {
+  for (const char* key : proof) {
+    const std::string& sent = call.Text(key);
+    if (sent.empty() || paid.value(key, "") != sent) return false;
+  }
+  return true;
+}
+
+// A receipt is credited only once the store's side says it was paid, for that product, with that receipt's proof, by
+// this member; and only to one member, however often it is sent.
 void CheckWithTheStore(Call& call, const std::string& transaction, const Json& product,
                        std::initializer_list<const char*> proof) {
   const Json* paid = StorePurchase(call.world, transaction);
-  bool matches = paid && paid->at("productId") == product.at("code");
-  for (const char* key : proof) matches = matches && paid->value(key, "") == call.Text(key);
-  if (!matches) throw Refusal{"receipt_unknown", "스토어에서 확인되지 않은 결제입니다."};
+  const auto refuse = [] { throw Refusal{"receipt_unknown", "스토어에서 확인되지 않은 결제입니다."}; };
+  if (!paid || paid->at("productId") != product.at("code") || !Proves(call, *paid, proof)) refuse();
   const Json& receipts = call.world.State().at("receipts");
   if (receipts.contains(transaction) && receipts.at(transaction).at("member") != call.Member().at("no")) {
     throw Refusal{"receipt_used", "다른 회원에게 이미 지급된 결제입니다."};
   }
+  if (paid->value("accountId", "") != Dump(call.Member().at("no"))) refuse();
 }
 
 Json RedeemReceipt(Call& call, std::initializer_list<const char*> proof) {

@@ -6,17 +6,18 @@
 #include "commands/paging.h"
 #include "world/ledger.h"
 #include "world/otp.h"
+#include "world/payouts.h"
 
 namespace sandbox {
 namespace {
 
-// "payout" holds the member's "address" and the "pending" amount, "0" when none.
-Json& Payout(Json& member) {
-  if (!member.contains("payout")) member["payout"] = {{"address", ""}, {"pending", "0"}};
-  return member["payout"];
+// Income is earned (1), spending completed (3); a pending request heads the list as requested (2), and a cancelled
+// one is listed as such (4), without the return that undid it.
+std::string TokenStatus(const Json& entry) {
+  if (entry.at("kind") == "payout") return entry.value("payout_status", "") == "cancelled" ? "4" : "3";
+  return Amount::FromJson(entry.at("amount")).value_or(Amount()).IsNegative() ? "3" : "1";
 }
 
-// Income is earned (1), spending completed (3); a pending request heads the list as requested (2).
 Json HistoryRows(Json& member) {
   Json rows = Json::array();
   const Json& payout = Payout(member);
@@ -27,9 +28,9 @@ Json HistoryRows(Json& member) {
                     {"token_count", "-" + payout.at("pending").get<std::string>()}});
   }
   for (const Json& entry : TokenHistory(member, "QRB")) {
-    const bool income = !Amount::FromJson(entry.at("amount")).value_or(Amount()).IsNegative();
+    if (entry.at("kind") == "payout_return" || entry.value("payout_status", "") == "pending") continue;
     rows.push_back({{"date", FormatDate(entry.at("at"))},
-                    {"token_status", income ? "1" : "3"},
+                    {"token_status", TokenStatus(entry)},
                     {"contents", entry.at("kind")},
                     {"token_count", entry.at("amount")}});
   }
@@ -84,7 +85,7 @@ Json RequestQrbTokenWithdraw(Call& call) {
   if (!amount || *amount <= 0) throw Refusal{"error", "출금 금액을 확인해 주세요."};
   if (Amount::Whole(*amount) > TokenAmount(member, "QRB")) throw Refusal{"error", "보유한 QRB가 부족합니다."};
   const std::optional<int64_t> step = CheckCarriedProofs(call);
-  payout["pending"] = std::to_string(*amount);
+  RequestPayout(call.world, member, *amount);
   SpendCarriedCode(call, step);
   return {{"result_text", "출금 요청이 접수되었습니다."}};
 }

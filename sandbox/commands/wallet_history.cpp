@@ -19,7 +19,7 @@ const Json& Token(World& world, const std::string& symbol) {
 std::string AppKind(const Json& entry) {
   const std::string& kind = entry.at("kind");
   if (kind == "deposit" || kind == "exchange") return kind;
-  if (kind == "withdrawal" || kind == "staking") return "withdraw";
+  if (kind == "withdrawal" || kind == "staking" || kind == "payout") return "withdraw";
   return "admin";
 }
 

@@ -1,5 +1,6 @@
 #include "pictures/pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/cipher.h"
@@ -41,6 +42,19 @@ std::string FillLayout(const Settings& settings, std::string layout, const Json&
   return layout;
 }
 
+// The PNG kept in `file` after `key`, or else the SVG drawn now and kept there.
+Response Drawn(const std::string& file, const std::string& key, const std::string& svg) {
+  std::optional<std::string> kept = ReadFile(file);
+  if (kept && kept->starts_with(key)) return {200, "image/png", kept->substr(key.size())};
+  std::string png = DrawPng(svg);
+  try {
+    WriteFile(file, key + png);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "a picture was not cached: %s\n", error.what());
+  }
+  return {200, "image/png", std::move(png)};
+}
+
 }  // namespace
 
 Response Picture(const Settings& settings, const std::string& path) {
@@ -58,17 +72,13 @@ Response Picture(const Settings& settings, const std::string& path) {
 }
 
 Response DrawnPicture(const Settings& settings, const std::string& svg) {
-  const std::string file = settings.cache_folder + "/" + Sha256Hex(svg) + ".png";
-  std::optional<std::string> png = ReadFile(file);
-  if (!png) {
-    png = DrawPng(svg);
-    try {
-      WriteFile(file, *png);
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "a picture was not cached: %s\n", error.what());
-    }
-  }
-  return {200, "image/png", std::move(*png)};
+  return Drawn(settings.cache_folder + "/" + Sha256Hex(svg) + ".png", "", svg);
+}
+
+Response DrawnTile(const Settings& settings, const std::string& svg) {
+  const std::string digest = Sha256Hex(svg);
+  const size_t slot = std::stoull(digest.substr(0, 12), nullptr, 16) % std::max<size_t>(settings.drawn_tiles_kept, 1);
+  return Drawn(settings.cache_folder + "/tiles/" + std::to_string(slot) + ".tile", digest, svg);
 }
 
 }  // namespace sandbox

@@ -11,7 +11,9 @@ namespace sandbox {
 namespace {
 
 constexpr int kTilePixels = 256;
-constexpr int kDeepestZoom = 22;
+// The app's map zooms from 7 to 20; no other tiles are drawn.
+constexpr int kShallowestZoom = 7;
+constexpr int kDeepestZoom = 20;
 // A block is about 110 m wide: this many pixels at this zoom.
 constexpr double kBlockPixels = 112;
 constexpr int kBlockZoom = 17;
@@ -134,9 +136,11 @@ class TilePainter {
 Response TownTile(const Settings& settings, const std::string& path) {
   int zoom = 0, x = 0, y = 0, length = 0;
   std::sscanf(path.c_str(), "%2d/%8d/%8d.png%n", &zoom, &x, &y, &length);
-  if (length == 0 || static_cast<size_t>(length) != path.size() || zoom < 0 || zoom > kDeepestZoom) return NotFound();
+  if (length == 0 || static_cast<size_t>(length) != path.size() || zoom < kShallowestZoom || zoom > kDeepestZoom) {
+    return NotFound();
+  }
   if (x < 0 || y < 0 || x >= 1 << zoom || y >= 1 << zoom) return NotFound();
-  return DrawnPicture(settings, TilePainter(zoom, x, y).Paint());
+  return DrawnTile(settings, TilePainter(zoom, x, y).Paint());
 }
 
 }  // namespace sandbox

@@ -65,6 +65,11 @@ Json& Call::Member() {
   return *_member;
 }
 
+bool Call::FromSignUp() {
+  Member();
+  return OpenedBySignUp(world, SessionCookie(request));
+}
+
 // The phone's own 114 alone would leave the free game open for ever, so the server counts it itself: once taken, only
 // a start sent again for that same open game (RepeatedStart, checked before this) gets it.
 bool Call::TutorialStart(std::string_view tutorial) {

@@ -27,6 +27,8 @@ class Call {
   std::string SessionId() const;
   // The member whose session cookie came with the request. Refuses with "not_login" or "login_changing".
   Json& Member();
+  // Whether the request's session is the one that the member's registration opened.
+  bool FromSignUp();
   // Whether the request asks for the free start of the member's tutorial `tutorial` (a key of its
   // `tutorial_status`). Refuses one whose tutorial the member has already finished, or whose free game was taken.
   bool TutorialStart(std::string_view tutorial);

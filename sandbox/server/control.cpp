@@ -6,6 +6,7 @@
 #include "world/ledger.h"
 #include "world/members.h"
 #include "world/otp.h"
+#include "world/payouts.h"
 #include "world/progress.h"
 #include "world/sessions.h"
 
@@ -59,6 +60,11 @@ std::optional<Json> Control::Change(const std::string& name, const Json& body) {
   if (name == "sessions") return Sessions(body);
   if (name == "deposit") return Deposit(body);
   if (name == "otp") return RegisterOtpNow(body);
+  if (name == "payout") {
+    Json& member = NamedMember(body.value("id", ""));
+    EndPayout(_world, member, body.value("action", ""));
+    return Payout(member);
+  }
 
   if (name == "state") {
     _world.Patch(body);

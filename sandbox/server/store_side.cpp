@@ -23,9 +23,9 @@ bool Proves(const Request& request, const std::array<const char*, N>& proof) {
   return true;
 }
 
-// What the store keeps of a payment: the product and the one receipt's proof that it was given.
+// What the store keeps of a payment: the product, the account that paid and the one receipt's proof that it was given.
 Json Kept(const Request& request, int64_t now) {
-  Json kept = {{"productId", request.Value("productId")}, {"paid_at", now}};
+  Json kept = {{"productId", request.Value("productId")}, {"accountId", request.Value("accountId")}, {"paid_at", now}};
   for (const char* key : {"packageName", "purchaseToken", "originalTransactionIdentifier"}) {
     if (!request.Value(key).empty()) kept[key] = request.Value(key);
   }
@@ -48,9 +48,10 @@ bool StoreSide::FromTheStore(const Request& request) const {
 // The same registration sent again, its answer lost, is taken again; another under a known transaction id is not.
 Response StoreSide::Register(const Request& request) {
   const std::string transaction = request.Value("transactionId");
-  if (transaction.empty() || request.Value("productId").empty() ||
-      !(Proves(request, kGoogleProof) || Proves(request, kAppleProof))) {
-    return StoreAnswer(400, "a purchase needs transactionId, productId and its receipt's proof");
+  // A payment is made at one store, by one account.
+  if (transaction.empty() || request.Value("productId").empty() || request.Value("accountId").empty() ||
+      Proves(request, kGoogleProof) == Proves(request, kAppleProof)) {
+    return StoreAnswer(400, "a purchase needs transactionId, productId, accountId and one store's receipt proof");
   }
   if (!FindBy(TableRows(_world, "ProductsDataTable"), "code", Json(request.Value("productId")))) {
     return StoreAnswer(400, "the store sells no such product");

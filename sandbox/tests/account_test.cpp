@@ -51,7 +51,43 @@ TEST_F(Accounts, ARecommenderIsNamedOnlyForTheSessionsOwnMember) {
 
   EXPECT_EQ(Result("AI106", {{"mb_id", "new@trovi.example"}, {"recommender_code", kId}}), "error");
   LogIn("new@trovi.example", "a&b+c%");
-  EXPECT_EQ(Result("AI106", {{"mb_id", "new@trovi.example"}, {"recommender_code", kId}}), "ok");
+  EXPECT_EQ(Result("AI106", {{"mb_id", "new@trovi.example"}, {"recommender_code", kId}}), "error");
+}
+
+// Only the session that the registration opened names a recommender, once, and never one whom this member recommended:
+// no points from a login, none back and forth between two new members.
+TEST_F(Accounts, ARecommenderIsNamedOnlyFromTheRegistrationsSessionOnceAndNeverBack) {
+  const auto points = [this](const std::string& id) { return ReadMember(id).at("points").get<int64_t>(); };
+  const auto signUp = [this](const std::string& id, const std::string& nickname, const std::string& phone) {
+    Result("AI108", {{"receiver_hp", phone}, {"cert_no", ""}});
+    Result("AI108", {{"receiver_hp", phone}, {"cert_no", LastCode()}});
+    const Json reply = Send("AI101", {{"id", id},
+                                      {"passwd", "pass1234!"},
+                                      {"nickname", nickname},
+                                      {"gender", "F"},
+                                      {"birthday", "20000101"},
+                                      {"phone", phone},
+                                      {"recommender_code", ""},
+                                      {"policy_flag", "Y"},
+                                      {"marketing_flag", "N"}});
+    EXPECT_EQ(reply.at("result"), "ok") << reply;
+    return reply.at("data").at("sess_id").get<std::string>();
+  };
+  const std::string first = signUp("first@trovi.example", "첫째", "01033334444");
+  const std::string second = signUp("second@trovi.example", "둘째", "01055556666");
+  const int64_t ready = points(kId);
+
+  // The ready member's own login session names nobody.
+  EXPECT_EQ(Result("AI106", {{"mb_id", kId}, {"recommender_code", "first@trovi.example"}}), "error");
+  session = first;
+  EXPECT_EQ(Result("AI106", {{"mb_id", "first@trovi.example"}, {"recommender_code", "second@trovi.example"}}), "ok");
+  EXPECT_EQ(Result("AI106", {{"mb_id", "first@trovi.example"}, {"recommender_code", kId}}), "error");
+  session = second;
+  EXPECT_EQ(Result("AI106", {{"mb_id", "second@trovi.example"}, {"recommender_code", "first@trovi.example"}}), "error");
+  EXPECT_EQ(points(kId), ready);
+  EXPECT_EQ(points("first@trovi.example"), 1500);  // the sign-up's 1,000 and the recommendation's 500, once each
+  EXPECT_EQ(points("second@trovi.example"), 1500);
+  EXPECT_EQ(Read("state").at("members").at("second@trovi.example").at("recommender"), "");
 }
 
 TEST_F(Accounts, ACodeExpiresAndSurvivesOnlyFourWrongTries) {

@@ -60,6 +60,12 @@ class SandboxTest : public testing::Test {
     return {{"X-Control-Token", server->ControlToken()}};
   }
   Json Read(const std::string& name) { return Json::parse(Get("/control/" + name).body); }
+  // Another member than the ready one, as the control address shows them.
+  Json ReadMember(const std::string& id) {
+    const std::string path = "/control/member";
+    return Json::parse(
+        server->Handle({.method = "GET", .path = path, .headers = ControlHeaders(path), .fields = {{"id", id}}}).body);
+  }
 
   void Control(const std::string& name, const Json& body) {
     const std::string path = "/control/" + name;
@@ -76,16 +82,19 @@ class SandboxTest : public testing::Test {
     for (const auto& [name, value] : purchase) request.fields.push_back({name, value});
     return server->Handle(request);
   }
-  // A Google Play receipt's form, paid at the store unless told otherwise.
-  Form Receipt(const std::string& product, int64_t price, const std::string& transaction, bool paid = true) {
+  // A Google Play receipt's form, paid at the store by the member numbered `payer` unless told otherwise.
+  Form Receipt(const std::string& product, int64_t price, const std::string& transaction, bool paid = true,
+               int64_t payer = kMe) {
     Form receipt = {{"productId", product},
                     {"transactionId", transaction},
                     {"packageName", "com.trovi.app"},
-                    {"purchaseToken", "token-" + transaction}};
+                    {"purchaseToken", "token-" + transaction},
+                    {"accountId", std::to_string(payer)}};
     if (paid) {
       EXPECT_EQ(RegisterPurchase(receipt).status, 200);
     }
     receipt.erase("productId");
+    receipt.erase("accountId");
     receipt.insert({{"productCode", product}, {"price", std::to_string(price)}, {"extra_data", ""}});
     return receipt;
   }

@@ -1,3 +1,5 @@
+#include "pictures/easel.h"
+#include "pictures/town.h"
 #include "tests/fixture.h"
 #include "world/places.h"
 
@@ -110,6 +112,29 @@ TEST_F(MapTest, ASummonedMonsterIsHuntedByItsPlaceInTheList) {
   EXPECT_EQ(hunt("9").at("result"), "too_far");
   Wait(600);
   EXPECT_EQ(hunt("0").at("result"), "monster_empty");
+}
+
+// The app's map zooms from 7 to 20, and no further tiles are drawn. The tiles drawn are kept in a bounded number of
+// files, however many places are asked for, and each one asked for again is the one drawn before.
+TEST_F(MapTest, TilesAreDrawnOnlyAtTheAppsZoomsAndKeptInBoundedFiles) {
+  const Easel easel;
+  for (const auto& [path, status] : {std::pair{"/tiles/7/109/49.png", 200},
+                                     {"/tiles/20/894145/406236.png", 200},
+                                     {"/tiles/6/54/24.png", 404},
+                                     {"/tiles/21/1788290/812472.png", 404},
+                                     {"/tiles/22/3576580/1624944.png", 404}}) {
+    EXPECT_EQ(Get(path).status, status) << path;
+  }
+
+  Settings settings{.cache_folder = folder + "/drawn", .drawn_tiles_kept = 8};
+  const auto tile = [&](int column) {
+    return TownTile(settings, "17/" + std::to_string(111760 + column) + "/50778.png");
+  };
+  const std::string first = tile(0).body;
+  for (int column = 1; column < 40; ++column) ASSERT_EQ(tile(column).status, 200);
+  for (int column : {0, 39, 20}) EXPECT_EQ(tile(column).body == first, column == 0) << column;
+  const auto files = std::distance(std::filesystem::directory_iterator(settings.cache_folder + "/tiles"), {});
+  EXPECT_LE(files, 8);
 }
 
 }  // namespace

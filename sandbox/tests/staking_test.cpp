@@ -89,11 +89,52 @@ TEST_F(Staking, APayOutRequestWaitsForAnAddressAndIsListed) {
 
   const Json history = Send("AI202", {{"end_cursor", ""}, {"limit", "20"}});
   EXPECT_EQ(history.at("wallet_info"), Json({{"wallet_address", "0xfeed"},
-                                             {"token_count", "1250"},
+                                             {"token_count", "1150"},
                                              {"withdraw_token_status", "1"},
                                              {"withdraw_token_count", "100"}}));
   EXPECT_EQ(history.at("data").at(0).at("token_status"), "2");
   EXPECT_EQ(history.at("data").at(0).at("token_count"), "-100");
+}
+
+// A pay-out takes its QRB as it is asked for, so that nothing else spends them, and ends when the control address says
+// it was sent or gives them back.
+TEST_F(Staking, APendingPayOutHoldsItsQrbUntilTheControlAddressEndsIt) {
+  const auto wallet = [this] { return Send("AI202", {{"end_cursor", ""}, {"limit", "20"}}); };
+  const auto end = [this](const std::string& action) {
+    const std::string path = "/control/payout";
+    return server->Handle(
+        {.method = "POST", .path = path, .headers = ControlHeaders(path), .body = Dump({{"action", action}})});
+  };
+  Control("member", {{"tokens", {{"QRB", "100"}}}});
+  ASSERT_EQ(Result("AI203", {{"wallet_address", "0xfeed"}}), "ok");
+  ASSERT_EQ(Result("AI204", {{"token_count", "100"}}), "ok");
+  const int64_t points = MyInfo().at("haveLeafletPoint");
+  const Json exchange = {{"symbol", "QRB"}, {"token_count", "100"}, {"passwd", kPassword}, {"otp_number", Code()}};
+  EXPECT_NE(Send("AI752", {{"data", Enciphered(exchange)}}).at("result"), "ok");
+  EXPECT_EQ(MyInfo().at("haveLeafletPoint"), points);
+  EXPECT_EQ(wallet().at("wallet_info"), Json({{"wallet_address", "0xfeed"},
+                                              {"token_count", "0"},
+                                              {"withdraw_token_status", "1"},
+                                              {"withdraw_token_count", "100"}}));
+
+  EXPECT_EQ(end("sent").status, 200);
+  EXPECT_EQ(end("sent").status, 400) << "nothing is pending";
+  Json history = wallet();
+  EXPECT_EQ(history.at("wallet_info").at("withdraw_token_status"), "0");
+  EXPECT_EQ(history.at("data").at(0).at("token_status"), "3");
+  EXPECT_EQ(history.at("data").at(0).at("token_count"), "-100");
+  EXPECT_EQ(Balance(), "0");
+
+  Control("deposit", {{"symbol", "QRB"}, {"amount", "50"}});
+  ASSERT_EQ(Result("AI204", {{"token_count", "50"}}), "ok");
+  EXPECT_EQ(Balance(), "0");
+  EXPECT_EQ(end("cancelled").status, 200);
+  EXPECT_EQ(Balance(), "50");
+  history = wallet();
+  EXPECT_EQ(history.at("wallet_info").at("withdraw_token_status"), "0");
+  EXPECT_EQ(history.at("data").at(0).at("token_status"), "4");
+  EXPECT_EQ(history.at("data").at(0).at("token_count"), "-50");
+  EXPECT_EQ(history.at("data").size(), 3u) << history;  // the two pay-outs and the deposit
 }
 
 // The older pay-out's requests carry no proof; a password or code that one does carry is checked as for 602.

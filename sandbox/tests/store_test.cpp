@@ -8,6 +8,8 @@ namespace {
 class Store : public SandboxTest {
  protected:
   int64_t Batteries() { return Read("member").at("batteries"); }
+  int64_t Other() { return ReadMember(kOther).at("no"); }
+  static constexpr const char* kOther = "other@trovi.example";
 };
 
 TEST_F(Store, AReceiptThatTheStoreTookIsCreditedOnceToItsMember) {
@@ -24,8 +26,8 @@ TEST_F(Store, AReceiptTheStoreDidNotIssueOrThatAnotherMemberWasGivenIsRefused) {
   otherProduct["productCode"] = "basketball_chance";
   Form otherToken = Receipt("battery_small", 1200, "GPA.3");
   otherToken["purchaseToken"] = "token-GPA.9";
-  const Form credited = Receipt("battery_small", 1200, "GPA.4");
   Control("member", {{"id", "other@trovi.example"}, {"password", "other1234!"}});
+  const Form credited = Receipt("battery_small", 1200, "GPA.4", true, Other());
   const std::string mine = session;
   ASSERT_EQ(LogIn("other@trovi.example", "other1234!").at("result"), "ok");
   ASSERT_EQ(Result("AI755", credited), "ok");
@@ -59,12 +61,59 @@ TEST_F(Store, AReceiptTheStoreDidNotIssueOrThatAnotherMemberWasGivenIsRefused) {
   EXPECT_EQ(Read("member").at("basketball_chances"), chances);
 }
 
+// Another member who has the transaction id, or even the whole receipt, gets nothing for it: neither through the
+// other store's command with the proof that this store's registration lacks left empty, nor through its own.
+TEST_F(Store, AReceiptIsCreditedOnlyThroughItsStoresCommandWithItsWholeProofToItsPayer) {
+  Form google = Receipt("battery_small", 1200, "GPA.10");
+  const Form apple = {{"productId", "battery_small"},
+                      {"transactionId", "2000.10"},
+                      {"originalTransactionIdentifier", "2000.10"},
+                      {"accountId", std::to_string(kMe)}};
+  ASSERT_EQ(RegisterPurchase(apple).status, 200);
+  Form appleReceipt = {{"productCode", "battery_small"},
+                       {"transactionId", "2000.10"},
+                       {"originalTransactionIdentifier", "2000.10"},
+                       {"price", "1200"},
+                       {"extra_data", ""}};
+  Control("member", {{"id", "other@trovi.example"}, {"password", "other1234!"}});
+  const std::string mine = session;
+  ASSERT_EQ(LogIn("other@trovi.example", "other1234!").at("result"), "ok");
+
+  const auto empty = [](Form form, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) form[key] = "";
+    return form;
+  };
+  const struct {
+    const char* code;
+    Form receipt;
+  } tries[] = {
+      {"AI756", empty(google, {"originalTransactionIdentifier"})},
+      {"AI755", empty(appleReceipt, {"packageName", "purchaseToken"})},
+      {"AI755", empty(google, {"purchaseToken"})},
+      {"AI755", google},
+      {"AI756", appleReceipt},
+  };
+  for (const auto& [code, receipt] : tries) {
+    EXPECT_EQ(Result(code, receipt), "receipt_unknown") << code << " " << receipt.at("transactionId");
+  }
+  EXPECT_EQ(ReadMember(kOther).at("batteries"), 10);
+
+  session = mine;
+  const int64_t before = Batteries();
+  EXPECT_EQ(Result("AI756", empty(google, {"originalTransactionIdentifier"})), "receipt_unknown");
+  EXPECT_EQ(Result("AI755", google), "ok");
+  EXPECT_EQ(Result("AI756", appleReceipt), "ok");
+  EXPECT_EQ(Result("AI756", appleReceipt), "ok");
+  EXPECT_EQ(Batteries(), before + 10);
+}
+
 // Only the store registers, with its key; what it registers is whole, sold and its own.
 TEST_F(Store, TheStoresSideTakesOnlyTheStoresWholeRegistrations) {
   const Form paid = {{"productId", "battery_small"},
                      {"transactionId", "GPA.7"},
                      {"packageName", "com.trovi.app"},
-                     {"purchaseToken", "t"}};
+                     {"purchaseToken", "t"},
+                     {"accountId", "1"}};
   EXPECT_EQ(RegisterPurchase(paid, "").status, 401);
   EXPECT_EQ(RegisterPurchase(paid, "sandbox-store-0000").status, 401);
   EXPECT_EQ(
@@ -76,7 +125,13 @@ TEST_F(Store, TheStoresSideTakesOnlyTheStoresWholeRegistrations) {
   unsold["productId"] = "gold_bar";
   Form unproven = paid;
   unproven.erase("purchaseToken");
-  for (const Form& bad : {unsold, unproven, Form{}}) EXPECT_EQ(RegisterPurchase(bad).status, 400);
+  Form unpaid = paid;
+  unpaid.erase("accountId");
+  Form twoStores = paid;
+  twoStores["originalTransactionIdentifier"] = "GPA.7";
+  for (const Form& bad : {unsold, unproven, unpaid, twoStores, Form{}}) {
+    EXPECT_EQ(RegisterPurchase(bad).status, 400) << Dump(Json(bad));
+  }
 
   EXPECT_EQ(RegisterPurchase(paid).status, 200);
   EXPECT_EQ(RegisterPurchase(paid).status, 200) << "sent again, its answer lost";

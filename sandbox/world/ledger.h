@@ -46,7 +46,7 @@ class Amount {
 
 // A member's "tokens" holds each token's balance as text, and "token_history" every movement, oldest first:
 // {"no", "at", "symbol", "kind", "amount" (signed), "balance" (after it), ...details}. Kinds: "deposit", "mining",
-// "withdrawal", "exchange", "staking", "staking_return", "interest".
+// "withdrawal", "exchange", "staking", "staking_return", "interest", "payout", "payout_return".
 Amount TokenAmount(const Json& member, const std::string& symbol);
 // A stored balance that cannot be read exactly refuses what asked for it, rather than count as nothing.
 // Token amounts travel as text.

@@ -14,21 +14,30 @@ Json::object_t& SessionsOf(World& world) { return world.State().at("sessions").g
 
 }  // namespace
 
-Json OpenSession(World& world, Json& member, const std::string& device) {
+Json OpenSession(World& world, Json& member, const std::string& device, bool sign_up) {
   auto& sessions = SessionsOf(world);
   std::erase_if(sessions, [&](const auto& entry) { return entry.second.at("expires") <= world.Now(); });
   for (auto& [key, session] : sessions) {
     if (session.at("member") == member.at("id") && session.at("device") != device) session["displaced"] = true;
   }
   const std::string session_id = RandomHex(16);
-  sessions[Sha256Hex(session_id)] = {
-      {"member", member.at("id")}, {"device", device}, {"expires", world.Now() + kSessionLife}, {"displaced", false}};
+  sessions[Sha256Hex(session_id)] = {{"member", member.at("id")},
+                                     {"device", device},
+                                     {"expires", world.Now() + kSessionLife},
+                                     {"displaced", false},
+                                     {"sign_up", sign_up}};
   return {
       {"passwd_token", IssueLoginToken(member)}, {"sess_id", session_id}, {"push_status", member.at("push_status")}};
 }
 
 void EndSessions(World& world, const Json& member) {
   std::erase_if(SessionsOf(world), [&](const auto& entry) { return entry.second.at("member") == member.at("id"); });
+}
+
+bool OpenedBySignUp(World& world, const std::string& session_id) {
+  const auto& sessions = SessionsOf(world);
+  const auto session = sessions.find(Sha256Hex(session_id));
+  return session != sessions.end() && session->second.value("sign_up", false);
 }
 
 Json& MemberOfSession(World& world, const std::string& session_id) {

@@ -15,6 +15,8 @@ struct Settings {
   std::string cache_folder;    // Pictures already drawn.
   std::string clip_folder;     // The video clips and their thumbnails.
   std::function<void(const std::string& line)> print;
+  // The map tiles are kept in at most this many files, below the cache folder's tiles/.
+  size_t drawn_tiles_kept = 512;
 };
 
 }  // namespace sandbox

@@ -28,10 +28,11 @@ struct ConsumableProduct {
 struct StorePurchase {
   std::string transactionId;
   std::string productId;
-  std::string receipt;  // see platform/store_receipt.h
-  std::string payload;  // as given to InitiatePurchase, in whichever run
+  std::string receipt;    // see platform/store_receipt.h
+  std::string payload;    // as given to InitiatePurchase, in whichever run
+  std::string accountId;  // the same: the member who paid, as the store tells its servers
 };
-BOOST_DESCRIBE_STRUCT(StorePurchase, (), (transactionId, productId, receipt, payload))
+BOOST_DESCRIBE_STRUCT(StorePurchase, (), (transactionId, productId, receipt, payload, accountId))
 
 // The phone's store for things sold inside the app: `Use<Store>()`. The listener is always called in a later frame.
 class Store {
@@ -47,8 +48,10 @@ class Store {
   virtual ~Store() = default;
   virtual void Initialize(const std::vector<ConsumableProduct>& products, Listener listener) = 0;
   virtual bool IsAvailableToPurchase(const std::string& productId) const = 0;
-  // Shows the store's own dialog. It may throw.
-  virtual void InitiatePurchase(const std::string& productId, const std::string& payload) = 0;
+  // Shows the store's own dialog. `accountId` names the signed-in member, whom the store's servers then hold as the
+  // payer, so that the game's server credits nobody else. It may throw.
+  virtual void InitiatePurchase(const std::string& productId, const std::string& payload,
+                                const std::string& accountId) = 0;
   virtual void FinishPurchase(const std::string& transactionId) = 0;
   // Delivers the unfinished purchases again.
   virtual void RestoreTransactions(engine::Callback<void(bool succeeded)> done) = 0;

@@ -30,17 +30,21 @@ constexpr int kAboveTheApp = 30000;
 
 std::string StoreFile() { return Use<DataFolders>().persistent + "/store.json"; }
 
-StorePurchase NewPurchase(const std::string& productId, const std::string& payload) {
+StorePurchase NewPurchase(const std::string& productId, const std::string& payload, const std::string& accountId) {
   const std::string transactionId = "GPA." + ToHex(SecureRandomBytes(8));
   const ReceiptEntry entry{.productId = productId,
                            .transactionId = transactionId,
                            .packageName = Use<DeviceProfile>().packageName,
                            .purchaseToken = ToHex(SecureRandomBytes(16))};
-  return {.transactionId = transactionId, .productId = productId, .receipt = WriteReceipt({entry}), .payload = payload};
+  return {.transactionId = transactionId,
+          .productId = productId,
+          .receipt = WriteReceipt({entry}),
+          .payload = payload,
+          .accountId = accountId};
 }
 
 // The store's own servers take each payment, so that the game's server can ask them whether a receipt was paid. They
-// know the store by its key.
+// know the store by its key, and hold the member who paid as the one whom the receipt may be credited to.
 std::optional<HttpRequest> Registration(const StorePurchase& purchase) {
   const Configuration& configuration = Use<Configuration>();
   const std::string address = configuration.Get("store_url").AsString();
@@ -52,7 +56,8 @@ std::optional<HttpRequest> Registration(const StorePurchase& purchase) {
   for (const auto& [name, value] : {std::pair{"productId", entry.productId},
                                     {"transactionId", entry.transactionId},
                                     {"packageName", entry.packageName},
-                                    {"purchaseToken", entry.purchaseToken}}) {
+                                    {"purchaseToken", entry.purchaseToken},
+                                    {"accountId", purchase.accountId}}) {
     form += (form.empty() ? "" : "&") + std::string(name) + "=" + PercentEscape(value);
   }
   return HttpRequest{.url = address + "/purchases",
@@ -75,10 +80,11 @@ class SheetStore final : public Store, public Tracked {
     return _initialized && std::ranges::any_of(_products, [&](const auto& product) { return product.id == productId; });
   }
 
-  void InitiatePurchase(const std::string& productId, const std::string& payload) override {
+  void InitiatePurchase(const std::string& productId, const std::string& payload,
+                        const std::string& accountId) override {
     if (!IsAvailableToPurchase(productId)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
     if (_sheet || IsUnfinished(productId)) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
-    OpenSheet(productId, payload);
+    OpenSheet(productId, payload, accountId);
   }
 
   void FinishPurchase(const std::string& transactionId) override {
@@ -137,14 +143,15 @@ class SheetStore final : public Store, public Tracked {
     return std::ranges::any_of(_unfinished, [&](const auto& purchase) { return purchase.productId == productId; });
   }
 
-  void OpenSheet(const std::string& productId, const std::string& payload) {
+  void OpenSheet(const std::string& productId, const std::string& payload, const std::string& accountId) {
     _sheet = SceneObject::Instantiate(kSheet);
     if (!_sheet) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     _sheet->KeepAcrossScenes();
     _sheet->Set("sortingOrder", kAboveTheApp);
     _sheet->Child<Text>("Product_Txt")->SetPlainText(TitleOf(productId));
     _sheet->Child<Text>("Price_Txt")->SetPlainText(PriceOf(productId));
-    _sheet->Child<Button>("Pay_Btn")->OnClick.Add(this, [this, productId, payload] { Pay(productId, payload); });
+    _sheet->Child<Button>("Pay_Btn")->OnClick.Add(
+        this, [this, productId, payload, accountId] { Pay(NewPurchase(productId, payload, accountId)); });
     const Action decline{this, [this, productId] { Answer(productId, PurchaseFailureReason::PaymentDeclined); }};
     const Action cancel{this, [this, productId] { Answer(productId, PurchaseFailureReason::UserCancelled); }};
     _sheet->Child<Button>("Decline_Btn")->OnClick.Add(decline);
@@ -159,12 +166,11 @@ class SheetStore final : public Store, public Tracked {
 
   // The player has paid: the purchase is kept before anything else, so that a kill while the store's servers are told
   // of it loses nothing, and the app hears of it once they have it.
-  void Pay(const std::string& productId, const std::string& payload) {
+  void Pay(const StorePurchase& purchase) {
     CloseSheet();
-    const StorePurchase purchase = NewPurchase(productId, payload);
     if (!Registration(purchase)) {
       Log::Error("The store has no address and key of its servers in the configuration");
-      return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
+      return Fail(purchase.productId, PurchaseFailureReason::PurchasingUnavailable);
     }
     _unfinished.push_back(purchase);
     Save();

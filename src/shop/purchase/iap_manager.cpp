@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/purchase.h"
+#include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -69,7 +70,7 @@ void IAPManager::BuyProductID(const std::string& productId, const std::string& e
   if (!IsInitialized()) return StopBuying("the store is not ready");
   if (!storeController->IsAvailableToPurchase(productId)) return StopBuying("the store does not sell it");
   try {
-    storeController->InitiatePurchase(productId, extraData);
+    storeController->InitiatePurchase(productId, extraData, PlayerInfo::GetInstnace()->_s_no());
   } catch (const std::exception& error) {
     StopBuying(error.what());
   }
