@@ -162,7 +162,7 @@ Json UseCoupon(Call& call) {
   if (!coupon) throw Refusal{"error", "없는 쿠폰입니다."};
   if ((*coupon)["used"] != "N") throw Refusal{"error", "이미 발급 받은 쿠폰입니다."};
   (*coupon)["used"] = "Y";
-  return {{"result_text", "쿠폰이 발급되었습니다. 매장에서 바코드를 보여 주세요."}};
+  return {{"result_text", "쿠폰이 발급되었습니다."}};
 }
 
 }  // namespace

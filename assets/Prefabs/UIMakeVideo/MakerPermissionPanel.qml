@@ -20,12 +20,6 @@ Panel {
 
         Pibbo { pose: "point"; size: 240; Layout.alignment: Qt.AlignHCenter }
         Title { text: "영상을 만들려면 권한이 필요해요"; centered: true; Layout.fillWidth: true }
-        Label {
-            text: "카메라로 영상을 찍고, 마이크로 목소리를 담아요.\n허용하지 않은 권한을 눌러 주세요."
-            soft: true
-            centered: true
-            Layout.fillWidth: true
-        }
         Card {
             Layout.fillWidth: true
             padding: 0

@@ -9,7 +9,6 @@
 #include "net/command/web_net_manager.h"
 #include "net/images/url_picture.h"
 #include "shop/coupons/coupon_tabs.h"
-#include "wallet/page/payment_barcode.h"
 
 namespace Trovi {
 
@@ -17,8 +16,6 @@ void UIMyInventoryCouponUsingPopUp::Init() {
   _titleText = Child<Text>("Title_Text");
   _untilDateText = Child<Text>("UntilDate_Text");
   _logoTexture = Child<UrlPicture>("Logo_RawImg");
-  _barcodeImage = Child<RawImage>("Barcode_RawImg");
-  _barcodeNumberText = Child<Text>("BarcodeNumber_Text");
   _logoTexture->OnLoaded.Add(this, [this](const TexturePtr&) { Child<RawImage>("Logo_RawImg")->SetGrey(false); });
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIMyInventoryCouponUsingPopUp::OnClickCloseBtn);
   Child<Button>("IssueCoupon_Btn")->OnClick.Add(this, &UIMyInventoryCouponUsingPopUp::OnClickCouponIssueBtn);
@@ -34,7 +31,6 @@ void UIMyInventoryCouponUsingPopUp::Show(const UIMyInventoryCouponUsingPopUpPara
   _parent = parameter.Parent;
   SetUI();
   InitTexture();
-  ShowBarcode();
 }
 
 void UIMyInventoryCouponUsingPopUp::SetUI() {
@@ -46,12 +42,6 @@ void UIMyInventoryCouponUsingPopUp::SetUI() {
 void UIMyInventoryCouponUsingPopUp::InitTexture() {
   _logoTexture->SetUrl(_imgUrl);
   Child<RawImage>("Logo_RawImg")->SetGrey(!_logoTexture->GetTexture());
-}
-
-// The coupon's code in the payment barcode's form, which the stores' tills read.
-void UIMyInventoryCouponUsingPopUp::ShowBarcode() {
-  _barcodeNumberText->SetPlainText(_couponCode);
-  _barcodeImage->SetTexture(_couponCode.empty() ? nullptr : PaymentBarcode::Draw(_couponCode));
 }
 
 void UIMyInventoryCouponUsingPopUp::OnClickCouponIssueBtn() {

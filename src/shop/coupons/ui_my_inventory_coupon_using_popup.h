@@ -6,7 +6,6 @@
 #include "records/record_bases.h"
 
 namespace engine {
-class RawImage;
 class Text;
 }  // namespace engine
 
@@ -15,7 +14,7 @@ namespace Trovi {
 class CouponInventory;
 class UrlPicture;
 
-// One of the member's coupons with its barcode for the till, and a button that has the server issue it.
+// One of the member's coupons: logo, title and validity, and a button that has the server issue it.
 class UIMyInventoryCouponUsingPopUp final : public UIPopupBase {
  public:
   static constexpr char ISSUED_LOG[] = "coupon issued at ";
@@ -37,20 +36,18 @@ class UIMyInventoryCouponUsingPopUp final : public UIPopupBase {
 
   const std::string& CouponCode() const { return _couponCode; }
 
-  // The server issued the coupon at this index of the member's list; raised after the tab has been told.
+  // The server issued the coupon at this index of the member's list; raised after the tab has been told. The older
+  // coupon list opens this popup with no coupon-page tab as its parent, and would show an issued coupon unused.
   Event<void(int)> OnUsed;
 
  private:
   void SetUI();
   void InitTexture();
-  void ShowBarcode();
   void CompleteUseCoupon(const ResponseBase& reply);
 
   Ref<Text> _titleText;
   Ref<Text> _untilDateText;
   Ref<UrlPicture> _logoTexture;
-  Ref<RawImage> _barcodeImage;
-  Ref<Text> _barcodeNumberText;
 
   std::string _title;
   std::string _imgUrl;

@@ -4,7 +4,9 @@
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
@@ -14,28 +16,53 @@
 
 namespace Trovi {
 
+namespace {
+
+const std::string kButtonSheet = PathManager::UI_ATLAS_NEW_PATH + "UICouponPage/UICouponPage";
+
+}  // namespace
+
 void UIMyInventoryCell::Awake() {
   UIBase::Awake();
   _untilDate = Child<Text>("UntilDate_Text");
   _couponTitle = Child<Text>("CouponTitle_Text");
+  _issueNFinishText = Child<Text>("IssueNFinish_Text");
   _issueNFinishBtn = Child<Button>("IssueNFinish_Btn");
+  _issueNFinishBtnImg = Child<Image>("IssueNFinish_Img");
+  _buttonSprites = {SpriteLoaderManager::GetSprite(kButtonSheet, ".png", "btn_box1"),
+                    SpriteLoaderManager::GetSprite(kButtonSheet, ".png", "btn_box2")};
   _logoTexture = Child<UrlPicture>("Logo_RawImg");
   _issueNFinishBtn->OnClick.Add(this, &UIMyInventoryCell::OnClickIssueNFinishBtn);
-  _logoTexture->OnLoaded.Add(this, [this](const TexturePtr& logo) { Child<RawImage>("Logo_RawImg")->SetGrey(!logo); });
+  _logoTexture->OnLoaded.Add(this,
+                             [this](const TexturePtr& /*logo*/) { Child<RawImage>("Logo_RawImg")->SetGrey(false); });
 }
 
-// The same coupon again changes nothing. The logo is grey until it is there.
-void UIMyInventoryCell::SetData(const API::CouponData& couponData, int idx) {
+// The same coupon again changes nothing.
+void UIMyInventoryCell::SetData(const API::CouponData& couponData, Ref<CouponInventory> parent, int idx) {
   if (idx == _idx && couponData.id == _couponData.id && couponData.used == _couponData.used) return;
   _couponData = couponData;
+  _parent = std::move(parent);
   _idx = idx;
   _untilDate->SetPlainText(couponData.untilDate);
   _couponTitle->SetPlainText(couponData.title);
-  const bool unused = couponData.used == "N";
-  _issueNFinishBtn->SetInteractable(unused);
-  _issueNFinishBtn->Object()->Set("text", unused ? ISSUE_TEXT : FINISHED_TEXT);
-  _logoTexture->SetUrl(couponData.img);
+  SetButton();
+}
+
+void UIMyInventoryCell::SetVisible(bool visible) {
+  if (!visible) {
+    _logoTexture->Clear();
+    return;
+  }
+  _logoTexture->SetUrl(_couponData.img);
   Child<RawImage>("Logo_RawImg")->SetGrey(!_logoTexture->GetTexture());
+  SetButton();
+}
+
+void UIMyInventoryCell::SetButton() {
+  const bool unused = _couponData.used == "N";
+  _issueNFinishBtn->SetInteractable(unused);
+  _issueNFinishText->SetPlainText(unused ? ISSUE_TEXT : FINISHED_TEXT);
+  _issueNFinishBtnImg->SetSprite(_buttonSprites[unused ? 0 : 1]);
 }
 
 // The row opens the coupon use popup, which tells this list when the coupon was issued.
@@ -47,6 +74,7 @@ void UIMyInventoryCell::OnClickIssueNFinishBtn() {
   param.UntilDate = _couponData.untilDate;
   param.CouponCode = _couponData.couponCode;
   param.CouponIdx = _idx;
+  param.Parent = _parent;
   const auto popup = ShowPopup<UIMyInventoryCouponUsingPopUp>(param);
   const auto list = FindOpenPopup<UIMyInventoryPopUp>();
   if (popup && list) popup->OnUsed.Add(list, &UIMyInventoryPopUp::UseCoupon);
@@ -60,6 +88,9 @@ void UIMyInventoryPopUp::Init() {
   _cellView = PathManager::UI_POPUP_PATH + "UIMyInventoryCell/UIMyInventoryCell";
   _cellViewHeight = RecyclingList::TemplateSize(_cellView).y;
   _scroller->SetSource(this);
+  _visibility.Add(_scroller->OnCellVisibilityChanged, this, [](Ref<Component> view, int /*dataIndex*/, bool visible) {
+    if (const auto cell = view ? view->Object()->GetComponent<UIMyInventoryCell>() : nullptr) cell->SetVisible(visible);
+  });
   _emptyTextObj = Child("Empty_Obj");
   _myInfo = std::make_unique<MyInfoBase>(Child("MyInfo"));
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIMyInventoryPopUp::Close);
@@ -100,7 +131,8 @@ float UIMyInventoryPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataInd
 
 Ref<Component> UIMyInventoryPopUp::GetCellView(RecyclingList& list, int dataIndex) {
   const auto cell = list.TakeCell<UIMyInventoryCell>(_cellView);
-  cell->SetData(SharedGame().MyInventoryCouponList.at(dataIndex), dataIndex);
+  // No coupon-page tab stands behind this list: the use popup tells it of an issue itself.
+  cell->SetData(SharedGame().MyInventoryCouponList.at(dataIndex), nullptr, dataIndex);
   return cell;
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/base/subscription.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/recycling_list.h"
 #include "records/coupon.h"
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace Trovi {
 
+class CouponInventory;
 class MyInfoBase;
 class UrlPicture;
 
@@ -22,19 +27,27 @@ class UIMyInventoryCell final : public UIBase {
   static constexpr char ISSUE_TEXT[] = "발급 받기";
   static constexpr char FINISHED_TEXT[] = "발급 완료";
 
-  void SetData(const API::CouponData& couponData, int idx);
+  void SetData(const API::CouponData& couponData, Ref<CouponInventory> parent, int idx);
+  // A row in view asks for its logo and sets its button; a row out of view gives the logo back.
+  void SetVisible(bool visible);
 
  protected:
   void Awake() override;
 
  private:
+  void SetButton();
   void OnClickIssueNFinishBtn();
 
   Ref<Text> _untilDate;
   Ref<Text> _couponTitle;
+  Ref<Text> _issueNFinishText;
   Ref<Button> _issueNFinishBtn;
+  Ref<Image> _issueNFinishBtnImg;
+  // [0] for a coupon not yet used, [1] for a used one.
+  std::array<Sprite, 2> _buttonSprites;
   Ref<UrlPicture> _logoTexture;
   API::CouponData _couponData;
+  Ref<CouponInventory> _parent;
   int _idx = -1;
 };
 
@@ -69,6 +82,7 @@ class UIMyInventoryPopUp final : public UIPopupBase, public ListSource {
   float _cellViewHeight = 0;
   Ref<SceneObject> _emptyTextObj;
   std::unique_ptr<MyInfoBase> _myInfo;
+  Subscription _visibility;
 };
 
 }  // namespace Trovi

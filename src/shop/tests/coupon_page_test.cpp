@@ -54,6 +54,28 @@ class CouponPageTest : public AppTest {
     app->Tap("UINoticePopUp/Yes_Btn");
   }
 
+  // Fills the member's coupons, all unused, with one logo for the row `marked` and another for the rest; returns the
+  // marked row's logo.
+  static std::string FillInventory(uint64_t count, uint64_t marked) {
+    const std::string logo = Row<LeafletMallDataTable>(1)->subCategory.at(0).couponList.at(0).img;
+    const std::string other = Row<LeafletMallDataTable>(2)->subCategory.at(0).couponList.at(0).img;
+    EXPECT_NE(logo, other);
+    auto& inventory = SharedGame().MyInventoryCouponList;
+    inventory.clear();
+    for (uint64_t i = 0; i < count; ++i) {
+      inventory.push_back(
+          {.id = i + 1, .title = "쿠폰 " + std::to_string(i), .used = "N", .img = i == marked ? logo : other});
+    }
+    return logo;
+  }
+
+  // Whether the shared picture cache holds a reference to the picture at `url`.
+  static bool Held(const std::string& url) {
+    const auto& pulls = SnapShotDownloadManager::OfScene()->PullList();
+    const auto found = pulls.find(url);
+    return found != pulls.end() && found->second.RefCount > 0;
+  }
+
   uint16_t Chances() { return EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity; }
 };
 
@@ -89,24 +111,8 @@ TEST_F(CouponPageTest, TheTwoTabsShareOneListAndTheBookIsFetchedOnce) {
 
 // A row of the member's coupons holds its logo in the shared cache only while it is in view.
 TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
-  const std::string first = Row<LeafletMallDataTable>(1)->subCategory.at(0).couponList.at(0).img;
-  const std::string other = Row<LeafletMallDataTable>(2)->subCategory.at(0).couponList.at(0).img;
-  ASSERT_NE(first, other);
-  auto& inventory = SharedGame().MyInventoryCouponList;
-  inventory.clear();
-  for (uint64_t i = 0; i < 20; ++i) {
-    API::CouponData coupon;
-    coupon.id = i + 1;
-    coupon.title = "쿠폰 " + std::to_string(i);
-    coupon.used = "N";
-    coupon.img = i == 0 ? first : other;
-    inventory.push_back(coupon);
-  }
-  const auto held = [&] {
-    const auto& pulls = SnapShotDownloadManager::OfScene()->PullList();
-    const auto found = pulls.find(first);
-    return found != pulls.end() && found->second.RefCount > 0;
-  };
+  const std::string first = FillInventory(20, 0);
+  const auto held = [&] { return Held(first); };
   Open(true);
   app->WaitUntil(held);
   const auto list = app->Find("Scroller")->Require<RecyclingList>();
@@ -261,7 +267,14 @@ TEST_F(CouponPageTest, TheOlderListUsesACouponThroughTheUsePopup) {
   EXPECT_FALSE(app->Sees("Empty_Obj"));
   const auto cells = app->Find("Scroller")->GetComponentsInChildren<UIMyInventoryCell>(false);
   ASSERT_EQ(cells.size(), 2u);
+  using Look = std::pair<std::string, std::string>;
+  const auto button = [](const Ref<UIMyInventoryCell>& cell) {
+    return Look{cell->Child<Text>("IssueNFinish_Text")->Value(),
+                cell->Child<Image>("IssueNFinish_Img")->GetSprite().Name()};
+  };
   EXPECT_FALSE(cells[1]->Child<Button>("IssueNFinish_Btn")->Interactable()) << "the cake is used";
+  EXPECT_EQ(button(cells[1]), Look("발급 완료", "btn_box2"));
+  EXPECT_EQ(button(cells[0]), Look("발급 받기", "btn_box1"));
   app->Tap(cells[0]->Child("IssueNFinish_Btn"));
   app->WaitFor("UIMyInventoryCouponUsingPopUp");
   app->Tap("IssueCoupon_Btn");
@@ -270,7 +283,20 @@ TEST_F(CouponPageTest, TheOlderListUsesACouponThroughTheUsePopup) {
   EXPECT_EQ(SharedGame().MyInventoryCouponList[0].used, "Y");
   const auto first = app->Find("Scroller")->GetComponentsInChildren<UIMyInventoryCell>(false).front();
   EXPECT_FALSE(first->Child<Button>("IssueNFinish_Btn")->Interactable());
-  EXPECT_EQ(first->Child("IssueNFinish_Btn")->Get("text").AsString(), "발급 완료");
+  EXPECT_EQ(button(first), Look("발급 완료", "btn_box2"));
+}
+
+// A row of the older list holds its logo in the shared cache only while it is in view: rows left over when the list
+// grows shorter give theirs back too.
+TEST_F(CouponPageTest, AnOlderListRowHoldsItsLogoOnlyWhileInView) {
+  const std::string third = FillInventory(5, 2);
+  auto& inventory = SharedGame().MyInventoryCouponList;
+  const auto held = [&] { return Held(third); };
+  const auto popup = ShowPopup<UIMyInventoryPopUp>();
+  app->WaitUntil(held);
+  inventory.resize(2);
+  popup->UseCoupon(0);
+  app->WaitUntil([&] { return !held(); });
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void UIMakeVideo_debugPanel::Status(const std::string& text) { input_status->Set
 
 void UIMakeVideo_debugPanel::ViewMp3() {
   const auto recorder = Recorder::instance();
-  if (!recorder) return ShowMessageBox("녹화 패널이 없습니다 !");
+  if (!recorder) return ShowMessageBox("녹화 패널이 없습니다 !");  // else a tap with no recorder open crashes
   recorder->MakeBGAudioFile({this, [this](bool, const std::string& path) {
                                Log::Debug(Format("CompleteMakeBGAudioFile :{0}", path));
                                Status(FileState(path));
@@ -186,7 +186,7 @@ void UIMakeVideo_debugPanel::BuildEncode() {
 
 void UIMakeVideo_debugPanel::ExecCommand() {
   const auto queue = FFmpegCommandWrapper::Instance();
-  if (!queue) return ShowMessageBox("FFmpeg 큐가 없습니다 !");
+  if (!queue) return ShowMessageBox("FFmpeg 큐가 없습니다 !");  // else a tap before the queue exists crashes
   queue->_s_command(input_command->Text());
   queue->DirectCommand(input_command->Text(), {this, [](bool b_success, const std::string& errMsg) {
                                                  Log::Debug(Format("b_success:{0}  errMsg:{1}", b_success, errMsg));
@@ -236,6 +236,7 @@ void UIMakeVideo_debugPanel::CopyAlbumVideo() {
 
 void UIMakeVideo_debugPanel::Exchange(const std::string& type) {
   const std::string server = Use<Settings>().GetString(kServerSetting);
+  // Else the command would be posted to an address of nothing and its failure would say nothing of why.
   if (server.empty()) return ShowMessageBox("테스트 서버 주소가 설정되어 있지 않습니다 !");
   const Form form{{"api", type}, {"sendContent", input_command->Text()}};
   Http::Client().Send({.url = server + kServerPath, .method = HttpRequest::Method::PostForm, .form = form.Encode()},
@@ -252,7 +253,7 @@ void UIMakeVideo_debugPanel::LoadThumbnail() {
   Log::Debug("LoadImg :" + path);
   const auto bytes = Files::TryRead(path);
   const TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
-  if (!picture) return ShowMessageBox("썸네일을 읽을 수 없습니다 : " + path);
+  if (!picture) return ShowMessageBox("썸네일을 읽을 수 없습니다 : " + path);  // a missing file would show nothing
   img_load->SetTexture(picture);
 }
 

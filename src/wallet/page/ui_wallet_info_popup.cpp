@@ -45,7 +45,7 @@ bool HasOtpOrOffersIt(Action goOn, Action onClose) {
   ShowNoticeOnTop(UIWalletInfoPopUp::OPT_WARNING_MESSAGE, Action::Unowned([goOn, onClose] {
                     const auto popup = ShowPopup<UIWalletOTPSettingPopUp>();
                     if (!popup) return;
-                    popup->AfterRegistration = goOn;
+                    popup->AfterRegistration = goOn;  // else a player who registered to pay starts again
                     if (onClose) popup->HideCallBack = onClose;
                   }));
   return false;

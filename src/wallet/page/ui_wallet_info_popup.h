@@ -23,8 +23,8 @@ namespace Trovi {
 void CopyToClipboard(const std::string& text, const std::string& notice);
 
 // Whether the member has registered a one-time password. Without one this offers to register it, and `goOn` runs once
-// the registration has gone through, so that what asked for it carries on; `onClose`, when given, runs as the
-// registration popup closes.
+// the registration has gone through, so that what asked for it carries on: a player who registered to pay would
+// otherwise have to start again. `onClose`, when given, runs as the registration popup closes.
 bool HasOtpOrOffersIt(Action goOn, Action onClose = {});
 
 // One token of the member's wallet: its prices, balance, limits and address, and its history in four tabs, a page at

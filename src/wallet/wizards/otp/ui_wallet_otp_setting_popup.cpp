@@ -43,7 +43,7 @@ void UIWalletOTPSettingPopUp::Show() {
 }
 
 // The secret was put on the clipboard for the authenticator app; it does not stay there once the wizard is done,
-// unless the player has copied something else since.
+// where any other app could read it, unless the player has copied something else since.
 void UIWalletOTPSettingPopUp::HIde(bool fromEscapeKey) {
   WalletWizardPopUp::HIde(fromEscapeKey);
   auto* clipboard = TryUse<platform::Clipboard>();
@@ -52,7 +52,8 @@ void UIWalletOTPSettingPopUp::HIde(bool fromEscapeKey) {
   GoOn();
 }
 
-// The notice of the registration is open by now; what asked for it comes once it is read, and would cover it before.
+// The exchange or withdrawal that asked for the registration goes on: a player who registered to pay would otherwise
+// have to start again. It comes once the notice of the registration is read, which it would cover before.
 void UIWalletOTPSettingPopUp::GoOn() {
   Action goOn = std::exchange(AfterRegistration, nullptr);
   if (!std::exchange(_registered, false) || !goOn) return;
@@ -116,6 +117,8 @@ void UIWalletOTPCodeInputState::Enter() {
 void UIWalletOTPCodeInputState::SendOrder(const std::string& code) {
   auto& api = GetApi<API::VerifyOtpNumber>();
   api.RequestData().data = SealOrder(STRUCDT_VALID_OPT_NUMBER_INFO{.number = code, .secret = _popup->Secret});
+  // The command itself registers and closes; this only marks the success for `GoOn`, so that what asked for the
+  // registration goes on and the player need not start it again.
   api.CompleteMsg = {this, [this](const ResponseBase&) { _popup->Registered(); }};
   api.Request();
 }

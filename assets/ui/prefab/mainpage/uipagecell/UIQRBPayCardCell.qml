@@ -31,7 +31,6 @@ Panel {
                 spacing: 8
 
                 Title { objectName: "CardTitle_Text"; Layout.fillWidth: true; color: Theme.white; lines: 1 }
-                Label { Layout.fillWidth: true; text: "눌러서 결제 바코드 보기"; color: Theme.brandTint; size: Theme.secondarySize; lines: 1 }
             }
             Picture {
                 objectName: "Card_Img"

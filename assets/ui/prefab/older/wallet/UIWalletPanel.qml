@@ -149,7 +149,6 @@ Canvas {
         title: "입금 주소"
         visible: false
 
-        Label { Layout.fillWidth: true; soft: true; text: "이 주소로 QRB를 보내면 지갑에 들어와요." }
         Note { objectName: "label_address"; icon: "account_balance_wallet"; tone: Theme.brand; wrapMode: Text.WrapAnywhere }
         RowLayout {
             spacing: Theme.gap
@@ -204,7 +203,6 @@ Canvas {
 
         Item { Layout.fillHeight: true }
         Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "think"; size: 240 }
-        Label { Layout.fillWidth: true; centered: true; soft: true; text: "출금 요청을 보냈다면\n토큰 내역에서 결과를 확인해 주세요." }
         Item { Layout.fillHeight: true }
 
         steps: [
@@ -243,7 +241,7 @@ Canvas {
                 Label { objectName: "label_depositAddress"; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere; size: Theme.secondarySize }
                 SubLabel { text: "내 지갑 주소" }
                 Label { objectName: "label_withdrawAddress"; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere; size: Theme.secondarySize }
-                Note { objectName: "label_fees"; text: "보낸 토큰은 되돌릴 수 없어요." }
+                Note { objectName: "label_fees" }
                 PrimaryButton { objectName: "btn_next"; text: "OTP 인증하기" }
             },
             PasswordStep { objectName: "input_pwPanel"; script: "UIWalletWithdraw_inputPW" }
@@ -258,7 +256,6 @@ Canvas {
 
         Item { Layout.fillHeight: true }
         IconTile { Layout.alignment: Qt.AlignHCenter; icon: "verified_user"; size: 160 }
-        Label { Layout.fillWidth: true; centered: true; soft: true; text: "출금과 교환은 OTP 인증 앱의\n6자리 코드로 지켜져요." }
         Item { Layout.fillHeight: true }
 
         steps: [
@@ -269,7 +266,6 @@ Canvas {
                 visible: false
 
                 Label { Layout.fillWidth: true; text: "1. 휴대폰에 OTP 인증 앱을 설치해 주세요." }
-                Note { text: "이미 설치했다면 다음으로 넘어가세요." }
                 RowLayout {
                     spacing: Theme.gap
                     SecondaryButton { objectName: "btn_launchOTPApp"; text: "앱 설치"; icon: "download"; Layout.fillWidth: true }
@@ -282,7 +278,7 @@ Canvas {
                 title: "OTP 키 등록"
                 visible: false
 
-                Label { Layout.fillWidth: true; text: "2. 아래 키를 OTP 앱에 입력해 주세요. 키는 복사되어 있어요." }
+                Label { Layout.fillWidth: true; text: "2. 아래 키를 OTP 앱에 입력해 주세요." }
                 Note {
                     objectName: "label_otpSecretKey"
                     secret: true

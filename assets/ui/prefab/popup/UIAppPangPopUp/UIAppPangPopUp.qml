@@ -36,6 +36,5 @@ Page {
         paddingStart: 0
         spacing: 0
         emptyText: "지금 참여할 수 있는 광고가 없어요"
-        emptyDetail: "새 광고가 올라오면 여기에서 알려 드릴게요."
     }
 }

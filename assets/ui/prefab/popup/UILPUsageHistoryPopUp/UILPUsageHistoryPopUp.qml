@@ -62,11 +62,6 @@ Page {
             spacing: 24
 
             Title { text: "결제 취소 바코드"; centered: true; Layout.fillWidth: true }
-            SubLabel {
-                Layout.fillWidth: true
-                text: "매장 직원에게 바코드를 보여 주세요."
-                horizontalAlignment: Text.AlignHCenter
-            }
             Picture {
                 objectName: "Barcode_Img"
                 Layout.fillWidth: true

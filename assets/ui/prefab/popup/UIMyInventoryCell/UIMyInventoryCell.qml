@@ -21,6 +21,26 @@ Card {
             Label { objectName: "CouponTitle_Text"; Layout.fillWidth: true; bold: true; lines: 2 }
             Caption { objectName: "UntilDate_Text"; Layout.fillWidth: true; lines: 1 }
         }
-        PrimaryButton { objectName: "IssueNFinish_Btn"; small: true; text: "발급 받기" }
+        TapArea {
+            objectName: "IssueNFinish_Btn"
+            Layout.preferredWidth: 152
+            Layout.preferredHeight: Theme.touchSize
+            radius: Theme.buttonRadius
+
+            // Its sprite says whether the coupon can still be issued; a press dims it.
+            Picture {
+                objectName: "IssueNFinish_Img"
+                anchors.fill: parent
+                fit: "stretch"
+                opacity: parent.pressed ? 0.8 : 1
+            }
+            Label {
+                objectName: "IssueNFinish_Text"
+                anchors.centerIn: parent
+                text: "발급 받기"
+                color: parent.interactable ? Theme.white : Theme.softInk
+                bold: true
+            }
+        }
     }
 }

@@ -19,5 +19,4 @@ Dialog {
         spacing: 0
         emptyText: "확률 정보가 아직 없어요"
     }
-    Caption { text: "확률은 매 회 같으며 당첨 결과는 서버에서 정해져요."; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
 }

@@ -12,9 +12,5 @@ Dialog {
         PrimaryButton { objectName: "Confirm_Btn"; text: "TP 충전하기" }
     ]
 
-    SubLabel {
-        text: "받으신 프로모션 코드를 입력하면\nTP가 바로 충전돼요."
-        horizontalAlignment: Text.AlignHCenter
-    }
     Field { objectName: "Code_InputField"; icon: "confirmation_number"; placeholder: "코드를 입력해 주세요" }
 }

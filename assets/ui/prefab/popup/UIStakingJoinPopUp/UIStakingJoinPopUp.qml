@@ -24,7 +24,6 @@ Popup {
         footer: Choice { cancelName: "No_Btn"; cancelText: "아니요"; goName: "Yes_Btn"; goText: "네, 가입할게요" }
 
         Pibbo { pose: "happy"; size: 320 }
-        Note { icon: "savings"; text: "맡긴 QRB는 24시간 뒤 승인되고, 승인일부터 30일마다 이자가 지급돼요." }
     }
     Step {
         objectName: "StakingJoinStep_2"
@@ -96,6 +95,5 @@ Popup {
         footer: PrimaryButton { objectName: "Next_Btn"; text: "스테이킹 가입" }
 
         Field { objectName: "OTP_InputField"; icon: "pin"; placeholder: "OTP 코드 6자리"; secret: true }
-        SubLabel { text: "코드는 30초마다 바뀌어요." }
     }
 }

@@ -75,6 +75,5 @@ Popup {
         footer: PrimaryButton { objectName: "Next_Btn"; text: "스테이킹 철회" }
 
         Field { objectName: "OTP_InputField"; icon: "pin"; placeholder: "OTP 코드 6자리"; secret: true }
-        SubLabel { text: "코드는 30초마다 바뀌어요." }
     }
 }

@@ -13,7 +13,6 @@ Dialog {
         PrimaryButton { objectName: "AddressCopy_Btn"; Layout.fillWidth: true; text: "주소 복사"; icon: "content_copy" }
     ]
 
-    Label { Layout.fillWidth: true; text: "이 주소로 보낸 토큰이 내 지갑에 들어와요."; soft: true; centered: true }
     Panel {
         objectName: "AddressBack_Img"
         Layout.fillWidth: true

@@ -18,16 +18,6 @@ Page {
         question: "출금과 교환을 지킬\nOTP를 등록해 주세요"
         actionName: "Next_Btn"
         action: "OTP 키 받기"
-
-        Card {
-            color: Theme.brandTint
-            RowLayout {
-                spacing: Theme.gap
-                IconTile { icon: "verified_user"; tone: Theme.brand }
-                Label { Layout.fillWidth: true; text: "OTP 인증 앱이 30초마다 새 6자리 코드를 만들어요. 토큰을 보내거나 TP로 바꿀 때 이 코드가 필요해요." }
-            }
-        }
-        Note { text: "키를 받으면 클립보드에 복사돼요. 인증 앱에 붙여 넣어 등록해 주세요." }
     }
     WizardStep {
         objectName: "Step_2"
@@ -53,7 +43,6 @@ Page {
             }
             TextButton { objectName: "Copy_Btn"; icon: "content_copy"; text: "다시 복사하기" }
         }
-        Note { icon: "warning"; tone: Theme.danger; text: "이 키는 다른 사람에게 보여 주지 마세요." }
     }
     CodeStep {
         objectName: "Step_3"

@@ -59,7 +59,6 @@ Page {
             Divider {}
             Line { objectName: "WithDrawAddress_Text"; label: "보내는 내 지갑" }
         }
-        Note { icon: "warning"; tone: Theme.danger; text: "주소가 틀리면 보낸 토큰을 되찾을 수 없어요." }
     }
     PasswordStep {
         objectName: "Step_3"

@@ -4,10 +4,7 @@ import kit
 // The six digits that the authenticator app shows now: "Code_InputField". The field takes any text, so that the
 // code can tell what was typed.
 WizardStep {
-    property alias hint: hint.text
-
     question: "OTP 인증 앱에 보이는\n6자리 코드를 입력해 주세요"
 
     Field { objectName: "Code_InputField"; icon: "pin"; placeholder: "000000"; secret: true }
-    Note { id: hint; text: "코드는 30초마다 바뀌어요. 바뀌기 전에 입력해 주세요." }
 }

@@ -41,7 +41,6 @@ Panel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 6 * Theme.gap }
         spacing: Theme.gap
 
-        Caption { objectName: "label_guide"; Layout.alignment: Qt.AlignHCenter; text: "밀어서 구간을 고르세요 · 최대 30초"; dark: true }
         Item {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 600
