@@ -66,6 +66,12 @@ void AddFileAddresses(Routes& routes, const Settings& settings) {
     routes.AddResource(
         prefix, [settings](const Request& request, const std::string& name) { return Clip(settings, request, name); });
   }
+  // The hashtag screens put the content address before a thumbnail's own path, which starts with a slash.
+  for (const char* contents : {"/contents/live/", "/contents/dev/"}) {
+    routes.AddResource(
+        contents + std::string(kClipThumbnails),
+        [settings](const Request& request, const std::string& name) { return Clip(settings, request, name); });
+  }
   routes.AddAddress("/pages/", WebPage);
 }
 

@@ -338,6 +338,7 @@ TEST_F(Videos, AClipIsServedInByteRanges) {
     EXPECT_EQ(get(range).status, 416) << range;
   }
   EXPECT_EQ(Get("/clips/" + first.at("thumb_url").get<std::string>().substr(7)).content_type, "image/jpeg");
+  EXPECT_EQ(Get("/contents/live/" + first.at("thumb_url").get<std::string>()).content_type, "image/jpeg");
   EXPECT_EQ(Get("/clips/../state.json").status, 404);
   EXPECT_EQ(Get("/contents/live/videos/nothing.mp4").status, 404);
 }

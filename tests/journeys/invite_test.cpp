@@ -145,9 +145,16 @@ TEST_F(Invitations, TheContactListShowsOnlyWhyWhenRefusedAndTheContactsOnceAllow
   app->Tap("Close_Btn");
   app->WaitUntilGone("UIFriendInviteTestPopUp");
 
+  // Switched off and on while it waits for the answer, the popup still takes it.
   phone.permissions->answers.clear();
-  ShowPopup<UIFriendInviteTestPopUp>();
+  phone.permissions->holds = true;
+  const auto popup = ShowPopup<UIFriendInviteTestPopUp>();
+  app->WaitUntil([&] { return phone.permissions->asked[std::string(Permissions::kContacts)] == 2; });
+  popup->Object()->SetActive(false);
+  popup->Object()->SetActive(true);
+  phone.permissions->AnswerHeld();
   app->WaitUntil([] { return FindOpenPopup<UIFriendInviteTestPopUp>()->Contacts().size() == 4; });
+  EXPECT_EQ(popup->CurrentState(), UIFriendInviteTestPopUp::STATE::NORMAL_STATE);
   app->WaitForIdle();
   EXPECT_TRUE(app->SeesText("김하늘"));
   EXPECT_TRUE(app->SeesText("+82 10-3456-7890"));

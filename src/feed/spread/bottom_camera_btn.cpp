@@ -47,12 +47,17 @@ void BottomCameraBtn::Press() {
   Use<Settings>().SetInt(S_PREFS_KEY_PARTICIPATE_RECORD, 1);
   if (obj_tooltip) obj_tooltip->SetActive(false);
   SpreadPageDataManager::AssignHashtag(s_hashTag);
-  // The feed page's way in: the maker reads no handed-on hashtag, and a duet's leftover mode would open a duet.
-  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
+  // Not a plain opening: a duet's mode outlives its maker and would make this recording a duet of the last partner's
+  // video, and the maker reads no hashtag handed on, so a challenge page's recording would lose its challenge.
+  OpenMaker(static_cast<int32_t>(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE), s_hashTag);
+}
+
+void BottomCameraBtn::OpenMaker(int32_t makeVideoType, const std::string& hashtag) {
+  UIMakeVideo::ChangeMakeVideoType(static_cast<UIMakeVideo::MAKE_VIDEO_TYPE>(makeVideoType));
   const auto maker = UIMakeVideo::GetInstance();
   if (!maker) return;
-  if (s_hashTag.empty()) return maker->LaunchPanel(true, false);
-  maker->LetsParticipateHashtag(s_hashTag);
+  if (hashtag.empty()) return maker->LaunchPanel(true, false);
+  maker->LetsParticipateHashtag(hashtag);
 }
 
 }  // namespace Trovi

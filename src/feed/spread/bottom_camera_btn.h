@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -22,6 +23,9 @@ class BottomCameraBtn final : public Component {
   void ShowCameraBtn(std::string hashtag);
   void AssignHashtag(std::string hashtag) { s_hashTag = std::move(hashtag); }
   void UpdateTooltipState();
+  // Sets the maker's mode (a UIMakeVideo::MAKE_VIDEO_TYPE, of a later feature) and opens it, to take part in the
+  // hashtag when there is one.
+  static void OpenMaker(int32_t makeVideoType, const std::string& hashtag);
 
  private:
   void Awake() override;

@@ -10,6 +10,7 @@
 #include "engine/base/per_run.h"
 #include "engine/ui/button.h"
 #include "feed/spread/bottom_camera_btn.h"
+#include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
 #include "main/bar_scene/bottom_bars.h"
 #include "main/bar_scene/collect_link.h"
@@ -95,18 +96,27 @@ void UISpreadPage::Init() {
   _makers.Add(UIMakeVideo::OnLaunchPanel(), this, &UISpreadPage::OnMakerLaunchPanel);
 }
 
-// A maker opened while the page shows, by its record button or a duet, covers it until it closes.
+void UISpreadPage::LaunchRecordPanel(int32_t makeVideoType) {
+  BottomCameraBtn::OpenMaker(makeVideoType, SpreadPageDataManager::GetHashtag());
+  MakeWayForMaker();
+}
+
+// A maker opened while the page shows, by its record button or a duet, covers it until it closes: the feed's video
+// would otherwise play on, heard, behind the camera.
 void UISpreadPage::OnMakerLaunchPanel(bool b_show, bool b_afterUpload) {
   if (b_show) {
-    if (b_recordingFromHere || !Object()->ActiveInHierarchy()) return;
-    b_recordingFromHere = true;
-    PauseBothLists();
-    Object()->SetActive(false);
-    cb_LaunchRecordPanel();
+    if (Object()->ActiveInHierarchy()) MakeWayForMaker();
     return;
   }
   if (!std::exchange(b_recordingFromHere, false)) return;
   CloseRecordPanel(b_afterUpload);
+}
+
+void UISpreadPage::MakeWayForMaker() {
+  if (std::exchange(b_recordingFromHere, true)) return;
+  PauseBothLists();
+  Object()->SetActive(false);
+  cb_LaunchRecordPanel();
 }
 
 void UISpreadPage::CloseRecordPanel(bool b_afterUpload) {
@@ -170,6 +180,7 @@ void UISpreadPage::ShowTabLabels() {
 void UISpreadPage::ChangeVideoListType(VIDEO_LIST_TAB_TYPE tab, bool b_fromInit) {
   Log::Info(Format("ChangeVideoListType :{0} refreshForce:{1}", EnumName(tab), b_fromInit));
   State().tab = tab;
+  // The lists take no camera: the engine's canvases turn a touch into a list's own points without one.
   if (tab == VIDEO_LIST_TAB_TYPE::FOLLOWING) {
     list_recommend->SetActive(false);
     list_follow->SetActive(true);

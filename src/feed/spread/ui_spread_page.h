@@ -41,6 +41,9 @@ class UISpreadPage final : public MainScenePageBase {
   void DeleteVideo(int idx);
   const Ref<UISpreadPageTopmenu>& Topmenu() const { return topmenu; }
   bool ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey);
+  // Opens the video maker in that mode (a UIMakeVideo::MAKE_VIDEO_TYPE, of a later feature), to take part in the
+  // feed's hashtag when there is one, and makes way for it.
+  void LaunchRecordPanel(int32_t makeVideoType);
   // Back from a video maker that was opened over this page: the page shows again, then the player's own page opens
   // on its own videos.
   void CloseRecordPanel(bool b_afterUpload);
@@ -61,6 +64,7 @@ class UISpreadPage final : public MainScenePageBase {
   void OnDoubleclickVideo(Ref<MediaPlayer> player, Ref<SceneObject> pressed, Vector3 position);
   void ShowTabLabels();
   void OnMakerLaunchPanel(bool b_show, bool b_afterUpload);
+  void MakeWayForMaker();
   void PauseBothLists();
   static bool MapStaysHidden();
   Routine AfterRecord(bool b_afterUpload);

@@ -101,7 +101,8 @@ void UISpreadVideoList::OnCompleteLoadVideoListData(bool success, const Json& re
   if (UISpreadPageDebug::IsSwitchedOn()) DumpReply(code, reply, page, record);
   a_videoListData->insert(a_videoListData->end(), page.begin(), page.end());
   ViewVideoList(*a_videoListData, append);
-  if (auto pageInfo = VideoPageInfo::Read(reply)) lastPageInfo = std::move(pageInfo);
+  // A reply without page_info keeps the last one; one that cannot be read leaves the tab without any.
+  if (reply.Has("page_info")) lastPageInfo = VideoPageInfo::Read(reply);
 }
 
 VideoRecords UISpreadVideoList::MakeVideoListData(const Json& reply) {

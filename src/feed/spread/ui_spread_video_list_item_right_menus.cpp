@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "feed/spread/comments_door.h"
-#include "feed/spread/spread_share.h"
 #include "feed/spread/video_list_interfaces.h"
 #include "feed/widget/ui_video_player.h"
 #include "net/data_module/data_module.h"
@@ -23,6 +22,7 @@
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
 #include "social/pages/ui_popup_video_list.h"
+#include "startup/device/custom_android_native.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -263,7 +263,8 @@ void UISpreadVideoListItemRightMenus::CommentClick() {
 }
 
 void UISpreadVideoListItemRightMenus::ShareClick() {
-  ShareText(Format("{0} 님의 동영상을 확인해보세요", userInfo.mb_nick), Format("\n{0}\n{1}", s_memo, s_shareURL));
+  AndroidManager::LetsShare(Format("{0} 님의 동영상을 확인해보세요", userInfo.mb_nick),
+                            Format("\n{0}\n{1}", s_memo, s_shareURL));
   DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_SHARE, {{"idx", i_idx}},
                                           {this, &UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler},
                                           ShowLabel());

@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/registration.h"
+#include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_page_debug.h"
 #include "feed/spread/ui_spread_page_recommend_heart.h"
@@ -530,6 +531,44 @@ TEST_F(SpreadPage, TheRecordButtonAfterADuetOpensAPlainRecording) {
   app->Tap("btn_gotoRecordScene");
   app->WaitUntil([] { return UIMakeVideo::Existing() && UIMakeVideo::Existing()->IsOpen(); }, 5);
   EXPECT_TRUE(UIMakeVideo::Existing()->IsScreenCaptureType());
+}
+
+// The page's own way into the maker sets its mode, takes part in the feed's hashtag and makes way for it once.
+TEST_F(SpreadPage, LaunchingTheRecordPanelTakesPartInTheFeedsHashtagAndMakesWayOnce) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto page = Open();
+  int raised = 0;
+  page->cb_LaunchRecordPanel.Add(Callback<void()>::Unowned([&] { ++raised; }));
+  SpreadPageDataManager::AssignHashtag("노을");
+  page->LaunchRecordPanel(static_cast<int32_t>(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE));
+  app->WaitFor("btn_startCapture");
+  const auto maker = UIMakeVideo::Existing();
+  EXPECT_TRUE(maker->IsScreenCaptureType());
+  EXPECT_EQ(maker->participateType(), UIMakeVideo::PARTICIPATE_EVENT_TYPE::CHALLENGE_HASHTAG);
+  EXPECT_EQ(maker->s_challengeHashtagName(), "노을");
+  EXPECT_FALSE(page->Object()->ActiveSelf());
+  EXPECT_EQ(raised, 1);
+}
+
+// A page_info that cannot be read leaves the tab without one: the next pull asks again, with no cursor.
+TEST_F(SpreadPage, AnUnreadablePageInfoLeavesTheTabWithoutOne) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto list = page->CurrentList();
+  ASSERT_TRUE(list->LastPageInfo());
+  Json videos = Json::Array();
+  videos.Push(Video(3, "/clip.mp4"));
+  server.Reply(
+      "AI732",
+      Json::Object({{"result", "ok"}, {"result_text", ""}, {"recently_videos", videos}, {"page_info", "c&2"}}).Dump());
+  list->LoadVideoListData(true);
+  app->WaitUntil([&] { return list->Records().size() == 3; });
+  EXPECT_FALSE(list->LastPageInfo());
+  ReplyWith({Video(4, "/clip.mp4")});
+  list->LoadVideoListData(true);
+  app->WaitUntil([&] { return list->Records().size() == 4; });
+  EXPECT_EQ(server.Count("AI732"), 3);
+  EXPECT_THAT(server.LastRequest("AI732").keys, testing::Not(testing::Contains("end_cursor")));
 }
 
 // The top menu names the tab chosen, pressed again too, and hears each page it opened close once; setting a tab up from

@@ -67,6 +67,11 @@ void UIHashTagPopUp::Complete(const API::GetPopularVideoListResponse& response) 
   _curPage = static_cast<int>(response.is_page);
   for (const auto& video : response.videos) _videoList.push_back({.video = video, .secret_flag = std::nullopt});
   _scroller->ShowLooks({.loading = false, .empty = _videoList.empty()});
+  StartRoutine(ReloadAtEndOfFrame(first));
+}
+
+Routine UIHashTagPopUp::ReloadAtEndOfFrame(bool first) {
+  co_await EndOfFrame();
   if (first) {
     _scroller->Reload();
   } else {

@@ -8,6 +8,7 @@
 #include "api/video_list.h"
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 #include "social/hashtag/ui_three_video_list_cell.h"
@@ -49,6 +50,7 @@ class UIHashTagPopUp final : public UIPopupBase, public ListSource {
 
  private:
   void CellVisibilityChanged(Ref<Component> cell, int row, bool visible);
+  Routine ReloadAtEndOfFrame(bool first);
 
   Ref<RecyclingList> _scroller;
   float _rowHeight = 0;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/config/global_config.h"
 #include "core/path_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "main/home/videos/video_thumb_url.h"
 #include "net/images/url_picture.h"
 #include "social/hashtag/popularity_hash_tag_manager.h"
 #include "social/hashtag/ui_hash_tag_popup.h"
@@ -38,7 +38,7 @@ void UIHashTagCell::OnDestroy() {
 // kept over an arrived thumbnail would show every video dimmed.
 void UIHashTagCell::SetData(const std::string& idx, const std::string& url) {
   _idx = idx;
-  _url = VideoThumbUrl(url);
+  _url = GlobalConfig::GetInstance()->ContentsURLPrefix + url;
   _image->Clear();
 }
 

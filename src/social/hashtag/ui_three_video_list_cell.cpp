@@ -1,9 +1,9 @@
 #include "social/hashtag/ui_three_video_list_cell.h"
 
+#include "core/config/global_config.h"
 #include "core/popup/ui_popup_base.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "main/home/videos/video_thumb_url.h"
 #include "net/images/url_picture.h"
 
 namespace Trovi {
@@ -22,6 +22,8 @@ void UIThreeVideoListCell::Awake() {
     data.countText = slot->Child<Text>("Count_Text");
     const size_t slotIndex = _slots.size();
     data.button->OnClick.Add(this, [this, slotIndex] { Click(slotIndex); });
+    if (data.image)
+      data.image->OnLoaded.Add(this, [slot](const TexturePtr& texture) { slot->Set("failed", !texture); });
     _slots.push_back(std::move(data));
   }
 }
@@ -69,7 +71,9 @@ void UIThreeVideoListCell::ShowVideo(VideoCellData& slot) {
 
 void UIThreeVideoListCell::InitTexture() {
   for (VideoCellData& slot : _slots) {
-    if (slot.record && slot.image) slot.image->SetUrl(VideoThumbUrl(slot.record->video.thumb_url));
+    if (!slot.record || !slot.image) continue;
+    slot.slot->Set("failed", false);
+    slot.image->SetUrl(GlobalConfig::GetInstance()->ContentsURLPrefix + slot.record->video.thumb_url);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "core/path_manager.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
-#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,12 +20,13 @@ constexpr char kPermissionNeeded[] = "권한 설정을 하셔야 친구 초대�
 }  // namespace
 
 void UIFriendInviteTestPopUp::Init() {
-  _scroller = Child<RecyclingList>("ScrollView");
-  _scroller->SetSource(this);
-  _blockObject = Child("Block_Object");
+  const auto scroller = Child<RecyclingList>("ScrollView");
+  const Ref<SceneObject> block = Child("Block_Object");
   Child<Button>("Close_Btn")->OnClick.Add(this, [this] {
     if (const auto manager = UIPopupManager::Instance()) manager->Hide(this, false);
   });
+  StateArray[static_cast<size_t>(STATE::PERMMISION_STATE)] = std::make_unique<PermissionState>(*this, block);
+  StateArray[static_cast<size_t>(STATE::NORMAL_STATE)] = std::make_unique<NormalState>(*this, scroller, block);
 }
 
 void UIFriendInviteTestPopUp::Show() {
@@ -37,61 +37,78 @@ void UIFriendInviteTestPopUp::Show() {
 // A contacts answer after the popup closed must not reach it.
 void UIFriendInviteTestPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  StopListening();
-  _state = STATE::MAX_STATE;
+  if (_curState) _curState->Exit();
+  _curState = nullptr;
+  _curStateId = STATE::MAX_STATE;
+}
+
+void UIFriendInviteTestPopUp::OnEnable() {
+  UIPopupBase::OnEnable();
+  if (_curState) _curState->Enable();
 }
 
 void UIFriendInviteTestPopUp::ChangeState(STATE state) {
-  _state = state;
-  if (state == STATE::PERMMISION_STATE) CheckPermission();
-  if (state == STATE::NORMAL_STATE) LoadContacts();
+  if (_curState) _curState->Exit();
+  _curState = StateArray.at(static_cast<size_t>(state)).get();
+  _curStateId = state;
+  _curState->Enter();
 }
 
-void UIFriendInviteTestPopUp::CheckPermission() {
-  _blockObject->SetActive(true);
-  if (Use<Permissions>().IsGranted(Permissions::kContacts)) return ChangeState(STATE::NORMAL_STATE);
-  Use<Permissions>().Request(Permissions::kContacts, {this, &UIFriendInviteTestPopUp::Answered});
+const std::vector<PluginManager::UserPhoneNumberInfo>& UIFriendInviteTestPopUp::Contacts() const {
+  return static_cast<const NormalState&>(*StateArray[static_cast<size_t>(STATE::NORMAL_STATE)]).Contacts();
 }
+
+void UIFriendInviteTestPopUp::PermissionState::Granted(bool /*asked*/) { _parent->ChangeState(STATE::NORMAL_STATE); }
 
 // Refused, the popup stays where it is; only showing it again asks again.
-void UIFriendInviteTestPopUp::Answered(Permissions::Answer answer) {
-  _blockObject->SetActive(false);
-  if (_state != STATE::PERMMISION_STATE) return;
-  if (answer == Permissions::Answer::Granted) return ChangeState(STATE::NORMAL_STATE);
+void UIFriendInviteTestPopUp::PermissionState::Refused() {
   ShowNoticeOnTop(kPermissionNeeded, Action::Unowned([] { Use<Permissions>().OpenSettings(); }));
 }
 
-void UIFriendInviteTestPopUp::LoadContacts() {
+UIFriendInviteTestPopUp::NormalState::NormalState(UIFriendInviteTestPopUp& parent, Ref<RecyclingList> scroller,
+                                                  Ref<SceneObject> blockObject)
+    : StateBase(parent, std::move(blockObject)), _scroller(std::move(scroller)) {
+  _scroller->SetSource(this);
+}
+
+void UIFriendInviteTestPopUp::NormalState::Enter() {
   _blockObject->SetActive(true);
   _contacts.clear();
   _scroller->ShowLooks({.loading = true});
-  _scroller->Reload();
+  Reload();
   const Ref<PluginManager> plugin = ContactsPlugin();
-  plugin->PhoneNumberInfoResponseMsg = {this, &UIFriendInviteTestPopUp::ContactsArrived};
+  plugin->PhoneNumberInfoResponseMsg = {this, &NormalState::PhoneNumberInfoResponse};
   plugin->RequestPhoneNumberInfo();
 }
 
-// No contacts to be had is simply an empty list.
-void UIFriendInviteTestPopUp::ContactsArrived(const std::vector<PluginManager::UserPhoneNumberInfo>* contacts) {
-  StopListening();
-  _contacts = contacts ? *contacts : std::vector<PluginManager::UserPhoneNumberInfo>();
+// The contact answer belongs to this state: one that comes after it has ended would fill the list of a closed popup.
+void UIFriendInviteTestPopUp::NormalState::Exit() {
+  if (const auto plugin = PluginManager::Instance()) plugin->PhoneNumberInfoResponseMsg = nullptr;
+}
+
+void UIFriendInviteTestPopUp::NormalState::PhoneNumberInfoResponse(
+    const std::vector<PluginManager::UserPhoneNumberInfo>* list) {
+  Exit();
+  _contacts = list ? *list : std::vector<PluginManager::UserPhoneNumberInfo>();
   _blockObject->SetActive(false);
   _scroller->ShowLooks({.loading = false, .empty = _contacts.empty()});
+  Reload();
+}
+
+void UIFriendInviteTestPopUp::NormalState::Reload() {
   _scroller->Reload();
   _scroller->JumpTo(0);
 }
 
-void UIFriendInviteTestPopUp::StopListening() {
-  if (const auto plugin = PluginManager::Instance()) plugin->PhoneNumberInfoResponseMsg = nullptr;
+int UIFriendInviteTestPopUp::NormalState::GetNumberOfCells(RecyclingList& /*list*/) {
+  return static_cast<int>(_contacts.size());
 }
 
-int UIFriendInviteTestPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(_contacts.size()); }
-
-float UIFriendInviteTestPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
+float UIFriendInviteTestPopUp::NormalState::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
   return RecyclingList::TemplateSize(kCell).y;
 }
 
-Ref<Component> UIFriendInviteTestPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+Ref<Component> UIFriendInviteTestPopUp::NormalState::GetCellView(RecyclingList& list, int dataIndex) {
   const auto cell = list.TakeCell<UIFriendInviteTestCell>(kCell);
   cell->SetData(_contacts.at(static_cast<size_t>(dataIndex)));
   return cell;
@@ -106,7 +123,7 @@ void UIFriendInviteTestCell::Awake() {
 
 void UIFriendInviteTestCell::SetData(const PluginManager::UserPhoneNumberInfo& contact) {
   _thumnail->SetTexture(contact.Thumnail);
-  _name->SetPlainText(Replace(contact.FullName, "\n", " "));
+  _name->SetPlainText(contact.FullName);
   _phoneNumber->SetPlainText(contact.Phone);
 }
 

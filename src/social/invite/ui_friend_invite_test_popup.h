@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/ui/recycling_list.h"
-#include "platform/permissions.h"
+#include "social/invite/contacts_permission.h"
 #include "startup/device/plugin_manager.h"
 
 namespace engine {
@@ -19,16 +21,68 @@ namespace Trovi {
 // The phone's contacts and nothing else: the invitation popup without invitations, counts or rewards. Once the
 // contacts permission is granted it lists them; refused, it says why and offers the settings. Nothing in the app
 // opens it.
-class UIFriendInviteTestPopUp final : public UIPopupBase, public ListSource {
+class UIFriendInviteTestPopUp final : public UIPopupBase {
  public:
   enum class STATE { PERMMISION_STATE, NORMAL_STATE, MAX_STATE };
+
+  class StateBase {
+   public:
+    StateBase(UIFriendInviteTestPopUp& parent, Ref<SceneObject> blockObject)
+        : _parent(&parent), _blockObject(std::move(blockObject)) {}
+    virtual ~StateBase() = default;
+    virtual void Enable() {}
+    virtual void Disable() {}
+    virtual void Enter() {}
+    virtual void Exit() {}
+
+   protected:
+    Ref<UIFriendInviteTestPopUp> _parent;
+    Ref<SceneObject> _blockObject;
+  };
+
+  class PermissionState;
+  class NormalState;
 
   void Init() override;
   void Show();
   void HIde(bool fromEscapeKey) override;
 
   void ChangeState(STATE state);
-  STATE CurrentState() const { return _state; }
+  STATE CurrentState() const { return _curStateId; }
+  const std::vector<PluginManager::UserPhoneNumberInfo>& Contacts() const;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  std::array<std::unique_ptr<StateBase>, static_cast<size_t>(STATE::MAX_STATE)> StateArray;
+  StateBase* _curState = nullptr;
+  STATE _curStateId = STATE::MAX_STATE;
+};
+
+// Always the contacts permission, and always on to the list once it is granted.
+class UIFriendInviteTestPopUp::PermissionState final : public StateBase, public ContactsPermissionWait {
+ public:
+  using RequestPermissionType = ContactsPermissionWait::RequestPermissionType;
+
+  PermissionState(UIFriendInviteTestPopUp& parent, Ref<SceneObject> blockObject)
+      : StateBase(parent, blockObject), ContactsPermissionWait(&parent, blockObject) {}
+  void Enable() override { Restart(); }
+  void Enter() override { Begin(); }
+
+ private:
+  std::string PermissionName() const override { return std::string(platform::Permissions::kContacts); }
+  void Granted(bool asked) override;
+  void Refused() override;
+};
+
+// The contacts that the app's plugin reads, one row each; none to be had is simply an empty list.
+class UIFriendInviteTestPopUp::NormalState final : public StateBase, public ListSource, public Tracked {
+ public:
+  NormalState(UIFriendInviteTestPopUp& parent, Ref<RecyclingList> scroller, Ref<SceneObject> blockObject);
+  void Enter() override;
+  void Exit() override;
+  void PhoneNumberInfoResponse(const std::vector<PluginManager::UserPhoneNumberInfo>* list);
   const std::vector<PluginManager::UserPhoneNumberInfo>& Contacts() const { return _contacts; }
 
   int GetNumberOfCells(RecyclingList& list) override;
@@ -36,15 +90,9 @@ class UIFriendInviteTestPopUp final : public UIPopupBase, public ListSource {
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
 
  private:
-  void CheckPermission();
-  void Answered(platform::Permissions::Answer answer);
-  void LoadContacts();
-  void ContactsArrived(const std::vector<PluginManager::UserPhoneNumberInfo>* contacts);
-  void StopListening();
+  void Reload();
 
   Ref<RecyclingList> _scroller;
-  Ref<SceneObject> _blockObject;
-  STATE _state = STATE::MAX_STATE;
   std::vector<PluginManager::UserPhoneNumberInfo> _contacts;
 };
 

@@ -112,50 +112,13 @@ void UIInviteFriendPopUp::CloseClick() {
   if (const auto manager = UIPopupManager::Instance()) manager->Hide(this, false);
 }
 
-void UIInviteFriendPopUp::PermissionState::Enter() {
-  _blockObject->SetActive(true);
-  _requestCheck.reset();
-  _requestPermissionType = RequestPermissionType::Max_Type;
-  _permissionChecker = _parent->StartRoutine(CheckPermission());
-}
+UIInviteFriendPopUp::PermissionState::PermissionState(UIInviteFriendPopUp& parent, Ref<SceneObject> blockObject,
+                                                      Ref<SceneObject> permissionErrorText)
+    : StateBase(parent, blockObject, std::move(permissionErrorText)), ContactsPermissionWait(&parent, blockObject) {}
 
-// The popup's object was switched off and on, which stopped the routines: each one still kept starts again.
-void UIInviteFriendPopUp::PermissionState::Enable() {
-  if (_permissionChecker) _permissionChecker = _parent->StartRoutine(CheckPermission());
-  if (_requestCheck) _requestCheck = _parent->StartRoutine(WaitForAnswer());
-}
-
-Routine UIInviteFriendPopUp::PermissionState::CheckPermission() {
-  co_await NextFrame();
-  _permissionChecker.reset();
-  if (Use<Permissions>().IsGranted(_checkPermissionName)) {
-    _blockObject->SetActive(false);
-    _parent->ChangeState(STATE::NORMAL_STATE);
-    co_return;
-  }
-  _requestCheck = _parent->StartRoutine(WaitForAnswer());
-  Use<Permissions>().Request(_checkPermissionName, {this, &PermissionState::Answered});
-}
-
-void UIInviteFriendPopUp::PermissionState::Answered(Permissions::Answer answer) {
-  _blockObject->SetActive(false);
-  switch (answer) {
-    case Permissions::Answer::Granted:
-      _requestPermissionType = RequestPermissionType::Granted_Type;
-      break;
-    case Permissions::Answer::Denied:
-      _requestPermissionType = RequestPermissionType::Denied_Type;
-      break;
-    case Permissions::Answer::DontAskAgain:
-      _requestPermissionType = RequestPermissionType::DontAskAgain_Type;
-      break;
-  }
-}
-
-Routine UIInviteFriendPopUp::PermissionState::WaitForAnswer() {
-  while (_requestPermissionType == RequestPermissionType::Max_Type) co_await NextFrame();
-  _requestCheck.reset();
-  if (_requestPermissionType != RequestPermissionType::Granted_Type) co_return Refused();
+// Granted at once, the list follows; granted when asked, the popup goes on as it was told.
+void UIInviteFriendPopUp::PermissionState::Granted(bool asked) {
+  if (!asked) return _parent->ChangeState(STATE::NORMAL_STATE);
   _permissionErrorText->SetActive(false);
   _parent->ChangeState(_nextState);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/recycling_list.h"
 #include "platform/permissions.h"
 #include "records/invitation.h"
+#include "social/invite/contacts_permission.h"
 #include "startup/device/plugin_manager.h"
 
 namespace engine {
@@ -86,23 +87,19 @@ class UIInviteFriendPopUp final : public UIPopupBase {
 };
 
 // Waits for the contacts permission, asking for it once when it is not granted.
-class UIInviteFriendPopUp::PermissionState final : public StateBase, public Tracked {
+class UIInviteFriendPopUp::PermissionState final : public StateBase, public ContactsPermissionWait {
  public:
-  enum class RequestPermissionType { Granted_Type, Denied_Type, DontAskAgain_Type, Max_Type };
+  using RequestPermissionType = ContactsPermissionWait::RequestPermissionType;
 
-  using StateBase::StateBase;
-  void Enable() override;
-  void Enter() override;
+  PermissionState(UIInviteFriendPopUp& parent, Ref<SceneObject> blockObject, Ref<SceneObject> permissionErrorText);
+  void Enable() override { Restart(); }
+  void Enter() override { Begin(); }
 
  private:
-  Routine CheckPermission();
-  Routine WaitForAnswer();
-  void Answered(platform::Permissions::Answer answer);
-  void Refused();
+  std::string PermissionName() const override { return _checkPermissionName; }
+  void Granted(bool asked) override;
+  void Refused() override;
 
-  std::optional<RoutineHandle> _permissionChecker;
-  std::optional<RoutineHandle> _requestCheck;
-  RequestPermissionType _requestPermissionType = RequestPermissionType::Max_Type;
   STATE _nextState = STATE::NORMAL_STATE;
   std::string _checkPermissionName{platform::Permissions::kContacts};
 };

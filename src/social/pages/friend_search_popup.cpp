@@ -135,6 +135,7 @@ void UIFriendSearchPopup::Init() {
                                                           Callback<void(bool)>{this, &UIFriendSearchPopup::OnComplete});
   dataCommand->AssignLimitCnt(40);
   if (label_emptyResult) label_emptyResult->SetActive(false);
+  // The list takes no camera: the engine's canvases turn a touch into the list's own points without one.
 }
 
 void UIFriendSearchPopup::Start() {
@@ -216,9 +217,10 @@ void UIFriendSearchPopup::Search() {
     LoadList(keyword);
     return;
   }
+  // The empty look and the count wait for a reply.
   if (listLoadAppendType == LIST_LOAD_APPEND_TYPE::INIT) {
     a_rows.clear();
-    ShowRows(0);
+    FeedRows(0);
   }
 }
 
@@ -256,9 +258,13 @@ void UIFriendSearchPopup::OnComplete(bool success) {
   }
 }
 
-void UIFriendSearchPopup::ShowRows(float cuePoint) {
+void UIFriendSearchPopup::FeedRows(float cuePoint) {
   list_searchResult->Active(true);
   list_searchResult->DataProvider(RowsOf(a_rows), "", cuePoint, true);
+}
+
+void UIFriendSearchPopup::ShowRows(float cuePoint) {
+  FeedRows(cuePoint);
   const int count = static_cast<int>(a_rows.size());
   if (label_emptyResult) label_emptyResult->SetActive(count == 0);
   if (label_findFriendCount) label_findFriendCount->SetText(Format("{0}명", count));

@@ -98,6 +98,7 @@ class UIFriendSearchPopup final : public Quarno::UIPopupBase {
   void OnNextPage();
   void OnClickItem(const QuarnoViewListClickItemEvent& event);
   void OnComplete(bool success);
+  void FeedRows(float cuePoint);
   void ShowRows(float cuePoint);
 
   Ref<QuarnoViewListUGUI> list_searchResult;

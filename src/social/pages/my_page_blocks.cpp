@@ -172,10 +172,9 @@ void UIMyPagePopupTopIndicate::UpdatePlayerInfo() {
   try {
     const auto player = PlayerInfo::GetInstnace();
     const auto& tokens = player->PlayerData.myPage.symbol_list;
-    if (label_qrbCoinValue) {
-      const double balance = tokens.empty() ? 0 : std::stod(tokens.front().remainder_cnt);
-      label_qrbCoinValue->SetText(Format("{0:N2}", balance));
-    }
+    // A player with no token has no first entry: that is logged below, and both labels keep what they show.
+    const double balance = std::stod(tokens.at(0).remainder_cnt);
+    if (label_qrbCoinValue) label_qrbCoinValue->SetText(Format("{0:N2}", balance));
     if (label_lpValue) label_lpValue->SetText(Format("{0:#,###}", player->_i_haveLeafletPoint()) + " LP");
   } catch (const std::exception& error) {
     Log::Info(std::string("::Exception UIMyPagePopupTopIndicate :") + error.what());

@@ -118,6 +118,8 @@ Ref<Component> FriendSearchPanel::GetCellView(RecyclingList& list, int dataIndex
   const auto cell = list.TakeCell<UIFriendSearchCell>(kSearchCell);
   const API::UserSmallData& user = _userDataList.at(static_cast<size_t>(dataIndex));
   cell->SetData(user, {this, &FriendSearchPanel::UpdateRecord});
+  // A recycled row would otherwise keep the picture of the member it showed before, and one bound after its picture
+  // arrived would never get it.
   cell->SetProfileTexture(user.mb_profile_img_url, _profileIconDic.Get(user.mb_profile_img_url));
   return cell;
 }
@@ -178,6 +180,7 @@ void UIFriendSearchCell::Awake() {
 void UIFriendSearchCell::SetData(const API::UserSmallData& user, RecordChanged changed) {
   _userData = user;
   _changed = std::move(changed);
+  // A reply for the member the row showed before would otherwise swap this member's buttons and mark them followed.
   _follow.Cancel();
   _unfollow.Cancel();
   Child<Text>("NickName_Text")->SetPlainText(user.mb_nick);
@@ -212,7 +215,5 @@ void UIFriendSearchCell::Followed(bool follow) {
 void UIFriendSearchCell::SetProfileTexture(const std::string& url, const TexturePtr& texture) {
   if (url == _userData.mb_profile_img_url) Child<RawImage>("Profile_Img")->SetTexture(texture);
 }
-
-void UIFriendInfoPopUp::Init() { Child<Button>("Close_Btn")->OnClick.Add(this, &UIFriendInfoPopUp::Close); }
 
 }  // namespace Trovi

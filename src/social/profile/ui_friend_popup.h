@@ -122,9 +122,6 @@ class UIFriendSearchCell final : public UIBase {
 };
 
 // A popup with nothing of its own but its close button, kept for the screens that name it.
-class UIFriendInfoPopUp final : public UIPopupBase {
- public:
-  void Init() override;
-};
+class UIFriendInfoPopUp final : public UIPopupBase {};
 
 }  // namespace Trovi

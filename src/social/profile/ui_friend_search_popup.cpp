@@ -60,7 +60,6 @@ void UIFriendSearchPopUp::Show() {
   _whileShown.End();
   _whileShown.Add(searches->CompleteCallBack, this, &UIFriendSearchPopUp::SearchComplete);
   _whileShown.Add(follows->CompleteCallBack, this, &UIFriendSearchPopUp::CompleteDownLoad);
-  Reload();
 }
 
 const std::vector<API::UserSmallData>& UIFriendSearchPopUp::ShownList() const {
@@ -103,7 +102,7 @@ void UIFriendSearchPopUp::SearchComplete(SearchManager::SEARCH_TYPE searchType,
   const auto* found = dynamic_cast<const FriendSearchObject::FriendSearchParam*>(&param);
   const bool none = !found || !found->Users || found->Users->empty();
   if (!none) _serachUserList.insert(_serachUserList.end(), found->Users->begin(), found->Users->end());
-  Child("Empty_Text")->SetActive(none);
+  if (none) Child("Empty_Text")->SetActive(true);
   InitFollowList();
   LoadPictures();
   _scroller->ReloadKeepingPosition();

@@ -4,6 +4,8 @@
 #include "engine/base/format.h"
 #include "engine/ui/toggle.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
+#include "social/profile/friend_search_object.h"
+#include "social/profile/ui_follow_n_following_cell.h"
 #include "social/profile/ui_friend_popup.h"
 #include "social/profile/ui_friend_search_popup.h"
 #include "support/app/app_test.h"
@@ -85,6 +87,8 @@ TEST_F(FriendPopups, TheSearchPopupSearchesEachTextOnce) {
   const size_t followings = popup->ShownList().size();
   EXPECT_EQ(followings, server.Member()["following"].Size());
   EXPECT_EQ(app->TextOf("Count_Text"), Format("{0} 명", followings));
+  EXPECT_EQ(app->Find("ScrollView")->Require<RecyclingList>()->VisibleCells<UIFollowNFollowingCell>().size(),
+            followings);
 
   app->Type("Search_Input", "러너");
   app->Tap("Search_Btn");
@@ -100,6 +104,13 @@ TEST_F(FriendPopups, TheSearchPopupSearchesEachTextOnce) {
   app->Tap("Search_Btn");
   app->WaitForIdle();
   EXPECT_TRUE(popup->ShownList().empty());
+  EXPECT_TRUE(app->Sees("Empty_Text"));
+  // Members that come for the same text afterwards leave the empty result as it is.
+  FriendSearchObject::FriendSearchParam later;
+  later.Text = "아무도없는이름";
+  later.Users = std::vector{API::UserSmallData{.mb_no = 9300, .mb_nick = "늦은러너"}};
+  SearchManager::Instance()->Complete(SearchManager::SEARCH_TYPE::FRIEND_TYPE, later);
+  EXPECT_EQ(popup->ShownList().size(), 1u);
   EXPECT_TRUE(app->Sees("Empty_Text"));
 
   app->Type("Search_Input", "");

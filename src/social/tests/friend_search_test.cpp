@@ -61,6 +61,14 @@ TEST_F(FriendSearch, NothingIsSentUntilAKeywordIsTypedAndAKoreanWordFindsMembers
   EXPECT_THAT(names, Each(HasSubstr("한강")));
   EXPECT_EQ(app->TextOf("label_findFriendCount"), std::to_string(names.size()) + "명");
   EXPECT_FALSE(app->Sees("label_emptyResult"));
+
+  // An empty keyword sends nothing and empties the list; the empty look and the count wait for a reply.
+  popup->SearchFor(" ");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI703"), 1);
+  EXPECT_TRUE(popup->Rows().empty());
+  EXPECT_FALSE(app->Sees("label_emptyResult"));
+  EXPECT_EQ(app->TextOf("label_findFriendCount"), std::to_string(names.size()) + "명");
 }
 
 // The follow-up page sends the keyword and the cursor as they came; a capital "True" ends the paging.

@@ -1,10 +1,16 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sound/sound_center.h"
 #include "engine/base/format.h"
+#include "engine/base/reflect.h"
 #include "engine/ui/rect_transform.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/tests/feed_fixture.h"
+#include "net/images/url_picture.h"
 #include "social/hashtag/ui_hash_tag_popup.h"
 
 namespace Trovi {
@@ -126,6 +132,43 @@ TEST_F(HashtagGrid, ARefusedPageAsksNoFurther) {
   app->Find("ScrollView")->Require<RecyclingList>()->JumpTo(4);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI765"), 2);
+}
+
+// The grid pauses the music while it shows, and plays it again once it closes.
+TEST_F(HashtagGrid, TheMusicPausesWhileTheGridShows) {
+  const auto sound = SoundCenter::GetInstance();
+  sound->BGPlaySound("sounds/bgm/rpg_19_loop");
+  app->WaitUntil([&] { return sound->IsPlayBGSnd(); }, 10);
+  const auto grid = Open(Page(0, 1, 1, 1, 1));
+  app->WaitUntil([&] { return !sound->IsPlayBGSnd(); }, 10);
+  HidePopup<UIHashTagPopUp>();
+  app->WaitUntil([&] { return sound->IsPlayBGSnd(); }, 10);
+}
+
+// A page is taken in at once; its rows follow at the end of that frame.
+TEST_F(HashtagGrid, TheRowsFollowAPageAtTheEndOfItsFrame) {
+  const auto grid = Open(Page(0, 0, 0, 2, 8));
+  const auto list = app->Find("ScrollView")->Require<RecyclingList>();
+  grid->Complete(FromJson<API::GetPopularVideoListResponse>(Json::Parse(Page(0, 8, 1, 2, 8))));
+  EXPECT_EQ(grid->Videos().size(), 8u);
+  EXPECT_TRUE(list->VisibleCells<UIThreeVideoListCell>().empty());
+  app->Step();
+  EXPECT_EQ(list->VisibleCells<UIThreeVideoListCell>().size(), 2u);
+}
+
+// A thumbnail is asked below the content address, where the sandbox serves it; one that cannot be had leaves an empty
+// white picture.
+TEST_F(HashtagGrid, ThumbnailsComeFromTheContentAddressAndAFailedOneIsEmptyAndWhite) {
+  std::string page = Page(0, 2, 1, 1, 2);
+  page.replace(page.find("clip02.jpg"), std::strlen("clip02.jpg"), "nothing.jpg");
+  Open(page);
+  const auto rows = app->Find("ScrollView")->Require<RecyclingList>()->VisibleCells<UIThreeVideoListCell>();
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& slots = rows[0]->Slots();
+  app->WaitUntil([&] { return slots[1].image->GetTexture() && slots[0].slot->Get("failed").AsBool(); }, 10);
+  EXPECT_EQ(slots[1].image->Url(), GlobalConfig::GetInstance()->ContentsURLPrefix + "/clips/clip02.jpg");
+  EXPECT_FALSE(slots[1].slot->Get("failed").AsBool());
+  EXPECT_FALSE(slots[0].image->GetTexture());
 }
 
 }  // namespace

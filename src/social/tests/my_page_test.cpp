@@ -269,6 +269,11 @@ TEST_F(MyPage, TheTopShowsTheBalancesAsTheyChange) {
     EXPECT_EQ(Text("label_qrbCoinValue"), c.tokenText) << c.token;
     EXPECT_EQ(Text("label_lpValue"), c.pointsText) << c.points;
   }
+  // With no token at all the top only logs: both labels keep what they showed.
+  player->PlayerData.myPage.symbol_list.clear();
+  player->SetHaveLeafletPoint(5);
+  EXPECT_EQ(Text("label_qrbCoinValue"), "0.00");
+  EXPECT_EQ(Text("label_lpValue"), "1,234,567 LP");
 }
 
 // The histories take their rows as they come: a point entry that lacks a field ends the rows there and says which,

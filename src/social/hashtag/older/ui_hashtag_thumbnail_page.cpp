@@ -9,12 +9,12 @@
 #include "engine/ui/text.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/spread_page_data.h"
-#include "feed/spread/spread_share.h"
 #include "net/data_module/data_module.h"
 #include "net/images/quarno_image_loader.h"
 #include "platform/device_profile.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/quarno_list_container.h"
+#include "startup/device/custom_android_native.h"
 
 namespace Trovi {
 namespace {
@@ -195,7 +195,7 @@ void UIHashtagThumbnailPage::Share() {
   }
   const std::string name = hashTagInfo.detailInfo ? hashTagInfo.detailInfo->s_name : "";
   const std::string store = Format("market://details?id={0}", Use<DeviceProfile>().packageName);
-  ShareText(Format("{0} 챌린지 이벤트", name), Format("\n{0}\n{1}\n{2}", name, kShareInvite, store));
+  AndroidManager::LetsShare(Format("{0} 챌린지 이벤트", name), Format("\n{0}\n{1}\n{2}", name, kShareInvite, store));
   Form form;
   form.Set("idx", std::to_string(hashTagInfo.a_videoList->front()->i_idx));
   DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_SHARE, std::move(form), nullptr, {.showLabel = true});

@@ -6,6 +6,7 @@ Page {
     script: "UIHashTagPopUp"
     title: ""
     visibleCommonBG: true
+    bgmSoundType: "PAUSE_TYPE"
 
     RecycleList {
         objectName: "ScrollView"

@@ -8,11 +8,15 @@ Item {
     height: 288
 
     component Slot: GridTile {
+        // The code sets it when the thumbnail could not be had: the slot is then an empty white picture.
+        property bool failed: false
+
         radius: 16
         color: Theme.fill
         clip: true
 
         Icon { anchors.centerIn: parent; name: "movie"; size: 48; color: Theme.faintInk }
+        Rectangle { anchors.fill: parent; radius: 16; color: "white"; visible: parent.failed }
         Picture {
             objectName: "Thumb_Img"
             script: "UrlPicture"
