@@ -80,5 +80,24 @@ TEST_F(CoinEffectTest, APooledCoinIsUsedAgainAndADeactivatedOneIsFree) {
   EXPECT_EQ(DispCoinEffect::MakeCoinEffectInstance(), first);
 }
 
+// A coin gone with its scene was free when it went: taken first, it is replaced by a new one in its place, and a free
+// coin behind it waits for its turn.
+TEST_F(CoinEffectTest, AGoneCoinTakenFirstIsReplacedByANewOne) {
+  Burst(2, {100, 100, 0}, {300, 600, 0});
+  const auto coins = canvas->GetComponentsInChildren<DispCoinEffect>();
+  ASSERT_EQ(coins.size(), 2u);
+  const Ref<DispCoinEffect> gone = coins[0], waiting = coins[1];
+  gone->Object()->SetActive(false);
+  waiting->Object()->SetActive(false);
+  gone->Object()->Destroy();
+  app->Step();
+
+  const Ref<DispCoinEffect> made = DispCoinEffect::MakeCoinEffectInstance();
+  ASSERT_TRUE(made);
+  EXPECT_NE(made, waiting);
+  made->FlyCoinAsReward({100, 100, 0}, {300, 600, 0}, 0.5f, 0, nullptr, nullptr, nullptr);
+  EXPECT_EQ(DispCoinEffect::MakeCoinEffectInstance(), waiting);
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -7,7 +7,6 @@ void FlyLeafletBillboard::Awake() { _camera = SceneObject::FindAnywhere("ARCamer
 void FlyLeafletBillboard::Update() {
   if (!_camera) return;
   Vector3 away = Object()->Position() - _camera->Position();
-  away.y = 0;
   // A figure's face is its template's +z, which is -z here: pointing +z away turns the face to the camera.
   if (away.Length() > 1e-4f) Object()->SetRotation(Quaternion::LookRotation(away.Normalized()));
 }

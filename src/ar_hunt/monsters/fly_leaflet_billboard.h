@@ -9,7 +9,7 @@ class Camera;
 
 namespace Trovi {
 
-// Keeps its object turned, about the vertical, so that its face looks at the AR camera.
+// Keeps its object turned so that its face looks at the AR camera, tilting towards one above or below it.
 class FlyLeafletBillboard final : public Component {
  private:
   void Awake() override;

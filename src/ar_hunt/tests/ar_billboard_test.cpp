@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ar_hunt/billboard/ar_disp_user_info_ugui.h"
+#include "ar_hunt/monsters/fly_leaflet_billboard.h"
 #include "engine/world/collider.h"
 #include "engine/world/renderer.h"
 #include "support/app/app_test.h"
@@ -54,6 +55,21 @@ TEST_F(ArBillboard, OnlyAnEventLeafletGoesWithoutThePlayMarkAndTheMask) {
   billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
   EXPECT_FALSE(mark->ActiveSelf());
   EXPECT_FALSE(picture->Get("round").AsBool());
+}
+
+// The face is the figure's -z here; it follows the camera up and down as well as around, world up kept as up.
+TEST_F(ArBillboard, AMonsterFacesTheCameraAboveAndBelowIt) {
+  const Ref<SceneObject> camera = SceneObject::Create("ARCamera");
+  const Ref<SceneObject> monster = SceneObject::Create("Monster");
+  monster->SetPosition({0, 0, 10});
+  monster->AddComponent<FlyLeafletBillboard>();
+  for (const Vector3 at : {Vector3{0, 8, 0}, Vector3{0, -6, 4}, Vector3{3, 0, 0}}) {
+    camera->SetPosition(at);
+    app->Step();
+    const Vector3 face = monster->Rotation() * (Vector3::Forward() * -1.f);
+    EXPECT_LT(Angle(face, (at - monster->Position()).Normalized()), 0.5f) << at.y;
+    EXPECT_NEAR((monster->Rotation() * Vector3::Right()).y, 0, 1e-4) << at.y;
+  }
 }
 
 }  // namespace

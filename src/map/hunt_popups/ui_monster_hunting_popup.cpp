@@ -50,6 +50,7 @@ void UIMonsterHuntingPopUp::Show(const UIMonsterHuntingPopUpParam& parameter) {
   UIPopupBase::Show();
   const std::optional<BattleTerms> terms = BattleTermsOf(parameter.SerialNo);
   const MonsterDataTable* kind = MonsterKindOf(parameter.SerialNo);
+  // A monster that the tables lack would leave the popup empty and the hunt without its terms.
   if (!terms || !kind) {
     Log::Error(Format("The tables have no monster {0}", parameter.SerialNo));
     Close();

@@ -26,11 +26,10 @@ Panel {
                 Layout.fillWidth: true
                 implicitHeight: 88
 
-                ColumnLayout {
+                Heading {
+                    objectName: "NickName_Text"
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                    spacing: 0
-                    Caption { text: "오늘도 함께 걸어요" }
-                    Heading { objectName: "NickName_Text"; Layout.fillWidth: true; lines: 1 }
+                    lines: 1
                 }
                 RedDot { objectName: "Main_RedDot"; anchors { right: parent.right; top: parent.top; topMargin: 8 } }
             }

@@ -45,14 +45,18 @@ void DispCoinEffect::SetInit() {
 Ref<DispCoinEffect> DispCoinEffect::MakeCoinEffectInstance() {
   if (std::isinf(FlyDownBounceDist())) SetInit();
   std::vector<Ref<DispCoinEffect>>& pool = Pool();
-  std::erase_if(pool, [](const Ref<DispCoinEffect>& coin) { return !coin; });
-  for (const Ref<DispCoinEffect>& coin : pool) {
-    if (coin->b_useComplete) return coin;
-  }
+  // A coin gone with its scene was deactivated first, and so free: it is taken like one, and replaced in its place.
+  const auto taken =
+      std::ranges::find_if(pool, [](const Ref<DispCoinEffect>& coin) { return !coin || coin->b_useComplete; });
+  if (taken != pool.end() && *taken) return *taken;
   const Ref<SceneObject> made = SceneObject::Instantiate(Format(COIN_PATH, COIN_NAME));
   if (!made) return nullptr;
   const auto coin = made->Require<DispCoinEffect>();
-  pool.push_back(coin);
+  if (taken != pool.end()) {
+    *taken = coin;
+  } else {
+    pool.push_back(coin);
+  }
   return coin;
 }
 

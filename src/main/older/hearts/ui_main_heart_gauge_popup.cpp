@@ -3,7 +3,6 @@
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "main/older/hearts/ui_heart_system.h"
 #include "main/older/hearts/ui_main_heart_obj.h"
 
@@ -38,25 +37,18 @@ void UIMainHeartGaugePopUp::HeartAdded() {
     _heartObjs[static_cast<size_t>(count - 1)]->UpdateHeartPercentNPulse(1);
 }
 
-// The charge moves every second, so the gauge is read every frame; the texts change only with the count or the minute.
+// The charge moves every second, so the gauge is read every frame; the charge effects change only with the count.
 void UIMainHeartGaugePopUp::Update() {
   std::vector<Ref<Image>> images;
   for (const auto& heart : _heartObjs) images.push_back(heart->ActiveHeart());
   _hearts->DispHeartUI(images);
   const int32_t count = _hearts->_i_haveHeartCnt();
-  const bool charging = _hearts->IsLoadCompleted() && count < UIHeartSystem::i_maxHeartCnt;
-  const auto left = static_cast<int>(_hearts->NeedChargeHeartTime() * (1 - _hearts->GetChargeHeartPercent()));
-  Child<Text>("Charge_Txt")
-      ->SetPlainText(!_hearts->IsLoadCompleted() ? "하트를 불러오는 중이에요"
-                     : charging                  ? Format("다음 하트까지 {0:00}:{1:00}", left / 60, left % 60)
-                                                 : "하트가 가득 찼어요");
   Child<Button>("Pay_Btn")->SetInteractable(count > 0);
   if (count != _shownCount) Refresh();
 }
 
 void UIMainHeartGaugePopUp::Refresh() {
   _shownCount = _hearts->_i_haveHeartCnt();
-  Child<Text>("Count_Txt")->SetPlainText(Format("{0}개", _shownCount));
   for (size_t i = 0; i < _heartObjs.size(); ++i) {
     const bool charging = std::cmp_equal(i, _shownCount) && _shownCount < UIHeartSystem::i_maxHeartCnt;
     if (charging)
@@ -64,7 +56,6 @@ void UIMainHeartGaugePopUp::Refresh() {
     else
       _heartObjs[i]->Reset();
   }
-  Child("Unlimited_Txt")->SetActive(_hearts->_b_unlimitedBatteryEvent());
 }
 
 }  // namespace Trovi

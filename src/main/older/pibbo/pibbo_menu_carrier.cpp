@@ -28,6 +28,7 @@ void PibboMenuCarrier::PlayFindingToken() {
       return UIRandomTokenPopUp::Open(airdrop);
     }
   }
+  // Without an open airdrop the button would do nothing at all: the notice says why instead.
   ShowNotice("지금은 찾을 수 있는 토큰이 없어요.");
 }
 

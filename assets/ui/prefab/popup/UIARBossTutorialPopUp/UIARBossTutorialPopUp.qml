@@ -14,5 +14,4 @@ Dialog {
         implicitHeight: 592
         Picture { objectName: "Page_Img"; anchors.fill: parent; radius: 24 }
     }
-    Caption { Layout.fillWidth: true; centered: true; text: "그림을 누르면 다음 장으로 넘어가요" }
 }

@@ -71,7 +71,6 @@ Popup {
                 }
                 Pibbo { objectName: "Result_Win"; Layout.alignment: Qt.AlignHCenter; pose: "happy"; size: 260 }
                 ResultReward { Layout.fillWidth: true; tone: Theme.points }
-                Label { Layout.fillWidth: true; centered: true; soft: true; text: "보상이 지급되었어요." }
             }
             ColumnLayout {
                 objectName: "Defeat_Panel"
@@ -100,6 +99,7 @@ Popup {
                     Clip { name: "ResultFontPanelIdle"; duration: 1; loop: true }
                 }
                 Pibbo { objectName: "Result_Lose"; Layout.alignment: Qt.AlignHCenter; pose: "sad"; size: 260 }
+                // Without it, the prize of a lost hunt would read as won.
                 Label { Layout.fillWidth: true; centered: true; soft: true; text: "아쉽게 놓친 보상" }
                 ResultReward { Layout.fillWidth: true; tone: Theme.darkSoftInk }
             }

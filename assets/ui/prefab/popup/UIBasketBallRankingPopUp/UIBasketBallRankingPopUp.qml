@@ -18,26 +18,7 @@ Page {
         paddingStart: 0
         spacing: Theme.gap
 
-        Card {
-            color: Theme.darkCard
-            dark: true
-            RowLayout {
-                spacing: Theme.gap
-                Pibbo { pose: "happy"; size: 160 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Title { text: "움직이는 골대에 슛!"; color: Theme.white; Layout.fillWidth: true }
-                    Label {
-                        Layout.fillWidth: true
-                        color: Theme.darkSoftInk
-                        size: Theme.secondarySize
-                        text: "제한 시간 안에 목표 점수를 넘기면\n도감 조각을 받아요."
-                    }
-                    Label { objectName: "Tutorial_Text"; color: Theme.points; size: Theme.secondarySize; text: "첫 게임은 연습 게임이에요" }
-                }
-            }
-        }
+        Label { objectName: "Tutorial_Text"; Layout.fillWidth: true; color: Theme.points; size: Theme.secondarySize; text: "첫 게임은 연습 게임이에요" }
         Card {
             RowLayout {
                 spacing: Theme.gap

@@ -14,5 +14,4 @@ Dialog {
         implicitHeight: 540
         Picture { objectName: "Page_Img"; anchors.fill: parent }
     }
-    Caption { Layout.alignment: Qt.AlignHCenter; text: "화면을 누르면 다음으로 넘어가요"; soft: true }
 }

@@ -12,7 +12,6 @@ Page {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap }
         spacing: Theme.gap
 
-        Note { text: "다음 경매에 나올 섹터예요. 지금 주인과 보상을 확인해 보세요."; icon: "gavel" }
         RecycleList {
             objectName: "ScrollView"
             Layout.fillWidth: true

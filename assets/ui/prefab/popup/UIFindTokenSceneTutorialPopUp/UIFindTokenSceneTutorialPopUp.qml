@@ -13,5 +13,4 @@ Popup {
         width: 656
         height: 720
     }
-    Caption { anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 400 } text: "그림을 누르면 다음 장면으로 넘어가요"; color: Theme.white }
 }

@@ -34,8 +34,4 @@ Dialog {
         Heart { objectName: "Heart_2" }
         Heart { objectName: "Heart_3" }
     }
-    Figure { objectName: "Count_Txt"; Layout.alignment: Qt.AlignHCenter; color: Theme.danger }
-    SubLabel { objectName: "Charge_Txt"; Layout.alignment: Qt.AlignHCenter }
-    Note { objectName: "Unlimited_Txt"; visible: false; icon: "all_inclusive"; tone: Theme.good; text: "지금은 하트를 마음껏 쓸 수 있어요." }
-    Note { icon: "schedule"; text: "하트는 3개까지 모이고, 다 쓰면 시간이 지나 하나씩 다시 차요." }
 }

@@ -16,7 +16,6 @@ Sheet {
         GameEntry { objectName: "Boss_Btn"; text: "보스 출현"; art: "art/pins/boss"; tint: Theme.dangerTint }
         GameEntry { objectName: "RandomBox_Btn"; text: "랜덤 박스"; art: "art/home/random_box"; tint: Theme.brandTint }
     }
-    Caption { Layout.fillWidth: true; text: "게임마다 하루에 참여할 수 있는 횟수가 정해져 있어요." }
 
     component GameEntry: TapArea {
         id: entry

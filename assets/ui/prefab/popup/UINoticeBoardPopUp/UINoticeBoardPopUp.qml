@@ -36,13 +36,7 @@ Page {
                 spacing: Theme.gap
 
                 Pibbo { pose: "point"; size: 160 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    Heading { text: "오늘의 트로비 소식" }
-                    SubLabel { Layout.fillWidth: true; text: "걷고, 잡고, 모으는 동안 새 소식을 전해 드려요." }
-                }
+                Heading { Layout.fillWidth: true; text: "오늘의 트로비 소식" }
             }
             Item {
                 objectName: "UIMainRollingMsg"

@@ -14,5 +14,4 @@ Popup {
         height: 720
         source: "ui/atlas/UITutorialPopUp/ep1"
     }
-    Caption { anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 400 } text: "화면을 누르면 다음으로 넘어가요"; color: Theme.white }
 }
