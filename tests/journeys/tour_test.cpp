@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "api/game_actions.h"
@@ -102,6 +104,14 @@ TEST(Tour, KitPages) {
     EXPECT_FALSE(driver.VisibleTexts().empty()) << entry.name;
     driver.Shot(Replace(entry.name, "/", "-"));
   }
+}
+
+// Each entry's picture is saved under its name, so two entries of one name would keep only one of them.
+TEST(Tour, EveryGalleryEntryHasANameOfItsOwn) {
+  Driver driver;
+  Trovi::ConnectApp();
+  std::set<std::string_view> names;
+  for (const GalleryEntry& entry : GalleryEntries()) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
 }
 
 TEST(Tour, LongList) {

@@ -106,7 +106,8 @@ void UICommentPopUp::InputChange(const std::string& text) {
 void UICommentPopUp::InputEndEdit(const std::string& /*text*/) { CommentSend(); }
 
 // The comment shows at once, as the last row. The form escapes its content once on the way, so "&", "+" and "%" reach
-// the server as typed; a refusal takes the row and its count back.
+// the server as typed. A refusal takes the row and its count back: left, a comment the server never took would show
+// as posted, and the feed's count would stand one too high, until the popup opened again.
 void UICommentPopUp::CommentSend() {
   if (Trim(_inputText).empty()) return;
   const std::string content = std::exchange(_inputText, {});

@@ -59,7 +59,7 @@ void FullVideoBottomBanner::Awake() {
 
 // The address comes from the server, so only a web page is opened.
 void FullVideoBottomBanner::OpenLink() {
-  if (!s_linkURL || !platform::OpenWebPage(*s_linkURL)) Log::Info("The event's page is not a web address");
+  if (s_linkURL) platform::OpenWebPage(*s_linkURL);
 }
 
 void FullVideoBottomBanner::DataProvider(const LeafletData* bannerData) {

@@ -151,9 +151,9 @@ void FullVideoPanel::LoadLeafletData(Action continuation) {
 }
 
 // The data module has shown a failure in its message box already.
-void FullVideoPanel::Loaded(bool success, const Json& answer, const std::string& text, const Action& continuation) {
+void FullVideoPanel::Loaded(bool success, const Json& answer, const std::string& /*text*/, const Action& continuation) {
   _pageRequested = false;
-  if (!success) return Log::Info("The leaflet videos did not come: " + text);
+  if (!success) return;
   try {
     ReadPage(answer);
   } catch (const std::exception& error) {

@@ -28,10 +28,14 @@ Ref<UISpreadPage> OpenSpreadPage() {
   return page;
 }
 
-void RegisterSpread() {
+void RegisterSpreadComponents() {
   RegisterComponents<UIVideoPlayer, UISpreadVideoList, UISpreadVideoListItem, UISpreadVideoListItemRightMenus,
                      UISpreadPage, UISpreadPageTopmenu, UISpreadTabRepress, UISpreadPageRecommendHeart,
                      BottomCameraBtn>();
+}
+
+void RegisterSpread() {
+  RegisterSpreadComponents();
   using Stage = GalleryEntry::Stage;
   const Action open = [] { OpenSpreadPage(); };
   AddToGallery({"feed/spread", open, Stage::SignedIn, 4});

@@ -82,7 +82,6 @@ void UISpreadPage::Awake() {
   list_follow = Child<UISpreadVideoList>("list_follow");
   recommendHeart = Child<UISpreadPageRecommendHeart>("recommendHeart");
   topmenu = Child<UISpreadPageTopmenu>("Topmenu");
-  cameraButton = Child<BottomCameraBtn>("btn_gotoRecordScene");
 }
 
 void UISpreadPage::Init() {
@@ -156,7 +155,6 @@ void UISpreadPage::Enter() {
   if (const auto sound = SoundCenter::GetInstance()) sound->BGPauseSound(true);
   SetVisibleMap(false);
   PopupListManager::GetInstance()->PushList({this, &UISpreadPage::ClosePopupPanelFromPopupListManager});
-  cameraButton->ShowCameraBtn("");
 }
 
 void UISpreadPage::Exit() {

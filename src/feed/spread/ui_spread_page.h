@@ -9,8 +9,6 @@
 
 namespace Trovi {
 
-class BottomCameraBtn;
-
 class UISpreadPageRecommendHeart;
 
 // The video page: two full-screen feeds, FOLLOWING and RECOMMEND, switched by the tabs at its top, with the double-tap
@@ -73,7 +71,6 @@ class UISpreadPage final : public MainScenePageBase {
   Ref<UISpreadVideoList> list_follow;
   Ref<UISpreadPageRecommendHeart> recommendHeart;
   Ref<UISpreadPageTopmenu> topmenu;
-  Ref<BottomCameraBtn> cameraButton;
   Subscription _makers;
   bool b_recordingFromHere = false;
   bool b_initialised = false;

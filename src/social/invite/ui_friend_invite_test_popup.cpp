@@ -25,8 +25,8 @@ void UIFriendInviteTestPopUp::Init() {
   Child<Button>("Close_Btn")->OnClick.Add(this, [this] {
     if (const auto manager = UIPopupManager::Instance()) manager->Hide(this, false);
   });
-  StateArray[static_cast<size_t>(STATE::PERMMISION_STATE)] = std::make_unique<PermissionState>(*this, block);
-  StateArray[static_cast<size_t>(STATE::NORMAL_STATE)] = std::make_unique<NormalState>(*this, scroller, block);
+  _states.Set(STATE::PERMMISION_STATE, std::make_unique<PermissionState>(*this, block));
+  _states.Set(STATE::NORMAL_STATE, std::make_unique<NormalState>(*this, scroller, block));
 }
 
 void UIFriendInviteTestPopUp::Show() {
@@ -37,25 +37,16 @@ void UIFriendInviteTestPopUp::Show() {
 // A contacts answer after the popup closed must not reach it.
 void UIFriendInviteTestPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  if (_curState) _curState->Exit();
-  _curState = nullptr;
-  _curStateId = STATE::MAX_STATE;
+  _states.Stop();
 }
 
 void UIFriendInviteTestPopUp::OnEnable() {
   UIPopupBase::OnEnable();
-  if (_curState) _curState->Enable();
-}
-
-void UIFriendInviteTestPopUp::ChangeState(STATE state) {
-  if (_curState) _curState->Exit();
-  _curState = StateArray.at(static_cast<size_t>(state)).get();
-  _curStateId = state;
-  _curState->Enter();
+  _states.Enable();
 }
 
 const std::vector<PluginManager::UserPhoneNumberInfo>& UIFriendInviteTestPopUp::Contacts() const {
-  return static_cast<const NormalState&>(*StateArray[static_cast<size_t>(STATE::NORMAL_STATE)]).Contacts();
+  return static_cast<const NormalState&>(_states.Get(STATE::NORMAL_STATE)).Contacts();
 }
 
 void UIFriendInviteTestPopUp::PermissionState::Granted(bool /*asked*/) { _parent->ChangeState(STATE::NORMAL_STATE); }

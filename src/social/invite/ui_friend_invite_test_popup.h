@@ -8,6 +8,7 @@
 
 #include "core/popup/ui_popup_base.h"
 #include "engine/ui/recycling_list.h"
+#include "social/invite/contact_popup_states.h"
 #include "social/invite/contacts_permission.h"
 #include "startup/device/plugin_manager.h"
 
@@ -25,20 +26,7 @@ class UIFriendInviteTestPopUp final : public UIPopupBase {
  public:
   enum class STATE { PERMMISION_STATE, NORMAL_STATE, MAX_STATE };
 
-  class StateBase {
-   public:
-    StateBase(UIFriendInviteTestPopUp& parent, Ref<SceneObject> blockObject)
-        : _parent(&parent), _blockObject(std::move(blockObject)) {}
-    virtual ~StateBase() = default;
-    virtual void Enable() {}
-    virtual void Disable() {}
-    virtual void Enter() {}
-    virtual void Exit() {}
-
-   protected:
-    Ref<UIFriendInviteTestPopUp> _parent;
-    Ref<SceneObject> _blockObject;
-  };
+  using StateBase = ContactPopupState<UIFriendInviteTestPopUp>;
 
   class PermissionState;
   class NormalState;
@@ -47,17 +35,15 @@ class UIFriendInviteTestPopUp final : public UIPopupBase {
   void Show();
   void HIde(bool fromEscapeKey) override;
 
-  void ChangeState(STATE state);
-  STATE CurrentState() const { return _curStateId; }
+  void ChangeState(STATE state) { _states.ChangeState(state); }
+  STATE CurrentState() const { return _states.CurrentState(); }
   const std::vector<PluginManager::UserPhoneNumberInfo>& Contacts() const;
 
  protected:
   void OnEnable() override;
 
  private:
-  std::array<std::unique_ptr<StateBase>, static_cast<size_t>(STATE::MAX_STATE)> StateArray;
-  StateBase* _curState = nullptr;
-  STATE _curStateId = STATE::MAX_STATE;
+  ContactPopupStates<StateBase, STATE> _states;
 };
 
 // Always the contacts permission, and always on to the list once it is granted.

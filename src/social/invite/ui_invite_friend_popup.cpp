@@ -46,8 +46,8 @@ void UIInviteFriendPopUp::Init() {
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIInviteFriendPopUp::CloseClick);
   const Ref<SceneObject> block = Child("Block_Object");
   const Ref<SceneObject> error = Child("PermissionError_Text");
-  StateArray[static_cast<size_t>(STATE::PERMMISION_STATE)] = std::make_unique<PermissionState>(*this, block, error);
-  StateArray[static_cast<size_t>(STATE::NORMAL_STATE)] = std::make_unique<NormalState>(*this, _scroller, block, error);
+  _states.Set(STATE::PERMMISION_STATE, std::make_unique<PermissionState>(*this, block, error));
+  _states.Set(STATE::NORMAL_STATE, std::make_unique<NormalState>(*this, _scroller, block, error));
 }
 
 // The list request goes out before the permission is known; its reply is taken in whichever state is current.
@@ -61,14 +61,12 @@ void UIInviteFriendPopUp::Show() {
 void UIInviteFriendPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   if (const auto plugin = PluginManager::Instance()) plugin->PhoneNumberInfoResponseMsg = nullptr;
-  if (_curState) _curState->Exit();
-  _curState = nullptr;
-  _curStateId = STATE::MAX_STATE;
+  _states.Stop();
 }
 
 void UIInviteFriendPopUp::OnEnable() {
   UIPopupBase::OnEnable();
-  if (_curState) _curState->Enable();
+  _states.Enable();
 }
 
 void UIInviteFriendPopUp::RequestGetInvitationList() {
@@ -99,13 +97,6 @@ void UIInviteFriendPopUp::SetInvitationList(const API::GetInvitationListResponse
 const UIInviteFriendPopUp::InvitationList* UIInviteFriendPopUp::InvitationOf(const std::string& phone) const {
   const auto found = _invitationListDic->find(StringUtil::GetExtractDigit(phone));
   return found == _invitationListDic->end() ? nullptr : &found->second;
-}
-
-void UIInviteFriendPopUp::ChangeState(STATE state) {
-  if (_curState) _curState->Exit();
-  _curState = StateArray.at(static_cast<size_t>(state)).get();
-  _curStateId = state;
-  _curState->Enter();
 }
 
 void UIInviteFriendPopUp::CloseClick() {

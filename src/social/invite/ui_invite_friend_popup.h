@@ -12,6 +12,7 @@
 #include "engine/ui/recycling_list.h"
 #include "platform/permissions.h"
 #include "records/invitation.h"
+#include "social/invite/contact_popup_states.h"
 #include "social/invite/contacts_permission.h"
 #include "startup/device/plugin_manager.h"
 
@@ -37,21 +38,13 @@ class UIInviteFriendPopUp final : public UIPopupBase {
 
   enum class STATE { PERMMISION_STATE, NORMAL_STATE, MAX_STATE };
 
-  class StateBase {
+  // The contact popups' state with the line that says the permission is missing.
+  class StateBase : public ContactPopupState<UIInviteFriendPopUp> {
    public:
     StateBase(UIInviteFriendPopUp& parent, Ref<SceneObject> blockObject, Ref<SceneObject> permissionErrorText)
-        : _parent(&parent),
-          _blockObject(std::move(blockObject)),
-          _permissionErrorText(std::move(permissionErrorText)) {}
-    virtual ~StateBase() = default;
-    virtual void Enable() {}
-    virtual void Disable() {}
-    virtual void Enter() {}
-    virtual void Exit() {}
+        : ContactPopupState(parent, std::move(blockObject)), _permissionErrorText(std::move(permissionErrorText)) {}
 
    protected:
-    Ref<UIInviteFriendPopUp> _parent;
-    Ref<SceneObject> _blockObject;
     Ref<SceneObject> _permissionErrorText;
   };
 
@@ -65,21 +58,19 @@ class UIInviteFriendPopUp final : public UIPopupBase {
   void RequestGetInvitationList();
   void CompleteSetInvitationReward(const API::GetInvitationListResponse& reply);
   void SetInvitationList(const API::GetInvitationListResponse& reply);
-  void ChangeState(STATE state);
+  void ChangeState(STATE state) { _states.ChangeState(state); }
   void CloseClick();
 
   const InvitationMap& Invitations() const { return *_invitationListDic; }
   // The invitation of a contact's number, matched by digits; null when there is none.
   const InvitationList* InvitationOf(const std::string& phone) const;
-  STATE CurrentState() const { return _curStateId; }
+  STATE CurrentState() const { return _states.CurrentState(); }
 
  protected:
   void OnEnable() override;
 
  private:
-  std::array<std::unique_ptr<StateBase>, static_cast<size_t>(STATE::MAX_STATE)> StateArray;
-  StateBase* _curState = nullptr;
-  STATE _curStateId = STATE::MAX_STATE;
+  ContactPopupStates<StateBase, STATE> _states;
   std::shared_ptr<InvitationMap> _invitationListDic = std::make_shared<InvitationMap>();
   Ref<RecyclingList> _scroller;
   Ref<Text> _invitationCount;

@@ -34,9 +34,9 @@ void RegisterOlderPages() {
                      UIFriendSearchPopup, UIFriendSearchPopupListItem, UIMoreMenuPanel>();
   using Stage = GalleryEntry::Stage;
   AddToGallery({"social/my_page", [] { OpenMyPage(); }, Stage::SignedIn, 3});
-  AddToGallery({"social/friend_search", [] { OpenFriendSearch("이"); }, Stage::SignedIn, 3});
+  AddToGallery({"social/my_page_friend_search", [] { OpenFriendSearch("이"); }, Stage::SignedIn, 3});
   AddToGallery({"social/more_menu", [] { UIMoreMenuPanel::GetInstance()->LaunchPanel(true); }, Stage::SignedIn, 1});
-  AddToGallery({"social/friend_search_empty", [] { OpenFriendSearch(""); }, Stage::SignedIn, 2});
+  AddToGallery({"social/my_page_friend_search_empty", [] { OpenFriendSearch(""); }, Stage::SignedIn, 2});
   AddToGallery({"social/video_list", Action::Unowned(&OpenVideoList), Stage::SignedIn, 8});
 }
 

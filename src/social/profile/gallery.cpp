@@ -48,7 +48,7 @@ void AddProfileGallery() {
                 [] { UIFollowNFollowingPopUp::Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf, 1); },
                 Stage::SignedIn, 2});
   AddToGallery({"social/friends", [] { ShowPopup<UIFriendPopUp>(); }, Stage::SignedIn, 2});
-  AddToGallery({"social/friend_search", [] { ShowPopup<UIFriendSearchPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"social/followings_search", [] { ShowPopup<UIFriendSearchPopUp>(); }, Stage::SignedIn, 2});
   AddToGallery({"social/friend_info", [] { ShowPopup<UIFriendInfoPopUp>(); }, Stage::SignedIn, 1});
 }
 

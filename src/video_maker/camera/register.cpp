@@ -15,8 +15,9 @@
 namespace Trovi {
 
 void RegisterVideoMakerCamera() {
-  // The duet plays its partner on the feed's video widget. Registering the feed's components again changes nothing.
-  RegisterSpread();
+  // The duet plays its partner on the feed's video widget. Registering the feed's components again changes nothing;
+  // its gallery entries are the feed's own.
+  RegisterSpreadComponents();
   RegisterComponents<CameraAsBackgroundExpand, UIMakeVideo_deviceCamera, UIMakeVideo_cameraPostProcess,
                      UIMakeVideo_challengeEffect, UIMakeVideo_duet, UIMakeVideo_tutorial, MakeVideo_tutorialListItem,
                      SaveLoadWav, RecMicAudio, RecSystemAudio, QuarnoAudioRenderer>();

@@ -85,7 +85,7 @@ void UIFriendInfoPopup::Init() {
 // A member number that is not a number opens no list.
 void UIFriendInfoPopup::OpenFollowList(int dataType) {
   const std::optional<uint64_t> idx = ParseInt<uint64_t>(s_mbNo);
-  if (!idx) return Log::Info("::Exception UIFriendInfoPopup>OpenFollowList " + s_mbNo);
+  if (!idx) return;
   UIFollowNFollowingPopUp::Open(*idx, UIProfilePopUp::UserType::Other, dataType);
 }
 
@@ -166,11 +166,11 @@ void UIFriendProfile::LoadUserProfile() {
 }
 
 void UIFriendProfile::OnLoadUserProfile(bool success, const Json& reply, const std::string& text) {
-  if (!success) return Log::Info("::Exception UIFriendInfoPopup>LoadUserProfile " + text);
+  if (!success) return Log::Info("::Exception UIMyInfoPopup>LoadUserProfile " + text);
   try {
     ShowProfile(reply);
   } catch (const std::exception& error) {
-    Log::Info(std::string("::Exception UIFriendProfile>LoadUserProfile :") + error.what());
+    Log::Info(std::string("::Exception UIMyProfile>LoadUserProfile :") + error.what());
     ShowMessageBox(kUnreadableProfile);
     return;
   }
