@@ -88,6 +88,8 @@ ARViewGameManager::~ARViewGameManager() = default;
 
 void ARViewGameManager::Awake() {
   MonoSingleton<ARViewGameManager>::Awake();
+  // A hand-off or table row that the hunt cannot be played from would throw in the first frames and strand the
+  // player in a hunt with no monster: the player is told, and taken back to the map.
   try {
     _ready = InitGame();
   } catch (const std::exception& error) {

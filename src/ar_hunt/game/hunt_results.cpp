@@ -26,6 +26,7 @@ int TotalDamage(const BattleRecord& record) {
 
 }  // namespace
 
+// A scene with no result popups would leave the player on a finished hunt with no way out: back to the map.
 void ShowHuntResult(const HuntResultParam& param) {
   if (HuntResultPopups* popups = TryUse<HuntResultPopups>()) return popups->ShowHuntResult(param);
   Log::Info("The hunt's result popup is not there: back to the map");

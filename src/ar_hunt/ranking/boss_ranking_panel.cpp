@@ -119,10 +119,8 @@ void BossRankingPanel::Refill() {
   const auto* event = EventAt(_curEventDatIdx);
   _eventEmptyObj->SetActive(false);
   if (!BossEventRuns()) {
-    // No rows and no own row; the panel says why rather than stand empty.
+    // With no event running there are no rows and no own row.
     _myRankingCell->Object()->SetActive(false);
-    _eventEmptyObj->SetActive(true);
-    _eventEmptyText->SetText(NO_EVENT_TEXT);
     return _rows.SetRows({});
   }
   if (!held || !event) return _rows.SetRows({});

@@ -26,7 +26,6 @@ class BossRankingPanel final : public RankingPopUpPanelBase {
   static constexpr char NO_EVENT_OPTION[] = "선택 항목 없음";
   static constexpr char NOT_STARTED_TEXT[] = "이벤트를 준비중입니다.";
   static constexpr char NO_RANKING_TEXT[] = "랭킹 내역이 없습니다.";
-  static constexpr char NO_EVENT_TEXT[] = "진행 중인 보스전이 없어요.";
 
   using RankingPopUpPanelBase::RankingPopUpPanelBase;
   ~BossRankingPanel() override;

@@ -47,8 +47,8 @@ bool BackOnTheMainScene() { return Scenes::CurrentName() == "MainScene"; }
 // 82–96 %, (0.064, 0.288]. Good is tested first. Three perfects in a row deal 100 × trunc(300 / 100).
 TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   StartStoreMonster();
-  // The top bar's pill has no bounty for a store's monster, and names its coupon instead.
-  EXPECT_EQ(app->TextOf("ChipBG_Img"), "보상 : 아메리카노 1잔");
+  // A store's monster has no bounty: the top bar's pill shows no text of it, nor one of its own.
+  EXPECT_EQ(app->TextOf("ChipBG_Img"), "");
   FindAndTapMonster();
   game->MonsterObject->InitHp(1000);
   // The taps below come at once; the server holds a win against the time its battle takes.

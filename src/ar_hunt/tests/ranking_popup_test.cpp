@@ -175,9 +175,9 @@ TEST_F(RankingPopup, WithoutABossEventTheDropDownOffersNothingAndIsGrey) {
   EXPECT_EQ(dropDown->Options(), std::vector<std::string>{BossRankingPanel::NO_EVENT_OPTION});
   EXPECT_FALSE(dropDown->Interactable());
   EXPECT_TRUE(Boss().ShownRows().empty());
-  // The panel says why, and no caption of an own row stands above it.
-  EXPECT_TRUE(app->SeesText(BossRankingPanel::NO_EVENT_TEXT));
+  // No own row, and no note of the panel's own beside the drop-down's option.
   EXPECT_FALSE(app->SeesText("나의 랭킹"));
+  EXPECT_FALSE(popup->Child("EmptyIcon_Img")->ActiveInHierarchy());
 }
 
 // Only where it is offered; then the list is asked for once and kept, under the server's notice.

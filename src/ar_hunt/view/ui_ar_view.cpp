@@ -65,14 +65,6 @@ uint64_t UIARView::ChipTier(uint64_t lp) {
   return CHIP_COUNT.back();
 }
 
-std::string UIARView::FixedRewardText(uint64_t lp) {
-  const HuntHandOff& hunt = Hunt();
-  const std::string& coupon = hunt.FixedMonsterCouponData.cp_title;
-  if (hunt.CurFixedMonsterHuntingType == HuntHandOff::FixedMonsterHuntingType::Coupon && !coupon.empty())
-    return "보상 : " + coupon;
-  return Format("보상 : {0} TP", std::to_string(lp));
-}
-
 std::string UIARView::SecondsText(float seconds) {
   const long whole = std::lround(seconds);
   return whole == 0 ? std::string() : std::to_string(whole);
@@ -254,17 +246,12 @@ void UIARView::SetCountdownObj(bool visible) { Show(_countdownImg, visible); }
 
 void UIARView::SetChipObj(bool visible) { Show(_chipBGObject, visible); }
 
-// A store's monster has no bounty: its pill tells what the catch gives instead, as the notice before the battle will,
-// so that it never shows a chip alone.
+// A store's monster has no bounty: its text is hidden.
 void UIARView::ChipCount(uint64_t lp) {
   if (!_lpCount) return;
   const bool bounty = !Hunt().Has(MONSTER_TYPE::Fix);
   _lpCount->Object()->SetActive(bounty);
   if (bounty) _lpCount->SetPlainText(Format("현상금 : {0} TP", std::to_string(lp)));
-  if (const auto reward = Under<Text>(_chipBGObject, "Reward_Text")) {
-    reward->Object()->SetActive(!bounty);
-    reward->SetPlainText(FixedRewardText(lp));
-  }
   if (const auto chip = Under<Image>(_chipBGObject, "ChipIcon_Img")) {
     chip->SetSprite(SpriteLoaderManager::GetSprite("ui/atlas/UIMonsterPin/UIMonsterPin", ".png",
                                                    "chip_" + std::to_string(ChipTier(lp))));

@@ -22,8 +22,6 @@ class UIARView final : public HuntScreen {
   static constexpr std::array<uint64_t, 5> CHIP_COUNT = {10000, 5000, 1000, 100, 10};
   // The bounty's chip: the first tier that it reaches, else the smallest.
   static uint64_t ChipTier(uint64_t lp);
-  // What a store's monster gives, for its pill in place of the bounty: the coupon's title, or the points.
-  static std::string FixedRewardText(uint64_t lp);
   // The seconds as "##" shows them: rounded half away from zero, and nothing for zero.
   static std::string SecondsText(float seconds);
 

@@ -32,13 +32,15 @@ Canvas {
             Layout.fillWidth: true
             Layout.rightMargin: arToggle.visible || exitButton.visible ? 0 : 176
             implicitHeight: 72
+        // Without its text (a store's monster has no bounty) the pill closes round its chip.
         Rectangle {
             objectName: "ChipBG_Img"
-            anchors.fill: parent
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: lpCount.visible ? parent.width : height
             radius: 36
             color: Theme.glass
             RowLayout {
-                anchors { fill: parent; leftMargin: 12; rightMargin: 24 }
+                anchors { fill: parent; leftMargin: 10; rightMargin: lpCount.visible ? 24 : 10 }
                 spacing: 12
                 Picture {
                     objectName: "ChipIcon_Img"
@@ -46,18 +48,9 @@ Canvas {
                     source: "art/coins/tp"
                 }
                 Label {
+                    id: lpCount
                     objectName: "LP_Count"
                     Layout.fillWidth: true
-                    lines: 1
-                    size: Theme.secondarySize
-                    bold: true
-                    color: Theme.points
-                }
-                // A store's monster: what its catch gives, in place of the bounty.
-                Label {
-                    objectName: "Reward_Text"
-                    Layout.fillWidth: true
-                    visible: false
                     lines: 1
                     size: Theme.secondarySize
                     bold: true

@@ -110,13 +110,6 @@ Canvas {
             color: Theme.white
             size: 96  // the mission figure, read at a glance over the camera
         }
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.darkSoftInk
-            size: Theme.bodySize
-            text: "제한 시간 안에 목표 점수를 넘겨 보세요!"
-        }
     }
     Label {
         objectName: "MissionStartPanel"
@@ -164,13 +157,6 @@ Canvas {
         objectName: "SummonPanel"
         anchors.bottom: parent.bottom
         visible: false
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.white
-            size: Theme.bodySize
-            text: "준비됐나요? 피보를 불러 주세요."
-        }
         PrimaryButton { objectName: "SummonButton"; Layout.fillWidth: true; text: "피보 소환하기" }
     }
 

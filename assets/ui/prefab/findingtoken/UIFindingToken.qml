@@ -89,13 +89,6 @@ Canvas {
         objectName: "StartBG"
         anchors.bottom: parent.bottom
         visible: false
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.white
-            size: Theme.bodySize
-            text: "준비됐나요? 시작하면 60초가 흘러요."
-        }
         PrimaryButton { objectName: "StartButton"; Layout.fillWidth: true; text: "토큰 찾기 시작" }
     }
     Rectangle {
