@@ -52,7 +52,7 @@ constexpr double kCityHallLat = 37.5666, kCityHallLng = 126.9784;
 constexpr int kFirstStoreSpot = 1;
 
 // Half of what the first frame after a preloaded flick cost, drawing included, when this figure was first read
-// (8.4 ms, in a run of the feed scenario alone).
+// (8.4 ms, in a run of the feed scenario).
 constexpr double kPreloadedFirstFrameCostLine = 4.2;
 
 // Shown beside a figure that has a target, to explain it.
