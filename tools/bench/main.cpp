@@ -41,6 +41,8 @@ constexpr double kTitleAfterFirstFrame = 5;
 constexpr double kHasAccountX = 0.5, kHasAccountY = 0.487;
 constexpr double kPopupSettles = 2;
 constexpr double kIdleWatched = 5;
+// The home page at rest is watched for this long once the start has settled.
+constexpr double kHomeWatched = 10;
 // The rounds of home, map and hunt take minutes.
 constexpr double kScenarioTimeOut = 900;
 // The map's pins: this many stores in rings round the player at Seoul City Hall, within the server's range, and the
@@ -48,6 +50,10 @@ constexpr double kScenarioTimeOut = 900;
 constexpr int kStoreSpots = 290;
 constexpr double kCityHallLat = 37.5666, kCityHallLng = 126.9784;
 constexpr int kFirstStoreSpot = 1;
+
+// Half of what the first frame after a preloaded flick cost, drawing included, when this figure was first read
+// (8.4 ms, in a run of the feed scenario).
+constexpr double kPreloadedFirstFrameCostLine = 4.2;
 
 // Shown beside a figure that has a target, to explain it.
 constexpr double kNoTarget = NAN;
@@ -91,17 +97,18 @@ class Bench {
     _server = &server;
     _memberFolder = memberFolder.Path();
     SeedTheMap(server);
-    std::vector<double> floorStart, floorMemory, appStart, home, appMemory, idle;
+    std::vector<double> floorStart, floorMemory, appStart, home, appMemory, homeIdle, idle;
     std::vector<double> popups, lists, map, stillMap, hunt, growth;
-    std::vector<double> preloaded, cold, swipeP95, swipeFrames, videoFrames, feedGrowth, feedFirstPass, feedSlope,
-        recognition, physicsSteps;
+    std::vector<double> preloaded, preloadedCost, cold, swipeP95, swipeFrames, videoFrames, feedGrowth, feedFirstPass,
+        feedSlope, recognition, physicsSteps;
     std::vector<double> recordDropped, recordDrift, makerRatio;
     for (int run = 0; run < _runs; ++run) {
       std::fprintf(stderr, "Run %d of %d\n", run + 1, _runs);
-      const auto [start, homeAt, memory] = StartAtHome(server.Url(), memberFolder.Path());
-      appStart.push_back(start);
-      home.push_back(homeAt - kLoadingBarSeconds);
-      appMemory.push_back(memory);
+      const HomeValues start = StartAtHome(server.Url(), memberFolder.Path());
+      appStart.push_back(start.firstFrame);
+      home.push_back(start.home - kLoadingBarSeconds);
+      appMemory.push_back(start.memory);
+      homeIdle.push_back(start.idle);
       const auto [floorAt, floorRss] = StartFloor();
       floorStart.push_back(floorAt);
       floorMemory.push_back(floorRss);
@@ -116,6 +123,7 @@ class Bench {
       growth.push_back(Growth());
       const FeedValues feed = FeedFigures();
       preloaded.push_back(feed.preloaded);
+      preloadedCost.push_back(feed.preloadedCost);
       cold.push_back(feed.cold);
       swipeP95.push_back(feed.swipeP95);
       swipeFrames.push_back(feed.swipeMaxFrames);
@@ -142,10 +150,12 @@ class Bench {
                     Median(lists),
                     Median(map),
                     Median(hunt),
+                    Median(homeIdle),
                     Median(idle),
                     Median(stillMap),
                     Median(growth),
                     Median(preloaded),
+                    Median(preloadedCost),
                     Median(cold),
                     Median(swipeP95),
                     Median(swipeFrames),
@@ -200,17 +210,25 @@ class Bench {
 
   std::string Log(const char* name) const { return (_logs / (std::string(name) + ".log")).string(); }
 
-  // Seconds to the first frame and to the home page, and megabytes resident on it.
-  std::tuple<double, double, double> StartAtHome(const std::string& server, const std::string& folder) {
+  struct HomeValues {
+    double firstFrame, home;  // seconds from the start
+    double memory;            // megabytes resident on the home page
+    double idle;              // percent of one core, every thread, on the home page at rest
+  };
+
+  HomeValues StartAtHome(const std::string& server, const std::string& folder) {
     const std::string log = Log("app");
     Child app({(_bin / "trovi").string(), "--server", server, "--data-dir", folder}, log);
     const double first = Required(app.WaitForMark("first-frame", kStartTimeOut, &_windowSize), "the first frame", log);
     const double home = Required(app.WaitForMark("home", kStartTimeOut), "the home page", log);
     Sleep(kSettleSeconds);
     const double memory = app.ResidentMegabytes();
+    const double cpu = app.CpuSeconds(), from = Now();
+    Sleep(kHomeWatched);
+    const double idle = (app.CpuSeconds() - cpu) / (Now() - from) * 100;
     SaveMemoryMapOnce(app, "home");
     SaveScreenOnce("home");
-    return {first, home, memory};
+    return {first, home, memory, idle};
   }
 
   std::pair<double, double> StartFloor() {
@@ -343,7 +361,7 @@ class Bench {
   }
 
   struct FeedValues {
-    double preloaded, cold, swipeP95, swipeMaxFrames, frames, growth, firstPassGrowth, growthSlope;
+    double preloaded, preloadedCost, cold, swipeP95, swipeMaxFrames, frames, growth, firstPassGrowth, growthSlope;
   };
 
   // The medians of one run's flicks, the slowest of them, the playing video's p99 and the growth over its swipes.
@@ -351,14 +369,9 @@ class Bench {
     const std::vector<std::string> marks = Scenario("feed");
     const std::string play = MarkNamed(marks, "feed-play"), swipes = MarkNamed(marks, "feed-swipes");
     std::fprintf(stderr, "  %s\n  %s\n", play.c_str(), swipes.c_str());
-    return {Number(swipes, "preloaded_p50"),
-            Number(swipes, "cold_p50"),
-            Number(swipes, "all_p95"),
-            Number(swipes, "all_frames_max"),
-            Number(play, "p99"),
-            Number(swipes, "growth_mb"),
-            Number(swipes, "first_pass_growth_mb"),
-            Number(swipes, "growth_slope_mb")};
+    return {Number(swipes, "preloaded_p50"), Number(swipes, "preloaded_cost_p50"),   Number(swipes, "cold_p50"),
+            Number(swipes, "all_p95"),       Number(swipes, "all_frames_max"),       Number(play, "p99"),
+            Number(swipes, "growth_mb"),     Number(swipes, "first_pass_growth_mb"), Number(swipes, "growth_slope_mb")};
   }
 
   struct MakerValues {
@@ -375,8 +388,9 @@ class Bench {
   }
 
   struct Values {
-    double firstFrame, home, memory, popup, list, map, hunt, idle, stillMap, growth;
-    double preloadedFlick, coldFlick, swipeP95, swipeMaxFrames, videoFrame, feedGrowth, feedFirstPass, feedSlope;
+    double firstFrame, home, memory, popup, list, map, hunt, homeIdle, idle, stillMap, growth;
+    double preloadedFlick, preloadedFlickCost, coldFlick, swipeP95, swipeMaxFrames, videoFrame, feedGrowth,
+        feedFirstPass, feedSlope;
     double recognition;
     double physicsStep;
     double recordDropped, recordDrift, makerRatio;
@@ -391,6 +405,11 @@ class Bench {
         {"list_100k_vs_100", "frame cost flinging 100,000 rows against 100 rows", 1.1, values.list, {}},
         {"map_frame_p99_ms", "main-thread time panning among 300 pins, tiles arriving", 3, values.map, {}},
         {"hunt_frame_p99_ms", "main-thread time in a boss battle", 4, values.hunt, {}},
+        {"home_idle_cpu_percent",
+         "of one core, all threads, on the home page at rest, over 10 s",
+         2,
+         values.homeIdle,
+         {}},
         {"idle_cpu_percent", "of one core, on the login popup with no field focused", 2, values.idle, {}},
         {"map_idle_cpu_percent",
          "of one core, all threads, the map open and the player still",
@@ -402,6 +421,11 @@ class Bench {
          "a flick's release to the next video's first frame on screen, preloaded",
          17,
          values.preloadedFlick,
+         {}},
+        {"feed_swipe_first_frame_cost_ms",
+         "the main thread's time, drawing included, of that first frame after a preloaded flick's release",
+         kPreloadedFirstFrameCostLine,
+         values.preloadedFlickCost,
          {}},
         {"feed_swipe_cold_first_frame_ms",
          "the same for a video opened only by the flick, from the server",

@@ -119,6 +119,9 @@ struct BenchScenario::FlickResult {
   double milliseconds = NAN;
   int frames = 0;       // drawn from the release to that one, itself included
   int aimedFrames = 0;  // drawn from the release until the list made the target the row to rest on
+  // The first frame after the release: the main thread's time from its start to the end of the first drawing after
+  // it, and the part of it that drawing took.
+  double firstFrameMs = NAN, firstFrameDrawingMs = NAN;
 };
 
 // One stroke of the pointer, as a player flicks: on (+1) to the next row or back (-1). Timed from the release to the
@@ -135,8 +138,15 @@ Routine BenchScenario::Flick(int direction, FlickResult* into) {
   const double released = WallSeconds();
   // The frame under way was made before the release: the first to answer it is the next.
   co_await NextFrame();
-  for (int frames = 1; std::isnan(into->milliseconds) || !into->aimedFrames; ++frames) {
+  const double frameStarted = FrameCosts::Current().FrameStarted();
+  const int64_t drawsBefore = FrameCosts::Current().Draws();
+  for (int frames = 1; std::isnan(into->milliseconds) || !into->aimedFrames || std::isnan(into->firstFrameMs);
+       ++frames) {
     co_await EndOfFrame{};
+    if (std::isnan(into->firstFrameMs) && FrameCosts::Current().Draws() > drawsBefore) {
+      into->firstFrameMs = (FrameCosts::Current().LastDrawingEnded() - frameStarted) * 1000;
+      into->firstFrameDrawingMs = FrameCosts::Current().LastDrawing() * 1000;
+    }
     if (!into->aimedFrames && RestingRow(*list) == target) into->aimedFrames = frames;
     if (std::isnan(into->milliseconds) && ShowsOwnFrame(*list, target)) {
       into->milliseconds = (WallSeconds() - released) * 1000;
@@ -187,6 +197,7 @@ Routine BenchScenario::WatchLargeVideo() {
 // A swipe's release to its video's first frame, in milliseconds and in frames, of every swipe that showed one.
 struct BenchScenario::SwipeTimes {
   std::vector<double> preloaded, cold, all, preloadedFrames, allFrames, aimedFrames;
+  std::vector<double> preloadedCost, preloadedDrawing;  // of the first frame after the release
   int missed = 0, strayed = 0;
 };
 
@@ -201,7 +212,11 @@ Routine BenchScenario::TimeSwipes(int count, SwipeTimes* into, std::vector<doubl
     } else {
       (result.opened ? into->preloaded : into->cold).push_back(result.milliseconds);
       into->all.push_back(result.milliseconds);
-      if (result.opened) into->preloadedFrames.push_back(result.frames);
+      if (result.opened) {
+        into->preloadedFrames.push_back(result.frames);
+        into->preloadedCost.push_back(result.firstFrameMs);
+        into->preloadedDrawing.push_back(result.firstFrameDrawingMs);
+      }
       into->allFrames.push_back(result.frames);
       into->aimedFrames.push_back(result.aimedFrames);
     }
@@ -244,6 +259,7 @@ Routine BenchScenario::Swipes() {
   if (repeated.strayed > times.strayed) PrintMark("bench-error the repeated swipes strayed where the first did not");
   PrintMark(
       "feed-swipes" + Summary("preloaded", times.preloaded) + Summary("preloaded_frames", times.preloadedFrames) +
+      Summary("preloaded_cost", times.preloadedCost) + Summary("preloaded_drawing", times.preloadedDrawing) +
       Summary("cold", times.cold) + Summary("all", times.all) +
       " all_p95=" + std::to_string(Percentile(Sorted(times.all), 0.95)) + Summary("all_frames", times.allFrames) +
       Summary("aimed_frames", times.aimedFrames) + " no_frame=" + std::to_string(times.missed) + " strayed=" +

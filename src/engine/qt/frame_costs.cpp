@@ -28,7 +28,9 @@ FrameCosts::FrameCosts() {
 
 void FrameCosts::DrawingBegins() { _drawStarted = ThreadCpuSeconds(); }
 void FrameCosts::DrawingEnds() {
-  _drawn += ThreadCpuSeconds() - _drawStarted;
+  _drawEnded = ThreadCpuSeconds();
+  _lastDrawing = _drawEnded - _drawStarted;
+  _drawn += _lastDrawing;
   ++_draws;
 }
 

@@ -27,6 +27,11 @@ class FrameCosts {
   void Begin();
   std::vector<double> End();
   size_t Kept() const { return _kept.size(); }
+  // The main thread's CPU seconds at the present frame's start, and at the end of the last drawing with the CPU
+  // seconds that drawing took; kept whether or not Begin was called.
+  double FrameStarted() const { return _frameStarted; }
+  double LastDrawingEnded() const { return _drawEnded; }
+  double LastDrawing() const { return _lastDrawing; }
   // How often the window has drawn since the run began.
   int64_t Draws() const { return _draws; }
 
@@ -35,6 +40,7 @@ class FrameCosts {
   double _drawStarted = 0;
   double _drawn = 0;  // during the present frame
   int64_t _draws = 0;
+  double _drawEnded = 0, _lastDrawing = 0;
   bool _keeping = false;
   std::vector<double> _kept;
 };

@@ -23,6 +23,8 @@ TEST(FrameCosts, KeepTheMainThreadsWorkOfEachFrameFromBeginLessItsDrawing) {
   Spin(0.03);
   costs.DrawingEnds();
   costs.FrameBegins();
+  EXPECT_NEAR(costs.LastDrawing(), 0.03, 0.005);
+  EXPECT_GE(costs.FrameStarted(), costs.LastDrawingEnded()) << "the frame under way began after that drawing";
   Spin(0.005);
   costs.FrameBegins();
 

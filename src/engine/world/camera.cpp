@@ -60,11 +60,9 @@ Ray Camera::ScreenRay(Vector2 screenPoint) const {
   return {eye.position, eye.rotation * local.Normalized()};
 }
 
-bool Camera::Sees(const Bounds& bounds) const {
-  const Pose eye = Eye();
-  const Vector2 half = HalfView();
-  const float near = NearClip();
-  const float far = FarClip();
+Camera::Frustum Camera::View() const { return {Eye(), HalfView(), NearClip(), FarClip()}; }
+
+bool Camera::Frustum::Sees(const Bounds& bounds) const {
   unsigned beyondForAll = ~0u;  // a bit for each plane
   for (const Vector3 corner : bounds.Corners()) {
     const auto [x, y, z] = eye.ToLocal(corner);

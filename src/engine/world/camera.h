@@ -25,8 +25,18 @@ class Camera : public Component {
   Vector3 WorldToScreen(Vector3 point) const;
   Vector3 ScreenToWorld(Vector3 point) const;
   Ray ScreenRay(Vector2 screenPoint) const;
-  // False when the box lies wholly outside one of the six planes of the view.
-  bool Sees(const Bounds& bounds) const;
+  // What the camera sees, read once, for many boxes to be tested against in one frame.
+  struct Frustum {
+    Pose eye;
+    Vector2 half;  // half the width and height of what is seen at depth 1
+    float near = 0, far = 0;
+
+    // False when the box lies wholly outside one of the six planes of the view.
+    bool Sees(const Bounds& bounds) const;
+    bool operator==(const Frustum&) const = default;
+  };
+  Frustum View() const;
+  bool Sees(const Bounds& bounds) const { return View().Sees(bounds); }
 
  protected:
   void OnEnable() override;

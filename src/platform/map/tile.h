@@ -23,6 +23,7 @@ struct Mercator {
 
   static Mercator Of(GeoPoint place);
   GeoPoint ToPlace() const;
+  bool operator==(const Mercator&) const = default;
 };
 
 }  // namespace platform

@@ -40,7 +40,7 @@ void TileLayer::SetShader(std::string shader) {
 }
 
 void TileLayer::Update(const View& view, const Camera& camera) {
-  const std::vector<Square> squares = VisibleSquares(view, camera);
+  const std::vector<Square>& squares = VisibleSquares(view, camera);
   Request(squares);
   RetireAllBut(squares);
   int made = 0;
@@ -53,14 +53,24 @@ void TileLayer::Update(const View& view, const Camera& camera) {
   }
 }
 
+const std::vector<TileLayer::Square>& TileLayer::VisibleSquares(const View& view, const Camera& camera) {
+  Sight sight{view, camera.View(), _ground->WorldPose()};
+  if (sight != _seen) {
+    _visible = FindVisibleSquares(sight);
+    _seen = std::move(sight);
+  }
+  return _visible;
+}
+
 // Nearest to the centre first.
-std::vector<TileLayer::Square> TileLayer::VisibleSquares(const View& view, const Camera& camera) const {
+std::vector<TileLayer::Square> TileLayer::FindVisibleSquares(const Sight& sight) const {
+  const View& view = sight.view;
   const int across = 1 << view.zoom;
   const double centerX = view.center.x * across;
   const double centerY = view.center.y * across;
   const double reach = view.extent / 2 / view.tileSize;
   const auto first = [&](double center) { return static_cast<int>(std::floor(center - reach)); };
-  const Pose ground = _ground->WorldPose();
+  const Pose& ground = sight.ground;
   const Vector3 size{view.tileSize, 0, view.tileSize};
 
   std::vector<Square> squares;
@@ -69,7 +79,7 @@ std::vector<TileLayer::Square> TileLayer::VisibleSquares(const View& view, const
       const Vector3 northWest{(x - centerX) * view.tileSize, 0, (centerY - y) * view.tileSize};
       const Vector3 middle = northWest + Vector3(size.x, 0, -size.z) / 2;
       if (middle.Length() > (view.extent + size.Length()) / 2) continue;  // wholly in the haze
-      if (!camera.Sees(Bounds{middle, size}.Placed(ground))) continue;
+      if (!sight.frustum.Sees(Bounds{middle, size}.Placed(ground))) continue;
       squares.push_back({{view.zoom, (x + across) % across, y}, northWest, middle});
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/world/camera.h"
 #include "platform/map/tile_cache.h"
 
@@ -13,6 +15,8 @@ class TileLayer {
     int zoom = 0;
     double tileSize = 0;  // in the ground's units
     float extent = 0;
+
+    bool operator==(const View&) const = default;
   };
 
   TileLayer(engine::Ref<engine::SceneObject> ground, std::string addressPattern);
@@ -38,7 +42,17 @@ class TileLayer {
     TileCache::Picture picture;
   };
 
-  std::vector<Square> VisibleSquares(const View& view, const engine::Camera& camera) const;
+  // What the squares in view were found from: while the map and its camera stay still, they are the same.
+  struct Sight {
+    View view;
+    engine::Camera::Frustum frustum;
+    engine::Pose ground;
+
+    bool operator==(const Sight&) const = default;
+  };
+
+  const std::vector<Square>& VisibleSquares(const View& view, const engine::Camera& camera);
+  std::vector<Square> FindVisibleSquares(const Sight& sight) const;
   void Request(const std::vector<Square>& squares);
   void RetireAllBut(const std::vector<Square>& squares);
   // Its slot, taking a spare object or making one while `made` is below the frame's share; null once it is not.
@@ -50,6 +64,8 @@ class TileLayer {
   std::map<TileId, Slot> _slots;
   std::vector<engine::Ref<engine::SceneObject>> _spare;
   std::string _shader;
+  std::optional<Sight> _seen;
+  std::vector<Square> _visible;
 };
 
 }  // namespace platform
