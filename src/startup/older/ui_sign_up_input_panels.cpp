@@ -8,8 +8,10 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -23,12 +25,18 @@
 namespace Trovi {
 namespace {
 
-constexpr float kScreenWidth = 720;
 constexpr std::array<const char*, 4> kLinkKeys = {"service", "privacy", "position", "marketing"};
 
 bool IsBirthday(const std::string& text) {
   static const std::regex pattern(R"(^\d{2}(0[1-9]|1[012])(0[1-9]|[12][0-9]|3[0-1])$)");
   return std::regex_match(text, pattern);
+}
+
+// The screen's width in the units that the page moves in, so that it starts and ends just off the screen however its
+// canvas is scaled.
+float ScreenWidthOf(const SceneObject& page) {
+  const Ref<Canvas> canvas = page.GetComponentInParent<Canvas>();
+  return Screen::Size().x / (canvas ? canvas->ScaleFactor() : 1.f);
 }
 
 }  // namespace
@@ -43,7 +51,6 @@ void UISignUpInputBasePanel::SetInit(Ref<UISignUpInputPages> root) {
 void UISignUpInputBasePanel::SetStage() {
   Object()->SetActive(false);
   Tween::StopAll(Object().Get());
-  b_showFlag = false;
   s_chkValidData.clear();
 }
 
@@ -66,7 +73,7 @@ void UISignUpInputBasePanel::LaunchPanel(bool b_show, bool b_reverse) {
   Object()->SetActive(true);
   Tween::StopAll(Object().Get());
   b_showFlag = b_show;
-  const Vector3 shift{kScreenWidth * (b_reverse ? -1.f : 1.f), 0, 0};
+  const Vector3 shift{ScreenWidthOf(*Object()) * (b_reverse ? -1.f : 1.f), 0, 0};
   if (b_show) {
     Object()->SetLocalPosition(v3_initPos + shift);
     Tween::MoveLocal(Object(), v3_initPos, f_launchTweenTime)
@@ -307,8 +314,8 @@ bool UISignUpInput4Page::ChkValidInputData(std::string& s_errMsg) {
   const std::string email = Typed("input_email");
   const std::string password = Typed("input_pw");
   const std::string confirm = Typed("input_confirmPW");
-  if (Trim(email).empty())
-    s_errMsg = "이메일을 입력하세요 !";
+  if (Trim(email).empty()) s_errMsg = "이메일을 입력하세요 !";
+  // The address is checked by hand rather than by a pattern, so the check has no error of its own to show.
   else if (!IsValidEmail(Trim(email)))
     s_errMsg = "이메일 주소를 올바르게 입력하세요 !";
   else if (Trim(password).empty())

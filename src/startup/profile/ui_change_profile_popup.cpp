@@ -57,7 +57,6 @@ void UIChangeProfilePopUp::HIde(bool fromEscapeKey) {
 }
 
 void UIChangeProfilePopUp::SnapDownLoaded(TexturePtr texture) {
-  if (!texture) return;
   _profileImg->SetTexture(std::move(texture));
   _profileImg->SetGrey(false);
 }
