@@ -23,7 +23,6 @@ Page {
         action: "인증번호 받기"
 
         Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits"; characterLimit: 11 }
-        SubLabel { text: "이 번호로 인증번호를 보내 드려요." }
     }
     Layer {
         objectName: "Layer_2"
@@ -38,6 +37,5 @@ Page {
             contentType: "Digits"
             SubLabel { objectName: "Time_Text"; color: Theme.danger }
         }
-        SubLabel { text: "3분 안에 입력해 주세요." }
     }
 }
