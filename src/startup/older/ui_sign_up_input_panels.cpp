@@ -5,13 +5,12 @@
 #include "api/account.h"
 #include "core/overlay/message_box.h"
 #include "core/util/util.h"
+#include "core/util/utils.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "engine/scene/screen.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -30,13 +29,6 @@ constexpr std::array<const char*, 4> kLinkKeys = {"service", "privacy", "positio
 bool IsBirthday(const std::string& text) {
   static const std::regex pattern(R"(^\d{2}(0[1-9]|1[012])(0[1-9]|[12][0-9]|3[0-1])$)");
   return std::regex_match(text, pattern);
-}
-
-// The screen's width in the units that the page moves in, so that it starts and ends just off the screen however its
-// canvas is scaled.
-float ScreenWidthOf(const SceneObject& page) {
-  const Ref<Canvas> canvas = page.GetComponentInParent<Canvas>();
-  return Screen::Size().x / (canvas ? canvas->ScaleFactor() : 1.f);
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ void UISignUpInputBasePanel::LaunchPanel(bool b_show, bool b_reverse) {
   Object()->SetActive(true);
   Tween::StopAll(Object().Get());
   b_showFlag = b_show;
-  const Vector3 shift{ScreenWidthOf(*Object()) * (b_reverse ? -1.f : 1.f), 0, 0};
+  const Vector3 shift{Utils::ScreenWidthInUnits(*Object()) * (b_reverse ? -1.f : 1.f), 0, 0};
   if (b_show) {
     Object()->SetLocalPosition(v3_initPos + shift);
     Tween::MoveLocal(Object(), v3_initPos, f_launchTweenTime)
