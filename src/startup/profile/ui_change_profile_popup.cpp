@@ -29,7 +29,7 @@ TexturePtr Upright(const TexturePtr& stored, ByteView file) {
   return upright;
 }
 
-// Half of each side, but never none of one.
+// Half of each side, but never none of one: a picture one pixel wide would halve to nothing, which cannot be sent.
 TexturePtr Halved(const TexturePtr& picture) {
   return ImageUtil::ResizeTexture(picture, std::max(1, picture->Width() / 2), std::max(1, picture->Height() / 2));
 }

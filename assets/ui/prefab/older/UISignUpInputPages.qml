@@ -84,7 +84,7 @@ Item {
         title: "생년월일"
         number: 3
 
-        Field { objectName: "input_birthday"; icon: "cake"; placeholder: "예) 950205"; contentType: "Digits"; characterLimit: 6 }
+        Field { objectName: "input_birthday"; icon: "cake"; placeholder: "예) 950205"; contentType: "Digits" }
     }
     WizardPage {
         objectName: "Page_3"
@@ -97,7 +97,6 @@ Item {
             icon: "smartphone"
             placeholder: "'-' 없이 숫자만"
             contentType: "Digits"
-            characterLimit: 11
             TextButton { objectName: "btn_sendCellphone"; text: "인증번호 받기" }
         }
         ColumnLayout {

@@ -22,7 +22,7 @@ Page {
         question: "새 휴대폰 번호를\n알려 주세요"
         action: "인증번호 받기"
 
-        Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits"; characterLimit: 11 }
+        Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits" }
     }
     Layer {
         objectName: "Layer_2"

@@ -57,7 +57,6 @@ Page {
         Field {
             objectName: "Introduce_Input"
             icon: "edit"
-            characterLimit: 40
             TextButton { objectName: "Introduce_Btn"; text: "저장" }
         }
         Card {
