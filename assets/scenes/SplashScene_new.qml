@@ -26,7 +26,6 @@ Group {
                 SubLabel { objectName: "TitleText"; Layout.fillWidth: true; lines: 1 }
                 SubLabel { objectName: "PercentText"; bold: true; color: Theme.brand }
             }
-            ProgressBar { objectName: "LoadingSlider"; color: Theme.white }
         }
     }
     Group { objectName: "UIPopupManager"; script: "UIPopupManager" }

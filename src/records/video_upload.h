@@ -24,7 +24,9 @@ struct VideoUploaderResponse : ResponseBase {
 BOOST_DESCRIBE_STRUCT(VideoUploaderResponse, (ResponseBase),
                       (savedDirectory, videoFilename, thumbFilename, snapshotFilename))
 
-// The four file names are those that the upload answered with.
+// The four file names are those that the upload answered with. The fields stand in the order that the form sends them,
+// since the form follows this list. Tags, mentions and stickers always go as the same texts and the sound not at all,
+// so no list of them is kept.
 struct CreateVideoRequest : RequestBase {
   std::string video_filename;
   std::string thumb_filename;

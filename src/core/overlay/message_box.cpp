@@ -94,6 +94,8 @@ Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::Show(const std::string& s_msg, M
   return this;
 }
 
+// Above the open boxes too, which live outside the popups: a second box would otherwise take the first one's order and
+// could be drawn under it.
 void QuarnoMessageBox_new::RaiseAboveOthers() {
   const auto canvas = GetComponent<Canvas>();
   PopupListManager::GetInstance()->UpdateHighestDepth(canvas);
@@ -146,7 +148,7 @@ bool QuarnoMessageBox_new::ClosePopupPanelFromPopuplistManager(bool b_fromEscape
 
 void QuarnoMessageBox_new::CloseMessageBox() {
   b_startClose = true;
-  _autoClose.Stop();
+  _autoClose.Stop();  // left running, it would close the shared box's next message early
   StopFading();
   std::erase(OpenBoxes(), this);
   if (_options.f_closeMsgboxTime <= 0) return OnCompleteCloseMoveHandler();

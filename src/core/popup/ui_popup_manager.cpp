@@ -165,6 +165,7 @@ void UIPopupManager::BGMCheck() {
 
 void UIPopupManager::ShowWarning(std::string msg) {
   UIWarningPopUp::Param().Msg = std::move(msg);
+  // Active before Show: no routine starts on an inactive object, and Show starts the close timer.
   _warningPopUp->SetActive(true);
   _warningPopUp->Show(UIWarningPopUp::Param());
 }

@@ -250,8 +250,11 @@ TEST_F(PopupTest, TheWarningHidesItselfAfterItsLastShowing) {
   ShowWarning("셋");
   driver.Back();
   EXPECT_THAT(Layers(), IsEmpty());
+  // Shown again once hidden, it still closes itself: its timer starts only once it is active.
   ShowWarning("넷");
   driver.WaitFor("넷", 1);
+  driver.Wait(3.1);
+  EXPECT_THAT(Layers(), IsEmpty());
 }
 
 }  // namespace

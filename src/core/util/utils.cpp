@@ -62,6 +62,11 @@ void SetFocusInputField(Ref<InputField> inputField, Ref<SceneObject> obj_relativ
   CallLater(obj_relative ? obj_relative : inputField->Object(), kCaretDelay, {inputField, &InputField::MoveCaretToEnd});
 }
 
+float ScreenWidthInUnits(const SceneObject& object) {
+  const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+  return Screen::Size().x / (canvas ? canvas->ScaleFactor() : 1.f);
+}
+
 bool IsInputFieldFocusedUGUI() { return InputField::Focused() != nullptr; }
 
 void BtnDelayEnable(Ref<Component> btn, float f_delay) {

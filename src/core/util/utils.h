@@ -59,6 +59,9 @@ bool ChkRaycastHitParent(Ref<Camera> camera, const SceneObject::List& parentTran
 // Unless its root is a canvas, moves the object below the canvas whose `tag` is "UICanvas", or else the first one.
 void ChkAttachCanvas(Ref<SceneObject> curTran);
 void AssignCanvasScalerMatch(Ref<Canvas> canvas);
+// The screen's width in the units that an object under a canvas moves in, however the canvas is scaled: what a panel
+// slides by to start or end just off the screen.
+float ScreenWidthInUnits(const SceneObject& object);
 // Starts editing; a moment later, if `obj_relative` still lives, puts the caret at the end.
 void SetFocusInputField(Ref<InputField> inputField, Ref<SceneObject> obj_relative = nullptr);
 bool IsInputFieldFocusedUGUI();

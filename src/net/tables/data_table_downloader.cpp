@@ -10,6 +10,7 @@
 namespace Trovi {
 namespace {
 
+// Far above any table; an answer that runs on past it would otherwise fill the memory.
 constexpr size_t kMaxDocumentBytes = 16 << 20;
 
 }  // namespace

@@ -123,6 +123,7 @@ void CustomAndroidNative::CheckAbusingApp(const std::vector<std::string>& appLis
   a_autoClickerList = appList_autoClicker;
 }
 
+// The value is never logged: it names the device, and a log leaves the phone.
 std::string CustomAndroidNative::GetDeviceIMEI(bool& permission) {
   permission = false;
   const std::string fallback = Use<DeviceProfile>().deviceId;

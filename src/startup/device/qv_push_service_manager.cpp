@@ -18,10 +18,10 @@ Ref<QVPushServiceManager>& Slot() { return PerRun<Ref<QVPushServiceManager>>(); 
 
 Ref<QVPushServiceManager> QVPushServiceManager::Instance() { return Slot(); }
 
+// The splash scene brings one each time it loads; a second would send the token and show each message twice.
 void QVPushServiceManager::Awake() {
   if (Slot()) {
     _duplicate = true;
-    Log::Info("A push service is running already; the new one goes");
     return Object()->Destroy();
   }
   Slot() = this;

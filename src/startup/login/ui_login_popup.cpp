@@ -18,7 +18,6 @@ void UILoginPopUp::Init() {
   autoLogin->SetIsOn(GlobalConfig::GetInstance()->GetAutoLoginOption());
   autoLogin->OnValueChanged.Add(this, &UILoginPopUp::AutoLoginClick);
   Child<Button>("btn_login")->OnClick.Add(this, &UILoginPopUp::LoginBtnClick);
-  Child<InputField>("input_pw")->OnSubmit.Add(this, &UILoginPopUp::LoginBtnClick);
   Child<Button>("btn_signUp")->OnClick.Add(this, &UILoginPopUp::SignUpBtnClick);
   Child<Button>("PasswordFind_Btn")->OnClick.Add(this, &UILoginPopUp::FindPasswaodClick);
   Child<Button>("FirstLogin_Btn")->OnClick.Add(this, &UILoginPopUp::ChangePanel);

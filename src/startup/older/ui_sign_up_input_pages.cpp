@@ -74,7 +74,8 @@ void UISignUpInputPages::NextPanel(int i_addIndex, bool b_passValidChk) {
   RegisterComplete(i_addIndex);
 }
 
-// Only an answer of "false" lets the wizard go on.
+// Only an answer of "false" lets the wizard go on: a taken nickname, number or address would otherwise pass every page
+// and be refused only by the registration, with no way back to the page that holds it.
 void UISignUpInputPages::ChkDuplication(int i_addIndex) {
   const char* field = kDuplicateFields[static_cast<size_t>(i_inputPanelIndex)];
   if (!field) return Registration(i_addIndex);

@@ -5,6 +5,7 @@
 #include "api/account.h"
 #include "core/overlay/message_box.h"
 #include "core/util/util.h"
+#include "core/util/utils.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -23,7 +24,6 @@
 namespace Trovi {
 namespace {
 
-constexpr float kScreenWidth = 720;
 constexpr std::array<const char*, 4> kLinkKeys = {"service", "privacy", "position", "marketing"};
 
 bool IsBirthday(const std::string& text) {
@@ -43,7 +43,6 @@ void UISignUpInputBasePanel::SetInit(Ref<UISignUpInputPages> root) {
 void UISignUpInputBasePanel::SetStage() {
   Object()->SetActive(false);
   Tween::StopAll(Object().Get());
-  b_showFlag = false;
   s_chkValidData.clear();
 }
 
@@ -66,7 +65,7 @@ void UISignUpInputBasePanel::LaunchPanel(bool b_show, bool b_reverse) {
   Object()->SetActive(true);
   Tween::StopAll(Object().Get());
   b_showFlag = b_show;
-  const Vector3 shift{kScreenWidth * (b_reverse ? -1.f : 1.f), 0, 0};
+  const Vector3 shift{Utils::ScreenWidthInUnits(*Object()) * (b_reverse ? -1.f : 1.f), 0, 0};
   if (b_show) {
     Object()->SetLocalPosition(v3_initPos + shift);
     Tween::MoveLocal(Object(), v3_initPos, f_launchTweenTime)
@@ -307,8 +306,8 @@ bool UISignUpInput4Page::ChkValidInputData(std::string& s_errMsg) {
   const std::string email = Typed("input_email");
   const std::string password = Typed("input_pw");
   const std::string confirm = Typed("input_confirmPW");
-  if (Trim(email).empty())
-    s_errMsg = "이메일을 입력하세요 !";
+  if (Trim(email).empty()) s_errMsg = "이메일을 입력하세요 !";
+  // The address is checked by hand rather than by a pattern, so the check has no error of its own to show.
   else if (!IsValidEmail(Trim(email)))
     s_errMsg = "이메일 주소를 올바르게 입력하세요 !";
   else if (Trim(password).empty())

@@ -5,6 +5,7 @@
 #include "core/overlay/progress_loading.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
+#include "core/util/utils.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -23,7 +24,6 @@ constexpr char kLoginPanel[] = "ui/prefab/older/UISignUpLoginPanel";
 constexpr char kSignUpPanel[] = "ui/prefab/older/UISignUpInputPages";
 constexpr char kTitle[] = "ui/prefab/older/UIMainTitle";
 constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
-constexpr float kSlideWidth = 720;
 
 struct LoginToken {
   std::string value;
@@ -77,7 +77,8 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
   Object()->SetActive(true);
   if (tran_moveTarget) {
     Tween::StopAll(tran_moveTarget.Get());
-    Tween::MoveLocal(tran_moveTarget, {-kSlideWidth, tran_moveTarget->LocalPosition().y, 0}, 0.3)
+    Tween::MoveLocal(tran_moveTarget,
+                     {-Utils::ScreenWidthInUnits(*tran_moveTarget), tran_moveTarget->LocalPosition().y, 0}, 0.3)
         .SetEase(Ease::OutBack);
     tran_moveTarget = nullptr;
   }
@@ -112,7 +113,7 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
 }
 
 void UISignUpPage::SlideIn(Ref<SceneObject> panel) {
-  panel->SetLocalPosition({kSlideWidth, 0, 0});
+  panel->SetLocalPosition({Utils::ScreenWidthInUnits(*panel), 0, 0});
   panel->SetActive(true);
   Tween::MoveLocal(panel, {0, 0, 0}, 0.45).SetEase(Ease::OutBack).OnComplete({this, [this] {
                                                                                 if (uiMainTitle)

@@ -29,7 +29,7 @@ TexturePtr Upright(const TexturePtr& stored, ByteView file) {
   return upright;
 }
 
-// Half of each side, but never none of one.
+// Half of each side, but never none of one: a picture one pixel wide would halve to nothing, which cannot be sent.
 TexturePtr Halved(const TexturePtr& picture) {
   return ImageUtil::ResizeTexture(picture, std::max(1, picture->Width() / 2), std::max(1, picture->Height() / 2));
 }
@@ -57,7 +57,6 @@ void UIChangeProfilePopUp::HIde(bool fromEscapeKey) {
 }
 
 void UIChangeProfilePopUp::SnapDownLoaded(TexturePtr texture) {
-  if (!texture) return;
   _profileImg->SetTexture(std::move(texture));
   _profileImg->SetGrey(false);
 }

@@ -3,7 +3,6 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
-#include "engine/ui/slider.h"
 #include "shop/boxes/rewarded_ad_manager.h"
 #include "startup/splash/splash_states.h"
 
@@ -24,7 +23,7 @@ void SplashSceneManager::Awake() {
 }
 
 void SplashSceneManager::Start() {
-  // The main scene follows, once the member has logged in.
+  // Compiled aside while the member logs in, so that the switch to the home page does not wait frames for it.
   SceneController::PrepareScene(SCENE_GENRE::MainScene);
   RewardedAdManager::Instance()->InitADS();
   _stateArray.push_back(std::make_unique<OBBCheckState>(this, "추가 리소스 확인 중..."));
@@ -44,7 +43,6 @@ void SplashSceneManager::ChangeState(STATE_TYPE stateType) {
   // After entering, so a state that moves on at once leaves its own figure standing.
   const int percent = (index + 1) * 100 / static_cast<int>(STATE_TYPE::MAX_TYPE);
   Child<Text>("PercentText")->SetText(Format("{0} %", percent));
-  Child<Slider>("LoadingSlider")->SetValue(percent / 100.f);
   if (percent >= 100) Child("LoadingInfoPanel")->SetActive(false);
 }
 

@@ -84,6 +84,20 @@ TEST_F(OlderLoginTest, TheCloseButtonOpensTheSignUp) {
   EXPECT_TRUE(app->Find("btn_login")->GetComponent<Button>()->Interactable());
 }
 
+// On a screen wider than the canvas's shape the canvas fits by height and is 1440 units wide: a panel enters from a
+// whole screen away on the right and leaves by a whole screen to the left.
+TEST_F(OlderLoginTest, PanelsSlideByTheScreensWidth) {
+  app->Resize({900, 900});
+  const auto page = UISignUpPage::GetInstance();
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  const Ref<SceneObject> login = page->Child("UISignUpLoginPanel");
+  EXPECT_NEAR(login->LocalPosition().x, 1440, 0.5);
+  app->WaitUntil([&] { return std::abs(login->LocalPosition().x) < 0.5; });
+
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::SIGNUP);
+  app->WaitUntil([&] { return std::abs(login->LocalPosition().x + 1440) < 0.5; }, 5);
+}
+
 // A refusal is told once, by the request layer.
 TEST_F(OlderLoginTest, ARefusedLoginLeavesThePageAndItsButtons) {
   const auto page = OpenLogin();

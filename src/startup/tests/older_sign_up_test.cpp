@@ -163,9 +163,10 @@ TEST_F(OlderSignUpTest, AnExpiredCodeLetsTheNumberBeSentAgain) {
   EXPECT_TRUE(app->SeesText("03:00"));
 }
 
-// A page slides by the screen's width, the canvas's 720 units: going on, the page that enters comes from a screen away
-// on the right and the one that leaves ends a screen away on the left; going back, the other way round. So the two pass
-// side by side, and never stand over each other.
+// A page slides by the screen's width in the canvas's units: 720 on a screen of the canvas's shape, more on a wider one
+// that the canvas fits by height. Going on, the page that enters comes from a screen away on the right and the one that
+// leaves ends a screen away on the left; going back, the other way round. So the two pass side by side, and never stand
+// over each other.
 TEST_F(OlderSignUpTest, PagesSlideAWholeScreenWidthEachWay) {
   const Ref<SceneObject> first = wizard->Child("Page_0");
   const Ref<SceneObject> second = wizard->Child("Page_1");
@@ -183,15 +184,33 @@ TEST_F(OlderSignUpTest, PagesSlideAWholeScreenWidthEachWay) {
   };
 
   app->Tap("모두 동의합니다");
-  app->Tap("btn_next");
-  EXPECT_GT(slide(second, secondRest, first), 360);  // its first frame of the slide has already brought it closer
-  EXPECT_NEAR(first->LocalPosition().x - firstRest, -720, 0.5);
-  EXPECT_NEAR(second->LocalPosition().x, secondRest, 0.5);
+  for (const auto& [screen, width] : {std::pair(Vector2{450, 900}, 720.f), std::pair(Vector2{900, 900}, 1440.f)}) {
+    app->Resize(screen);
+    app->Tap("btn_next");
+    EXPECT_GT(slide(second, secondRest, first), width / 2);  // its first frame has already brought it closer
+    EXPECT_NEAR(first->LocalPosition().x - firstRest, -width, 0.5) << width;
+    EXPECT_NEAR(second->LocalPosition().x, secondRest, 0.5);
 
+    app->Tap("btn_back");
+    EXPECT_LT(slide(first, firstRest, second), -width / 2);
+    EXPECT_NEAR(second->LocalPosition().x - secondRest, width, 0.5) << width;
+    EXPECT_NEAR(first->LocalPosition().x, firstRest, 0.5);
+  }
+}
+
+// Each launch starts from fresh pages, but a page that was on show when the wizard was left stands in its place at
+// once when it is shown again, without a second slide.
+TEST_F(OlderSignUpTest, TheFirstPageLeftOnShowReturnsInItsPlace) {
+  const Ref<SceneObject> first = wizard->Child("Page_0");
+  const float rest = first->LocalPosition().x;
+  app->Tap("모두 동의합니다");
   app->Tap("btn_back");
-  EXPECT_LT(slide(first, firstRest, second), -360);
-  EXPECT_NEAR(second->LocalPosition().x - secondRest, 720, 0.5);
-  EXPECT_NEAR(first->LocalPosition().x, firstRest, 0.5);
+  app->WaitUntil([] { return UISignUpPage::GetInstance()->CurrentSignupType() == UISignUpPage::SIGNUP_TYPE::LOGIN; });
+
+  UISignUpPage::GetInstance()->LaunchPanel(UISignUpPage::SIGNUP_TYPE::SIGNUP);
+  EXPECT_TRUE(first->ActiveInHierarchy());
+  EXPECT_NEAR(first->LocalPosition().x, rest, 0.5);
+  EXPECT_FALSE(first->Child<Toggle>("toggle_allAgress")->IsOn());
 }
 
 TEST_F(OlderSignUpTest, BackOnTheFirstPageReturnsToTheLogin) {

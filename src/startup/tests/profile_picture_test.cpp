@@ -104,6 +104,18 @@ TEST_F(ProfilePicture, AFileThatIsNoPictureIsRefusedOnThePhoneAndCancellingSaysS
   EXPECT_EQ(PlayerInfo::GetInstnace()->_s_profileImageUrl(), oldUrl);
 }
 
+// A picture that cannot be downloaded leaves the frame empty, not greyed as if it were still on its way.
+TEST_F(ProfilePicture, APictureThatNeverComesIsNotLeftGrey) {
+  UIPopupManager::Instance()->Hide<UIChangeProfilePopUp>();
+  app->WaitForIdle();
+  UIChangeProfilePopUp::Param().URL = oldUrl + ".missing";
+  const auto popup = ShowPopup<UIChangeProfilePopUp>(UIChangeProfilePopUp::Param());
+  const Ref<Image> picture = popup->Child<Image>(UIChangeProfilePopUp::PROFILE_IMG);
+  EXPECT_TRUE(picture->IsGrey());
+  app->WaitUntil([&] { return !picture->IsGrey(); });
+  EXPECT_FALSE(picture->GetTexture());
+}
+
 TEST_F(ProfilePicture, ARefusedUploadKeepsTheOldAddress) {
   server.Refuse("AI745", "error", "업로드 실패");
   Pick("turned.jpg", TurnedPhoto(8, 4, 6));

@@ -71,7 +71,7 @@ Item {
         title: "닉네임과 성별"
         number: 2
 
-        Field { objectName: "input_nickName"; icon: "badge"; placeholder: "닉네임"; characterLimit: 12 }
+        Field { objectName: "input_nickName"; icon: "badge"; placeholder: "닉네임" }
         RadioGroup {
             objectName: "Gender_Group"
             Radio { objectName: "toggle_female"; text: "여성"; isOn: true }
@@ -84,8 +84,7 @@ Item {
         title: "생년월일"
         number: 3
 
-        Field { objectName: "input_birthday"; icon: "cake"; placeholder: "예) 950205"; contentType: "Digits"; characterLimit: 6 }
-        SubLabel { text: "여섯 자리 숫자로 입력해 주세요." }
+        Field { objectName: "input_birthday"; icon: "cake"; placeholder: "예) 950205"; contentType: "Digits" }
     }
     WizardPage {
         objectName: "Page_3"
@@ -98,7 +97,6 @@ Item {
             icon: "smartphone"
             placeholder: "'-' 없이 숫자만"
             contentType: "Digits"
-            characterLimit: 11
             TextButton { objectName: "btn_sendCellphone"; text: "인증번호 받기" }
         }
         ColumnLayout {
@@ -138,7 +136,6 @@ Item {
         number: 6
 
         Field { objectName: "input_recommend"; icon: "group_add"; placeholder: "추천인 이메일 (선택)"; contentType: "EmailAddress" }
-        SubLabel { Layout.fillWidth: true; text: "추천인이 없으면 비워 두고 다음을 눌러 주세요." }
     }
     WizardPage {
         objectName: "Page_6"
@@ -148,7 +145,6 @@ Item {
         last: true
 
         Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "happy"; size: 220 }
-        Label { Layout.fillWidth: true; centered: true; text: "가입을 축하해요! 이제 영상을 나눠 볼까요?" }
         PrimaryButton { objectName: "btn_imReady"; text: "시작하기" }
     }
 }

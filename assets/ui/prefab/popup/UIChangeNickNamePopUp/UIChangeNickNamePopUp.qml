@@ -10,6 +10,5 @@ Dialog {
     closeName: "Back_Btn"
     buttons: PrimaryButton { objectName: "Send_Btn"; text: "변경하기" }
 
-    Field { objectName: "Input_Field"; icon: "badge"; placeholder: "새 닉네임 (1~20자)"; characterLimit: 20 }
-    Caption { text: "다른 회원이 쓰는 닉네임은 쓸 수 없어요." }
+    Field { objectName: "Input_Field"; icon: "badge"; placeholder: "새 닉네임" }
 }

@@ -22,8 +22,7 @@ Page {
         question: "새 휴대폰 번호를\n알려 주세요"
         action: "인증번호 받기"
 
-        Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits"; characterLimit: 11 }
-        SubLabel { text: "이 번호로 인증번호를 보내 드려요." }
+        Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits" }
     }
     Layer {
         objectName: "Layer_2"
@@ -38,6 +37,5 @@ Page {
             contentType: "Digits"
             SubLabel { objectName: "Time_Text"; color: Theme.danger }
         }
-        SubLabel { text: "3분 안에 입력해 주세요." }
     }
 }

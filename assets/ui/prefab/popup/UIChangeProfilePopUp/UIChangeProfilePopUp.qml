@@ -10,5 +10,5 @@ Dialog {
     buttons: PrimaryButton { objectName: "Change_Btn"; icon: "photo_library"; text: "앨범에서 고르기" }
 
     Avatar { objectName: "Profile_Img"; Layout.alignment: Qt.AlignHCenter; size: 320 }
-    SubLabel { objectName: "Loading_Text"; Layout.alignment: Qt.AlignHCenter; text: "앨범에서 새 사진을 골라 주세요."; centered: true; lines: 1 }
+    SubLabel { objectName: "Loading_Text"; Layout.alignment: Qt.AlignHCenter; centered: true; lines: 1 }
 }

@@ -93,12 +93,12 @@ Page {
                         Label { Layout.fillWidth: true; text: "효과음" }
                     }
                     Slider { objectName: "EffectSound_Slider"; minValue: 0; maxValue: 1 }
+                    // The sliders change nothing until Save: left unsaid, a player who leaves without it loses the volumes.
                     Note { text: "소리는 저장을 눌러야 바뀌어요."; icon: "info" }
                 }
                 Caption { Layout.topMargin: 8; text: "알림" }
                 Card {
                     Switch { objectName: "AD_Toggle"; text: "광고성 푸시 알림 받기" }
-                    SubLabel { text: "이벤트와 혜택 소식을 알려 드려요. 바꾸면 바로 적용돼요." }
                 }
             }
             PrimaryButton {

@@ -57,13 +57,11 @@ Page {
         Field {
             objectName: "Introduce_Input"
             icon: "edit"
-            characterLimit: 40
             TextButton { objectName: "Introduce_Btn"; text: "저장" }
         }
         Card {
             Layout.topMargin: 8
             Switch { objectName: "AutoLogin_Toggle"; text: "자동 로그인" }
-            SubLabel { text: "끄면 다음에 앱을 열 때 비밀번호를 다시 입력해요." }
         }
     }
 }

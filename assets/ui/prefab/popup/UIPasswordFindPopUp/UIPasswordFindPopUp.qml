@@ -22,7 +22,7 @@ Page {
         question: "가입할 때 쓴\n휴대폰 번호를 알려 주세요"
         action: "인증번호 받기"
 
-        Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits"; characterLimit: 11 }
+        Field { objectName: "InputField"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits" }
         SubLabel { objectName: "Desc_2"; text: "이 번호로 인증번호를 보내 드려요." }
     }
     Layer {

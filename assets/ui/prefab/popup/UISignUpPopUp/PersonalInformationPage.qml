@@ -32,7 +32,7 @@ SignUpPage {
     SubLabel { text: "생년월일과 성별"; topPadding: 8 }
     RowLayout {
         spacing: Theme.gap
-        Field { objectName: "Birthday_InputField"; placeholder: "예) 950205"; contentType: "Digits"; characterLimit: 6 }
+        Field { objectName: "Birthday_InputField"; placeholder: "예) 950205"; contentType: "Digits" }
         Tabs {
             objectName: "MainToggleGroup"
             segmented: true

@@ -8,7 +8,7 @@ SignUpPage {
     number: 3
     question: "휴대폰 번호를\n인증해 주세요"
 
-    Field { objectName: "input_cellphone"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits"; characterLimit: 11 }
+    Field { objectName: "input_cellphone"; icon: "smartphone"; placeholder: "'-' 없이 숫자만"; contentType: "Digits" }
     SecondaryButton { objectName: "btn_sendCellphone"; text: "인증번호 받기" }
     ColumnLayout {
         objectName: "obj_validArea"

@@ -10,6 +10,5 @@ SignUpPage {
     nextText: "가입 완료"
 
     Field { objectName: "input_recommend"; icon: "people_outline"; placeholder: "추천인 코드 (선택)" }
-    Note { text: "추천인이 없다면 비워 두고 가입해도 괜찮아요." }
     Pibbo { pose: "happy"; size: 360; Layout.topMargin: 48 }
 }

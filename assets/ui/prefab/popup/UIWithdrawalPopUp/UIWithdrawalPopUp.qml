@@ -15,12 +15,7 @@ Page {
         paddingStart: 0
         spacing: Theme.gap
 
-        Note {
-            icon: "warning"
-            tone: Theme.danger
-            text: "탈퇴하면 포인트, 쿠폰, 배터리와 모든 기록이 사라지고 되돌릴 수 없어요. 아이디, 닉네임, 휴대폰 번호도 다시 쓸 수 없어요."
-        }
-        Heading { Layout.topMargin: 8; text: "1. 휴대폰 인증" }
+        Heading { text: "1. 휴대폰 인증" }
         Panel {
             objectName: "PhoneNumber_Img"
             Layout.fillWidth: true
