@@ -216,7 +216,6 @@ Routine UIFullVideoCell::StartMediaPlayer(std::string url) {
 
 void UIFullVideoCell::OnMediaPlayerEvent(Ref<MediaPlayer> /*player*/, MediaPlayer::EventType type,
                                          MediaPlayer::ErrorCode error) {
-  Log::Debug("Video event " + EnumName(type));
   if (type == MediaPlayer::EventType::FirstFrameReady) OnVideoStart();
   // While the next video waits to be opened, the player still holds the one before: its late failure is not this one's.
   if (type == MediaPlayer::EventType::Error && !startMediaPlayCoroutine.IsRunning()) VideoError(EnumName(error));
@@ -349,6 +348,7 @@ void UIFullVideoCell::ProfileClick() {
 void UIFullVideoCell::CommentClick() {
   if (!_data) return;
   if (!_data->data.CommentFlag()) return ShowNotice(kCommentsClosedNotice);
+  // The count beside the button would otherwise stay short of a comment just sent while the feed rests on it.
   if (const auto popup = UICommentPopUp::Open(_data->data.idx)) {
     popup->CommentCountChanged.Add(this, &UIFullVideoCell::SetCommentCount);
   }

@@ -126,6 +126,8 @@ int UIFullVideoListPopUp::GetSnapDataIdx() const {
 
 void UIFullVideoListPopUp::ScrollerSnappedDelegate(int dataIndex) {
   _snapIndex = dataIndex;
+  // No scroll watch moves it on a flick (see OnChangeDragState), so the double tap would otherwise act on the video
+  // before.
   _snapDataIdx = dataIndex;
   if (!_playSound) return;
   PlayAtRest();
@@ -202,8 +204,7 @@ void UIFullVideoListPopUp::Update() {
 bool UIFullVideoListPopUp::Covers(const Ref<UIPopupBase>& popup) {
   if (!popup) return false;
   const auto& type = typeid(*popup);
-  return type != typeid(UIProgressBarPopUp) && type != typeid(UICommentPopUp) && type != typeid(UINoticePopUp) &&
-         type != typeid(UICommonBG);
+  return type != typeid(UIProgressBarPopUp) && type != typeid(UICommentPopUp) && type != typeid(UINoticePopUp);
 }
 
 void UIFullVideoListPopUp::OtherPopUpShow(Ref<UIPopupBase> popup) {

@@ -96,6 +96,7 @@ void FullVideoPanel::Start() {
   PopupListManager::GetInstance()->PushList({this, &FullVideoPanel::ClosePopupPanelFromPopupListManager});
 }
 
+// A background track of these videos would otherwise play on, looping, in the scene that comes next.
 void FullVideoPanel::OnDestroy() { StopRandomBGNVideoSnd(); }
 
 void FullVideoPanel::SetStage() {
@@ -109,6 +110,7 @@ void FullVideoPanel::AddEvent() {
   btn_closePibboGirlPopup->OnClick.Add(this, [this] { obj_imsi_pibboGirlPopupPanel->SetActive(false); });
   videoList->OnDragStateChanged.Add(this, &FullVideoPanel::DragChanged);
   videoList->OnSnapped.Add(this, &FullVideoPanel::Rested);
+  // Nothing calls EarnLeafletPoint, so the balance would otherwise stay at its old figure after the banner's earn.
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(
       this, [this] { ShowBalance(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()); });
 }
@@ -193,7 +195,6 @@ void FullVideoPanel::OnListNextLimitedFlinkingEvent() {
   Log::Info("===UILeafletFullVideoPanel>OnListNextLimitedFlinkingEvent  !!!");
   if (_pageRequested) return;
   if (!b_nextVideoListPageNation) return ShowMessageBox(kLastVideo);
-  _videos.SetLoadingMore(true);
   LoadLeafletData({this, &FullVideoPanel::AfterNextPage});
 }
 

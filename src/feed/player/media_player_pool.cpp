@@ -113,6 +113,7 @@ void MediaPlayerManager::OnMediaPlayerEvent(Ref<MediaPlayer> player, MediaPlayer
 // ---- MediaPlayerPullManager
 
 Ref<MediaPlayer> MediaPlayerPullManager::Get(const Tracked& owner) {
+  // Keyed by address: an owner gone without its release would otherwise hand its player to a new one at its address.
   std::erase_if(_mediaPlayerPull, [](const auto& held) { return !held.second.owner.Alive(); });
   if (const auto found = _mediaPlayerPull.find(&owner); found != _mediaPlayerPull.end()) return found->second.player;
   const Ref<MediaPlayer> player = MakePlayer(Object(), Format("{0} ({1})", ++_made, ShortTypeName(typeid(owner))));

@@ -228,6 +228,7 @@ void UISpreadVideoList::DeleteVideo(int idx) {
   std::erase_if(*a_videoListData, [idx](const SpreadVideo& record) { return record->i_idx == idx; });
   if (a_videoListData->size() == before) return;
   DataProvider(RowsOf(*a_videoListData), "", GetMoveCuePoint(), true, false);
+  // Deleting the last video would otherwise leave a blank tab without the word that it has none.
   if (label_emptyMsg) label_emptyMsg->SetActive(RowCount() == 0);
 }
 

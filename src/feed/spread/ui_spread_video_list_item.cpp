@@ -137,6 +137,7 @@ void UISpreadVideoListItem::StartDragSnapListItem(bool b_activeSnap) {
   if (b_activeSnap) Object()->SetAsLastSibling();
 }
 
+// A resume cancels the stop that a ready event off the resting row left pending, which would stop it again.
 void UISpreadVideoListItem::PauseVideo(bool pause) {
   if (!pause) stopLater.Stop();
   if (PlayerAwake()) uiVideoPlayer->PauseVideo(pause);

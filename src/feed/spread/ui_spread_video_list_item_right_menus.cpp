@@ -160,6 +160,8 @@ void UISpreadVideoListItemRightMenus::FavoriteClick(bool selected) {
     Log::Debug(Format("return FavoriteClick b_isLike same b_selected :{0}", selected));
     return ShowLikeImage();
   }
+  // `b_isLike` changes only on the answer, so a second tap before it would send the same like again and step the
+  // shown count twice for one like.
   if (b_likeInFlight) return;
   b_likeInFlight = true;
   const int idx = i_idx;
@@ -299,8 +301,8 @@ void UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo(bool success, const 
   if (Item()) Item()->DeleteFromList(i_idx);
 }
 
-// A refusal puts the switch back; a good reply writes every record of the video, and `write` says whether the rows
-// are to be bound again.
+// The server's refusal is shown by the request path itself. A refusal puts the switch back; a good reply writes every
+// record of the video, and `write` says whether the rows are to be bound again.
 void UISpreadVideoListItemRightMenus::SendSwitch(LOAD_DATA_API code, const char* field, Ref<Toggle> toggle,
                                                  bool selected, bool (*write)(UISpreadVideoListItemData&, bool)) {
   const int idx = i_idx;
