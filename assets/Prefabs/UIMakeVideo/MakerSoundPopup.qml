@@ -71,7 +71,6 @@ Item {
                     property string listItemRef: "Prefabs/UIMakeVideo/MakerSoundCell"
                     property int i_wNum: 1
                 }
-                Spinner { objectName: "obj_listLoading"; anchors.centerIn: parent; dark: true; visible: false }
             }
         }
     }

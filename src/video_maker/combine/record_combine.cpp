@@ -54,6 +54,7 @@ void UIMakeVideo_recordCombineRecordFile::RunJob(std::vector<std::string> argume
     Run(std::move(arguments));
   } catch (const std::exception& error) {
     Log::Info(Format(startFailure, error.what()));
+    // Told nothing, the record panel would keep its capture controls switched off for good.
     Finish(false, error.what());
   }
 }
@@ -64,6 +65,7 @@ void UIMakeVideo_recordCombineRecordFile::ConvertSpeeds() {
   for (size_t i = 0; i < a_recordSegmentFileInfo->size(); ++i) {
     const RecordProp& segment = (*a_recordSegmentFileInfo)[i];
     if (!NeedsSpeed(segment)) continue;
+    // FFmpeg would stop at the missing input and leave the others unconverted, to be joined as a cut clip.
     if (!Files::Exists(segment.s_filePath)) return Finish(false, "A segment to convert is missing");
     const std::string output = ResizedPath(segment.s_filePath);
     speedSegments.push_back({segment.s_filePath, segment.f_speed, output});
@@ -108,6 +110,7 @@ void UIMakeVideo_recordCombineRecordFile::Join() {
     }
     return Finish(true, "");
   }
+  // An earlier maker's clip left in place would pass for this join's output.
   Files::Remove(s_combineRecordFilePath);
   b_success = false;
   if (b_needConvertVideoSpeed) {

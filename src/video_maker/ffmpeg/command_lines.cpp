@@ -14,6 +14,7 @@
 namespace Trovi::FFmpegCommandLines {
 namespace {
 
+// Absolute, so that a file whose name begins with "-" is never read as an option.
 std::string PathArgument(const std::string& path) {
   return platform::Files::Absolute(StringUtil::GetValidFilePath(path));
 }
@@ -33,6 +34,7 @@ std::string Decimal(float value) {
 }  // namespace
 
 std::string TimeText(float seconds) {
+  // A length under a second keeps its fraction: written as 00:00:00, FFmpeg would encode a clip with nothing in it.
   if (seconds > 0 && seconds < 1) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "00:00:00.%03d", static_cast<int>(std::lround(seconds * 1000)) % 1000);
@@ -145,29 +147,11 @@ std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, cons
 // The music came from the server, and an imported clip from anywhere: each is read as what it should be, from files
 // only. The clip may be any container the player plays, since the gallery holds more than MP4.
 std::vector<std::string> MergeMusic(const std::string& source, const std::string& music, const std::string& output) {
-  return {"-protocol_whitelist",
-          "file",
-          "-format_whitelist",
-          engine::kVideoContainers,
-          "-i",
-          PathArgument(source),
+  return {"-protocol_whitelist", "file", "-format_whitelist", engine::kVideoContainers, "-i", PathArgument(source),
           "-y",
-          "-stream_loop",
-          "-1",
-          "-f",
-          "mp3",
-          "-protocol_whitelist",
-          "file",
-          "-i",
-          PathArgument(music),
-          "-c",
-          "copy",
-          "-map",
-          "0:v",
-          "-map",
-          "1:a",
-          "-shortest",
-          PathArgument(output)};
+          // Looped under the whole picture: with -shortest alone, music shorter than the clip would cut off its end.
+          "-stream_loop", "-1", "-f", "mp3", "-protocol_whitelist", "file", "-i", PathArgument(music), "-c", "copy",
+          "-map", "0:v", "-map", "1:a", "-shortest", PathArgument(output)};
 }
 
 std::vector<std::string> EncodeForUpload(const std::string& source, float trimStart, float trimEnd, int width,
@@ -196,6 +180,7 @@ std::vector<std::string> EncodeForUpload(const std::string& source, float trimSt
 }
 
 std::vector<std::string> DuetAudio(const std::string& own, const std::string& partner, const std::string& output) {
+  // The partner's sound loops under the whole picture, which -shortest would otherwise cut to the partner's length.
   return {"-i", PathArgument(own), "-stream_loop", "-1",
           // The partner's video came from the network: read as the MP4 it was checked to be, reaching no other file.
           "-f", "mp4", "-protocol_whitelist", "file", "-i", PathArgument(partner), "-c:v", "copy", "-c:a", "aac",

@@ -290,7 +290,6 @@ void FFmpegCommandWrapper::StartProcessList() {
   cb_complete = {this, &FFmpegCommandWrapper::CompleteStartProcessList};
   job.f_startTime = Time::Now();
   s_command.clear();
-  Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", job.s_processTitle));
   std::vector<std::string> arguments;
   try {
     arguments = job.toDoFunc();
@@ -302,13 +301,12 @@ void FFmpegCommandWrapper::StartProcessList() {
 }
 
 void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string s_errMsg) {
+  // A finish that reaches an idle queue, a cancelled command's, completes no job that is still waiting.
   if (!b_proceedingEncoding || a_processList.empty()) return;
   b_proceedingEncoding = false;
   cb_complete = nullptr;
   PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();
-  Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
-                    Time::Now() - job.f_startTime));
   if (job.ownCompletion) b_success = job.ownCompletion(b_success, s_errMsg);
   for (const Completion& completion : std::vector(job.cb_complete)) {
     if (completion) completion(b_success, s_errMsg);

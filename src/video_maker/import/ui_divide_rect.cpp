@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/widget/ui_video_player.h"
+#include "video_maker/debug/ui_make_video_debug_panel.h"
 #include "video_maker/import/import_trim.h"
 #include "video_maker/import/ui_make_video_popup_import_media.h"
 
@@ -34,6 +35,8 @@ void UIDivideRect::Awake() {
   img_center = Child<RectTransform>("img_center");
   img_playerHeader = Child<RectTransform>("img_playerHeader");
   label_videoTimeInfo = Child<Text>("label_videoTimeInfo");
+  // A developer's reading: shown, as the maker's debug panel is, only under the developer setting.
+  label_videoTimeInfo->Object()->SetActive(UIMakeVideo_debugPanel::IsAllowed());
   // A handle's x is its inner edge, so that the band between them starts and ends at the x's.
   const float width = bar->Size().x;
   PlaceOnBar(*img_left, {1, 0.5f}, 0);
@@ -241,7 +244,6 @@ Routine UIDivideRect::ExecIndicateVideoFrame() {
     seconds = importMedia->GetCurrentVideoTime();
     while (seconds < f_startTime || seconds >= f_endTime) {
       co_await NextFrame();
-      if (!importMedia->IsPlayingVideo()) break;
       seconds = importMedia->GetCurrentVideoTime();
       UpdateTimeLabel(seconds);
     }

@@ -85,6 +85,8 @@ void UIMakeVideo_popupImportMedia::SelectLocalMedia() {
   });
   if (Use<MediaPicker>().Pick(MediaPicker::Kind::Video, "video/mp4", picked) == MediaPicker::Permission::Granted)
     return;
+  // The gallery can refuse on its own, apart from the storage the album button asked for: without a word the button
+  // would seem dead.
   ShowMessageBox(kNoGalleryMessage,
                  {.a_labels = {"설정", "취소"},
                   .a_callbacks = {Action::Unowned([] { Use<MediaPicker>().OpenSettings(); }), nullptr}});
@@ -109,7 +111,6 @@ void UIMakeVideo_popupImportMedia::Awake() {
   snapShotList = Child<QuarnoViewListUGUI>("snapShotList");
   divideRect = Child<UIDivideRect>("divideRect");
   divideRect->SetImportMedia(this);
-  img_extracting = Child("img_extracting");
 }
 
 void UIMakeVideo_popupImportMedia::AddEvent() {
@@ -195,7 +196,6 @@ void UIMakeVideo_popupImportMedia::Reset() {
   btn_next->SetInteractable(false);
   f_videoDuration = 0;
   v2_videoSize = {};
-  img_extracting->SetActive(false);
   a_providerData.clear();
   snapShotList->RemoveDataAry();
   snapShotList->Object()->SetActive(false);
@@ -227,7 +227,6 @@ void UIMakeVideo_popupImportMedia::OnVideoStart() {
 void UIMakeVideo_popupImportMedia::StartExtract() {
   b_startExtractImportMediaFile = true;
   b_completeExtractImportMediaFile = false;
-  img_extracting->SetActive(true);
   DispatchEvent(S_START_EXTRACT_MEDIA_FILE);
   const Vector2 frame =
       ImportTrim::FrameSize(UIMakeVideo_recordVideo::i_makeVideoW(), UIMakeVideo_recordVideo::i_makeVideoH());
@@ -256,7 +255,6 @@ void UIMakeVideo_popupImportMedia::PlaceExtractIndicator() {
 }
 
 void UIMakeVideo_popupImportMedia::OnCompleteExtract(bool b_success, const std::string& s_errMsg) {
-  img_extracting->SetActive(false);
   if (!b_success) {
     Log::Warning("The frames of the imported video could not be made: " + s_errMsg);
     btn_exit->SetInteractable(true);

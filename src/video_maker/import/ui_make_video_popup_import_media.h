@@ -146,7 +146,6 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
   void OnTrimBarDragStop();
 
   Ref<engine::Button> btn_next;
-  Ref<SceneObject> img_extracting;
   Ref<AudioSource> audio_sourceBG;
   Ref<QuarnoViewListUGUI> snapShotList;
   Ref<UIVideoPlayer> uiVideoPlayer;

@@ -125,11 +125,9 @@ Routine UIMakeVideo_recordTimeControl::Fill() {
   DispatchEvent(S_TIME_OUT_ELAPSE);
 }
 
-// A full bar has sent its clip on to be combined already, so its done button stays hidden: it would only ask again.
 void UIMakeVideo_recordTimeControl::UpdateDoneButton() {
   if (!btn_minimumRecordTimeIcon) return;
-  const bool reached = f_curRecordTime >= static_cast<float>(i_minimumRecordTime) && !b_timeoutFlag;
-  btn_minimumRecordTimeIcon->Object()->SetActive(reached);
+  btn_minimumRecordTimeIcon->Object()->SetActive(f_curRecordTime >= static_cast<float>(i_minimumRecordTime));
 }
 
 void UIMakeVideo_recordTimeControl::UpdateDeleteButton() {

@@ -303,7 +303,7 @@ std::shared_ptr<const engine::SoundSource> UIMakeVideo_recordVideo::Microphone()
 void UIMakeVideo_recordVideo::StartMicrophone() {
   platform::Microphone* microphone = TryUse<platform::Microphone>();
   if (!microphone || microphone->IsRecording()) return;
-  if (microphone->Devices().empty()) return Log::Info("UIMakeVideo_recordVideo: the phone lists no microphone");
+  if (microphone->Devices().empty()) return;
   if (!microphone->Start(kMicrophoneRate)) Log::Info("UIMakeVideo_recordVideo: the microphone did not start");
 }
 
@@ -398,15 +398,11 @@ void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bo
     DataModule::GetInstance()->WriteVideoLog("UIMakeVideo_recordVideo>OnReplay Exception !", "", error.what());
   }
   if (PendingFiles() > 0) return;
+  // Ready even after a file that could not be kept: left paused, a stop would wait 30 s and then delete every segment.
   ChangeRecordState(RECORD_STATE::READY_RECORD);
   UpdateDispBtns();
   for (; _removalsWaiting > 0; --_removalsWaiting) RemoveLastSegment();
   if (_startWaiting) StartRecord();
-  // A stop waiting for this file goes on now, not at its next check.
-  if (_stopRoutine.IsRunning() && _curRecordState == RECORD_STATE::READY_RECORD) {
-    _stopRoutine.Stop();
-    CompleteStop();
-  }
 }
 
 void UIMakeVideo_recordVideo::RemovePrevSegment() {
@@ -436,6 +432,7 @@ void UIMakeVideo_recordVideo::RemoveLastSegment() {
 Routine UIMakeVideo_recordVideo::StopRecord() {
   const double started = Time::Now();
   while (_curRecordState != RECORD_STATE::READY_RECORD || PendingFiles() > 0) {
+    // After a failed combine the state stays STOP_RECORD: done again combines again, instead of timing out.
     if (_curRecordState == RECORD_STATE::STOP_RECORD && PendingFiles() == 0) break;
     if (Time::Now() - started > kStopTimeoutSeconds) {
       ShowNotice(kStopTimeout);

@@ -48,7 +48,6 @@ void UIMakeVideo_popupSelectSnd::Awake() {
   obj_selectedAlbumInfo = Child("obj_selectedAlbumInfo");
   img_selectedAlbumIcon = Child<UrlPicture>("img_selectedAlbumIcon");
   label_selectedAlbum = Child<Text>("label_selectedAlbum");
-  obj_listLoading = Child("obj_listLoading");
   Reset();
 }
 
@@ -63,7 +62,6 @@ void UIMakeVideo_popupSelectSnd::Reset() {
   ThisRun().selectedId = -1;
   DispSelectedAlbumIcon();
   sndList->Object()->SetActive(false);
-  obj_listLoading->SetActive(false);
 }
 
 void UIMakeVideo_popupSelectSnd::AddEvent() {
@@ -95,7 +93,6 @@ void UIMakeVideo_popupSelectSnd::SetStage() {
 
 void UIMakeVideo_popupSelectSnd::LoadSoundListData(Action callback) {
   a_providerData = ViewListRows{};
-  obj_listLoading->SetActive(true);
   DataModule::GetInstance()->LoadData_new(
       LOAD_DATA_API::VIDEO_SND_LIST, {},
       {this, [this, callback](bool success, const Json& answer,
@@ -105,7 +102,6 @@ void UIMakeVideo_popupSelectSnd::LoadSoundListData(Action callback) {
 
 void UIMakeVideo_popupSelectSnd::ReadSoundList(bool success, const Json& answer, const std::string& text,
                                                Action callback) {
-  obj_listLoading->SetActive(false);
   if (!success) return ShowMakerNotice(text);
   try {
     const Json& sounds = answer["sounds"];

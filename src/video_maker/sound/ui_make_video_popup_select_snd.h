@@ -107,7 +107,6 @@ class UIMakeVideo_popupSelectSnd final : public UIMakeVideo_popupBase, public Ma
   Ref<SceneObject> obj_selectedAlbumInfo;
   Ref<UrlPicture> img_selectedAlbumIcon;
   Ref<Text> label_selectedAlbum;
-  Ref<SceneObject> obj_listLoading;
   int i_prevSelectedIndex = -1;
   int i_selectedSndIndex = -1;
   std::optional<ViewListRows> a_providerData;

@@ -137,9 +137,7 @@ TEST_F(FFmpegQueueTest, AFailedJobsCallerHearsItAfterTheJobsOwnStepAndBeforeTheV
     explicit Lines(std::vector<std::string>& heard) : heard(heard) { Log::AddSink(this); }
     ~Lines() override { Log::RemoveSink(this); }
     void OnLine(Log::Level, std::string_view line) override {
-      for (const char* mark : {"[[__Complete ffmpeg__]]", "CompleteStartExtractThumbnail"}) {
-        if (line.find(mark) != std::string_view::npos) heard.emplace_back(mark);
-      }
+      if (line.find("CompleteStartExtractThumbnail") != std::string_view::npos) heard.emplace_back("own step");
     }
     std::vector<std::string>& heard;
   } lines(heard);
@@ -149,7 +147,7 @@ TEST_F(FFmpegQueueTest, AFailedJobsCallerHearsItAfterTheJobsOwnStepAndBeforeTheV
                                    {this, [&](bool, const std::string&) {
                                       heard.push_back(videoLogs() == 0 ? "caller" : "caller after the video log");
                                     }});
-  EXPECT_THAT(heard, ElementsAre("[[__Complete ffmpeg__]]", "CompleteStartExtractThumbnail", "caller"));
+  EXPECT_THAT(heard, ElementsAre("own step", "caller"));
   EXPECT_GT(videoLogs(), 0U);
 }
 

@@ -98,6 +98,7 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_TRUE(app->CanTap("btn_next"));
   app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);  // the strip slides in
   app->Shot("import-ready");
+  EXPECT_FALSE(popup->Object()->Find("label_videoTimeInfo")->ActiveSelf()) << "the time reading is the developer's";
 
   float start = -1;
   float end = -1;

@@ -102,17 +102,15 @@ TEST_F(RecordPanelTest, SegmentsKeepTheirOwnSpeedAndWaitForTheFileBeforeThem) {
   EXPECT_EQ(files.front().path, panel->GetRecordSegmentFileInfo().front().s_filePath);
 }
 
-// A stop made while the last segment's file is still being finished goes on to the combine the frame that file comes
-// in, not at its next check.
-TEST_F(RecordPanelTest, AStopGoesOnTheFrameTheLastFileComesIn) {
+// A stop made while the last segment's file is still being finished waits for that file, then combines it.
+TEST_F(RecordPanelTest, AStopRightAfterAPauseWaitsForTheLastFile) {
   capture->StartRecord();
   driver.Wait(0.5);
   capture->PauseRecord();
   capture->StopRecord();
   ASSERT_GT(panel->PendingFiles(), 0);
-  driver.WaitUntil([&] { return panel->PendingFiles() == 0; });
-  EXPECT_EQ(panel->curRecordState(), RecordState::STOP_RECORD);
   driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
 }
 
 TEST_F(RecordPanelTest, ThreeSpeedsCombineIntoOneClipOfTheirOutputLength) {
@@ -217,6 +215,11 @@ TEST_F(RecordPanelTest, AFullBarEndsTheRecordingAndCombines) {
   EXPECT_NEAR(timeBar->f_curRecordTime, 15, 0.05);
   driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 120);
   EXPECT_NEAR(ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath()).videoSeconds, 30, 0.1);
+
+  // Back from the preview, the full clip's done button is there to take it on again.
+  maker->GotoPrevPanel();
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::RECORD_VIDEO; });
+  EXPECT_TRUE(panel->Object()->Child("btn_minimumRecordTimeIcon")->ActiveSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "net/links.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -340,6 +341,8 @@ TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
   maker->ActivePanel(State::UPDATE_PANEL, true);
   driver.Step(2);
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<InputField>("input_hashNContent")->Text(), "#노을");
+  // With no map to read a place from, the place line stays as it was.
+  EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<Text>("label_posInfo")->Value(), "");
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ void UIMakeVideo_tutorial::ForEachRow(void (*action)(MakeVideo_tutorialListItem&
 int UIMakeVideo_tutorial::CurrentPage() const { return -static_cast<int>(std::lround(descList->GetMoveCuePoint())); }
 
 void UIMakeVideo_tutorial::OnClickDescListItem(const QuarnoViewListClickItemEvent&) {
+  // A drag on the pager ends in a click too: let through, it would turn the page, which only a tap does.
   if ((Input::Primary().position - _pressedAt).Length() > kTapTravel) return;
   const int page = CurrentPage();
   if (page < descList->RowCount() - 1) {

@@ -165,12 +165,9 @@ void UIMakeVideo_upload::SetInitStage() {
 // The place is the centre of the map that the app shows; without one the last place stays.
 void UIMakeVideo_upload::ReadPosition() {
   const Ref<MapView> map = SceneObject::FindAnywhere<MapView>();
-  if (!map) {
-    Log::Warning("::Exception UIakeVideo_upload>SetInitStage setPosInfo no active map");
-  } else {
-    d_lng = map->Center().lng;
-    d_lat = map->Center().lat;
-  }
+  if (!map) return Log::Warning("::Exception UIakeVideo_upload>SetInitStage setPosInfo no active map");
+  d_lng = map->Center().lng;
+  d_lat = map->Center().lat;
   label_posInfo->SetPlainText(Format("영상 위도,경도 ({0:F8},{1:F8})", d_lat, d_lng));
 }
 
@@ -250,9 +247,8 @@ bool UIMakeVideo_upload::ChkValiData() {
 }
 
 void UIMakeVideo_upload::StartUpload() {
-  // The scene's queue, or one of the maker's own where the scene has none.
-  Ref<FFmpegCommandWrapper> encoder = FFmpegCommandWrapper::Instance();
-  if (!encoder && Maker()) encoder = Maker()->Object()->AddComponent<FFmpegCommandWrapper>();
+  const Ref<FFmpegCommandWrapper> encoder = FFmpegCommandWrapper::Instance();
+  // Without the maker's queue nothing would answer, and the upload button would stay off for good.
   if (!encoder) return FailUpload(kStartFailed);
   const auto sounds = UIMakeVideo_popupSelectSnd::instance();
   Bytes music = sounds ? sounds->ChosenSoundBytes() : Bytes{};

@@ -62,15 +62,6 @@ Panel {
                 property bool b_snapSlide: true
             }
             UIDivideRectBar { objectName: "divideRect"; anchors.fill: parent }
-            // While FFmpeg takes the frames out.
-            RowLayout {
-                objectName: "img_extracting"
-                anchors.centerIn: parent
-                spacing: Theme.gap
-                visible: false
-                Spinner { size: 48; dark: true }
-                Caption { text: "장면을 불러오는 중이에요"; dark: true }
-            }
         }
         Item { implicitHeight: 40 }
     }
