@@ -23,13 +23,13 @@ Response Sandbox::Handle(const Request& request) {
   std::unique_lock lock(_mutex);
   if (request.path.starts_with(Control::kPrefix)) {
     if (request.Header("X-Control-Token") != _controlToken) return {.status = 403, .body = R"({"error": "forbidden"})"};
-    Response response = Control(_world, _faults, _log).Answer(request);
-    _world.Save();
+    Response response;
+    _world.Transact([&] { response = Control(_world, _faults, _log).Answer(request); });
     return response;
   }
   if (request.path.starts_with(StoreSide::kPrefix)) {
-    Response response = StoreSide(_world).Answer(request);
-    _world.Save();
+    Response response;
+    _world.Transact([&] { response = StoreSide(_world).Answer(request); });
     return response;
   }
   // The app polls for push messages all the time; that would flood the log and use up the faults.
@@ -47,9 +47,7 @@ Response Sandbox::Handle(const Request& request) {
 Response Sandbox::Serve(const Request& request) {
   if (std::optional<Response> resource = _routes.FetchResource(request)) return std::move(*resource);
   const std::lock_guard lock(_mutex);
-  Response response = _routes.Answer(_world, request);
-  _world.Save();
-  return response;
+  return _routes.Answer(_world, request);
 }
 
 }  // namespace sandbox

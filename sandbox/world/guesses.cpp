@@ -31,7 +31,9 @@ void JudgeGuess(World& world, Json& tally, const GuessLimit& limit, bool right, 
                 const Refusal& locked) {
   if (IsLocked(world, tally)) throw locked;
   if (right) return;
-  throw CountAttempt(world, tally, limit) ? locked : wrong;
+  Refusal counted = CountAttempt(world, tally, limit) ? locked : wrong;
+  counted.stands = true;
+  throw counted;
 }
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 
 #include "base/calendar.h"
 #include "base/files.h"
+#include "base/refusal.h"
 #include "base/text.h"
 
 namespace sandbox {
@@ -69,10 +70,34 @@ void World::Load() {
 }
 
 void World::Save() {
-  std::string text = Dump(_state);
-  if (text == _saved) return;
-  WriteFile(StateFile(), text, /*ownerOnly=*/true);  // it holds passwords and authenticator secrets
-  _saved = std::move(text);
+  WriteFile(StateFile(), Dump(_state), /*ownerOnly=*/true);  // it holds passwords and authenticator secrets
+}
+
+void World::Transact(const std::function<void()>& change) {
+  Json before = _state;
+  try {
+    change();
+  } catch (const Refusal& refusal) {
+    if (refusal.stands) {
+      SaveIfChanged(before);
+    } else {
+      Undo(std::move(before));
+    }
+    throw;
+  } catch (...) {
+    Undo(std::move(before));
+    throw;
+  }
+  SaveIfChanged(before);
+}
+
+void World::Undo(Json before) {
+  if (before.value("content", Json()) != _state.value("content", Json())) _content.clear();
+  _state = std::move(before);
+}
+
+void World::SaveIfChanged(const Json& before) {
+  if (_state != before) Save();
 }
 
 int64_t World::NextNumber(const std::string& counter) { return Increase(_state["counters"][counter]); }
