@@ -6,6 +6,9 @@
 namespace sandbox {
 namespace {
 
+// A phone's push address is a few hundred characters.
+constexpr size_t kLongestPushToken = 4096;
+
 Json GetPolicyURL(Call& call) {
   return {{"marketing", call.world.Url("/pages/marketing")},
           {"privacy", call.world.Url("/pages/privacy")},
@@ -59,7 +62,7 @@ Json SetPushStatus(Call& call) {
 }
 
 Json SetPushToken(Call& call) {
-  call.Member()["push_token"] = call.Text("push_token");
+  call.Member()["push_token"] = call.Text("push_token", kLongestPushToken);
   return {};
 }
 

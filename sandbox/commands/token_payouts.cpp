@@ -10,6 +10,9 @@
 namespace sandbox {
 namespace {
 
+// A chain's address is at most a hundred or so characters.
+constexpr size_t kLongestWalletAddress = 128;
+
 // "payout" holds the member's "address" and the "pending" amount, "0" when none.
 Json& Payout(Json& member) {
   if (!member.contains("payout")) member["payout"] = {{"address", ""}, {"pending", "0"}};
@@ -66,7 +69,7 @@ void SpendCarriedCode(Call& call, std::optional<int64_t> step) {
 }
 
 Json SaveWalletAddress(Call& call) {
-  const std::string address = Trim(call.Text("wallet_address"));
+  const std::string address = Trim(call.Text("wallet_address", kLongestWalletAddress));
   if (address.empty()) throw Refusal{"error", "지갑 주소를 입력하세요"};
   const std::optional<int64_t> step = CheckCarriedProofs(call);
   Payout(call.Member())["address"] = address;
