@@ -4,6 +4,7 @@
 
 #include "base/cipher.h"
 #include "commands/families.h"
+#include "commands/product_matching.h"
 #include "server/control.h"
 #include "server/store_side.h"
 #include "world/members.h"
@@ -69,6 +70,7 @@ Response Sandbox::Handle(const Request& request) {
 
 Response Sandbox::Serve(const Request& request) {
   if (std::optional<Response> resource = _routes.FetchResource(request)) return std::move(*resource);
+  const PicturesSeen seen(_world, request);  // before the lock, which the other requests wait for
   const std::lock_guard lock(_mutex);
   return _routes.Answer(_world, request);
 }
