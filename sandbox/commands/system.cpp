@@ -62,7 +62,8 @@ Json SetPushStatus(Call& call) {
 }
 
 Json SetPushToken(Call& call) {
-  call.Member()["push_token"] = call.Text("push_token", kLongestPushToken);
+  call.Text("push_token", kLongestPushToken);  // a longer one is refused
+  call.Member()["push_token"] = call.Text("push_token");
   return {};
 }
 
