@@ -10,9 +10,6 @@
 namespace sandbox {
 namespace {
 
-// A chain's address is at most a hundred or so characters.
-constexpr size_t kLongestWalletAddress = 128;
-
 // "payout" holds the member's "address" and the "pending" amount, "0" when none.
 Json& Payout(Json& member) {
   if (!member.contains("payout")) member["payout"] = {{"address", ""}, {"pending", "0"}};
@@ -67,6 +64,9 @@ std::optional<int64_t> CheckCarriedProofs(Call& call) {
 void SpendCarriedCode(Call& call, std::optional<int64_t> step) {
   if (step) SpendOtpStep(call.Member(), *step);
 }
+
+// A chain's address is at most a hundred or so characters.
+constexpr size_t kLongestWalletAddress = 128;
 
 Json SaveWalletAddress(Call& call) {
   const std::string address = Trim(call.Text("wallet_address", kLongestWalletAddress));
