@@ -56,6 +56,18 @@ TEST_F(Bounds, GuessTalliesExpire) {
   EXPECT_EQ(Read("state").at("guesses").size(), 1);
 }
 
+// Codes sent to any number of phones are forgotten a day after they ran out, and the outbox keeps the latest hundred.
+TEST_F(Bounds, TextsToPhonesAreForgotten) {
+  const auto ask = [&](int number) {
+    return Result("AI108", {{"receiver_hp", "0105555" + std::to_string(1000 + number)}, {"cert_no", ""}});
+  };
+  for (int i = 0; i < 120; ++i) ASSERT_EQ(ask(i), "ok") << i;
+  EXPECT_EQ(Read("sms").size(), 100);
+  Wait(86400 + 181);
+  EXPECT_EQ(ask(0), "ok");
+  EXPECT_EQ(Read("state").at("sms_codes").size(), 1);
+}
+
 // One member's comments on one video are bounded in number, as each is in length.
 TEST_F(Bounds, AMemberLeavesABoundedNumberOfComments) {
   for (int i = 0; i < 100; ++i) ASSERT_EQ(Result("AI724", {{"video_idx", "64"}, {"content", "hi"}}), "ok") << i;
