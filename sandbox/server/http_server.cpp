@@ -21,6 +21,8 @@ constexpr auto kWholeRequest = std::chrono::seconds(5);
 constexpr auto kEachWrite = std::chrono::seconds(5);
 // The largest upload is the video maker's clip: 30 seconds at 6 Mbit/s, some 23 MB.
 constexpr size_t kLargestBody = 32 << 20;
+// Any other body is a form or a control's JSON, of a few kilobytes; the rest of a longer one is read past, unkept.
+constexpr size_t kLongestForm = 8 << 20;
 
 // Whether `events` can happen on the socket before `deadline`.
 bool WaitFor(socket_t socket, short events, Clock::time_point deadline) {
@@ -155,10 +157,12 @@ Request ReadHead(const httplib::Request& in) {
   return request;
 }
 
+enum class Body { Whole, Cut, TooLong };
+
 // The library's own form reader loses the order of the fields, which the request log must keep.
-bool ReadBody(const httplib::ContentReader& read, Request& request) {
+Body ReadBody(const httplib::ContentReader& read, Request& request) {
   if (request.multipart) {
-    return read(
+    const bool complete = read(
         [&](const httplib::MultipartFormData& part) {
           request.fields.push_back({part.name, "", part.filename, part.content_type});
           return true;
@@ -167,16 +171,21 @@ bool ReadBody(const httplib::ContentReader& read, Request& request) {
           request.fields.back().value.append(bytes, size);
           return true;
         });
+    return complete ? Body::Whole : Body::Cut;
   }
-  if (request.Header("Content-Length").empty() && request.Header("Transfer-Encoding").empty()) return true;
+  if (request.Header("Content-Length").empty() && request.Header("Transfer-Encoding").empty()) return Body::Whole;
+  bool too_long = false;
   const bool complete = read([&](const char* bytes, size_t size) {
-    request.body.append(bytes, size);
+    too_long = too_long || request.body.size() + size > kLongestForm;
+    if (!too_long) request.body.append(bytes, size);
     return true;
   });
+  if (!complete) return Body::Cut;
+  if (too_long) return Body::TooLong;
   if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
     std::ranges::move(ParseForm(request.body), std::back_inserter(request.fields));
   }
-  return complete;
+  return Body::Whole;
 }
 
 }  // namespace
@@ -259,8 +268,15 @@ void HttpServer::Start(Handler handler) {
   const auto with_body = [&listener](const httplib::Request& in, httplib::Response& out,
                                      const httplib::ContentReader& read) {
     Request request = ReadHead(in);
-    if (!ReadBody(read, request)) return;
+    const Body body = ReadBody(read, request);
+    if (body == Body::Cut) return;
     DeadlineServer::Arrived();
+    if (body == Body::TooLong) {
+      out.status = 413;
+      out.set_content(R"({"result": "bad_request", "result_text": "요청이 너무 큽니다."})",
+                      "application/json; charset=utf-8");
+      return;
+    }
     listener.Answer(request, out);
   };
   listener.server.Get(".*", without_body).Post(".*", with_body).Delete(".*", with_body);

@@ -81,6 +81,13 @@ TEST_F(HttpServing, ABodyTooLargeIsRefusedBeforeItIsRead) {
       "POST /api/qv_api.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
       "Content-Length: 40000000\r\n\r\napi_code=AI002");
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer;
+
+  // A form far longer than any command's is read past, unkept, and refused.
+  const std::string form = "api_code=AI002&x=" + std::string(9 << 20, 'a');
+  EXPECT_TRUE(Exchange("POST /api/qv_api.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                       "Content-Length: " +
+                       std::to_string(form.size()) + "\r\n\r\n" + form)
+                  .starts_with("HTTP/1.1 413"));
 }
 
 }  // namespace
