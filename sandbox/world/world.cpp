@@ -27,6 +27,7 @@ World::World(Settings settings)
   MakeOwnerOnlyFolder(_settings.data_folder);  // the members' uploads and the saved state live there
   Reset();
   Load();
+  _saved = _state;
 }
 
 std::string World::Url(const std::string& path) const {
@@ -71,33 +72,34 @@ void World::Load() {
 
 void World::Save() {
   WriteFile(StateFile(), Dump(_state), /*ownerOnly=*/true);  // it holds passwords and authenticator secrets
+  _saved = _state;
 }
 
+// The state as saved is the state before the change, so only a change costs a copy, and a refusal the copy back.
 void World::Transact(const std::function<void()>& change) {
-  Json before = _state;
   try {
     change();
   } catch (const Refusal& refusal) {
     if (refusal.stands) {
-      SaveIfChanged(before);
+      SaveIfChanged();
     } else {
-      Undo(std::move(before));
+      Undo();
     }
     throw;
   } catch (...) {
-    Undo(std::move(before));
+    Undo();
     throw;
   }
-  SaveIfChanged(before);
+  SaveIfChanged();
 }
 
-void World::Undo(Json before) {
-  if (before.value("content", Json()) != _state.value("content", Json())) _content.clear();
-  _state = std::move(before);
+void World::Undo() {
+  if (_saved.value("content", Json()) != _state.value("content", Json())) _content.clear();
+  _state = _saved;
 }
 
-void World::SaveIfChanged(const Json& before) {
-  if (_state != before) Save();
+void World::SaveIfChanged() {
+  if (_state != _saved) Save();
 }
 
 int64_t World::NextNumber(const std::string& counter) { return Increase(_state["counters"][counter]); }

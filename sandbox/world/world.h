@@ -30,8 +30,8 @@ class World {
   void Reset();
   // Writes the state.
   void Save();
-  // Runs `change`. A refusal that does not stand, or an error, leaves the state as it was, and the state is written
-  // only when it changed, so a command that only reads costs no write.
+  // Runs `change` on the state as last saved. A refusal that does not stand, or an error, leaves the state as it was,
+  // and the state is written only when it changed, so a command that only reads costs no write.
   void Transact(const std::function<void()>& change);
   // 1, 2, 3... for each name.
   int64_t NextNumber(const std::string& counter);
@@ -48,14 +48,15 @@ class World {
   std::string StateFile() const { return _settings.data_folder + "/state.json"; }
   Json ReadJson(const std::string& path) const;
   void Load();
-  void Undo(Json before);
-  void SaveIfChanged(const Json& before);
+  void Undo();
+  void SaveIfChanged();
 
   Settings _settings;
   Json _config;
   Cipher _cipher;
   std::map<std::string, Json> _content;
   Json _state;
+  Json _saved;  // as last written
   std::mt19937_64 _random{std::random_device()()};
 };
 
