@@ -95,7 +95,10 @@ Json SaveGameResult(Call& call) {
   member.erase("basketball_started");
   const int64_t score = result.at("score");
   const int64_t throws = std::min(result.at("ball_count").get<int64_t>(), MostThrows(elapsed));
-  if (score > MostScore(throws)) throw Refusal{"too_fast", "게임 시간 안에 낼 수 없는 점수입니다."};
+  if (score > MostScore(throws)) {
+    throw Refusal{
+        .result = "too_fast", .text = "게임 시간 안에 낼 수 없는 점수입니다.", .stands = true};  // the game is over
+  }
   if (score >= kTargetScore) KeepBasketballWin(member, result.at("game_session_id"));
   if (score > member.at("basketball_best").get<int64_t>()) member["basketball_best"] = score;
   return Json::object();

@@ -5,20 +5,30 @@
 namespace sandbox {
 namespace {
 
+// A command line is a few hundred bytes.
+constexpr size_t kLongestCommand = 16 << 10;
+
+Response PlainText(int status, std::string text) { return {status, "text/plain; charset=utf-8", std::move(text)}; }
+
+// Each member's panel has its own slot, which only that member's session reads or fills.
 Response MakerDebugCommandExchange(Call& call, const std::string& rest) {
   if (rest != "ffmpeg_command.php") return NotFound();
-  Json& state = call.world.State();
-  const std::string& type = call.Text("api");
+  Json* member = nullptr;
+  try {
+    member = &call.Member();
+  } catch (const Refusal& refusal) {
+    return PlainText(401, refusal.text);
+  }
+  const std::string type = call.request.Value("api");
   if (type == "upload") {
-    state["maker_debug_command"] = call.Text("sendContent");
-    call.world.Save();
-    return {200, "text/plain; charset=utf-8", "saved"};
+    const Field* text = call.request.Find("sendContent");
+    if (!text) return PlainText(400, "no sendContent");
+    if (text->value.size() > kLongestCommand) return PlainText(413, "too long");
+    (*member)["maker_debug_command"] = text->value;
+    return PlainText(200, "saved");
   }
-  if (type == "download") {
-    const std::string text = state.value("maker_debug_command", std::string());
-    return {200, "text/plain; charset=utf-8", text};
-  }
-  return {400, "text/plain; charset=utf-8", "unknown api"};
+  if (type == "download") return PlainText(200, member->value("maker_debug_command", std::string()));
+  return PlainText(400, "unknown api");
 }
 
 }  // namespace

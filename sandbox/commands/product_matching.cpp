@@ -20,6 +20,9 @@ constexpr size_t kFewestFrameCorners = 60;
 constexpr size_t kFewestInliers = 15;
 constexpr float kRatio = 0.8f;
 constexpr uint64_t kSampleSeed = 0x5EED;
+// A phone's camera takes at most some 50 megapixels; a larger picture is refused before it is decoded.
+constexpr int64_t kLargestSide = 8192;
+constexpr int64_t kMostPixels = 8192 * 6144;
 
 struct ProductTarget {
   std::string name;
@@ -43,9 +46,33 @@ cv::Mat DecodeGrey(const std::string& file) {
   return cv::imdecode(bytes, cv::IMREAD_GRAYSCALE);
 }
 
-std::vector<ProductTarget> MakeProductTargets(World& world) {
+// The width and height that a PNG's or a baseline or progressive JPEG's header gives; none for anything else.
+std::optional<std::pair<int64_t, int64_t>> PictureSize(std::string_view file) {
+  const auto byte = [&](size_t at) { return at < file.size() ? static_cast<unsigned char>(file[at]) : 0u; };
+  const auto pair = [&](size_t at) { return int64_t{byte(at)} << 8 | byte(at + 1); };
+  if (file.starts_with("\x89PNG\r\n\x1a\n") && file.size() >= 24) {
+    return std::pair{pair(16) << 16 | pair(18), pair(20) << 16 | pair(22)};
+  }
+  if (!file.starts_with("\xff\xd8")) return std::nullopt;
+  for (size_t at = 2; at + 9 < file.size() && byte(at) == 0xff; at += 2 + static_cast<size_t>(pair(at + 2))) {
+    const unsigned marker = byte(at + 1);
+    const bool frame_header = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame_header) return std::pair{pair(at + 7), pair(at + 5)};
+  }
+  return std::nullopt;
+}
+
+bool FitsACamera(std::string_view file) {
+  const auto size = PictureSize(file);
+  return size && size->first <= kLargestSide && size->second <= kLargestSide &&
+         size->first * size->second <= kMostPixels;
+}
+
+// The stores' products as the content folder has them: the catalogue is made once, outside the world's lock.
+std::vector<ProductTarget> MakeProductTargets(const World& world) {
   std::vector<ProductTarget> targets;
-  for (const Json& store : world.Content("map").at("events")) {
+  const Json map = Json::parse(ReadFile(world.Setup().content_folder + "/map.json").value_or("{}"), nullptr, false);
+  for (const Json& store : map.value("events", Json::array())) {
     for (const Json& product : store.value("products", Json::array())) {
       const std::string name = product.at("st_prd_img_name");
       const std::optional<std::string> file = ReadFile(world.Setup().assets_folder + kPictureFolder + name + ".jpg");
@@ -66,7 +93,7 @@ std::vector<ProductTarget> MakeProductTargets(World& world) {
   return targets;
 }
 
-const std::vector<ProductTarget>& ProductTargets(World& world) {
+const std::vector<ProductTarget>& ProductTargets(const World& world) {
   static ProductCatalogue catalogue;
   std::call_once(catalogue.made, [&] { catalogue.targets = MakeProductTargets(world); });
   return catalogue.targets;
@@ -104,9 +131,10 @@ size_t ProductInliers(const ProductTarget& target, const std::vector<cv::KeyPoin
   return static_cast<size_t>(std::count(inliers.begin(), inliers.end(), 1));
 }
 
-}  // namespace
+thread_local const PicturesSeen* t_seen = nullptr;
 
-Sighting LookForProducts(World& world, const std::string& file) {
+Sighting Recognize(const World& world, const std::string& file) {
+  if (!FitsACamera(file)) return {};
   const cv::Mat picture = DecodeGrey(file);
   std::vector<cv::KeyPoint> corners;
   cv::Mat descriptors;
@@ -122,6 +150,26 @@ Sighting LookForProducts(World& world, const std::string& file) {
     sighting.product = {target.name, target.metadata, inliers};
   }
   return sighting;
+}
+
+}  // namespace
+
+PicturesSeen::PicturesSeen(const World& world, const Request& request) : _outer(t_seen) {
+  for (const Field& field : request.fields) {
+    if ((field.key == "frame" || field.key == "picture") && !field.file_name.empty()) {
+      _seen[&field.value] = Recognize(world, field.value);
+    }
+  }
+  t_seen = this;
+}
+
+PicturesSeen::~PicturesSeen() { t_seen = _outer; }
+
+Sighting LookForProducts(World& world, const std::string& file) {
+  for (const PicturesSeen* seen = t_seen; seen; seen = seen->_outer) {
+    if (const auto known = seen->_seen.find(&file); known != seen->_seen.end()) return known->second;
+  }
+  return Recognize(world, file);
 }
 
 }  // namespace sandbox

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
+#include "server/http.h"
 #include "world/world.h"
 
 namespace sandbox {
@@ -20,7 +22,24 @@ struct Sighting {
   std::optional<ProductInPicture> product;
 };
 
-// The product that the photo `file` (JPEG or PNG) shows best, if any.
+// The product that the photo `file` (JPEG or PNG, no larger than a phone's camera takes) shows best, if any: what
+// PicturesSeen saw in it, when it lives on this thread.
 Sighting LookForProducts(World& world, const std::string& file);
+
+// Decoding and matching a photo take long, so they are done before the world is locked: this looks at a request's
+// "frame" and "picture" files as it is made, and LookForProducts answers from it on the same thread while it lives.
+class PicturesSeen {
+ public:
+  PicturesSeen(const World& world, const Request& request);
+  ~PicturesSeen();
+  PicturesSeen(const PicturesSeen&) = delete;
+  PicturesSeen& operator=(const PicturesSeen&) = delete;
+
+ private:
+  friend Sighting LookForProducts(World& world, const std::string& file);
+
+  std::map<const std::string*, Sighting> _seen;  // by the field's value
+  const PicturesSeen* _outer;
+};
 
 }  // namespace sandbox

@@ -13,6 +13,9 @@
 namespace sandbox {
 namespace {
 
+// As the profile's own field allows.
+constexpr size_t kLongestIntroduction = 40;
+
 Json MyInfo(World& world, const Json& member) {
   const Json& daily = member.at("daily");
   const int64_t charges_left = daily.at("mileage_charges_left");
@@ -73,7 +76,7 @@ Json GetLoadData(Call& call) {
 }
 
 Json SetMemberProfile(Call& call) {
-  call.Member()["introduction"] = call.Text("profile");
+  call.Member()["introduction"] = call.Text("profile", kLongestIntroduction);
   return {{"profile_url", call.world.Url(call.Member().at("picture"))}};
 }
 

@@ -7,6 +7,9 @@
 namespace sandbox {
 namespace {
 
+// A phone's push address is a few hundred characters.
+constexpr size_t kLongestPushToken = 4096;
+
 Json GetPolicyURL(Call& call) {
   return {{"marketing", call.world.Url("/pages/marketing")},
           {"privacy", call.world.Url("/pages/privacy")},
@@ -60,6 +63,7 @@ Json SetPushStatus(Call& call) {
 }
 
 Json SetPushToken(Call& call) {
+  call.Text("push_token", kLongestPushToken);  // a longer one is refused
   call.Member()["push_token"] = call.Text("push_token");
   SetSessionPushToken(call.world, call.SessionId(), call.Text("push_token"));
   return {};

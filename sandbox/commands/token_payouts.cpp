@@ -66,8 +66,11 @@ void SpendCarriedCode(Call& call, std::optional<int64_t> step) {
   if (step) SpendOtpStep(call.Member(), *step);
 }
 
+// A chain's address is at most a hundred or so characters.
+constexpr size_t kLongestWalletAddress = 128;
+
 Json SaveWalletAddress(Call& call) {
-  const std::string address = Trim(call.Text("wallet_address"));
+  const std::string address = Trim(call.Text("wallet_address", kLongestWalletAddress));
   if (address.empty()) throw Refusal{"error", "지갑 주소를 입력하세요"};
   const std::optional<int64_t> step = CheckCarriedProofs(call);
   Payout(call.Member())["address"] = address;

@@ -10,6 +10,8 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kLongestComment = 1000;  // in bytes
+// One member's comments on one video, so that the comments are bounded as their lengths are.
+constexpr int64_t kMostCommentsOfOne = 100;
 
 Json& OthersVideo(Call& call, const char* key) {
   Json& video = VisibleVideo(call.world, call.Member(), call.Integer(key));
@@ -131,6 +133,11 @@ Json CreateVideoComment(Call& call) {
   if (Trimmed(content).empty()) throw Refusal{"error", "댓글 내용을 입력해 주세요."};
   if (content.size() > kLongestComment) throw Refusal{"error", "댓글이 너무 깁니다."};
   if (!video.at("comments_allowed").get<bool>()) throw Refusal{"error", "댓글이 허용되지 않은 영상입니다."};
+  const Json& by = call.Member().at("no");
+  if (std::ranges::count_if(video["comments"], [&](const Json& each) { return each.at("mb_no") == by; }) >=
+      kMostCommentsOfOne) {
+    throw Refusal{"error", "이 영상에는 댓글을 더 남길 수 없습니다."};
+  }
   const int64_t id = call.world.NextNumber("video_comment");
   video["comments"].push_back(
       {{"id", id}, {"mb_no", call.Member().at("no")}, {"content", content}, {"created_at", call.world.Now()}});

@@ -32,6 +32,12 @@ const Field& Call::Require(std::string_view key) const {
 
 const std::string& Call::Text(std::string_view key) const { return Require(key).value; }
 
+const std::string& Call::Text(std::string_view key, size_t most) const {
+  const std::string& text = Text(key);
+  if (CountCharacters(text) > most) throw BadField(key);
+  return text;
+}
+
 int64_t Call::Integer(std::string_view key) const {
   const auto number = ParseInteger(Text(key));
   if (!number) throw BadField(key);

@@ -17,6 +17,8 @@ class Call {
   Call(World& world, const Request& request) : world(world), request(request) {}
 
   const std::string& Text(std::string_view key) const;
+  // A text that the state keeps, of at most `most` characters.
+  const std::string& Text(std::string_view key, size_t most) const;
   int64_t Integer(std::string_view key) const;
   double Real(std::string_view key) const;
   const Field& File(std::string_view key) const;

@@ -10,6 +10,11 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kLongestLog = 5000;
+// What an entry keeps of its body and of each value: any form that a command takes whole, and the start of anything
+// longer, which is then not deciphered.
+constexpr size_t kLoggedBytes = 16 << 10;
+// The most that the kept bodies and values take together; the oldest entries make room.
+constexpr size_t kLoggedTotal = 32 << 20;
 
 Json DescribePart(const Field& field) {
   return {{"name", field.key},
@@ -79,35 +84,47 @@ Json Masked(Json entry) {
 
 }  // namespace
 
-int64_t RequestLog::Add(const Request& request, const Cipher& cipher, const std::string& fault) {
-  Json entry = {{"number", ++_count},
-                {"method", request.method},
-                {"path", request.path},
-                {"code", CommandCode(request)},
-                {"headers", request.headers},
-                {"body", request.body},
-                {"keys", Json::array()},
-                {"values", Json::object()},
-                {"parts", Json::array()},
-                {"deciphered", Json::object()},
-                {"fault", fault}};
+RequestLog::Entry RequestLog::Describe(const Request& request, const Cipher& cipher) {
+  Entry entry{{{"method", request.method},
+               {"path", request.path},
+               {"code", CommandCode(request)},
+               {"headers", request.headers},
+               {"body", request.body.substr(0, kLoggedBytes)},
+               {"keys", Json::array()},
+               {"values", Json::object()},
+               {"parts", Json::array()},
+               {"deciphered", Json::object()}},
+              std::min(request.body.size(), kLoggedBytes)};
+  Json& json = entry.json;
   for (const Field& field : request.fields) {
-    entry["keys"].push_back(field.key);
-    if (request.multipart) entry["parts"].push_back(DescribePart(field));
+    json["keys"].push_back(field.key);
+    if (request.multipart) json["parts"].push_back(DescribePart(field));
     if (!field.file_name.empty()) continue;
-    entry["values"][field.key] = field.value;
+    json["values"][field.key] = field.value.substr(0, kLoggedBytes);
+    entry.bytes += std::min(field.value.size(), kLoggedBytes);
+    if (field.value.size() > kLoggedBytes) continue;
     Json secret = Json::parse(cipher.Decrypt(field.value).value_or(""), nullptr, false);
-    if (secret.is_object()) entry["deciphered"][field.key] = std::move(secret);
+    if (secret.is_object()) json["deciphered"][field.key] = std::move(secret);
   }
+  return entry;
+}
+
+int64_t RequestLog::Add(Entry entry, const std::string& fault) {
+  entry.json["number"] = ++_count;
+  entry.json["fault"] = fault;
+  _bytes += entry.bytes;
   _entries.push_back(std::move(entry));
-  if (_entries.size() > kLongestLog) _entries.pop_front();
+  while (_entries.size() > kLongestLog || _bytes > kLoggedTotal) {
+    _bytes -= _entries.front().bytes;
+    _entries.pop_front();
+  }
   return _count;
 }
 
 void RequestLog::Finish(int64_t number, const Response& response) {
   const size_t later = _count - number;
   if (later >= _entries.size()) return;
-  Json& entry = _entries[_entries.size() - 1 - later];
+  Json& entry = _entries[_entries.size() - 1 - later].json;
   entry["status"] = response.status;
   if (entry.at("code") == "") return;
   const Json reply = Json::parse(response.body, nullptr, false);
@@ -116,7 +133,7 @@ void RequestLog::Finish(int64_t number, const Response& response) {
 
 Json RequestLog::List(const std::string& target, int64_t after) const {
   Json list = Json::array();
-  for (const Json& entry : _entries) {
+  for (const auto& [entry, bytes] : _entries) {
     if (entry.at("number") > after && IsTargeted(target, entry.at("code"), entry.at("path"))) {
       list.push_back(Masked(entry));
     }
@@ -125,7 +142,7 @@ Json RequestLog::List(const std::string& target, int64_t after) const {
 }
 
 Json RequestLog::Unmasked(int64_t number, Part part, const std::string& name) const {
-  for (const Json& entry : _entries) {
+  for (const auto& [entry, bytes] : _entries) {
     if (entry.at("number") != number) continue;
     if (part == Part::Body) return {{"value", entry.at("body")}};
     if (part == Part::Header) {

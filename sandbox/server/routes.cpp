@@ -23,9 +23,18 @@ void Routes::Add(int code, Entry entry) {
 
 Response Routes::Answer(World& world, const Request& request) const {
   Call call(world, request);
-  if (IsCommandEndpoint(request.path)) return Reply([&] { return Run(call); });
+  if (IsCommandEndpoint(request.path)) {
+    return Reply([&] {
+      Json reply;
+      world.Transact([&] { reply = Run(call); });
+      return reply;
+    });
+  }
   for (const auto& [prefix, address] : _addresses) {
-    if (request.path.starts_with(prefix)) return address(call, request.path.substr(prefix.size()));
+    if (!request.path.starts_with(prefix)) continue;
+    Response response;
+    world.Transact([&] { response = address(call, request.path.substr(prefix.size())); });
+    return response;
   }
   return NotFound();
 }

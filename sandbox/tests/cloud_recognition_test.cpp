@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -35,6 +38,22 @@ TEST_F(CloudRecognition, AFrameHoldingAProductNamesItAndOneWithoutNamesNothing) 
   const Json street = Json::parse(Recognize(CloudFrame("")).body);
   EXPECT_EQ(street.at("result"), "ok");
   EXPECT_TRUE(street.at("results").empty());
+}
+
+// A frame larger than a phone's camera takes is refused from its header, undecoded, and while a frame is looked at
+// another member's request goes on.
+TEST_F(CloudRecognition, AFrameLargerThanACameraTakesIsRefusedAndHoldsNobodyUp) {
+  const std::string frame = CloudFrame("strawberry_cake");
+  const cv::Mat tile = cv::imdecode(std::vector<unsigned char>(frame.begin(), frame.end()), cv::IMREAD_GRAYSCALE);
+  cv::Mat street;
+  cv::repeat(tile, 18, 13, street);  // 8320 x 8640
+  std::vector<unsigned char> jpeg;
+  cv::imencode(".jpg", street, jpeg);
+  const auto start = std::chrono::steady_clock::now();
+  std::thread huge([&] { EXPECT_EQ(Recognize(std::string(jpeg.begin(), jpeg.end())).status, 422); });
+  EXPECT_EQ(Send("AI211").at("result"), "ok");
+  huge.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(CloudRecognition, EachRefusalHasItsOwnWord) {

@@ -14,7 +14,8 @@ struct GuessLimit {
   int64_t seconds;
 };
 
-// The tally of one thing, {"wrong": [moments], "until": moment}, kept in the state's "guesses" under `key`.
+// The tally of one thing, {"wrong": [moments], "until": moment}, kept in the state's "guesses" under `key` until it
+// counts nothing any more. A key longer than any login or phone number is refused ("bad_request").
 Json& GuessTally(World& world, const std::string& key);
 
 bool IsLocked(World& world, const Json& tally);

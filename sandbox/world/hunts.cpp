@@ -21,7 +21,10 @@ const Json& MonsterRow(World& world, const std::string& table, int64_t serialno)
   return *row;
 }
 
-Refusal InvalidResult() { return {"invalid_result", "사냥 결과를 확인할 수 없습니다."}; }
+// Judged once the hunt is closed, which its session stays.
+Refusal InvalidResult() {
+  return {.result = "invalid_result", .text = "사냥 결과를 확인할 수 없습니다.", .stands = true};
+}
 
 // The most that one logged hit can take: the strongest attack at the best percentage of the player's table, for each
 // node of the longest counter attack, which is logged as one hit.
@@ -121,7 +124,10 @@ void RequireTimeFor(World& world, const Json& hunt, double seconds) {
 
 }  // namespace
 
-Refusal TooFastResult() { return {"too_fast", "게임을 끝내기에는 너무 이른 결과입니다."}; }
+// The game is over all the same.
+Refusal TooFastResult() {
+  return {.result = "too_fast", .text = "게임을 끝내기에는 너무 이른 결과입니다.", .stands = true};
+}
 
 Quarry QuarryOf(World& world, int64_t serialno) {
   const bool boss = serialno >= kFirstBossNumber;

@@ -16,10 +16,28 @@ constexpr GuessLimit kCodesSent{.allowed = 5, .seconds = 3600};
 const Refusal kCodesLocked{"cert_count_error",
                            "인증번호를 5회 잘못 입력했습니다.\n10분 후에 인증번호를 다시 받아 주세요."};
 
+// The outbox keeps the latest texts.
+constexpr size_t kLongestOutbox = 100;
+
+// A code or a proof is told to have run out (cert_time_error) for a day, then forgotten, whichever number it was for.
+constexpr int64_t kExpiredKept = 86400;
+
+void ForgetStaleTexts(World& world) {
+  Json& codes = world.State()["sms_codes"];
+  for (auto each = codes.begin(); each != codes.end();) {
+    each = each->value("expires", int64_t{0}) < world.Now() - kExpiredKept ? codes.erase(each) : std::next(each);
+  }
+  Json& outbox = world.State()["sms_outbox"];
+  constexpr size_t kKept = kLongestOutbox - 1;  // with room for the text that this proof may send
+  if (outbox.size() > kKept) outbox.erase(outbox.begin(), outbox.end() - kKept);
+}
+
 }  // namespace
 
 PhoneProof::PhoneProof(World& world, const std::string& purpose, const std::string& phone)
-    : _world(world), _phone(phone), _key(purpose + ":" + phone) {}
+    : _world(world), _phone(phone), _key(purpose + ":" + phone) {
+  ForgetStaleTexts(world);
+}
 
 std::string PhoneProof::SendOrCheck(const std::string& code, bool delivered) {
   if (code.empty()) {

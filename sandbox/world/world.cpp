@@ -5,6 +5,7 @@
 
 #include "base/calendar.h"
 #include "base/files.h"
+#include "base/refusal.h"
 #include "base/text.h"
 
 namespace sandbox {
@@ -26,6 +27,7 @@ World::World(Settings settings)
   MakeOwnerOnlyFolder(_settings.data_folder);  // the members' uploads and the saved state live there
   Reset();
   Load();
+  _saved = _state;
 }
 
 std::string World::Url(const std::string& path) const {
@@ -69,10 +71,35 @@ void World::Load() {
 }
 
 void World::Save() {
-  std::string text = Dump(_state);
-  if (text == _saved) return;
-  WriteFile(StateFile(), text, /*ownerOnly=*/true);  // it holds passwords and authenticator secrets
-  _saved = std::move(text);
+  WriteFile(StateFile(), Dump(_state), /*ownerOnly=*/true);  // it holds passwords and authenticator secrets
+  _saved = _state;
+}
+
+// The state as saved is the state before the change, so only a change costs a copy, and a refusal the copy back.
+void World::Transact(const std::function<void()>& change) {
+  try {
+    change();
+  } catch (const Refusal& refusal) {
+    if (refusal.stands) {
+      SaveIfChanged();
+    } else {
+      Undo();
+    }
+    throw;
+  } catch (...) {
+    Undo();
+    throw;
+  }
+  SaveIfChanged();
+}
+
+void World::Undo() {
+  if (_saved.value("content", Json()) != _state.value("content", Json())) _content.clear();
+  _state = _saved;
+}
+
+void World::SaveIfChanged() {
+  if (_state != _saved) Save();
 }
 
 int64_t World::NextNumber(const std::string& counter) { return Increase(_state["counters"][counter]); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -27,8 +28,11 @@ class World {
   Json& State() { return _state; }
   void Patch(const Json& merge_patch);
   void Reset();
-  // Writes the state if it changed.
+  // Writes the state.
   void Save();
+  // Runs `change` on the state as last saved. A refusal that does not stand, or an error, leaves the state as it was,
+  // and the state is written only when it changed, so a command that only reads costs no write.
+  void Transact(const std::function<void()>& change);
   // 1, 2, 3... for each name.
   int64_t NextNumber(const std::string& counter);
 
@@ -44,13 +48,15 @@ class World {
   std::string StateFile() const { return _settings.data_folder + "/state.json"; }
   Json ReadJson(const std::string& path) const;
   void Load();
+  void Undo();
+  void SaveIfChanged();
 
   Settings _settings;
   Json _config;
   Cipher _cipher;
   std::map<std::string, Json> _content;
   Json _state;
-  std::string _saved;
+  Json _saved;  // as last written
   std::mt19937_64 _random{std::random_device()()};
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
 #include "feed/widget/ui_video_player.h"
+#include "net/session.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/media_picker.h"
@@ -239,7 +240,11 @@ void UIMakeVideo_debugPanel::Exchange(const std::string& type) {
   // Else the command would be posted to an address of nothing and its failure would say nothing of why.
   if (server.empty()) return ShowMessageBox("테스트 서버 주소가 설정되어 있지 않습니다 !");
   const Form form{{"api", type}, {"sendContent", input_command->Text()}};
-  Http::Client().Send({.url = server + kServerPath, .method = HttpRequest::Method::PostForm, .form = form.Encode()},
+  // The server keeps one text for each member, so the request says whose.
+  Http::Client().Send({.url = server + kServerPath,
+                       .method = HttpRequest::Method::PostForm,
+                       .headers = Session::CookieHeaders(Session::Id()),
+                       .form = form.Encode()},
                       {this, [this, type](const HttpResponse& reply) {
                          if (!reply.Ok()) return ShowMessageBox(reply.error);
                          Log::Debug(Format("{0} : {1}", type, reply.Text()));

@@ -132,7 +132,9 @@ TEST_F(DebugPanel, OpensWithTheMakerWhenAllowedAndRunsATypedCommandWithoutAShell
   EXPECT_TRUE(app->Logged("b_success:True"));
 }
 
+// The server keeps the signed-in member's own text.
 TEST_F(DebugPanel, SwapsCommandTextsWithTheTestServerAndNeverRunsWhatComes) {
+  SignIn();
   Allow();
   Use<Settings>().SetString(Panel::kServerSetting, server.Url());
   const auto command = Place()->Child<InputField>("input_command");
