@@ -69,7 +69,8 @@ DateTime UIHeartSystem::CurrentServerTime() const {
   return date_serverSystemTime + (DateTime::Now() - date_clientSystemTime);
 }
 
-// The cycle starts afresh at the server's count: the saved start would be of a count that the server has replaced.
+// The cycle starts afresh at the server's count: the saved start would be of a count that the server has replaced,
+// and a start of year one would have the first tick fill every heart at once.
 void UIHeartSystem::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply) {
   // A cycle of 0 s would divide the charge by zero; the last known cycle stays.
   if (reply.charging_time > 0) i_needChargeHeartTime = static_cast<int32_t>(reply.charging_time);
