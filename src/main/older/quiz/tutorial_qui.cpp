@@ -181,6 +181,7 @@ void TutorialQUI::Start() {
 }
 
 void TutorialQUI::OnDestroy() {
+  Log::Info("TutorialQUI>OnDestroy");
   if (PerRun<Ref<TutorialQUI>>() == this) PerRun<Ref<TutorialQUI>>() = nullptr;
 }
 
