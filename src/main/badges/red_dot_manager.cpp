@@ -29,7 +29,8 @@ void RedDotManager::Start() {
   UpdateEventBannerReddot();
 }
 
-// The batteries catch up on the background without announcing it, in this same round of calls.
+// The batteries catch up on the background without announcing it, in this same round of calls: unread, the map
+// shortcut's dot would keep the count from before the app went away.
 void RedDotManager::OnApplicationPause(bool paused) {
   if (!paused) After(0, {this, &RedDotManager::ReadBatteries});
 }

@@ -67,9 +67,6 @@ void WhiteTopBar::Awake() {
   Object()->Child<Button>(QRB_PLUS_BUTTON)->OnClick.Add(this, &WhiteTopBar::ClickQRBPlusButton);
   Object()->Child<Button>(LP_PLUS_BUTTON)->OnClick.Add(this, &WhiteTopBar::ClickLPPlusButton);
   Object()->Child<Button>("NickName_Btn")->OnClick.Add(this, &WhiteTopBar::ShowProfilePopUp);
-  // The two badges sit on the doors to what they announce.
-  if (const auto missions = Object()->Find<Button>("Mission_Btn")) missions->OnClick.Add(&OpenMissions);
-  if (const auto box = Object()->Find<Button>("RandomBox_Btn")) box->OnClick.Add(&OfferRandomBox);
   _qrbText = Object()->Child<Text>(QRB_TEXT);
   _mainRedDotObjs->SetActive(false);
   for (const auto& badge : _redDotObjs) badge->SetActive(false);

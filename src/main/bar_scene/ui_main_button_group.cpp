@@ -12,9 +12,8 @@ using SUB_BUTTON_TYPE = UIMainButtonGroup::SUB_BUTTON_TYPE;
 
 constexpr char kExtension[] = ".png";
 
-Sprite AtlasSprite(const std::string& name, const Sprite& fallback) {
-  const Sprite found = SpriteLoaderManager::GetSprite(UIMainButtonGroup::UI_MAINBUTTON_ATLAS, kExtension, name);
-  return found ? found : fallback;
+Sprite AtlasSprite(const std::string& name) {
+  return SpriteLoaderManager::GetSprite(UIMainButtonGroup::UI_MAINBUTTON_ATLAS, kExtension, name);
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ UIMainButtonGroup::SubButtonInfo::SubButtonInfo(Ref<Button> button)
     : _button(std::move(button)), _image(_button->GetComponent<Image>()) {
   const Sprite current = _image ? _image->GetSprite() : Sprite();
   const std::string stem = SpriteStem(current.Name());
-  _activeStateSpriteArray = {AtlasSprite(stem + ENABLE_PREFIX, current), AtlasSprite(stem + DISABLE_PREFIX, current)};
+  _activeStateSpriteArray = {AtlasSprite(stem + ENABLE_PREFIX), AtlasSprite(stem + DISABLE_PREFIX)};
 }
 
 void UIMainButtonGroup::SubButtonInfo::SetActive(ACTIVE_STATE state) {
@@ -54,8 +53,7 @@ void UIMainButtonGroup::Awake() {
   const auto viewButton = Object()->Child<Button>(VIEW_CHANGE_BTN);
   viewButton->OnClick.Add(this, &UIMainButtonGroup::MainButtonClick);
   _mainBtnImg = viewButton->GetComponent<Image>();
-  const Sprite current = _mainBtnImg ? _mainBtnImg->GetSprite() : Sprite();
-  _mainBtnStateArray = {AtlasSprite(IMAGE_VIEW, current), AtlasSprite(MAP_VIEW, current)};
+  _mainBtnStateArray = {AtlasSprite(IMAGE_VIEW), AtlasSprite(MAP_VIEW)};
   SetMainButtonState(VIEW_STATE::IMAGE_STATE);
 }
 

@@ -42,7 +42,8 @@ void EventStatusCheckManager::RequestComplete(const API::GetEventStatusResponse&
   RequestBossEventList();
 }
 
-// After a logout the polling rests until the next main scene.
+// After a logout the polling rests until the next main scene: asked with no session, the server would refuse it with a
+// notice over the sign-in screens.
 void EventStatusCheckManager::Poll() {
   if (PlayerInfo::GetInstnace()->HasPlayerData()) RequestStatus();
 }

@@ -182,6 +182,13 @@ TEST_F(HeartTest, TheGaugeFillsFullHeartsShowsTheChargeOnTheNextAndPays) {
   EXPECT_EQ(fill(1), 1);
   EXPECT_NEAR(fill(2), 0.5, 0.03);
   EXPECT_EQ(fill(3), 0);
+  app->Tap("하트 쓰기");
+  app->Skip(0.1);
+  // With no heart left the button still pays: nothing, but the file is written again.
+  Files::Remove(UIHeartSystem::GetInstance()->SavePath());
+  app->Tap("하트 쓰기");
+  app->Skip(0.1);
+  EXPECT_EQ(Saved().i_haveHeartCnt, 0);
 }
 
 }  // namespace

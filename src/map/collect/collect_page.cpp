@@ -92,6 +92,8 @@ void CollectPageStateBase::Enter() {
   _loadingText->SetText(_msg);
 }
 
+// After a refusal or a time-out nothing checks again, so a block still turning and saying it checks would tell the
+// player, once the notice is gone, that the map is on its way.
 void CollectPageStateBase::ShowBlockFailure(std::string_view message) {
   if (const auto spinner = _blockImg->Child("Loading_Spinner")) spinner->SetActive(false);
   _loadingText->SetText(message);

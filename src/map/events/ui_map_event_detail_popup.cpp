@@ -44,7 +44,6 @@ void UIMapEventDetailPopUp::Show(const UIMapEventDetailPopUpParam& parameter) {
       ->SetPlainText(Format(DAY_FORMAT, _listData->event_start_date, _listData->event_end_date));
   Child<Text>("EventParticipate_Text")->SetPlainText(_listData->event_contents);
   Child<Text>("EventTitle_Text")->SetPlainText(_listData->event_title);
-  Child<Text>("StoreName_Text")->SetPlainText(_listData->store_name);
   Child<UrlPicture>("EventThumb_Img")->SetUrl(_listData->event_image);
   for (const auto& pin : _pinDatas) pin->DeActive();
   if (PinData* pin = PinOf(_listData->event_type)) {

@@ -58,8 +58,6 @@ void UIMonsterHuntingPopUp::Show(const UIMonsterHuntingPopUpParam& parameter) {
   }
 
   _callBack = parameter.CallBack;
-  Child<Text>("Name_Text")->SetPlainText(kind->name);
-  Child("Boss_Badge")->SetActive(IsBossNumber(parameter.SerialNo));
   Child<Text>("UsingBattery_Text")->SetText(Format("(  -{0})", terms->batteries));
   Child<Text>("Reward_Text")->SetText(ToString(terms->lp));
   Child<Text>("HP_Text")->SetText(Format("HP : {0}", terms->hp));

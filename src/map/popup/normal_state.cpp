@@ -63,7 +63,6 @@ void NormalState::Enter() {
   character.Name = PlayerInfo::GetInstnace()->_b_male() ? "Charact_Man_Anim" : "Charact_Woman_Anim";
   character.Lng = _pins.OwnerPos().x;
   character.Lat = _pins.OwnerPos().y;
-  ReleaseAllPinList(CHAR_TYPE);
   _ownerPin = AddPin(CHAR_TYPE, character).As<MapCharacterPin>();
   UpdateCirclePosNScale();
   GPSClick();

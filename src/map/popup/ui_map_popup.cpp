@@ -144,6 +144,8 @@ void UIMapPopUp::MapStateBase::Enter() {
   _loadingText->SetText(_msg);
 }
 
+// After a refusal or a time-out nothing checks again, so a block still turning and saying it checks would tell the
+// player, once the notice is gone, that the map is on its way.
 void UIMapPopUp::MapStateBase::ShowBlockFailure(std::string_view message) {
   _blockImg->Child("Loading_Spinner")->SetActive(false);
   _loadingText->SetText(message);

@@ -602,7 +602,6 @@ TEST_F(PreHunt, ABossShowsItsOwnRowAndTheStartRunsOnce) {
   EXPECT_EQ(app->TextOf("Reward_Text"), Format("{0}", boss->lp));
   EXPECT_EQ(app->TextOf("UsingBattery_Text"), Format("(  -{0})", boss->batteryvalue));
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "");
-  EXPECT_TRUE(app->Sees("Boss_Badge"));
   app->Tap("Start_Btn");
   app->Tap("Start_Btn");
   EXPECT_EQ(started, 1);

@@ -12,6 +12,18 @@ Panel {
     color: Theme.card
     blocksPointer: true
 
+    // The missions' and the box's badges, each over its icon.
+    component Badged: Item {
+        property alias icon: picture.name
+        property alias dotName: dot.objectName
+
+        implicitWidth: Theme.touchSize
+        implicitHeight: Theme.touchSize
+
+        Icon { id: picture; anchors.centerIn: parent; size: Theme.iconSize; color: Theme.ink }
+        RedDot { id: dot; anchors { right: parent.right; top: parent.top; margins: 14 } }
+    }
+
     ColumnLayout {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
@@ -33,16 +45,8 @@ Panel {
                 }
                 RedDot { objectName: "Main_RedDot"; anchors { right: parent.right; top: parent.top; topMargin: 8 } }
             }
-            IconButton {
-                objectName: "Mission_Btn"
-                icon: "flag"
-                RedDot { objectName: "Mission_RedDot"; anchors { right: parent.right; top: parent.top; margins: 14 } }
-            }
-            IconButton {
-                objectName: "RandomBox_Btn"
-                icon: "redeem"
-                RedDot { objectName: "RandomBox_RedDot"; anchors { right: parent.right; top: parent.top; margins: 14 } }
-            }
+            Badged { icon: "flag"; dotName: "Mission_RedDot" }
+            Badged { icon: "redeem"; dotName: "RandomBox_RedDot" }
         }
         RowLayout {
             spacing: 8

@@ -69,7 +69,8 @@ DateTime UIHeartSystem::CurrentServerTime() const {
   return date_serverSystemTime + (DateTime::Now() - date_clientSystemTime);
 }
 
-// The cycle starts afresh at the server's count: the saved start would be of a count that the server has replaced.
+// The cycle starts afresh at the server's count: the saved start would be of a count that the server has replaced,
+// and a start of year one would have the first tick fill every heart at once.
 void UIHeartSystem::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply) {
   // A cycle of 0 s would divide the charge by zero; the last known cycle stays.
   if (reply.charging_time > 0) i_needChargeHeartTime = static_cast<int32_t>(reply.charging_time);
@@ -136,7 +137,7 @@ void UIHeartSystem::AddHeartsFromTime(double seconds) {
 
 void UIHeartSystem::AddHeartCount(int32_t count) {
   Log::Debug(Format("UIMainHeart>InCreaseHeartCnt :{0}", count));
-  if (!cacheHeartInfo) LoadSaveHeartInfo();
+  if (!cacheHeartInfo) LoadSaveHeartInfo();  // a heart added before the first status would write to no record
   i_haveHeartCnt = std::clamp(i_haveHeartCnt + count, 0, i_maxHeartCnt);
   cacheHeartInfo->i_haveHeartCnt = i_haveHeartCnt;
   cacheHeartInfo->date_chargeTime = CurrentServerTime();
@@ -158,6 +159,7 @@ void UIHeartSystem::PayHeart() {
 
 float UIHeartSystem::GetChargeHeartPercent() const {
   if (i_haveHeartCnt >= i_maxHeartCnt) return 0;
+  // Below 1: a charge long due, before the tick adds its hearts, would draw the next heart full.
   return static_cast<float>(std::clamp(d_elapseSeconds / i_needChargeHeartTime, 0.0, 0.999));
 }
 
@@ -174,7 +176,7 @@ void UIHeartSystem::UpdateBatterySync(const Json& json) {
   } catch (const std::exception& error) {
     return ShowMessageBox(error.what());
   }
-  if (!cacheHeartInfo) LoadSaveHeartInfo();
+  if (!cacheHeartInfo) LoadSaveHeartInfo();  // a sync before the first status would write to no record
   i_haveHeartCnt = count;
   cacheHeartInfo->i_haveHeartCnt = count;
   cacheHeartInfo->date_chargeTime = CurrentServerTime();

@@ -42,9 +42,7 @@ void UIMainHeartGaugePopUp::Update() {
   std::vector<Ref<Image>> images;
   for (const auto& heart : _heartObjs) images.push_back(heart->ActiveHeart());
   _hearts->DispHeartUI(images);
-  const int32_t count = _hearts->_i_haveHeartCnt();
-  Child<Button>("Pay_Btn")->SetInteractable(count > 0);
-  if (count != _shownCount) Refresh();
+  if (_hearts->_i_haveHeartCnt() != _shownCount) Refresh();
 }
 
 void UIMainHeartGaugePopUp::Refresh() {

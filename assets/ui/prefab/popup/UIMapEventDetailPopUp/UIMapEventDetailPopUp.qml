@@ -38,12 +38,7 @@ Sheet {
                     PinPicture { objectName: "RecognitionPin_Img"; source: "art/pins/recognition_frame" }
                     PinPicture { objectName: "BossPin_Img"; source: "art/pins/boss"; framed: false }
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    SubLabel { objectName: "StoreName_Text"; Layout.fillWidth: true; lines: 1 }
-                    Title { objectName: "EventTitle_Text"; Layout.fillWidth: true; lines: 2 }
-                }
+                Title { objectName: "EventTitle_Text"; Layout.fillWidth: true; lines: 2 }
             }
             Card {
                 color: Theme.page

@@ -43,7 +43,7 @@ Sheet {
 
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: 424
+        implicitHeight: 376
         radius: Theme.cardRadius
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.brandLight }
@@ -60,12 +60,6 @@ Sheet {
             scale: 0.6 + 0.4 * popup.entrance
 
             Picture { objectName: "Monster_Img"; anchors.centerIn: parent }
-        }
-        RowLayout {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
-            spacing: 12
-            Badge { objectName: "Boss_Badge"; visible: false; text: "BOSS"; tone: Theme.danger; solid: true }
-            Title { objectName: "Name_Text" }
         }
     }
     RowLayout {
