@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "platform/address_book.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
@@ -198,6 +199,8 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
     order.push_back(row->s_nick);
   }
   EXPECT_THAT(order, testing::ElementsAre("김하늘", "박서연", "<b>최\n민준</b>", "이도윤"));
+  // A name stands as the phone wrote it, line break and markup signs included.
+  EXPECT_EQ(Item("010,1111?body=x&2222#")->Object()->Child<Text>("label_nick")->Value(), "<b>최\n민준</b>");
   EXPECT_EQ(ButtonOf("010-2345-6789"), "보상 받기");
   EXPECT_EQ(ButtonOf("01098765432"), "초대중");
   app->Wait(1);

@@ -96,6 +96,12 @@ TEST_F(MyPageJourney, TheFeedsProfileButtonOpensMyPageWhereARewardFurtherDownIsC
   EXPECT_EQ(page->List(TAB::FAVORITE)->Rows().size(), 3u);
   EXPECT_FALSE(page->List(TAB::VIDEO_MSG)->Rows().empty());
   EXPECT_FALSE(page->List(TAB::EVENT)->Rows().empty());
+  // An event banner is its picture alone: its words are in the picture, not written under it.
+  for (const auto& label : page->List(TAB::EVENT)->Object()->GetComponentsInChildren<Text>()) {
+    EXPECT_NE(label->Value(), "도깨비 대왕 출현! 랭킹 보상에 도전");
+  }
+  app->Wait(1);
+  app->Shot("my-page-events");
 
   app->Back();
   app->Step(2);

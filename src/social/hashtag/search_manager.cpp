@@ -1,5 +1,7 @@
 #include "social/hashtag/search_manager.h"
 
+#include "social/profile/friend_search_object.h"
+
 namespace Trovi {
 
 SearchObjectBase::SearchObjectBase(SearchManager& searchManager) : _searchManager(&searchManager) {}
@@ -29,13 +31,7 @@ void HashTagSearchObject::CompleteRetrieveTags(const API::RetrieveTagsResponse& 
 void SearchManager::Awake() {
   MonoSingleton::Awake();
   _searchObjects[0] = std::make_unique<HashTagSearchObject>(*this);
-  // Until the friend screens give theirs, a member search only remembers its text.
-  _searchObjects[1] = std::make_unique<SearchObjectBase>(*this);
-}
-
-void SearchManager::SetSearchObject(SEARCH_TYPE searchType, std::unique_ptr<SearchObjectBase> searchObject) {
-  const auto index = static_cast<size_t>(searchType);
-  if (index < _searchObjects.size()) _searchObjects[index] = std::move(searchObject);
+  _searchObjects[1] = std::make_unique<FriendSearchObject>(*this);
 }
 
 SearchObjectBase* SearchManager::SearchObject(SEARCH_TYPE searchType) const {

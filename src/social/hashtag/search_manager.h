@@ -60,8 +60,6 @@ class SearchManager final : public MonoSingleton<SearchManager> {
   void Search(SEARCH_TYPE searchType, const std::string& text);
   void Complete(SEARCH_TYPE searchType, const SearchObjectBase::SearchParam& param);
 
-  // The member search of the friend screens puts its own object here.
-  void SetSearchObject(SEARCH_TYPE searchType, std::unique_ptr<SearchObjectBase> searchObject);
   SearchObjectBase* SearchObject(SEARCH_TYPE searchType) const;
 
   OnComplete CompleteCallBack;

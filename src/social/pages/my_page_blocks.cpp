@@ -147,8 +147,7 @@ void UIMyPageMiddleMenu::OnLoadUserProfileInfo(const Json& reply) {
     ShowRankings(reply, label_basketHistoryInfo, label_bossHistoryInfo);
     SetIfShown(label_couponPieceCnt, Format("{0:#,0}", IntegerOf(reply["mb_ib_count"])));
     SetIfShown(label_couponCnt, Format("{0:#,0}", IntegerOf(reply["mb_coupon_count"])));
-  } catch (const std::exception& error) {
-    Log::Info(std::string("::Exception UIMyPageMiddleMenu :") + error.what());
+  } catch (const std::exception&) {
     ShowNotice(kPartlyUnreadable);
   }
 }

@@ -71,7 +71,7 @@ void UIMyPageThumbnailListItem::Reset() {
   HideBadges();
   if (img_publicIcon) img_publicIcon->SetActive(false);
   if (img_newIcon) img_newIcon->SetActive(false);
-  if (btn_reward) btn_reward->SetInteractable(true);
+  if (btn_reward && HoldsRewardButton()) btn_reward->SetInteractable(true);
 }
 
 void UIMyPageThumbnailListItem::HideBadges() {
@@ -173,13 +173,6 @@ void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& repl
     Log::Info(std::string("::Exception UIMyPageThumbnailListItem>CompleteGEtReward ") + error.what());
     ShowMessageBox(kRewardUnapplied);
   }
-}
-
-bool UIMyPageEventBannerThumbnailListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
-  if (!UIMyPageThumbnailListItem::LoadImg(i_loadIndex, b_refreshFlag)) return false;
-  if (const auto title = Object()->Find<Text>("label_title"))
-    title->SetPlainText(Record()->json_data["title"].AsString());
-  return true;
 }
 
 void UIMyPageEventBannerThumbnailListItem::Reset() {

@@ -66,10 +66,6 @@ class UIMyPageThumbnailListItem : public QuarnoViewListItemUGUI {
 
 // A banner of the event tab: no view count, no public icon, and a claim button that stays as it is.
 class UIMyPageEventBannerThumbnailListItem final : public UIMyPageThumbnailListItem {
- public:
-  // Also writes the event's title over its picture.
-  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
-
  protected:
   void Reset() override;
   void UpdatePublicIcon(const UISpreadVideoListItemData& record) override;

@@ -11,6 +11,7 @@
 
 namespace Quarno {
 
+// Where no feed page is placed, the shell's page parent holds the page, so that it still has a parent to cover.
 Ref<SceneObject> MainPageLayer() {
   if (const auto feed = Trovi::UISpreadPage::Instance(); feed && feed->Object()->Parent()) {
     return feed->Object()->Parent();

@@ -87,7 +87,8 @@ Ref<Page> ExistingOlderPage() {
 // Whether the pointer is over that button, whose press is then its own and not its list row's.
 bool PointerIsOn(const Ref<SceneObject>& button);
 
-// Draws the canvas over every other canvas of the scene's own layer, below the popups.
+// Draws the canvas over every other canvas of the scene's own layer, below the popups: canvases sort across the
+// scene, so a page that is only the last sibling could still be drawn under another page.
 void RaiseInMainLayer(const Ref<Canvas>& canvas);
 
 // Where the pages of the main layer hang: beside the feed page, or else on the main scene's page parent.

@@ -45,6 +45,7 @@ void UIMoreMenuPanel::LaunchPanel(bool b_show) {
 
 std::string UIMoreMenuPanel::VersionInfo() {
   const auto config = GlobalConfig::GetInstance();
+  // An unset live host is no prefix of every address: the build is then marked as one for development.
   const bool live = !config->s_dataLoadURL.empty() && !config->s_realHostURL.empty() &&
                     config->s_dataLoadURL.starts_with(config->s_realHostURL);
   return Format("Quillvane Ver. {3}\nandroid {0} | ios {1}\n{2}", config->s_androidVer, config->s_iosVer,

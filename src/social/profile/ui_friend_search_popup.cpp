@@ -16,6 +16,7 @@ namespace {
 
 const std::string kCell = PathManager::UI_POPUP_PATH + "UIFollowNFollowingCell/UIFollowNFollowingCell";
 
+// A scene that places no manager of these gets one here, so that the popup never works on a null one.
 template <class Manager>
 Ref<Manager> SceneManager(const char* name) {
   if (const auto manager = Manager::Instance()) return manager;
@@ -24,14 +25,7 @@ Ref<Manager> SceneManager(const char* name) {
 
 }  // namespace
 
-// The scene's search manager, with the member search in it.
-Ref<SearchManager> UIFriendSearchPopUp::Searches() {
-  const auto manager = SceneManager<SearchManager>("SearchManager");
-  if (!dynamic_cast<FriendSearchObject*>(manager->SearchObject(SearchManager::SEARCH_TYPE::FRIEND_TYPE))) {
-    manager->SetSearchObject(SearchManager::SEARCH_TYPE::FRIEND_TYPE, std::make_unique<FriendSearchObject>(*manager));
-  }
-  return manager;
-}
+Ref<SearchManager> UIFriendSearchPopUp::Searches() { return SceneManager<SearchManager>("SearchManager"); }
 
 void UIFriendSearchPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add([] { HidePopup<UIFriendSearchPopUp>(); });

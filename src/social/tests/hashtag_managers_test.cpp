@@ -2,6 +2,7 @@
 
 #include "social/hashtag/popularity_hash_tag_manager.h"
 #include "social/hashtag/search_manager.h"
+#include "social/profile/friend_search_object.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -56,6 +57,25 @@ TEST_F(HashtagManagers, ARefusedSearchHandsNothingOn) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI702"), 1);
   EXPECT_TRUE(results.empty());
+}
+
+// The manager searches members from the start, with no friend screen shown first.
+TEST_F(HashtagManagers, AMemberSearchIsSentAndHandedOnByTheManagerItself) {
+  const auto search = SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+  std::vector<std::string> members;
+  search->CompleteCallBack.Add(this, [&members](SEARCH_TYPE type, const SearchObjectBase::SearchParam& param) {
+    ASSERT_EQ(type, SEARCH_TYPE::FRIEND_TYPE);
+    const auto& found = dynamic_cast<const FriendSearchObject::FriendSearchParam&>(param);
+    members.push_back(found.Text + ":" + std::to_string(found.Users ? found.Users->size() : 0));
+  });
+  server.Reply("AI703", R"({"result": "ok", "result_text": "", "users": [
+    {"mb_no": 9100, "mb_nick": "러너", "mb_profile_img_url": "", "is_following": "false", "mb_id": ""}],
+    "page_info": {"next_page": "false", "end_cursor": {"mb_no": 9100}}})");
+  search->Search(SEARCH_TYPE::FRIEND_TYPE, "러너");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI703"), 1);
+  EXPECT_EQ(server.LastRequest("AI703").Value("keyword"), "러너");
+  EXPECT_THAT(members, ElementsAre("러너:1"));
 }
 
 // Each popular tag gets its first page, one request after the other, in the order of the list. A page that fails

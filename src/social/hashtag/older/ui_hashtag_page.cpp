@@ -166,6 +166,7 @@ void UIHashtagBannerList::Answered(bool success, const Json& reply) {
   for (size_t i = 0; i < a_bannerIndicate.size(); ++i) {
     a_bannerIndicate[i]->Object()->SetActive(std::ssize(a_banners) > static_cast<int>(i));
   }
+  // The indicators are a group that keeps one toggle on, and the strip starts at the first banner.
   if (!a_bannerIndicate.empty() && !a_banners.empty()) a_bannerIndicate[0]->SetIsOnWithoutNotify(true);
   // The banners twice in a row, so that the strip runs on past the last.
   ViewListRows rows(a_banners.begin(), a_banners.end());
@@ -291,6 +292,7 @@ void UIHashtagPage::RequestPopularTags() {
 // A row that cannot be read says why and keeps what was read. A refusal the request layer has told already.
 void UIHashtagPage::PopularTagsAnswered(bool success, const Json& reply) {
   if (!success || !reply["tags"].IsArray()) return;
+  // The rows' thumbnail addresses are built on the video hosts, which this reply may be the first to name.
   if (reply.Has("host_url")) SpreadPageDataManager::TakeHosts(reply);
   list_hashTag->a_listItemData.clear();
   int index = 0;

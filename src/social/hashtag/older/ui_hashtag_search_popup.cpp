@@ -81,6 +81,7 @@ void UIHashtagSearchPopup::LaunchPanel(bool b_show) {
   input_hashTag->SetTextWithoutNotify("");
   dataCommand->a_followings.clear();
   list_searchResult->DataProvider(ViewListRows{}, "hashtagSearch", 0);
+  // A row tap hid the results and an empty search showed its label: a new showing starts with neither left over.
   list_searchResult->Object()->SetActive(true);
   list_searchResultThumbnail->SetActive(false);
   label_emptyResult->SetActive(false);

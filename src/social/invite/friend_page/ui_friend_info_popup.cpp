@@ -223,8 +223,7 @@ void UIFriendInfoPageMiddleMenu::Start() {
 void UIFriendInfoPageMiddleMenu::OnLoadUserProfileInfo(const Json& reply) {
   try {
     ShowRankings(reply, label_basketHistoryInfo, label_bossHistoryInfo);
-  } catch (const std::exception& error) {
-    Log::Info(std::string("::Exception UIFriendInfoPageMiddleMenu :") + error.what());
+  } catch (const std::exception&) {
     ShowMessageBox(kPartlyUnreadable);
   }
 }

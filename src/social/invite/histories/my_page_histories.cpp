@@ -52,6 +52,7 @@ void MyPageHistoryPanel::Start() {
 
 void MyPageHistoryPanel::Open(ViewListRows rows, std::string listName) {
   Object()->SetActive(true);
+  // Built once and kept, the panel would otherwise open under a popup opened after it was built.
   Object()->SetAsLastSibling();
   Tween::StopAll(this);
   PopupListManager::GetInstance()->PushList({this, &MyPageHistoryPanel::ClosePopupPanelFromPopupListManager});

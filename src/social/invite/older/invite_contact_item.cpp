@@ -1,7 +1,6 @@
 #include "social/invite/older/invite_contact_item.h"
 
 #include "core/view_list/quarno_view_list.h"
-#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,8 +29,7 @@ bool InviteContactItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   data = std::dynamic_pointer_cast<NativeContactInfo>(_viewList()->GetDataAry()->at(static_cast<size_t>(i_loadIndex)));
   if (!data) return false;
-  // The name's label has one line, which would show only the first line of a name written on several.
-  label_nick->SetPlainText(Replace(data->s_nick, "\n", " "));
+  label_nick->SetPlainText(data->s_nick);
   label_phoneNum->SetPlainText(data->s_phoneNum);
   ShowPhoto();
   UpdateInviteState();
