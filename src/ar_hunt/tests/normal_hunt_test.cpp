@@ -66,8 +66,11 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
     EXPECT_EQ(game->MonsterObject->Hp(), hp -= tap.damage);
   }
   EXPECT_EQ(game->GetTotalDamageScore(), 1060);
-  // The last tap left −60 HP: the monster is caught, dies, and the result goes out once.
+  // The last tap left −60 HP: the monster is caught, dies, and the result goes out once. Its perfect showed before
+  // the blow, so the catch hid it with every other grade.
   EXPECT_EQ(game->CurStateType, STATE::CatchingMontser);
+  const SceneObject::List grades = Util::GetChildObject(game->Screen()->Object(), "GradeObjGroup")->Children();
+  EXPECT_TRUE(std::none_of(grades.begin(), grades.end(), [](const auto& grade) { return grade->ActiveSelf(); }));
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
   EXPECT_EQ(server.Count("AI821"), 1);
   const Json result = LastResult("AI821");
