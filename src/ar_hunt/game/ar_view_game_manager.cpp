@@ -102,7 +102,6 @@ void ARViewGameManager::Awake() {
 bool ARViewGameManager::InitGame() {
   const Ref<SceneObject> canvas = SceneObject::FindAnywhere("UICanvas");
   _uiARView = canvas ? canvas->GetComponent<HuntScreen>() : nullptr;
-  if (!_uiARView) _uiARView = Object()->AddComponent<HuntScreen>();
   const Ref<SceneObject> camera = SceneObject::FindAnywhere("ARCamera");
   ArCamera = camera ? camera->GetComponent<Camera>() : nullptr;
   if (const Ref<SceneObject> ui = SceneObject::FindAnywhere("UICamera")) UiCamera = ui->GetComponent<Camera>();
@@ -111,7 +110,6 @@ bool ARViewGameManager::InitGame() {
     return false;
   }
   _battlePos = Util::GetChildObject(camera, "MonsterBattlePos");
-  if (!_battlePos) _battlePos = SceneObject::Create("MonsterBattlePos", camera);
   _folder = kTargetFolder;
   if (Compass* compass = TheCompass()) compass->SetEnabled(true);
   _ownTrueHeading = CompassHeading();

@@ -63,6 +63,7 @@ void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
   }
 }
 
+// The table's model name becomes a resource path, so a name that could climb out of the model's folder is refused.
 void ARViewMonsterBase::LoadTimeline(const std::string& modelName) {
   if (!platform::Files::IsPlainName(modelName)) return Log::Warning("AR hunt: no timeline for the model " + modelName);
   _aniEventDataComponent->Load(Format("Character/{0}/anievent", modelName));
