@@ -4,6 +4,7 @@
 
 #include "engine/scene/background.h"
 #include "platform/address_book.h"
+#include "platform/ar_camera.h"
 #include "platform/configuration.h"
 #include "platform/desktop/outbox_text_messages.h"
 #include "platform/desktop/profile_bridge.h"
@@ -72,6 +73,8 @@ void ScriptedPhone::Provide() {
   location->Stop();
   engine::Provide<Location>(location);
   PhoneAim::Install();
+  // The app's phone always has a camera; the drawn street is the one that starts at once and tracks nothing.
+  DrawnStreetCamera::Install();
   RegisterMapModule();
 }
 

@@ -111,7 +111,7 @@ void ARViewMarker::Miss() {
 
 void ARViewMarker::OnButtonDown() {
   const Ref<ARViewGameManager> manager = Manager();
-  if (_isButtonClicked || !manager || !Object()->ActiveInHierarchy()) return;
+  if (_isButtonClicked || !manager) return;
   // The tutorial hunt resolves its markers through the guide.
   if (Hunt().IsHuntingTutorial() && _curSceneName == NORMAL_SCENE_NAME) return;
   _isButtonClicked = true;

@@ -163,7 +163,8 @@ void BossBattleState::EnterSubState(SUB_STATE subState) {
 }
 
 void BossBattleState::VisibleNode(Ref<SceneObject> dummyPos) {
-  // A moment naming no dummy of the boss puts its node on the boss itself.
+  // A timeline naming a dummy that the model lacks would show the node wherever that marker last stood; it goes on the
+  // boss itself.
   _curDummyPos = dummyPos ? dummyPos : (_bossMonster ? _bossMonster->Object() : nullptr);
   SelectMovingMarker();
   _nodeCount = 0;
@@ -231,7 +232,8 @@ void BossBattleState::ChangePhase(uint8_t phase) {
 Routine BossBattleState::WaitChangePhaseMotion(uint8_t phase) {
   const Ref<ARViewBossMonster> boss = _bossMonster;
   if (!boss) co_return;
-  // A boss still attacking or emoting brings no hit animation to wait for: its return to idle ends the wait too.
+  // A boss still attacking or emoting brings no hit animation, whose time reads -1, so the wait would never end and the
+  // battle would stand with its markers hidden: its return to idle ends the wait too.
   if (boss->StateType() != BossState::IDLE_STATE) {
     co_await Until([&] {
       return !boss || boss->GetDamageAniNormalizeTime() > 0.5f || boss->StateType() == BossState::IDLE_STATE;

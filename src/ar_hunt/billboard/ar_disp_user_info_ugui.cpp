@@ -20,6 +20,7 @@ void ARDispUserInfoUGUI::Start() {
   if (_videoImgObj) _videoImgObj->SetActive(false);
 }
 
+// The picture's reference goes back to the cache with the billboard, which would otherwise keep it pooled for good.
 void ARDispUserInfoUGUI::OnDestroy() {
   if (_loadingUrl.empty()) return;
   if (const auto cache = SnapShotDownloadManager::Instance()) {

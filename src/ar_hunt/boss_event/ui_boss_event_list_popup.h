@@ -64,7 +64,8 @@ class UIBossEventListPopUp final : public UIPopupBase {
   void Init() override;
   void Show();
   void CloseClick();
-  // The banner advert stands at the foot of the screen, so it shows only while nothing is open above the list.
+  // The banner advert stands at the foot of the screen, above every popup, and would cover the foot of one opened
+  // over the list: it shows only while nothing is open above the list.
   void OtherPopUpShow(Ref<UIPopupBase> popup) override;
   void OtherPopUpHide(Ref<UIPopupBase> popup) override;
 

@@ -59,7 +59,6 @@ Ref<EffectBase> EffectManager::GetParticle(std::string_view name) {
   const std::string key = KeyOf(name);
   Ref<EffectBase> particle;
   if (std::vector<Ref<EffectBase>>* idle = ListOf(_effectObjectList, key)) {
-    std::erase_if(*idle, [](const Ref<EffectBase>& each) { return !each; });
     if (idle->empty()) {
       particle = CreatePariclePullSystem(key);
     } else {

@@ -30,7 +30,8 @@ class EffectManager final : public MonoSingleton<EffectManager> {
   // Takes an effect back; one already idle stays as it is.
   void AddParticle(Ref<EffectBase> particle);
   Ref<EffectBase> CreatePariclePullSystem(const std::string& path);
-  // An effect that is being destroyed leaves both lists.
+  // An effect that is being destroyed leaves both lists, so that a caller that destroyed one it kept is never handed
+  // it again from the idle list.
   void Forget(const EffectBase* particle);
 
   size_t IdleCount(std::string_view name) const;

@@ -102,7 +102,6 @@ void ARViewGameManager::Awake() {
 bool ARViewGameManager::InitGame() {
   const Ref<SceneObject> canvas = SceneObject::FindAnywhere("UICanvas");
   _uiARView = canvas ? canvas->GetComponent<HuntScreen>() : nullptr;
-  if (!_uiARView) _uiARView = Object()->AddComponent<HuntScreen>();
   const Ref<SceneObject> camera = SceneObject::FindAnywhere("ARCamera");
   ArCamera = camera ? camera->GetComponent<Camera>() : nullptr;
   if (const Ref<SceneObject> ui = SceneObject::FindAnywhere("UICamera")) UiCamera = ui->GetComponent<Camera>();
@@ -111,7 +110,6 @@ bool ARViewGameManager::InitGame() {
     return false;
   }
   _battlePos = Util::GetChildObject(camera, "MonsterBattlePos");
-  if (!_battlePos) _battlePos = SceneObject::Create("MonsterBattlePos", camera);
   _folder = kTargetFolder;
   if (Compass* compass = TheCompass()) compass->SetEnabled(true);
   _ownTrueHeading = CompassHeading();
@@ -458,38 +456,49 @@ void ARViewGameManager::GetCouponImage() {
 
 ARViewGameManager::GRADE ARViewGameManager::CheckGrade(float timer, int phaseIdx, bool counterAttack) {
   WriteAttackDeltaTimeLog(timer);
+  // A phase past the windows would read outside them; the grades fall back on the first phase's.
   if (phaseIdx < 0 || static_cast<size_t>(phaseIdx) >= GameGradeDic.size()) phaseIdx = 0;
   const GRADE grade = GameGradeDic.empty() ? GRADE::FAIL : BattleRules::GradeAt(GameGradeDic[phaseIdx], timer);
+  if (grade == GRADE::PERFECT) {
+    GradePerfect(counterAttack);
+  } else {
+    GradeOther(grade, counterAttack);
+  }
+  if (MonsterObject) _uiARView->SetMonsterHpUI(MonsterObject->Hp());
+  if (grade != GRADE::PERFECT) PlayGradeSound(grade);
+  return grade;
+}
+
+void ARViewGameManager::GradeOther(GRADE grade, bool counterAttack) {
   WriteAttackCountLog(grade);
-  switch (grade) {
-    case GRADE::GOOD:
-    case GRADE::GREAT:
-      if (!counterAttack) {
-        _perfectComboCount = 0;
-        DamageOnMonster(grade, false);
-      }
-      break;
-    case GRADE::PERFECT:
-      if (!counterAttack) {
-        ++_perfectComboCount;
-        if (_perfectComboCount == PlayerData->perfect_combo_count) {
-          DamageOnMonster(GRADE::PERFECT, true);
-          _perfectComboCount = 0;
-          SetOtherEffect(EFFECT::Combo);
-        } else {
-          DamageOnMonster(GRADE::PERFECT, false);
-        }
-      }
-      break;
-    default:
-      _perfectComboCount = 0;
-      WriteAttackDamageLog(0);
-      break;
+  if (grade == GRADE::FAIL) {
+    _perfectComboCount = 0;
+    WriteAttackDamageLog(0);
+  } else if (!counterAttack) {
+    _perfectComboCount = 0;
+    DamageOnMonster(grade, false);
   }
   SetGradeEffect(grade);
-  if (MonsterObject) _uiARView->SetMonsterHpUI(MonsterObject->Hp());
+}
+
+// A perfect shows itself and sounds before its blow, so that a blow that catches the monster hides it with the rest.
+void ARViewGameManager::GradePerfect(bool counterAttack) {
+  if (!counterAttack) ++_perfectComboCount;
+  WriteAttackCountLog(GRADE::PERFECT);
+  SetGradeEffect(GRADE::PERFECT);
+  PlayGradeSound(GRADE::PERFECT);
+  if (counterAttack) return;
+  if (_perfectComboCount == PlayerData->perfect_combo_count) {
+    DamageOnMonster(GRADE::PERFECT, true);
+    _perfectComboCount = 0;
+    SetOtherEffect(EFFECT::Combo);
+  } else {
+    DamageOnMonster(GRADE::PERFECT, false);
+  }
+}
+
+void ARViewGameManager::PlayGradeSound(GRADE grade) {
   SoundCenter::GetInstance()->PlaySound(ArSound(kGradeSounds[static_cast<size_t>(grade)]));
-  return grade;
 }
 
 void ARViewGameManager::DamageOnMonster(GRADE grade, bool criticalDamage) {
@@ -519,8 +528,7 @@ void ARViewGameManager::DamageCounterAttack() {
 }
 
 void ARViewGameManager::TakeCounterDamage() {
-  const HuntHandOff& hunt = HandOff();
-  _remainingGameTime -= hunt.BossGameData ? static_cast<float>(hunt.BossGameData->counterdamage) : 0.f;
+  _remainingGameTime -= static_cast<float>(HandOff().BossGameData->counterdamage);
   SuccessCounterAttack = true;
   if (_remainingGameTime < 0) _uiARView->SetTimerUI(0, false);
 }

@@ -169,6 +169,9 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   void AbandonHunt(const std::string& why);
   // Tells the server that this tutorial is complete.
   void ReportTutorial(uint8_t tutorialType) const;
+  void GradePerfect(bool counterAttack);
+  void GradeOther(GRADE grade, bool counterAttack);
+  static void PlayGradeSound(GRADE grade);
 
   Ref<HuntScreen> _uiARView;
   Ref<SceneObject> _battlePos;

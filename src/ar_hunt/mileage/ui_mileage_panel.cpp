@@ -104,7 +104,8 @@ void UIMileagePanel::SetMileageUI() {
   for (const auto& level : _dataArray) level->UpdateMileage(mileage);
 }
 
-// The gold Pibbo calls at full mileage until it was fought today.
+// The gold Pibbo calls at full mileage until it was fought today. The button's animation is its glow's beat, which
+// runs while the glow is shown.
 void UIMileagePanel::CheckMaxMileage() {
   const auto flag = DayFlag(4);
   _lv4Animating = Player().CurMileage() == MAX_MILEAGE && (!flag || *flag != 1);
@@ -164,7 +165,8 @@ Routine UIMileagePanel::GhostFlight(int path, Ref<SceneObject> ghost, Ref<SceneO
   ghost->SetLocalPosition({points[0].x, points[0].y, 0});
   ghost->SetActive(true);
   co_await EndOfFrame();
-  for (double t = 0; t < 1; t += Time::Delta() * EFFECT_SPEED) {
+  for (double t = 0; t < 1;) {
+    t += Time::Delta() * EFFECT_SPEED;
     const Vector2 at = Bezier(points, static_cast<float>(t));
     ghost->SetLocalPosition({at.x, at.y, 0});
     co_await NextFrame();

@@ -53,6 +53,7 @@ void ARViewMonsterBase::TakeDamage(int damage) {
 void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
                                      std::span<const char* const> placeholders) {
   if (!_anim) return;
+  // A model's clips come inside its own template, so its animator's clips stand for the clip folders of its files.
   const std::vector<std::string> clips = _anim->ClipNames();
   for (size_t i = 0; i < placeholders.size() && i < clipNames.size(); ++i) {
     const std::string name = clipNames[i];
@@ -62,6 +63,7 @@ void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
   }
 }
 
+// The table's model name becomes a resource path, so a name that could climb out of the model's folder is refused.
 void ARViewMonsterBase::LoadTimeline(const std::string& modelName) {
   if (!platform::Files::IsPlainName(modelName)) return Log::Warning("AR hunt: no timeline for the model " + modelName);
   _aniEventDataComponent->Load(Format("Character/{0}/anievent", modelName));

@@ -55,9 +55,7 @@ void FindingMonsterStateBase::UpdateState() {
 }
 
 void FindingMonsterStateBase::GetCatchImgsDegree() {
-  const Ref<SceneObject> frame = _uiArView->CameraCatchImgObj;
-  const Ref<SceneObject> camera = _monoBehaviour->ArCamera ? _monoBehaviour->ArCamera->Object() : nullptr;
-  const Ref<SceneObject> origin = frame ? frame : camera;
+  const Ref<SceneObject> origin = _uiArView->CameraCatchImgObj;
   if (!origin) return;
   for (const auto& [catchImg, matchImg] : _uiArView->MonsterImgsDic) {
     if (!catchImg) continue;

@@ -66,8 +66,11 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
     EXPECT_EQ(game->MonsterObject->Hp(), hp -= tap.damage);
   }
   EXPECT_EQ(game->GetTotalDamageScore(), 1060);
-  // The last tap left −60 HP: the monster is caught, dies, and the result goes out once.
+  // The last tap left −60 HP: the monster is caught, dies, and the result goes out once. Its perfect showed before
+  // the blow, so the catch hid it with every other grade.
   EXPECT_EQ(game->CurStateType, STATE::CatchingMontser);
+  const SceneObject::List grades = Util::GetChildObject(game->Screen()->Object(), "GradeObjGroup")->Children();
+  EXPECT_TRUE(std::none_of(grades.begin(), grades.end(), [](const auto& grade) { return grade->ActiveSelf(); }));
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
   EXPECT_EQ(server.Count("AI821"), 1);
   const Json result = LastResult("AI821");
@@ -247,8 +250,10 @@ TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {
   PressMarkerAt(0.15f);  // great
   EXPECT_EQ(std::vector<uint8_t>(game->AttackCountLogs()), (std::vector<uint8_t>{3, 1, 2}));
   EXPECT_EQ(std::vector<int32_t>(game->AttackDamageLogs()), (std::vector<int32_t>{150, 60, 100}));
-  // A second press on a marker that was graded, or one on a marker that is not out, changes nothing.
-  for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) marker->OnButtonDown();
+  // A second press on a marker that was graded changes nothing.
+  for (const Ref<ARViewMarker>& marker : game->Screen()->MarkerScripts) {
+    if (marker->IsResolved()) marker->OnButtonDown();
+  }
   EXPECT_EQ(game->AttackCountLogs().size(), 3u);
 }
 

@@ -110,6 +110,7 @@ void AniEventData::Write(pugi::xml_node& parent) const {
 void AniEventDataComponent::Load(std::string_view path) {
   const std::optional<std::string> text = Resources::LoadText(std::string(path) + ".xml");
   if (!text) return;
+  // A damaged file is said, so that a monster that never reacts has its cause in the log.
   if (!Parse(*text)) Log::Error("The animation timeline " + std::string(path) + " is not XML");
 }
 
@@ -121,6 +122,7 @@ bool AniEventDataComponent::Parse(std::string_view text) {
 }
 
 void AniEventDataComponent::ReadAniEvent(const pugi::xml_node& parent) {
+  // The pending entries point into the clips, and would be left pointing at freed ones.
   _curAniEventList.clear();
   _aniEventDataList.clear();
   for (const pugi::xml_node& clip : Elements(parent)) {

@@ -39,7 +39,7 @@ void AniEvent::AniEventSlowStartData::Apply() { Time::SetScale(TimeScale); }
 
 void AniEvent::AniEventSlowStartData::Parse(const EventFields& eventDataArray) {
   if (eventDataArray.size() < 2) return;
-  if (const std::optional<double> scale = ParseDouble(Trim(eventDataArray[1])); scale && *scale >= 0) {
+  if (const std::optional<double> scale = ParseDouble(Trim(eventDataArray[1])); scale) {
     TimeScale = static_cast<float>(*scale);
   }
 }

@@ -58,7 +58,7 @@ void GyroCamera::Start() {
   if (platform::Gyroscope* gyroscope = TheGyroscope()) gyroscope->SetEnabled(true);
   _initialYAngle = Object()->Rotation().EulerAngles().y;
   platform::ArCamera* camera = TheArCamera();
-  if (!camera) return GetDeviecTracker();
+  if (!camera) return;
   _waitingForCamera.Add(camera->OnStarted, this, &GyroCamera::GetDeviecTracker);
   camera->Start();
 }
