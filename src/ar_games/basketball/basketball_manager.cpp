@@ -143,10 +143,8 @@ Routine BasketBallManager::SpawnPibbo() {
   if (GroundSpot) _myPibbo->SetPosition(Below(GroundSpot, kSpawnDrop));
   if (ArCamera) {
     // The figure's face is on its back axis, as its template draws it towards the viewer: it looks away from a point
-    // behind itself, upright whatever the camera's height.
-    Vector3 eye = ArCamera->Object()->Position();
-    eye.y = _myPibbo->Position().y;
-    _myPibbo->LookAt(_myPibbo->Position() * 2 - eye);
+    // behind itself.
+    _myPibbo->LookAt(_myPibbo->Position() * 2 - ArCamera->Object()->Position());
   }
   _pibboAnim = _myPibbo->GetComponentInChildren<Animator>();
   if (_pibboAnim) _pibboAnim->LoadController(PIBBO_CONTROLLER);

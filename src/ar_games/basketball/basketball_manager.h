@@ -64,6 +64,7 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   void SpawnBasketPole();
   void StartSpawn();
   void HidePibbo();
+  Ref<SceneObject> Pibbo() const { return _myPibbo; }
   void StartChangeEffect();
   void SetBallSpawnEffect();
   void GoalInBasketBall(Ref<Collider> collider);

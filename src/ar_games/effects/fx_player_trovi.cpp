@@ -229,7 +229,6 @@ void FxPlayerTrovi::PlaceOwnObject(const FxUnit& unit, FxUnit& kept, Ref<SceneOb
     if (unit.attachTo) effect->SetParent(parent, true);
     if (!unit.instance) kept.managedParticleFxObj = effect;
   }
-  effect->SetActive(true);
   PlayParticles(*effect);
 }
 

@@ -25,7 +25,7 @@ void BookCameraScript::Awake() {
   _coinDropSound = ClipOf(Object(), "coinDropSound");
 }
 
-// The book sounds from where it lies, on a source of its own object.
+// A template cannot name an audio source, so the book's object is given the one that its scene would assign.
 void BookCameraScript::Start() {
   if (!_audioSource) _audioSource = Object()->GetOrAddComponent<AudioSource>();
   const auto animator = touchObject ? touchObject->GetComponentInChildren<Animator>() : nullptr;

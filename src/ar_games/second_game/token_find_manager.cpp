@@ -113,12 +113,8 @@ void TokenFindManager::IdlePibbo() {
   if (_portalEffect) _portalEffect->SetActive(false);
 }
 
-// Upright: the camera's height does not tip the mascot over.
 void TokenFindManager::FacePibboToCamera() {
-  if (!MyPibbo || !ArCamera) return;
-  Vector3 camera = ArCamera->Object()->Position();
-  camera.y = MyPibbo->Position().y;
-  TurnFaceTo(MyPibbo, camera);
+  if (MyPibbo && ArCamera) TurnFaceTo(MyPibbo, ArCamera->Object()->Position());
 }
 
 Vector3 TokenFindManager::SpawnPoint(Vector3 origin, Vector3 flatForward) const {

@@ -61,6 +61,7 @@ void UIFindToken::Awake() {
   Child<Button>("HelpClose_Btn")->OnClick.Add(this, &UIFindToken::OnClickHelpCloseButton);
   Child<Button>("QuizExit_Btn")->OnClick.Add(this, &UIFindToken::OnClickCloseButton);
   Child<Button>("MissionFailExit_Btn")->OnClick.Add(this, &UIFindToken::OnClickCloseButton);
+  // Without an exit of its own, the success panel would leave a won game no way out: the quiz hid the back button.
   Child<Button>("MissionSuccessExit_Btn")->OnClick.Add(this, &UIFindToken::OnClickCloseButton);
   // Both restarts start the live game at a random spot.
   const auto restart = [] {

@@ -13,6 +13,7 @@
 #include "core/module.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "support/driver.h"
 #include "support/near.h"
@@ -118,6 +119,16 @@ TEST_F(BasketballFieldTest, RunsOfGoalsBuildCombosAndTheCoinEventAndAMissEndsThe
   EXPECT_FALSE(stage.eventTimeReady);
   EXPECT_EQ(stage.contGoal, 0);
   EXPECT_EQ(stage.score, 110 + 10 + 20 + 30);
+}
+
+// The camera stands above the spot, so the mascot's face tilts up towards it.
+TEST_F(BasketballFieldTest, TheMascotComesUpFacingTheCameraFromBelow) {
+  game->StartSpawn();
+  driver.WaitUntil([&] { return game->IsPibboReady; }, 5);
+  const Ref<SceneObject> pibbo = game->Pibbo();
+  const Vector3 toCamera = (game->ArCamera->Object()->Position() - pibbo->Position()).Normalized();
+  ASSERT_GT(toCamera.y, 0.05f);
+  EXPECT_NEAR(Dot(-pibbo->Forward(), toCamera), 1, 1e-4f);
 }
 
 TEST_F(BasketballFieldTest, ThePoolGrowsOnlyWhenEveryBallIsOutAndTheBasketEndsNearTwiceItsSize) {

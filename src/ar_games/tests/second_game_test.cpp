@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "api/game_actions.h"
 #include "ar_games/second_game/book_camera_script.h"
 #include "ar_games/second_game/token_find_data_manager.h"
@@ -122,6 +124,17 @@ TEST_F(SecondGameTest, AFindOpensTheQuizAndARightAnswerShowsTheTokensWon) {
   WaitForTheMainScene();
 }
 
+// The camera stands above the mascot, so its face tilts up towards it.
+TEST_F(SecondGameTest, TheMascotComesUpFacingTheCameraFromBelow) {
+  app->Tap("알겠어요");
+  app->WaitFor("Summon_Btn", 2);
+  app->Tap("피보 부르기");
+  app->WaitUntil([&] { return game->MyPibbo != nullptr; }, 5);
+  const Vector3 toCamera = (game->ArCamera->Object()->Position() - game->MyPibbo->Position()).Normalized();
+  ASSERT_GT(toCamera.y, 0.05f);
+  EXPECT_NEAR(Dot(-game->MyPibbo->Forward(), toCamera), 1, 1e-4f);
+}
+
 TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorldsOrigin) {
   app->Tap("알겠어요");
   app->WaitFor("Summon_Btn", 2);
@@ -130,9 +143,12 @@ TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorld
   const Vector3 origin{10, 0, 10};
   game->MyPibbo->SetPosition(origin);
   game->SpawnBlackholeCo = game->StartRoutine(game->SpawnBlackhole());
-  app->Wait(9.1);
+  app->WaitUntil(
+      [&] {
+        return std::ranges::all_of(game->BlackholePool(), [](const auto& portal) { return portal->ActiveSelf(); });
+      },
+      10);
   for (const Ref<SceneObject>& portal : game->BlackholePool()) {
-    ASSERT_TRUE(portal->ActiveSelf());
     const Vector3 computed = portal->Position() * (1 / game->BlackholeDistance);
     const float across = Vector3{computed.x - origin.x, 0, computed.z - origin.z}.Length();
     EXPECT_GE(across, 1 - 1e-3f);

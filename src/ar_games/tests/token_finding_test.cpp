@@ -161,6 +161,17 @@ TEST_F(TokenFindingTest, AWrongAnswerIsAnsweredButPaysNothing) {
   Confirm("이미 끝난 게임입니다.");
 }
 
+// The camera stands above the mascot, so its face tilts up towards it.
+TEST_F(TokenFindingTest, TheSummonedMascotFacesTheCameraFromBelow) {
+  StartGame();
+  app->Tap("피보 소환하기");
+  app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 5);
+  const Ref<SceneObject> pibbo = game->Pibbo()->GetPibboTransform();
+  const Vector3 toCamera = (game->ArCamera->Object()->Position() - pibbo->Position()).Normalized();
+  ASSERT_GT(toCamera.y, 0.05f);
+  EXPECT_NEAR(Dot(-pibbo->Forward(), toCamera), 1, 1e-4f);
+}
+
 TEST_F(TokenFindingTest, AFailedPickSpawnsAgainOnceTheMascotIsBackAndTheClockRunsOn) {
   StartGame();
   PlayUntilAPortal();

@@ -173,7 +173,7 @@ TEST_F(TokenStartPopupsTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndCl
   EXPECT_EQ(Use<Settings>().GetInt(UIFindTokenSceneTutorialPopUp::KEY), 1);
 }
 
-TEST_F(TokenStartPopupsTest, AGuideWithoutATypeKeepsItsTemplatesTexts) {
+TEST_F(TokenStartPopupsTest, AGuideWithoutATypeKeepsItsTemplatesTextsAndOnlyTheBackKeyClosesAGuide) {
   // NONE, and a number that names no guide at all.
   for (const auto type : {UIGuidePopUp::GUIDE_TYPE::NONE, static_cast<UIGuidePopUp::GUIDE_TYPE>(7)}) {
     ShowPopup<UIGuidePopUp>({.Type = type});
@@ -187,6 +187,13 @@ TEST_F(TokenStartPopupsTest, AGuideWithoutATypeKeepsItsTemplatesTexts) {
   app->WaitFor("Title_Text");
   EXPECT_EQ(app->TextOf("Title_Text"), "농구");
   EXPECT_FALSE(app->Sees("Tip_Text"));
+  // Its start leads nowhere, and only the back key closes it.
+  EXPECT_FALSE(app->Sees("Close_Btn"));
+  app->Tap("시작하기");
+  app->Step();
+  EXPECT_TRUE(app->Sees("Title_Text"));
+  app->Back();
+  app->WaitUntilGone("Title_Text");
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ void FindingTokenManager::CompleteGetTokenMiningResult(const API::RandomTokenMin
   ReportTutorial(PlayTutorialManager::kComplete);
 }
 
-// The back button is hidden by now, so the failure panel's exit is the way out. A retire leaves on its own.
+// An error reply would leave the player with no way out, the back button being hidden by now: the failure panel's exit
+// is shown instead. A retire leaves on its own.
 void FindingTokenManager::FailedTokenMiningResult() {
   if (_exitRequest) return;
   _uiFindingToken->SetBackButton(false);

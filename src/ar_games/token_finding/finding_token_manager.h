@@ -9,7 +9,6 @@
 #include "core/singleton.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/texture.h"
 #include "records/mini_game.h"
 
 namespace engine {
@@ -123,7 +122,6 @@ class FindingTokenManager final : public MonoSingleton<FindingTokenManager> {
   Ref<PibboStateController> _pibboStateController;
   API::GetQuizListResponse::Data _quizInfo;
   bool _exitRequest = false;
-  TexturePtr _tokenTexture;
 };
 
 }  // namespace Trovi

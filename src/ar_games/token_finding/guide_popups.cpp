@@ -9,7 +9,6 @@ namespace Trovi {
 
 void UIGuidePopUp::Init() {
   Child<Button>("Start_Btn")->OnClick.Add(this, [this] { OnClickStartBtn(_curGuideType); });
-  Child<Button>("Close_Btn")->OnClick.Add(this, &UIGuidePopUp::Close);
 }
 
 void UIGuidePopUp::Show(const UIGuidePopUpParameter& parameter) {

@@ -27,11 +27,10 @@ Vector3 Below(const Ref<SceneObject>& object, float drop) { return object->Posit
 
 Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
 
-// The figure's face is on its template's +z, which is the world's -z: it turns its back on the point behind it. It
-// stays upright whatever the point's height.
+// The figure's face is on its template's +z, which is the world's -z: it turns its back on the point behind it.
 void TurnTo(const Ref<SceneObject>& pibbo, Vector3 target) {
   const Vector3 at = pibbo->Position();
-  pibbo->LookAt({2 * at.x - target.x, at.y, 2 * at.z - target.z});
+  pibbo->LookAt(at + (at - target));
 }
 
 void FaceCamera(const Ref<SceneObject>& pibbo) {

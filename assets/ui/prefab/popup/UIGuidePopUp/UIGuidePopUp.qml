@@ -5,7 +5,6 @@ import kit
 // A guide to one AR game: its name, what to do, a tip, and the start. A line left empty takes no room.
 Dialog {
     script: "UIGuidePopUp"
-    closable: true
     buttons: PrimaryButton { objectName: "Start_Btn"; Layout.fillWidth: true; text: "시작하기" }
 
     Pibbo { pose: "point"; size: 200 }
