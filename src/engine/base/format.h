@@ -17,7 +17,8 @@
 //   D3          at least that many digits                                      X2    hexadecimal; x2 in lower case
 //   #,0.00##    0 always shows a digit and # only one that matters, so "#,###" writes zero as nothing; a comma groups
 //
-// Halves round away from zero. Dates and spans take the patterns of date_time.h.
+// Halves round away from zero. Dates and spans take the patterns of date_time.h. A text goes in as it is, whatever the
+// pattern: "{0:#,0.00}" writes 5 as 5.00 but the text "5" as 5.
 namespace engine {
 
 // One value on its way into a text; it must not outlive the call. A class takes part by having ToString(pattern).

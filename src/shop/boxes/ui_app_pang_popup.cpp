@@ -104,6 +104,7 @@ void UIAppPangCell::ConfirmClick() {
 // The link comes from the server: only a web or store address is opened, never a file or another app's handler.
 void UIAppPangCell::CompleteADJoin(const API::ADJoinResponse& response) {
   if (!response.action_url.empty()) {
+    // Refused with a word: a tap that opens nothing would otherwise seem to have failed unseen.
     if (!OpenURL(response.action_url)) QuarnoMessageBox_new::GetInstance()->Show("열 수 없는 주소입니다.");
     return;
   }

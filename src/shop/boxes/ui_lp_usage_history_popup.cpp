@@ -206,7 +206,7 @@ void UILPUsageHistoryPopUp::CreateCancelPaymentBarcode(const std::string& barcod
     picture = Util::BarcodeEncode(barcode, kBarcodeSize, kBarcodeSize, BarcodeFormat::CODE_128);
   } catch (const std::exception& error) {
     Log::Warning(std::string("The cancel barcode cannot be drawn: ") + error.what());
-    return ShowNotice(kBarcodeNotice);
+    return ShowNotice(kBarcodeNotice);  // a barcode that cannot be drawn would otherwise leave the tap unanswered
   }
   _barcodeImg->SetTexture(picture);
   ShowBarcode();

@@ -134,7 +134,7 @@ void UIShopPage::Init() {
 
 void UIShopPage::Enter() {
   MainScenePageBase::Enter();
-  if (std::exchange(_initialized, true)) return UpdateLPPointNAvailableBuyCouponCount();
+  if (std::exchange(_initialized, true)) return;
   InitializeShopData();
   ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Shop);
   _verticalPanel = std::make_unique<VerticalCategoryPanel>(*this);

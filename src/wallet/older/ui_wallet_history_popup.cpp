@@ -164,6 +164,7 @@ void UIWalletHistoryPopup::ReLoadHistoryList(const std::string& s_transactionID)
 }
 
 void UIWalletHistoryPopup::OnClickedItemEvent(int index) {
+  Log::Debug("clicked item :" + std::to_string(index));
   if (index < 0 || index >= static_cast<int>(Rows().size())) return;
   const auto hub = UIWalletPanel::Instance();
   hub->LaunchPopup(UIWalletPanel::POPUP_GENRE::WITHDRAW_DEPOSIT_DETAILINFO, false);

@@ -100,7 +100,6 @@ void UIWalletListPopup::OnClickWalletListItem(const UIWalletListItemData& row) {
   hub->UpdateWalletTokenCount(row.d_tokenValue);
   hub->UpdateWalletSymbol(row.s_content);
   hub->LaunchPopup(UIWalletPanel::POPUP_GENRE::WALLET_HISTORY, false);
-  PlayClick();
 }
 
 }  // namespace Trovi

@@ -81,7 +81,7 @@ void UIWalletOTPPanel::CompleteMakeOtpSecret(const API::MakeOtpSecretResponse& r
     s_otpSecretKey = RequestCipher::DecryptEscaped(response.secret);
   } catch (const CipherError& error) {
     Log::Warning(std::string("The OTP secret could not be deciphered: ") + error.what());
-    return ShowNotice(kBadSecretNotice);
+    return ShowNotice(kBadSecretNotice);  // a damaged reply would otherwise end the tap with no word and no panel
   }
   LaunchPanel(true);
 }

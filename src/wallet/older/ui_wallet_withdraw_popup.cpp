@@ -154,6 +154,7 @@ void UIWalletWithdraw_inputPopup::RequestWithdraw() {
   if (address.empty()) return ShowMessageBox(kNoAddressMessage);
   const auto amount = AmountText::Parse(typed);
   if (!amount) return Log::Info("The withdrawal amount is not a decimal number, so nothing was sent");
+  // Zero or below counts as no amount: a negative withdrawal would move tokens the other way.
   if (!IsAboveZero(*amount)) return ShowMessageBox(kNoAmountMessage);
   const auto balance = AmountText::Parse(UIWalletPanel::Instance()->_d_tokenCount().value_or("0"));
   if (!balance || *balance < *amount) return ShowMessageBox(kOverBalanceMessage);

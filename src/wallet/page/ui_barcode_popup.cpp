@@ -81,7 +81,7 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
 // fresh barcode would be called expired while the server still takes it.
 void UIBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response) {
   std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(response.barcode);
-  if (!barcode) {
+  if (!barcode) {  // a damaged barcode would otherwise throw, leaving the tap unanswered
     HideBarcode();
     return ShowNoticeOnTop(PaymentBarcode::DAMAGED_MESSAGE);
   }

@@ -148,6 +148,7 @@ void UIQRBPayCardCell::SetData(Ref<Toggle> cardToggle, int cardType, QRBPayCardP
   _parent = &parent;
   _cardImg->SetSprite(SpriteLoaderManager::GetSprite(kCardSheet, ".png", CARD_SPRITES[cardType == 1 ? 1 : 0]));
   _warningText->SetPlainText(GlobalConfig::GetInstance()->BarcodePopupWarningMsg);
+  // The card pictures carry no name of their own: without the title the two cards could not be told apart.
   Child<Text>("CardTitle_Text")
       ->SetPlainText(cardType == 1 ? UIQRBPayBarcodePopUp::GS25_BARCODE_TITLE
                                    : UIQRBPayBarcodePopUp::TOTAL_BARCODE_TITLE);

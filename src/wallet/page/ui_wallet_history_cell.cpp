@@ -42,6 +42,7 @@ std::string UIWalletHistoryCell::GetSpriteName(const std::string& type) {
 }
 
 void UIWalletHistoryCell::CellClick() {
+  // A negative number from the server names no transaction, and would wrap to a huge one.
   if (_data.type == "failed" || _data.transaction_id < 0) return;
   auto& param = UIWalletHistoryDetailPopUp::Param();
   param.TransactionID = static_cast<uint64_t>(_data.transaction_id);

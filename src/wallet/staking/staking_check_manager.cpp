@@ -28,8 +28,9 @@ void StakingCheckManager::Init() {
 }
 
 void StakingCheckManager::OnApplicationPause(bool paused) {
+  if (!IsStaking()) return;
   StopAllRoutines();
-  if (paused || !IsStaking()) return;
+  if (paused) return;
   if ((DateTime::UtcNow() - _receiveTime).TotalSeconds() > StakingPeriod()) return RequestStakingProvideVerify();
   Wait(static_cast<double>(SecondsLeft()));
 }

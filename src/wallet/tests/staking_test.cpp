@@ -63,8 +63,8 @@ TEST_F(StakingTest, TheRemainingTimeReadsInItsNonZeroParts) {
   EXPECT_EQ(staking->ToStatusString(), "갱신중..");
 }
 
-// A record without a staking leaves a running wait alone; the wait asks nothing for a member who has none when it
-// ends, and asks as usual for one who has.
+// A record without a staking leaves a running wait alone, in the background too; the wait asks nothing for a member
+// who has none when it ends, and asks as usual for one who has.
 TEST_F(StakingTest, ARecordWithoutAStakingLeavesTheRunningWaitAlone) {
   Staked(3, 0, 100);
   staking->Init();
@@ -78,6 +78,7 @@ TEST_F(StakingTest, ARecordWithoutAStakingLeavesTheRunningWaitAlone) {
   staking->Init();
   Staked(0, 0, 0);
   staking->Init();
+  app->Pause(10);
   app->Skip(50);
   Staked(3, 0, 50);
   app->Skip(51);

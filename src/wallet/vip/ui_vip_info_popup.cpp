@@ -33,7 +33,6 @@ void UIVipInfoPopUp::Show() {
 
   const uint64_t grade = VipCheckManager::Grade();
   SetBenefit(grade);
-  ShowGradeImage("CurLevel_Img", grade);
   const char* title = VipCheckManager::IsTopGrade(grade) ? CUR_MAX_LEVEL_PREFIX : CUR_LEVEL_PREFIX;
   Child<Text>("CurLevel_Text")->SetText(Format(title, grade, grade + 1));
 

@@ -24,6 +24,7 @@ TEST(Format, WritesValues) {
       {Format("{0:X2}{1:x4}", uint8_t{10}, 255), "0A00ff"},
       {Format("{0} {1} {1:D} {2}", true, Coin::Silver, Coin(9)), "True Silver 1 9"},
       {Format("[{0,3}][{0,-3}]", "가"), "[  가][가  ]"},
+      {Format("{0:#,0.00} {1:#,0.00}", 5.0, std::string("5")), "5.00 5"},
       {Format("{{{0}}} {1} {x} {", 5), "{5} {1} {x} {"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);

@@ -85,7 +85,7 @@ void UIWalletLPExChangeInfoInputState::NextClick() {
   const std::optional<AmountText> amount = AmountText::Parse(_countInput->Text());
   const std::optional<AmountText> held = AmountText::Parse(_parent->Data().token_count);
   if (!amount || !held) return;
-  if (amount->IsNegative()) return ShowNoticeOnTop(AmountFilter::NUMBERS_ONLY);
+  if (amount->IsNegative()) return ShowNoticeOnTop(AmountFilter::NUMBERS_ONLY);  // negative points, as in the filter
   if (*amount > *held) return ShowNoticeOnTop(AmountFilter::MORE_THAN_HELD);
   _parent->Count = _countInput->Text();
   _parent->ChangeState(STATE_TYPE::PASSWORD_INPUT);

@@ -78,7 +78,7 @@ void UIWalletOTPDownloadState::CompleteUIWalletOTPDownloadState(const API::MakeO
     _parent->Secret = RequestCipher::DecryptEscaped(reply.secret);
   } catch (const platform::CipherError& error) {
     Log::Warning(std::string("the OTP secret could not be deciphered: ") + error.what());
-    return ShowNoticeOnTop(BAD_SECRET);
+    return ShowNoticeOnTop(BAD_SECRET);  // a damaged reply would otherwise leave step 1 with no word
   }
   _parent->ChangeState(STATE_TYPE::OTP_SECRET_KEY);
 }

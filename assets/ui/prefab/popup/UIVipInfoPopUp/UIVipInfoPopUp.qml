@@ -19,12 +19,6 @@ Page {
             dark: true
             spacing: 8
 
-            Picture {
-                objectName: "CurLevel_Img"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 176
-                Layout.preferredHeight: 176
-            }
             Label { objectName: "CurLevel_Text"; size: Theme.secondarySize; bold: true; centered: true }
         }
         Card {
