@@ -61,7 +61,8 @@ void CouponCollection::Enter() {
 }
 
 void CouponCollection::RequestCouponList() {
-  if (_illustratedBookData || _list.IsInFlight()) return;
+  if (_illustratedBookData) return;
+  // The loading and empty looks are the ones that every list of the app has.
   _scroller->ShowLooks({.loading = true});
   _list.CompleteMsg = {this, &CouponCollection::CompleteCouponList};
   _list.Request({this, [this] { _scroller->ShowLooks({}); }});

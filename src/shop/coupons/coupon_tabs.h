@@ -12,7 +12,8 @@ namespace Trovi {
 
 class UICouponPage;
 
-// One tab of the coupon page. Both tabs share the page's list "Scroller"; the tab entered last is its source.
+// One tab of the coupon page. Both tabs share the page's list "Scroller"; the tab entered last is its source. The
+// rows' pictures by address live in the scene's picture cache, which keeps one picture per address, not in a map here.
 class CouponScrollerBase : public Tracked, public ListSource {
  public:
   static constexpr char SCROLLER[] = "Scroller";

@@ -58,6 +58,7 @@ Routine UICouponCollectionDetailPopUp::SetPieceImg() {
     const Ref<UrlPicture> image = PieceImage(piece.id);
     if (!image) continue;
     image->Object()->SetActive(piece.aquired != 0);
+    // An empty address never brings a picture: waiting on it would keep the later pieces from theirs.
     if (piece.aquired == 0 || piece.thumbnail.empty()) continue;
     while (image && !image->GetTexture()) {
       image->SetUrl(piece.thumbnail);
