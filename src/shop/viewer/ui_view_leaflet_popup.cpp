@@ -46,6 +46,7 @@ void UIViewLeafletPopUp::Init() {
     _mediaDispUGUI->SetPlayer(_mediaPlayer);
     _playerEvents.Add(_mediaPlayer->Events, this, &UIViewLeafletPopUp::OnPlayerEvent);
   } else {
+    // A scene without the pool has no player to give; the popup then shows no video rather than failing.
     Log::Info("The scene has no player pool, so the leaflet's video cannot play");
   }
   Child<Button>(COLLISION_IMG)->OnClick.Add(this, &UIViewLeafletPopUp::Close);
