@@ -32,9 +32,12 @@ class CouponScrollerBase : public Tracked, public ListSource {
   // Makes this tab the list's source, and measures its row template.
   void UseList(const std::string& cellPath);
   void ShowEmptyText(bool shown);
-  // Rows of the tab's own class load their pictures in view and give them back out of it.
+  // Makes CellViewVisibilityChangedDelegate, for the tab's own row class, the list's visibility callback.
   template <class Cell>
   void WatchVisibility();
+  // Rows of the tab's own class load their pictures in view and give them back out of it.
+  template <class Cell>
+  void CellViewVisibilityChangedDelegate(Ref<Component> cellView, int dataIndex, bool visible);
 
   Ref<UICouponPage> _parent;
   Ref<RecyclingList> _scroller;
