@@ -48,6 +48,10 @@ void ViewLeafletUGUI::Awake() {
 
 void ViewLeafletUGUI::Start() {
   SetInit();
+  AddEvent();
+}
+
+void ViewLeafletUGUI::AddEvent() {
   btn_close->OnClick.Add(this, [this] { OnClickBtnAtViewLeaflet(btn_close); });
 }
 
@@ -208,9 +212,11 @@ void ViewLeafletUGUI::OpenFullImg() {
   Log::Debug("ViewLeaflet>OpenFullImg !");
   const Json thumb = leafletJsonData["thumb_url"];
   if (!thumb.IsString() || thumb.AsString().empty()) return ShowMessageBox(kNoThumb);
-  openMediaRoutine = After(0, {this, [this, url = thumb.AsString()] {
-                                 LeafletViewer::ShowFullImage(texture_videoImg, texture_videoImgBG, url);
-                               }});
+  openMediaRoutine = After(0, {this, [this, url = thumb.AsString()] { ExecOenFullImg(url); }});
+}
+
+void ViewLeafletUGUI::ExecOenFullImg(const std::string& s_imgURL) {
+  LeafletViewer::ShowFullImage(texture_videoImg, texture_videoImgBG, s_imgURL);
 }
 
 // The picture's card, two levels above it, is what a tap must land on; the earn bar lies inside it. The card is flat
