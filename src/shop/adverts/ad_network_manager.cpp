@@ -14,6 +14,7 @@ constexpr size_t kInterstitials = static_cast<size_t>(AdNetworkManager::INTERSTI
 // The network's placement ids, one for each type, in the order of the types.
 std::string PlacementId(std::string_view list, size_t index) {
   const std::string id = Use<Configuration>().Get(list)[index].AsString();
+  // A configuration file that lacks the id would otherwise leave its adverts unloaded without a trace.
   if (id.empty()) Log::Warning(Format("The configuration's {0} has no entry {1}", list, index));
   return id;
 }
@@ -116,9 +117,6 @@ void AdNetworkManager::OnInterstitialClosedCallBack(const std::string& closeType
   Log::Info("The interstitial advert closed: " + closeType);
 }
 
-void AdNetworkManager::OnInterstitialOpenedFailCallBack(const std::string& error) {
-  Log::Info("The interstitial advert failed: " + error);
-  OnInterstitialFailedMsg();
-}
+void AdNetworkManager::OnInterstitialOpenedFailCallBack(const std::string& /*error*/) { OnInterstitialFailedMsg(); }
 
 }  // namespace Trovi

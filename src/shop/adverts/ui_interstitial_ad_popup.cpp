@@ -13,6 +13,7 @@ void UIInterstitialADPopUp::Show(const UIInterstitialADPopUpParam& parameter) {
   Text->SetActive(true);
   // The handlers come first, since an advert may answer as soon as it is asked for.
   const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
+  // With no manager in the scene nothing would ever answer, and the popup cannot be closed by the back key.
   if (!adverts) return ErrorInterstitial();
   _whileShown.End();
   _whileShown.Set(adverts->OnInterstitialClosedMsg, this, &UIInterstitialADPopUp::CloseInterstitial);

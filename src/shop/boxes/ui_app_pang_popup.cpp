@@ -190,6 +190,8 @@ void UIAppPangPopUp::LoadAdList() {
   api.Request({this, [this] { _adList.StopLoading(); }});
 }
 
+// The rows are replaced, not appended to: two loads under way at once, as a return from the browser can start, would
+// otherwise list every offer twice.
 void UIAppPangPopUp::CompleteLoadAdList(const API::GetMyAdListResponse& response) {
   _adList.SetRows(response.ad_list);
   _adList.List()->JumpTo(0);

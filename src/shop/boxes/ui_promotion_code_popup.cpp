@@ -54,6 +54,7 @@ void UIPromotionCodePopUp::RequestChargeLPointByCpCode() {
 void UIPromotionCodePopUp::CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response) {
   ShowNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT);
   const std::optional<uint64_t> balance = DecimalNumber(response.my_leaflet_point);
+  // A balance that is no number would throw out of the reply; the player keeps the balance known so far.
   if (!balance) return Log::Warning("The charged balance is no number: " + response.my_leaflet_point);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(*balance);
 }

@@ -39,15 +39,19 @@ void CouponScrollerBase::RefreshScroller() {
 template <class Cell>
 void CouponScrollerBase::WatchVisibility() {
   _visibility.End();
-  _visibility.Add(_scroller->OnCellVisibilityChanged, this, [](Ref<Component> view, int /*dataIndex*/, bool visible) {
-    const auto cell = view ? view->Object()->GetComponent<Cell>() : nullptr;
-    if (!cell) return;
-    if (visible) {
-      cell->SetCouponTexture();
-    } else {
-      cell->ReleaseDownload();
-    }
-  });
+  _visibility.Add(_scroller->OnCellVisibilityChanged, this,
+                  &CouponScrollerBase::CellViewVisibilityChangedDelegate<Cell>);
+}
+
+template <class Cell>
+void CouponScrollerBase::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int /*dataIndex*/, bool visible) {
+  const auto cell = cellView ? cellView->Object()->GetComponent<Cell>() : nullptr;
+  if (!cell) return;
+  if (visible) {
+    cell->SetCouponTexture();
+  } else {
+    cell->ReleaseDownload();
+  }
 }
 
 float CouponScrollerBase::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellHeight; }
@@ -61,7 +65,8 @@ void CouponCollection::Enter() {
 }
 
 void CouponCollection::RequestCouponList() {
-  if (_illustratedBookData || _list.IsInFlight()) return;
+  if (_illustratedBookData) return;
+  // The loading and empty looks are the ones that every list of the app has.
   _scroller->ShowLooks({.loading = true});
   _list.CompleteMsg = {this, &CouponCollection::CompleteCouponList};
   _list.Request({this, [this] { _scroller->ShowLooks({}); }});

@@ -12,7 +12,8 @@ namespace Trovi {
 
 class UICouponPage;
 
-// One tab of the coupon page. Both tabs share the page's list "Scroller"; the tab entered last is its source.
+// One tab of the coupon page. Both tabs share the page's list "Scroller"; the tab entered last is its source. The
+// rows' pictures by address live in the scene's picture cache, which keeps one picture per address, not in a map here.
 class CouponScrollerBase : public Tracked, public ListSource {
  public:
   static constexpr char SCROLLER[] = "Scroller";
@@ -31,9 +32,12 @@ class CouponScrollerBase : public Tracked, public ListSource {
   // Makes this tab the list's source, and measures its row template.
   void UseList(const std::string& cellPath);
   void ShowEmptyText(bool shown);
-  // Rows of the tab's own class load their pictures in view and give them back out of it.
+  // Makes CellViewVisibilityChangedDelegate, for the tab's own row class, the list's visibility callback.
   template <class Cell>
   void WatchVisibility();
+  // Rows of the tab's own class load their pictures in view and give them back out of it.
+  template <class Cell>
+  void CellViewVisibilityChangedDelegate(Ref<Component> cellView, int dataIndex, bool visible);
 
   Ref<UICouponPage> _parent;
   Ref<RecyclingList> _scroller;

@@ -43,7 +43,6 @@ void UICouponCollectionCell::SetData(const CouponData& couponData, int dataIdx, 
   SetItemAvailableCountText();
   SetCouponCounter();
   SetSoldoutPanel();
-  SetCouponTexture();
 }
 
 void UICouponCollectionCell::SetItemAvailableCountText() {

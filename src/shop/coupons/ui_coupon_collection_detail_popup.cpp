@@ -41,10 +41,12 @@ void UICouponCollectionDetailPopUp::Show(const UICouponCollectionDetailPopUpPara
   _couponTotalCount->SetPlainText(_couponData.coupon_total_count_msg);
   _titleText->SetPlainText(_couponData.event_name);
   _descriptionText->SetPlainText(_couponData.cp_contents);
-  _itemBGRawImg->SetUrl(_couponData.thumbnail);
+  SetItemBGImage();
   StartRoutine(SetPieceImg());
   SetCouponGetButton();
 }
+
+void UICouponCollectionDetailPopUp::SetItemBGImage() { _itemBGRawImg->SetUrl(_couponData.thumbnail); }
 
 Ref<UrlPicture> UICouponCollectionDetailPopUp::PieceImage(int id) const {
   return id >= 0 && id < MAX_NUMBER_OF_PIECE ? _pieceRawImgArray[id] : nullptr;
@@ -58,6 +60,7 @@ Routine UICouponCollectionDetailPopUp::SetPieceImg() {
     const Ref<UrlPicture> image = PieceImage(piece.id);
     if (!image) continue;
     image->Object()->SetActive(piece.aquired != 0);
+    // An empty address never brings a picture: waiting on it would keep the later pieces from theirs.
     if (piece.aquired == 0 || piece.thumbnail.empty()) continue;
     while (image && !image->GetTexture()) {
       image->SetUrl(piece.thumbnail);

@@ -44,6 +44,8 @@ class UICouponCollectionDetailPopUp final : public UIPopupBase {
 
   void Init() override;
   void Show(const UICouponCollectionDetailPopUpParam& parameter);
+  // The coupon's picture, from the cache or once it has come.
+  void SetItemBGImage();
   void SetCouponGetButton();
   void RequestGetIllustratedBookStatus();
   void ClickGetCouponButton(const std::string& requestType);

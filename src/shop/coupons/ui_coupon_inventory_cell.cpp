@@ -39,7 +39,6 @@ void UICouponInventoryCell::SetData(const API::CouponData& couponData, CouponInv
   _dataIdx = dataIdx;
   _itemPeriodText->SetPlainText(couponData.untilDate);
   _itemTitleText->SetPlainText(couponData.title);
-  SetCouponTexture();
   SetCouponGetButton();
 }
 

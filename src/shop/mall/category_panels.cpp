@@ -146,14 +146,26 @@ void CategoryPanelBase::RefreshScroller() {
 bool CategoryPanelBase::ActiveSelf() const { return _categoryPanel && _categoryPanel->ActiveSelf(); }
 
 HorizontalCategoryPanel::HorizontalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {
-  _categoryPanel = shop.Child(HORIZONTAL_CATEGORY_PANEL);
-  _categoryPanel->SetActive(false);
-  _cellWidth = RecyclingList::TemplateSize(CellPath(CELL)).x;
+  InitializePanel();
+  InitializeMainCategory();
   _subCategory =
       std::make_unique<SubCategory>(shop, _categoryPanel->Child<RecyclingList>(HORIZONTAL_SUB_CATEGORY_PANEL));
-  _scroller = _categoryPanel->Child<RecyclingList>(HORIZONTAL_MAIN_CATEGORY_PANEL);
-  _toggleGroup = _scroller->Object()->Require<ToggleGroup>();
   _scroller->SetSource(this);
+}
+
+void HorizontalCategoryPanel::InitializePanel() {
+  _categoryPanel = _shop->Child(HORIZONTAL_CATEGORY_PANEL);
+  _scroller = _categoryPanel->Child<RecyclingList>(HORIZONTAL_MAIN_CATEGORY_PANEL);
+  _categoryPanel->SetActive(false);
+}
+
+void HorizontalCategoryPanel::InitializeMainCategory() {
+  _cellWidth = RecyclingList::TemplateSize(CellPath(CELL)).x;
+  _toggleGroup = _scroller->Object()->Require<ToggleGroup>();
+}
+
+std::string HorizontalCategoryPanel::GetCategoryIconSprite(int idx) {
+  return idx < 0 ? "" : CategoryIcon(static_cast<uint64_t>(idx));
 }
 
 void HorizontalCategoryPanel::SetActive(bool value) {
@@ -177,7 +189,7 @@ float HorizontalCategoryPanel::GetCellViewSize(RecyclingList& /*list*/, int /*da
 Ref<Component> HorizontalCategoryPanel::GetCellView(RecyclingList& list, int dataIndex) {
   const auto category = static_cast<uint64_t>(dataIndex);
   const auto cell = list.TakeCell<UIHorizontalCategoryCell>(CellPath(CELL));
-  cell->SetData(CategoryName(category), dataIndex, _toggleGroup, *_shop, CategoryIcon(category));
+  cell->SetData(CategoryName(category), dataIndex, _toggleGroup, *_shop, GetCategoryIconSprite(dataIndex));
   return cell;
 }
 

@@ -80,6 +80,7 @@ class UIHorizontalCategoryCell final : public UIBase {
 };
 
 // A category panel of the shop page: its categories, and a strip of the current category's sub-categories.
+// Each panel sets itself up from its own constructor: a constructor makes no virtual calls.
 class CategoryPanelBase : public Tracked {
  public:
   // The strip of sub-category chips of a panel.
@@ -128,8 +129,12 @@ class HorizontalCategoryPanel final : public CategoryPanelBase, public ListSourc
 
   void SetActive(bool value) override;
   void RefreshScroller() override;
+  // The icon of category `idx`; empty for one that has none.
+  static std::string GetCategoryIconSprite(int idx);
 
  private:
+  void InitializePanel();
+  void InitializeMainCategory();
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;

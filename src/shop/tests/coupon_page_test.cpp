@@ -109,6 +109,17 @@ TEST_F(CouponPageTest, TheTwoTabsShareOneListAndTheBookIsFetchedOnce) {
   EXPECT_FALSE(UICouponPage::ShowCouponInventory());
 }
 
+// Until the book has come, each entry of its tab asks for it again: here both entries fall in one frame, before the
+// first answer is read.
+TEST_F(CouponPageTest, TheBookIsAskedAgainOnReturnBeforeItsReplyHasCome) {
+  const auto page = UICouponPage::Open(false);
+  page->ChangeScrollerType(UICouponPage::ScrollerType::CouponInventory);
+  page->ChangeScrollerType(UICouponPage::ScrollerType::CouponCollection);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI501"), 2);
+  EXPECT_TRUE(app->SeesText("꼬꼬마을 순살치킨"));
+}
+
 // A row of the member's coupons holds its logo in the shared cache only while it is in view.
 TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   const std::string first = FillInventory(20, 0);

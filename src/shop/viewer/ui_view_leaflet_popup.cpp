@@ -46,6 +46,7 @@ void UIViewLeafletPopUp::Init() {
     _mediaDispUGUI->SetPlayer(_mediaPlayer);
     _playerEvents.Add(_mediaPlayer->Events, this, &UIViewLeafletPopUp::OnPlayerEvent);
   } else {
+    // A scene without the pool has no player to give; the popup then shows no video rather than failing.
     Log::Info("The scene has no player pool, so the leaflet's video cannot play");
   }
   Child<Button>(COLLISION_IMG)->OnClick.Add(this, &UIViewLeafletPopUp::Close);
@@ -119,6 +120,7 @@ void UIViewLeafletPopUp::OpenVideoFile() {
 }
 
 void UIViewLeafletPopUp::OnPlayerEvent(Ref<MediaPlayer>, EventType type, MediaPlayer::ErrorCode error) {
+  // A closed popup's player may still report; its error would otherwise raise a notice for a popup already gone.
   if (!Object()->ActiveInHierarchy()) return;
   if (type == EventType::FirstFrameReady) return FirstFrameReady();
   if (type != EventType::Error) return;
@@ -149,6 +151,7 @@ void UIViewLeafletPopUp::FitDisplay() {
   const Vector2 size = ImageUtil::AdjustImgSize(static_cast<int>(initial.x), static_cast<int>(initial.y),
                                                 Vector2(static_cast<float>(width), static_cast<float>(height)),
                                                 ImageUtil::IMAGE_SIZE_OPTION::BASE_WIDTH);
+  // A video that names no size would fit to nothing, hiding the display.
   if (size == Vector2()) return;
   rect->SetSize(size);
   Log::Debug(Format("v2_loadVideoRation :{0}  v2_sizeInfo :{1}  initW :{2}  h:{3} path:{4}",

@@ -48,6 +48,10 @@ void ViewLeafletUGUI::Awake() {
 
 void ViewLeafletUGUI::Start() {
   SetInit();
+  AddEvent();
+}
+
+void ViewLeafletUGUI::AddEvent() {
   btn_close->OnClick.Add(this, [this] { OnClickBtnAtViewLeaflet(btn_close); });
 }
 
@@ -90,13 +94,13 @@ void ViewLeafletUGUI::LaunchPanel(bool b_show, bool b_force) {
 void ViewLeafletUGUI::Show() {
   const bool video = leafletType == LEAFLET_TYPE::VIDEO;
   bottomAdver->LaunchPanel(video);
-  // The bar hides itself when the panel closes; a video leaflet brings it back, carrying the leaflet it earns.
+  // The bar hides itself when the panel closes; a video leaflet brings it back, carrying the leaflet it earns. What
+  // fills the bar's id, link, title and logo is ours to choose: the leaflet's own fields.
   bottomAdver->Object()->SetActive(video);
   bottomAdver->SetLoadLeafletID(LeafletID());
   bottomAdver->SetLinkURL(leafletJsonData["pageUrl"].AsString());
   if (video) bottomAdver->ShowLeaflet(leafletJsonData["title"].AsString(), leafletJsonData["thumb_url"].AsString());
   btn_close->Object()->SetActive(video);
-  Child("EarnHint")->SetActive(!video);
   sprite_videoProgressBar->SetActive(false);
   Object()->SetLocalScale(1.f);
   _open.Stop();
@@ -122,6 +126,7 @@ void ViewLeafletUGUI::Hide() {
                        })
               .SetEase(Ease::InOutBack)
               .OnComplete({this, [this] {
+                             // Closed too, or its sound would go on behind the hidden panel.
                              videoPlayer->Control().Close();
                              Object()->SetActive(false);
                              _display->SetPlayer(nullptr);
@@ -159,6 +164,7 @@ void ViewLeafletUGUI::OpenVideoFile() {
     ShowMessageBox(kNoVideo);
     return LaunchPanel(false, false);
   }
+  // A damaged address would throw out of the opening; the player then gets the empty address and no video.
   try {
     s_videoPath = RequestCipher::DecryptVideoURL(leafletJsonData["video"].AsString());
   } catch (const std::exception& error) {
@@ -198,6 +204,7 @@ Routine ViewLeafletUGUI::ExecOpenVideoFile() {
 
 void ViewLeafletUGUI::HeardPlayer(Ref<MediaPlayer>, EventType type, MediaPlayer::ErrorCode error) {
   if (type == EventType::FirstFrameReady) _prepared = true;
+  // Without this line a video that cannot play would leave no trace but the turning indicator.
   if (type == EventType::Error) Log::Info(Format("The leaflet's video could not play: {0}", EnumName(error)));
 }
 
@@ -205,9 +212,11 @@ void ViewLeafletUGUI::OpenFullImg() {
   Log::Debug("ViewLeaflet>OpenFullImg !");
   const Json thumb = leafletJsonData["thumb_url"];
   if (!thumb.IsString() || thumb.AsString().empty()) return ShowMessageBox(kNoThumb);
-  openMediaRoutine = After(0, {this, [this, url = thumb.AsString()] {
-                                 LeafletViewer::ShowFullImage(texture_videoImg, texture_videoImgBG, url);
-                               }});
+  openMediaRoutine = After(0, {this, [this, url = thumb.AsString()] { ExecOenFullImg(url); }});
+}
+
+void ViewLeafletUGUI::ExecOenFullImg(const std::string& s_imgURL) {
+  LeafletViewer::ShowFullImage(texture_videoImg, texture_videoImgBG, s_imgURL);
 }
 
 // The picture's card, two levels above it, is what a tap must land on; the earn bar lies inside it. The card is flat

@@ -51,12 +51,14 @@ class ViewLeafletUGUI final : public Component {
   void Awake() override;
   void Start() override;
   void SetInit();
+  void AddEvent();
   void Show();
   void Hide();
   void OpenMedia();
   void OpenVideoFile();
   void OpenFullImg();
   Routine ExecOpenVideoFile();
+  void ExecOenFullImg(const std::string& s_imgURL);
   Routine ExecClickOutsideRoutine();
   void TappedPicture();
   void HeardPlayer(Ref<MediaPlayer> player, MediaPlayer::EventType type, MediaPlayer::ErrorCode error);

@@ -37,16 +37,6 @@ Canvas {
             }
             Spinner { objectName: "sprite_videoProgressBar"; anchors.centerIn: parent; size: 96; selfTurning: false }
         }
-        Rectangle {
-            objectName: "EarnHint"
-            anchors { top: frame.bottom; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap * 3 }
-            width: earnHint.implicitWidth + 64
-            height: 72
-            radius: 36
-            color: Theme.glass
-
-            Label { id: earnHint; anchors.centerIn: parent; text: "전단을 눌러 포인트를 받아요"; bold: true; lines: 1; dark: true }
-        }
         ViewLeafletBottomAdver {
             objectName: "bottomAdver"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
