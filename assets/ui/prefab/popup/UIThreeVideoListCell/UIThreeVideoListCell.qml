@@ -16,7 +16,7 @@ Item {
         clip: true
 
         Icon { anchors.centerIn: parent; name: "movie"; size: 48; color: Theme.faintInk }
-        Rectangle { anchors.fill: parent; radius: 16; color: "white"; visible: parent.failed }
+        Rectangle { anchors.fill: parent; radius: 16; color: Theme.white; visible: parent.failed }
         Picture {
             objectName: "Thumb_Img"
             script: "UrlPicture"
