@@ -91,14 +91,10 @@ void QVPushServiceManager::OnMessageReceived(const PushMessage& message) {
   Log::Info(lines);
 }
 
-// A link to a shared item reads "…SPC…cid<id>/…"; nothing opens it yet, so only its pieces are worked out.
+// A link to a shared item reads "…SPC…cid<id>/…"; nothing opens it yet, so only a link without its item is told.
 void QVPushServiceManager::OnDynamicLink(const std::string& link) {
   Log::Info(Format("Received dynamic link {0}", link));
-  if (link.find("SPC") == std::string::npos) return;
-  const size_t lastCid = link.rfind("cid");
-  if (lastCid == std::string::npos) return Log::Info("SPC Sprit Error");
-  const std::string afterCid = link.substr(lastCid + 3);
-  Log::Debug("Shared item: " + afterCid.substr(0, afterCid.find('/')));
+  if (link.find("SPC") != std::string::npos && link.find("cid") == std::string::npos) Log::Info("SPC Sprit Error");
 }
 
 bool LogTaskCompletion(const PushTask& task, const std::string& operation) {

@@ -59,8 +59,6 @@ void DownloadObb::Update() {
   alreadyLogged = true;
   MainPath->SetPlainText(Shown("Main = ...", mainPath));
   PatchPath->SetPlainText(Shown("Patch = ...", patchPath));
-  // The desktop-only notice never shows on a phone, so the status line would otherwise stay blank while it waits.
-  ProgressMessage->SetPlainText(mainPath ? "추가 파일을 확인했어요" : "추가 파일을 기다리는 중이에요");
   StartWaiting();
 }
 
@@ -75,7 +73,6 @@ Routine DownloadObb::LoadingObb() {
   do {
     co_await Seconds(kCheckSeconds);
   } while (!_files->GetMainOBBPath(*expPath));
-  ProgressMessage->SetPlainText("추가 파일을 확인했어요");
   LoadingNextScene();
 }
 

@@ -206,7 +206,7 @@ void UISignUpPage::ApplyLogin(const std::string& s_id, const std::string& s_pw, 
 
 void UISignUpPage::ChkAutoLogin(LoginDone cb_func) {
   const auto token = LoginCacheData::StoredToken();
-  if (!IsChkAutoLoginToggle() || !token || token->empty()) return cb_func(false, "");
+  if (!IsChkAutoLoginToggle() || !token) return cb_func(false, "");
   ApplyLogin(LoginCacheData::StoredId(), *token, true, cb_func);
 }
 

@@ -81,6 +81,8 @@ void UIChangeProfilePopUp::Refuse(const std::string& message) {
 void UIChangeProfilePopUp::SetTexture(const std::string& path) {
   const std::optional<Bytes> file = Files::TryRead(path);
   const TexturePtr decoded = file ? Texture::Decode(*file) : nullptr;
+  // Sent anyway, a file that is no picture would go up as the empty picture the decoder starts from, and become the
+  // member's picture everywhere.
   if (!decoded) {
     Log::Warning("The picked picture could not be read: " + path);
     return Refuse(kUnreadable);

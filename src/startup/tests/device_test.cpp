@@ -133,6 +133,13 @@ TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
   EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share"));
   EXPECT_TRUE(app->Logged("SPC Sprit Error"));
   EXPECT_FALSE(app->Sees("HeadUpToast"));
+
+  // A link that names its item opens nothing yet, and says nothing more.
+  server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share/cid42/x", "data": {}})");
+  phone.push->Poll();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share/cid42/x"));
+  EXPECT_FALSE(app->Logged("Shared item"));
 }
 
 // The sandbox blocks "example.fake.location"; names are compared exactly.

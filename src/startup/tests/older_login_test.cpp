@@ -134,5 +134,16 @@ TEST_F(OlderLoginTest, AutoLoginUsesTheStoredTokenAndLeavesTheStoredId) {
   EXPECT_NE(LoginCacheData::StoredToken(), firstToken);
 }
 
+// A stored token is sent whatever it holds; the server is the one to refuse an empty one.
+TEST_F(OlderLoginTest, AutoLoginSendsAnEmptyStoredTokenToo) {
+  std::vector<bool> heard;
+  GlobalConfig::GetInstance()->SetAutoLoginOption(true);
+  LoginCacheData::WriteLoginToken("");
+  UISignUpPage::ChkAutoLogin({this, [&](bool done, const std::string&) { heard.push_back(done); }});
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI103"), 1);
+  EXPECT_THAT(heard, testing::ElementsAre(false));
+}
+
 }  // namespace
 }  // namespace Trovi

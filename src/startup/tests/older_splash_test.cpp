@@ -47,7 +47,8 @@ TEST_F(OlderSplashTest, WithTheMainFileThePictureComesAfterTheCheckAndTheDelay) 
   EXPECT_NE(splash->Require<Canvas>()->GetMatch(), Canvas::Match::Fit);
   EXPECT_EQ(Label(splash, "MainPath"), "Main = .../main.7.com.trovi.app.obb");
   EXPECT_EQ(Label(splash, "PatchPath"), "Patch = ... NOT AVAILABLE");
-  app->Wait(2.3);  // 0.5 s to the first check, then 2 s
+  EXPECT_EQ(Label(splash, "ProgressMessage"), "");  // the status line speaks only of missing storage
+  app->Wait(2.3);                                   // 0.5 s to the first check, then 2 s
   EXPECT_FALSE(splash->GetComponent<SplashCTL>()->IsShowingPicture());
   app->Wait(0.3);
   app->WaitForIdle();

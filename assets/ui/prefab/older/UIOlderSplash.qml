@@ -30,8 +30,9 @@ Canvas {
             Pibbo { anchors.centerIn: parent; pose: "search"; size: 240 }
         }
         Card {
-            Heading { objectName: "ProgressMessage"; Layout.fillWidth: true; centered: true }
-            Divider {}
+            // The status line speaks only when there is something to say; a blank one leaves no gap.
+            Heading { id: status; objectName: "ProgressMessage"; Layout.fillWidth: true; centered: true; visible: text !== "" }
+            Divider { visible: status.visible }
             Caption { objectName: "MainPath"; Layout.fillWidth: true; lines: 2 }
             Caption { objectName: "PatchPath"; Layout.fillWidth: true; lines: 2 }
             SecondaryButton { objectName: "PatchButton"; text: "추가 파일 받기"; icon: "download" }
