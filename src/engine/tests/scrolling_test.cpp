@@ -325,5 +325,23 @@ TEST(ScrollView, SharesDragsWheelAndKeysWithWhatIsNestedOrOnTop) {
   EXPECT_EQ(page->ScrollPosition(), 3700 - 1440);
 }
 
+TEST(ScrollView, KeepsWithinItsEndsAsItsContentShrinks) {
+  Driver driver({.screenSize = {720, 1440}});
+  const Ref<SceneObject> root = driver.Show(R"(Canvas {
+    Scroll { objectName: "Page"; anchors.fill: parent; spacing: 0; Item { objectName: "Body"; implicitHeight: 3000 } } })");
+  const Ref<ScrollView> page = root->Child<ScrollView>("Page");
+  const Ref<SceneObject> body = root->Child("Body");
+  page->SetScrollPosition(3000 - 1440);
+  driver.Step();
+  body->Set("implicitHeight", 2000);
+  driver.WaitUntil([&] { return page->ScrollPosition() == 2000 - 1440; });
+  body->Set("implicitHeight", 1000);
+  driver.WaitUntil([&] { return page->ScrollPosition() == 0; });
+  body->Set("implicitHeight", 4000);
+  driver.Step();
+  EXPECT_EQ(page->ScrollPosition(), 0);
+  EXPECT_EQ(page->MaxPosition(), 4000 - 1440);
+}
+
 }  // namespace
 }  // namespace engine

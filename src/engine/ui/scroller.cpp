@@ -151,6 +151,9 @@ void Scroller::AdvanceGlide(double seconds) {
 }
 
 void Scroller::Coast(double seconds) {
+  // Content at rest at its start lies within its ends whatever its length, which is then not read: reading it brings
+  // the content's layout up to date, once a frame for every scroller on the screen.
+  if (_velocity == 0 && _position == 0) return;
   if (_position != WithinEnds(_position)) return SpringBack(seconds);
   if (_velocity == 0) return;
   const double kept = std::exp(-kFriction * seconds);
