@@ -157,6 +157,7 @@ void PlayTutorialManager::WalletTutorial::SetTutorialTokenPin() {
   _tokenSymbol = PlayerInfo::QRB_SYMBOL;
   const auto owner = CollectOwnerPin();
   const auto camera = Camera::Main();
+  // Without the player's pin, a camera or the dummy there is nowhere to stand the pin: each would be read missing.
   if (!owner || !camera || !_tokenPinDummy) {
     return Log::Warning(Format("WalletTutorial: no place for the token pin (pin {0}, camera {1}, dummy {2})",
                                owner != nullptr, camera != nullptr, _tokenPinDummy != nullptr));

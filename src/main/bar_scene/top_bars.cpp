@@ -100,7 +100,7 @@ void WhiteTopBar::SetQrbCount() { SetQrbText(_qrbText, "WhiteTopBar>SEtQrbCount"
 
 void WhiteTopBar::UpdateRedDot(RED_DOT_TYPE type, bool enable) {
   const auto index = static_cast<size_t>(type);
-  if (index >= _redDotObjs.size()) return;
+  if (index >= _redDotObjs.size()) return;  // MAX_TYPE names no badge: indexing it would read past the array
   _redDotObjs[index]->SetActive(enable);
   _mainRedDotObjs->SetActive(_redDotObjs[0]->ActiveSelf() || _redDotObjs[1]->ActiveSelf());
 }
@@ -128,7 +128,8 @@ void WhiteTopBar::ClickLPPlusButton() { ShowPopup<UILPUsageHistoryPopUp>(); }
 
 void WhiteTopBar::BatteryPlusClick() { BatteryManager::Instance()->BuyBattery(); }
 
-// The map goes while the page covers it, and comes back when the page closes.
+// The map goes while the page covers it, and comes back when the page closes: left hidden, the collect page would
+// come back with no map.
 void WhiteTopBar::ShowProfilePopUp() {
   UISpreadPage::SetVisibleMap(false);
   if (const auto page = OpenMyPage()) page->OnHidePopup.Add(this, [] { UISpreadPage::SetVisibleMap(true); });
@@ -152,7 +153,6 @@ void BlackTopBar::Awake() {
   btn_recommend = Object()->Child<Button>("btn_recommend");
   AddEvent();
   Object()->Child<Button>("btn_profile")->OnClick.Add(this, &BlackTopBar::ClickProfile);
-  ActiveToggle(Toggle_Type::Recommend_Type);
 }
 
 void BlackTopBar::AddEvent() {

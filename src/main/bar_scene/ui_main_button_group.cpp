@@ -31,7 +31,9 @@ UIMainButtonGroup::SubButtonInfo::SubButtonInfo(Ref<Button> button)
     : _button(std::move(button)), _image(_button->GetComponent<Image>()) {
   const Sprite current = _image ? _image->GetSprite() : Sprite();
   const std::string stem = SpriteStem(current.Name());
-  _activeStateSpriteArray = {AtlasSprite(stem + ENABLE_PREFIX), AtlasSprite(stem + DISABLE_PREFIX)};
+  const auto orCurrent = [&current](Sprite found) { return found ? found : current; };
+  _activeStateSpriteArray = {orCurrent(AtlasSprite(stem + ENABLE_PREFIX)),
+                             orCurrent(AtlasSprite(stem + DISABLE_PREFIX))};
 }
 
 void UIMainButtonGroup::SubButtonInfo::SetActive(ACTIVE_STATE state) {

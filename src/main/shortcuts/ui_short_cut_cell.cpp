@@ -53,6 +53,7 @@ void UIShortCutCell::SetData(std::span<const ShortCutData* const> dataArray) {
     slot._icon->SetActive(shown);
     slot._name->SetActive(shown);
     slot._reddotImg->SetActive(false);
+    // An empty slot takes no press and its template then draws no card: it would otherwise stand as an empty box.
     slot._shortCutBtn->SetInteractable(shown);
     if (!shown) continue;
     slot._reddotType = slot._shortCutData->ReddotType;

@@ -121,6 +121,22 @@ TEST_F(BarScenePiecesTest, TheButtonGroupSelectsOneAtATimeAndFlipsItsView) {
   EXPECT_EQ(sprite("View_Change_Btn"), UIMainButtonGroup::MAP_VIEW);
 }
 
+// A sub-button whose sheet has no sprites of its name's two states keeps the one it has.
+TEST_F(BarScenePiecesTest, ASubButtonWithoutItsStateSpritesKeepsItsOwn) {
+  const auto group = app->Show(R"(Canvas { Panel { script: "UIMainButtonGroup"; width: 400; height: 200
+      Picture { objectName: "My_Page_Btn"; script: "Button"; property bool interactable: true
+                property bool blocksPointer: true; width: 88; height: 88
+                source: "ui/atlas/uimainbutton/uimainbutton/image_view" }
+      Picture { objectName: "View_Change_Btn"; script: "Button"; property bool interactable: true; x: 200
+                width: 88; height: 88; source: "ui/atlas/uimainbutton/uimainbutton/image_view" } } })")
+                         ->GetComponentInChildren<UIMainButtonGroup>();
+  const auto sprite = [&] { return group->Child<Image>("My_Page_Btn")->GetSprite().Name(); };
+  EXPECT_EQ(sprite(), "image_view");
+  app->Tap("My_Page_Btn");
+  EXPECT_EQ(group->ActiveType(), UIMainButtonGroup::SUB_BUTTON_TYPE::My_Page_Btn);
+  EXPECT_EQ(sprite(), "image_view");
+}
+
 // Sets the status bytes as the scene wakes: after the manager has marked the main tours done, before it chooses.
 struct FreshStatus final : Tracked {
   std::array<uint8_t, 4> bytes{};  // main, wallet, vip, ar_token

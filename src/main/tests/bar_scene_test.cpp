@@ -211,6 +211,9 @@ TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
   bar->TopBarPopUpCloseMsg.Add(this, [&] { ++closed; });
   const auto colour = [&](const char* label) { return bar->Child<Text>(label)->GetColor(); };
 
+  // The header opens on the recommended videos.
+  EXPECT_EQ(colour("label_follow"), Color::FromArgb("#FFB4BAC6"));
+  EXPECT_EQ(colour("label_recomment"), Color::FromArgb("#FFFFFFFF"));
   app->Tap("btn_following");
   EXPECT_EQ(colour("label_follow"), Color::FromArgb("#FFFFFFFF"));
   EXPECT_EQ(colour("label_recomment"), Color::FromArgb("#FFB4BAC6"));

@@ -8,7 +8,8 @@ namespace Trovi {
 // Swings a camera round a pin as the player drags sideways. Switch the map's own AllowOrbit off first.
 class MapCameraMoveCtrl final : public Component {
  public:
-  // Starts from where `init` stands. A target that is missing, or is the present one, is ignored.
+  // Starts from where `init` stands. A target that is missing, or is the present one, is ignored; so is a missing
+  // `init`, which leaves no place to start from.
   void Init(Ref<SceneObject> target, Ref<SceneObject> init);
   void AddDestY(float delta);
   float DestY() const { return _destY; }

@@ -72,9 +72,9 @@ void MapObjectClickManager::Press(const MapTouch& touch) {
   Log::Debug("TourchTest TouchPhase.Began");
   if (!_mapCamera) {
     const Ref<SceneObject> camera = SceneObject::FindAnywhere(MAP_CAMERA);
-    _mapCamera = camera ? camera->GetComponent<Camera>() : Camera::Main();
+    _mapCamera = camera ? camera->GetComponent<Camera>() : nullptr;
   }
-  if (!_mapCamera) return;
+  if (!_mapCamera) return;  // a scene without the map's camera has no ray to cast
   const Ray ray = _mapCamera->ScreenRay(touch.position);
   const std::optional<RayHit> hit = Collider::Pick(ray, MAP_OBJECT_LAYER);
   if (!hit) return PlayGroundEffect(ray);

@@ -19,7 +19,7 @@ Panel {
 
         IconButton { objectName: "btn_findHashtag"; icon: "tag" }
         Item { Layout.fillWidth: true }
-        TapArea { objectName: "btn_following"; implicitWidth: 140; Label { objectName: "label_follow"; anchors.centerIn: parent; text: "팔로잉"; bold: true } }
+        TapArea { objectName: "btn_following"; implicitWidth: 140; Label { objectName: "label_follow"; anchors.centerIn: parent; text: "팔로잉"; bold: true; soft: true } }
         TapArea { objectName: "btn_recommend"; implicitWidth: 140; Label { objectName: "label_recomment"; anchors.centerIn: parent; text: "추천"; bold: true } }
         Item { Layout.fillWidth: true }
         IconButton { objectName: "btn_profile"; icon: "person" }

@@ -30,6 +30,7 @@ int64_t TicksOf(DateTime time) {
   return static_cast<int64_t>((time - DateTime()).TotalMilliseconds()) * kTicksPerMillisecond;
 }
 
+// A damaged stored date would throw out of the check: it reads as never seen, with a log line.
 DateTime FromTicks(const std::string& text) {
   int64_t ticks = 0;
   try {
@@ -122,6 +123,7 @@ void EventManager::CompleteDownload(TexturePtr texture, const std::string& error
     return Log::Warning(
         Format("EventManager>LoadEventImg exception networkError:{0} httpError:{1}", networkError, httpError));
   }
+  // An answer that is no picture would leave the panel with nothing to show: it stays hidden as on an error.
   if (!texture) return Log::Warning("EventManager>LoadEventImg exception " + error);
   obj_panel->SetActive(true);
   img_bg->SetActive(true);
