@@ -6,6 +6,7 @@ namespace Trovi {
 
 using ShowResult = platform::RewardedVideo::ShowResult;
 
+// The splash comes again after a logout; the manager outlives it and keeps the service it started the first time.
 void RewardedAdManager::InitADS() {
   if (_video) return;
   _video = Use<platform::AdvertService>().MakeRewardedVideo();

@@ -71,7 +71,7 @@ void UISubCategoryCell::SetData(const ShopCatalogue::SubCategoryData& subCategor
 
 void UISubCategoryCell::ChangeToggleValue(bool isOn) {
   if (isOn && _shop) _shop->ChangeSubCategory(_itemIdx);
-  _SelectedLine->SetActive(_toggle->IsOn());
+  _SelectedLine->SetActive(isOn);
 }
 
 void UIHorizontalCategoryCell::Awake() {
