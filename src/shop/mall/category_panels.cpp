@@ -236,10 +236,8 @@ void VerticalCategoryPanel::RefreshScroller() {
   }
 }
 
-// Each binding of the row shows the strip as the page's choice has left it.
 void VerticalCategoryPanel::PlaceIn(SceneObject& row) {
   if (_categoryPanel->Parent().Get() != &row) _categoryPanel->SetParent(&row);
-  _subCategory->RefreshScroller();
 }
 
 void UIVerticalCategoryCell::Awake() {
