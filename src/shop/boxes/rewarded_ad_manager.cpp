@@ -10,7 +10,8 @@ using ShowResult = platform::RewardedVideo::ShowResult;
 void RewardedAdManager::InitADS() {
   if (_video) return;
   _video = Use<platform::AdvertService>().MakeRewardedVideo();
-  if (!_video) return Log::Info("The advert network has no rewarded videos");
+  // A network without rewarded videos gives none; every reward then goes ahead at once.
+  if (!_video) return;
   _events.Add(_video->OnReady, this, &RewardedAdManager::OnAdsReady);
   _events.Add(_video->OnError, this, &RewardedAdManager::OnAdsDidError);
   _events.Add(_video->OnStarted, this, &RewardedAdManager::OnAdsDidStart);
