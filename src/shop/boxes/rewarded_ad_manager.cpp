@@ -6,10 +6,12 @@ namespace Trovi {
 
 using ShowResult = platform::RewardedVideo::ShowResult;
 
+// The splash comes again after a logout; the manager outlives it and keeps the service it started the first time.
 void RewardedAdManager::InitADS() {
   if (_video) return;
   _video = Use<platform::AdvertService>().MakeRewardedVideo();
-  if (!_video) return Log::Info("The advert network has no rewarded videos");
+  // A network without rewarded videos gives none; every reward then goes ahead at once.
+  if (!_video) return;
   _events.Add(_video->OnReady, this, &RewardedAdManager::OnAdsReady);
   _events.Add(_video->OnError, this, &RewardedAdManager::OnAdsDidError);
   _events.Add(_video->OnStarted, this, &RewardedAdManager::OnAdsDidStart);

@@ -71,7 +71,7 @@ void UISubCategoryCell::SetData(const ShopCatalogue::SubCategoryData& subCategor
 
 void UISubCategoryCell::ChangeToggleValue(bool isOn) {
   if (isOn && _shop) _shop->ChangeSubCategory(_itemIdx);
-  _SelectedLine->SetActive(_toggle->IsOn());
+  _SelectedLine->SetActive(isOn);
 }
 
 void UIHorizontalCategoryCell::Awake() {
@@ -236,10 +236,8 @@ void VerticalCategoryPanel::RefreshScroller() {
   }
 }
 
-// Each binding of the row shows the strip as the page's choice has left it.
 void VerticalCategoryPanel::PlaceIn(SceneObject& row) {
   if (_categoryPanel->Parent().Get() != &row) _categoryPanel->SetParent(&row);
-  _subCategory->RefreshScroller();
 }
 
 void UIVerticalCategoryCell::Awake() {

@@ -36,6 +36,8 @@ bool IsApple() {
 
 }  // namespace
 
+// Also ignored while the store still answers an earlier call: the start-up passes again after a logout, and a second
+// start would register the listener twice.
 void IAPManager::InitializePurchasing(const std::vector<std::string>& codeArray) {
   if (IsInitialized() || _initializing || codeArray.empty()) return;
   std::vector<ConsumableProduct> products;
@@ -97,6 +99,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purcha
     Log::Error("A purchase of " + purchase.productId + " has a receipt that cannot be read; it is kept unfinished");
     return PurchaseProcessingResult::Pending;
   }
+  // A paid entry that the table lacks stays unfinished with the store rather than being thrown away: a later table may
+  // list it.
   std::erase_if(report.entries, [&](const ReceiptEntry& entry) {
     if (ProductOf(entry.productId)) return false;
     Log::Warning("The receipt names a product that the table lacks: " + entry.productId);

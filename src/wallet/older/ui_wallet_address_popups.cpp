@@ -30,7 +30,8 @@ void UIWalletMakePopup::MakeWallet() {
   api.Request();
 }
 
-// The new address is the member's from now on, so the hub goes on to the wallet list.
+// The new address is the member's from now on, so the hub goes on to the wallet list. A reply without one is only
+// logged: recorded, it would give the member a wallet with no address to show or to send to.
 void UIWalletMakePopup::CompleteCreateWallet(const API::CreateWalletResponse& response) {
   if (response.wallet_address.empty()) return Log::Warning("The wallet was made without an address");
   PlayerInfo::GetInstnace()->MakeWalletInfo(response.wallet_address);

@@ -4,7 +4,6 @@
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -56,14 +55,19 @@ void UIWalletExchangeQBRToLP::LoadInitData() {
   api.Request();
 }
 
+// A rate, held amount or bonus that does not read as a number stops here, the popup left empty and its button off.
 void UIWalletExchangeQBRToLP::CompleteExchangeQrbInfo(const API::ExchangeTokenInfoResponse& response) {
-  _exchangeQRBToLPRate = ParseDouble(response.exchange_rate).value_or(0);
+  const auto rate = ParseDouble(response.exchange_rate);
+  const auto held = AmountText::Parse(response.user_qrb);
+  const auto bonus = ParseDouble(response.bonus_rate);
+  if (!rate || !held || !bonus) return;
+  _exchangeQRBToLPRate = *rate;
   label_exchangeRatioGuide->SetPlainText(Format("1QRB = {0}LP", _exchangeQRBToLPRate));
-  _haveQRB = AmountText::Parse(response.user_qrb).value_or(AmountText());
+  _haveQRB = *held;
   label_haveQRB->SetPlainText(Format("{0} QRB", _haveQRB.General()));
   label_priceBasis->SetPlainText(Format("{0} LP", _exchangeQRBToLPRate));
   label_bonus->SetPlainText(Format("{0}%", response.bonus_rate));
-  f_exchangeBonus = static_cast<float>(ParseDouble(response.bonus_rate).value_or(0)) * 0.01f;
+  f_exchangeBonus = static_cast<float>(*bonus) * 0.01f;
   label_totalExchanageLP->SetPlainText("");
   btn_exchanage->SetInteractable(true);
   UpdateDispTotalLPField();
@@ -112,10 +116,7 @@ bool UIWalletExchangeQBRToLP::IsValidateInputQRB() {
   const std::string typed = Trim(input_exchangeQRB->Text());
   if (typed.empty()) return RefuseAmount(kNoAmountMessage);
   const auto amount = AmountText::Parse(typed);
-  if (!amount) {
-    Log::Info("The exchange amount is not a decimal number, so nothing was sent");
-    return false;
-  }
+  if (!amount) return false;
   input_exchangeQRB->SetText(amount->General());
   // Anything not above zero counts as no amount, so that a zero or negative exchange ("0.0", "-5") is never sent.
   if (!IsAboveZero(*amount)) return RefuseAmount(kNoAmountMessage);

@@ -3,6 +3,7 @@
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "engine/base/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/request_cipher.h"
 #include "support/app/app_test.h"
@@ -303,6 +304,22 @@ TEST_F(OlderWalletTest, TheExchangeShowsTheQrbRowsCount) {
   EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1250.5 QRB");
   PlayerInfo::GetInstnace()->SetTokenCount("QRB", "1000");
   EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1000 QRB");
+}
+
+// Terms that do not read as numbers leave the exchange empty, with nothing to press.
+TEST_F(OlderWalletTest, TheExchangeStaysEmptyOnTermsThatAreNoNumbers) {
+  const auto hub = OpenWithWallet();
+  for (const char* patch : {R"({"exchange_rate": "many"})", R"({"user_qrb": "?"})", R"({"bonus_rate": "x"})"}) {
+    server.PatchReply("AI753", patch);
+    app->Tap("btn_exchangeQRBToLP");
+    app->WaitForIdle();
+    app->Skip(0.6);
+    const auto exchange = hub->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("exchangeQRBToLP");
+    EXPECT_EQ(TextOf(exchange, "label_exchangeRatioGuide"), "") << patch;
+    EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "") << patch;
+    EXPECT_FALSE(exchange->Child<Button>("btn_exchanage")->Interactable()) << patch;
+    exchange->LaunchPanel(false);
+  }
 }
 
 // The secret comes percent-escaped in either case of hex, a "+" of its Base64 left as it is; one that does not
