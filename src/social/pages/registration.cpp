@@ -1,5 +1,6 @@
 #include "social/pages/registration.h"
 
+#include "engine/scene/background.h"
 #include "engine/scene/gallery.h"
 #include "social/pages/friend_search_popup.h"
 #include "social/pages/my_page_blocks.h"
@@ -16,6 +17,9 @@ namespace {
 
 // The video list as a tap on the second of the member's own thumbnails opens it, once my page has them.
 Routine TapSecondThumbnail(Ref<UIMyPageThumbnailList> grid) {
+  // Open work until the tap: my page outlives the entry, and a tap still waiting when the entry was done with would
+  // land in whichever screen opens next.
+  const PendingWork tapping = PendingWork::Lasting();
   co_await Until([&grid] { return !grid || grid->RowCount() > 1; });
   if (grid) grid->ExecOnClickItem(1);
 }
