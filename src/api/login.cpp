@@ -60,13 +60,15 @@ void LogOutProc::OnReceive(const LogOutProcResponse& reply) {
 
   CompleteMsg.CallOnce(reply);
   if (auto* push = TryUse<PushListener>()) push->Stop();
+  // The player's record, the last game's session, the stop and the coupon inventory were the member's who left, not
+  // the next one's.
   PlayerInfo::GetInstnace()->ForgetMember();
-  // The last game's session, the stop and the coupon inventory were the member's who left, not the next one's.
   SharedGame() = {};
 }
 
 void GetLoadData::OnReceive(const GetLoadDataResponse& reply) {
   CompleteMsg.CallOnce(reply);
+  // The request path's kept reply is this same record of the player state, so keeping it is this one step.
   PlayerInfo::GetInstnace()->UpdateFromLoadData(reply);
   if (auto config = GlobalConfig::GetInstance(); config->CheckAlarmEnable()) config->SetDailyAlarmEnable(1);
   LoadHistoryData();
