@@ -24,7 +24,8 @@ struct VideoSoundData {
 };
 BOOST_DESCRIBE_STRUCT(VideoSoundData, (), (singer_name, title, album_image_url))
 
-// What every record of a video says. Flags arrive as "true" or "false", though they are sent as "Y" or "N".
+// What every record of a video says. Flags arrive as "true" or "false", though they are sent as "Y" or "N". The
+// records below declare these first and their own fields after them: replies are read by key, so the order is not seen.
 struct VideoFacts {
   uint64_t idx = 0;
   uint64_t mb_no = 0;  // the uploader

@@ -9,9 +9,11 @@
 namespace Trovi::API {
 
 struct VideoUploaderRequest : MultisectionRequestBase {
-  FormFile video;
-  FormFile thumb;
-  FormFile snapshot;
+  using File = FormFile;  // every section is sent, empty or not
+
+  File video;
+  File thumb;
+  File snapshot;
 };
 BOOST_DESCRIBE_STRUCT(VideoUploaderRequest, (MultisectionRequestBase), (video, thumb, snapshot))
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/player/player_info.h"
 #include "journeys/wallet_rows.h"
 #include "net/tests/net_test.h"
@@ -67,6 +69,7 @@ TEST_F(Wallet, AnAuthenticatorIsRegisteredWithItsOwnCodeAndNeverWithAnOldOne) {
 
   app->Type("Code_InputField", Code());
   app->Shot("wallet-otp-code");
+  const auto missionAsks = std::ranges::count(server.Codes(), "AI318");
   app->Tap("등록하기");
   Confirm("OTP 등록 완료");
   app->WaitUntilGone("Code_InputField");
@@ -75,7 +78,8 @@ TEST_F(Wallet, AnAuthenticatorIsRegisteredWithItsOwnCodeAndNeverWithAnOldOne) {
   EXPECT_EQ(phone.clipboard->text, "");  // the secret does not stay behind
   const SeenRequest sent = server.LastRequest("AI730");
   EXPECT_EQ(sent.Deciphered("data")["secret"].AsString(), secret);
-  EXPECT_THAT(server.Codes(), testing::Contains("AI318"));  // the missions are asked for again
+  // The missions are asked for again only where the bar-based scene would show them.
+  EXPECT_EQ(std::ranges::count(server.Codes(), "AI318"), missionAsks);
 
   // The exchange that asked for the authenticator goes on.
   app->WaitFor("1QRB = 120TP");

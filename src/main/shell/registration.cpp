@@ -33,8 +33,8 @@ struct MainScenePages final : API::MainScreen {
     if (const auto scene = MainSceneManager::Instance())
       scene->UpdateRedDot(TopBarBase::RED_DOT_TYPE::MISSION_TYPE, lit);
   }
+  // Only the bar-based scene shows what the reply says; the newer pages ask for the missions when they open.
   void RequestAllMissionStatus() override {
-    if (const auto pages = UIMainPageManager::Instance()) pages->RequestAllMissionStatus();
     if (const auto scene = MainSceneManager::Instance()) scene->RequestAllMissionStatus();
   }
   void ShowHomePage() override {
