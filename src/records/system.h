@@ -42,6 +42,7 @@ struct GetMainRollingDataResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(GetMainRollingDataResponse, (ResponseBase), (mainRollingMsg))
 
+// Declared in its form order, since the form takes the fields in the order they are declared.
 struct GetNotificationListRequest : RequestBase {
   std::string end_cursor;
   uint32_t page = 0;

@@ -15,7 +15,7 @@ struct PingCheck : ApiContainer<GetRequestBase> {
 class PingCheckManager final : public MonoDontDestroySingleton<PingCheckManager> {
  public:
   // Does nothing while a keep-alive runs. A period of 0 or less, which would ping at every frame, or no address to
-  // ping, means that none is wanted.
+  // ping, means that none is wanted: an empty address would send the bare GET to the command address instead.
   void Init(const std::string& url, int second);
   void DeInit() { _pingCkecker.Stop(); }
 

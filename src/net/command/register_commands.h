@@ -33,6 +33,8 @@ class CommandCodec {
       exchange.method = HttpRequest::Method::PostMultipart;
       ForEachField(record, [&](std::string_view key, const auto& value) { AddPart(exchange, key, value); });
     } else {
+      // Each value is escaped here, once, not by its caller: a "&", "=" or "+" that a player typed would otherwise
+      // split the form or change the value.
       Form form;
       ForEachField(record, [&](std::string_view key, const auto& value) { form.Set(key, value); });
       exchange.method = HttpRequest::Method::PostForm;

@@ -12,6 +12,7 @@ namespace {
 void ReportUnreadable(const std::string& apiCode, const std::string& answer, std::string_view why) {
   const std::string report =
       Format("ApiCode = {0}, ResponseMsg = {1}, Exception:{2}", apiCode, Session::MaskCredentials(answer), why);
+  // The only trace of an app log's own unreadable answer, which is not reported again.
   Log::Error(report);
   // Reporting the answer to a report would never end.
   if (apiCode == WireCode(static_cast<int>(API_TYPE::SaveAppLog))) return;

@@ -72,6 +72,8 @@ void DataModule::OnCompleteLoadData(const DownloadThreadInfo& worker, const Load
   Outcome outcome = worker.b_successFlag ? ReadAnswer(ToText(worker.bytes), call) : Outcome{.text = worker.s_errMsg};
   if (!outcome.success) {
     if (outcome.text.empty()) outcome.text = call.apiInfo.s_failLoadErrMsg;
+    // Credentials are starred out of the answer before it is logged or reported; an enciphered one cannot be, so it
+    // goes out empty.
     ReportFailure(outcome, call, call.options.decryptAnswer ? "" : Session::MaskCredentials(ToText(worker.bytes)));
   }
   call.callback(outcome.success, outcome.answer, outcome.text);

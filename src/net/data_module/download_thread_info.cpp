@@ -54,7 +54,7 @@ void DownloadThreadInfo::StartDataLoading() {
   HttpRequest request{.url = _order.url, .headers = _order.headers, .timeOut = kClientTimeOut};
   if (_order.form) {
     request.method = HttpRequest::Method::PostForm;
-    request.form = _order.form->Encode();
+    request.form = _order.form->Encode();  // escaped: a typed "&" or "+" would otherwise split or change a field
   }
   _call = Http::Client().Send(std::move(request), {this, &DownloadThreadInfo::DownloadCompleted});
 }

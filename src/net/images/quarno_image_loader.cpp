@@ -41,6 +41,7 @@ void QuarnoImageLoader::StartLoadThumbnail(std::string url) {
   _cache->LoadImage(url, {this, &QuarnoImageLoader::OnLoadComplete}, _cover);
 }
 
+// A download still running for this box is let go, so that it cannot land later over the picture in hand.
 void QuarnoImageLoader::UpdateThumbnail(TexturePtr texture) {
   ReleaseThumbnail();
   AssignTexture(std::move(texture));
@@ -51,6 +52,8 @@ void QuarnoImageLoader::ReleaseThumbnail() {
   SetStatus(LOAD_STATUS::READY);
 }
 
+// It also lets go of the address: the same picture asked for again once the data comes would otherwise be ignored,
+// and the box would stay black.
 void QuarnoImageLoader::ReadyDataLoadingUI() {
   ReleaseThumbnail();
   ShowProgressIcon();

@@ -66,6 +66,7 @@ void SnapShotDownloadManager::StartQueued() {
     if (!download) continue;
     ++_requestCnt;
     const auto finish = [this, key = download->key](TexturePtr texture, const std::string& error) {
+      // The callers only keep their placeholder: this is the one trace of why.
       if (!texture) Log::Warning("A picture could not be loaded: " + error);
       Finish(key, texture);
     };
@@ -90,6 +91,7 @@ void SnapShotDownloadManager::Finish(const std::string& key, const TexturePtr& t
 // One at a time and counted beforehand, since a callback may release its own reference or another's wait.
 void SnapShotDownloadManager::Deliver(DownLoadData& download, const TexturePtr& texture) {
   _pullList.try_emplace(download.key, PullData{texture, 0});
+  // An entry that nobody holds counts as released: a pool that only got such ones would otherwise never be checked.
   if (download.CompleteList.empty()) _releasePull = true;
   while (!download.CompleteList.empty()) {
     const OnDownloadComplete complete = std::move(download.CompleteList.front());

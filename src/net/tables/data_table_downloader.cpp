@@ -51,6 +51,7 @@ void DataTableDownLoader::Failed(const std::string& why) {
     ++_retryCount;
     return Send();
   }
+  // The notice names no table, and while the video maker is open it is not shown at all.
   Log::Error(std::string(_curDownLoadData.table->Name()) + " could not be downloaded: " + why);
   const auto* videoMaker = TryUse<VideoMakerPresence>();
   if (videoMaker && videoMaker->IsActive()) return;

@@ -34,7 +34,7 @@ bool DataTableManager::WriteFile(const DataTableList& dataTableList) {
     Files::Write(GetLoadPath() + dataTableList.FileName(), dataTableList.Write());
     return true;
   } catch (const FileError& error) {
-    Log::Error(error.what());
+    Log::Error(error.what());  // the notice says neither which file nor why
     ShowNotice("데이터 쓰기 실패 앱 권환 및 저장소 용량 확인 바랍니다.", [] { Use<Application>().Quit(); });
     return false;
   }
@@ -49,6 +49,7 @@ void DataTableManager::LoadDataTable(std::shared_ptr<DataTableList> dataTableLis
   try {
     dataTableList->Read(*file);
   } catch (const DataTableError& error) {
+    // The table is only asked for again: without this a damaged file would leave no trace.
     Log::Error(dataTableList->FileName() + " is damaged: " + error.what());
   }
 }
