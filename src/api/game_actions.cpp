@@ -46,6 +46,7 @@ void StartARGameReceiveData(const API::SummonPibboResponse& reply) {
   SharedGame().s_gameSessionID = reply.game_session_id;
 }
 
+// The spot that the callers stand at is no part of the request, so neither this nor MiningToken takes it.
 void StartMiningToken() {
   if (auto* admission = TryUse<GameAdmission>(); admission && !admission->CheckTokenFindingBattery()) return;
   if (SharedGame().NearDistance) return MiningToken();
