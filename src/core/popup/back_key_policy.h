@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace Trovi {
 
 // The main scene's pages, as the back key needs them.
@@ -19,13 +17,4 @@ class ExitAdvert {
   virtual void ShowThenQuit() = 0;
 };
 
-// What the back key does in each scene, besides closing panels.
-namespace BackKeyPolicy {
-
-// False in a scene whose tutorial is still to be played.
-bool AllowsKey(const std::string& scene);
-void OnNothingToClose(const std::string& scene);
-void ExitAD();
-
-}  // namespace BackKeyPolicy
 }  // namespace Trovi

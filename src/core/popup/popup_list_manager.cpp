@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/player/player_info.h"
 #include "core/popup/back_key_policy.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "platform/application.h"
 
 namespace Trovi {
 namespace {
@@ -20,6 +24,13 @@ bool TryToClose(const CloseCallback& close, bool fromEscapeKey) {
     return false;
   }
 }
+
+bool ReturnToHomePage() {
+  auto* pages = TryUse<HomePageReturn>();
+  return pages && pages->ReturnToHomePage();
+}
+
+void ReturnToMainScene() { SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene); }
 
 }  // namespace
 
@@ -71,10 +82,41 @@ void PopupListManager::Update() {
 
   Log::Debug("Escape Test 1");
   const std::string scene = Scenes::CurrentName();
-  if (!BackKeyPolicy::AllowsKey(scene)) return;
-  if (_entries.empty()) return BackKeyPolicy::OnNothingToClose(scene);
+  if (!AllowsKey(scene)) return;
+  if (_entries.empty()) return OnNothingToClose(scene);
   Log::Debug("Escape Test 4");
   PopList(nullptr, true);
+}
+
+bool PopupListManager::AllowsKey(const std::string& scene) const {
+  const auto tutorial = TutorialSceneNameDic.find(scene);
+  if (tutorial == TutorialSceneNameDic.end()) return true;
+  Log::Debug("Escape Test 2");
+  const auto& statuses = PlayerInfo::GetInstnace()->TutorialStartDic;
+  const auto status = statuses.find(tutorial->second);
+  if (status != statuses.end() && status->second != 0) return true;
+  Log::Debug("Escape Test 3");
+  return false;
+}
+
+void PopupListManager::OnNothingToClose(const std::string& scene) {
+  if (scene == "ArViewBossScene" || scene == "ArViewScene") return Log::Debug("Escape Test 5");
+  Log::Debug("Escape Test 6");
+  // The bar-based main scene is a main scene too: its pages go back to its first page as the main scene's do.
+  if ((scene == "MainScene" || scene == "BarMainScene") && ReturnToHomePage()) return;
+  // The loading scene, between two others, has nothing to go back to and no popups to ask with.
+  if (!UIPopupManager::Instance()) return;
+  if (scene == "MainScene" || scene == "SplashScene_new") {
+    AskYesNo("정말로 종료하시겠습니까 ?", {this, &PopupListManager::ExitAD});
+  } else {
+    AskYesNo("이전 씬 으로 돌아가시겠습니까 ?", &ReturnToMainScene);
+  }
+}
+
+void PopupListManager::ExitAD() {
+  // Where no advert is provided, yes must still quit rather than do nothing.
+  if (auto* advert = TryUse<ExitAdvert>()) return advert->ShowThenQuit();
+  Use<Application>().Quit();
 }
 
 }  // namespace Trovi

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "core/player/tutorial_scene.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -35,8 +38,23 @@ class PopupListManager final : public Component {
   // Puts the canvas one above the highest active canvas under the popup manager.
   void UpdateHighestDepth(Ref<Canvas> canvas);
 
+  // Shows the exit advert, which quits the app when it ends or fails.
+  void ExitAD();
+
+  // The scenes whose back key is dead until their tutorial has started.
+  const std::map<std::string, TUTORIAL_SCENE> TutorialSceneNameDic{
+      {"MainScene", TUTORIAL_SCENE::MainScene},
+      {"PibboBasketballSceneNew", TUTORIAL_SCENE::Baksetball},
+      {"ArViewScene", TUTORIAL_SCENE::MonsterHunting},
+      {"ArViewBossScene", TUTORIAL_SCENE::BossHunting},
+      {"PibboFindTokenScene", TUTORIAL_SCENE::FindingToken},
+  };
+
  private:
   void Update() override;
+  // False in a scene whose tutorial is still to be played.
+  bool AllowsKey(const std::string& scene) const;
+  void OnNothingToClose(const std::string& scene);
 
   std::vector<CloseCallback> _entries;
 };
