@@ -24,6 +24,8 @@ Settings& Store() { return Use<Settings>(); }
 bool IsOnByDefault(std::string_view key) { return Store().GetInt(key, 1) == 1; }
 std::string MonthAndDay() { return DateTime::Now().ToString("MM-dd"); }
 
+// A damaged entry reads as its default, logged: failing the read would abandon whatever asked for it (the start's
+// automatic login among them) with no way for the player to get past it.
 void LogDamaged(std::string_view key) {
   Log::Error(Format("The stored setting {0} is damaged, so its default is used", key));
 }
