@@ -5,9 +5,8 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/background.h"
 #include "engine/scene/gallery.h"
-#include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
 #include "platform/application.h"
-#include "records/tables/shop_tables.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/registration.h"
@@ -31,9 +30,7 @@ struct ExitInterstitial final : ExitAdvert {
 };
 
 void OpenStoreSheet() {
-  std::vector<std::string> codes;
-  for (const ProductsDataTable& product : Rows<ProductsDataTable>()) codes.push_back(product.code);
-  IAPManager::Instance()->InitializePurchasing(codes);
+  IAPManager::Instance()->InitializePurchasing(ProductCodes());
   // After the store has opened, which takes a frame.
   CallNextFrame(Action::Unowned([] { IAPManager::Instance()->BuyProductID("battery_small", "", nullptr); }));
 }

@@ -9,12 +9,12 @@
 #include "core/sprite_loader_manager.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
-#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
 #include "records/tables/battle_tables.h"
@@ -110,11 +110,11 @@ void UIBossStartPopUp::StartBoss() {
   if (event.possible_payment_ticket_count == 0) return ShowNotice(kNoEntryLeft);
   const ProductsDataTable* product = Row<ProductsDataTable>(BOSS_TICKET_NO);
   if (!product) return;
-  AskYesNo(Replace(product->description, "\\n", "\n"), {this, [this, code = product->code] {
-                                                          IAPManager::Instance()->BuyProductID(
-                                                              code, std::to_string(_param.EventData.boss_evt_no),
-                                                              {this, &UIBossStartPopUp::CompleteBuyProductID});
-                                                        }});
+  AskYesNo(PurchasePrompt(*product), {this, [this, code = product->code] {
+                                        IAPManager::Instance()->BuyProductID(
+                                            code, std::to_string(_param.EventData.boss_evt_no),
+                                            {this, &UIBossStartPopUp::CompleteBuyProductID});
+                                      }});
 }
 
 void UIBossStartPopUp::CompleteBuyProductID(const std::string& error) {

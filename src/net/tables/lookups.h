@@ -22,7 +22,8 @@ std::string TargetImageOf(const BossMonsterDataTable& boss);
 // The first ladder level, from 1 up, that asks for at least this mileage.
 const DailyMonsterDataTable* MileageLevelAt(uint64_t mileage);
 // The price of the next daily-monster charge, row (100 − remaining + 1) of the day's 100: with none remaining, that of
-// the last, and with more than 100, that of the first.
+// the last, and with more than 100, that of the first, where row 101 − remaining would be none and show the charge
+// free.
 const DailyMonsterLPDataTable* NextDailyCharge(int remainingCharges);
 
 std::vector<std::string> ProductCodes();

@@ -53,6 +53,21 @@ TEST(TableFile, LaysRowsOutByteForByte) {
            "untilDate": "f"}]}]}]})",
       "0100000000000000 01000000 0000000000000000 01000000 0161 0162 01000000"
       "0100000000000000 0163 0200000000000000 0300000000000000 0164 0165 0166");
+  ExpectLayout<PlayerDataTable_List>(
+      R"({"player_data_version": 1, "player_data_arr": [{"serialno": 1, "attack_power_min": 2, "attack_power_max": 3,
+          "good_value": 4, "great_value": 5, "perfect_value": 6, "perfect_combo_count": 7, "perfect_combo_value": 8,
+          "counter_damage_value": 9}]})",
+      "0100000000000000 01000000 0100000000000000 02000000 03000000 0400 0500 0600 07 0800 0900");
+  // An empty rate is its one length byte, and the month's count follows it directly.
+  ExpectLayout<StakingDataTable_List>(
+      R"({"staking_version": 1, "staking_data": [{"serialno": 1, "membership_conditions_min": 2,
+          "monthly_interest_rate": "", "leaflet_mall_month_buy_count": 3, "icon": "a", "grade_name": "b",
+          "interest_rate_description": "c", "membership_conditions_description": "d", "benefit_description": "e"}]})",
+      "0100000000000000 01000000 0100000000000000 02000000 00 03 0161 0162 0163 0164 0165");
+  ExpectLayout<ProductsDataTable_List>(
+      R"({"products_data_version": 1, "products": [{"id": 1, "code": "a", "name": "b", "description": "c",
+          "price": 258, "stores": []}]})",
+      "0100000000000000 01000000 0100000000000000 0161 0162 0163 0201 00000000");
   ExpectLayout<TutorialURLDataTable_List>(
       R"({"tutorial_url_data": [{"serialno": 1, "url": ")" + std::string(200, 'w') + R"("}]})",
       "0000000000000000 01000000 0100000000000000 c801" + std::string(400, '7'));

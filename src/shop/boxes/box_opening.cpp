@@ -1,6 +1,7 @@
 #include "shop/boxes/box_opening.h"
 
 #include "core/sound/sound_center.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr char kDropSound[] = "Sounds/RandomBox/randombox_drop";
 constexpr char kBaseLayer[] = "Base Layer.";
+
+const char* Flag(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -144,8 +147,12 @@ void UIBoxOpeningPopUp::StartLoadLogoImg(std::string s_url, double timeOut) {
                                                 PictureDownload::Done{this, &UIBoxOpeningPopUp::LogoLoaded});
 }
 
-void UIBoxOpeningPopUp::LogoLoaded(TexturePtr texture, const std::string& error) {
-  if (!texture) Log::Debug("StoreListItem>StartLoadLogoImg exception ! " + error);
+void UIBoxOpeningPopUp::LogoLoaded(TexturePtr texture, const std::string& /*error*/) {
+  if (!texture) {
+    const bool answered = _download->Status() != 0;
+    Log::Debug(Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}",
+                      Flag(_download->Failed() && !answered), Flag(_download->Failed() && answered)));
+  }
   _downTexture = std::move(texture);
   _curNetworkState = NETWORK_STATE::RECIEVE_STATE;
 }

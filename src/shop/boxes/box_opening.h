@@ -135,7 +135,8 @@ class UIBoxOpeningPopUp : public UIPopupBase {
   void Init() override;
   void Update() override;
   void StartLoadLogoImg(std::string s_url, double timeOut);
-  // There is no picture to wait for.
+  // A picture is awaited, or there is none to wait for.
+  void AwaitPicture() { _curNetworkState = NETWORK_STATE::MAX_STATE; }
   void MarkPictureIn() { _curNetworkState = NETWORK_STATE::RECIEVE_STATE; }
 
  private:

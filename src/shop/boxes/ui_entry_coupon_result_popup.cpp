@@ -28,6 +28,7 @@ void UIEntryCouponResultPopUp::Init() {
 
 void UIEntryCouponResultPopUp::Show(const UIEntryCouponResultPopUpParam& parameter) {
   UIPopupBase::Show();
+  AwaitPicture();
   _response = parameter.Response;
   if (_response.entry_result == "failed" || _response.coupon_data.img.empty()) {
     MarkPictureIn();

@@ -16,6 +16,7 @@ class UIEntryCouponResultPopUp final : public UIBoxOpeningPopUp {
   };
   static UIEntryCouponResultPopUpParam& Param() { return PerRun<UIEntryCouponResultPopUpParam>(); }
 
+  using UIEntryCouponStateBase = UIBoxStateBase;
   using UIEntryCouponDropState = BoxDropState;
   using UIEntryCouponStayState = BoxStayState;
   using UIEntryCouponOpenState = BoxOpenState;
@@ -23,6 +24,7 @@ class UIEntryCouponResultPopUp final : public UIBoxOpeningPopUp {
 
   static constexpr const char* TIMELINE_OPEN_SUCCESS_EFFECT = "OpenSuccessEffect";
   static constexpr const char* TIMELINE_OPEN_FAIL_EFFECT = "OpenFailEffect";
+  static constexpr const char* PRESENT_SUCCESS_OPEN_EFFECT = BoxOpenState::PRESENT_BOX_OPEN;
   static constexpr const char* PRESENT_FAIL_OPEN_EFFECT = "Result_Lose";
   static constexpr double kLogoSeconds = 3;
 
@@ -34,6 +36,7 @@ class UIEntryCouponResultPopUp final : public UIBoxOpeningPopUp {
   void Opening(BoxOpenState& state) override;
   void BeforeClose() override;
   void CloseClick() override;
+  bool EscapeClose() override { return false; }
 
  protected:
   void Init() override;

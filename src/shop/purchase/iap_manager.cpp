@@ -15,6 +15,7 @@
 #include "net/command/ui_progress_bar_popup.h"
 #include "net/session.h"
 #include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
 #include "platform/device_profile.h"
 #include "records/tables/shop_tables.h"
 
@@ -22,12 +23,6 @@ namespace Trovi {
 namespace {
 
 constexpr char kRequestError[] = "RequestError";
-
-const ProductsDataTable* ProductOf(const std::string& code) {
-  const auto rows = Rows<ProductsDataTable>();
-  const auto found = std::ranges::find(rows, code, &ProductsDataTable::code);
-  return found == rows.end() ? nullptr : &*found;
-}
 
 bool IsApple() {
   const std::string& platform = Use<DeviceProfile>().platformName;
@@ -42,7 +37,7 @@ void IAPManager::InitializePurchasing(const std::vector<std::string>& codeArray)
   if (IsInitialized() || _initializing || codeArray.empty()) return;
   std::vector<ConsumableProduct> products;
   for (const std::string& code : codeArray) {
-    const ProductsDataTable* row = ProductOf(code);
+    const ProductsDataTable* row = FindProductByCode(code);
     products.push_back({.id = code,
                         .title = row ? row->name : code,
                         .price = row ? Format("₩{0:N0}", row->price) : "",
@@ -102,7 +97,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purcha
   // A paid entry that the table lacks stays unfinished with the store rather than being thrown away: a later table may
   // list it.
   std::erase_if(report.entries, [&](const ReceiptEntry& entry) {
-    if (ProductOf(entry.productId)) return false;
+    if (FindProductByCode(entry.productId)) return false;
     Log::Warning("The receipt names a product that the table lacks: " + entry.productId);
     report.finishable = false;
     return true;
@@ -135,7 +130,7 @@ Routine IAPManager::SendFirstReport() {
 
 void IAPManager::SendEntry(const Report& report) {
   const ReceiptEntry& entry = report.entries.front();
-  const uint16_t price = ProductOf(entry.productId)->price;
+  const uint16_t price = FindProductByCode(entry.productId)->price;
   if (entry.kind == ReceiptEntry::Kind::AppleAppStore) {
     Log::Info(Format("Reporting {0} x{1}", entry.productId, entry.quantity));
     Send(GetApi<API::PurchasePaymentProductApple>(), entry, price, report.purchase.payload);

@@ -201,5 +201,16 @@ TEST_F(EntryResult, AWinBreathesUntilItsLogoHasCome) {
   EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE);
 }
 
+// A draw shown again on the open popup waits for its own logo, not for the one that an earlier draw had ended on.
+TEST_F(EntryResult, ADrawShownAgainWaitsForItsOwnLogo) {
+  const auto popup = Draw("failed", "");
+  EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE);
+  server.Delay("/pictures/coupon/", 2500);
+  EXPECT_EQ(Draw("success", server.Url() + "/pictures/coupon/coffee.png"), popup);
+  EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::MAX_STATE);
+  app->WaitUntil([&] { return popup->CurNetworkState() == UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE; });
+  EXPECT_NE(popup->DownTexture(), nullptr);
+}
+
 }  // namespace
 }  // namespace Trovi

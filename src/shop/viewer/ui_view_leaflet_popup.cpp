@@ -175,7 +175,6 @@ void UIViewLeafletPopUp::ExecOenFullImg(const std::string& imageURL) {
 void UIViewLeafletPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   StopAllRoutines();
-  _fadeIn.Stop();
   bottomAdver->LaunchPanel(false);
   // The pool's player lives outside the popup, so its video would go on being heard.
   if (_mediaPlayer) _mediaPlayer->Control().Close();

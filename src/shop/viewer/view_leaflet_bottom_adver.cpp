@@ -77,6 +77,7 @@ void ViewLeafletBottomAdverUGUI::LaunchPanel(bool b_show) {
 }
 
 void ViewLeafletBottomAdverUGUI::ArmLock() {
+  // A drain still running from an earlier leaflet would free the button before this one's first frame.
   _coolDown.Stop();
   // The overlay takes the pointer in the template; the button is off as well, so that nothing earns under it.
   btn_earnLeaflet->SetInteractable(false);

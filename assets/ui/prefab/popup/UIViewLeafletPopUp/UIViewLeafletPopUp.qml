@@ -8,7 +8,6 @@ import "../../leaflet"
 Popup {
     script: "UIViewLeafletPopUp"
     dark: true
-    visibleCommonBG: false
 
     Rectangle { objectName: "sprite_bg"; anchors.fill: parent; color: Theme.black; opacity: 0 }
 
@@ -18,7 +17,7 @@ Popup {
         height: 940
         clip: true
 
-        Rectangle { id: frame; objectName: "VideoImgBG"; anchors.fill: parent; radius: Theme.cardRadius; color: Theme.darkCard }
+        Rectangle { objectName: "VideoImgBG"; anchors.fill: parent; radius: Theme.cardRadius; color: Theme.darkCard }
         Picture {
             objectName: "MediaDisp"
             script: "MediaDisplay"
@@ -39,18 +38,6 @@ Popup {
         }
         Spinner { objectName: "VideoProgressBar"; anchors.centerIn: parent; size: 96; selfTurning: false; backed: true }
         TapArea { objectName: "Collision_Img"; anchors.fill: parent }
-        // Inside the frame and with it, so that it never reads into the page behind the popup, and at its foot, clear
-        // of the title that a video carries at its top.
-        Rectangle {
-            visible: frame.visible
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gap }
-            width: hint.implicitWidth + 48
-            height: 56
-            radius: 28
-            color: Theme.glass
-
-            Caption { id: hint; anchors.centerIn: parent; text: "영상을 누르면 닫혀요"; color: Theme.darkInk; lines: 1 }
-        }
     }
     Item {
         objectName: "perfectCleanEffect"
