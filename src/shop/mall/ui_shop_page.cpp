@@ -169,8 +169,8 @@ void UIShopPage::ChangeSubCategory(int idx) {
   _curSubCategoryIdx = idx;
   OrderCouponData();
   RefreshCouponListScroller();
-  // A choice on the sticky strip shows on the panel's strip too.
-  if (_horizontalPanel && _horizontalPanel->ActiveSelf()) RefreshCategoryScroller();
+  // A choice on the sticky strip shows on the panel's strip too; the sticky strip stays where the finger left it.
+  if (_verticalPanel && HorizontalPanelShown()) _verticalPanel->RefreshScroller();
 }
 
 void UIShopPage::ChangeCouponDataType(CouponDataType type) {
