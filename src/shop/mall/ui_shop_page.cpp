@@ -275,7 +275,7 @@ void UIShopPage::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int 
 // The category panel has measured itself, so the list's first row can take its height.
 void UIShopPage::SetScrollerDelegate() {
   _scroller->SetSource(this);
-  if (!_thresholdMeasured) StartRoutine(GetInvisibleCellPos());
+  StartRoutine(GetInvisibleCellPos());
 }
 
 int UIShopPage::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(CurrentCoupons().size()) + 1; }
