@@ -19,7 +19,8 @@ namespace Trovi {
 
 class UIShopPage;
 
-// The first row of the shop page's list, which holds the category panel while it is in view.
+// The first row of the shop page's list, which holds the category panel while it is in view. The list makes every row
+// from a template, so the panel, a child of the page, is moved into this row rather than being the row itself.
 class UIShopCategoryPanelRow final : public UIBase {};
 
 // One main category of the category panel: its icon and name, on while it is the page's.

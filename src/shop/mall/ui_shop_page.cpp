@@ -169,8 +169,8 @@ void UIShopPage::ChangeSubCategory(int idx) {
   _curSubCategoryIdx = idx;
   OrderCouponData();
   RefreshCouponListScroller();
-  // A choice on the sticky strip shows on the panel's strip too.
-  if (_horizontalPanel && _horizontalPanel->ActiveSelf()) RefreshCategoryScroller();
+  // A choice on the sticky strip shows on the panel's strip too; the sticky strip stays where the finger left it.
+  if (_verticalPanel && HorizontalPanelShown()) _verticalPanel->RefreshScroller();
 }
 
 void UIShopPage::ChangeCouponDataType(CouponDataType type) {
@@ -275,7 +275,7 @@ void UIShopPage::CellViewVisibilityChangedDelegate(Ref<Component> cellView, int 
 // The category panel has measured itself, so the list's first row can take its height.
 void UIShopPage::SetScrollerDelegate() {
   _scroller->SetSource(this);
-  if (!_thresholdMeasured) StartRoutine(GetInvisibleCellPos());
+  StartRoutine(GetInvisibleCellPos());
 }
 
 int UIShopPage::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(CurrentCoupons().size()) + 1; }

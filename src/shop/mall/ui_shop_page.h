@@ -145,6 +145,8 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   Ref<Text> _lpPointText;
   Ref<Text> _availableBuyCouponText;
   float _cellHeight = 0;
+  // The panels by their kind rather than in an array indexed by CateogryType: the page also calls what only the
+  // vertical one has (its row height, its row), which an array of the base would reach only by a cast.
   std::unique_ptr<VerticalCategoryPanel> _verticalPanel;
   std::unique_ptr<HorizontalCategoryPanel> _horizontalPanel;
   std::unique_ptr<ShopTopPanel> _topPanel;

@@ -45,11 +45,24 @@ class ShopPage : public AppTest {
 
   std::vector<Ref<UIShopCell>> Cells() const { return page->Scroller()->VisibleCells<UIShopCell>(); }
 
+  // Category 1 holds eight sub-categories of twelve coupons each, more than a strip shows at once.
+  static void UseEightStores();
+
   Ref<UIShopPage> page;
 };
 
 CouponData Coupon(uint64_t id, uint64_t price) {
   return {.id = id, .title = "쿠폰 " + std::to_string(id), .buyLeafletPoint = price, .entryLeafletPoint = price / 100};
+}
+
+void ShopPage::UseEightStores() {
+  std::vector<SubCategoryData> subs;
+  for (uint64_t i = 0; i < 8; ++i) {
+    std::vector<CouponData> coupons;
+    for (uint64_t c = 0; c < 12; ++c) coupons.push_back(Coupon(100 * i + c, 100));
+    subs.push_back({.category = "가게" + std::to_string(i), .couponList = coupons});
+  }
+  UseTable({{0, {{.category = "인기", .couponList = {Coupon(90, 100)}}}}, {1, subs}});
 }
 
 // Fifteen rows for fourteen names, and no row under key 2: the page opens, key 2 is an empty category, and the row
@@ -294,13 +307,7 @@ TEST_F(ShopPage, TheStickyStripShowsStrictlyPastItsThreshold) {
 // Each strip is a toggle group whose one toggle on is the page's choice, shown by its line; a tap moves both. Shown,
 // the sticky panel's strip has the current sub-category in view.
 TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
-  std::vector<SubCategoryData> subs;
-  for (uint64_t i = 0; i < 8; ++i) {
-    std::vector<CouponData> coupons;
-    for (uint64_t c = 0; c < 12; ++c) coupons.push_back(Coupon(100 * i + c, 100));
-    subs.push_back({.category = "가게" + std::to_string(i), .couponList = coupons});
-  }
-  UseTable({{0, {{.category = "인기", .couponList = {Coupon(90, 100)}}}}, {1, subs}});
+  UseEightStores();
   Open();
   page->ChangeShopDataIdx(1);
   page->ChangeSubCategory(6);
@@ -344,6 +351,29 @@ TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
   EXPECT_TRUE(category(0)->Child("SelectedLine_Img")->ActiveSelf());
   EXPECT_TRUE(category(1)->Child("Unselected_Obj")->ActiveSelf());
   EXPECT_EQ(ons(page->Child<RecyclingList>("VerticalSubCategoryPanel")->Object()->GetComponent<ToggleGroup>()), 1);
+}
+
+// A sub-category chosen while the sticky panel shows moves the panel's own strip to it, and leaves the sticky strip,
+// where the finger is, as it was.
+TEST_F(ShopPage, AChoiceOnTheStickyStripMovesOnlyThePanelsStrip) {
+  UseEightStores();
+  Open();
+  page->ChangeShopDataIdx(1);
+  const auto list = page->Scroller();
+  list->SetScrollPosition(list->EndOf(0));
+  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
+  const auto sticky = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_SUB_CATEGORY_PANEL);
+  const auto categories = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  sticky->SetScrollPosition(0);
+  const double categoriesAt = categories->ScrollPosition();
+
+  page->ChangeSubCategory(5);
+  EXPECT_EQ(sticky->ScrollPosition(), 0);
+  EXPECT_EQ(categories->ScrollPosition(), categoriesAt);
+  const auto panelStrip = page->Child<RecyclingList>("VerticalSubCategoryPanel");
+  app->WaitUntil([&] { return panelStrip->CellAt<UISubCategoryCell>(5) != nullptr; }, 2);
+  EXPECT_EQ(panelStrip->Object()->GetComponent<ToggleGroup>()->Selected(),
+            panelStrip->CellAt<UISubCategoryCell>(5)->Child<Toggle>("Category_Toggle"));
 }
 
 // The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's

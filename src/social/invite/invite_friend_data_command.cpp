@@ -31,6 +31,7 @@ InviteFriendDataCommand::STATUS_INVITATION StatusOf(int64_t status) {
   return static_cast<STATUS>(status + 1);
 }
 
+// The message stands where a stack trace would go: an exception here carries none.
 void LogFailure(std::string_view where, const std::exception& error) {
   StringUtil::PrintLog(std::string(where) + error.what(), "red");
 }

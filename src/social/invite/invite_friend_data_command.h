@@ -64,7 +64,9 @@ class InviteFriendDataCommand final : public DataCommand {
     LastPageInfo lastPageInfo;
     int32_t i_invitedFriendCnt = 0;
     int32_t i_invitedEarnRewardPoint = 0;
-    std::optional<uint64_t> ul_accHaveLeafletPoint;  // only once a reward reply carried it
+    // Only when the last reward reply carried it: the popup puts it in the player's balance, which a 0 or an earlier
+    // reply's value would overwrite.
+    std::optional<uint64_t> ul_accHaveLeafletPoint;
     std::string s_earnMsg;
   };
 

@@ -7,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/widget/ui_video_player.h"
-#include "video_maker/debug/ui_make_video_debug_panel.h"
 #include "video_maker/import/import_trim.h"
 #include "video_maker/import/ui_make_video_popup_import_media.h"
 
@@ -35,8 +34,6 @@ void UIDivideRect::Awake() {
   img_center = Child<RectTransform>("img_center");
   img_playerHeader = Child<RectTransform>("img_playerHeader");
   label_videoTimeInfo = Child<Text>("label_videoTimeInfo");
-  // A developer's reading: shown, as the maker's debug panel is, only under the developer setting.
-  label_videoTimeInfo->Object()->SetActive(UIMakeVideo_debugPanel::IsAllowed());
   // A handle's x is its inner edge, so that the band between them starts and ends at the x's.
   const float width = bar->Size().x;
   PlaceOnBar(*img_left, {1, 0.5f}, 0);
@@ -45,16 +42,24 @@ void UIDivideRect::Awake() {
   PlaceOnBar(*img_playerHeader, {0.5f, 0.5f}, 0);
 }
 
-void UIDivideRect::OnEnable() {
-  if (!importMedia) return;
-  importMedia->OnSnapshotDragging.Add(this, &UIDivideRect::OnStripDragging);
-  importMedia->OnSnapshotStopDrag.Add(this, &UIDivideRect::OnStripStopDrag);
+void UIDivideRect::SetImportMedia(Ref<UIMakeVideo_popupImportMedia> popup) {
+  ListenToStrip(false);
+  importMedia = std::move(popup);
+  ListenToStrip(IsActiveAndEnabled());
 }
 
-void UIDivideRect::OnDisable() {
+void UIDivideRect::OnEnable() { ListenToStrip(true); }
+
+void UIDivideRect::OnDisable() { ListenToStrip(false); }
+
+// The popup may be given before or after the bar first becomes active, so the bar listens once whichever comes first.
+void UIDivideRect::ListenToStrip(bool listen) {
   if (!importMedia) return;
   importMedia->OnSnapshotDragging.Remove(this, &UIDivideRect::OnStripDragging);
   importMedia->OnSnapshotStopDrag.Remove(this, &UIDivideRect::OnStripStopDrag);
+  if (!listen) return;
+  importMedia->OnSnapshotDragging.Add(this, &UIDivideRect::OnStripDragging);
+  importMedia->OnSnapshotStopDrag.Add(this, &UIDivideRect::OnStripStopDrag);
 }
 
 void UIDivideRect::LaunchPanel(float f_fill) { SetStage(f_fill); }
@@ -64,12 +69,12 @@ void UIDivideRect::SetStage(float f_fill) {
     b_setStageFlag = true;
     f_dragMinPos = X(img_left);
     f_barEndPos = X(img_right);
-    OnEnable();
     importMedia->AddEventListener(UIMakeVideo_popupImportMedia::S_START_EXTRACT_MEDIA_FILE, this,
                                   &UIDivideRect::StopIndicator);
     importMedia->AddEventListener(UIMakeVideo_popupImportMedia::S_COMPLETE_EXTRACT_MEDIA_FILE, this,
                                   &UIDivideRect::StartIndicator);
   }
+  // A handle still springing back would leave the home it is put at here.
   springBack.Stop();
   // A short video's frames end before the bar does: its right home is its last frame, or the handle at the bar's end
   // would keep moments past the video's end, and the header would seek beyond it.
@@ -116,7 +121,7 @@ void UIDivideRect::UpdatePlayHeaderLimitPos() {
 
 void UIDivideRect::UpdateCenterImgResizeNPos() {
   SetX(img_center, X(img_left));
-  img_center->SetWidth(std::max(0.0f, X(img_right) - X(img_left)));
+  img_center->SetWidth(X(img_right) - X(img_left));
 }
 
 void UIDivideRect::OnPointerDown(const PointerEvent& event) {
@@ -139,7 +144,8 @@ void UIDivideRect::OnPointerDown(const PointerEvent& event) {
     curDragTarget = hit == img_center->Object() ? DRAG_TARGET::CENTER : DRAG_TARGET::NONE;
     return;
   }
-  springBack.Stop();
+  // A handle caught again while it springs back follows the finger alone, and its release raises the one stop event.
+  if (held == springing) springBack.Stop();
   f_grabOffset = X(held) - bar->ScreenToLocal(event.position).x;
   DispatchEvent(S_START_DRAG_EVENT);
 }
@@ -190,17 +196,14 @@ void UIDivideRect::StopDragControl(DRAG_TARGET target) {
     DispatchEvent(S_STOP_DRAG_EVENT);
     return;
   }
+  springing = handle;
   springBack = Tween::Value(this, X(handle), home, kSpringSeconds,
                             [this, handle](float x) {
                               SetX(handle, x);
-                              UpdatePlayHeaderLimitPos();
                               UpdateCenterImgResizeNPos();
                             })
                    .SetEase(Ease::OutBack)
-                   .OnComplete({this, [this] {
-                                  RefreshTrimWindow();
-                                  DispatchEvent(S_STOP_DRAG_EVENT);
-                                }});
+                   .OnComplete({this, [this] { DispatchEvent(S_STOP_DRAG_EVENT); }});
 }
 
 void UIDivideRect::RefreshTrimWindow() { importMedia->GetVideoTrimInfo(f_startTime, f_endTime); }

@@ -35,7 +35,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   float SetVideoPlayerHeader();
   bool IsDragging() const;
   bool IsDraggingAsPauseVideo() const { return IsDragging(); }
-  void SetImportMedia(Ref<UIMakeVideo_popupImportMedia> popup) { importMedia = std::move(popup); }
+  void SetImportMedia(Ref<UIMakeVideo_popupImportMedia> popup);
 
   float f_startTime = 0;
   float f_endTime = 0;
@@ -50,6 +50,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   void OnEnable() override;
   void OnDisable() override;
 
+  void ListenToStrip(bool listen);
   void SetStage(float f_fill);
   float X(const Ref<RectTransform>& image) const;
   void SetX(const Ref<RectTransform>& image, float x);
@@ -84,6 +85,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   DRAG_TARGET curDragTarget = DRAG_TARGET::NONE;
   RoutineHandle indicator;
   Tween springBack;
+  Ref<RectTransform> springing;  // the handle that springBack moves
 };
 
 }  // namespace Trovi

@@ -6,6 +6,7 @@
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "platform/files.h"
@@ -97,8 +98,16 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_EQ(UIMakeVideo_popupImportMedia::i_extractThumbH, 150);
   EXPECT_TRUE(app->CanTap("btn_next"));
   app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);  // the strip slides in
+  // The time, the length, the share played and the window, under the bar.
+  const auto timeLabel = popup->Object()->Find("label_videoTimeInfo");
+  app->WaitUntil(
+      [&] {
+        const std::string shown = timeLabel->GetComponent<engine::Text>()->Value();
+        return shown.find(" / 00:40  R:") != std::string::npos && shown.ends_with("  [00:00]-[00:30]");
+      },
+      5);
+  EXPECT_TRUE(timeLabel->ActiveInHierarchy());
   app->Shot("import-ready");
-  EXPECT_FALSE(popup->Object()->Find("label_videoTimeInfo")->ActiveSelf()) << "the time reading is the developer's";
 
   float start = -1;
   float end = -1;
@@ -206,6 +215,12 @@ TEST_F(ImportPopup, TheTrimBarsHandlesKeepTheirGapStayInsideTheBarAndHoldThePlay
   EXPECT_FLOAT_EQ(x("img_left"), 0) << "and back home in 0.3 s";
   popup->GetVideoTrimInfo(start, end);
   EXPECT_NEAR(start, 0, 1e-3);
+
+  // The other handle caught while this one springs back leaves it to come home, inside the bar.
+  app->Drag("img_left", {-4000, 0}, 20);
+  ASSERT_LT(x("img_left"), 0);
+  app->Drag("img_right", {-30, 0}, 5);
+  app->WaitUntil([&] { return x("img_left") == 0; }, 1);
 }
 
 TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {

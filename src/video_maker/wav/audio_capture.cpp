@@ -153,6 +153,7 @@ QuarnoAudioRenderer::Result QuarnoAudioRenderer::Save(const std::string& filenam
 void QuarnoAudioRenderer::SaveRecordAudio(const std::string& s_filePath, Callback<void(bool, std::string)> cb_func) {
   PauseRecordAudio();
   Result result;
+  // A file that cannot be written would end the save before its callback: the caller would wait for ever.
   try {
     result = Save(s_filePath);
   } catch (const std::exception& error) {

@@ -75,6 +75,8 @@ class QuarnoAudioRenderer final : public Component {
   // The header states the rate and channels the sound came at.
   Result Save(const std::string& filename);
   void Clear();
+  // A new recording starts with no segments.
+  void SetStage() { Clear(); }
   bool IsRecording() const;
   // What the speaker hands the mixed sound to, on its own thread.
   std::weak_ptr<MixListener> Listener() const { return _segments; }

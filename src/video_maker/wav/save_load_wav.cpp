@@ -65,14 +65,13 @@ Routine SaveLoadWav::Load(std::string filename, Ref<AudioSource> audioSource) {
   if (filename.empty() || !audioSource) co_return;
   const std::string path = GetPath(filename);
   if (!Files::Exists(path)) co_return;
-  co_await NextFrame();
   const std::optional<Bytes> bytes = Files::TryRead(path);
   AudioClipPtr clip = bytes ? AudioClip::Decode(*bytes, filename) : nullptr;
   if (!clip) {
     ShowMessageBox("file:" + path + " : the sound could not be read");
     co_return;
   }
-  if (audioSource) audioSource->SetClip(std::move(clip));
+  audioSource->SetClip(std::move(clip));
 }
 
 void SaveLoadWav::CombineWavFile(Action /*callback*/) {}
