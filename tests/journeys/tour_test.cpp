@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/tutorial_status.h"
 #include "main/events/event_status_check_manager.h"
+#include "main/missions/ui_mission_popup.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
@@ -64,6 +66,7 @@
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "social/profile/ui_profile_popup.h"
+#include "startup/announcements/ui_announcements_popup.h"
 #include "support/app/app_rig.h"
 #include "support/driver.h"
 #include "support/oath_code.h"
@@ -112,6 +115,38 @@ TEST(Tour, EveryGalleryEntryHasANameOfItsOwn) {
   Trovi::ConnectApp();
   std::set<std::string_view> names;
   for (const GalleryEntry& entry : GalleryEntries()) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+}
+
+// Closes every popup in the frame in which `answered` first holds, as the bench does once an entry has settled.
+Routine CloseAllOnceAnswered(std::function<bool()> answered) {
+  co_await Until([&answered] { return answered(); });
+  Trovi::UIPopupManager::Instance()->HideAll();
+}
+
+// An entry whose routine goes on once the server's answer has come leaves the popup alone when the popup is closed
+// in between.
+TEST(Tour, GalleryRoutinesLetGoOfAClosedPopup) {
+  Trovi::AppRig rig;
+  rig.StartAtHome();
+  Driver& app = *rig.app;
+  const std::pair<std::string_view, std::function<bool()>> cases[] = {
+      {"main/mission_detail", [] { return Trovi::UIMissionPopUp::MissionList().size() >= 4; }},
+      {"startup/announcement_unfolded",
+       [] {
+         const auto popup = Trovi::FindOpenPopup<Trovi::UIAnnouncementsPopUp>();
+         return popup && popup->NotificationList().size() > 1;
+       }},
+  };
+  for (const auto& [name, answered] : cases) {
+    SCOPED_TRACE(name);
+    for (const GalleryEntry& entry : GalleryEntries()) {
+      if (entry.name == name) entry.open();
+    }
+    // Started after the entry's own routine, it closes the popup in the frame that routine sees the answer in.
+    Trovi::UIPopupManager::Instance()->StartRoutine(CloseAllOnceAnswered(answered));
+    app.WaitUntil([] { return !Trovi::UIPopupManager::Instance()->GetLastPopUp(); });
+    app.WaitForIdle();
+  }
 }
 
 TEST(Tour, LongList) {

@@ -1,6 +1,7 @@
 #include "main/missions/registration.h"
 
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/background.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/button.h"
 #include "main/missions/ui_mission_cell.h"
@@ -11,10 +12,14 @@ namespace {
 
 // Once the server's list has come, its first missions are put into every state.
 Routine ShowSampleMissions(bool withDetail) {
+  // Open work until the last step: the routine outlives the entry, and a step still waiting when the entry was done
+  // with would reach a popup that is gone.
+  const PendingWork sampling = PendingWork::Lasting();
   auto& missions = UIMissionPopUp::MissionList();
   missions.clear();
   const auto popup = ShowPopup<UIMissionPopUp>();
-  co_await Until([&] { return missions.size() >= 4; });
+  co_await Until([&] { return !popup || missions.size() >= 4; });
+  if (!popup) co_return;
   missions[0].status = 2;
   missions[0].curr_count = missions[0].dest_count;
   missions[2].status = 1;
@@ -22,7 +27,7 @@ Routine ShowSampleMissions(bool withDetail) {
   missions[3].status = 3;
   popup->ResetScroller();
   co_await NextFrame();
-  if (withDetail) popup->Child<Button>("MoreInfo_Btn")->Click();
+  if (withDetail && popup) popup->Child<Button>("MoreInfo_Btn")->Click();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/background.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/toggle.h"
 #include "startup/account/ui_change_nickname_popup.h"
@@ -44,10 +45,13 @@ void AddSettingsEntries() {
 
 // The announcements, with the second one unfolded once its page has come.
 Routine ShowUnfoldedAnnouncement() {
+  // Open work until the unfolding, which would otherwise reach a popup gone with its entry.
+  const PendingWork unfolding = PendingWork::Lasting();
   const auto popup = ShowPopup<UIAnnouncementsPopUp>();
   co_await Until([&] { return !popup || popup->NotificationList().size() > 1; });
   if (!popup) co_return;
   co_await NextFrame();
+  if (!popup) co_return;
   const auto cells = popup->Child<RecyclingList>("Announcement_List")->VisibleCells<UIAnnouncementsCell>();
   if (cells.size() > 1) cells[1]->Child<Toggle>("UpDown_Toggle")->SetIsOn(false);
 }
