@@ -57,6 +57,7 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   // The sector pictures at hand, by address.
   const std::map<std::string, TexturePtr>& Textures() const { return _textureDic; }
   const std::vector<SectorData>& Rows() const { return _rows.Rows(); }
+  // An answer has come, with rows or without.
   bool Held() const { return _held; }
 
  private:

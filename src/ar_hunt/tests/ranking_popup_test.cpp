@@ -228,5 +228,22 @@ TEST_F(RankingPopup, AFailedSectorListIsAskedForAgainWhenItsTabReturns) {
   EXPECT_TRUE(popup->SectorPanel()->Held());
 }
 
+// Only rows are kept: an answer without any is asked for again, and its notice stays on show until the next one.
+TEST_F(RankingPopup, AnEmptySectorListIsAskedForAgainWhenItsTabReturns) {
+  server.Reply("AI802",
+               R"({"result": "ok", "result_text": "", "notice_text": "섹터 이벤트를 준비하고 있어요", "datas": []})");
+  popup->OfferSectorOwners();
+  const auto sectors = popup->Child<Toggle>("SectorOwner_Toggle");
+  sectors->SetIsOn(true);
+  app->WaitUntil([&] { return popup->SectorPanel()->Held(); });
+  EXPECT_TRUE(popup->SectorPanel()->Rows().empty());
+
+  OpenBossTab();
+  sectors->SetIsOn(true);
+  EXPECT_TRUE(app->SeesText("섹터 이벤트를 준비하고 있어요"));
+  app->WaitUntil([&] { return !popup->SectorPanel()->Rows().empty(); });
+  EXPECT_EQ(server.Count("AI802"), 2);
+}
+
 }  // namespace
 }  // namespace Trovi
