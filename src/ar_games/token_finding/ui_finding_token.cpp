@@ -44,6 +44,8 @@ void UIFindingToken::Awake() {
   _helpPanel = Child("HelpPanel");
   _startPanel = Child("StartBG");
 
+  // The scene makes its one manager before this screen; each press asks for it, so that a press while the scene is
+  // being left, after the manager has gone, reaches nothing.
   _backButton->OnClick.Add(this, [] {
     if (const Ref<FindingTokenManager> game = Game()) game->RetireGame();
   });
