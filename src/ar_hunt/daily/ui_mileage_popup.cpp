@@ -50,9 +50,9 @@ std::string Grouped(uint64_t value) { return Format("{0:#,###}", value); }
 
 }  // namespace
 
-Event<void()>& UIMileagePopUp::ClickExitButtonCallback() {
+Event<UIMileagePopUp::ClickExitButton>& UIMileagePopUp::ClickExitButtonCallback() {
   struct Slot {
-    Event<void()> event;
+    Event<ClickExitButton> event;
   };
   return PerRun<Slot>().event;
 }

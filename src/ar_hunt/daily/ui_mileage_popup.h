@@ -36,8 +36,9 @@ class UIMileagePopUp final : public UIPopupBase {
     UIMileagePanel::ButtonType ButtonType = UIMileagePanel::ButtonType::Charging;
   };
   static UIMileagePopUpParam& Param() { return PerRun<UIMileagePopUpParam>(); }
+  using ClickExitButton = void();
   // Raised as the popup closes while the main tutorial runs.
-  static Event<void()>& ClickExitButtonCallback();
+  static Event<ClickExitButton>& ClickExitButtonCallback();
 
   static constexpr int MAX_MILEAGE = 300;
   static constexpr int MAX_NUMBER_OF_CHARGES = 100;

@@ -61,7 +61,8 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   bool Held() const { return _held; }
 
  private:
-  // The held rows from the first; while none are held the list stays bare.
+  // The held rows from the first. Before any answer the list stays bare: its empty look would say that there are no
+  // sectors before the server has said so.
   void Refill() override {
     if (_held) _rows.SetRows(_rows.Rows());
   }
