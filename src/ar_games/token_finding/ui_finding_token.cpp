@@ -59,11 +59,12 @@ void UIFindingToken::Awake() {
   _startPanel->Child<Button>("StartButton")->OnClick.Add(this, [this] { ClickStartPanelStartButtonCallback(); });
   Child<Button>("OButton")->OnClick.Add(this, &UIFindingToken::ClickQuizOButton);
   Child<Button>("XButton")->OnClick.Add(this, &UIFindingToken::ClickQuizXButton);
+  _blackHoleTemplate = PathManager::PORTAL_PATH + "FindingToken/BlackHoleTrovi";
 }
 
 void UIFindingToken::Start() {
   for (int k = 0; k < kPoolSize; ++k) {
-    const Ref<SceneObject> portal = SceneObject::Instantiate(BLACKHOLE_TEMPLATE);
+    const Ref<SceneObject> portal = SceneObject::Instantiate(_blackHoleTemplate);
     portal->SetLocalScale({0.2f, 0.2f, 0});
     portal->SetActive(false);
     _blackholePool.push_back(portal->GetComponent<BlackHoleTrovi>());
