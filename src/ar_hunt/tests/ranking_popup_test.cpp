@@ -167,6 +167,28 @@ TEST_F(RankingPopup, ChoosingTheEventShownAsksNothing) {
   EXPECT_EQ(server.Count("AI812"), asked);
 }
 
+// The sign under the list tells an event that has not begun, whatever rows are held for it, from a running one that
+// nobody is ranked in yet.
+TEST_F(RankingPopup, TheEmptySignTellsAnEventNotBegunFromOneWithNobodyRanked) {
+  const auto& events = EventStatusCheckManager::Instance()->BossEventListData()->event_data;
+  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events[0].status, "ING");
+  ASSERT_NE(events[1].status, "ING");
+  server.Reply("AI812", R"({"result": "ok", "result_text": "", "ranking_data": [], "my_ranking_data": {}})");
+  OpenBossTab();
+  app->WaitUntil([&] { return Boss().HeldRows(0) != nullptr; });
+  EXPECT_TRUE(app->SeesText(BossRankingPanel::NO_RANKING_TEXT));
+
+  server.Reply("AI812", R"({"result": "ok", "result_text": "", "ranking_data": [
+      {"mb_id": "tig@trovi.example", "mb_nick": "호랑이", "score": 900, "ranking": 1}], "my_ranking_data": {}})");
+  popup->Child<DropDown>("BossSelect_Dropdown")->SetValue(1);
+  app->WaitUntil([&] { return Boss().HeldRows(1) != nullptr && !Boss().HeldRows(1)->empty(); });
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText(BossRankingPanel::NOT_STARTED_TEXT));
+  EXPECT_FALSE(app->SeesText(BossRankingPanel::NO_RANKING_TEXT));
+  EXPECT_TRUE(Boss().ShownRows().empty());
+}
+
 TEST_F(RankingPopup, WithoutABossEventTheDropDownOffersNothingAndIsGrey) {
   EventStatusCheckManager::Instance()->StatusData()->boss_monster_event_status = 0;
   OpenBossTab();
