@@ -158,6 +158,29 @@ TEST_F(RankingPopup, ARankingThatArrivesAfterAnotherEventIsChosenIsKeptUnderItsO
   EXPECT_EQ(server.Count("AI812"), 2);
 }
 
+// Rows are kept per event for the popup's life: coming back to the tab asks again only for the chosen event when it
+// had none, and the event with rows shows them without a request.
+TEST_F(RankingPopup, ComingBackToTheBossTabAsksAgainOnlyForAnEventWithoutRows) {
+  OpenBossTab();
+  app->WaitForIdle();
+  const auto dropDown = popup->Child<DropDown>("BossSelect_Dropdown");
+  dropDown->SetValue(1);
+  app->WaitForIdle();
+  const int asked = server.Count("AI812");
+  ASSERT_TRUE(Boss().HeldRows(1) && Boss().HeldRows(1)->empty());
+
+  OpenBasketballTab();
+  OpenBossTab();
+  app->WaitForIdle();
+  EXPECT_EQ(Boss().CurEventIdx(), 1);
+  EXPECT_EQ(dropDown->Value(), 1);
+  EXPECT_EQ(server.Count("AI812"), asked + 1);
+  dropDown->SetValue(0);
+  app->WaitForIdle();
+  EXPECT_FALSE(Boss().ShownRows().empty());
+  EXPECT_EQ(server.Count("AI812"), asked + 1);
+}
+
 TEST_F(RankingPopup, ChoosingTheEventShownAsksNothing) {
   OpenBossTab();
   app->WaitForIdle();
