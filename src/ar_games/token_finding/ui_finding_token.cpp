@@ -160,6 +160,7 @@ void UIFindingToken::StopSpawningBlackhole() {
 Routine UIFindingToken::SpawnBlackholeRoutine() {
   Game()->EnableSpawnBlackhole = true;
   const Ref<SceneObject> anchor = GetPibboPosCallback ? GetPibboPosCallback() : nullptr;
+  // With no mascot to stand them around, a portal would be placed from a null transform.
   if (!anchor) co_return;
   for (int step = 0; step < kPoolSize; ++step) {
     co_await Seconds(Random::Range(1.0f, 3.0f));

@@ -46,7 +46,8 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   static constexpr char SECTOR_NOTICE_TEXT[] = "SectorNotice_Text";
 
   using RankingPopUpPanelBase::RankingPopUpPanelBase;
-  // Gives the picture cache back every picture it holds or still waits for.
+  // Gives the picture cache back every picture it holds or still waits for: held, they would stay in memory after the
+  // popup has closed.
   ~SectorOwnerPanel() override;
 
   void Awake() override;
