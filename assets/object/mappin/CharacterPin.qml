@@ -36,10 +36,7 @@ Group3D {
     Animator {
         objectName: "Figure"
         scale: Qt.vector3d(64, 64, 64)
-        controller: ({
-            states: [{ name: "Idle", ambient: true }, { name: "Walk" }],
-            transitions: [{ from: "Idle", to: "Walk", when: { Walk: 1 } }, { from: "Walk", to: "Idle", when: { Walk: 0 } }]
-        })
+        controller: ({ states: [{ name: "Idle", ambient: true }] })
 
         Group3D {
             id: body
@@ -47,12 +44,12 @@ Group3D {
             eulerRotation.x: -35
 
             // Feet, then the round violet body with its lilac belly.
-            Sphere { id: leftFoot; x: -0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }
-            Sphere { id: rightFoot; x: 0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }
+            Sphere { x: -0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }
+            Sphere { x: 0.2; y: 0.05; z: 0.05; width: 0.26; height: 0.12; depth: 0.32; color: "#4636D9" }
             Sphere { y: 0.46; width: 0.9; height: 0.8; depth: 0.82; color: "#6C5DFF"; gloss: 0.4 }
             Sphere { y: 0.4; z: 0.2; width: 0.62; height: 0.5; depth: 0.5; color: "#DEDAFF" }
-            Sphere { id: leftArm; x: -0.45; y: 0.38; width: 0.16; height: 0.3; depth: 0.16; color: "#6C5DFF" }
-            Sphere { id: rightArm; x: 0.45; y: 0.38; width: 0.16; height: 0.3; depth: 0.16; color: "#6C5DFF" }
+            Sphere { x: -0.45; y: 0.38; width: 0.16; height: 0.3; depth: 0.16; color: "#6C5DFF" }
+            Sphere { x: 0.45; y: 0.38; width: 0.16; height: 0.3; depth: 0.16; color: "#6C5DFF" }
             // Ears with pink insides.
             Sphere { x: -0.3; y: 0.84; width: 0.2; height: 0.26; depth: 0.14; eulerRotation.z: 30; color: "#6C5DFF" }
             Sphere { x: 0.3; y: 0.84; width: 0.2; height: 0.26; depth: 0.14; eulerRotation.z: -30; color: "#6C5DFF" }
@@ -73,14 +70,6 @@ Group3D {
             name: "Idle"; duration: 2; loop: true
             Track { target: body; property: "scale"; keys: [[0, [1, 1, 1]], [1, [1.04, 0.95, 1.04]], [2, [1, 1, 1]]] }
             Track { target: star; property: "y"; keys: [[0, 1.07], [1, 1.1], [2, 1.07]] }
-        }
-        Clip {
-            name: "Walk"; duration: 0.5; loop: true
-            Track { target: body; property: "y"; keys: [[0, 0], [0.125, 0.06], [0.25, 0], [0.375, 0.06], [0.5, 0]] }
-            Track { target: leftFoot; property: "z"; keys: [[0, 0.15], [0.25, -0.1], [0.5, 0.15]] }
-            Track { target: rightFoot; property: "z"; keys: [[0, -0.1], [0.25, 0.15], [0.5, -0.1]] }
-            Track { target: leftArm; property: "eulerRotation.x"; keys: [[0, -30], [0.25, 30], [0.5, -30]] }
-            Track { target: rightArm; property: "eulerRotation.x"; keys: [[0, 30], [0.25, -30], [0.5, 30]] }
         }
     }
 }

@@ -11,7 +11,9 @@
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/util/util.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "main/home/ui_home_page.h"
 #include "net/command/web_net_manager.h"
@@ -246,6 +248,22 @@ TEST_F(TokenFindingTest, RetiringInTheLastSecondsSendsOneRecordAndLeavesNoSoundP
   WaitForTheMap();
   EXPECT_EQ(server.Count("AI321"), 1);
   EXPECT_EQ(LastResult()["random_box_result"], "fail");
+}
+
+// The quiz's own minute: "60" while less than half a second has gone, never a number below 0, and at its end the
+// failure panel with nothing sent.
+TEST_F(TokenFindingTest, AQuizLeftUnansweredEndsInTheFailurePanelAfterItsMinuteAndSendsNothing) {
+  StartGame();
+  PlayUntilAPortal();
+  TapPortal(LivePortal(), 1.1f);
+  app->WaitFor("QuizPanel", 10);
+  EXPECT_EQ(app->TextOf("QuizTimer"), "60");
+  app->WaitFor("MissionFailPanel", 70);
+  EXPECT_FALSE(app->Sees("QuizPanel"));
+  EXPECT_EQ(Util::GetChildObject<Text>(game->Screen()->Object(), "QuizTimer")->Value(), "0");
+  EXPECT_EQ(server.Count("AI321"), 0);
+  app->Tap("지도로 돌아가기");
+  WaitForTheMap();
 }
 
 TEST_F(TokenFindingTest, ARefusedAnswerAndAnEmptyQuizListEachEndWithTheWayOut) {

@@ -20,6 +20,7 @@ void BlackHoleTrovi::LateUpdate() {
 
 void BlackHoleTrovi::OnPointerClick() {
   const Ref<FindingTokenManager> game = FindingTokenManager::Instance();
+  // The second token-find screen's portals have no such manager: a tap on one would reach none.
   if (!game) return;
   const bool succeeded = game->PickupCoupon();
   StartRoutine(game->Playing().OpenPortal(succeeded, this));

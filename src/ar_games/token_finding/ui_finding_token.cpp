@@ -44,6 +44,8 @@ void UIFindingToken::Awake() {
   _helpPanel = Child("HelpPanel");
   _startPanel = Child("StartBG");
 
+  // The scene makes its one manager before this screen; each press asks for it, so that a press while the scene is
+  // being left, after the manager has gone, reaches nothing.
   _backButton->OnClick.Add(this, [] {
     if (const Ref<FindingTokenManager> game = Game()) game->RetireGame();
   });
@@ -57,11 +59,12 @@ void UIFindingToken::Awake() {
   _startPanel->Child<Button>("StartButton")->OnClick.Add(this, [this] { ClickStartPanelStartButtonCallback(); });
   Child<Button>("OButton")->OnClick.Add(this, &UIFindingToken::ClickQuizOButton);
   Child<Button>("XButton")->OnClick.Add(this, &UIFindingToken::ClickQuizXButton);
+  _blackHoleTemplate = PathManager::PORTAL_PATH + "FindingToken/BlackHoleTrovi";
 }
 
 void UIFindingToken::Start() {
   for (int k = 0; k < kPoolSize; ++k) {
-    const Ref<SceneObject> portal = SceneObject::Instantiate(BLACKHOLE_TEMPLATE);
+    const Ref<SceneObject> portal = SceneObject::Instantiate(_blackHoleTemplate);
     portal->SetLocalScale({0.2f, 0.2f, 0});
     portal->SetActive(false);
     _blackholePool.push_back(portal->GetComponent<BlackHoleTrovi>());
@@ -157,6 +160,7 @@ void UIFindingToken::StopSpawningBlackhole() {
 Routine UIFindingToken::SpawnBlackholeRoutine() {
   Game()->EnableSpawnBlackhole = true;
   const Ref<SceneObject> anchor = GetPibboPosCallback ? GetPibboPosCallback() : nullptr;
+  // With no mascot to stand them around, a portal would be placed from a null transform.
   if (!anchor) co_return;
   for (int step = 0; step < kPoolSize; ++step) {
     co_await Seconds(Random::Range(1.0f, 3.0f));

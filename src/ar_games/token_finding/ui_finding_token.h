@@ -27,7 +27,6 @@ class UIFindingToken final : public Component {
   static constexpr char HELP[] = "자 이제 퀴즈만 맞추면 당신거에요";
   static constexpr char HELP_2[] = "다음기회에 ~!";
   static constexpr char TOKEN_GET_MSG[] = "{0} {1}개 획득하셨습니다";
-  static constexpr char BLACKHOLE_TEMPLATE[] = "portal/FindingToken/BlackHoleTrovi";
   static constexpr float BlackholeDistance = 0.95f;
   static constexpr int kPoolSize = 3;
   static constexpr double kQuizSeconds = 60;
@@ -82,6 +81,7 @@ class UIFindingToken final : public Component {
       _missionFailPanel, _helpPanel, _startPanel;
   Ref<Button> _backButton;
   std::vector<Ref<UrlPicture>> _tokenImages;
+  std::string _blackHoleTemplate;  // the portal's resource path
   bool _quizAnswerComplete = false;
   std::vector<Ref<BlackHoleTrovi>> _blackholePool;
   RoutineHandle _spawnBlackholeCo;

@@ -50,9 +50,9 @@ std::string Grouped(uint64_t value) { return Format("{0:#,###}", value); }
 
 }  // namespace
 
-Event<void()>& UIMileagePopUp::ClickExitButtonCallback() {
+Event<UIMileagePopUp::ClickExitButton>& UIMileagePopUp::ClickExitButtonCallback() {
   struct Slot {
-    Event<void()> event;
+    Event<ClickExitButton> event;
   };
   return PerRun<Slot>().event;
 }
@@ -230,18 +230,17 @@ UIMileagePopUp::MonsterData::MonsterData(UIMileagePopUp& parent, int lv, Sprite 
                                          std::string score)
     : _parent(parent), _lv(lv), _name(std::move(name)) {
   _dailyMonsterDataTable = Row<DailyMonsterDataTable>(static_cast<uint64_t>(lv));
-  const Ref<SceneObject> group = parent.Child("LV_" + std::to_string(lv));
-  _completeObj = group->Child("Complete_Img");
+  const Ref<SceneObject> group = parent.Child(PREFIX_LV + std::to_string(lv));
+  _completeObj = group->Child(COMPLETE_IMAGE);
   _startBtn = group->GetComponentInChildren<Button>();
-  _monsterImg = group->Child<Image>("Monster_Img");
-  _mySlider = parent.Child<Slider>(Format("LV_{0}Slider", lv));
-  group->Child<Text>("Reward_Text")->SetPlainText(_dailyMonsterDataTable ? _dailyMonsterDataTable->lp_description : "");
-  _startBtn->OnClick.RemoveAll(&parent);
+  _monsterImg = group->Child<Image>(MONSTER_IMAGE);
+  _mySlider = parent.Child<Slider>(Format(SLIDER_PREFIX, lv));
+  group->Child<Text>(REWARD_TEXT)->SetPlainText(_dailyMonsterDataTable ? _dailyMonsterDataTable->lp_description : "");
   _startBtn->OnClick.Add(this, &MonsterData::ClickBattleButton);
   _monsterImg->SetSprite(sprite);
-  group->Child<Text>("RequiredScore_Text")->SetPlainText(score);
+  group->Child<Text>(REQUIRED_SCORE_TEXT)->SetPlainText(score);
   if (const auto sliderText = _mySlider->Object()->GetComponentInChildren<Text>()) sliderText->SetPlainText(score);
-  group->Child<Text>("MonsterName_Text")->SetPlainText(_name);
+  group->Child<Text>(MONSTER_NAME_TEXT)->SetPlainText(_name);
   SetSliderMinMax();
 }
 
@@ -297,8 +296,7 @@ void UIMileagePopUp::MonsterData::UpdateSlider() {
     _parent._changedSlider = false;
     return;
   }
-  _mySlider->SetValueWithoutNotify(
-      std::min(target, _mySlider->Value() + static_cast<float>(Time::Delta()) * _parent._fillSpeed));
+  _mySlider->SetValueWithoutNotify(_mySlider->Value() + static_cast<float>(Time::Delta()) * _parent._fillSpeed);
 }
 
 void UIMileagePopUp::MonsterData::ClickBattleButton() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "ar_hunt/mileage/ui_mileage_panel.h"
 #include "core/popup/ui_popup_base.h"
 #include "engine/base/date_time.h"
 #include "engine/base/subscription.h"
@@ -30,13 +31,14 @@ struct DailyMonsterLPDataTable;
 class UIMileagePopUp final : public UIPopupBase {
  public:
   enum class MileageLevel { LV1, LV2, LV3, LV4, Max };
-  enum class ButtonType { Charging, Warning };
+  // The popup does not read it.
   struct UIMileagePopUpParam : UIPopUpParameterBase {
-    ButtonType Button = ButtonType::Charging;
+    UIMileagePanel::ButtonType ButtonType = UIMileagePanel::ButtonType::Charging;
   };
   static UIMileagePopUpParam& Param() { return PerRun<UIMileagePopUpParam>(); }
+  using ClickExitButton = void();
   // Raised as the popup closes while the main tutorial runs.
-  static Event<void()>& ClickExitButtonCallback();
+  static Event<ClickExitButton>& ClickExitButtonCallback();
 
   static constexpr int MAX_MILEAGE = 300;
   static constexpr int MAX_NUMBER_OF_CHARGES = 100;
@@ -55,6 +57,14 @@ class UIMileagePopUp final : public UIPopupBase {
    public:
     enum class MonsterType { Normal = 1, Boss = 2 };
     enum class RewardType { Active, Inactive };
+
+    static constexpr char PREFIX_LV[] = "LV_";
+    static constexpr char SLIDER_PREFIX[] = "LV_{0}Slider";
+    static constexpr char COMPLETE_IMAGE[] = "Complete_Img";
+    static constexpr char MONSTER_NAME_TEXT[] = "MonsterName_Text";
+    static constexpr char REQUIRED_SCORE_TEXT[] = "RequiredScore_Text";
+    static constexpr char MONSTER_IMAGE[] = "Monster_Img";
+    static constexpr char REWARD_TEXT[] = "Reward_Text";
 
     MonsterData(UIMileagePopUp& parent, int lv, Sprite sprite, std::string name, std::string score);
     void UpdateMileage(int mileage);

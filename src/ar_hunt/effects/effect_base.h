@@ -18,7 +18,8 @@ namespace Trovi {
 
 class AniEventProcess;
 
-// Base of the records that say how to play an effect.
+// Base of the records that say how to play an effect. Declared outside EffectBase, which names it too, so that the
+// pool's header can declare it without this one.
 struct EffectParamBase {
   virtual ~EffectParamBase() = default;
 };
@@ -26,6 +27,8 @@ struct EffectParamBase {
 // What every pooled effect is: started by EffectManager::Play, and back in the pool once stopped.
 class EffectBase : public Component {
  public:
+  using EffectParamBase = Trovi::EffectParamBase;
+
   virtual void Play(const EffectParamBase* param);
   virtual void Stop();
 

@@ -93,6 +93,7 @@ bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply) {
 }
 
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply) {
+  TakeSession(reply);
   return EnterByMonsterType(reply, Mileage, Boss | Mileage, LastGpsPosition());
 }
 

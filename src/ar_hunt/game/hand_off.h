@@ -56,7 +56,7 @@ HuntHandOff& CurrentHunt();
 
 // Each writes the hand-off from a start command's reply and changes to the hunt's scene. Batteries and mileage are the
 // caller's business. False when the reply's monster_type is unknown: no scene starts, though a map pin's start has
-// written the reply's session, place and coupon all the same.
+// written the reply's session, place and coupon all the same, and a daily start its session and place.
 bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx);
 bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply);
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply);

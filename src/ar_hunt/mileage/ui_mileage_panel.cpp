@@ -120,7 +120,7 @@ void UIMileagePanel::ClickChargingButton() {
   }
   auto& param = UIMileagePopUp::Param();
   const bool charging = Player().CurMileage() != MAX_MILEAGE && Player().RemainingNumberOfCharges() > 0;
-  param.Button = charging ? UIMileagePopUp::ButtonType::Charging : UIMileagePopUp::ButtonType::Warning;
+  param.ButtonType = charging ? ButtonType::Charging : ButtonType::Warning;
   ShowPopup<UIMileagePopUp>(param);
 }
 
@@ -241,7 +241,7 @@ void UIMileagePanel::MileageBtnData::Click() {
   if (_curMileage < Threshold()) {
     return AskYesNo(GOLD_PIBBO_WARNING_MESSAGE, {this, [] {
                                                    auto& param = UIMileagePopUp::Param();
-                                                   param.Button = UIMileagePopUp::ButtonType::Charging;
+                                                   param.ButtonType = ButtonType::Charging;
                                                    ShowPopup<UIMileagePopUp>(param);
                                                  }});
   }

@@ -25,6 +25,8 @@ class CollectPage;
 class UIMileagePanel final : public UIBase {
  public:
   enum class MileageLevel { LV1, LV2, LV3, LV4, Max };
+  // What the panel puts into the mileage popup's record.
+  enum class ButtonType { Charging, Warning };
   enum class RewardType { Active, Inactive };
 
   static constexpr int MAX_MILEAGE = 300;

@@ -91,6 +91,7 @@ void BossRankingPanel::SetDropdownOption() {
   const int selected = _bossSelectDropdown->Value();
   if (!BossEventRuns()) {
     _bossSelectDropdown->SetOptions({NO_EVENT_OPTION});
+    // Disabled, the drop-down is drawn in its grey, muted look.
     _bossSelectDropdown->SetInteractable(false);
     return;
   }
@@ -117,6 +118,7 @@ void BossRankingPanel::ClickDropdownOption(int eventIdx) {
 void BossRankingPanel::Refill() {
   const auto* held = HeldRows(_curEventDatIdx);
   const auto* event = EventAt(_curEventDatIdx);
+  // Hidden first: the sign left by the event shown before would otherwise speak for one whose rows have not come.
   _eventEmptyObj->SetActive(false);
   if (!BossEventRuns()) {
     // With no event running there are no rows and no own row.

@@ -25,6 +25,7 @@ void UISectorOwnerCell::SetData(const API::GetSectorListResponse::SectorData& se
   _rewardTokenText->SetPlainText(sectorData.symbols);
   _rewardText->SetPlainText(sectorData.sector_reward_text);
   _ownerNameText->SetPlainText(sectorData.sector_user_name);
+  // A recycled cell would otherwise show the picture of the row it showed before.
   _sectorImg->SetTexture(nullptr);
 }
 
@@ -53,12 +54,10 @@ void SectorOwnerPanel::SetActivePanel(bool value) {
   RefreshScroller();
 }
 
-// Asked for until an answer is held; a failed one leaves the tab empty until it is shown again.
+// Asked for until rows are held; a failed or empty answer is asked again when the tab is shown again.
 void SectorOwnerPanel::RequestSectorList() {
-  if (_held) return _sectorNoticeText->SetPlainText(_noticeText);
+  if (!_rows.Rows().empty()) return _sectorNoticeText->SetPlainText(_noticeText);
   _noticeText.clear();
-  _sectorNoticeText->SetPlainText("");
-  if (_request.IsInFlight()) return;
   // The command's busy popup is the list's loading look.
   _request.CompleteMsg = {this, &SectorOwnerPanel::CompleteGetSectorList};
   _request.Request();
@@ -71,6 +70,7 @@ void SectorOwnerPanel::CompleteGetSectorList(const API::GetSectorListResponse& r
   const auto cache = SnapShotDownloadManager::OfScene();
   for (const SectorData& row : response.datas) {
     const std::string& url = row.sector_image;
+    // Each address once, so that each registration is given back once; a row without a picture has none to ask for.
     if (url.empty() || std::ranges::find(_asked, url) != _asked.end()) continue;
     _asked.push_back(url);
     if (TexturePtr texture = cache->Get(url, {this, &SectorOwnerPanel::OnDownloadComplete})) {

@@ -46,7 +46,8 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   static constexpr char SECTOR_NOTICE_TEXT[] = "SectorNotice_Text";
 
   using RankingPopUpPanelBase::RankingPopUpPanelBase;
-  // Gives the picture cache back every picture it holds or still waits for.
+  // Gives the picture cache back every picture it holds or still waits for: held, they would stay in memory after the
+  // popup has closed.
   ~SectorOwnerPanel() override;
 
   void Awake() override;
@@ -57,10 +58,12 @@ class SectorOwnerPanel final : public RankingPopUpPanelBase {
   // The sector pictures at hand, by address.
   const std::map<std::string, TexturePtr>& Textures() const { return _textureDic; }
   const std::vector<SectorData>& Rows() const { return _rows.Rows(); }
+  // An answer has come, with rows or without.
   bool Held() const { return _held; }
 
  private:
-  // The held rows from the first; while none are held the list stays bare.
+  // The held rows from the first. Before any answer the list stays bare: its empty look would say that there are no
+  // sectors before the server has said so.
   void Refill() override {
     if (_held) _rows.SetRows(_rows.Rows());
   }

@@ -45,7 +45,8 @@ void UIRankingPopUp::Start() {
 }
 
 void UIRankingPopUp::ChangeToggle(RankingPanelType rankingPanelType, bool value) {
-  // The tab's label shows whether it is on by itself.
+  // The kit's tab colours its own label from its state, on and off at the moments that this is called; a colour set
+  // from here would break that binding.
   _rankingPanelArray.at(IndexOf(rankingPanelType))->SetActivePanel(value);
 }
 

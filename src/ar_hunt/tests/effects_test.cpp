@@ -8,6 +8,7 @@
 #include "core/module.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/world/particle_system.h"
 #include "support/driver.h"
 
 namespace Trovi {
@@ -92,6 +93,22 @@ TEST_F(EffectPoolTest, AnEffectDestroyedWithItsParentLeavesThePool) {
   pool->Clear();
   driver.Step();
   EXPECT_FALSE(pool->IsParticle("effect/spark"));
+}
+
+// Any other record only shows the effect; Clear takes the effects that still play as well as the idle ones.
+TEST_F(EffectPoolTest, AnotherRecordShowsTheEffectWithoutRestartingItAndClearTakesThePlayingOnes) {
+  const EffectBase::EffectParamBase other;
+  const Ref<SceneObject> shown = pool->Play("effect/spark", &other);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_FALSE(shown->GetComponentInChildren<ParticleSystem>()->IsAlive());
+  const Ref<SceneObject> looping = Play("effect/loop");
+  ASSERT_TRUE(looping);
+  pool->Clear();
+  driver.Step();
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(looping);
+  EXPECT_FALSE(pool->IsParticle("effect/loop"));
 }
 
 TEST_F(EffectPoolTest, AnEffectReturnsWhenItsParticlesDieOrItsTimelineEnds) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ar_hunt/daily/ui_mileage_popup.h"
+#include "ar_hunt/game/hand_off.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
@@ -119,6 +120,26 @@ TEST_F(MileagePopup, AStartWhoseAnswerIsLostIsNeverSentAgain) {
   EXPECT_EQ(server.Count("AI798"), 1);
   EXPECT_EQ(server.Member()["daily"]["monsters_challenged"][1].AsInt(), 1);
   EXPECT_FALSE(app->SeesText("오늘은 이미 도전했습니다."));
+  EXPECT_NE(Scenes::CurrentName(), "ArViewScene");
+}
+
+// A start whose monster is of no kind the app knows is marked fought today and its session is handed on, but no hunt
+// starts: the player stays on the popup.
+TEST_F(MileagePopup, AStartOfAnUnknownKindOfMonsterKeepsThePlayerOnThePopupWithTheDayTaken) {
+  server.SeedMember(R"({"mileage": 40})");
+  Player().SetCurMileage(40);
+  Player().DailyMonsterActiveArray() = {0, 0, 0, 0};
+  server.Reply("AI798", R"({"result": "ok", "result_text": "", "game_session_id": "daily-7", "monster_type": 3,
+                            "serialno": 2, "monster_lat": "37.5665", "monster_lng": "126.978"})");
+  Open();
+  app->Tap(Util::GetChildObject(app->Find("LV_2"), "Start_Btn"));
+  app->WaitForText("전투를 진행하시겠습니까?");
+  app->Tap("예");
+  app->WaitUntil([] { return Player().DailyMonsterActiveArray()[1] == 1; });
+  app->WaitForIdle();
+  EXPECT_EQ(CurrentHunt().GameSessionID, "daily-7");
+  EXPECT_EQ(CurrentHunt().MonsterLat, "37.5665");
+  EXPECT_TRUE(FindOpenPopup<UIMileagePopUp>());
   EXPECT_NE(Scenes::CurrentName(), "ArViewScene");
 }
 

@@ -158,6 +158,29 @@ TEST_F(RankingPopup, ARankingThatArrivesAfterAnotherEventIsChosenIsKeptUnderItsO
   EXPECT_EQ(server.Count("AI812"), 2);
 }
 
+// Rows are kept per event for the popup's life: coming back to the tab asks again only for the chosen event when it
+// had none, and the event with rows shows them without a request.
+TEST_F(RankingPopup, ComingBackToTheBossTabAsksAgainOnlyForAnEventWithoutRows) {
+  OpenBossTab();
+  app->WaitForIdle();
+  const auto dropDown = popup->Child<DropDown>("BossSelect_Dropdown");
+  dropDown->SetValue(1);
+  app->WaitForIdle();
+  const int asked = server.Count("AI812");
+  ASSERT_TRUE(Boss().HeldRows(1) && Boss().HeldRows(1)->empty());
+
+  OpenBasketballTab();
+  OpenBossTab();
+  app->WaitForIdle();
+  EXPECT_EQ(Boss().CurEventIdx(), 1);
+  EXPECT_EQ(dropDown->Value(), 1);
+  EXPECT_EQ(server.Count("AI812"), asked + 1);
+  dropDown->SetValue(0);
+  app->WaitForIdle();
+  EXPECT_FALSE(Boss().ShownRows().empty());
+  EXPECT_EQ(server.Count("AI812"), asked + 1);
+}
+
 TEST_F(RankingPopup, ChoosingTheEventShownAsksNothing) {
   OpenBossTab();
   app->WaitForIdle();
@@ -165,6 +188,28 @@ TEST_F(RankingPopup, ChoosingTheEventShownAsksNothing) {
   Boss().ClickDropdownOption(0);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI812"), asked);
+}
+
+// The sign under the list tells an event that has not begun, whatever rows are held for it, from a running one that
+// nobody is ranked in yet.
+TEST_F(RankingPopup, TheEmptySignTellsAnEventNotBegunFromOneWithNobodyRanked) {
+  const auto& events = EventStatusCheckManager::Instance()->BossEventListData()->event_data;
+  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events[0].status, "ING");
+  ASSERT_NE(events[1].status, "ING");
+  server.Reply("AI812", R"({"result": "ok", "result_text": "", "ranking_data": [], "my_ranking_data": {}})");
+  OpenBossTab();
+  app->WaitUntil([&] { return Boss().HeldRows(0) != nullptr; });
+  EXPECT_TRUE(app->SeesText(BossRankingPanel::NO_RANKING_TEXT));
+
+  server.Reply("AI812", R"({"result": "ok", "result_text": "", "ranking_data": [
+      {"mb_id": "tig@trovi.example", "mb_nick": "호랑이", "score": 900, "ranking": 1}], "my_ranking_data": {}})");
+  popup->Child<DropDown>("BossSelect_Dropdown")->SetValue(1);
+  app->WaitUntil([&] { return Boss().HeldRows(1) != nullptr && !Boss().HeldRows(1)->empty(); });
+  app->WaitForIdle();
+  EXPECT_TRUE(app->SeesText(BossRankingPanel::NOT_STARTED_TEXT));
+  EXPECT_FALSE(app->SeesText(BossRankingPanel::NO_RANKING_TEXT));
+  EXPECT_TRUE(Boss().ShownRows().empty());
 }
 
 TEST_F(RankingPopup, WithoutABossEventTheDropDownOffersNothingAndIsGrey) {
@@ -226,6 +271,23 @@ TEST_F(RankingPopup, AFailedSectorListIsAskedForAgainWhenItsTabReturns) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI802"), 2);
   EXPECT_TRUE(popup->SectorPanel()->Held());
+}
+
+// Only rows are kept: an answer without any is asked for again, and its notice stays on show until the next one.
+TEST_F(RankingPopup, AnEmptySectorListIsAskedForAgainWhenItsTabReturns) {
+  server.Reply("AI802",
+               R"({"result": "ok", "result_text": "", "notice_text": "섹터 이벤트를 준비하고 있어요", "datas": []})");
+  popup->OfferSectorOwners();
+  const auto sectors = popup->Child<Toggle>("SectorOwner_Toggle");
+  sectors->SetIsOn(true);
+  app->WaitUntil([&] { return popup->SectorPanel()->Held(); });
+  EXPECT_TRUE(popup->SectorPanel()->Rows().empty());
+
+  OpenBossTab();
+  sectors->SetIsOn(true);
+  EXPECT_TRUE(app->SeesText("섹터 이벤트를 준비하고 있어요"));
+  app->WaitUntil([&] { return !popup->SectorPanel()->Rows().empty(); });
+  EXPECT_EQ(server.Count("AI802"), 2);
 }
 
 }  // namespace

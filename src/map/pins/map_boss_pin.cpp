@@ -34,6 +34,7 @@ void MapBossPin::PinEnable(bool enable) {
 
 // The start popup checks the distance and the entries; the pin only fetches the rankings that it shows.
 void MapBossPin::MapPinClick() {
+  // The reply opens the event that was tapped: a pooled pin may stand for another event by the time it comes.
   MapBossPinParam tapped;
   tapped.EventData = _eventData;
   tapped.BossData = _bossData;

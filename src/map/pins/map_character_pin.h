@@ -8,7 +8,7 @@ class Animator;
 
 namespace Trovi {
 
-// The player: Pibbo, in the middle of the radar. It walks while its position keeps changing.
+// The player: Pibbo, in the middle of the radar.
 class MapCharacterPin final : public MapPinBase {
  public:
   struct MapCharacterPinParam : MapPinBaseParam {
@@ -26,15 +26,9 @@ class MapCharacterPin final : public MapPinBase {
 
  private:
   void Awake() override;
-  void LateUpdate() override;
-  void NoticeStep();
 
   std::array<Ref<SpriteRenderer>, 3> _circles;
   Ref<Animator> _anim;
-  Vector2 _lastStep;
-  double _walkUntil = 0;
-  float _heading = 0;  // of the walk, in degrees clockwise from north
-  float _turn = 0;     // of the figure, in degrees from facing the viewer
 };
 
 }  // namespace Trovi

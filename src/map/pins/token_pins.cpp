@@ -15,10 +15,10 @@ namespace {
 
 using TokenData = API::GetRangeMapDataResponse::TokenData;
 
-constexpr char kTokenTooFar[] =
+constexpr char TOO_FAR_WARNING_MESSAGE[] =
     "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>토큰</color>은\n선택할 수 없습니다!\n\n"
     "<color=#888888><size=35>선택한 토큰이 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
-constexpr char kObjectTooFar[] =
+constexpr char OBJECT_TOO_FAR_WARNING_MESSAGE[] =
     "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>사물</color>은\n선택할 수 없습니다!\n\n "
     "<color=#888888><size=35>선택한 사물이 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
 // A store is found by the camera, so even a store without a circle lets the player come this close.
@@ -90,19 +90,23 @@ void MapSpotPin::CompleteGetStoreProductList(const API::GetStoreProductListRespo
   ShowPopup<UIStoreTokenPopUp>(UIStoreTokenPopUp::Param(), false);
 }
 
-MapEventTokenPin::MapEventTokenPin() : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = kTokenTooFar}) {}
+MapEventTokenPin::MapEventTokenPin()
+    : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE}) {}
 
-MapUserTokenPin::MapUserTokenPin() : MapSpotPin({.type = PIN_TYPE::USER_TOKEN_TYPE, .tooFarMessage = kTokenTooFar}) {}
+MapUserTokenPin::MapUserTokenPin()
+    : MapSpotPin({.type = PIN_TYPE::USER_TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE}) {}
 
 MapTokenPin::MapTokenPin()
-    : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = kObjectTooFar, .pictureChild = PROFILE_IMG}) {}
+    : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE,
+                  .tooFarMessage = OBJECT_TOO_FAR_WARNING_MESSAGE,
+                  .pictureChild = PROFILE_IMG}) {}
 
 MapEventRecognitionPin::MapEventRecognitionPin()
-    : MapSpotPin({.type = PIN_TYPE::STORE_TOKEN_TYPE, .tooFarMessage = kTokenTooFar}) {}
+    : MapSpotPin({.type = PIN_TYPE::STORE_TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE}) {}
 
 MapStoreTokenPin::MapStoreTokenPin()
     : MapSpotPin({.type = PIN_TYPE::STORE_TOKEN_TYPE,
-                  .tooFarMessage = kObjectTooFar,
+                  .tooFarMessage = OBJECT_TOO_FAR_WARNING_MESSAGE,
                   .pictureChild = PIN_IMAGE,
                   .pictureUrl = &TokenData::imgUrl,
                   .fit = PinPicture::Fit::Standing}) {}
@@ -123,7 +127,7 @@ void MapRandomTokenPin::Init(const MapPinBaseParam& param) {
 void MapRandomTokenPin::MapPinClick() {
   const Ref<BatteryManager> batteries = BatteryManager::Instance();
   if (!batteries->IsBattery(USING_BATTERY_TYPE::FindingToken)) return batteries->ShowBatteryBuyNotice();
-  if (!IsOnRadar()) return ShowNotice(kObjectTooFar);
+  if (!IsOnRadar()) return ShowNotice(OBJECT_TOO_FAR_WARNING_MESSAGE);
   // The game's start would queue behind whatever is on its way; the player taps again.
   if (TroviWebNet::Instance()->Send()) return;
   UIRandomTokenPopUp::Open(_airdropData);

@@ -3,6 +3,7 @@
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/token_finding/ui_fix_token_popup.h"
 #include "ar_games/token_finding/ui_random_token_popup.h"
+#include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
@@ -10,9 +11,11 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/scene/input.h"
+#include "engine/ui/text.h"
 #include "engine/world/renderer.h"
 #include "main/battery/battery_manager.h"
 #include "map/hunt_popups/ui_monster_hunting_popup.h"
+#include "map/pins/map_boss_pin.h"
 #include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
 #include "map/pins/map_pin_pull_manager.h"
@@ -170,6 +173,25 @@ TEST_F(PinTest, ATappedSpotAsksWhatItHoldsAndAnAirdropWaitsForAFreeLine) {
   app->WaitUntil([] { return FindOpenPopup<UIRandomTokenPopUp>() != nullptr; });
   EXPECT_EQ(UIRandomTokenPopUp::Param().Symbol, "TRV");
   EXPECT_EQ(UIRandomTokenPopUp::Param().max, 5);
+}
+
+// A boss pin answers from any distance, the start popup being the one that checks it; a pooled pin that stands for
+// another event before the ranking comes still opens the event that was tapped.
+TEST_F(PinTest, ABossPinAsksForTheRankingFromAfarAndOpensTheEventThatWasTapped) {
+  auto& param = MapBossPin::Param();
+  param.EventData.boss_evt_no = 1;
+  param.EventData.store_name = "화덕공방";
+  param.EventData.boss_event_radius = 500;
+  const Ref<MapBossPin> boss = Make<MapBossPin>(PIN_TYPE::BOSS_TYPE, param, North(30));
+  server.Delay("AI812", 500);
+  boss->MapPinClick();
+  param.EventData.boss_evt_no = 2;
+  param.EventData.store_name = "꼬꼬마을";
+  boss->Init(param);
+  app->WaitUntil([] { return FindOpenPopup<UIBossStartPopUp>() != nullptr; });
+  EXPECT_EQ(server.LastRequest("AI812").Value("boss_evt_no"), "1");
+  EXPECT_FALSE(app->SeesText(kTooFar));
+  EXPECT_EQ(FindOpenPopup<UIBossStartPopUp>()->Child<Text>("Location_Text")->Value(), "화덕공방");
 }
 
 TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
