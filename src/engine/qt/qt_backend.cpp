@@ -1,9 +1,11 @@
 #include "engine/qt/qt_backend.h"
 
 #include <cstring>
+#include <utility>
 
 #include <QAnimationDriver>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -61,6 +63,15 @@ void StartQt(bool draws) {
   RegisterQmlTypes();
 }
 
+// The screens' letters are in the app's font, regular and bold.
+void OpenAppFonts() {
+  for (const bool bold : {false, true}) {
+    QFont font = QGuiApplication::font();
+    font.setBold(bold);
+    QFontMetricsF(font).horizontalAdvance(QStringLiteral("가"));
+  }
+}
+
 QSize PhoneSize() {
   const int height = std::min(960, QGuiApplication::primaryScreen()->availableSize().height() * 9 / 10) / 2 * 2;
   return {height / 2, height};
@@ -101,6 +112,7 @@ struct QtBackend::Parts {
   PhoneWindow window;
   Stage stage{window, qml};
   TemplateLoader templates;
+  bool fontsOpened = false;
 };
 
 QtBackend::QtBackend(const WindowOptions& options) {
@@ -131,6 +143,12 @@ QtBackend::~QtBackend() = default;
 std::string QtBackend::AssetFolder() const { return _parts->assetFolder.toStdString(); }
 bool QtBackend::HasTemplate(std::string_view path) const { return _parts->templates.Has(path); }
 bool QtBackend::Preload(std::string_view path, Compiling compiling) {
+  // The first scene's template compiles on Qt's loading thread while this one would only wait for it: the fonts that
+  // its letters need are opened meanwhile, which reads the system's font list and the font files (some 12 ms).
+  if (compiling == Compiling::AtOnce && !std::exchange(_parts->fontsOpened, true)) {
+    _parts->templates.Preload(path, false);
+    OpenAppFonts();
+  }
   return _parts->templates.Preload(path, compiling == Compiling::AtOnce);
 }
 std::optional<Blueprint> QtBackend::Build(std::string_view path) { return _parts->templates.Build(path); }
