@@ -55,6 +55,7 @@ void UIFullVideoCell::Awake() {
   _videoOpen = Child("Video_Open");
   _videoClose = Child("Video_Close");
 
+  // An item of the kit is one widget, so the profile picture lies inside a tap area of its size.
   Child<Button>("Profile_Group/Profile_Btn")->OnClick.Add(this, &UIFullVideoCell::ProfileClick);
   Child<Button>("Message_Img")->OnClick.Add(this, &UIFullVideoCell::CommentClick);
   Child<Button>("Share_Img")->OnClick.Add(this, &UIFullVideoCell::ShareClick);
