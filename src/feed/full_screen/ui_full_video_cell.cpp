@@ -55,6 +55,7 @@ void UIFullVideoCell::Awake() {
   _videoOpen = Child("Video_Open");
   _videoClose = Child("Video_Close");
 
+  // An item of the kit is one widget, so the profile picture lies inside a tap area of its size.
   Child<Button>("Profile_Group/Profile_Btn")->OnClick.Add(this, &UIFullVideoCell::ProfileClick);
   Child<Button>("Message_Img")->OnClick.Add(this, &UIFullVideoCell::CommentClick);
   Child<Button>("Share_Img")->OnClick.Add(this, &UIFullVideoCell::ShareClick);
@@ -94,13 +95,14 @@ void UIFullVideoCell::SetData(FeedVideoPtr video, TexturePtr profile, TexturePtr
   if (!_data) return;
 
   const auto& data = _data->data;
-  // A video without a song shows no song line at all, rather than an empty one.
+  // A video without a song shows no song line at all: an empty one would be an empty box over the video.
   Child("Music_Group")->SetActive(!data.sound.title.empty() || !data.sound.album_image_url.empty());
   Child("Music_Group/Profile_Img")->SetActive(!data.sound.album_image_url.empty());
   Child<Text>("Music_Group/Name_Text")->SetPlainText(data.sound.title);
   Child<Text>("NickName_Text")->SetPlainText(Format("@{0}", data.user.mb_nick));
   Child<Text>("HashTag_Text")->SetPlainText(data.memo);
   img_thumbnail->Require<UrlPicture>()->SetUrl(data.thumb_url.empty() ? std::string() : VideoThumbUrl(data.thumb_url));
+  // A recycled cell would otherwise show the last video's picture or loading mark over this one's cover.
   img_thumbnail->SetActive(true);
   _display->SetActive(false);
   _loading->SetActive(false);
@@ -133,8 +135,8 @@ void UIFullVideoCell::InitComunicateData() {
   // Taken off here, not when the cell is disabled: a cell shown again without a new binding would keep a dead heart.
   _good->OnValueChanged.RemoveAll(this);
   if (data.like_cnt == 0 && data.IsLike()) data.like_cnt = 1;
-  _isVideoLike = data.IsLike() && !IsMine();
-  _good->SetIsOnWithoutNotify(_isVideoLike);
+  _isVideoLike = data.IsLike();
+  _good->SetIsOnWithoutNotify(_isVideoLike && !IsMine());
   ShowCounts();
   ShowCommentFlag(data.CommentFlag());
   if (_data->mine) {
@@ -154,6 +156,7 @@ void UIFullVideoCell::ShowCounts() {
   Child<Text>("Share_Img/Count_Text")->SetPlainText(Util::NumberSymbol(data.share_cnt));
 }
 
+// The comment button's picture is the template's own icon, so it is not set again here.
 void UIFullVideoCell::ShowCommentFlag(bool allowed) {
   _commentOpen->SetActive(allowed);
   _commentClose->SetActive(!allowed);
@@ -196,7 +199,7 @@ void UIFullVideoCell::SoundEnable(bool enable) {
 void UIFullVideoCell::StartVideoLoad(const std::string& url) {
   _loading->SetActive(true);
   _display->SetActive(false);
-  _error->SetActive(false);
+  _error->SetActive(false);  // loading again after a failure, the old error mark would cover the new video
   StopMediaPlay();
   _playedTo = 0;
   if (!IsWebAddress(url)) return VideoError("NotAllowed: " + url);
@@ -272,7 +275,7 @@ Vector2 UIFullVideoCell::GetLoadVideoSizeRatio() const {
 }
 
 void UIFullVideoCell::VideoError(const std::string& message) {
-  StopMediaPlay();
+  StopMediaPlay();  // a clip cut short would otherwise go on looping under the error mark
   _loading->SetActive(false);
   _display->SetActive(false);
   img_thumbnail->SetActive(true);  // the cover stays behind the error, as before the video came
@@ -386,7 +389,8 @@ void UIFullVideoCell::DeleteOKClick() {
   api.Request({this, [this, video] { PutBackInFeed(video); }});
 }
 
-// The own-video switches show the new state at once; a refusal puts the switch, the record and the cache back.
+// The own-video switches show the new state at once; a refusal puts the switch, the record and the cache back, so that
+// no switch shows a setting that the server did not take.
 void UIFullVideoCell::CommentSecretToggle(bool value) {
   if (!_data || !_data->mine) return;
   const FeedVideoPtr video = _data;

@@ -254,6 +254,27 @@ TEST_F(FullScreen, ACellBoundAgainShowsItsRecordAndSendsNothing) {
   EXPECT_TRUE(UIPopupManager::Instance()->GetOpenPopUpList<UICommentPopUp>().empty());
 }
 
+// The member's own video in a general list shows the heart off, even as liked, and refuses a like by tap or double tap.
+TEST_F(FullScreen, TheMembersOwnVideoShowsNoLikeAndRefusesOne) {
+  const auto feed = OpenFeed(2, 0);
+  const auto cell = CellAtRest(feed);
+  const auto video = Video(2000);
+  ASSERT_FALSE(video->mine);
+  video->data.mb_no = Me();
+  video->data.is_like = "true";
+  cell->SetData(video, nullptr, nullptr, 0, feed->List());
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+
+  app->Tap("Good_Img");
+  Confirm(UIFullVideoCell::kOwnLikeNotice);
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+  cell->DobleClickVideo();
+  Confirm(UIFullVideoCell::kOwnLikeNotice);
+  EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI712") + server.Count("AI713"), 0);
+}
+
 // Enabled and disabled again within the delay, a cell never opens its video; enabled to stay, it does.
 TEST_F(FullScreen, AnEnableCutShortWithinTheDelayOpensNothing) {
   const auto feed = OpenFeed(2, 0);

@@ -22,13 +22,21 @@ void CouponScrollerBase::ShowEmptyText(bool shown) {
   if (const auto text = _parent->CouponEmptyText()) text->SetActive(shown);
 }
 
-void CouponScrollerBase::UseList(const std::string& cellPath) {
-  if (_cellView.empty()) {
-    _cellView = cellPath;
-    _cellHeight = RecyclingList::TemplateSize(_cellView).y;
-  }
-  _scroller->SetSource(this);
+TexturePtr CouponScrollerBase::GetTexture(const std::string& url) const {
+  const auto found = _couponTextureDic.find(url);
+  return found == _couponTextureDic.end() ? nullptr : found->second;
 }
+
+void CouponScrollerBase::AddTexture(const std::string& url, TexturePtr texture) {
+  _couponTextureDic.try_emplace(url, std::move(texture));
+}
+
+void CouponScrollerBase::UseCell(const std::string& cellPath) {
+  _cellView = cellPath;
+  _cellHeight = RecyclingList::TemplateSize(_cellView).y;
+}
+
+void CouponScrollerBase::UseList() { _scroller->SetSource(this); }
 
 void CouponScrollerBase::RefreshScroller() {
   if (!_scroller) return;
@@ -56,9 +64,15 @@ void CouponScrollerBase::CellViewVisibilityChangedDelegate(Ref<Component> cellVi
 
 float CouponScrollerBase::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellHeight; }
 
+CouponCollection::CouponCollection(Ref<UICouponPage> parent) : CouponScrollerBase(std::move(parent)) {
+  InitializeCell();
+}
+
+void CouponCollection::InitializeCell() { UseCell(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL); }
+
 void CouponCollection::Enter() {
   CouponScrollerBase::Enter();
-  UseList(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL);
+  UseList();
   WatchVisibility<UICouponCollectionCell>();
   RefreshScroller();
   RequestCouponList();
@@ -118,9 +132,13 @@ Ref<Component> CouponCollection::GetCellView(RecyclingList& list, int dataIndex)
   return cell;
 }
 
+CouponInventory::CouponInventory(Ref<UICouponPage> parent) : CouponScrollerBase(std::move(parent)) { InitializeCell(); }
+
+void CouponInventory::InitializeCell() { UseCell(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL); }
+
 void CouponInventory::Enter() {
   CouponScrollerBase::Enter();
-  UseList(PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + CELL);
+  UseList();
   WatchVisibility<UICouponInventoryCell>();
   RefreshScroller();
   ShowEmptyText(SharedGame().MyInventoryCouponList.empty());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "api/coupon_book.h"
 #include "engine/base/subscription.h"
+#include "engine/scene/texture.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 
@@ -12,8 +14,8 @@ namespace Trovi {
 
 class UICouponPage;
 
-// One tab of the coupon page. Both tabs share the page's list "Scroller"; the tab entered last is its source. The
-// rows' pictures by address live in the scene's picture cache, which keeps one picture per address, not in a map here.
+// One tab of the coupon page. Both tabs share the page's list "Scroller"; the tab entered last is its source. Its rows
+// keep the pictures they were given here by address, so that a row back in view shows them without asking again.
 class CouponScrollerBase : public Tracked, public ListSource {
  public:
   static constexpr char SCROLLER[] = "Scroller";
@@ -21,6 +23,10 @@ class CouponScrollerBase : public Tracked, public ListSource {
   explicit CouponScrollerBase(Ref<UICouponPage> parent);
   ~CouponScrollerBase() override = default;
 
+  // The picture kept for `url`, or null.
+  TexturePtr GetTexture(const std::string& url) const;
+  // Keeps the first picture given for an address; it holds no place in the scene's picture cache.
+  void AddTexture(const std::string& url, TexturePtr texture);
   virtual void Enter();
   virtual void Exit();
   // Reloads the list from its first row.
@@ -29,8 +35,11 @@ class CouponScrollerBase : public Tracked, public ListSource {
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
 
  protected:
-  // Makes this tab the list's source, and measures its row template.
-  void UseList(const std::string& cellPath);
+  // Names the tab's row template and measures it; each tab calls it once it is made.
+  virtual void InitializeCell() = 0;
+  void UseCell(const std::string& cellPath);
+  // Makes this tab the list's source.
+  void UseList();
   void ShowEmptyText(bool shown);
   // Makes CellViewVisibilityChangedDelegate, for the tab's own row class, the list's visibility callback.
   template <class Cell>
@@ -43,6 +52,7 @@ class CouponScrollerBase : public Tracked, public ListSource {
   Ref<RecyclingList> _scroller;
   std::string _cellView;
   float _cellHeight = 0;
+  std::map<std::string, TexturePtr> _couponTextureDic;
   Subscription _visibility;
 };
 
@@ -52,7 +62,7 @@ class CouponCollection final : public CouponScrollerBase {
   using CouponData = API::GetIllustratedBookListResponse::CouponData;
   static constexpr char CELL[] = "UICouponCollectionCell";
 
-  using CouponScrollerBase::CouponScrollerBase;
+  explicit CouponCollection(Ref<UICouponPage> parent);
 
   void Enter() override;
   // The event status's chances, after each of its answers.
@@ -68,6 +78,9 @@ class CouponCollection final : public CouponScrollerBase {
 
   int GetNumberOfCells(RecyclingList& list) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+ protected:
+  void InitializeCell() override;
 
  private:
   void RequestCouponList();
@@ -85,7 +98,7 @@ class CouponInventory final : public CouponScrollerBase {
  public:
   static constexpr char CELL[] = "UICouponInventoryCell";
 
-  using CouponScrollerBase::CouponScrollerBase;
+  explicit CouponInventory(Ref<UICouponPage> parent);
 
   void Enter() override;
   // The server issued the coupon at `idx`.
@@ -93,6 +106,9 @@ class CouponInventory final : public CouponScrollerBase {
 
   int GetNumberOfCells(RecyclingList& list) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+
+ protected:
+  void InitializeCell() override;
 };
 
 }  // namespace Trovi

@@ -22,11 +22,13 @@ void UICouponCollectionCell::Awake() {
   _itemEnableCountText = Child<Text>("ItemEnableCount_Text");
   _itemEnableCountObj = Child("ItemEnableCount_Obj");
   _itemDisableCountObj = Child("ItemDisableCount_Obj");
+  _itemImg->OnLoaded.Add(this, [this](const TexturePtr& texture) { CompleteDownload(_itemImg, texture); });
   for (int i = 0; i < MAX_COUPON_COUNT; ++i) {
     _couponCountArray[i] = Child<RawImage>(COUPON_COUNT_PREFIX + std::to_string(i + 1));
-    _couponPieceRawImgArray[i] = Child<UrlPicture>(PIECE_PREFIX + std::to_string(i + 1));
-    _couponPieceRawImgArray[i]->Object()->SetActive(false);
-    _couponPieceRawImgArray[i]->OnLoaded.Add(this, [piece = _couponPieceRawImgArray[i]](const TexturePtr& texture) {
+    const Ref<UrlPicture> piece = _couponPieceRawImgArray[i] = Child<UrlPicture>(PIECE_PREFIX + std::to_string(i + 1));
+    piece->Object()->SetActive(false);
+    piece->OnLoaded.Add(this, [this, piece](const TexturePtr& texture) {
+      CompleteDownload(piece, texture);
       if (texture) piece->Object()->SetActive(true);
     });
   }
@@ -62,17 +64,33 @@ void UICouponCollectionCell::SetSoldoutPanel() { SetActiveSoldoutPanel(_couponDa
 
 void UICouponCollectionCell::SetActiveSoldoutPanel(bool value) { _soldOutPanel->SetActive(value); }
 
-// Each picture holds its own cached texture and gives it back when the row shows another coupon or goes. A piece
-// shows once its picture is there; pieces after the fourth have no place.
+// A picture found in the tab's table holds nothing in the cache; one asked for holds its cache entry until the row
+// shows another coupon or leaves the view. A piece shows once its picture is there; pieces after the fourth have no
+// place.
 void UICouponCollectionCell::SetCouponTexture() {
-  _itemImg->SetUrl(_couponData.thumbnail);
+  ShowPicture(_itemImg, _couponData.thumbnail);
   for (int i = 0; i < MAX_COUPON_COUNT; ++i) {
     const bool has = i < static_cast<int>(_couponData.pieces.size());
     const Ref<UrlPicture>& piece = _couponPieceRawImgArray[i];
     piece->Object()->SetActive(false);
-    piece->SetUrl(has ? _couponData.pieces[i].thumbnail : std::string());
-    if (has && piece->GetTexture()) piece->Object()->SetActive(true);
+    if (ShowPicture(piece, has ? _couponData.pieces[i].thumbnail : std::string()) && has) {
+      piece->Object()->SetActive(true);
+    }
   }
+}
+
+bool UICouponCollectionCell::ShowPicture(const Ref<UrlPicture>& picture, const std::string& url) {
+  if (const TexturePtr kept = _parent && !url.empty() ? _parent->GetTexture(url) : nullptr) {
+    picture->Clear();
+    picture->Object()->Require<RawImage>()->SetTexture(kept);
+    return true;
+  }
+  picture->SetUrl(url);
+  return picture->GetTexture() != nullptr;
+}
+
+void UICouponCollectionCell::CompleteDownload(const Ref<UrlPicture>& picture, const TexturePtr& texture) {
+  if (texture && _parent) _parent->AddTexture(picture->Url(), texture);
 }
 
 void UICouponCollectionCell::ReleaseDownload() {

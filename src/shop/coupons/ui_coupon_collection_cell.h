@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ui_base.h"
+#include "engine/scene/texture.h"
 #include "records/coupon_book.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ class UICouponCollectionCell final : public UIBase {
   void Awake() override;
 
  private:
+  // Shows the tab's picture for `url`, else asks the picture cache; whether a picture shows now.
+  bool ShowPicture(const Ref<UrlPicture>& picture, const std::string& url);
+  void CompleteDownload(const Ref<UrlPicture>& picture, const TexturePtr& texture);
+
   Ref<UrlPicture> _itemImg;
   Ref<Text> _itemLevelText;
   Ref<Text> _itemTitleText;

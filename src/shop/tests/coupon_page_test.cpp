@@ -183,6 +183,26 @@ TEST_F(CouponPageTest, APieceShowsOnceItsPictureHasArrived) {
   EXPECT_NE(cell->Child<RawImage>("Piece_4")->GetTexture(), nullptr);
 }
 
+// The tab keeps the first picture given for an address; a row back in view shows it with no hold on the cache.
+TEST_F(CouponPageTest, ARowBackInViewTakesItsPictureFromTheTab) {
+  const auto page = Open();
+  const auto cell = Cell("꼬꼬마을 순살치킨");
+  const auto picture = cell->Child<RawImage>("Item_RawImg");
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; });
+  const std::string url = cell->GetComponent<UICouponCollectionCell>()->Data().thumbnail;
+  const TexturePtr kept = page->Collection().GetTexture(url);
+  ASSERT_EQ(kept, picture->GetTexture());
+  page->Collection().AddTexture(url, Texture::Create(2, 2));
+  EXPECT_EQ(page->Collection().GetTexture(url), kept) << "a second picture for one address is not kept";
+
+  const auto row = cell->GetComponent<UICouponCollectionCell>();
+  row->ReleaseDownload();
+  app->WaitUntil([&] { return !Held(url); });
+  row->SetCouponTexture();
+  EXPECT_EQ(picture->GetTexture(), kept);
+  EXPECT_FALSE(Held(url));
+}
+
 TEST_F(CouponPageTest, ACompleteCouponBecomesAMobileCouponForOneChance) {
   const auto page = Open();
   const size_t owned = SharedGame().MyInventoryCouponList.size();

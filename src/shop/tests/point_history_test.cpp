@@ -177,6 +177,30 @@ TEST_F(PromotionCode, ACodeIsSentAsTypedEscapedOnceAndPaysOnce) {
   EXPECT_EQ(server.LastRequest("AI609").Value("code"), "");
 }
 
+// Each charge shows its own notice; a balance that is no decimal number leaves the player's balance as it was.
+TEST_F(PromotionCode, EachChargeShowsItsNoticeAndOnlyADecimalBalanceIsTaken) {
+  const auto charged = [](std::string_view points, std::string_view balance) {
+    return std::string(R"({"result": "ok", "result_text": "", "charged_leaflet_point": ")") + std::string(points) +
+           R"(", "my_leaflet_point": ")" + std::string(balance) + R"("})";
+  };
+  server.Reply("AI609", charged("300", "1300"));
+  Charge("A");
+  Confirm("300TP가 \n 충전되었습니다.");
+  server.Reply("AI609", charged("200", "1500"));
+  Charge("B");
+  Confirm("200TP가 \n 충전되었습니다.");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 1500u);
+
+  for (const char* balance : {"1,700", "-1", "", "99999999999999999999"}) {
+    SCOPED_TRACE(balance);
+    server.Reply("AI609", charged("100", balance));
+    Charge("C");
+    Confirm("100TP가 \n 충전되었습니다.");
+    EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 1500u);
+  }
+  EXPECT_TRUE(app->Sees("UIPromotionCodePopUp"));
+}
+
 // The fifth unknown code locks the member's codes, and the notice says for how long; a good code waits it out too.
 TEST_F(PromotionCode, FiveUnknownCodesLockTheMembersCodesForTenMinutes) {
   const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();

@@ -8,6 +8,7 @@
 #include "net/request_cipher.h"
 #include "support/app/app_test.h"
 #include "wallet/older/older_amount.h"
+#include "wallet/older/ui_wallet_address_popups.h"
 #include "wallet/older/ui_wallet_detail_info.h"
 #include "wallet/older/ui_wallet_history_popup.h"
 #include "wallet/older/ui_wallet_list_popup.h"
@@ -110,6 +111,16 @@ TEST_F(OlderWalletTest, AMemberWithoutAWalletMakesOneAndGoesOnToItsTokens) {
   app->WaitForIdle();
   app->Skip(0.6);
   EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WALLET_LIST));
+}
+
+// The button stays enabled while the server makes the wallet: each press asks once more.
+TEST_F(OlderWalletTest, EachPressOfTheMakeWalletButtonAsksOnce) {
+  OpenHub();
+  const auto make = PopupOf<UIWalletMakePopup>(Genre::MAKE_WALLET);
+  make->MakeWallet();
+  make->MakeWallet();
+  app->WaitUntil([&] { return server.Count("AI600") == 2; });
+  EXPECT_TRUE(make->Object()->Child<Button>("btn_makeWallet")->Interactable());
 }
 
 TEST_F(OlderWalletTest, AKindWithoutAPopupIsReportedAndTheCurrentOneShowsAgain) {

@@ -31,7 +31,6 @@ Canvas {
         Item { Layout.fillHeight: true }
         Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "point"; size: 280 }
         Title { Layout.fillWidth: true; centered: true; text: "아직 전자 지갑이 없어요" }
-        Label { Layout.fillWidth: true; centered: true; soft: true; text: "지갑을 만들면 토큰을 받고, 보내고,\n포인트로 바꿀 수 있어요." }
         Item { Layout.fillHeight: true }
         footer: PrimaryButton { objectName: "btn_makeWallet"; text: "전자 지갑 만들기"; icon: "account_balance_wallet" }
     }
