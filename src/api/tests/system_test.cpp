@@ -49,6 +49,7 @@ TEST_F(SystemTest, OnlyAnOlderAppIsSentToTheStore) {
   EXPECT_TRUE(passes("1.2.3", "1.2.3"));
   EXPECT_TRUE(passes("1.10.0", "1.9.9"));
   EXPECT_TRUE(passes("1.2.3", "not a version"));
+  EXPECT_TRUE(app->Logged("<color=red>::Exception GlobalConfig>ChkAppVersionUpdate "));
   EXPECT_FALSE(passes("1.2.3", "1.2.4"));
   app->Tap("확인");
   EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
