@@ -42,7 +42,8 @@ Color StringToColorRGB(std::string_view colorValue);
 
 // Metres on the WGS-84 ellipsoid. One pass of Vincenty's formula, so up to 0.34 % short of the true distance.
 double distance(double P1_latitude, double P1_longitude, double P2_latitude, double P2_longitude);
-// The initial bearing on a sphere, cut to whole degrees; 0 for equal points.
+// The initial bearing on a sphere, cut to whole degrees. 0 for equal points, where the formula divides zero by zero:
+// the NaN made an integer would be undefined.
 int16_t bearingP1toP2(double P1_latitude, double P1_longitude, double P2_latitude, double P2_longitude);
 constexpr double deg2rad(double deg) { return deg * kPi / 180; }
 constexpr double rad2deg(double rad) { return rad * 180 / kPi; }
@@ -97,7 +98,7 @@ void SetLayer(Ref<SceneObject> trans, const std::string& newLayer, bool childApp
 void SetParentWithReset(Ref<SceneObject> parent, Ref<SceneObject> t);
 
 // One slot for each name, null where there is no such control. The handler gets the button's name or the toggle's
-// index in `names`.
+// index in `names`. The caller names its handler, since the engine delivers nothing to a method by its name.
 std::vector<Ref<Button>> AddButtonListener(Ref<SceneObject> parent, const std::vector<std::string>& names,
                                            Callback<void(const std::string&)> ButtonClick);
 std::vector<Ref<Toggle>> AddToggleListener(Ref<SceneObject> parent, const std::vector<std::string>& names,
