@@ -3,6 +3,7 @@
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "engine/ui/button.h"
+#include "engine/world/animator.h"
 #include "net/data_module/data_module.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/older/ui_sign_up_page.h"
@@ -96,6 +97,28 @@ TEST_F(OlderLoginTest, PanelsSlideByTheScreensWidth) {
 
   page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::SIGNUP);
   app->WaitUntil([&] { return std::abs(login->LocalPosition().x + 1440) < 0.5; }, 5);
+}
+
+// The title's intro is its animator's: it plays while "AniState" is 1, and its closing event ends it and sets the
+// page's "State" to 2, after the slide-in's 1.
+TEST_F(OlderLoginTest, TheTitlesIntroEndsByItsAnimationEvent) {
+  const auto page = UISignUpPage::GetInstance();
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  const Ref<Animator> title = page->Title()->Object()->GetComponent<Animator>();
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->GetInteger("AniState"), 1);
+  EXPECT_EQ(title->GetInteger("State"), 0);
+  app->WaitUntil([&] { return title->GetInteger("State") == 1; });
+  EXPECT_EQ(title->CurrentState(), "Intro");
+  app->WaitUntil([&] { return title->GetInteger("State") == 2; });
+  EXPECT_EQ(title->GetInteger("AniState"), 0);
+  app->WaitUntil([&] { return title->CurrentState() == "Settled"; });
+
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::SIGNUP);
+  EXPECT_FALSE(page->Title()->Object()->ActiveSelf());
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  app->Step();
+  EXPECT_EQ(title->CurrentState(), "Intro");
 }
 
 // A refusal is told once, by the request layer.
