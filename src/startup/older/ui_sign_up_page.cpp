@@ -67,6 +67,7 @@ Ref<UISignUpPage> UISignUpPage::GetInstance() {
   if (slot) return slot;
   const auto page = SceneObject::Instantiate(kTemplate);
   page->SetName(kObjectName);
+  Utils::ChkAttachCanvas(page);
   page->KeepAcrossScenes();
   slot = page->GetComponent<UISignUpPage>();
   return slot;
