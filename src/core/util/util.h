@@ -57,7 +57,8 @@ float ContAngle(Vector3 fwd, Vector3 targetDir);
 // From the middle of the canvas.
 Vector2 WorldToCanvas(Ref<RectTransform> canvasTransform, Vector3 world_position, Ref<Camera> camera);
 
-// The scene tree. For a child that must be there, Component::Child says so when it is not.
+// The scene tree. For a child that must be there, Component::Child says so when it is not; for a node's own component
+// or else its first descendant's, SceneObject::GetComponentInChildren.
 
 // The child of that name, or the end of a path "A/B" of such children; null when there is none.
 Ref<SceneObject> DirectChild(Ref<SceneObject> parent, std::string_view path);
