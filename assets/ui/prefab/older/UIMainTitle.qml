@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import kit
 import kit3d
 
@@ -23,24 +22,12 @@ FlatAnimator {
         ]
     })
 
-    ColumnLayout {
+    Picture {
+        id: logo
         anchors.centerIn: parent
-        spacing: Theme.gap
-
-        Picture {
-            id: logo
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 400
-            Layout.preferredHeight: 160
-            source: "art/brand/logo_white"
-        }
-        Label {
-            id: slogan
-            Layout.alignment: Qt.AlignHCenter
-            text: "영상으로 나누는 우리 동네"
-            color: Theme.darkSoftInk
-            size: Theme.secondarySize
-        }
+        width: 400
+        height: 160
+        source: "art/brand/logo_white"
     }
 
     Clip {
@@ -48,7 +35,6 @@ FlatAnimator {
         events: [{ time: 1.2, name: "OnTriggerAnimationEvent", text: "CompleteIntroAni" }]
         Track { target: logo; property: "opacity"; keys: [[0, 0], [0.4, 1]] }
         Track { target: logo; property: "scale"; keys: [[0, 0.6], [0.55, 1.06, Easing.OutBack], [0.8, 1]] }
-        Track { target: slogan; property: "opacity"; keys: [[0, 0], [0.5, 0], [1.0, 1]] }
     }
     Clip {
         name: "Settled"; duration: 0.6
