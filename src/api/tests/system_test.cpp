@@ -56,6 +56,24 @@ TEST_F(SystemTest, OnlyAnOlderAppIsSentToTheStore) {
   EXPECT_TRUE(HasQuit());
 }
 
+// The developer start-up's form of the check asks in the message box, and shows a fault there too.
+TEST_F(SystemTest, TheDeveloperVersionCheckAsksInTheMessageBox) {
+  phone.device->appVersion = "1.2.3";
+  config->ChkAppVersionUpdate(Json::Parse(R"({"appVersion": {"android": "1.x"}})"));
+  app->WaitForText("A part of a version is not a number");
+  app->Tap("OK");
+  EXPECT_FALSE(HasQuit());
+
+  config->ChkAppVersionUpdate(
+      Json::Parse(R"({"loadHostURL": {"android": "https://dev.trovi.example"}, "appVersion": {"android": "1.2.4"}})"));
+  EXPECT_EQ(config->GetDataModuleURL(), "https://dev.trovi.example/api/qv_api.php");
+  EXPECT_TRUE(config->b_chkAppVersionChk);
+  app->WaitForText("앱이 업데이트 되었습니다! 업데이트 하시겠습니까?");
+  app->Tap("OK");
+  EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
+  EXPECT_TRUE(HasQuit());
+}
+
 TEST_F(SystemTest, TheVersionReplyChoosesTheHostOfEveryOtherCommand) {
   CheckVersion(R"({"loadHostURL": {"android": "https://dev.trovi.example"}})");
   EXPECT_EQ(config->GetDataModuleURL(), "https://dev.trovi.example/api/qv_api.php");
