@@ -43,7 +43,8 @@ Color StringToColorRGB(std::string_view colorValue);
 // Metres on the WGS-84 ellipsoid. One pass of Vincenty's formula, so up to 0.34 % short of the true distance.
 double distance(double P1_latitude, double P1_longitude, double P2_latitude, double P2_longitude);
 // The initial bearing on a sphere, cut to whole degrees. 0 for equal points, where the formula divides zero by zero:
-// the NaN made an integer would be undefined.
+// the NaN made an integer would be undefined. A cosine that rounding carries past ±1 counts as ±1, or a way due south
+// would have no bearing either.
 int16_t bearingP1toP2(double P1_latitude, double P1_longitude, double P2_latitude, double P2_longitude);
 constexpr double deg2rad(double deg) { return deg * kPi / 180; }
 constexpr double rad2deg(double rad) { return rad * 180 / kPi; }
