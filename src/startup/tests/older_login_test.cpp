@@ -17,6 +17,11 @@ using testing::HasSubstr;
 constexpr char kId[] = "walk+er@trovi.example";
 constexpr char kPassword[] = "p&ss%1word";
 
+struct LoginListener : Component {
+  void OnLogin(const LoginEvent& event) { autoLogins.push_back(event.b_autoLogin); }
+  std::vector<bool> autoLogins;
+};
+
 class OlderLoginTest : public AppTest {
  protected:
   void SetUp() override {
@@ -29,6 +34,11 @@ class OlderLoginTest : public AppTest {
     app->Skip(1);
     return page;
   }
+  static Ref<LoginListener> ListenForLogins(Ref<UISignUpPage> page) {
+    const auto listener = SceneObject::Create("Listener")->AddComponent<LoginListener>();
+    page->AddEventListener(UISignUpPage::S_AFTER_LOGIN_EVENT, listener, &LoginListener::OnLogin);
+    return listener;
+  }
   void LogInByHand(const std::string& id, const std::string& password) {
     LogIn(id, password);
     app->WaitForIdle();
@@ -38,8 +48,10 @@ class OlderLoginTest : public AppTest {
 // The id goes escaped once and is kept as typed, so that the main login reads the same id back.
 TEST_F(OlderLoginTest, ALoginSendsEachValueEscapedOnceAndKeepsTheIdAsTyped) {
   const auto page = OpenLogin();
+  const auto listener = ListenForLogins(page);
   EXPECT_FALSE(UISignUpPage::IsLogined());
   LogInByHand(kId, kPassword);
+  EXPECT_THAT(listener->autoLogins, testing::ElementsAre(false));
   const auto sent = server.LastRequest("AI103");
   EXPECT_EQ(sent.Value("id"), kId);
   EXPECT_EQ(sent.Value("passwd"), kPassword);
@@ -124,7 +136,9 @@ TEST_F(OlderLoginTest, TheTitlesIntroEndsByItsAnimationEvent) {
 // A refusal is told once, by the request layer.
 TEST_F(OlderLoginTest, ARefusedLoginLeavesThePageAndItsButtons) {
   const auto page = OpenLogin();
+  const auto listener = ListenForLogins(page);
   LogInByHand(kId, "wrong");
+  EXPECT_TRUE(listener->autoLogins.empty());
   const auto boxes = SceneObject::FindAllAnywhere<QuarnoMessageBox_new>();
   EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return box->Object()->ActiveInHierarchy(); }), 1);
   EXPECT_TRUE(page->Object()->ActiveSelf());
