@@ -5,7 +5,6 @@
 namespace Trovi {
 
 void AnimationEventListener::Awake() {
-  EventDispatcher::Awake();
   const Ref<Animator> animator = GetComponent<Animator>();
   if (!animator) return;
   animator->OnClipEvent.Add(this, [this](const std::string& name, const std::string& text) {

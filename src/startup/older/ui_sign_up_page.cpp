@@ -83,7 +83,7 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
         .SetEase(Ease::OutBack);
     tran_moveTarget = nullptr;
   }
-  if (uiMainTitle) animator_title->SetInteger("State", 0);
+  SetTitleState(0);
   currentSignupType = signUpType;
   if (!uiMainTitle) MakeTitle();
   switch (signUpType) {
@@ -116,11 +116,7 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
 void UISignUpPage::SlideIn(Ref<SceneObject> panel) {
   panel->SetLocalPosition({Utils::ScreenWidthInUnits(*panel), 0, 0});
   panel->SetActive(true);
-  Tween::MoveLocal(panel, {0, 0, 0}, 0.45).SetEase(Ease::OutBack).OnComplete({this, [this] {
-                                                                                if (uiMainTitle)
-                                                                                  animator_title->SetInteger("State",
-                                                                                                             1);
-                                                                              }});
+  Tween::MoveLocal(panel, {0, 0, 0}, 0.45).SetEase(Ease::OutBack).OnComplete({this, [this] { SetTitleState(1); }});
 }
 
 void UISignUpPage::MakeTitle() {
@@ -173,7 +169,12 @@ void UISignUpPage::MakeLoginPanel() {
                                 &UISignUpPage::OnCompleteTitleAnimation);
 }
 
-void UISignUpPage::OnCompleteTitleAnimation() { animator_title->SetInteger("State", 2); }
+void UISignUpPage::OnCompleteTitleAnimation() { SetTitleState(2); }
+
+// Before the title is made there is no state to set.
+void UISignUpPage::SetTitleState(int state) {
+  if (animator_title) animator_title->SetInteger("State", state);
+}
 
 void UISignUpPage::SetLoginButtons(bool interactable) {
   if (!obj_loginPanel) return;

@@ -67,6 +67,7 @@ class UISignUpPage final : public EventDispatcher {
   void ApplyLoginFromBtn();
   void LoginFromBtnDone(bool done, const std::string& error);
   void OnCompleteTitleAnimation();
+  void SetTitleState(int state);
 
   Ref<SceneObject> obj_signUpPanel;
   Ref<SceneObject> obj_loginPanel;
