@@ -49,8 +49,27 @@ TEST_F(SystemTest, OnlyAnOlderAppIsSentToTheStore) {
   EXPECT_TRUE(passes("1.2.3", "1.2.3"));
   EXPECT_TRUE(passes("1.10.0", "1.9.9"));
   EXPECT_TRUE(passes("1.2.3", "not a version"));
+  EXPECT_TRUE(app->Logged("<color=red>::Exception GlobalConfig>ChkAppVersionUpdate "));
   EXPECT_FALSE(passes("1.2.3", "1.2.4"));
   app->Tap("확인");
+  EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
+  EXPECT_TRUE(HasQuit());
+}
+
+// The developer start-up's form of the check asks in the message box, and shows a fault there too.
+TEST_F(SystemTest, TheDeveloperVersionCheckAsksInTheMessageBox) {
+  phone.device->appVersion = "1.2.3";
+  config->ChkAppVersionUpdate(Json::Parse(R"({"appVersion": {"android": "1.x"}})"));
+  app->WaitForText("A part of a version is not a number");
+  app->Tap("OK");
+  EXPECT_FALSE(HasQuit());
+
+  config->ChkAppVersionUpdate(
+      Json::Parse(R"({"loadHostURL": {"android": "https://dev.trovi.example"}, "appVersion": {"android": "1.2.4"}})"));
+  EXPECT_EQ(config->GetDataModuleURL(), "https://dev.trovi.example/api/qv_api.php");
+  EXPECT_TRUE(config->b_chkAppVersionChk);
+  app->WaitForText("앱이 업데이트 되었습니다! 업데이트 하시겠습니까?");
+  app->Tap("OK");
   EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
   EXPECT_TRUE(HasQuit());
 }

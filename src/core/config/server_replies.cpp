@@ -47,12 +47,12 @@ bool GlobalConfig::ChkAppVersionUpdate(const API::GetAppVersionResponse& respons
     VideoURL = response.cdn_host_url;
     ContentsURLPrefix = Use<Configuration>().Text("contents_url") + (Contains(s_dataLoadURL, "dev") ? "dev/" : "live/");
     if (!StringUtil::IsNeedUpdate(s_localAppVer, s_androidVer)) return true;
+    ShowNoticeOnTop("앱이 업데이트 되었습니다 ! 업데이트 하시겠습니까?", &GoToStore);
+    return false;
   } catch (const std::exception& error) {
-    Log::Error(std::string("::Exception GlobalConfig>ChkAppVersionUpdate ") + error.what());
+    StringUtil::PrintLog(std::string("::Exception GlobalConfig>ChkAppVersionUpdate ") + error.what(), "red");
     return true;
   }
-  ShowNoticeOnTop("앱이 업데이트 되었습니다 ! 업데이트 하시겠습니까?", &GoToStore);
-  return false;
 }
 
 void GlobalConfig::ChkAppVersionUpdate(const Json& jData) {

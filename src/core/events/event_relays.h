@@ -22,7 +22,8 @@ struct AnimationListenerEvent : CustomEvent {
   std::string s_eventName;
 };
 
-// Raises the events placed on an animation clip.
+// Raises the events placed on an animation clip. A clip event named "OnTriggerAnimationEvent" of the animator on the
+// same object reaches it, with the event's text as the event's name.
 class AnimationEventListener final : public EventDispatcher {
  public:
   static constexpr char S_DISPATCH_EVENT[] = "AnimationEventListenerDispatch";
@@ -30,6 +31,9 @@ class AnimationEventListener final : public EventDispatcher {
   void OnTriggerAnimationEvent(const std::string& s_event) {
     DispatchEvent(AnimationListenerEvent(S_DISPATCH_EVENT, s_event));
   }
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace Trovi

@@ -42,7 +42,9 @@ Color StringToColorRGB(std::string_view colorValue);
 
 // Metres on the WGS-84 ellipsoid. One pass of Vincenty's formula, so up to 0.34 % short of the true distance.
 double distance(double P1_latitude, double P1_longitude, double P2_latitude, double P2_longitude);
-// The initial bearing on a sphere, cut to whole degrees; 0 for equal points.
+// The initial bearing on a sphere, cut to whole degrees. 0 for equal points, where the formula divides zero by zero:
+// the NaN made an integer would be undefined. A cosine that rounding carries past ±1 counts as ±1, or a way due south
+// would have no bearing either.
 int16_t bearingP1toP2(double P1_latitude, double P1_longitude, double P2_latitude, double P2_longitude);
 constexpr double deg2rad(double deg) { return deg * kPi / 180; }
 constexpr double rad2deg(double rad) { return rad * 180 / kPi; }
@@ -56,7 +58,8 @@ float ContAngle(Vector3 fwd, Vector3 targetDir);
 // From the middle of the canvas.
 Vector2 WorldToCanvas(Ref<RectTransform> canvasTransform, Vector3 world_position, Ref<Camera> camera);
 
-// The scene tree. For a child that must be there, Component::Child says so when it is not.
+// The scene tree. For a child that must be there, Component::Child says so when it is not; for a node's own component
+// or else its first descendant's, SceneObject::GetComponentInChildren.
 
 // The child of that name, or the end of a path "A/B" of such children; null when there is none.
 Ref<SceneObject> DirectChild(Ref<SceneObject> parent, std::string_view path);
@@ -97,7 +100,7 @@ void SetLayer(Ref<SceneObject> trans, const std::string& newLayer, bool childApp
 void SetParentWithReset(Ref<SceneObject> parent, Ref<SceneObject> t);
 
 // One slot for each name, null where there is no such control. The handler gets the button's name or the toggle's
-// index in `names`.
+// index in `names`. The caller names its handler, since the engine delivers nothing to a method by its name.
 std::vector<Ref<Button>> AddButtonListener(Ref<SceneObject> parent, const std::vector<std::string>& names,
                                            Callback<void(const std::string&)> ButtonClick);
 std::vector<Ref<Toggle>> AddToggleListener(Ref<SceneObject> parent, const std::vector<std::string>& names,

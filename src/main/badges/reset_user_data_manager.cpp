@@ -25,25 +25,23 @@ void ResetUserDataManager::ResetUserData() {
 void ResetUserDataManager::OnApplicationPause(bool paused) {
   StopAllRoutines();
   if (paused) return _pauseTime.Leave();
-  Count(_pauseTime.Return());
+  _curDeltaTime += _pauseTime.Return();
+  if (_curDeltaTime >= _resetRemainTime) {
+    const double overrun = _curDeltaTime - _resetRemainTime;
+    ResetUserData();
+    // The overrun is carried less its whole days: carried whole, a return days late would reset again at once and
+    // start the period from 0, out of step with the server's daily moment.
+    _curDeltaTime = std::fmod(overrun, RESET_TIME);
+  }
   StartRoutine(CountDown());
 }
 
 Routine ResetUserDataManager::CountDown() {
   for (;;) {
     co_await NextFrame();
-    Count(Time::UnscaledDelta());
+    _curDeltaTime += Time::UnscaledDelta();
+    if (_curDeltaTime >= _resetRemainTime) ResetUserData();
   }
-}
-
-// The overrun is carried into the next period, less its whole days: carried whole, a return days late would reset
-// again at once and start the period from 0, out of step with the server's daily moment.
-void ResetUserDataManager::Count(double seconds) {
-  _curDeltaTime += seconds;
-  const double overrun = _curDeltaTime - _resetRemainTime;
-  if (overrun < 0) return;
-  ResetUserData();
-  _curDeltaTime = std::fmod(overrun, RESET_TIME);
 }
 
 }  // namespace Trovi

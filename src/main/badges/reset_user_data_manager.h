@@ -20,7 +20,6 @@ class ResetUserDataManager final : public MonoDontDestroySingleton<ResetUserData
  private:
   void OnApplicationPause(bool paused) override;
   Routine CountDown();
-  void Count(double seconds);
 
   // Doubles, as the clocks are: a 32-bit sum of frame times loses seconds over a day.
   double _resetRemainTime = RESET_TIME;  // the length of this period

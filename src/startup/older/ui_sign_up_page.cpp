@@ -1,6 +1,7 @@
 #include "startup/older/ui_sign_up_page.h"
 
 #include "core/config/global_config.h"
+#include "core/events/event_relays.h"
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
 #include "core/popup/ui_popup_manager.h"
@@ -9,9 +10,11 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "engine/world/animator.h"
 #include "net/data_module/data_module.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/older/ui_sign_up_input_pages.h"
@@ -34,30 +37,27 @@ void PlayClick() { SoundCenter::GetInstance()->PlaySound(kClickSound); }
 
 }  // namespace
 
+void UIMainTitle::Awake() {
+  animator = GetComponent<Animator>();
+  aniEventListener = GetComponent<AnimationEventListener>();
+}
+
+void UIMainTitle::Start() {
+  aniEventListener->AddEventListener(AnimationEventListener::S_DISPATCH_EVENT, this, &UIMainTitle::OnAnimationEvent);
+}
+
+void UIMainTitle::OnAnimationEvent(const AnimationListenerEvent& event) {
+  if (event.s_eventName == "CompleteIntroAni") animator->SetInteger("AniState", 0);
+}
+
 void UIMainTitle::LaunchTitle() {
   Object()->SetActive(true);
-  SetAniState(1);
-  _intro.Stop();
-  _intro = Tween::Run(this, kIntroSeconds, {this, [](float) {}}).OnComplete({this, [this] {
-                                                                               SetAniState(0);
-                                                                               CompleteIntroAni();
-                                                                             }});
+  animator->SetInteger("AniState", 1);
 }
 
 void UIMainTitle::Reset() {
-  _intro.Stop();
-  SetAniState(0);
+  animator->SetInteger("AniState", 0);
   Object()->SetActive(false);
-}
-
-void UIMainTitle::SetAniState(int state) {
-  _aniState = state;
-  Object()->Set("aniState", state);
-}
-
-void UIMainTitle::SetState(int state) {
-  _state = state;
-  Object()->Set("state", state);
 }
 
 Ref<UISignUpPage> UISignUpPage::Existing() { return PerRun<Ref<UISignUpPage>>(); }
@@ -67,6 +67,7 @@ Ref<UISignUpPage> UISignUpPage::GetInstance() {
   if (slot) return slot;
   const auto page = SceneObject::Instantiate(kTemplate);
   page->SetName(kObjectName);
+  Utils::ChkAttachCanvas(page);
   page->KeepAcrossScenes();
   slot = page->GetComponent<UISignUpPage>();
   return slot;
@@ -82,9 +83,9 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
         .SetEase(Ease::OutBack);
     tran_moveTarget = nullptr;
   }
-  if (uiMainTitle) uiMainTitle->SetState(0);
+  SetTitleState(0);
   currentSignupType = signUpType;
-  if (!uiMainTitle) uiMainTitle = SceneObject::Instantiate(kTitle, Object())->GetComponent<UIMainTitle>();
+  if (!uiMainTitle) MakeTitle();
   switch (signUpType) {
     case SIGNUP_TYPE::LOGIN:
       MakeLoginPanel();
@@ -115,10 +116,13 @@ void UISignUpPage::LaunchPanel(SIGNUP_TYPE signUpType) {
 void UISignUpPage::SlideIn(Ref<SceneObject> panel) {
   panel->SetLocalPosition({Utils::ScreenWidthInUnits(*panel), 0, 0});
   panel->SetActive(true);
-  Tween::MoveLocal(panel, {0, 0, 0}, 0.45).SetEase(Ease::OutBack).OnComplete({this, [this] {
-                                                                                if (uiMainTitle)
-                                                                                  uiMainTitle->SetState(1);
-                                                                              }});
+  Tween::MoveLocal(panel, {0, 0, 0}, 0.45).SetEase(Ease::OutBack).OnComplete({this, [this] { SetTitleState(1); }});
+}
+
+void UISignUpPage::MakeTitle() {
+  uiMainTitle = SceneObject::Instantiate(kTitle, Object())->GetComponent<UIMainTitle>();
+  animator_title = uiMainTitle->animator;
+  aniListener = uiMainTitle->aniEventListener;
 }
 
 void UISignUpPage::MakeSignUpPanel() {
@@ -141,11 +145,11 @@ void UISignUpPage::ApplyAutoLoginAfterSignup() {
 void UISignUpPage::MakeLoginPanel() {
   if (obj_loginPanel) return;
   obj_loginPanel = SceneObject::Instantiate(kLoginPanel, Object());
-  input_loginId = obj_loginPanel->Child<InputField>("input_id");
-  input_loginPw = obj_loginPanel->Child<InputField>("input_pw");
-  btn_login = obj_loginPanel->Child<Button>("btn_login");
-  btn_loginSignup = obj_loginPanel->Child<Button>("btn_signUp");
-  toggle_autoLogin = obj_loginPanel->Child<Toggle>("chk_autoLogin");
+  input_loginId = obj_loginPanel->Child<InputField>("Panel/input_id");
+  input_loginPw = obj_loginPanel->Child<InputField>("Panel/input_pw");
+  btn_login = obj_loginPanel->Child<Button>("Panel/btn_login");
+  btn_loginSignup = obj_loginPanel->Child<Button>("Panel/btn_signUp");
+  toggle_autoLogin = obj_loginPanel->Child<Toggle>("Panel/chk_autoLogin");
   After(0.5, {this, [this] { toggle_autoLogin->SetIsOn(GlobalConfig::GetInstance()->GetAutoLoginOption()); }});
   btn_loginSignup->OnClick.Add(this, [this] {
     PlayClick();
@@ -155,17 +159,21 @@ void UISignUpPage::MakeLoginPanel() {
     ApplyLoginFromBtn();
     PlayClick();
   });
-  obj_loginPanel->Child<Button>("PasswordFind_Img")->OnClick.Add(this, [] {
+  obj_loginPanel->Child<Button>("Panel/PasswordFind_Img")->OnClick.Add(this, [] {
     ShowPopup<UIPasswordFindPopUp>();
     PlayClick();
   });
-  obj_loginPanel->Child<Button>("btn_close")->OnClick.Add(this, [this] { LaunchPanel(SIGNUP_TYPE::SIGNUP); });
+  obj_loginPanel->Child<Button>("Panel/btn_close")->OnClick.Add(this, [this] { LaunchPanel(SIGNUP_TYPE::SIGNUP); });
   toggle_autoLogin->OnValueChanged.Add(this, [](bool on) { GlobalConfig::GetInstance()->SetAutoLoginOption(on); });
-  uiMainTitle->CompleteIntroAni.Add(this, &UISignUpPage::OnCompleteTitleAnimation);
+  aniListener->AddEventListener(AnimationEventListener::S_DISPATCH_EVENT, this,
+                                &UISignUpPage::OnCompleteTitleAnimation);
 }
 
-void UISignUpPage::OnCompleteTitleAnimation() {
-  if (obj_loginPanel) uiMainTitle->SetState(2);
+void UISignUpPage::OnCompleteTitleAnimation() { SetTitleState(2); }
+
+// Before the title is made there is no state to set.
+void UISignUpPage::SetTitleState(int state) {
+  if (animator_title) animator_title->SetInteger("State", state);
 }
 
 void UISignUpPage::SetLoginButtons(bool interactable) {

@@ -5,9 +5,9 @@
 #include "core/events/custom_event.h"
 #include "core/events/event_dispatcher.h"
 #include "engine/base/json.h"
-#include "engine/scene/tween.h"
 
 namespace engine {
+class Animator;
 class Button;
 class InputField;
 class Toggle;
@@ -15,6 +15,8 @@ class Toggle;
 
 namespace Trovi {
 
+class AnimationEventListener;
+struct AnimationListenerEvent;
 class UIMainTitle;
 class UISignUpInputPages;
 
@@ -57,6 +59,7 @@ class UISignUpPage final : public EventDispatcher {
   Ref<UIMainTitle> Title() const { return uiMainTitle; }
 
  private:
+  void MakeTitle();
   void MakeLoginPanel();
   void MakeSignUpPanel();
   void SlideIn(Ref<SceneObject> panel);
@@ -64,10 +67,13 @@ class UISignUpPage final : public EventDispatcher {
   void ApplyLoginFromBtn();
   void LoginFromBtnDone(bool done, const std::string& error);
   void OnCompleteTitleAnimation();
+  void SetTitleState(int state);
 
   Ref<SceneObject> obj_signUpPanel;
   Ref<SceneObject> obj_loginPanel;
   Ref<UIMainTitle> uiMainTitle;
+  Ref<Animator> animator_title;
+  Ref<AnimationEventListener> aniListener;
   Ref<UISignUpInputPages> _wizard;
   Ref<InputField> input_loginId;
   Ref<InputField> input_loginPw;
@@ -78,27 +84,20 @@ class UISignUpPage final : public EventDispatcher {
   SIGNUP_TYPE currentSignupType = SIGNUP_TYPE::NONE;
 };
 
-// The page's animated title. "AniState" is 1 while its intro plays; the page sets "State" (0 while a panel slides in,
-// 1 once it is in, 2 after the intro).
+// The page's animated title. Its animator's "AniState" is 1 while the intro plays; the page sets "State" (0 while a
+// panel slides in, 1 once it is in, 2 after an animation event).
 class UIMainTitle final : public Component {
  public:
-  static constexpr double kIntroSeconds = 1.2;
-
   void LaunchTitle();
   void Reset();
-  void SetState(int state);
-  int AniState() const { return _aniState; }
-  int State() const { return _state; }
 
-  // The intro's end, as its animation event.
-  Event<> CompleteIntroAni;
+  Ref<AnimationEventListener> aniEventListener;
+  Ref<Animator> animator;
 
  private:
-  void SetAniState(int state);
-
-  int _aniState = 0;
-  int _state = 0;
-  Tween _intro;
+  void Awake() override;
+  void Start() override;
+  void OnAnimationEvent(const AnimationListenerEvent& event);
 };
 
 }  // namespace Trovi

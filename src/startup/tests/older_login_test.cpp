@@ -3,6 +3,7 @@
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "engine/ui/button.h"
+#include "engine/world/animator.h"
 #include "net/data_module/data_module.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/older/ui_sign_up_page.h"
@@ -16,6 +17,11 @@ using testing::HasSubstr;
 constexpr char kId[] = "walk+er@trovi.example";
 constexpr char kPassword[] = "p&ss%1word";
 
+struct LoginListener : Component {
+  void OnLogin(const LoginEvent& event) { autoLogins.push_back(event.b_autoLogin); }
+  std::vector<bool> autoLogins;
+};
+
 class OlderLoginTest : public AppTest {
  protected:
   void SetUp() override {
@@ -28,6 +34,11 @@ class OlderLoginTest : public AppTest {
     app->Skip(1);
     return page;
   }
+  static Ref<LoginListener> ListenForLogins(Ref<UISignUpPage> page) {
+    const auto listener = SceneObject::Create("Listener")->AddComponent<LoginListener>();
+    page->AddEventListener(UISignUpPage::S_AFTER_LOGIN_EVENT, listener, &LoginListener::OnLogin);
+    return listener;
+  }
   void LogInByHand(const std::string& id, const std::string& password) {
     LogIn(id, password);
     app->WaitForIdle();
@@ -37,8 +48,10 @@ class OlderLoginTest : public AppTest {
 // The id goes escaped once and is kept as typed, so that the main login reads the same id back.
 TEST_F(OlderLoginTest, ALoginSendsEachValueEscapedOnceAndKeepsTheIdAsTyped) {
   const auto page = OpenLogin();
+  const auto listener = ListenForLogins(page);
   EXPECT_FALSE(UISignUpPage::IsLogined());
   LogInByHand(kId, kPassword);
+  EXPECT_THAT(listener->autoLogins, testing::ElementsAre(false));
   const auto sent = server.LastRequest("AI103");
   EXPECT_EQ(sent.Value("id"), kId);
   EXPECT_EQ(sent.Value("passwd"), kPassword);
@@ -98,10 +111,34 @@ TEST_F(OlderLoginTest, PanelsSlideByTheScreensWidth) {
   app->WaitUntil([&] { return std::abs(login->LocalPosition().x + 1440) < 0.5; }, 5);
 }
 
+// The title's intro is its animator's: it plays while "AniState" is 1, and its closing event ends it and sets the
+// page's "State" to 2, after the slide-in's 1.
+TEST_F(OlderLoginTest, TheTitlesIntroEndsByItsAnimationEvent) {
+  const auto page = UISignUpPage::GetInstance();
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  const Ref<Animator> title = page->Title()->Object()->GetComponent<Animator>();
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->GetInteger("AniState"), 1);
+  EXPECT_EQ(title->GetInteger("State"), 0);
+  app->WaitUntil([&] { return title->GetInteger("State") == 1; });
+  EXPECT_EQ(title->CurrentState(), "Intro");
+  app->WaitUntil([&] { return title->GetInteger("State") == 2; });
+  EXPECT_EQ(title->GetInteger("AniState"), 0);
+  app->WaitUntil([&] { return title->CurrentState() == "Settled"; });
+
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::SIGNUP);
+  EXPECT_FALSE(page->Title()->Object()->ActiveSelf());
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  app->Step();
+  EXPECT_EQ(title->CurrentState(), "Intro");
+}
+
 // A refusal is told once, by the request layer.
 TEST_F(OlderLoginTest, ARefusedLoginLeavesThePageAndItsButtons) {
   const auto page = OpenLogin();
+  const auto listener = ListenForLogins(page);
   LogInByHand(kId, "wrong");
+  EXPECT_TRUE(listener->autoLogins.empty());
   const auto boxes = SceneObject::FindAllAnywhere<QuarnoMessageBox_new>();
   EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return box->Object()->ActiveInHierarchy(); }), 1);
   EXPECT_TRUE(page->Object()->ActiveSelf());

@@ -5,6 +5,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "main/events/event_status_check_manager.h"
 #include "net/session.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/withdrawal/ui_withdrawal_popup.h"
@@ -135,7 +136,11 @@ TEST_F(Withdrawal, ThePasswordIsTrimmedAndAskedForAndNoLeavesEverythingAsItWas) 
   EXPECT_EQ(popup->CurrentState(), CERT_NO_SUCCESS);
 }
 
+// The member's record goes too: kept, it would let the event-status poll ask for the ended membership and put the
+// server's refusal over the sign-in screens.
 TEST_F(Withdrawal, AWithdrawnMemberLeavesNoLoginOnThePhone) {
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitForIdle();
   LoginCacheData::WriteLoginId("walker@trovi.example");
   LoginCacheData::WriteLoginToken("a token");
   AskForCode();
@@ -152,6 +157,12 @@ TEST_F(Withdrawal, AWithdrawnMemberLeavesNoLoginOnThePhone) {
   EXPECT_EQ(LoginCacheData::StoredId(), "walker@trovi.example");
   EXPECT_FALSE(GlobalConfig::GetInstance()->GetAutoLoginOption());
   EXPECT_FALSE(PlayerInfo::GetInstnace()->HasPlayerData());
+
+  server.ClearLog();
+  app->Skip(EventStatusCheckManager::REQUEST_DELAY_TIME + 1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI200"), 0);
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
 }
 
 TEST_F(Withdrawal, AnExpiredOrMissingProofSendsTheMemberBackAStep) {

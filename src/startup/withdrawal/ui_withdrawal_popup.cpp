@@ -111,8 +111,10 @@ void UIWithdrawalPopUp::WithDrawComfirm() {
   api.Request();
 }
 
-// A withdrawn member's login must not outlive the membership on this phone: the token, the session and the player's
-// record and the game state go too. The login id stays, as after a logout.
+// Past the three steps of a withdrawal, the member's traces go as at a logout, each for the fault it would leave: the
+// stored token would be sent by an automatic login turned back on, for a membership that is gone; the kept record keeps
+// the event-status polling asking with the ended session, its refusals shown over the sign-in screens; the push service
+// would go on asking for the member's messages; the last game's state would pass to the next member. The id stays.
 void UIWithdrawalPopUp::WithDrawMemberCompleteMsg(const ResponseBase& reply) {
   if (reply.result == "ok") {
     GlobalConfig::GetInstance()->SetAutoLoginOption(false);

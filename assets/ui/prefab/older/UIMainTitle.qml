@@ -1,32 +1,43 @@
 import QtQuick
-import QtQuick.Layouts
 import kit
+import kit3d
 
-// The page's title. Code sets aniState (1 while the intro plays) and state (2 once the intro is over).
-Item {
+// The page's title. Its animator plays the intro while "AniState" is 1 and says "CompleteIntroAni" at its end; when
+// the page then sets "State" to 2 the logo nods once.
+FlatAnimator {
     id: title
-    property string script: "UIMainTitle"
-    property int aniState: 0
-    property int state: 0
+    property string script: "UIMainTitle AnimationEventListener"
 
     anchors.centerIn: parent
     width: 560
     height: 360
+    controller: ({
+        states: [{ name: "Intro" }, { name: "Rest" }, { name: "Settled" }],
+        transitions: [
+            { from: "Rest", to: "Intro", when: { AniState: 1 } },
+            { from: "Settled", to: "Intro", when: { AniState: 1 } },
+            { from: "Intro", to: "Settled", when: { AniState: 0, State: 2 } },
+            { from: "Intro", to: "Rest", when: { AniState: 0 } },
+            { from: "Rest", to: "Settled", when: { State: 2 } }
+        ]
+    })
 
-    ColumnLayout {
+    Picture {
+        id: logo
         anchors.centerIn: parent
-        spacing: Theme.gap
-        opacity: title.aniState === 1 ? 0.6 : 1
-        Behavior on opacity { NumberAnimation { duration: 600 } }
+        width: 400
+        height: 160
+        source: "art/brand/logo_white"
+    }
 
-        Picture {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 400
-            Layout.preferredHeight: 160
-            source: "art/brand/logo_white"
-            scale: title.state === 2 ? 1 : 0.94
-            Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
-        }
-        Label { Layout.alignment: Qt.AlignHCenter; text: "영상으로 나누는 우리 동네"; color: Theme.darkSoftInk; size: Theme.secondarySize }
+    Clip {
+        name: "Intro"; duration: 1.2
+        events: [{ time: 1.2, name: "OnTriggerAnimationEvent", text: "CompleteIntroAni" }]
+        Track { target: logo; property: "opacity"; keys: [[0, 0], [0.4, 1]] }
+        Track { target: logo; property: "scale"; keys: [[0, 0.6], [0.55, 1.06, Easing.OutBack], [0.8, 1]] }
+    }
+    Clip {
+        name: "Settled"; duration: 0.6
+        Track { target: logo; property: "scale"; keys: [[0, 1], [0.25, 1.05, Easing.OutQuad], [0.6, 1, Easing.InOutQuad]] }
     }
 }

@@ -15,7 +15,6 @@ Page {
         paddingStart: 0
         spacing: Theme.gap
 
-        Heading { text: "1. 휴대폰 인증" }
         Panel {
             objectName: "PhoneNumber_Img"
             Layout.fillWidth: true
@@ -39,7 +38,6 @@ Page {
             contentType: "Digits"
             TextButton { objectName: "Confirm_Btn"; text: "확인" }
         }
-        Heading { Layout.topMargin: 8; text: "2. 비밀번호 확인" }
         Field { objectName: "Password_InputField"; icon: "lock"; placeholder: "비밀번호"; contentType: "Password" }
     }
 }
