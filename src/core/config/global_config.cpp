@@ -26,6 +26,7 @@ void GlobalConfig::Awake() {
   SetInit();
 }
 
+// On each return to the app: the engine tells a regained focus only as the end of a pause.
 void GlobalConfig::OnApplicationPause(bool paused) {
   if (!paused) ChkAbusingPosition();
 }
@@ -67,7 +68,7 @@ void GlobalConfig::LaunchAppSettingPanel() const {
                                       .data = "package:" + Use<DeviceProfile>().packageName,
                                       .category = "android.intent.category.DEFAULT",
                                       .flags = kNewTask});
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     Log::Error(error.what());
   }
 }

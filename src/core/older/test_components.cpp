@@ -51,7 +51,6 @@ ClientSocket::~ClientSocket() {
 }
 
 void ClientSocket::Start() {
-  if (socket >= 0) return;
   socket = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (socket < 0) Log::Warning(Format("ClientSocket: no socket ({0})", std::strerror(errno)));
 }

@@ -4,6 +4,7 @@
 
 #include "core/popup/popup_list_manager.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/util/utils.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -41,12 +42,16 @@ Ref<ProgressLoading> ProgressLoading::MakeNewInstance(std::string s_instanceName
   const auto object =
       SceneObject::Instantiate("Prefabs/Common/ProgressLoadingObj", popups ? popups->Object() : nullptr);
   object->SetName(std::move(s_instanceName));
-  if (!popups) object->KeepAcrossScenes();
+  if (!popups) {
+    Utils::ChkAttachCanvas(object);
+    object->KeepAcrossScenes();
+  }
   return object->Require<ProgressLoading>();
 }
 
 Ref<ProgressLoading> ProgressLoading::GetOtherInstance() {
   auto& pool = PerRun<Indicators>().a_progressList;
+  // An entry whose indicator went with its scene would otherwise be handed out dead, or stay in use for ever.
   std::erase_if(pool, [](const INSTANCE_PROP& entry) { return !entry.progressBar; });
   auto free = std::ranges::find(pool, false, &INSTANCE_PROP::b_isUsed);
   if (free == pool.end()) free = pool.insert(free, {MakeNewInstance(Format("progressBar_{0}", pool.size()))});

@@ -6,6 +6,7 @@
 
 #include "core/module.h"
 #include "core/util/barcode.h"
+#include "engine/ui/text.h"
 #include "platform/files.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
@@ -35,6 +36,10 @@ TEST(ImageUtil, ResamplesByEachRule) {
   for (int x = 0; x < 4; ++x) ramp->SetPixel(x, 0, {x * 0.2f, 0, 0});
   EXPECT_NEAR(ResizeTexture(ramp, 8, 1)->GetPixel(3, 0).r, 0.3, 0.005);
   EXPECT_NEAR(ResizeTexture(ramp, 2.f, 1.f)->GetPixel(1, 0).r, 0.3, 0.005);
+  // Two pixels made whole, each spanning 1.6 of the source: the second averages the first three.
+  const TexturePtr uneven = ResizeTexture(ramp, 2.5f, 1.f);
+  EXPECT_EQ(uneven->Width(), 2);
+  EXPECT_NEAR(uneven->GetPixel(1, 0).r, 0.2, 0.005);
   EXPECT_NEAR(ResizeTexture(ramp, ImageFilterMode::Nearest, 2)->GetPixel(7, 1).r, 0.6, 0.005);
   EXPECT_EQ(ResizeTexture(ramp, 0, 1), nullptr);
 }
@@ -97,6 +102,16 @@ TEST_F(ImageScreens, ADelayedFadeReplacesARunningOneAndEndsAtTheRecordedAlpha) {
   driver.Wait(0.5);
   EXPECT_EQ(card->Opacity(), 0.5f);
   EXPECT_EQ(calls, "start shown");
+}
+
+TEST_F(ImageScreens, AnAlphaTweenOvershootsWithItsEaseAndSettlesAtItsEnd) {
+  const auto tip = driver.Show(R"(Canvas { Label { objectName: "Tip"; text: "팁" } })")->Child<Text>("Tip");
+  TweenUGUI(tip->Object(), tip, 0.f, 0.5f, 1.f, Ease::OutBack);
+  EXPECT_EQ(tip->GetColor().a, 0);
+  driver.Wait(0.6);
+  EXPECT_GT(tip->GetColor().a, 0.53f);
+  driver.Wait(0.6);
+  EXPECT_NEAR(tip->GetColor().a, 0.5f, 0.005f);
 }
 
 TEST_F(ImageScreens, PickingGivesThePathOrOffersTheSettings) {

@@ -36,6 +36,20 @@ TEST_F(SenarioPlayerTest, StepsPlayInOrderAtTheirTimesOnePerFrame) {
   EXPECT_EQ(effects->played.size(), 5u);
 }
 
+TEST_F(SenarioPlayerTest, AStepDueAtOnceIsPlayedInsidePlayAndTheNextOnTheFollowingFrame) {
+  const auto effects = std::make_shared<HeardEffects>();
+  Provide<ScenarioEffects>(effects);
+  const auto player = SceneObject::Create("Senario")->AddComponent<SenarioPlayer>();
+  using enum SenarioPlayer::PLAY_TYPE;
+  player->SenarioDataArray = {{0, EFFECT_TYPE, "now"}, {0, EFFECT_TYPE, "next"}, {1, EFFECT_TYPE, "late"}};
+  player->Play();
+  EXPECT_THAT(effects->played, testing::ElementsAre("now"));
+  driver.Step();
+  EXPECT_THAT(effects->played, testing::ElementsAre("now", "next"));
+  driver.Wait(1);
+  EXPECT_THAT(effects->played, testing::ElementsAre("now", "next", "late"));
+}
+
 TEST(CommonTest, AFailMessageIsWhatFollowsTheFirstBar) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"fail|잘못된 요청", "잘못된 요청"}, {"fail|앞|뒤", "앞뒤"}, {"막대 없음", ""}, {"끝|", ""}};

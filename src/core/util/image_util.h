@@ -44,7 +44,7 @@ TexturePtr ResizeTexture(const TexturePtr& pSource, ImageFilterMode pFilterMode,
 TexturePtr rotateTexture(const TexturePtr& originalTexture, bool clockwise);
 // How far to turn a photo clockwise; mirrored orientations give 0.
 int exifOrientationToDegrees(int orientation);
-// A copy.
+// A copy. Every texture here is RGBA with 8 bits a channel, so there is no other pixel format to change one to.
 TexturePtr TextureToTexture2D(const TexturePtr& texture);
 // Null for a missing file; throws for one that is no picture.
 TexturePtr LoadBMPTexture(const std::string& s_bmpFilePath);
@@ -73,13 +73,15 @@ void TweenUGUIColor(Ref<SceneObject> obj_tweenTarget, Ref<Graphic> graphic, Colo
   Tween::Run(obj_tweenTarget, f_tweenTime, {graphic, apply}).SetEase(tweenType);
 }
 
-// The alpha alone.
+// The alpha alone, unclamped on its way, so that an overshooting ease carries it past its end and back.
 template <class Graphic>
 void TweenUGUI(Ref<SceneObject> obj_tweenTarget, Ref<Graphic> graphic, float f_startValue, float f_endValue,
                float f_tweenTime, Ease tweenType) {
+  Tween::StopAll(obj_tweenTarget);
   const Color color = graphic->GetColor();
-  TweenUGUIColor(obj_tweenTarget, graphic, color.WithAlpha(f_startValue), color.WithAlpha(f_endValue), f_tweenTime,
-                 tweenType);
+  graphic->SetColor(color.WithAlpha(f_startValue));
+  const auto apply = [=](float t) { graphic->SetColor(color.WithAlpha(LerpUnclamped(f_startValue, f_endValue, t))); };
+  Tween::Run(obj_tweenTarget, f_tweenTime, {graphic, apply}).SetEase(tweenType);
 }
 
 // Lets the player pick a picture; the path is empty when none was. Without the permission, a box offers the settings

@@ -40,19 +40,27 @@ Color BoxAverage(const Texture& source, double x, double y, double boxWidth, dou
   return sum * (1.f / static_cast<float>((right - left) * (top - bottom)));
 }
 
-TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode) {
+// How many source pixels one target pixel spans, from the size asked for before it is made whole.
+struct Footprint {
+  double x;
+  double y;
+};
+
+Footprint FootprintOf(const Texture& source, double width, double height) {
+  return {source.Width() / width, source.Height() / height};
+}
+
+TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode, Footprint step) {
   return Paint(width, height, [&](int column, int row) {
-    const double stepX = static_cast<double>(source.Width()) / width;
-    const double stepY = static_cast<double>(source.Height()) / height;
-    const double x = column * stepX;
-    const double y = row * stepY;
+    const double x = column * step.x;
+    const double y = row * step.y;
     switch (mode) {
       case ImageFilterMode::Nearest:
         return source.GetPixel(RoundToEven(x), RoundToEven(y));
       case ImageFilterMode::Biliner:
         return Bilinear(source, x, y);
       case ImageFilterMode::Average:
-        return BoxAverage(source, x, y, stepX, stepY);
+        return BoxAverage(source, x, y, step.x, step.y);
     }
     return Color::Clear();
   });
@@ -61,16 +69,19 @@ TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMod
 }  // namespace
 
 TexturePtr ResizeTexture(const TexturePtr& texture_source, int i_targetW, int i_targetH) {
-  return Resample(*texture_source, i_targetW, i_targetH, ImageFilterMode::Biliner);
+  const Texture& source = *texture_source;
+  return Resample(source, i_targetW, i_targetH, ImageFilterMode::Biliner, FootprintOf(source, i_targetW, i_targetH));
 }
 
 TexturePtr ResizeTexture(const TexturePtr& source, float width, float height) {
-  return Resample(*source, Floor(width), Floor(height), ImageFilterMode::Average);
+  return Resample(*source, Floor(width), Floor(height), ImageFilterMode::Average, FootprintOf(*source, width, height));
 }
 
 TexturePtr ResizeTexture(const TexturePtr& pSource, ImageFilterMode pFilterMode, float pScale) {
-  return Resample(*pSource, RoundToEven(pSource->Width() * pScale), RoundToEven(pSource->Height() * pScale),
-                  pFilterMode);
+  const Texture& source = *pSource;
+  const int width = RoundToEven(source.Width() * pScale);
+  const int height = RoundToEven(source.Height() * pScale);
+  return Resample(source, width, height, pFilterMode, FootprintOf(source, width, height));
 }
 
 TexturePtr rotateTexture(const TexturePtr& originalTexture, bool clockwise) {
