@@ -10,19 +10,18 @@ Item {
     Panel {
         objectName: "Panel"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 96 }
-        height: column.implicitHeight + 80
+        height: column.y + column.implicitHeight + 40
         radius: 40
         color: Theme.darkCard
         dark: true
         blocksPointer: true
 
-        IconButton { objectName: "btn_close"; anchors { top: parent.top; right: parent.right; margins: 16 } icon: "person_add"; ink: Theme.darkSoftInk }
+        IconButton { id: signUpIcon; objectName: "btn_close"; anchors { top: parent.top; right: parent.right; margins: 16 } icon: "person_add"; ink: Theme.darkSoftInk }
         ColumnLayout {
             id: column
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 40 }
+            anchors { left: parent.left; right: parent.right; top: signUpIcon.bottom; margins: 40; topMargin: Theme.gap }
             spacing: Theme.gap * 1.5
 
-            Title { text: "로그인" }
             Field { objectName: "input_id"; icon: "person"; placeholder: "아이디 (이메일)"; contentType: "EmailAddress" }
             Field { objectName: "input_pw"; icon: "lock"; placeholder: "비밀번호"; contentType: "Password" }
             RowLayout {
