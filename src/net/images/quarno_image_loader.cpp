@@ -47,6 +47,8 @@ void QuarnoImageLoader::UpdateThumbnail(TexturePtr texture) {
   AssignTexture(std::move(texture));
 }
 
+// It puts the waiting look back, not only a black picture: a failed box keeps its fail icon otherwise, over the
+// progress icon of ReadyDataLoadingUI.
 void QuarnoImageLoader::ReleaseThumbnail() {
   StopWaiting();
   SetStatus(LOAD_STATUS::READY);
