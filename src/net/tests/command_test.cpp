@@ -100,11 +100,15 @@ TEST_F(CommandTest, HandlersRunOnceMayWaitAnewAndDieWithTheirOwner) {
 }
 
 TEST_F(CommandTest, AnErrorShowsItsTextAndLeavesTheHandlerWaiting) {
-  server.Reply("AI001", R"({"result": "OK", "result_text": "대문자는 오류", "marketing": []})");
-  Send(policy);
-  EXPECT_TRUE(app->Sees("대문자는 오류"));
-  EXPECT_TRUE(policy.CompleteMsg);
-  EXPECT_FALSE(policy.IsInFlight());
+  for (const char* refusal : {R"({"result": "OK", "result_text": "대문자는 오류", "marketing": []})",
+                              R"({"result_text": "결과가 없는 답"})"}) {
+    server.Reply("AI001", refusal);
+    Send(policy);
+    EXPECT_TRUE(app->Sees(Json::Parse(refusal)["result_text"].AsString())) << refusal;
+    EXPECT_TRUE(policy.CompleteMsg);
+    EXPECT_FALSE(policy.IsInFlight());
+    app->Tap("확인");
+  }
   Send(policy);
   EXPECT_EQ(completed, 1);
 }
