@@ -103,6 +103,7 @@ void QuarnoImageLoader::FitThumbnail(const Texture& texture) {
 }
 
 void QuarnoImageLoader::SetStatus(LOAD_STATUS status) {
+  if (status == currentStatus) return;
   currentStatus = status;
   dispProgressIconCoroutine.Stop();
   ShowIcon("img_progressIcon", false);
