@@ -33,5 +33,8 @@ struct DeviceProfile {
 
 // The first IPv4 address of the device's own host name, or nothing. It may block on a name server.
 std::string LocalIPv4Address();
+// The hardware address of the first network interface that the system lists, as upper-case hexadecimal digits with
+// no separators; nothing when there is none.
+std::string FirstInterfaceHardwareAddress();
 
 }  // namespace platform

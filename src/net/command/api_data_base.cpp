@@ -93,6 +93,7 @@ void ApiDataBase::Complete(const Json& answer, const CallReplies* replies, const
   } catch (...) {
     LogHandlingFailure(_info.type);
     Abort(replies);
+    // Told, since no handler runs: the screen that asked would otherwise wait without end for a reply already here.
     NotifyUnlessRecording(IsOrder() ? OrderUnsureNotice() : kBadAnswer, nullptr);
   }
   if (!received) failed();

@@ -81,7 +81,8 @@ class ApiDataBase : public Tracked {
   // Shows the message in the notice popup.
   virtual void OnReceiveError(const std::string& result, const std::string& message);
   // The request ended without a reply for the other hooks: a session result, a network failure, an unreadable answer.
-  // It runs before the notice, so that a popup it opens lies below that.
+  // It runs before the notice, so that a popup it opens lies below that. It is for a command whose caller would
+  // otherwise be left at a dead end, with no answer and no way on (the splash scene's login, the first battery count).
   virtual void OnAbort() {}
 
  private:

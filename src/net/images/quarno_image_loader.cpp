@@ -47,6 +47,8 @@ void QuarnoImageLoader::UpdateThumbnail(TexturePtr texture) {
   AssignTexture(std::move(texture));
 }
 
+// It puts the waiting look back, not only a black picture: a failed box keeps its fail icon otherwise, over the
+// progress icon of ReadyDataLoadingUI.
 void QuarnoImageLoader::ReleaseThumbnail() {
   StopWaiting();
   SetStatus(LOAD_STATUS::READY);
@@ -101,6 +103,7 @@ void QuarnoImageLoader::FitThumbnail(const Texture& texture) {
 }
 
 void QuarnoImageLoader::SetStatus(LOAD_STATUS status) {
+  if (status == currentStatus) return;
   currentStatus = status;
   dispProgressIconCoroutine.Stop();
   ShowIcon("img_progressIcon", false);

@@ -1,6 +1,7 @@
 #include "api/boss.h"
 #include "api/coupon.h"
 #include "api/video_list.h"
+#include "api/video_upload.h"
 #include "api/wallet.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
@@ -99,13 +100,32 @@ TEST_F(CommandTest, HandlersRunOnceMayWaitAnewAndDieWithTheirOwner) {
 }
 
 TEST_F(CommandTest, AnErrorShowsItsTextAndLeavesTheHandlerWaiting) {
-  server.Reply("AI001", R"({"result": "OK", "result_text": "대문자는 오류", "marketing": []})");
-  Send(policy);
-  EXPECT_TRUE(app->Sees("대문자는 오류"));
-  EXPECT_TRUE(policy.CompleteMsg);
-  EXPECT_FALSE(policy.IsInFlight());
+  for (const char* refusal : {R"({"result": "OK", "result_text": "대문자는 오류", "marketing": []})",
+                              R"({"result_text": "결과가 없는 답"})"}) {
+    server.Reply("AI001", refusal);
+    Send(policy);
+    EXPECT_TRUE(app->Sees(Json::Parse(refusal)["result_text"].AsString())) << refusal;
+    EXPECT_TRUE(policy.CompleteMsg);
+    EXPECT_FALSE(policy.IsInFlight());
+    app->Tap("확인");
+  }
   Send(policy);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CommandTest, AFixedAddressReplacesTheOneThatTheKindOfCommandChooses) {
+  SignIn();  // the file server's address comes with the app's configuration
+  policy.FixUrl = server.Url() + "/temp/data/qv_api.php";
+  server.Reply("AI001", kOk, 2);
+  Send(policy);
+  EXPECT_EQ(server.LastRequest("AI001").path, "/temp/data/qv_api.php");
+  policy.FixUrl.clear();
+  Send(policy);
+  EXPECT_EQ(server.LastRequest("AI001").path, "/api/qv_api.php");
+
+  server.Reply("AI744", kOk);
+  Send(GetApi<VideoUploader>());
+  EXPECT_EQ(server.LastRequest("AI744").path, "/api/upload.php");
 }
 
 // Two screens that wait for the same command at once, each through its own Call.

@@ -242,6 +242,39 @@ TEST_F(PictureCache, TheThumbnailCacheEvictsItsOldestBeyondAThousand) {
   EXPECT_THAT(http->asked, ElementsAre("new", "9"));
 }
 
+// Hears the thumbnail cache's outcomes, as "name:ok" or "name:" and the error.
+struct Hearer : Tracked {
+  explicit Hearer(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(heard) {}
+  QuarnoImageLoaderManager::OnCompleteDownload Handler() { return {this, &Hearer::Heard}; }
+  void Heard(bool success, TexturePtr /*texture*/, const std::string& error) {
+    heard.push_back(name + ":" + (success ? "ok" : error));
+  }
+  std::string name;
+  std::vector<std::string>& heard;
+};
+
+TEST_F(PictureCache, TheThumbnailCacheTellsEachAskerOnceInTurnAndForgetsOnlyAFailure) {
+  const auto thumbnails = QuarnoImageLoaderManager::GetInstance();
+  std::vector<std::string> heard;
+  Hearer one("one", heard), other("other", heard), late("late", heard);
+  for (Hearer* asker : {&one, &other, &one}) thumbnails->LoadImage("a", asker->Handler());
+  Answer("a");
+  EXPECT_THAT(heard, ElementsAre("one:ok", "other:ok"));
+
+  // Letting go of a picture that came keeps it for the next asker, who has it within the call.
+  thumbnails->CancelLoadImage("a", one.Handler());
+  heard.clear();
+  thumbnails->LoadImage("a", late.Handler());
+  EXPECT_THAT(heard, ElementsAre("late:ok"));
+
+  heard.clear();
+  for (Hearer* asker : {&other, &one}) thumbnails->LoadImage("b", asker->Handler());
+  Fail("b");
+  EXPECT_THAT(heard, ElementsAre("other:HTTP 404", "one:HTTP 404"));
+  thumbnails->LoadImage("b", one.Handler());
+  EXPECT_THAT(http->asked, ElementsAre("a", "b", "b"));
+}
+
 TEST_F(AppTest, FramesGoOnWhileAPictureDownloads) {
   server.Delay("/pictures/", 300);
   HeldPicture picture;

@@ -55,6 +55,8 @@ class UIChangePhoneNumberPopUp::PhoneNumberLayer final : public LayerBase {
 
   void Received(const API::ChangeMemberHPResponse& /*reply*/) override { ReceieveCallBack(_layerType, true, {_sent}); }
 
+  // The number that the code was texted to, not the field as it stands when the reply comes: a number edited in the
+  // meantime would have the code sent back with a number that it was never texted to.
   std::string _sent;
 };
 
@@ -100,8 +102,9 @@ class UIChangePhoneNumberPopUp::CertiryLayer final : public LayerBase {
     Send(_userPhoneNo, code);
   }
 
-  // The kept load data and the player's record both follow, so that the withdrawal popup shows the new number. The
-  // record's setter puts the leading 0 back, so it is given the number without one.
+  // The kept load data and the player's record both follow: with the record left alone, the withdrawal popup would go
+  // on showing the old number until the player data is next loaded. The record's setter puts the leading 0 back, so
+  // it is given the number without one.
   void Received(const API::ChangeMemberHPResponse& reply) override {
     ShowNoticeOnTop("휴대폰 번호 변경 완료");
     ReceieveCallBack(_layerType, true, {});

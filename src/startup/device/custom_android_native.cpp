@@ -142,8 +142,10 @@ std::string CustomAndroidNative::GetDeviceIMEI(bool& permission) {
 }
 
 std::string CustomAndroidNative::GetDeviceMac() {
-  if (!IsAndroid()) return {};
+  const bool iPhone = Use<DeviceProfile>().platformName == "IPhonePlayer";
+  if (!IsAndroid() && !iPhone) return {};
   try {
+    if (iPhone) return FirstInterfaceHardwareAddress();
     return Use<AndroidBridge>().AskSystemService("wifi", "getMacAddress");
   } catch (const std::exception& error) {
     Log::Error(std::string("The MAC address cannot be read: ") + error.what());

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "api/login.h"
@@ -184,6 +189,33 @@ TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
   EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->telephonyId);
   EXPECT_TRUE(permission);
   EXPECT_FALSE(app->Logged(phone.device->telephonyId));
+}
+
+// As the system lists them: by their index. Read from the system's own files, not through the code under test.
+std::string FirstInterfaceAddressOnFile() {
+  int lowest = 0;
+  std::string address;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net")) {
+    int index = 0;
+    std::ifstream(entry.path() / "ifindex") >> index;
+    if (lowest != 0 && index >= lowest) continue;
+    lowest = index;
+    std::ifstream(entry.path() / "address") >> address;
+  }
+  std::erase(address, ':');
+  std::ranges::transform(address, address.begin(), [](unsigned char c) { return std::toupper(c); });
+  return address;
+}
+
+TEST_F(AppTest, TheMacAddressComesFromTheWifiServiceOnAndroidAndTheFirstInterfaceOnAnIPhone) {
+  for (const auto& [platform, expected] :
+       std::vector<std::pair<std::string, std::string>>{{"Android", phone.device->macAddress},
+                                                        {"IPhonePlayer", FirstInterfaceAddressOnFile()},
+                                                        {"WindowsPlayer", ""}}) {
+    phone.device->platformName = platform;
+    EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceMac(), expected) << platform;
+  }
+  phone.device->platformName = "Android";
 }
 
 }  // namespace
