@@ -17,7 +17,8 @@ void UIWalletListItem::Awake() {
   label_totalPoint = Child<Text>("label_totalPoint");
   label_totalPoint->SetPlainText("0");
   // Heard once a tap, on release: heard at the press as well, it would open the history twice over, starting its
-  // entrance again.
+  // entrance again. The row calls its popup rather than raising an event that the popup hears on the rows the list
+  // holds at its first activation: the list holds none then, so no tap would ever reach the history.
   Child<Button>("btn_item")->OnClick.Add(this, [this] {
     if (_popup) _popup->OnClickWalletListItem(walletData);
   });
