@@ -300,7 +300,8 @@ void FullVideoPanel::DetectAudioInfoInMovie(const std::string& path) {
                                               }});
 }
 
-// A video of its own sound is heard once the movie has been looked at; the others get a background track.
+// A video of its own sound is heard once the movie has been looked at; the others get a background track. Without
+// this, the sound that StopRandomBGNVideoSnd turned off would stay off for every video that has one.
 void FullVideoPanel::UnmuteVideo(const std::string& path) {
   const auto cell = _videos.CellAt(_restingRow);
   if (cell && cell->Row().s_videoURL == path && cell->Player()) cell->Player()->SetMuted(false);
