@@ -99,7 +99,7 @@ void UIWalletListPopup::UpdatePriceValue(Ref<Text> label, double f_price, double
 void UIWalletListPopup::OnClickWalletListItem(const UIWalletListItemData& row) {
   const auto hub = UIWalletPanel::Instance();
   hub->UpdateWalletTokenCount(row.d_tokenValue);
-  hub->UpdateWalletSymbol(row.s_content);
+  hub->UpdateWalletSymbol(row.s_content);  // the history asks for this token's rows by its symbol
   hub->LaunchPopup(UIWalletPanel::POPUP_GENRE::WALLET_HISTORY, false);
 }
 
