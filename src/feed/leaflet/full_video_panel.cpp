@@ -31,7 +31,7 @@ constexpr char kTrackPath[] = "Sounds/FullVideoListBG/{0}";
 // How far past its last row a drag must end, in rows, to ask for the next page.
 constexpr double kPullRows = 0.25;
 constexpr double kMascotSeconds = 0.5;
-constexpr double kHeadTimeOut = 10;
+constexpr double kHeadTimeOut = 10;  // a host that never answers would leave the callback waiting for good
 
 // A count the server sends as text, or as a number.
 int CountOf(const Json& value) {
