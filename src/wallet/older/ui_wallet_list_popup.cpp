@@ -60,11 +60,11 @@ void UIWalletListPopup::ReloadData() {
   for (const auto& label : {label_qrbWRW, label_highestPrice, label_lowerstPrice}) label->SetPlainText("");
   auto& api = GetApi<API::GetWalletList>();
   api.CompleteMsg = {this, &UIWalletListPopup::CompleteGetWalletList};
-  if (_rows.Rows().empty()) _rows.SetLoading();
-  api.Request({this, [this] { _rows.StopLoading(); }});
+  api.Request();
 }
 
 void UIWalletListPopup::CompleteGetWalletList(const API::GetWalletListResponse& response) {
+  _rows.List()->Object()->SetActive(true);
   std::vector<UIWalletListItemData> rows;
   for (const auto& token : response.wallet_data) {
     rows.push_back({.i_idx = static_cast<int>(rows.size()),
