@@ -76,14 +76,8 @@ class RewardedVideo : public engine::Tracked {
 // The advert network: `Use<AdvertService>()`. Events come on the main thread, in a later frame than the request.
 class AdvertService {
  public:
-  // The network's account of this app.
-  struct Account {
-    std::string appKey;
-    std::string hashKey;  // a secret: never log it
-  };
-
   virtual ~AdvertService() = default;
-  virtual void Initialize(const Account& /*account*/) {}
+  virtual void Initialize() {}
   virtual void Shutdown() {}
   virtual std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) = 0;
   virtual std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) = 0;

@@ -31,7 +31,7 @@ constexpr char kTrackPath[] = "Sounds/FullVideoListBG/{0}";
 // How far past its last row a drag must end, in rows, to ask for the next page.
 constexpr double kPullRows = 0.25;
 constexpr double kMascotSeconds = 0.5;
-constexpr double kHeadTimeOut = 10;
+constexpr double kHeadTimeOut = 10;  // a host that never answers would leave the callback waiting for good
 
 // A count the server sends as text, or as a number.
 int CountOf(const Json& value) {
@@ -300,7 +300,8 @@ void FullVideoPanel::DetectAudioInfoInMovie(const std::string& path) {
                                               }});
 }
 
-// A video of its own sound is heard once the movie has been looked at; the others get a background track.
+// A video of its own sound is heard once the movie has been looked at; the others get a background track. Without
+// this, the sound that StopRandomBGNVideoSnd turned off would stay off for every video that has one.
 void FullVideoPanel::UnmuteVideo(const std::string& path) {
   const auto cell = _videos.CellAt(_restingRow);
   if (cell && cell->Row().s_videoURL == path && cell->Player()) cell->Player()->SetMuted(false);

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "feed/tests/clips.h"
@@ -71,6 +73,13 @@ TEST_F(VideoWidget, AMissingFileIsToldAndLeavesThePlayingVideoAlone) {
   app->WaitForText("플레이 할 영상이 존재하지 않습니다 !");
   EXPECT_EQ(widget->GetVideoURL(), clips / "clip.mp4");
   EXPECT_TRUE(widget->IsPlaying());
+
+  // Drawn where the video screens' notices are, above the screens that hold the widget.
+  const auto notice = SceneObject::FindAnywhere<UINoticePopUp>();
+  const int order = notice->SortOrder();
+  ShowPopup<UINoticePopUp>({.Message = "참고", .NoticeType = UINoticePopUp::NoticeType::QUARNO});
+  app->WaitForText("참고");
+  EXPECT_EQ(order, notice->SortOrder());
 }
 
 TEST_F(VideoWidget, OnlyAPortraitTurnSwapsTheDisplayedSize) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/popup/notices.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -89,7 +90,9 @@ void UIVideoPlayer::OnDestroy() {
 void UIVideoPlayer::OpenVideoFile(const std::string& path, SOURCE_PATH_TYPE type,
                                   const MediaPlayerManager::MEDIAPLAYER_PROP* settings) {
   if (type == SOURCE_PATH_TYPE::LOCAL_FILE && !Files::Exists(path)) {
-    return ShowNotice(Format("플레이 할 영상이 존재하지 않습니다 !:\n{0}", path));
+    ShowPopup<UINoticePopUp>({.Message = Format("플레이 할 영상이 존재하지 않습니다 !:\n{0}", path),
+                              .NoticeType = UINoticePopUp::NoticeType::QUARNO});
+    return;
   }
   if (path == s_videoURL) {
     Log::Info("동일 영상 로딩 요청 !");

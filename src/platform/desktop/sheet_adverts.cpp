@@ -213,9 +213,6 @@ class SheetRewardedVideo final : public RewardedVideo {
 
 class SheetAdverts final : public AdvertService {
  public:
-  void Initialize(const Account& account) override {
-    if (account.appKey.empty() || account.hashKey.empty()) Log::Warning("The advert network has no account");
-  }
   std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) override {
     return std::make_shared<SheetBanner>(options);
   }

@@ -23,9 +23,7 @@ std::string PlacementId(std::string_view list, size_t index) {
 
 void AdNetworkManager::Awake() {
   MonoSingleton::Awake();
-  const Configuration& configuration = Use<Configuration>();
-  Use<AdvertService>().Initialize({.appKey = configuration.Get("advert_app_key").AsString(),
-                                   .hashKey = configuration.Get("advert_hash_key").AsString()});
+  Use<AdvertService>().Initialize();
   for (size_t i = 0; i < kBanners; ++i) {
     MakeBanner(static_cast<BANNER_TYPE>(i), PlacementId("advert_banner_ids", i));
   }
@@ -59,6 +57,7 @@ void AdNetworkManager::MakeInterstitial(INTERSTITIALAD_TYPE type, const std::str
 void AdNetworkManager::OnDestroy() {
   MonoSingleton::OnDestroy();
   for (const auto& banner : bannerAdArray) banner->Stop();
+  _events.End();
   Use<AdvertService>().Shutdown();
 }
 

@@ -13,7 +13,7 @@
 namespace Trovi {
 
 // Owns the banners and interstitials of the advert network. It stands in the main scene; elsewhere Instance() is null.
-// The account and the placements come from the configuration.
+// The placements come from the configuration.
 class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
  public:
   enum class BANNER_TYPE { QRB_TYPE, BOSS_TYPE, OPTION_TYPE, MAX_TYPE };

@@ -81,7 +81,8 @@ class UIHorizontalCategoryCell final : public UIBase {
 };
 
 // A category panel of the shop page: its categories, and a strip of the current category's sub-categories.
-// Each panel sets itself up from its own constructor: a constructor makes no virtual calls.
+// Each panel sets itself up from its own constructor: a constructor makes no virtual calls. It reads the page's grouped
+// coupons where they live rather than from a copy, which would go on listing a coupon that the page has since removed.
 class CategoryPanelBase : public Tracked {
  public:
   // The strip of sub-category chips of a panel.

@@ -5,7 +5,6 @@
 #include "engine/qt/screen_reader.h"
 #include "engine/ui/control.h"
 #include "engine/ui/toggle.h"
-#include "platform/configuration.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_exit_popup.h"
@@ -95,14 +94,14 @@ struct IdleInterstitial final : Interstitial {
 };
 
 struct CountingAdverts final : AdvertService {
-  void Initialize(const Account& given) override { account = given; }
+  void Initialize() override { ++initializations; }
   std::shared_ptr<BannerView> MakeBanner(const BannerOptions&) override {
     return banners.emplace_back(std::make_shared<CountingBanner>());
   }
   std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions&) override {
     return std::make_shared<IdleInterstitial>();
   }
-  Account account;
+  int initializations = 0;
   std::vector<std::shared_ptr<CountingBanner>> banners;
 };
 
@@ -117,9 +116,8 @@ class Banners : public Adverts {
   std::shared_ptr<CountingAdverts> network = std::make_shared<CountingAdverts>();
 };
 
-TEST_F(Banners, TheAccountComesFromTheConfiguration) {
-  EXPECT_EQ(network->account.appKey, Use<Configuration>().Text("advert_app_key"));
-  EXPECT_EQ(network->account.hashKey, Use<Configuration>().Text("advert_hash_key"));
+TEST_F(Banners, TheManagerStartsTheNetworkOnceWithItsThreeBanners) {
+  EXPECT_EQ(network->initializations, 1);
   EXPECT_EQ(network->banners.size(), 3u);
 }
 

@@ -17,7 +17,8 @@ void UIWalletListItem::Awake() {
   label_totalPoint = Child<Text>("label_totalPoint");
   label_totalPoint->SetPlainText("0");
   // Heard once a tap, on release: heard at the press as well, it would open the history twice over, starting its
-  // entrance again.
+  // entrance again. The row calls its popup rather than raising an event that the popup hears on the rows the list
+  // holds at its first activation: the list holds none then, so no tap would ever reach the history.
   Child<Button>("btn_item")->OnClick.Add(this, [this] {
     if (_popup) _popup->OnClickWalletListItem(walletData);
   });
@@ -59,11 +60,11 @@ void UIWalletListPopup::ReloadData() {
   for (const auto& label : {label_qrbWRW, label_highestPrice, label_lowerstPrice}) label->SetPlainText("");
   auto& api = GetApi<API::GetWalletList>();
   api.CompleteMsg = {this, &UIWalletListPopup::CompleteGetWalletList};
-  if (_rows.Rows().empty()) _rows.SetLoading();
-  api.Request({this, [this] { _rows.StopLoading(); }});
+  api.Request();
 }
 
 void UIWalletListPopup::CompleteGetWalletList(const API::GetWalletListResponse& response) {
+  _rows.List()->Object()->SetActive(true);
   std::vector<UIWalletListItemData> rows;
   for (const auto& token : response.wallet_data) {
     rows.push_back({.i_idx = static_cast<int>(rows.size()),
@@ -98,7 +99,7 @@ void UIWalletListPopup::UpdatePriceValue(Ref<Text> label, double f_price, double
 void UIWalletListPopup::OnClickWalletListItem(const UIWalletListItemData& row) {
   const auto hub = UIWalletPanel::Instance();
   hub->UpdateWalletTokenCount(row.d_tokenValue);
-  hub->UpdateWalletSymbol(row.s_content);
+  hub->UpdateWalletSymbol(row.s_content);  // the history asks for this token's rows by its symbol
   hub->LaunchPopup(UIWalletPanel::POPUP_GENRE::WALLET_HISTORY, false);
 }
 

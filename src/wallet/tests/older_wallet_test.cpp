@@ -171,6 +171,22 @@ TEST_F(OlderWalletTest, TheHistoryPagesByFilterAndItsExitButtonAloneReloadsTheTo
   EXPECT_EQ(server.Count("AI603"), listed + 1);
 }
 
+// The list stands only once a token list has come: a refused one leaves it out of view rather than saying the member
+// holds no tokens.
+TEST_F(OlderWalletTest, TheTokenListShowsOnlyOnceAReplyHasCome) {
+  server.Fault("AI603", "result", 1, Json::Object({{"text", "잠시 후 다시 시도해 주세요."}}));
+  OpenWithWallet();
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  EXPECT_FALSE(list->Child("walletList")->ActiveSelf());
+  EXPECT_FALSE(app->SeesText("보유한 토큰이 없어요"));
+
+  list->ReloadData();
+  app->WaitForIdle();
+  EXPECT_TRUE(list->Child("walletList")->ActiveSelf());
+  EXPECT_TRUE(app->SeesText("1250.5"));
+}
+
 TEST_F(OlderWalletTest, AChangeOfTheBrandTokensReloadsTheList) {
   OpenWithWallet();
   const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);

@@ -59,6 +59,7 @@ Canvas {
         Heading { text: "보유 토큰" }
         RecycleList {
             objectName: "walletList"
+            visible: false
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.gap

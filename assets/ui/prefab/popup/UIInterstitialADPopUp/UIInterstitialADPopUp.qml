@@ -14,6 +14,5 @@ Popup {
 
         Spinner { Layout.alignment: Qt.AlignHCenter }
         Label { text: "광고를 불러오고 있어요"; centered: true; bold: true }
-        SubLabel { Layout.fillWidth: true; text: "잠시만 기다려 주세요."; horizontalAlignment: Text.AlignHCenter }
     }
 }

@@ -18,10 +18,5 @@ Popup {
             fit: "contain"
             source: "art/pibbo/point"
         }
-        Caption {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 160 }
-            text: "화면을 누르면 다음으로 넘어가요"
-            color: Theme.white
-        }
     }
 }
