@@ -116,6 +116,30 @@ TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
   EXPECT_FALSE(app->Logged(server.LastRequest("AI904").Value("push_token")));
 }
 
+// Every token waits for the login; a logout ends the manager, and a new one waits for the next login.
+TEST_F(Push, EachTokenIsSentAfterTheLoginThatFollowsIt) {
+  SignIn();
+  StartManager();
+  app->WaitForIdle();
+  Use<PushService>().TokenReceived("second-token");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI904"), 0);
+  LogInCompletes();
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI904"), 2);
+  EXPECT_EQ(server.LastRequest("AI904").Value("push_token"), "second-token");
+
+  GetApi<API::LogOutProc>().Request();
+  app->WaitUntil([] { return !QVPushServiceManager::Instance(); });
+  SignIn();  // which clears the server's log
+  StartManager();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI904"), 0);
+  LogInCompletes();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI904"), 1);
+}
+
 TEST_F(Push, APushShowsAsAHeadUpToast) {
   StartSignedIn();
   server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
