@@ -38,14 +38,18 @@ bool BatteryManager::UseBattery(USING_BATTERY_TYPE type, int battery) {
   if (IsUnlimited()) return true;
   if (!IsBattery(type, battery)) return false;
   _data.battery_quantity -= CostOf(type, battery);
-  RestartTimer();
+  if (_data.battery_quantity < MAX_BATTERY) RestartTimer();
   return true;
 }
 
 void BatteryManager::SetBatteryCount(uint32_t count) {
   _data.battery_quantity = count;
-  if (count >= MAX_BATTERY) _curDeltaTime = 0;
-  RestartTimer();
+  StopAllRoutines();
+  if (count >= MAX_BATTERY) {
+    _curDeltaTime = 0;
+  } else {
+    StartRoutine(BatteryCharge());
+  }
   UpdateBatteryCountMsg(count);
 }
 
@@ -106,9 +110,11 @@ void BatteryManager::OnApplicationPause(bool paused) {
     _pauseTime.Leave();
     return StopAllRoutines();
   }
-  CatchUp(_pauseTime.Return());
-  RestartTimer();
+  const double away = _pauseTime.Return();
   if (!_statusRead) ReqeustGetBatteryStatus();
+  if (_data.battery_quantity >= MAX_BATTERY) return;
+  RestartTimer();
+  CatchUp(away);
 }
 
 void BatteryManager::CatchUp(double secondsAway) {
@@ -118,6 +124,7 @@ void BatteryManager::CatchUp(double secondsAway) {
   const bool full = _data.battery_quantity + charged >= MAX_BATTERY;
   _data.battery_quantity = full ? MAX_BATTERY : _data.battery_quantity + static_cast<uint32_t>(charged);
   _curDeltaTime = full ? 0 : elapsed - charged * _data.charging_time;
+  if (full) StopAllRoutines();
 }
 
 void BatteryManager::BuyBattery() {
