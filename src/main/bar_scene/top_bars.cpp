@@ -84,7 +84,8 @@ void WhiteTopBar::OnEnable() {
   _nickName->SetPlainText(player->_s_userName());
   _batteryCount->SetPlainText(BatteryManager::Instance()->ToString());
   _LpPoint->SetPlainText(PointsText(player->_i_haveLeafletPoint()));
-  // The figures may have come while another page showed.
+  // The figures may have come before this bar first showed, when it was not yet listening: left out, its reserve
+  // would read 0 % until the next figures.
   if (!SharedGame().TotalTokenCount.empty()) UpdateTokenRemainder();
 }
 
