@@ -77,7 +77,6 @@ void UIARView::Awake() {
   Show(_timerText ? _timerText->Object() : nullptr, false);
   Show(_counterAttackTest ? _counterAttackTest->Object() : nullptr, false);
   Show(_noticePanel, false);
-  Show(_flashBackground, false);
   if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
     if (GameExitBtn)
       GameExitBtn->GetComponent<Button>()->OnClick.Add(manager.Get(), &ARViewGameManager::OnClickGameExitBtn);
@@ -157,7 +156,6 @@ void UIARView::EnterState(STATE state) {
       Show(GameBGPanel, true);
       Show(FindingMonsterPanel, false);
       Show(CameraCatchImgObj, false);
-      Show(NavigationArrowObj, false);
       break;
     case STATE::CatchingMonster:
       Show(_flashBackground, false);

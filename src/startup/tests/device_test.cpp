@@ -7,6 +7,7 @@
 #include "startup/device/custom_android_native.h"
 #include "startup/device/plugin_manager.h"
 #include "startup/device/qv_push_service_manager.h"
+#include "startup/device/ui_push_noti.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -164,6 +165,20 @@ TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
   app->WaitForIdle();
   EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share/cid42/x"));
   EXPECT_FALSE(app->Logged("Shared item"));
+}
+
+// The banner is made once; a message slides it down with its title and body, and a tap slides it away and hides it.
+TEST_F(AppTest, ThePushBannerShowsAMessageUntilItIsTapped) {
+  const Ref<UIPushNoti> banner = UIPushNoti::GetInstance();
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(UIPushNoti::GetInstance(), banner);
+  EXPECT_FALSE(app->SeesText("출석 체크"));
+  banner->OnNotification("출석 체크", "보상을 받아 가세요");
+  app->WaitForText("출석 체크 : 보상을 받아 가세요");
+  app->Tap("Content");
+  app->WaitUntilGone("Content");
+  banner->OnNotification("보스 출현", "도깨비");
+  app->WaitForText("보스 출현 : 도깨비");
 }
 
 // The sandbox blocks "example.fake.location"; names are compared exactly.
