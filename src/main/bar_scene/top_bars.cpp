@@ -35,7 +35,8 @@ double Number(const std::string& text) {
   return value;
 }
 
-// `where` names the caller in the log line; null writes none.
+// `where` names the caller in the log line; null writes none. The line names the cause where a stack trace would
+// stand: the missing token is no exception here.
 void SetQrbText(const Ref<Text>& label, const char* where) {
   std::string count;
   if (!label) return;
