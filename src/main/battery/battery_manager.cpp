@@ -111,6 +111,7 @@ void BatteryManager::OnApplicationPause(bool paused) {
     return StopAllRoutines();
   }
   const double away = _pauseTime.Return();
+  // A status never read is asked for again on the way back, for the reason the first reply is retried.
   if (!_statusRead) ReqeustGetBatteryStatus();
   if (_data.battery_quantity >= MAX_BATTERY) return;
   RestartTimer();
