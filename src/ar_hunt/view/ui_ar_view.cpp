@@ -83,10 +83,8 @@ void UIARView::Awake() {
     if (_backButton)
       _backButton->GetComponent<Button>()->OnClick.Add(manager.Get(), &ARViewGameManager::OnClickBackBtn);
   }
-  BossCounterAttackPosArray = PlacesUnder(Child("CounterAttackTutorialPanel"));
   // The base finds the battle panel and the markers' places, and has the game make its markers last.
   HuntScreen::Awake();
-  BossRandomMarkerPosList = PlacesUnder(Child("MarkerPositionPanel"));
   spriteArray[0] = SpriteLoaderManager::GetSprite(kTargetSheet, ".png", "default_bg");
   spriteArray[1] = SpriteLoaderManager::GetSprite(kTargetSheet, ".png", "boss_bg");
 }
@@ -123,6 +121,12 @@ void UIARView::FindElements() {
   _lpRewardPanel = Under(_noticePanel, "LpRewardPanel");
   _couponRewardPanel = Under(_noticePanel, "CouponRewardPanel");
   _couponImage = _couponRewardPanel ? _couponRewardPanel->GetComponentInChildren<RawImage>() : nullptr;
+}
+
+void UIARView::FindMarkerPlaces() {
+  HuntScreen::FindMarkerPlaces();
+  BossRandomMarkerPosList = PlacesUnder(Child("MarkerPositionPanel"));
+  BossCounterAttackPosArray = PlacesUnder(Child("CounterAttackTutorialPanel"));
 }
 
 void UIARView::Start() { Show(_chipBGObject, !Hunt().Has(MONSTER_TYPE::Boss)); }
