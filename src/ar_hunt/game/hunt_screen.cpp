@@ -7,12 +7,16 @@ namespace Trovi {
 
 void HuntScreen::Awake() {
   GameBGPanel = Util::GetChildObject(Object(), "GameBGPanel");
+  FindMarkerPlaces();
+  if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
+    manager->CreateMarkerObjs(GameBGPanel ? GameBGPanel : Object());
+  }
+}
+
+void HuntScreen::FindMarkerPlaces() {
   if (const Ref<SceneObject> panel = Util::GetChildObject(Object(), "MarkerPositionPanel")) {
     Util::GetAllChildTransform(panel, "RandomMarkerPos", RandomMarkerPosList);
     BossRandomMarkerPosList = RandomMarkerPosList;
-  }
-  if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
-    manager->CreateMarkerObjs(GameBGPanel ? GameBGPanel : Object());
   }
 }
 

@@ -77,6 +77,8 @@ class HuntScreen : public Component {
  protected:
   // Finds the battle panel and the markers' places, and has the game make its markers there.
   void Awake() override;
+  // Before the markers are made.
+  virtual void FindMarkerPlaces();
 
  private:
   STATE _curState = STATE::MAX;

@@ -239,6 +239,9 @@ TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
   const Ref<SceneObject> back = Util::GetChildObject(game->Screen()->Object(), "btn_back");
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->ActiveSelf());
+  // A guided hunt offers no way out either, and a boss carries no bounty.
+  EXPECT_FALSE(Util::GetChildObject(game->Screen()->Object(), "GameBack_Button")->ActiveSelf());
+  EXPECT_FALSE(Util::GetChildObject(game->Screen()->Object(), "ChipBG_Img")->ActiveSelf());
   game->MonsterObject->TakeDamage(game->MonsterObject->Hp());
   app->WaitForText("잠시 후 다시 시도해 주세요.");
   app->Tap("확인");

@@ -77,17 +77,14 @@ void UIARView::Awake() {
   Show(_timerText ? _timerText->Object() : nullptr, false);
   Show(_counterAttackTest ? _counterAttackTest->Object() : nullptr, false);
   Show(_noticePanel, false);
-  Show(_flashBackground, false);
   if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
     if (GameExitBtn)
       GameExitBtn->GetComponent<Button>()->OnClick.Add(manager.Get(), &ARViewGameManager::OnClickGameExitBtn);
     if (_backButton)
       _backButton->GetComponent<Button>()->OnClick.Add(manager.Get(), &ARViewGameManager::OnClickBackBtn);
   }
-  BossCounterAttackPosArray = PlacesUnder(Child("CounterAttackTutorialPanel"));
   // The base finds the battle panel and the markers' places, and has the game make its markers last.
   HuntScreen::Awake();
-  BossRandomMarkerPosList = PlacesUnder(Child("MarkerPositionPanel"));
   spriteArray[0] = SpriteLoaderManager::GetSprite(kTargetSheet, ".png", "default_bg");
   spriteArray[1] = SpriteLoaderManager::GetSprite(kTargetSheet, ".png", "boss_bg");
 }
@@ -126,6 +123,12 @@ void UIARView::FindElements() {
   _couponImage = _couponRewardPanel ? _couponRewardPanel->GetComponentInChildren<RawImage>() : nullptr;
 }
 
+void UIARView::FindMarkerPlaces() {
+  HuntScreen::FindMarkerPlaces();
+  BossRandomMarkerPosList = PlacesUnder(Child("MarkerPositionPanel"));
+  BossCounterAttackPosArray = PlacesUnder(Child("CounterAttackTutorialPanel"));
+}
+
 void UIARView::Start() { Show(_chipBGObject, !Hunt().Has(MONSTER_TYPE::Boss)); }
 
 void UIARView::Show(const Ref<SceneObject>& object, bool shown) const {
@@ -157,7 +160,6 @@ void UIARView::EnterState(STATE state) {
       Show(GameBGPanel, true);
       Show(FindingMonsterPanel, false);
       Show(CameraCatchImgObj, false);
-      Show(NavigationArrowObj, false);
       break;
     case STATE::CatchingMonster:
       Show(_flashBackground, false);

@@ -51,6 +51,7 @@ class UIARView final : public HuntScreen {
 
  protected:
   void Awake() override;
+  void FindMarkerPlaces() override;
   void Start() override;
 
  private:

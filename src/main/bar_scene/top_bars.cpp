@@ -35,7 +35,8 @@ double Number(const std::string& text) {
   return value;
 }
 
-// `where` names the caller in the log line; null writes none.
+// `where` names the caller in the log line; null writes none. The line names the cause where a stack trace would
+// stand: the missing token is no exception here.
 void SetQrbText(const Ref<Text>& label, const char* where) {
   std::string count;
   if (!label) return;
@@ -84,7 +85,8 @@ void WhiteTopBar::OnEnable() {
   _nickName->SetPlainText(player->_s_userName());
   _batteryCount->SetPlainText(BatteryManager::Instance()->ToString());
   _LpPoint->SetPlainText(PointsText(player->_i_haveLeafletPoint()));
-  // The figures may have come while another page showed.
+  // The figures may have come before this bar first showed, when it was not yet listening: left out, its reserve
+  // would read 0 % until the next figures.
   if (!SharedGame().TotalTokenCount.empty()) UpdateTokenRemainder();
 }
 

@@ -45,7 +45,6 @@ class WhiteTopBar final : public TopBarBase {
   void ShowLPHistoryPopUp();
   void ClickLPPlusButton();
   void BatteryPlusClick();
-  // The wallet, where the token is kept.
   void ClickQRBPlusButton();
   void ShowProfilePopUp();
   void RequestBasketballRankingData();

@@ -38,14 +38,18 @@ bool BatteryManager::UseBattery(USING_BATTERY_TYPE type, int battery) {
   if (IsUnlimited()) return true;
   if (!IsBattery(type, battery)) return false;
   _data.battery_quantity -= CostOf(type, battery);
-  RestartTimer();
+  if (_data.battery_quantity < MAX_BATTERY) RestartTimer();
   return true;
 }
 
 void BatteryManager::SetBatteryCount(uint32_t count) {
   _data.battery_quantity = count;
-  if (count >= MAX_BATTERY) _curDeltaTime = 0;
-  RestartTimer();
+  StopAllRoutines();
+  if (count >= MAX_BATTERY) {
+    _curDeltaTime = 0;
+  } else {
+    StartRoutine(BatteryCharge());
+  }
   UpdateBatteryCountMsg(count);
 }
 
@@ -106,18 +110,33 @@ void BatteryManager::OnApplicationPause(bool paused) {
     _pauseTime.Leave();
     return StopAllRoutines();
   }
-  CatchUp(_pauseTime.Return());
-  RestartTimer();
+  const double away = _pauseTime.Return();
+  // A status never read is asked for again on the way back, for the reason the first reply is retried.
   if (!_statusRead) ReqeustGetBatteryStatus();
+  if (_data.battery_quantity >= MAX_BATTERY) return;
+  RestartTimer();
+  CatchUp(away);
 }
 
+// A cycle of 0 s would divide by zero here; CanCharge leaves it out.
 void BatteryManager::CatchUp(double secondsAway) {
   if (!CanCharge()) return;
-  const double elapsed = _curDeltaTime + secondsAway;
-  const double charged = std::max(0.0, std::floor(elapsed / _data.charging_time));
-  const bool full = _data.battery_quantity + charged >= MAX_BATTERY;
-  _data.battery_quantity = full ? MAX_BATTERY : _data.battery_quantity + static_cast<uint32_t>(charged);
-  _curDeltaTime = full ? 0 : elapsed - charged * _data.charging_time;
+  const double cycle = _data.charging_time;
+  const double remaining = cycle - _curDeltaTime;
+  if (secondsAway <= remaining) {
+    _curDeltaTime += secondsAway;
+    return;
+  }
+  const double more = std::trunc((secondsAway - remaining) / cycle);
+  _curDeltaTime = secondsAway - remaining - more * cycle;
+  const double count = _data.battery_quantity + 1 + more;
+  if (count < MAX_BATTERY) {
+    _data.battery_quantity = static_cast<uint32_t>(count);
+    return;
+  }
+  _data.battery_quantity = MAX_BATTERY;
+  _curDeltaTime = 0;
+  StopAllRoutines();
 }
 
 void BatteryManager::BuyBattery() {

@@ -56,6 +56,8 @@ class BatteryManager final : public MonoDontDestroySingleton<BatteryManager> {
   void OnApplicationPause(bool paused) override;
 
   bool IsUnlimited() const { return _data.event_flag == "true"; }
+  // Below the cap, not only at ten, and never without a cycle: a count above ten or a cycle of 0 s would otherwise
+  // add a battery every frame without end.
   bool CanCharge() const { return _data.battery_quantity < MAX_BATTERY && _data.charging_time > 0; }
   void CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply);
   void RetryFirstStatus();
@@ -69,8 +71,10 @@ class BatteryManager final : public MonoDontDestroySingleton<BatteryManager> {
 
   API::GetBatteryStatusResponse _data;
   bool _statusRead = false;
-  int _statusRetries = 0;    // of the first status, since the last that was read
-  double _curDeltaTime = 0;  // seconds spent on the battery now charging
+  int _statusRetries = 0;  // of the first status, since the last that was read
+  // Seconds spent on the battery now charging. A double: a float summing sixty frames a second drifts by whole
+  // frames over a half-hour cycle.
+  double _curDeltaTime = 0;
   TimeAway _pauseTime;
 };
 

@@ -55,9 +55,9 @@ void QVPushServiceManager::InitializePushSdk() {
 
 void QVPushServiceManager::InitializePushMessaging() {
   PushService& push = Use<PushService>();
+  push.EnableTokenRegistration();
   _events.Add(push.MessageReceived, this, &QVPushServiceManager::OnMessageReceived);
   _events.Add(push.TokenReceived, this, &QVPushServiceManager::OnTokenReceived);
-  push.EnableTokenRegistration();
   push.Subscribe(topic, [](const PushTask& task) { LogTaskCompletion(task, "SubscribeAsync"); });
   push.RequestPermission([](const PushTask& task) { LogTaskCompletion(task, "RequestPermissionAsync"); });
 }
@@ -69,6 +69,7 @@ void QVPushServiceManager::OnTokenReceived(const std::string& token) {
 }
 
 Routine QVPushServiceManager::RequestSetPushToke(std::string pushToken) {
+  co_await NextFrame();
   co_await Until([this] { return _loginComplete; });
   auto& api = GetApi<API::SetPushToken>();
   api.RequestData().push_token = pushToken;
@@ -97,7 +98,7 @@ void QVPushServiceManager::OnDynamicLink(const std::string& link) {
   if (link.find("SPC") != std::string::npos && link.find("cid") == std::string::npos) Log::Info("SPC Sprit Error");
 }
 
-bool LogTaskCompletion(const PushTask& task, const std::string& operation) {
+bool QVPushServiceManager::LogTaskCompletion(const PushTask& task, const std::string& operation) {
   switch (task.outcome) {
     case PushTask::Outcome::Canceled:
       Log::Info(operation + " canceled.");

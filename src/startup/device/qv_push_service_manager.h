@@ -31,6 +31,8 @@ class QVPushServiceManager final : public Component {
   void OnMessageReceived(const PushMessage& message);
   void OnDynamicLink(const std::string& link);
   Routine RequestSetPushToke(std::string pushToken);
+  // How a request to the push service ended, in the log; true when it completed.
+  static bool LogTaskCompletion(const PushTask& task, const std::string& operation);
 
   PushDependencyStatus dependencyStatus = PushDependencyStatus::Unavailable;
   std::string topic = "TestTopic";
@@ -38,8 +40,5 @@ class QVPushServiceManager final : public Component {
   Subscription _events;
   bool _duplicate = false;
 };
-
-// How a request to the push service ended, in the log; true when it completed.
-bool LogTaskCompletion(const PushTask& task, const std::string& operation);
 
 }  // namespace Trovi

@@ -1,5 +1,6 @@
 #include "startup/device/ui_push_noti.h"
 
+#include "core/util/utils.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scene_object.h"
@@ -15,13 +16,15 @@ Ref<UIPushNoti> UIPushNoti::GetInstance() {
   if (instance) return instance;
   const Ref<SceneObject> banner = SceneObject::Instantiate("ui/prefab/common/obj_notify/obj_notify");
   if (!banner) return nullptr;
-  banner->KeepAcrossScenes();
   instance = banner->Require<UIPushNoti>();
+  banner->KeepAcrossScenes();
+  Utils::ChkAttachCanvas(banner);
   return instance;
 }
 
 void UIPushNoti::Awake() {
   tran_content = Child("Content");
+  label_noti = Child<Text>("Noti_Text");
   v3_initPos = tran_content->LocalPosition();
   tran_content->SetActive(true);
   v3_sPos = v3_initPos + Vector3{0, tran_content->Require<RectTransform>()->Size().y, 0};
@@ -31,7 +34,7 @@ void UIPushNoti::Awake() {
 void UIPushNoti::OnNotification(const std::string& titleMessage, const std::string& bodyMessage) {
   tran_content->SetLocalPosition(v3_sPos);
   tran_content->SetActive(true);
-  Child<Text>("Noti_Text")->SetPlainText(Format("{0} : {1}", titleMessage, bodyMessage));
+  label_noti->SetPlainText(Format("{0} : {1}", titleMessage, bodyMessage));
   Tween::StopAll(tran_content.Get());
   Tween::MoveLocal(tran_content, v3_initPos, 0.7).SetEase(Ease::OutBack);
 }

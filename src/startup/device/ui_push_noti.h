@@ -4,6 +4,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/ui/text.h"
 #include "platform/prelude.h"
 
 namespace Trovi {
@@ -21,6 +22,7 @@ class UIPushNoti final : public Component {
   void Awake() override;
 
   Ref<SceneObject> tran_content;
+  Ref<Text> label_noti;
   Vector3 v3_initPos;
   Vector3 v3_sPos;  // hidden, just above the screen
 };

@@ -7,11 +7,15 @@
 
 #include "api/login.h"
 #include "net/command/web_net_manager.h"
+#include "platform/android_bridge.h"
 #include "platform/contacts_file.h"
+#include "platform/device_profile.h"
 #include "platform/files.h"
 #include "startup/device/custom_android_native.h"
+#include "startup/device/local_notification.h"
 #include "startup/device/plugin_manager.h"
 #include "startup/device/qv_push_service_manager.h"
+#include "startup/device/ui_push_noti.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -121,6 +125,30 @@ TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
   EXPECT_FALSE(app->Logged(server.LastRequest("AI904").Value("push_token")));
 }
 
+// Every token waits for the login; a logout ends the manager, and a new one waits for the next login.
+TEST_F(Push, EachTokenIsSentAfterTheLoginThatFollowsIt) {
+  SignIn();
+  StartManager();
+  app->WaitForIdle();
+  Use<PushService>().TokenReceived("second-token");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI904"), 0);
+  LogInCompletes();
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI904"), 2);
+  EXPECT_EQ(server.LastRequest("AI904").Value("push_token"), "second-token");
+
+  GetApi<API::LogOutProc>().Request();
+  app->WaitUntil([] { return !QVPushServiceManager::Instance(); });
+  SignIn();  // which clears the server's log
+  StartManager();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI904"), 0);
+  LogInCompletes();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI904"), 1);
+}
+
 TEST_F(Push, APushShowsAsAHeadUpToast) {
   StartSignedIn();
   server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
@@ -145,6 +173,55 @@ TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
   app->WaitForIdle();
   EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share/cid42/x"));
   EXPECT_FALSE(app->Logged("Shared item"));
+}
+
+// Hears the plugins' calls, and answers nothing.
+struct RecordingBridge final : AndroidBridge {
+  void CallStatic(std::string_view javaClass, std::string_view method, const Json& arguments) override {
+    calls.push_back({std::string(javaClass) + "." + std::string(method), arguments});
+  }
+  void CallActivity(std::string_view) override {}
+  std::string AskSystemService(std::string_view, std::string_view) override { return {}; }
+  void RequestAdvertisingId(AdvertisingIdCallback) override {}
+
+  std::vector<std::pair<std::string, Json>> calls;
+};
+
+// The plugin takes fifteen arguments in its own order: the message twice (the second is the ticker), the sound name
+// before vibration, a fixed small icon, the colour as one RGB number and the actions as a list, or null without any.
+TEST_F(AppTest, AHeadUpNotificationGivesThePluginItsArgumentsInItsOrder) {
+  const auto bridge = std::make_shared<RecordingBridge>();
+  Provide<AndroidBridge>(bridge);
+  EXPECT_EQ(LocalNotification::SendHeadUpNotification(7, 1500, "보스 출현!", "시청 앞", Color::White(), true, false,
+                                                      true, "big_icon", "ding", "default"),
+            7);
+  LocalNotification::SendHeadUpNotification(8, 0, "t", "m", Color{1, 0.5f, 0, 1}, false, true, false, "", "", "event",
+                                            {{"open", "열기"}});
+  ASSERT_EQ(bridge->calls.size(), 2u);
+  EXPECT_EQ(bridge->calls[0].first, "com.Velkor.TroviNative.LocalNotificationManager.SetHeadUpNotification");
+  const std::string package = Use<DeviceProfile>().packageName;
+  EXPECT_EQ(bridge->calls[0].second.Dump(),
+            Json::Array({7, 1500, "보스 출현!", "시청 앞", "시청 앞", true, "ding", false, true, "big_icon",
+                         "notify_icon_small", 16777215, package, "default", nullptr})
+                .Dump());
+  EXPECT_EQ(bridge->calls[1].second.Dump(),
+            Json::Array({8, 0, "t", "m", "m", false, "", true, false, "", "notify_icon_small", 255 * 65536 + 128 * 256,
+                         package, "event", Json::Array({Json::Object({{"identifier", "open"}, {"title", "열기"}})})})
+                .Dump());
+}
+
+// The banner is made once; a message slides it down with its title and body, and a tap slides it away and hides it.
+TEST_F(AppTest, ThePushBannerShowsAMessageUntilItIsTapped) {
+  const Ref<UIPushNoti> banner = UIPushNoti::GetInstance();
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(UIPushNoti::GetInstance(), banner);
+  EXPECT_FALSE(app->SeesText("출석 체크"));
+  banner->OnNotification("출석 체크", "보상을 받아 가세요");
+  app->WaitForText("출석 체크 : 보상을 받아 가세요");
+  app->Tap("Content");
+  app->WaitUntilGone("Content");
+  banner->OnNotification("보스 출현", "도깨비");
+  app->WaitForText("보스 출현 : 도깨비");
 }
 
 // The sandbox blocks "example.fake.location"; names are compared exactly.

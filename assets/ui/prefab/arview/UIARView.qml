@@ -189,13 +189,6 @@ Canvas {
             }
         }
     }
-    IconButton {
-        objectName: "btn_back"
-        visible: false
-        icon: "arrow_back"
-        fill: Theme.glass
-        anchors { left: parent.left; top: parent.top; margins: Theme.margin }
-    }
     Item {
         objectName: "CounterAttackTutorialPanel"
         anchors.fill: parent
