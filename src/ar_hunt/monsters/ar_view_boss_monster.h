@@ -35,15 +35,10 @@ class ARViewBossMonster final : public ARViewMonsterBase {
 
   std::string MonsterName;
 
-  // Raised by the attack state.
-  static Event<void(Ref<SceneObject>)>& StartNodeEvent();
-  static Event<void()>& EndAttackEvent();
-  // Raised by the emotion state as its clip ends.
-  static Event<void()>& EndEmotionAnimEvent();
-
  private:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   std::array<Ref<SceneObject>, 2> _dummyArray;
   std::array<std::unique_ptr<ARBossMonsterBaseState>, 5> _stateArray;
