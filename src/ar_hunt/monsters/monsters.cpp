@@ -51,8 +51,8 @@ void ARViewMonsterBase::TakeDamage(int damage) {
   if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) manager->CatchingMonster();
 }
 
-void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
-                                     std::span<const char* const> placeholders) {
+void ARViewMonsterBase::InitAnimationClip(std::span<const char* const> clipNames,
+                                          std::span<const char* const> placeholders) {
   if (!_anim) return;
   // A model's clips come inside its own template, so its animator's clips stand for the clip folders of its files.
   const std::vector<std::string> clips = _anim->ClipNames();
@@ -65,6 +65,8 @@ void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
 }
 
 // The table's model name becomes a resource path, so a name that could climb out of the model's folder is refused.
+// The timeline lies beside the model's template, in the folder the hunt loads the model from: resource paths here
+// tell letter case apart, and the lower-case folder would hold no timeline, so no game would end.
 void ARViewMonsterBase::LoadTimeline(const std::string& modelName) {
   if (!platform::Files::IsPlainName(modelName)) return Log::Warning("AR hunt: no timeline for the model " + modelName);
   _aniEventDataComponent->Load(Format("Character/{0}/anievent", modelName));
@@ -161,7 +163,7 @@ void ARViewNormalMonster::Awake() {
 void ARViewNormalMonster::Init(uint64_t serialNo) {
   const MonsterDataTable* row = Row<MonsterDataTable>(serialNo);
   const std::string model = row ? row->prefab_name : std::string();
-  InstallClips(kNormalClips, kNormalPlaceholders);
+  InitAnimationClip(kNormalClips, kNormalPlaceholders);
   LoadTimeline(model);
   ChangeState(AnimationState::Idle);
 }
@@ -390,7 +392,7 @@ void ARViewBossMonster::Awake() {
 void ARViewBossMonster::Init(uint64_t monsterNo) {
   const MonsterDataTable* row = Row<MonsterDataTable>(monsterNo);
   MonsterName = row ? row->prefab_name : std::string();
-  InstallClips(kBossClips, kBossPlaceholders);
+  InitAnimationClip(kBossClips, kBossPlaceholders);
   LoadTimeline(MonsterName);
   ChangeState(AnimationState::IDLE_STATE, "");
 }
