@@ -28,7 +28,8 @@ void UIMainPibboMenu::Awake() {
 }
 
 // The mascot waits, hidden, for the page to start it; a page that started it before this first frame keeps it
-// shown, since hiding it then would leave it gone for good.
+// shown, since hiding it then would leave it gone for good. The buttons go with the group, faded out, so that the
+// first opening brings them in one by one as every later one does.
 void UIMainPibboMenu::Start() {
   if (!b_hasScreenPos) TakeScreenPosition();
   if (!b_initFlag) tran_pibboObj->SetActive(false);
