@@ -363,11 +363,16 @@ bool ARBossMonsterEscapeState::OnAniEvent(const AniEventBase& aniEvent) {
 
 namespace {
 
-constexpr std::array<const char*, 10> kBossClips = {"Idle_1",   "Idle_2",   "Damage",   "Escape",    "Win",
-                                                    "Attack_1", "Attack_2", "Attack_3", "Emotion_1", "Emotion_2"};
-constexpr std::array<const char*, 10> kBossPlaceholders = {
-    "EmptyIdle_1",   "EmptyIdle_2",   "EmptyDamage",   "EmptyEscape",    "EmptyWin",
-    "EmptyAttack_1", "EmptyAttack_2", "EmptyAttack_3", "EmptyEmotion_1", "EmptyEmotion_2"};
+template <NamedEnum E>
+constexpr auto NamesOf() {
+  std::array<const char*, kEnumerators<E>.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kEnumerators<E>[i].name.data();
+  return names;
+}
+
+constexpr auto kBossClips = NamesOf<ARViewBossMonster::OverrideAnimationClipName>();
+constexpr auto kBossPlaceholders = NamesOf<ARViewBossMonster::EmptyAnimationClipName>();
+static_assert(kBossClips.size() == static_cast<size_t>(ARViewBossMonster::OverrideAnimationClipName::Max));
 
 }  // namespace
 
