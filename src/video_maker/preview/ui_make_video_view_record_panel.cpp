@@ -220,6 +220,8 @@ void UIMakeVideo_viewRecordPanel::RewindBGSnd(float f_rewindTime) {
   source->PlayFrom(f_rewindTime);
 }
 
+// Setting the sound's time cannot fail, so that no notice waits for it: a time beyond the clip is taken round its
+// length.
 void UIMakeVideo_viewRecordPanel::OnChangeSelectSnd() {
   // The sounds are set up again first: else a sound chosen during the preview would play over the video's own.
   SetAudioSource(false);
