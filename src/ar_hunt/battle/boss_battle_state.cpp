@@ -3,6 +3,7 @@
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
+#include "ar_hunt/monsters/ar_boss_monster_states.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
@@ -36,11 +37,11 @@ BossBattleState::BossBattleState(Ref<HuntScreen> uiArView, Ref<ARViewGameManager
 }
 
 void BossBattleState::Subscribe(bool on) {
-  auto& start = ARViewBossMonster::StartNodeEvent();
-  auto& attackEnd = ARViewBossMonster::EndAttackEvent();
+  auto& start = ARBossMonsterAttackState::StartNodeEvent();
+  auto& attackEnd = ARBossMonsterAttackState::EndAttackEvent();
   auto& nodeEnd = ARViewMarker::EndCounterAttackNodeEvent();
   auto& success = ARViewMarker::SuccessCounterAttackEvent();
-  auto& emotion = ARViewBossMonster::EndEmotionAnimEvent();
+  auto& emotion = ARBossMonsterEmotionState::EndEmotionAnimEvent();
   if (on) {
     start.Add(this, &BossBattleState::VisibleNode);
     attackEnd.Add(this, &BossBattleState::EndCounterAttack);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "engine/base/enum_name.h"
 
 namespace Trovi {
 
@@ -15,6 +16,36 @@ class ARBossMonsterBaseState;
 class ARViewBossMonster final : public ARViewMonsterBase {
  public:
   enum class AnimationState { IDLE_STATE, ATTACK_STATE, DAMAGE_STATE, EMOTION_STATE, ESCAPE_STATE, MAX_STATE };
+  // The model's own clips, and the shared controller's placeholders that they replace, value for value.
+  enum class OverrideAnimationClipName {
+    Idle_1,
+    Idle_2,
+    Damage,
+    Escape,
+    Win,
+    Attack_1,
+    Attack_2,
+    Attack_3,
+    Emotion_1,
+    Emotion_2,
+    Max
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(OverrideAnimationClipName, Idle_1, Idle_2, Damage, Escape, Win, Attack_1, Attack_2,
+                             Attack_3, Emotion_1, Emotion_2)
+  enum class EmptyAnimationClipName {
+    EmptyIdle_1,
+    EmptyIdle_2,
+    EmptyDamage,
+    EmptyEscape,
+    EmptyWin,
+    EmptyAttack_1,
+    EmptyAttack_2,
+    EmptyAttack_3,
+    EmptyEmotion_1,
+    EmptyEmotion_2
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(EmptyAnimationClipName, EmptyIdle_1, EmptyIdle_2, EmptyDamage, EmptyEscape, EmptyWin,
+                             EmptyAttack_1, EmptyAttack_2, EmptyAttack_3, EmptyEmotion_1, EmptyEmotion_2)
   enum class DUMMY_TYPE { R_HAND_TYPE, L_HAND_TYPE, MAX_TYPE };
   static constexpr std::array<const char*, 2> _dummyNameArray = {"RightSide", "LeftSide"};
   static constexpr const char* kController = "animation/Monster/BossMonsterOverrideController";
@@ -35,15 +66,10 @@ class ARViewBossMonster final : public ARViewMonsterBase {
 
   std::string MonsterName;
 
-  // Raised by the attack state.
-  static Event<void(Ref<SceneObject>)>& StartNodeEvent();
-  static Event<void()>& EndAttackEvent();
-  // Raised by the emotion state as its clip ends.
-  static Event<void()>& EndEmotionAnimEvent();
-
  private:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   std::array<Ref<SceneObject>, 2> _dummyArray;
   std::array<std::unique_ptr<ARBossMonsterBaseState>, 5> _stateArray;

@@ -33,7 +33,7 @@ class ARViewMonsterBase : public Component {
  protected:
   void Awake() override;
   // Installs the model's own clips over the shared controller's placeholders, by exact or lower-case name.
-  void InstallClips(std::span<const char* const> clipNames, std::span<const char* const> placeholders);
+  void InitAnimationClip(std::span<const char* const> clipNames, std::span<const char* const> placeholders);
   void LoadTimeline(const std::string& modelName);
 
   int _hp = 0;

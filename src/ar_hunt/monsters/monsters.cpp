@@ -3,6 +3,7 @@
 
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/monsters/ar_boss_monster_states.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
@@ -50,8 +51,8 @@ void ARViewMonsterBase::TakeDamage(int damage) {
   if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) manager->CatchingMonster();
 }
 
-void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
-                                     std::span<const char* const> placeholders) {
+void ARViewMonsterBase::InitAnimationClip(std::span<const char* const> clipNames,
+                                          std::span<const char* const> placeholders) {
   if (!_anim) return;
   // A model's clips come inside its own template, so its animator's clips stand for the clip folders of its files.
   const std::vector<std::string> clips = _anim->ClipNames();
@@ -64,6 +65,8 @@ void ARViewMonsterBase::InstallClips(std::span<const char* const> clipNames,
 }
 
 // The table's model name becomes a resource path, so a name that could climb out of the model's folder is refused.
+// The timeline lies beside the model's template, in the folder the hunt loads the model from: resource paths here
+// tell letter case apart, and the lower-case folder would hold no timeline, so no game would end.
 void ARViewMonsterBase::LoadTimeline(const std::string& modelName) {
   if (!platform::Files::IsPlainName(modelName)) return Log::Warning("AR hunt: no timeline for the model " + modelName);
   _aniEventDataComponent->Load(Format("Character/{0}/anievent", modelName));
@@ -160,7 +163,7 @@ void ARViewNormalMonster::Awake() {
 void ARViewNormalMonster::Init(uint64_t serialNo) {
   const MonsterDataTable* row = Row<MonsterDataTable>(serialNo);
   const std::string model = row ? row->prefab_name : std::string();
-  InstallClips(kNormalClips, kNormalPlaceholders);
+  InitAnimationClip(kNormalClips, kNormalPlaceholders);
   LoadTimeline(model);
   ChangeState(AnimationState::Idle);
 }
@@ -190,193 +193,190 @@ void ARViewNormalMonster::TakeDamageEffect() {
 
 // The boss's states.
 
-class ARBossMonsterBaseState : public Tracked {
- public:
-  ARBossMonsterBaseState(ARViewBossMonster& boss, std::string aniName) : _boss(boss), _aniName(std::move(aniName)) {}
-  virtual void Enter(const std::string& /*param*/) { BaseEnter(); }
-  virtual void Update() {}
-  virtual bool OnAniEvent(const AniEventBase& /*event*/) { return true; }
+ARBossMonsterBaseState::ARBossMonsterBaseState(ARViewBossMonster& bossMonster, Ref<Animator> anim,
+                                               Ref<AniEventDataComponent> aniEventDataComponent, std::string animName)
+    : _anim(std::move(anim)),
+      _aniEventDataComponent(std::move(aniEventDataComponent)),
+      _aniName(std::move(animName)),
+      _bossMonster(bossMonster) {}
 
- protected:
-  void BaseEnter() {
-    _boss.Timeline()->Play(_aniName);
-    _boss.Timeline()->OnAniEvent = {this, &ARBossMonsterBaseState::OnAniEvent};
-  }
-  void Follow(std::initializer_list<std::string_view> states) {
-    if (Showing(_boss.Anim(), states)) {
-      _boss.Timeline()->AnimatorUpdate(static_cast<float>(_boss.Anim()->NormalizedTime()));
-    }
-  }
-  Ref<Animator> Anim() const { return _boss.Anim(); }
-  static Ref<ARViewGameManager> Manager() { return ARViewGameManager::Instance(); }
+void ARBossMonsterBaseState::Enter(const std::string& /*param*/) {
+  _aniEventDataComponent->Play(_aniName);
+  _aniEventDataComponent->OnAniEvent = {this, &ARBossMonsterBaseState::OnAniEvent};
+}
 
-  ARViewBossMonster& _boss;
-  std::string _aniName;
-};
+bool ARBossMonsterBaseState::OnAniEvent(const AniEventBase& /*aniEvent*/) { return true; }
+
+void ARBossMonsterBaseState::Follow(std::initializer_list<std::string_view> states) {
+  if (Showing(_anim, states)) _aniEventDataComponent->AnimatorUpdate(static_cast<float>(_anim->NormalizedTime()));
+}
 
 namespace {
 
 using BossState = ARViewBossMonster::AnimationState;
 
-class ARBossMonsterIdleState final : public ARBossMonsterBaseState {
- public:
-  static constexpr int IDLE_CNT = 2;
-  explicit ARBossMonsterIdleState(ARViewBossMonster& boss) : ARBossMonsterBaseState(boss, "Idle") {}
-  void Enter(const std::string& /*param*/) override {
-    _aniName = "Idle_" + std::to_string(Random::Range(1, IDLE_CNT));
-    BaseEnter();
-  }
-  void Update() override {
-    if (!Showing(Anim(), {"Idle_1", "Idle_2"})) return;
-    _deltaTime += static_cast<float>(Time::Delta());
-    const auto n = static_cast<float>(Anim()->NormalizedTime());
-    _boss.Timeline()->AnimatorUpdate(n > 1.1f ? _deltaTime - n : n);
-  }
-  bool OnAniEvent(const AniEventBase& event) override {
-    if (event.EventType() != EVENT_TYPE::AniEndEvent) return true;
-    const int k = Random::Range(0, 2) + 1;
-    _aniName = "Idle_" + std::to_string(k);
-    if (Anim()) Anim()->SetInteger("IdleState", k);
-    _deltaTime = 0;
-    return false;
-  }
+Ref<ARViewGameManager> Manager() { return ARViewGameManager::Instance(); }
 
- private:
-  float _deltaTime = 0;
-};
-
-class ARBossMonsterAttackState final : public ARBossMonsterBaseState {
- public:
-  explicit ARBossMonsterAttackState(ARViewBossMonster& boss) : ARBossMonsterBaseState(boss, "Attack") {}
-  void Enter(const std::string& param) override {
-    const int n = ParseInt<int>(param).value_or(1);
-    _aniName = "Attack_" + std::to_string(n);
-    BaseEnter();
-    if (Anim()) {
-      Anim()->SetInteger("AttackState", n);
-      Anim()->SetTrigger("Attack");
-    }
-    if (const auto manager = Manager()) {
-      manager->TotalCounterAttackCount = _boss.Timeline()->GetCurAnimEventCount(EVENT_TYPE::AniNodeStartEvent);
-    }
-  }
-  void Update() override { Follow({"Attack_1", "Attack_2", "Attack_3"}); }
-  bool OnAniEvent(const AniEventBase& event) override {
-    switch (event.EventType()) {
-      case EVENT_TYPE::AniEndEvent:
-        _boss.ChangeState(BossState::IDLE_STATE, "");
-        if (const auto manager = Manager()) manager->CurCounterAttackCount = 0;
-        ARViewBossMonster::EndAttackEvent()();
-        break;
-      case EVENT_TYPE::AniNodeStartEvent:
-        ARViewBossMonster::StartNodeEvent()(_boss.GetDummy(static_cast<const AniNodeStartEvent&>(event).DummyName()));
-        break;
-      case EVENT_TYPE::AniAttackEvent:
-        Time::SetScale(1);
-        break;
-      default:
-        break;
-    }
-    return true;
-  }
-};
-
-class ARBossMonsterDamageState final : public ARBossMonsterBaseState {
- public:
-  explicit ARBossMonsterDamageState(ARViewBossMonster& boss)
-      : ARBossMonsterBaseState(boss, "Damage"),
-        _edgeFlashEffect(boss.Object()->GetComponentInChildren<EdgeFlashEffect>()) {}
-  void Enter(const std::string& /*param*/) override {
-    BaseEnter();
-    if (Anim()) Anim()->SetTrigger("Damage");
-    if (_edgeFlashEffect) _edgeFlashEffect->Flash();
-  }
-  void Update() override { Follow({"Damage"}); }
-  bool OnAniEvent(const AniEventBase& event) override {
-    if (event.EventType() == EVENT_TYPE::AniEndEvent) _boss.ChangeState(BossState::IDLE_STATE, "");
-    return true;
-  }
-
- private:
-  Ref<EdgeFlashEffect> _edgeFlashEffect;
-};
-
-class ARBossMonsterEmotionState final : public ARBossMonsterBaseState {
- public:
-  explicit ARBossMonsterEmotionState(ARViewBossMonster& boss) : ARBossMonsterBaseState(boss, "Emotion") {}
-  void Enter(const std::string& param) override {
-    _aniName = "Emotion_" + param;
-    _phase = static_cast<uint8_t>(ParseInt<int>(param).value_or(1) + 1);
-    Time::SetScale(1);
-    if (Anim()) {
-      Anim()->SetInteger("EmotionState", _phase - 1);
-      Anim()->SetTrigger("Emotion");
-    }
-    BaseEnter();
-  }
-  void Update() override { Follow({"Emotion_1", "Emotion_2"}); }
-  bool OnAniEvent(const AniEventBase& event) override {
-    if (event.EventType() == EVENT_TYPE::AniEndEvent) {
-      _boss.ChangeState(BossState::IDLE_STATE, "");
-      ARViewBossMonster::EndEmotionAnimEvent()();
-      return false;
-    }
-    const auto manager = Manager();
-    if (event.EventType() == EVENT_TYPE::AniAttackEvent && manager) {
-      using enum HuntScreen::PHASE_BG_TYPE;
-      if (_phase == 3) {
-        manager->SetPhaseBG(Phase2, false);
-        manager->SetPhaseBG(Phase3, true);
-      } else if (_phase == 2) {
-        manager->SetPhaseBG(Phase2, true);
-      }
-    }
-    return true;
-  }
-
- private:
-  uint8_t _phase = 2;
-};
-
-class ARBossMonsterEscapeState final : public ARBossMonsterBaseState {
- public:
-  explicit ARBossMonsterEscapeState(ARViewBossMonster& boss) : ARBossMonsterBaseState(boss, "Escape") {}
-  void Enter(const std::string& /*param*/) override {
-    if (Anim()) Anim()->SetTrigger("Escape");
-    BaseEnter();
-  }
-  void Update() override { Follow({"Escape"}); }
-  bool OnAniEvent(const AniEventBase& event) override {
-    if (event.EventType() == EVENT_TYPE::AniGameResultEvent && !_isGameEnd) {
-      _isGameEnd = true;
-      if (const auto manager = Manager()) manager->ChangeState(ARViewGameManager::STATE::End);
-    }
-    return true;
-  }
-
- private:
-  bool _isGameEnd = false;
-};
-
-constexpr std::array<const char*, 10> kBossClips = {"Idle_1",   "Idle_2",   "Damage",   "Escape",    "Win",
-                                                    "Attack_1", "Attack_2", "Attack_3", "Emotion_1", "Emotion_2"};
-constexpr std::array<const char*, 10> kBossPlaceholders = {
-    "EmptyIdle_1",   "EmptyIdle_2",   "EmptyDamage",   "EmptyEscape",    "EmptyWin",
-    "EmptyAttack_1", "EmptyAttack_2", "EmptyAttack_3", "EmptyEmotion_1", "EmptyEmotion_2"};
+// The battle passes only its own numbers; anything else plays the first one instead of throwing out of the fight.
+int NumberOr1(const std::string& param) { return ParseInt<int>(param).value_or(1); }
 
 struct BossEvents {
-  Event<void(Ref<SceneObject>)> startNode;
-  Event<void()> endAttack;
-  Event<void()> endEmotion;
+  Event<ARBossMonsterAttackState::StartNode> startNode;
+  Event<ARBossMonsterAttackState::EndAttack> endAttack;
+  Event<ARBossMonsterEmotionState::EndEmotionAnim> endEmotion;
 };
 
 }  // namespace
 
-// The boss.
+void ARBossMonsterIdleState::Enter(const std::string& param) {
+  _aniName = IDLE + std::to_string(Random::Range(1, IDLE_CNT));
+  ARBossMonsterBaseState::Enter(param);
+}
 
-Event<void(Ref<SceneObject>)>& ARViewBossMonster::StartNodeEvent() { return PerRun<BossEvents>().startNode; }
-Event<void()>& ARViewBossMonster::EndAttackEvent() { return PerRun<BossEvents>().endAttack; }
-Event<void()>& ARViewBossMonster::EndEmotionAnimEvent() { return PerRun<BossEvents>().endEmotion; }
+void ARBossMonsterIdleState::Update() {
+  if (!Showing(_anim, {"Idle_1", "Idle_2"})) return;
+  _deltaTime += static_cast<float>(Time::Delta());
+  const auto n = static_cast<float>(_anim->NormalizedTime());
+  _aniEventDataComponent->AnimatorUpdate(n > 1.1f ? _deltaTime - n : n);
+}
+
+bool ARBossMonsterIdleState::OnAniEvent(const AniEventBase& aniEvent) {
+  if (aniEvent.EventType() != EVENT_TYPE::AniEndEvent) return true;
+  const int k = Random::Range(0, 2) + 1;
+  _aniName = IDLE + std::to_string(k);
+  if (_anim) _anim->SetInteger("IdleState", k);
+  _deltaTime = 0;
+  return false;
+}
+
+Event<ARBossMonsterAttackState::StartNode>& ARBossMonsterAttackState::StartNodeEvent() {
+  return PerRun<BossEvents>().startNode;
+}
+Event<ARBossMonsterAttackState::EndAttack>& ARBossMonsterAttackState::EndAttackEvent() {
+  return PerRun<BossEvents>().endAttack;
+}
+
+void ARBossMonsterAttackState::Enter(const std::string& param) {
+  const int n = NumberOr1(param);
+  _aniName = ATTACK + std::to_string(n);
+  ARBossMonsterBaseState::Enter(param);
+  if (_anim) {
+    _anim->SetInteger("AttackState", n);
+    _anim->SetTrigger("Attack");
+  }
+  if (const auto manager = Manager()) {
+    manager->TotalCounterAttackCount = _aniEventDataComponent->GetCurAnimEventCount(EVENT_TYPE::AniNodeStartEvent);
+  }
+}
+
+void ARBossMonsterAttackState::Update() { Follow({"Attack_1", "Attack_2", "Attack_3"}); }
+
+bool ARBossMonsterAttackState::OnAniEvent(const AniEventBase& aniEvent) {
+  switch (aniEvent.EventType()) {
+    case EVENT_TYPE::AniEndEvent:
+      _bossMonster.ChangeState(BossState::IDLE_STATE, "");
+      if (const auto manager = Manager()) manager->CurCounterAttackCount = 0;
+      EndAttackEvent()();
+      break;
+    case EVENT_TYPE::AniNodeStartEvent:
+      StartNodeEvent()(_bossMonster.GetDummy(static_cast<const AniNodeStartEvent&>(aniEvent).DummyName()));
+      break;
+    case EVENT_TYPE::AniAttackEvent:
+      Time::SetScale(1);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+ARBossMonsterDamageState::ARBossMonsterDamageState(ARViewBossMonster& bossMonster, Ref<Animator> anim,
+                                                   Ref<AniEventDataComponent> aniEventDataComponent,
+                                                   std::string animName)
+    : ARBossMonsterBaseState(bossMonster, std::move(anim), std::move(aniEventDataComponent), std::move(animName)),
+      _edgeFlashEffect(bossMonster.Object()->GetComponentInChildren<EdgeFlashEffect>()) {}
+
+void ARBossMonsterDamageState::Enter(const std::string& param) {
+  _aniName = DAMAGE;
+  ARBossMonsterBaseState::Enter(param);
+  if (_anim) _anim->SetTrigger("Damage");
+  if (_edgeFlashEffect) _edgeFlashEffect->Flash();
+}
+
+void ARBossMonsterDamageState::Update() { Follow({"Damage"}); }
+
+bool ARBossMonsterDamageState::OnAniEvent(const AniEventBase& aniEvent) {
+  if (aniEvent.EventType() == EVENT_TYPE::AniEndEvent) _bossMonster.ChangeState(BossState::IDLE_STATE, "");
+  return true;
+}
+
+Event<ARBossMonsterEmotionState::EndEmotionAnim>& ARBossMonsterEmotionState::EndEmotionAnimEvent() {
+  return PerRun<BossEvents>().endEmotion;
+}
+
+void ARBossMonsterEmotionState::Enter(const std::string& param) {
+  _aniName = EMOTION + param;
+  _phase = static_cast<uint8_t>(NumberOr1(param) + 1);
+  Time::SetScale(1);
+  if (_anim) {
+    _anim->SetInteger("EmotionState", _phase - 1);
+    _anim->SetTrigger("Emotion");
+  }
+  ARBossMonsterBaseState::Enter(param);
+}
+
+void ARBossMonsterEmotionState::Update() { Follow({"Emotion_1", "Emotion_2"}); }
+
+bool ARBossMonsterEmotionState::OnAniEvent(const AniEventBase& aniEvent) {
+  if (aniEvent.EventType() == EVENT_TYPE::AniEndEvent) {
+    _bossMonster.ChangeState(BossState::IDLE_STATE, "");
+    EndEmotionAnimEvent()();
+    return false;
+  }
+  const auto manager = Manager();
+  if (aniEvent.EventType() == EVENT_TYPE::AniAttackEvent && manager) {
+    using enum HuntScreen::PHASE_BG_TYPE;
+    if (_phase == 3) {
+      manager->SetPhaseBG(Phase2, false);
+      manager->SetPhaseBG(Phase3, true);
+    } else if (_phase == 2) {
+      manager->SetPhaseBG(Phase2, true);
+    }
+  }
+  return true;
+}
+
+void ARBossMonsterEscapeState::Enter(const std::string& param) {
+  if (_anim) _anim->SetTrigger("Escape");
+  ARBossMonsterBaseState::Enter(param);
+}
+
+void ARBossMonsterEscapeState::Update() { Follow({"Escape"}); }
+
+bool ARBossMonsterEscapeState::OnAniEvent(const AniEventBase& aniEvent) {
+  if (aniEvent.EventType() == EVENT_TYPE::AniGameResultEvent && !isGameEnd) {
+    if (const auto manager = Manager()) manager->ChangeState(ARViewGameManager::STATE::End);
+    isGameEnd = true;
+  }
+  return true;
+}
+
+namespace {
+
+template <NamedEnum E>
+constexpr auto NamesOf() {
+  std::array<const char*, kEnumerators<E>.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kEnumerators<E>[i].name.data();
+  return names;
+}
+
+constexpr auto kBossClips = NamesOf<ARViewBossMonster::OverrideAnimationClipName>();
+constexpr auto kBossPlaceholders = NamesOf<ARViewBossMonster::EmptyAnimationClipName>();
+static_assert(kBossClips.size() == static_cast<size_t>(ARViewBossMonster::OverrideAnimationClipName::Max));
+
+}  // namespace
+
+// The boss.
 
 ARViewBossMonster::ARViewBossMonster() = default;
 ARViewBossMonster::~ARViewBossMonster() = default;
@@ -387,17 +387,17 @@ void ARViewBossMonster::Awake() {
   Object()->GetOrAddComponent<ARDispUserInfoClick>();
   if (_anim) _anim->LoadController(kController);
   for (size_t i = 0; i < _dummyArray.size(); ++i) _dummyArray[i] = Util::GetChildObject(Object(), _dummyNameArray[i]);
-  _stateArray[0] = std::make_unique<ARBossMonsterIdleState>(*this);
-  _stateArray[1] = std::make_unique<ARBossMonsterAttackState>(*this);
-  _stateArray[2] = std::make_unique<ARBossMonsterDamageState>(*this);
-  _stateArray[3] = std::make_unique<ARBossMonsterEmotionState>(*this);
-  _stateArray[4] = std::make_unique<ARBossMonsterEscapeState>(*this);
+  _stateArray[0] = std::make_unique<ARBossMonsterIdleState>(*this, _anim, _aniEventDataComponent, "Idle");
+  _stateArray[1] = std::make_unique<ARBossMonsterAttackState>(*this, _anim, _aniEventDataComponent, "Attack");
+  _stateArray[2] = std::make_unique<ARBossMonsterDamageState>(*this, _anim, _aniEventDataComponent, "Hit");
+  _stateArray[3] = std::make_unique<ARBossMonsterEmotionState>(*this, _anim, _aniEventDataComponent, "Emotion");
+  _stateArray[4] = std::make_unique<ARBossMonsterEscapeState>(*this, _anim, _aniEventDataComponent, "Escape");
 }
 
 void ARViewBossMonster::Init(uint64_t monsterNo) {
   const MonsterDataTable* row = Row<MonsterDataTable>(monsterNo);
   MonsterName = row ? row->prefab_name : std::string();
-  InstallClips(kBossClips, kBossPlaceholders);
+  InitAnimationClip(kBossClips, kBossPlaceholders);
   LoadTimeline(MonsterName);
   ChangeState(AnimationState::IDLE_STATE, "");
 }
@@ -406,6 +406,7 @@ void ARViewBossMonster::ChangeState(AnimationState state, const std::string& par
   const auto index = static_cast<size_t>(state);
   if (index >= _stateArray.size()) return;
   if (_curState && state == _stateType) return;
+  if (_curState) _curState->Exit();
   _stateType = state;
   _curState = _stateArray[index].get();
   _curState->Enter(param);
@@ -413,6 +414,10 @@ void ARViewBossMonster::ChangeState(AnimationState state, const std::string& par
 
 void ARViewBossMonster::Update() {
   if (_curState) _curState->Update();
+}
+
+void ARViewBossMonster::LateUpdate() {
+  if (_curState) _curState->LateUpdate();
 }
 
 Ref<SceneObject> ARViewBossMonster::GetDummy(DUMMY_TYPE type) const {

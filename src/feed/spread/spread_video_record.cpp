@@ -29,6 +29,7 @@ int IntegerOf(const Json& value) {
 UISpreadVideoListItemData::UISpreadVideoListItemData(int idx, const Json& video, VIDEO_LIST_TYPE listType,
                                                      std::string content)
     : ViewListItemData(idx, std::move(content)), videoListType(listType) {
+  if (video.IsNull()) return;
   try {
     Build(video);
   } catch (const std::exception& error) {

@@ -9,7 +9,8 @@
 
 namespace Trovi {
 
-// The reply list a spread video came from; the names are the reply's keys.
+// The reply list a spread video came from; the names are the reply's keys. It stands here, where the record can name
+// it, and `UISpreadVideoList` names it as its own.
 enum class VIDEO_LIST_TYPE { fixed_videos, recently_videos, favorite_videos, random_videos };
 BOOST_DESCRIBE_ENUM(VIDEO_LIST_TYPE, fixed_videos, recently_videos, favorite_videos, random_videos)
 

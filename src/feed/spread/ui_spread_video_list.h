@@ -37,6 +37,7 @@ struct VideoListCacheData {
 //          property bool b_snapSlide: true }
 class UISpreadVideoList final : public QuarnoViewListUGUI, public IPopupVideoList {
  public:
+  using VIDEO_LIST_TYPE = Trovi::VIDEO_LIST_TYPE;
   static constexpr int RECENTLY_LIMIT_CNT = 30;
   static constexpr int RANDOM_LIMIT_CNT = 10;
   static constexpr int FAVORIATE_LIMIT_CNT = 10;

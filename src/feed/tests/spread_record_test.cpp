@@ -82,6 +82,15 @@ TEST_F(SpreadRecord, AMalformedVideoKeepsWhatWasReadBeforeTheFaultAndStillHoldsI
   EXPECT_TRUE(bare.json_data.IsNull());
 }
 
+TEST_F(SpreadRecord, NoVideoObjectGivesAnEmptyRecordAndNoFault) {
+  const Record record(9, Json(), VIDEO_LIST_TYPE::fixed_videos);
+  EXPECT_FALSE(driver.Logged("::Exception UISpreadVideoListItemData>construct"));
+  EXPECT_TRUE(record.s_videoURL.empty() && record.s_thumbURL.empty());
+  EXPECT_EQ(record.i_mbNo + record.i_likeCnt, 0);
+  EXPECT_EQ(record.rewardStatus, Record::REWARD_STATUS::NONE);
+  EXPECT_TRUE(record.json_data.IsNull());
+}
+
 TEST_F(SpreadRecord, ATagWinsOverALinkAndRecordsOfOneVideoAreEqual) {
   const Record both(7, Video(R"(, "tag": "31", "content_url": "https://trovi.example/event")"),
                     VIDEO_LIST_TYPE::recently_videos);

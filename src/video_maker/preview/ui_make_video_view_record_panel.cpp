@@ -87,8 +87,8 @@ void UIMakeVideo_viewRecordPanel::OnDisable() {
   if (uiVideoPlayer) uiVideoPlayer->PauseVideo(true);
 }
 
-void UIMakeVideo_viewRecordPanel::LaunchPanel(bool b_showFlag, bool b_forward) {
-  if (!b_showFlag) return UIMakeVideo_PanelBase::LaunchPanel(false, b_forward);
+void UIMakeVideo_viewRecordPanel::LaunchPanel(bool showFlag, bool forward) {
+  if (!showFlag) return UIMakeVideo_PanelBase::LaunchPanel(false, forward);
   b_showFlag = true;
   _slide.Stop();
   Object()->SetActive(true);
@@ -133,13 +133,17 @@ void UIMakeVideo_viewRecordPanel::OpenVideoFile() {
   uiVideoPlayer->OpenVideoFile(s_playVideoURL, UIVideoPlayer::SOURCE_PATH_TYPE::LOCAL_FILE, &settings);
 }
 
+// The source sits on the maker's own object, which is active while any of its panels shows, and a volume of 0 is its
+// mute.
 void UIMakeVideo_viewRecordPanel::SetAudioSource(bool b_forceSelectBG) {
   const auto source = UIMakeVideo_popupSelectSnd::BackgroundSource();
   if (source) source->Stop();
   const bool background = b_forceSelectBG || HasChosenSound();
-  if (source) {
+  if (source && background) {
     source->SetLoop(true);
-    source->SetVolume(background ? UIMakeVideo_popupVolumeControl::f_trackVolume() : 0);
+    source->SetVolume(UIMakeVideo_popupVolumeControl::f_trackVolume());
+  } else if (source) {
+    source->SetVolume(0);
   }
   uiVideoPlayer->MuteAudio(background);
   uiVideoPlayer->SetVolume(UIMakeVideo_popupVolumeControl::f_originalVolume());
@@ -159,7 +163,7 @@ void UIMakeVideo_viewRecordPanel::OnVideoStart() {
 
 void UIMakeVideo_viewRecordPanel::StartBGSnd() {
   _bgSound.Stop();
-  if (Object()->ActiveInHierarchy()) _bgSound = StartRoutine(FollowVideoLoop());
+  _bgSound = StartRoutine(FollowVideoLoop());
 }
 
 // The sound starts over whenever the video does, by its loop or a seek back.
@@ -187,7 +191,7 @@ Routine UIMakeVideo_viewRecordPanel::FollowVideoLoop() {
 
 void UIMakeVideo_viewRecordPanel::StartPlayImportMediaType() {
   _trimWindow.Stop();
-  if (Object()->ActiveInHierarchy()) _trimWindow = StartRoutine(KeepInsideTrimWindow());
+  _trimWindow = StartRoutine(KeepInsideTrimWindow());
 }
 
 Routine UIMakeVideo_viewRecordPanel::KeepInsideTrimWindow() {
@@ -216,6 +220,8 @@ void UIMakeVideo_viewRecordPanel::RewindBGSnd(float f_rewindTime) {
   source->PlayFrom(f_rewindTime);
 }
 
+// Setting the sound's time cannot fail, so that no notice waits for it: a time beyond the clip is taken round its
+// length.
 void UIMakeVideo_viewRecordPanel::OnChangeSelectSnd() {
   // The sounds are set up again first: else a sound chosen during the preview would play over the video's own.
   SetAudioSource(false);

@@ -140,6 +140,7 @@ TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
   const auto preview = maker->panel_viewRecordVideo;
   EXPECT_EQ(maker->currentActivePanel(), preview);
   EXPECT_EQ(preview->Object()->LocalPosition().x, preview->InitPos().x);  // the preview shows in place
+  EXPECT_TRUE(preview->IsShown());
   EXPECT_FALSE(CameraShows(maker));
   driver.Wait(1);
   EXPECT_NEAR(preview->Object()->LocalPosition().x, preview->InitPos().x, 0.5);
@@ -152,6 +153,7 @@ TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
   EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO, State::VIEW_RECORD_VIDEO, State::RECORD_VIDEO));
   EXPECT_EQ(maker->preActiveState(), State::VIEW_RECORD_VIDEO);
   EXPECT_FALSE(preview->Object()->ActiveSelf());
+  EXPECT_FALSE(preview->IsShown());
   EXPECT_TRUE(CameraShows(maker));
 
   maker->ActivePanel(State::END_PANEL, true);

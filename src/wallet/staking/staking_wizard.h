@@ -27,10 +27,12 @@ inline constexpr char PASSWORD_NEEDED[] = "비밀번호를 입력해 주세요";
 // The grade that the member's record names; null without a staking, or for a grade the table does not know.
 const StakingDataTable* JoinedGrade();
 
-// Brings the scroll view back to its top once this frame is drawn, when its content has its size.
+// Brings the scroll view back to its top once this frame is drawn. Its content takes the height of its text by itself,
+// so that no step sets the content's size.
 void ScrollToTopAfterThisFrame(Component& owner, Ref<ScrollView> scroll);
 
-// One step of a staking wizard: a panel that shows while the step is current. Its "Close_Btn" ends the wizard.
+// One step of a staking wizard: a panel that shows while the step is current. Its "Close_Btn" ends the wizard. The
+// joining and the withdrawal wizards are both made of these steps, so that neither keeps its own copy of them.
 class StepBase : public Tracked {
  public:
   StepBase(Ref<UIPopupBase> popup, int number);

@@ -1,7 +1,5 @@
 #include "main/older/pibbo/ui_main_pibbo_menu.h"
 
-#include <algorithm>
-
 #include "core/sound/sound_center.h"
 #include "core/util/utils.h"
 #include "engine/scene/input.h"
@@ -30,14 +28,16 @@ void UIMainPibboMenu::Awake() {
 }
 
 // The mascot waits, hidden, for the page to start it; a page that started it before this first frame keeps it
-// shown, since hiding it then would leave it gone for good.
+// shown, since hiding it then would leave it gone for good. The buttons go with the group, faded out, so that the
+// first opening brings them in one by one as every later one does.
 void UIMainPibboMenu::Start() {
   if (!b_hasScreenPos) TakeScreenPosition();
   if (!b_initFlag) tran_pibboObj->SetActive(false);
   if (!b_showMenu) HideMenu();
 }
 
-// Following keeps this depth, so that the mascot keeps its size on the screen.
+// Following keeps this depth, so that the mascot keeps its size on the screen. The template's own camera wakes after
+// this object, so without one yet the first frame takes it; a depth left at 0 would stand the mascot on the lens.
 void UIMainPibboMenu::TakeScreenPosition() {
   const auto camera = Camera::Main();
   if (!camera) return;
@@ -101,7 +101,7 @@ void UIMainPibboMenu::HideMenu() {
 }
 
 void UIMainPibboMenu::SetButtonAlpha(float alpha) {
-  for (const auto& image : _btnImages) image->SetColor(image->GetColor().WithAlpha(std::min(alpha, 1.f)));
+  for (const auto& image : _btnImages) image->SetColor(image->GetColor().WithAlpha(alpha));
 }
 
 Routine UIMainPibboMenu::ShowButtonsOneByOne() {
@@ -129,6 +129,7 @@ void UIMainPibboMenu::UpdateOwnPos(Vector3 v3_screenPos) {
   tran_pibboModel->LookAt(camera->Object()->Position());
 }
 
+// A second call restarts the wait: two pending toggles would reopen the menu that the first one closed.
 void UIMainPibboMenu::ExecStartHideToggleMenuCoroutine() {
   _hideRoutine.Stop();
   _hideRoutine = StartRoutine(HideToggleMenu());
