@@ -12,6 +12,7 @@ namespace {
 
 const API::GetBossEventListResponse* BossEvents() { return EventStatusCheckManager::Instance()->BossEventListData(); }
 
+// Before the event status has come there is no status to read: the tab then shows no event, as while none runs.
 bool BossEventRuns() {
   const auto* status = EventStatusCheckManager::Instance()->StatusData();
   return status && status->boss_monster_event_status == 1;
@@ -36,7 +37,7 @@ void BossRankingPanel::Awake() {
   _bossSelectDropdown = _myPanel->Child<DropDown>("BossSelect_Dropdown");
   _bossSelectDropdown->OnValueChanged.Add(this, &BossRankingPanel::ClickDropdownOption);
   _eventEmptyObj = _myPanel->Child("EmptyIcon_Img");
-  _eventEmptyText = _eventEmptyObj->Child<Text>("EventEmpty_Label");
+  _eventEmptyText = _eventEmptyObj->GetComponentInChildren<Text>();
 }
 
 void BossRankingPanel::SetActivePanel(bool value) {
