@@ -51,9 +51,10 @@ void ARDispUserInfoUGUI::SetImg(const SnapShotDownloadManager::DownLoadCompleteD
   sprite_img->SetSprite(Sprite(shown));
   sprite_img->SetPivot({0.5f, 0.5f});
   texture_img = download.Texture;
-  // Any other picture is seen only inside the sprite mask, the quad's round cut; an event leaflet is drawn whole.
+  // Any other picture is seen only inside the sprite mask, the quad's round cut, under the play mark; an event leaflet
+  // is drawn whole, and leaves the mark as it is.
   obj_sprite_img->Set("round", !IsEventLeaflet);
-  if (_videoImgObj) _videoImgObj->SetActive(!IsEventLeaflet);
+  if (!IsEventLeaflet && _videoImgObj) _videoImgObj->SetActive(true);
   ResizeBoxCollider();
 }
 

@@ -43,7 +43,6 @@ class ARDispUserInfoUGUI : public Trovi::Component {
   Trovi::TexturePtr GetImgTexture() const { return texture_img; }
   Trovi::Vector3 GetContentObjYPos() const;
   const std::shared_ptr<Trovi::MapMarkerBase>& GetMapMarkerData() const { return _mapMarkerData; }
-  void SetMapMarkerData(std::shared_ptr<Trovi::MapMarkerBase> marker) { _mapMarkerData = std::move(marker); }
   int Hp() const { return _hp; }
 
   int MaxHp = 0;

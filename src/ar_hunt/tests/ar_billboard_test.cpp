@@ -44,16 +44,23 @@ TEST_F(ArBillboard, APictureIsKeptWithinItsLimitAndSizesItsTapBox) {
   }
 }
 
+// The play mark, hidden as the billboard starts, is put up by any picture but an event leaflet's, which leaves it as
+// it is; only an event leaflet is drawn without the mask.
 TEST_F(ArBillboard, OnlyAnEventLeafletGoesWithoutThePlayMarkAndTheMask) {
   const auto mark = billboard->Child("Video_Img");
   const auto picture = billboard->Child("Sprite_Img");
   EXPECT_FALSE(mark->ActiveSelf());
+  billboard->IsEventLeaflet = true;
+  billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
+  EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_FALSE(picture->Get("round").AsBool());
+  billboard->IsEventLeaflet = false;
   billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
   EXPECT_TRUE(mark->ActiveSelf());
   EXPECT_TRUE(picture->Get("round").AsBool());
   billboard->IsEventLeaflet = true;
   billboard->SetImg({.URL = "picture", .Texture = Texture::Create(64, 64)});
-  EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_TRUE(mark->ActiveSelf());
   EXPECT_FALSE(picture->Get("round").AsBool());
 }
 
