@@ -163,6 +163,20 @@ TEST_F(LeafletViewer, AVideoLeafletPlaysUnlocksAfterItsCoolTimeAndEarnsOnce) {
   EXPECT_EQ(Balance(), before + 30);
 }
 
+// Closed while its dim still fades in, the popup leaves nothing behind that opens a video; opened again, it starts
+// locked.
+TEST_F(LeafletViewer, ClosedWhileFadingInItOpensAgainLocked) {
+  Open(VideoMarker(52, "leaflet.mp4"));
+  app->Back();
+  app->Wait(UIViewLeafletPopUp::kFadeInSeconds + 0.2);
+  EXPECT_FALSE(IsOpen());
+
+  const auto popup = Open(VideoMarker(52, "leaflet.mp4"));
+  EXPECT_TRUE(popup->BottomAdver()->IsLocked());
+  EXPECT_EQ(popup->BottomAdver()->LockFill(), 1);
+  ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
+}
+
 TEST_F(LeafletViewer, ATapClosesEveryKindButTheEarningOneWhichEarnsItsLeaflet) {
   Open(std::make_shared<KindMapMarker>(BANNERY_TYPE::TOKEN_TYPE, 53));
   app->Wait(0.6);

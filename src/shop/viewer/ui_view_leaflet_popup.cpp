@@ -151,11 +151,10 @@ void UIViewLeafletPopUp::FitDisplay() {
   const Vector2 size = ImageUtil::AdjustImgSize(static_cast<int>(initial.x), static_cast<int>(initial.y),
                                                 Vector2(static_cast<float>(width), static_cast<float>(height)),
                                                 ImageUtil::IMAGE_SIZE_OPTION::BASE_WIDTH);
-  // A video that names no size would fit to nothing, hiding the display.
-  if (size == Vector2()) return;
-  rect->SetSize(size);
   Log::Debug(Format("v2_loadVideoRation :{0}  v2_sizeInfo :{1}  initW :{2}  h:{3} path:{4}",
                     static_cast<float>(height) / static_cast<float>(width), size.y, initial.x, initial.y, s_videoPath));
+  // A video that names no size would fit to nothing, hiding the display.
+  if (size != Vector2()) rect->SetSize(size);
 }
 
 void UIViewLeafletPopUp::StopIndicator() { _indicator.Stop(); }
