@@ -65,6 +65,20 @@ TEST_F(BarScenePiecesTest, TheGamePopupsGatesSayWhyNotOnce) {
   EXPECT_FALSE(app->Sees("UIMainSceneGamePopUp"));
 }
 
+// With the round open and a chance left, the basketball entry asks for the ranking and shows it, with no notice.
+TEST_F(BarScenePiecesTest, AnOpenBasketballRoundShowsItsRanking) {
+  server.PatchState(R"({"content": {"rules": {"basketball_status": 1, "basketball_available_quantity": 2}}})");
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitForIdle();
+  ShowPopup<UIMainSceneGamePopUp>();
+  app->Step();
+
+  app->Tap("BasketBall_Btn");
+  app->WaitFor("UIBasketBallRankingPopUp");
+  EXPECT_EQ(server.Count("AI314"), 1);
+  EXPECT_TRUE(ConfirmNotices().empty());
+}
+
 TEST_F(BarScenePiecesTest, ClosingTheGamePopupDuringTheMainTourAdvancesIt) {
   Scenes::Load(MainSceneManager::SCENE_NAME);
   app->WaitUntil([] { return PlayTutorialManager::Instance() != nullptr; });
