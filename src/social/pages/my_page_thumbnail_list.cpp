@@ -131,7 +131,7 @@ bool UIMyPageThumbnailList::LoadVideoListData(bool b_appendTailVideo, bool b_pre
     Log::Debug("::Exception Always loading video list !");
     return false;
   }
-  if (!a_videoListData.empty() && !lastPageInfo.Last().value_or(VideoPageInfo{}).b_nextPage) {
+  if (!a_videoListData.empty() && !lastPageInfo.Last().value_or(VideoPageInfo{}).b_nextPage()) {
     Log::Debug("::LoadVideoListData return end page !!!");
     return false;
   }

@@ -123,7 +123,7 @@ TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   const auto list = page->List(TAB::MY);
   ASSERT_EQ(list->Rows().size(), 40u);
   const auto cursor = list->Cursor().Last();
-  ASSERT_TRUE(cursor && cursor->b_nextPage);
+  ASSERT_TRUE(cursor && cursor->b_nextPage());
   const int first = list->Rows().front()->i_idx;
   server.Reply("AI276", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(99999) + "," +
                             VideoJson(first) + R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
@@ -466,7 +466,7 @@ TEST_F(VideoListPopup, TheNextPageIsAskedForWithTheGridsCommandAndOwner) {
     const char* code;
     std::map<std::string, std::string> form;
   };
-  const VideoPageInfo more{true, "7@2026-03-02T09:00:00+09:00"};
+  const VideoPageInfo more{"true", "7@2026-03-02T09:00:00+09:00"};
   for (const Case& c :
        {Case{TYPE::MYPAGE_MY, "AI276", {{"limit", "40"}}}, Case{TYPE::MYPAGE_EVENT, "AI747", {{"limit", "40"}}},
         Case{TYPE::FRIEND_VIDEO, "AI740", {{"limit", "40"}, {"mb_no", "9002"}}},
@@ -483,7 +483,7 @@ TEST_F(VideoListPopup, TheNextPageIsAskedForWithTheGridsCommandAndOwner) {
 }
 
 TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
-  const auto ended = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{false, "x"});
+  const auto ended = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{"false", "x"});
   ended->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI722"), 0);
@@ -507,7 +507,7 @@ TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
 // A refused page keeps the rows and the cursor and lets the list move again; a page without a cursor adds its new
 // videos and ends the cursor, so that the next pull asks for the first page.
 TEST_F(VideoListPopup, ARefusedPageKeepsTheRowsAndAPageWithoutACursorEndsIt) {
-  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{true, "c4"});
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{"true", "c4"});
   server.Reply("AI722", R"({"result": "fail", "result_text": "잠시 후 다시 시도해 주세요."})");
   popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
   EXPECT_FALSE(popup->_b_enabled());
@@ -548,7 +548,7 @@ TEST_F(VideoListPopup, TheVideoTheListRestsOnGivesTheRecordingItsHashtag) {
 
 // A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
 TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
-  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{true, "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
+  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{"true", "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
   const auto popup = Show(TYPE::HASHTAG_PAGE, std::nullopt, {.tag_id = "9"});
   EXPECT_EQ(popup->RequestForm(), (std::map<std::string, std::string>{{"limit", "40"}, {"tag_id", "9"}}));
 }

@@ -103,6 +103,7 @@ TEST(OlderPageCursor, NextPageIsTrueInAnyLetterCaseOnly) {
     PageCursor cursor;
     cursor.Take(Json::Parse(c.reply));
     EXPECT_EQ(cursor.CanAskNext(), c.next) << c.reply;
+    EXPECT_EQ(cursor.Last()->next_page, Json::Parse(c.reply)["page_info"]["next_page"].AsString()) << c.reply;
   }
 }
 
