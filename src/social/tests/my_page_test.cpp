@@ -391,6 +391,23 @@ TEST_F(MyPage, AnotherMembersPageRaisesTheRecordButton) {
   app->WaitFor("btn_startCapture");
 }
 
+// Another member's grid sends its fields in their order: the cursor, the member, the page size.
+TEST_F(MyPage, AnotherMembersGridSendsTheCursorTheMemberAndTheLimitInOrder) {
+  server.Reply("AI740", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(4001) +
+                            R"(], "page_info": {"next_page": "true", "end_cursor": "c 1"}})");
+  const auto page = UIFriendInfoPopup::Open("9002");
+  ASSERT_TRUE(page);
+  app->WaitForIdle();
+  const auto first = server.LastRequest("AI740").keys;
+  EXPECT_THAT(std::vector(first.begin(), first.begin() + 2), testing::ElementsAre("mb_no", "limit"));
+
+  const auto list = page->List(UIFriendInfoPopup::VIDEO_LIST_TAB_TYPE::MY);
+  ASSERT_TRUE(list->LoadVideoListData(true, false));
+  app->WaitForIdle();
+  const auto next = server.LastRequest("AI740").keys;
+  EXPECT_THAT(std::vector(next.begin(), next.begin() + 3), testing::ElementsAre("end_cursor", "mb_no", "limit"));
+}
+
 // Another member's page offers the player's own point history and battery purchase, as my page does.
 TEST_F(MyPage, AnotherMembersPageOpensThePlayersPointHistoryAndBatteryPurchase) {
   const auto page = UIFriendInfoPopup::Open("9002");
