@@ -136,6 +136,30 @@ TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   EXPECT_EQ(list->Cursor().Last()->end_cursor, cursor->end_cursor);
 }
 
+// An empty first page shows the empty look; with no rows held the end-page guard does not apply, so each pull past the
+// end asks for the first page again, without a cursor, and springs back when nothing comes.
+TEST_F(MyPage, AnEmptyTabShowsItsEmptyLookAndAsksForTheFirstPageAgain) {
+  constexpr char kEmpty[] =
+      R"({"result": "ok", "result_text": "", "videos": [], "page_info": {"next_page": "false", "end_cursor": "z"}})";
+  server.Reply("AI722", kEmpty, 2);
+  const auto page = Open();
+  page->ChangeVideoListType(TAB::FAVORITE);
+  app->WaitForIdle();
+  const auto list = page->List(TAB::FAVORITE);
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_TRUE(app->Sees("empty_favorite"));
+  const int asked = server.Count("AI722");
+
+  server.Delay("AI722", 300);
+  list->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  EXPECT_FALSE(list->_b_enabled());  // held still while the page is on its way
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI722"), asked + 1);
+  EXPECT_THAT(server.LastRequest("AI722").keys, Not(Contains("end_cursor")));
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_TRUE(list->_b_enabled());
+}
+
 // Back from a recording, my page closes what lay over it and forgets its own videos only after an upload.
 TEST_F(MyPage, AfterAnUploadWhatLayOverThePageClosesAndItsOwnVideosStartOver) {
   const auto page = Open();
