@@ -160,6 +160,33 @@ TEST_F(MyPage, AnEmptyTabShowsItsEmptyLookAndAsksForTheFirstPageAgain) {
   EXPECT_TRUE(list->_b_enabled());
 }
 
+// The event tab's rows are the banners, numbered by position, without a view count or a public icon; a press hands its
+// banner on as the feed's banners are handled.
+TEST_F(MyPage, TheEventTabListsItsBannersByPositionAndOpensThePressedOne) {
+  server.Reply("AI747", R"({"result": "ok", "result_text": "", "banners": [
+      {"box_banner_image_url": "contents/live/banners/a.png", "content_url": "https://trovi.example/a", "tag": []},
+      {"box_banner_image_url": "contents/live/banners/b.png", "content_url": "https://trovi.example/b", "tag": []}]})");
+  const auto page = Open();
+  page->ChangeVideoListType(TAB::EVENT);
+  app->WaitForIdle();
+  const auto list = page->List(TAB::EVENT);
+  ASSERT_EQ(list->Rows().size(), 2u);
+  for (int row = 0; row < 2; ++row) {
+    const auto& record = *list->Rows()[static_cast<size_t>(row)];
+    EXPECT_EQ(record.i_idx, row);
+    EXPECT_EQ(record.json_data["view_cnt"].AsInt(), 0);
+    EXPECT_EQ(record.json_data["secret_flag"].AsString(), "false");
+  }
+  const auto cell = CellOf(list, 1);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->Object()->Find<engine::Text>("label_playCnt")->Value(), "");
+  EXPECT_FALSE(cell->Object()->Find("img_publicIcon")->ActiveSelf());
+
+  list->OnClickItem(1);
+  EXPECT_EQ(phone.browser->opened, std::vector<std::string>{"https://trovi.example/b"});
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+}
+
 // Back from a recording, my page closes what lay over it and forgets its own videos only after an upload.
 TEST_F(MyPage, AfterAnUploadWhatLayOverThePageClosesAndItsOwnVideosStartOver) {
   const auto page = Open();
