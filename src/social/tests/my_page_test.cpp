@@ -160,6 +160,28 @@ TEST_F(MyPage, AnEmptyTabShowsItsEmptyLookAndAsksForTheFirstPageAgain) {
   EXPECT_TRUE(list->_b_enabled());
 }
 
+// A page without a cursor is the last: the next pull asks for nothing. Deleting the grid's only video there closes
+// the video list, which has nothing left to show.
+TEST_F(MyPage, APageWithoutACursorEndsTheGridAndDeletingItsOnlyVideoClosesTheVideoList) {
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(4100) + "]}");
+  const auto page = Open();
+  page->ChangeVideoListType(TAB::FAVORITE);
+  app->WaitForIdle();
+  const auto list = page->List(TAB::FAVORITE);
+  ASSERT_EQ(list->Rows().size(), 1u);
+  EXPECT_FALSE(list->Cursor().Last());
+  const int asked = server.Count("AI722");
+  EXPECT_FALSE(list->LoadVideoListData(true, false));
+  EXPECT_EQ(server.Count("AI722"), asked);
+
+  list->ExecOnClickItem(0);
+  ASSERT_TRUE(UIPopupVideoList::IsActive());
+  UIPopupVideoList::GetInstance()->DeleteVideo(4100);
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  EXPECT_TRUE(app->Sees("empty_favorite"));
+}
+
 // The event tab's rows are the banners, numbered by position, without a view count or a public icon; a press hands its
 // banner on as the feed's banners are handled.
 TEST_F(MyPage, TheEventTabListsItsBannersByPositionAndOpensThePressedOne) {
