@@ -89,5 +89,13 @@ Group {
 
         BlueBottomBar { id: blueBar }
         BlackBottomBar { id: blackBar }
+
+        // Holds every touch of the scene while a popup waits to open over it.
+        Item {
+            objectName: "BlockImg"
+            anchors.fill: parent
+            visible: false
+            property bool blocksPointer: true
+        }
     }
 }

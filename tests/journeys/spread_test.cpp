@@ -114,7 +114,7 @@ class Spread : public AppTest {
       shown = list->Records().size();
     };
     takePage();
-    for (int pull = 0; pull < 40 && list->LastPageInfo()->b_nextPage; ++pull) {
+    for (int pull = 0; pull < 40 && list->LastPageInfo()->b_nextPage(); ++pull) {
       list->SetMoveCuePoint(-static_cast<float>(list->Records().size() - 1));
       list->MoveUpdate(true);
       app->Drag("uiVideoPlayer", {0, 500}, 6);
@@ -122,7 +122,7 @@ class Spread : public AppTest {
       app->Wait(1);
       if (server.Count(code) > static_cast<int>(pages.size())) takePage();
     }
-    EXPECT_FALSE(list->LastPageInfo()->b_nextPage) << code << " came to its end";
+    EXPECT_FALSE(list->LastPageInfo()->b_nextPage()) << code << " came to its end";
     return pages;
   }
 

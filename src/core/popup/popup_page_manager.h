@@ -25,6 +25,10 @@ class PopupPageManager final : public MonoDontDestroySingleton<PopupPageManager>
     ShowPopup<T>();
   }
 
+  // Does nothing.
+  template <class T>
+  void ShowAtMainScene(bool /*optionalCheck*/) {}
+
   bool EndRequest = false;
 
  private:

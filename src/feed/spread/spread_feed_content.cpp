@@ -31,8 +31,10 @@ bool ListsAnyVideo(const Json& reply) {
 std::optional<VideoPageInfo> VideoPageInfo::Read(const Json& reply) {
   const Json& page = reply["page_info"];
   if (!page.IsObject()) return std::nullopt;
-  return VideoPageInfo{ToLower(page["next_page"].AsString()) == "true", page["end_cursor"].AsString()};
+  return VideoPageInfo{page["next_page"].AsString(), page["end_cursor"].AsString()};
 }
+
+bool VideoPageInfo::b_nextPage() const { return ToLower(next_page) == "true"; }
 
 VideoRecords DistinctById(const VideoRecords& records) {
   VideoRecords distinct;

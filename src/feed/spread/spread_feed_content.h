@@ -17,8 +17,11 @@ using DistinctVideos = std::map<int, VIDEO_LIST_TYPE>;
 
 // The paging record of a list reply.
 struct VideoPageInfo {
-  bool b_nextPage = false;
+  std::string next_page;
   std::string end_cursor;
+
+  // More pages follow only for "true" in any letter case; any other text, or none, is the last page.
+  bool b_nextPage() const;
 
   // Nothing when the reply has no readable `page_info`.
   static std::optional<VideoPageInfo> Read(const Json& reply);

@@ -65,7 +65,7 @@ void UISpreadVideoList::SetStage() {
 Form UISpreadVideoList::RequestForm() const {
   Form form;
   // The cursor goes escaped within the form, as the server reads it.
-  if (lastPageInfo && lastPageInfo->b_nextPage) form.Set("end_cursor", PercentEscape(lastPageInfo->end_cursor));
+  if (lastPageInfo && lastPageInfo->b_nextPage()) form.Set("end_cursor", PercentEscape(lastPageInfo->end_cursor));
   form.Set("recently_limit", RECENTLY_LIMIT_CNT);
   form.Set("random_limit", RANDOM_LIMIT_CNT);
   form.Set("favorite_limit", FAVORIATE_LIMIT_CNT);
@@ -74,7 +74,7 @@ Form UISpreadVideoList::RequestForm() const {
 
 void UISpreadVideoList::LoadVideoListData(bool append) {
   if (b_loadVideoListing) return Log::Info("::Exception Always loading video list !");
-  if (append && lastPageInfo && !lastPageInfo->b_nextPage) {
+  if (append && lastPageInfo && !lastPageInfo->b_nextPage()) {
     return Log::Info(Format("UISpreadVideoList>LoadVideoListData return ! appendTailVideo:{0} lastPageInfo:{1}", append,
                             lastPageInfo->end_cursor));
   }

@@ -118,7 +118,7 @@ TEST_F(SpreadFeed, PageInfoAsksForTheNextPageInAnyLetterCase) {
   for (const auto& c : cases) {
     const auto info = VideoPageInfo::Read(Json::Parse(c.reply));
     ASSERT_TRUE(info) << c.reply;
-    EXPECT_EQ(info->b_nextPage, c.next) << c.reply;
+    EXPECT_EQ(info->b_nextPage(), c.next) << c.reply;
     EXPECT_EQ(info->end_cursor, "a&b");
   }
   EXPECT_FALSE(VideoPageInfo::Read(Json::Parse(R"({"page_info": []})")));

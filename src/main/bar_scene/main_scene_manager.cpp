@@ -45,6 +45,7 @@ bool& MainSceneFirstEnter() { return PerRun<RunFlags>().firstEnter; }
 void MainSceneManager::Awake() {
   MonoSingleton::Awake();
   _soundIdx = Random::Range(1, 4);
+  BlockImg = Object()->Child("BlockImg");
   ReadPageData();
   PlayDefaultBGM();
 }

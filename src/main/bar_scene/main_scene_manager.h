@@ -47,6 +47,9 @@ class MainSceneManager final : public MonoSingleton<MainSceneManager> {
   // Plays nothing: the scene has no music of its own. The map's normal state calls it when no boss event runs.
   void PlayDefaultBGM() {}
 
+  // Covers the scene and stops every touch while shown.
+  Ref<SceneObject> BlockImg;
+
   const std::array<PageData, kPages>& PageDataArray() const { return _pageDataArray; }
   PAGE_STATE curPageState() const { return _curPageState; }
   bool WalletPageShowing() const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/player/player_info.h"
+#include "core/popup/popup_page_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,14 @@
 
 namespace Trovi {
 namespace {
+
+// The bar scene's shell holds the blocking image; while that scene is not loaded there is nothing to block.
+struct BarSceneBlocker final : MainSceneBlocker {
+  void SetBlocked(bool blocked) override {
+    const auto scene = MainSceneManager::Instance();
+    if (scene && scene->BlockImg) scene->BlockImg->SetActive(blocked);
+  }
+};
 
 using Stage = GalleryEntry::Stage;
 
@@ -135,6 +144,7 @@ void AddWidgetEntries() {
 void RegisterBarScene() {
   RegisterComponents<MainSceneManager, BlueBottomBar, BlackBottomBar, WhiteTopBar, BlackTopBar, UIDefaultMyInfoTopBar,
                      UIMainSceneGamePopUp, UIMainButtonGroup>();
+  Provide<MainSceneBlocker>(std::make_shared<BarSceneBlocker>());
   RegisterMainSceneTutorials();
   AddSceneEntries();
   AddTutorialEntries();

@@ -3,10 +3,13 @@
 #include "api/game_actions.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
+#include "core/popup/popup_page_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
@@ -18,6 +21,7 @@
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/bar_scene/top_bars.h"
 #include "main/bar_scene/tutorial_status.h"
+#include "main/bar_scene/ui_main_scene_game_popup.h"
 #include "main/older/news/ui_news_popup.h"
 #include "main/older/rolling/ui_notice_controller.h"
 #include "map/collect/collect_normal_state.h"
@@ -96,6 +100,28 @@ TEST_F(BarSceneTest, TheBarsButtonsSwitchPages) {
   EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::SprinkledPage);
   app->Tap("BlackBottomBar/ErectPage");
   EXPECT_EQ(MainSceneManager::Instance()->curPageState(), PAGE_STATE::ErectPage);
+}
+
+// A popup held back for the main scene and a request covers the scene, so that no touch reaches it, until the
+// request has ended; then the cover goes and the popup opens.
+TEST_F(BarSceneTest, ADeferredPopupCoversTheSceneUntilItsRequestEnds) {
+  const auto scene = Open();
+  UIPopupManager::Instance()->HideAll();
+  ASSERT_TRUE(scene->BlockImg);
+  EXPECT_FALSE(scene->BlockImg->ActiveSelf());
+  const auto pages = PopupPageManager::Instance();
+  pages->StartRoutine(pages->ShowPopUp<UIMainSceneGamePopUp>(true));
+  pages->OnSceneLoaded("MainScene");
+  app->Step();
+  const Vector2 entry = app->Find("BlueBottomBar/SprinkledPage")->Require<RectTransform>()->ScreenRect().Center();
+  EXPECT_TRUE(scene->BlockImg->ActiveSelf());
+  EXPECT_TRUE(PointerEvents::ObjectAt(entry)->IsInside(scene->BlockImg.Get()));
+  EXPECT_FALSE(FindOpenPopup<UIMainSceneGamePopUp>());
+
+  pages->EndRequest = true;
+  app->Step();
+  EXPECT_FALSE(scene->BlockImg->ActiveSelf());
+  EXPECT_TRUE(FindOpenPopup<UIMainSceneGamePopUp>());
 }
 
 // The feed's first rows come after the page has gone: their players and side columns have never woken, and open their

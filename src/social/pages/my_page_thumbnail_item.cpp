@@ -57,6 +57,7 @@ bool UIMyPageThumbnailListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!record) return false;
   i_idx = record->i_idx;
   i_mbNo = record->i_mbNo;
+  // A cell that never showed a picture takes one too, refresh or not: else a new cell scrolled in would stay blank.
   if (!b_refreshFlag && record->s_thumbURL == s_thumbURL) return true;
   s_thumbURL = record->s_thumbURL;
   Reset();
@@ -85,6 +86,7 @@ void UIMyPageThumbnailListItem::UpdatePublicIcon(const UISpreadVideoListItemData
   if (label_playCnt) label_playCnt->SetText(Format("{0:#,0}", record.json_data["view_cnt"].AsInt64()));
   if (!img_publicIcon) return;
   img_publicIcon->SetActive(true);
+  // The kit's icon glyphs stand for the public and private sprites.
   img_publicIcon->Set("name", record.json_data["secret_flag"].AsString() == "true" ? "lock" : "public");
 }
 

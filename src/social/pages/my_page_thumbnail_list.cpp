@@ -117,12 +117,14 @@ SpreadVideo UIMyPageThumbnailList::FindRow(int idx) const {
   return found == a_videoListData.end() ? nullptr : *found;
 }
 
-std::map<std::string, std::string> UIMyPageThumbnailList::GetVideoRequestParam(bool b_preAppend) const {
-  std::map<std::string, std::string> form;
-  if (!b_preAppend) lastPageInfo.AddTo(form);
-  if (!s_mbNo.empty()) form["mb_no"] = s_mbNo;
-  if (!s_hashTagID.empty()) form["tag_id"] = s_hashTagID;
-  form["limit"] = std::to_string(i_videoListLimitCnt);
+Form UIMyPageThumbnailList::GetVideoRequestParam(bool b_preAppend) const {
+  Form form;
+  if (const auto cursor = lastPageInfo.NextCursor(); cursor && !b_preAppend) {
+    form.Set("end_cursor", EscapedCursor(*cursor));
+  }
+  if (!s_mbNo.empty()) form.Set("mb_no", s_mbNo);
+  if (!s_hashTagID.empty()) form.Set("tag_id", s_hashTagID);
+  form.Set("limit", i_videoListLimitCnt);
   return form;
 }
 
@@ -131,13 +133,12 @@ bool UIMyPageThumbnailList::LoadVideoListData(bool b_appendTailVideo, bool b_pre
     Log::Debug("::Exception Always loading video list !");
     return false;
   }
-  if (!a_videoListData.empty() && !lastPageInfo.Last().value_or(VideoPageInfo{}).b_nextPage) {
+  if (!a_videoListData.empty() && !lastPageInfo.Last().value_or(VideoPageInfo{}).b_nextPage()) {
     Log::Debug("::LoadVideoListData return end page !!!");
     return false;
   }
   b_loadVideoListing = true;
-  Form form;
-  for (const auto& [key, value] : GetVideoRequestParam(b_preAppend)) form.Set(key, value);
+  Form form = GetVideoRequestParam(b_preAppend);
   const int generation = i_showGeneration;
   DataModule::GetInstance()->LoadData_new(
       dataAPI, std::move(form),

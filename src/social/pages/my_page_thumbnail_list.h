@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +61,8 @@ class UIMyPageThumbnailList : public QuarnoViewListUGUI {
  private:
   void SetStage();
   void RemoveEvent();
-  std::map<std::string, std::string> GetVideoRequestParam(bool b_preAppend) const;
+  // In wire order: end_cursor, mb_no, tag_id, limit.
+  Form GetVideoRequestParam(bool b_preAppend) const;
   void OnCompleteLoadVideoListData(bool success, const Json& reply, const std::string& text, bool b_appendTailVideo,
                                    bool b_preAppend, int generation);
   void OnLimitedFlickingEvent();

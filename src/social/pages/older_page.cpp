@@ -63,10 +63,13 @@ void UIPopupBase::LaunchPanel(bool b_show) {
   const auto backKeys = Trovi::PopupListManager::GetInstance();
   if (b_show) {
     backKeys->PushList(CloseEntry());
-  } else {
-    // Closes the top entry, which is this page's own while nothing was opened above it.
-    backKeys->PopList(nullptr, false);
+    return;
   }
+  // Without its entry the page is being hidden from inside its own back-key entry, which the stack takes off before
+  // running it: the top entry is then the panel's below, which must stay open.
+  if (!backKeys->ContainCloseCallback(CloseEntry())) return;
+  // Closes the top entry, which is this page's own while nothing was opened above it.
+  backKeys->PopList(nullptr, false);
 }
 
 bool UIPopupBase::ClosePopupPanelFromPopupListManager(bool /*fromEscapeKey*/) {

@@ -93,7 +93,8 @@ void RaiseInMainLayer(const Ref<Canvas>& canvas);
 
 // Where the pages of the main layer hang: beside the feed page, or else on the main scene's page parent.
 Ref<SceneObject> MainPageLayer();
-// Gives a page a parent, zero position, unit scale and the last place among its siblings.
+// Gives a page a parent, zero position, unit scale and the last place among its siblings. Its root is a canvas, which
+// covers the window by itself, so no anchors are set.
 void PlaceOlderPage(SceneObject& page, Ref<SceneObject> parent);
 
 }  // namespace Quarno

@@ -24,7 +24,7 @@ std::vector<SpreadVideo> ReadOlderVideoRows(const Json& reply, std::string_view 
 std::string EscapedCursor(const std::string& cursor) { return Escaped::Of(cursor).Wire(); }
 
 std::optional<std::string> PageCursor::NextCursor() const {
-  if (!_last || !_last->b_nextPage) return std::nullopt;
+  if (!_last || !_last->b_nextPage()) return std::nullopt;
   return _last->end_cursor;
 }
 

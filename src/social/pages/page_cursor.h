@@ -23,7 +23,7 @@ struct JsonDefineData {
 class PageCursor {
  public:
   // False once the kept cursor says there is no next page. With no cursor yet, the first page is asked for.
-  bool CanAskNext() const { return !_last || _last->b_nextPage; }
+  bool CanAskNext() const { return !_last || _last->b_nextPage(); }
   // The kept `end_cursor` while it leads to a next page; empty otherwise, which asks for the first page.
   std::optional<std::string> NextCursor() const;
   // Puts `end_cursor` on the form, escaped once more before the form escapes it, as the server expects of these

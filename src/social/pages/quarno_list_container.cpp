@@ -125,6 +125,7 @@ void QuarnoListContainer::AssignListContainer(Ref<QuarnoViewListUGUI> list) {
 
 void QuarnoListContainer::RepositionInit() {
   if (!b_setInit) return;
+  // A flick still under way would carry the blocks off their places again on the next frame.
   StopRoutines();
   for (const auto& block : a_container) block->Object()->SetLocalPosition(block->v3_minPos);
 }
@@ -150,6 +151,7 @@ bool QuarnoListContainer::IsTouchInside() const {
                                        row && row->Object()->IsInside(Object().Get()) ? row->Object() : Object());
 }
 
+// The container's rectangle turns screen points into its own space, so no camera or screen depth is kept for it.
 Vector2 QuarnoListContainer::PointerLocal() const {
   return Object()->Require<RectTransform>()->ScreenToLocal(Input::Primary().position);
 }

@@ -71,7 +71,8 @@ void QuarnoTabGroup::DispActiveRect(int index) {
   const float fromWidth = marker->Size().x;
   const float toWidth = tabRect->Size().x;
   const Vector3 fromPosition = markerObject->LocalPosition();
-  // The marker is the tab group's child and the tab may sit deeper, so the target goes through world space.
+  // The marker is the tab group's child and the tab may sit deeper, so the target goes through world space. It moves
+  // only across: taking the tab's height too would lift the marker off its line under the tabs onto the labels.
   const Vector3 toPosition = markerObject->Parent()->WorldToLocal(tabRect->Object()->Position());
   const Vector3 target{toPosition.x, fromPosition.y, fromPosition.z};
   _markerTween = Tween::Run(this, f_activeRectMoveTime,
@@ -89,6 +90,7 @@ void QuarnoTabGroup::FlashTab(int index) {
   }
   const Ref<Image> chosen = a_tabBGImg[static_cast<size_t>(index)];
   if (!chosen) return;
+  // A flash still running would paint the tab chosen before over its normal colour.
   _flashTween.Stop();
   const Color active = c_activeTabBG;
   const Color normal = c_normalTabBG;

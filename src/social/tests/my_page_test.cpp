@@ -123,7 +123,7 @@ TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   const auto list = page->List(TAB::MY);
   ASSERT_EQ(list->Rows().size(), 40u);
   const auto cursor = list->Cursor().Last();
-  ASSERT_TRUE(cursor && cursor->b_nextPage);
+  ASSERT_TRUE(cursor && cursor->b_nextPage());
   const int first = list->Rows().front()->i_idx;
   server.Reply("AI276", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(99999) + "," +
                             VideoJson(first) + R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
@@ -134,6 +134,79 @@ TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   EXPECT_EQ(list->Rows()[0]->i_idx, 99999);
   EXPECT_EQ(list->Rows()[1]->i_idx, first);
   EXPECT_EQ(list->Cursor().Last()->end_cursor, cursor->end_cursor);
+}
+
+// An empty first page shows the empty look; with no rows held the end-page guard does not apply, so each pull past the
+// end asks for the first page again, without a cursor, and springs back when nothing comes.
+TEST_F(MyPage, AnEmptyTabShowsItsEmptyLookAndAsksForTheFirstPageAgain) {
+  constexpr char kEmpty[] =
+      R"({"result": "ok", "result_text": "", "videos": [], "page_info": {"next_page": "false", "end_cursor": "z"}})";
+  server.Reply("AI722", kEmpty, 2);
+  const auto page = Open();
+  page->ChangeVideoListType(TAB::FAVORITE);
+  app->WaitForIdle();
+  const auto list = page->List(TAB::FAVORITE);
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_TRUE(app->Sees("empty_favorite"));
+  const int asked = server.Count("AI722");
+
+  server.Delay("AI722", 300);
+  list->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  EXPECT_FALSE(list->_b_enabled());  // held still while the page is on its way
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI722"), asked + 1);
+  EXPECT_THAT(server.LastRequest("AI722").keys, Not(Contains("end_cursor")));
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_TRUE(list->_b_enabled());
+}
+
+// A page without a cursor is the last: the next pull asks for nothing. Deleting the grid's only video there closes
+// the video list, which has nothing left to show.
+TEST_F(MyPage, APageWithoutACursorEndsTheGridAndDeletingItsOnlyVideoClosesTheVideoList) {
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(4100) + "]}");
+  const auto page = Open();
+  page->ChangeVideoListType(TAB::FAVORITE);
+  app->WaitForIdle();
+  const auto list = page->List(TAB::FAVORITE);
+  ASSERT_EQ(list->Rows().size(), 1u);
+  EXPECT_FALSE(list->Cursor().Last());
+  const int asked = server.Count("AI722");
+  EXPECT_FALSE(list->LoadVideoListData(true, false));
+  EXPECT_EQ(server.Count("AI722"), asked);
+
+  list->ExecOnClickItem(0);
+  ASSERT_TRUE(UIPopupVideoList::IsActive());
+  UIPopupVideoList::GetInstance()->DeleteVideo(4100);
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  EXPECT_TRUE(app->Sees("empty_favorite"));
+}
+
+// The event tab's rows are the banners, numbered by position, without a view count or a public icon; a press hands its
+// banner on as the feed's banners are handled.
+TEST_F(MyPage, TheEventTabListsItsBannersByPositionAndOpensThePressedOne) {
+  server.Reply("AI747", R"({"result": "ok", "result_text": "", "banners": [
+      {"box_banner_image_url": "contents/live/banners/a.png", "content_url": "https://trovi.example/a", "tag": []},
+      {"box_banner_image_url": "contents/live/banners/b.png", "content_url": "https://trovi.example/b", "tag": []}]})");
+  const auto page = Open();
+  page->ChangeVideoListType(TAB::EVENT);
+  app->WaitForIdle();
+  const auto list = page->List(TAB::EVENT);
+  ASSERT_EQ(list->Rows().size(), 2u);
+  for (int row = 0; row < 2; ++row) {
+    const auto& record = *list->Rows()[static_cast<size_t>(row)];
+    EXPECT_EQ(record.i_idx, row);
+    EXPECT_EQ(record.json_data["view_cnt"].AsInt(), 0);
+    EXPECT_EQ(record.json_data["secret_flag"].AsString(), "false");
+  }
+  const auto cell = CellOf(list, 1);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->Object()->Find<engine::Text>("label_playCnt")->Value(), "");
+  EXPECT_FALSE(cell->Object()->Find("img_publicIcon")->ActiveSelf());
+
+  list->OnClickItem(1);
+  EXPECT_EQ(phone.browser->opened, std::vector<std::string>{"https://trovi.example/b"});
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
 }
 
 // Back from a recording, my page closes what lay over it and forgets its own videos only after an upload.
@@ -391,6 +464,23 @@ TEST_F(MyPage, AnotherMembersPageRaisesTheRecordButton) {
   app->WaitFor("btn_startCapture");
 }
 
+// Another member's grid sends its fields in their order: the cursor, the member, the page size.
+TEST_F(MyPage, AnotherMembersGridSendsTheCursorTheMemberAndTheLimitInOrder) {
+  server.Reply("AI740", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(4001) +
+                            R"(], "page_info": {"next_page": "true", "end_cursor": "c 1"}})");
+  const auto page = UIFriendInfoPopup::Open("9002");
+  ASSERT_TRUE(page);
+  app->WaitForIdle();
+  const auto first = server.LastRequest("AI740").keys;
+  EXPECT_THAT(std::vector(first.begin(), first.begin() + 2), testing::ElementsAre("mb_no", "limit"));
+
+  const auto list = page->List(UIFriendInfoPopup::VIDEO_LIST_TAB_TYPE::MY);
+  ASSERT_TRUE(list->LoadVideoListData(true, false));
+  app->WaitForIdle();
+  const auto next = server.LastRequest("AI740").keys;
+  EXPECT_THAT(std::vector(next.begin(), next.begin() + 3), testing::ElementsAre("end_cursor", "mb_no", "limit"));
+}
+
 // Another member's page offers the player's own point history and battery purchase, as my page does.
 TEST_F(MyPage, AnotherMembersPageOpensThePlayersPointHistoryAndBatteryPurchase) {
   const auto page = UIFriendInfoPopup::Open("9002");
@@ -466,7 +556,7 @@ TEST_F(VideoListPopup, TheNextPageIsAskedForWithTheGridsCommandAndOwner) {
     const char* code;
     std::map<std::string, std::string> form;
   };
-  const VideoPageInfo more{true, "7@2026-03-02T09:00:00+09:00"};
+  const VideoPageInfo more{"true", "7@2026-03-02T09:00:00+09:00"};
   for (const Case& c :
        {Case{TYPE::MYPAGE_MY, "AI276", {{"limit", "40"}}}, Case{TYPE::MYPAGE_EVENT, "AI747", {{"limit", "40"}}},
         Case{TYPE::FRIEND_VIDEO, "AI740", {{"limit", "40"}, {"mb_no", "9002"}}},
@@ -483,7 +573,7 @@ TEST_F(VideoListPopup, TheNextPageIsAskedForWithTheGridsCommandAndOwner) {
 }
 
 TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
-  const auto ended = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{false, "x"});
+  const auto ended = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{"false", "x"});
   ended->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI722"), 0);
@@ -507,7 +597,7 @@ TEST_F(VideoListPopup, AGridWithoutANextPageNeverAsksAndRepeatsAddNothing) {
 // A refused page keeps the rows and the cursor and lets the list move again; a page without a cursor adds its new
 // videos and ends the cursor, so that the next pull asks for the first page.
 TEST_F(VideoListPopup, ARefusedPageKeepsTheRowsAndAPageWithoutACursorEndsIt) {
-  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{true, "c4"});
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{"true", "c4"});
   server.Reply("AI722", R"({"result": "fail", "result_text": "잠시 후 다시 시도해 주세요."})");
   popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
   EXPECT_FALSE(popup->_b_enabled());
@@ -548,7 +638,7 @@ TEST_F(VideoListPopup, TheVideoTheListRestsOnGivesTheRecordingItsHashtag) {
 
 // A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
 TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
-  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{true, "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
+  Show(TYPE::HASHTAG_PAGE, VideoPageInfo{"true", "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});
   const auto popup = Show(TYPE::HASHTAG_PAGE, std::nullopt, {.tag_id = "9"});
   EXPECT_EQ(popup->RequestForm(), (std::map<std::string, std::string>{{"limit", "40"}, {"tag_id", "9"}}));
 }

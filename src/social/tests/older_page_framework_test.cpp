@@ -26,12 +26,29 @@ struct SamplePage : Quarno::UIPopupBase {
   int inits = 0;
 };
 
+// A page whose hiding undoes its set-up runs it for the back key too.
+struct UndoingPage : SamplePage {
+  static Ref<UndoingPage> GetInstance() {
+    return Quarno::BuildOlderPage<UndoingPage>("prefab_undoingPage", "obj_undoingPage", POPUP_PROP::IN_POPUP_CANVAS);
+  }
+  void LaunchPanel(bool b_show) override {
+    SamplePage::LaunchPanel(b_show);
+    if (!b_show) ++undone;
+  }
+  bool ClosePopupPanelFromPopupListManager(bool) override {
+    if (Object()->ActiveSelf()) LaunchPanel(false);
+    return true;
+  }
+  int undone = 0;
+};
+
 class OlderPageTest : public FrameTest {
  protected:
   OlderPageTest() {
-    RegisterComponents<SamplePage, QuarnoListContainer, QuarnoListContainerInfo, QuarnoTabGroup>();
+    RegisterComponents<SamplePage, UndoingPage, QuarnoListContainer, QuarnoListContainerInfo, QuarnoTabGroup>();
     driver.Template("Canvas { script: 'SamplePage'; Rectangle { anchors.fill: parent; color: Theme.page } }",
                     "Prefabs/UIMain/SNS/prefab_samplePage");
+    driver.Template("Canvas { script: 'UndoingPage' }", "Prefabs/UIMain/SNS/prefab_undoingPage");
   }
 
   size_t BackKeyEntries() const { return PopupListManager::GetInstance()->a_popupList().size(); }
@@ -79,6 +96,34 @@ TEST_F(OlderPageTest, TheBackKeyOnlyDeactivatesAndTheHideNoticeIsHeardOnce) {
   EXPECT_THAT(heard, ElementsAre("hidden", "again"));
 }
 
+// Its own hiding closes its own entry, whichever way it starts: the panel below keeps its entry and stays open.
+TEST_F(OlderPageTest, APageThatUndoesItsSetUpLeavesThePanelBelowOpen) {
+  for (const bool byBackKey : {true, false}) {
+    heard.clear();
+    Ref<SceneObject> below = SceneObject::Create("below");
+    PopupListManager::GetInstance()->PushList({below, [this](bool) {
+                                                 heard.push_back("below closed");
+                                                 return true;
+                                               }});
+    const auto page = UndoingPage::GetInstance();
+    page->undone = 0;
+    page->LaunchPanel(true);
+    ASSERT_EQ(BackKeyEntries(), 2u);
+    if (byBackKey) {
+      driver.Back();
+      driver.Step();
+    } else {
+      page->LaunchPanel(false);
+    }
+    EXPECT_FALSE(page->Object()->ActiveSelf());
+    EXPECT_EQ(page->undone, 1) << byBackKey;
+    EXPECT_EQ(BackKeyEntries(), 1u) << byBackKey;
+    EXPECT_THAT(heard, testing::IsEmpty()) << byBackKey;
+    PopupListManager::GetInstance()->PopList(nullptr, false, true);
+    below->Destroy();
+  }
+}
+
 TEST_F(OlderPageTest, APageWhoseSceneWentIsBuiltAgain) {
   const auto first = SamplePage::GetInstance();
   first->Object()->Destroy();
@@ -103,6 +148,7 @@ TEST(OlderPageCursor, NextPageIsTrueInAnyLetterCaseOnly) {
     PageCursor cursor;
     cursor.Take(Json::Parse(c.reply));
     EXPECT_EQ(cursor.CanAskNext(), c.next) << c.reply;
+    EXPECT_EQ(cursor.Last()->next_page, Json::Parse(c.reply)["page_info"]["next_page"].AsString()) << c.reply;
   }
 }
 

@@ -183,7 +183,7 @@ void UIHashtagThumbnailPage::PlaceGrid(bool challenge) {
 }
 
 void UIHashtagThumbnailPage::NextPage() {
-  if (!cursor.Last() || !cursor.Last()->b_nextPage) return;
+  if (!cursor.Last() || !cursor.Last()->b_nextPage()) return;
   list_thumbnail->Active(false);
   list_thumbnail->ReadyDataLoading();
   LoadHashtagDetailData(true);
