@@ -81,17 +81,17 @@ void FindingMonsterState::CheckMonsterDegree(float degree, Ref<SceneObject> catc
   if (degree < kMatchDegrees) {
     if (_curSubState == SUB_STATE::Matching || !_endFinding) return;
     ChangeSubState(SUB_STATE::Matching);
+    _matchImgRoutine = _monoBehaviour->StartRoutine(
+        _uiArView->MatchCatchingImg(catchImg, false, {this, &FindingMonsterState::EndMatch}));
     _endMatching = false;
-    _matchStarted = true;
-    _monoBehaviour->StartRoutine(_uiArView->MatchCatchingImg(catchImg, false, {this, &FindingMonsterState::EndMatch}));
     return;
   }
   if (_curSubState == SUB_STATE::Finding || !_endMatching) return;
   ChangeSubState(SUB_STATE::Finding);
-  if (_matchStarted) {
-    _endFinding = false;
+  if (_matchImgRoutine) {
     _monoBehaviour->StartRoutine(
         _uiArView->DisMatchCatchingImg(catchImg, false, {this, &FindingMonsterState::EndDisMatch}));
+    _endFinding = false;
   }
 }
 
@@ -143,15 +143,15 @@ void CatchingMonsterState::EnterState() {
 
 void EndState::EnterState() {
   if (_sendResult) return;
-  _sendResult = true;
   _monoBehaviour->SendGameResult();
+  _sendResult = true;
 }
 
 // The tap on the monster.
 
-Event<void()>& ARDispUserInfoClick::ClickMonsterEvent() {
+Event<ARDispUserInfoClick::ClickMonster>& ARDispUserInfoClick::ClickMonsterEvent() {
   struct Slot {
-    Event<void()> event;
+    Event<ClickMonster> event;
   };
   return PerRun<Slot>().event;
 }

@@ -339,6 +339,23 @@ TEST_F(HuntTest, EachKindOfBossSendsItsResultByItsOwnCommand) {
   }
 }
 
+// A boss that wins plays nothing of its own: the catch goes on to the end at once, and the end, entered again, sends
+// no second result.
+TEST_F(HuntTest, ALostBossGoesToTheEndAtOnceAndTheEndSendsItsResultOnce) {
+  StartBossEvent();
+  FindAndTapMonster();
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  const auto before = boss->StateType();
+  game->TimeOver();
+  EXPECT_EQ(game->CurStateType, STATE::End);
+  EXPECT_EQ(boss->StateType(), before);
+  game->ChangeState(STATE::End);
+  app->WaitUntil([&] { return results->boss.has_value(); }, 10);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI814"), 1);
+  EXPECT_EQ(results->boss->Result, 0);
+}
+
 TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   StartStoreMonster();
   FindAndTapMonster();
