@@ -154,7 +154,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   Routine SetMonsterPos(Ref<SceneObject> monster, float speed);
   virtual float SlideSpeed() const = 0;
   void SetStates(std::unique_ptr<ARViewStateBase> battle);
-  // Waits for the result's command; when it ends without its reply handler having run, the back button shows.
+  // Waits for the result's command; when it ends without its reply handler having run, the back button shows: a
+  // guided hunt hides its ways out, and a refused result would leave its player with none.
   template <class ResultCommand, class Self, class Reply>
   void SendResult(const std::string& result, void (Self::*complete)(const Reply&)) {
     auto& api = GetApi<ResultCommand>();
