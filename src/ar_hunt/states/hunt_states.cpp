@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
@@ -161,11 +162,20 @@ void ARDispUserInfoClick::OnPointerClick() {
   SoundCenter::GetInstance()->PlaySound("Sounds/Common/NormalClickSnd");
 }
 
+// The screens' pointer events stop at their canvases, so the monster watches the pointer itself. A click is a press
+// and its release both on the monster where no screen lies over it: a tap on a popup or a button over the monster
+// also started the battle.
 void ARDispUserInfoClick::Update() {
-  if (!Input::Primary().released) return;
+  const Input::Pointer& pointer = Input::Primary();
+  if (!pointer.pressed && !pointer.released) return;
   const Ref<ARViewGameManager> manager = ARViewGameManager::Instance();
-  if (!manager || !manager->ArCamera) return;
-  if (Utils::ChkRaycastHit(manager->ArCamera, Object(), 1000)) OnPointerClick();
+  const bool onMonster = manager && manager->ArCamera && !PointerEvents::ObjectAt(pointer.position) &&
+                         Utils::ChkRaycastHit(manager->ArCamera, Object(), 1000);
+  if (pointer.pressed) {
+    _pressed = onMonster;
+    return;
+  }
+  if (std::exchange(_pressed, false) && onMonster) OnPointerClick();
 }
 
 }  // namespace Trovi

@@ -83,6 +83,8 @@ class ARDispUserInfoClick final : public Component {
 
  private:
   void Update() override;
+
+  bool _pressed = false;  // the held press began on the monster
 };
 
 }  // namespace Trovi
