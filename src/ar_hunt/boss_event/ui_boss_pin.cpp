@@ -42,7 +42,8 @@ void UIBossPin::Init(const UIMapPinBaseParam& param) {
   FollowMap(_collectPage ? _collectPage->Map() : nullptr);
 }
 
-// The circle spans the event's radius at the map's present scale.
+// The circle spans the event's radius at the map's present scale, measured at the pin and in the circle's own units:
+// the screen pixels between the map's corners sized it by the window rather than by its canvas.
 void UIBossPin::UpdatePos() {
   UIMapPinBase::UpdatePos();
   if (const Ref<platform::MapView> map = _collectPage ? _collectPage->Map() : nullptr) {

@@ -57,7 +57,7 @@ std::vector<UIBossStartPopUp::RankData> UIBossStartPopUp::TopRows(const std::vec
 void UIBossStartPopUp::Init() {
   _topRanks.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBossRankingCell::CELL_PATH,
                    {this, [](UIBossRankingCell& cell, const RankData& row, int) { cell.SetData(row, false); }});
-  Child<Button>("Back_Btn")->OnClick.Add(this, &UIBossStartPopUp::Close);
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIBossStartPopUp::CloseClick);
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIBossStartPopUp::BossLenthCheck);
   Child<Button>("Rule_Btn")->OnClick.Add(this, &UIBossStartPopUp::ClickRuleButton);
 }
@@ -138,6 +138,8 @@ void UIBossStartPopUp::CompleteStartBossEventGame(const API::StartBossEventGameR
   _boughtEntry = false;
   EnterBossEventHunt(response);
 }
+
+void UIBossStartPopUp::CloseClick() { Close(); }
 
 void UIBossStartPopUp::ClickRuleButton() { platform::OpenWebPage(Use<platform::Configuration>().Link("boss_rules")); }
 

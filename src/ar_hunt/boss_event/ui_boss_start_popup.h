@@ -40,6 +40,7 @@ class UIBossStartPopUp final : public UIPopupBase {
   void CompleteBuyProductID(const std::string& error);
   void CompleteStartBossEventGame(const API::StartBossEventGameResponse& response);
   void ClickRuleButton();
+  void CloseClick();
 
  private:
   void SetRankData();

@@ -40,23 +40,29 @@ bool ARViewBossGameManager::InitGame() {
   // A phase without its row ends the start here, where the windows would otherwise be read from no row at all.
   if (std::ranges::any_of(PhaseDataList, [](const auto* row) { return row == nullptr; })) return false;
   SetGradeRange();
-  const std::optional<float> degree = BearingOf(hunt.MonsterLat, hunt.MonsterLng, hunt.UserPosition);
+  if (!InitMonster(hunt.UserPosition)) return false;
+  auto battle = std::make_unique<BossBattleState>(_uiARView, this, MonsterObject.As<ARViewBossMonster>());
+  _bossBattleState = battle.get();
+  SetStates(std::move(battle));
+  return true;
+}
+
+bool ARViewBossGameManager::InitMonster(GeoPoint userPosition) {
+  const HuntHandOff& hunt = HandOff();
+  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, userPosition);
   if (!degree) return false;
   const Ref<SceneObject> monster = MakeMonster(MonsterData->prefab_name);
   if (!monster) return false;
-  _targetImgName = TargetImageOf(*boss);
+  _edgeFlashEffect = monster->GetComponentInChildren<EdgeFlashEffect>();
+  _targetImgName = TargetImageOf(*hunt.BossGameData);
   SetTargetImages(monster, _targetImgName);
   const auto bossMonster = monster->GetComponent<ARViewBossMonster>();
   if (!bossMonster) return false;
-  bossMonster->Init(boss->monsterno);
+  bossMonster->Init(hunt.BossGameData->monsterno);
+  MonsterObject = bossMonster;
   bossMonster->InitHp(_maxHp);
   bossMonster->Show();
-  MonsterObject = bossMonster;
-  _edgeFlashEffect = monster->GetComponentInChildren<EdgeFlashEffect>();
-  PlaceMonster(monster, *degree);
-  auto battle = std::make_unique<BossBattleState>(_uiARView, this, bossMonster);
-  _bossBattleState = battle.get();
-  SetStates(std::move(battle));
+  UpdateDispUserInfoPosNRotation(monster, *degree);
   return true;
 }
 
@@ -68,7 +74,6 @@ void ARViewBossGameManager::SetGradeRange() {
     MaxHitTimeArray.push_back(timing.hitTime);
     GameGradeDic.push_back(BattleRules::EdgesOf(timing));
   }
-  MaxHitTime = MaxHitTimeArray.front();
 }
 
 void ARViewBossGameManager::BeginPlay() {
@@ -94,20 +99,32 @@ void ARViewBossGameManager::SendGameResult() {
     ReportTutorial(5);
   }
   if (_remainingGameTime <= 0) _remainingGameTime = 0;
-  const BattleRecord record{hunt.GameSessionID,  IsMissionSuccess,   _gameAttackCountLogs, _gameAttackDamageLogs,
-                            _clickDeltaTimeLogs, _remainingGameTime, HuntingEndDate()};
+  const BossGameResultData record{hunt.GameSessionID,  IsMissionSuccess,   _gameAttackCountLogs, _gameAttackDamageLogs,
+                                  _clickDeltaTimeLogs, _remainingGameTime, HuntingEndDate()};
   const std::string result = RequestCipher::EncryptedString(BossResultJson(record));
   if (hunt.Has(MONSTER_TYPE::Mileage)) {
-    SendResult<API::FinishedDailyMonster>(result, &ARViewBossGameManager::CompleteSendMileageGameResult);
+    SendMileageGameResult(result);
   } else if (hunt.Has(MONSTER_TYPE::Random) || hunt.Has(MONSTER_TYPE::Fix)) {
-    SendResult<API::FinishMonsterHunt>(result, &ARViewBossGameManager::CompleteRandomPinGameResult);
+    SendMapPinMonsterGameResult(result);
   } else {
-    GetApi<API::FinishedBossEventGame>().RequestData().picture = {_screenShotData, "BossScreenShot.png", "image/png"};
-    SendResult<API::FinishedBossEventGame>(result, &ARViewBossGameManager::CompleteSendNoneMileageGameResult);
+    SendNoneMileageGameResult(result);
   }
   if (hunt.Has(MONSTER_TYPE::Random)) {
     MarkSummonedMonster(IsMissionSuccess ? SummonedFate::Caught : SummonedFate::Escaped);
   }
+}
+
+void ARViewBossGameManager::SendMileageGameResult(const std::string& result) {
+  SendResult<API::FinishedDailyMonster>(result, &ARViewBossGameManager::CompleteSendMileageGameResult);
+}
+
+void ARViewBossGameManager::SendMapPinMonsterGameResult(const std::string& result) {
+  SendResult<API::FinishMonsterHunt>(result, &ARViewBossGameManager::CompleteRandomPinGameResult);
+}
+
+void ARViewBossGameManager::SendNoneMileageGameResult(const std::string& result) {
+  GetApi<API::FinishedBossEventGame>().RequestData().picture = {_screenShotData, "BossScreenShot.png", "image/png"};
+  SendResult<API::FinishedBossEventGame>(result, &ARViewBossGameManager::CompleteSendNoneMileageGameResult);
 }
 
 void ARViewBossGameManager::CompleteSendNoneMileageGameResult(const API::FinishedBossEventGameResponse& reply) {

@@ -16,6 +16,9 @@ struct FinishedDailyMonsterResponse;
 // The game of ArViewBossScene: boss events, and summoned, store and daily bosses. Three phases.
 class ARViewBossGameManager final : public ARViewGameManager {
  public:
+  // The result as the server gets it, written by BossResultJson.
+  using BossGameResultData = BattleRecord;
+
   void SendGameResult() override;
   void DamageOnMonster(GRADE grade, bool criticalDamage) override;
   Ref<BossBattleState> BossBattle() const { return _bossBattleState; }
@@ -26,6 +29,11 @@ class ARViewBossGameManager final : public ARViewGameManager {
   void CalcGuideLineValue(float& perfectLine, float& goodLine) override;
   float SlideSpeed() const override { return 2.5f; }
   void SetGradeRange();
+  // Makes the boss and places it by the player's position; false when its figure or its component is missing.
+  bool InitMonster(GeoPoint userPosition);
+  void SendMileageGameResult(const std::string& result);
+  void SendMapPinMonsterGameResult(const std::string& result);
+  void SendNoneMileageGameResult(const std::string& result);
   void CompleteSendNoneMileageGameResult(const API::FinishedBossEventGameResponse& reply);
   void CompleteSendMileageGameResult(const API::FinishedDailyMonsterResponse& reply);
   void CompleteRandomPinGameResult(const API::FinishMonsterHuntResponse& reply);

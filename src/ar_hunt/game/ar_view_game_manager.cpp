@@ -73,8 +73,8 @@ Vector3 ARViewGameManager::GetUserInfoPosition(Vector3 cameraLocalPosition, floa
   return cameraLocalPosition + Quaternion::Euler({0, degree - heading, 0}) * Vector3::Forward() * kMonsterDistance;
 }
 
-std::optional<float> ARViewGameManager::BearingOf(const std::string& monsterLat, const std::string& monsterLng,
-                                                  GeoPoint user) {
+std::optional<float> ARViewGameManager::GetMonsterDegreeAndDistance(const std::string& monsterLat,
+                                                                    const std::string& monsterLng, GeoPoint user) {
   const auto lat = ParseDouble(monsterLat);
   const auto lng = ParseDouble(monsterLng);
   if (!lat || !lng || !std::isfinite(*lat) || !std::isfinite(*lng)) return std::nullopt;
@@ -283,7 +283,7 @@ void ARViewGameManager::SetTargetImages(Ref<SceneObject> monster, const std::str
   _uiARView->MonsterImgsDic.emplace_back(catchImg, matchImg);
 }
 
-void ARViewGameManager::PlaceMonster(Ref<SceneObject> monster, float degree) {
+void ARViewGameManager::UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree) {
   const float previous = _ownTrueHeading;
   _ownTrueHeading = Util::LerpDegrees(previous, CompassHeading(), static_cast<float>(Time::Delta()) * 2.3f);
   const Vector3 p = GetUserInfoPosition(ArCamera->Object()->LocalPosition(), _ownTrueHeading, degree);

@@ -48,7 +48,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   // Where the monster stands around the AR camera's local position: 7.5 units along the bearing less the heading.
   static Vector3 GetUserInfoPosition(Vector3 cameraLocalPosition, float heading, float degree);
   // degree = atan2(user lng − monster lng, user lat − monster lat) in degrees; null when a text is not a number.
-  static std::optional<float> BearingOf(const std::string& monsterLat, const std::string& monsterLng, GeoPoint user);
+  static std::optional<float> GetMonsterDegreeAndDistance(const std::string& monsterLat, const std::string& monsterLng,
+                                                          GeoPoint user);
 
   ARViewGameManager();
   ~ARViewGameManager() override;
@@ -148,12 +149,13 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   Ref<SceneObject> MakeMonster(const std::string& prefabName);
   // Takes the target sprites of that base name, or the defaults, and registers the catch and match images.
   void SetTargetImages(Ref<SceneObject> monster, const std::string& baseName);
-  void PlaceMonster(Ref<SceneObject> monster, float degree);
+  void UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree);
   // Slides the monster onto the battle position; it arrives after 1 / speed seconds.
   Routine SetMonsterPos(Ref<SceneObject> monster, float speed);
   virtual float SlideSpeed() const = 0;
   void SetStates(std::unique_ptr<ARViewStateBase> battle);
-  // Waits for the result's command; when it ends without its reply handler having run, the back button shows.
+  // Waits for the result's command; when it ends without its reply handler having run, the back button shows: a
+  // guided hunt hides its ways out, and a refused result would leave its player with none.
   template <class ResultCommand, class Self, class Reply>
   void SendResult(const std::string& result, void (Self::*complete)(const Reply&)) {
     auto& api = GetApi<ResultCommand>();

@@ -34,7 +34,7 @@ bool ARViewNormalGameManager::InitGame() {
   MaxHitTime = static_cast<float>(row->hit_time) * 0.001f;
   MaxHitTimeArray = {MaxHitTime};
   SetGradeRange();
-  const std::optional<float> degree = BearingOf(hunt.MonsterLat, hunt.MonsterLng, hunt.UserPosition);
+  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, hunt.UserPosition);
   if (!degree) return false;
   _ownTrueHeading = ARViewGameManager::_ownTrueHeading;
   const Ref<SceneObject> monster = MakeMonster(MonsterData->prefab_name);
@@ -46,7 +46,7 @@ bool ARViewNormalGameManager::InitGame() {
   normal->InitHp(_maxHp);
   normal->Show();
   MonsterObject = normal;
-  PlaceMonster(monster, *degree);
+  UpdateDispUserInfoPosNRotation(monster, *degree);
   if (_uiARView->Object()) {
     HealthTutorialGuideLine = Util::GetChildObject(_uiARView->Object(), "HealthTutorialGuideLine");
     TimeTutorialGuideLine = Util::GetChildObject(_uiARView->Object(), "TimeTutorialGuideLine");

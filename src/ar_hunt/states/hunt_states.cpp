@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
@@ -81,17 +82,17 @@ void FindingMonsterState::CheckMonsterDegree(float degree, Ref<SceneObject> catc
   if (degree < kMatchDegrees) {
     if (_curSubState == SUB_STATE::Matching || !_endFinding) return;
     ChangeSubState(SUB_STATE::Matching);
+    _matchImgRoutine = _monoBehaviour->StartRoutine(
+        _uiArView->MatchCatchingImg(catchImg, false, {this, &FindingMonsterState::EndMatch}));
     _endMatching = false;
-    _matchStarted = true;
-    _monoBehaviour->StartRoutine(_uiArView->MatchCatchingImg(catchImg, false, {this, &FindingMonsterState::EndMatch}));
     return;
   }
   if (_curSubState == SUB_STATE::Finding || !_endMatching) return;
   ChangeSubState(SUB_STATE::Finding);
-  if (_matchStarted) {
-    _endFinding = false;
+  if (_matchImgRoutine) {
     _monoBehaviour->StartRoutine(
         _uiArView->DisMatchCatchingImg(catchImg, false, {this, &FindingMonsterState::EndDisMatch}));
+    _endFinding = false;
   }
 }
 
@@ -143,15 +144,15 @@ void CatchingMonsterState::EnterState() {
 
 void EndState::EnterState() {
   if (_sendResult) return;
-  _sendResult = true;
   _monoBehaviour->SendGameResult();
+  _sendResult = true;
 }
 
 // The tap on the monster.
 
-Event<void()>& ARDispUserInfoClick::ClickMonsterEvent() {
+Event<ARDispUserInfoClick::ClickMonster>& ARDispUserInfoClick::ClickMonsterEvent() {
   struct Slot {
-    Event<void()> event;
+    Event<ClickMonster> event;
   };
   return PerRun<Slot>().event;
 }
@@ -161,11 +162,20 @@ void ARDispUserInfoClick::OnPointerClick() {
   SoundCenter::GetInstance()->PlaySound("Sounds/Common/NormalClickSnd");
 }
 
+// The screens' pointer events stop at their canvases, so the monster watches the pointer itself. A click is a press
+// and its release both on the monster where no screen lies over it: a tap on a popup or a button over the monster
+// also started the battle.
 void ARDispUserInfoClick::Update() {
-  if (!Input::Primary().released) return;
+  const Input::Pointer& pointer = Input::Primary();
+  if (!pointer.pressed && !pointer.released) return;
   const Ref<ARViewGameManager> manager = ARViewGameManager::Instance();
-  if (!manager || !manager->ArCamera) return;
-  if (Utils::ChkRaycastHit(manager->ArCamera, Object(), 1000)) OnPointerClick();
+  const bool onMonster = manager && manager->ArCamera && !PointerEvents::ObjectAt(pointer.position) &&
+                         Utils::ChkRaycastHit(manager->ArCamera, Object(), 1000);
+  if (pointer.pressed) {
+    _pressed = onMonster;
+    return;
+  }
+  if (std::exchange(_pressed, false) && onMonster) OnPointerClick();
 }
 
 }  // namespace Trovi

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "ar_hunt/states/ar_view_state_base.h"
 #include "engine/base/subscription.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/pointer_events.h"
 
 namespace Trovi {
@@ -27,7 +30,7 @@ class FindingMonsterStateBase : public ARViewStateBase {
   virtual void EnterSubState(SUB_STATE /*subState*/) {}
   void GetCatchImgsDegree();
 
-  bool _matchStarted = false;
+  std::optional<RoutineHandle> _matchImgRoutine;  // the last match animation made
   float _waitTimer = 0;
   bool _endMatching = true;
   bool _endFinding = true;
@@ -74,11 +77,14 @@ class EndState final : public ARViewStateBase {
 // Turns a tap on the monster into ClickMonsterEvent. The monster adds it to itself.
 class ARDispUserInfoClick final : public Component {
  public:
-  static Event<void()>& ClickMonsterEvent();
+  using ClickMonster = void();
+  static Event<ClickMonster>& ClickMonsterEvent();
   void OnPointerClick();
 
  private:
   void Update() override;
+
+  bool _pressed = false;  // the held press began on the monster
 };
 
 }  // namespace Trovi

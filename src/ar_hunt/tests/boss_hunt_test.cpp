@@ -9,11 +9,13 @@
 #include "ar_hunt/tests/hunt_test.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "core/player/player_info.h"
+#include "core/scene/scene_controller.h"
 #include "core/util/util.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/animator.h"
 #include "net/tables/data_table_manager.h"
+#include "records/tables/battle_tables.h"
 #include "records/tables/shop_tables.h"
 #include "shop/purchase/iap_manager.h"
 
@@ -122,6 +124,28 @@ TEST_F(BossHuntTest, ABossEventGoesThroughThreePhasesAndTwoCounterAttacksToTheRa
   EXPECT_EQ(results->boss->NearBonus, static_cast<uint64_t>(damage));
   // The server ranks the member by that score.
   EXPECT_EQ(server.State("/boss_scores/1/walker@trovi.example/score").AsInt(), result["game_total_score"].AsInt());
+}
+
+// The score adds 100 for each whole second left; a clock run out counts no second.
+TEST(BossResult, TheScoreCountsTheWholeSecondsLeftAndTheMembersKeepTheirOrder) {
+  struct Case {
+    float remaining;
+    int score;
+    int seconds;
+  };
+  for (const Case& each : std::vector<Case>{{12.7f, 4200, 12}, {0, 3000, 0}, {-0.4f, 3000, 0}}) {
+    const BattleRecord record{.gameSessionId = "s", .damageLog = {1000, 2000}, .remainingSeconds = each.remaining};
+    const Json result = Json::Parse(BossResultJson(record));
+    EXPECT_EQ(result["game_total_damage"].AsInt(), 3000) << each.remaining;
+    EXPECT_EQ(result["game_total_score"].AsInt(), each.score) << each.remaining;
+    EXPECT_EQ(result["remainder_seconds"].AsInt(), each.seconds) << each.remaining;
+  }
+  std::vector<std::string> names;
+  const Json empty = Json::Parse(BossResultJson({}));
+  for (const auto& member : empty.Members()) names.push_back(member.key);
+  EXPECT_EQ(names, (std::vector<std::string>{"spot_idx", "game_session_id", "game_status", "game_total_damage",
+                                             "game_total_score", "remainder_seconds", "game_attack_count_logs",
+                                             "game_attack_damage_logs", "game_node_time_logs", "hunting_end_date"}));
 }
 
 TEST(BossTimeline, CountsEveryNodeOfAnAttackAndFiresEachMomentOnce) {
@@ -248,6 +272,88 @@ TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
   app->WaitUntil([&] { return back->ActiveSelf(); }, 5);
   // The tutorial was reported as it ended.
   EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "5");
+}
+
+// Each way of meeting a boss sends its result by its own command, and only a summoned boss leaves its pin behind. A
+// boss event's sheet takes the near bonus only for a hunt the server counts as near, and its guided first hunt reports
+// the boss tutorial complete before the result goes.
+TEST_F(HuntTest, EachKindOfBossSendsItsResultByItsOwnCommand) {
+  using enum HuntHandOff::MONSTER_TYPE;
+  const auto cache = std::make_shared<CachedSummons>();
+  Provide<SummonedMonsterCache>(cache);
+  struct Case {
+    HuntHandOff::MONSTER_TYPE type;
+    std::string code;
+    bool marked;
+    int distanceType;
+  };
+  const std::vector<Case> cases = {{Boss | Random, "AI821", true, 0},   {Boss | Fix, "AI821", false, 0},
+                                   {Boss | Mileage, "AI799", false, 0}, {Boss, "AI814", false, 1},
+                                   {Boss, "AI814", false, 0},           {Boss | Tutorial, "AI814", false, 2}};
+  for (const Case& each : cases) {
+    const std::string kind = std::to_string(static_cast<int>(each.type));
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = each.type == (Boss | Tutorial) ? 0 : 1;
+    cache->monsters.summon_random_monster.assign(2, {});
+    HuntHandOff& hunt = CurrentHunt();
+    hunt.CurMonsterType = each.type;
+    hunt.BossGameData = Row<BossMonsterDataTable>(100000);
+    hunt.GameSessionID = "boss-" + kind;
+    hunt.MonsterLat = "37.5669";
+    hunt.MonsterLng = "126.9737";
+    hunt.MonsterIdx = 1;
+    server.ClearLog();
+    server.Reply(each.code, R"({"result": "ok", "best_score": 5000, "live_score": 3000, "game_distance_type": )" +
+                                std::to_string(each.distanceType) + "}");
+    results->hunt.reset();
+    results->boss.reset();
+    SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ArViewBossScene);
+    WaitForTheSearch();
+    game->WriteAttackDamageLog(3000);
+    game->SendGameResult();
+    app->WaitUntil([&] { return results->hunt || results->boss; }, 10);
+    const auto requests = server.Requests();
+    const auto sent = std::ranges::find(requests, each.code, &SeenRequest::code);
+    ASSERT_NE(sent, requests.end()) << kind;
+    EXPECT_EQ(sent->entry["deciphered"]["result"]["game_session_id"].AsString(), hunt.GameSessionID) << kind;
+    for (const char* other : {"AI814", "AI821", "AI799"}) {
+      if (other != each.code) {
+        EXPECT_EQ(server.Count(other), 0) << kind << " " << other;
+      }
+    }
+    EXPECT_EQ(cache->monsters.summon_random_monster[1].is_status, each.marked ? 1 : 0) << kind;
+    if (each.code == "AI814") {
+      ASSERT_TRUE(results->boss) << kind;
+      EXPECT_EQ(results->boss->DefaultScore, 3000u) << kind;
+      EXPECT_EQ(results->boss->NearBonus, each.distanceType == 1 ? 3000u : 0u) << kind;
+    } else {
+      ASSERT_TRUE(results->hunt) << kind;
+      EXPECT_EQ(results->hunt->LP, 1000u) << kind;
+    }
+    const auto reported = std::ranges::find(requests, "AI114", &SeenRequest::code);
+    EXPECT_EQ(reported != requests.end(), each.type == (Boss | Tutorial)) << kind;
+    if (reported != requests.end()) {
+      EXPECT_LT(reported, sent) << kind;
+      EXPECT_EQ(reported->Value("tutorial_type"), "5");
+    }
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
+  }
+}
+
+// A boss that wins plays nothing of its own: the catch goes on to the end at once, and the end, entered again, sends
+// no second result.
+TEST_F(HuntTest, ALostBossGoesToTheEndAtOnceAndTheEndSendsItsResultOnce) {
+  StartBossEvent();
+  FindAndTapMonster();
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  const auto before = boss->StateType();
+  game->TimeOver();
+  EXPECT_EQ(game->CurStateType, STATE::End);
+  EXPECT_EQ(boss->StateType(), before);
+  game->ChangeState(STATE::End);
+  app->WaitUntil([&] { return results->boss.has_value(); }, 10);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI814"), 1);
+  EXPECT_EQ(results->boss->Result, 0);
 }
 
 TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {

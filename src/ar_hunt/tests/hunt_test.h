@@ -6,6 +6,7 @@
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_results.h"
+#include "records/hunt.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -24,6 +25,12 @@ struct ResultsShown final : HuntResultPopups {
   }
   std::optional<HuntResultParam> hunt;
   std::optional<BossResultParam> boss;
+};
+
+// The map's summoned monsters, as a test sets them.
+struct CachedSummons final : SummonedMonsterCache {
+  API::RenewalMonsterPositionResponse* Monsters() override { return &monsters; }
+  API::RenewalMonsterPositionResponse monsters;
 };
 
 // A hunt in its AR scene, against the sandbox. The player's taps have a power of exactly 100, so that each grade's

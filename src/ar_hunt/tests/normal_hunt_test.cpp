@@ -11,6 +11,8 @@
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/ui_ar_view.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
@@ -158,6 +160,29 @@ TEST_F(HuntTest, TheSearchWaitsOutEachAnimationAndOnlyAMatchedTapStartsTheBattle
   const auto gyro = camera->GetComponent<GyroCamera>();
   ASSERT_TRUE(gyro);
   EXPECT_FALSE(gyro->Enabled());
+}
+
+// A tap reaches the monster only where nothing of the screens lies over it: the exit question's shade covers the
+// matched monster, and a tap there leaves the search as it was.
+TEST_F(HuntTest, ATapOnAScreenOverTheMonsterDoesNotReachIt) {
+  using SUB_STATE = FindingMonsterStateBase::SUB_STATE;
+  StartStoreMonster();
+  const Ref<SceneObject> camera = game->ArCamera->Object();
+  const Ref<SceneObject> monster = game->MonsterObject->Object();
+  Use<platform::PhoneAim>().LookAlong(monster->Position() - camera->Position(), camera->Rotation());
+  app->WaitUntil([&] {
+    return dynamic_cast<FindingMonsterStateBase*>(game->CurrentState())->CurSubState() == SUB_STATE::Matching;
+  });
+  const Vector3 point = game->ArCamera->WorldToScreen(monster->Position());
+  game->OnClickGameExitBtn();
+  app->WaitForText("게임을 중단하시겠습니까?");
+  app->TapAt({point.x, point.y});
+  app->Step(3);
+  EXPECT_EQ(game->CurStateType, STATE::FindingMonster);
+  app->Tap("아니오");
+  app->WaitUntil([] { return !FindOpenPopup<UINoticePopUp>(); }, 5);
+  app->TapAt({point.x, point.y});
+  app->WaitUntil([&] { return game->CurStateType == STATE::Battle; }, 5);
 }
 
 // A camera of its own tracking keeps the view until that tracking runs; then it is stopped, once, and the gyroscope
@@ -374,7 +399,7 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   app->Wait(2);
   EXPECT_EQ(dynamic_cast<FindingMonsterStateBase*>(game->CurrentState())->CurSubState(),
             FindingMonsterStateBase::SUB_STATE::Ready);
-  HuntTutorialFlags::Get().ClickStep_1Button();
+  app->Tap("찾아보기");  // its shade covers the monster until then
   FindAndTapMonster();
   // What the tutorial's buttons do: each pause is let go, and a marker stopped at its perfect line is pressed there.
   app->WaitUntil(

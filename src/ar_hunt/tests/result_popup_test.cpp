@@ -1,6 +1,7 @@
 #include "ar_hunt/game/hand_off.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
+#include "ar_hunt/tests/hunt_test.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/util.h"
@@ -99,11 +100,7 @@ TEST_F(ResultPopup, TheWayBackAnimatesTheMileageGaugeAfterAHuntOnTheMap) {
 // The rule that every way out of a hunt applies: only a summoned monster, normal or boss, loses its pin, and only a
 // hunt begun on the map fills the mileage panel.
 TEST_F(ResultPopup, LeavingAHuntMarksOnlyASummonedMonsterAndFillsTheGaugeOnlyForTheMap) {
-  struct Cache final : SummonedMonsterCache {
-    API::RenewalMonsterPositionResponse* Monsters() override { return &monsters; }
-    API::RenewalMonsterPositionResponse monsters;
-  };
-  const auto cache = std::make_shared<Cache>();
+  const auto cache = std::make_shared<CachedSummons>();
   Provide<SummonedMonsterCache>(cache);
   struct Case {
     MONSTER_TYPE type;
