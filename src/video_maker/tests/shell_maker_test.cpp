@@ -171,6 +171,12 @@ TEST_F(MakerShellTest, TheSoundButtonGoesWithTheShownPanel) {
   maker->GotoPrevPanel();
   EXPECT_EQ(maker->panel_recordVideo->Object()->Child("btn_selectSnd"), button);
   EXPECT_TRUE(driver.Sees("panel_recordVideo/btn_selectSnd"));
+
+  // A duet takes no sound of its own.
+  driver.WaitUntil([&] { return !maker->panel_viewRecordVideo->Object()->ActiveSelf(); }, 2);
+  UIMakeVideo::ChangeMakeVideoType(Type::RECORD_DUET);
+  maker->GotoForwardPanel();
+  EXPECT_FALSE(button->ActiveSelf());
 }
 
 // However the import popup closes, the camera picture comes back; the back key closes only the popup.
