@@ -306,6 +306,28 @@ TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideosAndAPullReloadsThem) {
   app->WaitForText("#골목 끝 노을 #산책");
 }
 
+// A sound chosen during the preview starts over from its beginning each time the looping video does.
+TEST_F(VideoMakerPost, AChosenSoundStartsOverWithTheLoopingPreview) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  Choose(kCityLightsTitle);
+  const auto background = UIMakeVideo_popupSelectSnd::BackgroundSource();
+  const auto player = Preview()->VideoPlayer();
+  ASSERT_TRUE(app->WaitInRealTime([&] { return background->IsPlaying(); }, 30));
+  float last = player->GetCurrentTimeMs();
+  double playheadAtLoop = -1;
+  ASSERT_TRUE(app->WaitInRealTime(
+      [&] {
+        const float now = player->GetCurrentTimeMs();
+        if (now + 1000 < last) playheadAtLoop = background->Playhead();
+        last = now;
+        return playheadAtLoop >= 0;
+      },
+      10));
+  EXPECT_LT(playheadAtLoop, 0.1) << "from its beginning, in the frame the video starts over";
+}
+
 // A sound previewed and left by the back key never takes the chosen one's place; leaving at once by the exit button,
 // or choosing the chosen row again, drops the choice.
 TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
