@@ -138,6 +138,23 @@ class VideoMakerPost : public AppTest {
     return maker;
   }
 
+  // The maker on its preview, showing one of the test's clips as a gallery video trimmed to [start, end].
+  Ref<UIMakeVideo> OpenImportPreview(const std::string& clip, float start, float end, float total) {
+    VideoPlayer::SetOptions({.audioOutputs = "null"});
+    const auto maker = UIMakeVideo::GetInstance();
+    maker->LaunchPanel(true);
+    app->Step(2);
+    const auto imported = maker->popup_importMedia->Object()->AddComponent<ImportedForTest>();
+    imported->path = clips / clip;
+    imported->start = start;
+    imported->end = end;
+    imported->total = total;
+    maker->popup_importMedia = imported;
+    UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
+    maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
+    return maker;
+  }
+
   static Ref<UIMakeVideo_viewRecordPanel> Preview() { return UIMakeVideo_viewRecordPanel::instance(); }
   static Ref<UIMakeVideo_popupSelectSnd> Sounds() { return UIMakeVideo_popupSelectSnd::instance(); }
 
@@ -289,6 +306,28 @@ TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideosAndAPullReloadsThem) {
   app->WaitForText("#골목 끝 노을 #산책");
 }
 
+// A sound chosen during the preview starts over from its beginning each time the looping video does.
+TEST_F(VideoMakerPost, AChosenSoundStartsOverWithTheLoopingPreview) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  Choose(kCityLightsTitle);
+  const auto background = UIMakeVideo_popupSelectSnd::BackgroundSource();
+  const auto player = Preview()->VideoPlayer();
+  ASSERT_TRUE(app->WaitInRealTime([&] { return background->IsPlaying(); }, 30));
+  float last = player->GetCurrentTimeMs();
+  double playheadAtLoop = -1;
+  ASSERT_TRUE(app->WaitInRealTime(
+      [&] {
+        const float now = player->GetCurrentTimeMs();
+        if (now + 1000 < last) playheadAtLoop = background->Playhead();
+        last = now;
+        return playheadAtLoop >= 0;
+      },
+      10));
+  EXPECT_LT(playheadAtLoop, 0.1) << "from its beginning, in the frame the video starts over";
+}
+
 // A sound previewed and left by the back key never takes the chosen one's place; leaving at once by the exit button,
 // or choosing the chosen row again, drops the choice.
 TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
@@ -339,18 +378,7 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
              "-f lavfi -i sine=frequency=500:duration=10 -filter_complex '[0:v][1:v]concat=n=2:v=1:a=0[v]' "
              "-map '[v]' -map 2:a -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
   StartAtHome();
-  VideoPlayer::SetOptions({.audioOutputs = "null"});
-  const auto maker = UIMakeVideo::GetInstance();
-  maker->LaunchPanel(true);
-  app->Step(2);
-  const auto imported = maker->popup_importMedia->Object()->AddComponent<ImportedForTest>();
-  imported->path = clips / "imported.mp4";
-  imported->start = 2.5f;
-  imported->end = 7.5f;
-  imported->total = 10;
-  maker->popup_importMedia = imported;
-  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
-  maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
+  const auto maker = OpenImportPreview("imported.mp4", 2.5f, 7.5f, 10);
   const auto player = Preview()->VideoPlayer();
   EXPECT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 3000; }, 60));  // sought into the window
   EXPECT_EQ(Preview()->GetVideoDuration(), 10);
@@ -386,6 +414,32 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   ASSERT_TRUE(png && png->size() == 3);
   EXPECT_LT(static_cast<uint8_t>((*png)[0]), 80);   // little red
   EXPECT_GT(static_cast<uint8_t>((*png)[2]), 160);  // mostly blue
+}
+
+// An imported preview plays its trim window alone, from its start again each time it passes its end, and going back
+// from it makes the maker a camera session again.
+TEST_F(VideoMakerPost, AnImportedPreviewLoopsInsideItsWindowAndGoingBackLeavesTheImport) {
+  clips.Make("window.mp4", "-f lavfi -i testsrc2=size=540x960:rate=30:duration=6 -c:v libx264 -pix_fmt yuv420p");
+  StartAtHome();
+  const auto maker = OpenImportPreview("window.mp4", 1, 3, 6);
+  const auto player = Preview()->VideoPlayer();
+  ASSERT_TRUE(app->WaitInRealTime([&] { return player->GetCurrentTimeMs() > 2500; }, 60));
+  float latest = 0;
+  float backAt = -1;
+  ASSERT_TRUE(app->WaitInRealTime(
+      [&] {
+        const float now = player->GetCurrentTimeMs();
+        latest = std::max(latest, now);
+        if (now < 2000) backAt = now;
+        return backAt >= 0;
+      },
+      10));
+  EXPECT_LT(latest, 3500) << "no further than the window's end, but for the seek";
+  EXPECT_GE(backAt, 950) << "back to the window's start, not the video's";
+
+  app->Tap("panel_viewRecordVideo/btn_prev");
+  app->WaitUntil([&] { return maker->currentState() == State::RECORD_VIDEO; }, 5);
+  EXPECT_EQ(UIMakeVideo::makeVideoType(), UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
 }
 
 // A player quicker than the preview's first frame still sends the video's own size, fitted to the box: the import

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import kit
 import "../../ui/prefab/video"
 
-// The preview of the clip about to go up: it plays in a loop, the background sound beside it, with the sound, the
-// volumes and the tools still to come at the right, and back and on at the top.
+// The preview of the clip about to go up: it plays in a loop, the background sound beside it, with the volumes and
+// the tools still to come at the right, and back and on at the top.
 Panel {
     script: "UIMakeVideo_viewRecordPanel"
     blocksPointer: true
@@ -47,26 +47,8 @@ Panel {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 56 }
         spacing: Theme.gap
         IconButton { objectName: "btn_prev"; icon: "arrow_back"; fill: Theme.glass }
-        Item { Layout.fillWidth: true; Layout.preferredHeight: Theme.touchSize
-            Rectangle {
-                anchors.centerIn: parent
-                width: soundRow.implicitWidth + 2 * Theme.margin
-                height: 72
-                radius: height / 2
-                color: Theme.glass
-                TapArea {
-                    objectName: "btn_selectSnd"
-                    anchors.fill: parent
-                    RowLayout {
-                        id: soundRow
-                        anchors.centerIn: parent
-                        spacing: 8
-                        Icon { name: "music_note"; color: Theme.white; size: 36 }
-                        Label { text: "사운드"; color: Theme.white; size: Theme.secondarySize; bold: true; lines: 1 }
-                    }
-                }
-            }
-        }
+        // The record panel's sound button stands here while the preview shows.
+        Item { Layout.fillWidth: true; Layout.preferredHeight: Theme.touchSize }
         PrimaryButton { objectName: "btn_next"; text: "다음"; small: true; iconAfter: true; icon: "chevron_right" }
     }
 

@@ -39,11 +39,6 @@ std::pair<float, float> BarSpan(const Strip& strip) {
 
 }  // namespace
 
-float BarFill(const Strip& strip) {
-  if (strip.rows <= 0 || strip.itemsPerLine <= 0) return 1;
-  return std::min(1.0f, static_cast<float>(strip.rows) / static_cast<float>(strip.itemsPerLine));
-}
-
 float HeaderSeekMs(float duration, float headerRatio, const Strip& strip, float minMs, float maxMs) {
   if (strip.rows <= 0) return 0;
   const auto [first, last] = BarSpan(strip);
@@ -73,6 +68,7 @@ std::optional<std::string> CleanCopyPath(const std::string& picked, const std::s
 }
 
 std::string TimeLabel(float seconds, float duration, const Window& window) {
+  // A video of no known length would read "R:nan".
   const float played = duration > 0 ? std::floor(seconds / duration * 100) / 100 : 0;
   using StringUtil::ConvertVideoPlayTimeFormatSimple;
   return Format("{0} / {1}  R:{2}  [{3}]-[{4}]", ConvertVideoPlayTimeFormatSimple(seconds),

@@ -34,10 +34,6 @@ struct Window {
 Window TrimWindow(float duration, float leftRatio, float rightRatio, const Strip& strip,
                   float recordLimit = kRecordLimit);
 
-// How much of the bar's width the frames fill: less than all of it for a video shorter than the strip, whose bar
-// then ends at its last frame.
-float BarFill(const Strip& strip);
-
 // The moment, in ms, that the play header at `headerRatio` of the bar stands for, kept within [minMs, maxMs]; 0
 // without rows.
 float HeaderSeekMs(float duration, float headerRatio, const Strip& strip, float minMs, float maxMs);

@@ -62,13 +62,13 @@ void UIDivideRect::ListenToStrip(bool listen) {
   importMedia->OnSnapshotStopDrag.Add(this, &UIDivideRect::OnStripStopDrag);
 }
 
-void UIDivideRect::LaunchPanel(float f_fill) { SetStage(f_fill); }
+void UIDivideRect::LaunchPanel() { SetStage(); }
 
-void UIDivideRect::SetStage(float f_fill) {
+void UIDivideRect::SetStage() {
   if (!b_setStageFlag) {
     b_setStageFlag = true;
     f_dragMinPos = X(img_left);
-    f_barEndPos = X(img_right);
+    f_dragMaxPos = X(img_right);
     importMedia->AddEventListener(UIMakeVideo_popupImportMedia::S_START_EXTRACT_MEDIA_FILE, this,
                                   &UIDivideRect::StopIndicator);
     importMedia->AddEventListener(UIMakeVideo_popupImportMedia::S_COMPLETE_EXTRACT_MEDIA_FILE, this,
@@ -76,9 +76,6 @@ void UIDivideRect::SetStage(float f_fill) {
   }
   // A handle still springing back would leave the home it is put at here.
   springBack.Stop();
-  // A short video's frames end before the bar does: its right home is its last frame, or the handle at the bar's end
-  // would keep moments past the video's end, and the header would seek beyond it.
-  f_dragMaxPos = f_dragMinPos + (f_barEndPos - f_dragMinPos) * std::clamp(f_fill, 0.0f, 1.0f);
   curDragTarget = DRAG_TARGET::NONE;
   SetX(img_left, f_dragMinPos);
   SetX(img_right, f_dragMaxPos);

@@ -28,8 +28,8 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
 
   enum class DRAG_TARGET { NONE, LEFT, RIGHT, CENTER, HEADER };
 
-  // Lays the bar out for a new strip whose frames fill that part of its width.
-  void LaunchPanel(float f_fill = 1);
+  // Lays the bar out for a new strip.
+  void LaunchPanel();
   void GetVideoTrimInfo(float& f_startRatio, float& f_endRatio) const;
   float GetPlayerHeaderPositionRatio() const;
   float SetVideoPlayerHeader();
@@ -43,6 +43,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
+  // The engine's touch input reports each frame in which the finger moved, which is when a held image follows it.
   void OnDrag(const PointerEvent& event) override;
 
  private:
@@ -51,7 +52,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   void OnDisable() override;
 
   void ListenToStrip(bool listen);
-  void SetStage(float f_fill);
+  void SetStage();
   float X(const Ref<RectTransform>& image) const;
   void SetX(const Ref<RectTransform>& image, float x);
   float Ratio(float x) const;
@@ -76,9 +77,9 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   Ref<UIMakeVideo_popupImportMedia> importMedia;
 
   bool b_setStageFlag = false;
+  // The homes and limits are x alone: every image keeps the left handle's height and depth, so only x can differ.
   float f_dragMinPos = 0;
   float f_dragMaxPos = 0;
-  float f_barEndPos = 0;
   float f_dragMinHeaderPos = 0;
   float f_dragMaxHeaderPos = 0;
   float f_grabOffset = 0;

@@ -263,7 +263,7 @@ void UIMakeVideo_popupImportMedia::OnCompleteExtract(bool b_success, const std::
   }
   b_completeExtractImportMediaFile = true;
   FillStrip();
-  divideRect->LaunchPanel(ImportTrim::BarFill(StripState()));
+  divideRect->LaunchPanel();
   DispatchEvent(S_COMPLETE_EXTRACT_MEDIA_FILE);
   EnableButtons(true);
   if (uiVideoPlayer->IsVideoOpended()) uiVideoPlayer->PauseVideo(false);

@@ -36,7 +36,6 @@ void UIMakeVideo_viewRecordPanel::SetInit() {
   btn_cameraEffect = Child<Button>("btn_cameraEffect");
   btn_selectCover = Child<Button>("btn_selectCover");
   btn_adjestVolume = Child<Button>("btn_adjestVolume");
-  btn_selectSnd = Child<Button>("btn_selectSnd");
   label_playInfo = Child<Text>("label_playInfo");
   uiVideoPlayer = Child<UIVideoPlayer>("uiVideoPlayer");
   ani_challengeMark = Child("ani_challengeMark");
@@ -54,18 +53,19 @@ void UIMakeVideo_viewRecordPanel::AddEvent() {
   btn_cameraEffect->OnClick.Add(notOffered());
   btn_selectCover->OnClick.Add(notOffered());
   btn_adjestVolume->OnClick.Add(this, &UIMakeVideo_viewRecordPanel::OpenVolumePopup);
-  btn_selectSnd->OnClick.Add(this, &UIMakeVideo_viewRecordPanel::OpenSoundPopup);
   if (btn_prev) btn_prev->OnClick.Add(this, &UIMakeVideo_viewRecordPanel::ClickPrev);
   if (btn_next) btn_next->OnClick.Add(this, &UIMakeVideo_viewRecordPanel::ClickNext);
 }
 
 void UIMakeVideo_viewRecordPanel::OnEnable() {
-  btn_selectSnd->Object()->SetActive(UIMakeVideo::makeVideoType() != MakeVideoType::RECORD_DUET);
+  const auto maker = Maker();
+  const auto recorder = maker ? maker->panel_recordVideo.As<UIMakeVideo_recordVideo>() : nullptr;
+  btn_selectSnd = recorder ? recorder->SelectSndButton() : nullptr;
+  if (btn_selectSnd) btn_selectSnd->Object()->SetActive(UIMakeVideo::makeVideoType() != MakeVideoType::RECORD_DUET);
   _whileActive.Add(uiVideoPlayer->cb_videoReady, this, &UIMakeVideo_viewRecordPanel::OnVideoReady);
   _whileActive.Add(uiVideoPlayer->cb_videoReadyMeasure, this, &UIMakeVideo_viewRecordPanel::OnVideoReadyMeasure);
   _whileActive.Add(uiVideoPlayer->onVideoPause, this, &UIMakeVideo_viewRecordPanel::OnVideoPause);
   _whileActive.Add(uiVideoPlayer->onDoubleclickVideo, this, &UIMakeVideo_viewRecordPanel::OnDoubleClickVideo);
-  const auto maker = Maker();
   // The popup's own instance exists only once it has first opened; the maker holds it from the start.
   if (const auto sounds = maker ? maker->popup_selectSnd.As<UIMakeVideo_popupSelectSnd>() : nullptr) {
     sounds->AddEventListener(UIMakeVideo_popupSelectSnd::S_SELECTED_SND_LIST, this,
@@ -90,6 +90,7 @@ void UIMakeVideo_viewRecordPanel::OnDisable() {
 void UIMakeVideo_viewRecordPanel::LaunchPanel(bool showFlag, bool forward) {
   if (!showFlag) return UIMakeVideo_PanelBase::LaunchPanel(false, forward);
   b_showFlag = true;
+  // A hide still sliding would deactivate the panel as it ends.
   _slide.Stop();
   Object()->SetActive(true);
   SetInitStage();
@@ -116,7 +117,7 @@ void UIMakeVideo_viewRecordPanel::SetInitStage() {
   Object()->SetLocalPosition(v3_initPos);
   if (btn_next) btn_next->SetInteractable(true);
   _trimWindow.Stop();
-  // This panel's template has a sound button of its own, so none is borrowed from the record panel.
+  if (btn_selectSnd) btn_selectSnd->Object()->SetParent(Object());
   s_playVideoURL = IsImport() ? (imported ? imported->ImportedVideoPath() : std::string())
                               : UIMakeVideo_recordVideo::GetRecordVideoFilePath();
   const auto maker = Maker();
@@ -251,11 +252,6 @@ void UIMakeVideo_viewRecordPanel::OnVideoReadyMeasure(Ref<MediaPlayer> /*player*
 
 void UIMakeVideo_viewRecordPanel::OnDoubleClickVideo(Ref<MediaPlayer>, Ref<SceneObject>, Vector3) {
   label_playInfo->Object()->SetActive(!label_playInfo->Object()->ActiveSelf());
-}
-
-void UIMakeVideo_viewRecordPanel::OpenSoundPopup() {
-  PlayClick();
-  if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::SELECT_SND);
 }
 
 void UIMakeVideo_viewRecordPanel::OpenVolumePopup() {

@@ -57,7 +57,6 @@ class UIMakeVideo_viewRecordPanel final : public UIMakeVideo_PanelBase {
   void OnDoubleClickVideo(Ref<MediaPlayer> player, Ref<SceneObject> object, Vector3 position);
   void ClickPrev();
   void ClickNext();
-  void OpenSoundPopup();
   void OpenVolumePopup();
   Routine FollowVideoLoop();
   Routine KeepInsideTrimWindow();
@@ -69,7 +68,7 @@ class UIMakeVideo_viewRecordPanel final : public UIMakeVideo_PanelBase {
   Ref<Button> btn_cameraEffect;
   Ref<Button> btn_selectCover;
   Ref<Button> btn_adjestVolume;
-  Ref<Button> btn_selectSnd;
+  Ref<Button> btn_selectSnd;  // the record panel's
   Ref<Text> label_playInfo;
   Ref<UIVideoPlayer> uiVideoPlayer;
   Ref<SceneObject> ani_challengeMark;

@@ -202,7 +202,7 @@ void UIMakeVideo_recordVideo::LaunchPanel(bool showFlag, bool forward) {
     track->SetVolume(UIMakeVideo_popupVolumeControl::f_trackVolume());
   }
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
-  // The preview has a sound button of its own in its template, so there is none to take back from it here.
+  btn_selectSnd->Object()->SetParent(Object());
   DispatchEvent(_stateEvent.UpdateStateEvent(S_SETINIT_STAGE, _curRecordState));
 }
 

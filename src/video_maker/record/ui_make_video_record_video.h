@@ -77,6 +77,8 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void GotoNexPanel();
   // Segments started whose files have not arrived yet.
   int PendingFiles() const;
+  // The select-sound button, which the preview borrows while it shows.
+  Ref<Button> SelectSndButton() const { return btn_selectSnd; }
   // How the recorder kept up with each segment finished, in recording order; a reset empties it.
   const std::vector<engine::VideoRecorder::Figures>& SegmentFigures() const { return _segmentFigures; }
 

@@ -223,6 +223,22 @@ TEST_F(ImportPopup, TheTrimBarsHandlesKeepTheirGapStayInsideTheBarAndHoldThePlay
   app->WaitUntil([&] { return x("img_left") == 0; }, 1);
 }
 
+// Until the frames are out the bar has no homes to hold a handle to: a touch only sounds a warning.
+TEST_F(ImportPopup, TheTrimBarTouchedBeforeTheFramesExistMovesNothing) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  app->WaitUntil([&] { return popup->IsLaunched(); }, 5);
+  ASSERT_FALSE(popup->IsCompleteExtractImportMediaFile());
+  const auto bar = popup->TrimBar();
+  const auto left = bar->Child<RectTransform>("img_left");
+  const float before = left->AnchoredPosition().x;
+  const Vector2 at = left->ScreenRect().Center();
+  bar->OnPointerDown({.position = at, .pressPosition = at, .hit = left->Object()});
+  bar->OnDrag({.position = at - Vector2(100, 0), .pressPosition = at, .hit = left->Object()});
+  EXPECT_FALSE(bar->IsDragging());
+  EXPECT_EQ(left->AnchoredPosition().x, before);
+  bar->OnPointerUp({.position = at, .pressPosition = at, .hit = left->Object()});
+}
+
 TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {
   Pick(InGallery("long.mp4", "walk.mp4"));
   ASSERT_TRUE(WaitForFrames());

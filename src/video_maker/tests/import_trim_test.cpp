@@ -58,10 +58,8 @@ TEST(ImportTrim, ThePlayHeaderMapsTheShownPartOfTheStripBothWays) {
   EXPECT_EQ(ImportTrim::HeaderRatio(40, 2, strip), 0) << "before the shown part";
   EXPECT_EQ(ImportTrim::HeaderRatio(40, 45, strip), 1);
   EXPECT_EQ(ImportTrim::HeaderSeekMs(40, 0.5f, {}, 0, 40000), 0) << "no frames yet";
-  // 10 s in 5 frames: the bar ends at the last frame and spans the whole video, as the window does.
+  // 10 s in 5 frames: the bar spans the whole video, as the window does.
   const Strip shortStrip{.rows = 5, .itemsPerLine = 15};
-  EXPECT_NEAR(ImportTrim::BarFill(shortStrip), 1.0f / 3, 1e-4);
-  EXPECT_EQ(ImportTrim::BarFill(strip), 1);
   EXPECT_NEAR(ImportTrim::HeaderSeekMs(10, 0.5f, shortStrip, 0, 10000), 5000, 1e-2);
   EXPECT_NEAR(ImportTrim::HeaderRatio(10, 7.5f, shortStrip), 0.75f, 1e-4);
   EXPECT_EQ(ImportTrim::HeaderRatio(40, 25, {}), 0);

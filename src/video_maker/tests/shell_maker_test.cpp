@@ -161,6 +161,24 @@ TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
   EXPECT_EQ(maker->currentState(), State::END_PANEL);
 }
 
+// One sound button serves both panels: the preview borrows the record panel's while it shows, and gives it back.
+TEST_F(MakerShellTest, TheSoundButtonGoesWithTheShownPanel) {
+  const auto maker = Open();
+  const Ref<SceneObject> button = maker->panel_recordVideo->Object()->Child("btn_selectSnd");
+  maker->GotoForwardPanel();
+  EXPECT_EQ(maker->panel_viewRecordVideo->Object()->Child("btn_selectSnd"), button);
+  EXPECT_TRUE(driver.Sees("panel_viewRecordVideo/btn_selectSnd"));
+  maker->GotoPrevPanel();
+  EXPECT_EQ(maker->panel_recordVideo->Object()->Child("btn_selectSnd"), button);
+  EXPECT_TRUE(driver.Sees("panel_recordVideo/btn_selectSnd"));
+
+  // A duet takes no sound of its own.
+  driver.WaitUntil([&] { return !maker->panel_viewRecordVideo->Object()->ActiveSelf(); }, 2);
+  UIMakeVideo::ChangeMakeVideoType(Type::RECORD_DUET);
+  maker->GotoForwardPanel();
+  EXPECT_FALSE(button->ActiveSelf());
+}
+
 // However the import popup closes, the camera picture comes back; the back key closes only the popup.
 TEST_F(MakerShellTest, TheCameraPictureReturnsWhicheverWayTheImportPopupCloses) {
   const auto maker = Open();

@@ -50,6 +50,7 @@ Ref<MapView> UploadPanelMap::TemplateMap() const {
 
 void UploadPanelMap::Start() {
   maps = TemplateMap();
+  // A template without a map would leave every step below on a null map.
   if (!maps) return Log::Warning("UploadPanelMap: no map to drive");
   // This panel moves the map itself.
   maps->AllowPan = false;
@@ -64,6 +65,15 @@ void UploadPanelMap::AddEvent() {
   maps->OnMapUpdated.Add(this, &UploadPanelMap::OnChangeMapPosition);
   Use<Location>().OnLocationChanged.Add(this, &UploadPanelMap::OnLocationChangeGPS);
   if (btn_myLocation) btn_myLocation->OnClick.Add(this, &UploadPanelMap::OnClickMylocationBtn);
+}
+
+void UploadPanelMap::OnDestroy() { RemoveEvent(); }
+
+void UploadPanelMap::RemoveEvent() {
+  if (maps) maps->OnMapUpdated.Remove(this, &UploadPanelMap::OnChangeMapPosition);
+  if (Location* location = TryUse<Location>())
+    location->OnLocationChanged.Remove(this, &UploadPanelMap::OnLocationChangeGPS);
+  if (btn_myLocation) btn_myLocation->OnClick.Remove(this, &UploadPanelMap::OnClickMylocationBtn);
 }
 
 void UploadPanelMap::UpdateCurrentOwnPos(Callback<void(bool, Vector2)> after) {
@@ -151,8 +161,10 @@ void UploadPanelMap::MoveToMyLocation(bool b_moveAnimate, int i_mapZoom, float f
   PlaceOwnMarker(GeoPoint(v2_lastOwnPos));
   const GeoPoint now = maps->Center();
   CameraAnimate(v2_lastOwnPos.x, v2_lastOwnPos.y, now.lng, now.lat, zoom, f_tweenTime,
-                {this, [] { Log::Debug("UploadPanelMap>UpdateVisibleNearOwn"); }});
+                {this, &UploadPanelMap::UpdateVisibleNearOwn});
 }
+
+void UploadPanelMap::UpdateVisibleNearOwn() { Log::Debug("UploadPanelMap>UpdateVisibleNearOwn"); }
 
 void UploadPanelMap::CameraAnimate(double d_tLng, double d_tLat, double d_curLng, double d_curLat, int i_tZoom,
                                    float f_tTime, Action callback) {

@@ -47,8 +47,10 @@ class UploadPanelMap final : public Component, public PressHandler {
  private:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void SetStage();
   void AddEvent();
+  void RemoveEvent();
   Routine ChkLocationService(Callback<void(bool)> callback);
   void Placed(bool success, Vector2 position);
   void SetMapCenter(GeoPoint place);
@@ -56,6 +58,7 @@ class UploadPanelMap final : public Component, public PressHandler {
   void OnChangeMapPosition();
   void OnLocationChangeGPS(Vector2 position);
   void OnClickMylocationBtn();
+  void UpdateVisibleNearOwn();
   Ref<MapView> TemplateMap() const;
   void PlaceOwnMarker(GeoPoint place);
 
@@ -65,6 +68,7 @@ class UploadPanelMap final : public Component, public PressHandler {
   Vector2 v2_lastOwnPos;
   bool b_hasOwnMarker = false;
   GeoPoint _ownMarkerPlace;
+  // The map keeps no earlier centre, so the panel notes it before each move it makes: nothing else moves this map.
   GeoPoint _beforeLastChange;
   RoutineHandle _drag;
   RoutineHandle _locating;
