@@ -407,6 +407,32 @@ TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
   EXPECT_TRUE(Slot(1)->IsVisible());
 }
 
+// Both slots that straddle the leading edge end the closing motion, so the list hears it twice; a closing motion
+// with no opening before it moves nothing and leaves the list disabled.
+TEST_F(ViewListTest, TheClosingMotionEndsOnEachSlotAtTheLeadingEdge) {
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->heard = &heard;
+  list->listInitMotion->AddEventListener(QuarnoViewListInitMotionUGUI::S_COMPLETE_EXITSLIDE_MOITION_EVENT, ear,
+                                         &Ear::HeardPlain);
+  list->StartExitSlideMotion();
+  driver.Wait(1);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(list->_b_enabled());
+  EXPECT_TRUE(Slot(0)->IsVisible());
+
+  list->StartInitSlideMotion();
+  driver.WaitUntil([&] { return list->_b_enabled(); });
+  list->SlideCuePoint(-0.5f, 0.1f);
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -0.5f; });
+  list->StartExitSlideMotion();
+  driver.WaitUntil([&] { return !Slot(0)->IsVisible() && !Slot(1)->IsVisible(); });
+  driver.WaitUntil([&] { return heard.size() == 2; });
+  EXPECT_FALSE(list->_b_enabled());
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::EXIT_MOTION);
+}
+
 TEST_F(ViewListTest, AnOpeningOfLessThanOneLineStillEnds) {
   MakeList(5, "", 200, 3);
   list->DataProvider(Rows(2));
