@@ -18,7 +18,9 @@ struct CountingItem : QuarnoViewListItemUGUI {
     ++loads;
     return QuarnoViewListItemUGUI::LoadImg(row, refresh);
   }
+  void LoadImgSnap() override { ++snaps; }
   int loads = 0;
+  int snaps = 0;
 };
 
 // Writes down what the list says.
@@ -227,6 +229,32 @@ TEST_F(ViewListTest, ASnapMovesOneLineFromWhereTheTouchBegan) {
     EXPECT_EQ(heard.size(), c.pastAnEnd ? 1u : 0u);
   }
   EXPECT_THAT(heard, ElementsAre("listDragPreLimitedFlickingEvent"));
+}
+
+// The item coming into place loads its snapshot as the snap begins, and the list says when the snap is over; a
+// snap whose next line lies beyond the end only keeps the end as its target.
+TEST_F(ViewListTest, ASnapLoadsTheComingItemsSnapshotAndSaysWhenItIsOver) {
+  MakeList(5, "property bool b_snapSlide: true");
+  list->DataProvider(Rows(20), "", -3);
+  list->Active(true);
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->heard = &heard;
+  list->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAGIMG_SNAP_START_EVENT, ear, &Ear::HeardPlain);
+  list->AddEventListener(QuarnoViewListUGUI::S_LIST_COMPLETE_FLICKING_SNAP_EVENT, ear, &Ear::HeardPlain);
+  DragLines(0.3f);
+  driver.WaitUntil([&] { return !heard.empty(); });
+  EXPECT_EQ(list->GetListItem(4).As<CountingItem>()->snaps, 1);
+  EXPECT_EQ(list->GetListItem(3).As<CountingItem>()->snaps, 0);
+  driver.WaitUntil([&] { return heard.size() == 2; });
+  EXPECT_THAT(heard, ElementsAre("listDragImgSnapStartEvent", "listCompleteFlickingSnapEvent"));
+  EXPECT_FLOAT_EQ(list->_f_tMoveCuePoint(), -4);
+
+  heard.clear();
+  list->DataProvider(Rows(20), "", -15);
+  DragLines(0.2f);
+  driver.WaitUntil([&] { return std::abs(list->GetMoveCuePoint() + 15) < 1e-4; });
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_FLOAT_EQ(list->_f_tMoveCuePoint(), -15);
 }
 
 TEST_F(ViewListTest, AFlickSlowsByFrictionAndATouchStopsIt) {
