@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/effects/animation_gif.h"
 #include "core/overlay/message_box.h"
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/media_player.h"
@@ -386,6 +387,28 @@ TEST_F(VideoMakerPost, AnImportGoesUpAsItsTrimWindowWithTheThumbnailAtItsStart) 
   ASSERT_TRUE(png && png->size() == 3);
   EXPECT_LT(static_cast<uint8_t>((*png)[0]), 80);   // little red
   EXPECT_GT(static_cast<uint8_t>((*png)[2]), 160);  // mostly blue
+}
+
+// In a hashtag challenge an imported clip's preview shows the challenge mark, playing its frames.
+TEST_F(VideoMakerPost, AChallengeImportShowsItsMarkPlayingOverThePreview) {
+  StartAtHome();
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  const auto maker = UIMakeVideo::GetInstance();
+  maker->LetsParticipateHashtag("노을");
+  app->Step(2);
+  const auto imported = maker->popup_importMedia->Object()->AddComponent<ImportedForTest>();
+  imported->path = clips / "recorded.mp4";
+  imported->end = static_cast<float>(kClipSeconds);
+  imported->total = static_cast<float>(kClipSeconds);
+  maker->popup_importMedia = imported;
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
+  maker->ActivePanel(State::VIEW_RECORD_VIDEO, true);
+  const auto mark = SceneObject::FindAnywhere("ani_challengeMark");
+  ASSERT_TRUE(mark);
+  EXPECT_TRUE(mark->ActiveInHierarchy());
+  const auto frames = mark->GetComponent<AnimationGif>();
+  ASSERT_TRUE(frames);
+  app->WaitUntil([&] { return frames->ShownFrame() == 1; }, 5);
 }
 
 // A player quicker than the preview's first frame still sends the video's own size, fitted to the box: the import

@@ -93,12 +93,17 @@ TEST_F(EffectsTest, AGradientColoursEachCharacterByWhereItStands) {
   gradient->SetText("abcd");
   EXPECT_EQ(text->Require<Text>()->Value(),
             "<color=#0000FF>a</color><color=#0020DF>b</color><color=#00609F>c</color><color=#009F60>d</color>");
+  // A see-through key keeps its alpha.
+  gradient->SetEffectGradient(ColorGradient({{0, Color::Rgb(0x0000FF, 0.5f)}, {1, Color::Rgb(0x0000FF, 0.5f)}}));
+  gradient->SetText("a");
+  EXPECT_EQ(text->Require<Text>()->Value(), "<color=#0000FF80>a</color>");
 }
 
 TEST_F(EffectsTest, RotatorsTurnByTheirOwnClocks) {
   const auto canvas = driver.Show(R"(Canvas {
       Icon { objectName: "Steps"; script: "UIProgressAutoRotate"; name: "autorenew" }
-      Icon { objectName: "Fast"; script: "UIRotate"; name: "sync" }
+      Item { property string script: "UIRotate"; property string progressTransform: "Fast"; Icon { objectName: "Fast"; name: "sync" } }
+      Item { objectName: "Aimless"; property string script: "UIRotate" }
       Icon { objectName: "Slow"; script: "AudoSelfRotate"; property real f_rotateAng: 90; name: "star" }
     })");
   const auto steps = canvas->Child("Steps");
@@ -111,6 +116,7 @@ TEST_F(EffectsTest, RotatorsTurnByTheirOwnClocks) {
   driver.Wait(0.1);
   EXPECT_NEAR(std::fmod(fast - Turn(canvas->Child("Fast")) + 360, 360), 60, 1);  // 600 a second, in real time
   EXPECT_FLOAT_EQ(Turn(canvas->Child("Slow")), slow);
+  EXPECT_FLOAT_EQ(Turn(canvas->Child("Aimless")), 0);  // with nothing to turn it turns nothing, itself included
   Time::SetScale(1);
 }
 
