@@ -271,6 +271,17 @@ TEST_F(CommandTest, AnOrderIsNeverSentAgainAndLeavesThePlayerToCheckItsOutcome) 
   EXPECT_EQ(ExchangeCount() - before, 1);
 }
 
+// White space and line breaks around the answer and between its tokens change none of its values.
+TEST_F(CommandTest, AnAnswerAmidWhiteSpaceIsReadAsItsValues) {
+  GetPolicyURLResponse heard;
+  policy.CompleteMsg = {this, [&](const GetPolicyURLResponse& reply) { heard = reply; }};
+  server.Reply("AI001", "\r\n  { \"result\" :  \"ok\" ,\n \"privacy\" : \" a  b \" }\n\t ");
+  Send(policy);
+  EXPECT_EQ(heard.result, "ok");
+  EXPECT_EQ(heard.privacy, " a  b ");
+  EXPECT_FALSE(app->Sees(kUnreadableNotice));
+}
+
 TEST_F(CommandTest, AnAnswerThatIsNotJsonIsReportedOnceWithoutItsCredentials) {
   server.Reply("command", R"({"result":"ok","data":{"sess_id": "SESSION","passwd_token":"TOKEN)", Sandbox::kAlways);
   Send(policy);
