@@ -377,9 +377,16 @@ TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
   app->WaitFor("UINoticePopUp");
 
   keepAlive->DeInit();
+  keepAlive->DeInit();  // with none running, nothing happens
   keepAlive->Init(server.Url() + "/ping", 0);
   app->Skip(100);
   EXPECT_EQ(server.Count("/ping"), 3);
+
+  // Stopped, it starts again with the period it is given next.
+  keepAlive->Init(server.Url() + "/ping", 10);
+  app->Skip(25);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("/ping"), 5);
 }
 
 }  // namespace
