@@ -352,6 +352,38 @@ TEST_F(ViewListTest, AHorizontalListRunsItsLinesToTheRight) {
   EXPECT_NEAR(item->Object()->Get("x").AsFloat(), 43, 0.01);
 }
 
+// With the check on, a drag that starts on a button inside an item is left to the button; on the item itself it still
+// moves the list.
+TEST_F(ViewListTest, WithTheCheckADragFromAButtonInsideAnItemLeavesTheListStill) {
+  driver.Template(
+      "Panel { script: 'CountingItem'; blocksPointer: true; width: 600; height: 200; "
+      "TapArea { objectName: 'Btn'; y: 100; width: 100; height: 100 } }",
+      "test/ButtonItem");
+  const auto onButton = [](float down) { return Vector2(50 * kPixelsPerUnit, 900 - down * kPixelsPerUnit); };
+  for (const bool check : {false, true}) {
+    SCOPED_TRACE(check ? "checked" : "unchecked");
+    list = driver
+               .Show(Format("Canvas {{ Item {{ objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                            "property bool blocksPointer: true; property string listItemRef: 'test/ButtonItem'; "
+                            "property int i_wNum: 1; property bool b_hasOtherDragChk: {0}; width: 600; height: 1000; "
+                            "clip: true }} }}",
+                            check ? "true" : "false"))
+               ->Child<QuarnoViewListUGUI>("List");
+    list->DataProvider(Rows(20));
+    list->Active(true);
+    driver.Drag(onButton(150), onButton(50), 10);
+    if (check) {
+      EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), 0);
+    } else {
+      EXPECT_LT(list->GetMoveCuePoint(), -0.4f);
+    }
+    list->SlideCuePoint(0, 0);
+    driver.WaitUntil([&] { return list->GetMoveCuePoint() == 0; });
+    DragLines(0.5f, 10);  // on the item, beside its button
+    EXPECT_LT(list->GetMoveCuePoint(), -0.4f);
+  }
+}
+
 TEST_F(ViewListTest, ScreensMayRefuseATouchOrItsFlickAndHearItsFirstDrag) {
   MakeList(5);
   list->DataProvider(Rows(100));
