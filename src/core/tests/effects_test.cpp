@@ -250,10 +250,12 @@ TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
       Particles { objectName: "Burst"; script: "ParticleSystem SelfInactive"; duration: 1 }
       Item { objectName: "Soon"; property string script: "SelfDestroyTrovi"; property real delay: 0.5 }
       Item { objectName: "Later"; property string script: "AutoDestroy_Quarno" }
+      Item { objectName: "HiddenLater"; property string script: "AutoDestroy_Quarno" }
     })");
   const auto burst = canvas->Child("Burst");
   Time::SetScale(0);  // real time still counts
   driver.Wait(0.9);
+  canvas->Child("HiddenLater")->SetActive(false);  // the engine destroys it all the same
   EXPECT_TRUE(burst->ActiveSelf());
   driver.Wait(0.1);
   EXPECT_FALSE(burst->ActiveSelf());
@@ -263,6 +265,7 @@ TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
   EXPECT_TRUE(canvas->Find("Later"));
   driver.Wait(2.5);
   EXPECT_FALSE(canvas->Find("Later"));
+  EXPECT_FALSE(canvas->Find("HiddenLater"));
 }
 
 TEST_F(EffectsTest, ARowHandsItsDragsToTheListAroundIt) {
