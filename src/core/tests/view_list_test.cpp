@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/tests/frame_test.h"
@@ -5,6 +6,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 
 namespace Trovi {
 namespace {
@@ -29,7 +31,11 @@ struct Ear : Component {
     heard->push_back(event.type + " " + std::to_string(event.i_clickedItemLoadIndex));
   }
   void HeardPlain(const CustomEvent& event) { heard->push_back(event.type); }
+  void HeardLine(const QuarnoViewListInitMotionEvent& event) {
+    lines->emplace_back(event.i_listItemIndex, Time::Now());
+  }
   std::vector<std::string>* heard = nullptr;
+  std::vector<std::pair<int, double>>* lines = nullptr;  // each line that began to move in, and when
 };
 
 ViewListRows Rows(int count) {
@@ -432,6 +438,43 @@ TEST_F(ViewListTest, TheOpeningMotionEnablesTheListWhenLineZeroIsIn) {
   EXPECT_FALSE(list->_b_enabled());
   driver.Wait(0.6);
   for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(Slot(slot)->IsVisible());
+}
+
+// Waits worked out by hand from the opening's rule: 1 - (1 - 0.7 e M / (R - 1))^3, e running from 0.3 at line 0 to 0
+// at line R - 1. With three rows, line 2 moves for 1 - (1 - g)^2 with g = 0.2 + 0.4 x 2 / 3: 0.7156 s, and it is still
+// overshooting its place a little before that.
+TEST_F(ViewListTest, EachLineOfTheOpeningWaitsAndMovesByItsPlace) {
+  struct Case {
+    int rows;
+    std::vector<double> waits;  // of lines 0, 1, ...
+  };
+  const Case cases[] = {
+      {30, {0.5070, 0.4241, 0.3324, 0.2314, 0.1208, 0}},  // M = 5
+      {3, {0.3324, 0.2730, 0.2101}},                      // M = 3; lines 3 to 5 take no item
+  };
+  constexpr double kFrame = 1.0 / 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0} rows", c.rows));
+    MakeList(5);
+    list->DataProvider(Rows(c.rows));
+    std::vector<std::pair<int, double>> lines;
+    const auto ear = list->Object()->AddComponent<Ear>();
+    ear->lines = &lines;
+    list->listInitMotion->AddEventListener(QuarnoViewListInitMotionUGUI::S_START_INIT_MOTION_LISTITEM_EVENT, ear,
+                                           &Ear::HeardLine);
+    const double begun = Time::Now();
+    list->StartInitSlideMotion();
+    driver.WaitUntil([&] { return list->_b_enabled(); });
+    ASSERT_EQ(lines.size(), c.waits.size());
+    for (const auto& [line, at] : lines) EXPECT_NEAR(at - begun, c.waits.at(line), kFrame + 1e-3) << line;
+    if (c.rows != 3) continue;
+    const auto lineTwo = std::ranges::find(lines, 2, &std::pair<int, double>::first);
+    const double lineTwoEnds = lineTwo->second + 0.7156;
+    driver.Wait(lineTwoEnds - 0.1 - Time::Now());
+    EXPECT_GT(std::abs(Slot(2)->Object()->Get("y").AsFloat() - 400), 1);
+    driver.Wait(lineTwoEnds + kFrame - Time::Now());
+    EXPECT_NEAR(Slot(2)->Object()->Get("y").AsFloat(), 400, 0.5);
+  }
 }
 
 TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
