@@ -369,7 +369,11 @@ TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
   app->Skip(35);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("/ping"), 2);
-  EXPECT_EQ(server.LastRequest("/ping").method, "GET");
+  const SeenRequest ping = server.LastRequest("/ping");
+  EXPECT_EQ(ping.method, "GET");
+  EXPECT_EQ(ping.body, "");
+  EXPECT_EQ(ping.Header("Cookie"), "PHPSESSID=" + Session::Id());
+  for (const char* header : {"Platform", "DeviceID", "ClientVerInfo"}) EXPECT_NE(ping.Header(header), "") << header;
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
 
   server.LogInElsewhere();
