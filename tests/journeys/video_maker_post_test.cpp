@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/effects/animation_gif.h"
 #include "core/overlay/message_box.h"
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/media_player.h"
@@ -138,11 +139,16 @@ class VideoMakerPost : public AppTest {
     return maker;
   }
 
-  // The maker on its preview, showing one of the test's clips as a gallery video trimmed to [start, end].
-  Ref<UIMakeVideo> OpenImportPreview(const std::string& clip, float start, float end, float total) {
+  // The maker on its preview, showing one of the test's clips as a gallery video trimmed to [start, end]; with a
+  // hashtag, opened for that hashtag's challenge.
+  Ref<UIMakeVideo> OpenImportPreview(const std::string& clip, float start, float end, float total,
+                                     const std::string& challenge = "") {
     VideoPlayer::SetOptions({.audioOutputs = "null"});
     const auto maker = UIMakeVideo::GetInstance();
-    maker->LaunchPanel(true);
+    if (challenge.empty())
+      maker->LaunchPanel(true);
+    else
+      maker->LetsParticipateHashtag(challenge);
     app->Step(2);
     const auto imported = maker->popup_importMedia->Object()->AddComponent<ImportedForTest>();
     imported->path = clips / clip;
@@ -440,6 +446,19 @@ TEST_F(VideoMakerPost, AnImportedPreviewLoopsInsideItsWindowAndGoingBackLeavesTh
   app->Tap("panel_viewRecordVideo/btn_prev");
   app->WaitUntil([&] { return maker->currentState() == State::RECORD_VIDEO; }, 5);
   EXPECT_EQ(UIMakeVideo::makeVideoType(), UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
+}
+
+// In a hashtag challenge an imported clip's preview shows the challenge mark, playing its frames.
+TEST_F(VideoMakerPost, AChallengeImportShowsItsMarkPlayingOverThePreview) {
+  StartAtHome();
+  const auto seconds = static_cast<float>(kClipSeconds);
+  OpenImportPreview("recorded.mp4", 0, seconds, seconds, "노을");
+  const auto mark = SceneObject::FindAnywhere("ani_challengeMark");
+  ASSERT_TRUE(mark);
+  EXPECT_TRUE(mark->ActiveInHierarchy());
+  const auto frames = mark->GetComponent<AnimationGif>();
+  ASSERT_TRUE(frames);
+  app->WaitUntil([&] { return frames->ShownFrame() == 1; }, 5);
 }
 
 // A player quicker than the preview's first frame still sends the video's own size, fitted to the box: the import

@@ -61,15 +61,15 @@ Panel {
         Tool { name: "btn_selectCover"; icon: "photo_library"; label: "커버" }
     }
 
-    Rectangle {
+    Picture {
         objectName: "ani_challengeMark"
+        script: "AnimationGif"
         visible: false
+        property var a_aniSpriate: ["art/video_maker/challenge_mark/0", "art/video_maker/challenge_mark/1",
+                                    "art/video_maker/challenge_mark/2"]
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 160 }
-        width: challenge.implicitWidth + 2 * Theme.gap
-        height: 64
-        radius: height / 2
-        color: Theme.brand
-        Label { id: challenge; anchors.centerIn: parent; text: "챌린지 참여"; color: Theme.white; bold: true; lines: 1 }
+        width: 128
+        height: 128
     }
 
     Label {

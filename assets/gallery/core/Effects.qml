@@ -45,7 +45,14 @@ Page {
             }
             ColumnLayout {
                 spacing: Theme.gap
-                Icon { objectName: "Sync_Icon"; script: "UIRotate"; name: "sync"; size: 96; color: Theme.good; Layout.alignment: Qt.AlignHCenter }
+                Item {
+                    property string script: "UIRotate"
+                    property string progressTransform: "Sync_Icon"
+                    implicitWidth: 96
+                    implicitHeight: 96
+                    Layout.alignment: Qt.AlignHCenter
+                    Icon { objectName: "Sync_Icon"; name: "sync"; size: 96; color: Theme.good; anchors.centerIn: parent }
+                }
                 Caption { text: "빠르게"; Layout.alignment: Qt.AlignHCenter }
             }
             ColumnLayout {

@@ -2,6 +2,7 @@
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
+#include "core/effects/input_relays.h"
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
 #include "engine/scene/scenes.h"
@@ -41,8 +42,9 @@ void ARViewMarker::Awake() {
   _curSceneName = Scenes::CurrentName();
   _templateScale = Object()->LocalScale();
   _templateOpacity = Object()->Opacity();
-  if (const Ref<Button> aim = Util::GetChildObject<Button>(Object(), AIM_BUTTON)) {
-    aim->OnPress.Add(this, &ARViewMarker::OnButtonDown);
+  if (const auto aim = Util::GetChildObject<UIEventReciever>(Object(), AIM_BUTTON)) {
+    aim->Slot(UIEventReciever::EVENT_TYPE::DOWN) = {
+        this, [this](UIEventReciever::EVENT_TYPE, const PointerEvent&, const std::string&) { OnButtonDown(); }};
   }
   _movingMarkerImg = Util::GetChildObject(Object(), MOVING_MARKER);
   _hitEffect = Util::GetChildObject<ParticleSystem>(Object(), HIT_EFFECT);

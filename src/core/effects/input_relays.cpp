@@ -61,6 +61,7 @@ void DoubleTouchDetect::Start() {
 void DoubleTouchDetect::Update() {
   const Input::Pointer& first = Input::Primary();
   const Input::Pointer& second = Input::Secondary();
+  // The pointers stop at two, so a held second one with the first just lifted is exactly two touches.
   if (!first.released || !second.held) return;
   const double now = Time::Now();
   ++i_clickCnt;

@@ -35,7 +35,8 @@ class UIEventReciever final : public Component, public PressHandler, public Drag
   void OnPointerUp(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::UP, eventData); }
   void OnPointerExit(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::EXIT, eventData); }
   void OnPointerClick(const PointerEvent& eventData) override;
-  // It takes a drag only when it has a handler for one.
+  // It takes a drag only when it has a handler for one, so that a drag begun on a pin or a marker still moves the map
+  // or the list under it, which take their drags from these same notices.
   bool AcceptsDrag(Vector2 movement) const override;
   void OnBeginDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::BEGIN_DRAG, eventData); }
   void OnDrag(const PointerEvent& eventData) override { EventProcess(EVENT_TYPE::DRAG, eventData); }

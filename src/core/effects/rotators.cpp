@@ -28,15 +28,15 @@ Routine UIProgressAutoRotate::Turn() {
 }
 
 void UIRotate::Awake() {
-  const std::string name = Object()->Get("progressTransform").AsString();
-  _progressTransform = name.empty() ? Object() : Child(name);
+  if (const std::string name = Object()->Get("progressTransform").AsString(); !name.empty())
+    _progressTransform = Child(name);
   if (const Json& speeds = Object()->Get("RotateSpeed"); speeds.IsArray()) {
     RotateSpeed.clear();
     for (const Json& speed : speeds.Items()) RotateSpeed.push_back(speed.AsFloat());
   }
 }
 
-// It needs three speeds; only the third is used.
+// Without its target or three speeds it stands still; only the third speed is used.
 void UIRotate::Update() {
   if (_progressTransform && RotateSpeed.size() >= 3) {
     TurnAboutZ(*_progressTransform, -RotateSpeed[2] * static_cast<float>(Time::UnscaledDelta()));

@@ -17,8 +17,8 @@ class UIProgressAutoRotate final : public Component {
   Routine Turn();
 };
 
-// Turns `_progressTransform` (a child named in the template's `progressTransform`, or else its own object) about z
-// at RotateSpeed[2] degrees a second of real time.
+// Turns `_progressTransform` (the child named in the template's `progressTransform`) about z at RotateSpeed[2]
+// degrees a second of real time.
 class UIRotate final : public Component {
  public:
   std::vector<float> RotateSpeed{10, 20, 600};

@@ -11,7 +11,8 @@ class Scroller;
 namespace Trovi {
 
 // Sits beside a scroll view and hands its drags and wheel turns on to the scroll view around it, so that a row
-// that scrolls sideways also moves the list it stands in.
+// that scrolls sideways also moves the list it stands in. A kit scroll view brings its own widget, so this is a
+// component beside that widget rather than a kind of it; the widget handles each event first.
 class UIScrollRectExtand final : public Component, public DragHandler, public WheelHandler {
  public:
   Ref<Scroller> ParentScroll;

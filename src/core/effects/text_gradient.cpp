@@ -11,9 +11,11 @@ namespace {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Opaque colours are written without their alpha.
 std::string Hex(Color color) {
   const auto byte = [](float channel) { return static_cast<int>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
-  return Format("#{0:X2}{1:X2}{2:X2}", byte(color.r), byte(color.g), byte(color.b));
+  const std::string rgb = Format("#{0:X2}{1:X2}{2:X2}", byte(color.r), byte(color.g), byte(color.b));
+  return byte(color.a) == 255 ? rgb : rgb + Format("{0:X2}", byte(color.a));
 }
 
 // Where the middle of each character lies between the ends of its text, as a share of the way.

@@ -26,12 +26,12 @@ class UITextGradient final : public Component {
   const ColorGradient& EffectGradient() const { return _effectGradient; }
   void SetEffectGradient(ColorGradient gradient) { _effectGradient = std::move(gradient); }
 
-  // Shows the text in the gradient's colours.
+  // Shows the text in the gradient's colours: what rebuilds the text here, as setting a text does.
   void SetText(std::string text);
-  // The colour that a character gets at that share of the way along the gradient's axis.
-  Color ColorAt(float share, Color own) const;
 
  private:
+  // The colour that a character gets at that share of the way along the gradient's axis.
+  Color ColorAt(float share, Color own) const;
   void Awake() override;
   void Start() override;
   void Rebuild();

@@ -1,6 +1,7 @@
 #include "core/effects/timed_removal.h"
 
 #include "engine/scene/time.h"
+#include "engine/scene/tween.h"
 #include "engine/world/particle_system.h"
 
 namespace Trovi {
@@ -25,8 +26,9 @@ void SelfDestroyTrovi::Start() {
   StartRoutine(MonoExtension::DelayRoutine(this, delay, {this, [this] { Object()->Destroy(); }}));
 }
 
+// A tween, not a routine: the engine destroys the object after the time even if it has been hidden meanwhile.
 void AutoDestroy_Quarno::Start() {
-  After(f_destroyTime, {this, [this] { Object()->Destroy(); }});
+  Tween::Run(this, f_destroyTime, nullptr).OnComplete({this, [this] { Object()->Destroy(); }});
 }
 
 }  // namespace Trovi

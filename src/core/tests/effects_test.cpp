@@ -93,12 +93,17 @@ TEST_F(EffectsTest, AGradientColoursEachCharacterByWhereItStands) {
   gradient->SetText("abcd");
   EXPECT_EQ(text->Require<Text>()->Value(),
             "<color=#0000FF>a</color><color=#0020DF>b</color><color=#00609F>c</color><color=#009F60>d</color>");
+  // A see-through key keeps its alpha.
+  gradient->SetEffectGradient(ColorGradient({{0, Color::Rgb(0x0000FF, 0.5f)}, {1, Color::Rgb(0x0000FF, 0.5f)}}));
+  gradient->SetText("a");
+  EXPECT_EQ(text->Require<Text>()->Value(), "<color=#0000FF80>a</color>");
 }
 
 TEST_F(EffectsTest, RotatorsTurnByTheirOwnClocks) {
   const auto canvas = driver.Show(R"(Canvas {
       Icon { objectName: "Steps"; script: "UIProgressAutoRotate"; name: "autorenew" }
-      Icon { objectName: "Fast"; script: "UIRotate"; name: "sync" }
+      Item { property string script: "UIRotate"; property string progressTransform: "Fast"; Icon { objectName: "Fast"; name: "sync" } }
+      Item { objectName: "Aimless"; property string script: "UIRotate" }
       Icon { objectName: "Slow"; script: "AudoSelfRotate"; property real f_rotateAng: 90; name: "star" }
     })");
   const auto steps = canvas->Child("Steps");
@@ -111,6 +116,7 @@ TEST_F(EffectsTest, RotatorsTurnByTheirOwnClocks) {
   driver.Wait(0.1);
   EXPECT_NEAR(std::fmod(fast - Turn(canvas->Child("Fast")) + 360, 360), 60, 1);  // 600 a second, in real time
   EXPECT_FLOAT_EQ(Turn(canvas->Child("Slow")), slow);
+  EXPECT_FLOAT_EQ(Turn(canvas->Child("Aimless")), 0);  // with nothing to turn it turns nothing, itself included
   Time::SetScale(1);
 }
 
@@ -244,10 +250,12 @@ TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
       Particles { objectName: "Burst"; script: "ParticleSystem SelfInactive"; duration: 1 }
       Item { objectName: "Soon"; property string script: "SelfDestroyTrovi"; property real delay: 0.5 }
       Item { objectName: "Later"; property string script: "AutoDestroy_Quarno" }
+      Item { objectName: "HiddenLater"; property string script: "AutoDestroy_Quarno" }
     })");
   const auto burst = canvas->Child("Burst");
   Time::SetScale(0);  // real time still counts
   driver.Wait(0.9);
+  canvas->Child("HiddenLater")->SetActive(false);  // the engine destroys it all the same
   EXPECT_TRUE(burst->ActiveSelf());
   driver.Wait(0.1);
   EXPECT_FALSE(burst->ActiveSelf());
@@ -257,6 +265,7 @@ TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
   EXPECT_TRUE(canvas->Find("Later"));
   driver.Wait(2.5);
   EXPECT_FALSE(canvas->Find("Later"));
+  EXPECT_FALSE(canvas->Find("HiddenLater"));
 }
 
 TEST_F(EffectsTest, ARowHandsItsDragsToTheListAroundIt) {

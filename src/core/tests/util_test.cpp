@@ -47,10 +47,51 @@ TEST(Utils, EasesAndLinesRunOnBeyondTheirEnds) {
   EXPECT_EQ(Utils::ReturenEquationClamp(0, 10, 100, 20, 150), 20);
 }
 
+// Values worked out by hand from the classic easing equations: bounce arcs of 7.5625 meeting 1 at 1/2.75, 2/2.75,
+// 2.5/2.75 and 1; back with an overshoot of 1.70158 (1.525 times that in and out); exponentials without end cases.
+TEST(Utils, EasesFollowTheClassicEquations) {
+  struct Case {
+    const char* name;
+    float (*ease)(float, float, float);
+    float value;
+    float expected;
+  };
+  const Case cases[] = {
+      {"out bounce at 0", Utils::easeOutBounce, 0, 0},
+      {"out bounce, first touch", Utils::easeOutBounce, 1 / 2.75f, 1},
+      {"out bounce, first dip", Utils::easeOutBounce, 1.5f / 2.75f, 0.75f},
+      {"out bounce, second touch", Utils::easeOutBounce, 2 / 2.75f, 1},
+      {"out bounce, second dip", Utils::easeOutBounce, 2.25f / 2.75f, 0.9375f},
+      {"out bounce, third touch", Utils::easeOutBounce, 2.5f / 2.75f, 1},
+      {"out bounce, third dip", Utils::easeOutBounce, 2.625f / 2.75f, 0.984375f},
+      {"out bounce at 1", Utils::easeOutBounce, 1, 1},
+      {"in bounce mirrors out", Utils::easeInBounce, 1 - 1.5f / 2.75f, 0.25f},
+      {"out back at its peak", Utils::easeOutBack, 0.5801f, 1.1f},
+      {"in back", Utils::easeInBack, 0.5f, -0.0876975f},
+      {"in-out back", Utils::easeInOutBack, 0.25f, -0.0996818f},
+      {"in expo at 0", Utils::easeInExpo, 0, 1 / 1024.f},
+      {"out expo at 1", Utils::easeOutExpo, 1, 1 - 1 / 1024.f},
+      {"in-out expo at 1", Utils::easeInOutExpo, 1, 1 - 1 / 2048.f},
+      {"out sine", Utils::easeOutSine, 0.5f, 0.7071068f},
+      {"in-out sine", Utils::easeInOutSine, 0.25f, 0.1464466f},
+      {"out quad", Utils::easeOutQuad, 0.5f, 0.75f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(c.ease(0, 1, c.value), c.expected, 1e-5);
+  }
+  for (float v = 0; v <= 1; v += 0.01f) EXPECT_LE(Utils::easeOutBounce(0, 1, v), 1 + 1e-6f);
+}
+
 TEST(ArrayUtil, SlicesAndConverts) {
   const std::vector<int> five{1, 2, 3, 4, 5};
   EXPECT_THAT(ArrayUtil::SliceAry(five, 2, 10), ElementsAre(3, 4, 5));
   EXPECT_THROW(ArrayUtil::SliceAry(five, 6, 10), std::out_of_range);
+  EXPECT_THAT(ArrayUtil::SliceAry(five, 3, 3), ElementsAre());
+  EXPECT_TRUE(ArrayUtil::JsonDataContainsKey(Json::Parse(R"({"a": null})"), "a"));
+  for (const char* notAnObject : {R"([{"a": 1}])", R"("a")", "null"}) {
+    EXPECT_FALSE(ArrayUtil::JsonDataContainsKey(Json::Parse(notAnObject), "a")) << notAnObject;
+  }
   EXPECT_EQ(ArrayUtil::PrintDataParam(ArrayUtil::GetWebRequestParam({"a", "1", "b", "2"})), "[a]: 1\n[b]: 2\n");
   EXPECT_EQ(ArrayUtil::ToString(five, "-"), "1-2-3-4-5");
   EXPECT_THAT(ArrayUtil::ToFloatArray(Bytes{0, 0, 0x80, 0x3F}), ElementsAre(1));

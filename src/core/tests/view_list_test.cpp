@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/tests/frame_test.h"
@@ -5,6 +6,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 
 namespace Trovi {
 namespace {
@@ -18,7 +20,9 @@ struct CountingItem : QuarnoViewListItemUGUI {
     ++loads;
     return QuarnoViewListItemUGUI::LoadImg(row, refresh);
   }
+  void LoadImgSnap() override { ++snaps; }
   int loads = 0;
+  int snaps = 0;
 };
 
 // Writes down what the list says.
@@ -27,7 +31,11 @@ struct Ear : Component {
     heard->push_back(event.type + " " + std::to_string(event.i_clickedItemLoadIndex));
   }
   void HeardPlain(const CustomEvent& event) { heard->push_back(event.type); }
+  void HeardLine(const QuarnoViewListInitMotionEvent& event) {
+    lines->emplace_back(event.i_listItemIndex, Time::Now());
+  }
   std::vector<std::string>* heard = nullptr;
+  std::vector<std::pair<int, double>>* lines = nullptr;  // each line that began to move in, and when
 };
 
 ViewListRows Rows(int count) {
@@ -229,6 +237,32 @@ TEST_F(ViewListTest, ASnapMovesOneLineFromWhereTheTouchBegan) {
   EXPECT_THAT(heard, ElementsAre("listDragPreLimitedFlickingEvent"));
 }
 
+// The item coming into place loads its snapshot as the snap begins, and the list says when the snap is over; a
+// snap whose next line lies beyond the end only keeps the end as its target.
+TEST_F(ViewListTest, ASnapLoadsTheComingItemsSnapshotAndSaysWhenItIsOver) {
+  MakeList(5, "property bool b_snapSlide: true");
+  list->DataProvider(Rows(20), "", -3);
+  list->Active(true);
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->heard = &heard;
+  list->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAGIMG_SNAP_START_EVENT, ear, &Ear::HeardPlain);
+  list->AddEventListener(QuarnoViewListUGUI::S_LIST_COMPLETE_FLICKING_SNAP_EVENT, ear, &Ear::HeardPlain);
+  DragLines(0.3f);
+  driver.WaitUntil([&] { return !heard.empty(); });
+  EXPECT_EQ(list->GetListItem(4).As<CountingItem>()->snaps, 1);
+  EXPECT_EQ(list->GetListItem(3).As<CountingItem>()->snaps, 0);
+  driver.WaitUntil([&] { return heard.size() == 2; });
+  EXPECT_THAT(heard, ElementsAre("listDragImgSnapStartEvent", "listCompleteFlickingSnapEvent"));
+  EXPECT_FLOAT_EQ(list->_f_tMoveCuePoint(), -4);
+
+  heard.clear();
+  list->DataProvider(Rows(20), "", -15);
+  DragLines(0.2f);
+  driver.WaitUntil([&] { return std::abs(list->GetMoveCuePoint() + 15) < 1e-4; });
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_FLOAT_EQ(list->_f_tMoveCuePoint(), -15);
+}
+
 TEST_F(ViewListTest, AFlickSlowsByFrictionAndATouchStopsIt) {
   MakeList(5);
   list->DataProvider(Rows(200));
@@ -324,6 +358,38 @@ TEST_F(ViewListTest, AHorizontalListRunsItsLinesToTheRight) {
   EXPECT_NEAR(item->Object()->Get("x").AsFloat(), 43, 0.01);
 }
 
+// With the check on, a drag that starts on a button inside an item is left to the button; on the item itself it still
+// moves the list.
+TEST_F(ViewListTest, WithTheCheckADragFromAButtonInsideAnItemLeavesTheListStill) {
+  driver.Template(
+      "Panel { script: 'CountingItem'; blocksPointer: true; width: 600; height: 200; "
+      "TapArea { objectName: 'Btn'; y: 100; width: 100; height: 100 } }",
+      "test/ButtonItem");
+  const auto onButton = [](float down) { return Vector2(50 * kPixelsPerUnit, 900 - down * kPixelsPerUnit); };
+  for (const bool check : {false, true}) {
+    SCOPED_TRACE(check ? "checked" : "unchecked");
+    list = driver
+               .Show(Format("Canvas {{ Item {{ objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                            "property bool blocksPointer: true; property string listItemRef: 'test/ButtonItem'; "
+                            "property int i_wNum: 1; property bool b_hasOtherDragChk: {0}; width: 600; height: 1000; "
+                            "clip: true }} }}",
+                            check ? "true" : "false"))
+               ->Child<QuarnoViewListUGUI>("List");
+    list->DataProvider(Rows(20));
+    list->Active(true);
+    driver.Drag(onButton(150), onButton(50), 10);
+    if (check) {
+      EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), 0);
+    } else {
+      EXPECT_LT(list->GetMoveCuePoint(), -0.4f);
+    }
+    list->SlideCuePoint(0, 0);
+    driver.WaitUntil([&] { return list->GetMoveCuePoint() == 0; });
+    DragLines(0.5f, 10);  // on the item, beside its button
+    EXPECT_LT(list->GetMoveCuePoint(), -0.4f);
+  }
+}
+
 TEST_F(ViewListTest, ScreensMayRefuseATouchOrItsFlickAndHearItsFirstDrag) {
   MakeList(5);
   list->DataProvider(Rows(100));
@@ -374,6 +440,43 @@ TEST_F(ViewListTest, TheOpeningMotionEnablesTheListWhenLineZeroIsIn) {
   for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(Slot(slot)->IsVisible());
 }
 
+// Waits worked out by hand from the opening's rule: 1 - (1 - 0.7 e M / (R - 1))^3, e running from 0.3 at line 0 to 0
+// at line R - 1. With three rows, line 2 moves for 1 - (1 - g)^2 with g = 0.2 + 0.4 x 2 / 3: 0.7156 s, and it is still
+// overshooting its place a little before that.
+TEST_F(ViewListTest, EachLineOfTheOpeningWaitsAndMovesByItsPlace) {
+  struct Case {
+    int rows;
+    std::vector<double> waits;  // of lines 0, 1, ...
+  };
+  const Case cases[] = {
+      {30, {0.5070, 0.4241, 0.3324, 0.2314, 0.1208, 0}},  // M = 5
+      {3, {0.3324, 0.2730, 0.2101}},                      // M = 3; lines 3 to 5 take no item
+  };
+  constexpr double kFrame = 1.0 / 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0} rows", c.rows));
+    MakeList(5);
+    list->DataProvider(Rows(c.rows));
+    std::vector<std::pair<int, double>> lines;
+    const auto ear = list->Object()->AddComponent<Ear>();
+    ear->lines = &lines;
+    list->listInitMotion->AddEventListener(QuarnoViewListInitMotionUGUI::S_START_INIT_MOTION_LISTITEM_EVENT, ear,
+                                           &Ear::HeardLine);
+    const double begun = Time::Now();
+    list->StartInitSlideMotion();
+    driver.WaitUntil([&] { return list->_b_enabled(); });
+    ASSERT_EQ(lines.size(), c.waits.size());
+    for (const auto& [line, at] : lines) EXPECT_NEAR(at - begun, c.waits.at(line), kFrame + 1e-3) << line;
+    if (c.rows != 3) continue;
+    const auto lineTwo = std::ranges::find(lines, 2, &std::pair<int, double>::first);
+    const double lineTwoEnds = lineTwo->second + 0.7156;
+    driver.Wait(lineTwoEnds - 0.1 - Time::Now());
+    EXPECT_GT(std::abs(Slot(2)->Object()->Get("y").AsFloat() - 400), 1);
+    driver.Wait(lineTwoEnds + kFrame - Time::Now());
+    EXPECT_NEAR(Slot(2)->Object()->Get("y").AsFloat(), 400, 0.5);
+  }
+}
+
 TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
   MakeList(5);
   list->DataProvider(Rows(30));
@@ -405,6 +508,32 @@ TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
   driver.WaitUntil([&] { return list->_b_enabled(); });
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
   EXPECT_TRUE(Slot(1)->IsVisible());
+}
+
+// Both slots that straddle the leading edge end the closing motion, so the list hears it twice; a closing motion
+// with no opening before it moves nothing and leaves the list disabled.
+TEST_F(ViewListTest, TheClosingMotionEndsOnEachSlotAtTheLeadingEdge) {
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->heard = &heard;
+  list->listInitMotion->AddEventListener(QuarnoViewListInitMotionUGUI::S_COMPLETE_EXITSLIDE_MOITION_EVENT, ear,
+                                         &Ear::HeardPlain);
+  list->StartExitSlideMotion();
+  driver.Wait(1);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(list->_b_enabled());
+  EXPECT_TRUE(Slot(0)->IsVisible());
+
+  list->StartInitSlideMotion();
+  driver.WaitUntil([&] { return list->_b_enabled(); });
+  list->SlideCuePoint(-0.5f, 0.1f);
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -0.5f; });
+  list->StartExitSlideMotion();
+  driver.WaitUntil([&] { return !Slot(0)->IsVisible() && !Slot(1)->IsVisible(); });
+  driver.WaitUntil([&] { return heard.size() == 2; });
+  EXPECT_FALSE(list->_b_enabled());
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::EXIT_MOTION);
 }
 
 TEST_F(ViewListTest, AnOpeningOfLessThanOneLineStillEnds) {

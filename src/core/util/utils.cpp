@@ -44,6 +44,7 @@ void ChkAttachCanvas(Ref<SceneObject> curTran) {
   if (root->GetComponent<Canvas>()) return;
 
   auto canvases = SceneObject::FindAllAnywhere<Canvas>();
+  // A canvas inside the object itself would make the object its own ancestor.
   std::erase_if(canvases, [&](const auto& canvas) { return canvas->Object()->IsInside(curTran); });
   if (canvases.empty()) return Log::Warning("Utils>ChkAttachCanvas>Sho Exception attach canvas not found !");
   const auto tagOf = [](const auto& canvas) { return canvas->Object()->Get("tag").AsString(); };

@@ -46,7 +46,8 @@ float ReturenEquation(float min, float minValue, float max, float maxValue, floa
 // The same, held between the two values; always minValue when that is the greater.
 float ReturenEquationClamp(float min, float minValue, float max, float maxValue, float cur);
 
-// Whether the ray through the pointer meets the object's collider, even behind others. An empty layer takes any.
+// Whether the ray through the pointer meets the object's collider, even behind others. A collider here carries one
+// named layer, so the layer's name stands for the mask; an empty one takes any.
 bool ChkRaycastHit(Ref<Camera> camera, Ref<SceneObject> tran, float f_distance, std::string_view layer = {});
 bool ChkRaycastHit(Ref<Camera> camera, const SceneObject::List& trans, float f_distance, std::string_view layer = {});
 // Its descendants count too.

@@ -45,6 +45,7 @@ void QuarnoViewListUGUI::StartDrag() {
   StartDragEnumerator = StartRoutine(ExecStartDrag());
 }
 
+// The canvas maps screen points to its own units, so no camera stands between the pointer and the list here.
 Vector2 QuarnoViewListUGUI::PointerLocal() const { return rectDragChkRef->ScreenToLocal(Input::Primary().position); }
 
 bool QuarnoViewListUGUI::IsListDragChk(Vector2 v2_subVal) const {

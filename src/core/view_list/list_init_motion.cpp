@@ -36,7 +36,6 @@ void QuarnoViewListInitMotionUGUI::Start() {
 
 void QuarnoViewListInitMotionUGUI::StartInitMotion(Ref<QuarnoViewListUGUI> list, float delay) {
   if (!Object()->ActiveInHierarchy()) return;
-  if (!startInitEase) startInitEase = Utils::easeOutBack;
   StopAllRoutines();
   slideState = SLIDE_STATE::START_MOTION;
   viewList = list;
@@ -75,6 +74,7 @@ Routine QuarnoViewListInitMotionUGUI::InitSlideMotionExec(int line) {
   const auto M = static_cast<float>(LastFilledLine());
   const auto lastPooled = static_cast<float>(i_rollingHNum - 1);
   const float e = Utils::ReturenEquation(0, f_startFirstListDelayTime, lastPooled, f_startLastListDelayTime, L);
+  // A pool of a single line would divide by zero here and wait for ever.
   const float spread = lastPooled > 0 ? 0.7f * e * M / lastPooled : 0;
   co_await Seconds(1 - std::pow(1 - spread, 3.f) + f_startInitMotionDelayTime);
   // A list may let an item go, or go itself, while its lines wait or slide in.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/effects/input_relays.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -23,7 +24,10 @@ struct LastPinDown {
 void UIMapPinBase::Awake() {
   _pinImg = Object()->Find<Image>(PIN_IMAGE);
   _shadowObject = Object()->Find(SHADOW);
-  if (const auto button = Object()->GetComponentInChildren<Button>()) button->OnClick.Add(this, &UIMapPinBase::PinDown);
+  if (const auto relay = Object()->GetComponentInChildren<UIEventReciever>()) {
+    relay->Slot(UIEventReciever::EVENT_TYPE::CLICK) = {
+        this, [this](UIEventReciever::EVENT_TYPE, const PointerEvent&, const std::string&) { PinDown(); }};
+  }
 }
 
 void UIMapPinBase::Init(const UIMapPinBaseParam& param) {

@@ -15,7 +15,7 @@ class MapView;
 namespace Trovi {
 
 // Base of the pins that stand on a map drawn among the 2D screens: it places itself over its place on the map, and
-// takes a press on the first button among its children.
+// takes a click on the first pointer relay among its children.
 class UIMapPinBase : public Component {
  public:
   enum class PIN_TYPE {

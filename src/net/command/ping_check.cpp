@@ -7,13 +7,14 @@ namespace Trovi {
 
 void PingCheckManager::Init(const std::string& url, int second) {
   if (_pingCkecker.IsRunning() || second <= 0 || url.empty()) return;
+  _second = static_cast<float>(second);
   GetApi<API::PingCheck>().FixUrl = url;
-  _pingCkecker = StartRoutine(PingCheck(second));
+  _pingCkecker = StartRoutine(PingCheck());
 }
 
-Routine PingCheckManager::PingCheck(double second) {
+Routine PingCheckManager::PingCheck() {
   for (;;) {
-    co_await Seconds(second);
+    co_await Seconds(_second);
     GetApi<API::PingCheck>().Request();
   }
 }

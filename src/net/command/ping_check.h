@@ -20,8 +20,9 @@ class PingCheckManager final : public MonoDontDestroySingleton<PingCheckManager>
   void DeInit() { _pingCkecker.Stop(); }
 
  private:
-  Routine PingCheck(double second);
+  Routine PingCheck();
 
+  float _second = 0;  // the period
   RoutineHandle _pingCkecker;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
+#include "engine/base/text.h"
 #include "net/command/api_type.h"
 #include "net/links.h"
 #include "net/session.h"
@@ -30,8 +31,10 @@ void TroviWebNet::WWWProcess() {
   const WebNetData& request = _requestList.front();
   Log::Debug("Request API = " + request.apiCode);
   HttpRequest exchange = request.exchange;
-  const bool upload = exchange.method == HttpRequest::Method::PostMultipart;
+  const bool upload = request.Type() != DATA_TYPE::JSON_TYPE;
   exchange.headers = upload ? Session::CookieHeaders(Session::Id()) : Session::IdentityHeaders(Session::Id());
+  // The client checks each server's certificate chain and host name itself, and keeps no cookies between exchanges,
+  // so there are none to clear before a form.
   Http::Client().Send(std::move(exchange), {this, &TroviWebNet::OnExchangeEnded});
 }
 
@@ -45,6 +48,8 @@ void TroviWebNet::OnExchangeEnded(const HttpResponse& response) {
   if (!_requestList.empty()) WWWProcess();
 }
 
+std::string TroviWebNet::ReceiveDataPostProcess(std::string_view text) { return Trim(text); }
+
 bool TroviWebNet::RetryRequest(const HttpResponse& failure) {
   Log::Debug(Format("!!!{0}", _retryCount));
   const WebNetData& request = _requestList.front();
@@ -56,7 +61,7 @@ void TroviWebNet::Deliver(const WebNetData& request, const HttpResponse& respons
   if (!response.Ok()) return request.ErrorCallback(response.error);
   Json answer;
   try {
-    answer = Json::Parse(response.Text());
+    answer = Json::Parse(ReceiveDataPostProcess(response.Text()));
   } catch (const JsonError& error) {
     ReportUnreadable(request.apiCode, response.Text(), error.what());
     return request.UnreadableCallback();

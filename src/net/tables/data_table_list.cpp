@@ -68,6 +68,7 @@ void DataTable<Row>::JsonConvert(std::string_view document) {
   const Json& rows = json[Row::kTable.rowsKey];
   if (!rows.IsArray()) throw DataTableError("the rows are missing");
   for (const Json& row : rows.Items()) {
+    // A null or a number in the place of a row would read as a row of defaults, under the key 0.
     if (!row.IsObject()) throw DataTableError("a row is no object");
     // A text or a list that the row leaves out reads as empty and is cached so: failing the write for it instead
     // would throw away the whole table over one missing column, and download it again at every start.

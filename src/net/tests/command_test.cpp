@@ -271,6 +271,17 @@ TEST_F(CommandTest, AnOrderIsNeverSentAgainAndLeavesThePlayerToCheckItsOutcome) 
   EXPECT_EQ(ExchangeCount() - before, 1);
 }
 
+// White space and line breaks around the answer and between its tokens change none of its values.
+TEST_F(CommandTest, AnAnswerAmidWhiteSpaceIsReadAsItsValues) {
+  GetPolicyURLResponse heard;
+  policy.CompleteMsg = {this, [&](const GetPolicyURLResponse& reply) { heard = reply; }};
+  server.Reply("AI001", "\r\n  { \"result\" :  \"ok\" ,\n \"privacy\" : \" a  b \" }\n\t ");
+  Send(policy);
+  EXPECT_EQ(heard.result, "ok");
+  EXPECT_EQ(heard.privacy, " a  b ");
+  EXPECT_FALSE(app->Sees(kUnreadableNotice));
+}
+
 TEST_F(CommandTest, AnAnswerThatIsNotJsonIsReportedOnceWithoutItsCredentials) {
   server.Reply("command", R"({"result":"ok","data":{"sess_id": "SESSION","passwd_token":"TOKEN)", Sandbox::kAlways);
   Send(policy);
@@ -358,7 +369,11 @@ TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
   app->Skip(35);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("/ping"), 2);
-  EXPECT_EQ(server.LastRequest("/ping").method, "GET");
+  const SeenRequest ping = server.LastRequest("/ping");
+  EXPECT_EQ(ping.method, "GET");
+  EXPECT_EQ(ping.body, "");
+  EXPECT_EQ(ping.Header("Cookie"), "PHPSESSID=" + Session::Id());
+  for (const char* header : {"Platform", "DeviceID", "ClientVerInfo"}) EXPECT_NE(ping.Header(header), "") << header;
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
 
   server.LogInElsewhere();
@@ -366,9 +381,16 @@ TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
   app->WaitFor("UINoticePopUp");
 
   keepAlive->DeInit();
+  keepAlive->DeInit();  // with none running, nothing happens
   keepAlive->Init(server.Url() + "/ping", 0);
   app->Skip(100);
   EXPECT_EQ(server.Count("/ping"), 3);
+
+  // Stopped, it starts again with the period it is given next.
+  keepAlive->Init(server.Url() + "/ping", 10);
+  app->Skip(25);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("/ping"), 5);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ void UIHashTagSearchCell::Awake() {
   UIBase::Awake();
   _title = Child<Text>("HashTag_Text");
   _cellWidth = RecyclingList::TemplateSize(kThumbnail).x;
+  // The strip takes only sideways drags; an up or down drag that starts on it goes on to the tag list around it, as
+  // every scroll view here hands on what it does not take, so no forwarding component sits beside it.
   _scroller = Child<RecyclingList>("ScrollView");
   _scroller->SetSource(this);
   _scroller->OnCellVisibilityChanged.Add(this, &UIHashTagSearchCell::CellVisibilityChanged);

@@ -39,8 +39,10 @@ Item {
         source: "art/particles/ring"
         tint: Theme.white
     }
-    TapArea {
+    Panel {
         objectName: "AimButton"
+        script: "UIEventReciever"
+        blocksPointer: true
         anchors.fill: parent
     }
 }

@@ -24,5 +24,5 @@ Item {
         source: "art/pins/shadow"
     }
     Picture { objectName: "Pin_Image"; anchors.fill: parent; source: "art/pins/boss" }
-    TapArea { objectName: "Pin_Btn"; anchors.fill: parent }
+    Panel { objectName: "Pin_Btn"; script: "UIEventReciever"; blocksPointer: true; anchors.fill: parent }
 }

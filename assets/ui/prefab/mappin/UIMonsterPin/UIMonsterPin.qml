@@ -24,5 +24,5 @@ Item {
         source: "art/pins/event_monster"
     }
     Picture { objectName: "Chip_Img"; anchors.right: parent.right; anchors.top: parent.top; width: 56; height: 56 }
-    TapArea { objectName: "Pin_Btn"; anchors.fill: parent }
+    Panel { objectName: "Pin_Btn"; script: "UIEventReciever"; blocksPointer: true; anchors.fill: parent }
 }

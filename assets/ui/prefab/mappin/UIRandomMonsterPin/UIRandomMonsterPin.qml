@@ -43,5 +43,5 @@ Item {
             Track { target: turn; property: "angle"; keys: [[0, 0], [0.5, 360, Easing.InOutQuad]] }
         }
     }
-    TapArea { objectName: "Pin_Btn"; anchors.fill: parent }
+    Panel { objectName: "Pin_Btn"; script: "UIEventReciever"; blocksPointer: true; anchors.fill: parent }
 }

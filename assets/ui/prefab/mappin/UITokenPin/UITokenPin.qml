@@ -38,8 +38,10 @@ Item {
         source: "art/pins/token"
         fit: "cover"
     }
-    TapArea {
+    Panel {
         objectName: "Pin_Btn"
+        script: "UIEventReciever"
+        blocksPointer: true
         property point anchor: Qt.point(0.5, 0)
         width: 128
         height: 160
