@@ -37,7 +37,8 @@ void UINewsCell::SetData(NewsData& row, Ref<UINewsPopUp> popup) {
   _readToggle->SetInteractable(!read);
 }
 
-// A read mark stays: the row cannot be marked unread again. Nothing is told to the server.
+// A read mark stays: the row cannot be marked unread again, and an unticked mark would show as unread a row whose flag
+// stays read. Nothing is told to the server.
 void UINewsCell::ChangeReadToggle(bool on) {
   if (!on || !_row || !_popup) return;
   _row->read_flag = READ_FLAG_YES;

@@ -7,6 +7,7 @@ Page {
     title: "소식"
     backName: "Close_Btn"
 
+    // The kit's tabs colour their own labels: the chosen one in ink, as a white label would vanish on its white chip.
     Tabs {
         id: tabs
         objectName: "News_Tabs"
