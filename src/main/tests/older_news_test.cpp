@@ -29,7 +29,7 @@ class NewsTest : public AppTest {
   }
   Ref<Toggle> ReadMark(std::string_view title) {
     const auto popup = FindOpenPopup<UINewsPopUp>();
-    for (const auto& cell : popup->Child<RecyclingList>("News_List")->VisibleCells<UINewsCell>()) {
+    for (const auto& cell : popup->Child<RecyclingList>("ScrollView")->VisibleCells<UINewsCell>()) {
       if (cell->Child<Text>("Title_Text")->Value() == title) return cell->Child<Toggle>("Read_Toggle");
     }
     throw std::runtime_error("no such row");
