@@ -27,7 +27,8 @@ void UIAnnouncementsCell::Awake() {
   _upDownToggle->OnValueChanged.Add(this, &UIAnnouncementsCell::ChangeToggle);
 }
 
-// A recycled cell takes the fold of the row it now shows.
+// A recycled cell takes the fold of the row it now shows: kept as it was, it would open a row that the player never
+// opened, because another row it showed before was.
 void UIAnnouncementsCell::SetData(const AnnouncementData& item, Ref<UIAnnouncementsPopUp> popup, int dataIndex) {
   _announcementData = item;
   _popup = popup;
