@@ -358,7 +358,7 @@ TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   app->Wait(1);
   EXPECT_EQ(server.Count("AI209"), 3);
   EXPECT_EQ(notices->Object()->Child<QuarnoViewListUGUI>("list_history")->RowCount(), 45) << "the service's notices";
-  EXPECT_EQ(app->TextOf("obj_myPagePushHistory/label_header"), std::to_string(unread)) << "unread before this opening";
+  EXPECT_EQ(app->TextOf("obj_myPagePushHistory/label_msgCnt"), std::to_string(unread)) << "unread before this opening";
   app->Shot("push-history");
   app->Tap("obj_myPagePushHistory/btn_exit");
   app->Wait(0.5);

@@ -84,7 +84,7 @@ void ObjectRecognitionSceneManager::Awake() {
       camera->SetContinuousAutofocus();
     } else {
       _cameraStarted.Add(camera->OnStarted, this, &ObjectRecognitionSceneManager::OnCameraStarted);
-      camera->Start();
+      camera->Start();  // the camera's picture comes with the scene, which nothing else starts
     }
   }
   ChangeState(RECOGNITION_STATE::INIT_DEVICE_STATE);
@@ -96,13 +96,15 @@ void ObjectRecognitionSceneManager::OnCameraStarted() {
   if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->SetContinuousAutofocus();
 }
 
-// The camera forgets its focus mode while the app is away.
+// The camera forgets its focus mode while the app is away. The camera itself raises no pause of its own: the app's
+// stands for it.
 void ObjectRecognitionSceneManager::OnApplicationPause(bool paused) {
   if (platform::ArCamera* camera = TryUse<platform::ArCamera>(); camera && !paused) camera->SetContinuousAutofocus();
 }
 
 void ObjectRecognitionSceneManager::OnDestroy() {
   _cameraStarted.End();
+  // Else the camera would stay open, and shown as in use, on the main scene.
   if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->Stop();
   for (const auto& state : _stateArray) {
     if (state) state->OnDestory();
@@ -226,6 +228,7 @@ void ObjectRecognitionSceneManager::AddTarget(const Ref<ImageTrackable>& trackab
   if (data.ARCommonObject) {
     data.ARCommonObject->SetLocalPosition(kMascotPosition);
     data.ARCommonObject->SetLocalRotation(Quaternion::Euler(kMascotAngles));
+    data.ARCommonObject->SetLocalScale(Vector3::One());
     data.ARCommonRendererArray = data.ARCommonObject->GetComponentsInChildren<Renderer>();
     data.ShowMascot(false);
     data.ARCommonAnim = data.ARCommonObject->GetComponentInChildren<Animator>();
@@ -238,6 +241,7 @@ void ObjectRecognitionSceneManager::AddTarget(const Ref<ImageTrackable>& trackab
   if (data.ARRayObject) {
     data.ARRayObject->SetLocalPosition(kTapTargetPosition);
     data.ARRayObject->SetLocalRotation(Quaternion::Euler(kTapTargetAngles));
+    data.ARRayObject->SetLocalScale(Vector3::One());
   }
   _dataDic[trackable->TrackableName] = std::move(data);
   target->SetActive(false);

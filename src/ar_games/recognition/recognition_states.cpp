@@ -60,6 +60,7 @@ void InitDeviceState::Exit() { SetShown(_initDeviceUI, false); }
 
 void InitDeviceState::OnDestory() { _cameraStarted.End(); }
 
+// The camera gives no notice of being made ready apart from its start, so the device tracking is asked for then too.
 void InitDeviceState::OnCameraStarted() {
   if (std::exchange(_handledStart, true)) return;
   _cameraStarted.End();

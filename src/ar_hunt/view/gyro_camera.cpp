@@ -35,9 +35,9 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 
 }  // namespace
 
-Event<void(bool)>& GyroCamera::TurnOffARCallback() {
+GyroCamera::TurnOffAR& GyroCamera::TurnOffARCallback() {
   struct Slot {
-    Event<void(bool)> event;
+    TurnOffAR event;
   };
   return PerRun<Slot>().event;
 }
@@ -60,7 +60,7 @@ void GyroCamera::Start() {
   platform::ArCamera* camera = TheArCamera();
   if (!camera) return;
   _waitingForCamera.Add(camera->OnStarted, this, &GyroCamera::GetDeviecTracker);
-  camera->Start();
+  camera->Start();  // the camera's picture comes with the AR camera object, which is this one
 }
 
 void GyroCamera::GetDeviecTracker() {

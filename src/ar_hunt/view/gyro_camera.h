@@ -16,7 +16,8 @@ namespace Trovi {
 class GyroCamera final : public Component {
  public:
   // Raised with false when the player switches AR off.
-  static Event<void(bool)>& TurnOffARCallback();
+  using TurnOffAR = Event<void(bool enable)>;
+  static TurnOffAR& TurnOffARCallback();
 
   void ChangeOnOffToggle(bool enable);
   // From now on the camera's yaw counts from where it points now.
@@ -32,7 +33,7 @@ class GyroCamera final : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  // A phone's camera rests while the app is away.
+  // Without this the camera would stay open, and shown as in use, while the app is away.
   void OnApplicationPause(bool paused) override;
 
  private:

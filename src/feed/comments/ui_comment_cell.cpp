@@ -11,7 +11,8 @@ namespace Trovi {
 
 void UICommentCell::Awake() { Child<Button>("Profile_Btn")->OnClick.Add(this, &UICommentCell::ProfileClick); }
 
-// The picture holds its one cached texture, and gives it back when the row shows another commenter or goes.
+// The picture holds its one cached texture, and gives it back when the row shows another commenter or goes. A row put
+// aside keeps its hold: one that comes back for the same comment is not filled again, and would show no picture.
 void UICommentCell::SetData(const CommentData& comment) {
   if (_bound && comment.id == _data.id && comment.mb_no == _data.mb_no && comment.content == _data.content) return;
   _bound = true;

@@ -6,6 +6,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "main/events/event_banner_manager.h"
 #include "main/older/news/ui_news_popup.h"
 #include "net/command/web_net_manager.h"
 #include "support/app/app_test.h"
@@ -29,7 +30,7 @@ class NewsTest : public AppTest {
   }
   Ref<Toggle> ReadMark(std::string_view title) {
     const auto popup = FindOpenPopup<UINewsPopUp>();
-    for (const auto& cell : popup->Child<RecyclingList>("News_List")->VisibleCells<UINewsCell>()) {
+    for (const auto& cell : popup->Child<RecyclingList>("ScrollView")->VisibleCells<UINewsCell>()) {
       if (cell->Child<Text>("Title_Text")->Value() == title) return cell->Child<Toggle>("Read_Toggle");
     }
     throw std::runtime_error("no such row");
@@ -73,6 +74,31 @@ TEST_F(NewsTest, AReadMarkCannotBeClearedAndTickingAnUnreadRowMarksIt) {
   EXPECT_EQ(popup->NotificationDataList()[1].read_flag, "Y");
   EXPECT_FALSE(ReadMark("새 소식")->Interactable());
   EXPECT_EQ(PlayerInfo::GetInstnace()->NewsCount, 4u);
+}
+
+// The two tabs take turns in the one list, each with its own rows, and the banners come back with their tab.
+TEST_F(NewsTest, TheTabsTakeTurnsInTheOneList) {
+  const auto banners = SceneObject::Create("Banners")->AddComponent<EventBannerManager>();
+  banners->DownLoadBanner();
+  app->WaitForIdle();
+  ASSERT_FALSE(banners->BannerDataList().empty());
+  const auto list = Open()->Child<RecyclingList>("ScrollView");
+  const auto firstBanner = [&] {
+    const auto cells = list->VisibleCells<UIEventBannerCell>();
+    return cells.empty() ? std::string() : cells.front()->BannerData().ImageUrl();
+  };
+  EXPECT_EQ(firstBanner(), banners->BannerDataList().front().ImageUrl());
+  EXPECT_TRUE(list->VisibleCells<UINewsCell>().empty());
+
+  app->Tap("알림");
+  app->WaitForIdle();
+  EXPECT_EQ(firstBanner(), "");
+  EXPECT_FALSE(list->VisibleCells<UINewsCell>().empty());
+
+  app->Tap("이벤트");
+  app->WaitForIdle();
+  EXPECT_EQ(firstBanner(), banners->BannerDataList().front().ImageUrl());
+  EXPECT_TRUE(list->VisibleCells<UINewsCell>().empty());
 }
 
 TEST_F(NewsTest, TheAlarmToggleKeepsThePopupShutForTheDayAndShowsOnReopening) {

@@ -14,7 +14,7 @@ void MapPinBase::Awake() {
 
 void MapPinBase::Init(const MapPinBaseParam& param) {
   _pos = {static_cast<float>(param.Lng), static_cast<float>(param.Lat)};
-  _pinImage->SetActive(true);
+  _pinImage->SetActive(true);  // a billboard that faces the camera, so it takes no turn of its own
   UpdatePos();
 }
 

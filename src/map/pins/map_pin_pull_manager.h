@@ -16,7 +16,7 @@ class MapPinPullManager final : public MonoSingleton<MapPinPullManager> {
 
   // An active pin at its template's scale. Throws for MAX_TYPE.
   Ref<MapPinBase> Get(MapPinBase::PIN_TYPE type, Ref<SceneObject> parent = nullptr);
-  // A pin that is missing, or in the pool already, is ignored.
+  // A pin that is missing is ignored, and so is one in the pool already, which would otherwise be handed out twice.
   void Release(Ref<MapPinBase> uIMapPin, MapPinBase::PIN_TYPE type);
 
  private:

@@ -80,7 +80,7 @@ class MapEventMonsterPin final : public MapStoreMonsterPin {
   void Awake() override;
   std::string_view TooFarMessage() const override;
 
-  PinPicture _logoImg;
+  PinPicture _logoImg;  // gives its logo back as it goes, as the other pins do: held, it would stay cached for the run
 };
 
 // A store's monster under its own picture.

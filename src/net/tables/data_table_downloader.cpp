@@ -15,8 +15,8 @@ constexpr size_t kMaxDocumentBytes = 16 << 20;
 
 }  // namespace
 
-void DataTableDownLoader::DownLoad(std::shared_ptr<DataTableList> emptyTable, std::string url) {
-  _downLoadQueue.push_back({std::move(emptyTable), std::move(url)});
+void DataTableDownLoader::DownLoad(std::unique_ptr<DownLoadDataBase> data) {
+  _downLoadQueue.push_back(std::move(data));
   if (!_send) StartNext();
 }
 
@@ -31,18 +31,19 @@ void DataTableDownLoader::StartNext() {
 
 // The client itself refuses every scheme but http and https.
 void DataTableDownLoader::Send() {
-  Http::Client().Send({.url = _curDownLoadData.URL, .timeOut = kTimeOut, .maxBytes = kMaxDocumentBytes},
+  Http::Client().Send({.url = _curDownLoadData->URL, .timeOut = kTimeOut, .maxBytes = kMaxDocumentBytes},
                       {this, &DataTableDownLoader::Received});
 }
 
 void DataTableDownLoader::Received(const HttpResponse& response) {
   if (!response.Ok()) return Failed(response.error);
+  std::shared_ptr<DataTableList> table;
   try {
-    _curDownLoadData.table->JsonConvert(response.Text());
+    table = _curDownLoadData->Parse(response.Text());
   } catch (const std::runtime_error& error) {
     return Failed(error.what());  // most likely cut short, or a captive portal's page
   }
-  Complete();
+  Complete(std::move(table));
 }
 
 void DataTableDownLoader::Failed(const std::string& why) {
@@ -52,15 +53,15 @@ void DataTableDownLoader::Failed(const std::string& why) {
     return Send();
   }
   // The notice names no table, and while the video maker is open it is not shown at all.
-  Log::Error(std::string(_curDownLoadData.table->Name()) + " could not be downloaded: " + why);
+  Log::Error(_curDownLoadData->URL + " could not be downloaded: " + why);
   const auto* videoMaker = TryUse<VideoMakerPresence>();
   if (videoMaker && videoMaker->IsActive()) return;
   ShowNoticeOnTop("현재 네트워크 가 불안정합니다.\n잠시 후 다시 이용해 주세요", [] { Use<Application>().Quit(); });
 }
 
-void DataTableDownLoader::Complete() {
-  const DownLoadData finished = std::exchange(_curDownLoadData, {});
-  CompleteMsg(finished.table, finished.URL, static_cast<int>(_downLoadQueue.size()));
+void DataTableDownLoader::Complete(std::shared_ptr<DataTableList> table) {
+  const auto finished = std::move(_curDownLoadData);
+  CompleteMsg(std::move(table), finished->URL, static_cast<int>(_downLoadQueue.size()));
   if (_downLoadQueue.empty()) HidePopup<UIProgressBarPopUp>();
   StartNext();
 }

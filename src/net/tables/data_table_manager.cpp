@@ -23,7 +23,7 @@ const DataTableBase* DataTableManager::GetDataTable(std::string_view tableType, 
   return table ? table->Get(serialNo) : nullptr;
 }
 
-void DataTableManager::AddDataTable(std::shared_ptr<const DataTableList> dataTableList) {
+void DataTableManager::AddDataTable(std::shared_ptr<DataTableList> dataTableList) {
   auto& slot = _dataTableDic[dataTableList->Name()];
   if (slot) _replaced.push_back(slot);
   slot = std::move(dataTableList);
@@ -43,14 +43,22 @@ bool DataTableManager::WriteFile(const DataTableList& dataTableList) {
 std::string DataTableManager::GetLoadPath() { return Use<DataFolders>().persistent + "/"; }
 
 void DataTableManager::LoadDataTable(std::shared_ptr<DataTableList> dataTableList) {
-  AddDataTable(dataTableList);
-  const auto file = Files::TryRead(GetLoadPath() + dataTableList->FileName());
+  const std::string_view name = dataTableList->Name();
+  const std::string fileName = dataTableList->FileName();
+  AddDataTable(std::move(dataTableList));
+  LoadDataFile(name, fileName);
+}
+
+void DataTableManager::LoadDataFile(std::string_view name, const std::string& fileName) {
+  const auto found = _dataTableDic.find(name);
+  if (found == _dataTableDic.end()) return;
+  const auto file = Files::TryRead(GetLoadPath() + fileName);
   if (!file) return;
   try {
-    dataTableList->Read(*file);
+    found->second->Read(*file);
   } catch (const DataTableError& error) {
     // The table is only asked for again: without this a damaged file would leave no trace.
-    Log::Error(dataTableList->FileName() + " is damaged: " + error.what());
+    Log::Error(fileName + " is damaged: " + error.what());
   }
 }
 

@@ -46,7 +46,7 @@ class DataTableManager final : public NormalSingleton<DataTableManager> {
   const DataTableBase* GetDataTable(std::string_view tableType, uint64_t serialNo) const;
 
   // Takes the place of the table of the same name.
-  void AddDataTable(std::shared_ptr<const DataTableList> dataTableList);
+  void AddDataTable(std::shared_ptr<DataTableList> dataTableList);
   // Replaces the table's cache file, whole or not at all. On failure it shows a notice that quits the app.
   bool WriteFile(const DataTableList& dataTableList);
   // The folder of the cache files, ending in "/".
@@ -54,9 +54,11 @@ class DataTableManager final : public NormalSingleton<DataTableManager> {
 
  private:
   void LoadDataTable(std::shared_ptr<DataTableList> dataTableList);
+  // Fills the table registered under `name` from its cache file, if both are there.
+  void LoadDataFile(std::string_view name, const std::string& fileName);
 
-  std::map<std::string_view, std::shared_ptr<const DataTableList>> _dataTableDic;
-  std::vector<std::shared_ptr<const DataTableList>> _replaced;  // screens may still point into these
+  std::map<std::string_view, std::shared_ptr<DataTableList>> _dataTableDic;
+  std::vector<std::shared_ptr<DataTableList>> _replaced;  // screens may still point into these
 };
 
 // Null when the row, or its whole table, is missing.

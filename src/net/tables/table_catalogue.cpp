@@ -1,5 +1,6 @@
 #include "net/tables/table_catalogue.h"
 
+#include "net/tables/data_table_downloader.h"
 #include "net/tables/table_lists.h"
 
 namespace Trovi {
@@ -13,7 +14,10 @@ constexpr bool kNotLoaded = false;
 template <class Table>
 constexpr TableKind Kind(uint64_t Request::*version, std::string Reply::*url, bool loadedAtStart = true) {
   const auto makeEmpty = []() -> std::shared_ptr<DataTableList> { return std::make_shared<Table>(); };
-  return {Table::NAME, makeEmpty, version, url, loadedAtStart};
+  const auto downLoad = [](DataTableDownLoader& downLoader, std::string url) {
+    downLoader.DownLoad<Table>(std::move(url));
+  };
+  return {Table::NAME, makeEmpty, downLoad, version, url, loadedAtStart};
 }
 
 constexpr TableKind kTables[] = {

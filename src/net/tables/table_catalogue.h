@@ -10,10 +10,13 @@
 
 namespace Trovi {
 
+class DataTableDownLoader;
+
 // One of the app's tables, and its two fields in the CheckDataVersion command.
 struct TableKind {
   std::string_view name;
   std::shared_ptr<DataTableList> (*makeEmpty)();
+  void (*downLoad)(DataTableDownLoader& downLoader, std::string url);
   uint64_t API::CheckDataVersionRequest::*version;
   std::string API::CheckDataVersionResponse::*url;
   // The others are cached but never read back, so the server sends them at every start.

@@ -36,7 +36,7 @@ void SyncTables(const API::CheckDataVersionResponse& reply, Action done) {
                                Store(std::move(table), queueCnt == 0, done);
                              }};
   for (const TableKind& kind : TableCatalogue()) {
-    if (isNamed(kind)) downLoader->DownLoad(kind.makeEmpty(), reply.*kind.url);
+    if (isNamed(kind)) kind.downLoad(*downLoader, reply.*kind.url);
   }
 }
 

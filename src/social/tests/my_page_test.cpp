@@ -349,7 +349,8 @@ TEST_F(MyPage, TheTopShowsTheBalancesAsTheyChange) {
   EXPECT_EQ(Text("label_lpValue"), "1,234,567 LP");
 }
 
-// The histories take their rows as they come: a point entry that lacks a field ends the rows there and says which,
+// The histories take their rows as they come: a point reply without rows, or an entry that lacks a field, ends the
+// rows there and says which,
 // and a notice is read when its flag is "Y" in either case.
 TEST_F(MyPage, TheHistoriesReadTheirRowsAsTheyCome) {
   const ViewListRows points = UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": [
@@ -359,6 +360,8 @@ TEST_F(MyPage, TheHistoriesReadTheirRowsAsTheyCome) {
   EXPECT_EQ(points.size(), 1u);
   app->WaitForText("포인트 내역에 contents 값이 없습니다");
   EXPECT_TRUE(UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"data": []})")).empty());
+  EXPECT_TRUE(UIMyPage_leafletHistory::MakeListData(Json::Parse(R"({"result": "ok"})")).empty());
+  app->WaitForText("포인트 내역에 data 값이 없습니다");
 
   API::GetNotificationListResponse notices;
   for (const char* flag : {"y", "Y", "N", "", "1"}) notices.data.push_back({.title = "알림", .read_flag = flag});

@@ -3,8 +3,10 @@
 #include "startup/announcements/ui_announcements_popup.h"
 
 namespace engine {
+class RectTransform;
+class Text;
 class Toggle;
-}
+}  // namespace engine
 
 namespace Trovi {
 
@@ -19,7 +21,16 @@ class UIAnnouncementsCell final : public UIBase {
   void Awake() override;
   void ShowFolded(bool folded);
 
+  Ref<Text> _announceTypeText;
+  Ref<Text> _announceTitleText;
+  Ref<Text> _announceDateText;
   Ref<Toggle> _upDownToggle;
+  Ref<SceneObject> _upArrowImg;
+  Ref<SceneObject> _downArrowImg;
+  Ref<SceneObject> _detailPanel;
+  Ref<Text> _detailTitleText;
+  Ref<Text> _detailContentsText;
+  Ref<RectTransform> _layoutElement;  // the row's own layout, which grows when unfolded
   AnnouncementData _announcementData;
   Ref<UIAnnouncementsPopUp> _popup;
   int _dataIndex = -1;

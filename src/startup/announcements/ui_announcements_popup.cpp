@@ -69,7 +69,7 @@ void UIAnnouncementsPopUp::RefusedNotificationList() {
   }
 }
 
-void UIAnnouncementsPopUp::RefreshScroll() { _announcements.Refresh(); }
+void UIAnnouncementsPopUp::RefreshScroll() { _announcements.List()->Reload(); }
 
 void UIAnnouncementsPopUp::SetUnfolded(int dataIndex, float height) {
   if (height > 0) {

@@ -39,7 +39,7 @@ Canvas {
                     spacing: Theme.gap
 
                     SubLabel { Layout.fillWidth: true; text: "보유 LP"; lines: 1 }
-                    Figure { objectName: "label_header"; text: "0"; color: Theme.pointsDeep }
+                    Figure { objectName: "label_point"; text: "0"; color: Theme.pointsDeep }
                 }
             }
             Item {

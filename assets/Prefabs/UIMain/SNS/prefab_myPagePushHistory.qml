@@ -39,7 +39,7 @@ Canvas {
                     spacing: Theme.gap
 
                     SubLabel { Layout.fillWidth: true; text: "읽지 않은 알림"; lines: 1 }
-                    Figure { objectName: "label_header"; text: "0"; color: Theme.brand }
+                    Figure { objectName: "label_msgCnt"; text: "0"; color: Theme.brand }
                 }
             }
             Item {

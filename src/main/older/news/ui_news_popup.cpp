@@ -37,7 +37,8 @@ void UINewsCell::SetData(NewsData& row, Ref<UINewsPopUp> popup) {
   _readToggle->SetInteractable(!read);
 }
 
-// A read mark stays: the row cannot be marked unread again. Nothing is told to the server.
+// A read mark stays: the row cannot be marked unread again, and an unticked mark would show as unread a row whose flag
+// stays read. Nothing is told to the server.
 void UINewsCell::ChangeReadToggle(bool on) {
   if (!on || !_row || !_popup) return;
   _row->read_flag = READ_FLAG_YES;
@@ -45,11 +46,9 @@ void UINewsCell::ChangeReadToggle(bool on) {
 }
 
 void UINewsPopUp::Init() {
-  _events.Attach(Child<RecyclingList>("Event_List"), kBannerCell);
-  _news.Attach(Child<RecyclingList>("News_List"), kNewsCell,
-               {this, [this](UINewsCell& cell, const NewsData& /*row*/, int index) {
-                  cell.SetData(_news.Rows().at(static_cast<size_t>(index)), this);
-                }});
+  _scroller = Child<RecyclingList>("ScrollView");
+  _events.SetMeasure({this, [](const EventBannerManager::BannerData&, int) { return kEventRowHeight; }});
+  _news.SetMeasure({this, [](const NewsData&, int) { return kNewsRowHeight; }});
   _news.SetRows({});
   Child<Button>("Close_Btn")->OnClick.Add(this, &UINewsPopUp::ClosePopup);
   _newsToggles = {Child<Toggle>("Event_Tab"), Child<Toggle>("News_Tab")};
@@ -110,22 +109,26 @@ void UINewsPopUp::ChangeToggle(TOGGLE_TYPE type) {
   ResetScroll();
 }
 
-// The tab's list from its top, with what has arrived for it.
+// The tab's rows from the top, with what has arrived for it.
 void UINewsPopUp::ResetScroll() {
   const bool events = _curToggleType == TOGGLE_TYPE::EVENT_TYPE;
-  _events.List()->Object()->SetActive(events);
-  _news.List()->Object()->SetActive(!events);
+  _scroller->Object()->Set("newsTab", !events);
   if (events) {
+    _events.Attach(_scroller, kBannerCell);
     _events.SetRows(CurrentBanners());
   } else {
+    _news.Attach(_scroller, kNewsCell, {this, [this](UINewsCell& cell, const NewsData& /*row*/, int index) {
+                                          cell.SetData(_news.Rows().at(static_cast<size_t>(index)), this);
+                                        }});
     _news.Refresh();
-    _news.List()->JumpTo(0);
+    _scroller->JumpTo(0);
   }
 }
 
 void UINewsPopUp::CompleteDownLoadBannerData() { ResetScroll(); }
 
 void UINewsPopUp::CompleteDownLoadTexture(const std::string& url, TexturePtr texture) {
+  if (_curToggleType != TOGGLE_TYPE::EVENT_TYPE) return;
   ShowBannerPicture(_events, url, texture);
 }
 

@@ -36,12 +36,13 @@ class UINewsCell final : public UIBase {
   Ref<Toggle> _readToggle;
 };
 
-// The older main screen's two tabs of news, each its own list: the running events' banners, and the player's
-// notifications.
+// The older main screen's two tabs of news in one list: the running events' banners, and the player's notifications.
 class UINewsPopUp final : public UIPopupBase {
  public:
   enum class TOGGLE_TYPE { EVENT_TYPE, NEWS_TYPE, MAX_TYPE };
   static constexpr uint8_t kNewsLimit = 20;
+  static constexpr float kEventRowHeight = 310;
+  static constexpr float kNewsRowHeight = 230;
 
   void Init() override;
   void Show();
@@ -66,6 +67,8 @@ class UINewsPopUp final : public UIPopupBase {
   std::array<Ref<Toggle>, 2> _newsToggles;
   Ref<Toggle> _alarmToggle;
   TOGGLE_TYPE _curToggleType = TOGGLE_TYPE::EVENT_TYPE;
+  Ref<RecyclingList> _scroller;
+  // Each tab's rows; the one of the tab shown feeds the list.
   ListRows<EventBannerManager::BannerData, UIEventBannerCell> _events;
   // Rows that arrive are kept here and shown at the list's next reload; a cell marks its row as read in place.
   ListRows<NewsData, UINewsCell> _news;

@@ -41,7 +41,6 @@ void ShowText(const QuarnoViewListItemUGUI& item, std::string_view name, const s
 void MyPageHistoryPanel::Init() {
   img_bg = Child("img_bg");
   list_history = Child<QuarnoViewListUGUI>("list_history");
-  _header = Child<Text>("label_header");
   f_bgInitAlpha = Object()->Get("f_bgInitAlpha").AsFloat(f_bgInitAlpha);
 }
 
@@ -94,24 +93,31 @@ Ref<UIMyPage_leafletHistory> UIMyPage_leafletHistory::GetInstance() {
   return BuildPanel<UIMyPage_leafletHistory>("prefab_myPageLeafletHistory", "obj_myPageLeafletHistory");
 }
 
+void UIMyPage_leafletHistory::Init() {
+  MyPageHistoryPanel::Init();
+  label_point = Child<Text>("label_point");
+}
+
 void UIMyPage_leafletHistory::LaunchPanel(bool show, const Json& reply) {
   if (!show) return Hide();
-  Header()->SetText(Format("{0:#,0}", DataModule::GetHaveMyleafletPoint()));
+  label_point->SetText(Format("{0:#,0}", DataModule::GetHaveMyleafletPoint()));
   Open(MakeListData(reply), "leafletHistory");
 }
 
-// An element that cannot be read ends the rows there, with a message; the rows before it stay.
+// A reply without its rows, or an element that cannot be read, says so in a message and ends the rows there; the
+// rows before it stay.
 ViewListRows UIMyPage_leafletHistory::MakeListData(const Json& reply) {
   ViewListRows rows;
+  const auto missing = [&rows](std::string_view key) {
+    if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show(Format("포인트 내역에 {0} 값이 없습니다", key));
+    return rows;
+  };
   const Json& data = reply["data"];
+  if (data.IsNull()) return missing("data");
   if (!data.IsArray()) return rows;
   for (const Json& entry : data.Items()) {
     for (const std::string_view key : {"date", "leaflet_point_status", "leaflet_point", "contents"}) {
-      if (entry[key].IsNull()) {
-        if (const auto box = QuarnoMessageBox_new::GetInstance())
-          box->Show(Format("포인트 내역에 {0} 값이 없습니다", key));
-        return rows;
-      }
+      if (entry[key].IsNull()) return missing(key);
     }
     auto row = std::make_shared<UIMyPage_leafletHistoryListItemData>();
     row->i_idx = static_cast<int>(rows.size());
@@ -154,9 +160,14 @@ Ref<UIMyPage_pushHistory> UIMyPage_pushHistory::GetInstance() {
   return BuildPanel<UIMyPage_pushHistory>("prefab_myPagePushHistory", "obj_myPagePushHistory");
 }
 
+void UIMyPage_pushHistory::Init() {
+  MyPageHistoryPanel::Init();
+  label_msgCnt = Child<Text>("label_msgCnt");
+}
+
 void UIMyPage_pushHistory::LaunchPanel(bool show, const API::GetNotificationListResponse& reply) {
   if (!show) return Hide();
-  Header()->SetText(Format("{0:#,0}", reply.new_count));
+  label_msgCnt->SetText(Format("{0:#,0}", reply.new_count));
   Open(MakeListData(reply), "pushHistory");
 }
 

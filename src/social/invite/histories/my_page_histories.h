@@ -31,7 +31,6 @@ class MyPageHistoryPanel : public UIBase {
  protected:
   void Start() override;
   void Open(ViewListRows rows, std::string listName);
-  Ref<Text> Header() const { return _header; }
 
  private:
   Routine FillLater(ViewListRows rows, std::string listName);
@@ -39,7 +38,6 @@ class MyPageHistoryPanel : public UIBase {
 
   Ref<SceneObject> img_bg;
   Ref<QuarnoViewListUGUI> list_history;
-  Ref<Text> _header;
   float f_bgInitAlpha = 0.7f;
 };
 
@@ -47,6 +45,7 @@ class MyPageHistoryPanel : public UIBase {
 class UIMyPage_leafletHistory final : public MyPageHistoryPanel {
  public:
   static Ref<UIMyPage_leafletHistory> GetInstance();
+  void Init() override;
   // The reply of the leaflet-point history, as received.
   void LaunchPanel(bool show, const Json& reply = {});
   static ViewListRows MakeListData(const Json& reply);
@@ -57,6 +56,7 @@ class UIMyPage_leafletHistory final : public MyPageHistoryPanel {
   void LoadPage(const std::string& cursor);
   void PageLoaded(const std::string& cursor, const Json& reply);
 
+  Ref<Text> label_point;
   Json _collected;  // the rows of the pages so far
   int _pages = 0;
 };
@@ -65,6 +65,7 @@ class UIMyPage_leafletHistory final : public MyPageHistoryPanel {
 class UIMyPage_pushHistory final : public MyPageHistoryPanel {
  public:
   static Ref<UIMyPage_pushHistory> GetInstance();
+  void Init() override;
   void LaunchPanel(bool show, const API::GetNotificationListResponse& reply = {});
   static ViewListRows MakeListData(const API::GetNotificationListResponse& reply);
   // Asks for every page of the notifications, then shows them all.
@@ -74,6 +75,7 @@ class UIMyPage_pushHistory final : public MyPageHistoryPanel {
   void LoadPage(const std::string& cursor);
   void PageLoaded(const API::GetNotificationListResponse& reply);
 
+  Ref<Text> label_msgCnt;
   Call<API::GetNotificationList> _notices;
   API::GetNotificationListResponse _collected;
   int _pages = 0;

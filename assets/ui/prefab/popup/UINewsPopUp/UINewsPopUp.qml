@@ -7,6 +7,7 @@ Page {
     title: "소식"
     backName: "Close_Btn"
 
+    // The kit's tabs colour their own labels: the chosen one in ink, as a white label would vanish on its white chip.
     Tabs {
         id: tabs
         objectName: "News_Tabs"
@@ -16,26 +17,18 @@ Page {
         Tab { objectName: "Event_Tab"; text: "이벤트"; isOn: true }
         Tab { objectName: "News_Tab"; text: "알림" }
     }
+    // Both tabs share the one list; the code says which tab it shows.
     RecycleList {
-        objectName: "Event_List"
+        property bool newsTab: false
+
+        objectName: "ScrollView"
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footerRow.top; topMargin: Theme.gap }
         padding: Theme.margin
         paddingStart: 0
         spacing: 0
         emptyArt: "notice"
-        emptyText: "진행 중인 이벤트가 없어요"
-        emptyDetail: "곧 새로운 소식으로 찾아올게요."
-    }
-    RecycleList {
-        objectName: "News_List"
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footerRow.top; topMargin: Theme.gap }
-        visible: false
-        padding: Theme.margin
-        paddingStart: 0
-        spacing: 0
-        emptyArt: "notice"
-        emptyText: "받은 알림이 없어요"
-        emptyDetail: "새 소식이 오면 여기에서 알려 드릴게요."
+        emptyText: newsTab ? "받은 알림이 없어요" : "진행 중인 이벤트가 없어요"
+        emptyDetail: newsTab ? "새 소식이 오면 여기에서 알려 드릴게요." : "곧 새로운 소식으로 찾아올게요."
     }
     Rectangle {
         id: footerRow
