@@ -33,6 +33,27 @@ E ReadEnum(const Json& value, E fallback) {
   return ParseEnum<E>(value.AsString()).value_or(fallback);
 }
 
+// Along the model's axis that the point names; a value outside the six leaves the point unturned in the world.
+Quaternion PointRotation(Quaternion model, FxPlayerTrovi::FxPointDir dir) {
+  using Dir = FxPlayerTrovi::FxPointDir;
+  switch (dir) {
+    case Dir::ObjectForward:
+      return FacingRotation(model * Vector3::Forward());
+    case Dir::ObjectBackward:
+      return FacingRotation(model * -Vector3::Forward());
+    case Dir::ObjectUp:
+      return FacingRotation(model * Vector3::Up());
+    case Dir::ObjectDown:
+      return FacingRotation(model * -Vector3::Up());
+    case Dir::ObjectRight:
+      return FacingRotation(model * Vector3::Right());
+    case Dir::ObjectLeft:
+      return FacingRotation(model * -Vector3::Right());
+  }
+  return {};
+}
+
+// The kit's effects are particles only and carry no lights, so there are none to switch on or off with them.
 void PlayParticles(SceneObject& object) {
   for (const Ref<ParticleSystem>& particles : object.GetComponentsInChildren<ParticleSystem>(true)) particles->Play();
 }
@@ -265,27 +286,7 @@ void FxPlayerTrovi::SetupAttachPoint() {
     const Ref<SceneObject> made =
         SceneObject::Create(std::string(kPointPrefix) + "_" + point.pointName, point.fxParentT);
     made->SetLocalPosition({});
-    const Quaternion model = m_modelRoot->Rotation();
-    switch (point.fowardDir) {
-      case FxPointDir::ObjectForward:
-        made->SetRotation(FacingRotation(model * Vector3::Forward()));
-        break;
-      case FxPointDir::ObjectBackward:
-        made->SetRotation(FacingRotation(model * -Vector3::Forward()));
-        break;
-      case FxPointDir::ObjectUp:
-        made->SetRotation(FacingRotation(model * Vector3::Up()));
-        break;
-      case FxPointDir::ObjectDown:
-        made->SetRotation(FacingRotation(model * -Vector3::Up()));
-        break;
-      case FxPointDir::ObjectRight:
-        made->SetRotation(FacingRotation(model * Vector3::Right()));
-        break;
-      case FxPointDir::ObjectLeft:
-        made->SetRotation(FacingRotation(model * -Vector3::Right()));
-        break;
-    }
+    made->SetRotation(PointRotation(m_modelRoot->Rotation(), point.fowardDir));
     point.fxPoint = made;
   }
 }

@@ -26,7 +26,9 @@ class FxPlayerTest : public testing::Test {
         Group3D {
           objectName: "Player"; script: "FxPlayerTrovi"; y: 2
           property real modelScale: 2
-          property var points: [{ name: "Top", parent: "Head", dir: "ObjectForward" }]
+          property var points: [{ name: "Top", parent: "Head", dir: "ObjectForward" },
+                                { name: "Up", parent: "Tilted", dir: "ObjectUp" },
+                                { name: "Odd", parent: "Tilted", dir: 9 }]
           property var composers: [
             { name: "kept", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", offset: [0, 0, 1] }] },
             { name: "fresh", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", instance: true }] },
@@ -35,6 +37,7 @@ class FxPlayerTest : public testing::Test {
             { name: "show", units: [{ type: "Active", target: "Sign" }, { type: "Inactive", target: "Sign", delay: 1 }] }
           ]
           Group3D { objectName: "Head"; y: 1 }
+          Group3D { objectName: "Tilted"; eulerRotation.y: 90 }
           Group3D { objectName: "Sign"; visible: false }
         }
       })",
@@ -105,6 +108,18 @@ TEST_F(FxPlayerTest, AComposerWithoutItsAttachPointPlaysAtThePlayer) {
   const Ref<SceneObject> spark = Kept(player->Play("lost"));
   ASSERT_TRUE(spark);
   EXPECT_NEAR(spark->Position().y, 2 + 2, 1e-4);
+}
+
+// A point turns along the model's axis that it names, whatever its parent's turn; a direction outside the six leaves
+// it unturned in the world rather than turned with its parent.
+TEST_F(FxPlayerTest, AttachPointsFaceTheModelsAxisOrNothing) {
+  const std::pair<size_t, Vector3> points[] = {{1, Vector3::Up()}, {2, Vector3::Forward()}};
+  for (const auto& [index, forward] : points) {
+    const Ref<SceneObject> point = player->m_pointList.at(index).fxPoint;
+    ASSERT_TRUE(point) << index;
+    EXPECT_EQ(point->Parent()->Name(), "Tilted");
+    EXPECT_NEAR(Distance(point->Forward(), forward), 0, 1e-4) << index;
+  }
 }
 
 }  // namespace

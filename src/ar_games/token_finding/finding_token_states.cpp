@@ -29,14 +29,13 @@ void FindingTokenManager::StartState::Enter() {
   const Ref<UIFindingToken> screen = _manager.Screen();
   screen->SetGameTimerPanel(false);
   screen->SetBackButton(true);
-  _whileEntered.Add(screen->ClickStartPanelStartButtonCallback, this, [this] { _manager.StartRoutine(StartGame()); });
-  _whileEntered.Add(screen->ClickHelpPanelStartButtonCallback, this, &StartState::SummonPibbo);
-  _whileEntered.Add(_manager.Pibbo()->Summon().CompleteSummonpibboCallback, this,
-                    [this] { ChangeState(StartSubState::Ready); });
+  _subscriptions.Add(screen->ClickStartPanelStartButtonCallback, this, [this] { _manager.StartRoutine(StartGame()); });
+  _subscriptions.Add(screen->ClickHelpPanelStartButtonCallback, this, &StartState::SummonPibbo);
+  _subscriptions.Add(_manager.Pibbo()->Summon().CompleteSummonpibboCallback, this,
+                     [this] { ChangeState(StartSubState::Ready); });
 }
 
 void FindingTokenManager::StartState::Exit() {
-  _whileEntered.End();
   _manager.Screen()->SetGameTimerPanel(true);
   _manager.Screen()->SetMissionPanelReadyObj(false);
 }

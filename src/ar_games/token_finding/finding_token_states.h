@@ -38,7 +38,7 @@ class FindingTokenManager::StartState final : public FindingTokenSceneStateBase 
   void ExitSubState(StartSubState state);
 
   StartSubState _currentSubState = StartSubState::None;
-  Subscription _whileEntered;
+  Subscription _subscriptions;
 };
 
 // The search: the countdown, the portals, a tap's walk and, on a lucky one, the quiz.

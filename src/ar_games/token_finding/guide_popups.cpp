@@ -1,5 +1,7 @@
 #include "ar_games/token_finding/guide_popups.h"
 
+#include <iterator>
+
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
@@ -18,24 +20,24 @@ void UIGuidePopUp::Show(const UIGuidePopUpParameter& parameter) {
 }
 
 void UIGuidePopUp::SetUITexts(GUIDE_TYPE type) {
-  const char* title = nullptr;
-  switch (type) {
-    case GUIDE_TYPE::ARVIEW_TYPE:
-      title = ARVIEW_GUIDE_TITLE;
-      break;
-    case GUIDE_TYPE::FINDING_TOKEN_TYPE:
-      title = FINDING_TOKEN_GUIDE_TITLE;
-      break;
-    case GUIDE_TYPE::BASKETBALL_TYPE:
-      title = BASKETBALL_GUIDE_TITLE;
-      break;
-    case GUIDE_TYPE::NONE:
-      break;
-  }
-  // A value outside the four, cast from a number, has no guide either.
-  if (!title) return;
-  Child<Text>("Title_Text")->SetPlainText(title);
-  for (const char* line : {"Notice_Text", "NoticeSub_Text", "Tip_Text"}) Child<Text>(line)->SetPlainText("");
+  struct GuideTexts {
+    const char* title;
+    const char* notice;
+    const char* noticeSub;
+    const char* tip;
+  };
+  static constexpr GuideTexts kGuides[] = {
+      {ARVIEW_GUIDE_TITLE, ARVIEW_GUIDE_NOTICE, ARVIEW_GUIDE_NOTICE_SUB, ARVIEW_GUIDE_TIP},
+      {FINDING_TOKEN_GUIDE_TITLE, FINDING_TOKEN_GUIDE_NOTICE, FINDING_TOKEN_GUIDE_NOTICE_SUB, FINDING_TOKEN_GUIDE_TIP},
+      {BASKETBALL_GUIDE_TITLE, BASKETBALL_GUIDE_NOTICE, BASKETBALL_GUIDE_NOTICE_SUB, BASKETBALL_GUIDE_TIP}};
+  // NONE, or a value outside the four cast from a number, has no guide and leaves the template's texts.
+  const auto index = static_cast<size_t>(type);
+  if (index >= std::size(kGuides)) return;
+  const GuideTexts& guide = kGuides[index];
+  Child<Text>("Title_Text")->SetPlainText(guide.title);
+  Child<Text>("Notice_Text")->SetPlainText(guide.notice);
+  Child<Text>("NoticeSub_Text")->SetPlainText(guide.noticeSub);
+  Child<Text>("Tip_Text")->SetPlainText(guide.tip);
 }
 
 bool UIFindTokenSceneTutorialPopUp::EscapeClose() {

@@ -13,8 +13,17 @@ class UIGuidePopUp final : public UIPopupBase {
   enum class GUIDE_TYPE { ARVIEW_TYPE = 0, FINDING_TOKEN_TYPE = 1, BASKETBALL_TYPE = 2, NONE = 3 };
 
   static constexpr char ARVIEW_GUIDE_TITLE[] = "ARView";
+  static constexpr char ARVIEW_GUIDE_NOTICE[] = "";
+  static constexpr char ARVIEW_GUIDE_NOTICE_SUB[] = "";
+  static constexpr char ARVIEW_GUIDE_TIP[] = "";
   static constexpr char FINDING_TOKEN_GUIDE_TITLE[] = "토큰 찾기";
+  static constexpr char FINDING_TOKEN_GUIDE_NOTICE[] = "";
+  static constexpr char FINDING_TOKEN_GUIDE_NOTICE_SUB[] = "";
+  static constexpr char FINDING_TOKEN_GUIDE_TIP[] = "";
   static constexpr char BASKETBALL_GUIDE_TITLE[] = "농구";
+  static constexpr char BASKETBALL_GUIDE_NOTICE[] = "";
+  static constexpr char BASKETBALL_GUIDE_NOTICE_SUB[] = "";
+  static constexpr char BASKETBALL_GUIDE_TIP[] = "";
 
   struct UIGuidePopUpParameter : UIPopUpParameterBase {
     GUIDE_TYPE Type = GUIDE_TYPE::NONE;

@@ -23,6 +23,8 @@ class PibboStateController final : public Component {
   enum class PibboState { None = 0, Summon = 1, Idle = 2, ApprochToBlackhole = 3, Max = 4 };
 
   static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
+  // The figures share the monsters' "Character/" folder: a "character/" beside it would be a second folder that
+  // differs only in case, and on a case-blind file system the same one.
   static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
   static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/findtoken";
 

@@ -67,6 +67,7 @@ void UIRandomTokenPopUp::Show(const UIRandomTokenPopUpParam& parameter) {
   reserve->Object()->SetActive(tutorialDone);
   const SharedGameState& shared = SharedGame();
   if (tutorialDone) reserve->SetPlainText(ReserveText(shared.TotalTokenCount, shared.TotalIssueTokenCount));
+  // A start whose answer was lost calls neither handler: shown again, the open popup could otherwise never start.
   Child<Button>("Start_Btn")->SetInteractable(true);
   UpdateLPPointNBatteryCount();
 }
