@@ -151,8 +151,7 @@ Ref<Component> CashMallState::GetCellView(RecyclingList& list, int /*dataIndex*/
       });
   const auto cell = list.TakeCell<UICashMallCell>(_cellView);
   cell->SetData(
-      {UICashMallCell::CellStringData{.Icon = "battery", .Name = offer.Name, .Desc = offer.Desc, .Price = offer.Price},
-       std::nullopt});
+      {UICashMallCell::CellStringData{.Name = offer.Name, .Desc = offer.Desc, .Price = offer.Price}, std::nullopt});
   return cell;
 }
 
@@ -180,7 +179,7 @@ void ShopPage::Init() {
 
 void ShopPage::OnDestroy() {
   for (const auto& state : _shopStateArray) {
-    if (state) state->Destroy();
+    if (state) state->OnDestroy();
   }
 }
 

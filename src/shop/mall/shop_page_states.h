@@ -84,7 +84,7 @@ class ShopPageStateBase : public Tracked, public ListSource {
   ShopPageStateBase(Ref<SceneObject> ownerObject, const std::string& cellPath);
   virtual ~ShopPageStateBase() = default;
 
-  virtual void Destroy() {}
+  virtual void OnDestroy() {}
   virtual void Start() {}
   virtual void Enter() { _ownerObject->SetActive(true); }
   virtual void Exit() { _ownerObject->SetActive(false); }
@@ -107,7 +107,8 @@ class LeafletMallState final : public ShopPageStateBase {
   explicit LeafletMallState(Ref<SceneObject> ownerObject);
 
   // Raised during the main tutorial with the category list once it starts laying out its rows: the tutorial waits
-  // for it to settle before it points at one of them.
+  // for it to settle before it points at one of them. It carries the list, not a content rectangle and an axis: a
+  // recycling list has no content of its own that moves as it scrolls.
   static Event<void(Ref<RecyclingList>)>& WaitSetCellDataCallback();
 
   void Start() override;
