@@ -144,6 +144,8 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   static constexpr const char* DESCENDING_ORDER = "DescendingOrder";
 
   struct UILeafletMallCouponListPopUpParam : UIPopUpParameterBase {
+    // A plain number, not DataTableManager::LEAFLETMALL_CATEGORY_TYPE: the tab passes numbers past that enumeration's
+    // last value, and the mall table's rows, not the enumeration's names, say which category a number is.
     uint64_t CategoryType = kNoCategory;
   };
   static UILeafletMallCouponListPopUpParam& Param() { return PerRun<UILeafletMallCouponListPopUpParam>(); }
