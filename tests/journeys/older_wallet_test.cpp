@@ -3,6 +3,7 @@
 #include "api/wallet.h"
 #include "core/player/player_info.h"
 #include "engine/base/json.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
 #include "net/request_cipher.h"
@@ -276,9 +277,8 @@ TEST_F(OlderExchange, BadAmountsAreRefusedWithNothingSent) {
   };
   for (const Case& c :
        {Case{"", "교환하실 QRB 수량을 입력해 주세요"}, Case{"0", "교환하실 QRB 수량을 입력해 주세요"},
-        Case{"0.0", "교환하실 QRB 수량을 입력해 주세요"}, Case{"-1", "교환하실 QRB 수량을 입력해 주세요"},
-        Case{"1250.6", "입력하신 QRB 수량이 보유한 수량보다 많습니다"}, Case{"1e3", nullptr}, Case{"١٢", nullptr},
-        Case{"한개", nullptr}}) {
+        Case{"-1", "교환하실 QRB 수량을 입력해 주세요"}, Case{"1250.6", "입력하신 QRB 수량이 보유한 수량보다 많습니다"},
+        Case{"1e3", nullptr}, Case{"١٢", nullptr}, Case{"한개", nullptr}}) {
     Exchange(c.amount);
     if (c.message) {
       EXPECT_TRUE(app->SeesText(c.message)) << c.amount;
@@ -289,6 +289,11 @@ TEST_F(OlderExchange, BadAmountsAreRefusedWithNothingSent) {
   }
   EXPECT_EQ(server.Count("AI752"), 0);
   EXPECT_EQ(Balance(), "1250.5");
+
+  // Only a bare 0 counts as missing: "0.0" is written back as 0 and asked about like any amount.
+  Exchange("0.0");
+  EXPECT_EQ(app->Find("input_exchangeQRB")->Require<InputField>()->Text(), "0");
+  EXPECT_TRUE(app->SeesText("0 QRB를\n0 LP로 교환하시겠습니까?"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct ServiceSlot {
 }  // namespace detail
 
 // The one T of this run of the app, made on first use and destroyed with the engine. Use it in place of a mutable
-// static, so that a test can restart the app inside one process. Main thread only.
+// static, so that a test can restart the app inside one process. Main thread only. The slot is the type's: two
+// statics of one type, such as two Event<void()>, are one value, so each takes a type of its own.
 template <class T>
 T& PerRun() {
   static void* slot = nullptr;

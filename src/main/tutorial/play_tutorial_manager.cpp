@@ -21,6 +21,7 @@
 #include "net/tables/lookups.h"
 #include "records/tables/battle_tables.h"
 #include "shop/mall/shop_page_states.h"
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 
 namespace Trovi {
 namespace {
@@ -79,6 +80,7 @@ std::map<TUTORIAL_SCENE, PlayTutorialManager::Factory>& PlayTutorialManager::Fac
 void PlayTutorialManager::Awake() {
   MonoSingleton::Awake();
   LeafletMallState::WaitSetCellDataCallback().Add(this, kWaitForList);
+  UILeafletMallToggleGroup::WaitSetCellDataCallback().Add(this, kWaitForList);
   _arrow = SceneObject::Instantiate(kArrowTemplate, Object());
   if (_arrow) _arrow->SetActive(false);
   for (const auto& [tutorial, make] : Factories()) TutorialClassDic[tutorial].reset(make());
@@ -90,6 +92,7 @@ void PlayTutorialManager::Awake() {
 void PlayTutorialManager::OnDestroy() {
   for (const auto& entry : TutorialClassDic) entry.second->Release();
   LeafletMallState::WaitSetCellDataCallback().Remove(this, kWaitForList);
+  UILeafletMallToggleGroup::WaitSetCellDataCallback().Remove(this, kWaitForList);
   Time::SetScale(1);  // the scene may be left in the middle of a paused step
   MonoSingleton::OnDestroy();
 }

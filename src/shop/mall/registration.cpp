@@ -59,8 +59,8 @@ Ref<ShopPage> OpenMallTabsPage() { return UIMainPageManager::ShowPageOfOtherScen
 void RegisterLeafletMall() {
   RegisterComponents<UILeafletMallCouponDetailPopUp, UIShopPage, UIShopCell, UIShopCategoryPanelRow,
                      UIVerticalCategoryCell, UISubCategoryCell, UIHorizontalCategoryCell, UILeafletMallCouponListPopUp,
-                     UILeafletMallCouponListCell, UILeafletMallToggleCell, UILeafletMallCategoryCell, UICashMallCell,
-                     ShopPage, UIShopDetailPopUp>();
+                     UILeafletMallCouponListCell, UILeafletMallToggleCell, UILeafletMallToggleGroup,
+                     UILeafletMallCategoryCell, UICashMallCell, ShopPage, UIShopDetailPopUp>();
   AddToGallery({"shop/mall/shop_detail_entry", [] { OpenShopDetail(UIShopDetailPopUp::POPUP_TYPE::APPLYING_TYPE); },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/leaflet_mall_tab", [] { OpenMallTabsPage(); }, GalleryEntry::Stage::Home});

@@ -23,43 +23,50 @@ namespace {
 const std::string kCategoryCell = PathManager::UI_POPUP_PATH + "UILeafletMallCategoryCell/UILeafletMallCategoryCell";
 const std::string kCashMallCell = PathManager::UI_POPUP_PATH + "UICashMallCell/UICashMallCell";
 
-std::string Item(int item) { return "Item_" + std::to_string(item + 1); }
-
 }  // namespace
 
-void UILeafletMallCategoryCell::Awake() {
-  for (int item = 0; item < ITEM_COUNT; ++item) {
-    Child(Item(item))->Child<Button>("Item_Btn")->OnClick.Add(this, [this, item] { ClickItem(item); });
-  }
+UILeafletMallCategoryCell::CategoryData::CategoryData(Ref<SceneObject> item)
+    : _gameObject(std::move(item)),
+      _categoryImg(_gameObject->Child("Item_Img")),
+      _categoryText(_gameObject->Child<Text>("Item_Text")) {
+  _gameObject->Child<Button>("Item_Btn")->OnClick.Add(this, &CategoryData::ClickItem);
 }
 
 // A category's name and icon stand at its own number in the name lists, as on the shop page: read at the number less
 // one, each button named the category before the one whose coupons it opens.
-void UILeafletMallCategoryCell::SetData(const std::array<uint64_t, ITEM_COUNT>& types) {
-  _types = types;
+void UILeafletMallCategoryCell::CategoryData::SetData(uint64_t type) {
+  _curType = type;
   const auto& names = DataTableManager::LeafletMallCategoryNameArray;
-  for (int item = 0; item < ITEM_COUNT; ++item) {
-    const uint64_t type = types.at(static_cast<size_t>(item));
-    const auto slot = Child(Item(item));
-    const bool shown = type != kNoCategory && type < names.size();
-    slot->SetActive(shown);
-    if (!shown) continue;
-    slot->Child<Text>("Item_Text")->SetPlainText(names[type]);
-    slot->Child("Item_Img")->Set("icon", CategoryIcon(type));
-    if (type != MallTutorial::CATEGORY) continue;
-    if (const auto tutorial = MallTutorial::Running()) {
-      tutorial->DelaySetUIRectPos(slot->Child("Item_Btn"), MallTutorial::CATEGORY_STEP);
-    }
+  const bool shown = type != kNoCategory && type < names.size();
+  _gameObject->SetActive(shown);
+  if (!shown) return;
+  _categoryText->SetPlainText(names[type]);
+  _categoryImg->Set("icon", CategoryIcon(type));
+  if (type != MallTutorial::CATEGORY) return;
+  if (const auto tutorial = MallTutorial::Running()) {
+    tutorial->DelaySetUIRectPos(_gameObject->Child("Item_Btn"), MallTutorial::CATEGORY_STEP);
   }
 }
 
-void UILeafletMallCategoryCell::ClickItem(int item) {
-  const uint64_t type = _types.at(static_cast<size_t>(item));
-  if (type == kNoCategory) return;
-  if (const auto tutorial = MallTutorial::Running(); tutorial && type == MallTutorial::CATEGORY) {
+void UILeafletMallCategoryCell::CategoryData::ClickItem() {
+  if (_curType == kNoCategory) return;
+  if (const auto tutorial = MallTutorial::Running(); tutorial && _curType == MallTutorial::CATEGORY) {
     tutorial->ChangeTutorialStepUI(MallTutorial::CATEGORY_STEP);
   }
-  ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = type});
+  ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = _curType});
+}
+
+void UILeafletMallCategoryCell::Awake() {
+  for (int item = 0; item < ITEM_COUNT; ++item) {
+    _categoryDataArray.at(static_cast<size_t>(item)) =
+        std::make_unique<CategoryData>(Child(ITEM + std::to_string(item + 1)));
+  }
+}
+
+void UILeafletMallCategoryCell::SetData(const std::array<uint64_t, ITEM_COUNT>& types) {
+  for (int item = 0; item < ITEM_COUNT; ++item) {
+    _categoryDataArray.at(static_cast<size_t>(item))->SetData(types.at(static_cast<size_t>(item)));
+  }
 }
 
 UICashMallCell::CellData::CellData(Ref<SceneObject> slot) : _cellObject(std::move(slot)) {
@@ -151,8 +158,7 @@ Ref<Component> CashMallState::GetCellView(RecyclingList& list, int /*dataIndex*/
       });
   const auto cell = list.TakeCell<UICashMallCell>(_cellView);
   cell->SetData(
-      {UICashMallCell::CellStringData{.Icon = "battery", .Name = offer.Name, .Desc = offer.Desc, .Price = offer.Price},
-       std::nullopt});
+      {UICashMallCell::CellStringData{.Name = offer.Name, .Desc = offer.Desc, .Price = offer.Price}, std::nullopt});
   return cell;
 }
 
@@ -180,7 +186,7 @@ void ShopPage::Init() {
 
 void ShopPage::OnDestroy() {
   for (const auto& state : _shopStateArray) {
-    if (state) state->Destroy();
+    if (state) state->OnDestroy();
   }
 }
 

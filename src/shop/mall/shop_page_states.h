@@ -10,6 +10,7 @@
 #include "engine/base/subscription.h"
 #include "engine/ui/recycling_list.h"
 #include "main/shell/main_scene_page_base.h"
+#include "shop/mall/mall_tabs.h"
 
 namespace engine {
 class Text;
@@ -21,16 +22,30 @@ namespace Trovi {
 class UILeafletMallCategoryCell final : public UIBase {
  public:
   static constexpr int ITEM_COUNT = 3;
+  static constexpr const char* ITEM = "Item_";
+
+  // One of the row's three buttons and the category it opens.
+  class CategoryData : public Tracked {
+   public:
+    explicit CategoryData(Ref<SceneObject> item);
+    // kNoCategory hides the item, and it ignores taps.
+    void SetData(uint64_t type);
+    void ClickItem();
+    uint64_t CurType() const { return _curType; }
+
+   private:
+    Ref<SceneObject> _gameObject;
+    Ref<SceneObject> _categoryImg;
+    Ref<Text> _categoryText;
+    uint64_t _curType = kNoCategory;
+  };
 
   void Awake() override;
-  // A slot holding kNoCategory is hidden and ignores taps.
   void SetData(const std::array<uint64_t, ITEM_COUNT>& types);
-  uint64_t TypeAt(int item) const { return _types.at(static_cast<size_t>(item)); }
+  uint64_t TypeAt(int item) const { return _categoryDataArray.at(static_cast<size_t>(item))->CurType(); }
 
  private:
-  void ClickItem(int item);
-
-  std::array<uint64_t, ITEM_COUNT> _types{};
+  std::array<std::unique_ptr<CategoryData>, ITEM_COUNT> _categoryDataArray;
 };
 
 // The cash-mall row: two product slots side by side; a slot without a product is hidden.
@@ -84,7 +99,7 @@ class ShopPageStateBase : public Tracked, public ListSource {
   ShopPageStateBase(Ref<SceneObject> ownerObject, const std::string& cellPath);
   virtual ~ShopPageStateBase() = default;
 
-  virtual void Destroy() {}
+  virtual void OnDestroy() {}
   virtual void Start() {}
   virtual void Enter() { _ownerObject->SetActive(true); }
   virtual void Exit() { _ownerObject->SetActive(false); }
@@ -107,7 +122,8 @@ class LeafletMallState final : public ShopPageStateBase {
   explicit LeafletMallState(Ref<SceneObject> ownerObject);
 
   // Raised during the main tutorial with the category list once it starts laying out its rows: the tutorial waits
-  // for it to settle before it points at one of them.
+  // for it to settle before it points at one of them. It carries the list, not a content rectangle and an axis: a
+  // recycling list has no content of its own that moves as it scrolls.
   static Event<void(Ref<RecyclingList>)>& WaitSetCellDataCallback();
 
   void Start() override;

@@ -24,7 +24,14 @@ namespace {
 
 bool MainTutorialFinished() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main != 0; }
 
+// A slot of its own: a bare Event<void()> shared one with every other such event of the run.
+struct ClickTutorialBackButtonEvent : Event<void()> {};
+
 }  // namespace
+
+Event<void()>& UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback() {
+  return PerRun<ClickTutorialBackButtonEvent>();
+}
 
 void UILeafletMallCouponDetailPopUp::Init() {
   _iconImg = Child<UrlPicture>("Icon_Img");

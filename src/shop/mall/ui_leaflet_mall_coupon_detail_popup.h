@@ -44,7 +44,7 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
   };
   static UILeafletMallCouponDetailPopUpParam& Param() { return PerRun<UILeafletMallCouponDetailPopUpParam>(); }
   // Raised by the close button, after the popup has closed; the back key raises nothing.
-  static Event<void()>& ClickTutorialBackButtonCallback() { return PerRun<Event<void()>>(); }
+  static Event<void()>& ClickTutorialBackButtonCallback();
 
   void Init() override;
   void Show(const UILeafletMallCouponDetailPopUpParam& parameter);

@@ -26,6 +26,12 @@ namespace {
 
 const std::string kCellFolder = PathManager::UI_POPUP_PATH + "UILeafletMallCouponListCell/";
 
+// Each event keeps a slot of its own: slots are told apart by type, and events of one type sharing one slot raised one
+// another's listeners, so the partner store's toggle ran the tutorial's step for the way back.
+struct ClickTutorialUIEvent : Event<void()> {};
+struct ClickBackButtonEvent : Event<void()> {};
+struct WaitSetCellDataEvent : Event<void(Ref<RecyclingList>)> {};
+
 uint32_t Remaining(uint64_t couponId) {
   const auto& purchases = PlayerInfo::GetInstnace()->PurchaseCouponDic;
   const auto found = purchases.find(couponId);
@@ -41,13 +47,13 @@ void SortByPrice(std::vector<LeafletMallDataTable::CouponData>& coupons, bool de
 }  // namespace
 
 void UILeafletMallCouponListCell::Awake() {
-  _title = Child<Text>("Title_Text");
-  _iconImg = Child<UrlPicture>("Icon_Img");
-  _remainingAmount = Child<Text>("RemainingAmount_Text");
-  _buyPrice = Child<Text>("BuyPrice_Text");
-  _entryPrice = Child<Text>("EntryPrice_Text");
-  _soldOutObject = Child("SoldOut_Img");
-  _moreBtn = Child("MoreInfo_Btn");
+  _title = Child<Text>(TITLE_TEXT);
+  _iconImg = Child<UrlPicture>(ICON_IMG);
+  _remainingAmount = Child<Text>(REMAINING_AMOUNT_TEXT);
+  _buyPrice = Child<Text>(BUY_PRICE_TEXT);
+  _entryPrice = Child<Text>(ENTRY_PRICE_TEXT);
+  _soldOutObject = Child(SOLD_OUT_IMG);
+  _moreBtn = Child(MORE_INFO_BTN);
   _moreBtn->Require<Button>()->OnClick.Add(this, &UILeafletMallCouponListCell::MoreBtnClick);
   UILeafletMallToggleCell::ClickTutorialUICallback().Add(this, &UILeafletMallCouponListCell::SetTutorialUI);
 }
@@ -105,7 +111,7 @@ void UILeafletMallCouponListCell::ResetTutorialUI() {
 }
 
 void UILeafletMallToggleCell::Awake() {
-  _toggle = Child<Toggle>("Label");
+  _toggle = Child<Toggle>(TITLE_TEXT);
   _toggle->OnValueChanged.Add(this, &UILeafletMallToggleCell::ChangeToggle);
 }
 
@@ -143,40 +149,39 @@ void UILeafletMallToggleCell::ResetTutorialUI() {
   ClickTutorialUICallback()();
 }
 
-void UILeafletMallCouponListPopUp::Init() {
-  _title = Child("TopBar_Img")->Child<Text>("Title_Text");
-  _backBtn = Child("TopBar_Img")->Child("Back_Btn");
-  _backBtn->Require<Button>()->OnClick.Add(this, &UILeafletMallCouponListPopUp::BackBtnClick);
-  _lpCount = Child<Text>("LP_Text");
-  _batteryCnt = Child<Text>("Battery_Text");
-  _monthlyBuyCount = Child<Text>("MonthlyBuyCount_Text");
-  Child("LPPlus_Img")->Child<Button>("Plus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
-  Child("BatteryPlus_Img")->Child<Button>("Plus_Btn")->OnClick.Add([] {
-    if (const auto battery = BatteryManager::Instance()) battery->BuyBattery();
-  });
-  Child("MonthlyBuyCount_BG")
-      ->Child<Button>("Plus_Btn")
-      ->OnClick.Add(this, &UILeafletMallCouponListPopUp::MonthlyBuyClick);
-  Child("LoadingPanel")->SetActive(false);
-  _ascendingOrder = Child("SortToggle")->Child("AscendingOrder");
-  _descendingOrder = Child("SortToggle")->Child("DescendingOrder");
-  Child<Toggle>("SortToggle")->OnValueChanged.Add(this, &UILeafletMallCouponListPopUp::ChangeSortToggleValue);
-  Child<DropDown>("SortDropdown")->OnValueChanged.Add(this, &UILeafletMallCouponListPopUp::ChangeSortDropdownValue);
-  _coupons.Attach(Child<RecyclingList>("Coupon_List"), kCellFolder + "UILeafletMallCouponListCell",
-                  {this, &UILeafletMallCouponListPopUp::FillCoupon});
-  _subCategories.Attach(Child<RecyclingList>("SubCategory_List"), kCellFolder + "UILeafletMallCouponListToggleCell",
-                        {this, &UILeafletMallCouponListPopUp::FillToggle});
+Event<void()>& UILeafletMallToggleCell::ClickTutorialUICallback() { return PerRun<ClickTutorialUIEvent>(); }
+
+Event<void()>& UILeafletMallCouponListPopUp::ClickBackButtonCallback() { return PerRun<ClickBackButtonEvent>(); }
+
+Event<void(Ref<RecyclingList>)>& UILeafletMallToggleGroup::WaitSetCellDataCallback() {
+  return PerRun<WaitSetCellDataEvent>();
+}
+
+void UILeafletMallToggleGroup::Awake() {
+  _subCategoryList.Attach(Object()->Require<RecyclingList>(), kCellFolder + "UILeafletMallCouponListToggleCell",
+                          {this, &UILeafletMallToggleGroup::FillToggle});
   if (MallTutorial::Running()) StartRoutine(PointTutorialAtStrip());
+}
+
+Ref<UILeafletMallCouponListPopUp> UILeafletMallToggleGroup::Popup() {
+  if (!_uILeafletMallCouponListPop) {
+    _uILeafletMallCouponListPop = Object()->GetComponentInParent<UILeafletMallCouponListPopUp>();
+  }
+  return _uILeafletMallCouponListPop;
+}
+
+void UILeafletMallToggleGroup::FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory,
+                                          int /*index*/) {
+  if (const auto popup = Popup()) cell.SetData(*popup, subCategory, subCategory.category == popup->ChosenSubCategory());
 }
 
 // On the first frame: the strip's step, whose own button leads on to the partner store's, and the wait for the strip to
 // lay out before that toggle is pointed at.
-Routine UILeafletMallCouponListPopUp::PointTutorialAtStrip() {
+Routine UILeafletMallToggleGroup::PointTutorialAtStrip() {
   co_await NextFrame();
   const auto tutorial = MallTutorial::Running();
   if (!tutorial) co_return;
-  const auto strip = Child("SubCategory_List");
-  tutorial->SetUIRectPos(strip, MallTutorial::STRIP_STEP);
+  tutorial->SetUIRectPos(Object(), MallTutorial::STRIP_STEP);
   const auto step = tutorial->Step(MallTutorial::STRIP_STEP);
   if (const auto next = step ? step->GetComponentInChildren<Button>() : nullptr) {
     next->OnClick.RemoveAll(this);
@@ -184,7 +189,29 @@ Routine UILeafletMallCouponListPopUp::PointTutorialAtStrip() {
       if (tutorial) tutorial->ChangeTutorialStepUI(MallTutorial::STRIP_STEP);
     });
   }
-  tutorial->WaitSetCellData(strip->Require<RecyclingList>());
+  WaitSetCellDataCallback()(_subCategoryList.List());
+}
+
+void UILeafletMallCouponListPopUp::Init() {
+  _title = Child(TOP_BAR_IMG)->Child<Text>(TITLE_TEXT);
+  _backBtn = Child(TOP_BAR_IMG)->Child(BACK_BTN);
+  _backBtn->Require<Button>()->OnClick.Add(this, &UILeafletMallCouponListPopUp::BackBtnClick);
+  _lpCount = Child<Text>("LP_Text");
+  _batteryCnt = Child<Text>("Battery_Text");
+  _monthlyBuyCount = Child<Text>("MonthlyBuyCount_Text");
+  Child(LP_IMG)->Child<Button>("Plus_Btn")->OnClick.Add(&UILeafletMallCouponListPopUp::LpClick);
+  Child(BATTERY_PLUS_IMG)->Child<Button>("Plus_Btn")->OnClick.Add(&UILeafletMallCouponListPopUp::BatteryClick);
+  Child(MONTHLY_BUY_COUNT_BG)
+      ->Child<Button>("Plus_Btn")
+      ->OnClick.Add(this, &UILeafletMallCouponListPopUp::MonthlyBuyClick);
+  Child(LOADING_PANEL)->SetActive(false);
+  _ascendingOrder = Child(SORT_TOGGLE)->Child(ASCENDING_ORDER);
+  _descendingOrder = Child(SORT_TOGGLE)->Child(DESCENDING_ORDER);
+  Child<Toggle>(SORT_TOGGLE)->OnValueChanged.Add(this, &UILeafletMallCouponListPopUp::ChangeSortToggleValue);
+  Child<DropDown>(SORT_DROPDOWN)->OnValueChanged.Add(this, &UILeafletMallCouponListPopUp::ChangeSortDropdownValue);
+  _coupons.Attach(Child<RecyclingList>("Coupon_List"), kCellFolder + "UILeafletMallCouponListCell",
+                  {this, &UILeafletMallCouponListPopUp::FillCoupon});
+  _toggleGroup = Child<UILeafletMallToggleGroup>("SubCategory_List");
 }
 
 // Category n lists the mall table's row n, so it is titled with name n: titled with name n - 1, the chicken row would
@@ -199,6 +226,7 @@ void UILeafletMallCouponListPopUp::Show(const UILeafletMallCouponListPopUpParam&
                   &UILeafletMallCouponListPopUp::UpdatePlayerInfoUI);
   _whileShown.Add(UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback(), this,
                   &UILeafletMallCouponListPopUp::SetTutorialUI);
+  ReleaseAllDownLoad();
   UpdatePlayerInfoUI();
   const auto& names = DataTableManager::LeafletMallCategoryNameArray;
   const std::string name = _curCategory < names.size() ? names[_curCategory] : "";
@@ -221,8 +249,22 @@ void UILeafletMallCouponListPopUp::Show(const UILeafletMallCouponListPopUpParam&
   strip.insert(strip.begin(), std::move(all));
   _chosen = strip.front().category;
   _dropdownCouponDataDic = {{DropdownType::Entry, std::move(entry)}, {DropdownType::Buy, std::move(buy)}};
-  _subCategories.SetRows(std::move(strip));
-  SortCouponList();
+  _toggleGroup->SetLeafletMallData(std::move(strip));
+  AllDownLoad();
+  ResetScroll();
+}
+
+void UILeafletMallCouponListPopUp::HIde(bool fromEscapeKey) {
+  UIPopupBase::HIde(fromEscapeKey);
+  ReleaseAllDownLoad();
+}
+
+uint32_t UILeafletMallCouponListPopUp::GetMonthlyBuyCount() { return MonthlyBuyCount(); }
+
+void UILeafletMallCouponListPopUp::AllDownLoad() {
+  for (const CouponData& coupon : _dropdownCouponDataDic[DropdownType::Entry]) {
+    if (auto [held, added] = _couponPictures.try_emplace(coupon.img); added) held->second.Load(coupon.img);
+  }
 }
 
 void UILeafletMallCouponListPopUp::Update() {
@@ -231,7 +273,7 @@ void UILeafletMallCouponListPopUp::Update() {
 
 void UILeafletMallCouponListPopUp::UpdatePlayerInfoUI() {
   _lpCount->SetPlainText(Format("{0:#,0}LP", PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
-  _monthlyBuyCount->SetPlainText(Format("X {0}", MonthlyBuyCount()));
+  _monthlyBuyCount->SetPlainText(Format("X {0}", GetMonthlyBuyCount()));
 }
 
 void UILeafletMallCouponListPopUp::ChangeSortDropdownValue(int value) {
@@ -247,9 +289,19 @@ void UILeafletMallCouponListPopUp::ChangeSortToggleValue(bool on) {
   SortCouponList();
 }
 
-// Only the list of the current filter is sorted; the other is sorted when it is chosen.
 void UILeafletMallCouponListPopUp::SortCouponList() {
-  SortByPrice(_dropdownCouponDataDic[_curDropdownType], _curSortType == SortType::Descending);
+  if (_curSortType == SortType::Descending) return SortDescending();
+  SortAscending();
+}
+
+// Only the list of the current filter is sorted; the other is sorted when it is chosen.
+void UILeafletMallCouponListPopUp::SortAscending() {
+  SortByPrice(_dropdownCouponDataDic[_curDropdownType], false);
+  ResetScroll();
+}
+
+void UILeafletMallCouponListPopUp::SortDescending() {
+  SortByPrice(_dropdownCouponDataDic[_curDropdownType], true);
   ResetScroll();
 }
 
@@ -265,7 +317,7 @@ void UILeafletMallCouponListPopUp::SetCouponList(const SubCategoryData& subCateg
     if (Remaining(coupon.id) != 0) buy.push_back(coupon);
     entry.push_back(coupon);
   }
-  _subCategories.Refresh();
+  _toggleGroup->Refresh();
   SortCouponList();
 }
 
@@ -282,11 +334,6 @@ void UILeafletMallCouponListPopUp::FillCoupon(UILeafletMallCouponListCell& cell,
   cell.SetData(coupon, *this, remaining, remaining != 0, index);
 }
 
-void UILeafletMallCouponListPopUp::FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory,
-                                              int /*index*/) {
-  cell.SetData(*this, subCategory, subCategory.category == _chosen);
-}
-
 void UILeafletMallCouponListPopUp::SetTutorialUI() {
   if (const auto tutorial = MallTutorial::Running()) tutorial->SetUIRectPos(_backBtn, MallTutorial::BACK_STEP);
 }
@@ -299,6 +346,12 @@ void UILeafletMallCouponListPopUp::BackBtnClick() {
     ClickBackButtonCallback()();
   }
   Close();
+}
+
+void UILeafletMallCouponListPopUp::LpClick() { ShowPopup<UILPUsageHistoryPopUp>(); }
+
+void UILeafletMallCouponListPopUp::BatteryClick() {
+  if (const auto battery = BatteryManager::Instance()) battery->BuyBattery();
 }
 
 void UILeafletMallCouponListPopUp::MonthlyBuyClick() { ShowLevelUpNotice(MONTHLY_BUY_COUNT_ERROR); }

@@ -10,6 +10,7 @@
 #include "engine/base/subscription.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/list_rows.h"
+#include "net/images/held_picture.h"
 #include "records/tables/shop_tables.h"
 #include "shop/mall/mall_tabs.h"
 
@@ -28,6 +29,13 @@ class UILeafletMallCouponListCell final : public UIBase {
  public:
   using CouponData = LeafletMallDataTable::CouponData;
 
+  static constexpr const char* ICON_IMG = "Icon_Img";
+  static constexpr const char* TITLE_TEXT = "Title_Text";
+  static constexpr const char* MORE_INFO_BTN = "MoreInfo_Btn";
+  static constexpr const char* BUY_PRICE_TEXT = "BuyPrice_Text";
+  static constexpr const char* ENTRY_PRICE_TEXT = "EntryPrice_Text";
+  static constexpr const char* REMAINING_AMOUNT_TEXT = "RemainingAmount_Text";
+  static constexpr const char* SOLD_OUT_IMG = "SoldOut_Img";
   static constexpr const char* REMAINING_AMOUNT = "<color=#ffff00>한정수량</color> {0}장";
   static constexpr const char* SOLD_OUT_MSG = "<color=#ffff00>품 절</color>";
 
@@ -66,8 +74,10 @@ class UILeafletMallCouponListCell final : public UIBase {
 // One sub-category of the list popup's strip; switching it on shows that sub-category's coupons.
 class UILeafletMallToggleCell final : public UIBase {
  public:
+  static constexpr const char* TITLE_TEXT = "Label";
+
   // Raised during the main tutorial when the partner store's toggle is switched on.
-  static Event<void()>& ClickTutorialUICallback() { return PerRun<Event<void()>>(); }
+  static Event<void()>& ClickTutorialUICallback();
 
   void Awake() override;
   void SetData(UILeafletMallCouponListPopUp& popup, const LeafletMallDataTable::SubCategoryData& subCategory,
@@ -84,6 +94,32 @@ class UILeafletMallToggleCell final : public UIBase {
   LeafletMallDataTable::SubCategoryData _subCategoryData;
 };
 
+// The list popup's strip of sub-categories, its "all" entry first, and the source of the list it stands on.
+class UILeafletMallToggleGroup final : public UIBase {
+ public:
+  using SubCategoryData = LeafletMallDataTable::SubCategoryData;
+
+  // Raised on the strip's first frame during the main tutorial: the tutorial waits for the strip to rest at its start
+  // before it points at a toggle. It carries the list, not a content rectangle and an axis: a recycling list has no
+  // content of its own that moves as it scrolls.
+  static Event<void(Ref<RecyclingList>)>& WaitSetCellDataCallback();
+
+  void Awake() override;
+  // The strip shows these entries from its start.
+  void SetLeafletMallData(std::vector<SubCategoryData> list) { _subCategoryList.SetRows(std::move(list)); }
+  // Binds the shown toggles again, as the chosen sub-category changes.
+  void Refresh() { _subCategoryList.Refresh(); }
+  const std::vector<SubCategoryData>& SubCategoryList() const { return _subCategoryList.Rows(); }
+
+ private:
+  Ref<UILeafletMallCouponListPopUp> Popup();
+  void FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory, int index);
+  Routine PointTutorialAtStrip();
+
+  ListRows<SubCategoryData, UILeafletMallToggleCell> _subCategoryList;
+  Ref<UILeafletMallCouponListPopUp> _uILeafletMallCouponListPop;
+};
+
 // The coupons of one category of the leaflet mall, by sub-category, with a filter for the buyable ones and an order by
 // buy price. A coupon opens its detail, where it is bought or entered.
 class UILeafletMallCouponListPopUp final : public UIPopupBase {
@@ -94,17 +130,33 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   enum class SortType { Ascending, Descending };
 
   static constexpr const char* TOTAL_TEXT = " 전체";
+  static constexpr const char* TOP_BAR_IMG = "TopBar_Img";
+  static constexpr const char* BACK_BTN = "Back_Btn";
+  static constexpr const char* TITLE_TEXT = "Title_Text";
+  static constexpr const char* LP_IMG = "LPPlus_Img";
+  static constexpr const char* BATTERY_PLUS_IMG = "BatteryPlus_Img";
   static constexpr const char* MONTHLY_BUY_COUNT_ERROR = "월간 구매횟수 증가 방법은 레벨업 시 증가시킬 수 있습니다.";
+  static constexpr const char* MONTHLY_BUY_COUNT_BG = "MonthlyBuyCount_BG";
+  static constexpr const char* LOADING_PANEL = "LoadingPanel";
+  static constexpr const char* SORT_DROPDOWN = "SortDropdown";
+  static constexpr const char* SORT_TOGGLE = "SortToggle";
+  static constexpr const char* ASCENDING_ORDER = "AscendingOrder";
+  static constexpr const char* DESCENDING_ORDER = "DescendingOrder";
 
   struct UILeafletMallCouponListPopUpParam : UIPopUpParameterBase {
+    // A plain number, not DataTableManager::LEAFLETMALL_CATEGORY_TYPE: the tab passes numbers past that enumeration's
+    // last value, and the mall table's rows, not the enumeration's names, say which category a number is.
     uint64_t CategoryType = kNoCategory;
   };
   static UILeafletMallCouponListPopUpParam& Param() { return PerRun<UILeafletMallCouponListPopUpParam>(); }
   // Raised by the back button during the main tutorial.
-  static Event<void()>& ClickBackButtonCallback() { return PerRun<Event<void()>>(); }
+  static Event<void()>& ClickBackButtonCallback();
 
   void Init() override;
   void Show(const UILeafletMallCouponListPopUpParam& parameter);
+  void HIde(bool fromEscapeKey) override;
+
+  static uint32_t GetMonthlyBuyCount();
 
   void ChangeSortDropdownValue(int value);
   void ChangeSortToggleValue(bool on);
@@ -117,21 +169,28 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
 
   uint64_t CurCategory() const { return _curCategory; }
   const std::vector<CouponData>& Shown() const { return _coupons.Rows(); }
-  const std::vector<SubCategoryData>& SubCategories() const { return _subCategories.Rows(); }
+  const std::vector<SubCategoryData>& SubCategories() const { return _toggleGroup->SubCategoryList(); }
   const std::string& ChosenSubCategory() const { return _chosen; }
 
  private:
   void Update() override;
   void UpdatePlayerInfoUI();
+  // Holds the picture of every coupon of the category while the popup shows, so that a row scrolled to finds it in
+  // the cache; each address is held once.
+  void AllDownLoad();
+  void ReleaseAllDownLoad() { _couponPictures.clear(); }
   void SortCouponList();
+  void SortAscending();
+  void SortDescending();
   void ResetScroll();
   void FillCoupon(UILeafletMallCouponListCell& cell, const CouponData& coupon, int index);
-  void FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory, int index);
+  static void LpClick();
+  static void BatteryClick();
   void MonthlyBuyClick();
-  Routine PointTutorialAtStrip();
 
   ListRows<CouponData, UILeafletMallCouponListCell> _coupons;
-  ListRows<SubCategoryData, UILeafletMallToggleCell> _subCategories;
+  Ref<UILeafletMallToggleGroup> _toggleGroup;
+  std::map<std::string, HeldPicture> _couponPictures;  // by address
   std::map<DropdownType, std::vector<CouponData>> _dropdownCouponDataDic;
   Ref<Text> _title;
   Ref<Text> _lpCount;

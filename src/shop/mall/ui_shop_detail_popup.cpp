@@ -49,16 +49,17 @@ void UIShopDetailPopUp::ShopSubState::SetData(const UIShopDetailPopUpParam& para
 }
 
 void UIShopDetailPopUp::Init() {
-  _title = Child<Text>("Title_Text");
-  _itemTitleText = Child<Text>("ItemTitle_Text");
-  _dayText = Child<Text>("Day_Text");
-  _lpCountText = Child<Text>("LP_Text");
-  _iconImg = Child<UrlPicture>("Icon_Img");
-  _detailMsg = Child("Scroll_View")->Child<Text>("Detail_Text");
+  _title = Child<Text>(TITLE_TEXT);
+  _itemTitleText = Child<Text>(ITEM_TITLE_TEXT);
+  _dayText = Child<Text>(DAY_TEXT);
+  _lpCountText = Child<Text>(LP_TEXT);
+  _iconImg = Child<UrlPicture>(ICON_IMG);
+  // The scroll view's content takes the laid-out height of the detail text by itself.
+  _detailMsg = Child(SCROLL_VIEW)->Child<Text>("Detail_Text");
   _entryText = Child<Text>("Entry_Text");
-  _buyText = Child<Button>("Buy_Btn");
+  _buyText = Child<Button>(BUY_BTN);
   _buyText->OnClick.Add(this, &UIShopDetailPopUp::ClickBuyButton);
-  Child<Button>("Close_Btn")->OnClick.Add(this, &UIShopDetailPopUp::CloseClick);
+  Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UIShopDetailPopUp::CloseClick);
   _shopStateArray[0] = std::make_unique<LeafletMallSubState>(*this);
   _shopStateArray[1] = std::make_unique<ADSubState>(*this);
 }
@@ -69,7 +70,7 @@ void UIShopDetailPopUp::Show(const UIShopDetailPopUpParam& parameter) {
   if (type >= _typeTextArray.size()) return;
   _buyText->SetLabel(_typeTextArray[type]);
   _title->SetPlainText(_typeTextArray[type]);
-  // The mode follows the record that came with the type.
+  // A record of the other kind would be misread as this type's: the popup keeps its last mode instead.
   const bool advert = parameter.PopUpType == POPUP_TYPE::AD_PRATICIPATION_TYPE;
   if (advert != std::holds_alternative<ADData>(parameter.Data)) return;
   _curShopState = _shopStateArray[advert ? 1 : 0].get();
@@ -81,7 +82,7 @@ void UIShopDetailPopUp::ClickBuyButton() {
 }
 
 // In the entry type the button names the raffle entry and its price: labelled with the buy price, it misstated what
-// a press spends. The separate entry label, there to name the entry price beside that button, then only repeats it.
+// a press spends.
 void LeafletMallSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parameter) {
   ShopSubState::SetData(parameter);
   _couponData = std::get<UIShopDetailPopUp::CouponData>(parameter.Data);
@@ -96,7 +97,7 @@ void LeafletMallSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpPara
   popup._buyText->SetLabel(entry ? Format("응모하기 {0}", _couponData.entryLeafletPoint)
                                  : Format("구매하기 {0}", _couponData.buyLeafletPoint));
   popup._entryText->SetPlainText(Format("응모하기 {0}", _couponData.entryLeafletPoint));
-  popup._entryText->Object()->SetActive(!entry);
+  popup._entryText->Object()->SetActive(true);
 }
 
 void LeafletMallSubState::ClickBuyButton() {

@@ -29,13 +29,24 @@ class UIShopDetailPopUp final : public UIPopupBase {
   using CouponData = LeafletMallDataTable::CouponData;
   using ADData = API::GetMyAdListResponse::ADData;
 
+  static constexpr const char* TITLE_TEXT = "Title_Text";
+  static constexpr const char* CLOSE_BTN = "Close_Btn";
+  static constexpr const char* ITEM_TITLE_TEXT = "ItemTitle_Text";
+  static constexpr const char* DAY_TEXT = "Day_Text";
+  static constexpr const char* LP_TEXT = "LP_Text";
+  static constexpr const char* BUY_BTN = "Buy_Btn";
+  static constexpr const char* SCROLL_VIEW = "Scroll_View";
+  static constexpr const char* ICON_IMG = "Icon_Img";
+
   static constexpr std::array<const char*, 3> _typeTextArray{"구매하기", "응모하기", "참여하기"};
 
   struct UIShopDetailPopUpParam : UIPopUpParameterBase {
     POPUP_TYPE PopUpType = POPUP_TYPE::BUY_TYPE;
     Ref<UILeafletMallCouponListPopUp> Parent;
     std::variant<CouponData, ADData> Data;
-    std::string Texture;  // the picture's address
+    // The picture's address: its picture fetches it and shows it when it comes, so a picture that arrives after the
+    // popup opened needs no further call, and one meant for another address never shows.
+    std::string Texture;
   };
   static UIShopDetailPopUpParam& Param() { return PerRun<UIShopDetailPopUpParam>(); }
 

@@ -153,7 +153,7 @@ TEST_F(TutorialCouponDetail, AnEntryHidesTheSkipButtonWhileTheDrawPlays) {
 }
 
 // The shop detail popup acts at once: its button names the raffle entry and its price in the entry type, and sends the
-// entry; in the buy type it buys. A short balance sends nothing.
+// entry; in the buy type it buys. The entry label names the entry price in both. A short balance sends nothing.
 TEST_F(CouponDetail, TheShopDetailPopupLabelsItsActionAndSendsItWithoutAsking) {
   const auto* chicken = Row<LeafletMallDataTable>(1);
   const auto& coupon = chicken->subCategory[0].couponList[0];  // 황금 후라이드 치킨, 18,000 points, raffle 180
@@ -161,7 +161,9 @@ TEST_F(CouponDetail, TheShopDetailPopupLabelsItsActionAndSendsItWithoutAsking) {
   ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::APPLYING_TYPE, .Data = coupon});
   app->WaitForIdle();
   EXPECT_EQ(app->TextOf("LP_Text"), "180");
-  app->Tap("응모하기 180");
+  EXPECT_EQ(app->TextOf("Entry_Text"), "응모하기 180");
+  EXPECT_EQ(app->TextOf("Buy_Btn"), "응모하기 180");
+  app->Tap("Buy_Btn");
   app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
   EXPECT_EQ(server.Count("AI309"), 1);
   EXPECT_EQ(server.Count("AI304"), 0);

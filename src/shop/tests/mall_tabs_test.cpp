@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/battery/battery_manager.h"
+#include "net/images/snapshot_download_manager.h"
 #include "shop/mall/registration.h"
 #include "shop/mall/shop_page_states.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
@@ -111,6 +112,32 @@ TEST_F(MallTabs, ARowBoundAgainShowsTheNewStock) {
   EXPECT_FALSE(row->EnableBuy());
   EXPECT_TRUE(row->Child("SoldOut_Img")->ActiveSelf());
   EXPECT_TRUE(app->SeesText("품 절"));
+}
+
+// While the list shows it holds each picture of its category once, beside the rows that show it, and it gives them
+// back as it closes.
+TEST_F(MallTabs, TheCouponListHoldsEachPictureOnceWhileItShows) {
+  const auto popup = OpenList(5);  // a cake and an ice cream, each with its own picture
+  const auto list = popup->Child<RecyclingList>("Coupon_List");
+  const auto& pulled = SnapShotDownloadManager::Instance()->PullList();
+  const auto references = [&](const std::string& url) {
+    const auto found = pulled.find(url);
+    return found == pulled.end() ? 0 : found->second.RefCount;
+  };
+  ASSERT_EQ(list->Count(), 2);
+  app->WaitUntil([&] { return references(popup->Shown()[0].img) > 0 && references(popup->Shown()[1].img) > 0; }, 10);
+  std::vector<std::string> urls;
+  for (int row = 0; row < list->Count(); ++row) {
+    const auto cell = list->CellAt<UILeafletMallCouponListCell>(row);
+    ASSERT_TRUE(cell);
+    urls.push_back(cell->Coupon().img);
+  }
+  ASSERT_NE(urls[0], urls[1]);
+  for (const auto& url : urls) EXPECT_EQ(references(url), 2) << url;
+
+  app->Back();
+  app->WaitUntilGone("UILeafletMallCouponListPopUp");
+  for (const auto& url : urls) EXPECT_EQ(references(url), 0) << url;
 }
 
 // The header counts the member's batteries, ten for the ready member, and follows them as they change.

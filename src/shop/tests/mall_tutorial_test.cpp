@@ -12,6 +12,7 @@
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 #include "support/app/app_test.h"
+#include "video_maker/upload/ui_make_video_upload.h"
 
 namespace Trovi {
 namespace {
@@ -135,6 +136,24 @@ TEST_F(MallTutorialSteps, AFinishedTutorialLeavesTheStepsAlone) {
 
   EXPECT_EQ(LeaveTheList(), 0);
   EXPECT_FALSE(FindOpenPopup<ListPopup>());
+}
+
+// The mall's tutorial events and the upload event are each heard by their own listeners only: the partner store's
+// toggle must not light the way back, nor an upload move the tutorial on.
+TEST(MallTutorialEvents, EachEventReachesOnlyItsOwnListeners) {
+  const std::vector<Event<void()>*> events{
+      &UILeafletMallToggleCell::ClickTutorialUICallback(), &ListPopup::ClickBackButtonCallback(),
+      &UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback(), &UIMakeVideo_upload::Uploaded()};
+  const Tracked listener;
+  std::vector<int> heard(events.size());
+  for (size_t i = 0; i < events.size(); ++i) events[i]->Add(&listener, [&heard, i] { ++heard[i]; });
+  for (size_t i = 0; i < events.size(); ++i) {
+    (*events[i])();
+    std::vector<int> expected(events.size());
+    std::fill_n(expected.begin(), i + 1, 1);
+    EXPECT_EQ(heard, expected) << "after event " << i;
+  }
+  for (auto* event : events) event->RemoveAll(&listener);
 }
 
 }  // namespace

@@ -377,7 +377,11 @@ void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome)
                  {.a_callbacks = {Action(this, [this, result] { SaveToGallery(result); })}});
 }
 
-Event<void()>& UIMakeVideo_upload::Uploaded() { return PerRun<Event<void()>>(); }
+// A slot of its own: a bare Event<void()> shared one with the leaflet mall's tutorial events, so an upload ran their
+// steps and a tutorial step reloaded the home page's videos.
+struct UploadedEvent : Event<void()> {};
+
+Event<void()>& UIMakeVideo_upload::Uploaded() { return PerRun<UploadedEvent>(); }
 
 void UIMakeVideo_upload::SaveToGallery(const std::string& result) {
   const std::string video = ResultFile();

@@ -100,7 +100,9 @@ void AddGalleryEntries() {
                 4,
                 {{.command = "AI601", .holdSeconds = 8}}});
   const auto detail = [] {
-    OpenQrbHistory([] { Shown<UIWalletHistoryPopup>(Genre::WALLET_HISTORY)->OnClickedItemEvent(0); });
+    OpenQrbHistory([] {
+      Shown<UIWalletHistoryPopup>(Genre::WALLET_HISTORY)->OnClickedItemEvent(QuarnoViewListClickItemEvent({}, 0));
+    });
   };
   AddToGallery({"wallet/older_detail", detail, kSignedIn, 5, {history, {.command = "AI604", .reply = kDetail}}});
   AddToGallery({"wallet/older_deposit", [] { OpenQrbHistory([] { Hub()->LaunchPopup(Genre::DEPOSIT, false); }); },

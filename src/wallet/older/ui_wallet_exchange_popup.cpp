@@ -114,12 +114,12 @@ bool UIWalletExchangeQBRToLP::RefuseAmount(const char* message) {
 
 bool UIWalletExchangeQBRToLP::IsValidateInputQRB() {
   const std::string typed = Trim(input_exchangeQRB->Text());
-  if (typed.empty()) return RefuseAmount(kNoAmountMessage);
+  if (typed.empty() || typed == "0") return RefuseAmount(kNoAmountMessage);
   const auto amount = AmountText::Parse(typed);
   if (!amount) return false;
   input_exchangeQRB->SetText(amount->General());
-  // Anything not above zero counts as no amount, so that a zero or negative exchange ("0.0", "-5") is never sent.
-  if (!IsAboveZero(*amount)) return RefuseAmount(kNoAmountMessage);
+  // A negative amount counts as none: sent, it would ask the server to turn points back into tokens.
+  if (amount->IsNegative()) return RefuseAmount(kNoAmountMessage);
   if (*amount > _haveQRB) {
     ShowMessageBox(kOverHeldMessage);
     return false;

@@ -2,6 +2,7 @@
 
 #include "api/wallet.h"
 #include "core/util/utils.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
@@ -34,32 +35,34 @@ uint8_t WireListType(UIWalletHistoryPopup::REQUEST_TYPE filter) {
 
 }  // namespace
 
-void UIWalletHistoryListItem::Awake() {
+bool UIWalletHistoryListItem::Init() {
+  if (!QuarnoViewListItemUGUI::Init()) return false;
   label_tokenName = Child<Text>("label_tokenName");
   label_date = Child<Text>("label_date");
   label_tokenValue = Child<Text>("label_tokenValue");
   label_tokenValue->SetPlainText("0");
-  Child<Button>("btn_item")->OnClick.Add(this, [this] {
-    if (_popup) _popup->OnClickedItemEvent(_index);
-  });
+  return true;
 }
 
-// A recycled cell keeps nothing of the row it showed before, its icon included.
-void UIWalletHistoryListItem::SetData(const UIWalletHistoryListItemData& data, Ref<UIWalletHistoryPopup> popup,
-                                      int index) {
-  _popup = std::move(popup);
-  _index = index;
+// A kind without an icon shows none: kept from the row that a recycled item showed before, its icon named that row's
+// kind on this one.
+bool UIWalletHistoryListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  const auto* row = dynamic_cast<const UIWalletHistoryListItemData*>(
+      _viewList()->GetDataAry()->at(static_cast<size_t>(i_loadIndex)).get());
+  if (!row) return false;
   static constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
       {"withdraw", "withdraw"}, {"deposit", "deposit"}, {"randombox", "deposit"},
       {"failed", "failed"},     {"mining", "mining"},   {"exchange", "exchange"}};
   std::string kind;
   for (const auto& [type, icon] : kIcons) {
-    if (data.type == type) kind = icon;
+    if (row->s_type == type) kind = icon;
   }
   Object()->Set("kind", kind);
-  label_tokenValue->SetPlainText(Format(kAmountPattern, data.amount));
-  label_date->SetPlainText(data.date);
-  label_tokenName->SetPlainText(data.tx_hash);
+  label_tokenValue->SetPlainText(Format(kAmountPattern, row->Amount));
+  label_date->SetPlainText(row->s_date);
+  label_tokenName->SetPlainText(row->s_txHash);
+  return true;
 }
 
 std::string UIWalletHistoryListItem::IconKind() const { return Object()->Get("kind").AsString(); }
@@ -69,12 +72,13 @@ void UIWalletHistoryPopup::AddEvent() {
   btn_letWithdraw = Child<Button>("btn_letWithdraw");
   btn_letDeposit = Child<Button>("btn_letDeposit");
   label_walletValue = Child<Text>("label_walletValue");
-  _rows.Attach(Child<RecyclingList>("list_history"), kCellTemplate,
-               {this, [this](UIWalletHistoryListItem& cell, const UIWalletHistoryListItemData& row, int index) {
-                  cell.SetData(row, this, index);
-                }});
-  _rows.SetFooter(kCellTemplate + std::string("Loading"));
-  _rows.List()->OnCellVisibilityChanged.Add(this, &UIWalletHistoryPopup::OnRowShown);
+  list_history = Child<QuarnoViewListUGUI>("list_history");
+  _loadingLook = Child("obj_historyLoading");
+  _emptyLook = Child("obj_historyEmpty");
+  list_history->AddEventListener(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT, this,
+                                 &UIWalletHistoryPopup::OnNextsLimitedFlickingEvent);
+  list_history->AddEventListener(QuarnoViewListUGUI::S_CLICKED_ITEM_EVENT, this,
+                                 &UIWalletHistoryPopup::OnClickedItemEvent);
   btn_letWithdraw->OnClick.Add(this, &UIWalletHistoryPopup::LetWithdraw);
   btn_letDeposit->OnClick.Add(this, [this] {
     Utils::BtnDelayEnable(btn_letDeposit, 0.5);
@@ -83,6 +87,7 @@ void UIWalletHistoryPopup::AddEvent() {
   });
   for (const auto& [filter, name] : kFilterButtons) {
     Child<Button>(name)->OnClick.Add(this, [this, filter] {
+      s_endCursor.clear();
       SetHistoryFilter(filter);
       PlayClick();
     });
@@ -103,7 +108,15 @@ void UIWalletHistoryPopup::SetStage() {
   const auto hub = UIWalletPanel::Instance();
   const std::string amount = hub->_d_tokenCount().value_or("0");
   label_walletValue->SetPlainText(Format("{0:#,0.0000} {1}", amount, hub->WalletSymbol()));
+  InitHistoryViewList();
   SetHistoryFilter(REQUEST_TYPE::ALL);
+}
+
+void UIWalletHistoryPopup::InitHistoryViewList() {
+  a_providerData.clear();
+  list_history->Object()->SetActive(true);
+  list_history->Active(true);
+  list_history->DataProvider(a_providerData, kListName, 0, true, false);
 }
 
 void UIWalletHistoryPopup::LaunchPanel(bool b_showFlag) {
@@ -111,11 +124,13 @@ void UIWalletHistoryPopup::LaunchPanel(bool b_showFlag) {
   if (!b_showFlag) UIWalletPanel::Instance()->ReloadWalletList();
 }
 
+// The rows go at once; the first page of the filter is asked for.
 void UIWalletHistoryPopup::SetHistoryFilter(REQUEST_TYPE filter) {
+  a_providerData.clear();
+  list_history->DataProvider(a_providerData, kListName, 0, true);
   requestType = filter;
   s_endCursor.clear();
   for (const auto& [kind, name] : kFilterButtons) Child(name)->Set("selected", kind == filter);
-  _rows.SetLoading();
   RequestPage();
 }
 
@@ -127,48 +142,78 @@ void UIWalletHistoryPopup::RequestPage() {
   request.limit = kPageSize;
   _history.CompleteMsg = {this, &UIWalletHistoryPopup::CompleteGetWalletHistoryList};
   _pageOnItsWay = true;
+  ShowLooks();
   _history.Request({this, [this] {
                       _pageOnItsWay = false;
-                      _rows.StopLoading();
-                      _rows.SetLoadingMore(false);
+                      ShowLooks();
                     }});
 }
 
-// The next page is asked for once the last row comes into view.
-void UIWalletHistoryPopup::OnRowShown(Ref<Component> /*cell*/, int index, bool visible) {
-  if (!visible || index + 1 != static_cast<int>(Rows().size()) || _pageOnItsWay) return;
+// A spinner while the first page is on its way, and the empty look once it came without rows.
+void UIWalletHistoryPopup::ShowLooks() {
+  _loadingLook->SetActive(_pageOnItsWay && a_providerData.empty());
+  _emptyLook->SetActive(!_pageOnItsWay && a_providerData.empty());
+}
+
+// The next page is asked for when the list is pulled past its end.
+void UIWalletHistoryPopup::OnNextsLimitedFlickingEvent(const CustomEvent& /*evtObj*/) {
   if (!b_nextVideoListPageNation) return Log::Debug("마지막 페이지 입니다 !");
-  _rows.SetLoadingMore(true);
-  RequestPage();
+  if (!_pageOnItsWay) RequestPage();
 }
 
 void UIWalletHistoryPopup::CompleteGetWalletHistoryList(const API::GetWalletHistoryListResponse& response) {
   _pageOnItsWay = false;
   s_endCursor = response.page_info.end_cursor;
   b_nextVideoListPageNation = response.page_info.next_page == "true";
-  if (!Rows().empty()) return _rows.AddRows(response.data);
-  _rows.SetRows(response.data);
+  const size_t heldBefore = a_providerData.size();
+  for (const auto& row : response.data) {
+    a_providerData.push_back(std::make_shared<UIWalletHistoryListItemData>(row.transaction_id, row.type, row.tx_hash,
+                                                                           row.date, row.amount, "", row));
+  }
+  ShowLooks();
+  if (heldBefore > 0) {
+    list_history->DataProvider(a_providerData, kListName, list_history->_f_minMoveCuePoint(), true);
+    list_history->Active(true);
+    return;
+  }
+  list_history->DataProvider(a_providerData, kListName, 0, true);
+  list_history->Active(true);
+  if (!a_providerData.empty()) list_history->StartInitSlideMotion(0);
   if (_withdrawTransactionID.empty()) return;
   const auto id = ParseInt<int32_t>(std::exchange(_withdrawTransactionID, {}));
-  for (const auto& row : Rows()) {
-    if (!id || row.transaction_id != *id) continue;
+  for (int index = 0; id && index < static_cast<int>(a_providerData.size()); ++index) {
+    if (RowAt(index)->i_idx != *id) continue;
     UIWalletPanel::Instance()->LaunchPopup(UIWalletPanel::POPUP_GENRE::WITHDRAW_DEPOSIT_DETAILINFO, false);
-    UIWalletPanel::Instance()->CurrentPopup()->DataProvider(row);
+    UIWalletPanel::Instance()->CurrentPopup()->DataProvider(RowAt(index)->Data);
     return;
   }
 }
 
 void UIWalletHistoryPopup::ReLoadHistoryList(const std::string& s_transactionID) {
   _withdrawTransactionID = s_transactionID;
+  s_endCursor.clear();
   SetHistoryFilter(REQUEST_TYPE::ALL);
 }
 
-void UIWalletHistoryPopup::OnClickedItemEvent(int index) {
+void UIWalletHistoryPopup::OnClickedItemEvent(const QuarnoViewListClickItemEvent& evtObj) {
+  const int index = evtObj.i_clickedItemLoadIndex;
   Log::Debug("clicked item :" + std::to_string(index));
-  if (index < 0 || index >= static_cast<int>(Rows().size())) return;
+  const auto* row = RowAt(index);
+  if (!row) return;
   const auto hub = UIWalletPanel::Instance();
   hub->LaunchPopup(UIWalletPanel::POPUP_GENRE::WITHDRAW_DEPOSIT_DETAILINFO, false);
-  hub->CurrentPopup()->DataProvider(Rows().at(index));
+  hub->CurrentPopup()->DataProvider(row->Data);
+}
+
+const UIWalletHistoryListItemData* UIWalletHistoryPopup::RowAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(a_providerData.size())) return nullptr;
+  return dynamic_cast<const UIWalletHistoryListItemData*>(a_providerData[static_cast<size_t>(index)].get());
+}
+
+std::vector<API::GetWalletHistoryListResponse::Data> UIWalletHistoryPopup::Rows() const {
+  std::vector<API::GetWalletHistoryListResponse::Data> rows;
+  for (int index = 0; index < static_cast<int>(a_providerData.size()); ++index) rows.push_back(RowAt(index)->Data);
+  return rows;
 }
 
 }  // namespace Trovi

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "api/wallet.h"
-#include "core/ui_base.h"
-#include "engine/ui/list_rows.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "core/view_list/view_list_events.h"
 #include "net/command/call.h"
 #include "wallet/older/ui_wallet_popup_base.h"
 
@@ -14,27 +14,41 @@ class Text;
 
 namespace Trovi {
 
+class QuarnoViewListUGUI;
 class UIWalletHistoryPopup;
 
-using UIWalletHistoryListItemData = API::GetWalletHistoryListResponse::Data;
+// One movement of the history as its list holds it; `i_idx` is the transaction's id.
+struct UIWalletHistoryListItemData final : ViewListItemData {
+  UIWalletHistoryListItemData(int i_idx, std::string s_type, std::string s_txHash, std::string s_date,
+                              std::string amount, std::string s_content, API::GetWalletHistoryListResponse::Data data)
+      : ViewListItemData(i_idx, std::move(s_content)),
+        s_type(std::move(s_type)),
+        s_txHash(std::move(s_txHash)),
+        s_date(std::move(s_date)),
+        Amount(std::move(amount)),
+        Data(std::move(data)) {}
+
+  std::string s_type;
+  std::string s_txHash;
+  std::string s_date;
+  std::string Amount;
+  API::GetWalletHistoryListResponse::Data Data;
+};
 
 // One movement of the token: its kind's icon, its hash, date and amount.
-class UIWalletHistoryListItem final : public UIBase {
+class UIWalletHistoryListItem final : public QuarnoViewListItemUGUI {
  public:
   static constexpr char kAmountPattern[] = "{0:#,0.0000}";
 
-  void SetData(const UIWalletHistoryListItemData& data, Ref<UIWalletHistoryPopup> popup, int index);
+  bool Init() override;
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
   // "withdraw", "deposit", "failed", "mining" or "exchange"; empty for a kind it has no icon for.
   std::string IconKind() const;
 
  private:
-  void Awake() override;
-
   Ref<Text> label_tokenName;
   Ref<Text> label_date;
   Ref<Text> label_tokenValue;
-  Ref<UIWalletHistoryPopup> _popup;
-  int _index = -1;
 };
 
 // The token page of the older wallet: its movements under four filters, page by page, and the doors to withdrawal
@@ -42,17 +56,21 @@ class UIWalletHistoryListItem final : public UIBase {
 class UIWalletHistoryPopup final : public UIWalletPopupBase {
  public:
   enum class REQUEST_TYPE { ALL, WITHDRAW, DEPOSIT, FAILED };
-  static constexpr char kCellTemplate[] = "ui/prefab/older/wallet/UIWalletHistoryListItem";
+  static constexpr char kListName[] = "UIWalletHistory";
   static constexpr uint8_t kPageSize = 20;
 
   void SetStage() override;
   void LaunchPanel(bool b_showFlag) override;
+  void InitHistoryViewList();
   void SetHistoryFilter(REQUEST_TYPE requestType);
+  void LoadHistoryList(REQUEST_TYPE filter) { requestType = filter; }
   void ReLoadHistoryList(const std::string& s_transactionID);
-  void OnClickedItemEvent(int index);
+  void OnNextsLimitedFlickingEvent(const CustomEvent& evtObj);
+  void OnClickedItemEvent(const QuarnoViewListClickItemEvent& evtObj);
 
   REQUEST_TYPE Filter() const { return requestType; }
-  const std::vector<UIWalletHistoryListItemData>& Rows() const { return _rows.Rows(); }
+  // The movements held, in list order.
+  std::vector<API::GetWalletHistoryListResponse::Data> Rows() const;
 
  protected:
   void AddEvent() override;
@@ -60,17 +78,21 @@ class UIWalletHistoryPopup final : public UIWalletPopupBase {
  private:
   void RequestPage();
   void CompleteGetWalletHistoryList(const API::GetWalletHistoryListResponse& response);
-  void OnRowShown(Ref<Component> cell, int index, bool visible);
+  void ShowLooks();
   void LetWithdraw();
+  const UIWalletHistoryListItemData* RowAt(int index) const;
 
   Ref<Button> btn_letWithdraw;
   Ref<Button> btn_letDeposit;
   Ref<Text> label_walletValue;
-  ListRows<UIWalletHistoryListItemData, UIWalletHistoryListItem> _rows;
+  Ref<QuarnoViewListUGUI> list_history;
+  Ref<SceneObject> _loadingLook;
+  Ref<SceneObject> _emptyLook;
   Call<API::GetWalletHistoryList> _history;
   REQUEST_TYPE requestType = REQUEST_TYPE::ALL;
   std::string s_endCursor;
   bool b_nextVideoListPageNation = false;
+  ViewListRows a_providerData;
   bool _pageOnItsWay = false;
   std::string _withdrawTransactionID;
 };

@@ -2,6 +2,7 @@
 
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -79,6 +80,12 @@ class OlderWalletTest : public AppTest {
   template <class Popup>
   Ref<Popup> PopupOf(Genre genre) {
     return UIWalletPanel::Instance()->Popup(genre)->GetComponent<Popup>();
+  }
+
+  // Until the history's rows have slid in, and the list takes taps and drags again.
+  void WaitForHistoryList() {
+    const auto list = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY)->Child<QuarnoViewListUGUI>("list_history");
+    app->WaitUntil([&] { return list->_b_enabled(); }, 5);
   }
 
   std::string TextOf(const Ref<UIWalletPopupBase>& popup, std::string_view label) {
@@ -206,6 +213,7 @@ TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   app->WaitForIdle();
   app->Skip(0.6);
   const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  WaitForHistoryList();
   ASSERT_EQ(history->Rows().size(), 20u);
   EXPECT_EQ(history->Rows()[0].amount, "+25");
   for (int i = 0; i < 10 && history->Rows().size() < 25; ++i) {
@@ -214,6 +222,8 @@ TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   }
   ASSERT_EQ(history->Rows().size(), 25u);
   EXPECT_EQ(history->Rows().back().amount, "+1");
+  // The further page leaves the view at the end where it was pulled, not back at the top.
+  EXPECT_LT(history->Child<QuarnoViewListUGUI>("list_history")->GetMoveCuePoint(), -1);
   EXPECT_EQ(server.Count("AI601"), 2);
 }
 
@@ -253,11 +263,13 @@ TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
     "date": "2026-03-03", "type": "airdrop"}]})");
   app->Tap("btn_deposit");
   app->WaitForIdle();
+  WaitForHistoryList();
   EXPECT_THAT(kinds(), testing::ElementsAre(""));
   const auto detail = PopupOf<UIWalletDetailInfo>(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
   server.Reply("AI601", kTwoRows);
   history->SetHistoryFilter(UIWalletHistoryPopup::REQUEST_TYPE::ALL);
   app->WaitForIdle();
+  WaitForHistoryList();
   server.Reply("AI604", Detail("withdraw", "https://explorer.example/tx/0xaa"));
   app->Tap("0xaa");
   app->WaitForIdle();

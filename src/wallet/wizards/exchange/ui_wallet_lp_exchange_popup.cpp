@@ -48,7 +48,7 @@ void UIWalletLPExChangePopUp::CompleteExchangeTokenInfo(const API::ExchangeToken
 
 UIWalletLPExChangeInfoInputState::UIWalletLPExChangeInfoInputState(Ref<UIWalletLPExChangePopUp> parent,
                                                                    Ref<SceneObject> panel)
-    : WalletWizardStep(panel), _parent(parent) {
+    : UIWalletLPExChangeStateBase(panel), _parent(parent) {
   _countInput = Child(INPUT_FIELD_GROUP)->Child<InputField>(EXCHANGE_INPUT_FIELD);
   _countInput->OnValueChanged.Add(this, &UIWalletLPExChangeInfoInputState::CountInputChanged);
   Child<Button>(NEXT_BTN)->OnClick.Add(this, &UIWalletLPExChangeInfoInputState::NextClick);
@@ -60,7 +60,7 @@ void UIWalletLPExChangeInfoInputState::ShowInBox(const char* box, std::string_vi
 }
 
 void UIWalletLPExChangeInfoInputState::Enter() {
-  WalletWizardStep::Enter();
+  UIWalletLPExChangeStateBase::Enter();
   const auto& data = _parent->Data();
   Child<Text>(TITLE_TEXT)->SetPlainText(Format(EXCHANGE_TITLE, data.symbol));
   ShowInBox(COUNT_IMG, data.token_count);

@@ -36,8 +36,11 @@ class UIWalletLPExChangePopUp final : public WalletWizardPopUp {
   API::ExchangeTokenInfoResponse _data;
 };
 
+// The exchange's steps stand on the one step base of the wallet's wizards, which the withdraw and OTP wizards share.
+using UIWalletLPExChangeStateBase = WalletWizardStep;
+
 // Step 1: the amount, the rate and bonus, and the points that it makes.
-class UIWalletLPExChangeInfoInputState final : public WalletWizardStep {
+class UIWalletLPExChangeInfoInputState final : public UIWalletLPExChangeStateBase {
  public:
   static constexpr char TITLE_TEXT[] = "Title_Text";
   static constexpr char EXCHANGE_TEXT[] = "Exchange_Text";

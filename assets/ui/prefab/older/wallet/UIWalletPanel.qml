@@ -133,13 +133,29 @@ Canvas {
             FilterButton { objectName: "btn_deposit"; text: "입금" }
             FilterButton { objectName: "btn_failed"; text: "실패" }
         }
-        RecycleList {
-            objectName: "list_history"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gap
-            emptyText: "아직 거래 내역이 없어요"
-            emptyDetail: "입금하거나 출금하면 여기에 보여요."
+
+            Item {
+                objectName: "list_history"
+                anchors.fill: parent
+                clip: true
+
+                property string script: "QuarnoViewListUGUI QuarnoViewListInitMotionUGUI"
+                property bool blocksPointer: true
+                property string listItemRef: "ui/prefab/older/wallet/UIWalletHistoryListItem"
+                property int i_wNum: 1
+                property int i_ySpacing: 16
+            }
+            Spinner { objectName: "obj_historyLoading"; anchors.centerIn: parent; visible: false }
+            EmptyState {
+                objectName: "obj_historyEmpty"
+                anchors.centerIn: parent
+                visible: false
+                text: "아직 거래 내역이 없어요"
+                detail: "입금하거나 출금하면 여기에 보여요."
+            }
         }
     }
 

@@ -41,6 +41,7 @@ Popup {
             }
             RecycleList {
                 objectName: "SubCategory_List"
+                script: "UILeafletMallToggleGroup"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 88
                 horizontal: true
