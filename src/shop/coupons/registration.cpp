@@ -5,6 +5,7 @@
 #include "engine/scene/gallery.h"
 #include "engine/scene/routine.h"
 #include "shop/coupons/ui_coupon_book_cell.h"
+#include "shop/coupons/ui_coupon_book_event_tab.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "shop/coupons/ui_coupon_collection_cell.h"
@@ -52,7 +53,8 @@ constexpr char kNoBook[] = R"({"result": "ok", "result_text": "", "available_qua
 void RegisterCoupons() {
   RegisterComponents<UICouponPage, UICouponCollectionCell, UICouponInventoryCell, UICouponCollectionDetailPopUp,
                      UIMyInventoryCouponUsingPopUp, UICouponBookPopUp, UICouponBookCell, UICouponBookResultPopUp,
-                     UIMyInventoryPopUp, UIMyInventoryCell, UIMyADCell>();
+                     UIMyInventoryPopUp, UIMyInventoryCell, UIMyADCell, UICouponBookEventTab,
+                     UICouponBookEventTabButton>();
   AddToGallery({"shop/coupon_collection", [] { OpenCouponPage(false); }, Stage::Home, 2});
   AddToGallery({"shop/coupon_collection_empty",
                 [] { OpenCouponPage(false); },

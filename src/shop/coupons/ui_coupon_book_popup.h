@@ -43,6 +43,8 @@ class UICouponBookPopUp final : public UIPopupBase, public ListSource {
   void RequestCouponList();
   // A coupon was claimed in a half: one chance is spent.
   void GetCoupon(int dataIdx);
+  void ReloadScrollPos();
+  void ShowPlusButtonMessage();
   void UpdateEvent();
 
   SEND_STATE State() const { return _curState; }
