@@ -102,6 +102,15 @@ TEST_F(CouponBookTest, TheEventStripShowsOnlyTheTabsItIsGiven) {
   EXPECT_FALSE(strip->PrefabEventTabButton->ActiveSelf()) << "the template tab stays hidden";
 }
 
+TEST_F(CouponBookTest, ThePlusButtonSellsChancesAndTheCountFollowsThePurchase) {
+  app->Tap("CouponPlus_Btn");
+  app->WaitForText("AR 농구 기회 5회를\n1,200원에 구매하시겠습니까?");
+  app->Tap("UINoticePopUp/Yes_Btn");
+  app->Tap("Pay_Btn");
+  app->WaitUntil([&] { return app->TextOf("CouponCount_Text") == "10"; });
+  EXPECT_EQ(server.Count("AI501"), 1) << "the count follows the purchase without asking for the list again";
+}
+
 TEST_F(CouponBookTest, AnEndedEventClosesTheBook) {
   server.Reply("AI500", R"({"result": "ok", "result_text": "", "game_status": 0, "coupon_quantity": 3,
                             "available_quantity": 2, "exchange_lp": 0})");
