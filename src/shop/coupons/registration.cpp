@@ -46,6 +46,14 @@ void OpenPieceWon() {
   ShowPopup<UICouponBookResultPopUp>();
 }
 
+// The gallery's game won no piece at the server, so the server's answer is given: piece 3 is won, piece 0 was held.
+constexpr char kPieceWon[] = R"({"result": "ok", "result_text": "", "ib_piece_no": 3, "ib_piece_img": "",
+  "coupon_data": {"idx": 11, "event_name": "꼬꼬마을 순살치킨", "thumbnail": "SERVER/pictures/coupon/chicken.png",
+    "pieces": [{"id": 0, "aquired": 1, "thumbnail": "SERVER/pictures/piece/chicken_1.png"},
+               {"id": 1, "aquired": 0, "thumbnail": "SERVER/pictures/piece/chicken_2.png"},
+               {"id": 2, "aquired": 0, "thumbnail": "SERVER/pictures/piece/chicken_3.png"},
+               {"id": 3, "aquired": 1, "thumbnail": "SERVER/pictures/piece/chicken_4.png"}]}})";
+
 constexpr char kNoBook[] = R"({"result": "ok", "result_text": "", "available_quantity": 0, "couponList": []})";
 
 }  // namespace
@@ -75,7 +83,7 @@ void RegisterCoupons() {
   // No screen opens the coupon book.
   AddToGallery({"shop/coupon_book", [] { ShowPopup<UICouponBookPopUp>(); }, Stage::Home, 2});
   // The basketball game that opens it at its end is not here yet.
-  AddToGallery({"shop/coupon_piece_won", &OpenPieceWon, Stage::Home, 2});
+  AddToGallery({"shop/coupon_piece_won", &OpenPieceWon, Stage::Home, 2, {{.command = "AI502", .reply = kPieceWon}}});
 }
 
 }  // namespace Trovi
