@@ -82,6 +82,16 @@ void RegisterCoupons() {
   AddToGallery({"shop/my_inventory", [] { ShowPopup<UIMyInventoryPopUp>(); }, Stage::Home, 2});
   // No screen opens the coupon book.
   AddToGallery({"shop/coupon_book", [] { ShowPopup<UICouponBookPopUp>(); }, Stage::Home, 2});
+  AddToGallery({"shop/coupon_book_empty",
+                [] { ShowPopup<UICouponBookPopUp>(); },
+                Stage::Home,
+                2,
+                {{.command = "AI501", .reply = kNoBook}}});
+  AddToGallery({"shop/coupon_book_loading",
+                [] { ShowPopup<UICouponBookPopUp>(); },
+                Stage::Home,
+                1,
+                {{.command = "AI501", .holdSeconds = 5}}});
   // The basketball game that opens it at its end is not here yet.
   AddToGallery({"shop/coupon_piece_won", &OpenPieceWon, Stage::Home, 2, {{.command = "AI502", .reply = kPieceWon}}});
 }
