@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "core/popup/popup_list_manager.h"
 #include "engine/base/per_run.h"
+#include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop_hints.h"
@@ -46,7 +47,7 @@ Routine PrepareStage(GalleryEntry::Stage stage) {
 void SetAnswers(const std::vector<GalleryEntry::Answer>& answers) {
   Sandbox& server = PerRun<Surroundings>().server;
   for (const GalleryEntry::Answer& answer : answers) {
-    if (!answer.reply.empty()) server.Reply(answer.command, answer.reply);
+    if (!answer.reply.empty()) server.Reply(answer.command, Replace(answer.reply, "SERVER", server.Url()));
     if (answer.holdSeconds > 0) server.Delay(answer.command, static_cast<int>(answer.holdSeconds * 1000));
   }
 }

@@ -19,7 +19,8 @@ struct GalleryEntry {
   } stage = Stage::Empty;
   double settleSeconds = 1;  // before the screenshot
   // How the gallery's own server answers the next request of a command, once the stage is there: with `reply` as it
-  // stands, or only after `holdSeconds`. It shows a list empty, or loading.
+  // stands, or only after `holdSeconds`. It shows a list empty, or loading. SERVER in a reply stands for the server's
+  // address, as in the addresses of its pictures.
   struct Answer {
     std::string command;  // its code: "AI209"
     std::string reply;

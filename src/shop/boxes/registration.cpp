@@ -42,6 +42,16 @@ void AddGalleryEntries() {
                 },
                 Stage::SignedIn});
   AddToGallery({"shop/boxes/offers", [] { ShowPopup<UIAppPangPopUp>(); }, Stage::SignedIn, 2});
+  AddToGallery({"shop/boxes/offers_empty",
+                [] { ShowPopup<UIAppPangPopUp>(); },
+                Stage::SignedIn,
+                2,
+                {{.command = "AI213", .reply = R"({"result": "ok", "result_text": "", "ad_list": []})"}}});
+  AddToGallery({"shop/boxes/offers_loading",
+                [] { ShowPopup<UIAppPangPopUp>(); },
+                Stage::SignedIn,
+                1,
+                {{.command = "AI213", .holdSeconds = 5}}});
   AddToGallery({"shop/boxes/offer_reward",
                 [] { ShowPopup<UIADSavingPopUp>({.Point = 1500, .AdName = "모닝브루 앱 설치하고 첫 주문하기"}); },
                 Stage::SignedIn});

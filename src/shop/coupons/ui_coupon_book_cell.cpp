@@ -81,7 +81,8 @@ void Half::SetData(const CouponRecord* record, int dataIdx, uint16_t available_q
   SetAcquiredButton();
 }
 
-// Held pieces show their pictures in their places; pieces not held, and places without a piece, are clear.
+// Held pieces show their pictures in their places; pieces not held are clear, and so are places without a piece,
+// which a recycled half would otherwise fill with the pieces of the coupon it showed before.
 void Half::ShowPieces() {
   const CouponRecord* record = Record();
   for (int i = 0; i < PIECE_COUNT; ++i) {

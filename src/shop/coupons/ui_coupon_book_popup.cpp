@@ -35,8 +35,7 @@ void UICouponBookPopUp::Init() {
   Child<Button>(BACK_BTN)->OnClick.Add(this, &UICouponBookPopUp::Close);
   _progressLoadObj = Child(PROGRESS_LOAD_OBJ);
   _progressLoadObj->SetActive(false);
-  Child<Button>(COUPON_PLUS_BTN)
-      ->OnClick.Add(EventStatusCheckManager::Instance(), &EventStatusCheckManager::OfferBasketballChances);
+  Child<Button>(COUPON_PLUS_BTN)->OnClick.Add(this, &UICouponBookPopUp::ShowPlusButtonMessage);
   _available_quantityText = Child<Text>(AVAILABLE_QUANTITY_TEXT);
   _myInfo = std::make_unique<MyInfoBase>(Child("MyInfo"));
   _scroller = Child<RecyclingList>("Scroller");
@@ -106,8 +105,13 @@ void UICouponBookPopUp::GetCoupon(int /*dataIdx*/) {
   }
   if (_illustratedBookData) _illustratedBookData->available_quantity = StatusChances();
   ShowAvailableQuantity();
-  _scroller->ReloadKeepingPosition();
+  ReloadScrollPos();
 }
+
+void UICouponBookPopUp::ReloadScrollPos() { _scroller->ReloadKeepingPosition(); }
+
+// The coupon page sells the same chances the same way.
+void UICouponBookPopUp::ShowPlusButtonMessage() { EventStatusCheckManager::Instance()->OfferBasketballChances(); }
 
 void UICouponBookPopUp::UpdateEvent() {
   if (_illustratedBookData) _illustratedBookData->available_quantity = StatusChances();

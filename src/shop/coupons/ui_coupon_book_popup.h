@@ -20,6 +20,8 @@ class MyInfoBase;
 
 // The coupon book of the basketball event: its coupons two to a row with the pieces held, under the member's
 // summary and the coupon chances left. The list is asked for at opening and again every ten minutes while it is open.
+// The book keeps no table of pictures: each picture of a half holds its one cache reference and gives it back when it
+// shows another address or goes, so no count of references can drift between the book and the cache.
 class UICouponBookPopUp final : public UIPopupBase, public ListSource {
  public:
   using CouponData = API::GetIllustratedBookListResponse::CouponData;
@@ -43,6 +45,8 @@ class UICouponBookPopUp final : public UIPopupBase, public ListSource {
   void RequestCouponList();
   // A coupon was claimed in a half: one chance is spent.
   void GetCoupon(int dataIdx);
+  void ReloadScrollPos();
+  void ShowPlusButtonMessage();
   void UpdateEvent();
 
   SEND_STATE State() const { return _curState; }

@@ -88,8 +88,11 @@ void UICouponBookResultPopUp::SetPieceNumber() {
 }
 
 void UICouponBookResultPopUp::Update() {
-  if (_curState == BG_STATE::OPEN_TYPE && _anim && _anim->CurrentState() == STAY_STATE)
-    ChangeState(BG_STATE::STAY_TYPE);
+  if (_curState != BG_STATE::MAX_TYPE) (this->*_stateUpdateArray.at(static_cast<size_t>(_curState)))();
+}
+
+void UICouponBookResultPopUp::OpenStateUpdate() {
+  if (_anim && _anim->CurrentState() == STAY_STATE) ChangeState(BG_STATE::STAY_TYPE);
 }
 
 void UICouponBookResultPopUp::ChangeState(BG_STATE state) {

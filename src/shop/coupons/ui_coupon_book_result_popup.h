@@ -21,6 +21,7 @@ class UrlPicture;
 class UICouponBookResultPopUp final : public UIPopupBase {
  public:
   enum class BG_STATE { OPEN_TYPE, STAY_TYPE, MAX_TYPE };
+  using StateUpdate = void (UICouponBookResultPopUp::*)();
 
   static constexpr int PIECE_COUNT = 4;
   static constexpr char STAY_STATE[] = "StayBG";
@@ -34,6 +35,8 @@ class UICouponBookResultPopUp final : public UIPopupBase {
   bool EscapeClose() override { return false; }
 
   void ChangeState(BG_STATE state);
+  void OpenStateUpdate();
+  void StayStateUpdate() {}
   void OnClickCloseButton();
   void OnClickReStartGame();
 
@@ -60,6 +63,8 @@ class UICouponBookResultPopUp final : public UIPopupBase {
   Ref<Animator> _anim;
   std::optional<API::GetIllustratedBookPieceResponse> _listData;
   BG_STATE _curState = BG_STATE::MAX_TYPE;
+  static constexpr std::array<StateUpdate, 2> _stateUpdateArray{&UICouponBookResultPopUp::OpenStateUpdate,
+                                                                &UICouponBookResultPopUp::StayStateUpdate};
 };
 
 }  // namespace Trovi

@@ -52,8 +52,9 @@ Ref<UrlPicture> UICouponCollectionDetailPopUp::PieceImage(int id) const {
   return id >= 0 && id < MAX_NUMBER_OF_PIECE ? _pieceRawImgArray[id] : nullptr;
 }
 
-// A piece goes to the place its id names, wherever it stands in the list. A held piece's picture is asked for
-// again each frame until it is there, so that a failed download is tried anew while the popup is open.
+// A piece goes to the place its id names, wherever it stands in the list: delivered to its place in the list, a
+// picture would leave the place its id names waiting for ever. A held piece's picture is asked for again each frame
+// until it is there, so that a failed download is tried anew while the popup is open.
 Routine UICouponCollectionDetailPopUp::SetPieceImg() {
   const auto pieces = _couponData.pieces;
   for (const auto& piece : pieces) {

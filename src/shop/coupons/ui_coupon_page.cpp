@@ -46,8 +46,10 @@ void UICouponPage::Awake() {
   Child<Button>(COUPON_PLUS_BUTTON)->OnClick.Add(this, &UICouponPage::ShowPlusButtonMessage);
   _couponEmptyText = Child(COUPON_EMPTY_TEXT);
   _couponEmptyText->SetActive(false);
-  _collection = std::make_unique<CouponCollection>(Ref<UICouponPage>(this));
-  _inventory = std::make_unique<CouponInventory>(Ref<UICouponPage>(this));
+  couponScrollerArray[static_cast<size_t>(ScrollerType::CouponCollection)] =
+      std::make_unique<CouponCollection>(Ref<UICouponPage>(this));
+  couponScrollerArray[static_cast<size_t>(ScrollerType::CouponInventory)] =
+      std::make_unique<CouponInventory>(Ref<UICouponPage>(this));
   // The chances known now: waiting for the next status answer would leave the template's figure up until then.
   UpdateEvent();
 }
@@ -66,14 +68,16 @@ void UICouponPage::Enter() {
 }
 
 CouponScrollerBase* UICouponPage::Tab(ScrollerType type) const {
-  switch (type) {
-    case ScrollerType::CouponCollection:
-      return _collection.get();
-    case ScrollerType::CouponInventory:
-      return _inventory.get();
-    default:
-      return nullptr;
-  }
+  const auto slot = static_cast<size_t>(type);
+  return slot < couponScrollerArray.size() ? couponScrollerArray[slot].get() : nullptr;
+}
+
+CouponCollection& UICouponPage::Collection() {
+  return static_cast<CouponCollection&>(*Tab(ScrollerType::CouponCollection));
+}
+
+CouponInventory& UICouponPage::Inventory() {
+  return static_cast<CouponInventory&>(*Tab(ScrollerType::CouponInventory));
 }
 
 void UICouponPage::ChangeScroller(bool value, ScrollerType scrollerType) {
@@ -88,7 +92,7 @@ void UICouponPage::ChangeScrollerType(ScrollerType scrollerType) {
 }
 
 void UICouponPage::UpdateEvent() {
-  _collection->UpdateAvailableQuantity();
+  Collection().UpdateAvailableQuantity();
   UpdateAvailableQuantity();
 }
 

@@ -53,8 +53,8 @@ class UICouponPage final : public MainScenePageBase {
 
   ScrollerType CurrentScroller() const { return _curScroller; }
   Ref<SceneObject> CouponEmptyText() const { return _couponEmptyText; }
-  CouponCollection& Collection() { return *_collection; }
-  CouponInventory& Inventory() { return *_inventory; }
+  CouponCollection& Collection();
+  CouponInventory& Inventory();
 
  protected:
   void Awake() override;
@@ -68,8 +68,8 @@ class UICouponPage final : public MainScenePageBase {
   Ref<Text> _availableQuantityText;
   Ref<SceneObject> _couponEmptyText;
   ScrollerType _curScroller = ScrollerType::None;
-  std::unique_ptr<CouponCollection> _collection;
-  std::unique_ptr<CouponInventory> _inventory;
+  // By ScrollerType: none at None, then the collection and my coupons.
+  std::array<std::unique_ptr<CouponScrollerBase>, static_cast<size_t>(ScrollerType::Max)> couponScrollerArray;
   bool _tutorialOffered = false;
 };
 

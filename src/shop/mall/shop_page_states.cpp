@@ -73,8 +73,9 @@ UICashMallCell::CellData::CellData(Ref<SceneObject> slot) : _cellObject(std::mov
   _icon = _cellObject->Child(ICON_IMG);
   _name = _cellObject->Child<Text>(TITLE_TEXT);
   _desc = _cellObject->Child(DESC_BACK_IMG)->GetComponentInChildren<Text>();
-  _cellObject->Child<Button>(BUY_BTN)->OnClick.Add(&CellData::BuyClick);
-  _price = _cellObject->Child<Text>(PRICE_TEXT);
+  const auto buy = _cellObject->Child<Button>(BUY_BTN);
+  buy->OnClick.Add(&CellData::BuyClick);
+  _price = buy->Object()->Child<Text>(PRICE_TEXT);
 }
 
 void UICashMallCell::CellData::Show(const std::optional<CellStringData>& data) {

@@ -15,7 +15,7 @@
 namespace Trovi {
 
 void RandomBoxManager::RequestGetRandomBoxes() {
-  _box.reset();
+  _response.reset();
   StopAllRoutines();
   auto& api = GetApi<API::GetRandomBoxes>();
   api.RequestData().is_contain_empty_error = "true";
@@ -24,9 +24,14 @@ void RandomBoxManager::RequestGetRandomBoxes() {
 }
 
 void RandomBoxManager::CompleteGetRandomBoxes(const API::GetRandomBoxesResponse& response) {
-  if (response.randomboxes.empty()) return;
-  _box = response.randomboxes.front();
-  StartRoutine(CheckRemainTime(_box->remain_time));
+  _deltaAcc = 0;
+  _response = response;
+  // A reply without a box has no cool-down to count: it stands for no reply.
+  if (const auto* box = Box()) StartRoutine(CheckRemainTime(box->remain_time));
+}
+
+const API::GetRandomBoxesResponse::RandomBoxData* RandomBoxManager::Box() const {
+  return _response && !_response->randomboxes.empty() ? &_response->randomboxes.front() : nullptr;
 }
 
 Routine RandomBoxManager::CheckRemainTime(int remainTime) {
@@ -44,17 +49,17 @@ Routine RandomBoxManager::CheckRemainTime(int remainTime) {
 }
 
 bool RandomBoxManager::IsEventOpen() const {
-  const auto start = DateTime::Parse(_box->start_time);
-  const auto end = DateTime::Parse(_box->end_time);
+  const auto start = DateTime::Parse(Box()->start_time);
+  const auto end = DateTime::Parse(Box()->end_time);
   const DateTime now = DateTime::UtcNow();
   return start && end && *start <= now && now <= *end;
 }
 
 std::optional<std::string> RandomBoxManager::Refusal() const {
-  if (!_box) return "아직 랜덤 박스 준비가 안되었습니다. \n잠시 후 에 이용해 주세요.";
+  if (!Box()) return "아직 랜덤 박스 준비가 안되었습니다. \n잠시 후 에 이용해 주세요.";
   if (!IsEventOpen()) return "랜덤 박스 이벤트가 오픈 되지 않았습니다.";
   if (_deltaAcc < 0) return std::nullopt;
-  const int left = _box->remain_time - static_cast<int>(_deltaAcc);
+  const int left = Box()->remain_time - static_cast<int>(_deltaAcc);
   return Format("다음 기회까지 {0:00}분 {1:00}초남았습니다", left / 60, left % 60);
 }
 

@@ -23,7 +23,7 @@ class RandomBoxManager final : public MonoDontDestroySingleton<RandomBoxManager>
   // The home page's way: the reason it may not be opened, or the offer of an advert before it is.
   void OfferRandomBox();
   // 0 when there is no box.
-  uint64_t ID() const { return _box ? _box->id : 0; }
+  uint64_t ID() const { return Box() ? Box()->id : 0; }
 
   // A cool-down has started or ended.
   UpdateRandomboxState UpdateRandomboxStateCallback;
@@ -32,12 +32,14 @@ class RandomBoxManager final : public MonoDontDestroySingleton<RandomBoxManager>
   static constexpr double kReady = -1;
 
   void CompleteGetRandomBoxes(const API::GetRandomBoxesResponse& response);
+  // The first box of the last reply; null before it, while a request is pending, or when it held none.
+  const API::GetRandomBoxesResponse::RandomBoxData* Box() const;
   Routine CheckRemainTime(int remainTime);
   bool IsEventOpen() const;
   // Nothing when the box may be opened.
   std::optional<std::string> Refusal() const;
 
-  std::optional<API::GetRandomBoxesResponse::RandomBoxData> _box;
+  std::optional<API::GetRandomBoxesResponse> _response;
   double _deltaAcc = kReady;  // seconds of the cool-down that have passed
 };
 

@@ -2,9 +2,11 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
 #include "net/images/url_picture.h"
 #include "shop/coupons/ui_coupon_book_cell.h"
+#include "shop/coupons/ui_coupon_book_event_tab.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 #include "support/app/app_test.h"
 
@@ -83,6 +85,30 @@ TEST_F(CouponBookTest, ASoldOutCouponIsTakenAsPointsAndSpendsAChance) {
   EXPECT_EQ(book->Coupon(1)->pieces[0].aquired, 0) << "the pieces are spent";
   EXPECT_FALSE(Part(0, 2, "AcquireButton")->ActiveSelf());
   EXPECT_FALSE(Part(0, 2, "PieceImg_0")->Get("opacity").AsDouble());
+}
+
+TEST_F(CouponBookTest, TheEventStripShowsOnlyTheTabsItIsGiven) {
+  const auto strip = book->Child("EventTab")->GetComponent<UICouponBookEventTab>();
+  ASSERT_TRUE(strip);
+  EXPECT_FALSE(strip->PrefabEventTabButton->ActiveSelf());
+  EXPECT_TRUE(strip->EventTabButtonList.empty());
+
+  strip->AddTabButton({.CategoryName = "치킨"});
+  ASSERT_EQ(strip->EventTabButtonList.size(), 1u);
+  const auto tab = strip->EventTabButtonList[0];
+  EXPECT_TRUE(tab->Object()->ActiveSelf());
+  EXPECT_EQ(tab->Object()->Parent(), strip->PrefabEventTabButton->Parent());
+  EXPECT_EQ(tab->NameLabel->Value(), "치킨");
+  EXPECT_FALSE(strip->PrefabEventTabButton->ActiveSelf()) << "the template tab stays hidden";
+}
+
+TEST_F(CouponBookTest, ThePlusButtonSellsChancesAndTheCountFollowsThePurchase) {
+  app->Tap("CouponPlus_Btn");
+  app->WaitForText("AR 농구 기회 5회를\n1,200원에 구매하시겠습니까?");
+  app->Tap("UINoticePopUp/Yes_Btn");
+  app->Tap("Pay_Btn");
+  app->WaitUntil([&] { return app->TextOf("CouponCount_Text") == "10"; });
+  EXPECT_EQ(server.Count("AI501"), 1) << "the count follows the purchase without asking for the list again";
 }
 
 TEST_F(CouponBookTest, AnEndedEventClosesTheBook) {

@@ -210,7 +210,8 @@ TEST_F(MallTabs, TheCashMallOfferFollowsTheDaysPurchases) {
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->Child("Cell_1")->ActiveSelf());
   EXPECT_FALSE(row->Child("Cell_2")->ActiveSelf());
-  EXPECT_TRUE(app->SeesText("(1,200원)"));
+  EXPECT_EQ(row->Child("Cell_1")->Child("Buy_Btn")->Child<Text>("Price_Text")->Value(), "(1,200원)")
+      << "the price stands inside its button";
 
   const auto battery = BatteryManager::Instance();
   battery->Data().today_battery_buy_count = 2;

@@ -29,12 +29,19 @@ Panel {
                     Caption { id: desc; objectName: "Desc_Text"; width: parent.width; centered: true; lines: 2 }
                 }
                 Spacer {}
+                // The price stands inside the button, beside what it does.
                 PrimaryButton {
                     objectName: "Buy_Btn"
-                    text: "구매"
                     small: false
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+
+                        Label { anchors.verticalCenter: parent.verticalCenter; text: "구매"; bold: true; color: Theme.white; lines: 1 }
+                        SubLabel { objectName: "Price_Text"; anchors.verticalCenter: parent.verticalCenter; color: Theme.white; lines: 1 }
+                    }
                 }
-                SubLabel { objectName: "Price_Text"; Layout.fillWidth: true; centered: true; lines: 1 }
             }
         }
     }

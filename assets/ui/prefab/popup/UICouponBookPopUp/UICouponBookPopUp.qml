@@ -63,6 +63,25 @@ Page {
         emptyText: "진행 중인 쿠폰 이벤트가 없어요"
     }
 
+    // The event tabs: the hidden tab is cloned for each category the strip is given.
+    Panel {
+        objectName: "EventTab"
+        script: "UICouponBookEventTab"
+
+        Row {
+            spacing: Theme.gap
+
+            TapArea {
+                objectName: "PrefabEventTabButton"
+                script: "UICouponBookEventTabButton"
+                visible: false
+                width: Math.max(Theme.touchSize, name.implicitWidth + 48)
+
+                SubLabel { id: name; objectName: "NameLabel"; anchors.centerIn: parent; bold: true; lines: 1 }
+            }
+        }
+    }
+
     // Covers the list while it is asked for.
     Panel {
         objectName: "Block_Img"
