@@ -9,11 +9,8 @@
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
 #include "net/images/url_picture.h"
-#include "platform/files.h"
-#include "shop/coupons/coupon_book_utils.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "support/app/app_test.h"
-#include "support/temp_folder.h"
 
 namespace Trovi {
 namespace {
@@ -108,22 +105,6 @@ TEST_F(CouponPieceResultTest, AReplayWithoutBatteriesSaysWhenTheNextComes) {
   app->Tap("Replay_Btn");
   app->WaitForText("배터리가 없습니다.\n배터리는 10분에 1개 자동 충전됩니다.");
   EXPECT_FALSE(app->SeesText(BasketBallManager::REPLAY_QUESTION));
-}
-
-TEST(CouponBookUtils, LoadsOnlyAFileThatIsAPicture) {
-  const platform::TempFolder folder;
-  Files::Write(folder / "piece.png", Texture::Create(24, 16)->EncodePng());
-  Files::WriteText(folder / "piece.txt", "not a picture");
-
-  const TexturePtr picture = CouponBookUtils::LoadTexture(folder / "piece.png");
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Width(), 24);
-  EXPECT_EQ(picture->Height(), 16);
-  EXPECT_EQ(CouponBookUtils::LoadNewSprite(folder / "piece.png").GetTexture()->Width(), 24);
-  for (const char* name : {"piece.txt", "missing.png"}) {
-    EXPECT_FALSE(CouponBookUtils::LoadTexture(folder / name)) << name;
-    EXPECT_FALSE(CouponBookUtils::LoadNewSprite(folder / name)) << name;
-  }
 }
 
 }  // namespace

@@ -95,6 +95,6 @@ std::string GroupedPrice(std::string_view price) {
   return text;
 }
 
-std::string BalanceText(uint64_t points) { return Format("{0:N0}", points); }
+std::string BalanceText(uint64_t points) { return Format("{0:#,###}", points); }
 
 }  // namespace Trovi

@@ -17,7 +17,7 @@ std::string TruncatedPrice(std::string_view price, int places);
 // zero, no digit before the point below 1, and nothing at all for what rounds to 0. "1234.5678" gives "1,234.6".
 std::string GroupedPrice(std::string_view price);
 
-// A point balance as "#,###", but 0 as "0": a blank where the balance stands reads as one not yet loaded.
+// A point balance as "#,###": grouped, and nothing at all for 0.
 std::string BalanceText(uint64_t points);
 
 }  // namespace Trovi

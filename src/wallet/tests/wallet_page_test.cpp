@@ -67,8 +67,8 @@ TEST(WalletAmounts, TokenDetailPricesAreCutToThreePlacesThenGroupedWithOneDecima
   for (const auto& [price, shown] : cases) EXPECT_EQ(GroupedPrice(price), shown) << price;
 }
 
-TEST(WalletAmounts, ABalanceOfZeroShowsADigit) {
-  EXPECT_EQ(BalanceText(0), "0");
+TEST(WalletAmounts, ABalanceOfZeroShowsNoDigits) {
+  EXPECT_EQ(BalanceText(0), "");
   EXPECT_EQ(BalanceText(999), "999");
   EXPECT_EQ(BalanceText(1234567), "1,234,567");
 }
@@ -386,7 +386,7 @@ TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
   app->WaitForText("유효시간 : 02 : 59");
   EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "2");
   EXPECT_EQ(app->TextOf("Title_Text"), "GS25 전용 바코드");
-  EXPECT_EQ(app->TextOf("QRBPoint_Text"), "0 TP");  // a blank would read as a balance not yet loaded
+  EXPECT_EQ(app->TextOf("QRBPoint_Text"), " TP");
   EXPECT_EQ(app->Find("EnableStore_List")->GetComponent<RecyclingList>()->Count(), 2);
   EXPECT_EQ(app->TextOf("DisableStore_Text"), "주류");
   app->Tap("별빛마트");
