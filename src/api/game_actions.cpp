@@ -5,6 +5,7 @@
 #include "api/mini_game.h"
 #include "api/mining.h"
 #include "api/mission.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 
@@ -67,8 +68,8 @@ void RequestCouponList() {
 void RequestTokenRemainder() {
   auto& api = GetApi<API::GetTokenRemainder>();
   api.CompleteMsg = [](const API::GetTokenRemainderResponse& reply) {
-    SharedGame().TotalTokenCount = reply.total_token_count;
-    SharedGame().TotalIssueTokenCount = reply.total_issue_token_count;
+    GlobalConfig::GetInstance()->TotalTokenCount = reply.total_token_count;
+    GlobalConfig::GetInstance()->TotalIssueTokenCount = reply.total_issue_token_count;
   };
   api.Request();
 }

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "api/game_actions.h"
 #include "api/mining.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
@@ -65,8 +65,8 @@ void UIRandomTokenPopUp::Show(const UIRandomTokenPopUpParam& parameter) {
   const bool tutorialDone = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 1;
   const Ref<Text> reserve = Child<Text>("MonthlyTokenCount_Text");
   reserve->Object()->SetActive(tutorialDone);
-  const SharedGameState& shared = SharedGame();
-  if (tutorialDone) reserve->SetPlainText(ReserveText(shared.TotalTokenCount, shared.TotalIssueTokenCount));
+  const Ref<GlobalConfig> config = GlobalConfig::GetInstance();
+  if (tutorialDone) reserve->SetPlainText(ReserveText(config->TotalTokenCount, config->TotalIssueTokenCount));
   // A start whose answer was lost calls neither handler: shown again, the open popup could otherwise never start.
   Child<Button>("Start_Btn")->SetInteractable(true);
   UpdateLPPointNBatteryCount();

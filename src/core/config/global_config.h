@@ -111,6 +111,9 @@ class GlobalConfig final : public Component {
 
   // From the configuration reply.
   std::shared_ptr<const API::GetAppConfigResponse> Config;  // the whole of it; null until it has come
+  // The tokens of the whole service and how many of them are out, as the token remainder reply gives them.
+  std::string TotalTokenCount;
+  std::string TotalIssueTokenCount;
   int i_payARPlay_point = 1000;
   int i_arViewLimitedCnt = 30;
   int i_arEarnLimitedDist = 100;  // metres

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <exception>
 
-#include "api/game_actions.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -87,7 +87,7 @@ void WhiteTopBar::OnEnable() {
   _LpPoint->SetPlainText(PointsText(player->_i_haveLeafletPoint()));
   // The figures may have come before this bar first showed, when it was not yet listening: left out, its reserve
   // would read 0 % until the next figures.
-  if (!SharedGame().TotalTokenCount.empty()) UpdateTokenRemainder();
+  if (!GlobalConfig::GetInstance()->TotalTokenCount.empty()) UpdateTokenRemainder();
 }
 
 void WhiteTopBar::Update() { _batteryCount->SetPlainText(BatteryManager::Instance()->ToString()); }
@@ -108,7 +108,7 @@ void WhiteTopBar::UpdateRedDot(RED_DOT_TYPE type, bool enable) {
 }
 
 void WhiteTopBar::UpdateTokenRemainder() {
-  const auto& game = SharedGame();
+  const auto& game = *GlobalConfig::GetInstance();
   const double total = Number(game.TotalTokenCount);
   // A total that is missing or not a number is read as nothing left, as "0" is.
   if (game.TotalTokenCount == "0" || total <= 0) {

@@ -202,8 +202,8 @@ TEST_F(BarSceneTest, TheWhiteBarsPointsReserveAndBadges) {
   }
 
   const auto reserve = [&](const char* total, const char* issued) {
-    SharedGame().TotalTokenCount = total;
-    SharedGame().TotalIssueTokenCount = issued;
+    GlobalConfig::GetInstance()->TotalTokenCount = total;
+    GlobalConfig::GetInstance()->TotalIssueTokenCount = issued;
     NormalState::SetTokenRemainder()();
     return std::pair{bar->Child<Text>("TokenRemainder_Text")->Value(),
                      bar->Child<Slider>("TokenRemainder_Slider")->Value()};

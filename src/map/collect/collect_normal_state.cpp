@@ -84,6 +84,7 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
   _events.Add(respawn->GetComponentInChildren<Button>()->OnClick, this, &NormalState::ClickRespawn);
   _respawnTimeText = respawn->Child<Text>(TIME_TEXT);
   _tutorialMonsterPinDummy = page->Child(TUTORIAL_MONSTER_PIN_DUMMY);
+  // Nothing else opens the belt list, which would otherwise have no door.
   _events.Add(page->Child<Button>(BELT_LIST_BTN)->OnClick, this, &NormalState::ClickBeltListButton);
 
   _viewData = {MapViewData{"trovitown3dstreetsstyle01", 16, PathManager::SAHDER_PATH + "TileSet", 40, "3dview"},
@@ -134,7 +135,6 @@ void NormalState::OnPageDisable() {
 void NormalState::OnPageDestroy() {
   _events.End();
   _mapEvents.End();
-  for (size_t list = 0; list < PinBoard::kPinLists; ++list) _pins.ReleaseAllPinList(static_cast<PIN_TYPE>(list));
 }
 
 // The map popup, opened over the page, moves the same map: it has it as long as it is open, and the page then takes
@@ -175,6 +175,8 @@ void NormalState::LaunchCreator() {
   _pins.StartCreating(_page);
 }
 
+// The pool's templates carry the store event pins, which take only their own records: the plain monster and token
+// pins' records would leave the pins it lends without their store, logo, event or spot.
 void NormalState::MakePin(const PinBoard::PinCreateData& entry) {
   Ref<MapPinBase> pin;
   switch (entry.PinType) {
@@ -286,8 +288,8 @@ void NormalState::RequestTokenRemainder() {
 }
 
 void NormalState::CompleteGetTokenRemainder(const API::GetTokenRemainderResponse& response) {
-  SharedGame().TotalTokenCount = response.total_token_count;
-  SharedGame().TotalIssueTokenCount = response.total_issue_token_count;
+  GlobalConfig::GetInstance()->TotalTokenCount = response.total_token_count;
+  GlobalConfig::GetInstance()->TotalIssueTokenCount = response.total_issue_token_count;
   SetTokenRemainder()();
 }
 
@@ -410,11 +412,12 @@ void NormalState::MapEnable(bool enable) {
   if (enable) UpdateCirclePosNScale();
 }
 
-// Shows what has been made, and again while the queue still makes more.
+// Shows what has been made, and again while the queue still makes more; a queue found empty after a wait ends it.
 Routine NormalState::ShowAllPinListCo() {
   ShowAllPinList();
   while (!_pins.Queued().empty()) {
     co_await Seconds(0.1);
+    if (_pins.Queued().empty()) break;
     ShowAllPinList();
   }
 }

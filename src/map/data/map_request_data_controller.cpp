@@ -100,6 +100,8 @@ void MapRequestDataController::OnApplicationPause(bool paused) {
   ResumeMonsterWait(false);
 }
 
+// Only this controller's own reply callbacks go: emptying them would also drop the charge that a granted respawn
+// still owes the player, and the reply another controller is waiting for.
 void MapRequestDataController::OnDestroy() {
   GetApi<API::GetRangeMapData>().CompleteMsg.Remove({this, &MapRequestDataController::CompleteGetRangeMapData});
   GetApi<API::RenewalMonsterPosition>().CompleteMsg.Remove(

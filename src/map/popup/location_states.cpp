@@ -92,6 +92,8 @@ void UIMapPopUp::LocationStartState::Enter() {
   if (!location.IsEnabledByUser()) location.Start();
   if (_mapPopUp->Object()->ActiveInHierarchy()) {
     _locationStartCheck.Start(_mapPopUp, [this] { return LocationStartCheck(); });
+  } else {
+    _locationStartCheck.Prepare([this] { return LocationStartCheck(); });
   }
 }
 

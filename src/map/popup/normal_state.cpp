@@ -203,6 +203,7 @@ void NormalState::InitBossPin() {
       param.EventData = event;
       param.BossData = spot;
       const auto pin = AddPin(BOSS_TYPE, param);
+      // Made shown, a boss list arriving while one event is viewed would bring back the other events' bosses.
       if (_curFilterType == TOGGLE_TYPE::SELECT_EVENT_TYPE) pin->PinEnable(ShowsNewPin(*pin));
     }
   }

@@ -16,7 +16,7 @@ namespace {
 
 // Of the last press that any screen pin accepted, in scaled seconds; none before the first.
 struct LastPinDown {
-  double time = -1;
+  float time = -1;
 };
 
 }  // namespace
@@ -71,7 +71,7 @@ void UIMapPinBase::SetPosition(Vector2 pos) {
 
 void UIMapPinBase::PinDown() {
   auto& last = PerRun<LastPinDown>();
-  const double now = Time::Now();
+  const auto now = static_cast<float>(Time::Now());
   if (last.time > 0 && now - last.time <= DOWN_GAP) return;
   last.time = now;
   OnDown();

@@ -20,6 +20,7 @@
 #include "map/pins/map_boss_pin.h"
 #include "map/pins/map_camera_move_ctrl.h"
 #include "map/pins/map_character_pin.h"
+#include "map/pins/map_pin_pull_manager.h"
 #include "map/pins/monster_pins.h"
 #include "map/pins/token_pins.h"
 #include "map/popup/ui_map_popup.h"
@@ -177,6 +178,30 @@ TEST_F(Collect, UntilTheFirstTutorialsAreDoneQueuedPinsAreMadeHidden) {
   EXPECT_TRUE(live.OwnerPin()->Object()->ActiveSelf());
   live.MapEnable(true);
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
+}
+
+// The wallet tutorial's pass shows the pins again while the queue still makes more, and stops once it finds the queue
+// empty after its wait.
+TEST_F(Collect, ShowingAllPinsRepeatsWhileTheQueueHoldsEntriesAndEndsWhenItIsEmpty) {
+  auto& live = OpenLivePage();
+  ASSERT_FALSE(live.Pins(BELT_MONSTER_TYPE).empty());
+  const auto beltShown = [&] { return live.Pins(BELT_MONSTER_TYPE).front()->Object()->ActiveSelf(); };
+  page->Object()->SetActive(false);  // no creator takes the entry
+  API::GetRangeMapDataResponse waiting;
+  waiting.monsterData.push_back({.idx = 1, .lng = "126.9780", .lat = "37.5665"});
+  live.CompleteMapData(waiting);
+  ASSERT_EQ(live.Queue().size(), 1u);
+
+  live.HideAllPinList();
+  const RoutineHandle pass = MapPinPullManager::Instance()->StartRoutine(live.ShowAllPinListCo());
+  EXPECT_TRUE(beltShown());
+  live.HideAllPinList();
+  app->WaitUntil(beltShown);
+
+  live.ReleaseAllPinList(MONSTER_TYPE);
+  live.HideAllPinList();
+  app->WaitUntil([&] { return !pass.IsRunning(); });
+  EXPECT_FALSE(beltShown());
 }
 
 // The feed hides the map with it: the tiles and pins go, but the map keeps its data fresh meanwhile and after.

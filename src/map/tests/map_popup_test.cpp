@@ -153,6 +153,18 @@ TEST_F(MapPopup, AWaitStoppedByHidingTheMapStartsAfreshWhenItShowsAgain) {
   EXPECT_TRUE(app->SeesText(UIMapPopUp::LocationStartState::NO_POSITION_MESSAGE));
 }
 
+TEST_F(MapPopup, ALocationWaitEnteredWhileTheMapIsHiddenStartsWhenItShows) {
+  phone.location->hasSignal = false;
+  OpenMap();
+  app->Step();
+  ASSERT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+  map->Object()->SetActive(false);
+  map->ChangeState(MAP_STATE::LOCATION_START_STATE);
+  phone.location->hasSignal = true;
+  map->Object()->SetActive(true);
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; });
+}
+
 TEST_F(MapPopup, OpenedAtAPlaceItLooksThereOnceAndLetsThePlayerWalkAway) {
   const GeoPoint spot{126.9900, 37.5700};
   UIMapPopUp::Open(spot);
