@@ -78,10 +78,10 @@ TEST_F(Pay, ThePayTabShowsTheBalanceCouponsBannersAndCards) {
   EXPECT_TRUE(app->SeesText("QRB 통합 바코드"));
   app->Shot("pay-page");
 
-  // Zero shows a digit, and a new balance shows without reopening the page.
+  // A balance of nothing shows no digits, and a new balance shows without reopening the page.
   PlayerInfo::GetInstnace()->MyInfo().monthly_buy_coupon_count = 7;
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(0);
-  EXPECT_EQ(app->TextOf("LPPoint_Text"), "0");
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "");
   EXPECT_EQ(app->TextOf("AvailableBuyCouponCount_Text"), "0") << "never fewer than none";
 
   app->Tap("CouponPlus_Btn");
