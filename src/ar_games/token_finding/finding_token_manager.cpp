@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "api/account.h"
 #include "api/mining.h"
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_states.h"
@@ -155,6 +154,7 @@ void FindingTokenManager::SendResult(const FindingTokenResultData& record) {
 }
 
 void FindingTokenManager::CompleteGetTokenMiningResult(const API::RandomTokenMiningResultResponse& reply) {
+  // The result panels' pictures fetch the token's picture through the cache and hold it themselves.
   _uiFindingToken->SetTokenImg(reply.token_image_url);
   if (reply.token_count.empty()) {
     _uiFindingToken->SetWrongAnswerUI();
@@ -176,10 +176,7 @@ void FindingTokenManager::FailedTokenMiningResult() {
 void FindingTokenManager::ReportTutorial(const char* status) {
   if (TokenTutorialDone() != 0) return;
   TokenTutorialDone() = 1;
-  auto& api = GetApi<API::SetTutorialStatus>();
-  api.RequestData().tutorial_type = kTokenTutorial;
-  api.RequestData().status = status;
-  api.Request();
+  PlayTutorialManager::RequestSetTutorialStatus(kTokenTutorial, status);
 }
 
 // The ways out.

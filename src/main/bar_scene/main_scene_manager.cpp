@@ -72,6 +72,7 @@ void MainSceneManager::Start() {
   std::vector<Ref<BottomBarBase>> bottomBars;
   HideAllBars(bottomBars);
   BindBottomBars(bottomBars);
+  // The pages find their own parts in Init, once every page exists: a page entered before it would be bare.
   for (const auto& data : _pageDataArray) data.Page->Init();
   if (_walletPage) _walletPage->Init();
   OpenNewsIfDue();
@@ -135,7 +136,7 @@ void MainSceneManager::LeaveCurrentPage() {
 
 void MainSceneManager::ChangeState(PAGE_STATE pageState) {
   const size_t index = IndexOf(pageState);
-  if (index >= kPages) return;
+  if (index >= kPages) return;  // MaxPage counts the pages and names none: it would read past the records
   PageData* previous = _curPageData;
   LeaveCurrentPage();
   _curPageData = &_pageDataArray[index];

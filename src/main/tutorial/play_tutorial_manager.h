@@ -83,7 +83,7 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   void SetSkipButton(bool visible);
   void SetTimeScale(double scale);
   // `tutorialType` is the TUTORIAL_SCENE value plus 1. The local status is the caller's to set.
-  void RequestSetTutorialStatus(uint8_t tutorialType, const std::string& status);
+  static void RequestSetTutorialStatus(uint8_t tutorialType, const std::string& status);
   // The scripted first hunt: asks for the tutorial monster, then enters its hunt once its balancing row is there.
   void RequestTutorialMonster();
   void CompleteGetTutorialMonster(const API::StartMonsterHuntResponse& reply);
