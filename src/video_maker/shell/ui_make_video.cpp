@@ -56,6 +56,7 @@ Ref<UIMakeVideo> UIMakeVideo::GetInstance() {
   const Ref<SceneObject> canvasObject = root->Find("Canvas");
   const auto maker = canvasObject ? canvasObject->GetComponent<UIMakeVideo>() : nullptr;
   if (!maker || !canvasObject->GetComponent<Canvas>()) {
+    // Left in place, a root with no maker would lie over the popups with nothing to close it.
     Log::Fault("UIMakeVideo>GetInstance: the template has no canvas carrying the maker");
     root->Destroy();
     return nullptr;
