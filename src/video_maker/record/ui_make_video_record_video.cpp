@@ -125,6 +125,9 @@ void UIMakeVideo_recordVideo::SetInit() {
   recordTimeControl = Child<UIMakeVideo_recordTimeControl>("recordTimeControl");
   recordSpeedUI = Child<UIMakeVideo_recordSpeedUI>("recordSpeedUI");
   recordCombineFile = Object()->GetOrAddComponent<UIMakeVideo_recordCombineRecordFile>();
+  for (const auto& button : {obj_topRightBtns, btn_selectSnd->Object(), btn_sticker->Object(), btn_myAlbum->Object()}) {
+    _fadedButtons.emplace_back(button, ImageUtil::GetUGUIGraphicAlphainfo(button));
+  }
   InitSaveDirectory();
   if (label_postprocessModeTitle) label_postprocessModeTitle->SetPlainText("");
 }
@@ -134,7 +137,9 @@ void UIMakeVideo_recordVideo::InitSaveDirectory() {
     FileUtil::CreateDirectory({GetRecordVideoFileDirectoryPath(), GetRecordSegmentVideoDirectoryPath(),
                                GetExtractImgFolder(), GetTempFileFolder()});
   } catch (const std::exception& error) {
-    ShowNotice(std::string("UIMakeVideo_recordVideo>InitSaveDirectory ::") + error.what());
+    const std::string notice = std::string("UIMakeVideo_recordVideo>InitSaveDirectory ::") + error.what();
+    Log::Info(notice);
+    ShowNotice(notice);
   }
 }
 
@@ -261,9 +266,8 @@ void UIMakeVideo_recordVideo::UpdateDispBtns() {
       btn_selectSnd->Object()->SetActive(!duet);
       btn_myAlbum->Object()->SetActive(a_recordSegmentFileInfo.empty() && PendingFiles() == 0);
       if (_curRecordState == RECORD_STATE::PAUSE_RECORD) {
-        for (const auto& button : {obj_topRightBtns, btn_selectSnd->Object(), btn_sticker->Object()}) {
-          ImageUtil::TweenUGUIGraphicAlpha(button, true, ImageUtil::GetUGUIGraphicAlphainfo(button),
-                                           kButtonFadeSeconds);
+        for (const auto& [button, graphics] : _fadedButtons) {
+          ImageUtil::TweenUGUIGraphicAlpha(button, true, graphics, kButtonFadeSeconds);
         }
       }
       break;
@@ -369,6 +373,7 @@ void UIMakeVideo_recordVideo::PauseRecord() {
   if (_curRecordState != RECORD_STATE::RECORDING) return;
   ChangeRecordState(RECORD_STATE::PAUSE_RECORD);
   if (!_segments.empty() && _segments.back().recording) {
+    if (RecordsMicrophone() && !_segments.back().recording->HasAudioInput()) Log::Info("오디오 인풋 생성 실패 !");
     _segments.back().recording->Finish();
     _segmentFigures.push_back(_segments.back().recording->GetFigures());
   }
@@ -502,7 +507,6 @@ void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::strin
 }
 
 void UIMakeVideo_recordVideo::ClickClose() {
-  PlayMakerSound();
   if (_curRecordState == RECORD_STATE::RECORDING) recoredControlUI->PauseRecord();
   if (a_recordSegmentFileInfo.empty() && PendingFiles() == 0) return CloseMaker();
   AskYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
@@ -518,6 +522,8 @@ void UIMakeVideo_recordVideo::ClickMyAlbum() {
 }
 
 // Each storage permission still missing is asked in turn; the picker opens once both are allowed.
+// The phone tells no asking-first state from a refusal; the panel asked for both as it first showed, so a refusal here
+// is always a second one, and the settings are offered.
 void UIMakeVideo_recordVideo::AskGalleryPermission(size_t from) {
   auto& permissions = Use<platform::Permissions>();
   for (size_t i = from; i < kStoragePermissions.size(); ++i) {

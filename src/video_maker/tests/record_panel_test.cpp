@@ -402,3 +402,20 @@ TEST_F(RecordPanelTest, ASegmentKeepsTheSoundChoiceOfItsStart) {
 
 }  // namespace
 }  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// A pause fades the buttons back in to their own opacity, even when it comes while an earlier pause's fade still runs.
+TEST_F(RecordPanelTest, APauseDuringTheButtonsFadeStillBringsThemBackWhole) {
+  const Ref<SceneObject> topRight = panel->Object()->Find("obj_topRightBtns");
+  Record(0.5);
+  WaitForFiles();
+  ASSERT_LT(topRight->Opacity(), 0.9f);  // the first fade is under way
+  Record(0.2);
+  WaitForFiles();
+  driver.WaitUntil([&] { return topRight->Opacity() > 0.99f; }, 10);
+}
+
+}  // namespace
+}  // namespace Trovi
