@@ -92,6 +92,7 @@ void UIMakeVideo_recordTimeControl::OnRecordState(const ChangeRecordStateEvent& 
     } else {
       f_startEncodingTime = f_curRecordTime;
       _filling.Stop();
+      // A deletion's roll-back still running would pull the filling bar back to the deleted segment's start.
       _rollBack.Stop();
       _filling = StartRoutine(Fill());
       btn_minimumRecordTimeIcon->SetEnabled(true);

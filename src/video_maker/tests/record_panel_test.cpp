@@ -419,3 +419,45 @@ TEST_F(RecordPanelTest, APauseDuringTheButtonsFadeStillBringsThemBackWhole) {
 
 }  // namespace
 }  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// Keeps the speeds the selector tells and counts the stop requests the capture button makes.
+struct ControlLog : Component {
+  void Speed(const ChangeRecordSpeedEvent& event) { speeds.push_back(event.f_recordSpeed); }
+  void Stop() { ++stops; }
+  std::vector<float> speeds;
+  int stops = 0;
+};
+
+// Pressing the speed already chosen tells nothing; a reset tells 1X even when it is chosen.
+TEST_F(RecordPanelTest, OnlyANewSpeedOrAResetIsTold) {
+  const auto heard = panel->Object()->AddComponent<ControlLog>();
+  speeds->AddEventListener(UIMakeVideo_recordSpeedUI::S_CHANGE_RECORD_SPEED, heard, &ControlLog::Speed);
+  ChooseSpeed(2);  // 1X, already chosen
+  ChooseSpeed(4);
+  speeds->Reset();
+  driver.WaitUntil([&] { return heard->speeds.size() == 2; });
+  EXPECT_THAT(heard->speeds, ElementsAre(3, 1));
+  EXPECT_EQ(panel->GetCurrentSegmentRecordSpeed(), 1);
+}
+
+// Done right after a deletion, with a segment left, joins what is left without another stop request.
+TEST_F(RecordPanelTest, DoneRightAfterADeletionCombinesWhatIsLeft) {
+  const auto heard = panel->Object()->AddComponent<ControlLog>();
+  capture->AddEventListener(UIMakeVideo_recoredControlUI::S_STOP_RECORD_VIDEO, heard, &ControlLog::Stop);
+  Record(1);
+  WaitForFiles();
+  Record(1);
+  WaitForFiles();
+  timeBar->DeletePrevSegment();
+  driver.Step();
+  timeBar->ClickDone();
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
+  EXPECT_EQ(heard->stops, 0);
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Trovi
