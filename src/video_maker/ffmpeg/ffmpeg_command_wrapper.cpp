@@ -233,6 +233,7 @@ void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion comple
 
 void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Completion completion) {
   b_visibleProgressLoadingBar = true;
+  // Left as it was, the indicator would show the title of whichever job ran last.
   s_handlerTitle = "FFmpeg";
   cb_start = nullptr;
   cb_complete = std::move(completion);
@@ -289,6 +290,7 @@ void FFmpegCommandWrapper::StartProcessList() {
   cb_progress = nullptr;
   cb_complete = {this, &FFmpegCommandWrapper::CompleteStartProcessList};
   job.f_startTime = Time::Now();
+  Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", job.s_processTitle));
   s_command.clear();
   std::vector<std::string> arguments;
   try {
@@ -307,6 +309,8 @@ void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string 
   cb_complete = nullptr;
   PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();
+  Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
+                    Time::Now() - job.f_startTime));
   if (job.ownCompletion) b_success = job.ownCompletion(b_success, s_errMsg);
   for (const Completion& completion : std::vector(job.cb_complete)) {
     if (completion) completion(b_success, s_errMsg);
