@@ -164,13 +164,7 @@ void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo
              },
          .cb_start = std::move(start),
          .ownCompletion =
-             [encodeInfo](bool success, std::string& message) {
-               // FFmpeg succeeds without a single frame for a clip under a second long: the import would offer a
-               // strip with nothing to choose from.
-               if (success && AlbumFrames(encodeInfo.s_extractImgFolderPath).empty()) {
-                 success = false;
-                 message = "The video gave no frame";
-               }
+             [](bool success, std::string& message) {
                Log::Debug(Format("CompleteExtractImg success:{0} , err:{1}", success, message));
                return success;
              },
