@@ -322,7 +322,7 @@ void UIMakeVideo_popupImportMedia::OnClickNext() {
 }
 
 void UIMakeVideo_popupImportMedia::OnClickExit() {
-  // A message box answered after the popup has gone would close it a second time and pop another popup's back entry.
+  // A message box answered after the back key closed the popup would close it again and tell its listeners twice.
   if (!b_showFlag) return;
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   CloseLaunchPanel();
