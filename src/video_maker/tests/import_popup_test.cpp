@@ -317,6 +317,10 @@ TEST_F(ImportPopup, AClipThatGivesNoFrameIsToldAndStillImported) {
   ASSERT_TRUE(WaitForFrames());
   ASSERT_TRUE(PlayUntil(
       *app, [&] { return app->SeesText("영상에서 추출된 이미지가 없습니다 !"); }, 10));
+  const auto content = SceneObject::FindAnywhere("QuarnoMessageSingletonObj")->Find("ContentObjs");
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return content->Opacity() == 1; }, 10));
+  app->Shot("import-no-frames");
   app->Tap("btn_ok");
   app->WaitUntilGone("btn_ok");
   EXPECT_TRUE(popup->IsLaunched());
