@@ -143,7 +143,6 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
   if (b_show) {
     _closing = false;
     if (!canvas) canvas = GetComponent<Canvas>();
-    if (root->ActiveSelf() && !Object()->ActiveSelf()) Object()->SetActive(true);
     root->SetActive(true);
     if (canvas) PopupListManager::GetInstance()->UpdateHighestDepth(canvas);
     if (const auto sounds = SoundCenter::GetInstance()) sounds->BGPauseSound(true);
