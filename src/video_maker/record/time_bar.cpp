@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/popup/notices.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
 namespace {
@@ -161,7 +161,7 @@ void UIMakeVideo_recordTimeControl::ClickDone() {
 
 void UIMakeVideo_recordTimeControl::AskDeletePrevSegment() {
   PlayMakerSound();
-  AskYesNo(kDeleteQuestion, {this, &UIMakeVideo_recordTimeControl::DeletePrevSegment});
+  AskMakerYesNo(kDeleteQuestion, {this, &UIMakeVideo_recordTimeControl::DeletePrevSegment});
 }
 
 void UIMakeVideo_recordTimeControl::DeletePrevSegment() {

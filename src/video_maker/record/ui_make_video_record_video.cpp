@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/overlay/progress_loading.h"
-#include "core/popup/notices.h"
 #include "core/util/file_util.h"
 #include "core/util/image_util.h"
 #include "core/util/string_util.h"
@@ -26,6 +25,7 @@
 #include "video_maker/record/segment_recording.h"
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/maker_links.h"
+#include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
@@ -139,7 +139,7 @@ void UIMakeVideo_recordVideo::InitSaveDirectory() {
   } catch (const std::exception& error) {
     const std::string notice = std::string("UIMakeVideo_recordVideo>InitSaveDirectory ::") + error.what();
     Log::Info(notice);
-    ShowNotice(notice);
+    ShowMakerNotice(notice);
   }
 }
 
@@ -187,7 +187,7 @@ void UIMakeVideo_recordVideo::AddEvent() {
   });
   for (const auto& button : {btn_cameraEffect, btn_sticker}) {
     button->OnClick.Add(this, [] {
-      ShowNotice(kNotReady);
+      ShowMakerNotice(kNotReady);
       PlayMakerSound();
     });
   }
@@ -399,7 +399,7 @@ void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bo
                                        .f_endSegmentTime = GetRecordTimeUntilNow()});
     Log::Debug(a_recordSegmentFileInfo.back().ToString());
   } catch (const std::exception& error) {
-    ShowNotice(std::string("레코드 중 오류가 발생했습니다! ") + error.what());
+    ShowMakerNotice(std::string("레코드 중 오류가 발생했습니다! ") + error.what());
     DataModule::GetInstance()->WriteVideoLog("UIMakeVideo_recordVideo>OnReplay Exception !", "", error.what());
   }
   if (PendingFiles() > 0) return;
@@ -440,7 +440,7 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
     // After a failed combine the state stays STOP_RECORD: done again combines again, instead of timing out.
     if (_curRecordState == RECORD_STATE::STOP_RECORD && PendingFiles() == 0) break;
     if (Time::Now() - started > kStopTimeoutSeconds) {
-      ShowNotice(kStopTimeout);
+      ShowMakerNotice(kStopTimeout);
       if (const auto loading = ProgressLoading::GetInstance()) loading->HideProgress();
       DataModule::GetInstance()->WriteVideoLog(
           "UIMakeVideo_recordVideo>StopRecord Exception time out !", "",
@@ -501,7 +501,7 @@ void UIMakeVideo_recordVideo::CompleteDuetMerge(bool success, std::string messag
 
 void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::string& message) {
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
-  ShowNotice(notice);
+  ShowMakerNotice(notice);
   Log::Info("UIMakeVideo_recordVideo: the clip could not be made: " + message);
   recoredControlUI->Reset();
 }
@@ -509,7 +509,7 @@ void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::strin
 void UIMakeVideo_recordVideo::ClickClose() {
   if (_curRecordState == RECORD_STATE::RECORDING) recoredControlUI->PauseRecord();
   if (a_recordSegmentFileInfo.empty() && PendingFiles() == 0) return CloseMaker();
-  AskYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
+  AskMakerYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
 }
 
 void UIMakeVideo_recordVideo::CloseMaker() {
@@ -532,7 +532,7 @@ void UIMakeVideo_recordVideo::AskGalleryPermission(size_t from) {
                                {this, [this, i](platform::Permissions::Answer answer) {
                                   if (answer == platform::Permissions::Answer::Granted)
                                     return AskGalleryPermission(i + 1);
-                                  AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
+                                  AskMakerYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
                                 }});
   }
   OpenPicker();
@@ -546,7 +546,7 @@ void UIMakeVideo_recordVideo::OpenPicker() {
 }
 
 void UIMakeVideo_recordVideo::OpenPhoneSettings() {
-  if (!Use<platform::Permissions>().OpenSettings()) ShowNotice(kNoSettings);
+  if (!Use<platform::Permissions>().OpenSettings()) ShowMakerNotice(kNoSettings);
 }
 
 void UIMakeVideo_recordVideo::PlayBackgroundTrack() {
