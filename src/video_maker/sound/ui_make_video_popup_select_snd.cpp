@@ -248,6 +248,7 @@ void UIMakeVideo_popupSelectSnd::PlayChosenFrom(float seconds) {
   source->SetClip(_chosen.clip);
   source->SetLoop(true);
   source->SetVolume(UIMakeVideo_popupVolumeControl::f_trackVolume());
+  // Past the sound's end it goes on from its start, as the merge loops it under the whole clip.
   source->PlayFrom(seconds);
 }
 
