@@ -415,6 +415,12 @@ TEST_F(RecordPanelTest, APauseDuringTheButtonsFadeStillBringsThemBackWhole) {
   Record(0.2);
   WaitForFiles();
   driver.WaitUntil([&] { return topRight->Opacity() > 0.99f; }, 10);
+
+  // The album button, hidden while its fade ran, comes back whole once no segment is left.
+  const Ref<SceneObject> album = panel->Object()->Find("btn_myAlbum");
+  timeBar->DeletePrevSegment();
+  timeBar->DeletePrevSegment();
+  driver.WaitUntil([&] { return album->ActiveSelf() && album->Opacity() > 0.99f; }, 10);
 }
 
 }  // namespace
