@@ -145,7 +145,8 @@ void UIMakeVideo_recordVideo::InitSaveDirectory() {
 
 void UIMakeVideo_recordVideo::OnDestroy() {
   if (PanelSlot().panel.Get() == this) PanelSlot().panel = nullptr;
-  if (platform::Microphone* microphone = TryUse<platform::Microphone>(); microphone && microphone->IsRecording()) {
+  if (platform::Microphone* microphone = TryUse<platform::Microphone>();
+      RecordsMicrophone() && microphone && microphone->IsRecording()) {
     microphone->End();
   }
 }
