@@ -311,7 +311,7 @@ void UIMakeVideo_popupSelectSnd::HideProgressIcon() {
 }
 
 Routine UIMakeVideo_popupSelectSnd::TurnProgressIcon() {
-  for (float angle = 0;; angle += kProgressStepDegrees) {
+  for (float angle = kProgressStepDegrees;; angle += kProgressStepDegrees) {
     img_loadProgressIcon->SetLocalRotation(Quaternion::Euler({0, 0, angle}));
     co_await Seconds(kProgressStepSeconds);
   }
