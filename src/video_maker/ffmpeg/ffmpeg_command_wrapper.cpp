@@ -13,6 +13,7 @@
 #include "net/data_module/data_module.h"
 #include "platform/files.h"
 #include "video_maker/ffmpeg/command_lines.h"
+#include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
@@ -95,7 +96,7 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
     Queue({.s_processTitle = "오디오 인코딩...",
            .toDoFunc =
                [this, music = std::move(music)] {
-                 Files::Write(encodeVideoInfo.s_audioFilePath, music);
+                 WriteMusic(music);
                  return Lines::MergeMusic(encodeVideoInfo.s_targetPath, encodeVideoInfo.s_audioFilePath,
                                           encodeVideoInfo.s_tempOutputPath);
                },
@@ -128,6 +129,19 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
              },
          .ownCompletion = MovesInPlace(&encodeVideoInfo),
          .cb_complete = {std::move(completion)}});
+}
+
+// The record panel writes the chosen sound where the maker keeps it, and logs a failure; without one, as for a caller
+// outside a maker, the bytes handed over go to the record's own path.
+void FFmpegCommandWrapper::WriteMusic(const Bytes& music) {
+  const auto recorder = UIMakeVideo_recordVideo::instance();
+  if (!recorder) return Files::Write(encodeVideoInfo.s_audioFilePath, music);
+  bool written = false;
+  recorder->MakeBGAudioFile({this, [this, &written](bool success, std::string path) {
+                               written = success && !path.empty();
+                               if (written) encodeVideoInfo.s_audioFilePath = std::move(path);
+                             }});
+  if (!written) throw std::runtime_error("");
 }
 
 void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {

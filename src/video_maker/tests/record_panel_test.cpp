@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/microphone.h"
 #include "support/probe_file.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_links.h"
@@ -398,6 +399,30 @@ TEST_F(RecordPanelTest, ASegmentKeepsTheSoundChoiceOfItsStart) {
                             written = path;
                           }});
   EXPECT_EQ(platform::Files::Read(written), sound->bytes);
+}
+
+// The upload's music merge has the record panel write the chosen sound: a file that cannot be written is logged there,
+// and the encode fails rather than going out without the sound.
+TEST_F(RecordPanelTest, AChosenSoundThatCannotBeWrittenFailsTheEncodeAndIsLogged) {
+  const auto sound = maker->Object()->AddComponent<SoundStandIn>();
+  sound->chosen = true;
+  Record(1);
+  WaitForFiles();
+  platform::Files::CreateFolder(UIMakeVideo_recordVideo::GetBGAudioFilePath());  // in the file's way
+  std::optional<bool> encoded;
+  const std::string source = panel->GetRecordSegmentFileInfo().front().s_filePath;
+  FFmpegCommandWrapper::Instance()->EncodeVideo(
+      {.s_targetPath = source,
+       .s_audioFilePath = UIMakeVideo_recordVideo::GetBGAudioFilePath(),
+       .f_trimRightTime = 1,
+       .i_sizeW = 160,
+       .i_sizeH = 288,
+       .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "encodeVideo"),
+       .s_outputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "upload")},
+      sound->bytes, {this, [&](bool success, std::string) { encoded = success; }});
+  driver.WaitUntil([&] { return encoded.has_value(); }, 60);
+  EXPECT_FALSE(*encoded);
+  EXPECT_TRUE(driver.Logged("UIMakeVideo_recordVideo>MakeBGAudioFile"));
 }
 
 }  // namespace
