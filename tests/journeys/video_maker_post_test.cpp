@@ -508,7 +508,8 @@ TEST_F(VideoMakerPost, AChosenSoundThatNeverArrivedIsNotUploadedUnderItsName) {
   server.Fault("/sounds/", "status", Sandbox::kAlways);
   app->Tap("panel_viewRecordVideo/btn_selectSnd");
   app->Tap(SoundRow(kCityLightsTitle));
-  app->WaitForText("HTTP");
+  // A refusal by the server is a sound that could not be loaded, told in the player's words.
+  app->WaitForText(UIMakeVideo_popupSelectSnd::kBadClipNotice);
   app->Tap("확인");
   app->Tap(SoundRow(kCityLightsTitle)->Find("btn_sndChkIcon"));
   app->Wait(0.3);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/popup/notices.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "platform/files.h"
 #include "video_maker/ffmpeg/command_lines.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
 namespace {
@@ -104,7 +104,7 @@ void UIMakeVideo_recordCombineRecordFile::Join() {
     try {
       Files::Copy(inputs.front(), s_combineRecordFilePath);
     } catch (const std::exception& error) {
-      ShowNotice(kCopyFailed);
+      ShowMakerNotice(kCopyFailed);
       Log::Info(std::string("::Exception StartAppend ") + error.what());
       return Finish(false, "");
     }

@@ -13,6 +13,7 @@
 #include "net/data_module/data_module.h"
 #include "platform/files.h"
 #include "video_maker/ffmpeg/command_lines.h"
+#include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
@@ -95,7 +96,7 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
     Queue({.s_processTitle = "오디오 인코딩...",
            .toDoFunc =
                [this, music = std::move(music)] {
-                 Files::Write(encodeVideoInfo.s_audioFilePath, music);
+                 WriteMusic(music);
                  return Lines::MergeMusic(encodeVideoInfo.s_targetPath, encodeVideoInfo.s_audioFilePath,
                                           encodeVideoInfo.s_tempOutputPath);
                },
@@ -128,6 +129,19 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
              },
          .ownCompletion = MovesInPlace(&encodeVideoInfo),
          .cb_complete = {std::move(completion)}});
+}
+
+// The record panel writes the chosen sound where the maker keeps it, and logs a failure; without one, as for a caller
+// outside a maker, the bytes handed over go to the record's own path.
+void FFmpegCommandWrapper::WriteMusic(const Bytes& music) {
+  const auto recorder = UIMakeVideo_recordVideo::instance();
+  if (!recorder) return Files::Write(encodeVideoInfo.s_audioFilePath, music);
+  bool written = false;
+  recorder->MakeBGAudioFile({this, [this, &written](bool success, std::string path) {
+                               written = success && !path.empty();
+                               if (written) encodeVideoInfo.s_audioFilePath = std::move(path);
+                             }});
+  if (!written) throw std::runtime_error("");
 }
 
 void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {
@@ -164,13 +178,7 @@ void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo
              },
          .cb_start = std::move(start),
          .ownCompletion =
-             [encodeInfo](bool success, std::string& message) {
-               // FFmpeg succeeds without a single frame for a clip under a second long: the import would offer a
-               // strip with nothing to choose from.
-               if (success && AlbumFrames(encodeInfo.s_extractImgFolderPath).empty()) {
-                 success = false;
-                 message = "The video gave no frame";
-               }
+             [](bool success, std::string& message) {
                Log::Debug(Format("CompleteExtractImg success:{0} , err:{1}", success, message));
                return success;
              },
@@ -233,6 +241,7 @@ void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion comple
 
 void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Completion completion) {
   b_visibleProgressLoadingBar = true;
+  // Left as it was, the indicator would show the title of whichever job ran last.
   s_handlerTitle = "FFmpeg";
   cb_start = nullptr;
   cb_complete = std::move(completion);
@@ -289,6 +298,7 @@ void FFmpegCommandWrapper::StartProcessList() {
   cb_progress = nullptr;
   cb_complete = {this, &FFmpegCommandWrapper::CompleteStartProcessList};
   job.f_startTime = Time::Now();
+  Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", job.s_processTitle));
   s_command.clear();
   std::vector<std::string> arguments;
   try {
@@ -307,6 +317,8 @@ void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string 
   cb_complete = nullptr;
   PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();
+  Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
+                    Time::Now() - job.f_startTime));
   if (job.ownCompletion) b_success = job.ownCompletion(b_success, s_errMsg);
   for (const Completion& completion : std::vector(job.cb_complete)) {
     if (completion) completion(b_success, s_errMsg);

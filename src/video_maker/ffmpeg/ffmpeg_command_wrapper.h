@@ -68,7 +68,8 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   // The queue of the scene, or null.
   static Ref<FFmpegCommandWrapper> Instance();
 
-  // The music merge runs first when `music` holds the chosen sound's bytes; it is written to s_audioFilePath.
+  // The music merge runs first when `music` holds the chosen sound's bytes; the record panel writes the chosen sound
+  // to bgAudio.mp3, or, with no record panel, `music` is written to s_audioFilePath.
   void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion);
   // With a partner that has no sound nothing runs, and the completion hears (true, "") at once.
   void MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion);
@@ -114,6 +115,8 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void Awake() override;
   void OnDestroy() override;
   void Queue(PROCESS_LIST_INFO job);
+  // Throws when the chosen sound cannot be written.
+  void WriteMusic(const Bytes& music);
   Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval);
   void Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index);
   void StartProcessList();

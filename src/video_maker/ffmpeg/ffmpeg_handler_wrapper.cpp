@@ -35,6 +35,7 @@ void FFmpegHandlerWrapper::Cancel() {
 
 void FFmpegHandlerWrapper::OnStart() {
   b_success = false;
+  // Measured against this command's own input: the last command's length would give its progress a wrong ratio.
   f_durationBuffer = 0;
   f_progress = 0;
   f_startTime = Time::Now();

@@ -5,6 +5,7 @@
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
 #include "core/sound/sound_center.h"
+#include "core/util/file_util.h"
 #include "core/util/string_util.h"
 #include "core/view_list/list_init_motion.h"
 #include "core/view_list/quarno_view_list.h"
@@ -97,6 +98,7 @@ void UIMakeVideo_popupImportMedia::OnCompleteSelectLocalMedia(const std::string&
   if (const auto maker = UIMakeVideo::Existing()) {
     maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::IMPORT_MEDIA);
   } else {
+    // Shown on a stage of its own, as the screen gallery does, the popup has no maker to open it.
     LaunchPanel();
   }
 }
@@ -232,6 +234,11 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
       ImportTrim::FrameSize(UIMakeVideo_recordVideo::i_makeVideoW(), UIMakeVideo_recordVideo::i_makeVideoH());
   i_extractThumbW = static_cast<int>(frame.x);
   i_extractThumbH = static_cast<int>(frame.y);
+  try {
+    FileUtil::DeleteFolder(UIMakeVideo_recordVideo::GetExtractImgFolder());
+  } catch (const std::exception& error) {
+    Log::Info(std::string("UIMakeVideo_popupImportMedia>StartExtract ") + error.what());
+  }
   const auto queue = FFmpegCommandWrapper::Instance();
   if (!queue) {
     OnCompleteExtract(false, "There is no FFmpeg queue in the scene");
@@ -315,6 +322,7 @@ void UIMakeVideo_popupImportMedia::OnClickNext() {
 }
 
 void UIMakeVideo_popupImportMedia::OnClickExit() {
+  // A message box answered after the back key closed the popup would close it again and tell its listeners twice.
   if (!b_showFlag) return;
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   CloseLaunchPanel();

@@ -69,7 +69,6 @@ void UIMakeVideo_recoredControlUI::WireRecordPanel() {
 
 void UIMakeVideo_recoredControlUI::OnEnable() {
   _dragState = DRAG_STATE::READY_DRAG;
-  _curCaptureType = CAPTURE_TYPE::NONE;
   ChangeCaptureType(CAPTURE_TYPE::TAB, false);
   _dragWatcher = StartRoutine(WatchDrag());
   tran_captureType->SetLocalPosition(v3_initTranCapturePos);

@@ -29,6 +29,8 @@ class SegmentRecording {
   void Tick();
   void Finish();
   bool HasSound() const { return _recorder.HasSound(); }
+  // Whether the microphone feeds the sound track, rather than silence.
+  bool HasAudioInput() const { return _sound != nullptr; }
   engine::VideoRecorder::Figures GetFigures() const { return _recorder.GetFigures(); }
 
   // The sound settings of a segment recorded from that source: its own rate and channels, or, with no source, those

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/popup/notices.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
 namespace {
@@ -92,6 +92,7 @@ void UIMakeVideo_recordTimeControl::OnRecordState(const ChangeRecordStateEvent& 
     } else {
       f_startEncodingTime = f_curRecordTime;
       _filling.Stop();
+      // A deletion's roll-back still running would pull the filling bar back to the deleted segment's start.
       _rollBack.Stop();
       _filling = StartRoutine(Fill());
       btn_minimumRecordTimeIcon->SetEnabled(true);
@@ -160,7 +161,7 @@ void UIMakeVideo_recordTimeControl::ClickDone() {
 
 void UIMakeVideo_recordTimeControl::AskDeletePrevSegment() {
   PlayMakerSound();
-  AskYesNo(kDeleteQuestion, {this, &UIMakeVideo_recordTimeControl::DeletePrevSegment});
+  AskMakerYesNo(kDeleteQuestion, {this, &UIMakeVideo_recordTimeControl::DeletePrevSegment});
 }
 
 void UIMakeVideo_recordTimeControl::DeletePrevSegment() {

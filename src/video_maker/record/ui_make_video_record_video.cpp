@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/overlay/progress_loading.h"
-#include "core/popup/notices.h"
 #include "core/util/file_util.h"
 #include "core/util/image_util.h"
 #include "core/util/string_util.h"
@@ -26,6 +25,7 @@
 #include "video_maker/record/segment_recording.h"
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/maker_links.h"
+#include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/ui_make_video_popup_select_snd.h"
@@ -125,6 +125,9 @@ void UIMakeVideo_recordVideo::SetInit() {
   recordTimeControl = Child<UIMakeVideo_recordTimeControl>("recordTimeControl");
   recordSpeedUI = Child<UIMakeVideo_recordSpeedUI>("recordSpeedUI");
   recordCombineFile = Object()->GetOrAddComponent<UIMakeVideo_recordCombineRecordFile>();
+  for (const auto& button : {obj_topRightBtns, btn_selectSnd->Object(), btn_sticker->Object(), btn_myAlbum->Object()}) {
+    _fadedButtons.emplace_back(button, ImageUtil::GetUGUIGraphicAlphainfo(button));
+  }
   InitSaveDirectory();
   if (label_postprocessModeTitle) label_postprocessModeTitle->SetPlainText("");
 }
@@ -134,13 +137,16 @@ void UIMakeVideo_recordVideo::InitSaveDirectory() {
     FileUtil::CreateDirectory({GetRecordVideoFileDirectoryPath(), GetRecordSegmentVideoDirectoryPath(),
                                GetExtractImgFolder(), GetTempFileFolder()});
   } catch (const std::exception& error) {
-    ShowNotice(std::string("UIMakeVideo_recordVideo>InitSaveDirectory ::") + error.what());
+    const std::string notice = std::string("UIMakeVideo_recordVideo>InitSaveDirectory ::") + error.what();
+    Log::Info(notice);
+    ShowMakerNotice(notice);
   }
 }
 
 void UIMakeVideo_recordVideo::OnDestroy() {
   if (PanelSlot().panel.Get() == this) PanelSlot().panel = nullptr;
-  if (platform::Microphone* microphone = TryUse<platform::Microphone>(); microphone && microphone->IsRecording()) {
+  if (platform::Microphone* microphone = TryUse<platform::Microphone>();
+      RecordsMicrophone() && microphone && microphone->IsRecording()) {
     microphone->End();
   }
 }
@@ -182,7 +188,7 @@ void UIMakeVideo_recordVideo::AddEvent() {
   });
   for (const auto& button : {btn_cameraEffect, btn_sticker}) {
     button->OnClick.Add(this, [] {
-      ShowNotice(kNotReady);
+      ShowMakerNotice(kNotReady);
       PlayMakerSound();
     });
   }
@@ -261,9 +267,8 @@ void UIMakeVideo_recordVideo::UpdateDispBtns() {
       btn_selectSnd->Object()->SetActive(!duet);
       btn_myAlbum->Object()->SetActive(a_recordSegmentFileInfo.empty() && PendingFiles() == 0);
       if (_curRecordState == RECORD_STATE::PAUSE_RECORD) {
-        for (const auto& button : {obj_topRightBtns, btn_selectSnd->Object(), btn_sticker->Object()}) {
-          ImageUtil::TweenUGUIGraphicAlpha(button, true, ImageUtil::GetUGUIGraphicAlphainfo(button),
-                                           kButtonFadeSeconds);
+        for (const auto& [button, graphics] : _fadedButtons) {
+          ImageUtil::TweenUGUIGraphicAlpha(button, true, graphics, kButtonFadeSeconds);
         }
       }
       break;
@@ -369,6 +374,7 @@ void UIMakeVideo_recordVideo::PauseRecord() {
   if (_curRecordState != RECORD_STATE::RECORDING) return;
   ChangeRecordState(RECORD_STATE::PAUSE_RECORD);
   if (!_segments.empty() && _segments.back().recording) {
+    if (RecordsMicrophone() && !_segments.back().recording->HasAudioInput()) Log::Info("오디오 인풋 생성 실패 !");
     _segments.back().recording->Finish();
     _segmentFigures.push_back(_segments.back().recording->GetFigures());
   }
@@ -394,7 +400,7 @@ void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bo
                                        .f_endSegmentTime = GetRecordTimeUntilNow()});
     Log::Debug(a_recordSegmentFileInfo.back().ToString());
   } catch (const std::exception& error) {
-    ShowNotice(std::string("레코드 중 오류가 발생했습니다! ") + error.what());
+    ShowMakerNotice(std::string("레코드 중 오류가 발생했습니다! ") + error.what());
     DataModule::GetInstance()->WriteVideoLog("UIMakeVideo_recordVideo>OnReplay Exception !", "", error.what());
   }
   if (PendingFiles() > 0) return;
@@ -435,7 +441,7 @@ Routine UIMakeVideo_recordVideo::StopRecord() {
     // After a failed combine the state stays STOP_RECORD: done again combines again, instead of timing out.
     if (_curRecordState == RECORD_STATE::STOP_RECORD && PendingFiles() == 0) break;
     if (Time::Now() - started > kStopTimeoutSeconds) {
-      ShowNotice(kStopTimeout);
+      ShowMakerNotice(kStopTimeout);
       if (const auto loading = ProgressLoading::GetInstance()) loading->HideProgress();
       DataModule::GetInstance()->WriteVideoLog(
           "UIMakeVideo_recordVideo>StopRecord Exception time out !", "",
@@ -496,16 +502,15 @@ void UIMakeVideo_recordVideo::CompleteDuetMerge(bool success, std::string messag
 
 void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::string& message) {
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
-  ShowNotice(notice);
+  ShowMakerNotice(notice);
   Log::Info("UIMakeVideo_recordVideo: the clip could not be made: " + message);
   recoredControlUI->Reset();
 }
 
 void UIMakeVideo_recordVideo::ClickClose() {
-  PlayMakerSound();
   if (_curRecordState == RECORD_STATE::RECORDING) recoredControlUI->PauseRecord();
   if (a_recordSegmentFileInfo.empty() && PendingFiles() == 0) return CloseMaker();
-  AskYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
+  AskMakerYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
 }
 
 void UIMakeVideo_recordVideo::CloseMaker() {
@@ -518,6 +523,8 @@ void UIMakeVideo_recordVideo::ClickMyAlbum() {
 }
 
 // Each storage permission still missing is asked in turn; the picker opens once both are allowed.
+// The phone tells no asking-first state from a refusal; the panel asked for both as it first showed, so a refusal here
+// is always a second one, and the settings are offered.
 void UIMakeVideo_recordVideo::AskGalleryPermission(size_t from) {
   auto& permissions = Use<platform::Permissions>();
   for (size_t i = from; i < kStoragePermissions.size(); ++i) {
@@ -526,7 +533,7 @@ void UIMakeVideo_recordVideo::AskGalleryPermission(size_t from) {
                                {this, [this, i](platform::Permissions::Answer answer) {
                                   if (answer == platform::Permissions::Answer::Granted)
                                     return AskGalleryPermission(i + 1);
-                                  AskYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
+                                  AskMakerYesNo(kNotReady, {this, &UIMakeVideo_recordVideo::OpenPhoneSettings});
                                 }});
   }
   OpenPicker();
@@ -540,7 +547,7 @@ void UIMakeVideo_recordVideo::OpenPicker() {
 }
 
 void UIMakeVideo_recordVideo::OpenPhoneSettings() {
-  if (!Use<platform::Permissions>().OpenSettings()) ShowNotice(kNoSettings);
+  if (!Use<platform::Permissions>().OpenSettings()) ShowMakerNotice(kNoSettings);
 }
 
 void UIMakeVideo_recordVideo::PlayBackgroundTrack() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/image_util.h"
 #include "engine/base/bytes.h"
 #include "engine/media/recorder.h"
 #include "video_maker/record/record_prop.h"
@@ -165,6 +166,9 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   RoutineHandle _stopRoutine;
   ChangeRecordStateEvent _stateEvent;
   Tween _titleFade;
+  // The buttons that fade back in after a pause, with their own opacities as the panel was made: taken at a pause, they
+  // would be whatever an earlier fade had reached, and the buttons would stay that faint.
+  std::vector<std::pair<Ref<SceneObject>, std::vector<ImageUtil::UGUIGraphicAlphaInfo>>> _fadedButtons;
 };
 
 }  // namespace Trovi

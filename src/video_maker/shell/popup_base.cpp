@@ -67,6 +67,7 @@ void UIMakeVideo_popupBase::CloseLaunchPanel() {
 bool UIMakeVideo_popupBase::ClosePopupPanelFromPopupListManager(bool /*fromEscapeKey*/) {
   const bool wasOpen = Object()->ActiveSelf();
   b_showFlag = false;
+  // A grow still running would scale the closed popup back up.
   _grow.Stop();
   Bounce();
   Object()->SetLocalScale(0);

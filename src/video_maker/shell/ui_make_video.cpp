@@ -56,6 +56,7 @@ Ref<UIMakeVideo> UIMakeVideo::GetInstance() {
   const Ref<SceneObject> canvasObject = root->Find("Canvas");
   const auto maker = canvasObject ? canvasObject->GetComponent<UIMakeVideo>() : nullptr;
   if (!maker || !canvasObject->GetComponent<Canvas>()) {
+    // Left in place, a root with no maker would lie over the popups with nothing to close it.
     Log::Fault("UIMakeVideo>GetInstance: the template has no canvas carrying the maker");
     root->Destroy();
     return nullptr;
@@ -142,7 +143,6 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
   if (b_show) {
     _closing = false;
     if (!canvas) canvas = GetComponent<Canvas>();
-    if (root->ActiveSelf() && !Object()->ActiveSelf()) Object()->SetActive(true);
     root->SetActive(true);
     if (canvas) PopupListManager::GetInstance()->UpdateHighestDepth(canvas);
     if (const auto sounds = SoundCenter::GetInstance()) sounds->BGPauseSound(true);

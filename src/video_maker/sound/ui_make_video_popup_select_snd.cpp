@@ -179,9 +179,10 @@ void UIMakeVideo_popupSelectSnd::RemoteSndArrived(const HttpResponse& response) 
   const Download download = std::exchange(_download, {});
   HideProgressIcon();
   MarkRowLoading(download.row, false);
-  if (!response.Ok()) return ShowMakerNotice(response.error);
+  // Only a failed connection tells its own reason; a server's refusal is a sound that could not be loaded.
+  if (!response.connected || response.timedOut) return ShowMakerNotice(response.error);
   // Only a clip that plays counts as loaded: an error page is neither kept nor merged, and is asked for again.
-  AudioClipPtr clip = AudioClip::Decode(response.body, download.url);
+  AudioClipPtr clip = response.Ok() ? AudioClip::Decode(response.body, download.url) : nullptr;
   if (!clip) return ShowMakerNotice(kBadClipNotice);
   _preview = {.row = download.row, .url = download.url, .clip = std::move(clip), .mp3 = response.body};
   if (download.row == i_selectedSndIndex) _chosen = _preview;
@@ -247,6 +248,7 @@ void UIMakeVideo_popupSelectSnd::PlayChosenFrom(float seconds) {
   source->SetClip(_chosen.clip);
   source->SetLoop(true);
   source->SetVolume(UIMakeVideo_popupVolumeControl::f_trackVolume());
+  // Past the sound's end it goes on from its start, as the merge loops it under the whole clip.
   source->PlayFrom(seconds);
 }
 
@@ -309,7 +311,7 @@ void UIMakeVideo_popupSelectSnd::HideProgressIcon() {
 }
 
 Routine UIMakeVideo_popupSelectSnd::TurnProgressIcon() {
-  for (float angle = 0;; angle += kProgressStepDegrees) {
+  for (float angle = kProgressStepDegrees;; angle += kProgressStepDegrees) {
     img_loadProgressIcon->SetLocalRotation(Quaternion::Euler({0, 0, angle}));
     co_await Seconds(kProgressStepSeconds);
   }

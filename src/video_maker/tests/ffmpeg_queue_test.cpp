@@ -244,7 +244,8 @@ TEST_F(FFmpegQueueTest, AlbumFramesComeInNumberOrderAndAShortClipGivesNone) {
   // A frame folder that cannot be made: its reason is shown as the job fails.
   queue->StartExtractMyalbum({clips / "long.mp4", clips / "music.mp3", 32, 56}, Keep("no folder"));
   WaitForQueue();
-  EXPECT_THAT(heard, ElementsAre("long:ok", "short:failed", "no folder:failed"));
+  EXPECT_THAT(heard, ElementsAre("long:ok", "short:ok", "no folder:failed"));
+  EXPECT_TRUE(FFmpegCommandWrapper::AlbumFrames(Out("Short")).empty());
   EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
   const auto frames = FFmpegCommandWrapper::AlbumFrames(Out("AlbumImg"));
   ASSERT_EQ(frames.size(), 3U);

@@ -292,8 +292,6 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
       {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
       // The player reads nothing of a file without a picture.
       {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
-      // FFmpeg gives no frame for a clip under a second.
-      {InGallery("subsecond.mp4", "subsecond.mp4"), UIMakeVideo_popupImportMedia::kExtractFailedMessage},
       {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
   };
   for (const Case& c : cases) {
@@ -311,6 +309,29 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
     EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
     EXPECT_FALSE(popup->Object()->ActiveSelf()) << c.picked;
   }
+}
+
+// FFmpeg takes no frame of a clip under a second: the strip stays empty, the popup stays, and the window is the clip.
+TEST_F(ImportPopup, AClipThatGivesNoFrameIsToldAndStillImported) {
+  Pick(InGallery("subsecond.mp4", "subsecond.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return app->SeesText("영상에서 추출된 이미지가 없습니다 !"); }, 10));
+  const auto content = SceneObject::FindAnywhere("QuarnoMessageSingletonObj")->Find("ContentObjs");
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return content->Opacity() == 1; }, 10));
+  app->Shot("import-no-frames");
+  app->Tap("btn_ok");
+  app->WaitUntilGone("btn_ok");
+  EXPECT_TRUE(popup->IsLaunched());
+  EXPECT_TRUE(popup->Strip()->GetDataAry()->empty());
+  float start = -1;
+  float end = -1;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_NEAR(end, 0.7, 0.05);
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return app->CanTap("btn_next"); }, 5));
 }
 
 // A start that tells nothing of the picture, here that of a file of sound alone, leaves the duration at 0: too short.

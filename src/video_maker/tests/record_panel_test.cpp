@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/microphone.h"
 #include "support/probe_file.h"
+#include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_links.h"
@@ -398,6 +399,95 @@ TEST_F(RecordPanelTest, ASegmentKeepsTheSoundChoiceOfItsStart) {
                             written = path;
                           }});
   EXPECT_EQ(platform::Files::Read(written), sound->bytes);
+}
+
+// The upload's music merge has the record panel write the chosen sound: a file that cannot be written is logged there,
+// and the encode fails rather than going out without the sound.
+TEST_F(RecordPanelTest, AChosenSoundThatCannotBeWrittenFailsTheEncodeAndIsLogged) {
+  const auto sound = maker->Object()->AddComponent<SoundStandIn>();
+  sound->chosen = true;
+  Record(1);
+  WaitForFiles();
+  platform::Files::CreateFolder(UIMakeVideo_recordVideo::GetBGAudioFilePath());  // in the file's way
+  std::optional<bool> encoded;
+  const std::string source = panel->GetRecordSegmentFileInfo().front().s_filePath;
+  FFmpegCommandWrapper::Instance()->EncodeVideo(
+      {.s_targetPath = source,
+       .s_audioFilePath = UIMakeVideo_recordVideo::GetBGAudioFilePath(),
+       .f_trimRightTime = 1,
+       .i_sizeW = 160,
+       .i_sizeH = 288,
+       .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "encodeVideo"),
+       .s_outputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "upload")},
+      sound->bytes, {this, [&](bool success, std::string) { encoded = success; }});
+  driver.WaitUntil([&] { return encoded.has_value(); }, 60);
+  EXPECT_FALSE(*encoded);
+  EXPECT_TRUE(driver.Logged("UIMakeVideo_recordVideo>MakeBGAudioFile"));
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// A pause fades the buttons back in to their own opacity, even when it comes while an earlier pause's fade still runs.
+TEST_F(RecordPanelTest, APauseDuringTheButtonsFadeStillBringsThemBackWhole) {
+  const Ref<SceneObject> topRight = panel->Object()->Find("obj_topRightBtns");
+  Record(0.5);
+  WaitForFiles();
+  ASSERT_LT(topRight->Opacity(), 0.9f);  // the first fade is under way
+  Record(0.2);
+  WaitForFiles();
+  driver.WaitUntil([&] { return topRight->Opacity() > 0.99f; }, 10);
+
+  // The album button, hidden while its fade ran, comes back whole once no segment is left.
+  const Ref<SceneObject> album = panel->Object()->Find("btn_myAlbum");
+  timeBar->DeletePrevSegment();
+  timeBar->DeletePrevSegment();
+  driver.WaitUntil([&] { return album->ActiveSelf() && album->Opacity() > 0.99f; }, 10);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// Keeps the speeds the selector tells and counts the stop requests the capture button makes.
+struct ControlLog : Component {
+  void Speed(const ChangeRecordSpeedEvent& event) { speeds.push_back(event.f_recordSpeed); }
+  void Stop() { ++stops; }
+  std::vector<float> speeds;
+  int stops = 0;
+};
+
+// Pressing the speed already chosen tells nothing; a reset tells 1X even when it is chosen.
+TEST_F(RecordPanelTest, OnlyANewSpeedOrAResetIsTold) {
+  const auto heard = panel->Object()->AddComponent<ControlLog>();
+  speeds->AddEventListener(UIMakeVideo_recordSpeedUI::S_CHANGE_RECORD_SPEED, heard, &ControlLog::Speed);
+  ChooseSpeed(2);  // 1X, already chosen
+  ChooseSpeed(4);
+  speeds->Reset();
+  driver.WaitUntil([&] { return heard->speeds.size() == 2; });
+  EXPECT_THAT(heard->speeds, ElementsAre(3, 1));
+  EXPECT_EQ(panel->GetCurrentSegmentRecordSpeed(), 1);
+}
+
+// Done right after a deletion, with a segment left, joins what is left without another stop request.
+TEST_F(RecordPanelTest, DoneRightAfterADeletionCombinesWhatIsLeft) {
+  const auto heard = panel->Object()->AddComponent<ControlLog>();
+  capture->AddEventListener(UIMakeVideo_recoredControlUI::S_STOP_RECORD_VIDEO, heard, &ControlLog::Stop);
+  Record(1);
+  WaitForFiles();
+  Record(1);
+  WaitForFiles();
+  timeBar->DeletePrevSegment();
+  driver.Step();
+  timeBar->ClickDone();
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
+  EXPECT_EQ(heard->stops, 0);
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "net/links.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
+#include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
 #include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/panel_base.h"
@@ -82,6 +83,16 @@ TEST_F(MakerShellTest, TheMakersNoticesDrawAboveIt) {
   Open();
   EXPECT_FALSE(driver.CanTap("확인"));
   ShowMakerNotice("준비중입니다 !");
+  EXPECT_TRUE(driver.CanTap("확인"));
+}
+
+// The record panel's notices and questions are the maker's too, drawn above it over a notice left open beneath it.
+TEST_F(MakerShellTest, TheRecordPanelsNoticesDrawAboveTheMaker) {
+  ShowNotice("열림");
+  const auto maker = Open();
+  driver.WaitUntil([&] { return maker->RecordPanel()->IsShown(); });
+  driver.Tap("btn_cameraEffect");
+  driver.WaitForText("준비 중 입니다");
   EXPECT_TRUE(driver.CanTap("확인"));
 }
 
