@@ -7,6 +7,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -200,13 +201,13 @@ TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
 
 constexpr char kAddress[] = "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0";
 
-std::string TokenRow(std::string_view name, int status, std::string_view current) {
+std::string TokenRow(std::string_view name, int status, std::string_view current, std::string_view image = "") {
   return Format(R"({{"market_price": {{"current": "{0}", "high": "99.999", "low": "0.129"}}, "status": {1},
     "token_list": {{"token_name": "{2}", "token_count": "1250.50", "bonus_rate": 7, "exchange_rate": 1,
-      "exchange_token_to_lp_limit": 900, "exchange_token_to_lp_daily_limit": 30, "token_image": "",
+      "exchange_token_to_lp_limit": 900, "exchange_token_to_lp_daily_limit": 30, "token_image": "{3}",
       "homepage": "", "kakao_url": "", "symbol_name_kr": "", "symbol_name_en": "", "withdraw_commission_symbol": "",
       "withdraw_commission": "0", "minimum_withdraw_amount": "0"}}}})",
-                current, status, name);
+                current, status, name, image);
 }
 
 std::string WalletRows(const std::vector<std::string>& rows) {
@@ -256,6 +257,26 @@ TEST_F(AppTest, WalletRowsFollowTheirStatusAndAnEmptyListKeepsThem) {
   EXPECT_EQ(server.Count("AI603"), asked + 1);
   EXPECT_EQ(cells["QRB"]->Child<Text>("Current_Text")->Value(), "1234.56");
   EXPECT_TRUE(cells["QRB"]->Object()->ActiveInHierarchy());
+}
+
+// One download serves every row of that picture; a picture that cannot be had leaves its row the default icon.
+TEST_F(AppTest, RowsOfOnePictureAllTakeItAndAMissingOneKeepsTheDefaultIcon) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  const std::string cat = server.Url() + "/pictures/avatar/cat.png";
+  server.Reply("AI603", WalletRows({TokenRow("QRB", 1, "1", cat), TokenRow("TMQ", 1, "1", cat),
+                                    TokenRow("ORLA", 1, "1", server.Url() + "/pictures/nothing/here.png")}));
+  const auto page = UIMainPageManager::ShowPageOfOtherScene<WalletPage>("Wallet_Page");
+  const auto list = page->Object()->Find<RecyclingList>("WalletList");
+  const auto icon = [&](int row) {
+    const auto cell = list->CellAt<UIWalletCell>(row);
+    return cell ? cell->Child<RawImage>("Title_Img")->GetTexture() : nullptr;
+  };
+  app->WaitUntil([&] { return icon(0) && icon(1); });
+  EXPECT_EQ(icon(0), icon(1));
+  app->WaitForIdle();
+  ASSERT_TRUE(list->CellAt<UIWalletCell>(2));
+  EXPECT_FALSE(icon(2));
 }
 
 std::string HistoryPage(std::string_view nextPage, std::string_view cursor, int rows) {
