@@ -326,6 +326,31 @@ TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
   EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
 }
 
+// After a withdrawal or an exchange the open detail forgets the old figures, all but the address, and loads the first
+// page of all again, from whichever tab it was on.
+TEST_F(AppTest, AResetTokenDetailShowsDashesUntilTheFirstPageOfAllComesAgain) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("false", "", 2));
+  const auto popup = UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForIdle();
+  app->Tap("Deposit_Toggle");
+  app->WaitForIdle();
+  ASSERT_EQ(server.LastRequest("AI601").Value("list_type"), "2");
+
+  popup->Reset();
+  const auto shown = [&](const char* name) { return popup->Child<Text>(name)->Value(); };
+  for (const char* name : {"CurrentValue_Text", "UpperValue_Text", "LowerValue_Text"}) EXPECT_EQ(shown(name), "-");
+  for (const char* name : {"TokenCount_Text", "ExchangeDesc_Text", "ExchangeBonus_Text"}) EXPECT_EQ(shown(name), "");
+  EXPECT_EQ(shown("Address_Text"), kAddress);
+  EXPECT_TRUE(popup->HistoryList().empty());
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+  EXPECT_TRUE(app->Find("All_Toggle")->Require<Toggle>()->IsOn());
+  EXPECT_EQ(shown("TokenCount_Text"), server.Member()["tokens"]["QRB"].AsString() + " QRB");
+}
+
 class PayPage : public AppTest {
  protected:
   void SetUp() override {
