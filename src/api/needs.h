@@ -98,7 +98,7 @@ class StakingTimer {
 // wallet: VipCheckManager.
 class VipCounters {
  public:
-  enum class GRADE_UP_TYPE { MONSTER_HUNTING, COIN_MINING, BATTERY_BUY, BASKETBALL_PLAY, HEART };
+  enum class GRADE_UP_TYPE { MONSTER_HUNTING, COIN_MINING, BATTERY_BUY, BASKETBALL_PLAY, HEART, MAX_TYPE };
 
   virtual ~VipCounters() = default;
   // Without `effectPlay`, a new grade is celebrated on the next return to the main scene.

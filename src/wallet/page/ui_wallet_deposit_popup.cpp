@@ -16,12 +16,12 @@
 namespace Trovi {
 
 void UIWalletDepositPopUp::Init() {
-  const Ref<SceneObject> addressBack = Child("AddressBack_Img");
+  const Ref<SceneObject> addressBack = Child(ADDRESSBACK_IMG);
   _address = addressBack->GetComponentInChildren<Text>();
-  Child<Button>("Close_Btn")->OnClick.Add(this, &UIWalletDepositPopUp::CloseClick);
-  addressBack->Child<Button>("Copy_Btn")->OnClick.Add(this, &UIWalletDepositPopUp::CopyClick);
-  Child<Button>("AddressCopy_Btn")->OnClick.Add(this, &UIWalletDepositPopUp::CopyClick);
-  Child<Button>("AddressExport_Btn")->OnClick.Add(this, &UIWalletDepositPopUp::ExportClick);
+  Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UIWalletDepositPopUp::CloseClick);
+  addressBack->Child<Button>(COPY_BTN)->OnClick.Add(this, &UIWalletDepositPopUp::CopyClick);
+  Child<Button>(ADDRESSCOPY_BTN)->OnClick.Add(this, &UIWalletDepositPopUp::CopyClick);
+  Child<Button>(ADDRESSEXPORT_BTN)->OnClick.Add(this, &UIWalletDepositPopUp::ExportClick);
 }
 
 void UIWalletDepositPopUp::Show() {

@@ -168,6 +168,7 @@ void UIWalletCell::SetData(const WalletData& row, TexturePtr titleSprite) {
   _data = row;
   const auto& token = row.token_list;
   Child<RawImage>("Title_Img")->SetTexture(std::move(titleSprite));
+  // The row names its token: until the icons arrive every row shows the one default coin, and could be any token.
   Child<Text>("Title_Text")->SetPlainText(token.token_name);
   Child<Text>("Count_Text")->SetPlainText(token.token_count);
   const bool comingSoon = row.status == static_cast<uint8_t>(STATUS_TYPE::COMMING_SOON);

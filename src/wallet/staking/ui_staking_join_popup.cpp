@@ -13,7 +13,6 @@
 #include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/grade_tables.h"
-#include "wallet/staking/staking_check_manager.h"
 #include "wallet/wizards/amount_text.h"
 #include "wallet/wizards/sealed_order.h"
 
@@ -35,7 +34,7 @@ constexpr char JOINED[] = "스테이킹 가입 완료.";
 AmountText Whole(uint32_t number) { return *AmountText::Parse(std::to_string(number)); }
 
 std::optional<AmountText> QrbBalance() {
-  return AmountText::Parse(PlayerInfo::GetInstnace()->GetTokenCount(StakingCheckManager::QRB_PREFIX));
+  return AmountText::Parse(PlayerInfo::GetInstnace()->GetTokenCount(PlayerInfo::QRB_SYMBOL));
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
     _field->SetText(std::to_string(grade.membership_conditions_min));
     _prevQrbCnt = _field->Text();
     _parent->Child<Text>("CurQRBBack_Img/Count_Text")
-        ->SetText(PlayerInfo::GetInstnace()->GetTokenCount(StakingCheckManager::QRB_PREFIX));
+        ->SetText(PlayerInfo::GetInstnace()->GetTokenCount(PlayerInfo::QRB_SYMBOL));
   }
 
   void InputQRB(const std::string& value) {

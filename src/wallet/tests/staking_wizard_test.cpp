@@ -7,9 +7,12 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/request_cipher.h"
+#include "net/tables/data_table_manager.h"
+#include "records/tables/grade_tables.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
 #include "wallet/staking/staking_check_manager.h"
+#include "wallet/staking/ui_staking_info_popups.h"
 #include "wallet/staking/ui_staking_join_popup.h"
 #include "wallet/staking/ui_staking_main_popup.h"
 #include "wallet/staking/ui_staking_withdraw_popup.h"
@@ -273,6 +276,25 @@ TEST_F(StakingWizard, ACancellationNamesTheGradeAndEndsTheTimer) {
   app->Skip(120);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI832"), 0);
+}
+
+// The benefits start at the first grade and page one grade at a time, with no way before the first or past the last.
+TEST_F(StakingWizard, TheBenefitsPageFromTheFirstGradeToTheLast) {
+  const auto& grades = Rows<StakingDataTable>();
+  ASSERT_GE(grades.size(), 2u);
+  ShowPopup<UIStakingBenefitPopUp>();
+  app->WaitFor("GradeTitle_Text");
+  for (size_t i = 0; i < grades.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Shown("GradeTitle_Text"), Format("{0}. {1}", i + 1, grades[i].grade_name));
+    EXPECT_EQ(Shown("Desc_Text"), grades[i].benefit_description);
+    EXPECT_EQ(app->Sees("Prev_Btn"), i > 0);
+    EXPECT_EQ(app->Sees("Next_Btn"), i + 1 < grades.size());
+    if (i + 1 < grades.size()) app->Tap("Next_Btn");
+  }
+  app->Tap("Prev_Btn");
+  EXPECT_EQ(Shown("GradeTitle_Text"), Format("{0}. {1}", grades.size() - 1, grades[grades.size() - 2].grade_name));
+  EXPECT_TRUE(app->Sees("Next_Btn"));
 }
 
 }  // namespace

@@ -61,5 +61,29 @@ TEST_F(Ticker, TurnsThroughTheTokensAndStartsAgainAfterARefresh) {
   EXPECT_EQ(Shown(), "가");
 }
 
+// Prices are asked for again 600 s after each answer. While hidden the ticker neither turns nor asks; shown again, it
+// turns to the next token at once and waits a full 600 s before it asks.
+TEST_F(Ticker, ShowingItAgainTurnsAtOnceAndPutsTheNextRequestAFullWaitAway) {
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나", "둘", "셋"}));
+  app->Wait(10);
+  ASSERT_EQ(Shown(), "하나");
+  const int asked = server.Count("AI610");
+
+  ticker->Object()->SetActive(false);
+  app->Skip(590);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), asked);
+  ticker->Object()->SetActive(true);
+  app->Step();
+  EXPECT_EQ(Shown(), "둘");
+
+  app->Skip(599);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), asked) << "the wait started again at the showing";
+  app->Skip(2);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), asked + 1);
+}
+
 }  // namespace
 }  // namespace Trovi

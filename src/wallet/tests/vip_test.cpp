@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/slider.h"
 #include "support/app/app_test.h"
 #include "wallet/vip/ui_vip_info_popup.h"
 #include "wallet/vip/vip_check_manager.h"
@@ -96,6 +97,10 @@ TEST_F(VipTest, AGradeBeyondTheLastPictureShowsItsTextsAndNoImage) {
   EXPECT_FALSE(app->Sees("VIP_Img"));
   EXPECT_FALSE(app->Sees("Next_Btn"));
   EXPECT_EQ(app->TextOf("Gauge_Group"), "");
+  for (size_t i = 0; i < UIVipInfoPopUp::_titleNameArray.size(); ++i) {
+    EXPECT_TRUE(app->Sees(std::string(UIVipInfoPopUp::_titleNameArray[i]) + "/Lock_Img")) << i;
+    EXPECT_EQ(app->Find(UIVipInfoPopUp::_gaugeNameArray[i])->Require<Slider>()->Value(), 0) << i;
+  }
   app->Tap("Prev_Btn");
   EXPECT_EQ(app->TextOf("BenefitTitle_Text"), "Lv.13 등급혜택");
   EXPECT_TRUE(app->Sees("VIP_Img"));
@@ -110,6 +115,11 @@ TEST_F(VipTest, TheGaugesShowTheWayToTheNextGrade) {
   app->WaitFor("CurLevel_Text");
   EXPECT_EQ(app->TextOf("CurLevel_Text"), "Lv.2 누적 기준 조건 달성 시 Lv.3 레벨업");
   EXPECT_EQ(app->TextOf("Gauge_Group"), "48/40\n10/20\n0/1\n6/6\n0/10");
+  const std::array<float, 5> filled = {1, 0.5, 0, 1, 0};  // 48 of 40 is full
+  for (size_t i = 0; i < filled.size(); ++i) {
+    EXPECT_FALSE(app->Sees(std::string(UIVipInfoPopUp::_titleNameArray[i]) + "/Lock_Img")) << i;
+    EXPECT_FLOAT_EQ(app->Find(UIVipInfoPopUp::_gaugeNameArray[i])->Require<Slider>()->Value(), filled[i]) << i;
+  }
   EXPECT_FALSE(app->Sees("Prev_Btn") && app->TextOf("BenefitTitle_Text") == "Lv.1 등급혜택");
 }
 

@@ -7,6 +7,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -200,13 +201,13 @@ TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
 
 constexpr char kAddress[] = "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0";
 
-std::string TokenRow(std::string_view name, int status, std::string_view current) {
+std::string TokenRow(std::string_view name, int status, std::string_view current, std::string_view image = "") {
   return Format(R"({{"market_price": {{"current": "{0}", "high": "99.999", "low": "0.129"}}, "status": {1},
     "token_list": {{"token_name": "{2}", "token_count": "1250.50", "bonus_rate": 7, "exchange_rate": 1,
-      "exchange_token_to_lp_limit": 900, "exchange_token_to_lp_daily_limit": 30, "token_image": "",
+      "exchange_token_to_lp_limit": 900, "exchange_token_to_lp_daily_limit": 30, "token_image": "{3}",
       "homepage": "", "kakao_url": "", "symbol_name_kr": "", "symbol_name_en": "", "withdraw_commission_symbol": "",
       "withdraw_commission": "0", "minimum_withdraw_amount": "0"}}}})",
-                current, status, name);
+                current, status, name, image);
 }
 
 std::string WalletRows(const std::vector<std::string>& rows) {
@@ -258,6 +259,26 @@ TEST_F(AppTest, WalletRowsFollowTheirStatusAndAnEmptyListKeepsThem) {
   EXPECT_TRUE(cells["QRB"]->Object()->ActiveInHierarchy());
 }
 
+// One download serves every row of that picture; a picture that cannot be had leaves its row the default icon.
+TEST_F(AppTest, RowsOfOnePictureAllTakeItAndAMissingOneKeepsTheDefaultIcon) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  const std::string cat = server.Url() + "/pictures/avatar/cat.png";
+  server.Reply("AI603", WalletRows({TokenRow("QRB", 1, "1", cat), TokenRow("TMQ", 1, "1", cat),
+                                    TokenRow("ORLA", 1, "1", server.Url() + "/pictures/nothing/here.png")}));
+  const auto page = UIMainPageManager::ShowPageOfOtherScene<WalletPage>("Wallet_Page");
+  const auto list = page->Object()->Find<RecyclingList>("WalletList");
+  const auto icon = [&](int row) {
+    const auto cell = list->CellAt<UIWalletCell>(row);
+    return cell ? cell->Child<RawImage>("Title_Img")->GetTexture() : nullptr;
+  };
+  app->WaitUntil([&] { return icon(0) && icon(1); });
+  EXPECT_EQ(icon(0), icon(1));
+  app->WaitForIdle();
+  ASSERT_TRUE(list->CellAt<UIWalletCell>(2));
+  EXPECT_FALSE(icon(2));
+}
+
 std::string HistoryPage(std::string_view nextPage, std::string_view cursor, int rows) {
   std::string data;
   for (int i = 0; i < rows; ++i) {
@@ -303,6 +324,31 @@ TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
   EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
   EXPECT_TRUE(popup->HistoryList().empty());
   EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
+}
+
+// After a withdrawal or an exchange the open detail forgets the old figures, all but the address, and loads the first
+// page of all again, from whichever tab it was on.
+TEST_F(AppTest, AResetTokenDetailShowsDashesUntilTheFirstPageOfAllComesAgain) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("false", "", 2));
+  const auto popup = UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForIdle();
+  app->Tap("Deposit_Toggle");
+  app->WaitForIdle();
+  ASSERT_EQ(server.LastRequest("AI601").Value("list_type"), "2");
+
+  popup->Reset();
+  const auto shown = [&](const char* name) { return popup->Child<Text>(name)->Value(); };
+  for (const char* name : {"CurrentValue_Text", "UpperValue_Text", "LowerValue_Text"}) EXPECT_EQ(shown(name), "-");
+  for (const char* name : {"TokenCount_Text", "ExchangeDesc_Text", "ExchangeBonus_Text"}) EXPECT_EQ(shown(name), "");
+  EXPECT_EQ(shown("Address_Text"), kAddress);
+  EXPECT_TRUE(popup->HistoryList().empty());
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI601").Value("list_type"), "1");
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+  EXPECT_TRUE(app->Find("All_Toggle")->Require<Toggle>()->IsOn());
+  EXPECT_EQ(shown("TokenCount_Text"), server.Member()["tokens"]["QRB"].AsString() + " QRB");
 }
 
 class PayPage : public AppTest {

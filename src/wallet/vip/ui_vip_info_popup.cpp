@@ -15,10 +15,10 @@
 namespace Trovi {
 
 void UIVipInfoPopUp::Init() {
-  for (const std::string counter : {"MonsterHunting", "CoinMining", "BatteryBuy", "BasketBallPlay", "Heart"}) {
-    const auto title = Child("Title_Group/" + counter + "_Text");
+  for (size_t i = 0; i < _titleNameArray.size(); ++i) {
+    const auto title = Child("Title_Group")->Child(_titleNameArray[i]);
     title->Require<Text>()->SetColor(Color::Black());
-    const auto gauge = Child<Slider>("Gauge_Group/" + counter + "_Slider");
+    const auto gauge = Child("Gauge_Group")->Child<Slider>(_gaugeNameArray[i]);
     _gradeUpDataArray.push_back(
         {gauge, gauge->Object()->GetComponentInChildren<Text>(), title->GetComponentInChildren<Image>()->Object()});
   }

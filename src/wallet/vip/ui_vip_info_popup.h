@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "api/needs.h"
 #include "core/popup/ui_popup_base.h"
 
 namespace engine {
@@ -21,6 +23,12 @@ class UIVipInfoPopUp final : public UIPopupBase {
   static constexpr char VIP_PREFIX[] = "Lv.{0} 등급혜택";
   static constexpr char VIP_IMG_PREFIX[] = "level_";
   static constexpr uint64_t MAX_VIP_LV = 13;  // the grades that have a picture
+  using GRADE_UP_TYPE = API::VipCounters::GRADE_UP_TYPE;
+  // The five counters' titles and gauges, in the order of GRADE_UP_TYPE.
+  static constexpr std::array<const char*, 5> _titleNameArray = {
+      "MonsterHunting_Text", "CoinMining_Text", "BatteryBuy_Text", "BasketBallPlay_Text", "Heart_Text"};
+  static constexpr std::array<const char*, 5> _gaugeNameArray = {
+      "MonsterHunting_Slider", "CoinMining_Slider", "BatteryBuy_Slider", "BasketBallPlay_Slider", "Heart_Slider"};
 
   void Init() override;
   void Show();

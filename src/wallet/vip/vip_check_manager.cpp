@@ -68,6 +68,7 @@ void VipCheckManager::EffectPlay() {
   if (!_effectDummy) return;
   // The main scene keeps no effect pool, which lives with the AR scenes: through it the effect would never show.
   // It is made here instead, under its anchor, and fades out by itself.
+  // A second grade-up in one stay replaces the first effect, whose number would otherwise show through the new one.
   _effectDummy->DestroyChildren();
   const auto effect = SceneObject::Instantiate(PathManager::WithLowerCaseFolder(LEVEL_UP_EFFECT_NAME), _effectDummy);
   if (!effect) return;

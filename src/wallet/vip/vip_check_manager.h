@@ -12,7 +12,7 @@ namespace Trovi {
 class VipCheckManager final : public MonoDontDestroySingleton<VipCheckManager> {
  public:
   using GRADE_UP_TYPE = API::VipCounters::GRADE_UP_TYPE;
-  static constexpr size_t MAX_TYPE = 5;
+  static constexpr size_t MAX_TYPE = static_cast<size_t>(GRADE_UP_TYPE::MAX_TYPE);
   // In the order of GRADE_UP_TYPE.
   using Totals = std::array<uint32_t, MAX_TYPE>;
 
