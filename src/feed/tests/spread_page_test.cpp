@@ -249,6 +249,11 @@ TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   app->Wait(1);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI712"), 1) << "a liked video sends nothing";
+
+  // The toggle shows the like that the heart made, so one tap on it unlikes.
+  app->Tap("toggle_favorite");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI713"), 1);
 }
 
 // The heart sets off from the tap with a bounce that squashes it while the flight shrinks it. The like toggle recoils
