@@ -5,6 +5,7 @@
 
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -170,7 +171,8 @@ TEST_F(FullScreen, ADeletedVideoLeavesAndARefusalBringsItBack) {
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1002u);
 }
 
-// Two quick taps like the video at rest; two slow ones do not unlike it, nor do two quick ones on a popup over it.
+// Two quick taps like the video at rest; two slow ones do not unlike it, nor do two quick ones with a second finger
+// down or on a popup over it.
 TEST_F(FullScreen, ADoubleTapLikesOnlyWhileTheFeedIsOnTop) {
   server.Reply("AI712", kOk, Sandbox::kAlways);
   const auto feed = OpenFeed(3, 0);
@@ -185,6 +187,17 @@ TEST_F(FullScreen, ADoubleTapLikesOnlyWhileTheFeedIsOnTop) {
   app->Wait(0.7);
   app->TapAt(middle);
   EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  app->Wait(1.2);
+
+  // The tap before these two clears the count of the slow two.
+  app->TapAt(middle);
+  Input::PostPointer(Input::Button::Secondary, middle, true);
+  app->TapAt(middle);
+  app->TapAt(middle);
+  Input::PostPointer(Input::Button::Secondary, middle, false);
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(server.Count("AI713"), 0);
 
   server.Reply("AI725", R"({"result": "ok", "result_text": "", "comments": []})");
   app->Tap("Message_Img");
