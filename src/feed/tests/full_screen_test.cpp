@@ -70,9 +70,12 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1019u);
 }
 
-// A flick moves one video on, and the one at rest is the only one playing.
+// A flick moves one video on or back, none past either end, and the one at rest is the only one playing.
 TEST_F(FullScreen, AFlickMovesOneVideo) {
   const auto feed = OpenFeed(5, 0);
+  app->Drag("ScrollView", {0, -500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 0);
   app->Drag("ScrollView", {0, 500}, 4);
   app->Wait(1);
   EXPECT_EQ(feed->SnapIndex(), 1);
@@ -85,6 +88,15 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
   int playing = 0;
   for (const auto& cell : feed->VisibleCells()) playing += cell->IsVideoEnabled();
   EXPECT_EQ(playing, 1);
+  EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
+
+  feed->List()->JumpTo(4);
+  feed->List()->Snap();
+  app->Wait(1);
+  ASSERT_EQ(feed->SnapIndex(), 4);
+  app->Drag("ScrollView", {0, 500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 4);
   EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
 }
 
