@@ -46,6 +46,8 @@ void MediaPlayerManager::MEDIAPLAYER_INFO::SetMediaPlayerProp(const MEDIAPLAYER_
 
 // ---- MediaPlayerManager
 
+// The object stays a root of its own: placed under a scene's canvas, the run-long pool and its players would go with
+// that scene, leaving its holders with dead players.
 Ref<MediaPlayerManager> MediaPlayerManager::GetInstance() {
   return RunLongComponent<MediaPlayerManager>("MediaPlayerManagerObj");
 }

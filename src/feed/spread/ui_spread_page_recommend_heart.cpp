@@ -32,6 +32,8 @@ void UISpreadPageRecommendHeart::RecommendVideo(Vector3 tap, Ref<SceneObject> pr
     IUIMyPageVideoListItem* row = VideoItemAbove(pressed, &item);
     if (!row) return Log::Info("::UISpreadPage>RecommendVideo exception item_include is null !!!");
     target = row->ApplyFavoriteVideo();
+    // The flight stays in the heart's plane: a toggle at another depth would keep it more than the hit distance away
+    // on every step, and the toggle would never recoil.
     target.z = start.z;
     const Vector3 way = target - start;
     direction = way.Length() > 0 ? way * (1 / way.Length()) : Vector3{};

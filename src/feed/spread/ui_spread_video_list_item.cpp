@@ -111,6 +111,7 @@ void UISpreadVideoListItem::Play() {
   if (listData) DataModule::GetInstance()->IncreaseVideoViewCnt(listData->i_idx);
 }
 
+// The stop that a ready event off the resting row left pending would otherwise stop the row now at rest.
 void UISpreadVideoListItem::PlayWithoutCounting() {
   stopLater.Stop();
   uiVideoPlayer->Play();

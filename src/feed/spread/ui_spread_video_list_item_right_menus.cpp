@@ -150,7 +150,6 @@ void UISpreadVideoListItemRightMenus::ShowLikeImage() {
 
 Vector3 UISpreadVideoListItemRightMenus::ApplyFavoriteVideo() {
   FavoriteClick(true);
-  if (!toggle_favorite->IsOn()) toggle_favorite->SetIsOnWithoutNotify(true);
   return toggle_favorite->Object()->Position();
 }
 
@@ -297,8 +296,12 @@ void UISpreadVideoListItemRightMenus::SendDelete() {
 // The server's refusal is shown by the request path itself. The feed drops the video at once.
 void UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo(bool success, const Json&, const std::string&) {
   if (!success) return;
-  ShowNotice("정상적으로 삭제 되었습니다");
-  if (Item()) Item()->DeleteFromList(i_idx);
+  try {
+    ShowNotice("정상적으로 삭제 되었습니다");
+    if (Item()) Item()->DeleteFromList(i_idx);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("::UISpreadVideoListItemRightMenus>OnCompleteDeleteVideo :") + error.what());
+  }
 }
 
 // The server's refusal is shown by the request path itself. A refusal puts the switch back; a good reply writes every

@@ -5,6 +5,7 @@
 
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/scene/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -69,9 +70,12 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1019u);
 }
 
-// A flick moves one video on, and the one at rest is the only one playing.
+// A flick moves one video on or back, none past either end, and the one at rest is the only one playing.
 TEST_F(FullScreen, AFlickMovesOneVideo) {
   const auto feed = OpenFeed(5, 0);
+  app->Drag("ScrollView", {0, -500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 0);
   app->Drag("ScrollView", {0, 500}, 4);
   app->Wait(1);
   EXPECT_EQ(feed->SnapIndex(), 1);
@@ -84,6 +88,15 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
   int playing = 0;
   for (const auto& cell : feed->VisibleCells()) playing += cell->IsVideoEnabled();
   EXPECT_EQ(playing, 1);
+  EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
+
+  feed->List()->JumpTo(4);
+  feed->List()->Snap();
+  app->Wait(1);
+  ASSERT_EQ(feed->SnapIndex(), 4);
+  app->Drag("ScrollView", {0, 500}, 4);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 4);
   EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
 }
 
@@ -170,7 +183,8 @@ TEST_F(FullScreen, ADeletedVideoLeavesAndARefusalBringsItBack) {
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1002u);
 }
 
-// Two quick taps like the video at rest; two slow ones do not unlike it, nor do two quick ones on a popup over it.
+// Two quick taps like the video at rest; two slow ones do not unlike it, nor do two quick ones with a second finger
+// down or on a popup over it.
 TEST_F(FullScreen, ADoubleTapLikesOnlyWhileTheFeedIsOnTop) {
   server.Reply("AI712", kOk, Sandbox::kAlways);
   const auto feed = OpenFeed(3, 0);
@@ -185,6 +199,17 @@ TEST_F(FullScreen, ADoubleTapLikesOnlyWhileTheFeedIsOnTop) {
   app->Wait(0.7);
   app->TapAt(middle);
   EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  app->Wait(1.2);
+
+  // The tap before these two clears the count of the slow two.
+  app->TapAt(middle);
+  Input::PostPointer(Input::Button::Secondary, middle, true);
+  app->TapAt(middle);
+  app->TapAt(middle);
+  Input::PostPointer(Input::Button::Secondary, middle, false);
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->GetGoodToggle()->IsOn());
+  EXPECT_EQ(server.Count("AI713"), 0);
 
   server.Reply("AI725", R"({"result": "ok", "result_text": "", "comments": []})");
   app->Tap("Message_Img");

@@ -98,6 +98,26 @@ TEST_F(LeafletBanner, EachNewLeafletStartsLockedAgain) {
   EXPECT_EQ(banner->CoverFill(), 1);
 }
 
+// Closed while it slides in, it turns back down from where it stands, and the cool time never starts.
+TEST_F(LeafletBanner, ClosedDuringItsSlideItGoesDownFromWhereItIs) {
+  const auto banner = Banner();
+  const float rest = banner->Object()->LocalPosition().y;
+  Offer(*banner, 51, 7001);
+  banner->LaunchPanel(true);
+  app->Wait(0.6);  // partway up
+  const float partway = banner->Object()->LocalPosition().y;
+  ASSERT_GT(partway, rest - 500);
+  ASSERT_LT(partway, rest);
+  banner->LaunchPanel(false);  // as its close button does; a tap would first wait for it to stand still
+  app->Step();
+  EXPECT_LT(banner->Object()->LocalPosition().y, partway);
+  EXPECT_GT(banner->Object()->LocalPosition().y, rest - 500);
+  app->Wait(1);
+  EXPECT_FALSE(banner->Object()->ActiveSelf());
+  EXPECT_EQ(banner->CoverFill(), 1);
+  EXPECT_FALSE(banner->CanEarn());
+}
+
 TEST_F(LeafletBanner, AnUnknownEventKeepsTheLastBannerAndNoLeafletClearsIt) {
   const auto banner = Banner();
   Offer(*banner, 51, 7001);

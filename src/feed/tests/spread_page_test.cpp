@@ -249,6 +249,11 @@ TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   app->Wait(1);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI712"), 1) << "a liked video sends nothing";
+
+  // The toggle shows the like that the heart made, so one tap on it unlikes.
+  app->Tap("toggle_favorite");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI713"), 1);
 }
 
 // The heart sets off from the tap with a bounce that squashes it while the flight shrinks it. The like toggle recoils
@@ -655,6 +660,28 @@ TEST_F(SpreadPage, PausingTheFeedStopsTheVideoOnScreenAndResumingPlaysIt) {
   EXPECT_TRUE(PlayUntil(*app, [&] { return !first->Player()->IsPlaying(); })) << "the player tells its pause";
   page->CurrentList()->PauseVideo(false);
   EXPECT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
+}
+
+// The record button rises from 300 units below its place after half a second; shown again before it has begun, it
+// starts over rather than rising on the first show's time.
+TEST_F(SpreadPage, TheRecordButtonRisesFromBelowAndAShowAgainStartsItOver) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  Open();
+  app->Wait(1.5);
+  const Ref<SceneObject> button = app->Find("btn_gotoRecordScene");
+  const float rest = button->LocalPosition().y;
+  const auto camera = button->Require<BottomCameraBtn>();
+  camera->ShowCameraBtn("");
+  EXPECT_FALSE(button->ActiveSelf());
+  app->Wait(0.3);
+  camera->ShowCameraBtn("");
+  app->Wait(0.4);
+  EXPECT_FALSE(button->ActiveSelf()) << "the first show's motion was left running";
+  for (int frame = 0; frame < 60 && !button->ActiveSelf(); ++frame) app->Step();
+  ASSERT_TRUE(button->ActiveSelf());
+  EXPECT_LT(button->LocalPosition().y, rest - 250);
+  app->Wait(1);
+  EXPECT_NEAR(button->LocalPosition().y, rest, 0.5);
 }
 
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
