@@ -138,6 +138,7 @@ TEST_F(DataModuleTest, GivesUpAnAttemptAfterThirtySecondsOfGameTime) {
 
 TEST_F(DataModuleTest, TheVideoLogGoesToBothHosts) {
   module.WriteVideoLog("제목", "머리", "a&b");
+  EXPECT_TRUE(SceneObject::FindAnywhere("DownloadThreadInfo_WriteVideoLog"));
   app->WaitForIdle();
   const SeenRequest direct = server.LastRequest("/temp/data/video_log.php");
   EXPECT_THAT(direct.keys, ElementsAre("title_log", "header_log", "content_log", "etc"));
