@@ -98,7 +98,8 @@ int GetLenString(std::string_view s_msg) {
 
 int GetASCIICodeFromChar(char32_t c_str) { return c_str < 0x80 ? static_cast<int>(c_str) : '?'; }
 
-// ^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$
+// ^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$, and no line break at the end, which a "$" may let by: it is no part of an
+// address.
 bool IsValidEmail(std::string_view s_email) {
   const auto halves = Split(s_email, '@');
   if (halves.size() != 2 || !IsWord(halves[0], U"_.-")) return false;
