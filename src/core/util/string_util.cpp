@@ -50,7 +50,7 @@ std::string WithoutSpaces(std::string_view text) {
   return EncodeUtf8(kept);
 }
 
-// An unknown length comes as a negative number and shows as no time; a length beyond an int would be undefined to cast.
+// A negative length, which no clip has, shows as no time; a length beyond an int would be undefined to cast.
 int WholeSeconds(float duration) { return duration > 0 ? static_cast<int>(std::min(duration, 2e9f)) : 0; }
 
 // The length of the JSON string that `json` starts with, its quotes included.
