@@ -47,6 +47,7 @@ struct HttpResponse {
   engine::Bytes body;
   bool connected = false;  // when false, the server cannot have seen the request
   bool timedOut = false;
+  bool refused = false;  // the request could not be made at all (an address it cannot use), so nothing was sent
 };
 
 // An exchange under way. Dropping the handle does not cancel it.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
 #include "engine/scene/scenes.h"
 #include "support/app/app_test.h"
 
@@ -253,6 +254,28 @@ TEST_F(StartUp, WithoutAutomaticLoginARestartAsksAgain) {
   app->Back();
   EXPECT_TRUE(app->CanTap("btn_login"));
   EXPECT_EQ(server.Count("AI103"), 0);
+}
+
+// The fields are checked in order and nothing goes before both are filled; then they go as typed. The toggle is kept
+// at once, though no login follows.
+TEST_F(StartUp, TheLoginPanelSendsItsFieldsAsTypedOnceBothAreFilled) {
+  Launch();
+  app->Tap("이미 계정이 있어요");
+  app->Tap("자동 로그인");
+  EXPECT_FALSE(GlobalConfig::GetInstance()->GetAutoLoginOption());
+  const std::pair<const char*, const char*> emptyFields[] = {{"", "아이디를 입력하여 주세요 !"},
+                                                             {" walker ", "비밀번호를 입력하여 주세요 !"}};
+  for (const auto& [id, notice] : emptyFields) {
+    app->Type("input_id", id);
+    app->Tap("btn_login");
+    Confirm(notice);
+  }
+  EXPECT_EQ(server.Count("AI103"), 0);
+  app->Type("input_pw", " pass ");
+  app->Tap("btn_login");
+  app->WaitUntil([&] { return server.Count("AI103") == 1; });
+  EXPECT_EQ(server.LastRequest("AI103").Value("id"), " walker ");
+  EXPECT_EQ(server.LastRequest("AI103").Value("passwd"), " pass ");
 }
 
 TEST_F(StartUp, AnOutdatedAppStopsAtTheUpdateNotice) {

@@ -58,7 +58,8 @@ Color UITextGradient::ColorAt(float share, Color own) const {
 }
 
 // Text is drawn from rich-text runs, with no vertices of its own to colour, so each character takes the colour of its
-// place in its line, or of its line's place among the lines.
+// place in its line, or of its line's place among the lines: a vertical gradient cannot run within one line, which
+// takes the colour of the gradient's middle.
 void UITextGradient::Rebuild() {
   const Ref<Text> text = Object()->Require<Text>();
   const Color own = text->GetColor();

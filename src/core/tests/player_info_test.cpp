@@ -29,6 +29,18 @@ TEST_F(PlayerInfoTest, TheLoadDataReplyFillsThePlayerSilently) {
   EXPECT_TRUE(heard.empty());
 }
 
+// A later reply of the same member: the flag is kept only when the reply leaves it empty.
+TEST_F(PlayerInfoTest, ALaterReplyReplacesWhatItCarries) {
+  Load(R"("no": 1, "isOTPSetted": "True", "walletAddress": "0x1", "daily_basketball_participation_count": 3)");
+  Load(R"("no": 1, "isOTPSetted": "", "walletAddress": "", "phone": "")");
+  EXPECT_TRUE(player->_b_hasOTPKey());
+  EXPECT_FALSE(player->HaveMyWallet());
+  EXPECT_EQ(player->PhoneNumber(), "0");
+  EXPECT_EQ(player->DailyBaketBallParticipationCount(), 0);
+  Load(R"("no": 1, "isOTPSetted": "yes")");
+  EXPECT_FALSE(player->_b_hasOTPKey());
+}
+
 TEST_F(PlayerInfoTest, NothingPassesToTheNextMember) {
   const auto leaveTraces = [&] {
     player->NewsCount = 2;

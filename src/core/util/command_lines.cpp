@@ -15,6 +15,8 @@ std::string WithoutDoubleQuotes(std::string_view path) { return Replace(path, "\
 
 // A quote in a name would end the entry early and leave FFmpeg a wrong path, so it is escaped: nothing can be escaped
 // inside single quotes, so a quote closes them, stands escaped, and opens them again.
+// A line break would end the entry and let the rest of the name stand as a directive of its own. A relative path would
+// be read against the list's folder, not the working folder, and so name another file.
 std::string ConcatEntry(const std::string& path) {
   if (path.find_first_of(std::string_view("\r\n\0", 3)) != path.npos) {
     throw std::invalid_argument("A path with a line break cannot be listed");
@@ -55,6 +57,7 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
 }
 
 std::string GetInputsFile(const std::vector<std::string>& inputPaths) {
+  // With no paths there is no first folder to put the list in.
   if (inputPaths.empty()) throw std::invalid_argument("There are no videos to list");
   std::string list = "# File with input videos\n";
   for (const std::string& path : inputPaths) list += ConcatEntry(path);

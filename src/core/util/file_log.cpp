@@ -13,6 +13,7 @@ void StringUtil::WriteFileLog(std::string_view s_writeFilePath, std::string_view
     // Separators in the name become "_", so that no path handed in can write outside the log folder.
     FileUtil::WriteFileContent(Files::Combine(folder, FileUtil::StripFileName(s_writeFilePath)), s_content);
   } catch (const FileError& error) {
+    // A C++ exception carries no stack trace; its text says which file and why.
     ShowMessageBox(error.what());
   }
 }

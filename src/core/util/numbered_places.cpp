@@ -15,7 +15,8 @@ std::string Token(int number, const std::vector<std::string>& colors, const std:
 
 }  // namespace
 
-// Both stop after one replacement for each byte of the text, as a pattern that matches its own tokens never would.
+// Both stop after one replacement for each byte of the text, so that a pattern that matches its own tokens cannot loop
+// for ever; a pattern that does not never needs more.
 
 std::string ReplaceIncreasePattern(std::string s_convertMsg, const std::string& s_findPattern, int i_startCnt,
                                    const std::vector<std::string>& a_convertColor,

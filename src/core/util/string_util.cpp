@@ -50,6 +50,7 @@ std::string WithoutSpaces(std::string_view text) {
   return EncodeUtf8(kept);
 }
 
+// A negative length, which no clip has, shows as no time; a length beyond an int would be undefined to cast.
 int WholeSeconds(float duration) { return duration > 0 ? static_cast<int>(std::min(duration, 2e9f)) : 0; }
 
 // The length of the JSON string that `json` starts with, its quotes included.
@@ -65,6 +66,7 @@ int ConvertVerToInt(std::string_view s_verNum, std::string_view s_separate) {
   int64_t number = 0;
   for (const int part : VersionParts(s_verNum, s_separate)) {
     number = number * 10 + part;
+    // A long version would otherwise wrap round to a small or negative number and compare as older.
     if (!std::in_range<int>(number)) throw std::invalid_argument("A version is too large");
   }
   return static_cast<int>(number);
@@ -96,7 +98,8 @@ int GetLenString(std::string_view s_msg) {
 
 int GetASCIICodeFromChar(char32_t c_str) { return c_str < 0x80 ? static_cast<int>(c_str) : '?'; }
 
-// ^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$
+// ^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$, and no line break at the end, which a "$" may let by: it is no part of an
+// address.
 bool IsValidEmail(std::string_view s_email) {
   const auto halves = Split(s_email, '@');
   if (halves.size() != 2 || !IsWord(halves[0], U"_.-")) return false;

@@ -57,13 +57,13 @@ void DataModule::LoadData_new(LOAD_DATA_API dataType, Form param, LoadCallback c
   param.Set("api_code", call.apiInfo.s_apiCode);
   if (options.secret) param.Set("data", EncryptedString(options.secret->Dump()));
   DownloadThreadInfo::MakeDownloadThreadInfo({
-      .title = call.apiInfo.s_loadingMsg,
-      .url = options.url.value_or(GlobalConfig::GetInstance()->GetDataModuleURL()),
-      .form = std::move(param),
-      .headers = Session::IdentityHeaders(_s_sessionID()),
-      .showLoadingLabel = options.showLabel,
-      .preventInteraction = options.preventInteraction,
-      .done = {this, [this, call](const DownloadThreadInfo& worker) { OnCompleteLoadData(worker, call); }},
+      .s_loadingTitle = call.apiInfo.s_loadingMsg,
+      .s_downloadFileURL = options.url.value_or(GlobalConfig::GetInstance()->GetDataModuleURL()),
+      .sendParam = std::move(param),
+      .sendHeaderParam = Session::IdentityHeaders(_s_sessionID()),
+      .b_showLoadingLabel = options.showLabel,
+      .b_preventInteractionUnderPanel = options.preventInteraction,
+      .callbackFunc = {this, [this, call](const DownloadThreadInfo& worker) { OnCompleteLoadData(worker, call); }},
   });
 }
 
@@ -132,8 +132,9 @@ void DataModule::WriteVideoLog(const std::string& title, const std::string& head
   const std::string sender = Format("nick:{0} id:{1} no:{2} systemInfo:{3}", player->_s_userName(), player->_s_id(),
                                     player->_s_no(), Utils::GetSystemInfo());
   const Form form{{"title_log", title}, {"header_log", fullHeader}, {"content_log", content}, {"etc", sender}};
-  DownloadThreadInfo::MakeDownloadThreadInfo(
-      {.title = "WriteVideoLog", .url = LogHostUrl("/temp/data/video_log.php"), .form = form});
+  DownloadThreadInfo::MakeDownloadThreadInfo({.s_loadingTitle = "WriteVideoLog",
+                                              .s_downloadFileURL = LogHostUrl("/temp/data/video_log.php"),
+                                              .sendParam = form});
 
   const std::string line = Format("[[VideoLog]] title_log:{0} headerLog:{1} content_log:{2} playerInfo:{3}", title,
                                   fullHeader, content, sender);
@@ -145,10 +146,10 @@ void DataModule::LoadingDataTest(int retryCount) {
   const auto logOutcome = [](const DownloadThreadInfo& worker) {
     Log::Debug(Format("CompleteLoadingDataTest  b_success:{0}", worker.b_successFlag));
   };
-  DownloadThreadInfo::MakeDownloadThreadInfo({.title = "LoadingTest!",
-                                              .url = LogHostUrl("/temp/data/loading_test.php"),
-                                              .form = Form{{"i_retryCnt", retryCount}},
-                                              .done = logOutcome});
+  DownloadThreadInfo::MakeDownloadThreadInfo({.s_loadingTitle = "LoadingTest!",
+                                              .s_downloadFileURL = LogHostUrl("/temp/data/loading_test.php"),
+                                              .sendParam = Form{{"i_retryCnt", retryCount}},
+                                              .callbackFunc = logOutcome});
 }
 
 }  // namespace Trovi

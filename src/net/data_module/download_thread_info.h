@@ -10,18 +10,19 @@ namespace Trovi {
 
 class ProgressLoading;
 
-// One request outside the command queue, on a scene object of its own. The exchange runs on the network thread; this
-// watches it, retries once, calls its owner once and destroys itself. If its scene ends first, nobody is called.
+// One request outside the command queue, on a scene object of its own. The exchange runs on the HTTP client's own
+// thread, which hands its answer back on the main thread, so no worker thread of its own is needed; this watches it,
+// retries once, calls its owner once and destroys itself. If its scene ends first, nobody is called.
 class DownloadThreadInfo final : public Component {
  public:
   struct Order {
-    std::string title;
-    std::string url;
-    std::optional<Form> form;  // without one it is a GET
-    std::vector<HttpHeader> headers;
-    bool showLoadingLabel = false;
-    bool preventInteraction = false;
-    Callback<void(const DownloadThreadInfo&)> done;
+    std::string s_loadingTitle;
+    std::string s_downloadFileURL;
+    std::optional<Form> sendParam;  // without one it is a GET
+    std::vector<HttpHeader> sendHeaderParam;
+    bool b_showLoadingLabel = false;
+    bool b_preventInteractionUnderPanel = false;
+    Callback<void(const DownloadThreadInfo&)> callbackFunc;
   };
 
   static Ref<DownloadThreadInfo> MakeDownloadThreadInfo(Order order);
@@ -46,8 +47,9 @@ class DownloadThreadInfo final : public Component {
 
   Order _order;
   HttpCall _call;
-  bool _complete = false;
-  Ref<ProgressLoading> _overlay;
+  bool b_complete = false;
+  double f_timeOut = 30;  // of game time
+  Ref<ProgressLoading> progressLoading;
 };
 
 }  // namespace Trovi

@@ -113,6 +113,21 @@ TEST_F(DataModuleTest, RetriesOnceAndDoesNotReportAFailedReport) {
   EXPECT_FALSE(app->Sees("ProgressLoadingObj"));
 }
 
+// Nine bytes are too few to be an answer; ten go on to be read, though they are no reply.
+TEST_F(DataModuleTest, TakesAnAnswerOfTenBytesButNotOneOfNine) {
+  server.Reply("command", "123456789", Sandbox::kAlways);
+  EXPECT_EQ(Load(USER_PROFILE).text, kNoConnection);
+  server.ClearFaults();
+  server.Reply("command", "1234567890", Sandbox::kAlways);
+  EXPECT_THAT(Load(USER_PROFILE).text, testing::AllOf(Not(kNoConnection), Not("")));
+}
+
+// The address is refused before anything is sent, so the reason is the client's own, twice, with no exchange.
+TEST_F(DataModuleTest, AnAddressThatCannotBeUsedGivesItsOwnReason) {
+  EXPECT_EQ(Load(USER_PROFILE, {}, {.url = "ftp://127.0.0.1/command"}).text, "Unsupported protocol");
+  EXPECT_EQ(server.Count("AI726"), 0);
+}
+
 TEST_F(DataModuleTest, GivesUpAnAttemptAfterThirtySecondsOfGameTime) {
   Time::SetScale(60);
   server.Fault("AI001", "hang");
@@ -123,6 +138,7 @@ TEST_F(DataModuleTest, GivesUpAnAttemptAfterThirtySecondsOfGameTime) {
 
 TEST_F(DataModuleTest, TheVideoLogGoesToBothHosts) {
   module.WriteVideoLog("제목", "머리", "a&b");
+  EXPECT_TRUE(SceneObject::FindAnywhere("DownloadThreadInfo_WriteVideoLog"));
   app->WaitForIdle();
   const SeenRequest direct = server.LastRequest("/temp/data/video_log.php");
   EXPECT_THAT(direct.keys, ElementsAre("title_log", "header_log", "content_log", "etc"));

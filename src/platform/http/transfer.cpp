@@ -47,6 +47,7 @@ CURLcode Transfer::Prepare() {
   curl_easy_setopt(_easy, CURLOPT_PREREQDATA, this);
   SetBody();
   const CURLcode address = SetAddress();
+  _response.refused = address != CURLE_OK;
   return address == CURLE_OK ? SetHeaders() : address;
 }
 
