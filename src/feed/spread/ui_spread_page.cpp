@@ -32,14 +32,13 @@ namespace {
 struct PageState {
   Ref<UISpreadPage> instance;
   VIDEO_LIST_TAB_TYPE tab = VIDEO_LIST_TAB_TYPE::INIT;
-  std::optional<VideoListCacheData> follow;
-  std::optional<VideoListCacheData> recommend;
+  std::optional<VideoListCacheData> cache_follow;
+  std::optional<VideoListCacheData> cache_recommend;
   std::string cacheMember;
-  int loadPageNum = -1;
 
   std::optional<VideoListCacheData>* Slot(VIDEO_LIST_TAB_TYPE of) {
-    if (of == VIDEO_LIST_TAB_TYPE::FOLLOWING) return &follow;
-    if (of == VIDEO_LIST_TAB_TYPE::RECOMMEND) return &recommend;
+    if (of == VIDEO_LIST_TAB_TYPE::FOLLOWING) return &cache_follow;
+    if (of == VIDEO_LIST_TAB_TYPE::RECOMMEND) return &cache_recommend;
     return nullptr;
   }
   void ForgetAnotherMembers() {
@@ -56,7 +55,6 @@ PageState& State() { return PerRun<PageState>(); }
 
 Ref<UISpreadPage> UISpreadPage::Instance() { return State().instance; }
 VIDEO_LIST_TAB_TYPE& UISpreadPage::e_curVideoListTabType() { return State().tab; }
-int& UISpreadPage::LoadPageNum() { return State().loadPageNum; }
 
 const VideoListCacheData* UISpreadPage::GetCacheListData(VIDEO_LIST_TAB_TYPE tab) {
   State().ForgetAnotherMembers();
@@ -70,8 +68,8 @@ void UISpreadPage::SaveCache(VIDEO_LIST_TAB_TYPE tab, VideoListCacheData cache) 
 }
 
 void UISpreadPage::DropCaches() {
-  State().follow.reset();
-  State().recommend.reset();
+  State().cache_follow.reset();
+  State().cache_recommend.reset();
 }
 
 void UISpreadPage::Awake() {

@@ -16,14 +16,14 @@ class UISpreadPageRecommendHeart;
 // is signed in.
 class UISpreadPage final : public MainScenePageBase {
  public:
+  using VIDEO_LIST_TAB_TYPE = Trovi::VIDEO_LIST_TAB_TYPE;
+
   static Ref<UISpreadPage> Instance();
   static VIDEO_LIST_TAB_TYPE& e_curVideoListTabType();
   // Null when the tab has none, or the cache was another member's.
   static const VideoListCacheData* GetCacheListData(VIDEO_LIST_TAB_TYPE tab);
   static void SaveCache(VIDEO_LIST_TAB_TYPE tab, VideoListCacheData cache);
   static void DropCaches();
-  // Replies taken in since a tab last started empty; -1 before the first.
-  static int& LoadPageNum();
   // The action of an event banner: a deep link, a hashtag or a web page.
   static void ProcessEventBannerClick(const Json& banner);
   // Off at once; on again after kMapReturnDelay, unless something that covers the map is shown by then.

@@ -6,6 +6,7 @@
 #include "engine/base/enum_name.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page.h"
@@ -24,7 +25,13 @@ ViewListRows RowsOf(const VideoRecords& records) { return {records.begin(), reco
 
 int RowAt(float cuePoint) { return -static_cast<int>(std::lround(cuePoint)); }
 
+struct LoadPageNum {
+  int value = -1;
+};
+
 }  // namespace
+
+int& UISpreadVideoList::i_loadPageNum() { return PerRun<LoadPageNum>().value; }
 
 void UISpreadVideoList::Awake() {
   QuarnoViewListUGUI::Awake();
@@ -59,7 +66,7 @@ void UISpreadVideoList::SetStage() {
   lastPageInfo.reset();
   SetMoveCuePoint(0);
   content.a_distinctVideoList = std::make_shared<DistinctVideos>();
-  UISpreadPage::LoadPageNum() = -1;
+  i_loadPageNum() = -1;
 }
 
 Form UISpreadVideoList::RequestForm() const {
@@ -92,7 +99,7 @@ void UISpreadVideoList::OnCompleteLoadVideoListData(bool success, const Json& re
                                                     bool append, LOAD_DATA_API code, const DownloadThreadInfo& record) {
   Log::Info(Format("OnCompleteLoadVideoListData :{0}", success));
   b_loadVideoListing = false;
-  UISpreadPage::LoadPageNum() += 1;
+  i_loadPageNum() += 1;
   if (!success) {
     ShowMessageBox("네트워크 상태가 좋지 않습니다.! 영상 리스트 로딩에 실패했습니다");
     return Log::Error("UISpreadVideoList>OnCompleteLoadVideoListData Fail load :" + text);
@@ -120,13 +127,14 @@ void UISpreadVideoList::DumpReply(LOAD_DATA_API code, const Json& reply, const V
                                   const DownloadThreadInfo& record) {
   Ref<UISpreadPageDebug> debug = GetComponent<UISpreadPageDebug>();
   if (!debug) debug = Object()->AddComponent<UISpreadPageDebug>();
-  debug->WriteAccVideoList(code, reply, page, ToText(record.bytes), UISpreadPage::LoadPageNum(), listType);
+  debug->WriteAccVideoList(code, reply, page, ToText(record.bytes), i_loadPageNum(), listType);
 }
 
 // A list left between two rows settles on the nearer one.
 void UISpreadVideoList::ViewVideoList(const VideoRecords& records, bool) {
   Active(true);
   DataProvider(RowsOf(records), "", GetMoveCuePoint(), true, false);
+  // The items are made by the first rows, after the list subscribed: their double taps would otherwise reach nobody.
   if (b_listening) ListenToItems();
   const float cuePoint = GetMoveCuePoint();
   const float target = std::min(0.f, std::max(-static_cast<float>(a_videoListData->size()), std::round(cuePoint)));

@@ -41,6 +41,8 @@ class UISpreadVideoList final : public QuarnoViewListUGUI, public IPopupVideoLis
   static constexpr int RECENTLY_LIMIT_CNT = 30;
   static constexpr int RANDOM_LIMIT_CNT = 10;
   static constexpr int FAVORIATE_LIMIT_CNT = 10;
+  // Replies taken in since a tab last started empty, by either tab; -1 before the first.
+  static int& i_loadPageNum();
 
   Event<void(Ref<MediaPlayer>, Ref<SceneObject>, Vector3)> cb_OnDoubleClickVideo;
 

@@ -20,7 +20,7 @@ inline constexpr int BACK_STEP = 16;
 
 // The category whose button the tutorial lights, and the partner store among its sub-categories.
 inline constexpr uint64_t CATEGORY = 7;
-inline constexpr const char* PARTNER_STORE = "한그릇";
+inline constexpr const char* PARTNER_STORE = "밥심";
 
 // The canvas of the main tutorial's steps, and how many steps it numbers.
 inline constexpr const char* CANVAS = "MainSceneTutorialCanvas";

@@ -64,7 +64,7 @@ void UIHashtagPageSubList::StartFirstListDrag() {
 void UIHashtagPageSubList::StopDrag() {
   QuarnoViewListUGUI::StopDrag();
   const auto page = UIHashtagPage::GetInstance();
-  if (!page || !page->Object()->ActiveSelf()) return;
+  if (!page) return;
   page->TagList()->Active(true);
   if (page->Container()) page->Container()->SetEnabled(true);
 }
@@ -262,6 +262,7 @@ void UIHashtagPage::LaunchPanel(bool b_show) {
   if (!b_show) return list_banner->LaunchPanel(false);
   input_search->SetTextWithoutNotify("");
   list_hashTag->SetMoveCuePoint(0);
+  // The header goes back with the list: left scrolled away, it would hide the search field over a list at its top.
   quarnoListContainer->RepositionInit();
   for (const auto& strip : Object()->GetComponentsInChildren<UIHashtagPageSubList>()) strip->b_initSetList = false;
   RequestPopularTags();

@@ -125,10 +125,8 @@ void UIHashtagSearchPopup::Complete(bool success, const HashtagSearchDataCommand
 void UIHashtagSearchPopup::RowTapped(int row) {
   if (row < 0 || row >= std::ssize(dataCommand->a_followings)) return;
   list_searchResult->Object()->SetActive(false);
-  const std::string tagID = std::to_string(dataCommand->a_followings[static_cast<size_t>(row)]->i_mbNo);
-  if (tagID != s_shownHashTagID) list_searchResultThumbnail->RemoveDataAry();
-  s_shownHashTagID = tagID;
-  list_searchResultThumbnail->DataProvider_hashTagID(tagID);
+  list_searchResultThumbnail->DataProvider_hashTagID(
+      std::to_string(dataCommand->a_followings[static_cast<size_t>(row)]->i_mbNo));
   list_searchResultThumbnail->SetActive(true);
 }
 

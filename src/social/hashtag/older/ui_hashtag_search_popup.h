@@ -71,7 +71,6 @@ class UIHashtagSearchPopup final : public Quarno::UIPopupBase {
 
   Ref<UIHashtagSearchPopupList> list_searchResult;
   Ref<UIMyPageThumbnailList> list_searchResultThumbnail;
-  std::string s_shownHashTagID;  // the tag whose videos the grid holds
   Ref<InputField> input_hashTag;
   Ref<SceneObject> label_emptyResult;
   std::unique_ptr<HashtagSearchDataCommand> dataCommand;

@@ -29,6 +29,7 @@ void UIHashtagThumbnailPageList::SetVideos(const VideoRecords& videos, bool b_ap
   ViewListRows rows(a_videoList.begin(), a_videoList.end());
   if (b_appendData) {
     DataProvider(rows, "hashtag", GetMoveCuePoint(), false, true);
+    // Every cell bound again: those past the old end keep the same rows, and would keep their loading look.
     MoveUpdate(true);
   } else {
     DataProvider(rows, "hashtag", 0, true);
