@@ -8,32 +8,33 @@
 namespace engine {
 namespace {
 
-// A chunk holds 2,016 slots; the script engine sweeps no heap of 16 chunks or fewer.
-constexpr size_t kSixteenChunks = 2016 * 16;
-
 TEST(ScriptHeap, ASweepIsNearOnceAScreensBuildWouldFillTheHeapOrPassTwiceWhatTheLastSweepLeft) {
+  constexpr size_t kLimit = 1 << 20;
   struct Case {
     const char* what;
-    ScriptHeapFill fill;
+    size_t total, used, afterLastSweep, outside;
     bool near;
   };
   const Case cases[] = {
-      {"room for several screens", {.totalSlots = 200'000, .usedSlots = 100'000, .usedAfterLastSweep = 60'000}, false},
-      {"full, with half of it garbage",
-       {.totalSlots = 200'000, .usedSlots = 190'000, .usedAfterLastSweep = 60'000},
-       true},
-      {"full, but mostly kept by the last sweep: it grows instead",
-       {.totalSlots = 200'000, .usedSlots = 195'000, .usedAfterLastSweep = 150'000},
-       false},
-      {"growing towards twice what the last sweep left",
-       {.totalSlots = 100'000, .usedSlots = 99'000, .usedAfterLastSweep = 55'000},
-       true},
-      {"full, but small enough after a screen to grow instead", {.totalSlots = 8'000, .usedSlots = 8'000}, false},
-      {"full, and past 16 chunks after a screen",
-       {.totalSlots = kSixteenChunks - 100, .usedSlots = kSixteenChunks - 100},
-       true},
+      {"room for several screens", 200'000, 100'000, 60'000, 0, false},
+      {"full, with half of it garbage", 200'000, 190'000, 60'000, 0, true},
+      {"full, but mostly kept by the last sweep: it grows instead", 200'000, 195'000, 150'000, 0, false},
+      {"growing towards twice what the last sweep left", 100'000, 99'000, 55'000, 0, true},
+      {"a large heap, whose screens take more", 314'000, 310'000, 175'000, 0, true},
+      {"a small heap, with more than a quarter of it free", 64'000, 40'000, 30'000, 0, false},
+      {"a small heap, with less than a quarter of it free", 64'000, 50'000, 30'000, 0, true},
+      {"full, but of 16 chunks or fewer: it grows instead", 20'000, 20'000, 5'000, 0, false},
+      {"the bytes outside near their limit", 200'000, 100'000, 60'000, kLimit * 4 / 5, true},
+      {"the bytes outside at half their limit", 200'000, 100'000, 60'000, kLimit / 2, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(ScriptHeap::SweepIsNear(c.fill), c.near) << c.what;
+  for (const Case& c : cases) {
+    const ScriptHeapFill fill{.totalSlots = c.total,
+                              .usedSlots = c.used,
+                              .usedAfterLastSweep = c.afterLastSweep,
+                              .outsideBytes = c.outside,
+                              .outsideLimit = kLimit};
+    EXPECT_EQ(ScriptHeap::SweepIsNear(fill), c.near) << c.what;
+  }
 }
 
 // Each instance leaves its list of objects to the heap.
