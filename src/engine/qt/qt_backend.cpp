@@ -17,6 +17,7 @@
 #include "engine/qt/json_variant.h"
 #include "engine/qt/phone_window.h"
 #include "engine/qt/qml_types.h"
+#include "engine/qt/script_heap.h"
 #include "engine/qt/secret_cover.h"
 #include "engine/qt/stage.h"
 #include "engine/qt/template_loader.h"
@@ -112,6 +113,7 @@ struct QtBackend::Parts {
   PhoneWindow window;
   Stage stage{window, qml};
   TemplateLoader templates;
+  ScriptHeap scriptHeap{qml};
   bool fontsOpened = false;
 };
 
@@ -197,6 +199,8 @@ void QtBackend::SceneCleared() {
   _parts->stage.ForgetEmptyWorld();
   QTimer::singleShot(kReturnFreedMemoryAfterMs, &_parts->window, [] { heap::HandBackFreed(); });
 }
+
+void QtBackend::FrameEnded() { _parts->scriptHeap.FrameEnded(); }
 
 void QtBackend::PumpEvents() {
   QCoreApplication::processEvents();

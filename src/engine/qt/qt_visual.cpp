@@ -5,6 +5,7 @@
 #include <QQmlProperty>
 
 #include "engine/qt/json_variant.h"
+#include "engine/qt/script_heap.h"
 
 namespace engine {
 
@@ -21,7 +22,9 @@ class PropertyWatcher : public QObject {
 };
 
 QtVisual::QtVisual(QObject* source, TemplateInstance instance) : _instance(std::move(instance)), _source(source) {}
-QtVisual::~QtVisual() = default;
+QtVisual::~QtVisual() {
+  if (_instance.use_count() == 1) ScriptHeap::TemplateFreed();
+}
 
 QtVisual* QtVisual::Of(const SceneObject* object) {
   return object ? static_cast<QtVisual*>(object->GetVisual()) : nullptr;

@@ -61,6 +61,7 @@ void Engine::Step(double seconds) {
   RoutineRun::ResumeDue(RoutineRun::Phase::EndOfFrame);
   lifecycle.DestroyDoomed();
   Scenes::AdvanceLoads();
+  _backend->FrameEnded();
 }
 
 void Engine::RunFixedSteps() {
