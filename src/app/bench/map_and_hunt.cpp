@@ -29,7 +29,10 @@ using STATE = ARViewGameManager::STATE;
 // The map pans in half screens, round a growing square, so that it stays among the pins and new tiles keep coming.
 constexpr int kPanSides = 8;
 constexpr double kPinsTimeOut = 120;
-constexpr int kPanFrames = 20;
+// Ten frames a stroke: in twenty, a sideways half screen moves less in each frame than the map's least move for a drag
+// and lifts within its tap time, so the map took the first stroke for a tap on the pin beneath it, opened that pin's
+// popup, and the other strokes fell on the popup while the map stood still.
+constexpr int kPanFrames = 10;
 constexpr double kPanRest = 0.15;
 // The map is left alone this long once its pins are all up, then watched for as long again.
 constexpr double kStillSettles = 2;
