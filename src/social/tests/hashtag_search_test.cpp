@@ -88,9 +88,11 @@ TEST_F(HashtagSearch, AWordFindsTagsOnceAndAResultOpensItsGrid) {
   app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
   app->WaitFor("찾는 해시태그가 없어요");
   EXPECT_TRUE(found->Found().empty());
+  EXPECT_TRUE(found->Child("Empty_Text")->ActiveSelf());
 
   app->Type("UIHashTagSearchSubPopUp/InputField", "야");
   app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
+  EXPECT_FALSE(found->Child("Empty_Text")->ActiveSelf());
   app->WaitFor("야경");
   EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
   app->Tap("야식");
