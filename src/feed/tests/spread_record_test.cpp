@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "feed/spread/spread_page_data.h"
 #include "feed/spread/spread_video_record.h"
 #include "support/driver.h"
@@ -36,6 +37,20 @@ TEST_F(SpreadRecord, TakesItsUrlsFromTheHostTheUploadTypeNames) {
     EXPECT_EQ(record.s_videoURL, c.url) << c.extra;
     EXPECT_EQ(record.s_thumbURL, c.url.substr(0, c.url.size() - 8) + "/t/7.jpg");
   }
+}
+
+// The shared values sit on one object of their own, made on first use, that a scene load leaves in place.
+TEST_F(SpreadRecord, TheSharedValuesOutliveAScene) {
+  driver.Template("Group {}", "scenes/Next");
+  SpreadPageDataManager::AssignHashtag("노을");
+  const Ref<SpreadPageDataManager> manager = SpreadPageDataManager::GetInstance();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->Object()->Name(), "obj_spreadPdateDataManager");
+  Scenes::Load("Next");
+  driver.WaitUntil([] { return Scenes::CurrentName() == "Next"; }, 5);
+  EXPECT_TRUE(manager);
+  EXPECT_EQ(SpreadPageDataManager::GetInstance(), manager);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "노을");
 }
 
 TEST_F(SpreadRecord, ReadsCountersFlagsAndMarksThroughTheirText) {
