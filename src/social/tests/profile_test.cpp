@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
@@ -282,7 +283,7 @@ TEST_F(Profile, FollowListRowsKeepTheirFollowState) {
 }
 
 // The player's own row in a follow list, theirs or another member's, offers neither follow nor unfollow; the rows
-// beside it keep theirs.
+// beside it keep theirs, pressable only in the player's own lists.
 TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
   const uint64_t me = UIProfilePopUp::PlayerNumber();
   const std::string followers = Format(R"({{"result": "ok", "result_text": "", "followers": [
@@ -299,6 +300,10 @@ TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
       const bool mine = row->Data().mb_no == me;
       EXPECT_EQ(row->Child("Follow_Btn")->ActiveSelf(), !mine) << row->Data().mb_nick;
       EXPECT_FALSE(row->Child("Unfollow_Btn")->ActiveSelf()) << row->Data().mb_nick;
+      // Another member's list shows the buttons but lets neither be pressed.
+      for (const char* button : {"Follow_Btn", "Unfollow_Btn"}) {
+        EXPECT_EQ(row->Child<Button>(button)->Interactable(), type == UserType::MySelf) << row->Data().mb_nick;
+      }
     }
     HidePopup<UIFollowNFollowingPopUp>();
     app->WaitForIdle();
