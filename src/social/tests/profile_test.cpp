@@ -188,6 +188,45 @@ TEST_F(Profile, TabsPageAsTheyScroll) {
   EXPECT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Like);
 }
 
+// Below the information row a tab holds a row for every four videos and one more, so that a count that is a multiple
+// of four ends in an empty row; a single page asks for nothing more.
+TEST_F(Profile, ATabHasARowPerFourVideosAndOneMore) {
+  const struct {
+    int videos;
+    int cells;
+  } cases[] = {{0, 2}, {4, 3}, {5, 3}, {8, 4}};
+  for (const auto& c : cases) {
+    server.ClearLog();
+    server.Reply("AI764", VideoPage(1, c.videos, 1, 1));
+    const auto popup = Open(kNeighbour, UserType::Other);
+    ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+    app->WaitUntil([&] { return !uploaded.IsRequesting(); }, 5);
+    EXPECT_EQ(uploaded.GetNumberOfCells(uploaded.Scroller()), c.cells) << c.videos << " videos";
+    uploaded.Scroller().SetScrollPosition(uploaded.Scroller().MaxPosition());
+    app->WaitForIdle();
+    EXPECT_EQ(server.Count("AI764"), 1) << c.videos << " videos";
+    HidePopup<UIProfilePopUp>();
+    app->WaitForIdle();
+  }
+}
+
+// The own profile's uploads come by GetMyVideosList without a member number; its liked tab asks "interest" with the
+// player's own number.
+TEST_F(Profile, TheOwnProfilesTabsAskForItsOwnVideos) {
+  const auto popup = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  ASSERT_EQ(server.Count("AI763"), 1);
+  const auto mine = server.LastRequest("AI763");
+  EXPECT_THAT(mine.keys, testing::Not(testing::Contains("mb_no")));
+  EXPECT_EQ(mine.Value("page"), "1");
+  EXPECT_EQ(mine.Value("limit"), "20");
+  EXPECT_EQ(server.Count("AI764"), 0);
+  app->Tap("LikeVideo_Toggle");
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI764"), 1);
+  EXPECT_EQ(server.LastRequest("AI764").Value("data_type"), "interest");
+  EXPECT_EQ(server.LastRequest("AI764").Value("mb_no"), std::to_string(UIProfilePopUp::PlayerNumber()));
+}
+
 // A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
 // reaches nobody.
 // A thumbnail pressed while the tab's next page is under way opens the feed at once; the page, when it comes, joins
