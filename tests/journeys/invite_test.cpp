@@ -186,6 +186,14 @@ class OlderInvitations : public Invitations {
         [&] { return app->SeesText("초대한 친구 3명") && Item("010-2345-6789") && Item("+82 10-3456-7890"); });
     app->WaitForIdle();
   }
+  // The refusal notice, once, then the page closed without asking for the list.
+  void ExpectRefused() {
+    Confirm("주소록, 전화 권한 설정을 허용하셔야 합니다");
+    app->WaitForIdle();
+    EXPECT_FALSE(app->SeesText("주소록, 전화 권한"));
+    EXPECT_FALSE(Quarno::UIInviteFriendPopup::GetInstance()->Object()->ActiveSelf());
+    EXPECT_EQ(server.Count("AI757"), 0);
+  }
 };
 
 // Rows come sorted by how far each invitation has come; a joined friend's reward is claimed once, and the row then no
@@ -297,11 +305,25 @@ TEST_F(OlderInvitations, APermissionRefusedBesideAGrantedOneRefusesOnce) {
   phone.permissions->answers[std::string(Permissions::kPhoneState)] = Permissions::Answer::Denied;
   SignIn();
   OpenInvitationPage();
-  Confirm("주소록, 전화 권한 설정을 허용하셔야 합니다");
-  app->WaitForIdle();
-  EXPECT_FALSE(app->SeesText("주소록, 전화 권한"));
-  EXPECT_FALSE(Quarno::UIInviteFriendPopup::GetInstance()->Object()->ActiveSelf());
-  EXPECT_EQ(server.Count("AI757"), 0);
+  ExpectRefused();
+}
+
+// A phone whose permission store cannot be read.
+struct BrokenPermissions final : Permissions {
+  bool IsGranted(std::string_view /*permission*/) const override { throw std::runtime_error("store unreadable"); }
+  void Request(std::string_view /*permission*/, Answered /*answered*/) override {
+    throw std::runtime_error("store unreadable");
+  }
+  bool OpenSettings() override { return false; }
+};
+
+// A permission check that throws is logged and counts as refused: the notice, and the page closed.
+TEST_F(OlderInvitations, APermissionCheckThatThrowsIsLoggedAndRefuses) {
+  SignIn();
+  Provide<Permissions>(std::make_shared<BrokenPermissions>());
+  OpenInvitationPage();
+  ExpectRefused();
+  EXPECT_TRUE(app->Logged("::Exception UIInviteFriendPopup>ChkPermission store unreadable"));
 }
 
 // A pull past the top reloads the list and puts the merged rows in anew; when the reload fails the list still moves

@@ -5,18 +5,18 @@
 #include "core/overlay/message_box.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/scene_object.h"
 
 namespace Trovi {
 namespace {
 
-struct Shared {
+// The hosts are the run's, kept whatever becomes of the manager's object.
+struct Hosts {
   std::string amazon;
   std::string cdn;
-  std::string hashtag;
-  SpreadPageDataManager::HashTagInfo hashtagDetail;
 };
 
-Shared& Data() { return PerRun<Shared>(); }
+Hosts& Data() { return PerRun<Hosts>(); }
 
 // A key that the reply lacks is an error, not an empty value.
 const Json& Member(const Json& object, std::string_view key) {
@@ -25,6 +25,16 @@ const Json& Member(const Json& object, std::string_view key) {
 }
 
 }  // namespace
+
+Ref<SpreadPageDataManager> SpreadPageDataManager::GetInstance() {
+  Ref<SpreadPageDataManager>& instance = PerRun<Ref<SpreadPageDataManager>>();
+  if (!instance) {
+    const Ref<SceneObject> object = SceneObject::Create("obj_spreadPdateDataManager");
+    instance = object->AddComponent<SpreadPageDataManager>();
+    object->KeepAcrossScenes();
+  }
+  return instance;
+}
 
 std::string& SpreadPageDataManager::s_host_amazon() { return Data().amazon; }
 std::string& SpreadPageDataManager::s_host_cdn() { return Data().cdn; }
@@ -60,7 +70,7 @@ LOAD_DATA_API SpreadPageDataManager::GetDataAPI(VIDEO_POPUP_TYPE videoPopupType)
 }
 
 const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::SetHashTagInfo(const Json& jData) {
-  HashTagInfo& info = Data().hashtagDetail = HashTagInfo{};
+  HashTagInfo& info = GetInstance()->_detailHashtagpageInfo = HashTagInfo{};
   try {
     if (s_host_amazon().empty()) {
       const Json& hosts = Member(jData, "host_url");
@@ -91,10 +101,10 @@ const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::SetHashTagInfo(
 }
 
 const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::detailHashtagpageInfo() {
-  return Data().hashtagDetail;
+  return GetInstance()->_detailHashtagpageInfo;
 }
 
-void SpreadPageDataManager::AssignHashtag(std::string hashtag) { Data().hashtag = std::move(hashtag); }
-const std::string& SpreadPageDataManager::GetHashtag() { return Data().hashtag; }
+void SpreadPageDataManager::AssignHashtag(std::string hashtag) { GetInstance()->_hashTag = std::move(hashtag); }
+const std::string& SpreadPageDataManager::GetHashtag() { return GetInstance()->_hashTag; }
 
 }  // namespace Trovi

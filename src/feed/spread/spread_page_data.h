@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/scene/component.h"
 #include "feed/spread/spread_video_record.h"
 #include "net/data_module/load_data_api.h"
 #include "platform/prelude.h"
@@ -12,8 +13,8 @@
 namespace Trovi {
 
 // What the video lists of a run share: the two content hosts that the first list reply names, and the hashtag that
-// the feed's resting video hands to the video maker.
-class SpreadPageDataManager {
+// the feed's resting video hands to the video maker. It lives on an object of its own that outlives every scene.
+class SpreadPageDataManager final : public Component {
  public:
   // Which grid the rows of a full-screen video list came from.
   enum class VIDEO_POPUP_TYPE {
@@ -42,6 +43,9 @@ class SpreadPageDataManager {
     std::optional<std::vector<SpreadVideo>> a_videoList;  // none when the reply had no videos, or failed
   };
 
+  // The manager, made on first use.
+  static Ref<SpreadPageDataManager> GetInstance();
+
   // The command that lists the videos of that grid; any value outside 2 to 9 lists the member's own.
   static LOAD_DATA_API GetDataAPI(VIDEO_POPUP_TYPE videoPopupType);
   // Reads a hashtag detail reply and keeps it. A reply that cannot be read is told in the message box and gives
@@ -56,6 +60,10 @@ class SpreadPageDataManager {
 
   static void AssignHashtag(std::string hashtag);
   static const std::string& GetHashtag();
+
+ private:
+  HashTagInfo _detailHashtagpageInfo;
+  std::string _hashTag;
 };
 
 }  // namespace Trovi

@@ -45,7 +45,8 @@ void UISpreadPageTopmenu::ChooseMenu(ToggleType toggleType) {
   onChangeMenuType(TabOf(toggleType), toggleType);
 }
 
-// The chosen tab takes the active look of its label, the other the inactive one.
+// The chosen tab takes the active look of its label, the other the inactive one: the kit's tabs give their labels
+// that look by which one is on, so turning the right one on colours both labels.
 void UISpreadPageTopmenu::ChangeMenuType(ToggleType toggleType) {
   if (!TabOf(toggleType)) return;
   btn_following->SetIsOnWithoutNotify(toggleType == ToggleType::Following_Type);

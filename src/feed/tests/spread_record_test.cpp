@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/format.h"
+#include "engine/scene/scenes.h"
 #include "feed/spread/spread_page_data.h"
 #include "feed/spread/spread_video_record.h"
 #include "support/driver.h"
@@ -36,6 +38,49 @@ TEST_F(SpreadRecord, TakesItsUrlsFromTheHostTheUploadTypeNames) {
     EXPECT_EQ(record.s_videoURL, c.url) << c.extra;
     EXPECT_EQ(record.s_thumbURL, c.url.substr(0, c.url.size() - 8) + "/t/7.jpg");
   }
+}
+
+// The shared values sit on one object of their own, made on first use, that a scene load leaves in place.
+TEST_F(SpreadRecord, TheSharedValuesOutliveAScene) {
+  driver.Template("Group {}", "scenes/Next");
+  SpreadPageDataManager::AssignHashtag("노을");
+  const Ref<SpreadPageDataManager> manager = SpreadPageDataManager::GetInstance();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->Object()->Name(), "obj_spreadPdateDataManager");
+  Scenes::Load("Next");
+  driver.WaitUntil([] { return Scenes::CurrentName() == "Next"; }, 5);
+  EXPECT_TRUE(manager);
+  EXPECT_EQ(SpreadPageDataManager::GetInstance(), manager);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "노을");
+}
+
+// Each grid pages with its own command; any type outside 2 to 9 lists the member's own videos.
+TEST_F(SpreadRecord, EachGridPagesWithItsCommand) {
+  using Type = SpreadPageDataManager::VIDEO_POPUP_TYPE;
+  const std::pair<int, int> codes[] = {{0, 276}, {1, 276}, {2, 722}, {3, 277}, {4, 747},  {5, 740},
+                                       {6, 741}, {7, 740}, {8, 747}, {9, 742}, {10, 276}, {-1, 276}};
+  for (const auto& [type, code] : codes) {
+    EXPECT_EQ(static_cast<int>(SpreadPageDataManager::GetDataAPI(static_cast<Type>(type))), code) << type;
+  }
+}
+
+// Only the exact "true" makes a challenge tag, and the hosts of a later reply do not replace the first ones.
+TEST_F(SpreadRecord, AHashtagDetailReadsItsTagAndKeepsTheFirstHosts) {
+  SpreadPageDataManager::TakeHosts(Json::Parse(R"({"host_url": {"amazon": "http://a", "cdn": "http://c"}})"));
+  for (const auto& [flag, challenge] : {std::pair{"true", true}, {"True", false}, {"false", false}}) {
+    const auto& info = SpreadPageDataManager::SetHashTagInfo(Json::Parse(Format(
+        R"({{"host_url": {{"amazon": "http://x", "cdn": "http://y"}}, "tag_info": {{"id": "31", "name": "노을",
+        "detail": "해 질 녘", "image_filename": "/t.png", "challenge_flag": "{0}"}}, "videos": [{1}]}})",
+        flag, Video().Dump())));
+    EXPECT_EQ(info.i_hashTagID, 31);
+    ASSERT_TRUE(info.detailInfo);
+    EXPECT_EQ(info.detailInfo->s_name, "노을");
+    EXPECT_EQ(info.detailInfo->b_challengeTag, challenge) << flag;
+    ASSERT_TRUE(info.a_videoList);
+    ASSERT_EQ(info.a_videoList->size(), 1u);
+    EXPECT_EQ(info.a_videoList->front()->s_videoURL, "http://a/v/7.mp4");
+  }
+  EXPECT_EQ(SpreadPageDataManager::s_host_cdn(), "http://c");
 }
 
 TEST_F(SpreadRecord, ReadsCountersFlagsAndMarksThroughTheirText) {

@@ -46,7 +46,7 @@ void UIHashTagSearchSubPopUp::Init() {
 void UIHashTagSearchSubPopUp::Show(const UIHashTagSearchSubPopUpParam& parameter) {
   UIPopupBase::Show();
   if (parameter.SearchText.empty()) return;
-  _scroller->ShowLooks({});
+  Child("Empty_Text")->SetActive(false);
   _inputField->SetTextWithoutNotify(parameter.SearchText);
   _typedText = parameter.SearchText;
   _searchedText.clear();
@@ -76,15 +76,16 @@ void UIHashTagSearchSubPopUp::SearchClick() {
   }
   _scroller->Reload();
   _scroller->JumpTo(0);
-  _scroller->ShowLooks({});
+  Child("Empty_Text")->SetActive(false);
 }
 
 void UIHashTagSearchSubPopUp::SearchComplete(SearchManager::SEARCH_TYPE searchType,
                                              const SearchObjectBase::SearchParam& param) {
   const auto* found = dynamic_cast<const HashTagSearchObject::HashTagSearchParam*>(&param);
   if (searchType != SearchManager::SEARCH_TYPE::HASH_TAG_TYPE || !found || found->Text != _searchedText) return;
-  if (found->TagDates) _tags.insert(_tags.end(), found->TagDates->begin(), found->TagDates->end());
-  _scroller->ShowLooks({.loading = false, .empty = _tags.empty()});
+  const bool none = !found->TagDates || found->TagDates->empty();
+  if (!none) _tags.insert(_tags.end(), found->TagDates->begin(), found->TagDates->end());
+  if (none) Child("Empty_Text")->SetActive(true);
   _scroller->Reload();
 }
 

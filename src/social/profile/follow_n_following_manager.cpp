@@ -16,6 +16,7 @@ constexpr std::array<LOAD_DATA_API, FollowNFollowingManager::MAX_TYPE> kSecondPa
 }  // namespace
 
 void FollowNFollowingManager::DownLoad(int dataType, uint64_t idx) {
+  // A type past the four lists would be written beyond the table.
   if (dataType < 0 || dataType >= MAX_TYPE) return;
   DataInfo& info = _dataInfos[static_cast<size_t>(dataType)];
   if (info.SendType == SEND_TYPE::SEND_TYPE) return;

@@ -33,6 +33,8 @@ void ProfileScrollerPanelBase::SetActivePanel(bool value, UserType userType) {
   _curUserType = userType;
   if (value) {
     _panel->SetActive(true);
+    // A tab shown again while shown (a reuse of the open profile) would leave its old routine running unremembered,
+    // still asking pages after the tab is hidden.
     _checkRoutine.Stop();
     _checkRoutine = _parent->StartRoutine(CheckEndCursor());
   } else {
@@ -169,7 +171,6 @@ void UploadedVideoPanel::RequestPage(uint32_t page) {
 }
 
 void UploadedVideoPanel::PlayVideo(int dataIndex) {
-  if (dataIndex < 0 || dataIndex >= static_cast<int>(_videoList.size())) return;
   if (_curUserType == UserType::Other) {
     return OpenUserVideos(*this, _parent->UserNumber(), "user", _totalCount, dataIndex, _othersFeed);
   }
@@ -200,7 +201,6 @@ void LikeVideoPanel::RequestPage(uint32_t page) {
 }
 
 void LikeVideoPanel::PlayVideo(int dataIndex) {
-  if (dataIndex < 0 || dataIndex >= static_cast<int>(_videoList.size())) return;
   OpenUserVideos(*this, _parent->UserNumber(), "interest", _totalCount, dataIndex, _likedFeed);
 }
 

@@ -20,6 +20,8 @@ void UIFollowNFollowingCell::SetData(const API::UserSmallData& followerData, con
   _userType = userType;
   _data = followerData;
   _changed = std::move(changed);
+  // A follow still under way for the member this row showed before would swap the new member's buttons and be told
+  // as theirs.
   _follow.Cancel();
   _unfollow.Cancel();
   Child<Text>("NickName_Text")->SetPlainText(_data.mb_nick);

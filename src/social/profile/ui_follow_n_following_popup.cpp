@@ -35,6 +35,8 @@ void UIFollowNFollowingPopUp::Init() {
 void UIFollowNFollowingPopUp::Show(const UIFollowNFollwingPopUpParam& parameter) {
   UIPopupBase::Show();
   _idx = parameter.Idx;
+  // Any type but the followers' is the followings' list, as its request is; a title looked up by a type past the two
+  // would be read from beyond the table.
   _dataType = parameter.DataType == FOLLOWER_TYPE ? FOLLOWER_TYPE : FOLLOWING_TYPE;
   Child<Text>("Text")->SetPlainText(kTitles[_dataType]);
   _userType = parameter.UserType;

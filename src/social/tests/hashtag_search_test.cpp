@@ -88,9 +88,11 @@ TEST_F(HashtagSearch, AWordFindsTagsOnceAndAResultOpensItsGrid) {
   app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
   app->WaitFor("찾는 해시태그가 없어요");
   EXPECT_TRUE(found->Found().empty());
+  EXPECT_TRUE(found->Child("Empty_Text")->ActiveSelf());
 
   app->Type("UIHashTagSearchSubPopUp/InputField", "야");
   app->Tap("UIHashTagSearchSubPopUp/Search_Btn");
+  EXPECT_FALSE(found->Child("Empty_Text")->ActiveSelf());
   app->WaitFor("야경");
   EXPECT_THAT(FoundNames(found), ElementsAre("야경", "야식"));
   app->Tap("야식");
@@ -150,6 +152,20 @@ TEST_F(HashtagSearch, TheBannerIndicatorsFollowTheStrip) {
   app->Wait(1);
   EXPECT_EQ(banners.SnapIndex(), 3);
   EXPECT_EQ(group->SelectedIndex(), 3);
+
+  // A slow short drag rests on the banner it left; a flick moves exactly one, however far the finger went.
+  const struct {
+    float by;
+    int frames;
+    int banner;
+  } drags[] = {{-40, 90, 3}, {-300, 3, 4}, {1000, 3, 3}, {1000, 2, 2}};
+  for (const auto& drag : drags) {
+    app->Drag("Banner_Scroll", {drag.by, 0}, drag.frames);
+    app->WaitUntil([&] { return !strip.IsSnapping() && banners.SnapIndex() == strip.NearestIndex(); }, 5);
+    app->WaitForIdle();
+    EXPECT_EQ(banners.SnapIndex(), drag.banner) << drag.by << " in " << drag.frames;
+    EXPECT_EQ(group->SelectedIndex(), drag.banner) << drag.by << " in " << drag.frames;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
@@ -187,6 +188,45 @@ TEST_F(Profile, TabsPageAsTheyScroll) {
   EXPECT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Like);
 }
 
+// Below the information row a tab holds a row for every four videos and one more, so that a count that is a multiple
+// of four ends in an empty row; a single page asks for nothing more.
+TEST_F(Profile, ATabHasARowPerFourVideosAndOneMore) {
+  const struct {
+    int videos;
+    int cells;
+  } cases[] = {{0, 2}, {4, 3}, {5, 3}, {8, 4}};
+  for (const auto& c : cases) {
+    server.ClearLog();
+    server.Reply("AI764", VideoPage(1, c.videos, 1, 1));
+    const auto popup = Open(kNeighbour, UserType::Other);
+    ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+    app->WaitUntil([&] { return !uploaded.IsRequesting(); }, 5);
+    EXPECT_EQ(uploaded.GetNumberOfCells(uploaded.Scroller()), c.cells) << c.videos << " videos";
+    uploaded.Scroller().SetScrollPosition(uploaded.Scroller().MaxPosition());
+    app->WaitForIdle();
+    EXPECT_EQ(server.Count("AI764"), 1) << c.videos << " videos";
+    HidePopup<UIProfilePopUp>();
+    app->WaitForIdle();
+  }
+}
+
+// The own profile's uploads come by GetMyVideosList without a member number; its liked tab asks "interest" with the
+// player's own number.
+TEST_F(Profile, TheOwnProfilesTabsAskForItsOwnVideos) {
+  const auto popup = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  ASSERT_EQ(server.Count("AI763"), 1);
+  const auto mine = server.LastRequest("AI763");
+  EXPECT_THAT(mine.keys, testing::Not(testing::Contains("mb_no")));
+  EXPECT_EQ(mine.Value("page"), "1");
+  EXPECT_EQ(mine.Value("limit"), "20");
+  EXPECT_EQ(server.Count("AI764"), 0);
+  app->Tap("LikeVideo_Toggle");
+  app->WaitForIdle();
+  ASSERT_EQ(server.Count("AI764"), 1);
+  EXPECT_EQ(server.LastRequest("AI764").Value("data_type"), "interest");
+  EXPECT_EQ(server.LastRequest("AI764").Value("mb_no"), std::to_string(UIProfilePopUp::PlayerNumber()));
+}
+
 // A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
 // reaches nobody.
 // A thumbnail pressed while the tab's next page is under way opens the feed at once; the page, when it comes, joins
@@ -282,7 +322,7 @@ TEST_F(Profile, FollowListRowsKeepTheirFollowState) {
 }
 
 // The player's own row in a follow list, theirs or another member's, offers neither follow nor unfollow; the rows
-// beside it keep theirs.
+// beside it keep theirs, pressable only in the player's own lists.
 TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
   const uint64_t me = UIProfilePopUp::PlayerNumber();
   const std::string followers = Format(R"({{"result": "ok", "result_text": "", "followers": [
@@ -299,6 +339,10 @@ TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
       const bool mine = row->Data().mb_no == me;
       EXPECT_EQ(row->Child("Follow_Btn")->ActiveSelf(), !mine) << row->Data().mb_nick;
       EXPECT_FALSE(row->Child("Unfollow_Btn")->ActiveSelf()) << row->Data().mb_nick;
+      // Another member's list shows the buttons but lets neither be pressed.
+      for (const char* button : {"Follow_Btn", "Unfollow_Btn"}) {
+        EXPECT_EQ(row->Child<Button>(button)->Interactable(), type == UserType::MySelf) << row->Data().mb_nick;
+      }
     }
     HidePopup<UIFollowNFollowingPopUp>();
     app->WaitForIdle();

@@ -79,7 +79,7 @@ void UIInviteFriendPopup::Init() {
   dataCommand->AssignLimitCnt(200);
 }
 
-// The back button closes the page as the back key does.
+// The back button closes the page as the back key does: left unbound, the page's own back arrow would do nothing.
 void UIInviteFriendPopup::Start() {
   Child<Button>("btn_refreshAddressbook")->OnClick.Add(this, &UIInviteFriendPopup::RefreshAddressBook);
   Child<Button>("btn_searchFriend")->OnClick.Add(this, &UIInviteFriendPopup::FindAddressBook);
@@ -103,17 +103,23 @@ void UIInviteFriendPopup::LaunchPanel(bool b_show) {
 // and set it beside the refusal notice when one is refused.
 void UIInviteFriendPopup::ChkPermission() {
   const std::string_view names[] = {Permissions::kContacts, Permissions::kPhoneState};
-  Permissions& permissions = Use<Permissions>();
-  if (permissions.IsGranted(names[0]) && permissions.IsGranted(names[1])) return AfterPermission(true, false);
-  _permissionAnswersLeft = std::ssize(names);
-  _allGranted = true;
   _dontAskAgain = false;
-  for (const std::string_view name : names) {
-    permissions.Request(name, {this, [this](Permissions::Answer answer) {
-                                 _allGranted = _allGranted && answer == Permissions::Answer::Granted;
-                                 _dontAskAgain = _dontAskAgain || answer == Permissions::Answer::DontAskAgain;
-                                 if (--_permissionAnswersLeft == 0) AfterPermission(_allGranted, _dontAskAgain);
-                               }});
+  try {
+    Permissions& permissions = Use<Permissions>();
+    if (permissions.IsGranted(names[0]) && permissions.IsGranted(names[1])) return AfterPermission(true, false);
+    _permissionAnswersLeft = std::ssize(names);
+    _allGranted = true;
+    for (const std::string_view name : names) {
+      permissions.Request(name, {this, [this](Permissions::Answer answer) {
+                                   _allGranted = _allGranted && answer == Permissions::Answer::Granted;
+                                   _dontAskAgain = _dontAskAgain || answer == Permissions::Answer::DontAskAgain;
+                                   if (--_permissionAnswersLeft == 0) AfterPermission(_allGranted, _dontAskAgain);
+                                 }});
+    }
+  } catch (const std::exception& error) {
+    Log::Error(std::string("::Exception UIInviteFriendPopup>ChkPermission ") + error.what());
+    _permissionAnswersLeft = 0;
+    AfterPermission(false, _dontAskAgain);
   }
 }
 
@@ -264,6 +270,8 @@ void UIInviteFriendPopup::FindAddressBook() {
   search->LaunchPanel(true);
 }
 
+// The number is kept as it was confirmed: read from the confirmation when the reply comes, a confirmation opened for
+// another row meanwhile would have the text sent to that row's number.
 void UIInviteFriendPopup::OnInviteFriendMsgPopupOK(Ref<UIInviteMessasgePopup> popup) {
   s_invitingNumber = popup->_s_targetPhoneNumber();
   dataCommand_sendPhone->DataProvider(s_invitingNumber);

@@ -29,9 +29,14 @@ Page {
             paddingSides: Theme.margin
             paddingEnd: Theme.margin
             spacing: 8
-            emptyArt: "search"
-            emptyText: "찾는 해시태그가 없어요"
-            emptyDetail: "다른 낱말로 찾아보세요."
         }
+    }
+    EmptyState {
+        objectName: "Empty_Text"
+        anchors.centerIn: parent
+        art: "search"
+        text: "찾는 해시태그가 없어요"
+        detail: "다른 낱말로 찾아보세요."
+        visible: false
     }
 }
