@@ -592,6 +592,34 @@ TEST_F(Home, TheShopAndCouponTogglesOpenTheirPlacesAndKeepThePageShown) {
   stillOnPay();
 }
 
+// Every page and tab that is entered is counted under its kind's name; the reward tab entered again as the home page
+// comes back, or a tab's toggle set as it stands, counts nothing. The shop toggle counts the page shown again, then the
+// notices.
+TEST_F(Home, EachPageAndTabEnteredIsCountedOnceByItsKind) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  std::vector<std::string>& events = phone.analytics->events;
+  events.clear();
+  app->Tap("영상");
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  UIHomePage::Current()->ChangeSubToggle(SUB_TYPE::REWARD_TYPE, true);
+  app->Tap("Shop_Toggle");
+  app->WaitFor("UIAnnouncementsPopUp");
+  std::erase_if(events, [](const std::string& event) {
+    return event.find("Menu Change") == std::string::npos && !event.ends_with("공지사항");
+  });
+  EXPECT_THAT(
+      events,
+      ElementsAre("select_content: Sub Menu Change = VIDEO_TYPE", "select_content: Main Menu Change = QRB_PAY_TYPE",
+                  "select_content: Sub Menu Change = REWARD_TYPE", "select_content: Main Menu Change = HOME_PAGE_TYPE",
+                  "select_content: Main Menu Change = QRB_PAY_TYPE",
+                  "select_content: Main Menu Change = HOME_PAGE_TYPE",
+                  "select_content: Main Menu Change = HOME_PAGE_TYPE", "select_content: 공지사항"));
+}
+
 // A badge follows its red dot while the main scene is open, on the toggles as on the shortcuts.
 TEST_F(Home, TheToggleAndShortcutBadgesFollowTheirRedDots) {
   StartAtHome();
