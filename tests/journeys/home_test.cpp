@@ -18,9 +18,11 @@
 #include "main/events/ui_event_banner_cell.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
+#include "main/home/videos/ui_video_list_cell.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/configuration.h"
+#include "social/profile/ui_profile_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -244,6 +246,49 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
   app->Tap("영상");
   app->WaitForIdle();
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0"));
+}
+
+// Only "true" is a like; the uploader of the player's own video opens as the player's own profile, any other as
+// another's.
+TEST_F(Home, TheVideoTabMarksOnlyTrueLikesAndOpensEachUploadersProfileAsWhoTheyAre) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  const uint64_t me = UIProfilePopUp::PlayerNumber();
+  server.Reply("AI762", Format(R"({{"result": "ok", "result_text": "", "is_page": 1, "total_count": 2, "total_page": 1,
+      "videos": [{{"idx": 1, "mb_no": {0}, "memo": "내가 찍은 산책 #산책", "is_like": "true", "thumb_url": "/a.jpg",
+                   "user": {{"mb_nick": "산책왕"}}}},
+                 {{"idx": 2, "mb_no": {1}, "memo": "남이 찍은 카페 #카페", "is_like": "TRUE", "thumb_url": "/b.jpg",
+                   "user": {{"mb_nick": "냥냥펀치"}}}}]}})",
+                               me, me + 1));
+  app->Tap("영상");
+  app->WaitForText("남이 찍은 카페 #카페");
+  const auto cellOf = [&](std::string_view caption) {
+    for (Ref<SceneObject> object = app->Find(caption); object; object = object->Parent()) {
+      if (object->GetComponent<UIVideoListCell>()) return object;
+    }
+    return Ref<SceneObject>();
+  };
+  const auto mine = cellOf("내가 찍은 산책 #산책");
+  const auto theirs = cellOf("남이 찍은 카페 #카페");
+  ASSERT_TRUE(mine && theirs);
+  EXPECT_TRUE(mine->Child("LikeOn")->ActiveSelf());
+  EXPECT_FALSE(theirs->Child("LikeOn")->ActiveSelf());
+
+  const struct {
+    Ref<SceneObject> cell;
+    const char* button;
+    uint64_t number;
+    UIProfilePopUp::UserType type;
+  } taps[] = {{mine, "Thumnail_Btn", me, UIProfilePopUp::UserType::MySelf},
+              {theirs, "NickName_Btn", me + 1, UIProfilePopUp::UserType::Other}};
+  for (const auto& tap : taps) {
+    app->Tap(tap.cell->Child(tap.button));
+    app->WaitFor("UIProfilePopUp");
+    EXPECT_EQ(UIProfilePopUp::Param().UserNumber, tap.number) << tap.button;
+    EXPECT_EQ(UIProfilePopUp::Param().UserType, tap.type) << tap.button;
+    HidePopup<UIProfilePopUp>();
+    app->WaitUntilGone("UIProfilePopUp");
+  }
 }
 
 TEST_F(Home, EmptyListsSaySo) {
