@@ -152,6 +152,22 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   EXPECT_EQ(server.Count("AI610"), 2);
 }
 
+// Coming back to the reward tab rewinds the best videos without asking for them again.
+TEST_F(Home, TheRewardTabRewindsItsBestVideosOnEachReturn) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  const auto strip = app->Find("BestVideo_List")->GetComponent<RecyclingList>();
+  app->WaitUntil([&] { return strip->VisibleCells<Component>().size() > 2; }, 10);
+  app->Drag("BestVideo_List", {-500, 0});
+  app->WaitUntil([&] { return strip->ScrollPosition() > 100; }, 10);
+  server.ClearLog();
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  EXPECT_EQ(strip->ScrollPosition(), 0);
+  app->WaitForIdle();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
+}
+
 // A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
 // The configuration's period is 60 s: the first ping goes out one period after the main screen starts.
 TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
