@@ -152,6 +152,27 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   EXPECT_EQ(server.Count("AI610"), 2);
 }
 
+// Any change of the player redraws the header; a new picture replaces the one shown only once it has come, and one
+// that cannot be had leaves none.
+TEST_F(Home, TheHeaderFollowsThePlayerAndKeepsItsPictureUntilTheNextArrives) {
+  StartAtHome();
+  const auto picture = app->Find("Profile_Img")->GetComponent<RawImage>();
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; }, 10);
+  const TexturePtr before = picture->GetTexture();
+
+  PlayerInfo::GetInstnace()->SetUserName("동네탐험가");
+  EXPECT_EQ(app->TextOf("NickName_Text"), "동네탐험가");
+  const auto& videos =
+      static_cast<UIHomePage::UIRewardSubState&>(*UIHomePage::Current()->SubStateArray()[0]).BestVideos().Videos();
+  ASSERT_FALSE(videos.empty());
+  PlayerInfo::GetInstnace()->SetProfileImageUrl(VideoThumbUrl(videos.front().thumb_url));
+  EXPECT_EQ(picture->GetTexture(), before);
+  app->WaitUntil([&] { return picture->GetTexture() && picture->GetTexture() != before; }, 10);
+
+  PlayerInfo::GetInstnace()->SetProfileImageUrl(VideoThumbUrl("/no/such/picture.png"));
+  app->WaitUntil([&] { return picture->GetTexture() == nullptr; }, 10);
+}
+
 // Coming back to the reward tab rewinds the best videos without asking for them again.
 TEST_F(Home, TheRewardTabRewindsItsBestVideosOnEachReturn) {
   StartAtHome();
