@@ -18,9 +18,11 @@
 #include "main/events/ui_event_banner_cell.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
+#include "main/home/videos/ui_video_list_cell.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "platform/configuration.h"
+#include "social/profile/ui_profile_popup.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -150,6 +152,43 @@ TEST_F(Home, ShowsTheMembersFiguresBannersPricesAndBestVideos) {
   EXPECT_EQ(server.Count("AI610"), 2);
 }
 
+// Any change of the player redraws the header; a new picture replaces the one shown only once it has come, and one
+// that cannot be had leaves none.
+TEST_F(Home, TheHeaderFollowsThePlayerAndKeepsItsPictureUntilTheNextArrives) {
+  StartAtHome();
+  const auto picture = app->Find("Profile_Img")->GetComponent<RawImage>();
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; }, 10);
+  const TexturePtr before = picture->GetTexture();
+
+  PlayerInfo::GetInstnace()->SetUserName("동네탐험가");
+  EXPECT_EQ(app->TextOf("NickName_Text"), "동네탐험가");
+  const auto& videos =
+      static_cast<UIHomePage::UIRewardSubState&>(*UIHomePage::Current()->SubStateArray()[0]).BestVideos().Videos();
+  ASSERT_FALSE(videos.empty());
+  PlayerInfo::GetInstnace()->SetProfileImageUrl(VideoThumbUrl(videos.front().thumb_url));
+  EXPECT_EQ(picture->GetTexture(), before);
+  app->WaitUntil([&] { return picture->GetTexture() && picture->GetTexture() != before; }, 10);
+
+  PlayerInfo::GetInstnace()->SetProfileImageUrl(VideoThumbUrl("/no/such/picture.png"));
+  app->WaitUntil([&] { return picture->GetTexture() == nullptr; }, 10);
+}
+
+// Coming back to the reward tab rewinds the best videos without asking for them again.
+TEST_F(Home, TheRewardTabRewindsItsBestVideosOnEachReturn) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  const auto strip = app->Find("BestVideo_List")->GetComponent<RecyclingList>();
+  app->WaitUntil([&] { return strip->VisibleCells<Component>().size() > 2; }, 10);
+  app->Drag("BestVideo_List", {-500, 0});
+  app->WaitUntil([&] { return strip->ScrollPosition() > 100; }, 10);
+  server.ClearLog();
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  EXPECT_EQ(strip->ScrollPosition(), 0);
+  app->WaitForIdle();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
+}
+
 // A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
 // The configuration's period is 60 s: the first ping goes out one period after the main screen starts.
 TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
@@ -244,6 +283,49 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
   app->Tap("영상");
   app->WaitForIdle();
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0"));
+}
+
+// Only "true" is a like; the uploader of the player's own video opens as the player's own profile, any other as
+// another's.
+TEST_F(Home, TheVideoTabMarksOnlyTrueLikesAndOpensEachUploadersProfileAsWhoTheyAre) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  const uint64_t me = UIProfilePopUp::PlayerNumber();
+  server.Reply("AI762", Format(R"({{"result": "ok", "result_text": "", "is_page": 1, "total_count": 2, "total_page": 1,
+      "videos": [{{"idx": 1, "mb_no": {0}, "memo": "내가 찍은 산책 #산책", "is_like": "true", "thumb_url": "/a.jpg",
+                   "user": {{"mb_nick": "산책왕"}}}},
+                 {{"idx": 2, "mb_no": {1}, "memo": "남이 찍은 카페 #카페", "is_like": "TRUE", "thumb_url": "/b.jpg",
+                   "user": {{"mb_nick": "냥냥펀치"}}}}]}})",
+                               me, me + 1));
+  app->Tap("영상");
+  app->WaitForText("남이 찍은 카페 #카페");
+  const auto cellOf = [&](std::string_view caption) {
+    for (Ref<SceneObject> object = app->Find(caption); object; object = object->Parent()) {
+      if (object->GetComponent<UIVideoListCell>()) return object;
+    }
+    return Ref<SceneObject>();
+  };
+  const auto mine = cellOf("내가 찍은 산책 #산책");
+  const auto theirs = cellOf("남이 찍은 카페 #카페");
+  ASSERT_TRUE(mine && theirs);
+  EXPECT_TRUE(mine->Child("LikeOn")->ActiveSelf());
+  EXPECT_FALSE(theirs->Child("LikeOn")->ActiveSelf());
+
+  const struct {
+    Ref<SceneObject> cell;
+    const char* button;
+    uint64_t number;
+    UIProfilePopUp::UserType type;
+  } taps[] = {{mine, "Thumnail_Btn", me, UIProfilePopUp::UserType::MySelf},
+              {theirs, "NickName_Btn", me + 1, UIProfilePopUp::UserType::Other}};
+  for (const auto& tap : taps) {
+    app->Tap(tap.cell->Child(tap.button));
+    app->WaitFor("UIProfilePopUp");
+    EXPECT_EQ(UIProfilePopUp::Param().UserNumber, tap.number) << tap.button;
+    EXPECT_EQ(UIProfilePopUp::Param().UserType, tap.type) << tap.button;
+    HidePopup<UIProfilePopUp>();
+    app->WaitUntilGone("UIProfilePopUp");
+  }
 }
 
 TEST_F(Home, EmptyListsSaySo) {
@@ -590,6 +672,34 @@ TEST_F(Home, TheShopAndCouponTogglesOpenTheirPlacesAndKeepThePageShown) {
   pages->ChangePage(PAGE_TYPE::SHOP_TYPE);
   app->WaitFor("UIAnnouncementsPopUp");
   stillOnPay();
+}
+
+// Every page and tab that is entered is counted under its kind's name; the reward tab entered again as the home page
+// comes back, or a tab's toggle set as it stands, counts nothing. The shop toggle counts the page shown again, then the
+// notices.
+TEST_F(Home, EachPageAndTabEnteredIsCountedOnceByItsKind) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  std::vector<std::string>& events = phone.analytics->events;
+  events.clear();
+  app->Tap("영상");
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  UIHomePage::Current()->ChangeSubToggle(SUB_TYPE::REWARD_TYPE, true);
+  app->Tap("Shop_Toggle");
+  app->WaitFor("UIAnnouncementsPopUp");
+  std::erase_if(events, [](const std::string& event) {
+    return event.find("Menu Change") == std::string::npos && !event.ends_with("공지사항");
+  });
+  EXPECT_THAT(
+      events,
+      ElementsAre("select_content: Sub Menu Change = VIDEO_TYPE", "select_content: Main Menu Change = QRB_PAY_TYPE",
+                  "select_content: Sub Menu Change = REWARD_TYPE", "select_content: Main Menu Change = HOME_PAGE_TYPE",
+                  "select_content: Main Menu Change = QRB_PAY_TYPE",
+                  "select_content: Main Menu Change = HOME_PAGE_TYPE",
+                  "select_content: Main Menu Change = HOME_PAGE_TYPE", "select_content: 공지사항"));
 }
 
 // A badge follows its red dot while the main scene is open, on the toggles as on the shortcuts.

@@ -68,6 +68,8 @@ UIHomePage::UIElectronicWalletSubState* UIHomePage::WalletTab() const {
   return static_cast<UIElectronicWalletSubState*>(_subStateArray[IndexOf(SUB_TYPE::ELECTRONIC_WALLET_TYPE)].get());
 }
 
+// The page keeps no map camera or ground: the map's world is made when the map first opens, not with every main scene,
+// whose pages would otherwise pay for a 3D world at each draw; the map popup finds both as it opens.
 void UIHomePage::Start() {
   _enableTPColor = Color::FromArgb(Object()->Get("enableTPColor").AsString(), Color::Black());
   _disableTPColor = Color::FromArgb(Object()->Get("disableTPColor").AsString(), Color{0.5f, 0.5f, 0.5f, 1});
@@ -136,7 +138,7 @@ void UIHomePage::OpenMapAfterArScene() {
 
 void UIHomePage::ChangeUserData() {
   const auto player = PlayerInfo::GetInstnace();
-  Child<UrlPicture>("Profile_Img")->SetUrl(player->_s_profileImageUrl());
+  Child<UrlPicture>("Profile_Img")->SetUrlKeepingShown(player->_s_profileImageUrl());
   Child<Text>("NickName_Text")->SetPlainText(player->_s_userName());
   Child<Text>("Id_Text")->SetPlainText(player->MyInfo().id);
   ShowGrades();

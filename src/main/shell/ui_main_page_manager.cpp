@@ -78,6 +78,7 @@ void UIMainPageManager::CreatePage(size_t index) {
 
   const auto toggle = PageToggleGroup->Child<Toggle>(name + TOGGLE_PREFIX);
   _toggleArray[index] = toggle;
+  toggle->SetIsOn(false);
   toggle->OnValueChanged.Add(this, [this, index] { ChangePage(static_cast<PAGE_TYPE>(index)); });
   _activeIIconArray[index] = toggle->Child("ActiveIcon");
   _activeIIconArray[index]->SetActive(false);
@@ -133,6 +134,7 @@ void UIMainPageManager::OpenInPlaceOf(PAGE_TYPE pageType) {
 void UIMainPageManager::ChangeHomeSubState(int subType) {
   ChangeToggle(HOME_PAGE_TYPE);
   ChangePage(HOME_PAGE_TYPE);
+  // A tab number past the home page's tabs would index beyond them.
   if (subType < 0 || subType >= static_cast<int>(SUB_TYPE::MAX_TYPE)) return;
   const auto home = _pageArray[IndexOf(HOME_PAGE_TYPE)]->GetComponent<UIHomePage>();
   if (!home) return;

@@ -66,6 +66,7 @@ void UIShortCutCell::SetData(std::span<const ShortCutData* const> dataArray) {
 void UIShortCutCell::UpdateReddots() {
   const auto dots = RedDotManager::Instance();
   for (const ShortCutCellData& slot : _shortCutCellDataArray) {
+    // An empty slot still holds the badge type of the record it showed last, whose dot would stand on an empty card.
     if (!slot._shortCutData) continue;
     if (dots) {
       dots->UpdateReddotObj(slot._reddotType, slot._reddotImg);

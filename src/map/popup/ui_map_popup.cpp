@@ -24,7 +24,7 @@ Ref<SceneObject> FindInScene(std::string_view name) { return SceneObject::Root()
 
 }  // namespace
 
-// The home page carries the map's camera and ground; any other scene gets them, and the pins' pool, here.
+// The map's camera and ground, and the pins' pool, are made when the map first opens in a scene, not with the scene.
 void EnsureMapWorld() {
   if (!FindInScene("MapCamera") || !FindInScene("Map")) SceneObject::Instantiate(kMapWorld);
   if (!MapPinPullManager::Instance()) {

@@ -11,9 +11,12 @@ void UrlPicture::SetUrlToCover(std::string url) {
   Load(std::move(url), Object()->Require<RectTransform>()->PixelBox());
 }
 
-void UrlPicture::Load(std::string url, Texture::Cover cover) {
+void UrlPicture::SetUrlKeepingShown(std::string url) { Load(std::move(url), {}, true); }
+
+void UrlPicture::Load(std::string url, Texture::Cover cover, bool keepShown) {
   if (!url.empty() && url == Url()) return;
-  Show(nullptr);
+  // An empty address never arrives, so nothing would replace what is shown.
+  if (!keepShown || url.empty()) Show(nullptr);
   _picture.Load(std::move(url), {this, &UrlPicture::Arrived}, cover);
 }
 

@@ -17,6 +17,8 @@ class UrlPicture final : public Component {
   void SetUrl(std::string url);
   // As SetUrl, for a picture that is only shown: a larger one comes at the least size that covers its laid-out box.
   void SetUrlToCover(std::string url);
+  // As SetUrl, but the picture shown stays until the new one arrives (or fails): for one that changes in place.
+  void SetUrlKeepingShown(std::string url);
   void Clear() { SetUrl({}); }
 
   std::string Url() const { return _picture.Url(); }
@@ -26,7 +28,7 @@ class UrlPicture final : public Component {
   Event<void(TexturePtr)> OnLoaded;
 
  private:
-  void Load(std::string url, Texture::Cover cover);
+  void Load(std::string url, Texture::Cover cover, bool keepShown = false);
   void Arrived(TexturePtr texture);
   void Show(TexturePtr texture);
 

@@ -175,6 +175,28 @@ TEST_F(PictureCache, AUrlPictureShowsOnlyItsLatestAddressAndLetsGo) {
   EXPECT_TRUE(shown.expired());
 }
 
+// A member's own picture changes in place: the one shown stays until the next arrives, and goes once that fails.
+TEST_F(PictureCache, AUrlPictureKeepingWhatItShowsSwapsOnlyOnArrival) {
+  const auto picture = ShowControl<UrlPicture>("UrlPicture");
+  const auto image = picture->GetComponent<RawImage>();
+  const auto width = [&] { return image->GetTexture() ? image->GetTexture()->Width() : 0; };
+  picture->SetUrlKeepingShown("old");
+  Answer("old", 3);
+  picture->SetUrlKeepingShown("new");
+  EXPECT_EQ(width(), 3);
+  Answer("new", 5);
+  EXPECT_EQ(width(), 5);
+  EXPECT_EQ(References("old"), 0);
+
+  picture->SetUrlKeepingShown("flaky");
+  EXPECT_EQ(width(), 5);
+  Fail("flaky");
+  EXPECT_EQ(width(), 0);
+  picture->SetUrlKeepingShown("new");
+  picture->SetUrlKeepingShown("");
+  EXPECT_EQ(width(), 0);
+}
+
 TEST_F(PictureCache, AThumbnailWaitsFadesInAndRetriesAfterAFailure) {
   const auto loader = ShowControl<QuarnoImageLoader>("Thumbnail");
   const auto image = loader->Child<RawImage>("img_thumbnail");

@@ -30,7 +30,8 @@ const std::string kBestVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + 
 
 void OpenLink(std::string_view name) { OpenWebPage(Use<Configuration>().Link(name)); }
 
-// The three game buttons beside the shortcuts, each with its red dot.
+// The three game buttons beside the shortcuts, each with its red dot. The main scene that is loaded has no top bar with
+// the game popup, so without them missions, the basketball game and the random box would have no door at all.
 struct GameButton {
   const char* name;
   RedDotManager::ReddotType dot;
