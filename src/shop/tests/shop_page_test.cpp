@@ -313,8 +313,8 @@ TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
   page->ChangeSubCategory(6);
   const auto list = page->Scroller();
   list->SetScrollPosition(list->EndOf(0));
-  app->WaitForIdle();
-  ASSERT_TRUE(page->HorizontalPanelShown());
+  // The page looks at the position a few times a second, so the panel shows within one such look.
+  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
 
   const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_SUB_CATEGORY_PANEL);
   const auto group = strip->Object()->GetComponent<ToggleGroup>();
