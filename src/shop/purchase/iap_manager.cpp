@@ -38,6 +38,7 @@ void IAPManager::InitializePurchasing(const std::vector<std::string>& codeArray)
   std::vector<ConsumableProduct> products;
   for (const std::string& code : codeArray) {
     const ProductsDataTable* row = FindProductByCode(code);
+    // The title and price are what this desktop's store shows on its own sheet.
     products.push_back({.id = code,
                         .title = row ? row->name : code,
                         .price = row ? Format("₩{0:N0}", row->price) : "",

@@ -32,8 +32,10 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void RestorePurchase();
 
  private:
-  // The purchase that the store's dialog is open for. Its extra data travels with it through the store: kept on the
-  // manager, a purchase replayed at start-up was reported with the extra data of whatever was bought last.
+  // The purchase that the store's dialog is open for; only its own answer calls its callback, since a purchase replayed
+  // at start-up would otherwise tell a waiting screen (a boss start) that it had bought what it had not. Its extra data
+  // travels with it through the store: kept on the manager, a purchase replayed at start-up was reported with the extra
+  // data of whatever was bought last.
   struct Purchase {
     std::string productId;
     CompleteCallBack CompleteMsg;
@@ -64,6 +66,7 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void ReportFailed();
   void EndReport();
 
+  // Also the extension provider: this desktop's store restores purchases itself, so there is no second object to keep.
   Store* storeController = nullptr;
   bool _initializing = false;
   Purchase _buying;
