@@ -77,13 +77,17 @@ void UILeafletMallCouponDetailPopUp::ClickEntryButton() {
   }
   ShowConfirmNotice(ENTRY_CONFIRM_MESSAGE, &UILeafletMallCouponDetailPopUp::RequestEntryCoupon,
                     _couponData.entryLeafletPoint);
-  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(MallTutorial::ENTRY_STEP);
+  ResetTutorialUI(MallTutorial::ENTRY_STEP);
 }
 
 void UILeafletMallCouponDetailPopUp::ClickCloseButton() {
-  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP);
+  ResetTutorialUI(MallTutorial::DETAIL_CLOSE_STEP);
   Close();
   ClickTutorialBackButtonCallback()();
+}
+
+void UILeafletMallCouponDetailPopUp::ResetTutorialUI(int idx) {
+  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(idx);
 }
 
 // The first steps of the main tutorial spend without asking.

@@ -65,6 +65,8 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
   void ClickCloseButton();
 
  private:
+  // Moves the main tutorial on from step `idx`, while it runs.
+  static void ResetTutorialUI(int idx);
   void ShowConfirmNotice(const char* message, void (UILeafletMallCouponDetailPopUp::*request)(), uint64_t price);
   void RequestBuyCoupon();
   void RequestEntryCoupon();
