@@ -150,14 +150,24 @@ void IAPManager::Send(Command& api, const ReceiptEntry& entry, uint16_t price, c
   if constexpr (requires { request.purchaseToken; }) {
     request.packageName = entry.packageName;
     request.purchaseToken = entry.purchaseToken;
+    api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProductGoogle};
   } else {
     request.originalTransactionIdentifier = entry.originalTransactionIdentifier;
+    api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProductApple};
   }
-  api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProduct};
   api.ErrorMsg = {this, &IAPManager::RequestError};
   api.Request({this, &IAPManager::ReportFailed});
 }
 
+void IAPManager::CompletePurchasePaymentProductGoogle(const API::PurchaseResponse& response) {
+  CompletePurchasePaymentProduct(response);
+}
+
+void IAPManager::CompletePurchasePaymentProductApple(const API::PurchaseResponse& response) {
+  CompletePurchasePaymentProduct(response);
+}
+
+// Both stores' replies are granted alike.
 void IAPManager::CompletePurchasePaymentProduct(const API::PurchaseResponse& response) {
   if (API::GetEventStatusResponse* status = EventStatusCheckManager::Instance()->StatusData()) {
     status->basketball_available_quantity = response.illustratedBookRoundNumber;

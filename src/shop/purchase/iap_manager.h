@@ -61,6 +61,8 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void SendEntry(const Report& report);
   template <class Command>
   void Send(Command& api, const ReceiptEntry& entry, uint16_t price, const std::string& extraData);
+  void CompletePurchasePaymentProductGoogle(const API::PurchaseResponse& response);
+  void CompletePurchasePaymentProductApple(const API::PurchaseResponse& response);
   void CompletePurchasePaymentProduct(const API::PurchaseResponse& response);
   void RequestError();
   void ReportFailed();
