@@ -96,7 +96,6 @@ void UILPUsageHistoryCell::SetLPointText() {
     _usageLPText->SetColor(_plusColor);
     _cancelPaymentBtn->SetInteractable(false);
   }
-  Object()->Set("spent", amount < 0);
 }
 
 void UILPUsageHistoryCell::CancelPayment() {
@@ -124,7 +123,6 @@ void UILPUsageHistoryPopUp::Init() {
 
 void UILPUsageHistoryPopUp::Show() {
   UIPopupBase::Show();
-  _barcodePanel->SetActive(false);
   RequestLpointHistoryList(_curPeriod, _curHistoryListType, "");
   _whileShown.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UILPUsageHistoryPopUp::SetLPPoint);
 }

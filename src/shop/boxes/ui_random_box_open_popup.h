@@ -17,6 +17,7 @@ class UIRandomBoxOpenPopUp final : public UIBoxOpeningPopUp {
   };
   static UIRandomBoxOpenPopUpParam& Param() { return PerRun<UIRandomBoxOpenPopUpParam>(); }
 
+  using UIRandomBoxStateBase = UIBoxStateBase;
   using UIRandomBoxDropState = BoxDropState;
   using UIRandomBoxStayState = BoxStayState;
   using UIRandomBoxOpenState = BoxOpenState;

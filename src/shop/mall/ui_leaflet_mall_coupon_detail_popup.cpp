@@ -34,14 +34,14 @@ Event<void()>& UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback()
 }
 
 void UILeafletMallCouponDetailPopUp::Init() {
-  _iconImg = Child<UrlPicture>("Icon_Img");
-  _itemTitleText = Child<Text>("ItemTitle_Text");
-  _dayText = Child<Text>("Day_Text");
-  _detailMsg = Child<Text>("Msg_Text");
-  _priceText = Child<Text>("Price_Text");
-  Child<Button>("Close_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickCloseButton);
-  Child<Button>("Buy_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickBuyButton);
-  Child<Button>("Entry_Btn")->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickEntryButton);
+  _iconImg = Child<UrlPicture>(ICON_IMG);
+  _itemTitleText = Child<Text>(ITEM_TITLE_TEXT);
+  _dayText = Child<Text>(DAY_TEXT);
+  _detailMsg = Child<Text>(DETAIL_MESSAGE);
+  _priceText = Child<Text>(PRICE_TEXT);
+  Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickCloseButton);
+  Child<Button>(BUY_BUTTON)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickBuyButton);
+  Child<Button>(ENTRY_BUTTON)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickEntryButton);
 }
 
 // Prices are plain digits here, grouped nowhere. The buttons' prices go without their yellow colour tag: a button's
@@ -58,8 +58,8 @@ void UILeafletMallCouponDetailPopUp::Show(const UILeafletMallCouponDetailPopUpPa
   _detailMsg->SetPlainText(_couponData.saleMsg);
   _iconImg->SetUrl(parameter.Texture.empty() ? _couponData.img : parameter.Texture);
   _priceText->SetPlainText(std::to_string(_couponData.buyLeafletPoint) + " TP");
-  Child<Button>("Entry_Btn")->SetLabel(Format("{0} ({1})", ENTRY, _couponData.entryLeafletPoint));
-  Child<Button>("Buy_Btn")->SetLabel(Format("{0} ({1})", BUY, _couponData.buyLeafletPoint));
+  Child<Button>(ENTRY_BUTTON)->SetLabel(Format("{0} ({1})", ENTRY, _couponData.entryLeafletPoint));
+  Child<Button>(BUY_BUTTON)->SetLabel(Format("{0} ({1})", BUY, _couponData.buyLeafletPoint));
 }
 
 void UILeafletMallCouponDetailPopUp::ClickBuyButton() {
@@ -77,13 +77,17 @@ void UILeafletMallCouponDetailPopUp::ClickEntryButton() {
   }
   ShowConfirmNotice(ENTRY_CONFIRM_MESSAGE, &UILeafletMallCouponDetailPopUp::RequestEntryCoupon,
                     _couponData.entryLeafletPoint);
-  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(MallTutorial::ENTRY_STEP);
+  ResetTutorialUI(MallTutorial::ENTRY_STEP);
 }
 
 void UILeafletMallCouponDetailPopUp::ClickCloseButton() {
-  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP);
+  ResetTutorialUI(MallTutorial::DETAIL_CLOSE_STEP);
   Close();
   ClickTutorialBackButtonCallback()();
+}
+
+void UILeafletMallCouponDetailPopUp::ResetTutorialUI(int idx) {
+  if (const auto tutorial = MallTutorial::Running()) tutorial->ChangeTutorialStepUI(idx);
 }
 
 // The first steps of the main tutorial spend without asking.
@@ -134,7 +138,7 @@ void UILeafletMallCouponDetailPopUp::CompleteBuyCoupon(const API::BuyCouponRespo
 }
 
 void UILeafletMallCouponDetailPopUp::ErrorBuyCoupon(const std::string& error, const std::string& errorMsg) {
-  if (error != API::BuyCoupon::MONTHLY_SOLD_OUT) return;
+  if (error != SERVER_ERROR) return;
   PlayerInfo::GetInstnace()->PurchaseCouponDic[_couponData.id] = 0;
   _cell(0);
   Log::Info("쿠폰 구매에러 : " + errorMsg);
@@ -147,7 +151,7 @@ void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponR
   // While the raffle plays, the tutorial's close step waits hidden over the close button; the result brings it back.
   if (const auto tutorial = MallTutorial::Running()) {
     tutorial->SetSkipButton(false);
-    tutorial->SetUIRectPos(Child("Close_Btn"), MallTutorial::DETAIL_CLOSE_STEP);
+    tutorial->SetUIRectPos(Child(CLOSE_BTN), MallTutorial::DETAIL_CLOSE_STEP);
     tutorial->SetTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP, false);
   }
 }

@@ -24,6 +24,15 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
  public:
   using CouponData = LeafletMallDataTable::CouponData;
 
+  static constexpr const char* ITEM_TITLE_TEXT = "ItemTitle_Text";
+  static constexpr const char* DAY_TEXT = "Day_Text";
+  static constexpr const char* DETAIL_MESSAGE = "Msg_Text";
+  static constexpr const char* ICON_IMG = "Icon_Img";
+  static constexpr const char* CLOSE_BTN = "Close_Btn";
+  // The kit's buttons carry their own label, so the two prices are set on the buttons, with no text child of their own.
+  static constexpr const char* BUY_BUTTON = "Buy_Btn";
+  static constexpr const char* ENTRY_BUTTON = "Entry_Btn";
+  static constexpr const char* PRICE_TEXT = "Price_Text";
   static constexpr const char* BUY = "구매하기";
   static constexpr const char* ENTRY = "응모하기";
   static constexpr const char* LP_ERROR = "TP가 부족 합니다.";
@@ -33,6 +42,7 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
   static constexpr const char* BUY_CONFIRM_MESSAGE = "정말 구매하시겠습니까?\n(가격 : {0} <color=#FFD400>TP</color>)";
   static constexpr const char* ENTRY_CONFIRM_MESSAGE = "정말 응모하시겠습니까?\n(가격 : {0} <color=#FFD400>TP</color>)";
   static constexpr const char* BUY_SUCCESS_MESSAGE = "{0}\n 구매 성공!";
+  static constexpr const char* SERVER_ERROR = "monthly_sold_out";  // the one error that zeroes the stock
 
   struct UILeafletMallCouponDetailPopUpParam : UIPopUpParameterBase {
     CouponData Data;
@@ -43,6 +53,7 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
     Callback<void(uint32_t)> Cell;
   };
   static UILeafletMallCouponDetailPopUpParam& Param() { return PerRun<UILeafletMallCouponDetailPopUpParam>(); }
+  // There is no SetTexture for openers whose picture arrives late: the popup's picture loads its own address.
   // Raised by the close button, after the popup has closed; the back key raises nothing.
   static Event<void()>& ClickTutorialBackButtonCallback();
 
@@ -54,6 +65,8 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
   void ClickCloseButton();
 
  private:
+  // Moves the main tutorial on from step `idx`, while it runs.
+  static void ResetTutorialUI(int idx);
   void ShowConfirmNotice(const char* message, void (UILeafletMallCouponDetailPopUp::*request)(), uint64_t price);
   void RequestBuyCoupon();
   void RequestEntryCoupon();

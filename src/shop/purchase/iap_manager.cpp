@@ -38,6 +38,7 @@ void IAPManager::InitializePurchasing(const std::vector<std::string>& codeArray)
   std::vector<ConsumableProduct> products;
   for (const std::string& code : codeArray) {
     const ProductsDataTable* row = FindProductByCode(code);
+    // The title and price are what this desktop's store shows on its own sheet.
     products.push_back({.id = code,
                         .title = row ? row->name : code,
                         .price = row ? Format("₩{0:N0}", row->price) : "",
@@ -149,14 +150,24 @@ void IAPManager::Send(Command& api, const ReceiptEntry& entry, uint16_t price, c
   if constexpr (requires { request.purchaseToken; }) {
     request.packageName = entry.packageName;
     request.purchaseToken = entry.purchaseToken;
+    api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProductGoogle};
   } else {
     request.originalTransactionIdentifier = entry.originalTransactionIdentifier;
+    api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProductApple};
   }
-  api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProduct};
   api.ErrorMsg = {this, &IAPManager::RequestError};
   api.Request({this, &IAPManager::ReportFailed});
 }
 
+void IAPManager::CompletePurchasePaymentProductGoogle(const API::PurchaseResponse& response) {
+  CompletePurchasePaymentProduct(response);
+}
+
+void IAPManager::CompletePurchasePaymentProductApple(const API::PurchaseResponse& response) {
+  CompletePurchasePaymentProduct(response);
+}
+
+// Both stores' replies are granted alike.
 void IAPManager::CompletePurchasePaymentProduct(const API::PurchaseResponse& response) {
   if (API::GetEventStatusResponse* status = EventStatusCheckManager::Instance()->StatusData()) {
     status->basketball_available_quantity = response.illustratedBookRoundNumber;

@@ -32,8 +32,10 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void RestorePurchase();
 
  private:
-  // The purchase that the store's dialog is open for. Its extra data travels with it through the store: kept on the
-  // manager, a purchase replayed at start-up was reported with the extra data of whatever was bought last.
+  // The purchase that the store's dialog is open for; only its own answer calls its callback, since a purchase replayed
+  // at start-up would otherwise tell a waiting screen (a boss start) that it had bought what it had not. Its extra data
+  // travels with it through the store: kept on the manager, a purchase replayed at start-up was reported with the extra
+  // data of whatever was bought last.
   struct Purchase {
     std::string productId;
     CompleteCallBack CompleteMsg;
@@ -59,11 +61,14 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void SendEntry(const Report& report);
   template <class Command>
   void Send(Command& api, const ReceiptEntry& entry, uint16_t price, const std::string& extraData);
+  void CompletePurchasePaymentProductGoogle(const API::PurchaseResponse& response);
+  void CompletePurchasePaymentProductApple(const API::PurchaseResponse& response);
   void CompletePurchasePaymentProduct(const API::PurchaseResponse& response);
   void RequestError();
   void ReportFailed();
   void EndReport();
 
+  // Also the extension provider: this desktop's store restores purchases itself, so there is no second object to keep.
   Store* storeController = nullptr;
   bool _initializing = false;
   Purchase _buying;

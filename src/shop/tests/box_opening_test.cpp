@@ -75,6 +75,23 @@ TEST_F(BoxOpening, EachPrizeIsMirroredAsTheServerStatesIt) {
   }
 }
 
+// A prize with a picture is mirrored as soon as the reply comes, while the box still falls and breathes; one without
+// waits for its result.
+TEST_F(BoxOpening, APrizeWithAPictureIsMirroredBeforeItsResult) {
+  for (const bool picture : {true, false}) {
+    SCOPED_TRACE(picture);
+    const std::string url = picture ? Picture() : "";
+    const auto popup = OpenWith(R"({"message": "5000 TP 당첨!", "point": 5000, "image_url": ")" + url + R"("})");
+    app->WaitUntil([&] { return In<BoxStayState>(*popup); });
+    EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), picture ? 5000u : 100u);
+    app->WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+    EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 5000u);
+    HidePopup<UIRandomBoxOpenPopUp>();
+    app->Step();
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+  }
+}
+
 TEST_F(BoxOpening, TheBoxBreathesAtLeastASecondAndClosesOnlyTwoSecondsIntoTheResult) {
   const auto popup = OpenWith(R"({"message": "10 TP 당첨!", "point": 110})");
   app->WaitUntil([&] { return In<BoxStayState>(*popup); });

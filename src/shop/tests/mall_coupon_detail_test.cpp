@@ -79,6 +79,27 @@ TEST_F(CouponDetail, APurchaseMovesBalanceRightsStockAndInventoryOnceAndTheNextF
   EXPECT_EQ(player->_i_haveLeafletPoint(), 29000u);
 }
 
+// The month's rights spent elsewhere: the server's notice, and the coupon counts as gone for the member, here and on
+// the opener's cell. Any other refusal leaves the stock as it was.
+TEST_F(CouponDetail, ARefusalForTheMonthsRightsZeroesOnlyThatStock) {
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[103] = 1;
+  Open(103, true);
+  server.Refuse("AI304", "error", "잠시 후 다시 시도해 주세요.");
+  app->Tap("구매하기 (21000)");
+  AgreeToBuy();
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PurchaseCouponDic.at(103), 1u);
+  EXPECT_THAT(remaining, testing::IsEmpty());
+
+  server.Refuse("AI304", Popup::SERVER_ERROR, "이번 달 구매권을 모두 사용했습니다.");
+  app->Tap("구매하기 (21000)");
+  AgreeToBuy();
+  Confirm("이번 달 구매권을 모두 사용했습니다.");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PurchaseCouponDic.at(103), 0u);
+  EXPECT_THAT(remaining, testing::ElementsAre(0u));
+  EXPECT_THAT(removed, testing::IsEmpty());
+}
+
 // Refused here, with nothing sent: no stock for the member, short points, no rights left.
 TEST_F(CouponDetail, LocalRefusalsSendNothing) {
   Open(103, false);

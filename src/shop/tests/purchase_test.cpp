@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "main/battery/battery_manager.h"
+#include "main/events/event_status_check_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/configuration.h"
 #include "platform/files.h"
@@ -68,6 +69,32 @@ TEST_F(Purchases, TodaysBatteryPurchasesComeFromTheReply) {
     EXPECT_EQ(BatteryManager::Instance()->Data().today_battery_buy_count, count) << product;
     EXPECT_EQ(BatteryManager::Instance()->Data().battery_quantity, server.Member()["batteries"].AsUInt64());
   }
+}
+
+// Batteries included: the reply's basketball chances reach the event status, and its listeners hear of them.
+TEST_F(Purchases, EveryPurchaseSetsTheBasketballChancesFromTheReply) {
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitUntil([] { return EventStatusCheckManager::Instance()->StatusData() != nullptr; }, 10);
+  int heard = 0;
+  EventStatusCheckManager::Instance()->UpdateEventMsg.Add(this, [&] { ++heard; });
+  for (const uint64_t product : {kBatteries, kBasketball}) {
+    EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity = 99;
+    Buy(product, "");
+    EXPECT_EQ(EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity,
+              server.Member()["basketball_chances"].AsUInt64())
+        << product;
+  }
+  EXPECT_EQ(heard, 2);
+}
+
+// A purchase that cannot start closes the progress popup again, with no notice and no callback.
+TEST_F(Purchases, APurchaseTheStoreDoesNotSellEndsQuietly) {
+  IAPManager::Instance()->BuyProductID("gone_product", "",
+                                       {this, [this](const std::string& error) { answers.push_back(error); }});
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("UIProgressBarPopUp"));
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+  EXPECT_THAT(answers, IsEmpty());
 }
 
 TEST_F(Purchases, ARefusedReportIsToldAndKeptForTheNextStart) {

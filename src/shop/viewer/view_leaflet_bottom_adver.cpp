@@ -127,7 +127,8 @@ void ViewLeafletBottomAdverUGUI::CompleteIssueLeaflet(const API::IssueLeafletRes
   AfterEarnLeaflet(response, std::to_string(GetApi<API::IssueLeaflet>().RequestData().spot_idx));
 }
 
-// The reply's balance is the member's new one; it replaces what the app held.
+// The reply's balance is the member's new one; it replaces what the app held, which no other reply to this command
+// updates, so the TP shown would otherwise stay short of the points just earned.
 void ViewLeafletBottomAdverUGUI::AfterEarnLeaflet(const API::IssueLeafletResponse& response, const std::string&) {
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(response.my_leaflet_point);
   ArmLock();
@@ -143,6 +144,7 @@ void ViewLeafletBottomAdverUGUI::LoadLogoImg(const std::string& s_url) {
     // The picture is taken down as the new address loads: a failed one leaves no empty frame behind.
     texture_logo->Object()->SetActive(texture != nullptr);
     if (texture) return;
+    // The picture tells only that it failed, not how, so every failure is logged as the network's.
     Log::Debug(Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}  s_url:{2}",
                       "True", "False", address));
   });

@@ -41,7 +41,7 @@ class ViewLeafletBottomAdverUGUI final : public Component {
   void ArmLock();
   // The leaflet that the earn button earns, as decimal text; the viewers set it as they open.
   void SetLoadLeafletID(std::string id) { s_currentLoadLeafletID = std::move(id); }
-  // The link button shows only with an address to open.
+  // The link button shows only with an address to open: with none, its tap would open nothing and say nothing.
   void SetLinkURL(std::string url);
   // The leaflet's title and its advertiser's picture, for the viewers that have them.
   void ShowLeaflet(const std::string& title, const std::string& logoURL);

@@ -6,7 +6,6 @@ import kit
 TapArea {
     id: cell
     property string script: "UILPUsageHistoryCell"
-    property bool spent: false
 
     width: 656
     height: 152
@@ -29,13 +28,7 @@ TapArea {
             ColumnLayout {
                 spacing: 0
                 Heading { objectName: "UsageLP_Text"; Layout.alignment: Qt.AlignRight }
-                Caption {
-                    objectName: "UsageLPSub_Text"
-                    Layout.alignment: Qt.AlignRight
-                    text: cell.interactable ? "취소 바코드 ›" : ""
-                    color: Theme.brand
-                    visible: cell.interactable
-                }
+                Caption { objectName: "UsageLPSub_Text"; Layout.alignment: Qt.AlignRight }
             }
         }
     }

@@ -52,6 +52,7 @@ Page {
 
     Rectangle {
         objectName: "BarcodePanel"
+        visible: false
         anchors.fill: parent
         color: Theme.alpha(Theme.black, 0.6)
         property bool blocksPointer: true
