@@ -111,6 +111,7 @@ bool ARViewGameManager::InitGame() {
   }
   _battlePos = Util::GetChildObject(camera, "MonsterBattlePos");
   _folder = kTargetFolder;
+  _whileEnabled.Add(GyroCamera::TurnOffARCallback(), this, &ARViewGameManager::TurnOffARMode);
   if (Compass* compass = TheCompass()) compass->SetEnabled(true);
   _ownTrueHeading = CompassHeading();
   PlayerData = Row<PlayerDataTable>(1);
@@ -125,7 +126,6 @@ bool ARViewGameManager::InitGame() {
 
 void ARViewGameManager::Start() {
   if (!_ready) return;
-  _whileEnabled.Add(GyroCamera::TurnOffARCallback(), this, &ARViewGameManager::TurnOffARMode);
   float perfectLine = 0;
   float goodLine = 0;
   CalcGuideLineValue(perfectLine, goodLine);
@@ -281,6 +281,13 @@ void ARViewGameManager::SetTargetImages(Ref<SceneObject> monster, const std::str
   if (const auto renderer = catchImg->GetComponent<SpriteRenderer>()) renderer->SetSprite(_catchSprite);
   if (const auto renderer = matchImg->GetComponent<SpriteRenderer>()) renderer->SetSprite(_matchSprite);
   _uiARView->MonsterImgsDic.emplace_back(catchImg, matchImg);
+}
+
+std::optional<float> ARViewGameManager::MonsterDegree(GeoPoint user) {
+  const HuntHandOff& hunt = HandOff();
+  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, user);
+  _ownTrueHeading = CompassHeading();
+  return degree;
 }
 
 void ARViewGameManager::UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree) {

@@ -73,7 +73,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
 
   void UpdateNavigationArrow();
   bool CheckMonsterVisibility() const;
-  // The camera's picture without the monster or the hunt screen; keeps a 128 × 128 PNG of it for the result.
+  // The window's picture, hunt screen included, as this engine has no layers to leave it out; keeps a 128 × 128 PNG
+  // of it for the result.
   TexturePtr RenderToTexture();
   void SetMonsterInBattle();
   void CreateMarkerObjs(Ref<SceneObject> parent);
@@ -149,6 +150,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   Ref<SceneObject> MakeMonster(const std::string& prefabName);
   // Takes the target sprites of that base name, or the defaults, and registers the catch and match images.
   void SetTargetImages(Ref<SceneObject> monster, const std::string& baseName);
+  // The monster's bearing from the hand-off, seen from the player's place; then takes the compass's heading anew.
+  std::optional<float> MonsterDegree(GeoPoint user);
   void UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree);
   // Slides the monster onto the battle position; it arrives after 1 / speed seconds.
   Routine SetMonsterPos(Ref<SceneObject> monster, float speed);

@@ -34,9 +34,8 @@ bool ARViewNormalGameManager::InitGame() {
   MaxHitTime = static_cast<float>(row->hit_time) * 0.001f;
   MaxHitTimeArray = {MaxHitTime};
   SetGradeRange();
-  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, hunt.UserPosition);
+  const std::optional<float> degree = MonsterDegree(hunt.UserPosition);
   if (!degree) return false;
-  _ownTrueHeading = ARViewGameManager::_ownTrueHeading;
   const Ref<SceneObject> monster = MakeMonster(MonsterData->prefab_name);
   if (!monster) return false;
   SetTargetImages(monster, "default");
