@@ -511,17 +511,21 @@ void ARViewGameManager::PlayGradeSound(GRADE grade) {
 void ARViewGameManager::DamageOnMonster(GRADE grade, bool criticalDamage) {
   const int power =
       Random::Range(static_cast<int>(PlayerData->attack_power_min), static_cast<int>(PlayerData->attack_power_max) + 1);
-  const int damage = criticalDamage ? BattleRules::ComboDamageOf(*PlayerData, power)
-                                    : BattleRules::DamageOf(*PlayerData, grade, power);
+  const int damage =
+      criticalDamage ? BattleRules::ComboDamageOf(*PlayerData, power) : CalcAdditionalDamagePerGrade(grade, power);
   WriteAttackDamageLog(damage);
   if (MonsterObject) MonsterObject->TakeDamage(damage);
+}
+
+int ARViewGameManager::CalcAdditionalDamagePerGrade(GRADE grade, int power) const {
+  return BattleRules::DamageOf(*PlayerData, grade, power);
 }
 
 int ARViewGameManager::CalcCounterAttackDamage() {
   const int power =
       Random::Range(static_cast<int>(PlayerData->attack_power_min), static_cast<int>(PlayerData->attack_power_max) + 1);
   int sum = 0;
-  for (const GRADE grade : CounterAttackDamageList) sum += BattleRules::DamageOf(*PlayerData, grade, power);
+  for (const GRADE grade : CounterAttackDamageList) sum += CalcAdditionalDamagePerGrade(grade, power);
   return sum;
 }
 

@@ -93,6 +93,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   // damage.
   GRADE CheckGrade(float timer, int phaseIdx, bool counterAttack);
   virtual void DamageOnMonster(GRADE grade, bool criticalDamage);
+  // A tap's damage at that grade and power, before any combo.
+  int CalcAdditionalDamagePerGrade(GRADE grade, int power) const;
   void InitPerfectCombo() { _perfectComboCount = 0; }
   int CalcCounterAttackDamage();
   void DamageCounterAttack();
@@ -150,6 +152,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   Ref<SceneObject> MakeMonster(const std::string& prefabName);
   // Takes the target sprites of that base name, or the defaults, and registers the catch and match images.
   void SetTargetImages(Ref<SceneObject> monster, const std::string& baseName);
+  // Makes the monster and places it by the player's position; false when its figure or its component is missing.
+  virtual bool InitMonster(GeoPoint userPosition) = 0;
   // The monster's bearing from the hand-off, seen from the player's place; then takes the compass's heading anew.
   std::optional<float> MonsterDegree(GeoPoint user);
   void UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree);
