@@ -42,7 +42,8 @@ constexpr const char* kExitQuestion =
     "게임을 중단하시겠습니까?\n\n<color=#FF0000>중단할 경우, 소모한 아이템은 돌려받을 수 없습니다.</color>";
 constexpr float kMonsterDistance = 7.5f;
 constexpr float kRadToDeg = 57.29578f;
-// Seconds that an effect shows when its template has no animator to measure.
+// Seconds that an effect shows when its template has no animator to measure: the grade call-outs animate in QML,
+// for about this long.
 constexpr float kPlainEffectLength = 0.8f;
 
 struct EffectPlace {
@@ -55,8 +56,6 @@ constexpr std::array<EffectPlace, 4> kGradeEffects = {{{"ui/prefab/arview/effect
                                                        {"ui/prefab/arview/effects/Grade_Perfect", {0, 213, 0}}}};
 constexpr std::array<EffectPlace, 2> kOtherEffects = {{{"ui/prefab/arview/effects/Effect_Second", {-154, -350, 0}},
                                                        {"ui/prefab/arview/effects/Effect_Combo", {0, 317, 0}}}};
-
-constexpr Color kBackdrop{0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 1};
 
 constexpr std::array<const char*, 4> kGradeSounds = {"Miss", "Good", "Great", "Perfect"};
 
@@ -147,9 +146,7 @@ void ARViewGameManager::OnDisable() {
 }
 
 void ARViewGameManager::OnDestroy() {
-  for (auto& state : _stateArray) {
-    if (state) state->Destroy();
-  }
+  if (_curState) _curState->Destroy();
   // Whatever way the scene is left, a slow motion of the battle must not outlast it.
   Time::SetScale(1);
   HuntHandOff& hunt = HandOff();
@@ -318,14 +315,12 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  TexturePtr picture = Screen::Capture();
-  if (!picture) {
-    // Nothing is drawn: the picture is the battle's plain backdrop, so that a boss's result still carries one.
-    picture = Texture::Create(128, 128);
-    for (int y = 0; y < 128; ++y) {
-      for (int x = 0; x < 128; ++x) picture->SetPixel(x, y, kBackdrop);
-    }
-  }
+  // The camera's picture alone: the hunt screen and its effects stand aside while it is taken.
+  const Ref<SceneObject> hud = _uiARView ? _uiARView->Object() : nullptr;
+  const float opacity = hud ? hud->Opacity() : 1;
+  if (hud) hud->SetOpacity(0);
+  const TexturePtr picture = Screen::Capture();
+  if (hud) hud->SetOpacity(opacity);
   _screenShotData = picture->Resized(128, 128)->EncodePng();
   return picture;
 }
@@ -397,8 +392,8 @@ void ARViewGameManager::ShowPooled(SceneObject::List& pool) {
     effect->SetActive(true);
     if (_animationLength <= 0) {
       const Ref<Animator> animator = effect->GetComponentInChildren<Animator>();
-      const double length = animator ? animator->ClipLength(animator->CurrentState()) - 0.1 : kPlainEffectLength;
-      _animationLength = static_cast<float>(std::max(length, 0.1));
+      _animationLength =
+          animator ? static_cast<float>(animator->ClipLength(animator->CurrentState()) - 0.1) : kPlainEffectLength;
     }
     StartRoutine(ShowFor(effect, _animationLength));
     return;

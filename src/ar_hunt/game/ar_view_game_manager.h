@@ -73,8 +73,7 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
 
   void UpdateNavigationArrow();
   bool CheckMonsterVisibility() const;
-  // The window's picture, hunt screen included, as this engine has no layers to leave it out; keeps a 128 × 128 PNG
-  // of it for the result.
+  // The camera's picture without the hunt screen; keeps a 128 × 128 PNG of it for the result.
   TexturePtr RenderToTexture();
   void SetMonsterInBattle();
   void CreateMarkerObjs(Ref<SceneObject> parent);
