@@ -146,11 +146,14 @@ void ARViewMarker::ResolveCounterNode() {
 void ARViewMarker::StartClickEffect() {
   Tween::StopAll(Object().Get());
   const Ref<SceneObject> object = Object();
-  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds).IgnoreTimeScale();
-  Tween::Fade(object, 0, kClickEffectSeconds).IgnoreTimeScale().OnComplete({this, &ARViewMarker::EndClickEffect});
+  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds)
+      .IgnoreTimeScale()
+      .OnComplete({this, &ARViewMarker::EndClickEffect});
+  Tween::Fade(object, 0, kClickEffectSeconds).IgnoreTimeScale();
 }
 
 void ARViewMarker::EndClickEffect() {
+  Tween::StopAll(Object().Get());
   Object()->SetLocalScale(_templateScale);
   Object()->SetOpacity(_templateOpacity);
   if (_movingMarkerImg) _movingMarkerImg->SetActive(false);

@@ -389,6 +389,12 @@ TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   marker->Object()->SetActive(true);
   EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
   EXPECT_EQ(marker->Object()->Opacity(), 1);
+  // Its effect played out, a pressed marker goes back to the pool as the template made it.
+  marker->OnButtonDown();
+  app->WaitUntil([&] { return !marker->Object()->ActiveSelf(); }, 3);
+  app->Step(2);
+  EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
+  EXPECT_EQ(marker->Object()->Opacity(), 1);
 }
 
 // Right after it is placed the boss idles. An attack plays its own clip and counts every node of it, and the same
