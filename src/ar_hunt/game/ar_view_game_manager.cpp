@@ -208,6 +208,7 @@ void ARViewGameManager::TurnOffARMode(bool /*enable*/) {
 
 void ARViewGameManager::LeaveHunt() {
   ApplyLeavingRule();
+  // A counter attack's slow motion would otherwise drag out the loading bar on the way to the map.
   Time::SetScale(1);
   ReturnToMap();
 }
