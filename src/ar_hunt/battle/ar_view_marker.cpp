@@ -21,14 +21,18 @@ constexpr double kClickEffectSeconds = 0.25;
 const HuntHandOff& Hunt() { return CurrentHunt(); }
 
 struct MarkerEvents {
-  Event<void()> successCounterAttack;
-  Event<void()> endCounterAttackNode;
+  ARViewMarker::SuccessCounterAttack successCounterAttack;
+  ARViewMarker::EndCounterAttackNode endCounterAttackNode;
 };
 
 }  // namespace
 
-Event<void()>& ARViewMarker::SuccessCounterAttackEvent() { return PerRun<MarkerEvents>().successCounterAttack; }
-Event<void()>& ARViewMarker::EndCounterAttackNodeEvent() { return PerRun<MarkerEvents>().endCounterAttackNode; }
+ARViewMarker::SuccessCounterAttack& ARViewMarker::SuccessCounterAttackEvent() {
+  return PerRun<MarkerEvents>().successCounterAttack;
+}
+ARViewMarker::EndCounterAttackNode& ARViewMarker::EndCounterAttackNodeEvent() {
+  return PerRun<MarkerEvents>().endCounterAttackNode;
+}
 
 Ref<ARViewGameManager> ARViewMarker::Manager() const { return ARViewGameManager::Instance(); }
 

@@ -57,6 +57,18 @@ constexpr std::array<EffectPlace, 4> kGradeEffects = {{{"ui/prefab/arview/effect
 constexpr std::array<EffectPlace, 2> kOtherEffects = {{{"ui/prefab/arview/effects/Effect_Second", {-154, -350, 0}},
                                                        {"ui/prefab/arview/effects/Effect_Combo", {0, 317, 0}}}};
 
+// Four hidden instances of the effect, at its place under the group.
+void FillPool(SceneObject::List& pool, const EffectPlace& place, Ref<SceneObject> group) {
+  if (!Resources::HasTemplate(place.templatePath)) return;
+  for (int i = 0; i < 4; ++i) {
+    const Ref<SceneObject> effect = SceneObject::Instantiate(place.templatePath, group);
+    effect->SetLocalScale(1);
+    effect->SetLocalPosition(place.position);
+    effect->SetActive(false);
+    pool.push_back(effect);
+  }
+}
+
 constexpr std::array<const char*, 4> kGradeSounds = {"Miss", "Good", "Great", "Perfect"};
 
 Compass* TheCompass() { return TryUse<Compass>(); }
@@ -125,14 +137,18 @@ bool ARViewGameManager::InitGame() {
 
 void ARViewGameManager::Start() {
   if (!_ready) return;
-  float perfectLine = 0;
-  float goodLine = 0;
-  CalcGuideLineValue(perfectLine, goodLine);
-  _uiARView->InitGuideLine(perfectLine, goodLine);
+  SetGuideLine();
   _uiARView->SetMonsterHpUI(MonsterObject ? MonsterObject->Hp() : 0);
   ChangeState(STATE::FindingMonster);
   if (_uiARView->CameraCatchImgSpriteRenderer) _uiARView->CameraCatchImgSpriteRenderer->SetSprite(_catchSprite);
   BeginPlay();
+}
+
+void ARViewGameManager::SetGuideLine() {
+  float perfectLine = 0;
+  float goodLine = 0;
+  CalcGuideLineValue(perfectLine, goodLine);
+  _uiARView->InitGuideLine(perfectLine, goodLine);
 }
 
 void ARViewGameManager::Update() {
@@ -373,18 +389,16 @@ void ARViewGameManager::CreateEffectPools() {
   const Ref<SceneObject> canvas = _uiARView->Object();
   const Ref<SceneObject> group = canvas ? Util::GetChildObject(canvas, "GradeObjGroup") : nullptr;
   if (!group) return;
-  const auto fill = [&](SceneObject::List& pool, const EffectPlace& place) {
-    if (!Resources::HasTemplate(place.templatePath)) return;
-    for (int i = 0; i < 4; ++i) {
-      const Ref<SceneObject> effect = SceneObject::Instantiate(place.templatePath, group);
-      effect->SetLocalScale(1);
-      effect->SetLocalPosition(place.position);
-      effect->SetActive(false);
-      pool.push_back(effect);
-    }
-  };
-  for (size_t key = 0; key < kGradeEffects.size(); ++key) fill(_gradeEffectDic[key], kGradeEffects[key]);
-  for (size_t key = 0; key < kOtherEffects.size(); ++key) fill(_otherEffectDic[key], kOtherEffects[key]);
+  CreateGradeObjs(group);
+  CreateOtherEffects(group);
+}
+
+void ARViewGameManager::CreateGradeObjs(Ref<SceneObject> group) {
+  for (size_t key = 0; key < kGradeEffects.size(); ++key) FillPool(_gradeEffectDic[key], kGradeEffects[key], group);
+}
+
+void ARViewGameManager::CreateOtherEffects(Ref<SceneObject> group) {
+  for (size_t key = 0; key < kOtherEffects.size(); ++key) FillPool(_otherEffectDic[key], kOtherEffects[key], group);
 }
 
 void ARViewGameManager::ShowPooled(SceneObject::List& pool) {
@@ -449,10 +463,11 @@ void ARViewGameManager::SetMarkerVisible(bool visible) {
 void ARViewGameManager::GetCouponImage() {
   const std::string& url = HandOff().FixedMonsterCouponData.cp_image;
   if (url.empty()) return;
-  _couponImage = SnapShotDownloadManager::OfScene()->Get(
-      url, {this, [this](const SnapShotDownloadManager::DownLoadCompleteData& data) {
-              if (data.Texture) _couponImage = data.Texture;
-            }});
+  _couponImage = SnapShotDownloadManager::OfScene()->Get(url, {this, &ARViewGameManager::CompleteDownloadCouponImage});
+}
+
+void ARViewGameManager::CompleteDownloadCouponImage(const SnapShotDownloadManager::DownLoadCompleteData& data) {
+  if (data.Texture) _couponImage = data.Texture;
 }
 
 // Grades, damage and score.

@@ -15,6 +15,7 @@
 #include "engine/base/subscription.h"
 #include "engine/scene/resources.h"
 #include "net/command/web_net_manager.h"
+#include "net/images/snapshot_download_manager.h"
 
 namespace engine {
 class Camera;
@@ -202,6 +203,10 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
 
  private:
   void CreateEffectPools();
+  void CreateGradeObjs(Ref<SceneObject> group);
+  void CreateOtherEffects(Ref<SceneObject> group);
+  void SetGuideLine();
+  void CompleteDownloadCouponImage(const SnapShotDownloadManager::DownLoadCompleteData& data);
   void ShowPooled(SceneObject::List& pool);
   Routine ShowFor(Ref<SceneObject> effect, double seconds);
   void GetCouponImage();
