@@ -21,14 +21,18 @@ constexpr double kClickEffectSeconds = 0.25;
 const HuntHandOff& Hunt() { return CurrentHunt(); }
 
 struct MarkerEvents {
-  Event<void()> successCounterAttack;
-  Event<void()> endCounterAttackNode;
+  ARViewMarker::SuccessCounterAttack successCounterAttack;
+  ARViewMarker::EndCounterAttackNode endCounterAttackNode;
 };
 
 }  // namespace
 
-Event<void()>& ARViewMarker::SuccessCounterAttackEvent() { return PerRun<MarkerEvents>().successCounterAttack; }
-Event<void()>& ARViewMarker::EndCounterAttackNodeEvent() { return PerRun<MarkerEvents>().endCounterAttackNode; }
+ARViewMarker::SuccessCounterAttack& ARViewMarker::SuccessCounterAttackEvent() {
+  return PerRun<MarkerEvents>().successCounterAttack;
+}
+ARViewMarker::EndCounterAttackNode& ARViewMarker::EndCounterAttackNodeEvent() {
+  return PerRun<MarkerEvents>().endCounterAttackNode;
+}
 
 Ref<ARViewGameManager> ARViewMarker::Manager() const { return ARViewGameManager::Instance(); }
 
@@ -146,11 +150,14 @@ void ARViewMarker::ResolveCounterNode() {
 void ARViewMarker::StartClickEffect() {
   Tween::StopAll(Object().Get());
   const Ref<SceneObject> object = Object();
-  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds).IgnoreTimeScale();
-  Tween::Fade(object, 0, kClickEffectSeconds).IgnoreTimeScale().OnComplete({this, &ARViewMarker::EndClickEffect});
+  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds)
+      .IgnoreTimeScale()
+      .OnComplete({this, &ARViewMarker::EndClickEffect});
+  Tween::Fade(object, 0, kClickEffectSeconds).IgnoreTimeScale();
 }
 
 void ARViewMarker::EndClickEffect() {
+  Tween::StopAll(Object().Get());
   Object()->SetLocalScale(_templateScale);
   Object()->SetOpacity(_templateOpacity);
   if (_movingMarkerImg) _movingMarkerImg->SetActive(false);

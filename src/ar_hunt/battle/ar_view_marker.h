@@ -36,9 +36,13 @@ class ARViewMarker final : public Component {
   int PhaseIdx() const { return _curPhaseIdx; }
   bool IsResolved() const { return _isButtonClicked; }
 
-  Event<void()> InactiveMarkerEvent;
-  static Event<void()>& SuccessCounterAttackEvent();
-  static Event<void()>& EndCounterAttackNodeEvent();
+  using InactiveMarker = Event<void()>;
+  using SuccessCounterAttack = Event<void()>;
+  using EndCounterAttackNode = Event<void()>;
+
+  InactiveMarker InactiveMarkerEvent;
+  static SuccessCounterAttack& SuccessCounterAttackEvent();
+  static EndCounterAttackNode& EndCounterAttackNodeEvent();
 
  private:
   void Awake() override;

@@ -49,7 +49,7 @@ bool ARViewBossGameManager::InitGame() {
 
 bool ARViewBossGameManager::InitMonster(GeoPoint userPosition) {
   const HuntHandOff& hunt = HandOff();
-  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, userPosition);
+  const std::optional<float> degree = MonsterDegree(userPosition);
   if (!degree) return false;
   const Ref<SceneObject> monster = MakeMonster(MonsterData->prefab_name);
   if (!monster) return false;

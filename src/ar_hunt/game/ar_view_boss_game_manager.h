@@ -29,8 +29,7 @@ class ARViewBossGameManager final : public ARViewGameManager {
   void CalcGuideLineValue(float& perfectLine, float& goodLine) override;
   float SlideSpeed() const override { return 2.5f; }
   void SetGradeRange();
-  // Makes the boss and places it by the player's position; false when its figure or its component is missing.
-  bool InitMonster(GeoPoint userPosition);
+  bool InitMonster(GeoPoint userPosition) override;
   void SendMileageGameResult(const std::string& result);
   void SendMapPinMonsterGameResult(const std::string& result);
   void SendNoneMileageGameResult(const std::string& result);

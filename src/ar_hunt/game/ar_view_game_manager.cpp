@@ -42,7 +42,8 @@ constexpr const char* kExitQuestion =
     "게임을 중단하시겠습니까?\n\n<color=#FF0000>중단할 경우, 소모한 아이템은 돌려받을 수 없습니다.</color>";
 constexpr float kMonsterDistance = 7.5f;
 constexpr float kRadToDeg = 57.29578f;
-// Seconds that an effect shows when its template has no animator to measure.
+// Seconds that an effect shows when its template has no animator to measure: the grade call-outs animate in QML,
+// for about this long.
 constexpr float kPlainEffectLength = 0.8f;
 
 struct EffectPlace {
@@ -56,7 +57,17 @@ constexpr std::array<EffectPlace, 4> kGradeEffects = {{{"ui/prefab/arview/effect
 constexpr std::array<EffectPlace, 2> kOtherEffects = {{{"ui/prefab/arview/effects/Effect_Second", {-154, -350, 0}},
                                                        {"ui/prefab/arview/effects/Effect_Combo", {0, 317, 0}}}};
 
-constexpr Color kBackdrop{0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 1};
+// Four hidden instances of the effect, at its place under the group.
+void FillPool(SceneObject::List& pool, const EffectPlace& place, Ref<SceneObject> group) {
+  if (!Resources::HasTemplate(place.templatePath)) return;
+  for (int i = 0; i < 4; ++i) {
+    const Ref<SceneObject> effect = SceneObject::Instantiate(place.templatePath, group);
+    effect->SetLocalScale(1);
+    effect->SetLocalPosition(place.position);
+    effect->SetActive(false);
+    pool.push_back(effect);
+  }
+}
 
 constexpr std::array<const char*, 4> kGradeSounds = {"Miss", "Good", "Great", "Perfect"};
 
@@ -111,6 +122,7 @@ bool ARViewGameManager::InitGame() {
   }
   _battlePos = Util::GetChildObject(camera, "MonsterBattlePos");
   _folder = kTargetFolder;
+  _whileEnabled.Add(GyroCamera::TurnOffARCallback(), this, &ARViewGameManager::TurnOffARMode);
   if (Compass* compass = TheCompass()) compass->SetEnabled(true);
   _ownTrueHeading = CompassHeading();
   PlayerData = Row<PlayerDataTable>(1);
@@ -125,15 +137,18 @@ bool ARViewGameManager::InitGame() {
 
 void ARViewGameManager::Start() {
   if (!_ready) return;
-  _whileEnabled.Add(GyroCamera::TurnOffARCallback(), this, &ARViewGameManager::TurnOffARMode);
-  float perfectLine = 0;
-  float goodLine = 0;
-  CalcGuideLineValue(perfectLine, goodLine);
-  _uiARView->InitGuideLine(perfectLine, goodLine);
+  SetGuideLine();
   _uiARView->SetMonsterHpUI(MonsterObject ? MonsterObject->Hp() : 0);
   ChangeState(STATE::FindingMonster);
   if (_uiARView->CameraCatchImgSpriteRenderer) _uiARView->CameraCatchImgSpriteRenderer->SetSprite(_catchSprite);
   BeginPlay();
+}
+
+void ARViewGameManager::SetGuideLine() {
+  float perfectLine = 0;
+  float goodLine = 0;
+  CalcGuideLineValue(perfectLine, goodLine);
+  _uiARView->InitGuideLine(perfectLine, goodLine);
 }
 
 void ARViewGameManager::Update() {
@@ -147,9 +162,7 @@ void ARViewGameManager::OnDisable() {
 }
 
 void ARViewGameManager::OnDestroy() {
-  for (auto& state : _stateArray) {
-    if (state) state->Destroy();
-  }
+  if (_curState) _curState->Destroy();
   // Whatever way the scene is left, a slow motion of the battle must not outlast it.
   Time::SetScale(1);
   HuntHandOff& hunt = HandOff();
@@ -211,6 +224,7 @@ void ARViewGameManager::TurnOffARMode(bool /*enable*/) {
 
 void ARViewGameManager::LeaveHunt() {
   ApplyLeavingRule();
+  // A counter attack's slow motion would otherwise drag out the loading bar on the way to the map.
   Time::SetScale(1);
   ReturnToMap();
 }
@@ -283,6 +297,13 @@ void ARViewGameManager::SetTargetImages(Ref<SceneObject> monster, const std::str
   _uiARView->MonsterImgsDic.emplace_back(catchImg, matchImg);
 }
 
+std::optional<float> ARViewGameManager::MonsterDegree(GeoPoint user) {
+  const HuntHandOff& hunt = HandOff();
+  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, user);
+  _ownTrueHeading = CompassHeading();
+  return degree;
+}
+
 void ARViewGameManager::UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree) {
   const float previous = _ownTrueHeading;
   _ownTrueHeading = Util::LerpDegrees(previous, CompassHeading(), static_cast<float>(Time::Delta()) * 2.3f);
@@ -311,14 +332,12 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  TexturePtr picture = Screen::Capture();
-  if (!picture) {
-    // Nothing is drawn: the picture is the battle's plain backdrop, so that a boss's result still carries one.
-    picture = Texture::Create(128, 128);
-    for (int y = 0; y < 128; ++y) {
-      for (int x = 0; x < 128; ++x) picture->SetPixel(x, y, kBackdrop);
-    }
-  }
+  // The camera's picture alone: the hunt screen and its effects stand aside while it is taken.
+  const Ref<SceneObject> hud = _uiARView ? _uiARView->Object() : nullptr;
+  const float opacity = hud ? hud->Opacity() : 1;
+  if (hud) hud->SetOpacity(0);
+  const TexturePtr picture = Screen::Capture();
+  if (hud) hud->SetOpacity(opacity);
   _screenShotData = picture->Resized(128, 128)->EncodePng();
   return picture;
 }
@@ -370,18 +389,16 @@ void ARViewGameManager::CreateEffectPools() {
   const Ref<SceneObject> canvas = _uiARView->Object();
   const Ref<SceneObject> group = canvas ? Util::GetChildObject(canvas, "GradeObjGroup") : nullptr;
   if (!group) return;
-  const auto fill = [&](SceneObject::List& pool, const EffectPlace& place) {
-    if (!Resources::HasTemplate(place.templatePath)) return;
-    for (int i = 0; i < 4; ++i) {
-      const Ref<SceneObject> effect = SceneObject::Instantiate(place.templatePath, group);
-      effect->SetLocalScale(1);
-      effect->SetLocalPosition(place.position);
-      effect->SetActive(false);
-      pool.push_back(effect);
-    }
-  };
-  for (size_t key = 0; key < kGradeEffects.size(); ++key) fill(_gradeEffectDic[key], kGradeEffects[key]);
-  for (size_t key = 0; key < kOtherEffects.size(); ++key) fill(_otherEffectDic[key], kOtherEffects[key]);
+  CreateGradeObjs(group);
+  CreateOtherEffects(group);
+}
+
+void ARViewGameManager::CreateGradeObjs(Ref<SceneObject> group) {
+  for (size_t key = 0; key < kGradeEffects.size(); ++key) FillPool(_gradeEffectDic[key], kGradeEffects[key], group);
+}
+
+void ARViewGameManager::CreateOtherEffects(Ref<SceneObject> group) {
+  for (size_t key = 0; key < kOtherEffects.size(); ++key) FillPool(_otherEffectDic[key], kOtherEffects[key], group);
 }
 
 void ARViewGameManager::ShowPooled(SceneObject::List& pool) {
@@ -390,8 +407,8 @@ void ARViewGameManager::ShowPooled(SceneObject::List& pool) {
     effect->SetActive(true);
     if (_animationLength <= 0) {
       const Ref<Animator> animator = effect->GetComponentInChildren<Animator>();
-      const double length = animator ? animator->ClipLength(animator->CurrentState()) - 0.1 : kPlainEffectLength;
-      _animationLength = static_cast<float>(std::max(length, 0.1));
+      _animationLength =
+          animator ? static_cast<float>(animator->ClipLength(animator->CurrentState()) - 0.1) : kPlainEffectLength;
     }
     StartRoutine(ShowFor(effect, _animationLength));
     return;
@@ -446,10 +463,11 @@ void ARViewGameManager::SetMarkerVisible(bool visible) {
 void ARViewGameManager::GetCouponImage() {
   const std::string& url = HandOff().FixedMonsterCouponData.cp_image;
   if (url.empty()) return;
-  _couponImage = SnapShotDownloadManager::OfScene()->Get(
-      url, {this, [this](const SnapShotDownloadManager::DownLoadCompleteData& data) {
-              if (data.Texture) _couponImage = data.Texture;
-            }});
+  _couponImage = SnapShotDownloadManager::OfScene()->Get(url, {this, &ARViewGameManager::CompleteDownloadCouponImage});
+}
+
+void ARViewGameManager::CompleteDownloadCouponImage(const SnapShotDownloadManager::DownLoadCompleteData& data) {
+  if (data.Texture) _couponImage = data.Texture;
 }
 
 // Grades, damage and score.
@@ -504,17 +522,21 @@ void ARViewGameManager::PlayGradeSound(GRADE grade) {
 void ARViewGameManager::DamageOnMonster(GRADE grade, bool criticalDamage) {
   const int power =
       Random::Range(static_cast<int>(PlayerData->attack_power_min), static_cast<int>(PlayerData->attack_power_max) + 1);
-  const int damage = criticalDamage ? BattleRules::ComboDamageOf(*PlayerData, power)
-                                    : BattleRules::DamageOf(*PlayerData, grade, power);
+  const int damage =
+      criticalDamage ? BattleRules::ComboDamageOf(*PlayerData, power) : CalcAdditionalDamagePerGrade(grade, power);
   WriteAttackDamageLog(damage);
   if (MonsterObject) MonsterObject->TakeDamage(damage);
+}
+
+int ARViewGameManager::CalcAdditionalDamagePerGrade(GRADE grade, int power) const {
+  return BattleRules::DamageOf(*PlayerData, grade, power);
 }
 
 int ARViewGameManager::CalcCounterAttackDamage() {
   const int power =
       Random::Range(static_cast<int>(PlayerData->attack_power_min), static_cast<int>(PlayerData->attack_power_max) + 1);
   int sum = 0;
-  for (const GRADE grade : CounterAttackDamageList) sum += BattleRules::DamageOf(*PlayerData, grade, power);
+  for (const GRADE grade : CounterAttackDamageList) sum += CalcAdditionalDamagePerGrade(grade, power);
   return sum;
 }
 

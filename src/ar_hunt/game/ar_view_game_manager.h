@@ -15,6 +15,7 @@
 #include "engine/base/subscription.h"
 #include "engine/scene/resources.h"
 #include "net/command/web_net_manager.h"
+#include "net/images/snapshot_download_manager.h"
 
 namespace engine {
 class Camera;
@@ -73,7 +74,7 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
 
   void UpdateNavigationArrow();
   bool CheckMonsterVisibility() const;
-  // The camera's picture without the monster or the hunt screen; keeps a 128 × 128 PNG of it for the result.
+  // The camera's picture without the hunt screen; keeps a 128 × 128 PNG of it for the result.
   TexturePtr RenderToTexture();
   void SetMonsterInBattle();
   void CreateMarkerObjs(Ref<SceneObject> parent);
@@ -92,6 +93,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   // damage.
   GRADE CheckGrade(float timer, int phaseIdx, bool counterAttack);
   virtual void DamageOnMonster(GRADE grade, bool criticalDamage);
+  // A tap's damage at that grade and power, before any combo.
+  int CalcAdditionalDamagePerGrade(GRADE grade, int power) const;
   void InitPerfectCombo() { _perfectComboCount = 0; }
   int CalcCounterAttackDamage();
   void DamageCounterAttack();
@@ -149,6 +152,10 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   Ref<SceneObject> MakeMonster(const std::string& prefabName);
   // Takes the target sprites of that base name, or the defaults, and registers the catch and match images.
   void SetTargetImages(Ref<SceneObject> monster, const std::string& baseName);
+  // Makes the monster and places it by the player's position; false when its figure or its component is missing.
+  virtual bool InitMonster(GeoPoint userPosition) = 0;
+  // The monster's bearing from the hand-off, seen from the player's place; then takes the compass's heading anew.
+  std::optional<float> MonsterDegree(GeoPoint user);
   void UpdateDispUserInfoPosNRotation(Ref<SceneObject> monster, float degree);
   // Slides the monster onto the battle position; it arrives after 1 / speed seconds.
   Routine SetMonsterPos(Ref<SceneObject> monster, float speed);
@@ -196,6 +203,10 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
 
  private:
   void CreateEffectPools();
+  void CreateGradeObjs(Ref<SceneObject> group);
+  void CreateOtherEffects(Ref<SceneObject> group);
+  void SetGuideLine();
+  void CompleteDownloadCouponImage(const SnapShotDownloadManager::DownLoadCompleteData& data);
   void ShowPooled(SceneObject::List& pool);
   Routine ShowFor(Ref<SceneObject> effect, double seconds);
   void GetCouponImage();

@@ -34,24 +34,28 @@ bool ARViewNormalGameManager::InitGame() {
   MaxHitTime = static_cast<float>(row->hit_time) * 0.001f;
   MaxHitTimeArray = {MaxHitTime};
   SetGradeRange();
-  const std::optional<float> degree = GetMonsterDegreeAndDistance(hunt.MonsterLat, hunt.MonsterLng, hunt.UserPosition);
+  if (!InitMonster(hunt.UserPosition)) return false;
+  if (_uiARView->Object()) {
+    HealthTutorialGuideLine = Util::GetChildObject(_uiARView->Object(), "HealthTutorialGuideLine");
+    TimeTutorialGuideLine = Util::GetChildObject(_uiARView->Object(), "TimeTutorialGuideLine");
+  }
+  SetStates(std::make_unique<BattleState>(_uiARView, this));
+  return true;
+}
+
+bool ARViewNormalGameManager::InitMonster(GeoPoint userPosition) {
+  const std::optional<float> degree = MonsterDegree(userPosition);
   if (!degree) return false;
-  _ownTrueHeading = ARViewGameManager::_ownTrueHeading;
   const Ref<SceneObject> monster = MakeMonster(MonsterData->prefab_name);
   if (!monster) return false;
   SetTargetImages(monster, "default");
   const auto normal = monster->GetComponent<ARViewNormalMonster>();
   if (!normal) return false;
   normal->Init(MonsterData->serialno);
+  MonsterObject = normal;
   normal->InitHp(_maxHp);
   normal->Show();
-  MonsterObject = normal;
   UpdateDispUserInfoPosNRotation(monster, *degree);
-  if (_uiARView->Object()) {
-    HealthTutorialGuideLine = Util::GetChildObject(_uiARView->Object(), "HealthTutorialGuideLine");
-    TimeTutorialGuideLine = Util::GetChildObject(_uiARView->Object(), "TimeTutorialGuideLine");
-  }
-  SetStates(std::make_unique<BattleState>(_uiARView, this));
   return true;
 }
 
@@ -73,9 +77,9 @@ void ARViewNormalGameManager::SendGameResult() {
                       _clickDeltaTimeLogs, _remainingGameTime, HuntingEndDate()};
   const std::string result = RequestCipher::EncryptedString(NormalResultJson(record));
   if (hunt.Has(MONSTER_TYPE::Mileage)) {
-    SendResult<API::FinishedDailyMonster>(result, &ARViewNormalGameManager::CompleteSendMileageGameResult);
+    SendMileageGameResult(result);
   } else {
-    SendResult<API::FinishMonsterHunt>(result, &ARViewNormalGameManager::CompleteSendNoneMileageGameResult);
+    SendNoneMileageGameResult(result);
   }
   if (hunt.IsSummoned()) {
     MarkSummonedMonster(IsMissionSuccess ? SummonedFate::Caught : SummonedFate::Escaped);
@@ -84,6 +88,14 @@ void ARViewNormalGameManager::SendGameResult() {
   // reports it, once its reply has come.
   _reportTutorial = reportTutorial;
   TutorialStatus().monster_hunting = 1;
+}
+
+void ARViewNormalGameManager::SendMileageGameResult(const std::string& result) {
+  SendResult<API::FinishedDailyMonster>(result, &ARViewNormalGameManager::CompleteSendMileageGameResult);
+}
+
+void ARViewNormalGameManager::SendNoneMileageGameResult(const std::string& result) {
+  SendResult<API::FinishMonsterHunt>(result, &ARViewNormalGameManager::CompleteSendNoneMileageGameResult);
 }
 
 void ARViewNormalGameManager::ShowResult(HuntResultParam param) {

@@ -13,6 +13,9 @@ struct FinishedDailyMonsterResponse;
 // The game of ArViewScene: summoned, store and daily monsters and the tutorial's.
 class ARViewNormalGameManager final : public ARViewGameManager {
  public:
+  // The result as the server gets it, written by NormalResultJson.
+  using ResultData = BattleRecord;
+
   void SendGameResult() override;
   // The tutorial's pointers at the clock and the HP bar; null outside the tutorial's screen.
   Ref<SceneObject> HealthTutorialGuideLine;
@@ -24,6 +27,9 @@ class ARViewNormalGameManager final : public ARViewGameManager {
   void CalcGuideLineValue(float& perfectLine, float& goodLine) override;
   float SlideSpeed() const override { return 3; }
   void SetGradeRange();
+  bool InitMonster(GeoPoint userPosition) override;
+  void SendMileageGameResult(const std::string& result);
+  void SendNoneMileageGameResult(const std::string& result);
   void CompleteSendNoneMileageGameResult(const API::FinishMonsterHuntResponse& reply);
   void CompleteSendMileageGameResult(const API::FinishedDailyMonsterResponse& reply);
   void ShowResult(HuntResultParam param);

@@ -2,6 +2,7 @@
 
 #include "api/boss.h"
 #include "api/hunt.h"
+#include "ar_hunt/mileage/ui_mileage_panel.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
@@ -17,9 +18,6 @@ namespace {
 using enum HuntHandOff::MONSTER_TYPE;
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
 
-struct MileageEffect {
-  bool pending = false;
-};
 struct MapReopen {
   bool pending = false;
 };
@@ -113,14 +111,11 @@ void MarkSummonedMonster(SummonedFate fate) {
   monsters->summon_random_monster[static_cast<size_t>(index)].is_status = static_cast<uint8_t>(fate);
 }
 
-void SetMileageEffect(bool enable) { PerRun<MileageEffect>().pending = enable; }
-
-bool MileageEffectPending() { return PerRun<MileageEffect>().pending; }
-
 void ApplyLeavingRule() {
   const HuntHandOff& hunt = CurrentHunt();
   if (hunt.IsSummoned()) MarkSummonedMonster(SummonedFate::Escaped);
-  if (hunt.Has(Noraml | MONSTER_TYPE::Random | Fix)) SetMileageEffect(PlayerInfo::GetInstnace()->CurMileage() != 300);
+  if (hunt.Has(Noraml | MONSTER_TYPE::Random | Fix))
+    UIMileagePanel::EnableMileageEffect() = PlayerInfo::GetInstnace()->CurMileage() != 300;
 }
 
 void ReturnToMap() {

@@ -74,12 +74,9 @@ class SummonedMonsterCache {
 // Takes a summoned monster's pin off the map's cached list; other hunts have none.
 enum class SummonedFate : uint8_t { Escaped = 1, Caught = 2 };
 void MarkSummonedMonster(SummonedFate fate);
-// Whether the mileage panel animates its gauge when the main scene shows it next.
-void SetMileageEffect(bool enable);
 // What leaving a hunt for the map does, by its exit, its back button or its result: a summoned monster's pin goes,
 // and a hunt begun on the map plays the mileage panel's fill on the way back unless the mileage is full.
 void ApplyLeavingRule();
-bool MileageEffectPending();
 // Leaves the hunt for the main scene, which then opens its map.
 void ReturnToMap();
 // True once after ReturnToMap: the home page opens the map as it is set up.

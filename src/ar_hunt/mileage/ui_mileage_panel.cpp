@@ -9,6 +9,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,10 @@ constexpr char kRenewalSheet[] = "ui/atlas/UIMainScene/Renewal/UIMainSceneRenewa
 constexpr std::array<const char*, 4> kNames{"크리미", "핑키", "피보", "골드피보"};
 
 PlayerInfo& Player() { return *PlayerInfo::GetInstnace(); }
+
+struct MileageEffectFlag {
+  bool enabled = false;
+};
 
 bool MainTutorialDone() { return Player().PlayerData.myPage.tutorial_status.main != 0; }
 
@@ -87,9 +92,11 @@ void UIMileagePanel::Awake() {
   }
 }
 
+bool& UIMileagePanel::EnableMileageEffect() { return PerRun<MileageEffectFlag>().enabled; }
+
 void UIMileagePanel::OnEnable() {
   StartRoutine(WaitForTheMap());
-  if (MileageEffectPending()) StartRoutine(MileageEffect());
+  if (EnableMileageEffect()) StartRoutine(MileageEffect());
 }
 
 void UIMileagePanel::OnDisable() {
@@ -157,7 +164,7 @@ Routine UIMileagePanel::MileageEffect() {
     StartRoutine(GhostFlight(k, _ghostEffectArray[static_cast<size_t>(k)], _sparkEffectArray[static_cast<size_t>(k)]));
     co_await Seconds(0.2);
   }
-  SetMileageEffect(false);
+  EnableMileageEffect() = false;
 }
 
 Routine UIMileagePanel::GhostFlight(int path, Ref<SceneObject> ghost, Ref<SceneObject> spark) {

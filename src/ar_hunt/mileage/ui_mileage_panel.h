@@ -29,6 +29,9 @@ class UIMileagePanel final : public UIBase {
   enum class ButtonType { Charging, Warning };
   enum class RewardType { Active, Inactive };
 
+  // Whether the panel plays its ghosts' flight when it shows next: set by a hunt begun on the map as it ends.
+  static bool& EnableMileageEffect();
+
   static constexpr int MAX_MILEAGE = 300;
   static constexpr int MAX_NUMBER_OF_CHARGES = 100;
   static constexpr int MAX_EFFECT = 3;

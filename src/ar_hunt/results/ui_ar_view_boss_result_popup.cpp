@@ -1,6 +1,7 @@
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 
 #include "ar_hunt/game/hand_off.h"
+#include "ar_hunt/mileage/ui_mileage_panel.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sprite_loader_manager.h"
@@ -77,7 +78,7 @@ void UIARViewBossResultPopUp::Show(const UIARViewBossResultPopUpParam& parameter
 void UIARViewBossResultPopUp::ConfirmClick() {
   const HuntHandOff& hunt = CurrentHunt();
   if (hunt.Has(MONSTER_TYPE::Random) || hunt.Has(MONSTER_TYPE::Fix)) {
-    SetMileageEffect(PlayerInfo::GetInstnace()->CurMileage() != 300);
+    UIMileagePanel::EnableMileageEffect() = PlayerInfo::GetInstnace()->CurMileage() != 300;
   }
   Close();
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/battle/boss_battle_state.h"
@@ -11,9 +12,12 @@
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/util/util.h"
+#include "engine/base/format.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
+#include "engine/world/camera.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/battle_tables.h"
 #include "records/tables/shop_tables.h"
@@ -187,19 +191,23 @@ constexpr const char* kAttackWithoutNodes = R"(<?xml version="1.0" encoding="UTF
 </AniEvent>
 )";
 
-constexpr const char* kNodeOnAnUnknownDummy = R"(<?xml version="1.0" encoding="UTF-8"?>
+// An attack with one node, at the boss's dummy of that name.
+std::string AttackWithANodeAt(const std::string& dummy) {
+  return Format(R"(<?xml version="1.0" encoding="UTF-8"?>
 <AniEvent>
   <Ani Name="Attack_1">
-    <Event Time="0.1"><EventInfo EventType="Node_Start" DummyName="Tail" /></Event>
+    <Event Time="0.1"><EventInfo EventType="Node_Start" DummyName="{0}" /></Event>
     <Event Time="0.97"><EventInfo EventType="Ani_End" /></Event>
   </Ani>
 </AniEvent>
-)";
+)",
+                dummy);
+}
 
 class BossEdgeTest : public HuntTest {
  protected:
   // The boss's first counter attack, with this timeline; it comes as the fifth marker is put out.
-  void ReachTheCounterAttack(const char* timeline) {
+  void ReachTheCounterAttack(const std::string& timeline) {
     StartBossEvent();
     FindAndTapMonster();
     WaitForBattle();
@@ -230,7 +238,7 @@ TEST_F(BossEdgeTest, AnAttackWithoutNodesGivesTheMarkersBackAfterIt) {
 }
 
 TEST_F(BossEdgeTest, ANodeAtADummyTheBossLacksComesAtTheBoss) {
-  ReachTheCounterAttack(kNodeOnAnUnknownDummy);
+  ReachTheCounterAttack(AttackWithANodeAt("Tail"));
   app->WaitUntil([&] { return LiveMarker() != nullptr; }, 3);
   const Ref<ARViewMarker> node = LiveMarker();
   EXPECT_TRUE(node->IsCounterAttack());
@@ -238,6 +246,17 @@ TEST_F(BossEdgeTest, ANodeAtADummyTheBossLacksComesAtTheBoss) {
   const float before = game->RemainingGameTime();
   app->WaitUntil([&] { return !node->Object()->ActiveSelf(); }, 3);
   EXPECT_NEAR(game->RemainingGameTime(), before - 5, 2);
+}
+
+TEST_F(BossEdgeTest, ACounterNodeComesOverTheBossHandOnTheScreen) {
+  ReachTheCounterAttack(AttackWithANodeAt("LeftSide"));
+  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 3);
+  const Ref<ARViewMarker> node = LiveMarker();
+  ASSERT_TRUE(node->IsCounterAttack());
+  const Ref<SceneObject> hand = game->MonsterObject.As<ARViewBossMonster>()->GetDummy("LeftSide");
+  const Vector3 onScreen = game->ArCamera->WorldToScreen(hand->Position());
+  EXPECT_TRUE(node->Object()->Require<RectTransform>()->ContainsScreenPoint({onScreen.x, onScreen.y}))
+      << "hand at " << onScreen.x << ", " << onScreen.y;
 }
 
 TEST_F(BossEdgeTest, APhaseChangeDuringAnAttackWaitsForTheBossToBeIdle) {
@@ -368,6 +387,12 @@ TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   EXPECT_GT(marker->Object()->LocalScale().x, size.x);
   marker->Object()->SetActive(false);
   marker->Object()->SetActive(true);
+  EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
+  EXPECT_EQ(marker->Object()->Opacity(), 1);
+  // Its effect played out, a pressed marker goes back to the pool as the template made it.
+  marker->OnButtonDown();
+  app->WaitUntil([&] { return !marker->Object()->ActiveSelf(); }, 3);
+  app->Step(2);
   EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
   EXPECT_EQ(marker->Object()->Opacity(), 1);
 }

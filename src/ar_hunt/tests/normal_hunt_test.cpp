@@ -18,8 +18,10 @@
 #include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
@@ -164,6 +166,22 @@ TEST_F(HuntTest, TheSearchWaitsOutEachAnimationAndOnlyAMatchedTapStartsTheBattle
 
 // A tap reaches the monster only where nothing of the screens lies over it: the exit question's shade covers the
 // matched monster, and a tap there leaves the search as it was.
+// The battle is drawn over the camera's picture alone: the search's buttons do not stay frozen behind it.
+TEST_F(HuntTest, TheBattlePictureLeavesOutTheHuntScreen) {
+  StartStoreMonster();
+  app->WaitUntil([] { return !SceneController::GetInstance()->IsSwitching(); }, 10);
+  const Ref<SceneObject> exit = game->Screen()->GameExitBtn;
+  ASSERT_TRUE(exit && exit->ActiveInHierarchy());
+  const Rect button = exit->Require<RectTransform>()->ScreenRect();
+  const int x = static_cast<int>(button.x + button.width / 2);
+  const int y = static_cast<int>(button.y + button.height / 2);
+  const TexturePtr window = Screen::Capture();
+  const TexturePtr picture = game->RenderToTexture();
+  ASSERT_EQ(picture->Width(), window->Width());
+  EXPECT_NE(picture->GetPixel(x, y), window->GetPixel(x, y));
+  EXPECT_EQ(game->Screen()->Object()->Opacity(), 1);
+}
+
 TEST_F(HuntTest, ATapOnAScreenOverTheMonsterDoesNotReachIt) {
   using SUB_STATE = FindingMonsterStateBase::SUB_STATE;
   StartStoreMonster();

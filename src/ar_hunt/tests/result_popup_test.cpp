@@ -1,4 +1,5 @@
 #include "ar_hunt/game/hand_off.h"
+#include "ar_hunt/mileage/ui_mileage_panel.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "ar_hunt/tests/hunt_test.h"
@@ -91,7 +92,8 @@ TEST_F(ResultPopup, TheWayBackAnimatesTheMileageGaugeAfterAHuntOnTheMap) {
     Player().SetCurMileage(each.mileage);
     Show(each.type, {.Success = true, .LP = 30, .RewardType = REWARD_TYPE::LP});
     app->Tap("SuccessExit_Btn");
-    EXPECT_EQ(MileageEffectPending(), each.animated) << static_cast<int>(each.type) << " at " << each.mileage;
+    EXPECT_EQ(UIMileagePanel::EnableMileageEffect(), each.animated)
+        << static_cast<int>(each.type) << " at " << each.mileage;
     EXPECT_TRUE(TakeMapReopen());
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   }
@@ -120,14 +122,14 @@ TEST_F(ResultPopup, LeavingAHuntMarksOnlyASummonedMonsterAndFillsTheGaugeOnlyFor
   Player().SetCurMileage(40);
   for (const Case& each : cases) {
     cache->monsters.summon_random_monster.assign(2, {});
-    SetMileageEffect(false);
+    UIMileagePanel::EnableMileageEffect() = false;
     HuntHandOff& hunt = CurrentHunt();
     hunt.CurMonsterType = each.type;
     hunt.MonsterIdx = 1;
     ApplyLeavingRule();
     EXPECT_EQ(cache->monsters.summon_random_monster[1].is_status, each.marked ? 1 : 0) << static_cast<int>(each.type);
     EXPECT_EQ(cache->monsters.summon_random_monster[0].is_status, 0) << static_cast<int>(each.type);
-    EXPECT_EQ(MileageEffectPending(), each.filled) << static_cast<int>(each.type);
+    EXPECT_EQ(UIMileagePanel::EnableMileageEffect(), each.filled) << static_cast<int>(each.type);
   }
   // A position that the cached list does not hold, left over from an earlier hunt, marks nothing.
   CurrentHunt().CurMonsterType = MONSTER_TYPE::Noraml;
