@@ -28,8 +28,7 @@ void PopularityHashTagManager::CompletePopularVideoTags(const API::PopularVideoT
     LoadHashTagVideoList(id);
   }
   if (TagListCompleteCallBack) TagListCompleteCallBack();
-  // A second routine beside one still waiting for its page would put two page requests in flight at once.
-  if (!_download.IsRunning()) _download = StartRoutine(DownloadTagVideos());
+  SendNext();
 }
 
 void PopularityHashTagManager::LoadHashTagVideoList(const std::string& id) {
@@ -38,16 +37,9 @@ void PopularityHashTagManager::LoadHashTagVideoList(const std::string& id) {
   if (std::ranges::find(_sendQueue, id) == _sendQueue.end()) _sendQueue.push_back(id);
 }
 
-// One page request at a time, in the order of the queue, until the queue is empty.
-Routine PopularityHashTagManager::DownloadTagVideos() {
-  while (!_sendQueue.empty()) {
-    _pageDone = false;
-    SendFirstQueued();
-    co_await Until([this] { return _pageDone; });
-  }
-}
-
-void PopularityHashTagManager::SendFirstQueued() {
+// One page request at a time, in the order of the queue.
+void PopularityHashTagManager::SendNext() {
+  if (_sendQueue.empty() || _tagVideos.IsInFlight()) return;
   const std::string id = _sendQueue.front();
   const HashTagListData* tag = Find(id);
   auto& request = _tagVideos.RequestData();
@@ -66,20 +58,19 @@ void PopularityHashTagManager::CompletePopularVideoTagsVideos(const API::Popular
     // A reply that names another tag would otherwise hold up every tag behind the one asked.
     Log::Error("PopularityHashTagManager: the videos of tag " + id + " were not asked for");
     if (!_sendQueue.empty()) _sendQueue.pop_front();
-    _pageDone = true;
-    return;
+    return SendNext();
   }
   tag->VideoDataList.insert(tag->VideoDataList.end(), response.videos.begin(), response.videos.end());
   tag->LastPageInfo = response.page_info;
   std::erase(_sendQueue, id);
-  _pageDone = true;
   if (TagVideoListCompleteCallBack) TagVideoListCompleteCallBack(id);
+  SendNext();
 }
 
-// A tag whose page failed gets no videos; the tags after it still get theirs, where the routine would wait for ever.
+// A tag whose page failed gets no videos; the tags after it still get theirs.
 void PopularityHashTagManager::SkipFailedTag(const std::string& id) {
   std::erase(_sendQueue, id);
-  _pageDone = true;
+  SendNext();
 }
 
 const PopularityHashTagManager::HashTagListData* PopularityHashTagManager::HashtagListData(

@@ -8,7 +8,6 @@
 #include "api/hashtag.h"
 #include "api/video_list.h"
 #include "core/singleton.h"
-#include "engine/scene/routine.h"
 #include "net/command/call.h"
 
 namespace Trovi {
@@ -50,8 +49,7 @@ class PopularityHashTagManager final : public MonoSingleton<PopularityHashTagMan
  private:
   void CompletePopularVideoTags(const API::PopularVideoTagsResponse& response);
   void CompletePopularVideoTagsVideos(const API::PopularVideoTagsVideosResponse& response);
-  Routine DownloadTagVideos();
-  void SendFirstQueued();
+  void SendNext();
   void SkipFailedTag(const std::string& id);
   HashTagListData* Find(const std::string& id);
 
@@ -59,8 +57,6 @@ class PopularityHashTagManager final : public MonoSingleton<PopularityHashTagMan
   std::vector<std::string> _tagIds;
   std::vector<HashTagListData> _tags;  // beside _tagIds
   std::deque<std::string> _sendQueue;
-  bool _pageDone = false;
-  RoutineHandle _download;
   Call<API::PopularVideoTags> _tagList;
   Call<API::PopularVideoTagsVideos> _tagVideos;
 };
