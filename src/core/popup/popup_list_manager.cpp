@@ -20,6 +20,7 @@ bool TryToClose(const CloseCallback& close, bool fromEscapeKey) {
   try {
     return close(fromEscapeKey);
   } catch (const std::exception& error) {
+    // A fault rather than a debug line: a close that throws is a broken panel, and must not pass a test unseen.
     Log::Fault(std::string("PopupListManager>PopList exception :") + error.what());
     return false;
   }

@@ -80,11 +80,20 @@ TEST_F(SceneSwitchTest, ANoticeRaisedBetweenScenesIsShownByTheNext) {
   EXPECT_THAT(heard, ElementsAre("LoadingScene", "MainScene", "confirmed"));
 }
 
+struct CountedKeepAlive : KeepAlive {
+  void Stop() override { ++stops; }
+  int stops = 0;
+};
+
 TEST_F(SceneSwitchTest, TenMinutesAwayRestartTheApp) {
+  const auto keepAlive = std::make_shared<CountedKeepAlive>();
+  Provide<KeepAlive>(keepAlive);
   SceneObject::Create("Pause")->AddComponent<ApplicationPauseManager>();
   driver.Pause(599);
   EXPECT_FALSE(scenes->IsSwitching());
+  EXPECT_EQ(keepAlive->stops, 0);
   driver.Pause(600);
+  EXPECT_EQ(keepAlive->stops, 1);
   WaitForSwitch();
   EXPECT_EQ(Scenes::CurrentName(), "SplashScene_new");
 }
@@ -127,9 +136,13 @@ TEST_F(SceneSwitchTest, TheLastManagerToWakeAnswersAndEitherEndEmptiesTheSlot) {
 }
 
 TEST_F(SceneSwitchTest, ArtIsScaledByTheScreensShape) {
-  const auto canvas = driver.Show(R"(Canvas { Item { objectName: "Art"
-    property string script: "AceptScaleChange"; property size resolution: Qt.size(360, 1440) } })");
-  EXPECT_FLOAT_EQ(canvas->Child("Art")->LocalScale().x, 2);
+  const auto canvas = driver.Show(R"(Canvas {
+    Item { objectName: "Wide"; property string script: "AceptScaleChange"; property size resolution: Qt.size(360, 1440) }
+    Item { objectName: "Same"; property string script: "AceptScaleChange"; property size resolution: Qt.size(720, 1440) }
+    Item { objectName: "Unset"; property string script: "AceptScaleChange"; property size resolution: Qt.size(0, 0) } })");
+  for (const auto& [art, scale] : {std::pair{"Wide", 2.f}, {"Same", 1.f}, {"Unset", 1.f}}) {
+    EXPECT_EQ(canvas->Child(art)->LocalScale(), Vector3(scale, scale, scale)) << art;
+  }
 }
 
 }  // namespace
