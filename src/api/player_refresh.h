@@ -1,6 +1,7 @@
 #pragma once
 
-// Requests that bring PlayerInfo up to date.
+// Requests that bring PlayerInfo up to date. They live beside the commands rather than on PlayerInfo, which lies a
+// floor below the commands it would send.
 namespace Trovi {
 
 // The count of unread news.

@@ -7,6 +7,7 @@
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "support/app/app_test.h"
 
 namespace Trovi::API {
@@ -101,6 +102,19 @@ TEST_F(SystemTest, TheConfigurationIsStoredAfterTheHandlerAndKeepsAnEarlierPopup
   app->WaitForIdle();
   EXPECT_EQ(config->serverSystemTime, DateTime());
   EXPECT_EQ(config->s_eventPopupID, "7");
+}
+
+TEST_F(SystemTest, AFreshLoadSendsTheClockAndRefreshesTheNewsCount) {
+  server.Reply("AI201", R"({"result": "ok"})");
+  server.Reply("AI209", R"({"result": "ok", "new_count": 4})");
+  server.ClearLog();
+  const double asked = Time::Now();
+  UpdatePlayerData();
+  app->WaitForIdle();
+  EXPECT_THAT(server.Codes(), testing::IsSupersetOf({"AI201", "AI209", "AI217"}));
+  EXPECT_NEAR(std::stod(server.LastRequest("AI201").Value("currentTime")), asked, 1e-3 + asked * 1e-6);
+  EXPECT_EQ(server.LastRequest("AI209").Value("limit"), "20");
+  EXPECT_EQ(player->NewsCount, 4u);
 }
 
 TEST_F(SystemTest, AKnownCouponQuotaIsNeverOverwritten) {
