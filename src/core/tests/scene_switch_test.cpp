@@ -104,6 +104,7 @@ TEST_F(SceneSwitchTest, OnlyRunLongManagersOutliveTheirScene) {
   SceneObject::Create("Manager")->AddComponent<OfScene>();
   EXPECT_TRUE(OfScene::Instance());
   EXPECT_TRUE(OfRun::IsNull());
+  EXPECT_FALSE(SceneObject::FindAnywhere("OfRun"));
   const auto ofRun = OfRun::Instance();
   Enter("MainScene");
   EXPECT_FALSE(OfScene::Instance());
@@ -112,7 +113,9 @@ TEST_F(SceneSwitchTest, OnlyRunLongManagersOutliveTheirScene) {
   ofRun->Object()->Destroy();
   driver.Step();
   EXPECT_TRUE(OfRun::IsNull());
-  EXPECT_TRUE(OfRun::Instance());
+  const auto again = OfRun::Instance();
+  EXPECT_NE(again, ofRun);
+  EXPECT_EQ(again->Object()->Name(), "OfRun");
 }
 
 struct SceneManager : MonoSingleton<SceneManager> {};
