@@ -121,10 +121,11 @@ TEST_F(SystemTest, AKnownCouponQuotaIsNeverOverwritten) {
   player->PurchaseCouponDic[1] = 9;
   server.Reply("AI217", R"({"result": "ok", "coupon_list": [
       {"id": 1, "monthly_remaining_quantity": "5"}, {"id": 2, "monthly_remaining_quantity": "3"},
-      {"id": 2, "monthly_remaining_quantity": "4"}, {"id": 3, "monthly_remaining_quantity": "-1"}]})");
+      {"id": 2, "monthly_remaining_quantity": "4"}, {"id": 3, "monthly_remaining_quantity": "-1"},
+      {"id": 4, "monthly_remaining_quantity": "many"}, {"id": 5, "monthly_remaining_quantity": "4294967296"}]})");
   RequestGetPurchaseCouponList();
   app->WaitForIdle();
-  EXPECT_THAT(player->PurchaseCouponDic, ElementsAre(Pair(1, 9), Pair(2, 3), Pair(3, 0)));
+  EXPECT_THAT(player->PurchaseCouponDic, ElementsAre(Pair(1, 9), Pair(2, 3), Pair(3, 0), Pair(4, 0), Pair(5, 0)));
 }
 
 TEST_F(SystemTest, AFailedBasketballStartGivesThePlayBack) {
