@@ -60,7 +60,7 @@ void UIBatteryUsingNoticePopUp::CheckTutorial() {
   if (PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting != 0) return;
 
   const auto arrowPos = Child("TutorialArrowPos");
-  // A popup kept from an earlier opening carries its arrow already; a second one would be drawn over it.
+  // A second Show of the popup while it is still open finds its arrow there already; another would be drawn over it.
   if (arrowPos->ChildCount() == 0) SceneObject::Instantiate(PlayTutorialManager::kArrowTemplate, arrowPos);
   Child("No_Button")->SetActive(false);
   Child("URL_Button")->SetActive(false);

@@ -34,6 +34,7 @@ void EventStatusCheckManager::RequestStatus() {
 
 void EventStatusCheckManager::RequestComplete(const API::GetEventStatusResponse& reply) {
   _statusData = reply;
+  // Each main scene asks again while the last answer's wait still runs; one wait per answer would add a polling chain.
   _nextRequest.Stop();
   _nextRequest = After(REQUEST_DELAY_TIME, {this, &EventStatusCheckManager::Poll});
   UpdateEventMsg();

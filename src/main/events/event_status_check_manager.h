@@ -18,7 +18,7 @@ class EventStatusCheckManager final : public MonoDontDestroySingleton<EventStatu
   using CompleteBossEventListCallBack = Event<>;
 
   static constexpr uint64_t COUPON_NO = 1;  // the product that gives more basketball chances
-  static constexpr double REQUEST_DELAY_TIME = 1800;
+  static constexpr float REQUEST_DELAY_TIME = 1800.0f;
 
   void RequestStatus();
   void RequestBossEventList();

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "main/badges/home_buttons.h"
+#include "main/home/ui_home_page.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "map/popup/ui_map_popup.h"
 #include "startup/profile/ui_my_info_popup.h"
@@ -55,7 +56,7 @@ void UIMissionDetailPopUp::Participate() {
     case SCENE_TYPE::WALLET:
       LeaveMissions();
       EnterMainPage(*pages, PAGE_TYPE::HOME_PAGE_TYPE);
-      return pages->ChangeHomeSubState(1);
+      return pages->ChangeHomeSubState(static_cast<int>(UIHomePage::SUB_TYPE::ELECTRONIC_WALLET_TYPE));
     case SCENE_TYPE::SHOPPING:
       LeaveMissions();
       return EnterMainPage(*pages, PAGE_TYPE::SHOP_TYPE);

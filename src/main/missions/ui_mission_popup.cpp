@@ -39,14 +39,9 @@ void UIMissionPopUp::Init() {
                    {this, [this](UIMissionCell& cell, const MissionData& row, int) { cell.SetData(row, this); }});
 }
 
-// The last list received shows until the new one comes; without one, the spinner does.
 void UIMissionPopUp::Show() {
   UIPopupBase::Show();
-  if (MissionList().empty()) {
-    _missions.SetLoading();
-  } else {
-    ResetScroller();
-  }
+  _missions.SetLoading();
   auto& api = GetApi<API::GetMissionList>();
   api.CompleteMsg = {this, &UIMissionPopUp::CompleteMissionListLoad};
   api.Request({this, [this] { _missions.StopLoading(); }});

@@ -96,6 +96,18 @@ TEST_F(MissionsTest, ADamagedListIsToldAndLeavesTheLastOne) {
   EXPECT_EQ(UIMissionPopUp::MissionList().size(), 1u);
 }
 
+// The list shows what the server has just sent: a refused list after a good one keeps the missions, but shows none.
+TEST_F(MissionsTest, ARefusedListAfterAGoodOneShowsNoRowsAndKeepsTheMissions) {
+  List({Mission(1, 0, 0, 3)});
+  Open();
+  HidePopup<UIMissionPopUp>();
+  server.Refuse("AI315", "error", "미션을 불러오지 못했습니다.");
+  Open();
+  app->Tap("확인");
+  EXPECT_TRUE(app->Find("Mission_List")->GetComponent<RecyclingList>()->VisibleCells<UIMissionCell>().empty());
+  EXPECT_EQ(UIMissionPopUp::MissionList().size(), 1u);
+}
+
 TEST_F(MissionsTest, AnEmptyListSaysSo) {
   List({});
   Open();

@@ -71,11 +71,10 @@ void UIMainPopupSnd::RollBack() {
 void UIMainPopupAdver::OnStartLaunchPanel() {
   UIMainPopupBase::OnStartLaunchPanel();
   const auto scroll = Object()->GetComponentInChildren<ScrollView>();
-  _scroll.Stop();
   // The value runs as a scrollbar's does, from the foot of the list up to its head, where the panel comes to rest.
-  _scroll = Tween::Run(this, 0.7, {this, [scroll](float value) { scroll->SetNormalizedPosition(1 - value); }})
-                .SetDelay(0.2)
-                .SetEase(Ease::OutBack);
+  Tween::Run(this, 0.7, {this, [scroll](float value) { scroll->SetNormalizedPosition(1 - value); }})
+      .SetDelay(0.2)
+      .SetEase(Ease::OutBack);
 }
 
 void UIMainPopupAdver::Update() {

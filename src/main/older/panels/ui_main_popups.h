@@ -36,8 +36,6 @@ class UIMainPopupAdver final : public UIMainPopupBase {
  private:
   void OnStartLaunchPanel() override;
   void Update() override;
-
-  Tween _scroll;
 };
 
 // A sample of the spread video page. Once opened, its background stays opaque.
