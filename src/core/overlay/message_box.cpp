@@ -1,6 +1,7 @@
 #include "core/overlay/message_box.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/popup/popup_list_manager.h"
 #include "core/sound/sound_center.h"
@@ -36,6 +37,7 @@ Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::GetInstance() try {
   auto& shared = PerRun<Boxes>().instance;
   if (shared && !shared->b_usedInstance) return shared;
   const auto object = SceneObject::Instantiate("Prefabs/QuarnoMessageBox_new");
+  if (!object) throw std::runtime_error("the template could not be made");
   object->SetName("QuarnoMessageSingletonObj");
   const auto box = object->Require<QuarnoMessageBox_new>();
   if (!shared) {
@@ -66,7 +68,8 @@ void QuarnoMessageBox_new::Awake() {
 }
 
 void QuarnoMessageBox_new::OnDestroy() {
-  // Without making the stack just to let go of it, as the run ends.
+  // Without making the stack just to let go of it, as the run ends; the entry is dropped without calling it, which
+  // would start a close on a box that is going.
   if (const auto stack = PerRun<Ref<PopupListManager>>()) stack->RemoveList(CloseEntry());
   btn_ok->OnClick.Clear();
   btn_cancel->OnClick.Clear();

@@ -70,6 +70,16 @@ TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
   EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
 }
 
+TEST_F(MessageBoxTest, ABoxWhoseTemplateCannotBeMadeIsNoneAndItsMessageIsNotShown) {
+  driver.Template("Group { objectName: ", "Prefabs/QuarnoMessageBox_new");
+  driver.ExpectFault("Prefabs/QuarnoMessageBox_new is wrong");
+  EXPECT_FALSE(QuarnoMessageBox_new::GetInstance());
+  ShowMessageBox("보이지 않는 알림");
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Sees("보이지 않는 알림"));
+  EXPECT_TRUE(driver.Logged("QuarnoMessageBox>GetInstance Exception :the template could not be made"));
+}
+
 TEST_F(ProgressLoadingTest, ItCoversOpenPopupsAndTurnsInSteps) {
   ShowNotice("아래");
   const auto wait = ProgressLoading::GetInstance()->ShowProgress("잠시만요");
