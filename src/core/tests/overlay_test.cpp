@@ -70,6 +70,20 @@ TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
   EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
 }
 
+// The panel fades in 0.7 s and out in 0.4 s with a back ease, which overshoots: it is whole halfway in and gone halfway
+// out.
+TEST_F(MessageBoxTest, ThePanelFadesWithABackEase) {
+  const auto box = QuarnoMessageBox_new::GetInstance()->Show("페이드");
+  const auto content = box->Child("ContentObjs");
+  driver.Wait(0.35);
+  EXPECT_FLOAT_EQ(content->Opacity(), 1);
+  driver.Wait(1);
+  driver.Tap("OK");
+  driver.Wait(0.2);
+  EXPECT_FLOAT_EQ(content->Opacity(), 0);
+  EXPECT_TRUE(box->Object()->ActiveSelf());
+}
+
 TEST_F(MessageBoxTest, ABoxWhoseTemplateCannotBeMadeIsNoneAndItsMessageIsNotShown) {
   driver.Template("Group { objectName: ", "Prefabs/QuarnoMessageBox_new");
   driver.ExpectFault("Prefabs/QuarnoMessageBox_new is wrong");
