@@ -167,6 +167,21 @@ TEST_F(SystemTest, ABasketballStartWhoseAnswerIsLostIsNeverSentAgain) {
   EXPECT_EQ(after["basketball_chances"].AsInt(), before["basketball_chances"].AsInt() - 1);
 }
 
+// Each reply replaces what the last one brought, in the reply's order.
+TEST_F(SystemTest, TheCouponListAndTheTokenTotalsTakeTheirReplies) {
+  SharedGame().MyInventoryCouponList = {API::CouponData{.id = 9}};
+  server.Reply("AI207", R"({"result": "ok", "myPage": {"myCoupon": [{"id": 2}, {"id": 1}]}})");
+  server.Reply("AI412", R"({"result": "ok", "total_token_count": "70", "total_issue_token_count": "100"})");
+  RequestCouponList();
+  RequestTokenRemainder();
+  app->WaitForIdle();
+  std::vector<uint64_t> ids;
+  for (const auto& coupon : SharedGame().MyInventoryCouponList) ids.push_back(coupon.id);
+  EXPECT_THAT(ids, ElementsAre(2, 1));
+  EXPECT_EQ(GlobalConfig::GetInstance()->TotalTokenCount, "70");
+  EXPECT_EQ(GlobalConfig::GetInstance()->TotalIssueTokenCount, "100");
+}
+
 TEST_F(SystemTest, MiningFarFromTheSpotAsksFirst) {
   StartMiningToken();
   app->WaitForIdle();

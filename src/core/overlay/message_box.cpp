@@ -1,9 +1,11 @@
 #include "core/overlay/message_box.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/popup/popup_list_manager.h"
 #include "core/sound/sound_center.h"
+#include "core/util/image_util.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/tween.h"
@@ -36,6 +38,7 @@ Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::GetInstance() try {
   auto& shared = PerRun<Boxes>().instance;
   if (shared && !shared->b_usedInstance) return shared;
   const auto object = SceneObject::Instantiate("Prefabs/QuarnoMessageBox_new");
+  if (!object) throw std::runtime_error("the template could not be made");
   object->SetName("QuarnoMessageSingletonObj");
   const auto box = object->Require<QuarnoMessageBox_new>();
   if (!shared) {
@@ -56,6 +59,7 @@ bool QuarnoMessageBox_new::IsLaunchMessagebox() {
 void QuarnoMessageBox_new::Awake() {
   img_blindBG = Child("img_blindBG");
   tran_content = Child("ContentObjs");
+  a_includeGraphics = ImageUtil::GetUGUIGraphicAlphainfo(tran_content);
   btn_ok = Child<Button>("btn_ok");
   btn_cancel = Child<Button>("btn_cancel");
   btn_exit = Child<Button>("btn_exit");
@@ -66,7 +70,8 @@ void QuarnoMessageBox_new::Awake() {
 }
 
 void QuarnoMessageBox_new::OnDestroy() {
-  // Without making the stack just to let go of it, as the run ends.
+  // Without making the stack just to let go of it, as the run ends; the entry is dropped without calling it, which
+  // would start a close on a box that is going.
   if (const auto stack = PerRun<Ref<PopupListManager>>()) stack->RemoveList(CloseEntry());
   btn_ok->OnClick.Clear();
   btn_cancel->OnClick.Clear();
@@ -115,11 +120,10 @@ void QuarnoMessageBox_new::ShowButtons() {
 void QuarnoMessageBox_new::FadeIn() {
   StopFading();
   img_blindBG->SetOpacity(0);
-  tran_content->SetOpacity(0);
   Tween::Value(this, 1.f, 0.5f, kVeilInSeconds, [this](float clear) {
     img_blindBG->SetOpacity(1 - clear * clear);
   }).SetEase(Ease::OutBack);
-  Tween::Fade(tran_content, 1, kContentInSeconds).SetEase(Ease::OutQuad);
+  ImageUtil::TweenUGUIGraphicAlpha(tran_content, true, a_includeGraphics, kContentInSeconds);
 }
 
 void QuarnoMessageBox_new::StopFading() {
@@ -155,7 +159,7 @@ void QuarnoMessageBox_new::CloseMessageBox() {
   Tween::Value(this, 1.f, 0.f, kVeilOutSeconds, [this](float opacity) { img_blindBG->SetOpacity(Clamp01(opacity)); })
       .SetEase(Ease::OutBack)
       .OnComplete({this, &QuarnoMessageBox_new::OnCompleteCloseMoveHandler});
-  Tween::Fade(tran_content, 0, kContentOutSeconds).SetEase(Ease::OutQuad);
+  ImageUtil::TweenUGUIGraphicAlpha(tran_content, false, a_includeGraphics, kContentOutSeconds);
 }
 
 void QuarnoMessageBox_new::OnCompleteCloseMoveHandler() {

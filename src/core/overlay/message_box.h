@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/image_util.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -58,6 +59,7 @@ class QuarnoMessageBox_new final : public Component {
 
   Ref<SceneObject> img_blindBG;
   Ref<SceneObject> tran_content;
+  std::vector<ImageUtil::UGUIGraphicAlphaInfo> a_includeGraphics;  // with the alphas they were made with
   Ref<Button> btn_ok;
   Ref<Button> btn_cancel;
   Ref<Button> btn_exit;

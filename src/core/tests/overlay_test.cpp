@@ -70,6 +70,30 @@ TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
   EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
 }
 
+// The panel fades in 0.7 s and out in 0.4 s with a back ease, which overshoots: it is whole halfway in and gone halfway
+// out.
+TEST_F(MessageBoxTest, ThePanelFadesWithABackEase) {
+  const auto box = QuarnoMessageBox_new::GetInstance()->Show("페이드");
+  const auto content = box->Child("ContentObjs");
+  driver.Wait(0.35);
+  EXPECT_FLOAT_EQ(content->Opacity(), 1);
+  driver.Wait(1);
+  driver.Tap("OK");
+  driver.Wait(0.2);
+  EXPECT_FLOAT_EQ(content->Opacity(), 0);
+  EXPECT_TRUE(box->Object()->ActiveSelf());
+}
+
+TEST_F(MessageBoxTest, ABoxWhoseTemplateCannotBeMadeIsNoneAndItsMessageIsNotShown) {
+  driver.Template("Group { objectName: ", "Prefabs/QuarnoMessageBox_new");
+  driver.ExpectFault("Prefabs/QuarnoMessageBox_new is wrong");
+  EXPECT_FALSE(QuarnoMessageBox_new::GetInstance());
+  ShowMessageBox("보이지 않는 알림");
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Sees("보이지 않는 알림"));
+  EXPECT_TRUE(driver.Logged("QuarnoMessageBox>GetInstance Exception :the template could not be made"));
+}
+
 TEST_F(ProgressLoadingTest, ItCoversOpenPopupsAndTurnsInSteps) {
   ShowNotice("아래");
   const auto wait = ProgressLoading::GetInstance()->ShowProgress("잠시만요");

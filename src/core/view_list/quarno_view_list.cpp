@@ -79,6 +79,8 @@ void QuarnoViewListUGUI::MeasureListSize() {
   f_listW = size.x;
   f_listH = size.y;
   if (IsPort() && !listItemRef.empty()) {
+    // Items stand from the list's top edge whatever its pivot (a template's pivot is its middle), so the view is the
+    // whole height rather than the part below the pivot.
     const float view = rectDragChkRef->Size().y;
     const float pitch = Pitch();
     i_hNum = static_cast<int>(std::ceil(view / pitch));

@@ -27,6 +27,7 @@ void QuarnoViewListItemUGUI::SetProp(Ref<QuarnoViewListUGUI> list, int slot, flo
   f_listH = height;
   f_wSpace = wSpace;
   f_hSpace = hSpace;
+  // A list not yet given its count across (0) counts one, rather than dividing by zero.
   if (list->IsPort()) {
     i_xIndex = slot % std::max(1, list->i_wNum);
     i_yIndex = slot / std::max(1, list->i_wNum);
@@ -39,6 +40,7 @@ void QuarnoViewListItemUGUI::SetProp(Ref<QuarnoViewListUGUI> list, int slot, flo
 }
 
 bool QuarnoViewListItemUGUI::Init() {
+  // An item not yet given a slot by its list has nothing to measure from.
   if (b_initFlag || !viewList) return false;
   b_initFlag = true;
   if (viewList->IsPort()) {
