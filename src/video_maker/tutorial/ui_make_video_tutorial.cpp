@@ -173,8 +173,10 @@ void UIMakeVideo_tutorial::CloseWithoutSaving() { Object()->Destroy(); }
 
 bool UIMakeVideo_tutorial::ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey) {
   if (!b_fromEscapeKey) return true;
+  // The box stays where it is, since it raises itself above every popup, the tutorial included: moved under the
+  // tutorial, the app's shared box would be destroyed with it by "예" while still closing, and later boxes lost.
   MessageBoxOptions options{
-      .s_title = " ",
+      .s_title = " ",  // a blank title: an empty one shows the box's default "알림"
       .a_labels = {"예", "아니오"},
       .a_callbacks = {{this, &UIMakeVideo_tutorial::CloseWithoutSaving},
                       {this, [this] { PopupListManager::GetInstance()->PushList(CloseEntry()); }}},
