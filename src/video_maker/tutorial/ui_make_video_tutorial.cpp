@@ -143,6 +143,8 @@ void UIMakeVideo_tutorial::OnClickDescListItem(const QuarnoViewListClickItemEven
   if ((Input::Primary().position - _pressedAt).Length() > kTapTravel) return;
   const int page = CurrentPage();
   if (page < descList->RowCount() - 1) {
+    // The page moves together with its rows' start, 0.1 s after the tap: moved at once, the start would come after the
+    // page had settled and hide the last page's start button again.
     After(kShowListDelay, {this, [this, page] {
                              ForEachRow(&StartRow);
                              descList->SlideCuePoint(static_cast<float>(-(page + 1)), 0, Ease::InOutBack);
