@@ -97,6 +97,7 @@ void UIMakeVideo_upload::Reset() {
 void UIMakeVideo_upload::AddEvent() {
   UIMakeVideo_PanelBase::AddEvent();
   btn_hashTag->OnClick.Add(this, &UIMakeVideo_upload::AppendHashtag);
+  // No click of its own on the release: the same tap's click already plays it, and a second would double the sound.
   btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::SetFocusHashtagAtMouseUp);
   btn_friend->OnClick.Add(this, [] {
     if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
