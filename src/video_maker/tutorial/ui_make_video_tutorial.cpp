@@ -126,7 +126,8 @@ void UIMakeVideo_tutorial::BuildList() {
   descList->Active(true);
   ViewListRows rows;
   for (int page = 0; page < kPages; ++page) rows.push_back(std::make_shared<ViewListItemData>(page, ""));
-  descList->DataProvider(std::move(rows), kListName);
+  // Started at cue point 0, the first page: this list takes a start of -1 as the second page, which would skip page 1.
+  descList->DataProvider(std::move(rows), kListName, 0);
   After(kPictureShowDelay, {this, [this] { ForEachRow(&ShowRowPicture); }});
 }
 
