@@ -47,6 +47,7 @@ void UIMakeVideo_cameraPostProcess::OnDestroy() { ChkSwipe(); }
 void UIMakeVideo_cameraPostProcess::ChkSwipe() {
   chkSwipeCoroutine.Stop();
   if (!MakerState::IsMakerOpen() || !MakerState::IsRecordPanel() || !Object()->ActiveInHierarchy()) return;
+  // A template without looks has no profile 0 to apply: the swipes would index an empty list.
   if (a_processProfileList.empty()) return;
   i_processingIndex = 0;
   ApplyProfile(0, true);

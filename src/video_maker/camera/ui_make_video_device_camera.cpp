@@ -41,7 +41,7 @@ void UIMakeVideo_deviceCamera::TakePhoto() {
                 }});
 }
 
-// The screen that placed the preview goes with it.
+// The screen that placed the preview goes with it: the preview covers that screen, which would have no other way out.
 void UIMakeVideo_deviceCamera::Close() {
   const Ref<SceneObject> screen = Object()->Parent();
   (screen ? screen : Object())->Destroy();

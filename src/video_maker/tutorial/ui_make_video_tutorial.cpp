@@ -126,7 +126,8 @@ void UIMakeVideo_tutorial::BuildList() {
   descList->Active(true);
   ViewListRows rows;
   for (int page = 0; page < kPages; ++page) rows.push_back(std::make_shared<ViewListItemData>(page, ""));
-  descList->DataProvider(std::move(rows), kListName);
+  // Started at cue point 0, the first page: this list takes a start of -1 as the second page, which would skip page 1.
+  descList->DataProvider(std::move(rows), kListName, 0);
   After(kPictureShowDelay, {this, [this] { ForEachRow(&ShowRowPicture); }});
 }
 
@@ -143,6 +144,8 @@ void UIMakeVideo_tutorial::OnClickDescListItem(const QuarnoViewListClickItemEven
   if ((Input::Primary().position - _pressedAt).Length() > kTapTravel) return;
   const int page = CurrentPage();
   if (page < descList->RowCount() - 1) {
+    // The page moves together with its rows' start, 0.1 s after the tap: moved at once, the start would come after the
+    // page had settled and hide the last page's start button again.
     After(kShowListDelay, {this, [this, page] {
                              ForEachRow(&StartRow);
                              descList->SlideCuePoint(static_cast<float>(-(page + 1)), 0, Ease::InOutBack);
@@ -173,8 +176,10 @@ void UIMakeVideo_tutorial::CloseWithoutSaving() { Object()->Destroy(); }
 
 bool UIMakeVideo_tutorial::ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey) {
   if (!b_fromEscapeKey) return true;
+  // The box stays where it is, since it raises itself above every popup, the tutorial included: moved under the
+  // tutorial, the app's shared box would be destroyed with it by "예" while still closing, and later boxes lost.
   MessageBoxOptions options{
-      .s_title = " ",
+      .s_title = " ",  // a blank title: an empty one shows the box's default "알림"
       .a_labels = {"예", "아니오"},
       .a_callbacks = {{this, &UIMakeVideo_tutorial::CloseWithoutSaving},
                       {this, [this] { PopupListManager::GetInstance()->PushList(CloseEntry()); }}},

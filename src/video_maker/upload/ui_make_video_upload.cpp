@@ -97,6 +97,7 @@ void UIMakeVideo_upload::Reset() {
 void UIMakeVideo_upload::AddEvent() {
   UIMakeVideo_PanelBase::AddEvent();
   btn_hashTag->OnClick.Add(this, &UIMakeVideo_upload::AppendHashtag);
+  // No click of its own on the release: the same tap's click already plays it, and a second would double the sound.
   btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::SetFocusHashtagAtMouseUp);
   btn_friend->OnClick.Add(this, [] {
     if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
@@ -184,6 +185,8 @@ void UIMakeVideo_upload::LoadThumbnailImg() {
     return;
   }
   const auto preview = UIMakeVideo_viewRecordPanel::instance();
+  // Without the preview's player there is nothing to take a frame from, and asking it would crash: the attempt counts
+  // as failed, so the retries end at the fail icon.
   if (!preview || !preview->VideoPlayer()) return OnExtractSnapshot(nullptr);
   img_thumbProgressLoadingBar->SetActive(true);
   int width = 0;
@@ -196,7 +199,8 @@ void UIMakeVideo_upload::LoadThumbnailImg() {
     // The frame at the trim start: what comes before it is not uploaded.
     if (const MakerImportedClip* imported = ImportedClipOf(Maker())) at = imported->TrimStartSeconds();
   }
-  // A recording, or an import whose size the preview has not read yet, takes the recording's size.
+  // A recording, or an import whose size the preview has not read yet, takes the recording's size: a size of none
+  // would ask the player for an empty frame and spend the attempts on it.
   if (width <= 0 || height <= 0) {
     width = UIMakeVideo_recordVideo::i_makeVideoW();
     height = UIMakeVideo_recordVideo::i_makeVideoH();
@@ -216,6 +220,7 @@ void UIMakeVideo_upload::UpdateThumbnail(TexturePtr texture) {
       i_thumbInitW, i_thumbInitH, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
       IMAGE_SIZE_OPTION::SIZEUP_OUTSIDE);
   TexturePtr small = ImageUtil::ResizeTexture(texture, size.x, size.y);
+  // A frame that cannot be reduced would be encoded and shown as a null texture: it counts as no frame taken.
   if (!small) return OnExtractSnapshot(nullptr);
   a_smallThumbnail = small->EncodePng();
   // The image keeps the box's size and crops the texture to cover it: at the texture's larger size it would spill out
