@@ -49,6 +49,7 @@ void Basketball::OnEnable() {
   if (rigidBody) {
     rigidBody->SetKinematic(false);
     rigidBody->SetUseGravity(false);
+    // A pooled ball waits at rest: its flight comes from the throw alone, never from a speed it left the field with.
     rigidBody->SetVelocity({});
     rigidBody->SetAngularVelocity({});
   }

@@ -30,6 +30,7 @@ void BasketBallARCam::Awake() {
   SetShown(_arOnImg, true);
 }
 
+// The desktop's camera runs only while a scene asks for it, so the game starts it here and stops it as it goes.
 void BasketBallARCam::Start() {
   platform::ArCamera* camera = TryUse<platform::ArCamera>();
   if (!camera) return;

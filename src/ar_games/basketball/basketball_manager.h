@@ -32,6 +32,7 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   static constexpr char NO_BATTERY[] = "배터리가 없습니다.\n배터리는 {0}에 1개 자동 충전됩니다.";
   static constexpr char BALL_TEMPLATE[] = "basketball/Basketball";
   static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
+  // The mascot lies in the monsters' "Character/" folder, which a "character/" would only duplicate in another case.
   static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
   static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/basketball";
   static constexpr int POOL_SIZE = 6;

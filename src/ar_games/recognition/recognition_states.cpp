@@ -17,7 +17,6 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/particle_system.h"
-#include "engine/world/renderer.h"
 #include "net/images/snapshot_download_manager.h"
 #include "platform/ar_camera.h"
 #include "platform/files.h"
@@ -29,8 +28,9 @@ constexpr double kIconSeconds = 3;
 constexpr double kStartSignSeconds = 2;
 constexpr double kResultToExitSeconds = 3;
 constexpr double kSpawnDelaySeconds = 1;
-constexpr char kRayEffect[] = "effect/ar_effect_01";
-constexpr char kClickEffect[] = "effect/ar_effect_02";
+constexpr char kRayEffect[] = "Effect/AR_Effect_01";
+constexpr char kClickEffect[] = "Effect/AR_Effect_02";
+// The mascot's animator has the one base layer, so a state's name is its whole path.
 constexpr char kSpawnState[] = "Spawn";
 constexpr char kIdleState[] = "Idle";
 
@@ -174,7 +174,7 @@ void TrackingState::Update() {
   _timeText->SetPlainText(std::to_string(_playTime - static_cast<int>(std::floor(_deltaAccTime))));
 }
 
-// The play group stays up, so its call to show the product gives way to the news that it is found.
+// The play group stays up: without this its card would go on asking to show a product already found.
 void TrackingState::TrackingFound() {
   _hintText->SetPlainText(FOUND_HINT);
   _sceneManager->ChangeState(RECOGNITION_STATE::TRACKING_SUCCESS_STATE);
@@ -257,11 +257,7 @@ class TrackingSuccessState::DirectRayState final : public DirectStateBase {
  private:
   void ShowParticles(bool shown) {
     for (const Ref<ParticleSystem>& system : _particleSystemArray) {
-      if (const Ref<Renderer> renderer = system ? system->GetComponent<Renderer>() : nullptr) {
-        renderer->SetEnabled(shown);
-      } else if (system) {
-        system->SetEnabled(shown);
-      }
+      if (system) system->SetEnabled(shown);
     }
   }
 
@@ -318,6 +314,7 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
 
   Routine WatchIdle() {
     const Ref<Animator> animator = _trackingObject->ARCommonAnim;
+    // A mascot without an animator would never stand idle and the player would never see the reward.
     do {
       co_await NextFrame();
     } while (animator && animator->CurrentState() != kIdleState);

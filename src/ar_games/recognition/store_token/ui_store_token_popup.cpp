@@ -159,15 +159,15 @@ void UIStoreTokenPopUp::StartClick() {
 
 // A reply whose session cannot be read starts nothing: the player is told, the popup closes, and no battery goes.
 void UIStoreTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMiningStartResponse& reply) {
-  std::string session;
+  Data session;
   try {
-    session = API::ReadMiningSession(reply.data).mining_session_id;
+    session = API::ReadMiningSession(reply.data);
   } catch (const std::exception& error) {
     Log::Warning(std::string("Store token popup: an unreadable start reply: ") + error.what());
     ShowNotice(START_FAILED_MSG);
     return Close();
   }
-  StartRecognition(session);
+  StartRecognition(session.mining_session_id);
 }
 
 void UIStoreTokenPopUp::StartRecognition(const std::string& miningSessionId) {

@@ -25,6 +25,8 @@ class UIStoreTokenPopUpCell;
 class UIStoreTokenPopUp final : public UIPopupBase {
  public:
   using ProductData = API::GetStoreProductListResponse::ProductData;
+  // The start reply's sealed data, once read.
+  using Data = API::MiningSessionData;
   struct UIStoreTokenPopUpParam : UIPopUpParameterBase {
     API::GetStoreProductListResponse StoreProductListResponse;
   };
