@@ -10,6 +10,7 @@ namespace Trovi::API {
 struct RegistMember : Command<RegistMemberRequest, RegistMemberResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RegistMember, .busy = true};
 
+  using RegistCompleteCallBack = CompleteCallBack;
   decltype(CompleteMsg)& RegistCompleteMsg = CompleteMsg;
 
  protected:

@@ -15,7 +15,7 @@ struct GetBossEventRankList : Command<GetBossEventRankListRequest, GetBossEventR
   static constexpr Info kInfo{.type = API_TYPE::GetBossEventRankList, .busy = true};
 };
 
-struct StartBossEventGame : HuntStart<StartBossEventGameRequest, StartBossEventGameResponse> {
+struct StartBossEventGame : HuntStart<StartBossEventGameRequest, StartBossEventGameResponse, Command> {
   static constexpr Info kInfo{
       .type = API_TYPE::StartBossEventGame, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 };

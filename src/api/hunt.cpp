@@ -5,6 +5,11 @@
 
 namespace Trovi::API {
 
+void StartDailyMonster::OnReceiveError(const std::string& result, const std::string& message) {
+  ApiDataBase::OnReceiveError(result, message);
+  ErrorCallBackMsg.CallOnce();
+}
+
 void GetRandomMonster::OnReceiveError(const std::string& result, const std::string& message) {
   ApiDataBase::OnReceiveError(result, message);
   if (result == MONSTER_EMPTY_ERROR) ErrorMsg.CallOnce(result, message);

@@ -15,11 +15,16 @@ struct RandomMonsterBeltList : Command<RequestBase, RandomMonsterBeltListRespons
   static constexpr Info kInfo{.type = API_TYPE::RandomMonsterBeltList, .busy = true};
 };
 
-struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonsterResponse> {
+// Its next error result runs ErrorCallBackMsg, after the notice, with nothing of the result.
+struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonsterResponse, Command> {
   static constexpr Info kInfo{
       .type = API_TYPE::StartDailyMonster, .busy = true, .order = true, .unsureNotice = START_UNSURE};
 
-  ErrorHandlers& ErrorCallBackMsg = ErrorMsg;
+  using ErrorCallBack = Action;
+  Handlers<> ErrorCallBackMsg;
+
+ protected:
+  void OnReceiveError(const std::string& result, const std::string& message) override;
 };
 
 struct FinishedDailyMonster : Command<FinishedDailyMonsterRequest, FinishedDailyMonsterResponse> {

@@ -30,7 +30,6 @@ void OfferLoginOnSplash() {
 }  // namespace
 
 void LoginProc::OnReceive(const LoginProcResponse& reply) {
-  Session::SetId(reply.data.sess_id.empty() ? Session::Id() : reply.data.sess_id);
   if (auto* keeper = TryUse<LoginKeeper>()) keeper->WriteLoginInfo(reply.data, RequestData().id);
   GlobalConfig::GetInstance()->SetFirstUsingUser(0);
   if (auto* energy = TryUse<PlayEnergy>()) energy->RequestStatus();

@@ -49,7 +49,7 @@ void RandomTokenMiningStart::OnReceive(const RandomTokenMiningStartResponse& rep
 
 void RandomTokenMiningStart::OnReceiveError(const std::string& result, const std::string& message) {
   ApiContainer::OnReceiveError(result, message);
-  ErrorMsg.CallOnce(result, message);
+  ErrorMsg.CallOnce();
   if (result == BATTERY_ERROR) RefreshEnergy();
 }
 
@@ -68,7 +68,8 @@ void FixedTokenMiningStart::OnReceive(const FixedTokenMiningStartResponse& reply
 }
 
 void FixedTokenMiningStart::OnReceiveError(const std::string& result, const std::string& message) {
-  CommandWithError::OnReceiveError(result, message);
+  ApiDataBase::OnReceiveError(result, message);
+  ErrorMsg.CallOnce();
   if (result == BATTERY_ERROR) RefreshEnergy();
 }
 

@@ -16,7 +16,9 @@ struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, Rand
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
 
   using Data = MiningSessionData;
-  ErrorHandlers ErrorMsg;
+  // Runs after the notice of the next error result.
+  using ErrorCallBack = Action;
+  Handlers<> ErrorMsg;
 
  protected:
   void OnReceive(const RandomTokenMiningStartResponse& reply) override;
@@ -24,10 +26,13 @@ struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, Rand
 };
 
 // The caller deciphers the session and opens the game.
-struct FixedTokenMiningStart : CommandWithError<FixedTokenMiningStartRequest, FixedTokenMiningStartResponse> {
+struct FixedTokenMiningStart : Command<FixedTokenMiningStartRequest, FixedTokenMiningStartResponse> {
   static constexpr Info kInfo{
       .type = API_TYPE::FixedTokenMiningStart, .busy = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
+  // Runs after the notice of the next error result.
+  using ErrorCallBack = Action;
+  Handlers<> ErrorMsg;
 
   // Starts at a fixed pin. The record outlives a request, so this clears the ids of an earlier store product.
   void RequestForPin(uint64_t spotIdx, uint64_t storeNo, uint64_t eventIdx);

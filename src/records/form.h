@@ -28,6 +28,8 @@ class Escaped {
 };
 
 // The fields of a form post, in wire order. Give it values as they were typed: it escapes each exactly once.
+// Every text is escaped, not only the passwords: an "&" or "=" left bare in a nickname or a memo would split the post
+// into fields of the typist's choosing.
 //
 //   Form form{{"idx", 12}, {"content", comment}};
 class Form {

@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "net/session.h"
 #include "records/login.h"
 #include "records/mini_game.h"
 
@@ -25,6 +26,7 @@ class NotingFeatures : public Noting<LoginKeeper, AccountPopups, PushListener, P
 
   void WriteLoginInfo(const LoginData& data, const std::string& id) override {
     _note(Format("keep {0} {1}", id, data.passwd_token));
+    if (!data.sess_id.empty()) Session::SetId(data.sess_id);
   }
   void WriteLoginToken(const std::string& token) override { _note("keep " + token); }
   void EraseLogin() override { _note("erase login"); }

@@ -33,6 +33,7 @@ class ReplyHandlingTest : public ApiTest {
     T& command = GetApi<T>();
     if constexpr (requires { command.CompleteMsg; }) Note(command.CompleteMsg, "done");
     if constexpr (requires { command.ErrorMsg; }) Note(command.ErrorMsg, "error");
+    if constexpr (requires { command.ErrorCallBackMsg; }) Note(command.ErrorCallBackMsg, "error");
     return command;
   }
 
@@ -77,6 +78,7 @@ TEST_F(ReplyHandlingTest, EachResultWordGoesWhereItsCommandSendsIt) {
   EXPECT_EQ(AfterResult<GetRandomMonster>("monster_empty"), reported);
   EXPECT_EQ(AfterResult<GetRandomMonster>("fail"), refused);
   EXPECT_EQ(AfterResult<StartMonsterHunt>("fail"), reported);
+  EXPECT_EQ(AfterResult<StartDailyMonster>("fail"), reported);
   EXPECT_EQ(AfterResult<CreatePaymentBarcode>("fail"), Steps{"error"});
 
   const Steps recharged{"error", "ask energy", "notice"};

@@ -62,7 +62,7 @@ void UIFixTokenPopUp::StartClick() {
   Child<Button>("Start_Btn")->SetInteractable(false);
   auto& api = GetApi<API::FixedTokenMiningStart>();
   api.CompleteMsg = {this, &UIFixTokenPopUp::CompleteFixedTokenMiningStart};
-  api.ErrorMsg = {this, [this](const std::string&, const std::string&) { ErrorFixedTokenMiningStart(); }};
+  api.ErrorMsg = {this, [this] { ErrorFixedTokenMiningStart(); }};
   api.RequestForPin(_tokenData.spot_idx, _tokenData.st_no, _tokenData.evt_idx);
 }
 

@@ -78,7 +78,7 @@ void UIRandomTokenPopUp::StartClick() {
   auto& api = GetApi<API::RandomTokenMiningStart>();
   api.RequestData().symbol = _symbol;
   api.RequestData().tutorial_flag = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 0;
-  api.ErrorMsg = {this, [this](const std::string&, const std::string&) { ErrorRandomTokenMiningStart(); }};
+  api.ErrorMsg = {this, [this] { ErrorRandomTokenMiningStart(); }};
   api.Request();
 }
 

@@ -321,7 +321,7 @@ void RequestStartDailyMonster(Tracked* owner, uint64_t serial, uint32_t threshol
                        if (serial >= 1 && serial <= flags.size()) flags[serial - 1] = 1;
                        EnterDailyHunt(reply);
                      }};
-  api.ErrorMsg = {owner, [](const std::string&, const std::string&) { HidePopup<UIBatteryUsingNoticePopUp>(); }};
+  api.ErrorCallBackMsg = {owner, [] { HidePopup<UIBatteryUsingNoticePopUp>(); }};
   api.Request();
 }
 

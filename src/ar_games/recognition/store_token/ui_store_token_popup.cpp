@@ -153,7 +153,7 @@ void UIStoreTokenPopUp::StartClick() {
   request.tk_prd_idx = product.tk_prd_idx;
   request.st_prd_idx = product.st_prd_idx;
   api.CompleteMsg = {this, &UIStoreTokenPopUp::CompleteFixedTokenMiningStart};
-  api.ErrorMsg = {this, [this](const std::string&, const std::string&) { ErrorFixedTokenMiningStart(); }};
+  api.ErrorMsg = {this, [this] { ErrorFixedTokenMiningStart(); }};
   api.Request();
 }
 
