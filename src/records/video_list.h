@@ -213,6 +213,7 @@ struct GetVideoListResponse : ResponseBase {
     uint64_t follower_count = 0;
     uint64_t like_count = 0;
   };
+  // A row of the like list and the uploader's fields after it: replies are read by key, so the order is not seen.
   struct Data : GetVideoLikeListResponse::Data {
     uint64_t mb_no = 0;
     std::string profile_url;

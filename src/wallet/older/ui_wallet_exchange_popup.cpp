@@ -47,7 +47,8 @@ void UIWalletExchangeQBRToLP::Reset() {
   LoadInitData();
 }
 
-// Asks for the brand token's own terms, whatever token was asked about before.
+// Names the brand token itself: the shared request keeps the last symbol asked for, which would show another
+// token's rate and balance under this popup's brand-token labels.
 void UIWalletExchangeQBRToLP::LoadInitData() {
   auto& api = GetApi<API::ExchangeTokenInfo>();
   api.RequestData().symbol = PlayerInfo::QRB_SYMBOL;
