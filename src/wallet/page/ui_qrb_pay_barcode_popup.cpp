@@ -40,6 +40,7 @@ void UIQRBPayEnableStoreCell::SetData(const StoreData& storeData, TexturePtr tex
   _dataidx = dataIdx;
   _storeData = storeData;
   _parent = &parent;
+  Child<Text>("StoreName_Text")->SetPlainText(storeData.store_name);
   _storeRawImg->SetTexture(texture);  // also without one: a recycled cell would show the last store's logo
   _loadingObj->SetActive(texture == nullptr);
   if (dataIdx == 0) _toggle->SetIsOn(true);
