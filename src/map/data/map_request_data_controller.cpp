@@ -162,11 +162,14 @@ void MapRequestDataController::RequestRandomMonsterData(bool immediate, Action r
   api.RequestData().user_lat = ToString(position.y);
   api.RequestData().type = immediate ? 1 : 0;
   api.CompleteMsg = {this, &MapRequestDataController::CompleteRenewalMonsterPosition};
+  // Charging when the player confirms would also charge a respawn that the server refuses; the charge waits for the
+  // grant, which may come after this controller has gone.
   if (immediate && respawned) {
     api.CompleteMsg.Add(
         Callback<void(const API::RenewalMonsterPositionResponse&)>::Unowned([respawned] { respawned(); }));
   }
-  // A refused respawn leaves the monsters that the player already had.
+  // The request message has taken the summoned monsters' pins away: without this a refused respawn would leave the map
+  // without the monsters that the player still has until the next regeneration.
   api.Request(immediate ? Action(this, &MapRequestDataController::RestoreMonsters) : nullptr);
 }
 
