@@ -41,7 +41,7 @@ PinBoard::Pin PinBoard::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBasePar
   const Pin pin = MapPinPullManager::Instance()->Get(pinType);
   pin->GetOwnerPosMsg = {this, &PinBoard::OwnerPos};
   pin->Init(param);
-  _lists.at(ListOf(pinType)).push_back(pin);
+  _mapPinListArray.at(ListOf(pinType)).push_back(pin);
   if (const auto clicks = MapObjectClickManager::Instance()) clicks->Add(pin->Collider(), pin);
   return pin;
 }
@@ -49,19 +49,19 @@ PinBoard::Pin PinBoard::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBasePar
 void PinBoard::ReleasePin(const Pin& pin) {
   if (!pin) return;
   pin->Object()->SetLocalScale(1);
-  if (const auto clicks = MapObjectClickManager::Instance()) clicks->Remove(pin->Collider());
   if (const auto pool = MapPinPullManager::Instance()) pool->Release(pin, pin->Type());
+  if (const auto clicks = MapObjectClickManager::Instance()) clicks->Remove(pin->Collider());
 }
 
 void PinBoard::ReleaseAllPinList(PIN_TYPE pinType) {
-  auto& list = _lists.at(ListOf(pinType));
+  auto& list = _mapPinListArray.at(ListOf(pinType));
   for (const Pin& pin : list) ReleasePin(pin);
   list.clear();
-  std::erase_if(_queue, [&](const PinCreateData& entry) { return entry.PinType == pinType; });
+  std::erase_if(_pinCreateList, [&](const PinCreateData& entry) { return entry.PinType == pinType; });
 }
 
 bool PinBoard::RemoveMonsterPin(PIN_TYPE pinType, int64_t idx) {
-  auto& list = _lists.at(ListOf(pinType));
+  auto& list = _mapPinListArray.at(ListOf(pinType));
   const auto found = std::ranges::find_if(list, [&](const Pin& pin) {
     const auto monster = pin.As<MapHuntPin>();
     return monster && monster->Idx() == idx;
@@ -73,7 +73,7 @@ bool PinBoard::RemoveMonsterPin(PIN_TYPE pinType, int64_t idx) {
 }
 
 void PinBoard::UpdateAllPos() {
-  for (const auto& list : _lists) {
+  for (const auto& list : _mapPinListArray) {
     for (const Pin& pin : list) {
       if (pin) pin->UpdatePos();
     }
@@ -81,7 +81,7 @@ void PinBoard::UpdateAllPos() {
 }
 
 void PinBoard::SetAllActive(bool active) {
-  for (const auto& list : _lists) {
+  for (const auto& list : _mapPinListArray) {
     for (const Pin& pin : list) {
       if (pin) pin->Object()->SetActive(active);
     }
@@ -89,28 +89,28 @@ void PinBoard::SetAllActive(bool active) {
 }
 
 void PinBoard::Queue(PIN_TYPE pinType, decltype(PinCreateData::Data) data) {
-  _queue.push_back({pinType, std::move(data)});
+  _pinCreateList.push_back({pinType, std::move(data)});
 }
 
 void PinBoard::StartCreating(Ref<Component> runner) {
-  if (_queue.empty() || _creator.IsRunning()) return;
-  _creator = runner->StartRoutine(CreateMapPin());
+  if (_pinCreateList.empty() || _pinCreator.IsRunning()) return;
+  _pinCreator = runner->StartRoutine(CreateMapPin());
 }
 
 void PinBoard::StopCreating() {
-  _creator.Stop();
-  _creator = {};
+  _pinCreator.Stop();
+  _pinCreator = {};
 }
 
 // Answers may come, and release lists, between two steps, so each step takes the oldest entry afresh.
 Routine PinBoard::CreateMapPin() {
-  while (!_queue.empty()) {
-    const PinCreateData entry = std::move(_queue.front());
-    _queue.pop_front();
+  while (!_pinCreateList.empty()) {
+    const PinCreateData entry = std::move(_pinCreateList.front());
+    _pinCreateList.pop_front();
     _make(entry);
     co_await Seconds(PIN_CREATE_DELAY);
   }
-  _creator = {};
+  _pinCreator = {};
 }
 
 Ref<MapHuntPin> PinBoard::MakeMonsterPin(const Range::MonsterData& monster, std::optional<Range::EventData> event) {

@@ -45,11 +45,11 @@ class PinBoard final : public Tracked {
 
   explicit PinBoard(MakePin make) : _make(std::move(make)) {}
 
-  Vector2 OwnerPos() const { return _ownerPos; }
-  void SetOwnerPos(Vector2 pos) { _ownerPos = pos; }
+  Vector2 OwnerPos() const { return _lastOwnerPos; }
+  void SetOwnerPos(Vector2 pos) { _lastOwnerPos = pos; }
 
-  const std::vector<Pin>& Pins(PIN_TYPE pinType) const { return _lists.at(ListOf(pinType)); }
-  const std::array<std::vector<Pin>, kPinLists>& AllPins() const { return _lists; }
+  const std::vector<Pin>& Pins(PIN_TYPE pinType) const { return _mapPinListArray.at(ListOf(pinType)); }
+  const std::array<std::vector<Pin>, kPinLists>& AllPins() const { return _mapPinListArray; }
   Pin AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param);
   // Gives every pin of the list back to the pool, and drops the queued entries of that kind.
   void ReleaseAllPinList(PIN_TYPE pinType);
@@ -59,12 +59,12 @@ class PinBoard final : public Tracked {
   void UpdateAllPos();
   void SetAllActive(bool active);
 
-  const std::deque<PinCreateData>& Queued() const { return _queue; }
+  const std::deque<PinCreateData>& Queued() const { return _pinCreateList; }
   void Queue(PIN_TYPE pinType, decltype(PinCreateData::Data) data);
   // Starts the creator on `runner` unless the queue is empty or it runs already.
   void StartCreating(Ref<Component> runner);
   void StopCreating();
-  bool IsCreating() const { return _creator.IsRunning(); }
+  bool IsCreating() const { return _pinCreator.IsRunning(); }
 
   // The pins of the server's records, in the classes the pool's templates carry. A place that cannot be read makes no
   // pin, and a monster the server refuses removes its own pin.
@@ -83,10 +83,10 @@ class PinBoard final : public Tracked {
   Routine CreateMapPin();
 
   MakePin _make;
-  std::array<std::vector<Pin>, kPinLists> _lists;
-  std::deque<PinCreateData> _queue;
-  RoutineHandle _creator;
-  Vector2 _ownerPos;
+  std::array<std::vector<Pin>, kPinLists> _mapPinListArray;
+  std::deque<PinCreateData> _pinCreateList;
+  RoutineHandle _pinCreator;
+  Vector2 _lastOwnerPos;
 };
 
 }  // namespace Trovi

@@ -54,6 +54,8 @@ void NormalState::Init(Ref<UIMapPopUp> mapPopUp) {
 
 void NormalState::Enter() {
   MapStateBase::Enter();
+  // The location states' block lets the page show a little through it: the controls wait hidden until the map is live,
+  // or they would show through it, faint and out of reach.
   _mapPopUp->Child("Controls")->SetActive(true);
   // The map comes with the popup's parameters, after Init.
   if (const auto map = _mapPopUp->MapView()) map->SetZoomRange(MIN_ZOOM, MAX_ZOOM);
@@ -119,10 +121,12 @@ void NormalState::CompleteRangeMapData(const API::GetRangeMapDataResponse& respo
   StartCreating();
 }
 
-// A reused answer comes again without a request first, so it replaces whatever stands.
 void NormalState::RequestRandomMonster() { ReleaseAllPinList(BELT_MONSTER_TYPE); }
 
 void NormalState::CompleteRandomMonster(const API::RenewalMonsterPositionResponse& response) {
+  // A controller that wakes after the regeneration asks twice, as it wakes and again as it starts, and both answers
+  // come after both request messages: each answer replaces the pins of the one before, or every monster would stand
+  // twice.
   ReleaseAllPinList(BELT_MONSTER_TYPE);
   const auto& monsters = response.summon_random_monster;
   for (size_t i = 0; i < monsters.size(); ++i) {
