@@ -94,15 +94,4 @@ class OwnerMapMarker final : public MapMarkerBase {
   BANNERY_TYPE Type() const override { return BANNERY_TYPE::OWN_TYPE; }
 };
 
-// A marker of a set kind and leaflet, for the kinds that carry nothing else the screens read.
-class KindMapMarker final : public MapMarkerBase {
- public:
-  KindMapMarker(BANNERY_TYPE type, int64_t leafletID) : _type(type) { _leafletID = leafletID; }
-
-  BANNERY_TYPE Type() const override { return _type; }
-
- private:
-  BANNERY_TYPE _type;
-};
-
 }  // namespace Trovi

@@ -1,10 +1,10 @@
 #include "map/screen_pins/older_screen_pins.h"
 
+#include "core/effects/input_relays.h"
 #include "core/path_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/resources.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
@@ -51,9 +51,11 @@ void UIMonsterPin::Init(const UIMapPinBaseParam& param) {
 void UIRandomMonsterPin::Awake() {
   UIMapPinBase::Awake();
   _anim = Object()->GetComponentInChildren<Animator>();
-  if (const auto button = Object()->GetComponentInChildren<Button>()) {
-    button->OnClick.Clear();
-    button->OnClick.Add(this, [this] { monsterClickMsg()(Pos(), _idx); });
+  if (const auto relay = Object()->GetComponentInChildren<UIEventReciever>()) {
+    relay->Slot(UIEventReciever::EVENT_TYPE::CLICK) = {
+        this, [this](UIEventReciever::EVENT_TYPE, const PointerEvent&, const std::string&) {
+          monsterClickMsg()(Pos(), _idx);
+        }};
   }
   StartRoutine(Animate());
 }
@@ -101,8 +103,8 @@ void UITokenPin::Awake() {
   UIMapPinBase::Awake();
   _tokenImg = Child<RawImage>(TOKEN_IMG);
   _defaultTexture = Resources::LoadTexture(_tokenImg->Object()->Get("source").AsString());
-  if (const auto button = Object()->GetComponentInChildren<Button>()) {
-    _boxCollider = button->Object()->GetComponent<RectTransform>();
+  if (const auto relay = Object()->GetComponentInChildren<UIEventReciever>()) {
+    _boxCollider = relay->Object()->GetComponent<RectTransform>();
   }
   _circleImg = Child<RectTransform>(CIRCLE_IMG);
   _frameImg = Child(FRAME_IMG);
@@ -110,6 +112,7 @@ void UITokenPin::Awake() {
 
 void UITokenPin::Init(const UIMapPinBaseParam& param) {
   const auto& token = dynamic_cast<const UITokenPinParam&>(param);
+  // A pin set up again lets go of its former picture, or that one's late arrival would replace the new one.
   if (const auto cache = SnapShotDownloadManager::Instance(); cache && !_url.empty()) {
     cache->Release(_url, {this, &UITokenPin::OnDownloadComplete});
   }
@@ -128,6 +131,7 @@ void UITokenPin::Init(const UIMapPinBaseParam& param) {
   _radius = static_cast<float>(_tokenData.distance) * 0.001f;
   _collectPage = token.CollectPage;
   UIMapPinBase::Init(param);
+  // No screen places these pins again as its map moves, so the pin follows the map it stands on by itself.
   FollowMap(_collectPage ? _collectPage->MapView() : nullptr);
 }
 

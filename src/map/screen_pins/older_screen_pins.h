@@ -37,7 +37,8 @@ class UIMonsterPin final : public UIMapPinBase {
   };
   static UIMonsterPinParam& Param() { return PerRun<UIMonsterPinParam>(); }
   // Raised with the pin's place and its monster's index.
-  static Event<void(Vector2, int64_t)>& monsterClickMsg() { return PerRun<Event<void(Vector2, int64_t)>>(); }
+  using MonsterClickCallBack = Event<void(Vector2, int64_t)>;
+  static MonsterClickCallBack& monsterClickMsg() { return PerRun<MonsterClicks>(); }
 
   // The largest chip that the reward reaches; the smallest when it reaches none.
   static CHIP_TYPE ChipFor(uint64_t leafletPoint);
@@ -49,6 +50,9 @@ class UIMonsterPin final : public UIMapPinBase {
 
  private:
   void Awake() override;
+
+  // A run keeps one value of each type: the summoned monster's pin has an event of the same signature.
+  struct MonsterClicks : MonsterClickCallBack {};
 
   int64_t _idx = 0;
   Ref<Image> _chipImg;
@@ -69,7 +73,8 @@ class UIRandomMonsterPin final : public UIMapPinBase {
     int64_t Idx = 0;
   };
   static UIRandomMonsterPinParam& Param() { return PerRun<UIRandomMonsterPinParam>(); }
-  static Event<void(Vector2, int64_t)>& monsterClickMsg() { return PerRun<Event<void(Vector2, int64_t)>>(); }
+  using MonsterClickCallBack = Event<void(Vector2, int64_t)>;
+  static MonsterClickCallBack& monsterClickMsg() { return PerRun<MonsterClicks>(); }
 
   void Init(const UIMapPinBaseParam& param) override;
   PIN_TYPE Type() const override { return PIN_TYPE::RANDOM_MONSTER_TYPE; }
@@ -80,6 +85,8 @@ class UIRandomMonsterPin final : public UIMapPinBase {
   Routine Animate();
   // The animator has one layer, the base one.
   bool AnimatorIn(std::string_view fullPath) const;
+
+  struct MonsterClicks : MonsterClickCallBack {};
 
   int64_t _idx = 0;
   Ref<Animator> _anim;
@@ -105,9 +112,8 @@ class UITokenPin final : public UIMapPinBase {
     Ref<Trovi::CollectPage> CollectPage;  // whose map the pin stands on
   };
   static UITokenPinParam& Param() { return PerRun<UITokenPinParam>(); }
-  static Event<void(Vector2, const TokenData&)>& TokenClickMsg() {
-    return PerRun<Event<void(Vector2, const TokenData&)>>();
-  }
+  using TokenClickCallBack = Event<void(Vector2, const TokenData&)>;
+  static TokenClickCallBack& TokenClickMsg() { return PerRun<TokenClickCallBack>(); }
 
   void Init(const UIMapPinBaseParam& param) override;
   void UpdatePos() override;
@@ -137,10 +143,17 @@ class UITokenPin final : public UIMapPinBase {
 class UIRandomTokenPin final : public UIMapPinBase {
  public:
   static inline const std::string PIN_PATH = "ui/prefab/mappin/UIRandomTokenPin/UIRandomTokenPin";
-  static Event<void(Vector2)>& TokenClickMsg() { return PerRun<Event<void(Vector2)>>(); }
+  static UIMapPinBaseParam& Param() { return PerRun<OwnParam>(); }
+  using TokenClickCallBack = Event<void(Vector2)>;
+  static TokenClickCallBack& TokenClickMsg() { return PerRun<TokenClicks>(); }
 
   PIN_TYPE Type() const override { return PIN_TYPE::RANDOM_TOKEN_TYPE; }
   void OnDown() override { TokenClickMsg()(Pos()); }
+
+ private:
+  // A run keeps one value of each type, and these types are shared.
+  struct OwnParam : UIMapPinBaseParam {};
+  struct TokenClicks : TokenClickCallBack {};
 };
 
 }  // namespace Trovi

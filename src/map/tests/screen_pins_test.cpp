@@ -2,6 +2,7 @@
 
 #include "core/util/util.h"
 #include "engine/base/format.h"
+#include "engine/qt/screen_reader.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
@@ -141,6 +142,12 @@ TEST_F(TokenPin, ItShowsTheTokensPictureAndFallsBackToItsOwn) {
   EXPECT_TRUE(Util::GetChildObject(shown->Object(), UITokenPin::FRAME_IMG)->ActiveSelf());
   EXPECT_EQ(image->Object()->Require<RectTransform>()->Size(), Vector2(96, 96));
   EXPECT_EQ(Util::GetChildObject<RectTransform>(shown->Object(), "Pin_Btn")->Size(), Vector2(128, 160));
+  // The touch area lies over what is shown, the frame or the template's picture.
+  const auto area = [](const Ref<UITokenPin>& pin, std::string_view name) {
+    const auto seen = ScreenReader::Locate(Util::GetChildObject(pin->Object(), name));
+    return seen ? seen->area : Rect();
+  };
+  EXPECT_EQ(area(shown, "Pin_Btn"), area(shown, UITokenPin::FRAME_IMG));
 
   server.Fault("/pictures/store/none.png", "status");
   const auto missing = Place("/pictures/store/none.png", 130);
@@ -149,6 +156,7 @@ TEST_F(TokenPin, ItShowsTheTokensPictureAndFallsBackToItsOwn) {
   ASSERT_TRUE(fallback->GetTexture());
   EXPECT_FALSE(Util::GetChildObject(missing->Object(), UITokenPin::FRAME_IMG)->ActiveSelf());
   EXPECT_EQ(fallback->Object()->Require<RectTransform>()->Size(), Vector2(128, 160));
+  EXPECT_EQ(area(missing, "Pin_Btn"), area(missing, UITokenPin::TOKEN_IMG));
 }
 
 TEST_F(TokenPin, ATapAnnouncesTheSpotAndItsToken) {
@@ -162,6 +170,46 @@ TEST_F(TokenPin, ATapAnnouncesTheSpotAndItsToken) {
   });
   app->Tap(Util::GetChildObject(pin->Object(), "Pin_Btn"));
   EXPECT_EQ(tapped, 102u);
+}
+
+// Each of the other pins announces a tap with its place, and the monsters with their index.
+TEST_F(TokenPin, TheOtherPinsAnnounceATapWithTheirPlace) {
+  struct Listener : Tracked {
+  } listener;
+  std::vector<std::pair<Vector2, int64_t>> heard;
+  UIMonsterPin::monsterClickMsg().Add(&listener, [&](Vector2 pos, int64_t idx) { heard.emplace_back(pos, idx); });
+  UIRandomMonsterPin::monsterClickMsg().Add(&listener, [&](Vector2 pos, int64_t idx) { heard.emplace_back(pos, idx); });
+  UIRandomTokenPin::TokenClickMsg().Add(&listener, [&](Vector2 pos) { heard.emplace_back(pos, -1); });
+
+  const Vector2 player = page->GetNormalState()->LastOwnerPos();
+  const auto layer = page->Child("ScreenPins");
+  const auto place = [&](UIMapPinBase::UIMapPinBaseParam& param, const std::string& path, float north) {
+    param.Lng = player.x;
+    param.Lat = player.y + north;
+    param.MapTransform = layer->GetComponent<RectTransform>();
+    const auto pin = SceneObject::Instantiate(path, layer)->Require<UIMapPinBase>();
+    pin->Init(param);
+    return pin;
+  };
+  auto& monster = UIMonsterPin::Param();
+  monster.Idx = 8;
+  monster.SerialNo = 1;
+  auto& summoned = UIRandomMonsterPin::Param();
+  summoned.Idx = 3;
+  const std::pair<Ref<UIMapPinBase>, int64_t> cases[] = {
+      {place(monster, UIMonsterPin::PIN_PATH, 0.0008f), 8},
+      {place(summoned, UIRandomMonsterPin::PIN_PATH, -0.0008f), 3},
+      {place(UIRandomTokenPin::Param(), UIRandomTokenPin::PIN_PATH, 0.0016f), -1},
+  };
+  app->Step();
+  for (const auto& [pin, idx] : cases) {
+    SCOPED_TRACE(idx);
+    heard.clear();
+    app->Tap(Util::GetChildObject(pin->Object(), "Pin_Btn"));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().first, pin->Pos());
+    EXPECT_EQ(heard.front().second, idx);
+  }
 }
 
 // The summoned monster's pin idles, is now and then told to turn, and idles again once its animator has come round.

@@ -2,7 +2,6 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/media/video_player.h"
-#include "map/pins/map_markers.h"
 #include "shop/boxes/ui_ad_notice_popup.h"
 #include "shop/boxes/ui_ad_saving_popup.h"
 #include "shop/boxes/ui_app_pang_popup.h"
@@ -13,6 +12,7 @@
 #include "shop/coupons/ui_coupon_collection_detail_popup.h"
 #include "shop/coupons/ui_my_inventory_coupon_using_popup.h"
 #include "shop/coupons/ui_my_inventory_popup.h"
+#include "shop/tests/kind_map_marker.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 #include "support/app/app_test.h"
 

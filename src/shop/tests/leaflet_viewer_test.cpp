@@ -8,6 +8,7 @@
 #include "engine/media/video_player.h"
 #include "engine/ui/rect_transform.h"
 #include "net/request_cipher.h"
+#include "shop/tests/kind_map_marker.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 #include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "shop/viewer/view_leaflet_panel.h"
