@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
-#include "map/pins/pin_board.h"
 #include "net/images/url_picture.h"
 
 namespace Trovi {
@@ -27,16 +26,11 @@ void UIErectPageCell::SetData(const API::GetSectorListResponse::SectorData& sect
   _rewardText->SetText(sectorData.sector_reward_text);
   _dayText->SetText(Format("{0} ~ {1}", sectorData.st_evt_start_date, sectorData.st_evt_end_date));
   _tokenText->SetText(sectorData.symbols);
-  MapPinBase::MapPinBaseParam place;
-  const bool placed = PinBoard::PlaceFrom(place, sectorData.st_spot_lng, sectorData.st_spot_lat);
-  _lat = placed ? std::optional(place.Lat) : std::nullopt;
-  _lng = placed ? std::optional(place.Lng) : std::nullopt;
+  _lat = ParseDouble(sectorData.st_spot_lat);
+  _lng = ParseDouble(sectorData.st_spot_lng);
 }
 
-void ErectPage::Awake() { Init(); }
-
-void ErectPage::Init() {
-  if (std::exchange(_bound, true)) return;
+void ErectPage::Awake() {
   _rows.Attach(Child<RecyclingList>("Sector_List"), CELL_PATH);
   _noticeText = Child(NOTICE_IMG)->GetComponentInChildren<Text>();
 }

@@ -49,7 +49,6 @@ class ErectPage final : public MainScenePageBase {
   static constexpr char NOTICE_IMG[] = "Notice_Img";
   static constexpr char CELL_PATH[] = "ui/prefab/popup/UIErectPageCell/UIErectPageCell";
 
-  void Init() override;
   void Enter() override;
   void CompleteGetSectorList(const API::GetSectorListResponse& response);
   const std::optional<API::GetSectorListResponse>& Held() const { return _response; }
@@ -64,7 +63,6 @@ class ErectPage final : public MainScenePageBase {
   // finds its own at once.
   std::map<std::string, HeldPicture> _pictures;
   Call<API::GetSectorList> _request;
-  bool _bound = false;
 };
 
 }  // namespace Trovi

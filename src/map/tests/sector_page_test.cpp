@@ -65,8 +65,13 @@ TEST_F(SectorPage, ThePicturesOfEverySectorAreAskedForWithTheList) {
   page->Enter();
   app->WaitUntil([&] { return server.Count("/pictures/store/sector_") >= kSectors / 2; });
   app->WaitForIdle();
-  EXPECT_LT(page->Object()->GetComponentsInChildren<UIErectPageCell>(false).size(), size_t{kSectors});
+  const auto cells = page->Object()->GetComponentsInChildren<UIErectPageCell>(false);
+  EXPECT_LT(cells.size(), size_t{kSectors});
   EXPECT_EQ(server.Count("/pictures/store/sector_"), kSectors / 2);
+  // These sectors have no place: a row keeps none, and nothing is said of a map pin.
+  ASSERT_FALSE(cells.empty());
+  EXPECT_FALSE(cells.front()->Lat());
+  EXPECT_FALSE(app->Logged("map pin"));
 }
 
 // The first twelve of the held sectors, in their order; the back button closes it.
