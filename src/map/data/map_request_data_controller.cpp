@@ -81,7 +81,7 @@ std::string MapRequestDataController::RespawnRemainTimeToString() {
 }
 
 void MapRequestDataController::Init(Ref<MapView> map) {
-  if (_map || !map) return;
+  if (_map) return;
   _map = map;
   _events.Add(_map->OnMapUpdated, this, &MapRequestDataController::UpdateMapMove);
   if (Location* location = TryUse<Location>()) {
@@ -113,7 +113,7 @@ void MapRequestDataController::OnDestroy() {
 void MapRequestDataController::RequestMapRangeData() {
   _delayMapRangeDataRequest.Stop();
   RequestRangeMapDataMsg();
-  const GeoPoint center = _map ? _map->Center() : GeoPoint();
+  const GeoPoint center = _map->Center();
   _lastLng = center.lng;
   _lastLat = center.lat;
   auto& api = GetApi<API::GetRangeMapData>();
@@ -134,9 +134,7 @@ Routine MapRequestDataController::DelayMapRangeDataReqest(double time) {
   RequestMapRangeData();
 }
 
-void MapRequestDataController::UpdateMapMove() {
-  if (_map) RefreshIfFarFrom(_map->Center());
-}
+void MapRequestDataController::UpdateMapMove() { RefreshIfFarFrom(_map->Center()); }
 
 void MapRequestDataController::OnLocationChangeGPS(Vector2 position) { RefreshIfFarFrom(GeoPoint(position)); }
 
