@@ -45,9 +45,12 @@ const API::GetLoadDataResponse::TutoiralData& Tutorials() {
 
 Ref<SceneObject> MapCamera() { return SceneObject::Root().Find("MapCamera"); }
 
+// A type of its own: a bare run-wide Event<> would be shared with any other that is kept the same way.
+struct TokenRemainderEvent : Event<> {};
+
 }  // namespace
 
-Event<>& NormalState::SetTokenRemainder() { return PerRun<Event<>>(); }
+Event<>& NormalState::SetTokenRemainder() { return PerRun<TokenRemainderEvent>(); }
 
 NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string msg)
     : CollectPageStateBase(page, blockVisible, std::move(msg)),
