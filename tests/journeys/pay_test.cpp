@@ -189,6 +189,9 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
   app->Tap("BarcodeClose_Btn");
 
+  app->Tap("ShowAvailableStore_Btn");
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre(server.Url() + "/app/store_list.html"));
+
   app->Tap("QRBGiftCard_Btn");
   app->Type("PromotionCode_InputField", "A&B=1");
   app->Tap("충전하기");
