@@ -73,6 +73,8 @@ void AddFileAddresses(Routes& routes, const Settings& settings) {
         [settings](const Request& request, const std::string& name) { return Clip(settings, request, name); });
   }
   routes.AddAddress("/pages/", WebPage);
+  // The partner-store list of the older barcode popup, at the address the maker's site gives it.
+  routes.AddAddress("/app/", WebPage);
 }
 
 }  // namespace sandbox

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -100,7 +101,13 @@ TEST_F(Pay, APaymentBarcodeReadsBackAsItsNumberAndIsRenewedAfterThreeMinutes) {
   EXPECT_EQ(popup->BarcodeNumber(), Issued().back());
   EXPECT_EQ(app->TextOf("BarcodeNumber_Text"), Issued().back());
   EXPECT_EQ(BarcodeOnScreen(), Issued().back());
-  EXPECT_TRUE(app->SeesText("모닝브루"));
+  // The card's stores are listed, each with its logo.
+  const auto cells =
+      app->Find("EnableStore_List")->GetComponent<RecyclingList>()->VisibleCells<UIQRBPayEnableStoreCell>();
+  const auto morning =
+      std::ranges::find_if(cells, [](const auto& cell) { return cell->Store().store_name == "모닝브루"; });
+  ASSERT_NE(morning, cells.end());
+  app->WaitUntil([&] { return (*morning)->Object()->Find<RawImage>("Store_RawImg")->GetTexture() != nullptr; });
   EXPECT_EQ(app->TextOf("DisableStore_Text"), "주류, 담배, 상품권");
   app->Shot("pay-barcode");
 
@@ -188,6 +195,9 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   EXPECT_TRUE(app->SeesText("유효시간 : 02 : 59"));
   EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
   app->Tap("BarcodeClose_Btn");
+
+  app->Tap("ShowAvailableStore_Btn");
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre(server.Url() + "/app/store_list.html"));
 
   app->Tap("QRBGiftCard_Btn");
   app->Type("PromotionCode_InputField", "A&B=1");

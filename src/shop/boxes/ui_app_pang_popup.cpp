@@ -43,7 +43,8 @@ void UIAppPangCell::Awake() {
   _confirmImg->OnClick.Add(this, &UIAppPangCell::ConfirmClick);
 }
 
-// The status names the button's look: 1 and 2 join, 3 claims. The picture follows as the cell comes into view.
+// The status names the button's look: 0 has its own, 1 and 2 join, 3 claims. The picture follows as the cell comes
+// into view.
 void UIAppPangCell::SetData(const ADData& data, Ref<UIAppPangPopUp> popup) {
   _data = data;
   _popup = popup;

@@ -93,6 +93,7 @@ void LeafletMallSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpPara
   popup._lpCountText->SetPlainText(
       Format("{0:#,###}", entry ? _couponData.entryLeafletPoint : _couponData.buyLeafletPoint));
   popup._detailMsg->SetPlainText(_couponData.saleMsg);
+  // Without a picture given, the coupon's own picture shows once it comes, as a late one for that address would.
   popup._iconImg->SetUrl(parameter.Texture.empty() ? _couponData.img : parameter.Texture);
   popup._buyText->SetLabel(entry ? Format("응모하기 {0}", _couponData.entryLeafletPoint)
                                  : Format("구매하기 {0}", _couponData.buyLeafletPoint));
@@ -149,7 +150,7 @@ void ADSubState::SetData(const UIShopDetailPopUp::UIShopDetailPopUpParam& parame
   popup._dayText->SetPlainText(advert.ad_date);
   popup._lpCountText->SetPlainText(Format("{0:#,###}", advert.price));
   popup._detailMsg->SetPlainText(advert.description);
-  popup._iconImg->SetUrl(parameter.Texture.empty() ? advert.img : parameter.Texture);
+  popup._iconImg->SetUrl(parameter.Texture);
   // An advert has no entry price: the label would go on naming the last coupon's.
   popup._entryText->Object()->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/rect_transform.h"
+#include "net/images/url_picture.h"
 #include "net/request_cipher.h"
 #include "shop/tests/kind_map_marker.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
@@ -116,6 +117,16 @@ TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndGoesWhenOneFails) {
   EXPECT_EQ(server.Count("/pictures/avatar/cat.png"), 1);
   bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/nothing/here.png");
   app->WaitUntil([&] { return !logo->ActiveSelf(); });
+
+  // Stopped on its way, a picture never shows; one that has come stays when stopped.
+  bar->LoadLogoImg(server.Url() + "/pictures/avatar/dog.png");
+  bar->StopLoadLogoImg();
+  app->WaitForIdle();
+  EXPECT_EQ(logo->Require<UrlPicture>()->Url(), "");
+  bar->LoadLogoImg(server.Url() + "/pictures/avatar/cat.png");
+  app->WaitUntil([&] { return logo->ActiveSelf(); });
+  bar->StopLoadLogoImg();
+  EXPECT_EQ(logo->Require<UrlPicture>()->Url(), server.Url() + "/pictures/avatar/cat.png");
 }
 
 // The earn reply carries the member's new balance, which the shown balance then follows.

@@ -3,7 +3,9 @@
 #include "api/game_actions.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/text.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
@@ -209,6 +211,28 @@ TEST_F(CouponDetail, TheShopDetailPopupLabelsItsActionAndSendsItWithoutAsking) {
   app->Tap("구매하기 18000");
   Confirm("LP가 부족 합니다.");
   EXPECT_EQ(server.Count("AI304"), 1);
+}
+
+// An advertiser's offer shows its own fields with "참여하기" and only the picture it is given; its button sends
+// nothing.
+TEST_F(CouponDetail, TheShopDetailPopupShowsAnOfferWhoseButtonDoesNothing) {
+  using Type = UIShopDetailPopUp::POPUP_TYPE;
+  const UIShopDetailPopUp::ADData offer{.img = server.Url() + "/pictures/avatar/cat.png",
+                                        .title = "앱 설치하기",
+                                        .description = "설치 후 실행",
+                                        .ad_date = "~ 12.31"};
+  const auto popup = ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::AD_PRATICIPATION_TYPE, .Data = offer});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("Title_Text"), "참여하기");
+  EXPECT_EQ(app->TextOf("ItemTitle_Text"), "앱 설치하기");
+  EXPECT_EQ(app->TextOf("Day_Text"), "~ 12.31");
+  EXPECT_EQ(popup->Child<Text>("LP_Text")->Value(), "");  // a price of 0 prints nothing
+  EXPECT_EQ(popup->Child<UrlPicture>("Icon_Img")->Url(), "");
+  const auto before = server.Codes().size();
+  app->Tap("참여하기");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Codes().size(), before);
+  EXPECT_TRUE(app->Sees("UIShopDetailPopUp"));
 }
 
 }  // namespace

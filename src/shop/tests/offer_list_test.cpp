@@ -2,6 +2,7 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/ui/raw_image.h"
 #include "net/images/snapshot_download_manager.h"
 #include "shop/boxes/ui_app_pang_popup.h"
@@ -69,6 +70,26 @@ TEST_F(OfferList, OnlyWebAndStoreLinksOfAJoinAreOpened) {
       app->Tap("QuarnoMessageSingletonObj/ContentObjs/btn_ok");
   }
   EXPECT_THAT(phone.browser->opened, testing::ElementsAre("https://trovi.example/offers/101"));
+}
+
+// The action button has a look of its own for each status of the list: 0, then 1 and 2 (join), then 3 (claim).
+TEST_F(OfferList, EachStatusShowsItsButtonsLook) {
+  const auto fillFor = [&](int status) {
+    popup->Close();
+    app->WaitForIdle();
+    server.Reply("AI213", Format(R"({{"result": "ok", "result_text": "", "ad_list": [{{"ad_idx": 7, "img": "",
+      "title": "t", "description": "d", "price": 10, "ad_owner": "o", "button_text": "누르기", "ad_date": "",
+      "ad_status": {0}}}]}})",
+                                 status));
+    popup = ShowPopup<UIAppPangPopUp>();
+    app->WaitForText("누르기");
+    return app->Find("Confirm_Btn")->Get("fill").Dump();
+  };
+  const std::string first = fillFor(0), join = fillFor(1), claim = fillFor(3);
+  EXPECT_EQ(fillFor(2), join);
+  EXPECT_NE(first, join);
+  EXPECT_NE(first, claim);
+  EXPECT_NE(join, claim);
 }
 
 }  // namespace

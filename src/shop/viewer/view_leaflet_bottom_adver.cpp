@@ -140,7 +140,9 @@ void ViewLeafletBottomAdverUGUI::LoadLogoImg(const std::string& s_url) {
   StopLoadLogoImg();
   if (s_url.empty()) return texture_logo->Object()->SetActive(false);
   const std::string address = FullPictureAddress(s_url);
+  _logoLoading = true;
   texture_logo->OnLoaded.Add(this, [this, address](TexturePtr texture) {
+    _logoLoading = false;
     // The picture is taken down as the new address loads: a failed one leaves no empty frame behind.
     texture_logo->Object()->SetActive(texture != nullptr);
     if (texture) return;
@@ -151,6 +153,11 @@ void ViewLeafletBottomAdverUGUI::LoadLogoImg(const std::string& s_url) {
   texture_logo->SetUrl(address);
 }
 
-void ViewLeafletBottomAdverUGUI::StopLoadLogoImg() { texture_logo->OnLoaded.Clear(); }
+// A picture still on its way is dropped, so that it never shows; one that has come stays.
+void ViewLeafletBottomAdverUGUI::StopLoadLogoImg() {
+  texture_logo->OnLoaded.Clear();
+  if (_logoLoading) texture_logo->Clear();
+  _logoLoading = false;
+}
 
 }  // namespace Trovi

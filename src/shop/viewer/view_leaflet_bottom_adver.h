@@ -63,6 +63,7 @@ class ViewLeafletBottomAdverUGUI final : public Component {
   bool b_showFlag = false;
   std::string s_linkURL;
   std::string s_currentLoadLeafletID;
+  bool _logoLoading = false;
   Tween _coolDown, _deactiveFade;
 };
 

@@ -6,14 +6,13 @@
 #include "api/wallet.h"
 #include "core/motion/elastic_motion.h"
 #include "core/overlay/message_box.h"
-#include "core/path_manager.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
@@ -23,7 +22,7 @@
 namespace Trovi {
 namespace {
 
-const std::string kRowPath = PathManager::UI_POPUP_PATH + "UIMyPageTokenHistory/UIMyPage_tokenHistoryListItem";
+constexpr char kListName[] = "leafletHistory";
 
 // The document's values are read as texts, numbers included; anything else reads as nothing.
 std::optional<std::string> TextOf(const Json& value) {
@@ -48,12 +47,23 @@ void ShowFailure(const MissingValue& missing) { ShowMessageBox(Format("'{0}' 값
 
 // ---- History rows
 
-void UIMyPage_tokenHistoryListItem::Awake() {
+bool UIMyPage_tokenHistoryListItem::Init() {
+  if (!QuarnoViewListItemUGUI::Init()) return false;
   img_useIcon = Child<Image>("img_useIcon");
   label_iconStatus = Child<Text>("label_iconStatus");
   label_date = Child<Text>("label_date");
   label_historyDesc = Child<Text>("label_historyDesc");
   label_amount = Child<Text>("label_amount");
+  return true;
+}
+
+bool UIMyPage_tokenHistoryListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  const auto* row = dynamic_cast<const UIMyPage_tokenHistoryListItemData*>(
+      _viewList()->GetDataAry()->at(static_cast<size_t>(i_loadIndex)).get());
+  if (!row) return false;
+  SetData(*row);
+  return true;
 }
 
 void UIMyPage_tokenHistoryListItem::SetData(const UIMyPage_tokenHistoryListItemData& data) {
@@ -82,8 +92,8 @@ void UIMyPage_tokenPopupBase::Init() {
   label_point = Child<Text>("label_point");
   btn_exit = Child<Button>("btn_exit");
   elasticScale = Child("content")->GetComponent<QuarnoElasticScaleUGUI>();
-  list_history = Child("list_history");
-  _history.Attach(list_history->Require<RecyclingList>(), kRowPath);
+  list_history = Child<QuarnoViewListUGUI>("list_history");
+  _emptyLook = Child("obj_historyEmpty");
 }
 
 void UIMyPage_tokenPopupBase::AddEvent() {
@@ -111,7 +121,7 @@ void UIMyPage_tokenPopupBase::LaunchPanel(bool b_showFlag, Ref<UIMyPage_tokenHis
 
 void UIMyPage_tokenPopupBase::Show() {
   SetStage();
-  list_history->SetActive(false);
+  list_history->Object()->SetActive(false);
   if (elasticScale) elasticScale->PlayButtonAni(-1, -1, -1, 1);
   Grow(0);
   Tween::Run(this, 0.5, {this, &UIMyPage_tokenPopupBase::Grow})
@@ -137,21 +147,42 @@ void UIMyPage_tokenPopupBase::Grow(float v) {
 
 Routine UIMyPage_tokenPopupBase::ShowListSoon() {
   co_await Seconds(0.2);
-  list_history->SetActive(true);
+  list_history->Object()->SetActive(true);
   SetList();
 }
 
-// Made from the document of this opening, so that a later opening with new data never shows the old history.
-void UIMyPage_tokenPopupBase::SetList() { _history.SetRows(MakeListData()); }
+// Made from the document of every opening, not only the first: a later opening with new data showed the old history.
+void UIMyPage_tokenPopupBase::SetList() {
+  list_history->Object()->SetActive(true);
+  const bool first = !list_history->GetDataAry();
+  ViewListRows rows = MakeListData();
+  _emptyLook->SetActive(rows.empty());
+  list_history->DataProvider(std::move(rows), kListName, 0, !first, false);
+  list_history->StartInitSlideMotion(0);
+}
 
-std::vector<UIMyPage_tokenHistoryListItemData> UIMyPage_tokenPopupBase::MakeListData() const {
+std::vector<UIMyPage_tokenHistoryListItemData> UIMyPage_tokenPopupBase::Rows() const {
   std::vector<UIMyPage_tokenHistoryListItemData> rows;
+  if (!list_history->GetDataAry()) return rows;
+  for (const auto& row : *list_history->GetDataAry()) {
+    if (const auto* line = dynamic_cast<const UIMyPage_tokenHistoryListItemData*>(row.get())) rows.push_back(*line);
+  }
+  return rows;
+}
+
+ViewListRows UIMyPage_tokenPopupBase::MakeListData() const {
+  ViewListRows rows;
   const Json& data = jsonTokenData["data"];
   if (!data.IsArray()) return rows;
   try {
     for (const Json& entry : data.Items()) {
-      rows.push_back({static_cast<int>(rows.size()), Required(entry, "date"), Required(entry, "token_status"),
-                      Required(entry, "contents"), Required(entry, "token_count")});
+      // Read in the document's order, so that the first value missing is the one named.
+      std::string date = Required(entry, "date");
+      std::string status = Required(entry, "token_status");
+      std::string contents = Required(entry, "contents");
+      std::string amount = Required(entry, "token_count");
+      rows.push_back(std::make_shared<UIMyPage_tokenHistoryListItemData>(
+          static_cast<int>(rows.size()), std::move(date), std::move(status), std::move(contents), std::move(amount)));
     }
   } catch (const MissingValue& missing) {
     ShowFailure(missing);

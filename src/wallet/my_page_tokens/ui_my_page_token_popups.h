@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/ui_base.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "core/view_list/view_list_events.h"
 #include "engine/base/color.h"
 #include "engine/base/json.h"
-#include "engine/ui/list_rows.h"
 
 namespace engine {
 class Button;
@@ -19,12 +20,20 @@ class Text;
 namespace Trovi {
 
 class QuarnoElasticScaleUGUI;
+class QuarnoViewListUGUI;
 class UIMyPage_tokenHistory;
 struct ResponseBase;
 
 // One line of the token history, every value the document's text.
-struct UIMyPage_tokenHistoryListItemData {
-  int i_idx = 0;
+struct UIMyPage_tokenHistoryListItemData final : ViewListItemData {
+  UIMyPage_tokenHistoryListItemData(int i_idx, std::string s_date, std::string s_tokenListStatus,
+                                    std::string s_historyContents, std::string s_amount)
+      : ViewListItemData(i_idx, ""),
+        s_date(std::move(s_date)),
+        s_tokenListStatus(std::move(s_tokenListStatus)),
+        s_historyContents(std::move(s_historyContents)),
+        s_amount(std::move(s_amount)) {}
+
   std::string s_date;
   std::string s_tokenListStatus;
   std::string s_historyContents;
@@ -32,15 +41,16 @@ struct UIMyPage_tokenHistoryListItemData {
 };
 
 // A row of the token history: what happened, when, and the signed amount in its colour.
-class UIMyPage_tokenHistoryListItem final : public UIBase {
+class UIMyPage_tokenHistoryListItem final : public QuarnoViewListItemUGUI {
  public:
   static constexpr Color c_plusPoint = Color::Rgb(0x12B886);
   static constexpr Color c_minusPoint = Color::Rgb(0xF03E3E);
 
-  void SetData(const UIMyPage_tokenHistoryListItemData& data);
+  bool Init() override;
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
 
  private:
-  void Awake() override;
+  void SetData(const UIMyPage_tokenHistoryListItemData& data);
 
   Ref<Image> img_useIcon;
   Ref<Text> label_iconStatus;
@@ -58,7 +68,8 @@ class UIMyPage_tokenPopupBase : public UIBase {
   void Init() override;
   void LaunchPanel(bool b_showFlag, Ref<UIMyPage_tokenHistory> tokenHistoryPage);
 
-  const std::vector<UIMyPage_tokenHistoryListItemData>& Rows() const { return _history.Rows(); }
+  // The rows that the history shows.
+  std::vector<UIMyPage_tokenHistoryListItemData> Rows() const;
 
  protected:
   virtual void SetStage();
@@ -74,7 +85,7 @@ class UIMyPage_tokenPopupBase : public UIBase {
   void Hide();
   void Grow(float v);
   void SetList();
-  std::vector<UIMyPage_tokenHistoryListItemData> MakeListData() const;
+  ViewListRows MakeListData() const;
   void DispTokenUI();
   Routine ShowListSoon();
 
@@ -82,8 +93,8 @@ class UIMyPage_tokenPopupBase : public UIBase {
   Ref<Text> label_point;
   Ref<Button> btn_exit;
   Ref<QuarnoElasticScaleUGUI> elasticScale;
-  Ref<SceneObject> list_history;
-  ListRows<UIMyPage_tokenHistoryListItemData, UIMyPage_tokenHistoryListItem> _history;
+  Ref<QuarnoViewListUGUI> list_history;
+  Ref<SceneObject> _emptyLook;
   bool _eventsAdded = false;
 };
 

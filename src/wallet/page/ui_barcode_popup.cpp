@@ -43,7 +43,7 @@ void UIBarcodePopUp::Init() {
   _promotionPanel->Child<Button>("PromotionClose_Btn")->OnClick.Add(this, &UIBarcodePopUp::HideQRBGiftCard);
   Child<Button>("QRBGiftCard_Btn")->OnClick.Add(this, &UIBarcodePopUp::ShowQRBGiftCard);
   Child<Button>("ShowAvailableStore_Btn")->OnClick.Add([] {
-    platform::OpenWebPage(Use<Configuration>().Link("partner_stores"));
+    platform::OpenWebPage(Use<Configuration>().Link("partner_stores_host") + STORE_LIST_PAGE);
   });
   _promotionPanel->Child<Button>("Confirm_Btn")->OnClick.Add(this, &UIBarcodePopUp::RequestChargeLPointByCpCode);
 

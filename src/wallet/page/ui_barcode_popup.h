@@ -27,6 +27,8 @@ class UIBarcodePopUp final : public UIPopupBase {
   static constexpr char CAHRGE_COMPLETE_TEXT[] = "TP가 \n 충전되었습니다.";
   static constexpr char QRB_BARCODE_TITLE[] = "QRB 통합바코드";
   static constexpr char GS25_BARCODE_TITLE[] = "GS25 전용바코드";
+  // The partner-store list, on the host that the configuration names.
+  static constexpr char STORE_LIST_PAGE[] = "/app/store_list.html";
 
   struct UIBarcodePopUpParam : UIPopUpParameterBase {
     int ButtonType = static_cast<int>(BUTTON_TYPE::UsingBarcode);

@@ -40,7 +40,6 @@ void UIQRBPayEnableStoreCell::SetData(const StoreData& storeData, TexturePtr tex
   _dataidx = dataIdx;
   _storeData = storeData;
   _parent = &parent;
-  Child<Text>("StoreName_Text")->SetPlainText(storeData.store_name);
   _storeRawImg->SetTexture(texture);  // also without one: a recycled cell would show the last store's logo
   _loadingObj->SetActive(texture == nullptr);
   if (dataIdx == 0) _toggle->SetIsOn(true);
@@ -134,7 +133,7 @@ void UIQRBPayBarcodePopUp::UpdateLPPoint() {
 void UIQRBPayBarcodePopUp::DownloadStoreImg() {
   for (const StoreData& store : Stores()) {
     const std::string url = store.image_name;
-    if (url.empty() || _storeImgDic.contains(url)) continue;
+    if (_storeImgDic.contains(url)) continue;
     _storeImgDic[url].Load(url, {this, [this, url](TexturePtr texture) { CompleteStoreImgDownload(url, texture); }});
   }
 }

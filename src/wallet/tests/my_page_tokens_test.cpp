@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/view_list/list_init_motion.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -96,6 +98,20 @@ TEST_F(MyPageTokens, EveryOpeningShowsItsOwnHistory) {
             0);
   app->WaitForText("'token_status' 값을 읽을 수 없습니다.");
   EXPECT_THAT(Amounts(0), ElementsAre("5"));
+}
+
+// The history comes in with the list's opening motion 0.2 s after the popup begins to grow, and takes taps after it.
+TEST_F(MyPageTokens, TheHistorySlidesInAfterThePopupBeginsToGrow) {
+  using State = QuarnoViewListInitMotionUGUI::SLIDE_STATE;
+  const auto list = Popup(0)->Object()->Find("list_history")->Require<QuarnoViewListUGUI>();
+  holder->LaunchPanel(true, Document("", "0", R"({"date": "d1", "token_status": "1", "contents": "찾기",
+                                                  "token_count": "7"})"));
+  EXPECT_FALSE(list->Object()->ActiveSelf());
+  app->WaitUntil([&] { return list->listInitMotion->_slideState() == State::START_MOTION; });
+  EXPECT_FALSE(list->_b_enabled());
+  app->WaitUntil([&] { return list->_b_enabled(); });
+  EXPECT_EQ(list->listInitMotion->_slideState(), State::STAY);
+  EXPECT_TRUE(app->SeesText("+7QRB"));
 }
 
 // Closing shrinks the popup from its full size, through the overshoot below nothing, and never grows it first.

@@ -433,9 +433,10 @@ TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
   EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "2");
   EXPECT_EQ(app->TextOf("Title_Text"), "GS25 전용 바코드");
   EXPECT_EQ(app->TextOf("QRBPoint_Text"), " TP");
-  EXPECT_EQ(app->Find("EnableStore_List")->GetComponent<RecyclingList>()->Count(), 2);
+  const auto stores = app->Find("EnableStore_List")->GetComponent<RecyclingList>();
+  EXPECT_EQ(stores->Count(), 2);
   EXPECT_EQ(app->TextOf("DisableStore_Text"), "주류");
-  app->Tap("별빛마트");
+  app->Tap(stores->VisibleCells<UIQRBPayEnableStoreCell>().at(1)->Object());
   EXPECT_EQ(app->TextOf("DisableStore_Text"), "담배, 상품권");
 
   // A refresh holds the old barcode and its time until the new one comes, which starts again from three minutes.

@@ -30,8 +30,7 @@ Card {
             spacing: 4
 
             Caption { objectName: "text_storeName"; lines: 1; visible: text.length > 0 }
-            Heading { id: title; objectName: "text_title"; lines: 1; visible: text.length > 0 }
-            Heading { text: "전단 영상을 보고 포인트를 받아요"; lines: 1; visible: title.text.length === 0 }
+            Heading { objectName: "text_title"; lines: 1; visible: text.length > 0 }
             Label { objectName: "text_contents"; size: Theme.secondarySize; lines: 2; visible: text.length > 0 }
             Caption { objectName: "text_dateLimit"; lines: 1; visible: text.length > 0 }
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// One offer: its picture, terms and reward, and the button that joins it or, once done, claims its points.
+// One offer: its picture, terms and reward, and the button that joins it or, once done, claims its points; the
+// button's look follows the offer's status.
 Item {
     id: cell
     property string script: "UIAppPangCell"
@@ -54,7 +55,8 @@ Item {
                 objectName: "Confirm_Btn"
                 Layout.fillWidth: true
                 small: true
-                fill: cell.status === 3 ? Theme.good : Theme.brand
+                // A look for each status: 0; 1 and 2, which join; 3, which claims.
+                fill: [Theme.info, Theme.brand, Theme.brand, Theme.good][cell.status]
             }
         }
     }

@@ -52,12 +52,26 @@ Item {
                 spacing: Theme.gap
             }
             Heading { text: "QRB 내역" }
-            RecycleList {
-                objectName: "list_history"
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 0
-                emptyText: "아직 QRB 내역이 없어요"
+
+                Item {
+                    objectName: "list_history"
+                    anchors.fill: parent
+                    clip: true
+
+                    property string script: "QuarnoViewListUGUI QuarnoViewListInitMotionUGUI"
+                    property bool blocksPointer: true
+                    property string listItemRef: "ui/prefab/popup/UIMyPageTokenHistory/UIMyPage_tokenHistoryListItem"
+                    property int i_wNum: 1
+                }
+                EmptyState {
+                    objectName: "obj_historyEmpty"
+                    anchors.centerIn: parent
+                    visible: false
+                    text: "아직 QRB 내역이 없어요"
+                }
             }
         }
     }

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// One movement of QRB.
+// One movement of QRB, as wide as the history's list.
 Item {
     id: cell
     property string script: "UIMyPage_tokenHistoryListItem"
+    property bool blocksPointer: true
     property bool used: false
 
+    width: 592
     height: 152
 
     Panel {

@@ -64,7 +64,7 @@ Page {
             objectName: "EnableStore_Group"
             script: "ToggleGroup"
             Layout.fillWidth: true
-            Layout.preferredHeight: 216
+            Layout.preferredHeight: 184
 
             RecycleList {
                 objectName: "EnableStore_List"
