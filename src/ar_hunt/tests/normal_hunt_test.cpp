@@ -455,5 +455,43 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   EXPECT_EQ(server.Count("AI114"), 1);
 }
 
+// 몽글이 brings its own clips; the other two are figures of the same monster with clips in lower case, or none for
+// hits.
+TEST_F(HuntTest, AMonsterReactsToHitsOnlyWithItsOwnHitClipAndIsCaughtOnceBelowZero) {
+  using enum ARViewNormalMonster::AnimationState;
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  const auto mongle = game->MonsterObject.As<ARViewNormalMonster>();
+  mongle->InitHp(100);
+  for (const auto& [hp, state] : {std::pair{60, Hit}, {20, Hit}, {-20, Die}}) {
+    mongle->TakeDamage(40);
+    EXPECT_EQ(mongle->Hp(), hp);
+    EXPECT_EQ(mongle->CurState(), state);
+  }
+  EXPECT_EQ(game->CurStateType, STATE::CatchingMontser);
+  app->WaitUntil([&] { return game->CurStateType == STATE::End; }, 10);
+
+  const auto figure = [&](std::string_view clips) {
+    const auto monster = app->Show(Format(R"(import kit3d
+        Group3D {{ script: "ARViewNormalMonster BoxCollider"
+          Animator {{ objectName: "Model"; controller: "animation/Monster/MonsterOverideController"; {0} }} }})",
+                                          clips))
+                             ->GetComponent<ARViewNormalMonster>();
+    monster->Init(game->MonsterData->serialno);
+    monster->InitHp(100);
+    monster->TakeDamage(40);
+    return monster;
+  };
+  const auto lowerCase =
+      figure(R"(Clip { name: "idle" } Clip { name: "hit" } Clip { name: "die" } Clip { name: "win" })");
+  EXPECT_EQ(lowerCase->CurState(), Hit);
+  const auto anim = lowerCase->Object()->GetComponentInChildren<Animator>();
+  for (const auto& [placeholder, clip] : {std::pair{"EmptyIdle", "idle"}, {"EmptyDie", "die"}, {"EmptyWin", "win"}}) {
+    EXPECT_EQ(anim->ClipFor(placeholder), clip);
+  }
+  EXPECT_EQ(figure(R"(Clip { name: "Idle" } Clip { name: "Die" })")->CurState(), Idle);
+}
+
 }  // namespace
 }  // namespace Trovi
