@@ -12,7 +12,9 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "main/badges/home_buttons.h"
@@ -133,6 +135,33 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   app->Tap("BackButton");
   WaitForTheMainScene();
   EXPECT_EQ(server.Count("AI308"), 1);
+}
+
+// The countdown shows its four pictures in order, a second each, and the last one's animator goes on "Go".
+TEST_F(BasketballGameTest, TheCountdownShowsItsFourPicturesInOrderAndEndsOnGo) {
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  app->Tap("확인");
+  app->Tap("피보 소환하기");
+  WaitForState(GAME_STATE::CountDown);
+  const Ref<Image> picture = screen->Child<Image>("StartCountdown_Img");
+  const Ref<Animator> animator = picture->Object()->GetComponentInParent<Animator>();
+  ASSERT_TRUE(animator);
+  // Each picture in turn, with the animator's state when it left the screen.
+  std::vector<std::string> shown;
+  std::string state;
+  app->WaitUntil(
+      [&] {
+        const std::string path = picture->GetSprite().Path();
+        if (!picture->Object()->ActiveInHierarchy()) return screen->CurrentState() == GAME_STATE::Play;
+        if (shown.empty() || shown.back() != path) shown.push_back(path);
+        state = animator->CurrentState();
+        return false;
+      },
+      20);
+  EXPECT_THAT(shown, testing::ElementsAre("art/basketball/countdown/0", "art/basketball/countdown/1",
+                                          "art/basketball/countdown/2", "art/basketball/countdown/3"));
+  EXPECT_EQ(state, "Go");
 }
 
 TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilencesTheWarning) {
