@@ -257,6 +257,12 @@ using BossState = ARViewBossMonster::AnimationState;
 
 Ref<ARViewGameManager> Manager() { return ARViewGameManager::Instance(); }
 
+// The animator's integer parameters take the values of the boss's state enumerations.
+template <class State>
+void SetParameter(const Ref<Animator>& anim, std::string_view name, State value) {
+  if (anim) anim->SetInteger(name, static_cast<int>(value));
+}
+
 // The battle passes only its own numbers; anything else plays the first one instead of throwing out of the fight.
 int NumberOr1(const std::string& param) { return ParseInt<int>(param).value_or(1); }
 
@@ -282,9 +288,9 @@ void ARBossMonsterIdleState::Update() {
 
 bool ARBossMonsterIdleState::OnAniEvent(const AniEventBase& aniEvent) {
   if (aniEvent.EventType() != EVENT_TYPE::AniEndEvent) return true;
-  const int k = Random::Range(0, 2) + 1;
-  _aniName = IDLE + std::to_string(k);
-  if (_anim) _anim->SetInteger("IdleState", k);
+  const auto k = static_cast<ARViewBossMonster::IdleState>(Random::Range(0, 2) + 1);
+  _aniName = IDLE + std::to_string(static_cast<int>(k));
+  SetParameter(_anim, "IdleState", k);
   _deltaTime = 0;
   return false;
 }
@@ -297,13 +303,11 @@ Event<ARBossMonsterAttackState::EndAttack>& ARBossMonsterAttackState::EndAttackE
 }
 
 void ARBossMonsterAttackState::Enter(const std::string& param) {
-  const int n = NumberOr1(param);
-  _aniName = ATTACK + std::to_string(n);
+  const auto n = static_cast<ARViewBossMonster::AttackState>(NumberOr1(param));
+  _aniName = ATTACK + std::to_string(static_cast<int>(n));
   ARBossMonsterBaseState::Enter(param);
-  if (_anim) {
-    _anim->SetInteger("AttackState", n);
-    _anim->SetTrigger("Attack");
-  }
+  SetParameter(_anim, "AttackState", n);
+  if (_anim) _anim->SetTrigger("Attack");
   if (const auto manager = Manager()) {
     manager->TotalCounterAttackCount = _aniEventDataComponent->GetCurAnimEventCount(EVENT_TYPE::AniNodeStartEvent);
   }
@@ -358,10 +362,8 @@ void ARBossMonsterEmotionState::Enter(const std::string& param) {
   _aniName = EMOTION + param;
   _phase = static_cast<uint8_t>(NumberOr1(param) + 1);
   Time::SetScale(1);
-  if (_anim) {
-    _anim->SetInteger("EmotionState", _phase - 1);
-    _anim->SetTrigger("Emotion");
-  }
+  SetParameter(_anim, "EmotionState", static_cast<ARViewBossMonster::EmotionState>(_phase - 1));
+  if (_anim) _anim->SetTrigger("Emotion");
   ARBossMonsterBaseState::Enter(param);
 }
 
