@@ -11,6 +11,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
+#include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -162,6 +163,21 @@ TEST_F(BasketballGameTest, TheCountdownShowsItsFourPicturesInOrderAndEndsOnGo) {
   EXPECT_THAT(shown, testing::ElementsAre("art/basketball/countdown/0", "art/basketball/countdown/1",
                                           "art/basketball/countdown/2", "art/basketball/countdown/3"));
   EXPECT_EQ(state, "Go");
+}
+
+// A throw sounds from the ball itself, not from the sound centre.
+TEST_F(BasketballGameTest, AThrowSoundsFromTheBallsOwnSource) {
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  const Ref<Basketball> ball = BasketBallManager::Instance()->BbStageState.BasketBall;
+  const Ref<AudioSource> source = ball->Object()->GetComponent<AudioSource>();
+  ASSERT_TRUE(source);
+  EXPECT_FALSE(source->IsPlaying());
+  app->Drag(Vector2(225, 150), Vector2(235, 520));
+  app->WaitUntil([&] { return ball->IsThrown(); });
+  EXPECT_TRUE(source->IsPlaying());
+  // The sound centre's first source carries its one-shot effects.
+  EXPECT_FALSE(SoundCenter::GetInstance()->Object()->GetComponent<AudioSource>()->IsPlaying());
 }
 
 TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilencesTheWarning) {
