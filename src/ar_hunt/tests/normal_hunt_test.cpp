@@ -11,6 +11,7 @@
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/ui_ar_view.h"
 #include "core/player/player_info.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -180,6 +181,17 @@ TEST_F(HuntTest, TheBattlePictureLeavesOutTheHuntScreen) {
   ASSERT_EQ(picture->Width(), window->Width());
   EXPECT_NE(picture->GetPixel(x, y), window->GetPixel(x, y));
   EXPECT_EQ(game->Screen()->Object()->Opacity(), 1);
+
+  // A popup over the hunt is left out too, and shows again afterwards.
+  ShowNotice("사진에 들어가지 않는 알림");
+  app->WaitFor("사진에 들어가지 않는 알림");
+  const Vector2 middle = Screen::Size() / 2;
+  const auto at = [&](const TexturePtr& texture) {
+    return texture->GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+  };
+  const TexturePtr withPopup = Screen::Capture();
+  EXPECT_NE(at(game->RenderToTexture()), at(withPopup));
+  EXPECT_EQ(at(Screen::Capture()), at(withPopup));
 }
 
 TEST_F(HuntTest, ATapOnAScreenOverTheMonsterDoesNotReachIt) {
