@@ -55,7 +55,7 @@ void ARViewMonsterBase::TakeDamage(int damage) {
 
 void ARViewMonsterBase::InitAnimationClip(std::span<const char* const> clipNames,
                                           std::span<const char* const> placeholders) {
-  if (!_anim) return;
+  if (!_overrideController) return;
   // A model's clips come inside its own template, so its animator's clips stand for the clip folders of its files.
   const std::vector<std::string> clips = _anim->ClipNames();
   for (size_t i = 0; i < placeholders.size() && i < clipNames.size(); ++i) {
@@ -195,7 +195,8 @@ void ARViewNormalMonster::Awake() {
   Object()->GetOrAddComponent<FlyLeafletBillboard>();
   Object()->GetOrAddComponent<ARDispUserInfoClick>();
   _tutorialGuide = Util::GetChildObject(Object(), TUTORIAL_GUIDE_PANEL);
-  if (_anim) _anim->LoadController(PathManager::ANIMATION_PATH + "Monster/MonsterOverideController");
+  _overrideController =
+      _anim && _anim->LoadController(PathManager::ANIMATION_PATH + "Monster/MonsterOverideController");
   monsterAnimStateArray[0] = std::make_unique<MonsterIdleState>(_anim, *this, _aniEventDataComponent, "Idle");
   monsterAnimStateArray[1] = std::make_unique<MonsterHitState>(_anim, *this, _aniEventDataComponent, "Hit");
   monsterAnimStateArray[2] = std::make_unique<MonsterDieState>(_anim, *this, _aniEventDataComponent, "Die");
@@ -420,7 +421,7 @@ void ARViewBossMonster::Awake() {
   ARViewMonsterBase::Awake();
   Object()->GetOrAddComponent<FlyLeafletBillboard>();
   Object()->GetOrAddComponent<ARDispUserInfoClick>();
-  if (_anim) _anim->LoadController(kController);
+  _overrideController = _anim && _anim->LoadController(kController);
   for (size_t i = 0; i < _dummyArray.size(); ++i) _dummyArray[i] = Util::GetChildObject(Object(), _dummyNameArray[i]);
   _stateArray[0] = std::make_unique<ARBossMonsterIdleState>(*this, _anim, _aniEventDataComponent, "Idle");
   _stateArray[1] = std::make_unique<ARBossMonsterAttackState>(*this, _anim, _aniEventDataComponent, "Attack");
