@@ -145,7 +145,8 @@ void UIBasketBall::Update() {
 
 bool UIBasketBall::ClockRuns() const {
   if (TutorialFlag() != 0) return true;
-  // In the tutorial the clock waits for the first throw; without the tutorial's panel it would never start.
+  // In the tutorial the clock waits for the first throw; without the tutorial's panel it would never start. The panel
+  // is asked for here rather than kept from creation, as the scene's tutorial manager wakes after this screen.
   const auto manager = PlayTutorialManager::Instance();
   const auto tutorial = manager ? manager->Tutorial<PlayTutorialManager::BasketballSceneTutorial>() : nullptr;
   return !tutorial || tutorial->IsBallThrown();
