@@ -24,6 +24,7 @@
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "engine/world/particle_system.h"
 #include "engine/world/renderer.h"
 #include "engine/world/world_view.h"
 #include "net/command/api_data_base.h"
@@ -334,19 +335,22 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  // The camera's picture alone: every canvas drawn over the world (the hunt screen, its popups, the tutorial) stands
-  // aside while it is taken.
+  // The camera's picture and the monster alone: every canvas drawn over the world (the hunt screen, its popups, the
+  // tutorial) and every effect stand aside while it is taken.
   const Ref<WorldView> world = SceneObject::FindAnywhere<WorldView>();
   const Ref<Canvas> worldCanvas = world ? world->Object()->GetComponentInParent<Canvas>() : nullptr;
   const int worldOrder = worldCanvas ? worldCanvas->SortingOrder() : 0;
   std::vector<std::pair<Ref<SceneObject>, float>> hidden;
+  const auto hide = [&](const Ref<SceneObject>& object) {
+    hidden.emplace_back(object, object->Opacity());
+    object->SetOpacity(0);
+  };
   for (const Ref<Canvas>& canvas : SceneObject::FindAllAnywhere<Canvas>()) {
-    if (canvas->SortingOrder() <= worldOrder) continue;
-    hidden.emplace_back(canvas->Object(), canvas->Object()->Opacity());
-    canvas->Object()->SetOpacity(0);
+    if (canvas->SortingOrder() > worldOrder) hide(canvas->Object());
   }
+  for (const Ref<ParticleSystem>& effect : SceneObject::FindAllAnywhere<ParticleSystem>()) hide(effect->Object());
   const TexturePtr picture = Screen::Capture();
-  for (const auto& [object, opacity] : hidden) object->SetOpacity(opacity);
+  for (auto each = hidden.rbegin(); each != hidden.rend(); ++each) each->first->SetOpacity(each->second);
   _screenShotData = picture->Resized(128, 128)->EncodePng();
   return picture;
 }

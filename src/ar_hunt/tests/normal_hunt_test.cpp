@@ -182,16 +182,22 @@ TEST_F(HuntTest, TheBattlePictureLeavesOutTheHuntScreen) {
   EXPECT_NE(picture->GetPixel(x, y), window->GetPixel(x, y));
   EXPECT_EQ(game->Screen()->Object()->Opacity(), 1);
 
-  // A popup over the hunt is left out too, and shows again afterwards.
-  ShowNotice("사진에 들어가지 않는 알림");
-  app->WaitFor("사진에 들어가지 않는 알림");
   const Vector2 middle = Screen::Size() / 2;
   const auto at = [&](const TexturePtr& texture) {
     return texture->GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
   };
+
+  // A popup over the hunt is left out too, and shows again afterwards.
+  ShowNotice("사진에 들어가지 않는 알림");
+  app->WaitFor("사진에 들어가지 않는 알림");
   const TexturePtr withPopup = Screen::Capture();
   EXPECT_NE(at(game->RenderToTexture()), at(withPopup));
   EXPECT_EQ(at(Screen::Capture()), at(withPopup));
+
+  // An effect, left out as well, is shown again once the picture is taken.
+  const Ref<SceneObject> effect = app->Show("import kit3d\n Group3D { Particles { objectName: 'Sparks' } }");
+  game->RenderToTexture();
+  EXPECT_EQ(effect->Child("Sparks")->Opacity(), 1);
 }
 
 TEST_F(HuntTest, ATapOnAScreenOverTheMonsterDoesNotReachIt) {
