@@ -11,6 +11,9 @@ Group3D {
     rigidbodyDrag: 0.05
     rigidbodyGravity: false
     rigidbodyContinuous: true
+    property string clipThrow: "sounds/basketball/Throw"
+    property string clipShot: "sounds/basketball/Shot"
+    property string clipBounce: "sounds/basketball/Bounce"
 
     Sphere { size: 2; color: "#F2762E"; gloss: 0.35 }
     Cylinder { width: 2.04; depth: 2.04; height: 0.06; color: "#3B2314"; gloss: 0.1 }

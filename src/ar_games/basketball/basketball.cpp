@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/audio.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 
@@ -17,10 +18,6 @@ constexpr float kThrowPitch = -65;  // the throw leaves 65 degrees above the hor
 const Vector3 kWaitingTurn{-1, 0.5f, -1};
 
 bool TutorialDone() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball != 0; }
-
-void PlayOnce(const char* sound) {
-  if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(sound);
-}
 
 Vector3 RandomUnitVector() {
   for (;;) {
@@ -40,6 +37,11 @@ Basketball::ThrowTheBall& Basketball::ThrowTheBallCallback() { return PerRun<Thr
 
 void Basketball::Awake() {
   rigidBody = Object()->GetComponent<Rigidbody>();
+  // A figure's template places no sound source of its own, so the ball brings it.
+  audioSource = Object()->GetOrAddComponent<AudioSource>();
+  clipThrow = AudioClip::Load(Object()->Get("clipThrow").AsString());
+  clipShot = AudioClip::Load(Object()->Get("clipShot").AsString());
+  clipBounce = AudioClip::Load(Object()->Get("clipBounce").AsString());
   if (const auto collider = Object()->GetComponent<Collider>()) {
     _touches.Add(collider->CollisionEntered, this, &Basketball::OnCollision);
   }
@@ -97,21 +99,28 @@ void Basketball::ThrowBySwipeValue(float angle, float force) {
     rigidBody->AddForce(Object()->Forward() * force);
     rigidBody->AddTorque(RandomUnitVector() * m_ballAngularVel);
   }
-  PlayOnce(THROW_SOUND);
+  PlayOnce(clipThrow);
 }
 
-void Basketball::OnGoalIn() { PlayOnce(SHOT_SOUND); }
+void Basketball::OnGoalIn() { PlayOnce(clipShot); }
+
+void Basketball::PlayOnce(const std::shared_ptr<const AudioClip>& clip) {
+  if (clip) audioSource->PlayOneShot(clip);
+}
 
 void Basketball::OnCollision(const Collision& collision) {
   if (m_readyBallState) return;
   const std::string tag = TagOf(collision.collider);
   if (tag == "ground") {
     grounded = true;
-    PlayOnce(BOUNCE_SOUND);
+    // The ball leaves the field at once, and its own source falls silent with it: the bounce is the sound centre's.
+    if (const auto sounds = SoundCenter::GetInstance(); sounds && clipBounce) {
+      sounds->PlaySound(Object()->Get("clipBounce").AsString());
+    }
     Object()->SetActive(false);
   } else if (tag == "Backboard") {
     if (rigidBody) rigidBody->AddForce(Vector3{0, -m_hoopDownPower, 0});
-    PlayOnce(BOUNCE_SOUND);
+    PlayOnce(clipBounce);
     if (const auto game = BasketBallManager::Instance(); game && game->BbStageState.BasketPole) {
       game->BbStageState.BasketPole->PlayTok();
     }

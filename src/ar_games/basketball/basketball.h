@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
 #include "engine/base/subscription.h"
@@ -7,6 +9,8 @@
 #include "platform/prelude.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Rigidbody;
 struct Collision;
 }  // namespace engine
@@ -18,10 +22,6 @@ namespace Trovi {
 class Basketball final : public Component {
  public:
   using ThrowTheBall = Event<void()>;
-
-  static constexpr char THROW_SOUND[] = "sounds/basketball/Throw";
-  static constexpr char SHOT_SOUND[] = "sounds/basketball/Shot";
-  static constexpr char BOUNCE_SOUND[] = "sounds/basketball/Bounce";
 
   // Raised on every throw while the basketball tutorial is not complete.
   static ThrowTheBall& ThrowTheBallCallback();
@@ -48,7 +48,12 @@ class Basketball final : public Component {
   void Update() override;
   void OnCollision(const Collision& collision);
 
+  void PlayOnce(const std::shared_ptr<const AudioClip>& clip);
+
   Ref<Rigidbody> rigidBody;
+  // The template names its sounds.
+  std::shared_ptr<const AudioClip> clipThrow, clipShot, clipBounce;
+  Ref<AudioSource> audioSource;
   Subscription _touches;
   bool m_readyBallState = false;
   bool _isThrown = false;

@@ -51,6 +51,7 @@ void AddBasketballGallery() {
   AddToGallery({"games/basketball_help", [] { LoadGame(false); }, Stage::SignedIn, 1});
   AddToGallery({"games/basketball_summon", [] { LoadGame(true); }, Stage::SignedIn, 1.5});
   AddToGallery({"games/basketball_mission", [] { LoadGame(true); }, Stage::SignedIn, 5.5});
+  AddToGallery({"games/basketball_countdown", [] { LoadGame(true); }, Stage::SignedIn, 8});
   // Past the countdown, with the first ball waiting and the basket moving.
   AddToGallery({"games/basketball_play", [] { LoadGame(true); }, Stage::SignedIn, 11.5});
 }

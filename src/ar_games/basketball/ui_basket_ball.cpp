@@ -14,9 +14,11 @@
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
 #include "engine/base/format.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
@@ -86,7 +88,11 @@ void UIBasketBall::Awake() {
   _readyTargetScore = Child<Text>("ReadyTargetScoreText");
   _lvText = Child<Text>("LevelText");
   _startCountdownObj = Child("CountdownPanel");
-  _countdownText = _startCountdownObj->Child<Text>("CountdownText");
+  _startCountdownImg = _startCountdownObj->Child<Image>("StartCountdown_Img");
+  const Json sprites = _startCountdownImg->Object()->Get("sprites");
+  for (size_t i = 0; i < _countdownSprits.size() && i < sprites.Size(); ++i) {
+    _countdownSprits[i] = Resources::LoadSprite(sprites[i].AsString());
+  }
   // The scene may hold a chest for the won game.
   _chest = SceneObject::FindAnywhere("BasketBallChest");
   Show(_chest, false);
@@ -101,7 +107,8 @@ void UIBasketBall::Awake() {
   });
   _helpPanelCloseButton->OnClick.Add(this, &UIBasketBall::OnClickHelpPanelCloseButton);
 
-  uiEventReciever = Child<UIEventReciever>("EventReciever");
+  _tutorialGuideRect = Child(TUTORIAL_GUIDE_RECT);
+  uiEventReciever = Child<UIEventReciever>(EVENT_RECIEVER);
   using EVENT_TYPE = UIEventReciever::EVENT_TYPE;
   uiEventReciever->Slot(EVENT_TYPE::BEGIN_DRAG) = {
       this, [this](EVENT_TYPE, const PointerEvent& event, const std::string&) { DragBegin(event.position); }};
@@ -112,7 +119,7 @@ void UIBasketBall::Awake() {
 
   Show(_failBGImgPanel, false);
   const Vector2 screen = Screen::Size();
-  _maxScreenSize = std::max(screen.x, screen.y);
+  _maxScreenSize = static_cast<int>(std::max(screen.x, screen.y));
   PointerEvents::SetDragThreshold(static_cast<float>(DragThresholdFor(Screen::Dpi())));
   // Nothing shows it again: the fail panel offers the way out only.
   _restartButton->Object()->SetActive(false);
@@ -138,7 +145,8 @@ void UIBasketBall::Update() {
 
 bool UIBasketBall::ClockRuns() const {
   if (TutorialFlag() != 0) return true;
-  // In the tutorial the clock waits for the first throw; without the tutorial's panel it would never start.
+  // In the tutorial the clock waits for the first throw; without the tutorial's panel it would never start. The panel
+  // is asked for here rather than kept from creation, as the scene's tutorial manager wakes after this screen.
   const auto manager = PlayTutorialManager::Instance();
   const auto tutorial = manager ? manager->Tutorial<PlayTutorialManager::BasketballSceneTutorial>() : nullptr;
   return !tutorial || tutorial->IsBallThrown();
@@ -187,13 +195,14 @@ void UIBasketBall::EnterState(GAME_STATE state) {
       BasketBallManager::BBStageState& stage = game->BbStageState;
       if (stage.BasketBall) stage.BasketBall->Object()->SetActive(false);
       stage.coin = stage.score;
+      // The throwing hint would go on asking for throws that no longer count.
       Show(_missionStartPanel, false);
       if (game->IsMissionCompleted()) {
         PlaySound(BasketBallManager::SUCCESS_BASKETBALL);
         if (stage.BasketPole) stage.BasketPole->PlayStageEnd(stage.score, stage.coin);
         Show(_chest, true);
       }
-      BasketBallDataManager::FillResult(stage.score, _ballCount);
+      SetResultData(stage.score);
       ShowResultUI();
       return;
     }
@@ -256,11 +265,12 @@ Routine UIBasketBall::CountdownRoutine() {
   Show(_startCountdownObj, true);
   SetTutorialUI();
   co_await NextFrame();
-  for (const char* picture : {"3", "2", "1"}) {
-    _countdownText->SetText(picture);
+  for (size_t picture = 0; picture < 3; ++picture) {
+    _startCountdownImg->SetSprite(_countdownSprits[picture]);
     co_await Seconds(1);
   }
-  _countdownText->SetText("GO!");
+  _startCountdownImg->SetSprite(_countdownSprits[3]);
+  if (const auto animator = _startCountdownImg->Object()->GetComponentInParent<Animator>()) animator->SetTrigger("Go");
   if (TutorialFlag() == 0) {
     if (const auto tutorial = PlayTutorialManager::Instance()) tutorial->SetTutorialStepUI(3, true);
   }
@@ -273,7 +283,7 @@ void UIBasketBall::SetTutorialUI() {
   const auto tutorial = PlayTutorialManager::Instance();
   if (!tutorial) return;
   tutorial->SetTimeScale(0);
-  tutorial->SetUIRectPos(Child("BoxBGImage"), 2);
+  tutorial->SetUIRectPos(_tutorialGuideRect, 2);
   tutorial->SetTutorialStepUI(2, true);
 }
 
@@ -314,7 +324,7 @@ void UIBasketBall::OnDrag(Vector2 movement) {
 void UIBasketBall::DragEnd(Vector2 position) {
   if (_curGameState != GAME_STATE::Play || !std::exchange(_dragging, false)) return;
   _lastTouchPosition = position;
-  const auto swipe = SwipeOf(_firstTouchPosition, _lastTouchPosition, _deltaPos, _maxScreenSize);
+  const auto swipe = SwipeOf(_firstTouchPosition, _lastTouchPosition, _deltaPos, static_cast<float>(_maxScreenSize));
   if (!swipe) return;
   const auto game = Game();
   const Ref<Basketball> ball = game ? game->BbStageState.BasketBall : nullptr;
@@ -361,17 +371,15 @@ void UIBasketBall::SetLevelUpEffect(int lv) {
 
 // The result.
 
+void UIBasketBall::SetResultData(int score) { BasketBallDataManager::FillResult(score, _ballCount); }
+
 void UIBasketBall::ShowResultUI() {
   BasketBallDataManager::CallEndGameAPI(false, {this, &UIBasketBall::CompleteSaveGameResult});
 }
 
 void UIBasketBall::CompleteSaveGameResult(const ResponseBase& /*reply*/) {
   _resultAnswered = true;
-  if (TutorialFlag() == 0) {
-    if (const auto tutorial = PlayTutorialManager::Instance()) {
-      tutorial->RequestSetTutorialStatus(kBasketballTutorial, PlayTutorialManager::kComplete);
-    }
-  }
+  RequestCompleteTutorial();
   const auto game = Game();
   if (game && !game->IsMissionCompleted()) {
     if (TutorialFlag() == 0) TutorialFlag() = 1;
@@ -380,6 +388,13 @@ void UIBasketBall::CompleteSaveGameResult(const ResponseBase& /*reply*/) {
   }
   _takesTouches = false;
   ChangeState(GAME_STATE::ChestOpen);
+}
+
+void UIBasketBall::RequestCompleteTutorial() {
+  if (TutorialFlag() != 0) return;
+  if (const auto tutorial = PlayTutorialManager::Instance()) {
+    tutorial->RequestSetTutorialStatus(kBasketballTutorial, PlayTutorialManager::kComplete);
+  }
 }
 
 void UIBasketBall::ClickChestButton(BasketBallChest& chest) {

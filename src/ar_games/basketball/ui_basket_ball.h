@@ -8,6 +8,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/component.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/routine.h"
 #include "platform/prelude.h"
 #include "records/record_bases.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -31,6 +33,8 @@ class UIBasketBall final : public Component {
  public:
   enum class GAME_STATE { None = 0, Ready, Notice, Summon, Start, PibboBallChange, CountDown, Play, ChestOpen, End };
 
+  static constexpr char EVENT_RECIEVER[] = "EventReciever";
+  static constexpr char TUTORIAL_GUIDE_RECT[] = "BoxBGImage";
   static constexpr float DRAG_THRESHOLD_CM = 0.5f;
   static constexpr float INCH_TO_CM = 2.54f;
   static constexpr float kMinSwipeUp = 100;
@@ -76,7 +80,9 @@ class UIBasketBall final : public Component {
   void SetScoreText(int score, int over);
   void SetTimeoutCount();
   void SetTutorialUI();
+  void SetResultData(int score);
   void ShowResultUI();
+  void RequestCompleteTutorial();
   void CompleteSaveGameResult(const ResponseBase& reply);
   void CompleteImmediateSaveGameResult(const ResponseBase& reply);
   bool ClockRuns() const;
@@ -88,19 +94,24 @@ class UIBasketBall final : public Component {
   Ref<SceneObject> _summonPanel, _failBGImgPanel, _helpPanel, _missionPanel, _missionReadyPanel, _missionStartPanel,
       _startCountdownObj, _chest;
   Ref<Button> _summonButton, _backButton, _restartButton, _exitButton, _helpPanelCloseButton;
-  Ref<Text> _timeoutCount, _targetScoreText, _currentScore, _readyTargetScore, _lvText, _countdownText;
+  Ref<Text> _timeoutCount, _targetScoreText, _currentScore, _readyTargetScore, _lvText;
+  std::array<Sprite, 4> _countdownSprits;
+  Ref<Image> _startCountdownImg;
   Ref<Animator> anim;
   Ref<UIEventReciever> uiEventReciever;
+  Ref<SceneObject> _tutorialGuideRect;
   Subscription _goals;
   Vector2 _firstTouchPosition, _lastTouchPosition, _deltaPos;
   float _swipeAngle = 0;
-  float _maxScreenSize = 0;
+  int _maxScreenSize = 0;
   uint16_t levelUpCheck = 0;
   uint16_t _ballCount = 0;
-  bool _dragging = false;
+  bool _dragging = false;  // the desktop has one pointer, so a drag's own pointer is the one that is down
   bool _isUnder5secondSoundPlaying = false;
   bool _timerActivating = false;
   bool _resultAnswered = false;  // the normal result was answered: back only leaves
+  // The canvas has no raycaster to switch off: after a won game the back button, the one control still shown, stops
+  // answering instead.
   bool _takesTouches = true;
   GAME_STATE _curGameState = GAME_STATE::Ready;
 };

@@ -85,9 +85,10 @@ std::string UIBasketBallRankingPopUp::MyScoreText(const API::GetBasketballRankin
 }
 
 void UIBasketBallRankingPopUp::Init() {
-  Child("Tutorial_Text")->SetActive(false);
-  Child<Button>("URL_Btn")->OnClick.Add(
-      this, [] { platform::OpenWebPage(Use<platform::Configuration>().Link("basketball_article")); });
+  Child(TUTORIAL_TEXT)->SetActive(false);
+  Child<Button>(URL_BUTTON)->OnClick.Add(this, [] {
+    platform::OpenWebPage(Use<platform::Configuration>().Link("basketball_article"));
+  });
   _topRanks.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBasketBallRankingCell::CELL_PATH);
   Child<Button>("Close_Btn")->OnClick.Add(this, [this] { Close(); });
   Child<Button>("Start_Btn")->OnClick.Add(this, &UIBasketBallRankingPopUp::ClickStartButton);

@@ -46,6 +46,8 @@ class UIBasketBallRankingPopUp final : public UIPopupBase {
   using RankingData = API::GetBasketballRankingResponse::RankingData;
 
   static constexpr size_t MAX_RANK = 3;
+  static constexpr char TUTORIAL_TEXT[] = "Tutorial_Text";
+  static constexpr char URL_BUTTON[] = "URL_Btn";
   static constexpr char AD_NOTICE[] =
       "<color=#E20000>광고 시청</color> 후\n<color=#E20000>AR 농구 미니게임</color>을\n진행합니다.";
 

@@ -53,7 +53,8 @@ Quaternion PointRotation(Quaternion model, FxPlayerTrovi::FxPointDir dir) {
   return {};
 }
 
-// The kit's effects are particles only and carry no lights, so there are none to switch on or off with them.
+// The world is drawn unshaded, so a light would brighten nothing: the kit's effects are particles only and carry no
+// lights to switch on or off with them.
 void PlayParticles(SceneObject& object) {
   for (const Ref<ParticleSystem>& particles : object.GetComponentsInChildren<ParticleSystem>(true)) particles->Play();
 }

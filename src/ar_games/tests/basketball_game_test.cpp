@@ -11,8 +11,11 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
+#include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "main/badges/home_buttons.h"
@@ -133,6 +136,48 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   app->Tap("BackButton");
   WaitForTheMainScene();
   EXPECT_EQ(server.Count("AI308"), 1);
+}
+
+// The countdown shows its four pictures in order, a second each, and the last one's animator goes on "Go".
+TEST_F(BasketballGameTest, TheCountdownShowsItsFourPicturesInOrderAndEndsOnGo) {
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  app->Tap("확인");
+  app->Tap("피보 소환하기");
+  WaitForState(GAME_STATE::CountDown);
+  const Ref<Image> picture = screen->Child<Image>("StartCountdown_Img");
+  const Ref<Animator> animator = picture->Object()->GetComponentInParent<Animator>();
+  ASSERT_TRUE(animator);
+  // Each picture in turn, with the animator's state when it left the screen.
+  std::vector<std::string> shown;
+  std::string state;
+  app->WaitUntil(
+      [&] {
+        const std::string path = picture->GetSprite().Path();
+        if (!picture->Object()->ActiveInHierarchy()) return screen->CurrentState() == GAME_STATE::Play;
+        if (shown.empty() || shown.back() != path) shown.push_back(path);
+        state = animator->CurrentState();
+        return false;
+      },
+      20);
+  EXPECT_THAT(shown, testing::ElementsAre("art/basketball/countdown/0", "art/basketball/countdown/1",
+                                          "art/basketball/countdown/2", "art/basketball/countdown/3"));
+  EXPECT_EQ(state, "Go");
+}
+
+// A throw sounds from the ball itself, not from the sound centre.
+TEST_F(BasketballGameTest, AThrowSoundsFromTheBallsOwnSource) {
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  const Ref<Basketball> ball = BasketBallManager::Instance()->BbStageState.BasketBall;
+  const Ref<AudioSource> source = ball->Object()->GetComponent<AudioSource>();
+  ASSERT_TRUE(source);
+  EXPECT_FALSE(source->IsPlaying());
+  app->Drag(Vector2(225, 150), Vector2(235, 520));
+  app->WaitUntil([&] { return ball->IsThrown(); });
+  EXPECT_TRUE(source->IsPlaying());
+  // The sound centre's first source carries its one-shot effects.
+  EXPECT_FALSE(SoundCenter::GetInstance()->Object()->GetComponent<AudioSource>()->IsPlaying());
 }
 
 TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilencesTheWarning) {

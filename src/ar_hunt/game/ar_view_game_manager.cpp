@@ -20,10 +20,13 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "engine/world/particle_system.h"
 #include "engine/world/renderer.h"
+#include "engine/world/world_view.h"
 #include "net/command/api_data_base.h"
 #include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
@@ -332,12 +335,22 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  // The camera's picture alone: the hunt screen and its effects stand aside while it is taken.
-  const Ref<SceneObject> hud = _uiARView ? _uiARView->Object() : nullptr;
-  const float opacity = hud ? hud->Opacity() : 1;
-  if (hud) hud->SetOpacity(0);
+  // The camera's picture and the monster alone: every canvas drawn over the world (the hunt screen, its popups, the
+  // tutorial) and every effect stand aside while it is taken.
+  const Ref<WorldView> world = SceneObject::FindAnywhere<WorldView>();
+  const Ref<Canvas> worldCanvas = world ? world->Object()->GetComponentInParent<Canvas>() : nullptr;
+  const int worldOrder = worldCanvas ? worldCanvas->SortingOrder() : 0;
+  std::vector<std::pair<Ref<SceneObject>, float>> hidden;
+  const auto hide = [&](const Ref<SceneObject>& object) {
+    hidden.emplace_back(object, object->Opacity());
+    object->SetOpacity(0);
+  };
+  for (const Ref<Canvas>& canvas : SceneObject::FindAllAnywhere<Canvas>()) {
+    if (canvas->SortingOrder() > worldOrder) hide(canvas->Object());
+  }
+  for (const Ref<ParticleSystem>& effect : SceneObject::FindAllAnywhere<ParticleSystem>()) hide(effect->Object());
   const TexturePtr picture = Screen::Capture();
-  if (hud) hud->SetOpacity(opacity);
+  for (auto each = hidden.rbegin(); each != hidden.rend(); ++each) each->first->SetOpacity(each->second);
   _screenShotData = picture->Resized(128, 128)->EncodePng();
   return picture;
 }

@@ -4,6 +4,7 @@
 
 #include "ar_hunt/daily/ui_mileage_popup.h"
 #include "ar_hunt/game/hand_off.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr char kIconSheet[] = "ui/atlas/UIMonsterIcon/UIMonsterIcon";
 constexpr char kRenewalSheet[] = "ui/atlas/UIMainScene/Renewal/UIMainSceneRenewal";
-constexpr std::array<const char*, 4> kNames{"크리미", "핑키", "피보", "골드피보"};
 
 PlayerInfo& Player() { return *PlayerInfo::GetInstnace(); }
 
@@ -45,8 +45,7 @@ std::optional<uint8_t> DayFlag(uint64_t serial) {
   return flags[serial - 1];
 }
 
-bool OnTheMap() {
-  const auto page = CollectPage::Instance();
+bool OnTheMap(const Ref<CollectPage>& page) {
   return page && page->CurSubStateType() == CollectPage::COLLECT_SUB_STATE::NORMAL_STATE;
 }
 
@@ -71,6 +70,7 @@ void UIMileagePanel::Awake() {
   _events.Add(Player().ChangeValueCallBack, this, &UIMileagePanel::SetMileageUI);
   _events.Add(UIMileagePopUp::ClickExitButtonCallback(), this, &UIMileagePanel::SetTutorialStep20);
   _events.Add(UILeafletMallCouponListPopUp::ClickBackButtonCallback(), this, &UIMileagePanel::SetTutorialUI);
+  _collectPage = Object()->GetComponentInParent<CollectPage>();
   _chargeMileageBtn = Child<Button>(CHARGE_MILEAGE_BUTTON);
   _chargeMileageBtn->OnClick.Add(this, &UIMileagePanel::ClickChargingButton);
   _curMilageText = _chargeMileageBtn->Object()->GetComponentInChildren<Text>();
@@ -80,12 +80,14 @@ void UIMileagePanel::Awake() {
     _buttonTransArray[static_cast<size_t>(k)] = button->Object();
     _dataArray[static_cast<size_t>(k)] = std::make_unique<MileageBtnData>(button);
     _dataArray[static_cast<size_t>(k)]->Init(static_cast<uint64_t>(k + 1), Player().CurMileage(),
-                                             kNames[static_cast<size_t>(k)]);
+                                             _monsterNameDic.at(static_cast<MileageLevel>(k)));
   }
   CheckMaxMileage();
-  for (int k = 0; k < MAX_EFFECT; ++k) {
-    _ghostEffectArray[static_cast<size_t>(k)] = Child(Format("Ghost_{0}", k + 1));
-    _sparkEffectArray[static_cast<size_t>(k)] = Child(Format("Spark_{0}", k + 1));
+  for (size_t k = 0; k < MAX_EFFECT; ++k) {
+    _ghostEffectArray[k] = SceneObject::Instantiate(PathManager::EFFECT_PATH + "Lobby_Ghost01", Object());
+    _sparkEffectArray[k] = SceneObject::Instantiate(PathManager::EFFECT_PATH + "Lobby_Spark01", Object());
+    _ghostEffectArray[k]->SetActive(false);
+    _sparkEffectArray[k]->SetActive(false);
   }
   if (const auto test = Object()->Find("TestButton")) {
     test->Require<Button>()->OnClick.Add(this, [this] { StartRoutine(MileageEffect()); });
@@ -111,8 +113,8 @@ void UIMileagePanel::SetMileageUI() {
   for (const auto& level : _dataArray) level->UpdateMileage(mileage);
 }
 
-// The gold Pibbo calls at full mileage until it was fought today. The button's animation is its glow's beat, which
-// runs while the glow is shown.
+// The gold Pibbo calls at full mileage until it was fought today. The call is its glow, which beats while shown: an
+// animator stopped mid-beat would hold the glow lit on a button that no longer calls, so the glow is shown or hidden.
 void UIMileagePanel::CheckMaxMileage() {
   const auto flag = DayFlag(4);
   _lv4Animating = Player().CurMileage() == MAX_MILEAGE && (!flag || *flag != 1);
@@ -141,7 +143,7 @@ void UIMileagePanel::SetTutorialStep20() {
 }
 
 Routine UIMileagePanel::WaitForTheMap() {
-  while (!OnTheMap()) co_await NextFrame();
+  while (!OnTheMap(_collectPage)) co_await NextFrame();
   BuildGhostPaths();
 }
 
@@ -158,7 +160,7 @@ void UIMileagePanel::BuildGhostPaths() {
 }
 
 Routine UIMileagePanel::MileageEffect() {
-  while (!OnTheMap()) co_await NextFrame();
+  while (!OnTheMap(_collectPage)) co_await NextFrame();
   BuildGhostPaths();
   for (int k = 0; k < MAX_EFFECT; ++k) {
     StartRoutine(GhostFlight(k, _ghostEffectArray[static_cast<size_t>(k)], _sparkEffectArray[static_cast<size_t>(k)]));
@@ -188,25 +190,27 @@ Routine UIMileagePanel::GhostFlight(int path, Ref<SceneObject> ghost, Ref<SceneO
 UIMileagePanel::MileageBtnData::MileageBtnData(Ref<Button> button) {
   button->OnClick.Add(this, &MileageBtnData::Click);
   const auto object = button->Object();
+  // The kit's tap area draws nothing itself: the button's image is its picture "Back_Img".
   _btnBackImg = object->Child<Image>("Back_Img");
-  _monsterImg = object->Child<Image>("Monster_Img");
-  const auto lpBack = object->Child("LpBG_Img");
+  _monsterImg = object->Child<Image>(MONSTER_IMG);
+  const auto lpBack = object->Child(LP_BG_IMG);
   _lpBackImg = lpBack->GetComponent<Image>();
   _lpText = lpBack->GetComponentInChildren<Text>();
-  _checkBoxImg = object->Child("CheckBox_Img");
-  _mileageSlider = object->Child<Slider>("Mileage_Slider");
+  _checkBoxImg = object->Child(CHECK_BOX_IMG);
+  _mileageSlider = object->Child<Slider>(MILEAGE_SLIDER);
   _mileageText = _mileageSlider->Object()->GetComponentInChildren<Text>();
-  _ringEffect = object->Child("Lobby_Ring01");
+  _ringEffect = object->Child(RING_EFFECT);
   _ringEffect->SetActive(false);
 }
 
 void UIMileagePanel::MileageBtnData::Init(uint64_t serial, int mileage, std::string name) {
   _serial = serial;
-  _row = Row<DailyMonsterDataTable>(serial);
+  _dailyMonsterDataTable = Row<DailyMonsterDataTable>(serial);
   _checkBoxImg->SetActive(false);
-  _lpText->SetText(_row ? _row->lp_description : "");
+  _lpText->SetText(_dailyMonsterDataTable ? _dailyMonsterDataTable->lp_description : "");
   _monsterName = std::move(name);
-  if (_row) _monsterImg->SetSprite(SpriteLoaderManager::GetSprite(kIconSheet, ".png", _row->icon));
+  if (_dailyMonsterDataTable)
+    _monsterImg->SetSprite(SpriteLoaderManager::GetSprite(kIconSheet, ".png", _dailyMonsterDataTable->icon));
   UpdateMileage(mileage);
 }
 
@@ -258,7 +262,7 @@ void UIMileagePanel::MileageBtnData::Click() {
   auto& offer = UIBatteryUsingNoticePopUp::Param();
   offer = {};
   offer.GameType = BatteryManager::USING_BATTERY_TYPE::None;
-  offer.FixMonsterLP = _row ? _row->lp_description : "";
+  offer.FixMonsterLP = _dailyMonsterDataTable ? _dailyMonsterDataTable->lp_description : "";
   offer.FixMonsterName = _monsterName;
   offer.BetteryCnt = -1;
   offer.LP = -1;

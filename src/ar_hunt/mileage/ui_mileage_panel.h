@@ -52,6 +52,11 @@ class UIMileagePanel final : public UIBase {
   // One level's button: its monster, what is still missing, and whether it was fought today.
   class MileageBtnData : public Tracked {
    public:
+    static constexpr char MONSTER_IMG[] = "Monster_Img";
+    static constexpr char LP_BG_IMG[] = "LpBG_Img";
+    static constexpr char CHECK_BOX_IMG[] = "CheckBox_Img";
+    static constexpr char MILEAGE_SLIDER[] = "Mileage_Slider";
+    static constexpr char RING_EFFECT[] = "Lobby_Ring01";
     static constexpr char BTN_MONSTER[] = "btn_monster";
     static constexpr char BTN_MONSTER_CREARED[] = "btn_monster_creared";
     static constexpr char BAR_SCORE[] = "bar_score";
@@ -70,7 +75,7 @@ class UIMileagePanel final : public UIBase {
 
    private:
     void CheckRewardActive();
-    uint32_t Threshold() const { return _row ? _row->mileage_point : 0; }
+    uint32_t Threshold() const { return _dailyMonsterDataTable ? _dailyMonsterDataTable->mileage_point : 0; }
     bool ChallengedToday() const;
     void RequsetStartDailyMonster();
 
@@ -82,7 +87,7 @@ class UIMileagePanel final : public UIBase {
     Ref<Slider> _mileageSlider;
     Ref<Text> _mileageText;
     Ref<SceneObject> _ringEffect;
-    const DailyMonsterDataTable* _row = nullptr;
+    const DailyMonsterDataTable* _dailyMonsterDataTable = nullptr;
     uint64_t _serial = 0;
     std::string _monsterName;
     uint16_t _curMileage = 0;
@@ -107,6 +112,7 @@ class UIMileagePanel final : public UIBase {
   Routine GhostFlight(int path, Ref<SceneObject> ghost, Ref<SceneObject> spark);
   Routine WaitForTheMap();
 
+  Ref<CollectPage> _collectPage;
   Ref<Button> _chargeMileageBtn;
   Ref<Text> _curMilageText;
   std::array<std::unique_ptr<MileageBtnData>, 4> _dataArray;
@@ -114,6 +120,10 @@ class UIMileagePanel final : public UIBase {
   std::array<Ref<SceneObject>, MAX_EFFECT> _ghostEffectArray;
   std::array<Ref<SceneObject>, MAX_EFFECT> _sparkEffectArray;
   std::map<int, std::array<Vector2, MAX_PATH_POINT>> _ghostEffectPathDic;
+  const std::map<MileageLevel, std::string> _monsterNameDic = {{MileageLevel::LV1, "크리미"},
+                                                               {MileageLevel::LV2, "핑키"},
+                                                               {MileageLevel::LV3, "피보"},
+                                                               {MileageLevel::LV4, "골드피보"}};
   bool _lv4Animating = false;  // the gold Pibbo's glow beats
   Subscription _events;
 };

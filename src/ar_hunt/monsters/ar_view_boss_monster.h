@@ -46,6 +46,10 @@ class ARViewBossMonster final : public ARViewMonsterBase {
   };
   BOOST_DESCRIBE_NESTED_ENUM(EmptyAnimationClipName, EmptyIdle_1, EmptyIdle_2, EmptyDamage, EmptyEscape, EmptyWin,
                              EmptyAttack_1, EmptyAttack_2, EmptyAttack_3, EmptyEmotion_1, EmptyEmotion_2)
+  // The values of the animator's integer parameters "AttackState", "EmotionState" and "IdleState".
+  enum class AttackState { Attack_1 = 1, Attack_2, Attack_3 };
+  enum class EmotionState { Emotion_1 = 1, Emotion_2 };
+  enum class IdleState { Idle_1 = 1, Idle_2 };
   enum class DUMMY_TYPE { R_HAND_TYPE, L_HAND_TYPE, MAX_TYPE };
   static constexpr std::array<const char*, 2> _dummyNameArray = {"RightSide", "LeftSide"};
   static constexpr const char* kController = "animation/Monster/BossMonsterOverrideController";

@@ -39,6 +39,7 @@ class ARViewMonsterBase : public Component {
   int _hp = 0;
   Ref<Collider> boxCollider;
   Ref<Animator> _anim;
+  bool _overrideController = false;  // the shared controller is installed on the animator
   Ref<AniEventDataComponent> _aniEventDataComponent;
 };
 

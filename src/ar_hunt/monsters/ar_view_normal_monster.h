@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "engine/base/enum_name.h"
 
 namespace Trovi {
 
@@ -13,8 +14,13 @@ class MonsterAnimStateBase;
 class ARViewNormalMonster final : public ARViewMonsterBase {
  public:
   enum class AnimationState { Idle, Hit, Die, Win, Spawn, Max };
+  // The model's own clips and the animator's triggers, and the shared controller's placeholders that they replace,
+  // value for value. A spawn clip has no placeholder.
+  enum class OverrideAnimationClipName { Idle, Hit, Die, Win, Spawn, Max };
+  BOOST_DESCRIBE_NESTED_ENUM(OverrideAnimationClipName, Idle, Hit, Die, Win, Spawn)
+  enum class EmptyAnimationClipName { EmptyIdle, EmptyHit, EmptyDie, EmptyWin };
+  BOOST_DESCRIBE_NESTED_ENUM(EmptyAnimationClipName, EmptyIdle, EmptyHit, EmptyDie, EmptyWin)
   static constexpr const char* TUTORIAL_GUIDE_PANEL = "TutorialGuidePanel";
-  static constexpr const char* kController = "animation/Monster/MonsterOverideController";
 
   ARViewNormalMonster();
   ~ARViewNormalMonster() override;
@@ -30,9 +36,10 @@ class ARViewNormalMonster final : public ARViewMonsterBase {
   void Awake() override;
   void Update() override;
 
-  std::array<std::unique_ptr<MonsterAnimStateBase>, 5> _monsterAnimStateArray;
+  MonsterAnimStateBase& Current() const { return *monsterAnimStateArray[static_cast<size_t>(_curState)]; }
+
+  std::array<std::unique_ptr<MonsterAnimStateBase>, 5> monsterAnimStateArray;
   AnimationState _curState = AnimationState::Idle;
-  bool _stateEntered = false;
   Ref<SceneObject> _tutorialGuide;
 };
 

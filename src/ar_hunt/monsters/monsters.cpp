@@ -9,6 +9,7 @@
 #include "ar_hunt/monsters/fly_leaflet_billboard.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
+#include "core/path_manager.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -40,6 +41,7 @@ bool Showing(const Ref<Animator>& anim, std::initializer_list<std::string_view> 
 void ARViewMonsterBase::Awake() {
   boxCollider = GetComponent<Collider>();
   _anim = Object()->GetComponentInChildren<Animator>();
+  // The figures' templates carry no timeline component: it comes with the monster, empty until a file is loaded.
   _aniEventDataComponent = Object()->GetOrAddComponent<AniEventDataComponent>();
 }
 
@@ -53,7 +55,7 @@ void ARViewMonsterBase::TakeDamage(int damage) {
 
 void ARViewMonsterBase::InitAnimationClip(std::span<const char* const> clipNames,
                                           std::span<const char* const> placeholders) {
-  if (!_anim) return;
+  if (!_overrideController) return;
   // A model's clips come inside its own template, so its animator's clips stand for the clip folders of its files.
   const std::vector<std::string> clips = _anim->ClipNames();
   for (size_t i = 0; i < placeholders.size() && i < clipNames.size(); ++i) {
@@ -76,69 +78,110 @@ void ARViewMonsterBase::LoadTimeline(const std::string& modelName) {
 
 class MonsterAnimStateBase : public Tracked {
  public:
-  MonsterAnimStateBase(ARViewNormalMonster& owner, std::string aniName, std::string trigger = {})
-      : _owner(owner), _aniName(std::move(aniName)), _trigger(std::move(trigger)) {}
+  MonsterAnimStateBase(Ref<Animator> anim, ARViewNormalMonster& arViewNormalMonster,
+                       Ref<AniEventDataComponent> aniEventDataComponent, std::string aniName)
+      : _anim(std::move(anim)),
+        _aniEventDataComponent(std::move(aniEventDataComponent)),
+        _arViewNormalMonster(arViewNormalMonster),
+        _aniName(std::move(aniName)) {}
+  virtual ~MonsterAnimStateBase() = default;
+  // Makes the clip's entries the timeline's pending ones and hands this state their events.
   virtual void Enter() {
-    if (!_trigger.empty() && _owner.Anim()) _owner.Anim()->SetTrigger(_trigger);
-    _owner.Timeline()->OnAniEvent = {this, &MonsterAnimStateBase::OnAniEvent};
-    _owner.Timeline()->Play(_aniName);
+    _aniEventDataComponent->OnAniEvent = {this, &MonsterAnimStateBase::OnAniEvent};
+    _aniEventDataComponent->Play(_aniName);
   }
-  // While the animator shows `_watched`, the timeline follows its time.
-  virtual void Update() {
-    if (!_watched.empty() && Showing(_owner.Anim(), {_watched})) {
-      _owner.Timeline()->AnimatorUpdate(static_cast<float>(_owner.Anim()->NormalizedTime()));
-    }
-  }
-  virtual bool OnAniEvent(const AniEventBase& /*event*/) { return true; }
+  virtual void Update() {}
+  virtual void Exit() {}
+  virtual bool OnAniEvent(const AniEventBase& /*aniEvent*/) { return true; }
 
  protected:
-  ARViewNormalMonster& _owner;
+  // Fires the animator's trigger of that name, then enters as every state does.
+  void EnterWithTrigger(std::string_view trigger) {
+    if (_anim) _anim->SetTrigger(trigger);
+    MonsterAnimStateBase::Enter();
+  }
+  // While the animator shows `state`, the timeline follows its time.
+  void Follow(std::string_view state) {
+    if (Showing(_anim, {state})) _aniEventDataComponent->AnimatorUpdate(static_cast<float>(_anim->NormalizedTime()));
+  }
+
+  Ref<Animator> _anim;
+  Ref<AniEventDataComponent> _aniEventDataComponent;
+  ARViewNormalMonster& _arViewNormalMonster;
   std::string _aniName;
-  std::string _trigger;
-  std::string _watched;
 };
 
 namespace {
 
+class MonsterIdleState final : public MonsterAnimStateBase {
+ public:
+  using MonsterAnimStateBase::MonsterAnimStateBase;
+};
+
 class MonsterHitState final : public MonsterAnimStateBase {
  public:
-  explicit MonsterHitState(ARViewNormalMonster& owner) : MonsterAnimStateBase(owner, "Hit", "Hit") {
-    _watched = "Hit_1";
-  }
-  bool OnAniEvent(const AniEventBase& event) override {
-    if (event.EventType() == EVENT_TYPE::AniEndEvent) _owner.ChangeState(ARViewNormalMonster::AnimationState::Idle);
+  using MonsterAnimStateBase::MonsterAnimStateBase;
+  void Enter() override { EnterWithTrigger("Hit"); }
+  // The controller's hit state carries this name.
+  void Update() override { Follow("Hit_1"); }
+  bool OnAniEvent(const AniEventBase& aniEvent) override {
+    if (aniEvent.EventType() == EVENT_TYPE::AniEndEvent) {
+      _arViewNormalMonster.ChangeState(ARViewNormalMonster::AnimationState::Idle);
+    }
     return true;
   }
 };
 
 class MonsterDieState final : public MonsterAnimStateBase {
  public:
-  explicit MonsterDieState(ARViewNormalMonster& owner) : MonsterAnimStateBase(owner, "Die", "Die") {
-    _watched = "Die";
-    _dieEffect = Util::GetChildObject(owner.Object(), "Die_Effect");
-  }
-  bool OnAniEvent(const AniEventBase& event) override {
-    if (event.EventType() != EVENT_TYPE::AniEndEvent || _isGameEnd) return true;
+  static constexpr const char* DIE_EFFECT = "Die_Effect";
+  MonsterDieState(Ref<Animator> anim, ARViewNormalMonster& arViewNormalMonster,
+                  Ref<AniEventDataComponent> aniEventDataComponent, std::string aniName)
+      : MonsterAnimStateBase(std::move(anim), arViewNormalMonster, std::move(aniEventDataComponent),
+                             std::move(aniName)),
+        _dieEffect(Util::GetChildObject(arViewNormalMonster.Object(), DIE_EFFECT)) {}
+  void Enter() override { EnterWithTrigger("Die"); }
+  void Update() override { Follow("Die"); }
+  bool OnAniEvent(const AniEventBase& aniEvent) override {
+    if (aniEvent.EventType() != EVENT_TYPE::AniEndEvent || _isGameEnd) return true;
     if (_dieEffect) _dieEffect->SetActive(true);
-    if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
-      manager->ChangeState(ARViewGameManager::STATE::End);
-    }
+    EndGame();
     _isGameEnd = true;
     return true;
   }
 
  private:
+  static void EndGame() {
+    if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
+      manager->ChangeState(ARViewGameManager::STATE::End);
+    }
+  }
+
   Ref<SceneObject> _dieEffect;
   bool _isGameEnd = false;
 };
 
 class MonsterWinState final : public MonsterAnimStateBase {
  public:
-  explicit MonsterWinState(ARViewNormalMonster& owner) : MonsterAnimStateBase(owner, "Win", "Win") { _watched = "Win"; }
+  using MonsterAnimStateBase::MonsterAnimStateBase;
+  void Enter() override { EnterWithTrigger("Win"); }
+  void Update() override { Follow("Win"); }
 };
 
-constexpr std::array<const char*, 5> kNormalClips = {"Idle", "Hit", "Die", "Win", "Spawn"};
-constexpr std::array<const char*, 4> kNormalPlaceholders = {"EmptyIdle", "EmptyHit", "EmptyDie", "EmptyWin"};
+class MonsterSpawnState final : public MonsterAnimStateBase {
+ public:
+  using MonsterAnimStateBase::MonsterAnimStateBase;
+};
+
+template <NamedEnum E>
+constexpr auto NamesOf() {
+  std::array<const char*, kEnumerators<E>.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kEnumerators<E>[i].name.data();
+  return names;
+}
+
+constexpr auto kNormalClips = NamesOf<ARViewNormalMonster::OverrideAnimationClipName>();
+constexpr auto kNormalPlaceholders = NamesOf<ARViewNormalMonster::EmptyAnimationClipName>();
 
 }  // namespace
 
@@ -152,12 +195,13 @@ void ARViewNormalMonster::Awake() {
   Object()->GetOrAddComponent<FlyLeafletBillboard>();
   Object()->GetOrAddComponent<ARDispUserInfoClick>();
   _tutorialGuide = Util::GetChildObject(Object(), TUTORIAL_GUIDE_PANEL);
-  if (_anim) _anim->LoadController(kController);
-  _monsterAnimStateArray[0] = std::make_unique<MonsterAnimStateBase>(*this, "Idle");
-  _monsterAnimStateArray[1] = std::make_unique<MonsterHitState>(*this);
-  _monsterAnimStateArray[2] = std::make_unique<MonsterDieState>(*this);
-  _monsterAnimStateArray[3] = std::make_unique<MonsterWinState>(*this);
-  _monsterAnimStateArray[4] = std::make_unique<MonsterAnimStateBase>(*this, "Spawn");
+  _overrideController =
+      _anim && _anim->LoadController(PathManager::ANIMATION_PATH + "Monster/MonsterOverideController");
+  monsterAnimStateArray[0] = std::make_unique<MonsterIdleState>(_anim, *this, _aniEventDataComponent, "Idle");
+  monsterAnimStateArray[1] = std::make_unique<MonsterHitState>(_anim, *this, _aniEventDataComponent, "Hit");
+  monsterAnimStateArray[2] = std::make_unique<MonsterDieState>(_anim, *this, _aniEventDataComponent, "Die");
+  monsterAnimStateArray[3] = std::make_unique<MonsterWinState>(_anim, *this, _aniEventDataComponent, "Win");
+  monsterAnimStateArray[4] = std::make_unique<MonsterSpawnState>(_anim, *this, _aniEventDataComponent, "Spawn");
 }
 
 void ARViewNormalMonster::Init(uint64_t serialNo) {
@@ -169,16 +213,13 @@ void ARViewNormalMonster::Init(uint64_t serialNo) {
 }
 
 void ARViewNormalMonster::ChangeState(AnimationState state) {
-  const auto index = static_cast<size_t>(state);
-  if (index >= _monsterAnimStateArray.size()) return;
+  if (static_cast<size_t>(state) >= monsterAnimStateArray.size()) return;
+  Current().Exit();
+  monsterAnimStateArray[static_cast<size_t>(state)]->Enter();
   _curState = state;
-  _stateEntered = true;
-  _monsterAnimStateArray[index]->Enter();
 }
 
-void ARViewNormalMonster::Update() {
-  if (_stateEntered) _monsterAnimStateArray[static_cast<size_t>(_curState)]->Update();
-}
+void ARViewNormalMonster::Update() { Current().Update(); }
 
 void ARViewNormalMonster::SetTutorialGuide(bool visible) {
   if (_tutorialGuide) _tutorialGuide->SetActive(visible);
@@ -217,6 +258,12 @@ using BossState = ARViewBossMonster::AnimationState;
 
 Ref<ARViewGameManager> Manager() { return ARViewGameManager::Instance(); }
 
+// The animator's integer parameters take the values of the boss's state enumerations.
+template <class State>
+void SetParameter(const Ref<Animator>& anim, std::string_view name, State value) {
+  if (anim) anim->SetInteger(name, static_cast<int>(value));
+}
+
 // The battle passes only its own numbers; anything else plays the first one instead of throwing out of the fight.
 int NumberOr1(const std::string& param) { return ParseInt<int>(param).value_or(1); }
 
@@ -242,9 +289,9 @@ void ARBossMonsterIdleState::Update() {
 
 bool ARBossMonsterIdleState::OnAniEvent(const AniEventBase& aniEvent) {
   if (aniEvent.EventType() != EVENT_TYPE::AniEndEvent) return true;
-  const int k = Random::Range(0, 2) + 1;
-  _aniName = IDLE + std::to_string(k);
-  if (_anim) _anim->SetInteger("IdleState", k);
+  const auto k = static_cast<ARViewBossMonster::IdleState>(Random::Range(0, 2) + 1);
+  _aniName = IDLE + std::to_string(static_cast<int>(k));
+  SetParameter(_anim, "IdleState", k);
   _deltaTime = 0;
   return false;
 }
@@ -257,13 +304,11 @@ Event<ARBossMonsterAttackState::EndAttack>& ARBossMonsterAttackState::EndAttackE
 }
 
 void ARBossMonsterAttackState::Enter(const std::string& param) {
-  const int n = NumberOr1(param);
-  _aniName = ATTACK + std::to_string(n);
+  const auto n = static_cast<ARViewBossMonster::AttackState>(NumberOr1(param));
+  _aniName = ATTACK + std::to_string(static_cast<int>(n));
   ARBossMonsterBaseState::Enter(param);
-  if (_anim) {
-    _anim->SetInteger("AttackState", n);
-    _anim->SetTrigger("Attack");
-  }
+  SetParameter(_anim, "AttackState", n);
+  if (_anim) _anim->SetTrigger("Attack");
   if (const auto manager = Manager()) {
     manager->TotalCounterAttackCount = _aniEventDataComponent->GetCurAnimEventCount(EVENT_TYPE::AniNodeStartEvent);
   }
@@ -318,10 +363,8 @@ void ARBossMonsterEmotionState::Enter(const std::string& param) {
   _aniName = EMOTION + param;
   _phase = static_cast<uint8_t>(NumberOr1(param) + 1);
   Time::SetScale(1);
-  if (_anim) {
-    _anim->SetInteger("EmotionState", _phase - 1);
-    _anim->SetTrigger("Emotion");
-  }
+  SetParameter(_anim, "EmotionState", static_cast<ARViewBossMonster::EmotionState>(_phase - 1));
+  if (_anim) _anim->SetTrigger("Emotion");
   ARBossMonsterBaseState::Enter(param);
 }
 
@@ -363,13 +406,6 @@ bool ARBossMonsterEscapeState::OnAniEvent(const AniEventBase& aniEvent) {
 
 namespace {
 
-template <NamedEnum E>
-constexpr auto NamesOf() {
-  std::array<const char*, kEnumerators<E>.size()> names{};
-  for (size_t i = 0; i < names.size(); ++i) names[i] = kEnumerators<E>[i].name.data();
-  return names;
-}
-
 constexpr auto kBossClips = NamesOf<ARViewBossMonster::OverrideAnimationClipName>();
 constexpr auto kBossPlaceholders = NamesOf<ARViewBossMonster::EmptyAnimationClipName>();
 static_assert(kBossClips.size() == static_cast<size_t>(ARViewBossMonster::OverrideAnimationClipName::Max));
@@ -385,7 +421,7 @@ void ARViewBossMonster::Awake() {
   ARViewMonsterBase::Awake();
   Object()->GetOrAddComponent<FlyLeafletBillboard>();
   Object()->GetOrAddComponent<ARDispUserInfoClick>();
-  if (_anim) _anim->LoadController(kController);
+  _overrideController = _anim && _anim->LoadController(kController);
   for (size_t i = 0; i < _dummyArray.size(); ++i) _dummyArray[i] = Util::GetChildObject(Object(), _dummyNameArray[i]);
   _stateArray[0] = std::make_unique<ARBossMonsterIdleState>(*this, _anim, _aniEventDataComponent, "Idle");
   _stateArray[1] = std::make_unique<ARBossMonsterAttackState>(*this, _anim, _aniEventDataComponent, "Attack");

@@ -1,5 +1,6 @@
 #include "ar_hunt/results/ui_ar_tutorial_popups.h"
 
+#include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/base/log.h"
@@ -25,7 +26,7 @@ void UIARTutorialPopUpBase::Show() {
 bool UIARTutorialPopUpBase::NextImage() {
   ++imageCnt;
   const std::string page = std::to_string(imageCnt);
-  const Sprite sprite = SpriteLoaderManager::GetSprite("ui/atlas/" + _folder + page, ".png", page);
+  const Sprite sprite = SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + _folder + page, ".png", page);
   if (!sprite) return false;
   if (img) img->SetSprite(sprite);
   return true;

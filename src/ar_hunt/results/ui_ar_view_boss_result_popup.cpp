@@ -2,6 +2,7 @@
 
 #include "ar_hunt/game/hand_off.h"
 #include "ar_hunt/mileage/ui_mileage_panel.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sprite_loader_manager.h"
@@ -15,7 +16,7 @@ namespace {
 
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
 
-constexpr const char* kArrowSheet = "ui/atlas_new/UIARViewBossResultPopUp/UIARViewBossResultPopUp";
+const std::string kArrowSheet = PathManager::UI_ATLAS_NEW_PATH + "UIARViewBossResultPopUp/UIARViewBossResultPopUp";
 
 // "#,###" writes nothing for zero; the sheet shows the digit.
 std::string Grouped(uint64_t value) { return value == 0 ? "0" : Format("{0:#,###}", value); }
@@ -36,7 +37,7 @@ std::string UIARViewBossResultPopUp::CatchingText(uint32_t count, uint32_t point
 }
 
 std::string UIARViewBossResultPopUp::BestScoreText(uint64_t bestScore, uint8_t newScore) {
-  return Grouped(bestScore) + (newScore != 0 ? "<color=#01b74d>(NEW)</color>" : "");
+  return Grouped(bestScore) + (newScore != 0 ? R"(<color="#01b74d">(NEW)</color>)" : "");
 }
 
 std::string UIARViewBossResultPopUp::RankArrowName(int16_t change) {
@@ -54,13 +55,15 @@ std::string UIARViewBossResultPopUp::RankArrowName(int16_t change) {
 
 void UIARViewBossResultPopUp::Init() {
   Child<Button>("Confirm_Btn")->OnClick.Add(this, &UIARViewBossResultPopUp::ConfirmClick);
+  _resultSuccessObj = Child("ResultSuccess_Obj");
+  _resultFailObj = Child("ResultFail_Obj");
 }
 
 void UIARViewBossResultPopUp::Show(const UIARViewBossResultPopUpParam& parameter) {
   UIPopupBase::Show();
   const bool success = parameter.Result == 1;
-  Child("ResultSuccess_Obj")->SetActive(success);
-  Child("ResultFail_Obj")->SetActive(!success);
+  _resultSuccessObj->SetActive(success);
+  _resultFailObj->SetActive(!success);
   const Ref<SceneObject> content = Child("ResultContentBG");
   content->Child<Text>("CurrentTotalScore_Text")->SetPlainText(Grouped(parameter.CurScore));
   content->Child<Text>("GetScore_Text")->SetPlainText("획득 점수 : " + Grouped(parameter.DefaultScore));

@@ -22,6 +22,10 @@ class UIARViewBossResultPopUp final : public UIPopupBase {
   void ConfirmClick();
   // The back key confirms: closing the sheet alone would leave the finished boss scene without a way out.
   bool EscapeClose() override;
+
+ private:
+  Ref<SceneObject> _resultSuccessObj;
+  Ref<SceneObject> _resultFailObj;
 };
 
 }  // namespace Trovi

@@ -5,7 +5,6 @@
 #include "core/player/player_info.h"
 #include "engine/base/log.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -16,9 +15,6 @@ namespace Trovi {
 namespace {
 
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
-
-// How long a fixed-spot coupon win waits for its picture before it shows the win without it.
-constexpr double kCouponWaitSeconds = 5;
 
 const HuntHandOff& Hunt() { return CurrentHunt(); }
 
@@ -49,8 +45,14 @@ void UIARViewResultPopUp::Init() {
 
 void UIARViewResultPopUp::Show(const UIARViewResultPopUpParam& parameter) {
   UIPopupBase::Show();
-  _param = parameter;
-  const std::string& url = _param.CouponData.cp_image;
+  _lp = parameter.LP;
+  _success = parameter.Success;
+  _couponData = parameter.CouponData;
+  _rewardType = parameter.RewardType;
+  _isCoupon = parameter.IsCoupon;
+  _fixedMonsterLp = parameter.FixedMonsterLP;
+  _failCouponTexture = parameter.FailCouponTexture;
+  const std::string& url = _couponData.cp_image;
   if (!url.empty()) {
     _couponAsked = true;
     _couponTexture = SnapShotDownloadManager::OfScene()->Get(
@@ -60,26 +62,22 @@ void UIARViewResultPopUp::Show(const UIARViewResultPopUpParam& parameter) {
               }});
     if (_couponTexture) _couponAsked = false;
   }
-  if (_param.Success) {
+  if (_success) {
     StartRoutine(Win());
     return;
   }
-  SetDefeatReward(_param.RewardType);
+  SetDefeatReward(_rewardType);
   ShowPanels(false);
 }
 
-// A coupon that does not come within a few seconds, or a coupon win without coupon data, still shows the win and its
-// way out: the coupon itself is in the refreshed list.
+// A coupon picture whose download failed, or a coupon win without coupon data, would leave the win and its way out
+// hidden for good: the win shows without the picture then, as the coupon itself is in the refreshed list.
 Routine UIARViewResultPopUp::Win() {
-  RewardType type = _param.RewardType;
+  RewardType type = _rewardType;
   if (Hunt().Has(MONSTER_TYPE::Fix)) {
-    type = static_cast<RewardType>(_param.IsCoupon);
-    if (_param.IsCoupon == 1) {
-      double waited = 0;
-      while (!_couponTexture && _couponAsked && waited < kCouponWaitSeconds) {
-        co_await NextFrame();
-        waited += Time::UnscaledDelta();
-      }
+    type = static_cast<RewardType>(_isCoupon);
+    if (_isCoupon == 1) {
+      while (!_couponTexture && _couponAsked) co_await NextFrame();
       if (!_couponTexture) Log::Info("The hunt's coupon picture did not come: the win shows without it");
       type = RewardType::Coupon;
     }
@@ -95,7 +93,7 @@ void UIARViewResultPopUp::SetWinReward(RewardType type) {
     _winLpRewardPanel->SetActive(false);
     RequestCouponList();
   } else if (type == RewardType::LP) {
-    const uint64_t amount = Hunt().Has(MONSTER_TYPE::Fix) ? _param.FixedMonsterLP : _param.LP;
+    const uint64_t amount = Hunt().Has(MONSTER_TYPE::Fix) ? _fixedMonsterLp : _lp;
     _successLPText->SetPlainText(std::to_string(amount));
     PlayerInfo& player = *PlayerInfo::GetInstnace();
     player.SetHaveLeafletPoint(player._i_haveLeafletPoint() + amount);
@@ -106,11 +104,11 @@ void UIARViewResultPopUp::SetWinReward(RewardType type) {
 
 void UIARViewResultPopUp::SetDefeatReward(RewardType type) {
   if (type == RewardType::Coupon) {
-    if (_param.FailCouponTexture) _defeatCouponImg->SetTexture(_param.FailCouponTexture);
+    if (_failCouponTexture) _defeatCouponImg->SetTexture(_failCouponTexture);
     _defeatCouponRewardPanel->SetActive(true);
     _defeatLpRewardPanel->SetActive(false);
   } else if (type == RewardType::LP) {
-    _failLPText->SetPlainText(std::to_string(_param.LP));
+    _failLPText->SetPlainText(std::to_string(_lp));
     _defeatLpRewardPanel->SetActive(true);
     _defeatCouponRewardPanel->SetActive(false);
   }
@@ -123,9 +121,7 @@ void UIARViewResultPopUp::ShowPanels(bool win) {
 
 // Each way out shows once its title's animator has settled in its idle state.
 void UIARViewResultPopUp::Update() {
-  const auto settled = [](const Ref<Animator>& animator) {
-    return animator && animator->Object()->ActiveInHierarchy() && animator->CurrentState() == TITLE_IDLE;
-  };
+  const auto settled = [](const Ref<Animator>& animator) { return animator && animator->CurrentState() == TITLE_IDLE; };
   if (settled(_winAnimator) && !_successExitBtn->ActiveSelf()) _successExitBtn->SetActive(true);
   if (settled(_loseAnimator) && !_failExitBtn->ActiveSelf()) _failExitBtn->SetActive(true);
 }

@@ -34,7 +34,13 @@ class UIARViewResultPopUp final : public UIPopupBase {
   void SetDefeatReward(RewardType type);
   void ShowPanels(bool win);
 
-  UIARViewResultPopUpParam _param;
+  uint64_t _lp = 0;
+  bool _success = false;
+  API::CouponInfoData _couponData;
+  RewardType _rewardType = RewardType::LP;
+  uint8_t _isCoupon = 0;
+  uint64_t _fixedMonsterLp = 0;
+  TexturePtr _failCouponTexture;
   TexturePtr _couponTexture;
   bool _couponAsked = false;
   Ref<SceneObject> _winPanel;

@@ -36,7 +36,7 @@ TEST(HuntViewRules, TheBossSheetGroupsDigitsAndBracketsOnlyWhatCounts) {
   EXPECT_EQ(UIARViewBossResultPopUp::TimeScoreText(25, 1200), "시간 보너스 : +30,000(25X1,200)");
   EXPECT_EQ(UIARViewBossResultPopUp::CatchingText(0, 500), "성공 보너스 : +0");
   EXPECT_EQ(UIARViewBossResultPopUp::CatchingText(3, 500), "성공 보너스 : +1,500(3X500)");
-  EXPECT_EQ(UIARViewBossResultPopUp::BestScoreText(1234567, 1), "1,234,567<color=#01b74d>(NEW)</color>");
+  EXPECT_EQ(UIARViewBossResultPopUp::BestScoreText(1234567, 1), R"(1,234,567<color="#01b74d">(NEW)</color>)");
   EXPECT_EQ(UIARViewBossResultPopUp::BestScoreText(0, 0), "0");
   EXPECT_EQ(UIARViewBossResultPopUp::RankArrowName(-1), "ico_arrowUp");
   EXPECT_EQ(UIARViewBossResultPopUp::RankArrowName(1), "ico_arrowDown");

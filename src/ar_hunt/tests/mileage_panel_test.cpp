@@ -81,6 +81,33 @@ TEST_F(MileagePanel, AReachedMonsterAsksBeforeItStartsAndNotWhileARequestIsOut) 
   EXPECT_EQ(UIBatteryUsingNoticePopUp::Param().FixMonsterLP, Rows<DailyMonsterDataTable>()[0].lp_description);
 }
 
+// Back from a hunt, three Pibbos fly from the panel to the charge button, each leaving a spark under it; the flight
+// plays once.
+TEST_F(MileagePanel, AfterAHuntThreeGhostsFlyToTheChargeButtonOnce) {
+  UIMileagePanel::EnableMileageEffect() = true;
+  panel->Object()->SetActive(false);
+  panel->Object()->SetActive(true);
+  const auto sparks = [&] {
+    int shown = 0;
+    for (const auto& child : panel->Object()->Children())
+      shown += child->Name() == "Lobby_Spark01" && child->ActiveSelf();
+    return shown;
+  };
+  app->WaitUntil([&] { return sparks() == 3; }, 10);
+  const Ref<SceneObject> charge = panel->Child(UIMileagePanel::CHARGE_MILEAGE_BUTTON);
+  for (const auto& child : panel->Object()->Children()) {
+    if (child->Name() == "Lobby_Ghost01") {
+      EXPECT_FALSE(child->ActiveSelf());
+    }
+    if (child->Name() != "Lobby_Spark01") continue;
+    EXPECT_NEAR(child->LocalPosition().x, charge->LocalPosition().x, 0.01);
+    EXPECT_NEAR(child->LocalPosition().y, charge->LocalPosition().y - 40, 0.01);
+  }
+  app->WaitUntil([] { return !UIMileagePanel::EnableMileageEffect(); });
+  panel->Object()->SetActive(false);
+  EXPECT_EQ(sparks(), 0);
+}
+
 TEST_F(MileagePanel, TheGaugeTargetsTheFirstUnreachedMonsterAndDotsAWaitingOne) {
   struct Case {
     int mileage;

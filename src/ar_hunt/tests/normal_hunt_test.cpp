@@ -11,6 +11,7 @@
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/ui_ar_view.h"
 #include "core/player/player_info.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -180,6 +181,23 @@ TEST_F(HuntTest, TheBattlePictureLeavesOutTheHuntScreen) {
   ASSERT_EQ(picture->Width(), window->Width());
   EXPECT_NE(picture->GetPixel(x, y), window->GetPixel(x, y));
   EXPECT_EQ(game->Screen()->Object()->Opacity(), 1);
+
+  const Vector2 middle = Screen::Size() / 2;
+  const auto at = [&](const TexturePtr& texture) {
+    return texture->GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+  };
+
+  // A popup over the hunt is left out too, and shows again afterwards.
+  ShowNotice("사진에 들어가지 않는 알림");
+  app->WaitFor("사진에 들어가지 않는 알림");
+  const TexturePtr withPopup = Screen::Capture();
+  EXPECT_NE(at(game->RenderToTexture()), at(withPopup));
+  EXPECT_EQ(at(Screen::Capture()), at(withPopup));
+
+  // An effect, left out as well, is shown again once the picture is taken.
+  const Ref<SceneObject> effect = app->Show("import kit3d\n Group3D { Particles { objectName: 'Sparks' } }");
+  game->RenderToTexture();
+  EXPECT_EQ(effect->Child("Sparks")->Opacity(), 1);
 }
 
 TEST_F(HuntTest, ATapOnAScreenOverTheMonsterDoesNotReachIt) {
@@ -453,6 +471,44 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   EXPECT_EQ(reported->Value("tutorial_type"), "2");
   EXPECT_EQ(reported->Value("status"), "COMPLETE");
   EXPECT_EQ(server.Count("AI114"), 1);
+}
+
+// 몽글이 brings its own clips; the other two are figures of the same monster with clips in lower case, or none for
+// hits.
+TEST_F(HuntTest, AMonsterReactsToHitsOnlyWithItsOwnHitClipAndIsCaughtOnceBelowZero) {
+  using enum ARViewNormalMonster::AnimationState;
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  const auto mongle = game->MonsterObject.As<ARViewNormalMonster>();
+  mongle->InitHp(100);
+  for (const auto& [hp, state] : {std::pair{60, Hit}, {20, Hit}, {-20, Die}}) {
+    mongle->TakeDamage(40);
+    EXPECT_EQ(mongle->Hp(), hp);
+    EXPECT_EQ(mongle->CurState(), state);
+  }
+  EXPECT_EQ(game->CurStateType, STATE::CatchingMontser);
+  app->WaitUntil([&] { return game->CurStateType == STATE::End; }, 10);
+
+  const auto figure = [&](std::string_view clips) {
+    const auto monster = app->Show(Format(R"(import kit3d
+        Group3D {{ script: "ARViewNormalMonster BoxCollider"
+          Animator {{ objectName: "Model"; controller: "animation/Monster/MonsterOverideController"; {0} }} }})",
+                                          clips))
+                             ->GetComponent<ARViewNormalMonster>();
+    monster->Init(game->MonsterData->serialno);
+    monster->InitHp(100);
+    monster->TakeDamage(40);
+    return monster;
+  };
+  const auto lowerCase =
+      figure(R"(Clip { name: "idle" } Clip { name: "hit" } Clip { name: "die" } Clip { name: "win" })");
+  EXPECT_EQ(lowerCase->CurState(), Hit);
+  const auto anim = lowerCase->Object()->GetComponentInChildren<Animator>();
+  for (const auto& [placeholder, clip] : {std::pair{"EmptyIdle", "idle"}, {"EmptyDie", "die"}, {"EmptyWin", "win"}}) {
+    EXPECT_EQ(anim->ClipFor(placeholder), clip);
+  }
+  EXPECT_EQ(figure(R"(Clip { name: "Idle" } Clip { name: "Die" })")->CurState(), Idle);
 }
 
 }  // namespace

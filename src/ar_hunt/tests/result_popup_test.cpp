@@ -1,5 +1,6 @@
 #include "ar_hunt/game/hand_off.h"
 #include "ar_hunt/mileage/ui_mileage_panel.h"
+#include "ar_hunt/results/ui_ar_tutorial_popups.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "ar_hunt/tests/hunt_test.h"
@@ -8,8 +9,10 @@
 #include "core/util/util.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "platform/settings.h"
 #include "records/hunt.h"
 #include "support/app/app_test.h"
 
@@ -69,6 +72,41 @@ TEST_F(ResultPopup, TheWayOutWaitsForTheTitleToSettle) {
   EXPECT_FALSE(app->Sees("SuccessExit_Btn"));
   app->WaitFor("SuccessExit_Btn");
   EXPECT_EQ(title->CurrentState(), UIARViewResultPopUp::TITLE_IDLE);
+}
+
+// A store's coupon win waits for the coupon's picture however slowly it comes, and shows it in the coupon panel.
+TEST_F(ResultPopup, AStoresCouponWinWaitsForItsPicture) {
+  server.Delay("/pictures/store/cafe.png", 6000);
+  CurrentHunt().CurMonsterType = MONSTER_TYPE::Noraml | MONSTER_TYPE::Fix;
+  HuntResultParam param{.Success = true, .LP = 30, .RewardType = REWARD_TYPE::Coupon, .IsCoupon = 1};
+  param.CouponData.cp_image = server.Url() + "/pictures/store/cafe.png";
+  ShowPopup<UIARViewResultPopUp>(param);
+  app->WaitFor("SuccessExit_Btn", 20);
+  const Ref<SceneObject> panel = FindOpenPopup<UIARViewResultPopUp>()->Child("Win_Panel");
+  EXPECT_TRUE(panel->Child("CouponReward_Panel")->ActiveSelf());
+  EXPECT_FALSE(panel->Child("LpReward_Panel")->ActiveSelf());
+  EXPECT_TRUE(panel->Child("CouponReward_Panel")->GetComponentInChildren<RawImage>()->GetTexture());
+}
+
+// Each tap turns to the next numbered picture; a tap on the last one notes the tutorial as seen and closes it.
+TEST_F(ResultPopup, ATutorialPagesThroughItsPicturesAndIsNotedOnceSeen) {
+  const auto pageThrough = [&]<class Popup>(const char* key) {
+    ShowPopup<Popup>();
+    const Ref<Popup> popup = FindOpenPopup<Popup>();
+    EXPECT_EQ(popup->Page(), 1);
+    app->Back();
+    EXPECT_TRUE(FindOpenPopup<Popup>()) << key;
+    for (int page = 2; page <= 3; ++page) {
+      app->Tap("Page_Btn");
+      EXPECT_EQ(popup->Page(), page) << key;
+    }
+    EXPECT_EQ(Use<platform::Settings>().GetInt(key), 0);
+    app->Tap("Page_Btn");
+    EXPECT_EQ(Use<platform::Settings>().GetInt(key), 1);
+    app->WaitUntil([&] { return !FindOpenPopup<Popup>(); });
+  };
+  pageThrough.operator()<UIARViewTutorialPopUp>("AR_VIEW_SCENE_TUTORIAL");
+  pageThrough.operator()<UIARBossTutorialPopUp>("AR_BOSS_SCENE_TUTORIAL");
 }
 
 // Leaving a hunt on the map animates the daily monsters' gauge on the way back, unless the mileage is full; a daily

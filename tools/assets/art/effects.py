@@ -1,6 +1,7 @@
-"""Particle sprites (white, to be tinted) and the sights of the monster hunt."""
+"""Particle sprites (white, to be tinted), the sights of the monster hunt and the basketball's countdown."""
 
-from .svg import (GOLD, RED, WHITE, at, circle, glow, line, path, polar, rect, ring, save_icon, soft,
+from .lettering import letters
+from .svg import (GOLD, ORANGE, RED, WHITE, at, circle, glow, line, path, polar, rect, ring, save_icon, soft,
                   sparkle, star, star_outline)
 
 _SIGHTS = "ui/atlas_new/uiarviewmonstertarget/UIARViewMonsterTarget"
@@ -16,7 +17,20 @@ def rays(colour=WHITE):
     return "".join(at(0, 0, path("M0 0L-15-126H15Z", colour), turn=turn) for turn in range(0, 360, 30))
 
 
+def countdown(text, tone):
+    """A ball-orange disc with its number, or the word that starts the game."""
+    return (circle(0, 8, 112, tone.dark) + circle(0, 0, 112, tone.base) + ring(0, 0, 96, tone.light, 6, opacity=0.6)
+            + "".join(letters(48 * (2 * i - len(text) + 1), 0, character, 120 if len(text) == 1 else 80, WHITE,
+                              tone.dark) for i, character in enumerate(text)))
+
+
+def draw_countdown():
+    for index, (text, tone) in enumerate((("3", ORANGE), ("2", ORANGE), ("1", ORANGE), ("GO", GOLD))):
+        save_icon(f"art/basketball/countdown/{index}", countdown(text, tone), size=256)
+
+
 def draw():
+    draw_countdown()
     puffs = (circle(*polar(48, turn), 72, glow(WHITE)) for turn in range(0, 360, 60))
     particles = {
         "spark": circle(0, 0, 80, glow(WHITE)) + sparkle(0, 0, 124, WHITE),

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import kit3d
 import "../arview"
 
 // The basketball game over the camera: the way out, the clock, the score and level on top; the help notice, the
@@ -128,7 +129,33 @@ Canvas {
         width: 320; height: 320
         radius: 160
         color: Theme.glass
-        Heading { objectName: "CountdownText"; anchors.centerIn: parent; text: "3"; size: 140; color: Theme.points }  // the countdown fills its disc
+        // Each second's picture pops in; the last one bursts out on "Go".
+        FlatAnimator {
+            objectName: "StartCountdown_Anim"
+            anchors.fill: parent
+            controller: ({
+                states: [{ name: "Count" }, { name: "Go" }],
+                transitions: [{ to: "Go", trigger: "Go" }]
+            })
+            Picture {
+                id: countdownPicture
+                objectName: "StartCountdown_Img"
+                // The four pictures, shown in this order.
+                property var sprites: ["art/basketball/countdown/0", "art/basketball/countdown/1",
+                                       "art/basketball/countdown/2", "art/basketball/countdown/3"]
+                anchors.centerIn: parent
+                width: 280; height: 280
+                source: sprites[0]
+            }
+            Clip {
+                name: "Count"; duration: 1; loop: true
+                Track { target: countdownPicture; property: "scale"; keys: [[0, 1.25], [0.25, 1, Easing.OutBack], [1, 1]] }
+            }
+            Clip {
+                name: "Go"; duration: 0.5
+                Track { target: countdownPicture; property: "scale"; keys: [[0, 0.6], [0.3, 1.3, Easing.OutBack], [0.5, 1.2]] }
+            }
+        }
     }
 
     // Before the mascot comes.

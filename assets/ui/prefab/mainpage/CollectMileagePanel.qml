@@ -97,10 +97,4 @@ Panel {
     Item { objectName: "GhostEffectPath_2_2"; x: 320; y: 120 }
     Item { objectName: "GhostEffectPath_2_3"; x: 200; y: -20 }
     Item { objectName: "GhostEffectPath_3"; x: 140; y: 60 }
-    Picture { objectName: "Ghost_1"; width: 64; height: 64; visible: false; opacity: 0.85; source: "art/pibbo/happy" }
-    Picture { objectName: "Ghost_2"; width: 64; height: 64; visible: false; opacity: 0.85; source: "art/pibbo/happy" }
-    Picture { objectName: "Ghost_3"; width: 64; height: 64; visible: false; opacity: 0.85; source: "art/pibbo/happy" }
-    Picture { objectName: "Spark_1"; width: 72; height: 72; visible: false; source: "art/particles/spark" }
-    Picture { objectName: "Spark_2"; width: 72; height: 72; visible: false; source: "art/particles/spark" }
-    Picture { objectName: "Spark_3"; width: 72; height: 72; visible: false; source: "art/particles/spark" }
 }
