@@ -75,6 +75,13 @@ TEST_F(MotionTest, TheBannersCoinHitWobblesByFortyPercent) {
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);
 }
 
+TEST_F(MotionTest, AnEffectOfNoDurationTakesItsTargetAtOnce) {
+  const auto tile = Tile("QuarnoButtonScale", "property real f_pressScale: 0.9");
+  driver.Step();
+  tile->GetComponent<QuarnoButtonScale>()->OnHoverForce(true, 1, 0, 0, -1);
+  EXPECT_FLOAT_EQ(tile->LocalScale().x, 0.9f);
+}
+
 TEST_F(MotionTest, APlainPressShrinksAndStays) {
   const auto tile = Tile("QuarnoButtonScale", "property real f_pressScale: 0.9; property bool b_pressElastic: false");
   driver.Step();
