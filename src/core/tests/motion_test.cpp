@@ -207,6 +207,14 @@ TEST_F(MotionTest, ASlideRingsOutForSixtyFourFramesAndRestsOnItsTarget) {
   EXPECT_EQ(tile->LocalPosition(), Vector3());
 }
 
+TEST_F(MotionTest, ASlideOfNoDurationLandsAtOnceAndRingsOut) {
+  const auto tile = Tile("SlideMotion");
+  tile->GetComponent<SlideMotion>()->SlideMove({0, 0, 0}, {100, 0, 0}, 0);
+  EXPECT_EQ(tile->LocalPosition(), Vector3(100, 0, 0));
+  driver.Step();
+  EXPECT_GT(tile->LocalPosition().x, 100);
+}
+
 TEST_F(MotionTest, ASpringOvershootsAndStopsShortOfItsTarget) {
   const auto tile = Tile("ElasticSlideMotion");
   const auto spring = tile->GetComponent<ElasticSlideMotion>();
