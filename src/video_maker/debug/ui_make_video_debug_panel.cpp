@@ -122,7 +122,7 @@ void UIMakeVideo_debugPanel::PickAlbumVideo() {
     if (!path.empty()) s_albumMediaPath = path;
   });
   const auto permission = Use<MediaPicker>().Pick(MediaPicker::Kind::Video, "video/mp4", picked);
-  Log::Debug(Format("Permission result: {0}", static_cast<int>(permission)));
+  Log::Debug(Format("Permission result: {0}", permission));
 }
 
 std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumVideo, Vector2 videoSize,

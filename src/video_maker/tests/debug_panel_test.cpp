@@ -148,6 +148,23 @@ TEST_F(DebugPanel, SwapsCommandTextsWithTheTestServerAndNeverRunsWhatComes) {
   EXPECT_FALSE(app->Logged("b_success:"));
 }
 
+// A cancelled pick keeps the video picked before, which the copy puts in the maker's own video's place.
+TEST_F(DebugPanel, PicksAGalleryVideoAndCopiesItOverTheMakersOwn) {
+  Allow();
+  Place();
+  const std::string album = Files::Combine(phone.DataFolder(), "album.mp4");
+  Files::Write(album, ToBytes("clip"));
+  phone.gallery->choice = album;
+  Press("btn_viewAlbumFileURL");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("Permission result: Granted"));
+  phone.gallery->choice = "";
+  Press("btn_viewAlbumFileURL");
+  app->WaitForIdle();
+  Press("btn_copyFile");
+  EXPECT_EQ(Files::ReadText(UIMakeVideo_recordVideo::GetRecordVideoFilePath()), "clip");
+}
+
 TEST_F(DebugPanel, SaysWhatIsMissingBeforeTouchingAFile) {
   Allow();
   Place();
