@@ -21,7 +21,9 @@ Text {
     property bool overPicture: false
 
     Layout.fillWidth: parent instanceof ColumnLayout && !Layout.alignment
-    color: overPicture ? Theme.white : soft ? (dark ? Theme.darkSoftInk : Theme.softInk) : (dark ? Theme.darkInk : Theme.ink)
+    color: ink
+    // Its colour, unless the colour is set itself.
+    property color ink: overPicture ? Theme.white : soft ? (dark ? Theme.darkSoftInk : Theme.softInk) : (dark ? Theme.darkInk : Theme.ink)
     font.family: Theme.fontFamily
     font.pixelSize: size
     font.bold: bold

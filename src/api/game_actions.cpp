@@ -44,7 +44,7 @@ void PlayARGame() {
 }
 
 void StartARGameReceiveData(const API::SummonPibboResponse& reply) {
-  SharedGame().s_gameSessionID = reply.game_session_id;
+  GlobalConfig::GetInstance()->s_gameSessionID = reply.game_session_id;
 }
 
 // The spot that the callers stand at is no part of the request, so neither this nor MiningToken takes it.

@@ -13,7 +13,6 @@ struct SummonPibboResponse;
 }
 
 struct SharedGameState {
-  std::string s_gameSessionID;                         // of the last basketball game
   std::string TokenStopID;                             // the token stop the player stands at, if any
   bool NearDistance = false;                           // the player is close to the airdrop spot
   std::vector<API::CouponData> MyInventoryCouponList;  // in the reply's order

@@ -109,6 +109,15 @@ std::optional<engine::Bytes> TryRead(const std::string& path) {
   }
 }
 
+std::optional<engine::Bytes> ReadOpened(const std::string& path) {
+  OpenFile file(path, O_RDONLY);
+  try {
+    return file.ReadAll();
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
 // Writes a draft beside the file, which then takes its place.
 template <class Fill>
 void Replace(const std::string& path, Fill fill) {

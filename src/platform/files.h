@@ -34,6 +34,8 @@ engine::Bytes Read(const std::string& path);
 std::string ReadText(const std::string& path);
 // Nothing instead of an error.
 std::optional<engine::Bytes> TryRead(const std::string& path);
+// Throws when the file cannot be opened; nothing when it opens but reading it fails.
+std::optional<engine::Bytes> ReadOpened(const std::string& path);
 
 // Replaces the file in one step: a reader, a crash or a full disk sees the old content or the new. The folder must
 // exist.

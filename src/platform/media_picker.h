@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/base/callback.h"
 
 namespace platform {
@@ -11,6 +13,7 @@ class MediaPicker {
  public:
   enum class Kind { Image, Video };
   enum class Permission { Denied, Granted, ShouldAsk };
+  BOOST_DESCRIBE_NESTED_ENUM(Permission, Denied, Granted, ShouldAsk)
   // Gets the file's path, or an empty one when the player chose nothing.
   using Picked = engine::Callback<void(const std::string&)>;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
@@ -38,7 +39,7 @@ TEST_F(Coupons, APieceWonCompletesABookWhoseMobileCouponIsIssued) {
   StartAtHome();
 
   // The end of a won basketball game: the one piece still open is won, and lights up once the background rests.
-  SharedGame().s_gameSessionID = "basketball-1";
+  GlobalConfig::GetInstance()->s_gameSessionID = "basketball-1";
   const auto won = ShowPopup<UICouponBookResultPopUp>();
   app->WaitUntil([&] { return won->State() == UICouponBookResultPopUp::BG_STATE::STAY_TYPE; }, 5);
   EXPECT_EQ(app->TextOf("PieceNumber_Text"), "4번 조각 획득");

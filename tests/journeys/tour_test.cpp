@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "api/game_actions.h"
 #include "app/wiring.h"
 #include "ar_games/basketball/basketball_chest.h"
 #include "ar_games/basketball/basketball_guide_popup.h"
@@ -657,7 +656,7 @@ TEST(Tour, Coupons) {
   app.Shot("coupon-book");
   app.Tap("Close_Btn");
 
-  Trovi::SharedGame().s_gameSessionID = "tour-basketball";
+  Trovi::GlobalConfig::GetInstance()->s_gameSessionID = "tour-basketball";
   Trovi::ShowPopup<Trovi::UICouponBookResultPopUp>();
   app.WaitForIdle();
   app.Wait(2);

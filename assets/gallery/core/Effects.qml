@@ -13,16 +13,16 @@ Page {
         spacing: 2 * Theme.gap
 
         Heading { text: "글자 그러데이션" }
-        Label {
+        GradientLabel {
             objectName: "Sideways_Txt"
             script: "UITextGradient"
             property var gradient: [[0, Theme.brand], [0.5, Theme.danger], [1, Theme.points]]
             text: "오늘도 동네 한 바퀴!"
             size: Theme.heroSize
             bold: true
-            color: Theme.white
+            ink: Theme.white
         }
-        Label {
+        GradientLabel {
             objectName: "Upwards_Txt"
             script: "UITextGradient"
             property string gradientType: "Vertical"

@@ -2,7 +2,6 @@
 #include "api/boss.h"
 #include "api/coupon.h"
 #include "api/coupon_book.h"
-#include "api/game_actions.h"
 #include "api/hunt.h"
 #include "api/mini_game.h"
 #include "api/mining.h"
@@ -13,6 +12,7 @@
 #include "api/tests/api_test.h"
 #include "api/video_action.h"
 #include "api/wallet.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "net/request_cipher.h"
@@ -135,7 +135,7 @@ TEST_F(ReplyHandlingTest, ASessionThatDoesNotDecipherStartsNoGame) {
 TEST_F(ReplyHandlingTest, BasketballIsFreeDuringItsTutorial) {
   constexpr char kStart[] = R"({"game_session_id": "g1", "limit_time": 60, "vip_info": {"basketball_play": 3}})";
   EXPECT_THAT(AfterReply<SummonPibbo>(kStart), ElementsAre("play 60", "vip 3=3 later"));
-  EXPECT_EQ(SharedGame().s_gameSessionID, "g1");
+  EXPECT_EQ(GlobalConfig::GetInstance()->_s_gameSessionID(), "g1");
   EXPECT_EQ(Scene(), SceneController::SceneName(SCENE_GENRE::PibboForQuillvane_PLAYAR));
 
   // Whatever status byte marks the tutorial done, the start was sent as a paid one, and it is paid for.

@@ -1,6 +1,6 @@
 #include "ar_games/basketball/basketball_data_manager.h"
 
-#include "api/game_actions.h"
+#include "core/config/global_config.h"
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "engine/base/per_run.h"
@@ -24,7 +24,7 @@ void BasketBallDataManager::Prepare(const API::SummonPibboResponse& reply) {
 }
 
 void BasketBallDataManager::FillResult(int score, uint16_t ballCount) {
-  ResultData() = {.game_session_id = SharedGame().s_gameSessionID,
+  ResultData() = {.game_session_id = GlobalConfig::GetInstance()->_s_gameSessionID(),
                   .score = score,
                   .ball_count = ballCount,
                   .current_time = DateTime::Now().ToString()};

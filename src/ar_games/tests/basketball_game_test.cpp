@@ -8,6 +8,7 @@
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/basketball/ui_basket_ball_ranking_popup.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/sound/sound_center.h"
@@ -126,7 +127,7 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_THAT(app->TextOf("CurrentScoreText"), testing::StartsWith(std::to_string(score) + "/"));
   EXPECT_FALSE(app->Sees("MissionStartPanel"));
   const Json sent = LastResult();
-  EXPECT_EQ(sent["game_session_id"], SharedGame().s_gameSessionID);
+  EXPECT_EQ(sent["game_session_id"], GlobalConfig::GetInstance()->_s_gameSessionID());
   EXPECT_EQ(sent["score"].AsInt(), BasketBallManager::Instance()->BbStageState.score);
   EXPECT_EQ(sent["ball_count"].AsInt(), 3);
   EXPECT_THAT(sent["current_time"].AsString(),
@@ -213,7 +214,7 @@ TEST_F(BasketballGameTest, AWonGameOpensTheCouponBookEvenWhenTheResultSaysError)
   Confirm("이미 기록된 게임입니다.");
   app->WaitFor("UICouponBookResultPopUp");
   EXPECT_EQ(screen->CurrentState(), GAME_STATE::ChestOpen);
-  EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), SharedGame().s_gameSessionID);
+  EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), GlobalConfig::GetInstance()->_s_gameSessionID());
 }
 
 TEST_F(BasketballGameTest, ARefusedStartGivesTheDaysPlayBack) {

@@ -131,10 +131,13 @@ class GlobalConfig final : public Component {
   std::string s_eventPopupLink;
   std::vector<std::string> json_mainRollingMsg;
   int i_androidAPILevel = 0;
+  // Of the last basketball start reply, which sets it (api/game_actions.h); the game's result sends it back.
+  std::string s_gameSessionID;
 
   float _f_leafletCoolTime() const { return f_leafletCoolTime; }
   float _f_mapDiameterKM() const { return f_mapDiameterKM; }
   DateTime _serverSystemTime() const { return serverSystemTime; }
+  const std::string& _s_gameSessionID() const { return s_gameSessionID; }
 
  private:
   void Awake() override;

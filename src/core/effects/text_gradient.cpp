@@ -18,7 +18,10 @@ std::string Hex(Color color) {
   return byte(color.a) == 255 ? rgb : rgb + Format("{0:X2}", byte(color.a));
 }
 
-// Where the middle of each character lies between the ends of its text, as a share of the way.
+// Enough that a band of a title is a few units tall.
+constexpr size_t kBands = 32;
+
+// Where the middle of each character, or band, lies between the ends of its text, as a share of the way.
 float Share(size_t index, size_t count) {
   return count == 0 ? 0 : (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
 }
@@ -57,12 +60,21 @@ Color UITextGradient::ColorAt(float share, Color own) const {
   return Times(own, g);
 }
 
-// Text is drawn from rich-text runs, with no vertices of its own to colour, so each character takes the colour of its
-// place in its line, or of its line's place among the lines: a vertical gradient cannot run within one line, which
-// takes the colour of the gradient's middle.
+// A text is drawn from rich-text runs, with no vertices of its own to colour. Across, each character takes the colour
+// of its middle's place in the widest line. Down, the text's template draws its letters again in bands, each in the
+// colour of its middle's place between the bottom of the last line and the top of the first.
 void UITextGradient::Rebuild() {
   const Ref<Text> text = Object()->Require<Text>();
+  Object()->Set("gradientBands", Json::Array());  // the letters take their own colour back, to be read here
   const Color own = text->GetColor();
+  if (_gradientType == Type::Vertical) {
+    text->SetText(_text);
+    Json bands = Json::Array();
+    for (size_t band = 0; band < kBands; ++band) {
+      bands.Push(ColorAt(Share(kBands - 1 - band, kBands), own).ToArgb());  // shares count from the bottom up
+    }
+    return Object()->Set("gradientBands", bands);
+  }
   std::vector<std::u32string> lines;
   for (const std::string& line : Split(_text, '\n')) lines.push_back(DecodeUtf8(line));
   size_t widest = 0;
@@ -72,10 +84,7 @@ void UITextGradient::Rebuild() {
   for (size_t row = 0; row < lines.size(); ++row) {
     if (row > 0) shown += '\n';
     for (size_t column = 0; column < lines[row].size(); ++column) {
-      // Vertical shares count from the bottom line up.
-      const float share =
-          _gradientType == Type::Horizontal ? Share(column, widest) : Share(lines.size() - 1 - row, lines.size());
-      shown += Format("<color={0}>{1}</color>", Hex(ColorAt(share, own)),
+      shown += Format("<color={0}>{1}</color>", Hex(ColorAt(Share(column, widest), own)),
                       EncodeUtf8(std::u32string_view(&lines[row][column], 1)));
     }
   }

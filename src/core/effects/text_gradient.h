@@ -8,9 +8,11 @@
 
 namespace Trovi {
 
-// Colours a text along a gradient, left to right or bottom to top, mixed with the text's own colour. Each character
-// takes the colour at its middle. The accessors change only the settings; the text takes them when it is next set.
-// Template: `property var gradient: [[0, Theme.brand], [1, Theme.points]]`, `gradientType` ("Vertical"), `blendMode`
+// Colours a text along a gradient, left to right or bottom to top, mixed with the text's own colour: across, each
+// character takes the colour at its middle; down, the colour runs within each line too, where the template draws its
+// letters in bands. The accessors change only the settings; the text takes them when it is next set. Template: a
+// `GradientLabel`, `property var gradient: [[0, Theme.brand], [1, Theme.points]]`, `gradientType` ("Vertical"),
+// `blendMode`
 // ("Override", "Add") and `offset`.
 class UITextGradient final : public Component {
  public:

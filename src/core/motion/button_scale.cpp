@@ -70,6 +70,7 @@ Routine ButtonScaleBase::ScaleEffect(float target, bool wobble, float direction,
   if (!easeFunc) easeFunc = Utils::linear;
   const double began = Time::Now();
   while (true) {
+    // A duration of 0 ends at once: divided by it, the first frame's 0 would give a scale that is not a number.
     const auto t = duration > 0 ? static_cast<float>((Time::Now() - began) / duration) : 1.f;
     if (t >= 1) break;
     Vector3 scale = Vector3::One() * easeFunc(s0, target, t);
@@ -85,6 +86,7 @@ Routine ButtonScaleBase::ScaleEffect(float target, bool wobble, float direction,
   b_elasticMotionFlag = true;
 }
 
+// Only the primary pointer presses and clicks, so these need not ask which button it was.
 void QuarnoButtonScaleUGUI::OnPointerDown(const PointerEvent&) {
   if (b_pressElastic && Enabled()) OnPress(true);
 }

@@ -28,6 +28,7 @@ Routine SlideMotion::Slide(Vector3 from, Vector3 to, float duration, float delay
   const double began = Time::Now();
   const float angle = std::atan2(to.y - from.y, to.x - from.x);
   while (true) {
+    // A duration of 0 lands at once: divided by it, the first frame's 0 would place the element at no number.
     const float u = duration > 0 ? static_cast<float>((Time::Now() - began) / duration) : 1.f;
     Object()->SetLocalPosition({Utils::easeInBack(from.x, to.x, u), Utils::easeInBack(from.y, to.y, u), to.z});
     if (u >= 1) break;

@@ -32,7 +32,8 @@ class ElasticSlideMotion final : public EventDispatcher {
   float f_spring = 0.1f;
 
   // The friction and spring stay for later moves.
-  void SlideMove(Vector3 v3_sPos, Vector3 v3_tPos, float f_delayTime = 0, float friction = 0.85f, float spring = 0.1f);
+  void SlideMove(Vector3 v3_sPos, Vector3 v3_tPos, float f_delayTime = 0, float f_friction = 0.85f,
+                 float f_spring = 0.1f);
 
  private:
   Routine Spring(Vector3 from, Vector3 to, float delay);

@@ -57,16 +57,24 @@ bool QuarnoMessageBox_new::IsLaunchMessagebox() {
 }
 
 void QuarnoMessageBox_new::Awake() {
+  SetInit();
+  SetActive(false);
+}
+
+void QuarnoMessageBox_new::SetInit() {
   img_blindBG = Child("img_blindBG");
   tran_content = Child("ContentObjs");
   a_includeGraphics = ImageUtil::GetUGUIGraphicAlphainfo(tran_content);
   btn_ok = Child<Button>("btn_ok");
   btn_cancel = Child<Button>("btn_cancel");
   btn_exit = Child<Button>("btn_exit");
-  btn_ok->OnClick.Add(this, [this] { OnClickBtnHandler(0); });
-  btn_cancel->OnClick.Add(this, [this] { OnClickBtnHandler(1); });
-  btn_exit->OnClick.Add(this, &QuarnoMessageBox_new::AutoClose);
-  SetActive(false);
+  AddEvent();
+}
+
+void QuarnoMessageBox_new::AddEvent() {
+  btn_ok->OnClick.Add(this, [this] { OnClickBtnHandler(btn_ok); });
+  btn_cancel->OnClick.Add(this, [this] { OnClickBtnHandler(btn_cancel); });
+  btn_exit->OnClick.Add(this, [this] { OnClickBtnHandler(btn_exit); });
 }
 
 void QuarnoMessageBox_new::OnDestroy() {
@@ -82,11 +90,11 @@ Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::Show(const std::string& s_msg, M
   b_usedInstance = IsShared();
   b_startClose = false;
   SetActive(true);
-  std::erase(OpenBoxes(), this);
+  std::erase(OpenBoxes(), this);  // a box shown again while open is listed once, or it would stay listed once closed
   RaiseAboveOthers();
   OpenBoxes().push_back(this);
 
-  _autoClose.Stop();
+  _autoClose.Stop();  // a timer of the message it replaces would close this one early
   if (_options.a_labels.empty() && _options.f_autoCloseTime > 0) {
     _autoClose = After(_options.f_autoCloseTime, {this, &QuarnoMessageBox_new::AutoClose});
   }
@@ -119,10 +127,7 @@ void QuarnoMessageBox_new::ShowButtons() {
 
 void QuarnoMessageBox_new::FadeIn() {
   StopFading();
-  img_blindBG->SetOpacity(0);
-  Tween::Value(this, 1.f, 0.5f, kVeilInSeconds, [this](float clear) {
-    img_blindBG->SetOpacity(1 - clear * clear);
-  }).SetEase(Ease::OutBack);
+  Tween::Run(this, kVeilInSeconds, {this, &QuarnoMessageBox_new::OnUpdateShowMsgHandler}).SetEase(Ease::OutBack);
   ImageUtil::TweenUGUIGraphicAlpha(tran_content, true, a_includeGraphics, kContentInSeconds);
 }
 
@@ -131,10 +136,22 @@ void QuarnoMessageBox_new::StopFading() {
   Tween::StopAll(tran_content);
 }
 
-void QuarnoMessageBox_new::OnClickBtnHandler(size_t button) {
-  if (b_startClose) return;  // a second tap while the box fades
-  const Action answer = button < _options.a_callbacks.size() ? _options.a_callbacks[button] : nullptr;
+// The veil settles at three quarters.
+void QuarnoMessageBox_new::OnUpdateShowMsgHandler(float f_value) {
+  const float clear = 1 - 0.5f * f_value;
+  img_blindBG->SetOpacity(1 - clear * clear);
+}
+
+// Clamped, as the back ease overshoots past the end.
+void QuarnoMessageBox_new::OnUpdateHideMsgHandler(float f_value) { img_blindBG->SetOpacity(Clamp01(1 - f_value)); }
+
+void QuarnoMessageBox_new::OnClickBtnHandler(Ref<Button> uiBtn) {
+  if (b_startClose) return;  // a second tap while the box fades would answer twice
   AutoClose();
+  if (uiBtn == btn_exit) return;
+  const size_t button = uiBtn == btn_ok ? 0 : 1;
+  // A copy, as an answer may show its own message in this very box.
+  const Action answer = button < _options.a_callbacks.size() ? _options.a_callbacks[button] : nullptr;
   Guarded(answer);
   PlayClickSound();
 }
@@ -156,7 +173,7 @@ void QuarnoMessageBox_new::CloseMessageBox() {
   StopFading();
   std::erase(OpenBoxes(), this);
   if (_options.f_closeMsgboxTime <= 0) return OnCompleteCloseMoveHandler();
-  Tween::Value(this, 1.f, 0.f, kVeilOutSeconds, [this](float opacity) { img_blindBG->SetOpacity(Clamp01(opacity)); })
+  Tween::Run(this, kVeilOutSeconds, {this, &QuarnoMessageBox_new::OnUpdateHideMsgHandler})
       .SetEase(Ease::OutBack)
       .OnComplete({this, &QuarnoMessageBox_new::OnCompleteCloseMoveHandler});
   ImageUtil::TweenUGUIGraphicAlpha(tran_content, false, a_includeGraphics, kContentOutSeconds);

@@ -42,6 +42,8 @@ class QuarnoMessageBox_new final : public Component {
 
  private:
   void Awake() override;
+  void SetInit();
+  void AddEvent();
   // An extra box goes with its scene: its entry leaves the back-key stack with it.
   void OnDestroy() override;
 
@@ -53,7 +55,9 @@ class QuarnoMessageBox_new final : public Component {
   void ShowButtons();
   void FadeIn();
   void StopFading();
-  void OnClickBtnHandler(size_t button);
+  void OnUpdateShowMsgHandler(float f_value);
+  void OnUpdateHideMsgHandler(float f_value);
+  void OnClickBtnHandler(Ref<Button> uiBtn);
   void CloseMessageBox();
   void OnCompleteCloseMoveHandler();
 

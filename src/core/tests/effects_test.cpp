@@ -79,18 +79,23 @@ TEST_F(EffectsTest, AFrameStretchesItsMiddlesAndGivesAnOddUnitToTheRight) {
 
 TEST_F(EffectsTest, AGradientColoursEachCharacterByWhereItStands) {
   const auto text = driver.Show(
-      "Label { script: 'UITextGradient'; property string gradientType: 'Vertical'; text: 'ab\\ncd'; color: '#FF0000' "
+      "GradientLabel { script: 'UITextGradient'; property string gradientType: 'Vertical'; text: 'ab\\ncd'; ink: "
+      "'#FF0000' "
       "}");
   driver.Step();
-  // Multiplied into red: the bottom line darkest, the top one nearly red.
-  EXPECT_EQ(text->Require<Text>()->Value(),
-            "<color=#BF0000>a</color><color=#BF0000>b</color>\n<color=#400000>c</color><color=#400000>d</color>");
+  // Multiplied into red down every line, in 32 bands: from nearly black at the bottom to nearly red at the top.
+  EXPECT_EQ(text->Require<Text>()->Value(), "ab\ncd");
+  const Json bands = text->Get("gradientBands");
+  ASSERT_EQ(bands.Size(), 32u);
+  EXPECT_EQ(bands.Items().front().AsString(), "#FFFB0000");
+  EXPECT_EQ(bands.Items().back().AsString(), "#FF040000");
   const auto gradient = text->GetComponent<UITextGradient>();
   gradient->SetGradientType(UITextGradient::Type::Horizontal);
   gradient->SetBlendMode(UITextGradient::Blend::Override);
   gradient->SetEffectGradient(ColorGradient({{0, Color::Rgb(0x0000FF)}, {1, Color::Rgb(0x00FF00)}}));
   gradient->SetOffset(0.25f);
   gradient->SetText("abcd");
+  EXPECT_EQ(text->Get("gradientBands").Size(), 0u) << "across, the characters take the colours";
   EXPECT_EQ(text->Require<Text>()->Value(),
             "<color=#0000FF>a</color><color=#0020DF>b</color><color=#00609F>c</color><color=#009F60>d</color>");
   // A see-through key keeps its alpha.

@@ -29,6 +29,10 @@ TEST_F(FileUtilTest, ReadsLinesInAnyMarkedEncoding) {
   EXPECT_EQ(ReadFileContent(Make("a", {"\xFF\xFE\x00\xAC\x3D\xD8\x00\xDE", 8})), "가😀\n");
   EXPECT_EQ(ReadFileContent(Make("a", "")), "");
   EXPECT_THROW(ReadFileContent(folder / "missing"), FileError);
+  EXPECT_THROW(ReadFileContentBytes(folder / "missing"), FileError);
+  // A folder opens as a file does, but no read of it succeeds.
+  EXPECT_EQ(ReadFileContent(folder.Path()), std::nullopt);
+  EXPECT_EQ(ReadFileContentBytes(folder.Path()), std::nullopt);
   Bytes video{1};
   EXPECT_FALSE(ReadVideoBinary(folder / "missing", video));
   EXPECT_TRUE(video.empty());

@@ -42,6 +42,12 @@ TEST(ImageUtil, ResamplesByEachRule) {
   EXPECT_NEAR(uneven->GetPixel(1, 0).r, 0.2, 0.005);
   EXPECT_NEAR(ResizeTexture(ramp, ImageFilterMode::Nearest, 2)->GetPixel(7, 1).r, 0.6, 0.005);
   EXPECT_EQ(ResizeTexture(ramp, 0, 1), nullptr);
+
+  // A copy in a format of its own holds the same pixels and goes its own way.
+  const TexturePtr copy = ChangeFormat(ramp, TextureFormat::RGBA32);
+  EXPECT_EQ(ToText(copy->Pixels()), ToText(ramp->Pixels()));
+  copy->SetPixel(0, 0, Color::White());
+  EXPECT_EQ(ramp->GetPixel(0, 0).r, 0);
 }
 
 // A wide black photo, white in the corner that is stored first (top left).

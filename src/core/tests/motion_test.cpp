@@ -75,6 +75,13 @@ TEST_F(MotionTest, TheBannersCoinHitWobblesByFortyPercent) {
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);
 }
 
+TEST_F(MotionTest, AnEffectOfNoDurationTakesItsTargetAtOnce) {
+  const auto tile = Tile("QuarnoButtonScale", "property real f_pressScale: 0.9");
+  driver.Step();
+  tile->GetComponent<QuarnoButtonScale>()->OnHoverForce(true, 1, 0, 0, -1);
+  EXPECT_FLOAT_EQ(tile->LocalScale().x, 0.9f);
+}
+
 TEST_F(MotionTest, APlainPressShrinksAndStays) {
   const auto tile = Tile("QuarnoButtonScale", "property real f_pressScale: 0.9; property bool b_pressElastic: false");
   driver.Step();
@@ -198,6 +205,14 @@ TEST_F(MotionTest, ASlideRingsOutForSixtyFourFramesAndRestsOnItsTarget) {
   driver.Wait(0.5);
   EXPECT_EQ(listener->heard, 1);
   EXPECT_EQ(tile->LocalPosition(), Vector3());
+}
+
+TEST_F(MotionTest, ASlideOfNoDurationLandsAtOnceAndRingsOut) {
+  const auto tile = Tile("SlideMotion");
+  tile->GetComponent<SlideMotion>()->SlideMove({0, 0, 0}, {100, 0, 0}, 0);
+  EXPECT_EQ(tile->LocalPosition(), Vector3(100, 0, 0));
+  driver.Step();
+  EXPECT_GT(tile->LocalPosition().x, 100);
 }
 
 TEST_F(MotionTest, ASpringOvershootsAndStopsShortOfItsTarget) {

@@ -1,7 +1,9 @@
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
 #include "core/popup/notices.h"
+#include "core/sound/sound_center.h"
 #include "core/tests/frame_test.h"
+#include "engine/scene/audio.h"
 
 namespace Trovi {
 namespace {
@@ -11,13 +13,21 @@ using testing::ElementsAre;
 using MessageBoxTest = FrameTest;
 using ProgressLoadingTest = FrameTest;
 
+// The effect source is the sound centre's first; nothing else plays an effect here.
+bool Clicked() {
+  return SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>().at(0)->IsPlaying();
+}
+
+// The close button answers nothing and is silent; the other two click.
 TEST_F(MessageBoxTest, EachButtonAnswersOnce) {
-  for (const char* button : {"확인", "취소", "btn_exit"}) {
+  for (const char* button : {"btn_exit", "확인", "취소"}) {
+    SCOPED_TRACE(button);
     ShowMessageBox(
         "지울까요?",
         {.a_labels = {"확인", "취소"}, .a_callbacks = {Note("ok"), Note("cancel")}, .b_visibleExitBtn = true});
     driver.Wait(1);
     driver.Tap(button);
+    EXPECT_EQ(Clicked(), button != std::string_view("btn_exit"));
     driver.Tap(button);
     driver.Wait(0.6);
     EXPECT_FALSE(driver.Sees("지울까요?"));

@@ -32,12 +32,14 @@ std::string Decoded(const std::string& stored) {
 
 }  // namespace
 
-std::string ReadFileContent(const std::string& filePath) {
-  const std::string text = Replace(Replace(Decoded(Files::ReadText(filePath)), "\r\n", "\n"), "\r", "\n");
+std::optional<std::string> ReadFileContent(const std::string& filePath) {
+  const std::optional<Bytes> stored = Files::ReadOpened(filePath);
+  if (!stored) return std::nullopt;
+  const std::string text = Replace(Replace(Decoded(ToText(*stored)), "\r\n", "\n"), "\r", "\n");
   return text.empty() || text.ends_with('\n') ? text : text + '\n';
 }
 
-Bytes ReadFileContentBytes(const std::string& s_filePath) { return Files::Read(s_filePath); }
+std::optional<Bytes> ReadFileContentBytes(const std::string& s_filePath) { return Files::ReadOpened(s_filePath); }
 
 // A failed write throws rather than passing for done, so that no caller takes a lost file for a saved one.
 void WriteFileContent(const std::string& filePath, std::string_view s_fileContent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@
 // Files and folders as the video maker and the logs need them. What does not say otherwise throws FileError.
 namespace Trovi::FileUtil {
 
-// Every line ends in "\n". A byte-order mark picks UTF-8 or UTF-16.
-std::string ReadFileContent(const std::string& filePath);
-Bytes ReadFileContentBytes(const std::string& s_filePath);
+// Every line ends in "\n". A byte-order mark picks UTF-8 or UTF-16. A file that opens but cannot be read gives nothing.
+std::optional<std::string> ReadFileContent(const std::string& filePath);
+std::optional<Bytes> ReadFileContentBytes(const std::string& s_filePath);
 // When it fails, an earlier file is left as it was.
 void WriteFileContent(const std::string& filePath, std::string_view s_fileContent);
 // A failure is logged and gives false and no bytes.

@@ -44,8 +44,12 @@ TexturePtr ResizeTexture(const TexturePtr& pSource, ImageFilterMode pFilterMode,
 TexturePtr rotateTexture(const TexturePtr& originalTexture, bool clockwise);
 // How far to turn a photo clockwise; mirrored orientations give 0.
 int exifOrientationToDegrees(int orientation);
-// A copy. Every texture here is RGBA with 8 bits a channel, so there is no other pixel format to change one to.
+// A copy, readable as every texture here is.
 TexturePtr TextureToTexture2D(const TexturePtr& texture);
+// The pixel formats a texture can have: every texture here is RGBA with 8 bits a channel.
+enum class TextureFormat { RGBA32 };
+// A copy in that format.
+TexturePtr ChangeFormat(const TexturePtr& oldTexture, TextureFormat newFormat);
 // Null for a missing file; throws for one that is no picture.
 TexturePtr LoadBMPTexture(const std::string& s_bmpFilePath);
 

@@ -101,6 +101,8 @@ TexturePtr TextureToTexture2D(const TexturePtr& texture) {
   return copy;
 }
 
+TexturePtr ChangeFormat(const TexturePtr& oldTexture, TextureFormat) { return TextureToTexture2D(oldTexture); }
+
 TexturePtr LoadBMPTexture(const std::string& s_bmpFilePath) {
   if (!Files::Exists(s_bmpFilePath)) return nullptr;
   TexturePtr picture = Texture::Decode(Files::Read(s_bmpFilePath));

@@ -24,7 +24,9 @@ std::string LocalVersion(std::string_view resourcePath, const std::string& keptP
     if (!builtIn) throw std::runtime_error("There is no version document");
     FileUtil::WriteFileContent(keptPath, *builtIn);
   }
-  const pugi::xml_document document = ParseXml(FileUtil::ReadFileContent(keptPath));
+  const std::optional<std::string> text = FileUtil::ReadFileContent(keptPath);
+  if (!text) throw std::runtime_error("The version document could not be read");
+  const pugi::xml_document document = ParseXml(*text);
   const pugi::xml_attribute version = document.child("Data").attribute("ver");
   if (!version) throw std::runtime_error("The document names no version");
   return version.value();
@@ -47,9 +49,10 @@ std::string FileUtil::XMLFileMerge(const std::vector<std::string>& a_xmlFilePath
   pugi::xml_document merged;
   pugi::xml_node root = merged.append_child("ItemInfos");
   for (const std::string& path : a_xmlFilePaths) {
-    const std::string text = ReadFileContent(path);
-    if (text.empty()) continue;
-    pugi::xml_node copy = root.append_copy(ParseXml(text).document_element());
+    const std::optional<std::string> text = ReadFileContent(path);
+    if (!text) throw FileError("Cannot read " + path);  // as a text that does not parse
+    if (text->empty()) continue;
+    pugi::xml_node copy = root.append_copy(ParseXml(*text).document_element());
     copy.remove_attribute("_sourceFile");
     copy.append_attribute("_sourceFile") = Files::NameOf(path).c_str();
   }

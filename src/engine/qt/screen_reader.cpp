@@ -27,7 +27,10 @@ QString TextOf(const QQuickItem* item) {
   if (item->inherits("QQuickTextInput")) return item->property("displayText").toString();
   if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit")) return {};
   if (item->property("font").value<QFont>().family().startsWith("Material")) return {};  // an icon
-  if (item->property("widget").toString() == "Outline") return {};  // a copy of the text it lies under
+  // A copy of the text it lies under or over.
+  if (const QString widget = item->property("widget").toString(); widget == "Outline" || widget == "GradientBand") {
+    return {};
+  }
   const QString text = item->property("text").toString();
   const int format = item->property("textFormat").toInt();
   if (format == Qt::PlainText || format == Qt::AutoText) return text;

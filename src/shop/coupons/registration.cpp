@@ -1,6 +1,6 @@
 #include "shop/coupons/registration.h"
 
-#include "api/game_actions.h"
+#include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/routine.h"
@@ -42,7 +42,7 @@ void OpenFirstCoupon() {
 }
 
 void OpenPieceWon() {
-  SharedGame().s_gameSessionID = "gallery-basketball";
+  GlobalConfig::GetInstance()->s_gameSessionID = "gallery-basketball";
   ShowPopup<UICouponBookResultPopUp>();
 }
 

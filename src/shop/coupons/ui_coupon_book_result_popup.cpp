@@ -3,8 +3,8 @@
 #include <set>
 
 #include "api/coupon_book.h"
-#include "api/game_actions.h"
 #include "ar_games/basketball/basketball_manager.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -40,7 +40,7 @@ void UICouponBookResultPopUp::Show() {
     _replayBtn->Object()->SetActive(false);
   }
   auto& api = GetApi<API::GetIllustratedBookPiece>();
-  api.RequestData().game_session_id = SharedGame().s_gameSessionID;
+  api.RequestData().game_session_id = GlobalConfig::GetInstance()->_s_gameSessionID();
   api.CompleteMsg = {this, &UICouponBookResultPopUp::CompleteGetIllustratedBookPiece};
   api.Request();
 }

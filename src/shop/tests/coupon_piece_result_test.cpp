@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "api/game_actions.h"
 #include "ar_games/basketball/basketball_manager.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/json.h"
@@ -35,7 +35,7 @@ class CouponPieceResultTest : public AppTest {
   }
 
   Ref<UICouponBookResultPopUp> Ask() {
-    SharedGame().s_gameSessionID = "basketball-7";
+    GlobalConfig::GetInstance()->s_gameSessionID = "basketball-7";
     server.Reply("AI502", Replace(kPiece, "SERVER", server.Url()));
     return ShowPopup<UICouponBookResultPopUp>();
   }

@@ -122,7 +122,7 @@ void UIMakeVideo_debugPanel::PickAlbumVideo() {
     if (!path.empty()) s_albumMediaPath = path;
   });
   const auto permission = Use<MediaPicker>().Pick(MediaPicker::Kind::Video, "video/mp4", picked);
-  Log::Debug(Format("Permission result: {0}", static_cast<int>(permission)));
+  Log::Debug(Format("Permission result: {0}", permission));
 }
 
 std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumVideo, Vector2 videoSize,
@@ -166,6 +166,8 @@ std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumV
   return command;
 }
 
+// A player that has played nothing has no size, which the encode command takes as missing: fitted, it would scale
+// the video to no number.
 Vector2 UIMakeVideo_debugPanel::PreviewVideoSize() {
   const auto maker = UIMakeVideo::Existing();
   const Ref<SceneObject> preview = maker ? maker->Object()->Find("panel_viewRecordVideo") : nullptr;
@@ -196,7 +198,7 @@ void UIMakeVideo_debugPanel::ExecCommand() {
 
 void UIMakeVideo_debugPanel::CopyLastCommand() {
   const auto queue = FFmpegCommandWrapper::Instance();
-  if (!queue) return;
+  if (!queue) return;  // else a tap before the queue exists crashes; there is no command to copy yet
   input_command->SetText(queue->_s_command());
   Status(queue->_s_resultMsg());
 }
@@ -212,6 +214,7 @@ void UIMakeVideo_debugPanel::ViewFolder() {
 void UIMakeVideo_debugPanel::PlayVideo() {
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   const auto maker = UIMakeVideo::Existing();
+  // Without a maker there is no preview to move to, and the move would crash.
   if (!maker || !Files::Exists(Recorder::GetRecordVideoFilePath()))
     return ShowMessageBox("재생 가능한 파일이 없습니다 !");
   maker->GotoForwardPanel();
@@ -231,6 +234,7 @@ void UIMakeVideo_debugPanel::CopyAlbumVideo() {
   Log::Debug(Format("s_albumFolder:{0} s_recordVideoPath:{1} s_fileName:{2}  destPath:{3}",
                     Files::FolderOf(s_albumMediaPath), Recorder::GetRecordVideoFileDirectoryPath(),
                     Files::NameOf(s_albumMediaPath), destination));
+  // The working folder is made by the first recording; before it the copy would fail.
   Files::CreateFolder(Files::FolderOf(destination));
   Files::Copy(s_albumMediaPath, destination);
 }
@@ -240,7 +244,8 @@ void UIMakeVideo_debugPanel::Exchange(const std::string& type) {
   // Else the command would be posted to an address of nothing and its failure would say nothing of why.
   if (server.empty()) return ShowMessageBox("테스트 서버 주소가 설정되어 있지 않습니다 !");
   const Form form{{"api", type}, {"sendContent", input_command->Text()}};
-  // The server keeps one text for each member, so the request says whose.
+  // The server keeps one text for each member, read and written by that member's session alone, so the request says
+  // whose: a text that anyone could leave would be run by the developer who fetches it.
   Http::Client().Send({.url = server + kServerPath,
                        .method = HttpRequest::Method::PostForm,
                        .headers = Session::CookieHeaders(Session::Id()),
@@ -256,19 +261,24 @@ void UIMakeVideo_debugPanel::Exchange(const std::string& type) {
 void UIMakeVideo_debugPanel::LoadThumbnail() {
   const std::string path = Recorder::GetThumbnailFilePath();
   Log::Debug("LoadImg :" + path);
-  const auto bytes = Files::TryRead(path);
-  const TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
-  if (!picture) return ShowMessageBox("썸네일을 읽을 수 없습니다 : " + path);  // a missing file would show nothing
-  img_load->SetTexture(picture);
+  try {
+    const TexturePtr picture = Texture::Decode(Files::Read(path));
+    // A file that is not a picture raises nothing and would leave the image as it was, unexplained.
+    if (!picture) return ShowMessageBox("썸네일을 읽을 수 없습니다 : " + path);
+    img_load->SetTexture(picture);
+  } catch (const FileError& error) {
+    ShowMessageBox(error.what());
+  }
 }
 
 void UIMakeVideo_debugPanel::ExtractShareImage() {
   const std::string video = Recorder::GetRecordVideoFilePath();
-  if (!Files::Exists(video)) return ShowMessageBox("extract video exception : " + video + " does not exist");
+  if (!Files::Exists(video)) return ShowMessageBox("extract video exception :" + video + " does not exist");
   const float seconds = Random::Range(0.0f, 5.0f);
   Log::Debug(Format("f_time :{0}", seconds));
   if (!grabber) grabber = VideoPlayer::Create();
   grabber->Open(video, false);
+  // The grab is made at a size of its own; half the output's is plenty for the preview image.
   grabber->GrabFrame(seconds, Recorder::i_makeVideoW() / 2, Recorder::i_makeVideoH() / 2,
                      {this, [this](TexturePtr frame) {
                         Log::Debug(Format("texture :{0}", frame != nullptr));

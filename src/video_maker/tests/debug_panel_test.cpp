@@ -148,14 +148,42 @@ TEST_F(DebugPanel, SwapsCommandTextsWithTheTestServerAndNeverRunsWhatComes) {
   EXPECT_FALSE(app->Logged("b_success:"));
 }
 
+// A cancelled pick keeps the video picked before, which the copy puts in the maker's own video's place.
+TEST_F(DebugPanel, PicksAGalleryVideoAndCopiesItOverTheMakersOwn) {
+  Allow();
+  Place();
+  const std::string album = Files::Combine(phone.DataFolder(), "album.mp4");
+  Files::Write(album, ToBytes("clip"));
+  phone.gallery->choice = album;
+  Press("btn_viewAlbumFileURL");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("Permission result: Granted"));
+  phone.gallery->choice = "";
+  Press("btn_viewAlbumFileURL");
+  app->WaitForIdle();
+  Press("btn_copyFile");
+  EXPECT_EQ(Files::ReadText(UIMakeVideo_recordVideo::GetRecordVideoFilePath()), "clip");
+}
+
 TEST_F(DebugPanel, SaysWhatIsMissingBeforeTouchingAFile) {
   Allow();
   Place();
-  for (const auto& [button, message] :
-       {std::pair{"btn_audioEncode", "앨범 파일을 선택하세요 !"}, std::pair{"btn_copyFile", "앨범을 먼저 선택하세요 !"},
-        std::pair{"btn_deleteMainVideo", "메인 영상이 없습니다"},
-        std::pair{"btn_playVideo", "재생 가능한 파일이 없습니다 !"},
-        std::pair{"btn_uploadText", "테스트 서버 주소가 설정되어 있지 않습니다 !"}}) {
+  // A thumbnail that cannot be read shows the file layer's own words.
+  std::string unread;
+  try {
+    Files::Read(UIMakeVideo_recordVideo::GetThumbnailFilePath());
+  } catch (const FileError& error) {
+    unread = error.what();
+  }
+  ASSERT_FALSE(unread.empty());
+  const std::pair<const char*, std::string> missing[] = {
+      {"btn_audioEncode", "앨범 파일을 선택하세요 !"},
+      {"btn_copyFile", "앨범을 먼저 선택하세요 !"},
+      {"btn_deleteMainVideo", "메인 영상이 없습니다"},
+      {"btn_playVideo", "재생 가능한 파일이 없습니다 !"},
+      {"btn_uploadText", "테스트 서버 주소가 설정되어 있지 않습니다 !"},
+      {"img_load", unread}};
+  for (const auto& [button, message] : missing) {
     Press(button);
     ASSERT_TRUE(PlayUntil(
         *app, [&] { return app->SeesText(message); }, 5))
@@ -167,6 +195,7 @@ TEST_F(DebugPanel, SaysWhatIsMissingBeforeTouchingAFile) {
     app->WaitUntilGone("btn_ok");
   }
   Press("btn_viewRecordVideoURL");
+  app->ScrollTo("debugScroll", "input_status");
   EXPECT_EQ(app->TextOf("input_status"), UIMakeVideo_recordVideo::GetRecordVideoFilePath() + "\nexists:False");
 }
 
