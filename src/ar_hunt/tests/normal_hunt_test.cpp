@@ -3,11 +3,11 @@
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/battle/battle_state.h"
-#include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/tests/hunt_test.h"
+#include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/ui_ar_view.h"
 #include "core/player/player_info.h"
@@ -436,7 +436,7 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
       [&] {
         if (Time::Scale() == 0) {
           Time::SetScale(1);
-          HuntTutorialFlags::Get().ClickPerfectLine = true;
+          PlayTutorialManager::MonsterHuntingTutorial::ClickPerfectLine() = true;
         }
         return game->CurStateType != STATE::Battle;
       },

@@ -1,10 +1,10 @@
 #include "ar_hunt/tutorial/hunt_tutorials.h"
 
 #include "ar_hunt/game/ar_view_game_manager.h"
-#include "ar_hunt/game/hunt_tutorial.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/util/util.h"
+#include "engine/base/per_run.h"
 #include "engine/world/camera.h"
 
 namespace Trovi {
@@ -13,6 +13,13 @@ namespace {
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
 
 auto& Status() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status; }
+
+// Outlive the tutorial objects, as the markers read them.
+struct HuntingFlags {
+  bool FinishPerfectComboGuide = false;
+  bool ClickPerfectLine = false;
+  bool CounterAttackTutorial = false;
+};
 
 constexpr uint8_t kMainType = static_cast<uint8_t>(TUTORIAL_SCENE::MainScene) + 1;
 constexpr uint8_t kHuntingType = static_cast<uint8_t>(TUTORIAL_SCENE::MonsterHunting) + 1;
@@ -28,6 +35,14 @@ void ShowGuideBox() {
 }  // namespace
 
 // The monster hunt.
+
+bool& PlayTutorialManager::MonsterHuntingTutorial::FinishPerfectComboGuide() {
+  return PerRun<HuntingFlags>().FinishPerfectComboGuide;
+}
+
+bool& PlayTutorialManager::MonsterHuntingTutorial::ClickPerfectLine() {
+  return PerRun<HuntingFlags>().ClickPerfectLine;
+}
 
 bool PlayTutorialManager::MonsterHuntingTutorial::WantsToStart() const {
   return CurrentHunt().Has(MONSTER_TYPE::Tutorial);
@@ -52,14 +67,14 @@ void PlayTutorialManager::MonsterHuntingTutorial::ClickStepButton(int step) {
 }
 
 void PlayTutorialManager::MonsterHuntingTutorial::ClickStep1() {
-  HuntTutorialFlags::Get().ClickStep_1Button();
+  ClickStep_1ButtonCallback();
   Manager()->ChangeTutorialStepUI(1);
   ShowGuideBox();
 }
 
 void PlayTutorialManager::MonsterHuntingTutorial::ClickStep6() {
   ClickStepButton(6);
-  HuntTutorialFlags::Get().ClickPerfectLine = true;
+  ClickPerfectLine() = true;
 }
 
 // Skipping the first hunt skips the main page's tutorial too.
@@ -73,9 +88,11 @@ void PlayTutorialManager::MonsterHuntingTutorial::ClickSkipYesButton() {
 
 // The boss hunt.
 
-PlayTutorialManager::BossHuntingTutorial::BossHuntingTutorial() {
-  HuntTutorialFlags::Get().CounterAttackTutorial = false;
+bool& PlayTutorialManager::BossHuntingTutorial::CounterAttackTutorial() {
+  return PerRun<HuntingFlags>().CounterAttackTutorial;
 }
+
+PlayTutorialManager::BossHuntingTutorial::BossHuntingTutorial() { CounterAttackTutorial() = false; }
 
 void PlayTutorialManager::BossHuntingTutorial::Initialize() {
   // The canvas comes with every first boss, but only a tutorial boss is guided.
@@ -98,7 +115,7 @@ void PlayTutorialManager::BossHuntingTutorial::ClickStepButton(int step) {
 
 void PlayTutorialManager::BossHuntingTutorial::ClickStep3() {
   ClickStepButton(3);
-  HuntTutorialFlags::Get().CounterAttackTutorial = true;
+  CounterAttackTutorial() = true;
 }
 
 }  // namespace Trovi
