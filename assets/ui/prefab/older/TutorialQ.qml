@@ -6,6 +6,11 @@ import kit
 Canvas {
     script: "TutorialQUI"
     sortingOrder: 20
+    // The questions' entrance: the eases of their texts and of their answers, and how long these take.
+    property string showTitleTweenType: "OutBack"
+    property string showAnswerTweenType: "OutBack"
+    property real f_showTtileTweenTime: 0.4
+    property real f_showAnswerTweenTime: 0.35
 
     component QuizCard: Panel {
         default property alias content: column.data

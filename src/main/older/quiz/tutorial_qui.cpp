@@ -5,6 +5,7 @@
 #include "core/popup/popup_list_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "engine/base/ease_names.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -22,6 +23,10 @@ constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
 using enum TutorialPanelBase::TUTORIAL_PANEL;
 
 void PlayClick() { SoundCenter::GetInstance()->PlaySound(kClickSound); }
+
+Ease EaseOf(const SceneObject& root, const std::string& name, Ease otherwise) {
+  return ParseEnum<Ease>(root.Get(name).AsString()).value_or(otherwise);
+}
 
 // Slides from `rise` above its laid-out place.
 void Rise(AnimationQueue& queue, const Ref<SceneObject>& target, float rise, float seconds, float delay, Ease ease) {
@@ -155,6 +160,10 @@ void TutorialQUI::ResetCompleteTutorialData() {
 }
 
 void TutorialQUI::Awake() {
+  showTitleTweenType = EaseOf(*Object(), "showTitleTweenType", showTitleTweenType);
+  showAnswerTweenType = EaseOf(*Object(), "showAnswerTweenType", showAnswerTweenType);
+  f_showTtileTweenTime = Object()->Get("f_showTtileTweenTime").AsFloat(f_showTtileTweenTime);
+  f_showAnswerTweenTime = Object()->Get("f_showAnswerTweenTime").AsFloat(f_showAnswerTweenTime);
   welcomePanel = Child<TutorialWelcomePanel>("WelcomePanel");
   correctPanel = Child<TutorialAnswerPanel>("CorrectPanel");
   incorrectPanel = Child<TutorialAnswerPanel>("IncorrectPanel");
@@ -208,7 +217,6 @@ void TutorialQUI::SetStage() {
   activeQuestionPanel = nullptr;
   obj_questionContainer->SetActive(false);
   resultPanel->LaunchPanel(false);
-  HideAnswers();
   welcomePanel->LaunchPanel(true);
 }
 
