@@ -51,7 +51,7 @@ bool PlayTutorialManager::MonsterHuntingTutorial::WantsToStart() const {
 void PlayTutorialManager::MonsterHuntingTutorial::Initialize() {
   TutorialPanelBase::Initialize();
   const Ref<PlayTutorialManager> manager = Manager();
-  for (int step = 1; step <= 6; ++step) manager->SetTutorialStepText(step, StepText(static_cast<uint64_t>(step)));
+  for (int step = 1; step <= 6; ++step) manager->SetTutorialStepText(step, StepText(step));
   manager->SetTutorialPanel(true);
   manager->SetSkipButton(true);
   OnStepButton(1, {this, &MonsterHuntingTutorial::ClickStep1});
@@ -99,7 +99,7 @@ void PlayTutorialManager::BossHuntingTutorial::Initialize() {
   if (!CurrentHunt().Has(MONSTER_TYPE::Tutorial)) return;
   TutorialPanelBase::Initialize();
   const Ref<PlayTutorialManager> manager = Manager();
-  for (int step = 1; step <= 3; ++step) manager->SetTutorialStepText(step, StepText(static_cast<uint64_t>(step)));
+  for (int step = 1; step <= 3; ++step) manager->SetTutorialStepText(step, StepText(step));
   manager->SetTutorialPanel(true);
   manager->SetTutorialStepUI(1, true);
   manager->SetSkipButton(false);

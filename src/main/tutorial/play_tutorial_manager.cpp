@@ -100,9 +100,10 @@ void PlayTutorialManager::OnDestroy() {
 Routine PlayTutorialManager::StartUp() {
   co_await EndOfFrame();
   SnapshotTutorialStatus();
-  for (const auto& [key, tutorial] : TutorialClassDic) {
-    tutorial->StepDescriptionDic = TutorialTextsOf(static_cast<uint64_t>(key));
+  for (auto& [scene, rows] : TutorialRowsByScene()) {
+    if (scene < static_cast<uint64_t>(TUTORIAL_SCENE::Max)) TutorialDataDic[static_cast<TUTORIAL_SCENE>(scene)] = rows;
   }
+  for (const auto& [key, tutorial] : TutorialClassDic) tutorial->InitializeTextStepDictionary(TutorialDataDic[key]);
   InitializeTutorialCanvas();
   InitMainTutorial();
 }
@@ -133,13 +134,17 @@ bool PlayTutorialManager::InitTutorialPanel(const std::string& canvasName, int s
   if (!canvas) return false;
   _panel = canvas->Child("TutorialPanel");
   _skipButton = _panel->Child<Button>("Skip_Btn");
+  InitTutorialStep(stepCount);
+  SetTutorialPanel(false);
+  return true;
+}
+
+void PlayTutorialManager::InitTutorialStep(int stepCount) {
   _steps.clear();
   for (int step = 1; step <= stepCount; ++step) {
     _steps[step] = _panel->Find("Step_" + std::to_string(step));
     SetTutorialStepUI(step, false);
   }
-  SetTutorialPanel(false);
-  return true;
 }
 
 // ---- Steps

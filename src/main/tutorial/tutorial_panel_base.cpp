@@ -13,6 +13,13 @@ void PlayTutorialManager::TutorialPanelBase::Initialize() {
   Manager()->_skipButton->OnClick.Add(this, &TutorialPanelBase::ClickSkipButton);
 }
 
+void PlayTutorialManager::TutorialPanelBase::InitializeTextStepDictionary(const std::vector<TutorialDataTable>& rows) {
+  StepDescriptionDic.clear();
+  for (const auto& row : rows) {
+    StepDescriptionDic[static_cast<TUTORIAL_TEXT_STEP>(row.tutorial_step)].push_back(row.tutorial_description);
+  }
+}
+
 void PlayTutorialManager::TutorialPanelBase::ClickSkipButton() {
   HidePopup<UIBatteryUsingNoticePopUp>();
   HidePopup<UIRandomTokenPopUp>();
@@ -35,8 +42,8 @@ void PlayTutorialManager::TutorialPanelBase::ShowNoticePopUp(std::string message
   if (notice) notice->Object()->Set("dark", true);  // the tutorials' texts name bright colours
 }
 
-std::string PlayTutorialManager::TutorialPanelBase::StepText(uint64_t textStep, size_t index) const {
-  const auto texts = StepDescriptionDic.find(textStep);
+std::string PlayTutorialManager::TutorialPanelBase::StepText(int textStep, size_t index) const {
+  const auto texts = StepDescriptionDic.find(static_cast<TUTORIAL_TEXT_STEP>(textStep));
   return texts != StepDescriptionDic.end() && index < texts->second.size() ? texts->second[index] : "";
 }
 
