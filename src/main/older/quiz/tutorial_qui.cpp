@@ -5,6 +5,7 @@
 #include "core/popup/popup_list_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/ease_names.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -132,13 +133,15 @@ void TutorialDescListItem::Awake() {
   Child<Button>("btn")->OnClick.Add(this, [] { TutorialQUI::GetInstance()->LaunchPanel(false); });
 }
 
-void TutorialDescListItem::SetRow(int row, bool last) {
+bool TutorialDescListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   try {
-    Child<RawImage>("img")->SetTexture(Resources::LoadTexture(PicturePath(row)));
+    Child<RawImage>("img")->SetTexture(Resources::LoadTexture(PicturePath(i_loadIndex)));
   } catch (const std::exception& error) {
     Log::Warning(Format("<color=red>TutorialDescListItem>LoadImg Exception :{0}</color>", error.what()));
   }
-  Child("btn")->SetActive(last);
+  Child("btn")->SetActive(i_loadIndex + 1 == _viewList()->RowCount());
+  return true;
 }
 
 Ref<TutorialQUI> TutorialQUI::GetInstance() {
@@ -173,8 +176,6 @@ void TutorialQUI::Awake() {
       a_questionPanels.push_back(panel);
   }
   resultPanel = Child<TutorialResultPanel>("ResultPanel");
-  const auto pages = Object()->GetComponentsInChildren<TutorialDescListItem>();
-  for (size_t i = 0; i < pages.size(); ++i) pages[i]->SetRow(static_cast<int>(i), i + 1 == pages.size());
 }
 
 void TutorialQUI::Start() {
@@ -184,7 +185,7 @@ void TutorialQUI::Start() {
   incorrectPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) { RetryQuestion(); });
   resultPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) {
     resultPanel->LaunchPanel(false);
-    Child("DescriptionList")->SetActive(true);
+    ShowDescriptionList();
   });
   resultPanel->OnClickSkipBtn.Add(this, [this](Ref<TutorialPanelBase>) { LaunchPanel(false); });
 }
@@ -218,6 +219,16 @@ void TutorialQUI::SetStage() {
   obj_questionContainer->SetActive(false);
   resultPanel->LaunchPanel(false);
   welcomePanel->LaunchPanel(true);
+}
+
+// One row for each page, from the first.
+void TutorialQUI::ShowDescriptionList() {
+  Child("DescriptionList")->SetActive(true);
+  const auto pages = Child<QuarnoViewListUGUI>("Pages");
+  ViewListRows rows;
+  for (int page = 0; page < pages->Object()->Get("pageCount").AsInt(0); ++page)
+    rows.push_back(std::make_shared<ViewListItemData>(page, ""));
+  pages->DataProvider(rows, "tutorialPages");
 }
 
 void TutorialQUI::OnClickOKPanel(Ref<TutorialPanelBase> panel) {
