@@ -113,8 +113,6 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
 
   Routine StartUp();
   void InitMainTutorial();
-  bool InitTutorialPanel(const std::string& canvasName, int stepCount);
-  void InitTutorialStep(int stepCount);
   void CutHole(Ref<SceneObject> step, TutorialHole& hole, Ref<SceneObject> target, int index);
   void BringToFront(Ref<SceneObject> step);
   Routine WaitUntilSettled(Ref<RectTransform> content, bool vertical);

@@ -13,6 +13,23 @@ void PlayTutorialManager::TutorialPanelBase::Initialize() {
   Manager()->_skipButton->OnClick.Add(this, &TutorialPanelBase::ClickSkipButton);
 }
 
+void PlayTutorialManager::TutorialPanelBase::InitTutorialPanel(Ref<SceneObject> canvas, int stepCount) {
+  const auto manager = Manager();
+  manager->_panel = canvas->Child("TutorialPanel");
+  manager->_skipButton = manager->_panel->Child<Button>("Skip_Btn");
+  InitTutorialStep(stepCount);
+  manager->SetTutorialPanel(false);
+}
+
+void PlayTutorialManager::TutorialPanelBase::InitTutorialStep(int stepCount) {
+  const auto manager = Manager();
+  manager->_steps.clear();
+  for (int step = 1; step <= stepCount; ++step) {
+    manager->_steps[step] = manager->_panel->Find("Step_" + std::to_string(step));
+    manager->SetTutorialStepUI(step, false);
+  }
+}
+
 void PlayTutorialManager::TutorialPanelBase::InitializeTextStepDictionary(const std::vector<TutorialDataTable>& rows) {
   StepDescriptionDic.clear();
   for (const auto& row : rows) {

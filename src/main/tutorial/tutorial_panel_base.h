@@ -31,12 +31,17 @@ class PlayTutorialManager::TutorialPanelBase : public Tracked {
   virtual bool WantsFollowUp() const { return false; }
   virtual void InitializeFollowUp() {}
 
+  // The loaded canvas's panel, its skip button and its steps 1 to `stepCount` become the manager's, all hidden.
+  void InitTutorialPanel(Ref<SceneObject> canvas, int stepCount);
+  void InitTutorialStep(int stepCount);
   // This tutorial's rows of the texts' table, in their order: a text step with several rows keeps them all.
   void InitializeTextStepDictionary(const std::vector<TutorialDataTable>& rows);
   void ClickSkipButton();
   // A question, drawn above the tutorial.
   void ShowNoticePopUp(std::string message, Action yes, Action no = nullptr);
 
+  // How many steps this tutorial's canvas has.
+  uint8_t _maxTutorialStep = 0;
   // The table's texts, by text step and then in row order.
   std::map<TUTORIAL_TEXT_STEP, std::vector<std::string>> StepDescriptionDic;
 
