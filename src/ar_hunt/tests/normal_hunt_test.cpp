@@ -429,7 +429,11 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   app->Wait(2);
   EXPECT_EQ(dynamic_cast<FindingMonsterStateBase*>(game->CurrentState())->CurSubState(),
             FindingMonsterStateBase::SUB_STATE::Ready);
-  app->Tap("찾아보기");  // its shade covers the monster until then
+  const Ref<SceneObject> guideBox = Util::GetChildObject(game->ArCamera->Object(), "TutorialGuideBox");
+  ASSERT_TRUE(guideBox);
+  EXPECT_FALSE(guideBox->ActiveInHierarchy());
+  app->Tap("찾아보기");                        // its shade covers the monster until then
+  EXPECT_TRUE(guideBox->ActiveInHierarchy());  // the on-camera frame that the first steps speak of
   FindAndTapMonster();
   // What the tutorial's buttons do: each pause is let go, and a marker stopped at its perfect line is pressed there.
   app->WaitUntil(

@@ -24,12 +24,10 @@ struct HuntingFlags {
 constexpr uint8_t kMainType = static_cast<uint8_t>(TUTORIAL_SCENE::MainScene) + 1;
 constexpr uint8_t kHuntingType = static_cast<uint8_t>(TUTORIAL_SCENE::MonsterHunting) + 1;
 
-void ShowGuideBox() {
+// The on-camera guide frame, when the hunt has a camera.
+Ref<SceneObject> GuideBox() {
   const Ref<ARViewGameManager> game = ARViewGameManager::Instance();
-  if (!game || !game->ArCamera) return;
-  if (const Ref<SceneObject> box = Util::GetChildObject(game->ArCamera->Object(), "TutorialGuideBox")) {
-    box->SetActive(true);
-  }
+  return game && game->ArCamera ? Util::GetChildObject(game->ArCamera->Object(), "TutorialGuideBox") : nullptr;
 }
 
 }  // namespace
@@ -50,6 +48,7 @@ bool PlayTutorialManager::MonsterHuntingTutorial::WantsToStart() const {
 
 void PlayTutorialManager::MonsterHuntingTutorial::Initialize() {
   TutorialPanelBase::Initialize();
+  _guideBox = GuideBox();
   const Ref<PlayTutorialManager> manager = Manager();
   for (int step = 1; step <= 6; ++step) manager->SetTutorialStepText(step, StepText(step));
   manager->SetTutorialPanel(true);
@@ -69,7 +68,7 @@ void PlayTutorialManager::MonsterHuntingTutorial::ClickStepButton(int step) {
 void PlayTutorialManager::MonsterHuntingTutorial::ClickStep1() {
   ClickStep_1ButtonCallback();
   Manager()->ChangeTutorialStepUI(1);
-  ShowGuideBox();
+  if (_guideBox) _guideBox->SetActive(true);
 }
 
 void PlayTutorialManager::MonsterHuntingTutorial::ClickStep6() {

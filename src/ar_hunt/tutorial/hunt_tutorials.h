@@ -25,6 +25,8 @@ class PlayTutorialManager::MonsterHuntingTutorial final : public TutorialPanelBa
  private:
   void ClickStep1();
   void ClickStep6();
+
+  Ref<SceneObject> _guideBox;
 };
 
 // The first boss hunt: what the boss is, where its rings come out, and its counter attack. It cannot be skipped.
