@@ -68,7 +68,6 @@ Group {
             objectName: "UINoticeController"
             script: "UINoticeController UIAlphaFadeIn"
             property real fadeSeconds: 0.5
-            property bool asksForLines: false  // the scene's manager asks for them
 
             anchors { left: parent.left; right: parent.right; bottom: blueBar.top }
             height: 56

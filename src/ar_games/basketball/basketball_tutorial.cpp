@@ -11,6 +11,12 @@ constexpr uint8_t kBasketballType = static_cast<uint8_t>(TUTORIAL_SCENE::Baksetb
 
 }  // namespace
 
+PlayTutorialManager::BasketballSceneTutorial::BasketballSceneTutorial() {
+  _throws.Add(Basketball::ThrowTheBallCallback(), this, &BasketballSceneTutorial::ThrowTheBall);
+}
+
+void PlayTutorialManager::BasketballSceneTutorial::Release() { _throws.End(); }
+
 void PlayTutorialManager::BasketballSceneTutorial::Initialize() {
   TutorialPanelBase::Initialize();
   const Ref<PlayTutorialManager> manager = Manager();
@@ -25,7 +31,6 @@ void PlayTutorialManager::BasketballSceneTutorial::Initialize() {
                      Manager()->SetTutorialStepUI(2, false);
                      Manager()->SetTimeScale(1);
                    }});
-  _throws.Add(Basketball::ThrowTheBallCallback(), this, &BasketballSceneTutorial::ThrowTheBall);
 }
 
 void PlayTutorialManager::BasketballSceneTutorial::ThrowTheBall() {

@@ -11,8 +11,10 @@ class PlayTutorialManager::BasketballSceneTutorial final : public TutorialPanelB
  public:
   static constexpr char SWIPE_TEXT[] = "이 아래를 손가락으로 위로 밀면 공이 날아가요.";
 
+  BasketballSceneTutorial();
   void Initialize() override;
   void ClickSkipYesButton() override;
+  void Release() override;
   void ThrowTheBall();
   bool IsBallThrown() const { return _isBallThrown; }
 

@@ -2,6 +2,7 @@
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
+#include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "core/effects/input_relays.h"
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
@@ -15,6 +16,7 @@ namespace Trovi {
 namespace {
 
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
+using HuntingGuide = PlayTutorialManager::MonsterHuntingTutorial;
 
 constexpr double kClickEffectSeconds = 0.25;
 
@@ -55,7 +57,7 @@ void ARViewMarker::Awake() {
 }
 
 void ARViewMarker::OnEnable() {
-  HuntTutorialFlags::Get().FinishPerfectComboGuide = false;
+  HuntingGuide::FinishPerfectComboGuide() = false;
   if (_movingMarkerImg) {
     _movingMarkerImg->SetActive(true);
     _movingMarkerImg->SetOpacity(1);
@@ -71,9 +73,10 @@ void ARViewMarker::OnEnable() {
 }
 
 void ARViewMarker::Update() {
-  const bool tutorialPause = _curSceneName == NORMAL_SCENE_NAME ? Hunt().IsHuntingTutorial()
-                                                                : Hunt().Has(MONSTER_TYPE::Tutorial) &&
-                                                                      !HuntTutorialFlags::Get().CounterAttackTutorial;
+  const bool tutorialPause =
+      _curSceneName == NORMAL_SCENE_NAME
+          ? Hunt().IsHuntingTutorial()
+          : Hunt().Has(MONSTER_TYPE::Tutorial) && !PlayTutorialManager::BossHuntingTutorial::CounterAttackTutorial();
   if (_curSceneName != NORMAL_SCENE_NAME && _curSceneName != BOSS_SCENE_NAME) return;
   UpdateMarker(static_cast<float>(tutorialPause ? Time::Delta() : Time::UnscaledDelta()));
 }
@@ -165,9 +168,8 @@ void ARViewMarker::EndClickEffect() {
 }
 
 void ARViewMarker::ClickTutorialGuide() {
-  HuntTutorialFlags& flags = HuntTutorialFlags::Get();
-  if (!Hunt().IsHuntingTutorial() || flags.FinishPerfectComboGuide) return;
-  flags.FinishPerfectComboGuide = true;
+  if (!Hunt().IsHuntingTutorial() || HuntingGuide::FinishPerfectComboGuide()) return;
+  HuntingGuide::FinishPerfectComboGuide() = true;
   HuntTutorial::SetSkipButton(true);
   HuntTutorial::Point(Object(), 6);
   HuntTutorial::SetStep(6, true);
@@ -176,8 +178,8 @@ void ARViewMarker::ClickTutorialGuide() {
 }
 
 Routine ARViewMarker::WaitTutorialClicked() {
-  co_await Until([] { return HuntTutorialFlags::Get().ClickPerfectLine; });
-  HuntTutorialFlags::Get().ClickPerfectLine = false;
+  co_await Until([] { return HuntingGuide::ClickPerfectLine(); });
+  HuntingGuide::ClickPerfectLine() = false;
   _isButtonClicked = true;
   if (const Ref<ARViewGameManager> manager = Manager()) {
     _curGrade = manager->CheckGrade(Edges()[4], _curPhaseIdx, _isCounterAttack);

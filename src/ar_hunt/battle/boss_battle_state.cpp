@@ -5,6 +5,7 @@
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_boss_monster_states.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
+#include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/world/camera.h"
@@ -250,7 +251,9 @@ Routine BossBattleState::WaitChangePhaseMotion(uint8_t phase) {
 }
 
 void BossBattleState::SetTutorialUI() {
-  if (!Hunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial) || HuntTutorialFlags::Get().CounterAttackTutorial) return;
+  if (!Hunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial) ||
+      PlayTutorialManager::BossHuntingTutorial::CounterAttackTutorial())
+    return;
   if (_nodeCount != CounterListEntry()) return;
   HuntTutorial::Point(_uiArView->BossCounterAttackPosArray, 3);
   HuntTutorial::SetStep(3, true);

@@ -2,28 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/callback.h"
-#include "engine/base/per_run.h"
 #include "engine/base/ref.h"
 #include "platform/prelude.h"
-
-namespace Trovi {
-
-// What the guided first hunts share with the hunt's game. The tutorials' own panels set these from their buttons.
-struct HuntTutorialFlags {
-  static HuntTutorialFlags& Get() { return PerRun<HuntTutorialFlags>(); }
-
-  // The first normal hunt: its step-1 button starts the search for the monster.
-  Event<void()> ClickStep_1Button;
-  // Each marker may stop once at the perfect line to show it.
-  bool FinishPerfectComboGuide = false;
-  // The step-6 button was pressed on the stopped marker.
-  bool ClickPerfectLine = false;
-  // The first boss hunt: the counter attack has been explained.
-  bool CounterAttackTutorial = false;
-};
-
-}  // namespace Trovi
 
 namespace engine {
 class SceneObject;

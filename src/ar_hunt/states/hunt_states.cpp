@@ -7,6 +7,7 @@
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
+#include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "core/sound/sound_center.h"
 #include "core/util/utils.h"
 #include "engine/scene/input.h"
@@ -35,9 +36,10 @@ void FindingMonsterStateBase::EnterState() {
   ChangeSubState(SUB_STATE::Ready);
   _uiArView->ChangeState(HuntScreen::STATE::FindingMonster);
   _whileEntered.Add(ARDispUserInfoClick::ClickMonsterEvent(), this, &FindingMonsterStateBase::ClickMonster);
-  if (Hunt().IsHuntingTutorial()) {
-    _whileEntered.Add(HuntTutorialFlags::Get().ClickStep_1Button, this,
-                      &FindingMonsterStateBase::ClickTutorialStep_1Button);
+  const auto tutorials = PlayTutorialManager::Instance();
+  const auto tutorial = tutorials ? tutorials->Tutorial<PlayTutorialManager::MonsterHuntingTutorial>() : nullptr;
+  if (Hunt().IsHuntingTutorial() && tutorial) {
+    _whileEntered.Add(tutorial->ClickStep_1ButtonCallback, this, &FindingMonsterStateBase::ClickTutorialStep_1Button);
   }
 }
 

@@ -3,11 +3,11 @@
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/battle/battle_state.h"
-#include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/tests/hunt_test.h"
+#include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "ar_hunt/view/gyro_camera.h"
 #include "ar_hunt/view/ui_ar_view.h"
 #include "core/player/player_info.h"
@@ -447,14 +447,18 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   app->Wait(2);
   EXPECT_EQ(dynamic_cast<FindingMonsterStateBase*>(game->CurrentState())->CurSubState(),
             FindingMonsterStateBase::SUB_STATE::Ready);
-  app->Tap("찾아보기");  // its shade covers the monster until then
+  const Ref<SceneObject> guideBox = Util::GetChildObject(game->ArCamera->Object(), "TutorialGuideBox");
+  ASSERT_TRUE(guideBox);
+  EXPECT_FALSE(guideBox->ActiveInHierarchy());
+  app->Tap("찾아보기");                        // its shade covers the monster until then
+  EXPECT_TRUE(guideBox->ActiveInHierarchy());  // the on-camera frame that the first steps speak of
   FindAndTapMonster();
   // What the tutorial's buttons do: each pause is let go, and a marker stopped at its perfect line is pressed there.
   app->WaitUntil(
       [&] {
         if (Time::Scale() == 0) {
           Time::SetScale(1);
-          HuntTutorialFlags::Get().ClickPerfectLine = true;
+          PlayTutorialManager::MonsterHuntingTutorial::ClickPerfectLine() = true;
         }
         return game->CurStateType != STATE::Battle;
       },

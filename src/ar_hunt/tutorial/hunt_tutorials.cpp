@@ -1,10 +1,10 @@
 #include "ar_hunt/tutorial/hunt_tutorials.h"
 
 #include "ar_hunt/game/ar_view_game_manager.h"
-#include "ar_hunt/game/hunt_tutorial.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/util/util.h"
+#include "engine/base/per_run.h"
 #include "engine/world/camera.h"
 
 namespace Trovi {
@@ -14,20 +14,33 @@ using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
 
 auto& Status() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status; }
 
+// Outlive the tutorial objects, as the markers read them.
+struct HuntingFlags {
+  bool FinishPerfectComboGuide = false;
+  bool ClickPerfectLine = false;
+  bool CounterAttackTutorial = false;
+};
+
 constexpr uint8_t kMainType = static_cast<uint8_t>(TUTORIAL_SCENE::MainScene) + 1;
 constexpr uint8_t kHuntingType = static_cast<uint8_t>(TUTORIAL_SCENE::MonsterHunting) + 1;
 
-void ShowGuideBox() {
+// The on-camera guide frame, when the hunt has a camera.
+Ref<SceneObject> GuideBox() {
   const Ref<ARViewGameManager> game = ARViewGameManager::Instance();
-  if (!game || !game->ArCamera) return;
-  if (const Ref<SceneObject> box = Util::GetChildObject(game->ArCamera->Object(), "TutorialGuideBox")) {
-    box->SetActive(true);
-  }
+  return game && game->ArCamera ? Util::GetChildObject(game->ArCamera->Object(), "TutorialGuideBox") : nullptr;
 }
 
 }  // namespace
 
 // The monster hunt.
+
+bool& PlayTutorialManager::MonsterHuntingTutorial::FinishPerfectComboGuide() {
+  return PerRun<HuntingFlags>().FinishPerfectComboGuide;
+}
+
+bool& PlayTutorialManager::MonsterHuntingTutorial::ClickPerfectLine() {
+  return PerRun<HuntingFlags>().ClickPerfectLine;
+}
 
 bool PlayTutorialManager::MonsterHuntingTutorial::WantsToStart() const {
   return CurrentHunt().Has(MONSTER_TYPE::Tutorial);
@@ -35,8 +48,9 @@ bool PlayTutorialManager::MonsterHuntingTutorial::WantsToStart() const {
 
 void PlayTutorialManager::MonsterHuntingTutorial::Initialize() {
   TutorialPanelBase::Initialize();
+  _guideBox = GuideBox();
   const Ref<PlayTutorialManager> manager = Manager();
-  for (int step = 1; step <= 6; ++step) manager->SetTutorialStepText(step, StepText(static_cast<uint64_t>(step)));
+  for (int step = 1; step <= 6; ++step) manager->SetTutorialStepText(step, StepText(step));
   manager->SetTutorialPanel(true);
   manager->SetSkipButton(true);
   OnStepButton(1, {this, &MonsterHuntingTutorial::ClickStep1});
@@ -52,14 +66,14 @@ void PlayTutorialManager::MonsterHuntingTutorial::ClickStepButton(int step) {
 }
 
 void PlayTutorialManager::MonsterHuntingTutorial::ClickStep1() {
-  HuntTutorialFlags::Get().ClickStep_1Button();
+  ClickStep_1ButtonCallback();
   Manager()->ChangeTutorialStepUI(1);
-  ShowGuideBox();
+  if (_guideBox) _guideBox->SetActive(true);
 }
 
 void PlayTutorialManager::MonsterHuntingTutorial::ClickStep6() {
   ClickStepButton(6);
-  HuntTutorialFlags::Get().ClickPerfectLine = true;
+  ClickPerfectLine() = true;
 }
 
 // Skipping the first hunt skips the main page's tutorial too.
@@ -73,16 +87,18 @@ void PlayTutorialManager::MonsterHuntingTutorial::ClickSkipYesButton() {
 
 // The boss hunt.
 
-PlayTutorialManager::BossHuntingTutorial::BossHuntingTutorial() {
-  HuntTutorialFlags::Get().CounterAttackTutorial = false;
+bool& PlayTutorialManager::BossHuntingTutorial::CounterAttackTutorial() {
+  return PerRun<HuntingFlags>().CounterAttackTutorial;
 }
+
+PlayTutorialManager::BossHuntingTutorial::BossHuntingTutorial() { CounterAttackTutorial() = false; }
 
 void PlayTutorialManager::BossHuntingTutorial::Initialize() {
   // The canvas comes with every first boss, but only a tutorial boss is guided.
   if (!CurrentHunt().Has(MONSTER_TYPE::Tutorial)) return;
   TutorialPanelBase::Initialize();
   const Ref<PlayTutorialManager> manager = Manager();
-  for (int step = 1; step <= 3; ++step) manager->SetTutorialStepText(step, StepText(static_cast<uint64_t>(step)));
+  for (int step = 1; step <= 3; ++step) manager->SetTutorialStepText(step, StepText(step));
   manager->SetTutorialPanel(true);
   manager->SetTutorialStepUI(1, true);
   manager->SetSkipButton(false);
@@ -98,7 +114,7 @@ void PlayTutorialManager::BossHuntingTutorial::ClickStepButton(int step) {
 
 void PlayTutorialManager::BossHuntingTutorial::ClickStep3() {
   ClickStepButton(3);
-  HuntTutorialFlags::Get().CounterAttackTutorial = true;
+  CounterAttackTutorial() = true;
 }
 
 }  // namespace Trovi

@@ -85,7 +85,7 @@ void PlayTutorialManager::WalletTutorial::InitTutorialTexts() {
   manager->SetTutorialStepText(1, StepText(1));
   manager->SetTutorialStepText(2, StepText(2));
   for (const int step : {3, 4}) {
-    const auto texts = StepDescriptionDic.find(step);
+    const auto texts = StepDescriptionDic.find(static_cast<TUTORIAL_TEXT_STEP>(step));
     if (texts != StepDescriptionDic.end()) SetStepTexts(*manager, step, texts->second);
   }
   manager->SetTutorialStepText(6, StepText(5));

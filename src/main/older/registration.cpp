@@ -8,6 +8,7 @@
 #include "core/older/senario_player.h"
 #include "core/older/test_components.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/scene/gallery.h"
 #include "engine/ui/toggle.h"
 #include "main/older/developer/temp.h"
@@ -53,6 +54,20 @@ struct PooledEffects final : ScenarioEffects {
     return true;
   }
 };
+
+// The pages after the quiz, as the result's OK button opens them once the quiz has wired its panels; at the last
+// page, its button.
+void ShowQuizPages(bool atTheEnd) {
+  const auto quiz = TutorialQUI::GetInstance();
+  quiz->LaunchPanel(true);
+  quiz->After(0.1, {quiz.Get(), [quiz, atTheEnd] {
+                      quiz->Child("WelcomePanel")->SetActive(false);
+                      const auto result = quiz->Child<TutorialResultPanel>("ResultPanel");
+                      result->OnClickBtn(result);
+                      const auto pages = quiz->Child<QuarnoViewListUGUI>("Pages");
+                      if (atTheEnd) pages->SlideCuePoint(pages->_f_minMoveCuePoint(), 0.3f);
+                    }});
+}
 
 // As the main menu's first showing would.
 void ShowEventImage() {
@@ -109,6 +124,8 @@ void RegisterOlderMain() {
                 {{.command = "AI205", .holdSeconds = 5}}});
   AddToGallery({"main/older_event_image", &ShowEventImage, kSignedIn, 2});
   AddToGallery({"main/older_quiz_tutorial", [] { TutorialQUI::GetInstance()->LaunchPanel(true); }, {}, 1.5});
+  AddToGallery({"main/older_quiz_pages", [] { ShowQuizPages(false); }, {}, 1.5});
+  AddToGallery({"main/older_quiz_pages_end", [] { ShowQuizPages(true); }, {}, 1.5});
   AddToGallery({"main/older_tutorial_menu", [] { ShowPopup<UITutorialMenuPopUp>(); }, kSignedIn});
   AddToGallery({"main/older_tutorial_pictures", [] { ShowPopup<UITutorialPopUp>(); }});
   AddToGallery({"main/older_sprinkled_tutorial", [] { ShowPopup<UISprinkledPageTutorialPopUp>(); }});

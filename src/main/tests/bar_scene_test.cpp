@@ -310,17 +310,20 @@ TEST_F(BarSceneTest, TheFlagForTheOwnPageOpensItOnTheNextStartOnly) {
   EXPECT_FALSE(app->Sees("obj_uiFriendInfoPopup"));
 }
 
-TEST_F(BarSceneTest, RollingNoticesAreAskedEveryHalfHourAndEachLineIsQueued) {
+// The bar asks every 180 s on its own and the scene every 1800 s besides, both from the start. Both wait on the
+// command's one callback, so the first answer's lines join the bar's queue once.
+TEST_F(BarSceneTest, TheBarAndTheSceneEachAskForRollingNoticesOnTheirOwnClock) {
   server.Reply("AI208", R"({"result": "ok", "result_text": "", "mainRollingMsg": ["하나", "둘"]})");
   Open();
-  EXPECT_EQ(server.Count("AI208"), 1);
+  EXPECT_EQ(server.Count("AI208"), 2);
   const auto& lines = UINoticeController::Instance()->NoticeList();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "둘"), 1);
   app->Skip(MainSceneManager::kRollingSeconds - 10);
-  EXPECT_EQ(server.Count("AI208"), 1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI208"), 11);  // the bar's ten, the scene's first
   app->Skip(20);
   app->WaitForIdle();
-  EXPECT_EQ(server.Count("AI208"), 2);
+  EXPECT_EQ(server.Count("AI208"), 13);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/badges/red_dot_manager.h"
@@ -74,6 +75,8 @@ TEST_F(MissionsTest, EachCellShowsItsStatesButtonAndProgress) {
     EXPECT_EQ(button->Interactable(), row.tappable);
     EXPECT_EQ(cell->Child<Text>("Progress_Text")->Value(), row.progress);
     EXPECT_EQ(cell->Child("Complete")->ActiveInHierarchy(), row.complete);
+    // Each icon at its own size: the mission icons' art is 128 units square.
+    EXPECT_EQ(cell->Child("Icon_Img")->Require<RectTransform>()->Size(), Vector2(128, 128));
   }
   EXPECT_FALSE(app->Sees("진행 중인 미션이 없어요"));
 }

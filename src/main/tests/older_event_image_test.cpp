@@ -51,7 +51,7 @@ TEST_F(EventImageTest, ASeenEventShowsOncePerRunWithinTheDayUnlessThePlayerSaidN
   SeenBefore(10, false);
   EXPECT_TRUE(Check());
   EXPECT_FALSE(Check());
-  EventManager::FirstViewAfterAppPlay() = false;
+  EventManager::b_firstViewAfterAppPlay() = false;
   SeenBefore(10, true);
   EXPECT_FALSE(Check());
   SeenBefore(30, true);
@@ -74,12 +74,12 @@ TEST_F(EventImageTest, AFailedPictureLeavesThePanelHiddenAndTheEventNew) {
   for (const auto& [fault, flags] : faults) {
     server.Fault("/pictures/", fault, 8);
     EXPECT_TRUE(Check());
-    app->WaitUntil([&] { return app->Logged("EventManager>LoadEventImg exception " + flags); });
+    app->WaitUntil([&] { return app->Logged("::Exception EventManager>LoadEventImg " + flags); });
     EXPECT_TRUE(app->Logged("EventManager>LoadEventImg done:True " + flags)) << fault;
     app->Skip(2);
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(panel->IsNewEventPopup());
-    EXPECT_TRUE(EventManager::FirstViewAfterAppPlay());
+    EXPECT_TRUE(EventManager::b_firstViewAfterAppPlay());
     server.ClearFaults();
   }
 }

@@ -2,6 +2,9 @@
 
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
+#include "core/view_list/quarno_view_list.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/raw_image.h"
 #include "main/older/quiz/tutorial_qui.h"
 #include "support/app/app_test.h"
@@ -24,6 +27,17 @@ class QuizTutorialTest : public AppTest {
   void Answer(const char* text) {
     app->Tap(text);
     app->Wait(0.2);
+  }
+  // From the welcome, every question answered right at once.
+  void AnswerAllRight() {
+    app->Tap("퀴즈 풀기");
+    for (const char* answer : {"동네를 걸으며 몬스터 잡기", "배터리"}) {
+      app->Wait(1.2);
+      Answer(answer);
+      app->Tap("확인");
+    }
+    app->Wait(1.2);
+    Answer("쿠폰 사기");
   }
 };
 
@@ -57,14 +71,7 @@ TEST_F(QuizTutorialTest, AnOverlapAnswerCountsAsDoneAndAnotherFailureDoesNot) {
     TutorialQUI::ResetCompleteTutorialData();
     server.Refuse("AI112", result, "이미 받았어요");
     const auto quiz = Launch();
-    app->Tap("퀴즈 풀기");
-    for (const char* answer : {"동네를 걸으며 몬스터 잡기", "배터리"}) {
-      app->Wait(1.2);
-      Answer(answer);
-      app->Tap("확인");
-    }
-    app->Wait(1.2);
-    Answer("쿠폰 사기");
+    AnswerAllRight();
     app->Wait(1.6);
     app->WaitForIdle();
     EXPECT_EQ(TutorialQUI::IsCompleteTutorial(), done) << result;
@@ -100,13 +107,31 @@ TEST_F(QuizTutorialTest, SkippingStoresTheFlag) {
   EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
 }
 
+// The pages are the rows of the older screens' list, which binds each row as it comes into view.
 TEST_F(QuizTutorialTest, EachDescriptionPageShowsItsPictureAndOnlyTheLastLeadsOn) {
-  const auto quiz = Launch();
-  for (int page = 1; page <= 4; ++page) {
-    const auto row = quiz->Object()->Find("Page_" + std::to_string(page));
-    EXPECT_NE(row->Child<RawImage>("img")->GetTexture(), nullptr) << page;
-    EXPECT_EQ(row->Child("btn")->ActiveSelf(), page == 4) << page;
+  Launch();
+  AnswerAllRight();
+  app->WaitForText("더 알아보기");
+  app->Tap("더 알아보기");
+  const auto pages = app->Find("Pages")->GetComponent<QuarnoViewListUGUI>();
+  ASSERT_EQ(pages->RowCount(), 4);
+  const auto page = [&](int row) -> Ref<SceneObject> {
+    const auto item = pages->GetListItem(row);
+    return item && item->IsVisible() ? item->Object() : nullptr;
+  };
+  app->WaitUntil([&] { return page(0) != nullptr; });
+  EXPECT_NE(page(0)->Child<RawImage>("img")->GetTexture(), nullptr);
+  EXPECT_FALSE(page(0)->Child("btn")->ActiveSelf());
+  pages->SlideCuePoint(pages->_f_minMoveCuePoint(), 0.2f);
+  app->WaitUntil([&] { return page(3) != nullptr && page(3)->Child("btn")->ActiveInHierarchy(); });
+  EXPECT_NE(page(3)->Child<RawImage>("img")->GetTexture(), nullptr);
+  for (const int row : {0, 1, 2}) {
+    if (page(row)) {
+      EXPECT_FALSE(page(row)->Child("btn")->ActiveSelf()) << row;
+    }
   }
+  app->Tap("트로비 시작하기");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 10);
 }
 
 TEST(QuizPagesTest, RowsNameTheirPicturesFromOne) {

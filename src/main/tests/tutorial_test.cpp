@@ -50,6 +50,18 @@ TEST_F(TutorialTest, TheMainPageToursAreMarkedDoneHereOnlyAndReportsAddOneToTheS
   EXPECT_EQ(server.LastRequest("AI114").Value("status"), "SKIP");
 }
 
+// Two rows of one text step make a list of two, in row order, apart from the other steps' texts.
+TEST_F(TutorialTest, ATutorialsTextsAreListedByTextStepInRowOrder) {
+  using TUTORIAL_TEXT_STEP = PlayTutorialManager::TUTORIAL_TEXT_STEP;
+  PlayTutorialManager::TutorialPanelBase tutorial;
+  tutorial.InitializeTextStepDictionary(
+      {{{}, 4, 2, 3, "three"}, {{}, 2, 2, 1, "one, first"}, {{}, 7, 2, 1, "one, second"}});
+  EXPECT_THAT(
+      tutorial.StepDescriptionDic,
+      testing::ElementsAre(testing::Pair(TUTORIAL_TEXT_STEP::Step_1, testing::ElementsAre("one, first", "one, second")),
+                           testing::Pair(TUTORIAL_TEXT_STEP::Step_3, testing::ElementsAre("three"))));
+}
+
 TEST_F(TutorialTest, AFirstVisitOverlayIsShownOncePerPhone) {
   GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::Home, 1);
   const auto manager = StartManager();

@@ -33,28 +33,38 @@ GetLoadDataResponse::TutoiralData& TutorialStatus() {
   return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
 }
 
-// When a tutorial starts, and on which canvas.
+// When a tutorial starts, and on which canvas. A follow-up canvas has steps of its own count.
 struct CanvasRule {
   TUTORIAL_SCENE tutorial;
   bool due;
   const char* scene;
   const char* canvas;
-  int steps;
   bool followUp = false;
+  int followUpSteps = 0;
 };
 
 std::vector<CanvasRule> CanvasRules() {
   using enum TUTORIAL_SCENE;
   const auto& done = TutorialStatus();
   return {
-      {Baksetball, !done.ar_basketball, "PibboBasketballSceneNew", "BasketballSceneTutorialCanvas", 3},
-      {FindingToken, !done.ar_token, "PibboFindTokenScene", "FindingTokenTutorialCanvas", 2},
-      {FindingToken, !done.ar_token, "MainScene", "FindingTokenMainSceneTutorialCanvas", 1, true},
-      {MonsterHunting, !done.monster_hunting, "ArViewScene", "MonsterHuntingTutorialCanvas", 6},
-      {BossHunting, !done.monster_boss, "ArViewBossScene", "BossHuntingTutorialCanvas", 3},
-      {Wallet, !done.wallet && done.main, "MainScene", "WalletTutorialCanvas", 8},
-      {Vip, !done.vip && done.main && done.wallet && done.ar_token, "MainScene", "VipTutorialCanvas", 4},
+      {Baksetball, !done.ar_basketball, "PibboBasketballSceneNew", "BasketballSceneTutorialCanvas"},
+      {FindingToken, !done.ar_token, "PibboFindTokenScene", "FindingTokenTutorialCanvas"},
+      {FindingToken, !done.ar_token, "MainScene", "FindingTokenMainSceneTutorialCanvas", true, 1},
+      {MonsterHunting, !done.monster_hunting, "ArViewScene", "MonsterHuntingTutorialCanvas"},
+      {BossHunting, !done.monster_boss, "ArViewBossScene", "BossHuntingTutorialCanvas"},
+      {Wallet, !done.wallet && done.main, "MainScene", "WalletTutorialCanvas"},
+      {Vip, !done.vip && done.main && done.wallet && done.ar_token, "MainScene", "VipTutorialCanvas"},
   };
+}
+
+// How many steps each tutorial's canvas has.
+uint8_t StepCountOf(TUTORIAL_SCENE tutorial) {
+  using enum TUTORIAL_SCENE;
+  static const std::map<TUTORIAL_SCENE, uint8_t> kCounts = {{MainScene, 28}, {MonsterHunting, 6}, {FindingToken, 2},
+                                                            {Baksetball, 3}, {BossHunting, 3},    {Wallet, 8},
+                                                            {Vip, 4}};
+  const auto count = kCounts.find(tutorial);
+  return count == kCounts.end() ? 0 : count->second;
 }
 
 // The back key rests in a scene whose tutorial was still to be played when the scene began.
@@ -83,7 +93,10 @@ void PlayTutorialManager::Awake() {
   UILeafletMallToggleGroup::WaitSetCellDataCallback().Add(this, kWaitForList);
   _arrow = SceneObject::Instantiate(kArrowTemplate, Object());
   if (_arrow) _arrow->SetActive(false);
-  for (const auto& [tutorial, make] : Factories()) TutorialClassDic[tutorial].reset(make());
+  for (const auto& [tutorial, make] : Factories()) {
+    TutorialClassDic[tutorial].reset(make());
+    TutorialClassDic[tutorial]->_maxTutorialStep = StepCountOf(tutorial);
+  }
   // The main page's guided tours are switched off, on this phone only: the server is not told.
   TutorialStatus().main = TutorialStatus().wallet = TutorialStatus().vip = 1;
   StartRoutine(StartUp());
@@ -100,9 +113,10 @@ void PlayTutorialManager::OnDestroy() {
 Routine PlayTutorialManager::StartUp() {
   co_await EndOfFrame();
   SnapshotTutorialStatus();
-  for (const auto& [key, tutorial] : TutorialClassDic) {
-    tutorial->StepDescriptionDic = TutorialTextsOf(static_cast<uint64_t>(key));
+  for (auto& [scene, rows] : TutorialRowsByScene()) {
+    if (scene < static_cast<uint64_t>(TUTORIAL_SCENE::Max)) TutorialDataDic[static_cast<TUTORIAL_SCENE>(scene)] = rows;
   }
+  for (const auto& [key, tutorial] : TutorialClassDic) tutorial->InitializeTextStepDictionary(TutorialDataDic[key]);
   InitializeTutorialCanvas();
   InitMainTutorial();
 }
@@ -117,28 +131,20 @@ void PlayTutorialManager::InitializeTutorialCanvas() {
     if (!rule.due || scene != rule.scene || entry == TutorialClassDic.end()) continue;
     TutorialPanelBase& tutorial = *entry->second;
     const bool wanted = rule.followUp ? tutorial.WantsFollowUp() : tutorial.WantsToStart();
-    if (!wanted || !InitTutorialPanel(rule.canvas, rule.steps)) continue;
+    const auto canvas = wanted ? SceneObject::Instantiate(kTutorialFolder + std::string(rule.canvas)) : nullptr;
+    if (!canvas) continue;
+    tutorial.InitTutorialPanel(canvas, rule.followUp ? rule.followUpSteps : tutorial._maxTutorialStep);
     rule.followUp ? tutorial.InitializeFollowUp() : tutorial.Initialize();
   }
 }
 
+// The steps that the pages drive are the main-page tutorial's.
 bool PlayTutorialManager::OpenTutorialCanvas(const std::string& canvasName, int stepCount) {
-  if (!InitTutorialPanel(canvasName, stepCount)) return false;
-  SetTutorialPanel(true);
-  return true;
-}
-
-bool PlayTutorialManager::InitTutorialPanel(const std::string& canvasName, int stepCount) {
-  const auto canvas = SceneObject::Instantiate(kTutorialFolder + canvasName);
+  const auto main = TutorialClassDic.find(TUTORIAL_SCENE::MainScene);
+  const auto canvas = main == TutorialClassDic.end() ? nullptr : SceneObject::Instantiate(kTutorialFolder + canvasName);
   if (!canvas) return false;
-  _panel = canvas->Child("TutorialPanel");
-  _skipButton = _panel->Child<Button>("Skip_Btn");
-  _steps.clear();
-  for (int step = 1; step <= stepCount; ++step) {
-    _steps[step] = _panel->Find("Step_" + std::to_string(step));
-    SetTutorialStepUI(step, false);
-  }
-  SetTutorialPanel(false);
+  main->second->InitTutorialPanel(canvas, stepCount);
+  SetTutorialPanel(true);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/config/main_tutorial_type.h"
 #include "core/player/tutorial_scene.h"
 #include "core/singleton.h"
+#include "records/tables/tutorial_tables.h"
 
 namespace engine {
 class Button;
@@ -29,6 +30,13 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
  public:
   using TUTORIAL_SCENE = Trovi::TUTORIAL_SCENE;
   using MAIN_TUTORIAL_TYPE = Trovi::MAIN_TUTORIAL_TYPE;
+  // The text slots of a tutorial, as the texts' table numbers them.
+  // clang-format off
+  enum class TUTORIAL_TEXT_STEP : uint64_t {
+    Step_1 = 1, Step_2, Step_3, Step_4, Step_5, Step_6, Step_7, Step_8, Step_9, Step_10, Step_11, Step_12,
+    Step_13, Step_14, Step_15, Step_16, Step_17, Step_18, Step_19, Step_20, Step_21, Step_22, Step_23, Step_24,
+  };
+  // clang-format on
 
   class TutorialPanelBase;
   // Each is defined by the feature that it teaches.
@@ -105,7 +113,6 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
 
   Routine StartUp();
   void InitMainTutorial();
-  bool InitTutorialPanel(const std::string& canvasName, int stepCount);
   void CutHole(Ref<SceneObject> step, TutorialHole& hole, Ref<SceneObject> target, int index);
   void BringToFront(Ref<SceneObject> step);
   Routine WaitUntilSettled(Ref<RectTransform> content, bool vertical);
@@ -115,6 +122,7 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
 
   std::map<TUTORIAL_SCENE, std::unique_ptr<TutorialPanelBase>> TutorialClassDic;
   std::map<int, Ref<SceneObject>> _steps;
+  std::map<TUTORIAL_SCENE, std::vector<TutorialDataTable>> TutorialDataDic;
   Ref<SceneObject> _panel;
   Ref<Button> _skipButton;
   Ref<SceneObject> _arrow;

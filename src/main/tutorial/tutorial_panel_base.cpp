@@ -13,6 +13,30 @@ void PlayTutorialManager::TutorialPanelBase::Initialize() {
   Manager()->_skipButton->OnClick.Add(this, &TutorialPanelBase::ClickSkipButton);
 }
 
+void PlayTutorialManager::TutorialPanelBase::InitTutorialPanel(Ref<SceneObject> canvas, int stepCount) {
+  const auto manager = Manager();
+  manager->_panel = canvas->Child("TutorialPanel");
+  manager->_skipButton = manager->_panel->Child<Button>("Skip_Btn");
+  InitTutorialStep(stepCount);
+  manager->SetTutorialPanel(false);
+}
+
+void PlayTutorialManager::TutorialPanelBase::InitTutorialStep(int stepCount) {
+  const auto manager = Manager();
+  manager->_steps.clear();
+  for (int step = 1; step <= stepCount; ++step) {
+    manager->_steps[step] = manager->_panel->Find("Step_" + std::to_string(step));
+    manager->SetTutorialStepUI(step, false);
+  }
+}
+
+void PlayTutorialManager::TutorialPanelBase::InitializeTextStepDictionary(const std::vector<TutorialDataTable>& rows) {
+  StepDescriptionDic.clear();
+  for (const auto& row : rows) {
+    StepDescriptionDic[static_cast<TUTORIAL_TEXT_STEP>(row.tutorial_step)].push_back(row.tutorial_description);
+  }
+}
+
 void PlayTutorialManager::TutorialPanelBase::ClickSkipButton() {
   HidePopup<UIBatteryUsingNoticePopUp>();
   HidePopup<UIRandomTokenPopUp>();
@@ -35,8 +59,8 @@ void PlayTutorialManager::TutorialPanelBase::ShowNoticePopUp(std::string message
   if (notice) notice->Object()->Set("dark", true);  // the tutorials' texts name bright colours
 }
 
-std::string PlayTutorialManager::TutorialPanelBase::StepText(uint64_t textStep, size_t index) const {
-  const auto texts = StepDescriptionDic.find(textStep);
+std::string PlayTutorialManager::TutorialPanelBase::StepText(int textStep, size_t index) const {
+  const auto texts = StepDescriptionDic.find(static_cast<TUTORIAL_TEXT_STEP>(textStep));
   return texts != StepDescriptionDic.end() && index < texts->second.size() ? texts->second[index] : "";
 }
 

@@ -58,14 +58,13 @@ int64_t CouponQuota::Allowance() const {
 
 int64_t CouponQuota::Left() const { return std::max<int64_t>(Allowance() - boughtThisMonth, 0); }
 
-std::map<uint64_t, std::vector<std::string>> TutorialTextsOf(uint64_t tutorial) {
-  std::map<uint64_t, std::vector<std::string>> steps;
+std::map<uint64_t, std::vector<TutorialDataTable>> TutorialRowsByScene() {
+  std::map<uint64_t, std::vector<TutorialDataTable>> scenes;
   const size_t count = Rows<TutorialDataTable>().size();
   for (uint64_t key = 1; key <= count; ++key) {
-    const auto* text = Row<TutorialDataTable>(key);
-    if (text && text->scene_idx == tutorial) steps[text->tutorial_step].push_back(text->tutorial_description);
+    if (const auto* text = Row<TutorialDataTable>(key)) scenes[text->scene_idx].push_back(*text);
   }
-  return steps;
+  return scenes;
 }
 
 std::string TutorialLinkOf(uint64_t tutorial) {

@@ -44,8 +44,8 @@ struct CouponQuota {
 // The mall coupons the signed-in member may still buy this month.
 uint32_t MonthlyBuyCount();
 
-// The texts of one tutorial, by step.
-std::map<uint64_t, std::vector<std::string>> TutorialTextsOf(uint64_t tutorial);
+// The tutorial texts' rows by tutorial, each list in serial-number order: serial numbers 1 to the row count.
+std::map<uint64_t, std::vector<TutorialDataTable>> TutorialRowsByScene();
 // Empty when there is none.
 std::string TutorialLinkOf(uint64_t tutorial);
 

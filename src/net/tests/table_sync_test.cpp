@@ -215,7 +215,10 @@ TEST_F(TableSync, LookupsFollowTheTablesRules) {
   texts->Add({{}, 1, 1, 2, "first"});
   texts->Add({{}, 3, 0, 2, "another tutorial's"});
   DataTableManager::Instance()->AddDataTable(texts);
-  EXPECT_THAT(TutorialTextsOf(1), ElementsAre(testing::Pair(2, ElementsAre("first", "second"))));
+  const auto scenes = TutorialRowsByScene();
+  const auto description = &TutorialDataTable::tutorial_description;
+  EXPECT_THAT(scenes.at(1), ElementsAre(testing::Field(description, "first"), testing::Field(description, "second")));
+  EXPECT_THAT(scenes.at(0), ElementsAre(testing::Field(description, "another tutorial's")));
   EXPECT_THAT(TutorialLinkOf(6), HasSubstr("vip-guide"));
 }
 

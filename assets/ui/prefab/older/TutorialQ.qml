@@ -6,6 +6,11 @@ import kit
 Canvas {
     script: "TutorialQUI"
     sortingOrder: 20
+    // The questions' entrance: the eases of their texts and of their answers, and how long these take.
+    property string showTitleTweenType: "OutBack"
+    property string showAnswerTweenType: "OutBack"
+    property real f_showTtileTweenTime: 0.4
+    property real f_showAnswerTweenTime: 0.35
 
     component QuizCard: Panel {
         default property alias content: column.data
@@ -61,29 +66,22 @@ Canvas {
         objectName: "DescriptionList"
         anchors.fill: parent
 
-        Scroll {
+        Item {
             objectName: "Pages"
-            anchors.fill: parent
-            padding: Theme.margin
-            paddingStart: 120
-            spacing: Theme.gap * 2
+            // As wide as a page, and centred, so that a wide screen leaves no gap at one side.
+            anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 120 }
+            width: 656
+            clip: true
 
-            Repeater {
-                model: 4
-                delegate: Item {
-                    property string script: "TutorialDescListItem"
-                    objectName: "Page_" + (index + 1)
-                    Layout.fillWidth: true
-                    implicitHeight: 720 + (index === 3 ? 136 : 0)
-
-                    Picture { objectName: "img"; width: 656; height: 720; anchors.horizontalCenter: parent.horizontalCenter }
-                    PrimaryButton {
-                        objectName: "btn"
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        text: "트로비 시작하기"
-                    }
-                }
-            }
+            property string script: "QuarnoViewListUGUI"
+            property bool blocksPointer: true
+            property string listItemRef: "ui/prefab/older/TutorialDescListItem"
+            property int i_wNum: 1
+            property int i_ySpacing: 0  // each page leaves room for the button under its picture
+            property bool b_hasOtherDragChk: true
+            property real f_endRoom: 48
+            // The pages that follow the quiz, each with its picture.
+            property int pageCount: 4
         }
     }
     QuizCard {

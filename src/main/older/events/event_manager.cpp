@@ -43,7 +43,7 @@ DateTime FromTicks(const std::string& text) {
 
 }  // namespace
 
-bool& EventManager::FirstViewAfterAppPlay() { return PerRun<FirstView>().shown; }
+bool& EventManager::b_firstViewAfterAppPlay() { return PerRun<FirstView>().shown; }
 
 void EventManager::Awake() {
   obj_panel = Child("obj_panel");
@@ -75,7 +75,7 @@ bool EventManager::IsVisibleEventPopup() {
     return true;
   }
   if (!IsViewToday()) return true;
-  return config->GetEncryptPrefs(s_dontLookTodayrkey, 0) != 1 && !FirstViewAfterAppPlay();
+  return config->GetEncryptPrefs(s_dontLookTodayrkey, 0) != 1 && !b_firstViewAfterAppPlay();
 }
 
 bool EventManager::IsNewEventPopup() const {
@@ -101,12 +101,13 @@ void EventManager::LaunchPanel(bool show) {
         .OnComplete({this, [this] { obj_panel->SetActive(false); }});
     return;
   }
-  FirstViewAfterAppPlay() = true;
+  b_firstViewAfterAppPlay() = true;
   img_bg->SetActive(false);
   if (!GlobalConfig::GetInstance()->s_eventPopupID.empty()) LoadEventImg();
 }
 
-// A plain download of its own, which replaces one still under way.
+// A plain download of its own, which replaces one still under way. It keeps the HTTP client's usual limit, as a host
+// that never answers would otherwise hold it for the whole run.
 void EventManager::LoadEventImg() {
   _download = std::make_unique<PictureDownload>(GlobalConfig::GetInstance()->s_eventPopupImgURL, kDownloadSeconds,
                                                 PictureDownload::Done{this, &EventManager::CompleteDownload});
@@ -121,10 +122,10 @@ void EventManager::CompleteDownload(TexturePtr texture, const std::string& error
   Log::Info(Format("EventManager>LoadEventImg done:True networkError:{0} httpError:{1}", networkError, httpError));
   if (networkError || httpError) {
     return Log::Warning(
-        Format("EventManager>LoadEventImg exception networkError:{0} httpError:{1}", networkError, httpError));
+        Format("::Exception EventManager>LoadEventImg networkError:{0} httpError:{1}", networkError, httpError));
   }
   // An answer that is no picture would leave the panel with nothing to show: it stays hidden as on an error.
-  if (!texture) return Log::Warning("EventManager>LoadEventImg exception " + error);
+  if (!texture) return Log::Warning("::Exception EventManager>LoadEventImg " + error);
   obj_panel->SetActive(true);
   img_bg->SetActive(true);
   img_event->SetTexture(std::move(texture));

@@ -36,7 +36,7 @@ class EventManager final : public Component {
   void LaunchPanel(bool b_showFlag);
   void LoadEventImg();
 
-  static bool& FirstViewAfterAppPlay();
+  static bool& b_firstViewAfterAppPlay();
 
  private:
   void Awake() override;

@@ -5,6 +5,8 @@
 #include "core/popup/popup_list_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/view_list/quarno_view_list.h"
+#include "engine/base/ease_names.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -22,6 +24,10 @@ constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
 using enum TutorialPanelBase::TUTORIAL_PANEL;
 
 void PlayClick() { SoundCenter::GetInstance()->PlaySound(kClickSound); }
+
+Ease EaseOf(const SceneObject& root, const std::string& name, Ease otherwise) {
+  return ParseEnum<Ease>(root.Get(name).AsString()).value_or(otherwise);
+}
 
 // Slides from `rise` above its laid-out place.
 void Rise(AnimationQueue& queue, const Ref<SceneObject>& target, float rise, float seconds, float delay, Ease ease) {
@@ -127,13 +133,15 @@ void TutorialDescListItem::Awake() {
   Child<Button>("btn")->OnClick.Add(this, [] { TutorialQUI::GetInstance()->LaunchPanel(false); });
 }
 
-void TutorialDescListItem::SetRow(int row, bool last) {
+bool TutorialDescListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   try {
-    Child<RawImage>("img")->SetTexture(Resources::LoadTexture(PicturePath(row)));
+    Child<RawImage>("img")->SetTexture(Resources::LoadTexture(PicturePath(i_loadIndex)));
   } catch (const std::exception& error) {
     Log::Warning(Format("<color=red>TutorialDescListItem>LoadImg Exception :{0}</color>", error.what()));
   }
-  Child("btn")->SetActive(last);
+  Child("btn")->SetActive(i_loadIndex + 1 == _viewList()->RowCount());
+  return true;
 }
 
 Ref<TutorialQUI> TutorialQUI::GetInstance() {
@@ -155,6 +163,10 @@ void TutorialQUI::ResetCompleteTutorialData() {
 }
 
 void TutorialQUI::Awake() {
+  showTitleTweenType = EaseOf(*Object(), "showTitleTweenType", showTitleTweenType);
+  showAnswerTweenType = EaseOf(*Object(), "showAnswerTweenType", showAnswerTweenType);
+  f_showTtileTweenTime = Object()->Get("f_showTtileTweenTime").AsFloat(f_showTtileTweenTime);
+  f_showAnswerTweenTime = Object()->Get("f_showAnswerTweenTime").AsFloat(f_showAnswerTweenTime);
   welcomePanel = Child<TutorialWelcomePanel>("WelcomePanel");
   correctPanel = Child<TutorialAnswerPanel>("CorrectPanel");
   incorrectPanel = Child<TutorialAnswerPanel>("IncorrectPanel");
@@ -164,8 +176,6 @@ void TutorialQUI::Awake() {
       a_questionPanels.push_back(panel);
   }
   resultPanel = Child<TutorialResultPanel>("ResultPanel");
-  const auto pages = Object()->GetComponentsInChildren<TutorialDescListItem>();
-  for (size_t i = 0; i < pages.size(); ++i) pages[i]->SetRow(static_cast<int>(i), i + 1 == pages.size());
 }
 
 void TutorialQUI::Start() {
@@ -175,7 +185,7 @@ void TutorialQUI::Start() {
   incorrectPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) { RetryQuestion(); });
   resultPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) {
     resultPanel->LaunchPanel(false);
-    Child("DescriptionList")->SetActive(true);
+    ShowDescriptionList();
   });
   resultPanel->OnClickSkipBtn.Add(this, [this](Ref<TutorialPanelBase>) { LaunchPanel(false); });
 }
@@ -208,8 +218,17 @@ void TutorialQUI::SetStage() {
   activeQuestionPanel = nullptr;
   obj_questionContainer->SetActive(false);
   resultPanel->LaunchPanel(false);
-  HideAnswers();
   welcomePanel->LaunchPanel(true);
+}
+
+// One row for each page, from the first.
+void TutorialQUI::ShowDescriptionList() {
+  Child("DescriptionList")->SetActive(true);
+  const auto pages = Child<QuarnoViewListUGUI>("Pages");
+  ViewListRows rows;
+  for (int page = 0; page < pages->Object()->Get("pageCount").AsInt(0); ++page)
+    rows.push_back(std::make_shared<ViewListItemData>(page, ""));
+  pages->DataProvider(rows, "tutorialPages");
 }
 
 void TutorialQUI::OnClickOKPanel(Ref<TutorialPanelBase> panel) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/easing.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
@@ -85,10 +86,10 @@ class TutorialResultPanel final : public TutorialPanelBase {
 };
 
 // A page of the list that follows the quiz; the last one's button leaves for the main scene.
-class TutorialDescListItem final : public Component {
+class TutorialDescListItem final : public QuarnoViewListItemUGUI {
  public:
   static std::string PicturePath(int row);
-  void SetRow(int row, bool last);
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
 
  private:
   void Awake() override;
@@ -128,6 +129,7 @@ class TutorialQUI final : public Component {
   void HideAnswers();
   void OnClickOKPanel(Ref<TutorialPanelBase> panel);
   void OnSkipWelcome();
+  void ShowDescriptionList();
 
   Ref<TutorialWelcomePanel> welcomePanel;
   Ref<TutorialAnswerPanel> correctPanel;

@@ -63,8 +63,7 @@ void UINoticeController::Awake() {
 void UINoticeController::Start() {
   for (const auto& state : _noticeStateArray) state->Init();
   _started = true;
-  // A scene whose manager asks for the lines itself says so: two askers would take each other's replies.
-  if (Object()->Get("asksForLines").AsBool(true)) StartRoutine(LoadNMakeRollingMsg());
+  StartRoutine(LoadNMakeRollingMsg());
 }
 
 void UINoticeController::OnEnable() {

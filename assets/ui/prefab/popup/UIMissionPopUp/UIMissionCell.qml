@@ -18,7 +18,8 @@ Panel {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
         spacing: 20
 
-        Picture { objectName: "Icon_Img"; Layout.preferredWidth: 104; Layout.preferredHeight: 104 }
+        // At the icon's own size.
+        Picture { objectName: "Icon_Img"; Layout.alignment: Qt.AlignTop }
         ColumnLayout {
             spacing: 0
 
