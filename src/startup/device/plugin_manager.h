@@ -13,6 +13,9 @@ namespace Trovi {
 //
 //   PluginManager::Instance()->PhoneNumberInfoResponseMsg = {this, &Invite::Fill};
 //   PluginManager::Instance()->RequestPhoneNumberInfo();
+//
+// The file's big-endian numbers and texts are read by the platform's contacts-file reader, beside the writer that the
+// desktop's plugin uses, so that the two cannot drift apart; this class keeps no converters of its own.
 class PluginManager final : public MonoSingleton<PluginManager> {
  public:
   struct UserPhoneNumberInfo {
