@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "social/hashtag/popularity_hash_tag_manager.h"
@@ -116,6 +118,32 @@ TEST_F(HashtagManagers, EveryPopularTagGetsItsFirstPageInTurn) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI735"), 3);
   EXPECT_EQ(server.Count("AI734"), 1);
+}
+
+// A page that finds the login ended is told once, and no page is asked after it.
+TEST_F(HashtagManagers, TheTagPagesEndWithTheSession) {
+  server.Reply("AI734", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": 3, "name": "몬스터", "used_count": 10}, {"id": 5, "name": "여행", "used_count": 8},
+    {"id": 8, "name": "산책", "used_count": 7}]})");
+  server.Refuse("AI735", "not_login", "다시 로그인해 주세요.");
+  const auto manager = SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
+  app->WaitForText("다시 로그인해 주세요.");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI735"), 1);
+  EXPECT_EQ(std::ranges::count(app->VisibleTexts(), "다시 로그인해 주세요."), 1);
+}
+
+// The pages are asked by a routine of the manager, which ends with it: once its scene is going, as after a logout
+// or an ended session, no further page is asked.
+TEST_F(HashtagManagers, NoPageIsAskedOnceTheManagerIsGoing) {
+  server.Reply("AI734", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": 3, "name": "몬스터", "used_count": 10}, {"id": 5, "name": "여행", "used_count": 8}]})");
+  const auto manager = SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
+  const Ref<SceneObject> object = manager->Object();
+  manager->TagVideoListCompleteCallBack = {this, [object](const std::string&) { object->Destroy(); }};
+  app->WaitUntil([&] { return !object; });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI735"), 1);
 }
 
 }  // namespace
