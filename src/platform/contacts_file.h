@@ -27,8 +27,7 @@ struct Contact {
   bool operator==(const Contact&) const = default;
 };
 
+// The plugin's side: the app reads the file in PluginManager.
 engine::Bytes WriteContactsFile(const std::vector<Contact>& contacts);
-// Nothing when the file ends early or holds an impossible length. A count of 0 or less is an empty list.
-std::optional<std::vector<Contact>> ReadContactsFile(engine::ByteView file);
 
 }  // namespace platform

@@ -4,9 +4,13 @@
 
 #include <cstdlib>
 
+#include "startup/device/plugin_manager.h"
+
+using Trovi::PluginManager;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto contacts = platform::ReadContactsFile(engine::ByteView(data, size));
+  const auto contacts = PluginManager::ReadPhoneNumberFile(engine::ByteView(data, size));
   if (!contacts) return 0;
-  if (platform::ReadContactsFile(platform::WriteContactsFile(*contacts)) != contacts) std::abort();
+  if (PluginManager::ReadPhoneNumberFile(platform::WriteContactsFile(*contacts)) != contacts) std::abort();
   return 0;
 }

@@ -10,8 +10,8 @@
 
 #include "engine/base/json.h"
 #include "platform/address_book.h"
-#include "platform/contacts_file.h"
 #include "social/invite/invite_friend_data_command.h"
+#include "startup/device/plugin_manager.h"
 
 using namespace Trovi;
 
@@ -29,7 +29,7 @@ std::string_view NextPart(std::string_view& input) {
 Command::Rows RowsOf(std::string_view file) {
   Command::Rows rows;
   const auto contacts =
-      platform::ReadContactsFile(ByteView(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
+      PluginManager::ReadPhoneNumberFile(ByteView(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
   if (!contacts) return rows;
   for (size_t i = 0; i < contacts->size(); ++i) {
     rows.push_back(

@@ -28,7 +28,8 @@ void PopularityHashTagManager::CompletePopularVideoTags(const API::PopularVideoT
     LoadHashTagVideoList(id);
   }
   if (TagListCompleteCallBack) TagListCompleteCallBack();
-  SendNext();
+  // A second routine beside one still waiting for its page would put two page requests in flight at once.
+  if (!_download.IsRunning()) _download = StartRoutine(DownloadTagVideos());
 }
 
 void PopularityHashTagManager::LoadHashTagVideoList(const std::string& id) {
@@ -37,9 +38,20 @@ void PopularityHashTagManager::LoadHashTagVideoList(const std::string& id) {
   if (std::ranges::find(_sendQueue, id) == _sendQueue.end()) _sendQueue.push_back(id);
 }
 
-// One page request at a time, in the order of the queue.
-void PopularityHashTagManager::SendNext() {
-  if (_sendQueue.empty() || _tagVideos.IsInFlight()) return;
+// One page request at a time, in the order of the queue, until the queue is empty. It ends with the session and with
+// the scene as well: a page lost with the login or the network has had its notice, and each page after it would bring
+// one more; and a scene on its way out would only be asked to answer after it is gone.
+Routine PopularityHashTagManager::DownloadTagVideos() {
+  while (!_sendQueue.empty()) {
+    _pageDone = false;
+    _pageRefused = false;
+    SendFirstQueued();
+    co_await Until([this] { return _pageDone; });
+    if (_sessionLost || Object()->IsDoomed()) co_return;
+  }
+}
+
+void PopularityHashTagManager::SendFirstQueued() {
   const std::string id = _sendQueue.front();
   const HashTagListData* tag = Find(id);
   auto& request = _tagVideos.RequestData();
@@ -48,6 +60,7 @@ void PopularityHashTagManager::SendNext() {
   request.last_idx = tag->LastPageInfo ? tag->LastPageInfo->end_cursor.idx : 0;
   request.limit = LIMIT_COUNT;
   _tagVideos.CompleteMsg = {this, &PopularityHashTagManager::CompletePopularVideoTagsVideos};
+  _tagVideos.ErrorMsg = {this, [this](const std::string&, const std::string&) { _pageRefused = true; }};
   _tagVideos.Request({this, [this, id] { SkipFailedTag(id); }});
 }
 
@@ -58,19 +71,22 @@ void PopularityHashTagManager::CompletePopularVideoTagsVideos(const API::Popular
     // A reply that names another tag would otherwise hold up every tag behind the one asked.
     Log::Error("PopularityHashTagManager: the videos of tag " + id + " were not asked for");
     if (!_sendQueue.empty()) _sendQueue.pop_front();
-    return SendNext();
+    _pageDone = true;
+    return;
   }
   tag->VideoDataList.insert(tag->VideoDataList.end(), response.videos.begin(), response.videos.end());
   tag->LastPageInfo = response.page_info;
   std::erase(_sendQueue, id);
+  _pageDone = true;
   if (TagVideoListCompleteCallBack) TagVideoListCompleteCallBack(id);
-  SendNext();
 }
 
-// A tag whose page failed gets no videos; the tags after it still get theirs.
+// A tag whose page the server refused gets no videos; the tags after it still get theirs, where the routine would wait
+// for ever. A page that got no answer of the server's own ends the routine.
 void PopularityHashTagManager::SkipFailedTag(const std::string& id) {
   std::erase(_sendQueue, id);
-  SendNext();
+  _sessionLost = !_pageRefused;
+  _pageDone = true;
 }
 
 const PopularityHashTagManager::HashTagListData* PopularityHashTagManager::HashtagListData(

@@ -8,6 +8,7 @@
 #include "api/hashtag.h"
 #include "api/video_list.h"
 #include "core/singleton.h"
+#include "engine/scene/routine.h"
 #include "net/command/call.h"
 
 namespace Trovi {
@@ -49,7 +50,8 @@ class PopularityHashTagManager final : public MonoSingleton<PopularityHashTagMan
  private:
   void CompletePopularVideoTags(const API::PopularVideoTagsResponse& response);
   void CompletePopularVideoTagsVideos(const API::PopularVideoTagsVideosResponse& response);
-  void SendNext();
+  Routine DownloadTagVideos();
+  void SendFirstQueued();
   void SkipFailedTag(const std::string& id);
   HashTagListData* Find(const std::string& id);
 
@@ -57,6 +59,10 @@ class PopularityHashTagManager final : public MonoSingleton<PopularityHashTagMan
   std::vector<std::string> _tagIds;
   std::vector<HashTagListData> _tags;  // beside _tagIds
   std::deque<std::string> _sendQueue;
+  bool _pageDone = false;
+  bool _pageRefused = false;  // by the server, with its own reason
+  bool _sessionLost = false;
+  RoutineHandle _download;
   Call<API::PopularVideoTags> _tagList;
   Call<API::PopularVideoTagsVideos> _tagVideos;
 };

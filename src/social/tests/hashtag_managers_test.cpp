@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "social/hashtag/popularity_hash_tag_manager.h"
@@ -10,6 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 using SEARCH_TYPE = SearchManager::SEARCH_TYPE;
+
+constexpr char kThreeTags[] = R"({"result": "ok", "result_text": "", "tags": [
+    {"id": 3, "name": "몬스터", "used_count": 10}, {"id": 5, "name": "여행", "used_count": 8},
+    {"id": 8, "name": "산책", "used_count": 7}]})";
 
 class HashtagManagers : public AppTest {
  protected:
@@ -81,9 +87,7 @@ TEST_F(HashtagManagers, AMemberSearchIsSentAndHandedOnByTheManagerItself) {
 // Each popular tag gets its first page, one request after the other, in the order of the list. A page that fails
 // leaves that tag empty and the next tag still gets its page.
 TEST_F(HashtagManagers, EveryPopularTagGetsItsFirstPageInTurn) {
-  server.Reply("AI734", R"({"result": "ok", "result_text": "", "tags": [
-    {"id": 3, "name": "몬스터", "used_count": 10}, {"id": 5, "name": "여행", "used_count": 8},
-    {"id": 8, "name": "산책", "used_count": 7}]})");
+  server.Reply("AI734", kThreeTags);
   server.Refuse("AI735", "error", "잠시 후 다시 시도해 주세요.");
   const auto manager = SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
   std::vector<std::string> told;
@@ -116,6 +120,30 @@ TEST_F(HashtagManagers, EveryPopularTagGetsItsFirstPageInTurn) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI735"), 3);
   EXPECT_EQ(server.Count("AI734"), 1);
+}
+
+// A page that finds the login ended is told once, and no page is asked after it.
+TEST_F(HashtagManagers, TheTagPagesEndWithTheSession) {
+  server.Reply("AI734", kThreeTags);
+  server.Refuse("AI735", "not_login", "다시 로그인해 주세요.");
+  SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
+  app->WaitForText("다시 로그인해 주세요.");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI735"), 1);
+  EXPECT_EQ(std::ranges::count(app->VisibleTexts(), "다시 로그인해 주세요."), 1);
+}
+
+// The pages are asked by a routine of the manager, which ends with it: once its scene is going, as after a logout
+// or an ended session, no further page is asked.
+TEST_F(HashtagManagers, NoPageIsAskedOnceTheManagerIsGoing) {
+  server.Reply("AI734", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": 3, "name": "몬스터", "used_count": 10}, {"id": 5, "name": "여행", "used_count": 8}]})");
+  const auto manager = SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
+  const Ref<SceneObject> object = manager->Object();
+  manager->TagVideoListCompleteCallBack = {this, [object](const std::string&) { object->Destroy(); }};
+  app->WaitUntil([&] { return !object; });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI735"), 1);
 }
 
 }  // namespace

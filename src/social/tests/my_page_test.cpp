@@ -509,6 +509,32 @@ TEST_F(MyPage, AnotherMembersRankingsAreShownAndAMissingOneIsTold) {
   EXPECT_EQ(Text("label_basketHistoryInfo"), "AR농구게임 랭킹-2");
 }
 
+// Only the profile's own "1" shows another member as followed. Each state the button takes moves it from the other
+// state's colour to its own over half a second: a showing whose state is unchanged, and a follow.
+TEST_F(MyPage, AnotherMembersFollowButtonTakesOnlyTheProfilesOneAndMovesToItsColour) {
+  const auto colour = [&](std::string_view property) {
+    return Color::FromArgb(app->Find("btn_follow")->Get(property).AsString(), Color::Black());
+  };
+  const auto showsFor = [&](std::string_view state, std::string_view property) {
+    app->WaitUntil([&] { return Text("label_nick") != "" && app->TextOf("btn_follow") == state; });
+    EXPECT_NE(colour("fill"), colour(property)) << "starts from the other state's colour";
+    app->WaitUntil([&] { return colour("fill") == colour(property); }, 2);
+  };
+  for (const char* patch : {R"({"is_following": null})", R"({"is_following": "true"})", R"({"is_following": "Y"})"}) {
+    server.PatchReply("AI726", patch);
+    const auto page = UIFriendInfoPopup::Open("9001");
+    showsFor(UIFriendProfile::kFollow, "c_followBtnColor");
+    page->LaunchPanel(false);
+  }
+  UIFriendInfoPopup::Open("9001");
+  showsFor(UIFriendProfile::kFollowing, "c_followingBtnColor");
+  app->Tap("btn_follow");
+  app->WaitUntil([&] { return app->TextOf("btn_follow") == UIFriendProfile::kFollow; });
+  EXPECT_NE(colour("fill"), colour("c_followBtnColor"));
+  app->WaitUntil([&] { return colour("fill") == colour("c_followBtnColor"); }, 2);
+  EXPECT_EQ(server.Count("AI715"), 1);
+}
+
 class MemberPagesAtHome : public AppTest {
  protected:
   MemberPagesAtHome() { StartAtHome(); }

@@ -2,7 +2,6 @@
 
 #include "engine/base/per_run.h"
 #include "platform/android_bridge.h"
-#include "platform/contacts_file.h"
 #include "platform/files.h"
 
 namespace Trovi {
@@ -27,7 +26,7 @@ void PluginManager::PhoneNumberInfoResponse(const std::string& result) {
   if (result == "false") return PhoneNumberInfoResponseMsg(nullptr);
   Log::Info("PhoneNumberInfo 3");
   const std::optional<Bytes> file = Files::TryRead(FilePath());
-  const std::optional<std::vector<Contact>> contacts = file ? ReadContactsFile(*file) : std::nullopt;
+  const std::optional<std::vector<Contact>> contacts = file ? ReadPhoneNumberFile(*file) : std::nullopt;
   // Answered as a refusal is: the screen that asked waits behind its overlay, and would wait for good.
   if (!contacts) {
     Log::Warning(file ? "PhoneNumber.dat is damaged" : "PhoneNumber.dat is missing");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
 #include "engine/scene/texture.h"
+#include "platform/contacts_file.h"
 
 namespace Trovi {
 
@@ -31,6 +34,14 @@ class PluginManager final : public MonoSingleton<PluginManager> {
   void PhoneNumberInfoResponse(const std::string& result);
   void RequestSMSMsg(const std::string& phoneNo, const std::string& msg);
   void SMSResponse(const std::string& msg);
+
+  // The file's numbers are big-endian, as the plugin writes them.
+  static int32_t byteArrayToInt(std::span<const uint8_t, 4> bytes);
+  // The platform's default text encoding, which is UTF-8.
+  static std::string ByteToString(ByteView bytes);
+  // The contacts in file order. Nothing when the file ends early or holds an impossible length; a count of 0 or less
+  // is an empty list.
+  static std::optional<std::vector<Contact>> ReadPhoneNumberFile(ByteView file);
 
   OnPhoneNumberInfoResponse PhoneNumberInfoResponseMsg;
   OnSMSResponse SMSResponseMsg;

@@ -49,6 +49,7 @@ std::string DownloadObb::Shown(const std::string& label, const std::optional<std
   return label + path->substr(std::min(path->size(), expPath->size()));
 }
 
+// The desktop plays an Android phone rather than an editor, so the editor's notice has no frame to show in.
 void DownloadObb::Update() {
   if (!_files || !_files->RunningOnAndroid()) return;
   expPath = _files->GetExpansionFilePath();
@@ -62,6 +63,7 @@ void DownloadObb::Update() {
   StartWaiting();
 }
 
+// One wait at a time: a second, from the fetch button, would show the picture and ask for the version twice.
 void DownloadObb::StartWaiting() {
   _waiting.Stop();
   _waiting = StartRoutine(LoadingObb());

@@ -47,7 +47,7 @@ class DownloadObb final : public Component {
 // The older splash screen's second half: after a moment it shows the loading picture and asks for the app version.
 class SplashCTL final : public Component {
  public:
-  static constexpr char kLoadingImage[] = "art/scenes/splash";
+  static constexpr char kLoadingImage[] = "Images/Splash/LoadingImg";
 
   void Loading();
   void ChkAppVersionUpdate();

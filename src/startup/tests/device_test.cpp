@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,18 @@ TEST_F(Contacts, AnUndecodablePhotoGivesNoThumbnail) {
   ASSERT_EQ(received->size(), 1u);
   EXPECT_EQ((*received)[0].FullName, "최민준");
   EXPECT_EQ((*received)[0].Thumnail, nullptr);
+}
+
+// The file's numbers are signed, 32 bits and big-endian.
+TEST(PhoneNumberFile, NumbersAreSignedAndBigEndian) {
+  struct Case {
+    std::array<uint8_t, 4> bytes;
+    int32_t value;
+  };
+  for (const Case& c : {Case{{0, 0, 0, 1}, 1}, Case{{0, 0, 1, 0}, 256}, Case{{0x12, 0x34, 0x56, 0x78}, 0x12345678},
+                        Case{{0xFF, 0xFF, 0xFF, 0xFF}, -1}, Case{{0x80, 0, 0, 0}, INT32_MIN}}) {
+    EXPECT_EQ(PluginManager::byteArrayToInt(c.bytes), c.value) << c.value;
+  }
 }
 
 class Push : public AppTest {

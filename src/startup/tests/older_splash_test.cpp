@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "platform/files.h"
 #include "startup/older/download_obb.h"
@@ -53,6 +54,7 @@ TEST_F(OlderSplashTest, WithTheMainFileThePictureComesAfterTheCheckAndTheDelay) 
   app->Wait(0.3);
   app->WaitForIdle();
   EXPECT_TRUE(splash->GetComponent<SplashCTL>()->IsShowingPicture());
+  EXPECT_NE(splash->Child<RawImage>("img_loading")->GetTexture(), nullptr) << "the loading picture was found";
   EXPECT_EQ(server.Count("AI002"), versionChecks + 1);
 }
 

@@ -28,9 +28,13 @@ Routine StartUpToHome() {
     const auto pages = UIMainPageManager::Instance();
     return pages && pages->PageArray().front() && !SceneController::GetInstance()->IsSwitching();
   });
-  // A reply leads to the next request, or to a picture, a frame or two later.
+  // A reply leads to the next request, or to a picture, a frame or two later. Each frame is judged at its end, once
+  // every routine of it has had its turn: one that sends the next request after its wait would otherwise be missed.
   constexpr int kQuietFrames = 5;
-  for (int quiet = 0; quiet < kQuietFrames; quiet = Background::IsIdle() ? quiet + 1 : 0) co_await NextFrame();
+  for (int quiet = 0; quiet < kQuietFrames; quiet = Background::IsIdle() ? quiet + 1 : 0) {
+    co_await NextFrame();
+    co_await EndOfFrame();
+  }
 }
 
 }  // namespace Trovi

@@ -179,10 +179,13 @@ def draw():
     pose = poses()
     save("art/scenes/town", 720, 480, town())
     save("art/scenes/town_party", 720, 480, _town_party(pose))
-    save("art/scenes/splash", 720, 1440, rect(0, 0, 720, 1440, 0, fade("#DCD8FF", "#FBFAFF")),
-         at(110, 210, things.cloud(), scale=0.8), at(630, 330, things.cloud(), scale=0.6),
-         at(580, 810, monsters.gureumi(), scale=0.5, turn=8),
-         at(130, 850, monsters.byeolsa(), scale=0.4, turn=-12), at(0, 960, _town_party(pose)))
+    splash = (rect(0, 0, 720, 1440, 0, fade("#DCD8FF", "#FBFAFF")),
+              at(110, 210, things.cloud(), scale=0.8), at(630, 330, things.cloud(), scale=0.6),
+              at(580, 810, monsters.gureumi(), scale=0.5, turn=8),
+              at(130, 850, monsters.byeolsa(), scale=0.4, turn=-12), at(0, 960, _town_party(pose)))
+    save("art/scenes/splash", 720, 1440, *splash)
+    # The older splash screen loads the same picture by a path of its own.
+    save("Images/Splash/LoadingImg", 720, 1440, *splash)
     _draw_banners(pose)
     _draw_empty_states(pose)
     _draw_tutorials(pose)

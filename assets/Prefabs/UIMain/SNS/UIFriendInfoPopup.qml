@@ -78,8 +78,7 @@ Popup {
 
                     text: "팔로우"
                     icon: followed ? "how_to_reg" : "person_add"
-                    fill: followed ? c_followingBtnColor : c_followBtnColor
-                    Behavior on fill { ColorAnimation { duration: 500; easing.type: Easing.InOutSine } }
+                    fill: c_followBtnColor
                 }
                 Item { Layout.fillHeight: true }
             }

@@ -5,6 +5,7 @@
 #include "core/sound/sound_center.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -130,6 +131,7 @@ void UIFriendInfoPopup::ChangeVideoListType(VIDEO_LIST_TAB_TYPE type) {
 }
 
 void UIFriendInfoPopup::OnSelectBottomTabMenu(int index) {
+  Log::Debug(Format("OnSelectBottomTabMenu :{0}", index));
   if (index >= 0 && index <= 3) ChangeVideoListType(static_cast<VIDEO_LIST_TAB_TYPE>(index + 1));
 }
 
@@ -205,11 +207,24 @@ void UIFriendProfile::ToggleFollow() {
                                           {.showLabel = true});
 }
 
-// The template moves the button's colour between its two over half a second.
+// Every call moves the button from the other state's colour to its own, whether or not the state changed.
 void UIFriendProfile::ChangeFollowedInfo(bool followed) {
   _b_followed = followed;
   btn_follow->Set("followed", followed);
   btn_follow->Set("text", followed ? kFollowing : kFollow);
+  const Color follow = TemplateColor("c_followBtnColor");
+  const Color following = TemplateColor("c_followingBtnColor");
+  const Color from = followed ? follow : following;
+  const Color to = followed ? following : follow;
+  const Ref<SceneObject> button = btn_follow;
+  button->Set("fill", from.ToArgb());
+  Tween::StopAll(this);
+  Tween::Run(this, 0.5, {this, [button, from, to](float t) { button->Set("fill", Lerp(from, to, t).ToArgb()); }})
+      .SetEase(Ease::InOutSine);
+}
+
+Color UIFriendProfile::TemplateColor(std::string_view property) const {
+  return Color::FromArgb(btn_follow->Get(property).AsString(), Color::White());
 }
 
 void UIFriendInfoPageMiddleMenu::Start() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/base/json.h"
 #include "social/pages/older_page.h"
 #include "social/pages/video_tabs.h"
@@ -76,6 +77,7 @@ class UIFriendProfile final : public Component {
   void OnLoadUserProfile(bool success, const Json& reply, const std::string& text);
   void ShowProfile(const Json& reply);
   void ToggleFollow();
+  Color TemplateColor(std::string_view property) const;
 
   Ref<UrlPicture> imgLoader;
   Ref<Text> label_nick;
