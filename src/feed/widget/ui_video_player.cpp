@@ -173,11 +173,14 @@ void UIVideoPlayer::StopProgressiveBar() {
 void UIVideoPlayer::ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done) {
   try {
     ++_grabsOut;
-    mediaPlayer->Control().GrabFrame(seconds, width, height, {this, [this, done](TexturePtr frame) {
-                                                                --_grabsOut;
-                                                                if (frame) texture_captureSnapshot = frame;
-                                                                if (done) done(std::move(frame));
-                                                              }});
+    mediaPlayer->Control().GrabFrame(seconds, width, height,
+                                     {this,
+                                      [this, done](TexturePtr frame) {
+                                        --_grabsOut;
+                                        if (frame) texture_captureSnapshot = frame;
+                                        if (done) done(std::move(frame));
+                                      }},
+                                     kSnapshotGrab);
     KeepGrabbing();
   } catch (const std::exception& error) {
     Log::Error(std::string("::Exception UIVideoPlayer>ExtractSnapshot  :") + error.what());

@@ -33,6 +33,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
 
   static constexpr float kTapTravel = 10;          // screen pixels between press and release
   static constexpr double kCountResetSeconds = 1;  // a longer gap starts the tap count again
+  // A snapshot takes the key frame nearest before its moment, within a second.
+  static constexpr VideoPlayer::GrabOptions kSnapshotGrab{.exact = false, .timeOut = 1, .timeThreshold = 0.1};
 
   Event<void(Ref<MediaPlayer>, EventType, ErrorCode)> onMediaPlayerEvent;
   Event<void(Ref<MediaPlayer>)> cb_videoReady;
