@@ -29,7 +29,6 @@ void CountRespawn(uint32_t price) {
   const uint64_t points = player._i_haveLeafletPoint();
   player.SetHaveLeafletPoint(points >= price ? points - price : 0);
   ++RespawnsUsedToday();
-  player.ChangeValueCallBack();
 }
 
 }  // namespace
