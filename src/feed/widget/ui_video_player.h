@@ -78,6 +78,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void StopProgressiveBar();
   // The frame at that second, or null when it could not be had; it comes even if the widget is hidden meanwhile.
   void ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done);
+  // As ExtractSnapshot, but the very frame of that moment, for a caller to whom the key frame before it is wrong.
+  void ExtractSnapshotAccuracy(float seconds, int width, int height, Callback<void(TexturePtr)> done);
   void SetInit();
   void SetStage() {}
   // Taps pause and resume, and double taps are reported; the surface then catches the pointer.
@@ -106,6 +108,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void OnVideoStart();
   void OnVideoReadyMeasure();
   void DetectDoubleTouch(const PointerEvent& event);
+  void GrabSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done,
+                    VideoPlayer::GrabOptions options);
   void ShowPlayIcon(bool paused);
 
   Ref<SceneObject> img_videoProgressBar;
