@@ -30,7 +30,6 @@ using Error = VideoPlayer::ErrorCode;
 enum Observed : uint64_t { kPause = 1, kEofReached, kPausedForCache, kDuration, kTimePos, kWidth, kHeight, kShownSize };
 
 // A grab opens the file anew on a decoder of its own; on a busy machine that alone can take a second or two.
-constexpr auto kGrabTimeOut = std::chrono::milliseconds(5000);
 
 struct PlayerOptions {
   VideoPlayer::Options options;
@@ -401,9 +400,13 @@ struct FrameGrab {
   std::unique_ptr<MpvHandle> mpv;
   TexturePtr picture;
   Callback<void(TexturePtr)> done;
-  Clock::time_point deadline;
+  Clock::duration timeOut;     // for the frame, once the file is open
+  Clock::time_point deadline;  // to open the file, then for the frame
   bool loaded = false;
 };
+
+// Making a decoder and opening its file take a while of their own on a busy phone, and are not the frame's wait.
+constexpr auto kGrabOpenTimeOut = std::chrono::seconds(5);
 
 class MpvPlayer final : public VideoPlayer {
  public:
@@ -496,13 +499,18 @@ class MpvPlayer final : public VideoPlayer {
   int Rotation() const override { return _state.rotation; }
   TexturePtr Frame() const override { return _frame; }
 
-  void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done) override {
-    FrameGrab grab{.done = std::move(done), .deadline = Clock::now() + kGrabTimeOut};
+  void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done, GrabOptions options) override {
+    FrameGrab grab{
+        .done = std::move(done),
+        .timeOut = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.timeOut)),
+        .deadline = Clock::now() + kGrabOpenTimeOut};
     try {
       grab.picture = Texture::Create(width, height);
       if (!IsPlayableSource(_source)) throw std::runtime_error("nothing playable is open");
       grab.mpv = std::make_unique<MpvHandle>("", MpvHandle::Use::Still);
-      grab.mpv->Set("start", std::to_string(std::max(0.0, seconds)));
+      grab.mpv->Set("hr-seek", options.exact ? "yes" : "no");
+      // The grab's own decoder stands at the start of the file.
+      if (seconds > options.timeThreshold) grab.mpv->Set("start", std::to_string(seconds));
       grab.mpv->Set("demuxer-lavf-o", SourceOptions(_source));
       grab.mpv->Command({"loadfile", _source.c_str()});
     } catch (const std::exception& error) {
@@ -783,7 +791,10 @@ class MpvPlayer final : public VideoPlayer {
     while (true) {
       const mpv_event* event = mpv_wait_event(grab.mpv->Get(), 0);
       if (event->event_id == MPV_EVENT_NONE) break;
-      if (event->event_id == MPV_EVENT_FILE_LOADED) grab.loaded = true;
+      if (event->event_id == MPV_EVENT_FILE_LOADED) {
+        grab.loaded = true;
+        grab.deadline = Clock::now() + grab.timeOut;
+      }
       const bool failed = event->event_id == MPV_EVENT_END_FILE &&
                           static_cast<const mpv_event_end_file*>(event->data)->reason == MPV_END_FILE_REASON_ERROR;
       if (failed) return false;

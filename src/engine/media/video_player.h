@@ -36,6 +36,12 @@ class VideoPlayer {
     // The sound outputs to try, in order; "null" plays in silence, and is the last resort anyway.
     std::string audioOutputs = "pulse,alsa,null";
   };
+  // How a still frame is looked for.
+  struct GrabOptions {
+    bool exact = true;         // the frame at that very moment, or the key frame before it, which is quicker
+    double timeOut = 5;        // seconds until a frame that has not come counts as failed
+    double timeThreshold = 0;  // a moment this close to the start takes the first frame, with no seek
+  };
 
   virtual ~VideoPlayer() = default;
 
@@ -80,7 +86,11 @@ class VideoPlayer {
   virtual TexturePtr Frame() const = 0;
 
   // The frame at that moment, width by height, from a decoder of its own, so playing goes on. Null on failure.
-  virtual void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done) = 0;
+  virtual void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done,
+                         GrabOptions options) = 0;
+  void GrabFrame(double seconds, int width, int height, Callback<void(TexturePtr)> done) {
+    GrabFrame(seconds, width, height, std::move(done), GrabOptions{});
+  }
 
   // Main thread, once a frame.
   virtual void Update() = 0;

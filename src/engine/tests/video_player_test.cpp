@@ -37,6 +37,10 @@ class Clips : public platform::TestClips {
          "-f lavfi -i testsrc2=size=180x320:rate=30:duration=2 -f lavfi -i sine=frequency=440:duration=2 "
          "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
     Make("silent.mp4", "-f lavfi -i color=c=red:size=160x90:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
+    // A red second, then a blue one, with a key frame only at the start.
+    Make("red_then_blue.mp4",
+         "-f lavfi -i color=c=red:size=64x64:rate=10:duration=1 -f lavfi -i color=c=blue:size=64x64:rate=10:duration=1 "
+         "-filter_complex concat=n=2:v=1 -c:v libx264 -g 100 -x264-params scenecut=0 -pix_fmt yuv420p");
     Make("level.mp4", "-f lavfi -i testsrc2=size=320x180:rate=30:duration=1 -c:v libx264 -pix_fmt yuv420p");
     Make("turned.mp4", "-i '" + *this / "level.mp4" + "' -metadata:s:v rotate=90 -c copy");
     Write("broken.mp4", std::string(4096, '\0'));
@@ -392,6 +396,34 @@ TEST_F(VideoPlayerTest, SeveralPlayAtOnceAndAFrameIsGrabbedWithoutStoppingThem) 
   EXPECT_EQ(grabbed->Width(), 90);
   EXPECT_EQ(grabbed->Height(), 160);
   EXPECT_TRUE(first->IsOpen());
+}
+
+// An exact grab decodes up to its moment; a quick one takes the key frame before it, here the clip's very first.
+TEST_F(VideoPlayerTest, AQuickGrabTakesTheKeyFrameBeforeItsMoment) {
+  const auto player = Player();
+  player->Open(clips / "red_then_blue.mp4", false);
+  ASSERT_TRUE(Until({player.get()}, [&] { return player->Frame() != nullptr; }));
+  const auto grab = [&](VideoPlayer::GrabOptions options) {
+    TexturePtr grabbed;
+    bool called = false;
+    player->GrabFrame(1.5, 32, 32,
+                      {this,
+                       [&](TexturePtr picture) {
+                         grabbed = std::move(picture);
+                         called = true;
+                       }},
+                      options);
+    EXPECT_TRUE(Until({player.get()}, [&] { return called; }));
+    return grabbed;
+  };
+  const TexturePtr exact = grab({.exact = true});
+  ASSERT_TRUE(exact);
+  EXPECT_GT(exact->GetPixel(16, 16).b, 0.8f);
+  EXPECT_LT(exact->GetPixel(16, 16).r, 0.2f);
+  const TexturePtr quick = grab({.exact = false, .timeOut = 1});
+  ASSERT_TRUE(quick);
+  EXPECT_GT(quick->GetPixel(16, 16).r, 0.8f);
+  EXPECT_LT(quick->GetPixel(16, 16).b, 0.2f);
 }
 
 int ThreadCount() {

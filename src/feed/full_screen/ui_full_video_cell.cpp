@@ -23,6 +23,7 @@
 #include "net/images/url_picture.h"
 #include "social/profile/ui_profile_popup.h"
 #include "startup/device/custom_android_native.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -176,6 +177,10 @@ void UIFullVideoCell::Release() {
   StopMediaPlay();
   _data.reset();
   _videoEnable = false;
+}
+
+void UIFullVideoCell::MakeDuet() {
+  if (_data) UIMakeVideo::SetDuetVideoURL(_data->data.video_url);
 }
 
 // ---- Playing
@@ -390,7 +395,8 @@ void UIFullVideoCell::DeleteOKClick() {
 }
 
 // The own-video switches show the new state at once; a refusal puts the switch, the record and the cache back, so that
-// no switch shows a setting that the server did not take.
+// no switch shows a setting that the server did not take. The cache is told as well: the member's own lists are drawn
+// from it, and would show the setting from before the switch until they are loaded again.
 void UIFullVideoCell::CommentSecretToggle(bool value) {
   if (!_data || !_data->mine) return;
   const FeedVideoPtr video = _data;

@@ -38,6 +38,8 @@ class UIFullVideoCell final : public UIBase {
   void DobleClickVideo();
   void RefreshCellView();
   void Release();
+  // The bound video becomes the one the video maker's next duet plays beside the camera.
+  void MakeDuet();
 
   void ProfileClick();
   void GoodToggle(bool value);

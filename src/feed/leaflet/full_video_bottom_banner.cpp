@@ -69,6 +69,7 @@ void FullVideoBottomBanner::DataProvider(const LeafletData* bannerData) {
     img_adver->Clear();
     s_linkURL.reset();
     s_loadLeafletID.reset();
+    StopLoadMainImg();
     return;
   }
   const std::optional<EventData> event = GetEventData(std::to_string(bannerData->eventId));
@@ -78,11 +79,13 @@ void FullVideoBottomBanner::DataProvider(const LeafletData* bannerData) {
   label_date->SetPlainText(event->untilDate);
   label_saleInfo->SetPlainText(event->contents);
   label_guide->SetPlainText(event->duplication);
+  StopLoadMainImg();
   s_linkURL = event->pageUrl;
   s_loadLeafletID = std::to_string(bannerData->idx);
   Object()->Set("grade", LeafletGradeIndex(event->leafletGrade));
 
   if (!Object()->ActiveSelf()) Object()->SetActive(true);
+  img_adver->Clear();
   StartLoadMainImg(event->img);
 }
 
@@ -93,15 +96,19 @@ std::optional<FullVideoBottomBanner::EventData> FullVideoBottomBanner::GetEventD
   return std::nullopt;
 }
 
-// The picture shows once it has come; a failed download leaves it hidden.
 void FullVideoBottomBanner::StartLoadMainImg(const std::string& url) {
   img_adver->Object()->SetActive(false);
-  img_adver->Clear();
-  img_adver->OnLoaded.Clear();
-  img_adver->OnLoaded.Add(this, [this](TexturePtr texture) { img_adver->Object()->SetActive(texture != nullptr); });
+  img_adver->OnLoaded.Add(this, [this, url](TexturePtr texture) { SnapDownLoaded(url, std::move(texture)); });
   img_adver->SetUrl(url);
   if (img_adver->GetTexture()) img_adver->Object()->SetActive(true);
 }
+
+// The picture shows once it has come; a failed download leaves it hidden.
+void FullVideoBottomBanner::SnapDownLoaded(const std::string& /*url*/, TexturePtr texture) {
+  img_adver->Object()->SetActive(texture != nullptr);
+}
+
+void FullVideoBottomBanner::StopLoadMainImg() { img_adver->OnLoaded.Clear(); }
 
 void FullVideoBottomBanner::LaunchPanel(bool show) {
   _slide.Stop();

@@ -5,6 +5,7 @@
 
 #include "api/leaflet.h"
 #include "engine/scene/component.h"
+#include "engine/scene/texture.h"
 #include "engine/scene/tween.h"
 #include "records/map_data.h"
 
@@ -39,6 +40,9 @@ class FullVideoBottomBanner final : public Component {
   void HitCoinEffect();
   void CompleteFlyEarnCoin(int) {}
   void RotateIndicate();
+  // The event picture asked for last is no longer shown when it comes.
+  void StopLoadMainImg();
+  void SnapDownLoaded(const std::string& url, TexturePtr texture);
 
   // The events that the banner's leaflets belong to.
   void SetMapData(API::GetMapDataResponse mapData) { _mapData = std::move(mapData); }

@@ -15,6 +15,7 @@
 #include "net/images/snapshot_download_manager.h"
 #include "social/profile/ui_profile_popup.h"
 #include "support/temp_folder.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -298,6 +299,16 @@ TEST_F(FullScreen, TheMembersOwnVideoShowsNoLikeAndRefusesOne) {
   EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI712") + server.Count("AI713"), 0);
+}
+
+// The bound video becomes the next duet's partner; the maker is not opened for it.
+TEST_F(FullScreen, MakingADuetNamesTheBoundVideoWithoutOpeningTheMaker) {
+  const auto feed = OpenFeed(2, 0);
+  const auto cell = CellAtRest(feed);
+  ASSERT_FALSE(cell->Data()->data.video_url.empty());
+  cell->MakeDuet();
+  EXPECT_EQ(UIMakeVideo::DuetVideoURL(), cell->Data()->data.video_url);
+  EXPECT_FALSE(UIMakeVideo::IsActive());
 }
 
 // Enabled and disabled again within the delay, a cell never opens its video; enabled to stay, it does.

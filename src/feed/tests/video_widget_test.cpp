@@ -194,6 +194,16 @@ TEST_F(VideoWidget, ASnapshotComesAtTheAskedSizeWhilePlayingGoesOn) {
   EXPECT_FALSE(still);
 }
 
+// A snapshot seeks quickly, to the key frame before its moment: in this clip the red first frame, not the blue second.
+TEST_F(VideoWidget, ASnapshotTakesTheKeyFrameBeforeItsMoment) {
+  OpenAndWaitForFrame(clips / "red_then_blue.mp4");
+  TexturePtr still;
+  widget->ExtractSnapshot(1.5f, 32, 32, {this, [&](TexturePtr picture) { still = std::move(picture); }});
+  ASSERT_TRUE(PlayUntil(*app, [&] { return still != nullptr; }));
+  EXPECT_GT(still->GetPixel(16, 16).r, 0.8f);
+  EXPECT_LT(still->GetPixel(16, 16).b, 0.2f);
+}
+
 TEST_F(VideoWidget, ABrokenClipOrAnAddressThatIsNotWebEndsInTheErrorEvent) {
   int errors = 0;
   widget->onErrorVideo.Add(this, [&](Ref<MediaPlayer>) { ++errors; });

@@ -171,13 +171,25 @@ void UIVideoPlayer::StopProgressiveBar() {
 }
 
 void UIVideoPlayer::ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done) {
+  GrabSnapshot(seconds, width, height, std::move(done), kSnapshotGrab);
+}
+
+void UIVideoPlayer::ExtractSnapshotAccuracy(float seconds, int width, int height, Callback<void(TexturePtr)> done) {
+  GrabSnapshot(seconds, width, height, std::move(done), {.exact = true});
+}
+
+void UIVideoPlayer::GrabSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done,
+                                 VideoPlayer::GrabOptions options) {
   try {
     ++_grabsOut;
-    mediaPlayer->Control().GrabFrame(seconds, width, height, {this, [this, done](TexturePtr frame) {
-                                                                --_grabsOut;
-                                                                if (frame) texture_captureSnapshot = frame;
-                                                                if (done) done(std::move(frame));
-                                                              }});
+    mediaPlayer->Control().GrabFrame(seconds, width, height,
+                                     {this,
+                                      [this, done](TexturePtr frame) {
+                                        --_grabsOut;
+                                        if (frame) texture_captureSnapshot = frame;
+                                        if (done) done(std::move(frame));
+                                      }},
+                                     options);
     KeepGrabbing();
   } catch (const std::exception& error) {
     Log::Error(std::string("::Exception UIVideoPlayer>ExtractSnapshot  :") + error.what());

@@ -33,6 +33,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
 
   static constexpr float kTapTravel = 10;          // screen pixels between press and release
   static constexpr double kCountResetSeconds = 1;  // a longer gap starts the tap count again
+  // A snapshot takes the key frame nearest before its moment, within a second.
+  static constexpr VideoPlayer::GrabOptions kSnapshotGrab{.exact = false, .timeOut = 1, .timeThreshold = 0.1};
 
   Event<void(Ref<MediaPlayer>, EventType, ErrorCode)> onMediaPlayerEvent;
   Event<void(Ref<MediaPlayer>)> cb_videoReady;
@@ -76,6 +78,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void StopProgressiveBar();
   // The frame at that second, or null when it could not be had; it comes even if the widget is hidden meanwhile.
   void ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done);
+  // As ExtractSnapshot, but the very frame of that moment, for a caller to whom the key frame before it is wrong.
+  void ExtractSnapshotAccuracy(float seconds, int width, int height, Callback<void(TexturePtr)> done);
   void SetInit();
   void SetStage() {}
   // Taps pause and resume, and double taps are reported; the surface then catches the pointer.
@@ -104,6 +108,8 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void OnVideoStart();
   void OnVideoReadyMeasure();
   void DetectDoubleTouch(const PointerEvent& event);
+  void GrabSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done,
+                    VideoPlayer::GrabOptions options);
   void ShowPlayIcon(bool paused);
 
   Ref<SceneObject> img_videoProgressBar;

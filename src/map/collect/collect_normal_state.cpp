@@ -68,16 +68,16 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
 
   _probabilityPanel = page->Child(PROBABILITY_UP_PANEL);
   _probabilityImg = _probabilityPanel->GetComponentInChildren<Image>();
+  for (size_t type = 1; type < kProbabilityNames.size(); ++type) {
+    _probabilitySprites.at(type) =
+        SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", std::string(kProbabilityNames[type]));
+  }
   _events.Add(EventStatusCheckManager::Instance()->UpdateEventMsg, this, &NormalState::UpdateEventStatus);
   if (const auto camera = MapCamera()) {
     _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
     _cameraMover->SetEnabled(false);
-    _mapLens = camera->GetComponent<Camera>();
-    if (_mapLens) _sceneFov = _mapLens->FieldOfView();
+    if (const auto lens = camera->GetComponent<Camera>()) _sceneFov = lens->FieldOfView();
   }
-  std::vector<Ref<RectTransform>> buttons;
-  for (const char* name : MAP_BUTTONS) buttons.push_back(page->Child<RectTransform>(name));
-  _pinsUnderButtons.SetButtons(std::move(buttons));
   if (map) _camera2DDummy = map->Object()->Find(CAMERA_2D_DUMMY);
 
   const auto bonus = page->Child(BONUS_GROUP);
@@ -121,8 +121,7 @@ void NormalState::Enter() {
 void NormalState::AddMapEvent() {
   _mapEvents.End();
   if (const auto map = _page->MapView()) {
-    _mapEvents.Add(map->OnMapUpdated, this, &NormalState::UpdateCirclePosNScale);
-    _mapEvents.Add(map->OnZoomChanged, this, &NormalState::ChangeZoom);
+    _mapEvents.Add(map->OnMapUpdated, this, &NormalState::MapUpdate);
     _mapEvents.Add(map->OnPositionChanged, this, &NormalState::ChangeMapPosition);
   }
   _mapEvents.Add(Use<Location>().OnLocationChanged, this, &NormalState::OnLocationChangeGPS);
@@ -144,7 +143,6 @@ void NormalState::OnPageDestroy() {
 // it back where the player stands.
 void NormalState::OnPageUpdate() {
   _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString());
-  if (_mapLens) _pinsUnderButtons.Update(*_mapLens, _pins.AllPins());
   if (FindOpenPopup<UIMapPopUp>()) {
     if (_holdsMap) _lentToPopup = true;
     return HoldMapControls(false);
@@ -157,8 +155,9 @@ void NormalState::OnPageUpdate() {
 
 // Pins.
 
-Ref<MapPinBase> NormalState::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param) {
-  return _pins.AddPin(pinType, param);
+Ref<MapPinBase> NormalState::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param,
+                                    Ref<SceneObject> parent) {
+  return _pins.AddPin(pinType, param, parent);
 }
 
 void NormalState::ReleaseAllPinList(PIN_TYPE pinType) {
@@ -180,7 +179,7 @@ void NormalState::LaunchCreator() {
 
 // The pool's templates carry the store event pins, which take only their own records: the plain monster and token
 // pins' records would leave the pins it lends without their store, logo, event or spot.
-void NormalState::MakePin(const PinBoard::PinCreateData& entry) {
+void NormalState::MakePin(const PinCreateData& entry) {
   Ref<MapPinBase> pin;
   switch (entry.PinType) {
     case MONSTER_TYPE: {
@@ -194,14 +193,14 @@ void NormalState::MakePin(const PinBoard::PinCreateData& entry) {
       break;
     }
     case BELT_MONSTER_TYPE:
-      pin = _pins.MakeBeltMonsterPin(std::get<PinBoard::RandomMonsterData>(entry.Data));
+      pin = _pins.MakeBeltMonsterPin(std::get<BeltMonsterData>(entry.Data));
       break;
     case TOKEN_TYPE:
     case STORE_TOKEN_TYPE:
       pin = _pins.MakeSpotPin(entry.PinType, std::get<Range::TokenData>(entry.Data));
       break;
     case RANDOM_TOKEN_TYPE:
-      pin = _pins.MakeRandomTokenPin(std::get<PinBoard::ActiveTokenData>(entry.Data));
+      pin = _pins.MakeRandomTokenPin(std::get<ActiveTokenData>(entry.Data));
       break;
     default:
       return;
@@ -230,7 +229,7 @@ void NormalState::CompleteRandomMonsterData(const API::RenewalMonsterPositionRes
   const auto& monsters = response.summon_random_monster;
   for (size_t i = 0; i < monsters.size(); ++i) {
     if (monsters[i].is_status != 0) continue;
-    _pins.Queue(BELT_MONSTER_TYPE, PinBoard::RandomMonsterData{monsters[i], static_cast<int32_t>(i)});
+    _pins.Queue(BELT_MONSTER_TYPE, BeltMonsterData{monsters[i], static_cast<int32_t>(i)});
   }
   LaunchCreator();
 }
@@ -242,7 +241,7 @@ void NormalState::CompleteRandomTokenData(std::vector<Vector2> tokenList) {
   for (const auto& airdrop : config ? config->airdropData : std::vector<API::GetAppConfigResponse::AirdropData>()) {
     if (airdrop.status != 1) continue;
     if (next >= tokenList.size()) break;
-    _pins.Queue(RANDOM_TOKEN_TYPE, PinBoard::ActiveTokenData{airdrop, tokenList[next++]});
+    _pins.Queue(RANDOM_TOKEN_TYPE, ActiveTokenData{airdrop, tokenList[next++]});
   }
   LaunchCreator();
 }
@@ -260,9 +259,7 @@ void NormalState::UpdateEventStatus() {
   const uint8_t advent = status->monster_advent_event;
   const bool known = advent >= 1 && advent < kProbabilityNames.size();
   _probabilityPanel->SetActive(known);
-  if (known)
-    _probabilityImg->SetSprite(
-        SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", std::string(kProbabilityNames[advent])));
+  if (known) _probabilityImg->SetSprite(_probabilitySprites.at(advent));
 }
 
 void NormalState::RequestBossEventList() {

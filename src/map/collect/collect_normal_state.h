@@ -8,8 +8,8 @@
 #include "api/map.h"
 #include "engine/base/callback.h"
 #include "engine/base/subscription.h"
+#include "engine/scene/resources.h"
 #include "map/collect/collect_page.h"
-#include "map/collect/pins_under_buttons.h"
 #include "map/pins/pin_board.h"
 #include "net/command/call.h"
 #include "records/boss.h"
@@ -48,9 +48,6 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char BTN_MY_LOCATION[] = "MyLocation_Btn";
   static constexpr char PROBABILITY_UP_PANEL[] = "UIProbabilityUpPanel";
   static constexpr char RIGHT_SIDE_BUTTON_GROUP[] = "RightSideButtonGroup";
-  // The round buttons over the map, under which a pin is drawn faint.
-  static constexpr std::array<const char*, 7> MAP_BUTTONS{"Map_Btn",   "Game_Btn",    "Staking_Btn",   "BeltList_Btn",
-                                                          "Bonus_Btn", "Respawn_Btn", "MyLocation_Btn"};
   static constexpr char CAMERA_2D_DUMMY[] = "2DCamera_Dummy";
   static constexpr char BONUS_GROUP[] = "BonusGroup";
   static constexpr char BONUS_SLIDER[] = "Bonus_Slider";
@@ -61,6 +58,10 @@ class NormalState final : public CollectPageStateBase {
   static constexpr char TUTORIAL_GUIDE_LINE[] = "TutorialGuideLine";
   static constexpr char GAME_RED_DOT[] = "GameRedDot";
   static constexpr char BELT_LIST_BTN[] = "BeltList_Btn";
+
+  using PinCreateData = PinBoard::PinCreateData;
+  using BeltMonsterData = PinBoard::RandomMonsterData;
+  using ActiveTokenData = PinBoard::ActiveTokenData;
 
   struct MapViewData {
     std::string MapID;  // the tile provider's style
@@ -84,12 +85,14 @@ class NormalState final : public CollectPageStateBase {
 
   // The pins, and what waits to become one.
   const std::vector<Ref<MapPinBase>>& Pins(PIN_TYPE pinType) const { return _pins.Pins(pinType); }
-  const std::deque<PinBoard::PinCreateData>& Queue() const { return _pins.Queued(); }
-  Ref<MapPinBase> AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param);
+  const std::deque<PinCreateData>& Queue() const { return _pins.Queued(); }
+  // Under `parent`, or the scene's root without one.
+  Ref<MapPinBase> AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param, Ref<SceneObject> parent = nullptr);
   void ReleaseAllPinList(PIN_TYPE pinType);
   // The first monster pin of that index goes, or else the first summoned monster's pin of it.
   void RemoveMonsterPin(int64_t idx);
   void UpdateCirclePosNScale() { _pins.UpdateAllPos(); }
+  void MapUpdate() { UpdateCirclePosNScale(); }
 
   // The player and the map.
   Vector2 LastOwnerPos() const { return _pins.OwnerPos(); }
@@ -136,7 +139,7 @@ class NormalState final : public CollectPageStateBase {
   void SetTutorialMonsterPinRect();
 
  private:
-  void MakePin(const PinBoard::PinCreateData& entry);
+  void MakePin(const PinCreateData& entry);
   void LaunchCreator();
   void OnLocationChangeGPS(Vector2 pos);
   void UpdatePositionOwnmarker(Vector2 pos);
@@ -148,14 +151,13 @@ class NormalState final : public CollectPageStateBase {
   bool RespawnRefreshing() const;
 
   PinBoard _pins;
-  PinsUnderButtons _pinsUnderButtons;
-  Ref<Camera> _mapLens;
   Ref<Trovi::MapRequestDataController> _dataController;
   Ref<MapCameraMoveCtrl> _cameraMover;
   Ref<SceneObject> _camera2DDummy;  // where the camera stands in the flat view
   Ref<MapCharacterPin> _ownerPin;
   Ref<SceneObject> _probabilityPanel;
   Ref<Image> _probabilityImg;
+  std::array<Sprite, static_cast<size_t>(ProbabiltyUp_Type::MAX)> _probabilitySprites;  // none at None
   Ref<Text> _respawnTimeText;
   Ref<SceneObject> _tutorialMonsterPinDummy;
   std::optional<API::GetBossEventListResponse> _bossEventListData;

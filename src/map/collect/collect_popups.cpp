@@ -156,7 +156,8 @@ bool UICollectPageTutorialPopUp::EscapeClose() {
   return false;
 }
 
-// The side bar. The my-location button is the map state's own.
+// The side bar. The my-location button stands apart from it, over the mileage panel, and the map state binds it when
+// it is built: bound here as well, one tap would run it twice, with two clicks and two camera starts.
 
 void UICollectPageRightSideBar::Start() {
   const auto page = Object()->GetComponentInParent<CollectPage>();

@@ -124,6 +124,8 @@ class UICollectPageTutorialPopUp final : public UIPopupBase {
 // The collect page's right-hand buttons: my place, the view, the game popup and staking.
 class UICollectPageRightSideBar final : public Component {
  public:
+  static constexpr char COLLECT_PAGE[] = "CollectPage";
+  static constexpr char MY_LOCATION_BUTTON[] = "MyLocation_Btn";
   static constexpr char MAP_BUTTON[] = "Map_Btn";
   static constexpr char GAME_BUTTON[] = "Game_Btn";
   static constexpr char STAKING_BUTTON[] = "Staking_Btn";

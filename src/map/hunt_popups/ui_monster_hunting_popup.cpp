@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
+#include "net/tables/data_table_manager.h"
 #include "net/tables/lookups.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 
@@ -26,11 +27,12 @@ struct BattleTerms {
 
 // A summoned monster may be a boss, whose terms only the boss table holds: read from the balancing table alone, its
 // popup would show no battle at all.
-std::optional<BattleTerms> BattleTermsOf(uint64_t serialNo) {
+std::optional<BattleTerms> BattleTermsOf(uint64_t serialNo, const DataTableList* balancing) {
   if (IsBossNumber(serialNo)) {
     const auto* boss = Row<BossMonsterDataTable>(serialNo);
     if (boss) return BattleTerms{boss->hp, boss->lp, boss->gameplaytimevalue, boss->batteryvalue};
-  } else if (const auto* monster = Row<MonsterBalancingDataTable>(serialNo)) {
+  } else if (const auto* monster =
+                 balancing ? static_cast<const MonsterBalancingDataTable*>(balancing->Get(serialNo)) : nullptr) {
     return BattleTerms{monster->hp, monster->lp, monster->game_play_time_value, monster->battery_value};
   }
   return std::nullopt;
@@ -39,29 +41,45 @@ std::optional<BattleTerms> BattleTermsOf(uint64_t serialNo) {
 }  // namespace
 
 void UIMonsterHuntingPopUp::Init() {
-  Child<Button>("Back_Btn")->OnClick.Add(this, &UIMonsterHuntingPopUp::Close);
-  Child<Button>("Start_Btn")->OnClick.Add(this, &UIMonsterHuntingPopUp::ClickGameStartButton);
-  Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
-  Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
+  _hpText = Child<Text>("HP_Text");
+  _limitTimeText = Child<Text>("LimitTime_Text");
+  _rewardText = Child<Text>("Reward_Text");
+  _usingBatteryText = Child<Text>("UsingBattery_Text");
+  _lpPointText = Child<Text>("LPPoint_Text");
+  _batteryCountText = Child<Text>("BatteryCount_Text");
+  _backBtn = Child<Button>("Back_Btn");
+  _startBtn = Child<Button>("Start_Btn");
+  _tpPlusBtn = Child<Button>("TPPlus_Btn");
+  _batteryPlusBtn = Child<Button>("BatteryPlus_Btn");
+  _monsterImg = Child<Image>("Monster_Img");
+
+  _backBtn->OnClick.Add(this, &UIMonsterHuntingPopUp::Close);
+  _startBtn->OnClick.Add(this, &UIMonsterHuntingPopUp::ClickGameStartButton);
+  _tpPlusBtn->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
+  _batteryPlusBtn->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMonsterHuntingPopUp::UpdateLPPointNBatteryCount);
+  _monsterBalancingDataTable_List =
+      DataTableManager::Instance()->GetDataTableList(MonsterBalancingDataTable::kTable.name);
 }
 
 void UIMonsterHuntingPopUp::Show(const UIMonsterHuntingPopUpParam& parameter) {
   UIPopupBase::Show();
-  const std::optional<BattleTerms> terms = BattleTermsOf(parameter.SerialNo);
-  const MonsterDataTable* kind = MonsterKindOf(parameter.SerialNo);
+  _callBack = parameter.CallBack;
+  _errorCallback = parameter.ErrorCallback;
+  _serialNo = parameter.SerialNo;
+  const std::optional<BattleTerms> terms = BattleTermsOf(_serialNo, _monsterBalancingDataTable_List);
+  const MonsterDataTable* kind = MonsterKindOf(_serialNo);
   // A monster that the tables lack would leave the popup empty and the hunt without its terms.
   if (!terms || !kind) {
-    Log::Error(Format("The tables have no monster {0}", parameter.SerialNo));
+    Log::Error(Format("The tables have no monster {0}", _serialNo));
     Close();
     return ShowNotice("몬스터 정보를 찾을 수 없습니다.");
   }
 
-  _callBack = parameter.CallBack;
-  Child<Text>("UsingBattery_Text")->SetText(Format("(  -{0})", terms->batteries));
-  Child<Text>("Reward_Text")->SetText(ToString(terms->lp));
-  Child<Text>("HP_Text")->SetText(Format("HP : {0}", terms->hp));
-  Child<Text>("LimitTime_Text")->SetText(Format("제한시간 : {0}", terms->seconds));
+  _usingBatteryText->SetText(Format("(  -{0})", terms->batteries));
+  _rewardText->SetText(ToString(terms->lp));
+  _hpText->SetText(Format("HP : {0}", terms->hp));
+  _limitTimeText->SetText(Format("제한시간 : {0}", terms->seconds));
   UpdateLPPointNBatteryCount();
   SetMonsterImage(kind->prefab_name);
 }
@@ -69,15 +87,14 @@ void UIMonsterHuntingPopUp::Show(const UIMonsterHuntingPopUpParam& parameter) {
 void UIMonsterHuntingPopUp::ClickGameStartButton() { _callBack.Take()(); }
 
 void UIMonsterHuntingPopUp::UpdateLPPointNBatteryCount() {
-  Child<Text>("LPPoint_Text")->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
-  Child<Text>("BatteryCount_Text")->SetText(Format("X {0}", BatteryManager::Instance()->Data().battery_quantity));
+  _lpPointText->SetText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
+  _batteryCountText->SetText(Format("X {0}", BatteryManager::Instance()->Data().battery_quantity));
 }
 
 void UIMonsterHuntingPopUp::SetMonsterImage(const std::string& name) {
   const std::string sheet = PathManager::UI_ATLAS_NEW_PATH + "UIMonsterHuntingPopUp/UIMonsterHuntingPopUp";
-  const auto image = Child<Image>("Monster_Img");
-  image->SetSprite(SpriteLoaderManager::GetSprite(sheet, ".png", MONSTER_IMG_PREFIX + name));
-  image->SetNativeSize();
+  _monsterImg->SetSprite(SpriteLoaderManager::GetSprite(sheet, ".png", MONSTER_IMG_PREFIX + name));
+  _monsterImg->SetNativeSize();
 }
 
 }  // namespace Trovi

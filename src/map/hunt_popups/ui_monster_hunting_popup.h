@@ -5,7 +5,15 @@
 
 #include "core/popup/ui_popup_base.h"
 
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
 namespace Trovi {
+
+class DataTableList;
 
 // What a monster's battle will be like and what it costs. Starting the hunt is up to whoever opened it.
 class UIMonsterHuntingPopUp final : public UIPopupBase {
@@ -14,6 +22,7 @@ class UIMonsterHuntingPopUp final : public UIPopupBase {
 
   struct UIMonsterHuntingPopUpParam : UIPopUpParameterBase {
     Action CallBack;        // run by the first press of the start button, which leaves the popup open
+    Action ErrorCallback;   // kept, and never run
     uint64_t SerialNo = 0;  // a key of MonsterBalancingDataTable, or a boss's of BossMonsterDataTable
   };
   static UIMonsterHuntingPopUpParam& Param() { return PerRun<UIMonsterHuntingPopUpParam>(); }
@@ -26,7 +35,13 @@ class UIMonsterHuntingPopUp final : public UIPopupBase {
   void UpdateLPPointNBatteryCount();
   void SetMonsterImage(const std::string& name);
 
+  Ref<Text> _hpText, _limitTimeText, _rewardText, _usingBatteryText, _lpPointText, _batteryCountText;
+  Ref<Button> _backBtn, _startBtn, _tpPlusBtn, _batteryPlusBtn;
+  Ref<Image> _monsterImg;
   Action _callBack;
+  Action _errorCallback;
+  uint64_t _serialNo = 0;
+  const DataTableList* _monsterBalancingDataTable_List = nullptr;
 };
 
 }  // namespace Trovi

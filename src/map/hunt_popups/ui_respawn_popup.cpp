@@ -11,7 +11,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "map/data/map_request_data_controller.h"
-#include "map/popup/normal_state.h"
 #include "map/popup/ui_map_popup.h"
 #include "net/tables/data_table_manager.h"
 #include "records/hunt.h"
@@ -30,7 +29,6 @@ void CountRespawn(uint32_t price) {
   const uint64_t points = player._i_haveLeafletPoint();
   player.SetHaveLeafletPoint(points >= price ? points - price : 0);
   ++RespawnsUsedToday();
-  player.ChangeValueCallBack();
 }
 
 }  // namespace
@@ -49,23 +47,28 @@ void UIRespawnPopUp::Init() {
 
 void UIRespawnPopUp::Show(const UIRespawnPopUpParam& parameter) {
   UIPopupBase::Show();
-  _dataController =
-      parameter.Parent ? parameter.Parent->GetNormalState().MapRequestDataController() : parameter.DataController;
+  _parent = parameter.Parent;
+  _dataController = parameter.DataController;
   const int used = RespawnsUsedToday();
   _warninText->SetText(Format(_originWarningMsg, _maxRespawnCnt));
   _respawnNum->SetText(Format(COUNT_FORMAT, used, _maxRespawnCnt));
   _dailyRespawnLPDataTable = used < _maxRespawnCnt ? Row<DailyRespawnLPDataTable>(used + 1) : nullptr;
-  _yesBtn->SetInteractable(_dailyRespawnLPDataTable != nullptr && _dataController != nullptr);
+  _yesBtn->SetInteractable(_dailyRespawnLPDataTable != nullptr && (_parent || _dataController));
   // With the day's respawns used up the button's picture goes grey with it.
   _yesBtnImg->SetGrey(_dailyRespawnLPDataTable == nullptr);
   _price->SetText(_dailyRespawnLPDataTable ? ToString(_dailyRespawnLPDataTable->need_lp, "#,###") : "");
 }
 
 void UIRespawnPopUp::ClickYes() {
-  if (!_dailyRespawnLPDataTable || !_dataController) return;
+  if (!_dailyRespawnLPDataTable || (!_parent && !_dataController)) return;
   const uint32_t price = _dailyRespawnLPDataTable->need_lp;
   if (PlayerInfo::GetInstnace()->_i_haveLeafletPoint() < price) return ShowNotice(NOT_ENOUGH_POINTS);
-  _dataController->RequestRandomMonsterData(true, Action::Unowned([price] { CountRespawn(price); }));
+  const Action respawned = Action::Unowned([price] { CountRespawn(price); });
+  if (_parent) {
+    _parent->ReqeustRandomMonster(respawned);
+  } else {
+    _dataController->RequestRandomMonsterData(true, respawned);
+  }
   HidePopup<UIRespawnPopUp>();
 }
 

@@ -51,7 +51,8 @@ class UIRespawnPopUp final : public UIPopupBase {
   Ref<Text> _respawnNum;
   Ref<Text> _warninText;
   std::string _originWarningMsg;
-  Ref<MapRequestDataController> _dataController;
+  Ref<UIMapPopUp> _parent;
+  Ref<MapRequestDataController> _dataController;  // the collect page's, which has no map popup
   const DailyRespawnLPDataTable* _dailyRespawnLPDataTable = nullptr;
   int32_t _maxRespawnCnt = 0;
 };

@@ -37,8 +37,8 @@ bool PinBoard::PlaceFrom(MapPinBase::MapPinBaseParam& param, const std::string& 
   return true;
 }
 
-PinBoard::Pin PinBoard::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param) {
-  const Pin pin = MapPinPullManager::Instance()->Get(pinType);
+PinBoard::Pin PinBoard::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param, Ref<SceneObject> parent) {
+  const Pin pin = MapPinPullManager::Instance()->Get(pinType, parent);
   pin->GetOwnerPosMsg = {this, &PinBoard::OwnerPos};
   pin->Init(param);
   _mapPinListArray.at(ListOf(pinType)).push_back(pin);

@@ -50,7 +50,7 @@ class PinBoard final : public Tracked {
 
   const std::vector<Pin>& Pins(PIN_TYPE pinType) const { return _mapPinListArray.at(ListOf(pinType)); }
   const std::array<std::vector<Pin>, kPinLists>& AllPins() const { return _mapPinListArray; }
-  Pin AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param);
+  Pin AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBaseParam& param, Ref<SceneObject> parent = nullptr);
   // Gives every pin of the list back to the pool, and drops the queued entries of that kind.
   void ReleaseAllPinList(PIN_TYPE pinType);
   // The first pin of that list that stands for the monster goes back to the pool; false when there is none.

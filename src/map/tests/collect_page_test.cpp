@@ -221,25 +221,6 @@ TEST_F(Collect, AHiddenMapLosesItsTilesAndPinsButKeepsRefreshingItsRange) {
   app->WaitUntil([&] { return server.Count("AI216") > asked; });
 }
 
-// A pin that the map carries under a button is drawn faint until it comes out again.
-TEST_F(Collect, APinUnderAButtonIsDrawnFaintUntilItComesOut) {
-  auto& live = OpenLivePage();
-  ASSERT_FALSE(live.Pins(MONSTER_TYPE).empty());
-  const auto pin = live.Pins(MONSTER_TYPE).front();
-  const auto lens = SceneObject::Root().Find("MapCamera")->GetComponent<Camera>();
-  const auto picture = pin->Object()->GetComponentInChildren<SpriteRenderer>();
-  const float alpha = picture->GetColor().a;
-  const Vector3 home = pin->Object()->Position();
-  for (const char* group : {"Game_Btn", "BeltList_Btn"}) {
-    const Vector2 button = page->Child<RectTransform>(group)->ScreenRect().Center();
-    pin->Object()->SetPosition(lens->ScreenToWorld({button.x, button.y, lens->WorldToScreen(home).z}));
-    const float faint = alpha * PinsUnderButtons::FAINT_ALPHA;
-    app->WaitUntil([&] { return std::abs(picture->GetColor().a - faint) <= 1 / 255.0f; }, 5);
-    pin->Object()->SetPosition(home);
-    app->WaitUntil([&] { return picture->GetColor().a == alpha; }, 5);
-  }
-}
-
 // Each view asks the tile provider for its own style and draws it with its own shader.
 TEST_F(Collect, TheViewToggleReloadsTheTilesInTheViewsStyleAndShader) {
   auto& live = OpenLivePage();

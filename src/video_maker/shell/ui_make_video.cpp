@@ -73,10 +73,12 @@ void UIMakeVideo::ChangeMakeVideoType(MAKE_VIDEO_TYPE type) { Globals().type = t
 UIMakeVideo::MAKE_VIDEO_TYPE UIMakeVideo::makeVideoType() { return Globals().type; }
 
 void UIMakeVideo::MakeDuet(std::string s_duetVideoURL) {
-  Globals().duetVideoURL = std::move(s_duetVideoURL);
+  SetDuetVideoURL(std::move(s_duetVideoURL));
   ChangeMakeVideoType(MAKE_VIDEO_TYPE::RECORD_DUET);
   if (const auto maker = GetInstance()) maker->LaunchPanel(true, false);
 }
+
+void UIMakeVideo::SetDuetVideoURL(std::string s_duetVideoURL) { Globals().duetVideoURL = std::move(s_duetVideoURL); }
 
 const std::string& UIMakeVideo::DuetVideoURL() { return Globals().duetVideoURL; }
 

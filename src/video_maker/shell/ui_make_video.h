@@ -48,6 +48,8 @@ class UIMakeVideo final : public EventDispatcher {
   static MAKE_VIDEO_TYPE makeVideoType();
   // Opens the maker beside that member's video.
   static void MakeDuet(std::string s_duetVideoURL);
+  // Only names the video that the next duet plays beside the camera.
+  static void SetDuetVideoURL(std::string s_duetVideoURL);
   static const std::string& DuetVideoURL();
 
   // Raised as a maker opens (true) and as it closes (false, with whether an upload closed it).

@@ -205,6 +205,11 @@ void UIMakeVideo_upload::LoadThumbnailImg() {
     width = UIMakeVideo_recordVideo::i_makeVideoW();
     height = UIMakeVideo_recordVideo::i_makeVideoH();
   }
+  // A quick seek would take the key frame before the trim start, which is not uploaded either.
+  if (at > 0) {
+    return preview->VideoPlayer()->ExtractSnapshotAccuracy(at, width, height,
+                                                           {this, &UIMakeVideo_upload::OnExtractSnapshot});
+  }
   preview->VideoPlayer()->ExtractSnapshot(at, width, height, {this, &UIMakeVideo_upload::OnExtractSnapshot});
 }
 
