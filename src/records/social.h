@@ -30,6 +30,9 @@ using UsersFollowingsRequest = MemberRequest;
 using UsersProfileRequest = MemberRequest;
 using GetFollowingListRequest = FollowPageRequest;
 using GetFollowerListRequest = FollowPageRequest;
+// The member's own lists send no fields.
+using MyFollowersRequest = RequestBase;
+using MyFollowingRequest = RequestBase;
 // These replies have no fields of their own: their names are aliases of the one record of a bare reply.
 using FollowUserResponse = ResponseBase;
 using UnFollowUserResponse = ResponseBase;
