@@ -134,14 +134,14 @@ void ApiDataBase::Abort(const CallReplies* replies) {
 }
 
 void ApiDataBase::NetworkError(const std::string& error, const CallReplies* replies, const Action& failed) {
-  End();
-  Log::Debug("::Exception ApiData>NetworkError:" + error);
   Abort(replies);
   if (IsOrder()) {
     NotifyUnlessRecording(OrderUnsureNotice(), nullptr);  // the app goes on: the player looks at what it changed
   } else {
     NotifyUnlessRecording(kNoNetwork, &Quit);
   }
+  End();
+  Log::Debug("::Exception ApiData>NetworkError:" + error);
   failed();
 }
 
