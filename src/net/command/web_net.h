@@ -18,6 +18,8 @@ class TroviWebNet final : public MonoDontDestroySingleton<TroviWebNet> {
   using WebNetData = Trovi::WebNetData;
   using WebNetMultiSectionData = Trovi::WebNetMultiSectionData;
 
+  // A form or an upload, in one call: a request carries more than its address, time-out, fields and two callbacks
+  // (whether it may go twice, and what an answer that is not JSON does), which separate forms would each have to take.
   static void Request(std::unique_ptr<WebNetDataBase> request) { Instance()->AddRequest(std::move(request)); }
   // The answer without the white space around it.
   static std::string ReceiveDataPostProcess(std::string_view text);
