@@ -6,7 +6,7 @@
 // Offers that pay points for taking part, and the event banners.
 namespace Trovi::API {
 
-struct GetMyAdList : Command<RequestBase, GetMyAdListResponse> {
+struct GetMyAdList : Command<GetMyAdListRequest, GetMyAdListResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetMyAdList, .busy = true};
 };
 
@@ -18,7 +18,7 @@ struct ADSaving : Command<ADSavingRequest, ADSavingResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ADSaving, .busy = true};
 };
 
-struct TagPageBanners : Command<RequestBase, TagPageBannersResponse> {
+struct TagPageBanners : Command<TagPageBannersRequest, TagPageBannersResponse> {
   static constexpr Info kInfo{.type = API_TYPE::TagPageBanners};
 };
 

@@ -10,7 +10,7 @@ struct RetrieveTags : Command<RetrieveTagsRequest, RetrieveTagsResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RetrieveTags, .busy = true};
 };
 
-struct PopularVideoTags : Command<RequestBase, PopularVideoTagsResponse> {
+struct PopularVideoTags : Command<PopularVideoTagsRequest, PopularVideoTagsResponse> {
   static constexpr Info kInfo{.type = API_TYPE::PopularVideoTags};
 };
 

@@ -6,7 +6,7 @@
 // In-app products and their store receipts.
 namespace Trovi::API {
 
-struct PaymentProducts : ApiContainer<RequestBase, PaymentProductsResponse> {
+struct PaymentProducts : ApiContainer<PaymentProductsRequest, PaymentProductsResponse> {
   static constexpr Info kInfo{.type = API_TYPE::PaymentProducts, .busy = true};
 };
 

@@ -18,7 +18,7 @@ struct ReceiveAdRewardedLP : Command<ReceiveAdRewardedLPRequest, ReceiveAdReward
   static constexpr Info kInfo{.type = API_TYPE::ReceiveAdRewardedLP, .busy = true};
 };
 
-struct MileageByCharge : Command<RequestBase, MileageByChargeResponse> {
+struct MileageByCharge : Command<MileageByChargeRequest, MileageByChargeResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MileageByCharge, .busy = true, .spends = true};
 };
 

@@ -23,14 +23,14 @@ struct UsersFollowings : Command<UsersFollowingsRequest, UsersFollowingsResponse
 };
 
 // A good reply also refreshes the missions, since one of them counts followers.
-struct MyFollowers : Command<RequestBase, MyFollowersResponse> {
+struct MyFollowers : Command<MyFollowersRequest, MyFollowersResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MyFollowers, .busy = true};
 
  protected:
   void OnReceive(const MyFollowersResponse& reply) override;
 };
 
-struct MyFollowing : Command<RequestBase, MyFollowingResponse> {
+struct MyFollowing : Command<MyFollowingRequest, MyFollowingResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MyFollowing, .busy = true};
 };
 

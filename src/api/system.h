@@ -8,7 +8,7 @@
 // The commands that serve the app as a whole: start-up checks, notices, logs and push settings.
 namespace Trovi::API {
 
-struct GetPolicyURL : Command<RequestBase, GetPolicyURLResponse> {
+struct GetPolicyURL : Command<GetPolicyURLRequest, GetPolicyURLResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetPolicyURL, .busy = true};
 };
 
@@ -21,12 +21,12 @@ struct GetAppVersion : Command<GetAppVersionRequest, GetAppVersionResponse> {
 };
 
 // GlobalConfig takes the new values only after CompleteMsg has run.
-struct GetAppConfig : Command<RequestBase, GetAppConfigResponse> {
+struct GetAppConfig : Command<GetAppConfigRequest, GetAppConfigResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetAppConfig};
   void OnReceive(const GetAppConfigResponse& reply) override;
 };
 
-struct GetAppBlockList : ApiContainer<RequestBase, GetAppBlockListResponse> {
+struct GetAppBlockList : ApiContainer<GetAppBlockListRequest, GetAppBlockListResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetAppBlockList, .busy = true};
   void OnReceive(const GetAppBlockListResponse& reply) override;
 };
@@ -35,15 +35,15 @@ struct CheckDataVersion : Command<CheckDataVersionRequest, CheckDataVersionRespo
   static constexpr Info kInfo{.type = API_TYPE::CheckDataVersion};
 };
 
-struct GetPibboRollingMsg : Command<RequestBase, GetPibboRollingMsgResponse> {
+struct GetPibboRollingMsg : Command<GetPibboRollingMsgRequest, GetPibboRollingMsgResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetPibboRollingMsg};
 };
 
-struct GetEventStatus : Command<RequestBase, GetEventStatusResponse> {
+struct GetEventStatus : Command<GetEventStatusRequest, GetEventStatusResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetEventStatus};
 };
 
-struct GetMainRollingData : Command<RequestBase, GetMainRollingDataResponse> {
+struct GetMainRollingData : Command<GetMainRollingDataRequest, GetMainRollingDataResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetMainRollingData};
 };
 

@@ -9,6 +9,7 @@
 namespace Trovi::Session {
 namespace {
 
+// A server's error page can run to megabytes, which would go whole into every log line and app-log report.
 constexpr int kLoggedLength = 2000;
 constexpr std::string_view kMask = "***";
 

@@ -8,6 +8,10 @@
 
 namespace Trovi::API {
 
+// These commands send no fields.
+using GetMyAdListRequest = RequestBase;
+using TagPageBannersRequest = RequestBase;
+
 struct GetMyAdListResponse : ResponseBase {
   struct ADData {
     uint64_t ad_idx = 0;

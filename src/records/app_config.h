@@ -40,6 +40,8 @@ BOOST_DESCRIBE_STRUCT(GetAppVersionResponse::AWSHostURLData, (), (videoUploader)
 BOOST_DESCRIBE_STRUCT(GetAppVersionResponse, (ResponseBase),
                       (app_version, appVersion, loadHostURL, awsHostURL, cdn_host_url))
 
+using GetAppConfigRequest = RequestBase;  // it sends no fields
+
 struct GetAppConfigResponse : ResponseBase {
   struct Config {
     uint16_t playARPayPoint = 0;

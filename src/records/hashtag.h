@@ -27,6 +27,7 @@ struct RetrieveTagsResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(RetrieveTagsResponse, (ResponseBase), (tags))
 
+using PopularVideoTagsRequest = RequestBase;  // it sends no fields
 using PopularVideoTagsResponse = RetrieveTagsResponse;
 
 struct GetVideoTagRequest : RequestBase {

@@ -7,6 +7,7 @@
 #include "engine/base/bytes.h"
 #include "records/game.h"
 #include "records/record_bases.h"
+#include "records/tables/data_table_base.h"
 
 namespace Trovi::API {
 
@@ -20,12 +21,14 @@ BOOST_DESCRIBE_STRUCT(PurchaseResponse, (VipResponse),
                       (illustratedBookRoundNumber, possble_buy_ticket_count, possble_buy_battery_count,
                        today_battery_buy_count))
 
+using PaymentProductsRequest = RequestBase;  // it sends no fields
+
 struct PaymentProductsResponse : ResponseBase {
   static constexpr uint64_t COUPON_NO = 1;
   static constexpr uint64_t BATTERY_NO = 2;
   static constexpr uint64_t BOSS_TICKET_NO = 3;
 
-  struct ProductData {
+  struct ProductData : DataTableBase {
     uint64_t id = 0;
     std::string name;
     std::string description;

@@ -32,4 +32,11 @@ struct ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(ResponseBase, (), (result, result_text))
 
+// The base of the records `…NetData` that the older screens read from the second request path's answers.
+struct NetDataBase {
+  std::string result;
+  std::string result_text;
+};
+BOOST_DESCRIBE_STRUCT(NetDataBase, (), (result, result_text))
+
 }  // namespace Trovi

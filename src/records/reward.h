@@ -29,6 +29,8 @@ struct ReceiveAdRewardedLPResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(ReceiveAdRewardedLPResponse, (ResponseBase), (reward_amount, mb_leaflet_point))
 
+using MileageByChargeRequest = RequestBase;  // it sends no fields
+
 struct MileageByChargeResponse : ResponseBase {
   int32_t mb_mileage = 0;
   int32_t mb_mileage_charge_count = 0;

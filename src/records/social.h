@@ -30,6 +30,9 @@ using UsersFollowingsRequest = MemberRequest;
 using UsersProfileRequest = MemberRequest;
 using GetFollowingListRequest = FollowPageRequest;
 using GetFollowerListRequest = FollowPageRequest;
+// The member's own lists send no fields.
+using MyFollowersRequest = RequestBase;
+using MyFollowingRequest = RequestBase;
 // These replies have no fields of their own: their names are aliases of the one record of a bare reply.
 using FollowUserResponse = ResponseBase;
 using UnFollowUserResponse = ResponseBase;
@@ -124,8 +127,15 @@ struct GetFollowerListResponse : ResponseBase {
 BOOST_DESCRIBE_STRUCT(GetFollowerListResponse::Data, (), (mb_no, mb_nick, mb_id))
 BOOST_DESCRIBE_STRUCT(GetFollowerListResponse, (ResponseBase), (data))
 
-// The second request path gets the same follow lists.
-using CommonFollowListNetData = UsersFollowersResponse;
-using CommonFollowingListNetData = UsersFollowingsResponse;
+// The follow lists as the second request path reads them.
+struct CommonFollowListNetData : NetDataBase {
+  std::vector<UserSmallData> followers;
+};
+BOOST_DESCRIBE_STRUCT(CommonFollowListNetData, (NetDataBase), (followers))
+
+struct CommonFollowingListNetData : NetDataBase {
+  std::vector<UserSmallData> followings;
+};
+BOOST_DESCRIBE_STRUCT(CommonFollowingListNetData, (NetDataBase), (followings))
 
 }  // namespace Trovi::API

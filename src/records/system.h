@@ -8,6 +8,13 @@
 
 namespace Trovi::API {
 
+// These commands send no fields: their request records are the bare one.
+using GetPolicyURLRequest = RequestBase;
+using GetAppBlockListRequest = RequestBase;
+using GetPibboRollingMsgRequest = RequestBase;
+using GetEventStatusRequest = RequestBase;
+using GetMainRollingDataRequest = RequestBase;
+
 struct GetPolicyURLResponse : ResponseBase {
   std::string marketing;
   std::string privacy;

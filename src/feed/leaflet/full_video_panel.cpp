@@ -18,7 +18,6 @@
 #include "feed/leaflet/ffmpeg_helper.h"
 #include "feed/leaflet/full_video_bottom_banner.h"
 #include "main/home/videos/video_thumb_url.h"
-#include "net/data_module/convert_json.h"
 #include "net/data_module/data_module.h"
 #include "platform/addresses.h"
 #include "platform/http.h"
@@ -127,7 +126,7 @@ void FullVideoPanel::LoadMapData() {
   data->LoadData_new(LOAD_DATA_API::MAP_RELATED_DATA, {},
                      {this, [data, give](bool success, const Json& answer, const std::string&) {
                         if (!success) return;
-                        if (auto reply = ConvertJson<API::GetMapDataResponse>(answer)) {
+                        if (auto reply = DataModule::ConvertJson<API::GetMapDataResponse>(answer.Dump())) {
                           data->DataProvider_mapRelatedData(std::move(*reply));
                           give();
                         }

@@ -6,7 +6,7 @@
 
 // A server command is one class, named as its API_TYPE value, on one of the three bases below:
 //
-//   struct GetPolicyURL : Command<RequestBase, GetPolicyURLResponse> {
+//   struct GetPolicyURL : Command<GetPolicyURLRequest, GetPolicyURLResponse> {
 //     static constexpr Info kInfo{.type = API_TYPE::GetPolicyURL, .busy = true};
 //   };
 //

@@ -59,15 +59,17 @@ void ApiDataBase::RequestFor(const void* record, CallReplies replies) {
 // `replies` is null for the shared object, whose own hooks and handlers hear the outcome.
 void ApiDataBase::Send(const void* record, const CallReplies* replies, Action failed) {
   const auto held = replies ? std::make_shared<const CallReplies>(*replies) : nullptr;
-  TroviWebNet::WebNetData request{
-      .apiCode = WireCode(static_cast<int>(_info.type)),
-      .exchange = {.url = Url(), .timeOut = static_cast<double>(_info.timeOut), .atMostOnce = Spends() || IsOrder()},
-      .resend = !IsOrder(),
-      .CompleteCallback = {this, [this, held, failed](const Json& answer) { Complete(answer, held.get(), failed); }},
-      .ErrorCallback = {this,
-                        [this, held, failed](const std::string& error) { NetworkError(error, held.get(), failed); }},
-      .UnreadableCallback = {this, [this, held, failed] { Unreadable(held.get(), failed); }}};
-  _codec.writeRequest(record, request.exchange);
+  std::unique_ptr<WebNetDataBase> request = _codec.makeRequest(record);
+  request->apiCode = WireCode(static_cast<int>(_info.type));
+  request->Path = Url();
+  request->CompleteCallback = {this,
+                               [this, held, failed](const Json& answer) { Complete(answer, held.get(), failed); }};
+  request->ErrorCallback = {
+      this, [this, held, failed](const std::string& error) { NetworkError(error, held.get(), failed); }};
+  request->TimeOut = _info.timeOut;
+  request->atMostOnce = Spends() || IsOrder();
+  request->resend = !IsOrder();
+  request->UnreadableCallback = {this, [this, held, failed] { Unreadable(held.get(), failed); }};
 
   ++_inFlight;
   if (_info.busy) ShowPopup<UIProgressBarPopUp>();
@@ -134,14 +136,14 @@ void ApiDataBase::Abort(const CallReplies* replies) {
 }
 
 void ApiDataBase::NetworkError(const std::string& error, const CallReplies* replies, const Action& failed) {
-  End();
-  Log::Debug("::Exception ApiData>NetworkError:" + error);
   Abort(replies);
   if (IsOrder()) {
     NotifyUnlessRecording(OrderUnsureNotice(), nullptr);  // the app goes on: the player looks at what it changed
   } else {
     NotifyUnlessRecording(kNoNetwork, &Quit);
   }
+  End();
+  Log::Debug("::Exception ApiData>NetworkError:" + error);
   failed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/callback.h"
@@ -9,11 +10,10 @@
 namespace engine {
 class Json;
 }
-namespace platform {
-struct HttpRequest;
-}
 
 namespace Trovi {
+
+struct WebNetDataBase;
 
 // What every server command does whatever its records: sending, the busy popup, the session results and the failures.
 class ApiDataBase : public Tracked {
@@ -90,7 +90,7 @@ class ApiDataBase : public Tracked {
 
   // The part that depends on the records, compiled once where the command is registered.
   struct Codec {
-    void (*writeRequest)(const void* record, HttpRequest&) = nullptr;
+    std::unique_ptr<WebNetDataBase> (*makeRequest)(const void* record) = nullptr;
     void (*receive)(ApiDataBase&, const Json&) = nullptr;
     void (*readReply)(const Json&, void* reply) = nullptr;
   };

@@ -2,7 +2,7 @@
 
 #include "engine/base/reflect.h"
 #include "net/command/api_container.h"
-#include "platform/http.h"
+#include "net/command/web_net_data.h"
 
 // Include this only where a family of commands is registered: here their records' forms and readers are compiled, so
 // that no screen has to.
@@ -15,7 +15,7 @@ class CommandCodec {
     using Container = ApiContainer<typename T::RequestType, typename T::ResponseType>;
     Container* command = new T();
     command->_info = T::kInfo;
-    command->_codec = {&WriteRequest<typename T::RequestType>, &Receive<Container>,
+    command->_codec = {&MakeRequest<typename T::RequestType>, &Receive<Container>,
                        &ReadReply<typename T::ResponseType>};
     command->_ownRecord = &command->_requestData;
     command->_requestData.api_code = WireCode(static_cast<int>(T::kInfo.type));
@@ -24,21 +24,23 @@ class CommandCodec {
   }
 
  private:
+  // The form or the sections as the record holds them now: a change to the record after this reaches no request.
   template <class Record>
-  static void WriteRequest(const void* written, HttpRequest& exchange) {
+  static std::unique_ptr<WebNetDataBase> MakeRequest(const void* written) {
     [[maybe_unused]] const Record& record = *static_cast<const Record*>(written);
-    if constexpr (std::is_base_of_v<GetRequestBase, Record>) {
-      exchange.method = HttpRequest::Method::Get;
-    } else if constexpr (std::is_base_of_v<MultisectionRequestBase, Record>) {
-      exchange.method = HttpRequest::Method::PostMultipart;
-      ForEachField(record, [&](std::string_view key, const auto& value) { AddPart(exchange, key, value); });
+    if constexpr (std::is_base_of_v<MultisectionRequestBase, Record>) {
+      auto upload = std::make_unique<WebNetMultiSectionData>();
+      ForEachField(record, [&](std::string_view key, const auto& value) { AddPart(upload->PostData, key, value); });
+      return upload;
     } else {
-      // Each value is escaped here, once, not by its caller: a "&", "=" or "+" that a player typed would otherwise
-      // split the form or change the value.
-      Form form;
-      ForEachField(record, [&](std::string_view key, const auto& value) { form.Set(key, value); });
-      exchange.method = HttpRequest::Method::PostForm;
-      exchange.form = form.Encode();
+      // An empty form goes as a plain GET.
+      auto request = std::make_unique<WebNetData>();
+      if constexpr (!std::is_base_of_v<GetRequestBase, Record>) {
+        // Each value is escaped when the form is encoded, once, not by its caller: a "&", "=" or "+" that a player
+        // typed would otherwise split the form or change the value.
+        ForEachField(record, [&](std::string_view key, const auto& value) { request->PostData.Set(key, value); });
+      }
+      return request;
     }
   }
 
@@ -52,9 +54,9 @@ class CommandCodec {
     *static_cast<Reply*>(reply) = FromJson<Reply>(answer);
   }
 
-  static void AddPart(HttpRequest& exchange, std::string_view key, const std::string& text);
-  static void AddPart(HttpRequest& exchange, std::string_view key, const FormFile& file);
-  static void AddPart(HttpRequest& exchange, std::string_view key, const OptionalFormFile& file);
+  static void AddPart(std::vector<HttpPart>& parts, std::string_view key, const std::string& text);
+  static void AddPart(std::vector<HttpPart>& parts, std::string_view key, const FormFile& file);
+  static void AddPart(std::vector<HttpPart>& parts, std::string_view key, const OptionalFormFile& file);
 };
 
 template <class... T>

@@ -22,26 +22,39 @@ void ReportUnreadable(const std::string& apiCode, const std::string& answer, std
 
 }  // namespace
 
-void TroviWebNet::AddRequest(WebNetData request) {
+void TroviWebNet::AddRequest(std::unique_ptr<WebNetDataBase> request) {
   _requestList.push_back(std::move(request));
   if (_requestList.size() == 1) WWWProcess();
 }
 
 void TroviWebNet::WWWProcess() {
-  const WebNetData& request = _requestList.front();
+  const WebNetDataBase& request = *_requestList.front();
   Log::Debug("Request API = " + request.apiCode);
-  HttpRequest exchange = request.exchange;
-  const bool upload = request.Type() != DATA_TYPE::JSON_TYPE;
-  exchange.headers = upload ? Session::CookieHeaders(Session::Id()) : Session::IdentityHeaders(Session::Id());
   // The client checks each server's certificate chain and host name itself, and keeps no cookies between exchanges,
   // so there are none to clear before a form.
-  Http::Client().Send(std::move(exchange), {this, &TroviWebNet::OnExchangeEnded});
+  Http::Client().Send(ExchangeOf(request), {this, &TroviWebNet::OnExchangeEnded});
+}
+
+HttpRequest TroviWebNet::ExchangeOf(const WebNetDataBase& request) {
+  HttpRequest exchange{
+      .url = request.Path, .timeOut = static_cast<double>(request.TimeOut), .atMostOnce = request.atMostOnce};
+  if (request.Type() == DATA_TYPE::MULTIPART_TYPE) {
+    exchange.method = HttpRequest::Method::PostMultipart;
+    exchange.parts = static_cast<const WebNetMultiSectionData&>(request).PostData;
+    exchange.headers = Session::CookieHeaders(Session::Id());
+    return exchange;
+  }
+  const Form& form = static_cast<const WebNetData&>(request).PostData;
+  exchange.method = form.IsEmpty() ? HttpRequest::Method::Get : HttpRequest::Method::PostForm;
+  exchange.form = form.Encode();
+  exchange.headers = Session::IdentityHeaders(Session::Id());
+  return exchange;
 }
 
 void TroviWebNet::OnExchangeEnded(const HttpResponse& response) {
   if (response.Ok() || !RetryRequest(response)) {
     // It keeps its place meanwhile, so what its handlers send waits, and goes out with the session they leave.
-    Guarded([&] { Deliver(_requestList.front(), response); });
+    Guarded([&] { Deliver(*_requestList.front(), response); });
     _requestList.pop_front();
     _retryCount = 0;
   }
@@ -52,12 +65,12 @@ std::string TroviWebNet::ReceiveDataPostProcess(std::string_view text) { return 
 
 bool TroviWebNet::RetryRequest(const HttpResponse& failure) {
   Log::Debug(Format("!!!{0}", _retryCount));
-  const WebNetData& request = _requestList.front();
-  const bool mayHaveRun = request.exchange.atMostOnce && failure.connected;
+  const WebNetDataBase& request = *_requestList.front();
+  const bool mayHaveRun = request.atMostOnce && failure.connected;
   return request.resend && !mayHaveRun && _retryCount++ < MAX_RETRY;
 }
 
-void TroviWebNet::Deliver(const WebNetData& request, const HttpResponse& response) {
+void TroviWebNet::Deliver(const WebNetDataBase& request, const HttpResponse& response) {
   if (!response.Ok()) return request.ErrorCallback(response.error);
   Json answer;
   try {

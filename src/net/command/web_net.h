@@ -1,9 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "core/singleton.h"
-#include "platform/http.h"
+#include "net/command/web_net_data.h"
 
 namespace Trovi {
 
@@ -12,37 +13,28 @@ class TroviWebNet final : public MonoDontDestroySingleton<TroviWebNet> {
  public:
   static constexpr int MAX_RETRY = 3;
 
-  enum class DATA_TYPE { JSON_TYPE, MULTIPART_TYPE, MAX_TYPE };
+  using DATA_TYPE = WebNetDataType;
+  using WebNetDataBase = Trovi::WebNetDataBase;
+  using WebNetData = Trovi::WebNetData;
+  using WebNetMultiSectionData = Trovi::WebNetMultiSectionData;
 
-  // Exactly one of the three callbacks is called.
-  struct WebNetData {
-    std::string apiCode;
-    HttpRequest exchange;  // the headers are added at each attempt
-    bool resend = true;    // after a failed attempt
-    Callback<void(const Json& answer)> CompleteCallback;
-    Callback<void(const std::string& error)> ErrorCallback;  // every attempt failed
-    Action UnreadableCallback;                               // the answer was not JSON
-
-    // A form, sent as a POST or, when empty, a GET; or the sections of an upload.
-    DATA_TYPE Type() const {
-      return exchange.method == HttpRequest::Method::PostMultipart ? DATA_TYPE::MULTIPART_TYPE : DATA_TYPE::JSON_TYPE;
-    }
-  };
-
-  static void Request(WebNetData request) { Instance()->AddRequest(std::move(request)); }
+  // A form or an upload, in one call: a request carries more than its address, time-out, fields and two callbacks
+  // (whether it may go twice, and what an answer that is not JSON does), which separate forms would each have to take.
+  static void Request(std::unique_ptr<WebNetDataBase> request) { Instance()->AddRequest(std::move(request)); }
   // The answer without the white space around it.
   static std::string ReceiveDataPostProcess(std::string_view text);
   // True while an exchange is in flight or waiting.
   bool Send() const { return !_requestList.empty(); }
 
  private:
-  void AddRequest(WebNetData request);
+  void AddRequest(std::unique_ptr<WebNetDataBase> request);
+  static HttpRequest ExchangeOf(const WebNetDataBase& request);
   void WWWProcess();
   void OnExchangeEnded(const HttpResponse& response);
   bool RetryRequest(const HttpResponse& failure);
-  static void Deliver(const WebNetData& request, const HttpResponse& response);
+  static void Deliver(const WebNetDataBase& request, const HttpResponse& response);
 
-  std::deque<WebNetData> _requestList;  // the first is in flight
+  std::deque<std::unique_ptr<WebNetDataBase>> _requestList;  // the first is in flight
   int _retryCount = 0;
 };
 

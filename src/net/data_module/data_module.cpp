@@ -27,13 +27,6 @@ Form WithAppLog(const std::string& content, Form form = {}) {
 
 }  // namespace
 
-struct DataModule::LoadDataExtra {
-  LOAD_DATA_API dataType;
-  DATA_API_INFO apiInfo;
-  LoadCallback callback;
-  LoadDataOptions options;
-};
-
 struct DataModule::Outcome {
   bool success = false;
   Json answer;
@@ -53,40 +46,49 @@ DATA_API_INFO DataModule::GetAPICode(LOAD_DATA_API dataType) const {
 }
 
 void DataModule::LoadData_new(LOAD_DATA_API dataType, Form param, LoadCallback callback, LoadDataOptions options) {
-  const LoadDataExtra call{dataType, GetAPICode(dataType), std::move(callback), options};
-  param.Set("api_code", call.apiInfo.s_apiCode);
+  const DATA_API_INFO apiInfo = GetAPICode(dataType);
+  const LoadDataExtra extra{.dataType = dataType,
+                            .b_needDecript = options.decryptAnswer,
+                            .s_dataTypeDesc = apiInfo.s_dataTypeDesc,
+                            .apiInfo = apiInfo};
+  param.Set("api_code", apiInfo.s_apiCode);
   if (options.secret) param.Set("data", EncryptedString(options.secret->Dump()));
   DownloadThreadInfo::MakeDownloadThreadInfo({
-      .s_loadingTitle = call.apiInfo.s_loadingMsg,
+      .s_loadingTitle = apiInfo.s_loadingMsg,
       .s_downloadFileURL = options.url.value_or(GlobalConfig::GetInstance()->GetDataModuleURL()),
       .sendParam = std::move(param),
       .sendHeaderParam = Session::IdentityHeaders(_s_sessionID()),
       .b_showLoadingLabel = options.showLabel,
       .b_preventInteractionUnderPanel = options.preventInteraction,
-      .callbackFunc = {this, [this, call](const DownloadThreadInfo& worker) { OnCompleteLoadData(worker, call); }},
+      .callbackFunc = {this,
+                       [this, extra, callback = std::move(callback),
+                        callbackExtra = std::move(options.extra)](const DownloadThreadInfo& info) {
+                         OnCompleteLoadData(info, extra, callback, callbackExtra);
+                       }},
   });
 }
 
-void DataModule::OnCompleteLoadData(const DownloadThreadInfo& worker, const LoadDataExtra& call) {
-  Log::Debug(Format("DataModule>LoadData  isSuccess:{0}", worker.b_successFlag));
-  Outcome outcome = worker.b_successFlag ? ReadAnswer(ToText(worker.bytes), call) : Outcome{.text = worker.s_errMsg};
+void DataModule::OnCompleteLoadData(const DownloadThreadInfo& info, const LoadDataExtra& extraData,
+                                    const LoadCallback& callbackFunc, const ExtraCallback& callbackFuncExtra) {
+  Log::Debug(Format("DataModule>LoadData  isSuccess:{0}", info.b_successFlag));
+  Outcome outcome = info.b_successFlag ? ReadAnswer(ToText(info.bytes), extraData) : Outcome{.text = info.s_errMsg};
   if (!outcome.success) {
-    if (outcome.text.empty()) outcome.text = call.apiInfo.s_failLoadErrMsg;
+    if (outcome.text.empty()) outcome.text = extraData.apiInfo.s_failLoadErrMsg;
     // Credentials are starred out of the answer before it is logged or reported; an enciphered one cannot be, so it
     // goes out empty.
-    ReportFailure(outcome, call, call.options.decryptAnswer ? "" : Session::MaskCredentials(ToText(worker.bytes)));
+    ReportFailure(outcome, extraData, extraData.b_needDecript ? "" : Session::MaskCredentials(ToText(info.bytes)));
   }
-  call.callback(outcome.success, outcome.answer, outcome.text);
-  call.options.extra(outcome.success, outcome.answer, outcome.text, worker);
+  callbackFunc(outcome.success, outcome.answer, outcome.text);
+  callbackFuncExtra(outcome.success, outcome.answer, outcome.text, info);
 }
 
-DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDataExtra& call) {
+DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDataExtra& extraData) {
   Outcome outcome{.answer = Json::Object()};
   try {
-    outcome.answer = Json::Parse(call.options.decryptAnswer ? DecryptEscaped(body) : body);
+    outcome.answer = Json::Parse(extraData.b_needDecript ? DecryptEscaped(body) : body);
     outcome.result = outcome.answer["result"].AsString();
     const bool ok = EqualsIgnoreCase(outcome.result, ApiDataBase::OK_ERROR);
-    if (ok && call.dataType == LOAD_DATA_API::LOGIN) {
+    if (ok && extraData.dataType == LOAD_DATA_API::LOGIN) {
       const Json& session = outcome.answer["data"]["sess_id"];
       if (session.IsNull()) throw JsonError("the login answer names no session");
       Session::SetSecondPathId(session.AsString());
@@ -100,19 +102,20 @@ DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDa
   return outcome;
 }
 
-void DataModule::ReportFailure(const Outcome& outcome, const LoadDataExtra& call, const std::string& maskedAnswer) {
+void DataModule::ReportFailure(const Outcome& outcome, const LoadDataExtra& extraData,
+                               const std::string& maskedAnswer) {
   StringUtil::PrintLog("::Exception **************b_resultFlag false DataModule>OnCompleteLoadData b_resultFlag:" +
                            outcome.text + "  responseData:" + maskedAnswer,
                        "magenta");
   if (outcome.result == ApiDataBase::LOGIN_CHARGING) {
     ShowMessageBox(outcome.text, {.a_callbacks = {Action(this, &DataModule::RetryLogin)}});
-  } else if (call.apiInfo.b_showErrMsg) {
+  } else if (extraData.apiInfo.b_showErrMsg) {
     ShowMessageBox(outcome.text);
   }
-  if (call.dataType == LOAD_DATA_API::PRINT_APP_LOG) return;
+  if (extraData.dataType == LOAD_DATA_API::PRINT_APP_LOG) return;
   LoadData_new(LOAD_DATA_API::PRINT_APP_LOG,
-               WithAppLog(Format("ApiCode ={0} ResponseMsg={1} s_resultText:{2} exception:{3}", call.apiInfo.s_apiCode,
-                                 maskedAnswer, outcome.text, outcome.exception)));
+               WithAppLog(Format("ApiCode ={0} ResponseMsg={1} s_resultText:{2} exception:{3}",
+                                 extraData.apiInfo.s_apiCode, maskedAnswer, outcome.text, outcome.exception)));
 }
 
 void DataModule::RetryLogin() {

@@ -5,6 +5,8 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/reflect.h"
 #include "net/data_module/kept_replies.h"
 #include "net/data_module/load_data_api.h"
 #include "net/request_cipher.h"
@@ -23,6 +25,15 @@ struct LoadDataOptions {
   Callback<void(bool success, const Json& answer, const std::string& text, const DownloadThreadInfo&)> extra;
 };
 
+// What the completion of one call is told of it.
+struct LoadDataExtra {
+  LOAD_DATA_API dataType;
+  bool b_needDecript = false;
+  std::string s_apiCode;  // nothing fills it: the code is in `apiInfo`
+  std::string s_dataTypeDesc;
+  DATA_API_INFO apiInfo;
+};
+
 // The request path of the video-sharing screens: the same server and codes as the commands, but with no queue, one
 // retry, "ok" in any letter case, and failures shown in the message box.
 //
@@ -34,6 +45,7 @@ class DataModule final : public Tracked, public RequestCipher, public KeptReplie
   using DATA_API_INFO = Trovi::DATA_API_INFO;
   // The answer is null when the exchange failed, and an empty object when it could not be read.
   using LoadCallback = Callback<void(bool success, const Json& answer, const std::string& text)>;
+  using ExtraCallback = decltype(LoadDataOptions::extra);
 
   static DataModule* GetInstance();
 
@@ -51,14 +63,27 @@ class DataModule final : public Tracked, public RequestCipher, public KeptReplie
   void LoadingDataTest(int retryCount);
 
   static bool JsonDataContainsKey(const Json& value, std::string_view key) { return value.Has(key); }
+  // A record read from an answer's text; nothing, after a log line, when the text is no JSON or has the wrong shape.
+  template <class T>
+  static std::optional<T> ConvertJson(const std::string& s_jsonData);
 
  private:
-  struct LoadDataExtra;
   struct Outcome;
 
-  void OnCompleteLoadData(const DownloadThreadInfo& worker, const LoadDataExtra& call);
-  static Outcome ReadAnswer(const std::string& body, const LoadDataExtra& call);
-  void ReportFailure(const Outcome& outcome, const LoadDataExtra& call, const std::string& maskedAnswer);
+  void OnCompleteLoadData(const DownloadThreadInfo& info, const LoadDataExtra& extraData,
+                          const LoadCallback& callbackFunc, const ExtraCallback& callbackFuncExtra);
+  static Outcome ReadAnswer(const std::string& body, const LoadDataExtra& extraData);
+  void ReportFailure(const Outcome& outcome, const LoadDataExtra& extraData, const std::string& maskedAnswer);
 };
+
+template <class T>
+std::optional<T> DataModule::ConvertJson(const std::string& s_jsonData) {
+  try {
+    return FromJson<T>(Json::Parse(s_jsonData));
+  } catch (const JsonError& error) {
+    Log::Error(std::string("::Exception DataModule>ConvertJson ") + error.what());
+    return std::nullopt;
+  }
+}
 
 }  // namespace Trovi

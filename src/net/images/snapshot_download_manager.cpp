@@ -59,20 +59,24 @@ bool SnapShotDownloadManager::StopWaiting(const std::string& key, const OnDownlo
   return true;
 }
 
+// A download whose askers all let go before its turn has left the list already and is passed over.
 void SnapShotDownloadManager::StartQueued() {
   while (_requestCnt < DOWNLOAD_MAX_CNT && !_requestList.empty()) {
     const DownLoadPtr download = _requestList.front().lock();
     _requestList.pop_front();
-    if (!download) continue;
-    ++_requestCnt;
-    const auto finish = [this, key = download->key](TexturePtr texture, const std::string& error) {
-      // The callers only keep their placeholder: this is the one trace of why.
-      if (!texture) Log::Warning("A picture could not be loaded: " + error);
-      Finish(key, texture);
-    };
-    download->request = std::make_unique<PictureDownload>(download->URL, DEFAULT_TIME_OUT,
-                                                          PictureDownload::Done(this, finish), download->cover);
+    if (download) DonwLoadProcess(download);
   }
+}
+
+void SnapShotDownloadManager::DonwLoadProcess(const DownLoadPtr& download) {
+  ++_requestCnt;
+  const auto finish = [this, key = download->key](TexturePtr texture, const std::string& error) {
+    // The callers only keep their placeholder: this is the one trace of why.
+    if (!texture) Log::Warning("A picture could not be loaded: " + error);
+    Finish(key, texture);
+  };
+  download->request = std::make_unique<PictureDownload>(download->URL, DEFAULT_TIME_OUT,
+                                                        PictureDownload::Done(this, finish), download->cover);
 }
 
 void SnapShotDownloadManager::Finish(const std::string& key, const TexturePtr& texture) {
@@ -106,6 +110,8 @@ void SnapShotDownloadManager::LateUpdate() {
   if (_releasePull) CheckPull();
 }
 
+// Textures are shared, so one that leaves the pool is freed as soon as no screen shows it: there is no unload of
+// unused assets to ask for, here or when the manager goes.
 void SnapShotDownloadManager::CheckPull() {
   if (_pullList.size() < MAX_PULL_COUNT) return;
   std::erase_if(_pullList, [](const auto& entry) { return entry.second.RefCount <= 0; });

@@ -33,7 +33,8 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   static Ref<SnapShotDownloadManager> OfScene();
 
   // The texture when it is pooled. Otherwise null, and `complete` is called once the download ends. A picture asked
-  // for to cover a size (Texture::Decode) is pooled apart from the same address at its own size.
+  // for to cover a size (Texture::Decode) is pooled apart from the same address at its own size: a whole photo kept
+  // for every small thumbnail held many times the memory that the boxes show.
   TexturePtr Get(const std::string& url, OnDownloadComplete complete, Texture::Cover cover = {});
   // Gives a reference back, or stops waiting for one.
   void Release(const std::string& url, const OnDownloadComplete& complete, Texture::Cover cover = {});
@@ -49,6 +50,7 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   void OnDestroy() override;
 
   void StartQueued();
+  void DonwLoadProcess(const DownLoadPtr& download);
   void Finish(const std::string& key, const TexturePtr& texture);
   void Deliver(DownLoadData& download, const TexturePtr& texture);
   bool StopWaiting(const std::string& key, const OnDownloadComplete& complete);

@@ -164,5 +164,15 @@ TEST_F(DataModuleTest, PicksABannerOnlyFromATypeEventsThatAreNotSetAside) {
   EXPECT_FALSE(module.FindStoreDataFromEventId("2"));
 }
 
+TEST_F(DataModuleTest, ConvertsAnAnswersTextOrLogsWhyNot) {
+  const auto reply = DataModule::ConvertJson<API::GetMapDataResponse>(R"({"storeList": [{"id": 9, "name": "가게"}]})");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->storeList.at(0).name, "가게");
+  for (const char* text : {"<html>", R"({"storeList": 5})"}) {
+    EXPECT_FALSE(DataModule::ConvertJson<API::GetMapDataResponse>(text)) << text;
+  }
+  EXPECT_TRUE(app->Logged("::Exception DataModule>ConvertJson "));
+}
+
 }  // namespace
 }  // namespace Trovi

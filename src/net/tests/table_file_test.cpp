@@ -53,6 +53,13 @@ TEST(TableFile, LaysRowsOutByteForByte) {
            "untilDate": "f"}]}]}]})",
       "0100000000000000 01000000 0000000000000000 01000000 0161 0162 01000000"
       "0100000000000000 0163 0200000000000000 0300000000000000 0164 0165 0166");
+  // Each byte list is its signed count and then one byte an entry.
+  ExpectLayout<BossMonsterBalancingDataTable_List>(
+      R"({"boss_monster_balancing_data_version": 1, "boss_monster_balancing_data": [{"serialno": 1,
+          "nodeindexlist": [1, 2, 3], "counterlist": [], "counteranimlist": [255], "hittime": 900,
+          "hitdelaytime": 300, "perfectminvalue": 4, "perfectmaxvalue": 5, "greatminvalue": 6, "greatmaxvalue": 7,
+          "goodminvalue": 8, "goodmaxvalue": 9}]})",
+      "0100000000000000 01000000 0100000000000000 03000000 010203 00000000 01000000 ff 8403 2c01 040506070809");
   ExpectLayout<PlayerDataTable_List>(
       R"({"player_data_version": 1, "player_data_arr": [{"serialno": 1, "attack_power_min": 2, "attack_power_max": 3,
           "good_value": 4, "great_value": 5, "perfect_value": 6, "perfect_combo_count": 7, "perfect_combo_value": 8,
