@@ -21,7 +21,7 @@ void ButtonScaleBase::Awake() {
   f_elasticScale = object.Get("f_elasticScale").AsFloat(f_elasticScale);
   v3_normalScale = object.LocalScale();
   boxCollider = object.GetComponent<BoxCollider>();
-  if (boxCollider) v3_colliderSize = boxCollider->Size.value_or(Vector3::One());
+  if (boxCollider) v3_colliderSize = boxCollider->Covered().size;
 }
 
 void ButtonScaleBase::Start() {
@@ -39,6 +39,7 @@ void ButtonScaleBase::OnHover(bool isOver) {
   if (!_enabledFlag || !isOver || !b_hover) return;
   if (boxCollider) {
     const float widen = b_hoverElastic ? f_elasticScale : 0;
+    boxCollider->Center = boxCollider->Covered().center;  // a sprite's box keeps its place once it has a size
     boxCollider->Size = v3_colliderSize * f_hoverScale + Vector3::One() * widen;
   }
   if (b_elasticMotionFlag) Play(f_hoverScale * v3_normalScale.x, b_hoverElastic, 1, 0, -1, -1);

@@ -125,6 +125,21 @@ TEST_F(MotionTest, AHoverWidensTheBoxCollider) {
   EXPECT_NEAR(size.z, 1.3, 1e-4);
 }
 
+// A sprite's box covers its picture until a hover gives it a size of its own: that one grows from the picture and
+// stays where the picture is.
+TEST_F(MotionTest, AHoverWidensASpritesBoxFromItsPicture) {
+  const auto pin = driver.Show(
+      "import kit3d\nSprite3D { script: 'BoxCollider QuarnoButtonScale'; source: 'art/pins/token'; "
+      "anchor: Qt.point(0.5, 0); property real f_hoverScale: 1.2 }");
+  driver.Step();
+  const auto box = pin->GetComponent<BoxCollider>();
+  const Vector3 covered = box->WorldBounds().size;
+  pin->GetComponent<QuarnoButtonScale>()->OnHover(true);
+  EXPECT_NEAR(box->Size->x, covered.x * 1.2 + 0.1, 1e-4);
+  EXPECT_NEAR(box->Size->y, covered.y * 1.2 + 0.1, 1e-4);
+  EXPECT_NEAR(box->WorldBounds().center.y, 0.8, 1e-4);  // the middle of a 1.6-unit picture standing on its anchor
+}
+
 constexpr const char* kBounce =
     "property var aniXCurve: [[0, 1], [0.5, 1.4], [1, 1.1]]; property var aniYCurve: [[0, 1], [0.5, 0.8], [1, 1.1]]";
 

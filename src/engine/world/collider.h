@@ -59,6 +59,9 @@ class BoxCollider : public Collider {
   // Without one it is the sprite's picture, or else a unit cube.
   std::optional<Vector3> Size;
 
+  // What it covers in its object's space: its own size, or else the sprite's picture.
+  Bounds Covered() const { return LocalBounds(); }
+
  private:
   void Awake() override;
   Bounds LocalBounds() const override;
