@@ -360,6 +360,21 @@ TEST_F(RubberTest, ForcedSleepResetsTheShapeOnceAndHoldsIt) {
   EXPECT_NE(Part(1), Vector3(0, 0, -0.5f));  // the push left over swings it now
 }
 
+// A reset to an offset leaves the effect asleep; once woken, the far face springs back from that offset.
+TEST_F(RubberTest, AResetToAnOffsetWaitsForTheEffectToWake) {
+  ASSERT_TRUE(rubber->sleeping);
+  rubber->ResetToOriginVertexAddPos({0.5f, 0, 0});
+  driver.Step(3);
+  EXPECT_TRUE(rubber->sleeping);
+  EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
+  rubber->WakeUp();
+  driver.Step(3);
+  EXPECT_GT(Part(1).x, 0.05);
+  EXPECT_EQ(Part(0), Vector3(0, 0, 0.5f));
+  driver.WaitUntil([&] { return rubber->sleeping; }, 3);
+  EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
+}
+
 // The pose kept from the last step starts at zero, which no object stands in, so the first step wakes the effect even
 // at the world's origin; with nothing moving it settles again at once, its shape unchanged.
 TEST_F(RubberJelly, ItWakesAtItsFirstStepAndSettlesUnbent) {
