@@ -117,6 +117,13 @@ TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   EXPECT_EQ(server.Member()["batteries"].AsInt64(), batteries - 3);
   PlayUntilAPortal();
   const Ref<BlackHoleTrovi> portal = LivePortal();
+  // A portal is a flat disc that turns its face to the camera.
+  app->WaitUntil(
+      [&] {
+        const Vector3 toCamera = game->ArCamera->Object()->Position() - portal->Object()->Position();
+        return Dot(portal->Object()->Forward(), toCamera.Normalized()) > 1 - 1e-4f;
+      },
+      2);
   TapPortal(portal, 1.1f);
   app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::OpenPortal; }, 2);
   // The other portals go at once, and the tapped one stays for the mascot.
