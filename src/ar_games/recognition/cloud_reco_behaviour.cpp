@@ -115,10 +115,6 @@ void CloudRecoBehaviour::RegisterEventHandler(const Ref<Component>& handler) {
   if (std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end()) _handlers.push_back(handler);
 }
 
-void CloudRecoBehaviour::UnregisterEventHandler(const Ref<Component>& handler) {
-  std::erase_if(_handlers, [&](const Ref<Component>& kept) { return kept.Get() == handler.Get(); });
-}
-
 template <class Call>
 void CloudRecoBehaviour::Tell(const Call& call) {
   for (const Ref<Component>& handler : std::vector<Ref<Component>>(_handlers)) {

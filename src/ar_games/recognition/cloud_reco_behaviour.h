@@ -73,7 +73,6 @@ class CloudRecoBehaviour final : public Component {
   static constexpr int SDK_VERSION = 1;
 
   void RegisterEventHandler(const Ref<Component>& handler);
-  void UnregisterEventHandler(const Ref<Component>& handler);
 
   bool CloudRecoInitialized() const { return _initialized; }
   bool CloudRecoEnabled() const { return _scanning; }

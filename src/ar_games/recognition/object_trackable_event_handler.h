@@ -20,15 +20,14 @@ class ObjectTrackableEventHandler final : public Component {
   void OnTrackableStateChanged(TrackableStatus previousStatus, TrackableStatus newStatus);
   TrackableStatus PreviousStatus() const { return m_PreviousStatus; }
   TrackableStatus NewStatus() const { return m_NewStatus; }
+  void OnTrackingFound();
+  void OnTrackingLost();
 
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
-  void OnTrackingFound();
-  void OnTrackingLost();
-
   Ref<ImageTrackable> mTrackableBehaviour;
   TrackableStatus m_PreviousStatus = TrackableStatus::NO_POSE;
   TrackableStatus m_NewStatus = TrackableStatus::NO_POSE;

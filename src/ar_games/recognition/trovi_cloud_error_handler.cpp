@@ -84,10 +84,6 @@ void TroviCloudErrorHandler::Awake() {
   if (_cloudRecoBehaviour) _cloudRecoBehaviour->RegisterEventHandler(Ref<Component>(this));
 }
 
-void TroviCloudErrorHandler::OnDestroy() {
-  if (_cloudRecoBehaviour) _cloudRecoBehaviour->UnregisterEventHandler(Ref<Component>(this));
-}
-
 void TroviCloudErrorHandler::OnInitError(int code) {
   const CloudError* error = Find(kInitErrors, code);
   errorTitle = error ? error->title : NEUTRAL_TITLE;

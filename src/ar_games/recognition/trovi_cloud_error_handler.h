@@ -25,7 +25,6 @@ class TroviCloudErrorHandler final : public Component, public CloudRecoEventHand
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void ShowError(const char* logPrefix, const std::string& statusName);

@@ -12,10 +12,6 @@ void TroviCloudRecoEventHandler::Awake() {
   if (_cloudRecoBehaviour) _cloudRecoBehaviour->RegisterEventHandler(Ref<Component>(this));
 }
 
-void TroviCloudRecoEventHandler::OnDestroy() {
-  if (_cloudRecoBehaviour) _cloudRecoBehaviour->UnregisterEventHandler(Ref<Component>(this));
-}
-
 void TroviCloudRecoEventHandler::OnInitialized() {
   Log::Info("Cloud Reco initialized successfully.");
   _objectTracker = ObjectRecognitionSceneManager::Instance();
@@ -34,6 +30,7 @@ void TroviCloudRecoEventHandler::OnStateChanged(bool scanning) {
 
 void TroviCloudRecoEventHandler::OnNewSearchResult(const TargetSearchResult& result) {
   std::string line = "Cloud Reco result: " + result.TargetName;
+  // A result of this camera is plain data: it has no native handle to log beside its fields.
   if (!result.MetaData.empty()) {
     line += "\nMetaData: " + result.MetaData + "\nTargetName: " + result.TargetName +
             "\nTrackingRating: " + std::to_string(result.TrackingRating) + "\nUniqueTargetId: " + result.UniqueTargetId;

@@ -31,7 +31,6 @@ class TroviCloudRecoEventHandler final : public Component, public CloudRecoEvent
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   Ref<CloudRecoBehaviour> _cloudRecoBehaviour;

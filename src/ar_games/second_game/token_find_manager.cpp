@@ -62,14 +62,6 @@ void TokenFindManager::Start() {
   SetRaycasterEnabled(false);
 }
 
-// A portal is a flat disc, and the live game's portal turns to the camera only in that game's scene.
-void TokenFindManager::LateUpdate() {
-  if (!ArCamera) return;
-  for (const Ref<SceneObject>& portal : _blackholePool) {
-    if (portal && portal->ActiveSelf()) portal->LookAt(ArCamera->Object()->Position());
-  }
-}
-
 void TokenFindManager::OnDestroy() {
   SoundCenter::GetInstance()->BGPauseSound(false);
   MonoSingleton<TokenFindManager>::OnDestroy();

@@ -79,7 +79,6 @@ class TokenFindManager final : public MonoSingleton<TokenFindManager> {
  private:
   void Awake() override;
   void Start() override;
-  void LateUpdate() override;
   void OnDestroy() override;
   void SetPortalEffect();
   Routine SpawnPibbo();

@@ -26,6 +26,7 @@
 #include "platform/desktop/media_file_camera.h"
 #include "platform/files.h"
 #include "support/app/app_test.h"
+#include "support/log_watch.h"
 #include "support/test_clips.h"
 #include "support/tracking_camera.h"
 
@@ -41,18 +42,22 @@ TEST(RecognitionRules, TheResultRecordIsCompactJsonWithTheByteAsANumber) {
   EXPECT_EQ(Manager::ResultJson({"", 0}), R"({"mining_session_id":null,"image_pass_result":0})");
 }
 
-// A target's status changes as the camera reports them: found from detected on, lost otherwise.
+// A target's status changes as the camera reports them: found from detected on, lost otherwise, and a log line only for
+// a find and for the step from tracked to no pose.
 TEST(RecognitionRules, StatusChangesBecomeFoundAndLost) {
   SceneObject::Root();
   struct Case {
     TrackableStatus previous, next;
     const char* heard;
+    const char* logged;  // the end of the log line, or nothing
   };
-  const Case cases[] = {{TrackableStatus::NO_POSE, TrackableStatus::DETECTED, "found"},
-                        {TrackableStatus::LIMITED, TrackableStatus::EXTENDED_TRACKED, "found"},
-                        {TrackableStatus::TRACKED, TrackableStatus::LIMITED, "lost"},
-                        {TrackableStatus::TRACKED, TrackableStatus::NO_POSE, "lost"}};
+  const Case cases[] = {{TrackableStatus::NO_POSE, TrackableStatus::DETECTED, "found", " found"},
+                        {TrackableStatus::LIMITED, TrackableStatus::EXTENDED_TRACKED, "found", " found"},
+                        {TrackableStatus::TRACKED, TrackableStatus::LIMITED, "lost", nullptr},
+                        {TrackableStatus::TRACKED, TrackableStatus::NO_POSE, "lost", " lost"},
+                        {TrackableStatus::LIMITED, TrackableStatus::NO_POSE, "lost", nullptr}};
   for (const Case& c : cases) {
+    const LogWatch log;
     ObjectTrackableEventHandler handler;
     std::string heard;
     handler.TrackingFoundMsg = Action::Unowned([&] { heard = "found"; });
@@ -60,6 +65,9 @@ TEST(RecognitionRules, StatusChangesBecomeFoundAndLost) {
     handler.OnTrackableStateChanged(c.previous, c.next);
     EXPECT_EQ(heard, c.heard) << static_cast<int>(c.next);
     EXPECT_EQ(handler.NewStatus(), c.next);
+    EXPECT_EQ(handler.PreviousStatus(), c.previous);
+    EXPECT_EQ(log.Logged("Trackable "), c.logged != nullptr) << static_cast<int>(c.next);
+    EXPECT_TRUE(c.logged == nullptr || log.Logged(c.logged)) << static_cast<int>(c.next);
   }
 }
 

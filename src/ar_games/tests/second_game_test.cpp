@@ -156,6 +156,15 @@ TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorld
     EXPECT_GE(computed.y, 0);
     EXPECT_LE(computed.y, 1.5f + 1e-3f);
   }
+  // Each portal is a flat disc that turns its face to the camera.
+  const Vector3 eye = game->ArCamera->Object()->Position();
+  app->WaitUntil(
+      [&] {
+        return std::ranges::all_of(game->BlackholePool(), [&](const auto& portal) {
+          return Dot(portal->Forward(), (eye - portal->Position()).Normalized()) > 1 - 1e-4f;
+        });
+      },
+      2);
 }
 
 TEST_F(SecondGameTest, ARefusedAnswerEndsOnTheFailurePanelWithItsWayOut) {

@@ -13,6 +13,7 @@
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "main/home/ui_home_page.h"
@@ -117,6 +118,13 @@ TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   EXPECT_EQ(server.Member()["batteries"].AsInt64(), batteries - 3);
   PlayUntilAPortal();
   const Ref<BlackHoleTrovi> portal = LivePortal();
+  // A portal is a flat disc that turns its face to the camera.
+  app->WaitUntil(
+      [&] {
+        const Vector3 toCamera = game->ArCamera->Object()->Position() - portal->Object()->Position();
+        return Dot(portal->Object()->Forward(), toCamera.Normalized()) > 1 - 1e-4f;
+      },
+      2);
   TapPortal(portal, 1.1f);
   app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::OpenPortal; }, 2);
   // The other portals go at once, and the tapped one stays for the mascot.
@@ -181,7 +189,11 @@ TEST_F(TokenFindingTest, AFailedPickSpawnsAgainOnceTheMascotIsBackAndTheClockRun
   TapPortal(portal, -1);
   app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::FindingToken; }, 5);
   EXPECT_TRUE(game->TimerActivating());
+  // The walk has just opened the portal: it stays its play time, then is back in the pool.
+  const double opened = Time::Now();
+  EXPECT_TRUE(portal->Object()->ActiveSelf());
   app->WaitUntil([&] { return !portal->Object()->ActiveSelf(); }, 5);
+  EXPECT_NEAR(Time::Now() - opened, portal->ItemPlayTime(), 0.05);
   app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 5);
   app->WaitUntil([&] { return LivePortal() != nullptr; }, 5);
   EXPECT_EQ(server.Count("AI310"), 0);

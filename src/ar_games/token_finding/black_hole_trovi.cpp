@@ -12,10 +12,10 @@ void BlackHoleTrovi::Awake() {
   _itemPlayTime = Object()->Get("itemPlayTime").AsFloat(3);
 }
 
-// A portal is a flat disc: it keeps its face to the player.
+// A portal is a flat disc: it keeps its face to the player, through the camera that shows the AR view in either
+// token-finding scene.
 void BlackHoleTrovi::LateUpdate() {
-  const Ref<FindingTokenManager> game = FindingTokenManager::Instance();
-  if (game && game->ArCamera) Object()->LookAt(game->ArCamera->Object()->Position());
+  if (const Ref<Camera> camera = Camera::Main()) Object()->LookAt(camera->Object()->Position());
 }
 
 void BlackHoleTrovi::OnPointerClick() {

@@ -29,20 +29,22 @@ std::string UIFindingToken::TimerText(float seconds) { return std::to_string(sta
 int UIFindingToken::QuizRemaining(double elapsed) { return static_cast<int>(kQuizSeconds - std::nearbyint(elapsed)); }
 
 void UIFindingToken::Awake() {
-  _helpText = Child<Text>("SubHelpText");
-  _coinCountText = Child<Text>("CoinCountText");
-  _quizMessage = Child<Text>("QuizMessageText");
-  _backButton = Child<Button>("BackButton");
-  _gameTimerPanel = Child("TimeoutPanel");
-  _gameTimer = _gameTimerPanel->Child<Text>("TimeOut");
-  _quizPanel = Child("QuizPanel");
-  _quizTimer = _quizPanel->Child<Text>("QuizTimer");
-  _timeoverText = Child("TimeOverText");
-  _missionPanelReady = Child("Ready");
-  _missionSuccessPanel = Child("MissionSuccessPanel");
-  _missionFailPanel = Child("MissionFailPanel");
-  _helpPanel = Child("HelpPanel");
-  _startPanel = Child("StartBG");
+  _helpText = Child<Text>(HELP_TEXT);
+  _coinCountText = Child<Text>(COINT_COUNT_TEXT);
+  _quizMessage = Child<Text>(QUIZ_MESSAGE);
+  _backButton = Child<Button>(BACK_BUTTON);
+  _gameTimerPanel = Child(GAME_TIMER_PANEL);
+  _gameTimer = _gameTimerPanel->Child<Text>(GAME_TIMER);
+  _quizPanel = Child(QUIZ_PANEL);
+  _quizTimer = _quizPanel->Child<Text>(QUIZ_TIMER);
+  _timeoverText = Child(TIME_OVER_TEXT);
+  _missionPanelReady = Child(MISSION_PANEL_READY_OBJ);
+  _missionSuccessPanel = Child(MISSION_SUCCESS_PANEL);
+  _missionFailPanel = Child(MISSION_FAIL_PANEL);
+  _helpPanel = Child(HELP_PANEL);
+  _startPanel = Child(START_PANEL);
+  _successTokenRawImg = _missionSuccessPanel->Child<UrlPicture>("TokenImage");
+  _failTokenRawImg = _missionFailPanel->Child<UrlPicture>("TokenImage");
 
   // The scene makes its one manager before this screen; each press asks for it, so that a press while the scene is
   // being left, after the manager has gone, reaches nothing.
@@ -50,15 +52,14 @@ void UIFindingToken::Awake() {
     if (const Ref<FindingTokenManager> game = Game()) game->RetireGame();
   });
   for (const Ref<SceneObject>& panel : {_missionSuccessPanel, _missionFailPanel}) {
-    panel->Child<Button>("ExitButton")->OnClick.Add(this, [] {
+    panel->Child<Button>(EXIT_BUTTON)->OnClick.Add(this, [] {
       if (const Ref<FindingTokenManager> game = Game()) game->ExitGame();
     });
-    _tokenImages.push_back(panel->Child<UrlPicture>("TokenImage"));
   }
-  _helpPanel->Child<Button>("StartButton")->OnClick.Add(this, [this] { ClickHelpPanelStartButtonCallback(); });
-  _startPanel->Child<Button>("StartButton")->OnClick.Add(this, [this] { ClickStartPanelStartButtonCallback(); });
-  Child<Button>("OButton")->OnClick.Add(this, &UIFindingToken::ClickQuizOButton);
-  Child<Button>("XButton")->OnClick.Add(this, &UIFindingToken::ClickQuizXButton);
+  _helpPanel->Child<Button>(START_BUTTON)->OnClick.Add(this, [this] { ClickHelpPanelStartButtonCallback(); });
+  _startPanel->Child<Button>(START_BUTTON)->OnClick.Add(this, [this] { ClickStartPanelStartButtonCallback(); });
+  Child<Button>(QUIZ_O_BUTTON)->OnClick.Add(this, &UIFindingToken::ClickQuizOButton);
+  Child<Button>(QUIZ_X_BUTTON)->OnClick.Add(this, &UIFindingToken::ClickQuizXButton);
   _blackHoleTemplate = PathManager::PORTAL_PATH + "FindingToken/BlackHoleTrovi";
 }
 
@@ -98,7 +99,8 @@ void UIFindingToken::SetWrongAnswerUI() {
 }
 
 void UIFindingToken::SetTokenImg(const std::string& url) {
-  for (const Ref<UrlPicture>& picture : _tokenImages) picture->SetUrl(url);
+  _failTokenRawImg->SetUrl(url);
+  _successTokenRawImg->SetUrl(url);
 }
 
 // The quiz.

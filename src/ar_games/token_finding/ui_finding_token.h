@@ -27,6 +27,24 @@ class UIFindingToken final : public Component {
   static constexpr char HELP[] = "자 이제 퀴즈만 맞추면 당신거에요";
   static constexpr char HELP_2[] = "다음기회에 ~!";
   static constexpr char TOKEN_GET_MSG[] = "{0} {1}개 획득하셨습니다";
+  static constexpr char HELP_TEXT[] = "SubHelpText";
+  static constexpr char COINT_COUNT_TEXT[] = "CoinCountText";
+  static constexpr char QUIZ_MESSAGE[] = "QuizMessageText";
+  static constexpr char BACK_BUTTON[] = "BackButton";
+  static constexpr char GAME_TIMER_PANEL[] = "TimeoutPanel";
+  static constexpr char GAME_TIMER[] = "TimeOut";
+  static constexpr char QUIZ_PANEL[] = "QuizPanel";
+  static constexpr char QUIZ_TIMER[] = "QuizTimer";
+  static constexpr char TIME_OVER_TEXT[] = "TimeOverText";
+  static constexpr char MISSION_PANEL_READY_OBJ[] = "Ready";
+  static constexpr char MISSION_SUCCESS_PANEL[] = "MissionSuccessPanel";
+  static constexpr char MISSION_FAIL_PANEL[] = "MissionFailPanel";
+  static constexpr char EXIT_BUTTON[] = "ExitButton";
+  static constexpr char HELP_PANEL[] = "HelpPanel";
+  static constexpr char START_PANEL[] = "StartBG";
+  static constexpr char START_BUTTON[] = "StartButton";
+  static constexpr char QUIZ_O_BUTTON[] = "OButton";
+  static constexpr char QUIZ_X_BUTTON[] = "XButton";
   static constexpr float BlackholeDistance = 0.95f;
   static constexpr int kPoolSize = 3;
   static constexpr double kQuizSeconds = 60;
@@ -80,7 +98,7 @@ class UIFindingToken final : public Component {
   Ref<SceneObject> _timeoverText, _missionPanelReady, _gameTimerPanel, _quizPanel, _missionSuccessPanel,
       _missionFailPanel, _helpPanel, _startPanel;
   Ref<Button> _backButton;
-  std::vector<Ref<UrlPicture>> _tokenImages;
+  Ref<UrlPicture> _failTokenRawImg, _successTokenRawImg;
   std::string _blackHoleTemplate;  // the portal's resource path
   bool _quizAnswerComplete = false;
   std::vector<Ref<BlackHoleTrovi>> _blackholePool;
