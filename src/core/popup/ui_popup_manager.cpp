@@ -21,13 +21,21 @@ void UIPopupManager::Awake() {
 
 void UIPopupManager::Start() { ShowWaitingNotices(); }
 
+namespace {
+
+std::string TemplateOf(const std::string& name) { return PathManager::UI_POPUP_PATH + name + "/" + name; }
+
+}  // namespace
+
 Ref<UIPopupBase> UIPopupManager::LoadPopup(const std::type_info& type) {
   const std::string name = ShortTypeName(type);
   if (auto kept = _popUpDic.extract(name); kept && kept.mapped()) return kept.mapped();
+  return Ready(SceneObject::Instantiate(TemplateOf(name), Object()), type);
+}
 
-  const auto object = SceneObject::Instantiate(PathManager::UI_POPUP_PATH + name + "/" + name, Object());
+Ref<UIPopupBase> UIPopupManager::Ready(Ref<SceneObject> object, const std::type_info& type) {
   if (!object) return nullptr;
-  object->SetName(name);
+  object->SetName(ShortTypeName(type));
   object->SetActive(true);
   const auto popup = object->GetComponent<UIPopupBase>();
   bool ready = false;
@@ -41,6 +49,21 @@ Ref<UIPopupBase> UIPopupManager::LoadPopup(const std::type_info& type) {
   object->SetActive(false);
   object->Destroy();
   return nullptr;
+}
+
+void UIPopupManager::BuildAhead(const std::type_info& type) {
+  const std::string name = ShortTypeName(type);
+  if (_popUpDic.contains(name) || LowestOfClass(type)) return;
+  SceneObject::InstantiateLater(TemplateOf(name), Object(),
+                                {this, [this, &type](Ref<SceneObject> object) { KeepBuiltAhead(object, type); }});
+}
+
+// Kept as a closed popup is: inactive, for the next Show of its class. One opened or kept meanwhile stays as it is.
+void UIPopupManager::KeepBuiltAhead(Ref<SceneObject> object, const std::type_info& type) {
+  const Ref<UIPopupBase> popup = Ready(object, type);
+  if (!popup) return;
+  popup->SetActive(false);
+  if (LowestOfClass(type) || !_popUpDic.emplace(ShortTypeName(type), popup).second) popup->Object()->Destroy();
 }
 
 Ref<UIPopupBase> UIPopupManager::PutOnTop(const std::type_info& type, bool overlap) {

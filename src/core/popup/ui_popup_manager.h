@@ -62,6 +62,14 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   }
   Ref<UIPopupBase> GetLastPopUp() const { return _lastPopUp; }
 
+  // Builds a T over the frames to come, a slice of each, and keeps it closed, so that its first Show only shows it.
+  // Nothing is built where one is open or kept already; one asked for before it is whole is built at once, as ever.
+  template <class T>
+  void BuildAhead() {
+    BuildAhead(typeid(T));
+  }
+  void BuildAhead(const std::type_info& type);
+
   // A short message above every popup, outside the stack.
   void ShowWarning(std::string msg);
   void HideWarning();
@@ -82,6 +90,9 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   void Start() override;
 
   Ref<UIPopupBase> LoadPopup(const std::type_info& type);
+  // Named, active and initialised; null, with the object gone, where it is not a T or its Init failed.
+  Ref<UIPopupBase> Ready(Ref<SceneObject> object, const std::type_info& type);
+  void KeepBuiltAhead(Ref<SceneObject> object, const std::type_info& type);
   Ref<UIPopupBase> PutOnTop(const std::type_info& type, bool overlap);
   bool TakeOff(Ref<UIPopupBase> popup, bool fromEscapeKey, bool wakeNewTop = false);
   // Off the stack; false when it was not on it.

@@ -141,6 +141,36 @@ TEST_F(PopupTest, OneClosedPopupIsKeptWhenItsTemplateAsks) {
   EXPECT_EQ(kept->inits, 1);
 }
 
+// Built ahead, a popup waits closed, initialised once, for its first Show, which only shows it. One opened before it
+// is whole is built at once as ever and keeps its place: the one built ahead goes.
+TEST_F(PopupTest, APopupBuiltAheadIsWhatItsFirstShowShows) {
+  popups->BuildAhead<Plain>();
+  EXPECT_FALSE(popups->Object()->Find("Plain"));
+  driver.WaitUntil([&] { return popups->Object()->Find("Plain") != nullptr; });
+  const auto ahead = popups->Object()->Find<Plain>("Plain");
+  EXPECT_FALSE(ahead->Object()->ActiveSelf());
+  EXPECT_THAT(Layers(), IsEmpty());
+  popups->BuildAhead<Plain>();
+  EXPECT_EQ(popups->Show<Plain>(), ahead);
+  EXPECT_EQ(ahead->inits, 1);
+  EXPECT_THAT(Layers(), ElementsAre("UICommonBG 11", "Plain 12"));
+
+  popups->BuildAhead<Kept>();
+  const auto opened = popups->Show<Kept>();
+  // Builds come in the order asked for, so this one's arrival says that the one ahead has come too.
+  bool after = false;
+  SceneObject::InstantiateLater(PathManager::UI_POPUP_PATH + "Kept/Kept", nullptr,
+                                {opened.Get(), [&](Ref<SceneObject> made) {
+                                   made->Destroy();
+                                   after = true;
+                                 }});
+  driver.WaitUntil([&] { return after; });
+  driver.Step();
+  EXPECT_THAT(popups->Object()->GetComponentsInChildren<Kept>(true), ElementsAre(opened));
+  opened->Close();
+  EXPECT_EQ(popups->Show<Kept>(), opened);
+}
+
 TEST_F(PopupTest, AMissingTemplateChangesNothing) {
   driver.ExpectFault("Missing");
   popups->Show<Plain>();

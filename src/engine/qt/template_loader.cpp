@@ -207,23 +207,47 @@ std::optional<Blueprint> TemplateLoader::Build(std::string_view path) {
 }
 
 void TemplateLoader::BuildLater(std::string_view path, Callback<void(std::optional<Blueprint>&)> built) {
-  std::optional<Blueprint> nothing;
   if (!Has(path)) {
     Log::Fault("There is no template " + std::string(path));
+    std::optional<Blueprint> nothing;
     return built(nothing);
   }
-  QQmlComponent& component = Compile(path, QQmlComponent::PreferSynchronous);
+  // Compiled aside, a template that no frame has needed yet takes none of the caller's frame.
+  QQmlComponent& component = Compile(path, _preloadMode);
+  if (component.isLoading() || !_compiling.empty()) {
+    _compiling.push_back({std::string(path), std::move(built)});
+    return;
+  }
+  Incubate(std::string(path), component, std::move(built));
+}
+
+void TemplateLoader::Incubate(const std::string& path, QQmlComponent& component,
+                              Callback<void(std::optional<Blueprint>&)> built) {
   if (!component.isReady()) {
     LogWrongTemplate(path, component.errorString());
+    std::optional<Blueprint> nothing;
     return built(nothing);
   }
-  Incubation& incubation = *_incubations.emplace_back(
-      std::make_unique<Incubation>(std::string(path), std::move(built), QQmlIncubator::Asynchronous));
+  Incubation& incubation =
+      *_incubations.emplace_back(std::make_unique<Incubation>(path, std::move(built), QQmlIncubator::Asynchronous));
   component.create(incubation, _qml.rootContext());
+}
+
+// A template asked for at once meanwhile has replaced its component with one compiled there.
+void TemplateLoader::StartCompiled() {
+  while (!_compiling.empty()) {
+    Compiling& first = _compiling.front();
+    QQmlComponent& component = Compile(first.path, _preloadMode);
+    if (component.isLoading()) return;
+    Compiling next = std::move(first);
+    _compiling.erase(_compiling.begin());
+    if (next.built) Incubate(next.path, component, std::move(next.built));
+  }
 }
 
 // A template made as a frame's slice can ask for another, which joins the end of the list.
 void TemplateLoader::BuildSome() {
+  StartCompiled();
   Sweep();
   if (!IsRepeatable()) {
     if (_incubation.incubatingObjectCount() > 0) _incubation.incubateFor(kBuildingMsPerFrame);

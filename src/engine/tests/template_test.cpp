@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -216,6 +217,32 @@ TEST_F(TemplateTest, ATemplateCompilesAsideOrAtOnceAsAsked) {
   EXPECT_TRUE(loader.Build("Now"));
   driver.WaitUntil([&] { return loader.Preload("Aside"); });
   EXPECT_TRUE(loader.Build("Aside"));
+}
+
+// One built later that nothing has compiled yet compiles aside first, taking none of the caller's frame; the builds
+// still come in the order asked for, a broken one's with nothing.
+TEST_F(TemplateTest, ATemplateBuiltLaterCompilesAsideFirst) {
+  const Ref<SceneObject> anyTemplate = SceneObject::Instantiate(driver.Template("Item {}"));
+  const platform::TempFolder folder;
+  std::ofstream(folder / "Later.qml") << "import QtQuick\nItem { Item {} }\n";
+  std::ofstream(folder / "Broken.qml") << "import QtQuick\nItem { colour: 1 }\n";
+  TemplateLoader loader(*qmlEngine(QtVisual::Of(anyTemplate.Get())->Source()), QString::fromStdString(folder.Path()),
+                        QQmlComponent::Asynchronous);
+  std::vector<std::string> built;
+  const auto note = [&](std::string name) {
+    return Callback<void(std::optional<Blueprint>&)>::Unowned(
+        [&built, name](std::optional<Blueprint>& blueprint) { built.push_back(blueprint ? name : name + " failed"); });
+  };
+  loader.BuildLater("Later", note("first"));
+  EXPECT_FALSE(loader.Preload("Later"));
+  driver.ExpectFault("Broken is wrong");
+  loader.BuildLater("Broken", note("broken"));
+  loader.BuildLater("Later", note("second"));
+  driver.WaitUntil([&] {
+    loader.BuildSome();
+    return built.size() == 3;
+  });
+  EXPECT_THAT(built, ElementsAre("first", "broken failed", "second"));
 }
 
 TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {

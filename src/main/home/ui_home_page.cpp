@@ -83,7 +83,9 @@ void UIHomePage::Start() {
   ChangeUserData();
   // The hunt keeps a flag of its own for the same purpose; both are used up here.
   const bool afterHunt = TakeMapReopen();
-  if (std::exchange(OpenMapPopUp(), false) || afterHunt) OpenMapAfterArScene();
+  if (std::exchange(OpenMapPopUp(), false) || afterHunt) return OpenMapAfterArScene();
+  // The map is the slowest popup to build: the page builds it in its first frames, so that its door only shows it.
+  if (const auto popups = UIPopupManager::Instance()) popups->BuildAhead<UIMapPopUp>();
 }
 
 void UIHomePage::SetUpTabs() {
