@@ -54,6 +54,7 @@ void AddHuntViewGallery() {
   AddToGallery({"hunt/result_coupon", Action::Unowned(&ShowCouponWin), Stage::SignedIn, 2});
   AddToGallery({"hunt/boss_result", Action::Unowned(&ShowScoreSheet), Stage::SignedIn, 1});
   AddToGallery({"hunt/ar_tutorial", [] { ShowPopup<UIARViewTutorialPopUp>(); }, Stage::SignedIn, 1});
+  AddToGallery({"hunt/ar_boss_tutorial", [] { ShowPopup<UIARBossTutorialPopUp>(); }, Stage::SignedIn, 1});
   AddToGallery({"hunt/mileage", Action::Unowned(&ShowMileage), Stage::SignedIn, 1.5});
 }
 

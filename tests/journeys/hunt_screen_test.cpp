@@ -5,7 +5,6 @@
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
-#include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/results/ui_ar_view_result_popup.h"
 #include "ar_hunt/states/hunt_states.h"
 #include "core/popup/ui_popup_manager.h"
@@ -163,19 +162,6 @@ TEST_F(HuntScreen, ACouponWinWhosePictureNeverComesStillShowsTheWinAndItsWayOut)
   app->Back();
   app->Wait(0.5);
   EXPECT_TRUE(app->Sees("SuccessExit_Btn"));
-}
-
-TEST_F(HuntScreen, TheBackKeyOnABossScoreSheetLeavesAsItsButtonDoes) {
-  StartAtHome();
-  ShowPopup<UIARViewBossResultPopUp>({.Result = 1, .CurScore = 1234567});
-  app->WaitForText("1,234,567");
-  int loads = 0;
-  Scenes::OnLoaded().Add(this, [&](const std::string& scene) { loads += scene == "MainScene"; });
-  app->Back();
-  // Not only closed: the scene is left for the main one, as the confirm button does.
-  app->WaitUntil([&] { return loads == 1; }, 20);
-  EXPECT_FALSE(FindOpenPopup<UIARViewBossResultPopUp>());
-  Scenes::OnLoaded().RemoveAll(this);
 }
 
 }  // namespace

@@ -373,7 +373,7 @@ Routine ARViewGameManager::SetMonsterPos(Ref<SceneObject> monster, float speed) 
   }
 }
 
-HuntResultParam ARViewGameManager::ResultOf(uint64_t lp, const API::FinishMonsterHuntResponse* reply) {
+HuntResultParam ARViewGameManager::ResultOf(uint32_t lp, const API::FinishMonsterHuntResponse* reply) {
   _resultAnswered = true;
   const HuntHandOff& hunt = HandOff();
   HuntResultParam param{.Success = IsMissionSuccess, .LP = lp};

@@ -173,7 +173,7 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   }
   void OnResultFailed();
   // What a hunt's result shows; a store monster's reward comes from the reply.
-  HuntResultParam ResultOf(uint64_t lp, const API::FinishMonsterHuntResponse* reply);
+  HuntResultParam ResultOf(uint32_t lp, const API::FinishMonsterHuntResponse* reply);
   // A notice, and back to the map.
   void AbandonHunt(const std::string& why);
   // Tells the server that this tutorial is complete.

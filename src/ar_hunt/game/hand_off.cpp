@@ -7,6 +7,7 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
+#include "main/home/ui_home_page.h"
 #include "net/command/web_net_manager.h"
 #include "net/tables/lookups.h"
 #include "platform/location.h"
@@ -17,10 +18,6 @@ namespace {
 
 using enum HuntHandOff::MONSTER_TYPE;
 using MONSTER_TYPE = HuntHandOff::MONSTER_TYPE;
-
-struct MapReopen {
-  bool pending = false;
-};
 
 const auto& TutorialStatus() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status; }
 
@@ -115,14 +112,12 @@ void ApplyLeavingRule() {
   const HuntHandOff& hunt = CurrentHunt();
   if (hunt.IsSummoned()) MarkSummonedMonster(SummonedFate::Escaped);
   if (hunt.Has(Noraml | MONSTER_TYPE::Random | Fix))
-    UIMileagePanel::EnableMileageEffect() = PlayerInfo::GetInstnace()->CurMileage() != 300;
+    UIMileagePanel::EnableMileageEffect() = PlayerInfo::GetInstnace()->CurMileage() != UIMileagePanel::MAX_MILEAGE;
 }
 
 void ReturnToMap() {
-  PerRun<MapReopen>().pending = true;
+  UIHomePage::OpenMapPopUp() = true;
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
 }
-
-bool TakeMapReopen() { return std::exchange(PerRun<MapReopen>().pending, false); }
 
 }  // namespace Trovi

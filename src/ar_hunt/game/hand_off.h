@@ -79,7 +79,5 @@ void MarkSummonedMonster(SummonedFate fate);
 void ApplyLeavingRule();
 // Leaves the hunt for the main scene, which then opens its map.
 void ReturnToMap();
-// True once after ReturnToMap: the home page opens the map as it is set up.
-bool TakeMapReopen();
 
 }  // namespace Trovi

@@ -13,7 +13,7 @@ namespace Trovi {
 struct HuntResultParam {
   enum class REWARD_TYPE { LP, Coupon };
   bool Success = false;
-  uint64_t LP = 0;
+  uint32_t LP = 0;
   REWARD_TYPE RewardType = REWARD_TYPE::LP;
   API::CouponInfoData CouponData;
   uint64_t FixedMonsterLP = 0;

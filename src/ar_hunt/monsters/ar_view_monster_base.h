@@ -24,7 +24,7 @@ class ARViewMonsterBase : public Component {
   int Hp() const { return _hp; }
   virtual void SetCatchEffect() {}
   virtual void TakeDamageEffect() {}
-  void Show() { SetActive(true); }
+  virtual void Show() { SetActive(true); }
   Ref<Animator> Anim() const { return _anim; }
   Ref<AniEventDataComponent> Timeline() const { return _aniEventDataComponent; }
 

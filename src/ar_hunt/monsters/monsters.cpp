@@ -87,8 +87,8 @@ class MonsterAnimStateBase : public Tracked {
   virtual ~MonsterAnimStateBase() = default;
   // Makes the clip's entries the timeline's pending ones and hands this state their events.
   virtual void Enter() {
-    _aniEventDataComponent->OnAniEvent = {this, &MonsterAnimStateBase::OnAniEvent};
     _aniEventDataComponent->Play(_aniName);
+    _aniEventDataComponent->OnAniEvent = {this, &MonsterAnimStateBase::OnAniEvent};
   }
   virtual void Update() {}
   virtual void Exit() {}
@@ -213,6 +213,7 @@ void ARViewNormalMonster::Init(uint64_t serialNo) {
 }
 
 void ARViewNormalMonster::ChangeState(AnimationState state) {
+  // Max names no state: it would index past the end of the states.
   if (static_cast<size_t>(state) >= monsterAnimStateArray.size()) return;
   Current().Exit();
   monsterAnimStateArray[static_cast<size_t>(state)]->Enter();

@@ -54,6 +54,15 @@ std::string UIARViewBossResultPopUp::RankArrowName(int16_t change) {
 }
 
 void UIARViewBossResultPopUp::Init() {
+  const Ref<SceneObject> content = Child("ResultContentBG");
+  _currentTotalScoreText = content->Child<Text>("CurrentTotalScore_Text");
+  _getScoreText = content->Child<Text>("GetScore_Text");
+  _timeScoreText = content->Child<Text>("TimeScore_Text");
+  _nearBonusScoreText = content->Child<Text>("NearBonusScore_Text");
+  _totalCatchingCountText = content->Child<Text>("TotalCatchingCount_Text");
+  _myRankArrowImg = content->Child<Image>("MyRankArrow_Img");
+  _myRankingText = content->Child<Text>("MyRanking_Text");
+  _bestScoreText = Child<Text>("BestScore_Text");
   Child<Button>("Confirm_Btn")->OnClick.Add(this, &UIARViewBossResultPopUp::ConfirmClick);
   _resultSuccessObj = Child("ResultSuccess_Obj");
   _resultFailObj = Child("ResultFail_Obj");
@@ -64,32 +73,24 @@ void UIARViewBossResultPopUp::Show(const UIARViewBossResultPopUpParam& parameter
   const bool success = parameter.Result == 1;
   _resultSuccessObj->SetActive(success);
   _resultFailObj->SetActive(!success);
-  const Ref<SceneObject> content = Child("ResultContentBG");
-  content->Child<Text>("CurrentTotalScore_Text")->SetPlainText(Grouped(parameter.CurScore));
-  content->Child<Text>("GetScore_Text")->SetPlainText("획득 점수 : " + Grouped(parameter.DefaultScore));
-  content->Child<Text>("TimeScore_Text")->SetPlainText(TimeScoreText(parameter.RemainTime, parameter.TimeBonus));
-  content->Child<Text>("NearBonusScore_Text")->SetPlainText("근거리 보너스 : +" + Grouped(parameter.NearBonus));
-  content->Child<Text>("TotalCatchingCount_Text")
-      ->SetPlainText(CatchingText(parameter.TotalCatchingCount, parameter.CatchingPoint));
-  content->Child<Text>("MyRanking_Text")->SetPlainText(Grouped(parameter.MyRank) + "위");
-  Child<Text>("BestScore_Text")->SetText(BestScoreText(parameter.BestScore, parameter.NewScore));
-  const std::string arrow = RankArrowName(parameter.MyRankChangeType);
-  content->Child<Image>("MyRankArrow_Img")
-      ->SetSprite(arrow.empty() ? Sprite() : SpriteLoaderManager::GetSprite(kArrowSheet, ".png", arrow));
+  _currentTotalScoreText->SetPlainText(Grouped(parameter.CurScore));
+  _getScoreText->SetPlainText("획득 점수 : " + Grouped(parameter.DefaultScore));
+  _timeScoreText->SetPlainText(TimeScoreText(parameter.RemainTime, parameter.TimeBonus));
+  _nearBonusScoreText->SetPlainText("근거리 보너스 : +" + Grouped(parameter.NearBonus));
+  _totalCatchingCountText->SetPlainText(CatchingText(parameter.TotalCatchingCount, parameter.CatchingPoint));
+  _myRankingText->SetPlainText(Grouped(parameter.MyRank) + "위");
+  _bestScoreText->SetText(BestScoreText(parameter.BestScore, parameter.NewScore));
+  _myRankArrowImg->SetSprite(
+      SpriteLoaderManager::GetSprite(kArrowSheet, ".png", RankArrowName(parameter.MyRankChangeType)));
 }
 
 void UIARViewBossResultPopUp::ConfirmClick() {
   const HuntHandOff& hunt = CurrentHunt();
   if (hunt.Has(MONSTER_TYPE::Random) || hunt.Has(MONSTER_TYPE::Fix)) {
-    UIMileagePanel::EnableMileageEffect() = PlayerInfo::GetInstnace()->CurMileage() != 300;
+    UIMileagePanel::EnableMileageEffect() = PlayerInfo::GetInstnace()->CurMileage() != UIMileagePanel::MAX_MILEAGE;
   }
   Close();
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
-}
-
-bool UIARViewBossResultPopUp::EscapeClose() {
-  ConfirmClick();
-  return false;
 }
 
 }  // namespace Trovi

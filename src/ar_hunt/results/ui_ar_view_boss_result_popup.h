@@ -3,6 +3,11 @@
 #include "ar_hunt/game/hunt_results.h"
 #include "core/popup/ui_popup_base.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace Trovi {
 
 // The score sheet of a boss event's hunt: the parts of the score, the best score, the rank and how it moved.
@@ -20,12 +25,18 @@ class UIARViewBossResultPopUp final : public UIPopupBase {
   void Init() override;
   void Show(const UIARViewBossResultPopUpParam& parameter);
   void ConfirmClick();
-  // The back key confirms: closing the sheet alone would leave the finished boss scene without a way out.
-  bool EscapeClose() override;
 
  private:
   Ref<SceneObject> _resultSuccessObj;
   Ref<SceneObject> _resultFailObj;
+  Ref<Text> _currentTotalScoreText;
+  Ref<Text> _getScoreText;
+  Ref<Text> _timeScoreText;
+  Ref<Text> _nearBonusScoreText;
+  Ref<Text> _totalCatchingCountText;
+  Ref<Image> _myRankArrowImg;
+  Ref<Text> _myRankingText;
+  Ref<Text> _bestScoreText;
 };
 
 }  // namespace Trovi

@@ -34,7 +34,7 @@ class UIARViewResultPopUp final : public UIPopupBase {
   void SetDefeatReward(RewardType type);
   void ShowPanels(bool win);
 
-  uint64_t _lp = 0;
+  uint32_t _lp = 0;
   bool _success = false;
   API::CouponInfoData _couponData;
   RewardType _rewardType = RewardType::LP;

@@ -7,9 +7,12 @@
 #include "ar_hunt/game/ar_view_boss_game_manager.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "ar_hunt/results/result_popups.h"
+#include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/tests/hunt_test.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
@@ -429,6 +432,25 @@ TEST_F(HuntTest, TheBossStatesPlayTheirOwnClipsAndIgnoreTheStateTheyAreIn) {
   EXPECT_EQ(boss->GetEmotionAniNormalizeTime(), -1);
   app->WaitUntil([&] { return boss->GetEmotionAniNormalizeTime() >= 0; }, 3);
   EXPECT_EQ(boss->GetDamageAniNormalizeTime(), -1);
+}
+
+// The back key shuts the boss's score sheet and leaves the finished boss scene where it is; its back button still
+// leads home.
+TEST_F(HuntTest, TheBackKeyShutsTheBossScoreSheetAndTheSceneStays) {
+  Provide<HuntResultPopups>(std::make_shared<ResultPopups>());
+  StartBossEvent();
+  FindAndTapMonster();
+  game->TimeOver();
+  app->WaitFor("Confirm_Btn", 20);
+  int loads = 0;
+  Scenes::OnLoaded().Add(this, [&](const std::string& scene) { loads += scene == "MainScene"; });
+  app->Back();
+  app->WaitUntil([] { return !FindOpenPopup<UIARViewBossResultPopUp>(); }, 5);
+  EXPECT_EQ(Scenes::CurrentName(), "ArViewBossScene");
+  EXPECT_EQ(loads, 0);
+  app->Tap("btn_back");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
+  Scenes::OnLoaded().RemoveAll(this);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
+#include "main/home/ui_home_page.h"
 #include "net/command/web_net_manager.h"
 #include "platform/ar_camera.h"
 #include "platform/motion.h"
@@ -384,7 +385,7 @@ TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {
   app->Tap("예");
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_TRUE(TakeMapReopen());
+  EXPECT_TRUE(std::exchange(UIHomePage::OpenMapPopUp(), false));
   // Leaving sends no result.
   EXPECT_EQ(server.Count("AI821"), 0);
 }

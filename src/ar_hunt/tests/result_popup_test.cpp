@@ -12,6 +12,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "main/home/ui_home_page.h"
 #include "platform/settings.h"
 #include "records/hunt.h"
 #include "support/app/app_test.h"
@@ -132,7 +133,7 @@ TEST_F(ResultPopup, TheWayBackAnimatesTheMileageGaugeAfterAHuntOnTheMap) {
     app->Tap("SuccessExit_Btn");
     EXPECT_EQ(UIMileagePanel::EnableMileageEffect(), each.animated)
         << static_cast<int>(each.type) << " at " << each.mileage;
-    EXPECT_TRUE(TakeMapReopen());
+    EXPECT_TRUE(std::exchange(UIHomePage::OpenMapPopUp(), false));
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   }
 }
@@ -174,16 +175,6 @@ TEST_F(ResultPopup, LeavingAHuntMarksOnlyASummonedMonsterAndFillsTheGaugeOnlyFor
   CurrentHunt().MonsterIdx = 5;
   ApplyLeavingRule();
   EXPECT_EQ(cache->monsters.summon_random_monster[1].is_status, 0);
-}
-
-// The back key on the boss's score sheet leads home as its button does: once the sheet is shut, the finished boss
-// scene offers no button and takes no back key.
-TEST_F(ResultPopup, TheBackKeyOnTheBossScoreSheetLeadsHome) {
-  CurrentHunt().CurMonsterType = MONSTER_TYPE::Boss;
-  ShowPopup<UIARViewBossResultPopUp>({.Result = 1, .CurScore = 4200});
-  app->WaitFor("Confirm_Btn");
-  app->Back();
-  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ar_hunt/game/hand_off.h"
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
@@ -81,9 +80,7 @@ void UIHomePage::Start() {
   FindDigits();
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIHomePage::ChangeUserData);
   ChangeUserData();
-  // The hunt keeps a flag of its own for the same purpose; both are used up here.
-  const bool afterHunt = TakeMapReopen();
-  if (std::exchange(OpenMapPopUp(), false) || afterHunt) return OpenMapAfterArScene();
+  if (std::exchange(OpenMapPopUp(), false)) return OpenMapAfterArScene();
   // The map is the slowest popup to build: the page builds it in its first frames, so that its door only shows it.
   if (const auto popups = UIPopupManager::Instance()) popups->BuildAhead<UIMapPopUp>();
 }
