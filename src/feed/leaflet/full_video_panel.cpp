@@ -271,7 +271,7 @@ void FullVideoPanel::CheckFileExistsRemoteServer(const std::string& url, Callbac
          if (!response.Ok())
            Log::Info("--UILeafletFullVideoPanel>CheckFileExistsRemoteServer exception :" + response.error);
          callback(response.Ok());
-         if (!response.connected) StopRandomBGNVideoSnd();
+         if (!response.Ok()) StopRandomBGNVideoSnd();
        }});
 }
 
@@ -307,10 +307,8 @@ void FullVideoPanel::UnmuteVideo(const std::string& path) {
 }
 
 void FullVideoPanel::PlayRandomBGSnd() {
-  const std::string track = _tracks.Next();
-  if (track.empty()) return;
   try {
-    SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, track), {.b_loop = true});
+    SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, _tracks.Next()), {.b_loop = true});
   } catch (const std::exception& error) {
     Log::Error(Format("UILeafltFullVideoPlayer>PlayRandomBGSnd Exception :{0}", error.what()));
   }

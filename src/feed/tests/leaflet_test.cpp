@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -174,8 +176,8 @@ TEST(LeafletTracks, EveryTrackPlaysOnceBeforeAnyRepeats) {
     EXPECT_THAT(tracks.Waiting(), IsEmpty());
     orders.insert(played);
   }
-  EXPECT_GT(orders.size(), 1u);  // shuffled, not fixed
-  EXPECT_EQ(ShuffledTracks({}).Next(), "");
+  EXPECT_GT(orders.size(), 1u);                                // shuffled, not fixed
+  EXPECT_THROW(ShuffledTracks({}).Next(), std::out_of_range);  // the panel logs it
 }
 
 // Answers from the ffprobe program; the clips are made by ffmpeg.
@@ -338,6 +340,23 @@ TEST_F(LeafletPanel, ASilentMovieGetsABackgroundTrackAndOneWithSoundStopsIt) {
   app->WaitUntil([] { return SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
   panel->DetectAudioInfoInMovie(panel->Rows().front().s_videoURL);
   app->WaitUntil([] { return !SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
+}
+
+// A file that is not there, like a host that cannot be reached, answers false and stops the background track.
+TEST_F(LeafletPanel, TheFileCheckAnswersWhetherTheFileIsThereAndStopsTheTrackWhenNot) {
+  const auto panel = Open();
+  const std::vector<std::pair<std::string, bool>> cases = {{panel->Rows().front().s_videoURL, true},
+                                                           {server.Url() + "/contents/no-such-clip.mp4", false}};
+  for (const auto& [url, there] : cases) {
+    SoundCenter::GetInstance()->BGStopSound();
+    panel->PlayRandomBGSnd();
+    app->WaitUntil([] { return SoundCenter::GetInstance()->IsPlayBGSnd(); });
+    std::optional<bool> answer;
+    panel->CheckFileExistsRemoteServer(url, Callback<void(bool)>::Unowned([&](bool found) { answer = found; }));
+    app->WaitUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(*answer, there) << url;
+    EXPECT_EQ(SoundCenter::GetInstance()->IsPlayBGSnd(), there) << url;
+  }
 }
 
 TEST_F(LeafletPanel, AnEmptyFirstPageSaysSo) {
