@@ -9,6 +9,7 @@
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
 #include "feed/leaflet/background_tracks.h"
@@ -267,6 +268,27 @@ TEST_F(LeafletPanel, TheFirstPageAsksFromTheStartAndTheNextOnesFollowTheCursor) 
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI402").Value("end_cursor"), cursor);
   EXPECT_THAT(server.LastRequest("AI402").body, testing::HasSubstr("end_cursor=" + sent + "%20%26x%3D1"));
+}
+
+// Flicked past its last video the list asks for the next page, and with it in, it still shows the video it was on.
+TEST_F(LeafletPanel, APullPastTheLastVideoBringsTheNextPageWhereTheViewStands) {
+  const auto panel = Open();
+  const auto list = app->Find("Video_List")->GetComponent<QuarnoViewListUGUI>();
+  ASSERT_TRUE(list);
+  for (int row = 1; row < 5; ++row) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->WaitUntil([&] { return panel->PlayingRow() == row; });
+  }
+  EXPECT_EQ(server.Count("AI402"), 1);
+  const float end = list->GetMoveCuePoint();
+  app->Drag("Video_List", {0, 700}, 4);
+  app->WaitUntil([&] { return panel->Rows().size() == 10u; });
+  EXPECT_EQ(server.Count("AI402"), 2);
+  EXPECT_LT(list->_f_minMoveCuePoint(), end);
+  app->WaitUntil([&] { return list->GetMoveCuePoint() == end; });  // the pull springs back to the old end and stays
+  app->Wait(1);
+  EXPECT_EQ(list->GetMoveCuePoint(), end);
+  EXPECT_EQ(panel->PlayingRow(), 4);
 }
 
 // A pull while a page is on its way asks for nothing more, so no page comes twice.
