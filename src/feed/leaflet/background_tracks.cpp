@@ -1,6 +1,7 @@
 #include "feed/leaflet/background_tracks.h"
 
 #include <numeric>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/base/random.h"
@@ -8,7 +9,7 @@
 namespace Trovi {
 
 std::string ShuffledTracks::Next() {
-  if (_names.empty()) return {};
+  if (_names.empty()) throw std::out_of_range("no background track names");
   if (_waiting.empty()) {
     _waiting.resize(_names.size());
     std::iota(_waiting.begin(), _waiting.end(), 0);

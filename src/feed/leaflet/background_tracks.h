@@ -10,7 +10,7 @@ class ShuffledTracks {
  public:
   explicit ShuffledTracks(std::vector<std::string> names) : _names(std::move(names)) {}
 
-  // Empty when there are no tracks.
+  // Throws std::out_of_range when there are no tracks.
   std::string Next();
   const std::vector<int>& Waiting() const { return _waiting; }
 

@@ -1,5 +1,6 @@
 #include "feed/leaflet/full_video_item.h"
 
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,14 @@ namespace Trovi {
 void FullVideoListItem::Awake() {
   _display = Child("Video_Img")->Require<MediaDisplay>();
   _thumb = Child<UrlPicture>("Thumb_Img");
+}
+
+bool FullVideoListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  const auto& rows = _viewList()->GetDataAry();
+  const auto row = std::dynamic_pointer_cast<FullVideoListItemData>(rows->at(i_loadIndex));
+  if (row) SetData(*row);
+  return true;
 }
 
 void FullVideoListItem::SetData(const FullVideoListItemData& row) {
@@ -81,7 +90,14 @@ void FullVideoListItem::Heard(Ref<MediaPlayer>, MediaPlayer::EventType type, Med
 
 void FullVideoListItem::ShowLoading(bool loading) { Child("Loading")->SetActive(loading); }
 
-void FullVideoListItem::OnDisable() { Release(); }
-void FullVideoListItem::OnDestroy() { Release(); }
+void FullVideoListItem::OnDisable() {
+  QuarnoViewListItemUGUI::OnDisable();
+  Release();
+}
+
+void FullVideoListItem::OnDestroy() {
+  QuarnoViewListItemUGUI::OnDestroy();
+  Release();
+}
 
 }  // namespace Trovi

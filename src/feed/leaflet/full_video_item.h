@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/ui_base.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "core/view_list/view_list_events.h"
 #include "engine/base/subscription.h"
 #include "engine/media/media_player.h"
 
@@ -15,7 +16,18 @@ namespace Trovi {
 class UrlPicture;
 
 // One leaflet video of the full-video panels.
-struct FullVideoListItemData {
+struct FullVideoListItemData : ViewListItemData {
+  FullVideoListItemData(int i_idx, std::string s_videoURL, int i_likeCnt, int i_viewCnt, std::string s_title,
+                        std::string s_imgThumb, std::string s_content)
+      : ViewListItemData(i_idx, std::move(s_content)),
+        i_leafletID(i_idx),
+        s_videoURL(std::move(s_videoURL)),
+        i_likeCnt(i_likeCnt),
+        i_viewCnt(i_viewCnt),
+        s_imgThumb(std::move(s_imgThumb)),
+        s_title(std::move(s_title)) {}
+  FullVideoListItemData() = default;
+
   int i_leafletID = 0;
   std::string s_videoURL;
   int i_likeCnt = 0;
@@ -26,8 +38,9 @@ struct FullVideoListItemData {
 
 // A row of the full-video list: the video over the whole screen, its picture until the first frame, and its title and
 // counts. It plays only while the list rests on it, on a player of the scene's pool that it holds while in view.
-class FullVideoListItem final : public UIBase {
+class FullVideoListItem final : public QuarnoViewListItemUGUI {
  public:
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
   void SetData(const FullVideoListItemData& row);
   void Play();
   void Pause();

@@ -1,5 +1,6 @@
 #include "feed/leaflet/full_video_panel.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/config/global_config.h"
@@ -8,6 +9,7 @@
 #include "core/popup/popup_list_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -25,10 +27,9 @@
 namespace Trovi {
 namespace {
 
-constexpr char kItemPath[] = "ui/prefab/fullvideo/FullVideoListItem";
 constexpr char kTrackPath[] = "Sounds/FullVideoListBG/{0}";
-// How far past its last row a drag must end, in rows, to ask for the next page.
-constexpr double kPullRows = 0.25;
+// A start at -1 would open the list on its second video, with the first one waiting unseen above it.
+constexpr float kStartCuePoint = 0;
 constexpr double kMascotSeconds = 0.5;
 constexpr double kHeadTimeOut = 10;  // a host that never answers would leave the callback waiting for good
 
@@ -53,6 +54,8 @@ std::string ThumbAddress(const std::string& thumb) {
 
 bool IsTrue(const Json& flag) { return ToLower(flag.AsString()) == "true"; }
 
+int RowAt(float cuePoint) { return -static_cast<int>(std::lround(cuePoint)); }
+
 std::vector<std::string> TrackNames(const Json& setting) {
   std::vector<std::string> names;
   for (const Json& name : setting.Items()) names.push_back(name.AsString());
@@ -63,7 +66,7 @@ std::vector<std::string> TrackNames(const Json& setting) {
 
 void FullVideoPanel::Awake() {
   btn_back = Child<Button>("Back_Btn");
-  videoList = Child<RecyclingList>("Video_List");
+  videoList = Child<QuarnoViewListUGUI>("Video_List");
   bottomAdver = Child("BottomBanner")->Require<FullVideoBottomBanner>();
   audioSource = Object()->GetComponent<AudioSource>();
   label_leafletPoint = Child<Text>("LeafletPoint_Text");
@@ -76,15 +79,30 @@ void FullVideoPanel::Awake() {
 void FullVideoPanel::SetInit() {
   b_nextVideoListPageNation = false;
   s_videoListEndCursor.clear();
-  _videos.Attach(videoList, kItemPath, {this, &FullVideoPanel::FillCell});
+  a_providerData = ViewListRows{};
   videoList->Object()->SetActive(false);
 }
 
-void FullVideoPanel::FillCell(FullVideoListItem& cell, const FullVideoListItemData& row, int index) {
-  cell.SetData(row);
-  cell.OnVideoStarted.Remove(this, &FullVideoPanel::DetectAudioInfoInMovie);
-  cell.OnVideoStarted.Add(this, &FullVideoPanel::DetectAudioInfoInMovie);
-  if (index == _restingRow) cell.Play();
+std::vector<FullVideoListItemData> FullVideoPanel::Rows() const {
+  std::vector<FullVideoListItemData> rows;
+  for (const auto& row : a_providerData) rows.push_back(*std::static_pointer_cast<FullVideoListItemData>(row));
+  return rows;
+}
+
+std::vector<Ref<FullVideoListItem>> FullVideoPanel::Items() const {
+  std::vector<Ref<FullVideoListItem>> items;
+  for (const auto& item : videoList->a_itemAry) {
+    if (const auto cell = item ? item.As<FullVideoListItem>() : nullptr) items.push_back(cell);
+  }
+  return items;
+}
+
+// The items are made by the list's first rows.
+void FullVideoPanel::ListenToItems() {
+  for (const auto& cell : Items()) {
+    cell->OnVideoStarted.Remove(this, &FullVideoPanel::DetectAudioInfoInMovie);
+    cell->OnVideoStarted.Add(this, &FullVideoPanel::DetectAudioInfoInMovie);
+  }
 }
 
 void FullVideoPanel::Start() {
@@ -107,8 +125,12 @@ void FullVideoPanel::SetStage() {
 void FullVideoPanel::AddEvent() {
   btn_back->OnClick.Add(this, &FullVideoPanel::OnClickBack);
   btn_closePibboGirlPopup->OnClick.Add(this, [this] { obj_imsi_pibboGirlPopupPanel->SetActive(false); });
-  videoList->OnDragStateChanged.Add(this, &FullVideoPanel::DragChanged);
-  videoList->OnSnapped.Add(this, &FullVideoPanel::Rested);
+  videoList->AddEventListener(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT, this,
+                              &FullVideoPanel::OnListNextLimitedFlinkingEvent);
+  videoList->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAGIMG_SNAP_START_EVENT, this,
+                              &FullVideoPanel::OnLoadingImgSnapStartEvent);
+  videoList->AddEventListener(QuarnoViewListUGUI::S_LIST_COMPLETE_FLICKING_SNAP_EVENT, this,
+                              &FullVideoPanel::OnCompleteFlickingSnapEvent);
   // Nothing calls EarnLeafletPoint, so the balance would otherwise stay at its old figure after the banner's earn.
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(
       this, [this] { ShowBalance(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()); });
@@ -137,7 +159,7 @@ void FullVideoPanel::FirstLoad() { LoadLeafletData({this, &FullVideoPanel::After
 
 void FullVideoPanel::AfterFirstPage() {
   MakeViewList();
-  if (Rows().empty()) ShowMessageBox(kNoVideos);
+  if (a_providerData.empty()) ShowMessageBox(kNoVideos);
 }
 
 void FullVideoPanel::LoadLeafletData(Action continuation) {
@@ -169,53 +191,42 @@ void FullVideoPanel::ReadPage(const Json& answer) {
   std::vector<FullVideoListItemData> page;
   const Json& data = answer["data"];
   for (const Json& video : data.IsArray() ? data.Items() : std::vector<Json>{}) {
-    page.push_back({.i_leafletID = CountOf(video["idx"]),
-                    .s_videoURL = VideoAddress(video["video"].AsString()),
-                    .i_likeCnt = CountOf(video["like_count"]),
-                    .i_viewCnt = CountOf(video["view_count"]),
-                    .s_imgThumb = ThumbAddress(video["thumb_url"].AsString()),
-                    .s_title = video["title"].AsString()});
+    page.emplace_back(CountOf(video["idx"]), VideoAddress(video["video"].AsString()), CountOf(video["like_count"]),
+                      CountOf(video["view_count"]), video["title"].AsString(),
+                      ThumbAddress(video["thumb_url"].AsString()), "");
   }
   const Json& pageInfo = answer["page_info"];
   b_nextVideoListPageNation = IsTrue(pageInfo["next_page"]);
   s_videoListEndCursor = pageInfo["end_cursor"].AsString();
-  auto& rows = _videos.Rows();
-  rows.insert(rows.end(), page.begin(), page.end());
+  for (auto& row : page) a_providerData.push_back(std::make_shared<FullVideoListItemData>(std::move(row)));
 }
 
 void FullVideoPanel::MakeViewList() {
   videoList->Object()->SetActive(true);
-  _videos.SetRows(Rows());
-  if (!Rows().empty()) Rested(0);
+  videoList->Active(true);
+  videoList->DataProvider(a_providerData, kListName, kStartCuePoint);
+  videoList->InitLoadSnap();
+  ListenToItems();
+  if (!a_providerData.empty()) Rested(RowAt(videoList->GetMoveCuePoint()));
 }
 
 // A pull while a page is on its way would ask for the same cursor again, and add its rows twice.
 void FullVideoPanel::OnListNextLimitedFlinkingEvent() {
   Log::Info("===UILeafletFullVideoPanel>OnListNextLimitedFlinkingEvent  !!!");
+  const float end = videoList->_f_minMoveCuePoint();
   if (_pageRequested) return;
   if (!b_nextVideoListPageNation) return ShowMessageBox(kLastVideo);
-  LoadLeafletData({this, &FullVideoPanel::AfterNextPage});
+  LoadLeafletData({this, [this, end] { AfterNextPage(end); }});
 }
 
-void FullVideoPanel::AfterNextPage() {
-  videoList->Object()->SetActive(true);
-  _videos.AddRows({});
+// The view stays where the old end was.
+void FullVideoPanel::AfterNextPage(float cuePoint) {
+  videoList->DataProvider(a_providerData, kListName, cuePoint);
+  videoList->Active(true);
+  ListenToItems();
 }
 
-void FullVideoPanel::DragChanged(Scroller::DragState state, const PointerEvent&) {
-  if (state != Scroller::DragState::End) return;
-  if (IsPulledPastEnd()) {
-    OnListNextLimitedFlinkingEvent();
-  } else {
-    OnLoadingImgSnapStartEvent();
-  }
-}
-
-bool FullVideoPanel::IsPulledPastEnd() const {
-  if (Rows().empty() || videoList->ContentLength() <= videoList->ViewLength()) return false;
-  const double row = videoList->ContentLength() / videoList->Count();
-  return videoList->ScrollPosition() - videoList->MaxPosition() >= kPullRows * row;
-}
+void FullVideoPanel::OnCompleteFlickingSnapEvent() { Rested(RowAt(videoList->GetMoveCuePoint())); }
 
 void FullVideoPanel::OnLoadingImgSnapStartEvent() { LoadBottomAdverInfo(); }
 
@@ -227,8 +238,8 @@ void FullVideoPanel::LoadBottomAdverInfo() {
 // Only the row at rest plays.
 void FullVideoPanel::Rested(int row) {
   _restingRow = row;
-  for (const auto& cell : _videos.VisibleCells()) {
-    if (videoList->DataIndexOf(cell->Object().Get()) == row) {
+  for (const auto& cell : Items()) {
+    if (cell->Object()->ActiveSelf() && cell->_i_loadIndex() == row) {
       cell->Play();
     } else {
       cell->Pause();
@@ -271,14 +282,14 @@ void FullVideoPanel::CheckFileExistsRemoteServer(const std::string& url, Callbac
          if (!response.Ok())
            Log::Info("--UILeafletFullVideoPanel>CheckFileExistsRemoteServer exception :" + response.error);
          callback(response.Ok());
-         if (!response.connected) StopRandomBGNVideoSnd();
+         if (!response.Ok()) StopRandomBGNVideoSnd();
        }});
 }
 
 void FullVideoPanel::StopRandomBGNVideoSnd() {
   SoundCenter::GetInstance()->BGStopSound();
   if (audioSource) audioSource->Pause();
-  for (const auto& cell : _videos.VisibleCells()) {
+  for (const auto& cell : Items()) {
     if (const auto player = cell->Player()) player->SetMuted(true);
   }
 }
@@ -302,15 +313,14 @@ void FullVideoPanel::DetectAudioInfoInMovie(const std::string& path) {
 // A video of its own sound is heard once the movie has been looked at; the others get a background track. Without
 // this, the sound that StopRandomBGNVideoSnd turned off would stay off for every video that has one.
 void FullVideoPanel::UnmuteVideo(const std::string& path) {
-  const auto cell = _videos.CellAt(_restingRow);
+  const auto item = videoList->GetListItem(_restingRow);
+  const auto cell = item ? item.As<FullVideoListItem>() : nullptr;
   if (cell && cell->Row().s_videoURL == path && cell->Player()) cell->Player()->SetMuted(false);
 }
 
 void FullVideoPanel::PlayRandomBGSnd() {
-  const std::string track = _tracks.Next();
-  if (track.empty()) return;
   try {
-    SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, track), {.b_loop = true});
+    SoundCenter::GetInstance()->BGPlaySound(Format(kTrackPath, _tracks.Next()), {.b_loop = true});
   } catch (const std::exception& error) {
     Log::Error(Format("UILeafltFullVideoPlayer>PlayRandomBGSnd Exception :{0}", error.what()));
   }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/view_list/view_list_events.h"
 #include "engine/base/json.h"
 #include "engine/scene/component.h"
-#include "engine/ui/list_rows.h"
 #include "feed/leaflet/background_tracks.h"
 #include "feed/leaflet/full_video_item.h"
 
@@ -18,6 +18,7 @@ class Text;
 namespace Trovi {
 
 class FullVideoBottomBanner;
+class QuarnoViewListUGUI;
 
 // The leaflet videos one above the other, full screen, in the server's random order and a page at a time, with the
 // member's balance above and a leaflet banner below. Its twins differ only in how they start their first page.
@@ -42,7 +43,7 @@ class FullVideoPanel : public Component {
   void OnClickBack();
   bool ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey);
 
-  const std::vector<FullVideoListItemData>& Rows() const { return _videos.Rows(); }
+  std::vector<FullVideoListItemData> Rows() const;
   bool HasNextPage() const { return b_nextVideoListPageNation; }
   const std::string& EndCursor() const { return s_videoListEndCursor; }
   bool IsLoadingPage() const { return _pageRequested; }
@@ -64,17 +65,17 @@ class FullVideoPanel : public Component {
   void Loaded(bool success, const Json& answer, const std::string& text, const Action& continuation);
   void ReadPage(const Json& answer);
   void AfterFirstPage();
-  void AfterNextPage();
-  void DragChanged(Scroller::DragState state, const PointerEvent& event);
-  bool IsPulledPastEnd() const;
+  void AfterNextPage(float cuePoint);
+  void ListenToItems();
+  void OnCompleteFlickingSnapEvent();
   void Rested(int row);
+  std::vector<Ref<FullVideoListItem>> Items() const;
   void ShowBalance(uint64_t points);
-  void FillCell(FullVideoListItem& cell, const FullVideoListItemData& row, int index);
   void UnmuteVideo(const std::string& path);
   Routine GoBack();
 
   Ref<Button> btn_back;
-  Ref<RecyclingList> videoList;
+  Ref<QuarnoViewListUGUI> videoList;
   Ref<FullVideoBottomBanner> bottomAdver;
   Ref<AudioSource> audioSource;
   Ref<Text> label_leafletPoint;
@@ -83,7 +84,7 @@ class FullVideoPanel : public Component {
   ShuffledTracks _tracks{{}};
   bool b_nextVideoListPageNation = false;
   std::string s_videoListEndCursor;
-  ListRows<FullVideoListItemData, FullVideoListItem> _videos;
+  ViewListRows a_providerData;
   bool _pageRequested = false;
   int _restingRow = -1;
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +9,7 @@
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
 #include "feed/leaflet/background_tracks.h"
@@ -174,8 +177,8 @@ TEST(LeafletTracks, EveryTrackPlaysOnceBeforeAnyRepeats) {
     EXPECT_THAT(tracks.Waiting(), IsEmpty());
     orders.insert(played);
   }
-  EXPECT_GT(orders.size(), 1u);  // shuffled, not fixed
-  EXPECT_EQ(ShuffledTracks({}).Next(), "");
+  EXPECT_GT(orders.size(), 1u);                                // shuffled, not fixed
+  EXPECT_THROW(ShuffledTracks({}).Next(), std::out_of_range);  // the panel logs it
 }
 
 // Answers from the ffprobe program; the clips are made by ffmpeg.
@@ -267,6 +270,27 @@ TEST_F(LeafletPanel, TheFirstPageAsksFromTheStartAndTheNextOnesFollowTheCursor) 
   EXPECT_THAT(server.LastRequest("AI402").body, testing::HasSubstr("end_cursor=" + sent + "%20%26x%3D1"));
 }
 
+// Flicked past its last video the list asks for the next page, and with it in, it still shows the video it was on.
+TEST_F(LeafletPanel, APullPastTheLastVideoBringsTheNextPageWhereTheViewStands) {
+  const auto panel = Open();
+  const auto list = app->Find("Video_List")->GetComponent<QuarnoViewListUGUI>();
+  ASSERT_TRUE(list);
+  for (int row = 1; row < 5; ++row) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->WaitUntil([&] { return panel->PlayingRow() == row; });
+  }
+  EXPECT_EQ(server.Count("AI402"), 1);
+  const float end = list->GetMoveCuePoint();
+  app->Drag("Video_List", {0, 700}, 4);
+  app->WaitUntil([&] { return panel->Rows().size() == 10u; });
+  EXPECT_EQ(server.Count("AI402"), 2);
+  EXPECT_LT(list->_f_minMoveCuePoint(), end);
+  app->WaitUntil([&] { return list->GetMoveCuePoint() == end; });  // the pull springs back to the old end and stays
+  app->Wait(1);
+  EXPECT_EQ(list->GetMoveCuePoint(), end);
+  EXPECT_EQ(panel->PlayingRow(), 4);
+}
+
 // A pull while a page is on its way asks for nothing more, so no page comes twice.
 TEST_F(LeafletPanel, APullWhileAPageLoadsIsIgnored) {
   const auto panel = Open();
@@ -338,6 +362,23 @@ TEST_F(LeafletPanel, ASilentMovieGetsABackgroundTrackAndOneWithSoundStopsIt) {
   app->WaitUntil([] { return SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
   panel->DetectAudioInfoInMovie(panel->Rows().front().s_videoURL);
   app->WaitUntil([] { return !SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
+}
+
+// A file that is not there, like a host that cannot be reached, answers false and stops the background track.
+TEST_F(LeafletPanel, TheFileCheckAnswersWhetherTheFileIsThereAndStopsTheTrackWhenNot) {
+  const auto panel = Open();
+  const std::vector<std::pair<std::string, bool>> cases = {{panel->Rows().front().s_videoURL, true},
+                                                           {server.Url() + "/contents/no-such-clip.mp4", false}};
+  for (const auto& [url, there] : cases) {
+    SoundCenter::GetInstance()->BGStopSound();
+    panel->PlayRandomBGSnd();
+    app->WaitUntil([] { return SoundCenter::GetInstance()->IsPlayBGSnd(); });
+    std::optional<bool> answer;
+    panel->CheckFileExistsRemoteServer(url, Callback<void(bool)>::Unowned([&](bool found) { answer = found; }));
+    app->WaitUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(*answer, there) << url;
+    EXPECT_EQ(SoundCenter::GetInstance()->IsPlayBGSnd(), there) << url;
+  }
 }
 
 TEST_F(LeafletPanel, AnEmptyFirstPageSaysSo) {

@@ -11,6 +11,7 @@
 #include "feed/tests/real_time.h"
 #include "feed/widget/ui_video_player.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "net/images/quarno_image_loader.h"
 #include "shop/coupons/ui_coupon_page.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/invite/histories/my_page_histories.h"
@@ -19,6 +20,7 @@
 #include "social/pages/ui_my_page_popup.h"
 #include "social/pages/ui_popup_video_list.h"
 #include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_profile_image_popup.h"
 #include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
@@ -493,6 +495,28 @@ TEST_F(MyPage, AnotherMembersPageOpensThePlayersPointHistoryAndBatteryPurchase) 
   app->Tap("아니오");
   app->Tap(page->Object()->Find("btn_gotoUseLPHistory"));
   app->WaitFor("UILPUsageHistoryPopUp");
+}
+
+// Another member's picture comes into the page's loader, which starts each page empty; a tap on it opens the picture
+// that the loader shows.
+TEST_F(MyPage, AnotherMembersPictureLoadsAfreshAndOpensLarge) {
+  const std::string picture = server.Url() + "/pictures/avatar/default.png";
+  server.PatchReply("AI726", R"({"mb_profile_img_url": ")" + picture + R"("})");
+  const auto page = UIFriendInfoPopup::Open("9001");
+  const auto loader = page->Object()->Find<QuarnoImageLoader>("imgLoader");
+  ASSERT_TRUE(loader);
+  app->WaitUntil([&] { return loader->Status() == QuarnoImageLoader::LOAD_STATUS::LOADED; });
+  EXPECT_EQ(loader->_s_thumbnailURL(), picture);
+  page->LaunchPanel(false);
+
+  server.Delay("AI726", 500);
+  UIFriendInfoPopup::Open("9002");
+  EXPECT_EQ(loader->_s_thumbnailURL(), "") << "the last member's picture stays out of the new page";
+  app->WaitUntil([&] { return loader->Status() == QuarnoImageLoader::LOAD_STATUS::LOADED; });
+  EXPECT_NE(loader->_s_thumbnailURL(), picture);
+  app->Tap("btn_profile");
+  app->WaitFor("UIProfileImagePopUp");
+  EXPECT_EQ(UIProfileImagePopUp::Param().ProfileURL, loader->_s_thumbnailURL());
 }
 
 // Another member's page shows where that member stands in the games; a profile without a ranking says it could not

@@ -40,7 +40,7 @@ Popup {
                         objectName: "btn_profile"
                         Layout.preferredWidth: 136
                         Layout.preferredHeight: 136
-                        Avatar { objectName: "imgLoader"; script: "UrlPicture"; anchors.fill: parent; size: 136 }
+                        Thumbnail { objectName: "imgLoader"; anchors.fill: parent; radius: 68; failIcon: "person" }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

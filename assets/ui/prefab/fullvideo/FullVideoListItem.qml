@@ -10,7 +10,9 @@ Panel {
     property bool dark: true
 
     script: "FullVideoListItem"
-    height: 1440
+    property bool blocksPointer: true
+    width: 720
+    height: parent ? parent.height : 1440
     color: Theme.darkPage
 
     UrlPicture { objectName: "Thumb_Img"; anchors.fill: parent; fit: "cover" }

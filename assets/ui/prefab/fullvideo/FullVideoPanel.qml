@@ -13,11 +13,16 @@ Canvas {
     objectName: "FullVideoPanel"
 
     Rectangle { anchors.fill: parent; color: Theme.darkPage }
-    RecycleList {
+    Item {
         objectName: "Video_List"
         anchors.fill: parent
-        paging: true
-        snapSeconds: 0.3
+        clip: true
+
+        property string script: "QuarnoViewListUGUI"
+        property bool blocksPointer: true
+        property string listItemRef: "ui/prefab/fullvideo/FullVideoListItem"
+        property int i_wNum: 1
+        property bool b_snapSlide: true
     }
 
     Rectangle {

@@ -14,7 +14,7 @@
 #include "feed/spread/spread_video_record.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/data_module/data_module.h"
-#include "net/images/url_picture.h"
+#include "net/images/quarno_image_loader.h"
 #include "social/pages/my_page_blocks.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/quarno_list_container.h"
@@ -136,7 +136,7 @@ void UIFriendInfoPopup::OnSelectBottomTabMenu(int index) {
 }
 
 void UIFriendProfile::Awake() {
-  imgLoader = Object()->Find<UrlPicture>("imgLoader");
+  imgLoader = Object()->Find<QuarnoImageLoader>("imgLoader");
   label_nick = Object()->Find<Text>("label_nick");
   label_id = Object()->Find<Text>("label_id");
   label_followerCnt = Object()->Find<Text>("label_followerCnt");
@@ -147,7 +147,7 @@ void UIFriendProfile::Awake() {
   const auto bind = [this](std::string_view name, auto handler) {
     if (const auto button = Object()->Find<Button>(name)) button->OnClick.Add(this, handler);
   };
-  bind("btn_profile", [this] { UIProfileImagePopUp::Open(imgLoader->Url()); });
+  bind("btn_profile", [this] { UIProfileImagePopUp::Open(imgLoader->_s_thumbnailURL()); });
   bind("btn_follow", [this] { ToggleFollow(); });
   bind("btn_listMsg", [] { ShowNotice("준비중입니다"); });
 }
@@ -158,7 +158,7 @@ void UIFriendProfile::SetStage(const std::string& mbNo) {
        {label_nick, label_id, label_followerCnt, label_followingCnt, label_favoriteCnt, label_profileDescription}) {
     label->SetPlainText("");
   }
-  imgLoader->Clear();
+  imgLoader->UpdateThumbnail(nullptr);
   LoadUserProfile();
 }
 
@@ -191,7 +191,7 @@ void UIFriendProfile::ShowProfile(const Json& reply) {
   const std::string introduction = Field(reply, "mb_profile").AsString();
   label_profileDescription->SetPlainText(introduction.empty() ? kNoIntroduction : introduction);
   ProfileURL = reply["mb_profile_img_url"].AsString();
-  imgLoader->SetUrl(ProfileURL);
+  imgLoader->StartLoadThumbnail(ProfileURL);
   ChangeFollowedInfo(reply.Has("is_following") && reply["is_following"].AsString() == "1");
 }
 

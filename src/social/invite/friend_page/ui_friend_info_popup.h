@@ -19,7 +19,7 @@ class QuarnoListContainer;
 class QuarnoTabGroup;
 class UIFriendProfile;
 class UIMyPageThumbnailList;
-class UrlPicture;
+class QuarnoImageLoader;
 
 // Another member's page in the older screens: their profile with a follow button, their rankings, and the same four
 // thumbnail tabs as my page, filled with that member's videos. Comment authors, the feed's profile buttons and the
@@ -79,7 +79,7 @@ class UIFriendProfile final : public Component {
   void ToggleFollow();
   Color TemplateColor(std::string_view property) const;
 
-  Ref<UrlPicture> imgLoader;
+  Ref<QuarnoImageLoader> imgLoader;
   Ref<Text> label_nick;
   Ref<Text> label_id;
   Ref<Text> label_followerCnt;
