@@ -271,6 +271,7 @@ void UIMakeVideo_recordVideo::UpdateDispBtns() {
       obj_topRightBtns->SetActive(true);
       btn_sticker->Object()->SetActive(true);
       btn_selectSnd->Object()->SetActive(!duet);
+      // A segment still on its way to a file counts: an import now would be mixed with it.
       btn_myAlbum->Object()->SetActive(a_recordSegmentFileInfo.empty() && PendingFiles() == 0);
       if (_curRecordState == RECORD_STATE::PAUSE_RECORD) {
         for (const auto& [button, graphics] : _fadedButtons) {
@@ -519,6 +520,7 @@ void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::strin
 
 void UIMakeVideo_recordVideo::ClickClose() {
   if (_curRecordState == RECORD_STATE::RECORDING) recoredControlUI->PauseRecord();
+  // A segment whose file is still being finished counts as recorded: closing would lose it unasked.
   if (a_recordSegmentFileInfo.empty() && PendingFiles() == 0) return CloseMaker();
   AskMakerYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
 }
