@@ -177,6 +177,10 @@ void UIMakeVideo_recordVideo::AddEvent() {
   });
   recordTimeControl->AddEventListener(UIMakeVideo_recordTimeControl::S_REMOVE_PREV_SEGMENT, this,
                                       &UIMakeVideo_recordVideo::RemovePrevSegment);
+  if (const auto maker = Maker(); maker && maker->popup_selectSnd) {
+    maker->popup_selectSnd->AddEventListener(UIMakeVideo_popupBase::S_CLOSE_MAKEVIDEO_POPUP_PANEL, this,
+                                             &UIMakeVideo_recordVideo::PauseTrackOnPopupClose);
+  }
   btn_close->OnClick.Add(this, &UIMakeVideo_recordVideo::ClickClose);
   btn_selectSnd->OnClick.Add(this, [this] {
     if (const auto maker = Maker()) maker->LaunchPopup(UIMakeVideo::POPUP_GENRE::SELECT_SND);
@@ -201,6 +205,8 @@ void UIMakeVideo_recordVideo::LaunchPanel(bool showFlag, bool forward) {
   _slide.Stop();
   Object()->SetActive(true);
   Object()->SetLocalPosition(v3_initPos);
+  // The voice is recorded at full level, not at the original volume: the preview plays the whole clip at that volume,
+  // so segments recorded after a change of it would be lowered twice.
   if (RecordsMicrophone()) StartMicrophone();
   // Whatever the preview or the sound list left playing stops; the track plays again with the next segment.
   if (const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource()) {
@@ -265,6 +271,7 @@ void UIMakeVideo_recordVideo::UpdateDispBtns() {
       obj_topRightBtns->SetActive(true);
       btn_sticker->Object()->SetActive(true);
       btn_selectSnd->Object()->SetActive(!duet);
+      // A segment still on its way to a file counts: an import now would be mixed with it.
       btn_myAlbum->Object()->SetActive(a_recordSegmentFileInfo.empty() && PendingFiles() == 0);
       if (_curRecordState == RECORD_STATE::PAUSE_RECORD) {
         for (const auto& [button, graphics] : _fadedButtons) {
@@ -298,6 +305,8 @@ MakerDuetPartner* UIMakeVideo_recordVideo::DuetPartner() const {
   return maker ? maker->FindLink<MakerDuetPartner>() : nullptr;
 }
 
+// The segment's audio input starts at the microphone's write position and takes its samples as they come, in step
+// with the frames, so no routine waits for the first sample; the phone's microphone captures once Start returns.
 std::shared_ptr<const engine::SoundSource> UIMakeVideo_recordVideo::Microphone() {
   platform::Microphone* microphone = TryUse<platform::Microphone>();
   if (!microphone || !microphone->IsRecording()) return nullptr;
@@ -400,7 +409,9 @@ void UIMakeVideo_recordVideo::OnReplay(int id, std::string path, float speed, bo
                                        .f_endSegmentTime = GetRecordTimeUntilNow()});
     Log::Debug(a_recordSegmentFileInfo.back().ToString());
   } catch (const std::exception& error) {
+    // Led by what failed: a file system's message alone tells the player nothing of the recording.
     ShowMakerNotice(std::string("레코드 중 오류가 발생했습니다! ") + error.what());
+    // A C++ exception carries no stack trace: its message stands in the log for one.
     DataModule::GetInstance()->WriteVideoLog("UIMakeVideo_recordVideo>OnReplay Exception !", "", error.what());
   }
   if (PendingFiles() > 0) return;
@@ -509,6 +520,7 @@ void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::strin
 
 void UIMakeVideo_recordVideo::ClickClose() {
   if (_curRecordState == RECORD_STATE::RECORDING) recoredControlUI->PauseRecord();
+  // A segment whose file is still being finished counts as recorded: closing would lose it unasked.
   if (a_recordSegmentFileInfo.empty() && PendingFiles() == 0) return CloseMaker();
   AskMakerYesNo(kCloseQuestion, {this, &UIMakeVideo_recordVideo::CloseMaker});
 }
@@ -555,6 +567,13 @@ void UIMakeVideo_recordVideo::PlayBackgroundTrack() {
   if (MakerSoundChoice* choice = SoundChoice(); choice && choice->IsSelectedBGSnd()) {
     choice->PlayChosenFrom(GetRecordTimeUntilNow());
   }
+}
+
+// The sound last previewed in the popup stops playing over the panel; the next segment plays it again.
+// Only while this panel shows: a sound chosen from the preview plays on with the preview's video.
+void UIMakeVideo_recordVideo::PauseTrackOnPopupClose() {
+  if (!b_showFlag) return;
+  if (const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource(); track && track->Clip()) track->Pause();
 }
 
 void UIMakeVideo_recordVideo::StopBackgroundTrack() {

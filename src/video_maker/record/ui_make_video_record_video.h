@@ -128,6 +128,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void CloseMaker();
   void PlayBackgroundTrack();
   void StopBackgroundTrack();
+  void PauseTrackOnPopupClose();
   MakerSoundChoice* SoundChoice() const;
   MakerDuetPartner* DuetPartner() const;
   bool IsBackgroundChosen() const;

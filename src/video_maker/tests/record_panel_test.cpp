@@ -199,6 +199,17 @@ TEST_F(RecordPanelTest, ShowingThePanelAgainStopsATrackLeftPlayingAtTheChosenVol
   EXPECT_EQ(track->Volume(), UIMakeVideo_popupVolumeControl::f_trackVolume());
 }
 
+// The sound popup's exit leaves the previewed sound paused over the record panel; the next segment plays it again.
+TEST_F(RecordPanelTest, ClosingTheSoundPopupPausesTheTrackItLeftPlaying) {
+  const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource();
+  track->SetClip(std::make_shared<AudioClip>(
+      AudioClip::Samples{.values = std::vector<int16_t>(44100 * 2, 8192), .channels = 2, .rate = 44100}, "tone"));
+  track->Play();
+  ASSERT_TRUE(maker->popup_selectSnd);
+  maker->popup_selectSnd->DispatchEvent(UIMakeVideo_popupBase::S_CLOSE_MAKEVIDEO_POPUP_PANEL);
+  EXPECT_FALSE(track->IsPlaying());
+}
+
 // The speed tool among the camera's tools puts the selector away and brings it back.
 TEST_F(RecordPanelTest, TheSpeedToolHidesAndShowsTheSpeedSelector) {
   const Ref<SceneObject> selector = speeds->Object();
