@@ -224,6 +224,22 @@ TEST_F(StartUp, ThePhonePageWantsAFreshCertificationOnEachVisit) {
   app->WaitFor("가입 완료");
 }
 
+// The last page's button marks the app as used before the server answers, so a refused registration leaves it marked,
+// and the wizard stays on that page.
+TEST_F(StartUp, ARefusedRegistrationStillMarksTheAppAsUsed) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  Certify("01099998888");
+  app->Tap("다음");
+  ASSERT_TRUE(GlobalConfig::GetInstance()->CheckFirstUsingUser());
+  server.Refuse("AI101", "fail", "가입할 수 없는 번호입니다.");
+  app->Tap("가입 완료");
+  Confirm("가입할 수 없는 번호입니다.");
+  EXPECT_FALSE(GlobalConfig::GetInstance()->CheckFirstUsingUser());
+  EXPECT_TRUE(app->Sees("input_recommend"));
+  EXPECT_EQ(server.Count("AI103"), 0);
+}
+
 TEST_F(StartUp, AForgottenPasswordIsResetByTextMessage) {
   Launch();
   app->Tap("이미 계정이 있어요");

@@ -18,6 +18,7 @@ void UIEstimatedActuinAreaPopUp::Init() {
 
 void UIEstimatedActuinAreaPopUp::Show() {
   UIPopupBase::Show();
+  // The popup is made afresh at each opening, so its list stands at its first row; the answer reloads it from there.
   // The command's busy popup is the list's loading look.
   _request.CompleteMsg = {this, &UIEstimatedActuinAreaPopUp::CompleteGetSectorList};
   _request.Request();
