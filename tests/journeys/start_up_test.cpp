@@ -154,11 +154,14 @@ TEST_F(StartUp, ThePhonePageAsksAfreshAfterItsTimeLimit) {
   OpenPersonalPage();
   FillPersonalPage();
   AskForCode("01099998888");
+  EXPECT_EQ(app->TextOf("label_limitTime"), "03:00");
+  app->Skip(1);
+  app->WaitUntil([&] { return app->TextOf("label_limitTime") == "02:59"; });
   app->Type("input_validCellphone", "1");
   app->Tap("인증하기");
   app->Tap("확인");
   app->Tap("다음");
-  app->Skip(175);
+  app->Skip(174);
   EXPECT_TRUE(app->TextOf("label_limitTime").starts_with("00:0"));
   Confirm("입력 유효한 시간이 지났습니다");
   AskForCode("01099998888");
