@@ -117,6 +117,10 @@ TEST_F(StartUp, TheAllAgreeBoxFollowsTheTerms) {
   Confirm("위치기반 서비스에 동의하셔야 합니다");
   app->Tap("toggle_GPS");
   EXPECT_FALSE(isOn("toggle_allAgree"));
+  // The back key leaves the wizard alone; only its own back button closes it.
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("toggle_allAgree"));
   app->Tap("btn_back");
   app->WaitUntilGone("UISignUpPopUp");
   EXPECT_TRUE(app->Sees("회원가입하고 시작하기"));
