@@ -101,6 +101,29 @@ TEST_F(SectorPage, APictureThatComesLateFillsOnlyTheRowsOfItsAddress) {
   EXPECT_EQ(picture("섹터 0"), shared);
 }
 
+// A row that first comes into view after its picture has come takes it from the page's sprites.
+TEST_F(SectorPage, ARowScrolledIntoViewShowsThePictureThatCameBefore) {
+  std::string datas;
+  for (int i = 0; i < 12; ++i) {
+    datas += std::string(i ? "," : "") + R"({"st_evt_title": "섹터 )" + std::to_string(i) + R"(", "sector_image": ")" +
+             server.Url() + R"(/pictures/store/cafe.png"})";
+  }
+  server.Reply("AI802", R"({"result": "ok", "result_text": "", "notice_text": "", "datas": [)" + datas + "]}");
+  const auto page = OpenBarPage("Erect_Page")->Require<ErectPage>();
+  page->Enter();
+  const auto cellOf = [&](const std::string& title) {
+    for (const auto& cell : page->Object()->GetComponentsInChildren<UIErectPageCell>(false)) {
+      if (cell->Data().st_evt_title == title) return cell;
+    }
+    return Ref<UIErectPageCell>();
+  };
+  app->WaitUntil([&] { return cellOf("섹터 0") && cellOf("섹터 0")->ThumImg->GetSprite().GetTexture(); });
+  const TexturePtr cafe = cellOf("섹터 0")->ThumImg->GetSprite().GetTexture();
+  ASSERT_FALSE(cellOf("섹터 11"));
+  app->ScrollTo("Sector_List", "섹터 11");
+  EXPECT_EQ(cellOf("섹터 11")->ThumImg->GetSprite().GetTexture(), cafe);
+}
+
 // The first twelve of the held sectors, in their order; the back button closes it.
 TEST_F(SectorPage, TheAuctionPopUpShowsTheFirstTwelveSectors) {
   std::string datas;
