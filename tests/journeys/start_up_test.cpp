@@ -2,6 +2,8 @@
 
 #include "core/config/global_config.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -44,6 +46,13 @@ class StartUp : public AppTest {
     app->Type("input_cellphone", phoneNumber);
     app->Tap("인증번호 받기");
     Confirm("전송받은 인증번호를 입력해 주세요");
+  }
+
+  void Certify(const std::string& phoneNumber) {
+    AskForCode(phoneNumber);
+    app->Type("input_validCellphone", server.LastSmsCode());
+    app->Tap("인증하기");
+    Confirm("인증완료!");
   }
 };
 
@@ -93,6 +102,30 @@ TEST_F(StartUp, AFreshInstallSignsUpAndARestartLogsInByItself) {
   EXPECT_THAT(tables, ElementsAre("/tables/StakingTextDataTable.json", "/tables/TutorialURLDataTable.json"));
 }
 
+// The all-agree box turns every term on and goes off when one of them does, but never turns on by itself.
+TEST_F(StartUp, TheAllAgreeBoxFollowsTheTerms) {
+  Launch();
+  app->Tap("회원가입하고 시작하기");
+  const auto isOn = [](const char* name) { return SceneObject::FindAnywhere(name)->Require<Toggle>()->IsOn(); };
+  const char* terms[] = {"toggle_Service", "toggle_Privacy", "toggle_GPS", "toggle_Marketing"};
+  app->Tap("모두 동의합니다");
+  for (const char* term : terms) EXPECT_TRUE(isOn(term)) << term;
+  app->Tap("toggle_GPS");
+  EXPECT_FALSE(isOn("toggle_allAgree"));
+  for (const char* term : terms) EXPECT_EQ(isOn(term), term != std::string_view("toggle_GPS")) << term;
+  app->Tap("다음");
+  Confirm("위치기반 서비스에 동의하셔야 합니다");
+  app->Tap("toggle_GPS");
+  EXPECT_FALSE(isOn("toggle_allAgree"));
+  // The back key leaves the wizard alone; only its own back button closes it.
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("toggle_allAgree"));
+  app->Tap("btn_back");
+  app->WaitUntilGone("UISignUpPopUp");
+  EXPECT_TRUE(app->Sees("회원가입하고 시작하기"));
+}
+
 TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
   OpenPersonalPage();
   // A name of blanks is asked about as the registration would send it, and still counts as no name.
@@ -125,11 +158,14 @@ TEST_F(StartUp, ThePhonePageAsksAfreshAfterItsTimeLimit) {
   OpenPersonalPage();
   FillPersonalPage();
   AskForCode("01099998888");
+  EXPECT_EQ(app->TextOf("label_limitTime"), "03:00");
+  app->Skip(1);
+  app->WaitUntil([&] { return app->TextOf("label_limitTime") == "02:59"; });
   app->Type("input_validCellphone", "1");
   app->Tap("인증하기");
   app->Tap("확인");
   app->Tap("다음");
-  app->Skip(175);
+  app->Skip(174);
   EXPECT_TRUE(app->TextOf("label_limitTime").starts_with("00:0"));
   Confirm("입력 유효한 시간이 지났습니다");
   AskForCode("01099998888");
@@ -174,6 +210,41 @@ TEST_F(StartUp, ALateCertificationKeepsTheNumberItWasFor) {
   app->Tap("가입 완료");
   WaitForMainScene();
   EXPECT_EQ(server.LastRequest("AI101").Value("phone"), "01099998888");
+}
+
+// The next button of the phone page moves on only after a certification since the page was last entered.
+TEST_F(StartUp, ThePhonePageWantsAFreshCertificationOnEachVisit) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  app->Tap("다음");
+  EXPECT_TRUE(app->Sees("input_cellphone"));
+  Certify("01099998888");
+  app->Tap("btn_back");
+  app->Tap("다음");
+  EXPECT_EQ(SceneObject::FindAnywhere("input_cellphone")->Require<InputField>()->Text(), "");
+  EXPECT_TRUE(app->Sees("인증번호 받기"));
+  EXPECT_FALSE(app->Sees("obj_validArea"));
+  app->Tap("다음");
+  EXPECT_FALSE(app->Sees("가입 완료"));
+  Certify("01099998888");
+  app->Tap("다음");
+  app->WaitFor("가입 완료");
+}
+
+// The last page's button marks the app as used before the server answers, so a refused registration leaves it marked,
+// and the wizard stays on that page.
+TEST_F(StartUp, ARefusedRegistrationStillMarksTheAppAsUsed) {
+  OpenPersonalPage();
+  FillPersonalPage();
+  Certify("01099998888");
+  app->Tap("다음");
+  ASSERT_TRUE(GlobalConfig::GetInstance()->CheckFirstUsingUser());
+  server.Refuse("AI101", "fail", "가입할 수 없는 번호입니다.");
+  app->Tap("가입 완료");
+  Confirm("가입할 수 없는 번호입니다.");
+  EXPECT_FALSE(GlobalConfig::GetInstance()->CheckFirstUsingUser());
+  EXPECT_TRUE(app->Sees("input_recommend"));
+  EXPECT_EQ(server.Count("AI103"), 0);
 }
 
 TEST_F(StartUp, AForgottenPasswordIsResetByTextMessage) {

@@ -2,37 +2,64 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
-#include "net/images/url_picture.h"
 
 namespace Trovi {
 
 void UIErectPageCell::Awake() {
-  _thumImg = Child<UrlPicture>("Thum_Img");
-  _titleText = Child<Text>("Title_Text");
-  _hostNameText = Child<Text>("HostName_Text");
-  _rewardText = Child<Text>("Reward_Text");
-  _tokenText = Child<Text>("Token_Text");
-  _dayText = Child<Text>("Day_Text");
+  ThumImg = Child<Image>("ThumImg");
+  TitleText = Child<Text>("TitleText");
+  HostNameText = Child<Text>("HostNameText");
+  RewardText = Child<Text>("RewardText");
+  TokenText = Child<Text>("TokenText");
+  DayText = Child<Text>("DayText");
+  _defaultSprite = ThumImg->GetSprite();
 }
 
 // The dates are shown as the server writes them.
-void UIErectPageCell::SetData(const API::GetSectorListResponse::SectorData& sectorData) {
+void UIErectPageCell::SetData(const API::GetSectorListResponse::SectorData& sectorData, const Sprite& sprite) {
   _sectorData = sectorData;
-  _thumImg->SetUrl(sectorData.sector_image);
-  _titleText->SetText(sectorData.st_evt_title);
-  _hostNameText->SetText(sectorData.sector_user_name);
-  _rewardText->SetText(sectorData.sector_reward_text);
-  _dayText->SetText(Format("{0} ~ {1}", sectorData.st_evt_start_date, sectorData.st_evt_end_date));
-  _tokenText->SetText(sectorData.symbols);
+  ThumImg->SetSprite(sprite ? sprite : _defaultSprite);
+  TitleText->SetText(sectorData.st_evt_title);
+  HostNameText->SetText(sectorData.sector_user_name);
+  RewardText->SetText(sectorData.sector_reward_text);
+  DayText->SetText(Format("{0} ~ {1}", sectorData.st_evt_start_date, sectorData.st_evt_end_date));
+  TokenText->SetText(sectorData.symbols);
   _lat = ParseDouble(sectorData.st_spot_lat);
   _lng = ParseDouble(sectorData.st_spot_lng);
 }
 
+void UIErectPageCell::SetTexture(const std::string& url, const Sprite& sprite) {
+  if (url == _sectorData.sector_image) ThumImg->SetSprite(sprite ? sprite : _defaultSprite);
+}
+
+void SectorPictures::Load(const std::vector<API::GetSectorListResponse::SectorData>& sectors, const Arrived& arrived) {
+  for (const auto& sector : sectors) {
+    const std::string& url = sector.sector_image;
+    if (!_downloads.contains(url)) {
+      _downloads[url].Load(url, {this, [arrived, url](TexturePtr texture) { arrived(url, texture); }});
+    }
+  }
+}
+
+const Sprite& SectorPictures::Add(const std::string& url, TexturePtr texture) {
+  return _sprites[url] = Sprite(std::move(texture));
+}
+
+Sprite SectorPictures::SpriteOf(const std::string& url) const {
+  const auto sprite = _sprites.find(url);
+  return sprite == _sprites.end() ? Sprite() : sprite->second;
+}
+
 void ErectPage::Awake() {
-  _rows.Attach(Child<RecyclingList>("Sector_List"), CELL_PATH);
+  _rows.Attach(Object()->GetComponentInChildren<RecyclingList>(), CELL_PATH, {this, &ErectPage::FillCell});
   _noticeText = Child(NOTICE_IMG)->GetComponentInChildren<Text>();
+}
+
+void ErectPage::FillCell(UIErectPageCell& cell, const API::GetSectorListResponse::SectorData& sector, int /*index*/) {
+  cell.SetData(sector, _pictures.SpriteOf(sector.sector_image));
 }
 
 void ErectPage::Enter() {
@@ -46,13 +73,16 @@ void ErectPage::Enter() {
 
 void ErectPage::CompleteGetSectorList(const API::GetSectorListResponse& response) {
   _response = response;
-  for (const auto& sector : response.datas) {
-    if (!sector.sector_image.empty() && !_pictures.contains(sector.sector_image)) {
-      _pictures[sector.sector_image].Load(sector.sector_image);
-    }
-  }
+  // A picture already in the cache arrives within Load, and goes into the sprite map at once.
+  _pictures.Load(response.datas, {this, &ErectPage::OnDownloadComplete});
   _noticeText->SetText(response.notice_text);
   _rows.SetRows(response.datas);
+}
+
+void ErectPage::OnDownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) return;
+  const Sprite& sprite = _pictures.Add(url, std::move(texture));
+  for (const Ref<UIErectPageCell>& cell : _rows.VisibleCells()) cell->SetTexture(url, sprite);
 }
 
 }  // namespace Trovi

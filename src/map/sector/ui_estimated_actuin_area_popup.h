@@ -26,7 +26,10 @@ class UIEstimatedActuinAreaPopUp final : public UIPopupBase {
   const std::vector<SectorData>& Rows() const { return _rows.Rows(); }
 
  private:
+  void PictureArrived(const std::string& url, TexturePtr texture);
+
   ListRows<SectorData, UIErectPageCell> _rows;
+  SectorPictures _pictures;
   Call<API::GetSectorList> _request;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/collect/registration.h"
 #include "map/sector/erect_page.h"
@@ -72,6 +73,55 @@ TEST_F(SectorPage, ThePicturesOfEverySectorAreAskedForWithTheList) {
   ASSERT_FALSE(cells.empty());
   EXPECT_FALSE(cells.front()->Lat());
   EXPECT_FALSE(app->Logged("map pin"));
+}
+
+// Rows 0 and 2 share a picture that comes at once; row 1's comes late and changes row 1 alone.
+TEST_F(SectorPage, APictureThatComesLateFillsOnlyTheRowsOfItsAddress) {
+  std::string datas;
+  for (int i = 0; i < 3; ++i) {
+    datas += std::string(i ? "," : "") + R"({"st_evt_title": "섹터 )" + std::to_string(i) + R"(", "sector_image": ")" +
+             server.Url() + (i == 1 ? "/pictures/store/bakery.png" : "/pictures/store/cafe.png") + R"("})";
+  }
+  server.Reply("AI802", R"({"result": "ok", "result_text": "", "notice_text": "", "datas": [)" + datas + "]}");
+  server.Delay("/pictures/store/bakery.png", 1500);
+  const auto page = OpenBarPage("Erect_Page")->Require<ErectPage>();
+  page->Enter();
+  const auto picture = [&](const std::string& title) {
+    for (const auto& cell : page->Object()->GetComponentsInChildren<UIErectPageCell>(false)) {
+      if (cell->Data().st_evt_title == title) return cell->ThumImg->GetSprite().GetTexture();
+    }
+    return TexturePtr();
+  };
+  app->WaitUntil([&] { return picture("섹터 0") && picture("섹터 2"); });
+  EXPECT_EQ(picture("섹터 0"), picture("섹터 2"));
+  EXPECT_FALSE(picture("섹터 1"));
+  const TexturePtr shared = picture("섹터 0");
+  app->WaitUntil([&] { return picture("섹터 1") != nullptr; });
+  EXPECT_NE(picture("섹터 1"), shared);
+  EXPECT_EQ(picture("섹터 0"), shared);
+}
+
+// A row that first comes into view after its picture has come takes it from the page's sprites.
+TEST_F(SectorPage, ARowScrolledIntoViewShowsThePictureThatCameBefore) {
+  std::string datas;
+  for (int i = 0; i < 12; ++i) {
+    datas += std::string(i ? "," : "") + R"({"st_evt_title": "섹터 )" + std::to_string(i) + R"(", "sector_image": ")" +
+             server.Url() + R"(/pictures/store/cafe.png"})";
+  }
+  server.Reply("AI802", R"({"result": "ok", "result_text": "", "notice_text": "", "datas": [)" + datas + "]}");
+  const auto page = OpenBarPage("Erect_Page")->Require<ErectPage>();
+  page->Enter();
+  const auto cellOf = [&](const std::string& title) {
+    for (const auto& cell : page->Object()->GetComponentsInChildren<UIErectPageCell>(false)) {
+      if (cell->Data().st_evt_title == title) return cell;
+    }
+    return Ref<UIErectPageCell>();
+  };
+  app->WaitUntil([&] { return cellOf("섹터 0") && cellOf("섹터 0")->ThumImg->GetSprite().GetTexture(); });
+  const TexturePtr cafe = cellOf("섹터 0")->ThumImg->GetSprite().GetTexture();
+  ASSERT_FALSE(cellOf("섹터 11"));
+  app->ScrollTo("Sector_List", "섹터 11");
+  EXPECT_EQ(cellOf("섹터 11")->ThumImg->GetSprite().GetTexture(), cafe);
 }
 
 // The first twelve of the held sectors, in their order; the back button closes it.

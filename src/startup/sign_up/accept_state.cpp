@@ -13,28 +13,30 @@ using Policies = API::GetPolicyURLResponse;
 
 UISignUpAcceptState::UISignUpAcceptState(Ref<UISignUpPopUp> parentPopUp, std::string_view pageName)
     : UISignUpStateBase(parentPopUp, pageName) {
-  for (auto name : {"toggle_allAgree", "toggle_Service", "toggle_Privacy", "toggle_GPS", "toggle_Marketing"}) {
-    AddToggle(name);
-  }
-  AddViewButton("btn_Service", &Policies::service);
-  AddViewButton("btn_Privacy", &Policies::privacy);
-  AddViewButton("btn_GPS", &Policies::position);
-  AddViewButton("btn_Marketing", &Policies::marketing);
+  AddToggle(*_stateObject, "toggle_allAgree");
+  const SceneObject& each = *_stateObject->Child("obj_agree_eachOther");
+  for (auto name : {"toggle_Service", "toggle_Privacy", "toggle_GPS", "toggle_Marketing"}) AddToggle(each, name);
+  const SceneObject& views = *_stateObject->Child("obj_viewPageBtns");
+  AddViewButton(views, "btn_Service", &Policies::service);
+  AddViewButton(views, "btn_Privacy", &Policies::privacy);
+  AddViewButton(views, "btn_GPS", &Policies::position);
+  AddViewButton(views, "btn_Marketing", &Policies::marketing);
 
   auto& api = GetApi<API::GetPolicyURL>();
   api.CompleteMsg = {this, &UISignUpAcceptState::CompleteGetPolicyURL};
   api.Request();
 }
 
-void UISignUpAcceptState::AddToggle(std::string_view name) {
+void UISignUpAcceptState::AddToggle(const SceneObject& holder, std::string_view name) {
   const auto type = static_cast<AGREE_TYPE>(_agreeToggleArray.size());
-  const Ref<Toggle>& toggle = _agreeToggleArray.emplace_back(Child<Toggle>(name));
+  const Ref<Toggle>& toggle = _agreeToggleArray.emplace_back(holder.Child<Toggle>(name));
   toggle->SetIsOn(false);
   toggle->OnValueChanged.Add(this, [this, type] { ToggleChange(type); });
 }
 
-void UISignUpAcceptState::AddViewButton(std::string_view name, std::string Policies::*address) {
-  Child<Button>(name)->OnClick.Add(this, [this, address] {
+void UISignUpAcceptState::AddViewButton(const SceneObject& holder, std::string_view name,
+                                        std::string Policies::*address) {
+  holder.Child<Button>(name)->OnClick.Add(this, [this, address] {
     if (_response) OpenWebPage(*_response.*address);
   });
 }

@@ -15,13 +15,14 @@ class UISignUpAcceptState final : public UISignUpStateBase {
  private:
   enum class AGREE_TYPE { ALL_TYPE, SERVICE_TYPE, PRIVACY_TYPE, GPS_TYPE, MARKEING_TYPE };
 
-  void AddToggle(std::string_view name);
-  void AddViewButton(std::string_view name, std::string API::GetPolicyURLResponse::*address);
+  void AddToggle(const SceneObject& holder, std::string_view name);
+  void AddViewButton(const SceneObject& holder, std::string_view name, std::string API::GetPolicyURLResponse::*address);
   bool Agreed(AGREE_TYPE type) const { return _agreeToggleArray[static_cast<size_t>(type)]->IsOn(); }
   void ToggleChange(AGREE_TYPE type);
   void CompleteGetPolicyURL(const API::GetPolicyURLResponse& response) { _response = response; }
   void NextClick() override;
-  void BackClick() override { _parentPopUp->Close(); }
+  void PrevClick() { _parentPopUp->Close(); }
+  void BackClick() override { PrevClick(); }
 
   std::vector<Ref<Toggle>> _agreeToggleArray;  // by AGREE_TYPE
   std::optional<API::GetPolicyURLResponse> _response;

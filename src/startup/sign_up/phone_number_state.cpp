@@ -23,6 +23,7 @@ State::UISignUpPhoneNumberState(Ref<UISignUpPopUp> parentPopUp, std::string_view
 
 void State::Enter() {
   UISignUpStateBase::Enter();
+  _countdown.Stop();
   _phoneInput->SetText("");
   _codeInput->SetText("");
   SetCertified(false);
@@ -97,11 +98,13 @@ void State::ShowCodeEntry(bool shown) {
 }
 
 void State::SetCertified(bool certified) {
+  _certified = certified;
   Child<Button>("btn_confirm")->SetInteractable(!certified);
-  Child<Button>("btn_next")->SetInteractable(certified);
 }
 
-void State::NextClick() { _parentPopUp->ChangeState(STATE_TYPE::page3_Recommend); }
+void State::NextClick() {
+  if (_certified) _parentPopUp->ChangeState(STATE_TYPE::page3_Recommend);
+}
 
 void State::Fill(API::RegistMemberRequest& request) const { request.phone = Trim(_phoneInput->Text()); }
 

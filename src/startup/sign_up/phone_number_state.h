@@ -28,7 +28,8 @@ class UISignUpPhoneNumberState final : public UISignUpStateBase {
 
   Ref<InputField> _phoneInput;
   Ref<InputField> _codeInput;
-  int _visit = 0;  // counts the visits to the page, so that an answer asked for on an earlier one is dropped
+  bool _certified = false;  // since the page was last entered
+  int _visit = 0;           // counts the visits to the page, so that an answer asked for on an earlier one is dropped
   RoutineHandle _countdown;
 };
 

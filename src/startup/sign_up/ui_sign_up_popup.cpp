@@ -21,7 +21,7 @@ constexpr char kPages[] = "ui/prefab/popup/UISignUpPopUp/";
 }  // namespace
 
 void UISignUpPopUp::Init() {
-  _stateArray.resize(static_cast<size_t>(STATE_TYPE::page4_Final));
+  _stateArray.resize(static_cast<size_t>(STATE_TYPE::Max_Type));
   ChangeState(STATE_TYPE::page0_Accept);
 }
 
@@ -40,8 +40,10 @@ std::unique_ptr<UISignUpStateBase> UISignUpPopUp::MakeState(STATE_TYPE stateType
           this, page("page1_PersonalInformation", "PersonalInformationPage"));
     case STATE_TYPE::page2_PhoneNumber:
       return std::make_unique<UISignUpPhoneNumberState>(this, page("page2_PhoneNumber", "PhoneNumberPage"));
-    default:
+    case STATE_TYPE::page3_Recommend:
       return std::make_unique<UISignUpRecommendState>(this, page("page3_Recommend", "RecommendPage"));
+    default:
+      return nullptr;  // page4_Final has no page
   }
 }
 
@@ -62,7 +64,7 @@ void UISignUpPopUp::RegistMember() {
   api.Request();
 }
 
-void UISignUpPopUp::CompleteRegistMember() {
+void UISignUpPopUp::CompleteRegistMember(const API::RegistMemberResponse& /*response*/) {
   const API::RegistMemberRequest& sent = GetApi<API::RegistMember>().RequestData();
   GlobalConfig::GetInstance()->SetAutoLoginOption(true);
   LogIn(sent.id, sent.passwd);

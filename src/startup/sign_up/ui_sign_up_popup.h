@@ -8,6 +8,10 @@ namespace Trovi {
 
 class UISignUpStateBase;
 
+namespace API {
+struct RegistMemberResponse;
+}
+
 // The sign-up wizard: terms, personal details, phone certification, a recommender; then it logs the new member in.
 class UISignUpPopUp final : public UIPopupBase {
  public:
@@ -32,7 +36,7 @@ class UISignUpPopUp final : public UIPopupBase {
 
  private:
   std::unique_ptr<UISignUpStateBase> MakeState(STATE_TYPE stateType);
-  void CompleteRegistMember();
+  void CompleteRegistMember(const API::RegistMemberResponse& response);
 
   std::vector<std::unique_ptr<UISignUpStateBase>> _stateArray;
   Ref<UISignUpStateBase> _curState;

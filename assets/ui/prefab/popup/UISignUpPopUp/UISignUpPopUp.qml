@@ -6,14 +6,21 @@ Popup {
     script: "UISignUpPopUp"
     visibleCommonBG: false
 
-    component Term: RowLayout {
-        id: term
+    component Term: CheckBox {
         property string name
-        property string text
 
-        Layout.leftMargin: 24
-        CheckBox { objectName: "toggle_" + term.name; text: term.text; size: Theme.secondarySize }
-        IconButton { objectName: "btn_" + term.name; icon: "chevron_right"; ink: Theme.faintInk }
+        objectName: "toggle_" + name
+        size: Theme.secondarySize
+        Layout.preferredHeight: Theme.touchSize
+    }
+    component ViewTerm: IconButton {
+        property string name
+
+        objectName: "btn_" + name
+        icon: "chevron_right"
+        ink: Theme.faintInk
+        Layout.preferredHeight: Theme.touchSize
+        Layout.preferredWidth: Theme.touchSize
     }
 
     SignUpPage {
@@ -27,12 +34,26 @@ Popup {
             padding: 8
             CheckBox { objectName: "toggle_allAgree"; text: "모두 동의합니다"; bold: true; Layout.leftMargin: 16 }
         }
-        ColumnLayout {
+        RowLayout {
             spacing: 0
-            Term { name: "Service"; text: "[필수] 서비스 이용약관" }
-            Term { name: "Privacy"; text: "[필수] 개인정보 처리방침" }
-            Term { name: "GPS"; text: "[필수] 위치기반 서비스 이용약관" }
-            Term { name: "Marketing"; text: "[선택] 마케팅 정보 수신" }
+            ColumnLayout {
+                objectName: "obj_agree_eachOther"
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Term { name: "Service"; text: "[필수] 서비스 이용약관" }
+                Term { name: "Privacy"; text: "[필수] 개인정보 처리방침" }
+                Term { name: "GPS"; text: "[필수] 위치기반 서비스 이용약관" }
+                Term { name: "Marketing"; text: "[선택] 마케팅 정보 수신" }
+            }
+            ColumnLayout {
+                objectName: "obj_viewPageBtns"
+                spacing: 0
+                ViewTerm { name: "Service" }
+                ViewTerm { name: "Privacy" }
+                ViewTerm { name: "GPS" }
+                ViewTerm { name: "Marketing" }
+            }
         }
     }
 
