@@ -109,5 +109,21 @@ TEST_F(CommentPopup, AFifthLineIsRefused) {
   EXPECT_EQ(server.LastRequest("AI724").Value("content"), "1\n2\n3\n4");
 }
 
+// One and two lines keep the row's own height; every line past two adds the same step.
+TEST_F(CommentPopup, RowsGrowByOneStepPerLinePastTwo) {
+  const auto popup = Open();
+  for (const char* text : {"1", "1\n2", "1\n2\n3", "1\n2\n3\n4"}) {
+    app->Type("InputField", text);
+    app->Tap("Send_Btn");
+    app->WaitForIdle();
+  }
+  auto& list = *popup->Child<RecyclingList>("ScrollView");
+  const auto height = [&](int lines) { return popup->GetCellViewSize(list, 1 + lines); };
+  EXPECT_EQ(height(1), height(2));
+  const float step = height(3) - height(2);
+  EXPECT_GT(step, 0);
+  EXPECT_FLOAT_EQ(height(4) - height(3), step);
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -47,8 +47,6 @@ void UICouponBookResultPopUp::Show() {
 
 void UICouponBookResultPopUp::CompleteGetIllustratedBookPiece(const API::GetIllustratedBookPieceResponse& response) {
   _listData = response;
-  // Only now is a piece won: a title that said so from the start would claim it for a request that fails.
-  Object()->Set("title", std::string(WON_TITLE));
   _productText->SetPlainText(response.coupon_data.event_name);
   if (_curState != BG_STATE::OPEN_TYPE) _curState = BG_STATE::OPEN_TYPE;
   InitTexture();

@@ -25,8 +25,6 @@ class UICouponBookResultPopUp final : public UIPopupBase {
 
   static constexpr int PIECE_COUNT = 4;
   static constexpr char STAY_STATE[] = "StayBG";
-  static constexpr char OPENING_TITLE[] = "상자를 여는 중이에요";
-  static constexpr char WON_TITLE[] = "쿠폰 조각 획득!";
   static constexpr char PIECE_WON[] = "번 조각 획득";
 
   void Init() override;

@@ -47,12 +47,13 @@ class CouponPieceResultTest : public AppTest {
   }
 };
 
-TEST_F(CouponPieceResultTest, ThePieceIsCalledWonOnlyOnceTheServerHasNamedIt) {
+TEST_F(CouponPieceResultTest, ThePieceIsNamedOnlyOnceTheServerHasNamedIt) {
   server.Delay("AI502", 1500);
-  Ask();
-  app->WaitFor(UICouponBookResultPopUp::OPENING_TITLE);
-  EXPECT_FALSE(app->Sees(UICouponBookResultPopUp::WON_TITLE));
-  app->WaitFor(UICouponBookResultPopUp::WON_TITLE, 10);
+  const auto popup = Ask();
+  app->WaitFor("UICouponBookResultPopUp");
+  EXPECT_EQ(app->TextOf("PieceNumber_Text"), "");
+  EXPECT_EQ(popup->State(), BG_STATE::MAX_TYPE) << "nothing is watched before the reply";
+  app->WaitUntil([&] { return !app->TextOf("PieceNumber_Text").empty(); }, 10);
   EXPECT_THAT(app->TextOf("PieceNumber_Text"), testing::EndsWith("번 조각 획득"));
 }
 

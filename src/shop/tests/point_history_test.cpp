@@ -227,11 +227,24 @@ TEST_F(AppTest, TheProbabilitiesShowSerialsOneToTheirCountInOrder) {
   for (const auto& row : UIProbabilityPopUp::ShownRows()) names.push_back(row.prob_name + " " + row.prob_text);
   // Four rows: serial 4 is missing, and 5 lies above the count.
   EXPECT_THAT(names, ElementsAre("하나 50%", "둘 39%", "셋 10%"));
+  // Each opening lists the rows once.
+  for (int opening = 0; opening < 2; ++opening) {
+    ShowPopup<UIProbabilityPopUp>();
+    app->WaitFor("UIProbabilityPopUp");
+    EXPECT_TRUE(app->SeesText("둘"));
+    EXPECT_EQ(app->Find("ScrollView")->Require<RecyclingList>()->Count(), 3);
+    app->Tap("확인");
+    app->WaitUntilGone("UIProbabilityPopUp");
+  }
+}
+
+TEST_F(AppTest, AnEmptyProbabilityTableShowsAnEmptyList) {
+  server.PatchState(R"({"content": {"tables/RandomBoxProbabilityDataTable": {"randombox_prob_info_version": 2,
+      "randombox_prob_info_data": []}}})");
+  SignIn();
   ShowPopup<UIProbabilityPopUp>();
   app->WaitFor("UIProbabilityPopUp");
-  EXPECT_TRUE(app->SeesText("둘"));
-  app->Tap("확인");
-  app->WaitUntilGone("UIProbabilityPopUp");
+  EXPECT_EQ(app->Find("ScrollView")->Require<RecyclingList>()->Count(), 0);
 }
 
 }  // namespace

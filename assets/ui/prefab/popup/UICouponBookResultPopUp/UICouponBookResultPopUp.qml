@@ -5,8 +5,6 @@ import kit
 // A piece won at basketball: its coupon with the pieces held, the piece's number, and the way out or to another game.
 Dialog {
     script: "UICouponBookResultPopUp"
-    // Until the server names the piece.
-    title: "상자를 여는 중이에요"
     buttons: [
         SecondaryButton { objectName: "Exit_Btn"; text: "나가기"; neutral: true },
         PrimaryButton { objectName: "Replay_Btn"; text: "한번 더"; icon: "sports_basketball" }

@@ -5,6 +5,8 @@ import kit
 // The random box's prizes and their published chances.
 Dialog {
     script: "UIProbabilityPopUp"
+    // A heading of the layout's own: opened from another notice's button, a bare list of names and odds would not say
+    // what it lists.
     title: "랜덤 박스 확률 안내"
     closable: true
     closeName: "Close_Btn"
