@@ -21,7 +21,8 @@ namespace {
 
 using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
 
-// Where the main scene's adverts cannot be had, the app quits at once.
+// Where the main scene's adverts cannot be had, the app quits at once: the advert popup could not open, and yes to
+// the quit prompt would leave the app running.
 struct ExitInterstitial final : ExitAdvert {
   void ShowThenQuit() override {
     if (!AdNetworkManager::Instance()) return Use<Application>().Quit();

@@ -16,7 +16,6 @@ void UIMakeVideo_deviceCamera::Awake() {
   img_cameraTexture = Child("img_cameraTexture")->Require<RawImage>();
   img_focusIcon = Child("img_focusIcon");
   v3_worldToScreenPos = img_focusIcon->Position();
-  img_focusIcon->SetActive(false);
   if (const Ref<Button> flip = Object()->Find<Button>("btn_switchCamera")) {
     flip->OnClick.Add(this, &UIMakeVideo_deviceCamera::SwitchCamera);
   }
@@ -31,7 +30,8 @@ void UIMakeVideo_deviceCamera::Awake() {
   }
 }
 
-// The picture taken shows beside the shutter, where the template has a place for it.
+// The shutter's photo shows beside it, where the template has a place for it: a shutter whose photo went nowhere
+// would look broken.
 void UIMakeVideo_deviceCamera::TakePhoto() {
   CapturePhoto({this, [this](TexturePtr photo) {
                   const Ref<RawImage> shown = Object()->Find<RawImage>("img_photo");
@@ -70,6 +70,7 @@ void UIMakeVideo_deviceCamera::OpenCamera() {
     deviceCamera->SetFlash(_flash);
     return;
   }
+  // The same notice for a switch to a side the phone lacks, which would otherwise leave a black preview unexplained.
   ShowMessageBox("카메라를 사용할 수 없습니다 !");
 }
 

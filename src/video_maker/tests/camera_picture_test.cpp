@@ -328,6 +328,17 @@ TEST_F(CameraPictureTest, TheSecondPreviewSwitchesFlashFocusesAndTurnsToTheFront
   driver.WaitForText("카메라를 사용할 수 없습니다 !");
 }
 
+// The picture is black and the focus mark stands where the template puts it until the first frame comes; then the
+// picture turns white and the mark goes.
+TEST_F(CameraPictureTest, TheSecondPreviewTurnsWhiteAndDropsItsFocusMarkWithTheFirstFrame) {
+  const auto preview = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera")
+                           ->Child<UIMakeVideo_deviceCamera>("DeviceCamera");
+  EXPECT_TRUE(preview->img_focusIcon->ActiveSelf());
+  EXPECT_THAT(preview->img_cameraTexture->GetColor(), Near(Color::Black()));
+  driver.WaitUntil([&] { return !preview->img_focusIcon->ActiveSelf(); });
+  EXPECT_THAT(preview->img_cameraTexture->GetColor(), Near(Color::White()));
+}
+
 // Its shutter keeps the picture beside it, and its close button takes the whole preview away.
 TEST_F(CameraPictureTest, TheSecondPreviewsShutterKeepsAPictureAndItsCloseButtonEndsIt) {
   SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera");
