@@ -129,7 +129,7 @@ void UIHashTagEventBannerScrollData::ResetToggles() {
     _toggles[i]->SetIsOnWithoutNotify(false);
     _toggles[i]->Object()->SetActive(i < count);
   }
-  if (!_toggles.empty() && count > 0) _toggles[0]->SetIsOn(true);
+  if (!_toggles.empty()) _toggles[0]->SetIsOn(true);
 }
 
 void UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture(const std::string& url, TexturePtr texture) {
@@ -140,8 +140,8 @@ void UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture(const std::st
 
 void UIHashTagEventBannerScrollData::CompleteAllTextureDownload() {
   _snapIndex = -1;
-  ResetScroll();
   ResetToggles();
+  ResetScroll();
 }
 
 void UIHashTagEventBannerScrollData::ToggleChanged(int index, bool on) {
