@@ -129,7 +129,7 @@ void UIHashTagEventBannerScrollData::ResetToggles() {
     _toggles[i]->SetIsOnWithoutNotify(false);
     _toggles[i]->Object()->SetActive(i < count);
   }
-  if (!_toggles.empty() && count > 0) _toggles[0]->SetIsOn(true);
+  if (!_toggles.empty()) _toggles[0]->SetIsOn(true);
 }
 
 void UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture(const std::string& url, TexturePtr texture) {
@@ -140,8 +140,8 @@ void UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture(const std::st
 
 void UIHashTagEventBannerScrollData::CompleteAllTextureDownload() {
   _snapIndex = -1;
-  ResetScroll();
   ResetToggles();
+  ResetScroll();
 }
 
 void UIHashTagEventBannerScrollData::ToggleChanged(int index, bool on) {
@@ -150,12 +150,9 @@ void UIHashTagEventBannerScrollData::ToggleChanged(int index, bool on) {
   _snapIndex = index;
 }
 
+// The indicator's change then moves the snap index; a banner past the last indicator selects none.
 void UIHashTagEventBannerScrollData::ScrollerSnappedDelegate(int dataIndex) {
-  const int count = static_cast<int>(Banners().size());
-  if (count == 0) return;
-  const int banner = ((dataIndex % count) + count) % count;
-  _snapIndex = banner;
-  if (banner < std::ssize(_toggles)) _toggles[static_cast<size_t>(banner)]->SetIsOn(true);
+  if (dataIndex >= 0 && dataIndex < std::ssize(_toggles)) _toggles[static_cast<size_t>(dataIndex)]->SetIsOn(true);
 }
 
 int UIHashTagEventBannerScrollData::GetNumberOfCells(RecyclingList& /*list*/) {
