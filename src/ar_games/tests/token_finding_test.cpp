@@ -6,6 +6,7 @@
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/finding_token_states.h"
+#include "ar_games/token_finding/physics_raycaster.h"
 #include "ar_games/token_finding/pibbo_state_controller.h"
 #include "ar_games/token_finding/ui_finding_token.h"
 #include "core/player/player_info.h"
@@ -225,8 +226,12 @@ TEST_F(TokenFindingTest, TheWalksStepAFixedSharePerFrameAndStopShortOfTheirEnds)
   EXPECT_EQ(walk(first, approachEnd), 39);  // 0.02 to 0.80
   const Vector3 backEnd = approachEnd + (home - approachEnd) * 0.95f;
   EXPECT_EQ(walk(approachEnd, backEnd), 18);  // 0.05 to 0.95
+  EXPECT_FALSE(game->ARCamPhysicsRaycaster->Enabled());
   app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 5);
   EXPECT_LT(Distance(pibbo->Position(), backEnd), 1e-4f);
+  // Taps come back with the idle mascot, while the opened portal still shows.
+  EXPECT_TRUE(game->ARCamPhysicsRaycaster->Enabled());
+  EXPECT_TRUE(portal->Object()->ActiveSelf());
 }
 
 TEST_F(TokenFindingTest, TimeRunningOutSendsTheFailedRecordAndStopsTheWarning) {
