@@ -40,7 +40,6 @@ class PibboStateController final : public Component {
   void ChangeState(PibboState state);
   PibboState CurrentState() const { return _currentState; }
   Ref<SceneObject> GetPibboTransform() const { return _pibbo; }
-  Ref<Animator> PibboAnimator() const { return _pibboAnim; }
   // Indexed by PibboState; slot None is empty.
   const States& StateArray() const { return _stateArray; }
   SummonState& Summon() const;
