@@ -6,6 +6,7 @@
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/finding_token_states.h"
+#include "ar_games/token_finding/physics_raycaster.h"
 #include "ar_games/token_finding/pibbo_state_controller.h"
 #include "ar_games/token_finding/ui_finding_token.h"
 #include "core/player/player_info.h"
@@ -197,6 +198,40 @@ TEST_F(TokenFindingTest, AFailedPickSpawnsAgainOnceTheMascotIsBackAndTheClockRun
   app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 5);
   app->WaitUntil([&] { return LivePortal() != nullptr; }, 5);
   EXPECT_EQ(server.Count("AI310"), 0);
+}
+
+// Each walk moves a fixed share of the way per frame and stops short: at 80 % of the way to the point 0.4 below the
+// portal, and back at 95 % of the way to the point 0.3 below the ground marker, which is not where the mascot rose.
+TEST_F(TokenFindingTest, TheWalksStepAFixedSharePerFrameAndStopShortOfTheirEnds) {
+  StartGame();
+  PlayUntilAPortal();
+  const Ref<BlackHoleTrovi> portal = LivePortal();
+  const Ref<SceneObject> pibbo = game->Pibbo()->GetPibboTransform();
+  const Ref<SceneObject> ground = game->Pibbo()->Object()->Find("GroundSpot");
+  ASSERT_TRUE(ground);
+  const Vector3 first = pibbo->Position();
+  const Vector3 toPortal = portal->Object()->Position() - Vector3{0, 0.4f, 0};
+  const Vector3 home = ground->Position() - Vector3{0, 0.3f, 0};
+  EXPECT_LT(Distance(first, ground->Position() - Vector3{0, 0.1f, 0}), 1e-4f);
+
+  // Frames from the first step that moves the mascot to the one that brings it to `end`.
+  const auto walk = [&](Vector3 from, Vector3 end) {
+    app->WaitUntil([&] { return Distance(pibbo->Position(), from) > 1e-5f; }, 5);
+    const int64_t moved = Time::FrameCount();
+    app->WaitUntil([&] { return Distance(pibbo->Position(), end) < 1e-4f; }, 5);
+    return Time::FrameCount() - moved;
+  };
+  TapPortal(portal, -1);
+  const Vector3 approachEnd = first + (toPortal - first) * 0.8f;
+  EXPECT_EQ(walk(first, approachEnd), 39);  // 0.02 to 0.80
+  const Vector3 backEnd = approachEnd + (home - approachEnd) * 0.95f;
+  EXPECT_EQ(walk(approachEnd, backEnd), 18);  // 0.05 to 0.95
+  EXPECT_FALSE(game->ARCamPhysicsRaycaster->Enabled());
+  app->WaitUntil([&] { return game->Pibbo()->CurrentState() == PibboStateController::PibboState::Idle; }, 5);
+  EXPECT_LT(Distance(pibbo->Position(), backEnd), 1e-4f);
+  // Taps come back with the idle mascot, while the opened portal still shows.
+  EXPECT_TRUE(game->ARCamPhysicsRaycaster->Enabled());
+  EXPECT_TRUE(portal->Object()->ActiveSelf());
 }
 
 TEST_F(TokenFindingTest, TimeRunningOutSendsTheFailedRecordAndStopsTheWarning) {

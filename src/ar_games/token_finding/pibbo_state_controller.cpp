@@ -3,6 +3,7 @@
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/physics_raycaster.h"
+#include "core/path_manager.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 
@@ -56,33 +57,36 @@ PibboStateController::~PibboStateController() = default;
 
 void PibboStateController::Awake() {
   _groundSpot = Object()->Find("GroundSpot");
-  StateArray[static_cast<size_t>(PibboState::Summon)] = std::make_unique<SummonState>(*this, _groundSpot);
-  StateArray[static_cast<size_t>(PibboState::Idle)] = std::make_unique<IdleState>(*this, _groundSpot);
-  StateArray[static_cast<size_t>(PibboState::ApprochToBlackhole)] =
+  _stateArray[static_cast<size_t>(PibboState::Summon)] = std::make_unique<SummonState>(*this, _groundSpot);
+  _stateArray[static_cast<size_t>(PibboState::Idle)] = std::make_unique<IdleState>(*this, _groundSpot);
+  _stateArray[static_cast<size_t>(PibboState::ApprochToBlackhole)] =
       std::make_unique<ApprochToBlachholeState>(*this, _groundSpot);
 }
 
 PibboStateController::SummonState& PibboStateController::Summon() const {
-  return static_cast<SummonState&>(*StateArray[static_cast<size_t>(PibboState::Summon)]);
+  return static_cast<SummonState&>(*StateArray()[static_cast<size_t>(PibboState::Summon)]);
 }
 PibboStateController::IdleState& PibboStateController::Idle() const {
-  return static_cast<IdleState&>(*StateArray[static_cast<size_t>(PibboState::Idle)]);
+  return static_cast<IdleState&>(*StateArray()[static_cast<size_t>(PibboState::Idle)]);
 }
 PibboStateController::ApprochToBlachholeState& PibboStateController::Approach() const {
-  return static_cast<ApprochToBlachholeState&>(*StateArray[static_cast<size_t>(PibboState::ApprochToBlackhole)]);
+  return static_cast<ApprochToBlachholeState&>(*StateArray()[static_cast<size_t>(PibboState::ApprochToBlackhole)]);
 }
 
 void PibboStateController::ChangeState(PibboState state) {
   if (state == _currentState) return;
-  if (_currentState != PibboState::None) StateArray[static_cast<size_t>(_currentState)]->Exit();
+  if (_currentState != PibboState::None) _stateArray[static_cast<size_t>(_currentState)]->Exit();
   _currentState = state;
-  StateArray[static_cast<size_t>(state)]->Enter();
+  _stateArray[static_cast<size_t>(state)]->Enter();
 }
 
 // The summon.
 
+PibboStateController::SummonState::SummonState(PibboStateController& controller, Ref<SceneObject> groundSpot)
+    : PibboStateBase(controller, groundSpot), _portalTemplate(PathManager::PORTAL_PATH + "Portal_PibboIntro3") {}
+
 void PibboStateController::SummonState::SetPortalEffect() {
-  _portalEffect = SceneObject::Instantiate(PORTAL_TEMPLATE);
+  _portalEffect = SceneObject::Instantiate(_portalTemplate);
   _portalEffect->SetPosition(Below(_groundSpot, kSpawnDrop));
   _portalEffect->SetLocalScale(0.3f);
   _portalEffect->SetRotation(Quaternion::Euler({270, 0, 0}));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
@@ -22,7 +23,6 @@ class PibboStateController final : public Component {
  public:
   enum class PibboState { None = 0, Summon = 1, Idle = 2, ApprochToBlackhole = 3, Max = 4 };
 
-  static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
   // The figures share the monsters' "Character/" folder: a "character/" beside it would be a second folder that
   // differs only in case, and on a case-blind file system the same one.
   static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
@@ -32,6 +32,7 @@ class PibboStateController final : public Component {
   class SummonState;
   class IdleState;
   class ApprochToBlachholeState;
+  using States = std::array<std::unique_ptr<PibboStateBase>, static_cast<size_t>(PibboState::Max)>;
 
   PibboStateController();
   ~PibboStateController() override;
@@ -39,7 +40,8 @@ class PibboStateController final : public Component {
   void ChangeState(PibboState state);
   PibboState CurrentState() const { return _currentState; }
   Ref<SceneObject> GetPibboTransform() const { return _pibbo; }
-  Ref<Animator> PibboAnimator() const { return _pibboAnim; }
+  // Indexed by PibboState; slot None is empty.
+  const States& StateArray() const { return _stateArray; }
   SummonState& Summon() const;
   IdleState& Idle() const;
   ApprochToBlachholeState& Approach() const;
@@ -54,7 +56,7 @@ class PibboStateController final : public Component {
   Ref<Animator> _pibboAnim;
   Ref<SceneObject> _pibbo;
   PibboState _currentState = PibboState::None;
-  std::array<std::unique_ptr<PibboStateBase>, 4> StateArray;
+  States _stateArray;
 };
 
 class PibboStateController::PibboStateBase : public Tracked {
@@ -73,33 +75,40 @@ class PibboStateController::PibboStateBase : public Tracked {
 
 class PibboStateController::SummonState final : public PibboStateBase {
  public:
-  using PibboStateBase::PibboStateBase;
+  using CompleteSummonpibbo = Event<>;
+
+  SummonState(PibboStateController& controller, Ref<SceneObject> groundSpot);
   void Enter() override { SetPortalEffect(); }
   void Exit() override;
   void SetPortalEffect();
   Routine SpawnPibbo();
 
-  Event<> CompleteSummonpibboCallback;
+  CompleteSummonpibbo CompleteSummonpibboCallback;
 
  private:
+  std::string _portalTemplate;  // the portal effect's resource path
   Ref<SceneObject> _portalEffect;
 };
 
 class PibboStateController::IdleState final : public PibboStateBase {
  public:
   using PibboStateBase::PibboStateBase;
+  using SpawnBalckhole = Event<>;
+
   void Enter() override;
 
-  Event<> SpawnBalckholeCallback;
+  SpawnBalckhole SpawnBalckholeCallback;
 };
 
 class PibboStateController::ApprochToBlachholeState final : public PibboStateBase {
  public:
+  using HideBlackHole = Event<void(Ref<BlackHoleTrovi>)>;
+
   using PibboStateBase::PibboStateBase;
   Routine ApproachToBlackhole(bool succeeded, Ref<BlackHoleTrovi> blackhole);
   Routine ReposePibbo(Vector3 lastPos, bool succeeded);
 
-  Event<void(Ref<BlackHoleTrovi>)> HideBlackHoleCallback;
+  HideBlackHole HideBlackHoleCallback;
 };
 
 }  // namespace Trovi

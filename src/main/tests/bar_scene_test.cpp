@@ -254,6 +254,13 @@ TEST_F(BarSceneTest, TheVideoHeaderColoursItsChoiceAndTellsWhenAPageCoversIt) {
   app->Back();
   app->WaitForIdle();
   EXPECT_EQ(closed, 1);
+  // Each close is told once, however often the page was opened before.
+  app->Tap("btn_findHashtag");
+  app->WaitForIdle();
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(closed, 2);
 }
 
 // My page covers the map: opened from the top bar's nickname, it stops the map and its pins until it closes.
