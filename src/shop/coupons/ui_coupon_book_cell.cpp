@@ -82,7 +82,8 @@ void Half::SetData(const CouponRecord* record, int dataIdx, uint16_t available_q
 }
 
 // Held pieces show their pictures in their places; pieces not held are clear, and so are places without a piece,
-// which a recycled half would otherwise fill with the pieces of the coupon it showed before.
+// which a recycled half would otherwise fill with the pieces of the coupon it showed before. Every held piece shows
+// its picture as it comes, even one whose address an earlier piece shares, which would otherwise stay blank.
 void Half::ShowPieces() {
   const CouponRecord* record = Record();
   for (int i = 0; i < PIECE_COUNT; ++i) {

@@ -85,6 +85,7 @@ void UICouponBookPopUp::CompleteCouponList(const API::GetIllustratedBookListResp
   _progressLoadObj->SetActive(false);
   _curState = SEND_STATE::COMPLETE;
   ReceiveTime() = Time::Now();
+  // A timer left from the list before would ask again before ten minutes have passed since this one.
   _waitRequest.Stop();
   _waitRequest = StartRoutine(WaitRequest());
 }

@@ -65,7 +65,7 @@ void UIStakingWithDrawPopUp::RequestRevocationMemberStaking() {
 }
 
 void UIStakingWithDrawPopUp::CompleteRevocationMemberStaking(const API::RevocationMemberStakingResponse& response) {
-  ShowNotice(WITHDRAWN);
+  ShowNoticeOnTop(WITHDRAWN);
   Close();
   auto& me = PlayerInfo::GetInstnace()->MyInfo();
   me.active_staking_serialno = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/drop_down.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "net/request_cipher.h"
 #include "net/tables/data_table_manager.h"
+#include "records/staking.h"
 #include "records/tables/grade_tables.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
@@ -276,6 +278,18 @@ TEST_F(StakingWizard, ACancellationNamesTheGradeAndEndsTheTimer) {
   app->Skip(120);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI832"), 0);
+}
+
+// The cancellation's notice stands above one that is already open, which stays to be read after it.
+TEST_F(StakingWizard, TheCancellationNoticeOpensAboveAnOpenNotice) {
+  const auto withdraw = ShowPopup<UIStakingWithDrawPopUp>();
+  ShowNotice("먼저 온 알림");
+  API::RevocationMemberStakingResponse reply;
+  reply.mb_qrb_token = "10";
+  withdraw->CompleteRevocationMemberStaking(reply);
+  Confirm("스테이킹 철회 완료.");
+  Confirm("먼저 온 알림");
+  EXPECT_EQ(FindOpenPopup<UIStakingWithDrawPopUp>(), nullptr);
 }
 
 // The benefits start at the first grade and page one grade at a time, with no way before the first or past the last.
