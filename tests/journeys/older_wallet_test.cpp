@@ -269,6 +269,18 @@ TEST_F(OlderExchange, ThreeQrbBecomeThePointsTheScreenPromised) {
   EXPECT_EQ(order["qrb"].AsString(), "3");
 }
 
+// The question groups the points in thousands; the answer carries the server's figure as it came.
+TEST_F(OlderExchange, OnlyTheQuestionGroupsThousands) {
+  OpenExchange();
+  Exchange("13");
+  EXPECT_TRUE(app->SeesText("13 QRB를\n1,716 LP로 교환하시겠습니까?"));
+  app->Tap("예");
+  Settle();
+  TypeCode(CodeNow());
+  SendPassword(kPassword);
+  app->WaitForText("13 QRB를\n1716 LP로 교환 하였습니다");
+}
+
 TEST_F(OlderExchange, BadAmountsAreRefusedWithNothingSent) {
   OpenExchange();
   struct Case {

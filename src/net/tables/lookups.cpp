@@ -52,7 +52,8 @@ std::string PurchasePrompt(const ProductsDataTable& product) { return Replace(pr
 
 int64_t CouponQuota::Allowance() const {
   const auto* vip = Row<VipDataTable>(vipGrade);
-  const auto* staking = stakingPending ? nullptr : Row<StakingDataTable>(stakingGrade);
+  const auto* staking = Row<StakingDataTable>(stakingPending ? 0 : stakingGrade);
+  // Summed wide: two 32-bit terms could wrap round to a small allowance.
   return int64_t{vip ? vip->coupon_buy_count : 0} + (staking ? staking->leaflet_mall_month_buy_count : 0);
 }
 

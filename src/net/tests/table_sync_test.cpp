@@ -209,6 +209,11 @@ TEST_F(TableSync, LookupsFollowTheTablesRules) {
   EXPECT_EQ((CouponQuota{.vipGrade = 1, .stakingGrade = 1, .boughtThisMonth = 1}).Left(), 2);
   EXPECT_EQ((CouponQuota{.vipGrade = 1, .stakingGrade = 1, .stakingPending = true}).Left(), 1);
   EXPECT_EQ((CouponQuota{.vipGrade = 1, .boughtThisMonth = 4}).Left(), 0);
+  // A staking grade still waiting for approval counts as the grade keyed 0, which a table may hold.
+  const auto staking = std::make_shared<StakingDataTable_List>();
+  staking->Add({{}, 0, 0, "", 3});
+  DataTableManager::Instance()->AddDataTable(staking);
+  EXPECT_EQ((CouponQuota{.vipGrade = 1, .stakingGrade = 1, .stakingPending = true}).Left(), 4);
 
   const auto texts = std::make_shared<TutorialDataTable_List>();
   texts->Add({{}, 2, 1, 2, "second"});

@@ -216,7 +216,7 @@ void UIQRBPayPage::ClickCouponPlusButton() {
   param.YesButtonMsg = COUPON_PLUS_BUTTON;
   param.YesAutoHide = false;
   param.Callbacks = {Action::Unowned([] { ShowPopup<UIVipInfoPopUp>(); })};
-  ShowPopup<UINoticePopUp>(param, true);
+  ShowPopup<UINoticePopUp>(param);
 }
 
 void UIQRBPayPage::GoBack() {

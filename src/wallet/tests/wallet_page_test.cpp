@@ -4,6 +4,7 @@
 
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
@@ -19,6 +20,7 @@
 #include "support/scripted_phone.h"
 #include "wallet/page/payment_barcode.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
+#include "wallet/page/ui_qrb_pay_page.h"
 #include "wallet/page/ui_wallet_deposit_popup.h"
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
@@ -415,6 +417,14 @@ TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
     EXPECT_EQ(list->ScrollPosition(), list->StartOf(static_cast<int>(dot))) << dot;
     EXPECT_EQ(shown(), static_cast<int>(dot));
   }
+}
+
+// The coupon notice takes over a notice that is open already rather than opening a second one over it.
+TEST_F(PayPage, TheCouponNoticeTakesOverAnOpenNotice) {
+  ShowPopup<UINoticePopUp>({.Message = "참고"});
+  app->Find("QRBPay_Page")->Require<UIQRBPayPage>()->ClickCouponPlusButton();
+  app->WaitForText(UIQRBPayPage::COUPON_PLUS_MESSAGE);
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>(), 1);
 }
 
 // The GS25 card asks for its own barcode and lists its own stores, the first one selected; the countdown counts real
