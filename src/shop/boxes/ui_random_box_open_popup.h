@@ -9,7 +9,8 @@ namespace Trovi {
 
 // Opens the day's random box: asks the server for the prize while the box falls, and shows it as the box bursts.
 //
-//   ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = RandomBoxManager::Instance()->ID()});
+//   UIRandomBoxOpenPopUp::Param().BoxID = RandomBoxManager::Instance()->ID();
+//   ShowPopup<UIRandomBoxOpenPopUp>(UIRandomBoxOpenPopUp::Param());
 class UIRandomBoxOpenPopUp final : public UIBoxOpeningPopUp {
  public:
   struct UIRandomBoxOpenPopUpParam : UIPopUpParameterBase {

@@ -103,8 +103,8 @@ void UIHorizontalCategoryCell::ShowSelected(bool on) {
   _unselectedObj->SetActive(!on);
 }
 
-CategoryPanelBase::SubCategory::SubCategory(UIShopPage& shop, Ref<RecyclingList> list)
-    : _shop(&shop), _subScroller(std::move(list)) {
+CategoryPanelBase::SubCategory::SubCategory(UIShopPage& shop, const char* stripName)
+    : _shop(&shop), _subScroller(shop.Child<RecyclingList>(stripName)) {
   _toggleGroup = _subScroller->Object()->Require<ToggleGroup>();
   _subCellWidth = RecyclingList::TemplateSize(CellPath(CELL)).x;
   _subScroller->SetSource(this);
@@ -148,8 +148,7 @@ bool CategoryPanelBase::ActiveSelf() const { return _categoryPanel && _categoryP
 HorizontalCategoryPanel::HorizontalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {
   InitializePanel();
   InitializeMainCategory();
-  _subCategory =
-      std::make_unique<SubCategory>(shop, _categoryPanel->Child<RecyclingList>(HORIZONTAL_SUB_CATEGORY_PANEL));
+  _subCategory = std::make_unique<SubCategory>(shop, HORIZONTAL_SUB_CATEGORY_PANEL);
   _scroller->SetSource(this);
 }
 
@@ -170,12 +169,13 @@ std::string HorizontalCategoryPanel::GetCategoryIconSprite(int idx) {
 
 void HorizontalCategoryPanel::SetActive(bool value) {
   CategoryPanelBase::SetActive(value);
-  if (value) RefreshScroller();
+  if (value) CategoryPanelBase::RefreshScroller();
 }
 
 // The current category a quarter of the way in, so that its neighbours show on both sides.
 void HorizontalCategoryPanel::RefreshScroller() {
   CategoryPanelBase::RefreshScroller();
+  if (!_scroller) return;
   _scroller->Reload();
   _scroller->JumpTo(static_cast<int>(_shop->CurShopDataIdx()) - 1, {.view = 0.25f, .cell = 0.01f});
 }
@@ -196,7 +196,7 @@ Ref<Component> HorizontalCategoryPanel::GetCellView(RecyclingList& list, int dat
 VerticalCategoryPanel::VerticalCategoryPanel(UIShopPage& shop) : CategoryPanelBase(shop) {
   InitializePanel();
   InitializeMainCategory();
-  _subCategory = std::make_unique<SubCategory>(shop, _subCategoryPanel->Require<RecyclingList>());
+  _subCategory = std::make_unique<SubCategory>(shop, VERTICAL_SUB_CATEGORY_PANEL);
 }
 
 void VerticalCategoryPanel::InitializePanel() {

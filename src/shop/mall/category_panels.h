@@ -90,7 +90,8 @@ class CategoryPanelBase : public Tracked {
    public:
     static constexpr const char* CELL = "UIShopSubCategoryCell";
 
-    SubCategory(UIShopPage& shop, Ref<RecyclingList> list);
+    // The strip is the list on the page's child of that name.
+    SubCategory(UIShopPage& shop, const char* stripName);
     // Shows the current category's sub-categories with the current one in view.
     void RefreshScroller();
     Ref<ToggleGroup> Group() const { return _toggleGroup; }

@@ -70,7 +70,10 @@ bool RandomBoxManager::IsRandomBox(bool reason) {
 }
 
 void RandomBoxManager::OpenRandomBox() {
-  if (IsRandomBox(true)) ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = ID()});
+  if (!IsRandomBox(true)) return;
+  auto& param = UIRandomBoxOpenPopUp::Param();
+  param.BoxID = ID();
+  ShowPopup<UIRandomBoxOpenPopUp>(param);
 }
 
 // The box follows the rewarded advert; the notice also shows the prizes' published chances.

@@ -92,6 +92,33 @@ TEST_F(BoxOpening, APrizeWithAPictureIsMirroredBeforeItsResult) {
   }
 }
 
+// A prize with a picture is written at the reply and again at the result: a token count tells the screens both times,
+// a balance only when it moves, so only the first time.
+TEST_F(BoxOpening, APrizeWithAPictureTellsTheScreensOfEachWriteThatChangesIt) {
+  const std::string picture = R"(, "image_url": ")" + Picture() + R"("})";
+  const struct {
+    std::string product;
+    int changes;
+  } cases[] = {
+      {R"({"message": "QRB 당첨!", "point": -1, "token_data": {"symbol": "QRB", "mb_token_count": "1251.5"})" + picture,
+       2},
+      {R"({"message": "5000 TP 당첨!", "point": 5000)" + picture, 1},
+  };
+  int changes = 0;
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, [&] { ++changes; });
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.product);
+    changes = 0;
+    OpenWith(test.product);
+    app->WaitFor("UIRandomBoxOpenPopUp/Result_Img");
+    EXPECT_EQ(changes, test.changes);
+    HidePopup<UIRandomBoxOpenPopUp>();
+    app->Step();
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+    PlayerInfo::GetInstnace()->SetTokenCount("QRB", "1250.5");
+  }
+}
+
 TEST_F(BoxOpening, TheBoxBreathesAtLeastASecondAndClosesOnlyTwoSecondsIntoTheResult) {
   const auto popup = OpenWith(R"({"message": "10 TP 당첨!", "point": 110})");
   app->WaitUntil([&] { return In<BoxStayState>(*popup); });

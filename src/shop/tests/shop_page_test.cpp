@@ -43,10 +43,19 @@ class ShopPage : public AppTest {
     DataTableManager::Instance()->AddDataTable(table);
   }
 
+  // Scrolls the panel row out of the list; the page looks at the position a few times a second, so the sticky panel
+  // shows within one such look.
+  void ScrollToStickyPanel() {
+    const auto list = page->Scroller();
+    list->SetScrollPosition(list->EndOf(0));
+    app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
+  }
+
   std::vector<Ref<UIShopCell>> Cells() const { return page->Scroller()->VisibleCells<UIShopCell>(); }
 
-  // Category 1 holds eight sub-categories of twelve coupons each, more than a strip shows at once.
-  static void UseEightStores();
+  // Category 1 holds eight sub-categories of twelve coupons each, more than a strip shows at once; categories past 1
+  // hold one coupon each.
+  static void UseEightStores(uint64_t categories = 2);
 
   Ref<UIShopPage> page;
 };
@@ -55,14 +64,19 @@ CouponData Coupon(uint64_t id, uint64_t price) {
   return {.id = id, .title = "쿠폰 " + std::to_string(id), .buyLeafletPoint = price, .entryLeafletPoint = price / 100};
 }
 
-void ShopPage::UseEightStores() {
+void ShopPage::UseEightStores(uint64_t categories) {
   std::vector<SubCategoryData> subs;
   for (uint64_t i = 0; i < 8; ++i) {
     std::vector<CouponData> coupons;
     for (uint64_t c = 0; c < 12; ++c) coupons.push_back(Coupon(100 * i + c, 100));
     subs.push_back({.category = "가게" + std::to_string(i), .couponList = coupons});
   }
-  UseTable({{0, {{.category = "인기", .couponList = {Coupon(90, 100)}}}}, {1, subs}});
+  std::vector<std::pair<uint64_t, std::vector<SubCategoryData>>> rows{
+      {0, {{.category = "인기", .couponList = {Coupon(90, 100)}}}}, {1, subs}};
+  for (uint64_t key = 2; key < categories; ++key) {
+    rows.push_back({key, {{.category = "가게", .couponList = {Coupon(1000 * key, 100)}}}});
+  }
+  UseTable(rows);
 }
 
 // Fifteen rows for fourteen names, and no row under key 2: the page opens, key 2 is an empty category, and the row
@@ -311,10 +325,8 @@ TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
   Open();
   page->ChangeShopDataIdx(1);
   page->ChangeSubCategory(6);
+  ScrollToStickyPanel();
   const auto list = page->Scroller();
-  list->SetScrollPosition(list->EndOf(0));
-  // The page looks at the position a few times a second, so the panel shows within one such look.
-  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
 
   const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_SUB_CATEGORY_PANEL);
   const auto group = strip->Object()->GetComponent<ToggleGroup>();
@@ -359,9 +371,7 @@ TEST_F(ShopPage, AChoiceOnTheStickyStripMovesOnlyThePanelsStrip) {
   UseEightStores();
   Open();
   page->ChangeShopDataIdx(1);
-  const auto list = page->Scroller();
-  list->SetScrollPosition(list->EndOf(0));
-  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
+  ScrollToStickyPanel();
   const auto sticky = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_SUB_CATEGORY_PANEL);
   const auto categories = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
   sticky->SetScrollPosition(0);
@@ -374,6 +384,29 @@ TEST_F(ShopPage, AChoiceOnTheStickyStripMovesOnlyThePanelsStrip) {
   app->WaitUntil([&] { return panelStrip->CellAt<UISubCategoryCell>(5) != nullptr; }, 2);
   EXPECT_EQ(panelStrip->Object()->GetComponent<ToggleGroup>()->Selected(),
             panelStrip->CellAt<UISubCategoryCell>(5)->Child<Toggle>("Category_Toggle"));
+}
+
+// Showing the sticky panel again brings its sub-category strip back to the current chip and leaves its category strip
+// where the finger last left it.
+TEST_F(ShopPage, ShowingTheStickyPanelMovesOnlyItsSubCategoryStrip) {
+  UseEightStores(14);
+  Open();
+  page->ChangeShopDataIdx(1);
+  page->ChangeSubCategory(6);
+  ScrollToStickyPanel();
+  const auto sticky = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_SUB_CATEGORY_PANEL);
+  const auto categories = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  const double subAt = sticky->ScrollPosition();
+  sticky->SetScrollPosition(0);
+  categories->SetScrollPosition(categories->ScrollPosition() + 40);
+  ASSERT_GT(categories->ScrollPosition(), 0);
+  const double categoriesAt = categories->ScrollPosition();
+
+  page->Scroller()->SetScrollPosition(0);
+  app->WaitUntil([&] { return !page->HorizontalPanelShown(); }, 2);
+  ScrollToStickyPanel();
+  EXPECT_EQ(sticky->ScrollPosition(), subAt);
+  EXPECT_EQ(categories->ScrollPosition(), categoriesAt);
 }
 
 // The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's
