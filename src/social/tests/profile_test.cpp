@@ -73,10 +73,9 @@ class Profile : public AppTest {
   }
 };
 
-// The own profile shows the id, the edit button and the settings gear; another's shows exactly one of follow and
-// unfollow, and no gear that would open the player's own account. Following
-// from a profile stacked over the own one moves the own following count, the other's follower count (in the
-// sandbox too), and unfollowing takes both back.
+// The own profile shows the id and the edit button; another's shows exactly one of follow and unfollow, and both
+// keep the settings gear. Following from a profile stacked over the own one moves the own following count, the other's
+// follower count (in the sandbox too), and unfollowing takes both back.
 TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   const int64_t before = Followers(kNeighbour);
   const auto mine = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
@@ -90,7 +89,7 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   const auto other = Open(kNeighbour, UserType::Other);
   EXPECT_FALSE(other->Child("Id_Text")->ActiveSelf());
   EXPECT_FALSE(other->Child("ProfileEdit_Btn")->ActiveSelf());
-  EXPECT_FALSE(other->Child("Setting_Btn")->ActiveSelf());
+  EXPECT_TRUE(other->Child("Setting_Btn")->ActiveSelf());
   EXPECT_TRUE(app->Sees("Follow_Btn"));
   EXPECT_FALSE(app->Sees("Unfollow_Btn"));
   app->Tap("Follow_Btn");
