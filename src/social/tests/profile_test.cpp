@@ -284,7 +284,7 @@ TEST_F(Profile, ARecycledRowDropsThePreviousThumbnail) {
   EXPECT_NE(uploaded.Scroller().CellAt<UIProfileVideoCell>(1)->Slot(3).Thumnail->GetTexture(), nullptr);
   EXPECT_EQ(uploaded.Scroller().CellAt<UIProfileVideoCell>(2)->Slot(0).Thumnail->GetTexture(), nullptr);
 
-  row->SetData(uploaded, 4, uploaded.Videos(), popup->ContentsURLPrefix());
+  row->SetData(uploaded, 4, uploaded.Videos(), uploaded.Thumbnails(), popup->ContentsURLPrefix());
   for (int slot = 0; slot < UIProfilePopUp::MAX_VIDEO_CELL; ++slot) {
     EXPECT_EQ(row->Slot(slot).DataIndex, 4 + slot);
     EXPECT_EQ(row->Slot(slot).Thumnail->GetTexture(), nullptr) << slot;
