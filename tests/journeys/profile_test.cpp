@@ -103,9 +103,6 @@ TEST_F(Profiles, TheHomeHeaderAndAVideosAuthorOpenProfilesThatFollow) {
     const auto viewer = FindOpenPopup<UIProfileImagePopUp>();
     return viewer && viewer->Object()->Child("Profile_Img")->ActiveSelf();
   });
-  app->Wheel("Profile_Img", 3);
-  app->WaitForIdle();
-  EXPECT_GT(FindOpenPopup<UIProfileImagePopUp>()->Zoom(), 1.5f);
   app->Shot("profile-picture");
   app->Tap("Back_Btn");
   app->WaitForIdle();

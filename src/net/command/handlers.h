@@ -34,7 +34,8 @@ class Handlers {
     return false;
   }
 
-  // Empties this first and then calls them in order, so that a handler can send the command again and wait anew.
+  // Empties this first and then calls them in order, so that a handler can send the command again and wait anew:
+  // emptying after the calls would drop the handler it stored, and its own reply would then reach nobody.
   void CallOnce(Args... args) {
     for (const Handler& handler : std::exchange(_handlers, {})) handler(args...);
   }

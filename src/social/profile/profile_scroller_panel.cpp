@@ -101,8 +101,6 @@ Action ProfileScrollerPanelBase::StopLoading(Action then) {
           }};
 }
 
-TexturePtr ProfileScrollerPanelBase::Thumbnail(const std::string& url) const { return _thumbnails.Get(url); }
-
 int ProfileScrollerPanelBase::GetNumberOfCells(RecyclingList& /*list*/) { return _videoRowCount + 1; }
 
 float ProfileScrollerPanelBase::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
@@ -117,7 +115,8 @@ Ref<Component> ProfileScrollerPanelBase::GetCellView(RecyclingList& list, int da
     return info;
   }
   const auto row = list.TakeCell<UIProfileVideoCell>(kVideoCell);
-  row->SetData(*this, (dataIndex - 1) * UIProfilePopUp::MAX_VIDEO_CELL, _videoList, _parent->ContentsURLPrefix());
+  row->SetData(*this, (dataIndex - 1) * UIProfilePopUp::MAX_VIDEO_CELL, _videoList, _thumbnails,
+               _parent->ContentsURLPrefix());
   return row;
 }
 

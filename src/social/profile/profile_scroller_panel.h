@@ -41,8 +41,8 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   int TotalPage() const { return _totalPage; }
   bool IsRequesting() const { return _pageRequest; }
   RecyclingList& Scroller() const { return *_scroller; }
-  // The texture held for that address, or null.
-  TexturePtr Thumbnail(const std::string& url) const;
+  // The thumbnails held so far, by address.
+  const PictureShelf& Thumbnails() const { return _thumbnails; }
   // The first row whose start the list must pass before the next page is asked for.
   int ThresholdRow() const { return (_videoRowCount - 1) / 3; }
 

@@ -1,21 +1,12 @@
 #include "social/profile/ui_profile_image_popup.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/popup/ui_popup_manager.h"
 #include "core/util/image_util.h"
-#include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Trovi {
-namespace {
-
-constexpr float kZoomPerNotch = 1.25f;
-
-}  // namespace
 
 Ref<UIProfileImagePopUp> UIProfileImagePopUp::Open(std::string profileURL) {
   UIProfileImagePopUpParam& param = Param();
@@ -31,8 +22,6 @@ void UIProfileImagePopUp::Init() {
 void UIProfileImagePopUp::Show(const UIProfileImagePopUpParam& parameter) {
   UIPopupBase::Show();
   _url = parameter.ProfileURL;
-  _zoom = kMinZoom;
-  Child("Profile_Img")->SetLocalScale(_zoom);
   GetProfileTexture();
 }
 
@@ -62,18 +51,6 @@ void UIProfileImagePopUp::InitSize(const TexturePtr& texture) {
 void UIProfileImagePopUp::ShowPicture(bool shown) {
   Child("Profile_Img")->SetActive(shown);
   Child("Loading")->SetActive(!shown);
-}
-
-void UIProfileImagePopUp::ZoomBy(float factor) {
-  if (!(factor > 0)) return;
-  _zoom = std::clamp(_zoom * factor, kMinZoom, kMaxZoom);
-  Child("Profile_Img")->SetLocalScale(_zoom);
-}
-
-void UIProfileImagePopUp::Update() {
-  if (!_picture.GetTexture()) return;
-  const float factor = Input::Pinch() * std::pow(kZoomPerNotch, Input::Wheel().y);
-  if (factor != 1) ZoomBy(factor);
 }
 
 void UIProfileImagePopUp::HIde(bool fromEscapeKey) {

@@ -8,12 +8,9 @@
 
 namespace Trovi {
 
-// A member's picture as large as the screen allows, which a pinch or the wheel zooms.
+// A member's picture as large as the screen allows.
 class UIProfileImagePopUp final : public UIPopupBase {
  public:
-  static constexpr float kMinZoom = 1;
-  static constexpr float kMaxZoom = 4;
-
   struct UIProfileImagePopUpParam : UIPopUpParameterBase {
     std::string ProfileURL;
   };
@@ -23,13 +20,6 @@ class UIProfileImagePopUp final : public UIPopupBase {
   void Init() override;
   void Show(const UIProfileImagePopUpParam& parameter);
   void HIde(bool fromEscapeKey) override;
-
-  float Zoom() const { return _zoom; }
-  // Multiplies the zoom, kept between the smallest and the largest.
-  void ZoomBy(float factor);
-
- protected:
-  void Update() override;
 
  private:
   void GetProfileTexture();
@@ -41,7 +31,6 @@ class UIProfileImagePopUp final : public UIPopupBase {
   std::string _url;
   HeldPicture _picture;
   Vector2 _box;
-  float _zoom = kMinZoom;
 };
 
 }  // namespace Trovi

@@ -106,12 +106,8 @@ void UIProfilePopUp::UpdatePlayerInfo() {
   Child<Text>("Tp_Text")->SetPlainText(Grouped(player->_i_haveLeafletPoint()));
 }
 
-// The edit button and the settings gear are the player's own: on another member's profile they would open the
-// player's own account.
 void UIProfilePopUp::InitProfilePanelButton() {
-  const bool mine = _userType == UserType::MySelf;
-  Child("ProfileEdit_Btn")->SetActive(mine);
-  Child("Setting_Btn")->SetActive(mine);
+  Child("ProfileEdit_Btn")->SetActive(_userType == UserType::MySelf);
   Child("Follow_Btn")->SetActive(false);
   Child("Unfollow_Btn")->SetActive(false);
 }

@@ -21,7 +21,7 @@ void UIProfileVideoCell::Awake() {
 // A recycled row shows nothing until the slot's own thumbnail is held, never the video it showed before.
 void UIProfileVideoCell::SetData(ProfileScrollerPanelBase& panel, int startIdx,
                                  const std::vector<API::VideoListData::MyVideoData>& videoList,
-                                 const std::string& urlPrefix) {
+                                 const PictureShelf& thumnailDic, const std::string& urlPrefix) {
   _urlPrefix = urlPrefix;
   _panel = &panel;
   Child("Empty_State")->SetActive(startIdx == 0 && videoList.empty());
@@ -36,7 +36,7 @@ void UIProfileVideoCell::SetData(ProfileScrollerPanelBase& panel, int startIdx,
     }
     slot.DataIndex = index;
     slot.VideoData = videoList[static_cast<size_t>(index)];
-    slot.Thumnail->SetTexture(panel.Thumbnail(urlPrefix + slot.VideoData.thumb_url));
+    slot.Thumnail->SetTexture(thumnailDic.Get(urlPrefix + slot.VideoData.thumb_url));
   }
 }
 

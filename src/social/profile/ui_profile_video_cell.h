@@ -15,6 +15,7 @@ class RawImage;
 
 namespace Trovi {
 
+class PictureShelf;
 class ProfileScrollerPanelBase;
 
 // A row of four thumbnails of a profile's video tab; a press opens the feed at that video.
@@ -29,7 +30,8 @@ class UIProfileVideoCell final : public UIBase {
 
   void Awake() override;
   void SetData(ProfileScrollerPanelBase& panel, int startIdx,
-               const std::vector<API::VideoListData::MyVideoData>& videoList, const std::string& urlPrefix);
+               const std::vector<API::VideoListData::MyVideoData>& videoList, const PictureShelf& thumnailDic,
+               const std::string& urlPrefix);
   void SetThumnailTexture(const std::string& url, const TexturePtr& texture);
 
   const CellData& Slot(int index) const { return _slots.at(static_cast<size_t>(index)); }

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/toggle.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
 #include "feed/tests/feed_fixture.h"
@@ -13,6 +14,7 @@
 #include "social/profile/profile_scroller_panel.h"
 #include "social/profile/ui_follow_n_following_cell.h"
 #include "social/profile/ui_follow_n_following_popup.h"
+#include "social/profile/ui_profile_info_cell.h"
 #include "social/profile/ui_profile_popup.h"
 #include "social/profile/ui_profile_video_cell.h"
 #include "support/app/app_test.h"
@@ -73,10 +75,9 @@ class Profile : public AppTest {
   }
 };
 
-// The own profile shows the id, the edit button and the settings gear; another's shows exactly one of follow and
-// unfollow, and no gear that would open the player's own account. Following
-// from a profile stacked over the own one moves the own following count, the other's follower count (in the
-// sandbox too), and unfollowing takes both back.
+// The own profile shows the id and the edit button; another's shows exactly one of follow and unfollow, and both
+// keep the settings gear. Following from a profile stacked over the own one moves the own following count, the other's
+// follower count (in the sandbox too), and unfollowing takes both back.
 TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   const int64_t before = Followers(kNeighbour);
   const auto mine = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
@@ -90,7 +91,7 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   const auto other = Open(kNeighbour, UserType::Other);
   EXPECT_FALSE(other->Child("Id_Text")->ActiveSelf());
   EXPECT_FALSE(other->Child("ProfileEdit_Btn")->ActiveSelf());
-  EXPECT_FALSE(other->Child("Setting_Btn")->ActiveSelf());
+  EXPECT_TRUE(other->Child("Setting_Btn")->ActiveSelf());
   EXPECT_TRUE(app->Sees("Follow_Btn"));
   EXPECT_FALSE(app->Sees("Unfollow_Btn"));
   app->Tap("Follow_Btn");
@@ -111,6 +112,43 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   HidePopup<UIProfilePopUp>();
   app->WaitForIdle();
   EXPECT_EQ(Followers(kNeighbour), before);
+}
+
+// Unfollows heard while the own profile is open take its following count down to 0 and no further, and never move
+// its follower count.
+TEST_F(Profile, TheOwnFollowingCountStopsAtZero) {
+  const auto mine = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  const auto& profile = *mine->UserProfileResponse();
+  const uint64_t followers = profile.mb_follower_cnt;
+  const uint64_t unfollows = profile.mb_following_cnt + 2;
+  const auto player = PlayerInfo::GetInstnace();
+  for (uint64_t i = 0; i < unfollows; ++i) player->OnChangeFollowerStateCallBack(false, {});
+  EXPECT_EQ(profile.mb_following_cnt, 0u);
+  EXPECT_EQ(profile.mb_follower_cnt, followers);
+  EXPECT_EQ(app->TextOf("FollowingCount_Text"), "0");
+  EXPECT_EQ(app->TextOf("FollowerCount_Text"), std::to_string(followers));
+}
+
+// An information row bound again shows the tab on view without switching it; a toggle turned on switches the tab, and
+// one turned off does nothing.
+TEST_F(Profile, AReboundInformationRowShowsTheTabOnView) {
+  const auto popup = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  app->Tap("LikeVideo_Toggle");
+  app->WaitForIdle();
+  ASSERT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Like);
+  const auto row = popup->Panel(VideoScrollerType::Like).Scroller().CellAt<UIProfileInfoCell>(0);
+  ASSERT_TRUE(row);
+  row->SetData(popup, UserType::MySelf, UIProfilePopUp::PlayerNumber());
+  const auto uploaded = row->Object()->Child<Toggle>("UploadedVideo_Toggle");
+  const auto liked = row->Object()->Child<Toggle>("LikeVideo_Toggle");
+  EXPECT_TRUE(liked->IsOn());
+  EXPECT_FALSE(uploaded->IsOn());
+  EXPECT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Like);
+
+  uploaded->SetIsOn(true);
+  EXPECT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Uploaded);
+  liked->SetIsOn(false);
+  EXPECT_EQ(popup->CurVideoScrollerType(), VideoScrollerType::Uploaded);
 }
 
 // The own counts follow the player's balances: a decimal token balance by its whole part, and nothing held as an
@@ -285,7 +323,7 @@ TEST_F(Profile, ARecycledRowDropsThePreviousThumbnail) {
   EXPECT_NE(uploaded.Scroller().CellAt<UIProfileVideoCell>(1)->Slot(3).Thumnail->GetTexture(), nullptr);
   EXPECT_EQ(uploaded.Scroller().CellAt<UIProfileVideoCell>(2)->Slot(0).Thumnail->GetTexture(), nullptr);
 
-  row->SetData(uploaded, 4, uploaded.Videos(), popup->ContentsURLPrefix());
+  row->SetData(uploaded, 4, uploaded.Videos(), uploaded.Thumbnails(), popup->ContentsURLPrefix());
   for (int slot = 0; slot < UIProfilePopUp::MAX_VIDEO_CELL; ++slot) {
     EXPECT_EQ(row->Slot(slot).DataIndex, 4 + slot);
     EXPECT_EQ(row->Slot(slot).Thumnail->GetTexture(), nullptr) << slot;

@@ -1,7 +1,7 @@
 import QtQuick
 import kit
 
-// A member's picture as large as the screen allows; a pinch or the wheel zooms it.
+// A member's picture as large as the screen allows.
 Popup {
     script: "UIProfileImagePopUp"
     dark: true
