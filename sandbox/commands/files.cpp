@@ -73,7 +73,7 @@ void AddFileAddresses(Routes& routes, const Settings& settings) {
         [settings](const Request& request, const std::string& name) { return Clip(settings, request, name); });
   }
   routes.AddAddress("/pages/", WebPage);
-  // The partner-store list of the older barcode popup, at the address the maker's site gives it.
+  // The partner-store list that the older barcode popup opens, on the partner-store host.
   routes.AddAddress("/app/", WebPage);
 }
 

@@ -217,7 +217,7 @@ TEST_F(Server, EveryAddressThatItsDataNamesIsServed) {
   }
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) EXPECT_EQ(Get(path).status, 200) << path;
-  // The partner-store list of the older barcode popup stands where the maker's site puts it.
+  // The partner-store list that the older barcode popup opens is served.
   EXPECT_EQ(Get("/app/store_list.html").status, 200);
   EXPECT_EQ(Get("/app/nothing.html").status, 404);
 }
