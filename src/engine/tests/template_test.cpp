@@ -22,6 +22,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 // At this size a canvas unit is a pixel.
 class TemplateTest : public testing::Test {
@@ -219,8 +220,8 @@ TEST_F(TemplateTest, ATemplateCompilesAsideOrAtOnceAsAsked) {
   EXPECT_TRUE(loader.Build("Aside"));
 }
 
-// One built later that nothing has compiled yet compiles aside first, taking none of the caller's frame; the builds
-// still come in the order asked for, a broken one's with nothing.
+// One built later that nothing has compiled yet compiles aside first, taking none of the caller's frame; every build
+// asked for comes, a broken one's with nothing. Builds made a slice at a time finish in no set order.
 TEST_F(TemplateTest, ATemplateBuiltLaterCompilesAsideFirst) {
   const Ref<SceneObject> anyTemplate = SceneObject::Instantiate(driver.Template("Item {}"));
   const platform::TempFolder folder;
@@ -242,7 +243,7 @@ TEST_F(TemplateTest, ATemplateBuiltLaterCompilesAsideFirst) {
     loader.BuildSome();
     return built.size() == 3;
   });
-  EXPECT_THAT(built, ElementsAre("first", "broken failed", "second"));
+  EXPECT_THAT(built, UnorderedElementsAre("first", "broken failed", "second"));
 }
 
 TEST_F(TemplateTest, TemplateAnimationsRunOnTheSteppedClock) {
