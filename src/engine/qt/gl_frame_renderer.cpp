@@ -38,6 +38,13 @@ struct Slot {
   int height = 0;
 };
 
+// The software renderer is not safe with several threads drawing at once in contexts of one share group: a player
+// crashed in the driver while another drew. The players' threads take turns.
+std::mutex& ShareGroupTurn() {
+  static std::mutex turn;
+  return turn;
+}
+
 void* ProcAddress(void* context, const char* name) {
   return reinterpret_cast<void*>(static_cast<QOpenGLContext*>(context)->getProcAddress(name));
 }
@@ -97,6 +104,7 @@ class GlFrames final : public FrameRenderer {
 
  private:
   void Run(mpv_handle* mpv, std::promise<void>& started) {
+    std::unique_lock turn(ShareGroupTurn());
     QOpenGLContext context;
     context.setShareContext(QOpenGLContext::globalShareContext());
     context.setFormat(_format);
@@ -114,6 +122,7 @@ class GlFrames final : public FrameRenderer {
       return;
     }
     mpv_render_context_set_update_callback(_render, &DrawSignal::Wake, &_signal);
+    turn.unlock();
     started.set_value();
 
     QOpenGLFunctions& gl = *context.functions();
@@ -125,6 +134,7 @@ class GlFrames final : public FrameRenderer {
       if (due.show) last = {job->width, job->height, job->discards};
     }
 
+    turn.lock();
     mpv_render_context_set_update_callback(_render, nullptr, nullptr);
     mpv_render_context_free(_render);
     for (Slot& slot : _slots) {
@@ -138,6 +148,7 @@ class GlFrames final : public FrameRenderer {
   void Draw(QOpenGLFunctions& gl, const DrawSignal::Job& job, bool shown) {
     const int width = job.width, height = job.height;
     const int free = FreeSlot();
+    std::unique_lock turn(ShareGroupTurn());
     Slot& slot = _slots[free];
     if (slot.width != width || slot.height != height) Resize(gl, slot, width, height);
     mpv_opengl_fbo target{.fbo = static_cast<int>(slot.framebuffer), .w = width, .h = height, .internal_format = 0};
@@ -151,6 +162,7 @@ class GlFrames final : public FrameRenderer {
     if (mpv_render_context_render(_render, params) < 0) return;
     // The window's context samples the texture next; it must be whole by then.
     gl.glFinish();
+    turn.unlock();
     const std::lock_guard lock(_mutex);
     if (shown && job.discards == _signal.Discards()) _waiting = free;
   }
