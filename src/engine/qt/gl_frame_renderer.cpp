@@ -7,11 +7,13 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QQuickWindow>
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
@@ -39,7 +41,7 @@ struct Slot {
 };
 
 // The software renderer is not safe with several threads drawing at once in contexts of one share group: a player
-// crashed in the driver while another drew. The players' threads take turns.
+// crashed in the driver while another player, or the window, drew. The players' threads and the window take turns.
 std::mutex& ShareGroupTurn() {
   static std::mutex turn;
   return turn;
@@ -210,6 +212,24 @@ class GlFrames final : public FrameRenderer {
 };
 
 }  // namespace
+
+// The window's turn lasts from the start of its frame to the end of its submission, where the software renderer does
+// its drawing. A frame that ends without its last signal keeps the turn until the next one ends.
+void TakeTurnsWithWindow(QQuickWindow& window) {
+  const auto held = std::make_shared<bool>(false);
+  QObject::connect(
+      &window, &QQuickWindow::beforeFrameBegin, &window,
+      [held] {
+        if (!std::exchange(*held, true)) ShareGroupTurn().lock();
+      },
+      Qt::DirectConnection);
+  QObject::connect(
+      &window, &QQuickWindow::afterFrameEnd, &window,
+      [held] {
+        if (std::exchange(*held, false)) ShareGroupTurn().unlock();
+      },
+      Qt::DirectConnection);
+}
 
 std::unique_ptr<FrameRenderer> MakeGlFrameRenderer() { return std::make_unique<GlFrames>(); }
 

@@ -136,6 +136,7 @@ QtBackend::QtBackend(const WindowOptions& options) {
   // plugin: some 20 ms, done aside now and not in the frame that first needs it.
   RunInBackground([] { QImageReader::supportedImageFormats(); });
   if (options.draws && window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL) {
+    TakeTurnsWithWindow(window);
     SetFrameRendererMaker(&MakeGlFrameRenderer);
   }
 }
