@@ -42,6 +42,13 @@ TEST(ImageUtil, ResamplesByEachRule) {
   EXPECT_NEAR(uneven->GetPixel(1, 0).r, 0.2, 0.005);
   EXPECT_NEAR(ResizeTexture(ramp, ImageFilterMode::Nearest, 2)->GetPixel(7, 1).r, 0.6, 0.005);
   EXPECT_EQ(ResizeTexture(ramp, 0, 1), nullptr);
+  // At a scale an average spans the scale's footprint, not the whole size's: five columns at 0.3 make two, the
+  // second reaching from the first column to the last.
+  const TexturePtr edge = Texture::Create(5, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) edge->SetPixel(x, y, x == 0 ? Color::White() : Color::Black());
+  }
+  EXPECT_NEAR(ResizeTexture(edge, ImageFilterMode::Average, 0.3f)->GetPixel(1, 0).r, 0.2, 0.005);
 
   // A copy in a format of its own holds the same pixels and goes its own way.
   const TexturePtr copy = ChangeFormat(ramp, TextureFormat::RGBA32);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
 #include "core/popup/notices.h"
@@ -113,6 +115,20 @@ TEST_F(ProgressLoadingTest, ItCoversOpenPopupsAndTurnsInSteps) {
   wait->HideProgress(true);
   EXPECT_TRUE(driver.CanTap("확인"));
   EXPECT_NE(ProgressLoading::GetInstance(), wait);
+}
+
+// A wait shown again says the new message and turns from a fresh quarter second, not from the old one's.
+TEST_F(ProgressLoadingTest, ASecondShowTakesItsMessageAndStartsTheStepsAgain) {
+  const auto wait = ProgressLoading::GetInstance()->ShowProgress("첫째");
+  const auto turned = [&] { return wait->Child("ProgressIcon")->LocalRotation().EulerAngles().z; };
+  driver.Wait(0.2);
+  wait->ShowProgress("둘째");
+  driver.Wait(0.2);
+  EXPECT_NEAR(std::fmod(turned() + 180, 360), 180, 0.1);
+  EXPECT_TRUE(driver.Sees("둘째"));
+  EXPECT_FALSE(driver.Sees("첫째"));
+  driver.Wait(0.1);
+  EXPECT_NEAR(turned(), 337.5, 0.1);
 }
 
 TEST_F(ProgressLoadingTest, JobsShareAPoolThatSurvivesASceneChange) {

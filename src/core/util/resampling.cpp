@@ -40,7 +40,7 @@ Color BoxAverage(const Texture& source, double x, double y, double boxWidth, dou
   return sum * (1.f / static_cast<float>((right - left) * (top - bottom)));
 }
 
-// How many source pixels one target pixel spans, from the size asked for before it is made whole.
+// How many source pixels one step of the target spans.
 struct Footprint {
   double x;
   double y;
@@ -50,7 +50,9 @@ Footprint FootprintOf(const Texture& source, double width, double height) {
   return {source.Width() / width, source.Height() / height};
 }
 
-TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode, Footprint step) {
+// A target pixel sits `step` source pixels past the one before; an average spans `box`, which is the footprint of the
+// size asked for before it was made whole.
+TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode, Footprint step, Footprint box) {
   return Paint(width, height, [&](int column, int row) {
     const double x = column * step.x;
     const double y = row * step.y;
@@ -60,7 +62,7 @@ TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMod
       case ImageFilterMode::Biliner:
         return Bilinear(source, x, y);
       case ImageFilterMode::Average:
-        return BoxAverage(source, x, y, step.x, step.y);
+        return BoxAverage(source, x, y, box.x, box.y);
     }
     return Color::Clear();
   });
@@ -70,18 +72,20 @@ TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMod
 
 TexturePtr ResizeTexture(const TexturePtr& texture_source, int i_targetW, int i_targetH) {
   const Texture& source = *texture_source;
-  return Resample(source, i_targetW, i_targetH, ImageFilterMode::Biliner, FootprintOf(source, i_targetW, i_targetH));
+  const Footprint step = FootprintOf(source, i_targetW, i_targetH);
+  return Resample(source, i_targetW, i_targetH, ImageFilterMode::Biliner, step, step);
 }
 
 TexturePtr ResizeTexture(const TexturePtr& source, float width, float height) {
-  return Resample(*source, Floor(width), Floor(height), ImageFilterMode::Average, FootprintOf(*source, width, height));
+  const Footprint step = FootprintOf(*source, width, height);
+  return Resample(*source, Floor(width), Floor(height), ImageFilterMode::Average, step, step);
 }
 
 TexturePtr ResizeTexture(const TexturePtr& pSource, ImageFilterMode pFilterMode, float pScale) {
   const Texture& source = *pSource;
   const int width = RoundToEven(source.Width() * pScale);
   const int height = RoundToEven(source.Height() * pScale);
-  return Resample(source, width, height, pFilterMode, FootprintOf(source, width, height));
+  return Resample(source, width, height, pFilterMode, FootprintOf(source, width, height), {1 / pScale, 1 / pScale});
 }
 
 TexturePtr rotateTexture(const TexturePtr& originalTexture, bool clockwise) {

@@ -62,8 +62,8 @@ void ApiDataBase::Send(const void* record, const CallReplies* replies, Action fa
   std::unique_ptr<WebNetDataBase> request = _codec.makeRequest(record);
   request->apiCode = WireCode(static_cast<int>(_info.type));
   request->Path = Url();
-  request->CompleteCallback = {this,
-                               [this, held, failed](const Json& answer) { Complete(answer, held.get(), failed); }};
+  request->CompleteCallback = {
+      this, [this, held, failed](const std::string& answer) { Complete(Json::Parse(answer), held.get(), failed); }};
   request->ErrorCallback = {
       this, [this, held, failed](const std::string& error) { NetworkError(error, held.get(), failed); }};
   request->TimeOut = _info.timeOut;

@@ -52,7 +52,7 @@ HttpRequest TroviWebNet::ExchangeOf(const WebNetDataBase& request) {
 }
 
 void TroviWebNet::OnExchangeEnded(const HttpResponse& response) {
-  if (response.Ok() || !RetryRequest(response)) {
+  if (response.Ok() || !_requestList.front()->ErrorCallback || !RetryRequest(response)) {
     // It keeps its place meanwhile, so what its handlers send waits, and goes out with the session they leave.
     Guarded([&] { Deliver(*_requestList.front(), response); });
     _requestList.pop_front();
@@ -72,9 +72,9 @@ bool TroviWebNet::RetryRequest(const HttpResponse& failure) {
 
 void TroviWebNet::Deliver(const WebNetDataBase& request, const HttpResponse& response) {
   if (!response.Ok()) return request.ErrorCallback(response.error);
-  Json answer;
+  std::string answer;
   try {
-    answer = Json::Parse(ReceiveDataPostProcess(response.Text()));
+    answer = Json::Parse(ReceiveDataPostProcess(response.Text())).Dump();
   } catch (const JsonError& error) {
     ReportUnreadable(request.apiCode, response.Text(), error.what());
     return request.UnreadableCallback();

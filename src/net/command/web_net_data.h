@@ -19,9 +19,9 @@ struct WebNetDataBase {
 
   std::string apiCode;
   std::string Path;
-  Callback<void(const Json& answer)> CompleteCallback;
-  Callback<void(const std::string& error)> ErrorCallback;  // every attempt failed
-  int TimeOut = 10;                                        // seconds
+  Callback<void(const std::string& answer)> CompleteCallback;  // the answer written out again as compact JSON
+  Callback<void(const std::string& error)> ErrorCallback;      // every attempt failed
+  int TimeOut = 10;                                            // seconds
   // It must not reach the server twice: after a failed attempt it goes again only if no connection was made.
   bool atMostOnce = false;
   // An order goes only once, since the server could not tell a second one from a new one.

@@ -3,12 +3,14 @@
 #include "api/video_list.h"
 #include "api/video_upload.h"
 #include "api/wallet.h"
+#include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/time.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
 #include "net/command/ping_check.h"
 #include "net/command/ui_progress_bar_popup.h"
+#include "net/command/web_net.h"
 #include "net/links.h"
 #include "net/session.h"
 #include "net/tests/net_test.h"
@@ -280,6 +282,32 @@ TEST_F(CommandTest, AnAnswerAmidWhiteSpaceIsReadAsItsValues) {
   EXPECT_EQ(heard.result, "ok");
   EXPECT_EQ(heard.privacy, " a  b ");
   EXPECT_FALSE(app->Sees(kUnreadableNotice));
+}
+
+// A request put to the transport itself, with no command around it and no callback yet.
+std::unique_ptr<WebNetData> BareRequest(const std::string& code) {
+  auto request = std::make_unique<WebNetData>();
+  request->apiCode = code;
+  request->Path = GlobalConfig::GetInstance()->GetDataModuleURL();
+  request->PostData = Form{{"api_code", code}, {"return_type", "json"}};
+  return request;
+}
+
+TEST_F(CommandTest, TheTransportHandsOnTheAnswerWrittenOutAgainWithoutItsWhiteSpace) {
+  server.Reply("AI001", "\r\n { \"privacy\" : [1, 2.5, \"가 b\"] ,\n \"result\" : \"ok\" }\t\n");
+  std::string heard;
+  auto request = BareRequest("AI001");
+  request->CompleteCallback = {this, [&](const std::string& answer) { heard = answer; }};
+  TroviWebNet::Request(std::move(request));
+  app->WaitForIdle();
+  EXPECT_EQ(heard, R"({"privacy":[1,2.5,"가 b"],"result":"ok"})");
+}
+
+TEST_F(CommandTest, AFailureThatNoOneWouldHearOfIsNotTriedAgain) {
+  server.Fault("AI001", "status", Sandbox::kAlways);
+  TroviWebNet::Request(BareRequest("AI001"));
+  Send(GetApi<GetAppConfig>());
+  EXPECT_THAT(server.Codes(), ElementsAre("AI001", "AI003"));
 }
 
 TEST_F(CommandTest, AnAnswerThatIsNotJsonIsReportedOnceWithoutItsCredentials) {
