@@ -4,12 +4,14 @@
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/tutorial/hunt_tutorials.h"
 #include "core/effects/input_relays.h"
+#include "core/path_manager.h"
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/world/particle_system.h"
 
 namespace Trovi {
@@ -52,15 +54,15 @@ void ARViewMarker::Awake() {
     aim->Slot(UIEventReciever::EVENT_TYPE::DOWN) = {
         this, [this](UIEventReciever::EVENT_TYPE, const PointerEvent&, const std::string&) { OnButtonDown(); }};
   }
-  _movingMarkerImg = Util::GetChildObject(Object(), MOVING_MARKER);
+  _movingMarkerImg = Util::GetChildObject<Image>(Object(), MOVING_MARKER);
   _hitEffect = Util::GetChildObject<ParticleSystem>(Object(), HIT_EFFECT);
 }
 
 void ARViewMarker::OnEnable() {
   HuntingGuide::FinishPerfectComboGuide() = false;
   if (_movingMarkerImg) {
-    _movingMarkerImg->SetActive(true);
-    _movingMarkerImg->SetOpacity(1);
+    _movingMarkerImg->Object()->SetActive(true);
+    _movingMarkerImg->SetColor(Color::White());
   }
   const Ref<ARViewGameManager> manager = Manager();
   const auto& hitTimes = manager ? manager->MaxHitTimeArray : std::vector<float>();
@@ -91,7 +93,7 @@ void ARViewMarker::UpdateMarker(float deltaTime) {
   const float c = ARViewGameManager::AnimCurve(hitTime > 0 ? 1 - _markerTimer / hitTime : 1);
   if (_markerTimer < Edges()[5] && _curSceneName != BOSS_SCENE_NAME) ClickTutorialGuide();
   const float s = std::max(0.f, 1 - c);
-  if (_movingMarkerImg) _movingMarkerImg->SetLocalScale({s, s, 0});
+  if (_movingMarkerImg) _movingMarkerImg->Object()->SetLocalScale({s, s, 0});
   if (_markerTimer <= 0 && !_isButtonClicked) Miss();
 }
 
@@ -102,7 +104,7 @@ void ARViewMarker::Miss() {
   manager->WriteAttackDeltaTimeLog(0);
   manager->SetGradeEffect(GRADE::FAIL);
   manager->InitPerfectCombo();
-  SoundCenter::GetInstance()->PlaySound("sounds/arview/Miss");
+  SoundCenter::GetInstance()->PlaySound(PathManager::ARVIEW_SOUND_PATH + "Miss");
   InactiveMarkerEvent();
   _curGrade = GRADE::FAIL;
   if (_isCounterAttack) {
@@ -114,7 +116,7 @@ void ARViewMarker::Miss() {
       EndCounterAttackNodeEvent()();
     }
   }
-  if (_movingMarkerImg) _movingMarkerImg->SetActive(false);
+  if (_movingMarkerImg) _movingMarkerImg->Object()->SetActive(false);
   Object()->SetActive(false);
 }
 
@@ -150,6 +152,7 @@ void ARViewMarker::ResolveCounterNode() {
   EndCounterAttackNodeEvent()();
 }
 
+// On the unscaled clock, as the ring and the hit delay after a press run: the boss's slow motion does not drag it out.
 void ARViewMarker::StartClickEffect() {
   Tween::StopAll(Object().Get());
   const Ref<SceneObject> object = Object();
@@ -163,7 +166,7 @@ void ARViewMarker::EndClickEffect() {
   Tween::StopAll(Object().Get());
   Object()->SetLocalScale(_templateScale);
   Object()->SetOpacity(_templateOpacity);
-  if (_movingMarkerImg) _movingMarkerImg->SetActive(false);
+  if (_movingMarkerImg) _movingMarkerImg->Object()->SetActive(false);
   Object()->SetActive(false);
 }
 

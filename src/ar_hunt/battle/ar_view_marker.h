@@ -5,8 +5,9 @@
 #include "platform/prelude.h"
 
 namespace engine {
+class Image;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace Trovi {
 
@@ -62,7 +63,7 @@ class ARViewMarker final : public Component {
   int _curPhaseIdx = 0;
   bool _isCounterAttack = false;
   bool _isButtonClicked = false;
-  Ref<SceneObject> _movingMarkerImg;
+  Ref<Image> _movingMarkerImg;
   Ref<ParticleSystem> _hitEffect;
   Vector3 _templateScale = Vector3::One();
   float _templateOpacity = 1;

@@ -18,6 +18,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
@@ -385,6 +386,9 @@ TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   app->WaitUntil([&] { return LiveMarker() != nullptr; }, 5);
   const Ref<ARViewMarker> marker = LiveMarker();
   const Vector3 size = marker->Object()->LocalScale();
+  const auto ring = Util::GetChildObject<Image>(marker->Object(), ARViewMarker::MOVING_MARKER);
+  ASSERT_TRUE(ring);
+  ring->SetColor({1, 0, 0, 0.5f});
   marker->OnButtonDown();
   app->Step(5);
   EXPECT_GT(marker->Object()->LocalScale().x, size.x);
@@ -392,6 +396,8 @@ TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   marker->Object()->SetActive(true);
   EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
   EXPECT_EQ(marker->Object()->Opacity(), 1);
+  // Its ring is opaque white again, whatever colour it was left in.
+  EXPECT_EQ(ring->GetColor(), Color::White());
   // Its effect played out, a pressed marker goes back to the pool as the template made it.
   marker->OnButtonDown();
   app->WaitUntil([&] { return !marker->Object()->ActiveSelf(); }, 3);

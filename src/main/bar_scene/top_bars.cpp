@@ -110,7 +110,8 @@ void WhiteTopBar::UpdateRedDot(RED_DOT_TYPE type, bool enable) {
 void WhiteTopBar::UpdateTokenRemainder() {
   const auto& game = *GlobalConfig::GetInstance();
   const double total = Number(game.TotalTokenCount);
-  // A total that is missing or not a number is read as nothing left, as "0" is.
+  // A total that is missing, not a number or written otherwise than "0" ("0.0") is read as nothing left, as "0" is:
+  // dividing by it would show the reserve as an infinite or undefined percentage.
   if (game.TotalTokenCount == "0" || total <= 0) {
     _tokenCountText->SetPlainText(" 토큰 매장량 : 0%");
     _tokenDipositSlider->SetValue(0);

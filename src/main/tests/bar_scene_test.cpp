@@ -209,6 +209,7 @@ TEST_F(BarSceneTest, TheWhiteBarsPointsReserveAndBadges) {
                      bar->Child<Slider>("TokenRemainder_Slider")->Value()};
   };
   EXPECT_EQ(reserve("0", "10"), (std::pair<std::string, float>{" 토큰 매장량 : 0%", 0}));
+  EXPECT_EQ(reserve("0.0", "10"), (std::pair<std::string, float>{" 토큰 매장량 : 0%", 0}));
   EXPECT_EQ(reserve("1000", "250"), (std::pair<std::string, float>{" 토큰 매장량 : 75.00%", 0.75f}));
 
   const auto badge = [&](const char* name) { return bar->Child(name)->ActiveSelf(); };

@@ -35,6 +35,8 @@ uint64_t CacheReader::ReadInteger(size_t width) {
   return value;
 }
 
+// Five groups hold any 32-bit length; a damaged file that sets the top bit further on would shift bits past the
+// number's width.
 uint64_t CacheReader::ReadLength() {
   uint64_t length = 0;
   for (int shift = 0; shift < 32; shift += kGroupBits) {

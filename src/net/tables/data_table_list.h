@@ -47,8 +47,8 @@ class DataTable final : public DataTableList {
 
   std::string_view Name() const override { return NAME; }
   const Row* Get(uint64_t serialNo) const override;
-  // In the order that the server listed them.
-  const std::vector<Row>& Rows() const { return _rows; }
+  // In the order they were added: the server's, or the cache file's.
+  const std::vector<Row>& DataDic() const { return _rows; }
   // Throws DataTableError when its key is taken.
   void Add(Row row);
 

@@ -74,7 +74,7 @@ template <class T>
 std::span<const T> Rows() {
   const DataTableList* table = DataTableManager::Instance()->GetDataTableList(T::kTable.name);
   if (!table) return {};
-  return static_cast<const DataTable<T>*>(table)->Rows();
+  return static_cast<const DataTable<T>*>(table)->DataDic();
 }
 
 }  // namespace Trovi

@@ -100,7 +100,7 @@ TEST(TableFile, DamageLeavesVersionZeroAndTheEarlierRows) {
     TutorialURLDataTable_List table;
     EXPECT_THROW(table.Read(Hex("0500000000000000" + afterVersion)), DataTableError);
     EXPECT_EQ(table.Version, 0u);
-    EXPECT_EQ(table.Rows().size(), rowsKept);
+    EXPECT_EQ(table.DataDic().size(), rowsKept);
   }
 }
 

@@ -28,7 +28,7 @@ const std::string& CellPath() {
 
 // Rows that the table lists, whatever their keys.
 size_t RowCount(const DataTableList* table) {
-  return table ? static_cast<const DataTable<LeafletMallDataTable>*>(table)->Rows().size() : 0;
+  return table ? static_cast<const DataTable<LeafletMallDataTable>*>(table)->DataDic().size() : 0;
 }
 
 const std::string& PanelRowPath() {
