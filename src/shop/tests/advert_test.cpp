@@ -16,6 +16,7 @@ namespace Trovi {
 namespace {
 
 using BANNER_TYPE = AdNetworkManager::BANNER_TYPE;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
 
@@ -95,14 +96,17 @@ struct IdleInterstitial final : Interstitial {
 
 struct CountingAdverts final : AdvertService {
   void Initialize() override { ++initializations; }
-  std::shared_ptr<BannerView> MakeBanner(const BannerOptions&) override {
+  std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) override {
+    bannerIds.push_back(options.placementId);
     return banners.emplace_back(std::make_shared<CountingBanner>());
   }
-  std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions&) override {
+  std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) override {
+    interstitialIds.push_back(options.placementId);
     return std::make_shared<IdleInterstitial>();
   }
   int initializations = 0;
   std::vector<std::shared_ptr<CountingBanner>> banners;
+  std::vector<std::string> bannerIds, interstitialIds;
 };
 
 class Banners : public Adverts {
@@ -116,9 +120,13 @@ class Banners : public Adverts {
   std::shared_ptr<CountingAdverts> network = std::make_shared<CountingAdverts>();
 };
 
+// Each placement gets its own id from the configuration, in the order of the types.
 TEST_F(Banners, TheManagerStartsTheNetworkOnceWithItsThreeBanners) {
   EXPECT_EQ(network->initializations, 1);
   EXPECT_EQ(network->banners.size(), 3u);
+  EXPECT_THAT(network->bannerIds, ElementsAre("sandboxbanner01", "sandboxbanner02", "sandboxbanner03"));
+  EXPECT_THAT(network->interstitialIds,
+              ElementsAre("sandboxfullad01", "sandboxfullad02", "sandboxfullad03", "sandboxfullad04"));
 }
 
 // After its popup has closed, the banner that reports is stopped, even when a reload reports long after.
