@@ -46,6 +46,8 @@ void UIInterstitialADPopUp::ErrorInterstitial() { CloseInterstitial(); }
 void UIInterstitialADPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   _timeLimit.Stop();
+  // Only its own handlers end: emptying the slots would also drop one that another popup has set since, such as the
+  // exit popup's quit.
   _whileShown.End();
 }
 

@@ -67,6 +67,16 @@ TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {
   EXPECT_TRUE(HasQuit());
 }
 
+// The advert popup that closes takes only its own handlers from the manager.
+TEST_F(Adverts, TheExitPopupKeepsItsQuitWhenAnEarlierAdvertPopupCloses) {
+  ShowInterstitial(false);
+  ShowPopup<UIExitPopUp>();
+  HidePopup<UIInterstitialADPopUp>();
+  app->WaitFor("AdvertSheet");
+  app->Tap("Close_Btn");
+  EXPECT_TRUE(HasQuit());
+}
+
 // Neither loaded nor failed: the popup gives up, and an advert that comes later is not shown.
 TEST_F(Adverts, AnAdvertThatNeverComesReleasesTheScreen) {
   // The picture comes well after the time limit, so that a busy machine's late frames cannot let it in first.
