@@ -11,25 +11,35 @@ namespace {
 constexpr size_t kBanners = static_cast<size_t>(AdNetworkManager::BANNER_TYPE::MAX_TYPE);
 constexpr size_t kInterstitials = static_cast<size_t>(AdNetworkManager::INTERSTITIALAD_TYPE::MAX_TYPE);
 
-// The network's placement ids, one for each type, in the order of the types.
-std::string PlacementId(std::string_view list, size_t index) {
-  const std::string id = Use<Configuration>().Get(list)[index].AsString();
-  // A configuration file that lacks the id would otherwise leave its adverts unloaded without a trace.
-  if (id.empty()) Log::Warning(Format("The configuration's {0} has no entry {1}", list, index));
-  return id;
+template <size_t N>
+std::array<std::string, N> PlacementIds(std::string_view list) {
+  const auto& ids = Use<Configuration>().Get(list);
+  std::array<std::string, N> placements;
+  for (size_t i = 0; i < N; ++i) {
+    placements[i] = ids[i].AsString();
+    // A configuration file that lacks the id would otherwise leave its adverts unloaded without a trace.
+    if (placements[i].empty()) Log::Warning(Format("The configuration's {0} has no entry {1}", list, i));
+  }
+  return placements;
 }
 
 }  // namespace
 
+std::array<std::string, kBanners> AdNetworkManager::BANNER_ID_ARRAY() {
+  return PlacementIds<kBanners>("advert_banner_ids");
+}
+
+std::array<std::string, kInterstitials> AdNetworkManager::INTERSTITIALAD_ID_ARRAY() {
+  return PlacementIds<kInterstitials>("advert_interstitial_ids");
+}
+
 void AdNetworkManager::Awake() {
   MonoSingleton::Awake();
   Use<AdvertService>().Initialize();
-  for (size_t i = 0; i < kBanners; ++i) {
-    MakeBanner(static_cast<BANNER_TYPE>(i), PlacementId("advert_banner_ids", i));
-  }
-  for (size_t i = 0; i < kInterstitials; ++i) {
-    MakeInterstitial(static_cast<INTERSTITIALAD_TYPE>(i), PlacementId("advert_interstitial_ids", i));
-  }
+  const auto bannerIds = BANNER_ID_ARRAY();
+  for (size_t i = 0; i < kBanners; ++i) MakeBanner(static_cast<BANNER_TYPE>(i), bannerIds[i]);
+  const auto interstitialIds = INTERSTITIALAD_ID_ARRAY();
+  for (size_t i = 0; i < kInterstitials; ++i) MakeInterstitial(static_cast<INTERSTITIALAD_TYPE>(i), interstitialIds[i]);
 }
 
 void AdNetworkManager::MakeBanner(BANNER_TYPE type, const std::string& placementId) {

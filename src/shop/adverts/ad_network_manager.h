@@ -30,10 +30,18 @@ class AdNetworkManager final : public MonoSingleton<AdNetworkManager> {
   // An advert that still comes will not be shown.
   void CancelInterstitialAd() { fullADType = INTERSTITIALAD_TYPE::MAX_TYPE; }
 
+  using OnInterstitialClosed = Action;
+  using OnInterstitialLoaded = Action;
+  using OnInterstitialFailed = Action;
+
   // One handler each: a subscriber assigns its own.
-  Action OnInterstitialClosedMsg;
-  Action OnInterstitialLoadedMsg;
-  Action OnInterstitialFailedMsg;
+  OnInterstitialClosed OnInterstitialClosedMsg;
+  OnInterstitialLoaded OnInterstitialLoadedMsg;
+  OnInterstitialFailed OnInterstitialFailedMsg;
+
+  // The network's placement ids by type, from the configuration.
+  static std::array<std::string, static_cast<size_t>(BANNER_TYPE::MAX_TYPE)> BANNER_ID_ARRAY();
+  static std::array<std::string, static_cast<size_t>(INTERSTITIALAD_TYPE::MAX_TYPE)> INTERSTITIALAD_ID_ARRAY();
 
  private:
   void Awake() override;

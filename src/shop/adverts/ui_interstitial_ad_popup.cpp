@@ -10,16 +10,16 @@ void UIInterstitialADPopUp::Show(const UIInterstitialADPopUpParam& parameter) {
   UIPopupBase::Show();
   Text = Child("Text");
   _exitApplication = parameter.ExitApplication;
-  Text->SetActive(true);
-  // The handlers come first, since an advert may answer as soon as it is asked for.
   const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
   // With no manager in the scene nothing would ever answer, and the popup cannot be closed by the back key.
   if (!adverts) return ErrorInterstitial();
+  // The advert service answers in a later frame, so the handlers set next hear this advert's answer.
+  adverts->ShowInterstitialAd(parameter.INTERSTITIALAD_TYPE);
   _whileShown.End();
   _whileShown.Set(adverts->OnInterstitialClosedMsg, this, &UIInterstitialADPopUp::CloseInterstitial);
   _whileShown.Set(adverts->OnInterstitialFailedMsg, this, &UIInterstitialADPopUp::ErrorInterstitial);
   _whileShown.Set(adverts->OnInterstitialLoadedMsg, this, &UIInterstitialADPopUp::LoadedInterstitial);
-  adverts->ShowInterstitialAd(parameter.INTERSTITIALAD_TYPE);
+  Text->SetActive(true);
   _timeLimit.Stop();
   _timeLimit = StartRoutine(GiveUpAfter(kTimeLimit));
 }
@@ -46,6 +46,8 @@ void UIInterstitialADPopUp::ErrorInterstitial() { CloseInterstitial(); }
 void UIInterstitialADPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   _timeLimit.Stop();
+  // Only its own handlers end: emptying the slots would also drop one that another popup has set since, such as the
+  // exit popup's quit.
   _whileShown.End();
 }
 

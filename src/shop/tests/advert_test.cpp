@@ -16,6 +16,7 @@ namespace Trovi {
 namespace {
 
 using BANNER_TYPE = AdNetworkManager::BANNER_TYPE;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
 
@@ -66,6 +67,16 @@ TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {
   EXPECT_TRUE(HasQuit());
 }
 
+// The advert popup that closes takes only its own handlers from the manager.
+TEST_F(Adverts, TheExitPopupKeepsItsQuitWhenAnEarlierAdvertPopupCloses) {
+  ShowInterstitial(false);
+  ShowPopup<UIExitPopUp>();
+  HidePopup<UIInterstitialADPopUp>();
+  app->WaitFor("AdvertSheet");
+  app->Tap("Close_Btn");
+  EXPECT_TRUE(HasQuit());
+}
+
 // Neither loaded nor failed: the popup gives up, and an advert that comes later is not shown.
 TEST_F(Adverts, AnAdvertThatNeverComesReleasesTheScreen) {
   // The picture comes well after the time limit, so that a busy machine's late frames cannot let it in first.
@@ -95,14 +106,17 @@ struct IdleInterstitial final : Interstitial {
 
 struct CountingAdverts final : AdvertService {
   void Initialize() override { ++initializations; }
-  std::shared_ptr<BannerView> MakeBanner(const BannerOptions&) override {
+  std::shared_ptr<BannerView> MakeBanner(const BannerOptions& options) override {
+    bannerIds.push_back(options.placementId);
     return banners.emplace_back(std::make_shared<CountingBanner>());
   }
-  std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions&) override {
+  std::shared_ptr<Interstitial> MakeInterstitial(const InterstitialOptions& options) override {
+    interstitialIds.push_back(options.placementId);
     return std::make_shared<IdleInterstitial>();
   }
   int initializations = 0;
   std::vector<std::shared_ptr<CountingBanner>> banners;
+  std::vector<std::string> bannerIds, interstitialIds;
 };
 
 class Banners : public Adverts {
@@ -116,9 +130,13 @@ class Banners : public Adverts {
   std::shared_ptr<CountingAdverts> network = std::make_shared<CountingAdverts>();
 };
 
+// Each placement gets its own id from the configuration, in the order of the types.
 TEST_F(Banners, TheManagerStartsTheNetworkOnceWithItsThreeBanners) {
   EXPECT_EQ(network->initializations, 1);
   EXPECT_EQ(network->banners.size(), 3u);
+  EXPECT_THAT(network->bannerIds, ElementsAre("sandboxbanner01", "sandboxbanner02", "sandboxbanner03"));
+  EXPECT_THAT(network->interstitialIds,
+              ElementsAre("sandboxfullad01", "sandboxfullad02", "sandboxfullad03", "sandboxfullad04"));
 }
 
 // After its popup has closed, the banner that reports is stopped, even when a reload reports long after.

@@ -74,6 +74,19 @@ TEST_F(VipTest, ADeferredCelebrationWaitsForTheNextMainScene) {
   EXPECT_EQ(anchor->ChildCount(), 0);
 }
 
+// A main scene without the anchor still takes the grade, and drops the held celebration rather than keep it for later.
+TEST_F(VipTest, WithoutTheAnchorAHeldCelebrationIsDropped) {
+  SignIn();
+  vip->Init();
+  Totals(2, {40, 20, 1, 6, 10});
+  vip->SetGradeUpValue(GRADE_UP_TYPE::MONSTER_HUNTING, 40, false);
+  EXPECT_EQ(Grade(), 3u);
+  vip->Init();
+  const auto anchor = SceneObject::Create(VipCheckManager::EFFECT_DUMMY_OBJECT_NAME);
+  vip->Init();
+  EXPECT_EQ(anchor->ChildCount(), 0);
+}
+
 TEST_F(VipTest, AGradeBeyondTheLastPictureShowsItsTextsAndNoImage) {
   Json grades = Json::Array();
   for (int grade = 1; grade <= 14; ++grade) {

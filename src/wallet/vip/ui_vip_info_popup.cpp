@@ -15,16 +15,31 @@
 namespace Trovi {
 
 void UIVipInfoPopUp::Init() {
+  _curVipGradeTitleText = Child<Text>("CurLevel_Text");
+  _vipImg = Child<Image>("VIP_Img");
+  _benefitTitle = Child<Text>("BenefitTitle_Text");
+  _benefitDesc = Child<Text>("BenefitDesc_Text");
+  _prevBtnObject = Child("Prev_Btn");
+  _nextBtnObject = Child("Next_Btn");
   for (size_t i = 0; i < _titleNameArray.size(); ++i) {
-    const auto title = Child("Title_Group")->Child(_titleNameArray[i]);
-    title->Require<Text>()->SetColor(Color::Black());
+    const auto title = Child("Title_Group")->Child<Text>(_titleNameArray[i]);
+    title->SetColor(Color::Black());
     const auto gauge = Child("Gauge_Group")->Child<Slider>(_gaugeNameArray[i]);
-    _gradeUpDataArray.push_back(
-        {gauge, gauge->Object()->GetComponentInChildren<Text>(), title->GetComponentInChildren<Image>()->Object()});
+    _gradeUpDataArray.push_back({title, gauge, gauge->Object()->GetComponentInChildren<Text>(),
+                                 title->Object()->GetComponentInChildren<Image>()->Object()});
   }
-  Child<Button>("Prev_Btn")->OnClick.Add(this, &UIVipInfoPopUp::PrevClick);
-  Child<Button>("Next_Btn")->OnClick.Add(this, &UIVipInfoPopUp::NextClick);
+  LoadVipImages();
+  _prevBtnObject->Require<Button>()->OnClick.Add(this, &UIVipInfoPopUp::PrevClick);
+  _nextBtnObject->Require<Button>()->OnClick.Add(this, &UIVipInfoPopUp::NextClick);
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIVipInfoPopUp::CloseClick);
+}
+
+void UIVipInfoPopUp::LoadVipImages() {
+  const std::string vipImgPath = PathManager::UI_ATLAS_NEW_PATH + "UILevelNStakingIcon/UILevelNStakingIcon";
+  for (uint64_t grade = 1; grade <= MAX_VIP_LV; ++grade) {
+    _vipImgArray[grade - 1] =
+        SpriteLoaderManager::GetSprite(vipImgPath, ".png", VIP_IMG_PREFIX + std::to_string(grade));
+  }
 }
 
 void UIVipInfoPopUp::Show() {
@@ -34,7 +49,7 @@ void UIVipInfoPopUp::Show() {
   const uint64_t grade = VipCheckManager::Grade();
   SetBenefit(grade);
   const char* title = VipCheckManager::IsTopGrade(grade) ? CUR_MAX_LEVEL_PREFIX : CUR_LEVEL_PREFIX;
-  Child<Text>("CurLevel_Text")->SetText(Format(title, grade, grade + 1));
+  _curVipGradeTitleText->SetText(Format(title, grade, grade + 1));
 
   const auto totals = VipCheckManager::MemberTotals();
   const auto thresholds = VipCheckManager::NextThresholds();
@@ -49,24 +64,18 @@ void UIVipInfoPopUp::GradeUpData::InitValue(uint32_t curValue, uint32_t maxValue
 }
 
 void UIVipInfoPopUp::SetBenefit(uint64_t serialNo) {
-  _curBenefitSerialNo = serialNo;
+  _prevBtnObject->SetActive(true);
+  _nextBtnObject->SetActive(true);
   const auto* grade = Row<VipDataTable>(serialNo);
-  Child<Text>("BenefitTitle_Text")->SetText(Format(VIP_PREFIX, serialNo));
-  Child<Text>("BenefitDesc_Text")->SetText(grade ? grade->benefit_description : "");
-  ShowGradeImage("VIP_Img", serialNo);
-  Child("Prev_Btn")->SetActive(serialNo > 1);
-  Child("Next_Btn")->SetActive(!VipCheckManager::IsTopGrade(serialNo));
-}
-
-// The table decides how many grades there are, so some may have no picture.
-void UIVipInfoPopUp::ShowGradeImage(const char* imageName, uint64_t grade) {
-  const auto image = Child<Image>(imageName);
-  const bool drawn = grade >= 1 && grade <= MAX_VIP_LV;
-  image->SetActive(drawn);
-  if (!drawn) return;
-  image->SetSprite(
-      SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + "UILevelNStakingIcon/UILevelNStakingIcon", ".png",
-                                     VIP_IMG_PREFIX + std::to_string(grade)));
+  _benefitTitle->SetText(Format(VIP_PREFIX, serialNo));
+  _benefitDesc->SetText(grade ? grade->benefit_description : "");
+  // The table decides how many grades there are, so some may have no picture.
+  const bool drawn = serialNo >= 1 && serialNo <= MAX_VIP_LV;
+  _vipImg->Object()->SetActive(drawn);
+  if (drawn) _vipImg->SetSprite(_vipImgArray[serialNo - 1]);
+  _curBenefitSerialNo = serialNo;
+  if (serialNo <= 1) _prevBtnObject->SetActive(false);
+  if (VipCheckManager::IsTopGrade(serialNo)) _nextBtnObject->SetActive(false);
 }
 
 }  // namespace Trovi

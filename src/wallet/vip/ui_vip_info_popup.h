@@ -6,8 +6,10 @@
 
 #include "api/needs.h"
 #include "core/popup/ui_popup_base.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -44,15 +46,23 @@ class UIVipInfoPopUp final : public UIPopupBase {
     // A `maxValue` of 0 locks the gauge.
     void InitValue(uint32_t curValue, uint32_t maxValue) const;
 
+    Ref<Text> _title;
     Ref<Slider> _gauge;
     Ref<Text> _gqugeText;
     Ref<SceneObject> _lock;
   };
 
-  void ShowGradeImage(const char* imageName, uint64_t grade);
+  void LoadVipImages();
 
   std::vector<GradeUpData> _gradeUpDataArray;
+  Ref<Text> _curVipGradeTitleText;
+  Ref<Image> _vipImg;
+  Ref<Text> _benefitTitle;
+  Ref<Text> _benefitDesc;
+  Ref<SceneObject> _prevBtnObject;
+  Ref<SceneObject> _nextBtnObject;
   uint64_t _curBenefitSerialNo = 1;
+  std::array<Sprite, MAX_VIP_LV> _vipImgArray;
 };
 
 }  // namespace Trovi
