@@ -21,6 +21,8 @@
 namespace Trovi {
 namespace {
 
+// The main pages' cells share one folder, spelled in lower case as UI_MAINPAGE_CELL_PREAFAB_PATH has it: on a disk
+// that tells letter case apart, a "MainPage/UIPageCell/" beside it would split the cells between two folders.
 const std::string& CellPath() {
   static const std::string path = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + UIShopPage::CELL;
   return path;
