@@ -117,7 +117,7 @@ TEST_F(RewardedSheet, ASkippedAdvertOpensNothingAndAWatchedOneOpensTheBox) {
   EXPECT_FALSE(app->Sees("UIRandomBoxOpenPopUp"));
 
   OfferAndWatch();
-  app->Wait(5.5);
+  app->WaitUntil([&] { return app->Find("RewardedSheet/Close_Btn")->Require<Control>()->Interactable(); });
   app->Tap("RewardedSheet/Close_Btn");
   app->WaitFor("UIRandomBoxOpenPopUp");
   app->WaitForIdle();
