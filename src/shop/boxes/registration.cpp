@@ -55,6 +55,8 @@ void AddGalleryEntries() {
   AddToGallery({"shop/boxes/offer_reward",
                 [] { ShowPopup<UIADSavingPopUp>({.Point = 1500, .AdName = "모닝브루 앱 설치하고 첫 주문하기"}); },
                 Stage::SignedIn});
+  // Its advert comes over it; closing the advert quits.
+  AddToGallery({"shop/boxes/exit", [] { ShowPopup<UIExitPopUp>(); }, Stage::Home, 2});
   AddToGallery({"shop/boxes/offerwall", [] { OfferwallManager::Instance()->StartOfferwall(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
   // The draw as it rests, once the way to close it has come.

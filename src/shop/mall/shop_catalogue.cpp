@@ -28,6 +28,7 @@ const CouponList kNoCoupons;
 
 void ShopCatalogue::Build(size_t rowCount, const RowLookup& row, const std::map<uint64_t, uint32_t>& purchases) {
   _shopDataDic.clear();
+  // A row past the fourteen names is left out: its all-entry and its cells would read a name past their end.
   const size_t categories = std::min(rowCount, DataTableManager::LeafletMallCategoryNameArray.size());
   for (uint64_t k = 0; k < categories; ++k) {
     std::vector<SubCategoryData>& subs = _shopDataDic[k];

@@ -21,6 +21,8 @@
 namespace Trovi {
 namespace {
 
+// The main pages' cells share one folder, spelled in lower case as UI_MAINPAGE_CELL_PREAFAB_PATH has it: on a disk
+// that tells letter case apart, a "MainPage/UIPageCell/" beside it would split the cells between two folders.
 const std::string& CellPath() {
   static const std::string path = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + UIShopPage::CELL;
   return path;
@@ -39,13 +41,13 @@ const std::string& PanelRowPath() {
 }  // namespace
 
 void UIShopCell::Awake() {
-  _itemRawImg = Child<UrlPicture>("Item_Img");
-  _itemNameText = Child<Text>("ItemName_Text");
-  _buyPriceText = Child<Text>("BuyPrice_Text");
-  _randomPickPriceText = Child<Text>("RandomPickPrice_Text");
-  _remainingAmountText = Child<Text>("RemainingAmount_Text");
-  _emptyBox = Child("EmptyBox_Img");
-  Child<Button>("MoreInfo_Btn")->OnClick.Add(this, &UIShopCell::ClickMoreInfoButton);
+  _itemRawImg = Child<UrlPicture>(ITEM_IMG);
+  _itemNameText = Child<Text>(ITEM_NAME_TEXT);
+  _buyPriceText = Child<Text>(BUY_PRICE_TEXT);
+  _randomPickPriceText = Child<Text>(RANDOM_PICK_PRICE_TEXT);
+  _remainingAmountText = Child<Text>(REMAINING_AMOUNT_TEXT);
+  _emptyBox = Child(EMPTY_BOX_IMAGE);
+  Child<Button>(MORE_INFO_BUTTON)->OnClick.Add(this, &UIShopCell::ClickMoreInfoButton);
   _itemRawImg->OnLoaded.Add(this, &UIShopCell::DownloadComplete);
 }
 
@@ -137,8 +139,8 @@ void UIShopPage::Enter() {
   if (std::exchange(_initialized, true)) return;
   InitializeShopData();
   ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Shop);
-  _verticalPanel = std::make_unique<VerticalCategoryPanel>(*this);
-  _horizontalPanel = std::make_unique<HorizontalCategoryPanel>(*this);
+  _categoryArray[static_cast<size_t>(CateogryType::Vertical)] = std::make_unique<VerticalCategoryPanel>(*this);
+  _categoryArray[static_cast<size_t>(CateogryType::Horizontal)] = std::make_unique<HorizontalCategoryPanel>(*this);
   _topPanel = std::make_unique<ShopTopPanel>(*this);
   UpdateLPPointNAvailableBuyCouponCount();
   ChangeShopDataIdx(0);
@@ -170,7 +172,9 @@ void UIShopPage::ChangeSubCategory(int idx) {
   OrderCouponData();
   RefreshCouponListScroller();
   // A choice on the sticky strip shows on the panel's strip too; the sticky strip stays where the finger left it.
-  if (_verticalPanel && HorizontalPanelShown()) _verticalPanel->RefreshScroller();
+  if (const auto vertical = Panel(CateogryType::Vertical); vertical && HorizontalPanelShown()) {
+    vertical->RefreshScroller();
+  }
 }
 
 void UIShopPage::ChangeCouponDataType(CouponDataType type) {
@@ -209,7 +213,14 @@ void UIShopPage::CheckShopDataEmpty() {
 
 bool UIShopPage::EmptyShown() const { return _emptyObj && _emptyObj->ActiveSelf(); }
 
-bool UIShopPage::HorizontalPanelShown() const { return _horizontalPanel && _horizontalPanel->ActiveSelf(); }
+bool UIShopPage::HorizontalPanelShown() const {
+  const auto horizontal = Panel(CateogryType::Horizontal);
+  return horizontal && horizontal->ActiveSelf();
+}
+
+VerticalCategoryPanel* UIShopPage::VerticalPanel() const {
+  return static_cast<VerticalCategoryPanel*>(Panel(CateogryType::Vertical));
+}
 
 void UIShopPage::RefreshCouponListScroller() {
   CheckShopDataEmpty();
@@ -218,9 +229,11 @@ void UIShopPage::RefreshCouponListScroller() {
 }
 
 void UIShopPage::RefreshCategoryScroller() {
-  if (!_verticalPanel || !_horizontalPanel) return;
-  _verticalPanel->RefreshScroller();
-  _horizontalPanel->RefreshScroller();
+  const auto vertical = Panel(CateogryType::Vertical);
+  const auto horizontal = Panel(CateogryType::Horizontal);
+  if (!vertical || !horizontal) return;
+  vertical->RefreshScroller();
+  horizontal->RefreshScroller();
 }
 
 void UIShopPage::UpdateLPPointNAvailableBuyCouponCount() {
@@ -257,7 +270,8 @@ Routine UIShopPage::GetInvisibleCellPos() {
 Routine UIShopPage::CheckHorizontalCategoryPanelVisible() {
   while (true) {
     const bool past = _scroller->ScrollPosition() > _invisibleCellPos;
-    if (_horizontalPanel && past != _horizontalPanel->ActiveSelf()) _horizontalPanel->SetActive(past);
+    const auto horizontal = Panel(CateogryType::Horizontal);
+    if (horizontal && past != horizontal->ActiveSelf()) horizontal->SetActive(past);
     co_await Seconds(kStickyCheckSeconds);
   }
 }
@@ -281,13 +295,13 @@ void UIShopPage::SetScrollerDelegate() {
 int UIShopPage::GetNumberOfCells(RecyclingList& /*list*/) { return static_cast<int>(CurrentCoupons().size()) + 1; }
 
 float UIShopPage::GetCellViewSize(RecyclingList& /*list*/, int dataIndex) {
-  return dataIndex == 0 ? _verticalPanel->CellHeight : _cellHeight;
+  return dataIndex == 0 ? VerticalPanel()->CellHeight : _cellHeight;
 }
 
 Ref<Component> UIShopPage::GetCellView(RecyclingList& list, int dataIndex) {
   if (dataIndex == 0) {
     const auto row = list.TakeCell<UIShopCategoryPanelRow>(PanelRowPath());
-    _verticalPanel->PlaceIn(*row->Object());
+    VerticalPanel()->PlaceIn(*row->Object());
     return row;
   }
   const CouponData& coupon = CurrentCoupons().at(static_cast<size_t>(dataIndex - 1));

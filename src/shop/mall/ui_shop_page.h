@@ -26,6 +26,13 @@ class UIShopCell final : public UIBase {
  public:
   using CouponData = LeafletMallDataTable::CouponData;
 
+  static constexpr const char* ITEM_IMG = "Item_Img";
+  static constexpr const char* ITEM_NAME_TEXT = "ItemName_Text";
+  static constexpr const char* BUY_PRICE_TEXT = "BuyPrice_Text";
+  static constexpr const char* RANDOM_PICK_PRICE_TEXT = "RandomPickPrice_Text";
+  static constexpr const char* MORE_INFO_BUTTON = "MoreInfo_Btn";
+  static constexpr const char* REMAINING_AMOUNT_TEXT = "RemainingAmount_Text";
+  static constexpr const char* EMPTY_BOX_IMAGE = "EmptyBox_Img";
   static constexpr const char* REMAINING_AMOUNT = "<color=#ff6200> 한정수량 </color> {0}장";
   static constexpr const char* SOLD_OUT_MSG = "<color=#ff6200>품 절</color>";
 
@@ -114,7 +121,8 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   static uint32_t GetMonthlyBuyCount() { return MonthlyBuyCount(); }
   void UpdateLPPointNAvailableBuyCouponCount();
   void SetScrollerDelegate();
-  const VerticalCategoryPanel* VerticalPanel() const { return _verticalPanel.get(); }
+  // The panel in the Vertical slot, which only a VerticalCategoryPanel fills; null before the first Enter.
+  VerticalCategoryPanel* VerticalPanel() const;
 
   uint64_t CurShopDataIdx() const { return _curShopDataIdx; }
   int CurSubCategoryIdx() const { return _curSubCategoryIdx; }
@@ -139,16 +147,15 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+  CategoryPanelBase* Panel(CateogryType type) const { return _categoryArray[static_cast<size_t>(type)].get(); }
 
   Ref<RecyclingList> _scroller;
   Ref<SceneObject> _emptyObj;
   Ref<Text> _lpPointText;
   Ref<Text> _availableBuyCouponText;
   float _cellHeight = 0;
-  // The panels by their kind rather than in an array indexed by CateogryType: the page also calls what only the
-  // vertical one has (its row height, its row), which an array of the base would reach only by a cast.
-  std::unique_ptr<VerticalCategoryPanel> _verticalPanel;
-  std::unique_ptr<HorizontalCategoryPanel> _horizontalPanel;
+  // By CateogryType; the None slot stays empty.
+  std::array<std::unique_ptr<CategoryPanelBase>, static_cast<size_t>(CateogryType::Max)> _categoryArray;
   std::unique_ptr<ShopTopPanel> _topPanel;
   ShopCatalogue _catalogue;
   bool _initialized = false;

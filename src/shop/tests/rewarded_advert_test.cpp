@@ -2,6 +2,7 @@
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/qt/screen_reader.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "shop/boxes/rewarded_ad_manager.h"
@@ -116,7 +117,7 @@ TEST_F(RewardedSheet, ASkippedAdvertOpensNothingAndAWatchedOneOpensTheBox) {
   EXPECT_FALSE(app->Sees("UIRandomBoxOpenPopUp"));
 
   OfferAndWatch();
-  app->Wait(5.5);
+  app->WaitUntil([&] { return app->Find("RewardedSheet/Close_Btn")->Require<Control>()->Interactable(); });
   app->Tap("RewardedSheet/Close_Btn");
   app->WaitFor("UIRandomBoxOpenPopUp");
   app->WaitForIdle();
@@ -145,6 +146,10 @@ TEST_F(AppTest, TheAdvertNoticeTakesItsRecordOnceAndClosesOnWatchOnlyWhenAsked) 
   param.WatchADCallback = Action::Unowned([&watched] { ++watched; });
   auto popup = ShowPopup<UIADNoticePopUp>(param);
   app->WaitForText("광고 시청 후 진행합니다.");
+  std::vector<std::string> texts;
+  for (const auto& shown : ScreenReader::Texts(popup->Object().Get())) texts.push_back(shown.text);
+  EXPECT_THAT(texts, testing::ElementsAre("광고 시청 후 진행합니다.", "확률 보기", "광고 보기"))
+      << "the notice says only what its caller gave";
   EXPECT_TRUE(popup->Child("Probability_Btn")->ActiveInHierarchy());
   app->Tap(popup->Child("ADWatch_Btn"));
   EXPECT_EQ(watched, 1);

@@ -278,6 +278,32 @@ TEST_F(ShopPage, ACellBoundAgainToItsCouponShowsTheNewStock) {
   EXPECT_TRUE(app->SeesText("품 절"));
 }
 
+// A coupon sold out this month and one the month's purchase list does not name both read "품 절" and open their detail
+// as not for sale: its buy button tells so and asks the server nothing.
+TEST_F(ShopPage, ACouponSoldOutOrNotForSaleOpensItsDetailAsNotBuyable) {
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[301] = 0;
+  Open();
+  app->Tap("분식/도시락");
+  app->WaitForIdle();
+  for (const uint64_t id : {301u, 302u}) {
+    SCOPED_TRACE(id);
+    Ref<UIShopCell> cell;
+    for (const auto& each : Cells()) {
+      if (each->Coupon().id == id) cell = each;
+    }
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->EnableBuy());
+    EXPECT_EQ(cell->Child<Text>(UIShopCell::REMAINING_AMOUNT_TEXT)->Value(), UIShopCell::SOLD_OUT_MSG);
+    app->Tap(cell->Child(UIShopCell::MORE_INFO_BUTTON));
+    app->WaitFor("UILeafletMallCouponDetailPopUp");
+    app->Tap("UILeafletMallCouponDetailPopUp/Buy_Btn");
+    Confirm("판매가 모두 완료된 상품입니다.\n품절된 상품은 매월 재입고됩니다.");
+    app->Tap("UILeafletMallCouponDetailPopUp/Close_Btn");
+    app->WaitUntilGone("UILeafletMallCouponDetailPopUp");
+  }
+  EXPECT_EQ(server.Count("AI304"), 0);
+}
+
 // Giving the picture back twice, as a cell that is hidden again does, leaves another holder's reference alone.
 TEST_F(ShopPage, AHiddenCellGivesBackOnlyThePictureItTook) {
   Open();

@@ -6,7 +6,6 @@ import kit
 Dialog {
     script: "UIADNoticePopUp"
     art: "art/pibbo/happy"
-    title: "광고 보고 선물 받기"
     closable: true
     closeName: "Exit_Btn"
     buttons: [
