@@ -47,6 +47,20 @@ std::mutex& ShareGroupTurn() {
   return turn;
 }
 
+// Whether the window holds the turn: from the start of its frame to the end of its submission, where the software
+// renderer does its drawing. Main thread.
+bool windowHoldsTheTurn = false;
+
+void WindowTakesTheTurn() {
+  if (!std::exchange(windowHoldsTheTurn, true)) ShareGroupTurn().lock();
+}
+
+// Also before the main thread waits for a player's thread, which may be waiting for the turn: a frame that ended
+// without its last signal would otherwise keep it.
+void WindowEndsItsTurn() {
+  if (std::exchange(windowHoldsTheTurn, false)) ShareGroupTurn().unlock();
+}
+
 void* ProcAddress(void* context, const char* name) {
   return reinterpret_cast<void*>(static_cast<QOpenGLContext*>(context)->getProcAddress(name));
 }
@@ -63,6 +77,7 @@ class GlFrames final : public FrameRenderer {
   }
 
   ~GlFrames() override {
+    WindowEndsItsTurn();
     if (_drawer.joinable()) {
       _signal.Stop();
       _drawer.join();
@@ -74,6 +89,7 @@ class GlFrames final : public FrameRenderer {
   void Start(mpv_handle* mpv) override {
     std::promise<void> started;
     std::future<void> ready = started.get_future();
+    WindowEndsItsTurn();
     _drawer = std::thread([this, mpv, &started] { Run(mpv, started); });
     try {
       ready.get();
@@ -213,22 +229,9 @@ class GlFrames final : public FrameRenderer {
 
 }  // namespace
 
-// The window's turn lasts from the start of its frame to the end of its submission, where the software renderer does
-// its drawing. A frame that ends without its last signal keeps the turn until the next one ends.
 void TakeTurnsWithWindow(QQuickWindow& window) {
-  const auto held = std::make_shared<bool>(false);
-  QObject::connect(
-      &window, &QQuickWindow::beforeFrameBegin, &window,
-      [held] {
-        if (!std::exchange(*held, true)) ShareGroupTurn().lock();
-      },
-      Qt::DirectConnection);
-  QObject::connect(
-      &window, &QQuickWindow::afterFrameEnd, &window,
-      [held] {
-        if (std::exchange(*held, false)) ShareGroupTurn().unlock();
-      },
-      Qt::DirectConnection);
+  QObject::connect(&window, &QQuickWindow::beforeFrameBegin, &window, &WindowTakesTheTurn, Qt::DirectConnection);
+  QObject::connect(&window, &QQuickWindow::afterFrameEnd, &window, &WindowEndsItsTurn, Qt::DirectConnection);
 }
 
 std::unique_ptr<FrameRenderer> MakeGlFrameRenderer() { return std::make_unique<GlFrames>(); }
