@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/overlay/message_box.h"
 #include "core/util/string_util.h"
@@ -18,7 +19,9 @@ void QuarnoViewListUGUI::Awake() {
   ReadSettings();
 }
 
+// Once, at the first of Awake and Init: a screen may make the pool of a list that has not been active yet.
 void QuarnoViewListUGUI::ReadSettings() {
+  if (std::exchange(b_settingsRead, true)) return;
   const SceneObject& object = *Object();
   const auto flag = [&](const char* name, bool& field) { field = object.Get(name).AsBool(field); };
   const auto number = [&](const char* name, float& field) { field = object.Get(name).AsFloat(field); };
@@ -50,6 +53,7 @@ void QuarnoViewListUGUI::OnDestroy() {
 }
 
 void QuarnoViewListUGUI::Init(std::string name) {
+  ReadSettings();
   b_initFlag = true;
   b_isDragging = false;
   s_viewListName = std::move(name);

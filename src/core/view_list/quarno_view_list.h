@@ -161,6 +161,7 @@ class QuarnoViewListUGUI : public EventDispatcher {
   Routine ExecFlickingListview(float f_v);
   void FlickingListviewSnap(Vector2 v2_lastDragSubDis);
 
+  bool b_settingsRead = false;
   bool b_initFlag = false;
   bool b_enabled = false;
   bool b_cancelListClick = false;

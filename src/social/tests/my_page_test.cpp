@@ -4,7 +4,9 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
@@ -372,6 +374,41 @@ TEST_F(MyPage, TheHistoriesReadTheirRowsAsTheyCome) {
     read.push_back(std::dynamic_pointer_cast<UIMyPage_historyPushListItemData>(row)->b_read);
   }
   EXPECT_THAT(read, testing::ElementsAre(true, true, false, false, false));
+}
+
+// An earned row's icon is cut from the earning texture and a used row's from the using one, each at the icon's size;
+// a notice shows the read sprite once read and the unread one before.
+TEST_F(MyPage, TheHistoryRowsShowTheTemplatesPictures) {
+  const auto leaflets = UIMyPage_leafletHistory::GetInstance();
+  leaflets->LaunchPanel(true, Json::Parse(R"({"data": [
+    {"date": "2026-01-02", "leaflet_point_status": "1", "leaflet_point": "100", "contents": "걷기 적립"},
+    {"date": "2026-01-03", "leaflet_point_status": "2", "leaflet_point": "50", "contents": "쿠폰 구매"}]})"));
+  app->WaitFor("쿠폰 구매");
+  const auto points = leaflets->Object()->Child<QuarnoViewListUGUI>("list_history");
+  for (const auto& [row, file] : {std::pair{0, "get"}, {1, "use"}}) {
+    SCOPED_TRACE(file);
+    const auto icon = points->GetListItem(row)->Object()->Child<Image>("img_useIcon");
+    const TexturePtr shown = icon->GetSprite().GetTexture();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Width(), 80);
+    EXPECT_EQ(shown->Height(), 80);
+    const TexturePtr drawn = Resources::LoadTexture(
+        std::string("ui/atlas/uihistroyleafletpointpopup/UIHistroyLeafletPointPopUp/") + file, 80.f / 128);
+    EXPECT_TRUE(std::ranges::equal(shown->Pixels(), drawn->Pixels()));
+  }
+  leaflets->LaunchPanel(false);
+  app->WaitUntil([&] { return !leaflets->Object()->ActiveSelf(); }, 5);
+
+  API::GetNotificationListResponse reply;
+  reply.data.push_back({.title = "읽은 알림", .read_flag = "y"});
+  reply.data.push_back({.title = "새 알림", .read_flag = "N"});
+  const auto notices = UIMyPage_pushHistory::GetInstance();
+  notices->LaunchPanel(true, reply);
+  app->WaitFor("새 알림");
+  const auto list = notices->Object()->Child<QuarnoViewListUGUI>("list_history");
+  for (const auto& [row, sprite] : {std::pair{0, "read"}, {1, "readYet"}}) {
+    EXPECT_EQ(list->GetListItem(row)->Object()->Child<Image>("img_dispReadIcon")->GetSprite().Name(), sprite);
+  }
 }
 
 // Another member finds none of the first member's videos, likes or messages.

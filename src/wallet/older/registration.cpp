@@ -58,7 +58,8 @@ void WithWallet(bool hasOtpKey, Step next = nullptr) {
 
 void OpenQrbHistory(Step next = nullptr) {
   WithWallet(true, [next] {
-    Shown<UIWalletListPopup>(Genre::WALLET_LIST)->OnClickWalletListItem({0, "1250.5", "QRB"});
+    Shown<UIWalletListPopup>(Genre::WALLET_LIST)
+        ->OnClickWalletListItem(UIWalletListClickEvent(UIWalletListItem::S_CLICK_WALLETLIST_ITEM_EVENT, 0, "1250.5"));
     Then(1.2, next);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "api/wallet.h"
 #include "core/player/player_info.h"
+#include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
@@ -12,24 +13,37 @@
 
 namespace Trovi {
 
-void UIWalletListItem::Awake() {
+bool UIWalletListItem::Init() {
+  if (!QuarnoViewListItemUGUI::Init()) return false;
   label_tokenName = Child<Text>("label_tokenName");
   label_totalPoint = Child<Text>("label_totalPoint");
   label_totalPoint->SetPlainText("0");
-  // Heard once a tap, on release: heard at the press as well, it would open the history twice over, starting its
-  // entrance again. The row calls its popup rather than raising an event that the popup hears on the rows the list
-  // holds at its first activation: the list holds none then, so no tap would ever reach the history.
-  Child<Button>("btn_item")->OnClick.Add(this, [this] {
-    if (_popup) _popup->OnClickWalletListItem(walletData);
-  });
+  return true;
 }
 
-// The amount shows exactly as the server wrote it.
-void UIWalletListItem::SetData(const UIWalletListItemData& data, Ref<UIWalletListPopup> popup) {
-  walletData = data;
-  _popup = std::move(popup);
-  label_tokenName->SetPlainText(data.s_content);
-  label_totalPoint->SetPlainText(data.d_tokenValue);
+// A text passes the amount pattern unchanged: the amount shows exactly as the server wrote it. The symbol shows
+// beside it, since rows of amounts alone could not be told apart.
+bool UIWalletListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
+  const auto& rows = *_viewList()->GetDataAry();
+  const auto* row = dynamic_cast<const UIWalletListItemData*>(rows.at(static_cast<size_t>(i_loadIndex)).get());
+  if (!row) return false;
+  walletData = *row;
+  label_tokenName->SetPlainText(row->s_content);
+  label_totalPoint->SetPlainText(Format("{0:#,0.0000}", row->d_tokenValue));
+  return true;
+}
+
+void UIWalletListItem::UnLoadImg() { QuarnoViewListItemUGUI::UnLoadImg(); }
+
+// Raised at the release only: raised at the press as well, one tap would open the history twice over, its entrance
+// starting again and its first page asked for twice.
+bool UIWalletListItem::ItemClickHandler(bool b_isPressed) {
+  if (!QuarnoViewListItemUGUI::ItemClickHandler(b_isPressed)) return false;
+  if (!b_isPressed) {
+    DispatchEvent(UIWalletListClickEvent(S_CLICK_WALLETLIST_ITEM_EVENT, _i_loadIndex(), walletData.d_tokenValue));
+  }
+  return _viewList() && _viewList()->IsClickPossibleItem();
 }
 
 void UIWalletListPopup::AddEvent() {
@@ -38,9 +52,17 @@ void UIWalletListPopup::AddEvent() {
   label_highestPrice = Child<Text>("label_highestPrice");
   label_lowerstPrice = Child<Text>("label_lowerstPrice");
   exchangeQRBToLP = Child<UIWalletExchangeQBRToLP>("exchangeQRBToLP");
-  _rows.Attach(
-      Child<RecyclingList>("walletList"), kCellTemplate,
-      {this, [this](UIWalletListItem& cell, const UIWalletListItemData& row, int) { cell.SetData(row, this); }});
+  walletList = Child<QuarnoViewListUGUI>("walletList");
+  // The pool is made here rather than by the first rows, so that there are items to hear: otherwise no tap would
+  // ever reach the history.
+  walletList->Init(kListName);
+  const ListenerOptions options{.i_priority = 0, .b_isOnce = false, .b_ignoreInvisible = true};
+  for (const auto& item : walletList->a_itemAry) {
+    if (item) {
+      item->AddEventListener(UIWalletListItem::S_CLICK_WALLETLIST_ITEM_EVENT, this,
+                             &UIWalletListPopup::OnClickWalletListItem, options);
+    }
+  }
   Child<Button>("btn_exchangeQRBToLP")->OnClick.Add(this, [this] {
     exchangeQRBToLP->LaunchPanel(true);
     PlayClick();
@@ -64,14 +86,14 @@ void UIWalletListPopup::ReloadData() {
 }
 
 void UIWalletListPopup::CompleteGetWalletList(const API::GetWalletListResponse& response) {
-  _rows.List()->Object()->SetActive(true);
-  std::vector<UIWalletListItemData> rows;
+  walletList->Active(true);
+  ViewListRows rows;
   for (const auto& token : response.wallet_data) {
-    rows.push_back({.i_idx = static_cast<int>(rows.size()),
-                    .d_tokenValue = token.token_list.token_count,
-                    .s_content = token.token_list.token_name});
+    rows.push_back(std::make_shared<UIWalletListItemData>(static_cast<int>(rows.size()), token.token_list.token_count,
+                                                          token.token_list.token_name));
   }
-  _rows.SetRows(std::move(rows));
+  walletList->Object()->Set("rows", static_cast<int>(rows.size()));  // the template's empty look
+  walletList->DataProvider(std::move(rows), kListName, 0, true);
   SetQrbInfo(response);
 }
 
@@ -96,10 +118,25 @@ void UIWalletListPopup::UpdatePriceValue(Ref<Text> label, double f_price, double
       .SetEase(Ease::OutBack);
 }
 
-void UIWalletListPopup::OnClickWalletListItem(const UIWalletListItemData& row) {
+const UIWalletListItemData* UIWalletListPopup::RowAt(int index) const {
+  const auto& rows = walletList->GetDataAry();
+  if (!rows || index < 0 || index >= static_cast<int>(rows->size())) return nullptr;
+  return dynamic_cast<const UIWalletListItemData*>(rows->at(static_cast<size_t>(index)).get());
+}
+
+std::vector<UIWalletListItemData> UIWalletListPopup::Rows() const {
+  std::vector<UIWalletListItemData> rows;
+  for (int index = 0; index < walletList->RowCount(); ++index) {
+    if (const auto* row = RowAt(index)) rows.push_back(*row);
+  }
+  return rows;
+}
+
+void UIWalletListPopup::OnClickWalletListItem(const UIWalletListClickEvent& evtObj) {
   const auto hub = UIWalletPanel::Instance();
-  hub->UpdateWalletTokenCount(row.d_tokenValue);
-  hub->UpdateWalletSymbol(row.s_content);  // the history asks for this token's rows by its symbol
+  hub->UpdateWalletTokenCount(evtObj.d_tokenCount);
+  // The history asks for this token's rows by its symbol.
+  if (const auto* row = RowAt(evtObj.i_idx)) hub->UpdateWalletSymbol(row->s_content);
   hub->LaunchPopup(UIWalletPanel::POPUP_GENRE::WALLET_HISTORY, false);
 }
 

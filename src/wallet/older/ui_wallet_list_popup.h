@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "core/ui_base.h"
-#include "engine/ui/list_rows.h"
+#include "core/events/custom_event.h"
+#include "core/view_list/quarno_view_list_item.h"
+#include "core/view_list/view_list_events.h"
 #include "wallet/older/ui_wallet_popup_base.h"
 
 namespace engine {
@@ -13,46 +15,59 @@ class Text;
 namespace Trovi {
 
 struct ChangePlayerInfoQRBEvent;
+class QuarnoViewListUGUI;
 class UIWalletExchangeQBRToLP;
-class UIWalletListPopup;
 
-// One token of the member's wallet, as the list shows it.
-struct UIWalletListItemData {
-  int i_idx = 0;
+// One token of the member's wallet, as the list shows it: its symbol is the row's content.
+struct UIWalletListItemData : ViewListItemData {
+  UIWalletListItemData(int i_idx, std::string d_tokenValue, std::string s_content)
+      : ViewListItemData(i_idx, std::move(s_content)), d_tokenValue(std::move(d_tokenValue)) {}
+
   std::string d_tokenValue;  // the amount, exactly as the server wrote it
-  std::string s_content;     // the token's symbol
 };
 
-// A token row: its symbol and amount. A tap opens the token's history.
-class UIWalletListItem final : public UIBase {
+// A tap on a token row: the row and its amount.
+struct UIWalletListClickEvent : CustomEvent {
+  UIWalletListClickEvent(std::string s_eventType, int i_idx, std::string d_tokenCount)
+      : CustomEvent(std::move(s_eventType)), i_idx(i_idx), d_tokenCount(std::move(d_tokenCount)) {}
+
+  int i_idx = 0;
+  std::string d_tokenCount;
+};
+
+// A token row: its symbol and amount. A tap raises the row's click event, which opens the token's history.
+class UIWalletListItem final : public QuarnoViewListItemUGUI {
  public:
-  void SetData(const UIWalletListItemData& data, Ref<UIWalletListPopup> popup);
+  static constexpr char S_CLICK_WALLETLIST_ITEM_EVENT[] = "clickWalletListItemEvent";
+
+  bool Init() override;
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
+  void UnLoadImg() override;
+  bool ItemClickHandler(bool b_isPressed) override;
+
   const UIWalletListItemData& Data() const { return walletData; }
 
  private:
-  void Awake() override;
-
   Ref<Text> label_tokenName;
   Ref<Text> label_totalPoint;
-  UIWalletListItemData walletData;
-  Ref<UIWalletListPopup> _popup;
+  UIWalletListItemData walletData{0, "", ""};
 };
 
 // The member's tokens, asked for at each opening, with the brand token's price and the door to the exchange.
 class UIWalletListPopup final : public UIWalletPopupBase {
  public:
-  static constexpr char kCellTemplate[] = "ui/prefab/older/wallet/UIWalletListItem";
+  static constexpr char kListName[] = "walletList";
 
   void SetStage() override;
   void ReloadData();
-  void OnClickWalletListItem(const UIWalletListItemData& row);
+  void OnClickWalletListItem(const UIWalletListClickEvent& evtObj);
   // The member's brand tokens changed: the rows are asked for again.
   void OnChangeQRBTokenAmount(const ChangePlayerInfoQRBEvent& evtObj);
   // Counts the label up to the price, after `f_delayTime`, over `f_tweenTime`.
   void UpdatePriceValue(Ref<Text> label, double f_price, double f_delayTime, double f_tweenTime,
                         const std::string& s_prefix, const std::string& s_postfix);
 
-  const std::vector<UIWalletListItemData>& Rows() const { return _rows.Rows(); }
+  std::vector<UIWalletListItemData> Rows() const;
 
  protected:
   void AddEvent() override;
@@ -60,8 +75,9 @@ class UIWalletListPopup final : public UIWalletPopupBase {
  private:
   void CompleteGetWalletList(const API::GetWalletListResponse& response);
   void SetQrbInfo(const API::GetWalletListResponse& data);
+  const UIWalletListItemData* RowAt(int index) const;
 
-  ListRows<UIWalletListItemData, UIWalletListItem> _rows;
+  Ref<QuarnoViewListUGUI> walletList;
   Ref<Text> label_qrbWRW;
   Ref<Text> label_highestPrice;
   Ref<Text> label_lowerstPrice;

@@ -185,12 +185,12 @@ TEST_F(OlderWalletTest, TheTokenListShowsOnlyOnceAReplyHasCome) {
   OpenWithWallet();
   app->WaitForText("잠시 후 다시 시도해 주세요.");
   const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
-  EXPECT_FALSE(list->Child("walletList")->ActiveSelf());
+  EXPECT_FALSE(list->Child<QuarnoViewListUGUI>("walletList")->_b_enabled());
   EXPECT_FALSE(app->SeesText("보유한 토큰이 없어요"));
 
   list->ReloadData();
   app->WaitForIdle();
-  EXPECT_TRUE(list->Child("walletList")->ActiveSelf());
+  EXPECT_TRUE(list->Child<QuarnoViewListUGUI>("walletList")->_b_enabled());
   EXPECT_TRUE(app->SeesText("1250.5"));
 }
 
@@ -204,6 +204,41 @@ TEST_F(OlderWalletTest, AChangeOfTheBrandTokensReloadsTheList) {
   EXPECT_EQ(server.Count("AI603"), listed + 1);
   ASSERT_FALSE(list->Rows().empty());
   EXPECT_EQ(list->Rows()[0].d_tokenValue, "1290.75");
+}
+
+// Hears the token rows' taps.
+struct RowTapListener : Component {
+  void Heard(const UIWalletListClickEvent& event) { taps.emplace_back(event.i_idx, event.d_tokenCount); }
+  std::vector<std::pair<int, std::string>> taps;
+};
+
+constexpr char kTwoTokens[] = R"({"result": "ok", "result_text": "", "wallet_data": [
+  {"market_price": {"current": "12", "high": "13", "low": "11"}, "token_list": {"token_name": "QRB", "token_count": "1234.5"}},
+  {"market_price": {"current": "1", "high": "1", "low": "1"}, "token_list": {"token_name": "TMQ", "token_count": "0.1200"}}]})";
+
+// A row shows its amount as the server wrote it; a tap on it is told once, at the release, with its row and amount,
+// and opens that token's history once.
+TEST_F(OlderWalletTest, ATapOnATokenRowIsToldOnceAndOpensItsHistory) {
+  server.Reply("AI603", kTwoTokens);
+  const auto hub = OpenWithWallet();
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  ASSERT_EQ(list->Rows().size(), 2u);
+  EXPECT_TRUE(app->SeesText("1234.5"));
+  EXPECT_TRUE(app->SeesText("0.1200"));
+  const auto listener = SceneObject::Create("RowTaps")->AddComponent<RowTapListener>();
+  for (const auto& item : list->Child<QuarnoViewListUGUI>("walletList")->a_itemAry) {
+    item->AddEventListener(UIWalletListItem::S_CLICK_WALLETLIST_ITEM_EVENT, listener, &RowTapListener::Heard);
+  }
+
+  app->Tap("TMQ");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  EXPECT_EQ(listener->taps, (std::vector<std::pair<int, std::string>>{{1, "0.1200"}}));
+  EXPECT_TRUE(PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY)->IsShown());
+  EXPECT_EQ(hub->_d_tokenCount(), "0.1200");
+  EXPECT_EQ(hub->WalletSymbol(), "TMQ");
+  EXPECT_EQ(server.Count("AI601"), 1);
+  EXPECT_EQ(server.LastRequest("AI601").Value("symbol"), "TMQ");
 }
 
 TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {

@@ -112,6 +112,12 @@ def _folders():
             "get": _with_badge(things.coin(), MINT, "M-20 0H20M0-20V20"),
             "use": _with_badge(things.coin(), RED, "M-20 0H20"),
         },
+        # A notification of my page's history, once read (quiet) and while unread (with a red dot).
+        "ui/atlas/uimypagepushhistory/UIMyPagePushHistory": {
+            "read": circle(0, 0, 110, SILVER.light) + at(0, 0, things.bell(), scale=0.7)
+            + circle(0, 0, 110, WHITE, opacity=0.45),
+            "readYet": at(-10, -10, things.bell(), scale=0.92) + circle(68, 68, 40, WHITE) + circle(68, 68, 32, RED),
+        },
     }
 
 

@@ -7,6 +7,8 @@ Panel {
     id: item
 
     property bool earned: true
+    property string texture_earn: "ui/atlas/uihistroyleafletpointpopup/UIHistroyLeafletPointPopUp/get"
+    property string texture_use: "ui/atlas/uihistroyleafletpointpopup/UIHistroyLeafletPointPopUp/use"
 
     script: "UIMyPage_leafletHistoryListItem"
     blocksPointer: true
@@ -19,26 +21,19 @@ Panel {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.margin }
         spacing: Theme.gap
 
-        Panel {
-            objectName: "img_useIcon"
-            Layout.preferredWidth: 80
-            Layout.preferredHeight: 80
-            radius: 40
-            color: item.earned ? Theme.pointsTint : Theme.fill
-
-            Caption {
-                objectName: "label_iconStatus"
-                anchors.centerIn: parent
-                color: item.earned ? Theme.pointsDeep : Theme.softInk
-                bold: true
-            }
-        }
+        Picture { objectName: "img_useIcon"; Layout.preferredWidth: 80; Layout.preferredHeight: 80 }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
 
-            Label { objectName: "label_historyDesc"; lines: 1 }
-            Caption { objectName: "label_date"; lines: 1 }
+            Label { objectName: "label_historyDesc"; Layout.fillWidth: true; lines: 1 }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Badge { objectName: "label_iconStatus"; tone: item.earned ? Theme.good : Theme.danger }
+                Caption { objectName: "label_date"; Layout.fillWidth: true; lines: 1 }
+            }
         }
         Label { objectName: "label_amount"; bold: true; color: item.earned ? Theme.pointsDeep : Theme.ink }
     }

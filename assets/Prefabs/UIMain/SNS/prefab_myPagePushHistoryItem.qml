@@ -7,6 +7,8 @@ Panel {
     id: item
 
     property bool read: true
+    property string sprite_readIcon: "ui/atlas/uimypagepushhistory/UIMyPagePushHistory/read"
+    property string sprite_readYetIcon: "ui/atlas/uimypagepushhistory/UIMyPagePushHistory/readYet"
 
     script: "UIMyPage_historyPushListItem"
     blocksPointer: true
@@ -19,12 +21,12 @@ Panel {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.margin }
         spacing: Theme.gap
 
-        Icon {
+        Picture {
             objectName: "img_dispReadIcon"
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Theme.gap
-            name: item.read ? "drafts" : "mark_email_unread"
-            color: item.read ? Theme.faintInk : Theme.brand
+            Layout.preferredWidth: 72
+            Layout.preferredHeight: 72
         }
         ColumnLayout {
             Layout.fillWidth: true

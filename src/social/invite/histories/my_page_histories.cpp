@@ -1,5 +1,8 @@
 #include "social/invite/histories/my_page_histories.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/motion/elastic_motion.h"
 #include "core/overlay/message_box.h"
 #include "core/popup/popup_list_manager.h"
@@ -7,8 +10,11 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "net/data_module/data_module.h"
 #include "social/pages/older_page.h"
@@ -30,6 +36,16 @@ constexpr int kMostPages = 200;  // a server whose cursor never ends cannot keep
 template <class Row>
 const Row* RowOf(const QuarnoViewListItemUGUI& item) {
   return dynamic_cast<const Row*>(item._viewList()->GetDataAry()->at(static_cast<size_t>(item._i_loadIndex())).get());
+}
+
+// The part of the texture from its lower left corner, `width` by `height` pixels; null without a texture or a size.
+TexturePtr CutFromOrigin(const TexturePtr& texture, int width, int height) {
+  if (!texture || width <= 0 || height <= 0) return nullptr;
+  const TexturePtr cut = Texture::Create(std::min(width, Texture::kMaxSide), std::min(height, Texture::kMaxSide));
+  for (int y = 0; y < cut->Height(); ++y) {
+    for (int x = 0; x < cut->Width(); ++x) cut->SetPixel(x, y, texture->GetPixel(x, y));
+  }
+  return cut;
 }
 
 void ShowText(const QuarnoViewListItemUGUI& item, std::string_view name, const std::string& text) {
@@ -70,6 +86,7 @@ Routine MyPageHistoryPanel::FillLater(ViewListRows rows, std::string listName) {
   list_history->StartInitSlideMotion(0);
 }
 
+// The card on the canvas zooms, not the canvas: its own scale is its fit to the window.
 void MyPageHistoryPanel::Zoom(float value) {
   img_bg->SetOpacity(f_bgInitAlpha * value);
   Child("panel")->SetLocalScale(value);
@@ -210,16 +227,38 @@ ViewListRows UIMyPage_pushHistory::MakeListData(const API::GetNotificationListRe
   return rows;
 }
 
+// The icon's size, and its textures drawn at that size, so that a sprite cut at the icon's size takes them whole.
+bool UIMyPage_leafletHistoryListItem::Init() {
+  if (!QuarnoViewListItemUGUI::Init()) return false;
+  img_useIcon = Child<Image>("img_useIcon");
+  label_iconStatus = Child<Text>("label_iconStatus");
+  label_date = Child<Text>("label_date");
+  label_historyDesc = Child<Text>("label_historyDesc");
+  label_amount = Child<Text>("label_amount");
+  const Vector2 icon = img_useIcon->Object()->Require<RectTransform>()->Size();
+  i_iconWidth = static_cast<int>(std::round(icon.x));
+  i_iconHeight = static_cast<int>(std::round(icon.y));
+  const auto load = [&](const char* name) {
+    const std::string path = Object()->Get(name).AsString();
+    const Sprite file = Resources::LoadSprite(path);
+    return file ? Resources::LoadTexture(path, static_cast<float>(i_iconWidth) / file.Size().x) : nullptr;
+  };
+  texture_use = load("texture_use");
+  texture_earn = load("texture_earn");
+  return true;
+}
+
 bool UIMyPage_leafletHistoryListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   const auto* row = RowOf<UIMyPage_leafletHistoryListItemData>(*this);
   if (!row) return false;
   const bool earned = row->s_leafletListStatus == "1";
+  img_useIcon->SetSprite(Sprite(CutFromOrigin(earned ? texture_earn : texture_use, i_iconWidth, i_iconHeight)));
+  label_iconStatus->SetPlainText(earned ? "획득" : "사용");
+  label_date->SetPlainText(row->s_date);
+  label_historyDesc->SetPlainText(row->s_historyContent);
+  label_amount->SetPlainText(row->s_amount);
   Object()->Set("earned", earned);
-  ShowText(*this, "label_iconStatus", earned ? "획득" : "사용");
-  ShowText(*this, "label_date", row->s_date);
-  ShowText(*this, "label_historyDesc", row->s_historyContent);
-  ShowText(*this, "label_amount", row->s_amount);
   return true;
 }
 
@@ -227,6 +266,8 @@ bool UIMyPage_historyPushListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) 
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   const auto* row = RowOf<UIMyPage_historyPushListItemData>(*this);
   if (!row) return false;
+  const char* sprite = row->b_read ? "sprite_readIcon" : "sprite_readYetIcon";
+  Object()->Child<Image>("img_dispReadIcon")->SetSprite(Resources::LoadSprite(Object()->Get(sprite).AsString()));
   Object()->Set("read", row->b_read);
   ShowText(*this, "label_date", row->s_date);
   ShowText(*this, "label_eventTitle", row->s_eventTitle);

@@ -7,6 +7,7 @@
 #include "core/view_list/quarno_view_list_item.h"
 #include "core/view_list/view_list_events.h"
 #include "engine/base/json.h"
+#include "engine/scene/texture.h"
 #include "net/command/call.h"
 #include "records/system.h"
 
@@ -94,12 +95,25 @@ struct UIMyPage_historyPushListItemData : ViewListItemData {
   bool b_read = false;
 };
 
-// "1" earned, anything else used.
+// "1" earned, anything else used. The template names the two textures of the icon, `texture_earn` and `texture_use`.
 class UIMyPage_leafletHistoryListItem final : public QuarnoViewListItemUGUI {
  public:
+  bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
+
+ private:
+  Ref<Image> img_useIcon;
+  Ref<Text> label_iconStatus;
+  Ref<Text> label_date;
+  Ref<Text> label_historyDesc;
+  Ref<Text> label_amount;
+  TexturePtr texture_use;
+  TexturePtr texture_earn;
+  int i_iconWidth = 0;
+  int i_iconHeight = 0;
 };
 
+// The template names the icon's two sprites, `sprite_readIcon` and `sprite_readYetIcon`.
 class UIMyPage_historyPushListItem final : public QuarnoViewListItemUGUI {
  public:
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;

@@ -57,14 +57,30 @@ Canvas {
             InfoRow { objectName: "label_lowerstPrice"; label: "오늘 최저가" }
         }
         Heading { text: "보유 토큰" }
-        RecycleList {
-            objectName: "walletList"
-            visible: false
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gap
-            emptyText: "보유한 토큰이 없어요"
-            emptyDetail: "토큰을 받으면 여기에 보여요."
+
+            Item {
+                id: walletList
+                objectName: "walletList"
+                anchors.fill: parent
+                clip: true
+
+                // How many tokens the last list held; none came yet while it is below zero.
+                property int rows: -1
+                property string script: "QuarnoViewListUGUI"
+                property bool blocksPointer: true
+                property string listItemRef: "ui/prefab/older/wallet/UIWalletListItem"
+                property int i_wNum: 1
+                property int i_ySpacing: 16
+            }
+            EmptyState {
+                anchors.centerIn: parent
+                visible: walletList.rows === 0
+                text: "보유한 토큰이 없어요"
+                detail: "토큰을 받으면 여기에 보여요."
+            }
         }
         footer: [
             Caption { objectName: "label_exchangeGuide"; Layout.fillWidth: true; centered: true; text: "QRB를 LP로 바꿔 쇼핑에 쓸 수 있어요" },
