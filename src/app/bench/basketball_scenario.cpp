@@ -40,7 +40,9 @@ Routine BenchScenario::Basketball() {
     co_return;
   }
   Screen()->OnClickHelpPanelCloseButton();
-  co_await NextFrame();
+  // The summon button shows once the help notice has faded out.
+  co_await Until([] { return !Screen() || Screen()->Object()->Child("SummonPanel")->ActiveInHierarchy(); });
+  if (!Screen()) co_return;
   Screen()->OnClickSummonButton();
   co_await Until([] { return InState(UIBasketBall::GAME_STATE::Play) || !Screen(); });
   const Vector2 size = Screen::Size();

@@ -16,13 +16,15 @@ namespace {
 
 using Stage = GalleryEntry::Stage;
 
-// Goes past the help notice and summons in the first frame, as a player who knows the game would.
+// Closes the help notice in the first frame and summons as soon as the summon button shows, as a player who knows the
+// game would.
 class GallerySummoner final : public Component {
   void Update() override {
-    if (const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>()) {
-      screen->OnClickHelpPanelCloseButton();
-      screen->OnClickSummonButton();
-    }
+    const Ref<UIBasketBall> screen = SceneObject::FindAnywhere<UIBasketBall>();
+    if (!screen) return Object()->Destroy();
+    screen->OnClickHelpPanelCloseButton();
+    if (!screen->Object()->Child("SummonPanel")->ActiveInHierarchy()) return;
+    screen->OnClickSummonButton();
     Object()->Destroy();
   }
 };

@@ -120,9 +120,13 @@ void UIBasketBall::Awake() {
   Show(_failBGImgPanel, false);
   const Vector2 screen = Screen::Size();
   _maxScreenSize = static_cast<int>(std::max(screen.x, screen.y));
-  PointerEvents::SetDragThreshold(static_cast<float>(DragThresholdFor(Screen::Dpi())));
+  SetDragThreshold();
   // Nothing shows it again: the fail panel offers the way out only.
   _restartButton->Object()->SetActive(false);
+}
+
+void UIBasketBall::SetDragThreshold() {
+  PointerEvents::SetDragThreshold(static_cast<float>(DragThresholdFor(Screen::Dpi())));
 }
 
 void UIBasketBall::Start() {
@@ -217,16 +221,18 @@ void UIBasketBall::EnterState(GAME_STATE state) {
 
 Routine UIBasketBall::HideHelpPanel() {
   anim = _helpPanel->GetComponentInChildren<Animator>();
-  if (anim) {
-    anim->SetBool("IsVisibleBG", false);
-    co_await Until([this] { return !anim || anim->CurrentState() == "Idle"; });
-  }
+  anim->SetBool("IsVisibleBG", false);
+  co_await Until([this] { return !anim || anim->CurrentState() == "Idle"; });
   Show(_helpPanel, false);
   Show(_summonPanel, true);
 }
 
 Routine UIBasketBall::WaitPibboReady() {
   co_await Until([] { return !Game() || Game()->IsPibboReady; });
+  co_await PlayPibboChangeEffect();
+}
+
+Routine UIBasketBall::PlayPibboChangeEffect() {
   if (const auto game = Game()) game->StartChangeEffect();
   co_await Seconds(kChangeEffectSeconds);
   ChangeState(GAME_STATE::CountDown);
@@ -252,16 +258,7 @@ Routine UIBasketBall::PlayRoutine() {
 }
 
 Routine UIBasketBall::CountdownRoutine() {
-  const auto& shared = BasketBallDataManager::SharedData();
-  SetGoal(0, shared.TargetScore);
-  _readyTargetScore->SetText(Format("{0}점", shared.TargetScore));
-  Show(_missionPanel, true);
-  // The banner announces the goal; a round without one goes straight on after the same pause, where "0점" would
-  // announce a goal it does not have.
-  Show(_missionReadyPanel, shared.TargetScore > 0);
-  co_await Seconds(kMissionSeconds);
-  Show(_missionReadyPanel, false);
-  Show(_missionStartPanel, true);
+  co_await SetMissionUI();
   Show(_startCountdownObj, true);
   SetTutorialUI();
   co_await NextFrame();
@@ -276,6 +273,19 @@ Routine UIBasketBall::CountdownRoutine() {
   }
   co_await Seconds(0.5);
   ChangeState(GAME_STATE::Play);
+}
+
+Routine UIBasketBall::SetMissionUI() {
+  const auto& shared = BasketBallDataManager::SharedData();
+  SetGoal(0, shared.TargetScore);
+  _readyTargetScore->SetText(Format("{0}점", shared.TargetScore));
+  Show(_missionPanel, true);
+  // The banner announces the goal; a round without one goes straight on after the same pause, where "0점" would
+  // announce a goal it does not have.
+  Show(_missionReadyPanel, shared.TargetScore > 0);
+  co_await Seconds(kMissionSeconds);
+  Show(_missionReadyPanel, false);
+  Show(_missionStartPanel, true);
 }
 
 void UIBasketBall::SetTutorialUI() {

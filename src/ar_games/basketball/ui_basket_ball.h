@@ -80,6 +80,7 @@ class UIBasketBall final : public Component {
   void SetScoreText(int score, int over);
   void SetTimeoutCount();
   void SetTutorialUI();
+  void SetDragThreshold();
   void SetResultData(int score);
   void ShowResultUI();
   void RequestCompleteTutorial();
@@ -88,8 +89,10 @@ class UIBasketBall final : public Component {
   bool ClockRuns() const;
   Routine HideHelpPanel();
   Routine WaitPibboReady();
+  Routine PlayPibboChangeEffect();
   Routine PlayRoutine();
   Routine CountdownRoutine();
+  Routine SetMissionUI();
 
   Ref<SceneObject> _summonPanel, _failBGImgPanel, _helpPanel, _missionPanel, _missionReadyPanel, _missionStartPanel,
       _startCountdownObj, _chest;

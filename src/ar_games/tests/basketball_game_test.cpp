@@ -139,6 +139,25 @@ TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnly
   EXPECT_EQ(server.Count("AI308"), 1);
 }
 
+// Closed, the help notice fades out through its own animator, and the summon button comes once that has ended.
+TEST_F(BasketballGameTest, TheHelpNoticeFadesOutBeforeTheSummonButtonComes) {
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  const Ref<Animator> fade = screen->Child("HelpPanel")->GetComponentInChildren<Animator>();
+  ASSERT_TRUE(fade);
+  EXPECT_TRUE(fade->GetBool("IsVisibleBG"));
+  app->Tap("확인");
+  std::vector<std::string> seen;
+  app->WaitUntil([&] {
+    if (app->Sees("SummonPanel")) return true;
+    if (seen.empty() || seen.back() != fade->CurrentState()) seen.push_back(fade->CurrentState());
+    return false;
+  });
+  EXPECT_THAT(seen, testing::Contains("Hide"));
+  EXPECT_EQ(seen.back(), "Idle");
+  EXPECT_FALSE(app->Sees("HelpPanel"));
+}
+
 // The countdown shows its four pictures in order, a second each, and the last one's animator goes on "Go".
 TEST_F(BasketballGameTest, TheCountdownShowsItsFourPicturesInOrderAndEndsOnGo) {
   PlayARGame();

@@ -6,6 +6,7 @@
 #include "api/hunt.h"
 #include "api/reward.h"
 #include "ar_hunt/game/hand_off.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -30,10 +31,8 @@
 namespace Trovi {
 namespace {
 
-constexpr const char* kIconSheet = "ui/atlas_new/UIMonsterIcon/UIMonsterIcon";
+constexpr const char* kIconSheet = "UIMonsterIcon/UIMonsterIcon";
 constexpr std::array<const char*, 4> kPinSprites = {"cream", "pinky", "pibbo", "gold_pibbo"};
-constexpr std::array<const char*, 4> kNames = {UIMileagePopUp::CREAMY, UIMileagePopUp::PINKY, UIMileagePopUp::PIBBO,
-                                               UIMileagePopUp::GOLD_PIBBO};
 constexpr const char* NUMBER_OF_CHARGES = "({0}/{1})";
 constexpr const char* REMAINING_MILEAGE_POINT = "달성까지 남은 점수\n\t\t\t\t<color=#4088ee>({0}/{1})</color>";
 constexpr const char* MILEAGE_WARNING_MESSAGE =
@@ -74,6 +73,12 @@ void UIMileagePopUp::Init() {
   _events.Add(Player().ChangeValueCallBack, this, &UIMileagePopUp::SetMileageUI);
   _events.Add(Player().ChangeValueCallBack, this, &UIMileagePopUp::UpdateBottomInfo);
   _bottomPurchaseMileageBtn = Child<Button>("Charge_Btn");
+  _remainingMileagePointText = Child<Text>("RemainingMileagePoint_Text");
+  _requiredFPPointText = Child<Text>("RequiredFPPoint_Text");
+  _numberOfChargesText = Child<Text>("NumberOfCharges_Text");
+  _curMileageText = Child<Text>("CurMileage_Text");
+  _fpPointText = Child<Text>("FPPoint_Text");
+  _initializationTimerText = Child<Text>("InitializationTimer_Text");
   _bottomPurchaseMileageBtn->OnClick.Add(this, &UIMileagePopUp::RequestChargingMileage);
   Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMileagePopUp::Close);
@@ -83,8 +88,10 @@ void UIMileagePopUp::Init() {
     }
   }
   for (size_t k = 0; k < _pinSpriteArray.size(); ++k) {
-    _pinSpriteArray[k] = SpriteLoaderManager::GetSprite(kIconSheet, ".png", kPinSprites[k]);
+    _pinSpriteArray[k] =
+        SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + kIconSheet, ".png", kPinSprites[k]);
   }
+  _mileageMonsterNameArray = {CREAMY, PINKY, PIBBO, GOLD_PIBBO};
   const int32_t resetIn = Player().MyInfo().remaining_reset_time;
   _initializationTime = DateTime::Now().AddSeconds(resetIn - Time::UnscaledNow());
 }
@@ -115,7 +122,7 @@ uint32_t UIMileagePopUp::ThresholdOf(int level) const {
 void UIMileagePopUp::SetPriceRow() {
   _dailyMonsterLPDataTable = NextDailyCharge(Player().RemainingNumberOfCharges());
   const uint32_t price = _dailyMonsterLPDataTable ? _dailyMonsterLPDataTable->need_lp : 0;
-  Child<Text>("RequiredFPPoint_Text")->SetPlainText(Grouped(price) + " TP");
+  _requiredFPPointText->SetPlainText(Grouped(price) + " TP");
 }
 
 // The figures.
@@ -139,19 +146,17 @@ void UIMileagePopUp::SetCurrentMileageLV() {
 void UIMileagePopUp::SetMileageUI() {
   _changedSlider = true;
   PlayerInfo& player = Player();
-  Child<Text>("FPPoint_Text")->SetPlainText(Grouped(player._i_haveLeafletPoint()));
-  Child<Text>("CurMileage_Text")->SetPlainText(std::to_string(player.CurMileage()) + " 점");
-  Child<Text>("NumberOfCharges_Text")
-      ->SetPlainText(
-          Format(NUMBER_OF_CHARGES, MAX_NUMBER_OF_CHARGES - player.RemainingNumberOfCharges(), MAX_NUMBER_OF_CHARGES));
+  _fpPointText->SetPlainText(Grouped(player._i_haveLeafletPoint()));
+  _curMileageText->SetPlainText(std::to_string(player.CurMileage()) + " 점");
+  _numberOfChargesText->SetPlainText(
+      Format(NUMBER_OF_CHARGES, MAX_NUMBER_OF_CHARGES - player.RemainingNumberOfCharges(), MAX_NUMBER_OF_CHARGES));
   SetPriceRow();
   SetCurrentMileageLV();
   const int current = CurrentLevel();
   const int64_t target = ThresholdOf(current);
   const int64_t previous = current == 0 ? 0 : ThresholdOf(PreviousLevel());
   const int64_t mileage = player.CurMileage();
-  Child<Text>("RemainingMileagePoint_Text")
-      ->SetText(Format(REMAINING_MILEAGE_POINT, mileage - previous, target - previous));
+  _remainingMileagePointText->SetText(Format(REMAINING_MILEAGE_POINT, mileage - previous, target - previous));
 }
 
 void UIMileagePopUp::SetPurchaseButton() {
@@ -162,9 +167,9 @@ void UIMileagePopUp::SetPurchaseButton() {
 
 void UIMileagePopUp::InitMonsterInfoPanel() {
   for (int k = 0; k < 4; ++k) {
-    _monsterInfoPanelArray[static_cast<size_t>(k)] =
-        std::make_unique<MonsterData>(*this, k + 1, _pinSpriteArray[static_cast<size_t>(k)],
-                                      kNames[static_cast<size_t>(k)], std::to_string(ThresholdOf(k)) + " 점");
+    _monsterInfoPanelArray[static_cast<size_t>(k)] = std::make_unique<MonsterData>(
+        *this, k + 1, _pinSpriteArray[static_cast<size_t>(k)], _mileageMonsterNameArray[static_cast<size_t>(k)],
+        std::to_string(ThresholdOf(k)) + " 점");
   }
 }
 
@@ -192,8 +197,8 @@ void UIMileagePopUp::Update() {
 void UIMileagePopUp::UpdateTimer() {
   const DateTime now = DateTime::Now();
   _initializationTime = NextReset(_initializationTime, now);
-  Child<Text>("InitializationTimer_Text")
-      ->SetText("초기화까지 남은시간\n<color=#ff6200>" + TimerText(_initializationTime - now) + "</color>");
+  _initializationTimerText->SetText("초기화까지 남은시간\n<color=#ff6200>" + TimerText(_initializationTime - now) +
+                                    "</color>");
 }
 
 // Charging.
@@ -239,7 +244,7 @@ UIMileagePopUp::MonsterData::MonsterData(UIMileagePopUp& parent, int lv, Sprite 
   _startBtn->OnClick.Add(this, &MonsterData::ClickBattleButton);
   _monsterImg->SetSprite(sprite);
   group->Child<Text>(REQUIRED_SCORE_TEXT)->SetPlainText(score);
-  if (const auto sliderText = _mySlider->Object()->GetComponentInChildren<Text>()) sliderText->SetPlainText(score);
+  _mySlider->Object()->GetComponentInChildren<Text>()->SetPlainText(score);
   group->Child<Text>(MONSTER_NAME_TEXT)->SetPlainText(_name);
   SetSliderMinMax();
 }
@@ -275,8 +280,13 @@ void UIMileagePopUp::MonsterData::UpdateMileage(int mileage) {
     return;
   }
   _mySlider->SetValueWithoutNotify(_mySlider->MaxValue());
-  if (!Player().DailyMonsterActiveArray().empty()) SetActiveMonster(!ChallengedToday());
+  CheckRewardActive();
   _monsterImg->SetGrey(false);
+}
+
+void UIMileagePopUp::MonsterData::CheckRewardActive() {
+  if (Player().DailyMonsterActiveArray().empty()) return;
+  SetActiveMonster(!ChallengedToday());
 }
 
 void UIMileagePopUp::MonsterData::SetActiveMonster(bool active) {
@@ -316,13 +326,18 @@ void RequestStartDailyMonster(Tracked* owner, uint64_t serial, uint32_t threshol
   auto& api = GetApi<API::StartDailyMonster>();
   api.RequestData().mileage_point = std::to_string(threshold);
   api.RequestData().flag = 1;
-  api.CompleteMsg = {owner, [serial](const API::StartDailyMonsterResponse& reply) {
-                       std::vector<uint8_t>& flags = Player().DailyMonsterActiveArray();
-                       if (serial >= 1 && serial <= flags.size()) flags[serial - 1] = 1;
-                       EnterDailyHunt(reply);
-                     }};
-  api.ErrorCallBackMsg = {owner, [] { HidePopup<UIBatteryUsingNoticePopUp>(); }};
+  api.CompleteMsg = {
+      owner, [serial](const API::StartDailyMonsterResponse& reply) { CompleteStartDailyMonster(serial, reply); }};
+  api.ErrorCallBackMsg = {owner, [] { ErrorStartDailyMonster(); }};
   api.Request();
 }
+
+void CompleteStartDailyMonster(uint64_t serial, const API::StartDailyMonsterResponse& reply) {
+  std::vector<uint8_t>& flags = Player().DailyMonsterActiveArray();
+  if (serial >= 1 && serial <= flags.size()) flags[serial - 1] = 1;
+  EnterDailyHunt(reply);
+}
+
+void ErrorStartDailyMonster() { HidePopup<UIBatteryUsingNoticePopUp>(); }
 
 }  // namespace Trovi

@@ -75,6 +75,7 @@ class UIMileagePopUp final : public UIPopupBase {
 
    private:
     void SetSliderMinMax();
+    void CheckRewardActive();
     void SetActiveMonster(bool active);
     void RequsetStartDailyMonster();
     bool ChallengedToday() const;
@@ -117,16 +118,27 @@ class UIMileagePopUp final : public UIPopupBase {
   MileageLevel _prevMileageLv = MileageLevel::LV1;
   std::array<std::unique_ptr<MonsterData>, 4> _monsterInfoPanelArray;
   std::array<Sprite, 4> _pinSpriteArray;
+  std::array<std::string, 4> _mileageMonsterNameArray;
   const DailyMonsterLPDataTable* _dailyMonsterLPDataTable = nullptr;
   float _fillSpeed = 2.5f;
   bool _changedSlider = false;
   DateTime _initializationTime;
   Ref<Button> _bottomPurchaseMileageBtn;
+  Ref<Text> _remainingMileagePointText;
+  Ref<Text> _requiredFPPointText;
+  Ref<Text> _numberOfChargesText;
+  Ref<Text> _curMileageText;
+  Ref<Text> _fpPointText;
+  Ref<Text> _initializationTimerText;
   Subscription _events;
 };
 
-// Asks to start the daily monster of that serial at its threshold. The answer, while `owner` lives, marks it fought
-// today and enters its hunt; a refusal closes the daily-monster offer.
+// Asks to start the daily monster of that serial at its threshold. The answer, while `owner` lives, goes to
+// `CompleteStartDailyMonster`, a refusal to `ErrorStartDailyMonster`.
 void RequestStartDailyMonster(Tracked* owner, uint64_t serial, uint32_t threshold);
+// Marks the daily monster of that serial fought today and enters its hunt.
+void CompleteStartDailyMonster(uint64_t serial, const API::StartDailyMonsterResponse& reply);
+// Closes the daily-monster offer, if one is open.
+void ErrorStartDailyMonster();
 
 }  // namespace Trovi

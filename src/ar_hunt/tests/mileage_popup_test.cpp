@@ -65,6 +65,24 @@ TEST_F(MileagePopup, TheLadderShowsTheNextThresholdAndChargesOnlyBelowTheTopWhil
   EXPECT_EQ(server.Count("AI761"), 0);
 }
 
+// Each level names its monster and shows its threshold both on its card and on its bar.
+TEST_F(MileagePopup, EachLevelShowsItsMonsterAndItsThresholdOnTheCardAndTheBar) {
+  Open();
+  // The lower levels lie below the screen's edge, so they are read from the popup.
+  const Ref<UIMileagePopUp> popup = FindOpenPopup<UIMileagePopUp>();
+  const std::vector<std::pair<std::string, std::string>> levels = {
+      {"크리미", "10 점"}, {"핑키", "30 점"}, {"피보", "60 점"}, {"골드피보", "100 점"}};
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const auto& [name, score] = levels[k];
+    const Ref<SceneObject> card = popup->Child("LV_" + std::to_string(k + 1));
+    EXPECT_EQ(Util::GetChildObject<Text>(card, "MonsterName_Text")->Value(), name);
+    EXPECT_EQ(Util::GetChildObject<Text>(card, "RequiredScore_Text")->Value(), score);
+    const Ref<Text> onTheBar = popup->Child(Format("LV_{0}Slider", k + 1))->GetComponentInChildren<Text>();
+    ASSERT_TRUE(onTheBar) << name;
+    EXPECT_EQ(onTheBar->Value(), score);
+  }
+}
+
 // A level fought today is marked complete and offers no start; a start pressed while a request is on its way is let
 // go.
 TEST_F(MileagePopup, ALevelFoughtTodayIsCompleteAndAStartWaitsForNoRequest) {
@@ -156,6 +174,20 @@ TEST_F(MileagePopup, AChargeTakesItsPriceFromTheLocalBalanceAndStopsAtZero) {
     EXPECT_EQ(Player()._i_haveLeafletPoint(), after) << before;
   }
   EXPECT_EQ(server.Member()["points"].AsInt64(), 12500 - 30);
+}
+
+// The mileage panel leads the main tour on from the popup's close, which tells it only while the tour is still running.
+TEST_F(MileagePopup, ClosingTellsTheMileagePanelOnlyDuringTheMainTour) {
+  int heard = 0;
+  UIMileagePopUp::ClickExitButtonCallback().Add(Callback<void()>::Unowned([&heard] { ++heard; }));
+  for (const auto& [mainTour, told] : std::vector<std::pair<uint8_t, int>>{{1, 0}, {0, 1}}) {
+    Player().PlayerData.myPage.tutorial_status.main = mainTour;
+    Open();
+    app->Tap("Back_Btn");
+    app->WaitUntil([] { return !FindOpenPopup<UIMileagePopUp>(); });
+    EXPECT_EQ(heard, told) << int{mainTour};
+  }
+  UIMileagePopUp::ClickExitButtonCallback().Clear();
 }
 
 // The reset moment comes from the load-data reply; once it has passed, the clock counts toward the next day's.

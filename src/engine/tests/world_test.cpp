@@ -242,6 +242,30 @@ TEST_F(AnimatorTest, AnExitWaitsForItsConditionsAndForTheEndOfTheRound) {
   EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+// A panel that is shown until it is told otherwise: its parameter starts at the controller's value, and goes back to
+// it when the panel is put away.
+TEST_F(WorldTest, AParameterReadsItsControllersValueUntilItIsSet) {
+  const Ref<SceneObject> figure = Show(R"(Animator {
+    controller: ({ parameters: { Shown: true },
+                   states: [{ name: "Visible" }, { name: "Hide" }],
+                   transitions: [{ from: "Visible", to: "Hide", when: { Shown: 0 } }] })
+  })");
+  const Ref<Animator> animator = figure->Require<Animator>();
+  driver.Step(5);
+  EXPECT_TRUE(animator->GetBool("Shown"));
+  EXPECT_EQ(animator->GetInteger("Other"), 0);
+  EXPECT_EQ(animator->CurrentState(), "Visible");
+
+  animator->SetBool("Shown", false);
+  driver.Step();
+  EXPECT_EQ(animator->CurrentState(), "Hide");
+
+  figure->SetActive(false);
+  figure->SetActive(true);
+  EXPECT_TRUE(animator->GetBool("Shown"));
+  EXPECT_EQ(animator->CurrentState(), "Visible");
+}
+
 // A still screen draws only when a property changes, so ambient motion must change nothing between its steps.
 TEST_F(WorldTest, AmbientMotionChangesThePoseOnlyAtItsSteps) {
   const Ref<SceneObject> figure = Show(R"(import engine

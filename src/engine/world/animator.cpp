@@ -68,7 +68,7 @@ void Animator::SetInteger(std::string_view name, int value) { _parameters[std::s
 
 int Animator::GetInteger(std::string_view name) const {
   const auto found = _parameters.find(name);
-  return found == _parameters.end() ? 0 : found->second;
+  return found == _parameters.end() ? GetSetup().controller.parameters[name].AsInt() : found->second;
 }
 
 void Animator::Play(std::string_view state, double normalizedTime) {

@@ -27,7 +27,7 @@ class Animator : public Component {
 
   // Goes to that state at once; a missing one is a fault.
   void Play(std::string_view state, double normalizedTime = 0);
-  // Back to the first state, with no parameter set.
+  // Back to the first state, with every parameter at its controller's value.
   void Rebind();
   bool HasState(std::string_view state) const;
   const std::string& CurrentState() const { return State().name; }

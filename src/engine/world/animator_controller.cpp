@@ -19,6 +19,7 @@ AnimatorController::Transition ParseTransition(const Json& transition) {
 
 AnimatorController AnimatorController::Parse(const Json& description) {
   AnimatorController controller;
+  controller.parameters = description["parameters"];
   for (const Json& state : description["states"].Items()) controller.states.push_back(ParseState(state));
   if (controller.states.empty()) throw JsonError("An animator needs a state");
   for (const Json& item : description["transitions"].Items()) {

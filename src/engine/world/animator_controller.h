@@ -33,6 +33,7 @@ struct AnimatorController {
 
   std::vector<State> states;            // it starts in the first
   std::vector<Transition> transitions;  // the first that holds wins
+  Json parameters;                      // what a parameter reads until it is set; 0 for one not named here
 };
 
 }  // namespace engine

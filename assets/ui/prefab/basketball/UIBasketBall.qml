@@ -36,10 +36,13 @@ Canvas {
 
     component GlassCard: Rectangle {
         default property alias content: column.data
+        // What moves the card, kept out of its column.
+        property alias motion: motionSlot.data
         anchors { left: parent.left; right: parent.right; margins: Theme.margin }
         implicitHeight: column.implicitHeight + 2 * Theme.margin
         radius: Theme.cardRadius
         color: Theme.alpha(Theme.darkCard, 0.92)
+        Item { id: motionSlot; anchors.fill: parent }
         ColumnLayout {
             id: column
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
@@ -158,11 +161,34 @@ Canvas {
         }
     }
 
-    // Before the mascot comes.
+    // Before the mascot comes. It fades in as it is shown, and out once it is closed.
     GlassCard {
+        id: helpPanel
         objectName: "HelpPanel"
         anchors.bottom: parent.bottom
         visible: false
+        motion: FlatAnimator {
+            objectName: "HelpPanel_Anim"
+            anchors.fill: parent
+            controller: ({
+                parameters: { IsVisibleBG: true },
+                states: [{ name: "Show" }, { name: "Hide" }, { name: "Idle" }],
+                transitions: [{ from: "Show", to: "Hide", when: { IsVisibleBG: 0 } },
+                              { from: "Hide", to: "Idle", exitTime: 1 }]
+            })
+            Clip {
+                name: "Show"; duration: 0.25
+                Track { target: helpPanel; property: "opacity"; keys: [[0, 0], [0.25, 1]] }
+            }
+            Clip {
+                name: "Hide"; duration: 0.25
+                Track { target: helpPanel; property: "opacity"; keys: [[0, 1], [0.25, 0]] }
+            }
+            Clip {
+                name: "Idle"; duration: 1
+                Track { target: helpPanel; property: "opacity"; keys: [[0, 0]] }
+            }
+        }
         RowLayout {
             spacing: Theme.gap
             Pibbo { pose: "wave"; size: 160 }

@@ -82,6 +82,7 @@ Page {
                     tone: Theme.brand
                     maxValue: 1; value: 0
                     Caption {
+                        objectName: "SliderScore_Text"
                         anchors.centerIn: parent
                         color: Theme.ink
                         bold: true
