@@ -212,6 +212,17 @@ TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
   WaitForTheMainScene();
 }
 
+// Only the screen waits for a quiz; without it, a list that comes picks none.
+TEST_F(SecondGameTest, AQuizListThatNoScreenWaitsForPicksNoQuiz) {
+  screen->Object()->Destroy();
+  app->WaitUntil([&] { return !screen; });
+  game->PlayQuizSequence();
+  app->WaitUntil([&] { return server.Count("AI310") == 1; });
+  app->WaitForIdle();
+  EXPECT_EQ(game->SelectedQuizIndex(), -1);
+  EXPECT_EQ(game->GetQuizID(), 0u);
+}
+
 TEST_F(SecondGameTest, AQuizLeftUnansweredClosesAfterSixtySecondsWithoutAResult) {
   StartTheSearch();
   app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
