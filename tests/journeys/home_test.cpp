@@ -512,6 +512,20 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI603"), listed + 1);
 
+  // So does closing a transfer or an exchange that did nothing.
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  for (const auto& [button, field] :
+       {std::pair{"Transfer_Btn", "Count_InputField"}, std::pair{"Exchange_Btn", "Exchange_InputField"}}) {
+    app->WaitForIdle();
+    const int shown = server.Count("AI603");
+    app->Tap(WalletRow(0)->Child(button));
+    app->WaitFor(field);
+    app->Tap("Close_Btn");
+    app->WaitUntilGone(field);
+    app->WaitForIdle();
+    EXPECT_EQ(server.Count("AI603"), shown + 1) << button;
+  }
+
   // A reply without rows empties the list.
   server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
   app->Tap("Refresh_Btn");

@@ -74,7 +74,6 @@ class TokenFindManager final : public MonoSingleton<TokenFindManager> {
 
   const std::vector<Ref<SceneObject>>& BlackholePool() const { return _blackholePool; }
   int SelectedQuizIndex() const { return _selectedQuizIndex; }
-  Ref<Animator> PibboAnimator() const { return _pibboAnim; }
 
  private:
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
@@ -212,6 +213,17 @@ TEST_F(SecondGameTest, AnEmptyQuizListEndsTheFindWithAWayOutAndNoResult) {
   WaitForTheMainScene();
 }
 
+// Only the screen waits for a quiz; without it, a list that comes picks none.
+TEST_F(SecondGameTest, AQuizListThatNoScreenWaitsForPicksNoQuiz) {
+  screen->Object()->Destroy();
+  app->WaitUntil([&] { return !screen; });
+  game->PlayQuizSequence();
+  app->WaitUntil([&] { return server.Count("AI310") == 1; });
+  app->WaitForIdle();
+  EXPECT_EQ(game->SelectedQuizIndex(), -1);
+  EXPECT_EQ(game->GetQuizID(), 0u);
+}
+
 TEST_F(SecondGameTest, AQuizLeftUnansweredClosesAfterSixtySecondsWithoutAResult) {
   StartTheSearch();
   app->WaitUntil([&] { return LivePortal() != nullptr; }, 8);
@@ -242,12 +254,21 @@ TEST_F(SecondGameTest, GivingUpInTheLastSecondsSendsOneFixedSpotFailureAndSilenc
   EXPECT_FALSE(server.Member().Has("token_game"));
 }
 
+// A tap that a button of the screen takes does not reach the book behind it.
 TEST_F(SecondGameTest, TheBookOpensOnceAndDropsItsCoins) {
   const Ref<BookCameraScript> book = SceneObject::FindAnywhere<BookCameraScript>();
   ASSERT_TRUE(book);
   const Vector3 point = game->ArCamera->WorldToScreen(book->Object()->Position());
-  app->TapAt({point.x, point.y});
+  const Vector2 onTheButton{point.x, point.y - 50};
   const Ref<Animator> opening = book->Object()->Find<Animator>("Book_Touch");
+  ASSERT_TRUE(book->GetComponent<Collider>()->Raycast(game->ArCamera->ScreenRay(onTheButton)));
+  ASSERT_EQ(PointerEvents::ObjectAt(onTheButton), app->Find("HelpClose_Btn"));
+  app->TapAt(onTheButton);
+  app->WaitUntilGone("Help_Panel");
+  EXPECT_EQ(opening->GetInteger("State"), 0);
+  EXPECT_TRUE(book->GetComponent<Collider>()->Enabled());
+
+  app->TapAt({point.x, point.y});
   EXPECT_EQ(opening->GetInteger("State"), 1);
   EXPECT_TRUE(book->Object()->Find("Book_Effect")->ActiveSelf());
   EXPECT_FALSE(book->GetComponent<Collider>()->Enabled());

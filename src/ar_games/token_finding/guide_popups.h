@@ -34,9 +34,8 @@ class UIGuidePopUp final : public UIPopupBase {
   void Show(const UIGuidePopUpParameter& parameter);
   // A type without a guide leaves the template's texts.
   void SetUITexts(GUIDE_TYPE type);
-  // The guide's start leads nowhere yet.
+  // The guide's start does nothing.
   void OnClickStartBtn(GUIDE_TYPE /*type*/) {}
-  GUIDE_TYPE CurrentGuide() const { return _curGuideType; }
 
  private:
   GUIDE_TYPE _curGuideType = GUIDE_TYPE::NONE;

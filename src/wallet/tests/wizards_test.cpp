@@ -197,6 +197,36 @@ TEST_F(WizardsTest, RefusedExchangeTermsShowNoStepAndTheBackKeyCloses) {
   app->WaitUntilGone("UIWalletLPExChangePopUp");
 }
 
+// A refused order leaves the wizard on its code step, from which the same order may go again.
+TEST_F(WizardsTest, ARefusedExchangeStaysOnTheCodeStepAndMaySubmitAgain) {
+  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
+                            "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = "QRB";
+  const auto popup = ShowPopup<UIWalletLPExChangePopUp>(param);
+  app->WaitFor("1QRB = 250TP");
+  app->Type("Exchange_InputField", "3");
+  app->Tap("Next_Btn");
+  app->Type("Password_InputField", "secret!1");
+  app->Tap("OK_Btn");
+  app->Type("Code_InputField", "123456");
+  server.Refuse("AI752", "otp_fail", "OTP 코드가 맞지 않습니다.");
+  app->Tap("교환하기");
+  Confirm("OTP 코드가 맞지 않습니다.");
+  EXPECT_EQ(popup->CurrentState(), static_cast<int>(UIWalletLPExChangePopUp::STATE_TYPE::OTP_CODE_INPUT));
+  EXPECT_TRUE(app->Sees("Code_InputField"));
+
+  server.Reply("AI752", R"({"result": "ok", "result_text": "", "exchanged_lp": 825, "user_lp": 900,
+                            "user_tokens": [{"symbol": "QRB", "remainder_cnt": "17"}]})");
+  app->Tap("교환하기");
+  Confirm("교환 완료");
+  app->WaitUntilGone("UIWalletLPExChangePopUp");
+  EXPECT_EQ(server.Count("AI752"), 2);
+  const Json order = server.LastRequest("AI752").entry["deciphered"]["data"];
+  EXPECT_EQ(order["symbol"], "QRB");
+  EXPECT_EQ(order["token_count"], "3");
+}
+
 TEST_F(WizardsTest, ADamagedSecretIsANoticeOnTheFirstStep) {
   ShowPopup<UIWalletOTPSettingPopUp>();
   server.Reply("AI729", R"({"result": "ok", "result_text": "", "secret": "bm90IGEgc2VjcmV0%3d"})");
