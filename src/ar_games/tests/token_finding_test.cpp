@@ -6,10 +6,12 @@
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/finding_token_states.h"
+#include "ar_games/token_finding/guide_popups.h"
 #include "ar_games/token_finding/physics_raycaster.h"
 #include "ar_games/token_finding/pibbo_state_controller.h"
 #include "ar_games/token_finding/ui_finding_token.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
 #include "core/util/util.h"
@@ -112,6 +114,20 @@ class TokenFindingTest : public AppTest {
 
   Ref<FindingTokenManager> game;
 };
+
+TEST_F(TokenFindingTest, APortalBehindAPopupIsNotOpenedByATapOnThePopup) {
+  StartGame();
+  PlayUntilAPortal();
+  const Ref<BlackHoleTrovi> portal = LivePortal();
+  ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::FINDING_TOKEN_TYPE});
+  app->WaitFor("토큰 찾기");
+  TapPortal(portal, 1.1f);
+  app->Step(2);  // the tap's frame and the next, where a portal's opening starts
+  EXPECT_NE(game->Playing().CurrentSubState, PlayingSubState::OpenPortal);
+  HidePopup<UIGuidePopUp>();
+  TapPortal(portal, 1.1f);
+  app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::OpenPortal; }, 2);
+}
 
 TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   const int64_t batteries = server.Member()["batteries"].AsInt64();

@@ -2,13 +2,15 @@
 
 #include "ar_games/token_finding/black_hole_trovi.h"
 #include "engine/scene/input.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 
 namespace Trovi {
 
+// A tap that something of the screen takes is not the portal's: a button or popup in front of one would open it too.
 void PhysicsRaycaster::Update() {
-  if (!Input::Primary().released) return;
+  if (!Input::Primary().released || PointerEvents::ObjectAt(Input::Primary().position)) return;
   const Ref<Camera> camera = GetComponent<Camera>();
   if (!camera) return;
   const std::optional<RayHit> hit = Collider::Pick(camera->ScreenRay(Input::Primary().position), LAYER);
