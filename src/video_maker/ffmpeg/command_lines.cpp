@@ -124,6 +124,10 @@ std::vector<std::string> AppendFast(const std::string& listFile, const std::stri
           "-y"};
 }
 
+std::vector<std::string> JoinListed(const std::string& listFile, const std::string& output) {
+  return {"-f", "concat", "-safe", "0", "-i", PathArgument(listFile), "-c", "copy", PathArgument(output), "-y"};
+}
+
 std::string ConcatGraph(size_t inputs, bool withSound) {
   std::string graph;
   for (size_t i = 0; i < inputs; ++i) {

@@ -6,7 +6,8 @@
 namespace Trovi::FFmpegCommandLines {
 
 // The video maker's FFmpeg commands as argument arrays. Every path stands as one absolute argument, so that no
-// blank, quote or leading dash in it can change what FFmpeg does.
+// blank, quote or leading dash in it can change what FFmpeg does. They build and do not run: whoever runs one hears
+// its reports itself, since a runner told one shared receiver would hand a command's end to whoever claimed it last.
 
 struct SpeedSegment {
   std::string path;
@@ -27,6 +28,8 @@ std::vector<std::string> AlbumFrameAt(const std::string& source, const std::stri
 // One command for all the segments whose speed is not 1; the others are left out.
 std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, bool withSound);
 std::vector<std::string> AppendFast(const std::string& listFile, const std::string& output);
+// The queue's join of a written list: AppendFast's streams copied, with no preset, since nothing is encoded.
+std::vector<std::string> JoinListed(const std::string& listFile, const std::string& output);
 std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, const std::string& output, bool withSound);
 // The filter graph of AppendFull.
 std::string ConcatGraph(size_t inputs, bool withSound);

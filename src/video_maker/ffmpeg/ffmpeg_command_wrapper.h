@@ -115,6 +115,25 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void Awake() override;
   void OnDestroy() override;
   void Queue(PROCESS_LIST_INFO job);
+
+  // The jobs' work and completion steps.
+  static std::vector<std::string> StartExtractThumbnail(const DATA_EXTRACT_SNAPSHOT& encodeInfo);
+  static bool CompleteStartExtractThumbnail(const DATA_EXTRACT_SNAPSHOT& encodeInfo, bool b_success,
+                                            std::string& s_errMsg);
+  static std::vector<std::string> StartExtractMyalbum(const DATA_EXTRACT_ALBUM_IMG& encodeInfo);
+  static bool CompleteExtractMyalbum(bool b_success, const std::string& s_errMsg);
+  std::vector<std::string> StartMergeAudio(const Bytes& music);
+  bool CompleteMergeAudio(bool b_success, const std::string& s_errMsg);
+  std::vector<std::string> StartEncodeVideo();
+  bool CompleteEncodeVideo(bool b_success);
+  std::vector<std::string> StartMergeDuetAudio();
+  bool CompleteStartMergeDuetAudio(bool b_success);
+  std::vector<std::string> StartMergeChallengeMark();
+  static std::vector<std::string> MergeMark(const DATA_MERGE_CHALLENGE& config);
+  bool CompleteMergeChallengeMark(bool b_success);
+  static std::vector<std::string> StartAppendVideo(const DATA_APPEND_VIDEO& info);
+  static bool CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bool b_success, std::string& s_errMsg);
+
   // Throws when the chosen sound cannot be written.
   void WriteMusic(const Bytes& music);
   Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval);

@@ -85,6 +85,8 @@ TEST(FFmpegCommandLinesTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
   EXPECT_EQ(Lines::ConcatGraph(2, true), "[0:v:0] [0:a:0] [1:v:0] [1:a:0] concat=n=2:v=1:a=1 [v] [a]");
   EXPECT_EQ(Lines::ConcatGraph(1, false), "[0:v:0] concat=n=1:v=1 [v]");
   EXPECT_THROW(Lines::EncodeForUpload("/a.mp4", 3, 3, 2, 2, "/b.mp4"), std::invalid_argument);
+  EXPECT_EQ(Lines::Joined(Lines::JoinListed("/s/AppendInputFiles.txt", "/s/joined.mp4")),
+            "-f concat -safe 0 -i /s/AppendInputFiles.txt -c copy /s/joined.mp4 -y");
 }
 
 TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
