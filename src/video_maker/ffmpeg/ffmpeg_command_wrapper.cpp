@@ -88,13 +88,14 @@ std::vector<std::string> FFmpegCommandWrapper::AlbumFrames(const std::string& fo
   return paths;
 }
 
-void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion) {
+void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Completion completion) {
   encodeVideoInfo = std::move(encodeInfo);
   s_mergeFailure.clear();
-  if (!music.empty()) {
+  const auto recorder = UIMakeVideo_recordVideo::instance();
+  if (recorder && recorder->IsBackgroundChosen()) {
     Queue(
         {.s_processTitle = "오디오 인코딩...",
-         .toDoFunc = [this, music = std::move(music)] { return StartMergeAudio(music); },
+         .toDoFunc = [this] { return StartMergeAudio(); },
          .ownCompletion = [this](bool success, std::string& message) { return CompleteMergeAudio(success, message); }});
   }
   Queue({.s_processTitle = "영상 인코딩 중...",
@@ -103,8 +104,16 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music,
          .cb_complete = {std::move(completion)}});
 }
 
-std::vector<std::string> FFmpegCommandWrapper::StartMergeAudio(const Bytes& music) {
-  WriteMusic(music);
+// The record panel writes the chosen sound where the maker keeps it, and logs a failure.
+std::vector<std::string> FFmpegCommandWrapper::StartMergeAudio() {
+  bool written = false;
+  if (const auto recorder = UIMakeVideo_recordVideo::instance()) {
+    recorder->MakeBGAudioFile({this, [this, &written](bool success, std::string path) {
+                                 written = success && !path.empty();
+                                 if (written) encodeVideoInfo.s_audioFilePath = std::move(path);
+                               }});
+  }
+  if (!written) throw std::runtime_error("");
   return Lines::MergeMusic(encodeVideoInfo.s_targetPath, encodeVideoInfo.s_audioFilePath,
                            encodeVideoInfo.s_tempOutputPath);
 }
@@ -132,19 +141,6 @@ std::vector<std::string> FFmpegCommandWrapper::StartEncodeVideo() {
 }
 
 bool FFmpegCommandWrapper::CompleteEncodeVideo(bool b_success) { return MoveResult(encodeVideoInfo, b_success); }
-
-// The record panel writes the chosen sound where the maker keeps it, and logs a failure; without one, as for a caller
-// outside a maker, the bytes handed over go to the record's own path.
-void FFmpegCommandWrapper::WriteMusic(const Bytes& music) {
-  const auto recorder = UIMakeVideo_recordVideo::instance();
-  if (!recorder) return Files::Write(encodeVideoInfo.s_audioFilePath, music);
-  bool written = false;
-  recorder->MakeBGAudioFile({this, [this, &written](bool success, std::string path) {
-                               written = success && !path.empty();
-                               if (written) encodeVideoInfo.s_audioFilePath = std::move(path);
-                             }});
-  if (!written) throw std::runtime_error("");
-}
 
 void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {
   if (!partnerHasAudio) {

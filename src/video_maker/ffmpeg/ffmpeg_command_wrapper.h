@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/bytes.h"
 #include "video_maker/ffmpeg/ffmpeg_handler_wrapper.h"
 
 namespace Trovi {
@@ -68,9 +67,9 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   // The queue of the scene, or null.
   static Ref<FFmpegCommandWrapper> Instance();
 
-  // The music merge runs first when `music` holds the chosen sound's bytes; the record panel writes the chosen sound
-  // to bgAudio.mp3, or, with no record panel, `music` is written to s_audioFilePath.
-  void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion);
+  // The music merge runs first when the maker has a background sound chosen; the record panel writes it to
+  // bgAudio.mp3.
+  void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Completion completion);
   // With a partner that has no sound nothing runs, and the completion hears (true, "") at once.
   void MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion);
   void StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start = nullptr);
@@ -122,7 +121,8 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
                                             std::string& s_errMsg);
   static std::vector<std::string> StartExtractMyalbum(const DATA_EXTRACT_ALBUM_IMG& encodeInfo);
   static bool CompleteExtractMyalbum(bool b_success, const std::string& s_errMsg);
-  std::vector<std::string> StartMergeAudio(const Bytes& music);
+  // Throws when the chosen sound cannot be written.
+  std::vector<std::string> StartMergeAudio();
   bool CompleteMergeAudio(bool b_success, const std::string& s_errMsg);
   std::vector<std::string> StartEncodeVideo();
   bool CompleteEncodeVideo(bool b_success);
@@ -134,8 +134,6 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   static std::vector<std::string> StartAppendVideo(const DATA_APPEND_VIDEO& info);
   static bool CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bool b_success, std::string& s_errMsg);
 
-  // Throws when the chosen sound cannot be written.
-  void WriteMusic(const Bytes& music);
   Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval);
   void Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index);
   void StartProcessList();

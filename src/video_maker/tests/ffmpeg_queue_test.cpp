@@ -12,7 +12,10 @@
 #include "support/test_clips.h"
 #include "video_maker/ffmpeg/command_lines.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_notice.h"
+#include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {
@@ -76,6 +79,21 @@ class FFmpegQueueTest : public FrameTest {
   TempFolder work;
   Ref<FFmpegCommandWrapper> queue;
   std::vector<std::string> messages;
+};
+
+// The upload's encode in a maker with a background sound chosen, which its record panel writes for the merge.
+class FFmpegMusicTest : public FFmpegQueueTest {
+ protected:
+  FFmpegMusicTest() {
+    RegisterMakerAndItsNeeds();
+    const auto maker = UIMakeVideo::GetInstance();
+    maker->LaunchPanel(true);
+    driver.WaitUntil([] { return bool(UIMakeVideo_recordVideo::instance()); });
+    music = maker->Object()->AddComponent<ChosenTrack>();
+    music->bytes = Files::Read(clips / "music.mp3");
+  }
+
+  Ref<ChosenTrack> music;
 };
 
 TEST(FFmpegCommandLinesTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
@@ -154,8 +172,7 @@ TEST_F(FFmpegQueueTest, AFailedJobsCallerHearsItAfterTheJobsOwnStepAndBeforeTheV
 }
 
 // The clip has no sound of its own, so any sound the upload carries is the music.
-TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
-  const Bytes music = Files::Read(clips / "music.mp3");
+TEST_F(FFmpegMusicTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
   queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
                       .s_audioFilePath = Out("bgAudio.mp3"),
                       .f_trimLeftTime = 1,
@@ -164,7 +181,7 @@ TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("makeVideo_encodeVideo.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     music, Keep("encode"));
+                     Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:ok"));
   const Probe upload = ProbeFile(Out("upload.mp4"));
@@ -174,7 +191,7 @@ TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
   EXPECT_FALSE(Files::Exists(Out("makeVideo_encodeVideo.mp4")));
 }
 
-TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
+TEST_F(FFmpegMusicTest, AFailedMusicMergeFailsTheEncode) {
   queue->EncodeVideo({.s_targetPath = clips / "vp8.webm",
                       .s_audioFilePath = Out("bgAudio.mp3"),
                       .f_trimRightTime = 1,
@@ -182,7 +199,7 @@ TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("temp.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     Files::Read(clips / "music.mp3"), Keep("encode"));
+                     Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:failed"));
   EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
@@ -190,12 +207,13 @@ TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
 
 // The music comes from the server. Bytes that list other files in its place fail the merge, and nothing of the files
 // they name reaches the upload.
-TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
+TEST_F(FFmpegMusicTest, MusicThatListsOtherFilesFailsTheEncode) {
   Files::Copy(clips / "one.mp4", Out("secret.m4a"));
   const std::string lists[] = {"ffconcat version 1.0\nfile secret.m4a\n",
                                "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nsecret.m4a\n#EXT-X-ENDLIST\n"};
   for (const std::string& list : lists) {
     heard.clear();
+    music->bytes = ToBytes(list);
     queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
                         .s_audioFilePath = Out("bgAudio.mp3"),
                         .f_trimRightTime = 2,
@@ -203,7 +221,7 @@ TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
                         .i_sizeH = 288,
                         .s_tempOutputPath = Out("temp.mp4"),
                         .s_outputPath = Out("upload.mp4")},
-                       ToBytes(list), Keep("encode"));
+                       Keep("encode"));
     WaitForQueue();
     EXPECT_THAT(heard, ElementsAre("encode:failed")) << list;
     EXPECT_FALSE(Files::Exists(Out("upload.mp4"))) << list;
@@ -211,7 +229,7 @@ TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
 }
 
 TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
-  queue->EncodeVideo({.s_targetPath = Out("none.mp4"), .f_trimRightTime = 1, .s_outputPath = Out("u.mp4")}, {},
+  queue->EncodeVideo({.s_targetPath = Out("none.mp4"), .f_trimRightTime = 1, .s_outputPath = Out("u.mp4")},
                      Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:failed"));
@@ -231,7 +249,7 @@ TEST_F(FFmpegQueueTest, AClipThatCannotTakeItsPlaceIsToldAndTheJobKeepsFFmpegsRe
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("temp.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     {}, Keep("encode"));
+                     Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:ok"));
   EXPECT_THAT(driver.TextOf("UINoticePopUp/Message_Text"), HasSubstr(Out("upload.mp4")));
@@ -301,7 +319,7 @@ TEST_F(FFmpegQueueTest, ACancelledFFmpegEndsAsAFailureAndLeavesNoFile) {
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("temp.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     {}, Keep("encode"));
+                     Keep("encode"));
   driver.WaitUntil([&] { return queue->IsRunning(); });
   queue->Cancel();
   WaitForQueue();
