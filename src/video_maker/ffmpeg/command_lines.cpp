@@ -11,7 +11,7 @@
 #include "engine/media/video_player.h"
 #include "platform/files.h"
 
-namespace Trovi::FFmpegCommandLines {
+namespace Trovi::FFmpegCommands {
 namespace {
 
 // Absolute, so that a file whose name begins with "-" is never read as an option.
@@ -200,7 +200,9 @@ std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::st
           "-preset", "superfast", PathArgument(output)};
 }
 
-std::vector<std::string> FromText(const std::string& commandText) { return StringUtil::SplitCommandLine(commandText); }
+std::vector<std::string> DirectInput(const std::string& commandText) {
+  return StringUtil::SplitCommandLine(commandText);
+}
 
 std::string Joined(const std::vector<std::string>& arguments) {
   std::string text;
@@ -208,4 +210,4 @@ std::string Joined(const std::vector<std::string>& arguments) {
   return text;
 }
 
-}  // namespace Trovi::FFmpegCommandLines
+}  // namespace Trovi::FFmpegCommands

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Trovi::FFmpegCommandLines {
+namespace Trovi::FFmpegCommands {
 
 // The video maker's FFmpeg commands as argument arrays. Every path stands as one absolute argument, so that no
 // blank, quote or leading dash in it can change what FFmpeg does. They build and do not run: whoever runs one hears
@@ -47,8 +47,8 @@ std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::st
 // A typed command line: blanks part arguments, double quotes keep them together. A run of blanks parts one argument
 // rather than leaving empty ones, which FFmpeg would take for files named by nothing, and a quoted path with a blank
 // stays whole rather than naming two other files.
-std::vector<std::string> FromText(const std::string& commandText);
+std::vector<std::string> DirectInput(const std::string& commandText);
 // The arguments joined by single spaces, for logs.
 std::string Joined(const std::vector<std::string>& arguments);
 
-}  // namespace Trovi::FFmpegCommandLines
+}  // namespace Trovi::FFmpegCommands

@@ -19,7 +19,7 @@
 namespace Trovi {
 namespace {
 
-namespace Lines = FFmpegCommandLines;
+namespace Lines = FFmpegCommands;
 
 struct QueueSlot {
   Ref<FFmpegCommandWrapper> queue;
@@ -266,7 +266,7 @@ void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Complet
   s_handlerTitle = "FFmpeg";
   cb_start = nullptr;
   cb_complete = std::move(completion);
-  Run(Lines::FromText(commandText));
+  Run(Lines::DirectInput(commandText));
 }
 
 void FFmpegCommandWrapper::ExtractImageParam::Run(FFmpegHandlerWrapper& receiver) const {

@@ -22,7 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-namespace Lines = FFmpegCommandLines;
+namespace Lines = FFmpegCommands;
 
 struct MakerClips : TestClips {
   MakerClips() {
@@ -96,7 +96,7 @@ class FFmpegMusicTest : public FFmpegQueueTest {
   Ref<ChosenTrack> music;
 };
 
-TEST(FFmpegCommandLinesTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
+TEST(FFmpegCommandsTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
   EXPECT_EQ(Lines::TimeText(2.7F), "00:00:02");
   EXPECT_EQ(Lines::TimeText(75.5F), "00:01:15");
   EXPECT_EQ(Lines::TimeText(0.4F), "00:00:00.400");
@@ -107,7 +107,7 @@ TEST(FFmpegCommandLinesTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
             "-f concat -safe 0 -i /s/AppendInputFiles.txt -c copy /s/joined.mp4 -y");
 }
 
-TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
+TEST(FFmpegCommandsTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
   const auto arguments = Lines::SpeedChange(
       {{"/s/0.mp4", 0.3F, "/s/0_resize.mp4"}, {"/s/1.mp4", 1, "/s/1_resize.mp4"}, {"/s/2.mp4", 3, "/s/2_resize.mp4"}},
       true);
@@ -119,12 +119,12 @@ TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) 
               testing::Not(HasSubstr("atempo")));
 }
 
-TEST(FFmpegCommandLinesTest, AnOddPathStaysOneAbsoluteArgument) {
+TEST(FFmpegCommandsTest, AnOddPathStaysOneAbsoluteArgument) {
   const auto arguments = Lines::AppendFull({"-x y'z.mp4"}, "out put.mp4", true);
   EXPECT_EQ(arguments[1], Files::Absolute("-x y'z.mp4"));
   EXPECT_TRUE(arguments[1].starts_with('/'));
   EXPECT_EQ(arguments[arguments.size() - 2], Files::Absolute("out put.mp4"));
-  EXPECT_THAT(Lines::FromText(R"(-i "/a b/c.mp4" -y)"), ElementsAre("-i", "/a b/c.mp4", "-y"));
+  EXPECT_THAT(Lines::DirectInput(R"(-i "/a b/c.mp4" -y)"), ElementsAre("-i", "/a b/c.mp4", "-y"));
 }
 
 TEST_F(FFmpegQueueTest, JobsRunInTurnAndEachCallerHearsItsOwn) {
