@@ -18,7 +18,7 @@
 namespace Trovi {
 namespace {
 
-namespace Lines = FFmpegCommandLines;
+namespace Lines = FFmpegCommands;
 
 // 20 s at 1X and 20 s at 2X fill the clip's 30 s; the full bar ends the recording, and the second segment's speed
 // change and the join run before the preview.

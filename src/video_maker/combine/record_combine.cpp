@@ -12,7 +12,7 @@
 namespace Trovi {
 namespace {
 
-namespace Lines = FFmpegCommandLines;
+namespace Lines = FFmpegCommands;
 
 // "SegmentVideo/clip_resize.mp4" beside "SegmentVideo/clip.mp4".
 std::string ResizedPath(const std::string& path) {

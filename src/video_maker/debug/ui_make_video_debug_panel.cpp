@@ -153,8 +153,7 @@ std::string UIMakeVideo_debugPanel::BuildEncodeCommand(const std::string& albumV
   };
   // Paths stand in double quotes, so that a blank in one keeps it one argument.
   std::string command = "-i " + Quoted(albumVideo);
-  const std::string window =
-      Format(" -ss {0} -t {1}", FFmpegCommandLines::TimeText(0), FFmpegCommandLines::TimeText(seconds));
+  const std::string window = Format(" -ss {0} -t {1}", FFmpegCommands::TimeText(0), FFmpegCommands::TimeText(seconds));
   if (!music.empty()) {
     command += " -i " + Quoted(music) + window + " -map 0:v -map 1:a";
   } else {

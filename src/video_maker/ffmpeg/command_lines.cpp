@@ -8,10 +8,11 @@
 #include <stdexcept>
 
 #include "core/util/string_util.h"
+#include "engine/base/format.h"
 #include "engine/media/video_player.h"
 #include "platform/files.h"
 
-namespace Trovi::FFmpegCommandLines {
+namespace Trovi::FFmpegCommands {
 namespace {
 
 // Absolute, so that a file whose name begins with "-" is never read as an option.
@@ -44,15 +45,16 @@ std::string TimeText(float seconds) {
 }
 
 std::vector<std::string> Thumbnail(const std::string& source, const std::string& imagePath) {
-  return {"-accurate_seek",       "-ss", "00:00:00", "-i", PathArgument(source), "-frames:v", "1", "-y",
+  return {"-accurate_seek",       SS_INSTRUCTION, "00:00:00", INPUT_INSTRUCTION,
+          PathArgument(source),   "-frames:v",    "1",        REWRITE_INSTRUCTION,
           PathArgument(imagePath)};
 }
 
 std::vector<std::string> AlbumFrames(const std::string& source, const std::string& folder, int width, int height) {
-  return {"-ss",
+  return {SS_INSTRUCTION,
           "0",
-          "-y",
-          "-i",
+          REWRITE_INSTRUCTION,
+          INPUT_INSTRUCTION,
           PathArgument(source),
           "-vf",
           "fps=1/2",
@@ -63,16 +65,16 @@ std::vector<std::string> AlbumFrames(const std::string& source, const std::strin
           "0",
           "-s",
           std::to_string(width) + "x" + std::to_string(height),
-          PathArgument(folder) + "/image%3d.jpg"};
+          PathArgument(folder) + "/image" + INDEX_PREFIX_INSTRUCTION + "3" + INDEX_SUFIX_INSTRUCTION + ".jpg"};
 }
 
 std::vector<std::string> AlbumFrameAt(const std::string& source, const std::string& folder, int width, int height,
                                       int index) {
-  return {"-ss",
+  return {SS_INSTRUCTION,
           Decimal(static_cast<float>(index) * 0.1F),
-          "-i",
+          INPUT_INSTRUCTION,
           PathArgument(source),
-          "-y",
+          REWRITE_INSTRUCTION,
           "-strict",
           "experimental",
           "-vframes",
@@ -93,98 +95,124 @@ std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, 
                [](const SpeedSegment& segment) { return segment.speed != 1; });
   std::vector<std::string> arguments;
   for (const SpeedSegment& segment : changed) {
-    arguments.insert(arguments.end(), {"-i", PathArgument(segment.path)});
+    arguments.insert(arguments.end(), {INPUT_INSTRUCTION, PathArgument(segment.path)});
   }
   for (size_t i = 0; i < changed.size(); ++i) {
     arguments.insert(
         arguments.end(),
         // Without fps=30 a 2X segment's picture outlasts its sound by two frames, and a join drifts out of step.
-        {"-map", std::to_string(i), "-filter:v", "setpts=" + OneDecimal(1 / changed[i].speed) + "*PTS,fps=30"});
+        {MAP_INSTRUCTION, std::to_string(i), "-filter:v",
+         "setpts=" + OneDecimal(1 / changed[i].speed) + "*PTS,fps=30"});
     if (withSound) {
       arguments.insert(arguments.end(),
                        {"-filter:a", "atempo=" + OneDecimal(std::clamp(changed[i].speed, 0.5F, 2.0F))});
     }
-    arguments.insert(arguments.end(), {"-preset", "ultrafast", "-y", PathArgument(changed[i].outputPath)});
+    arguments.insert(arguments.end(), {PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION, REWRITE_INSTRUCTION,
+                                       PathArgument(changed[i].outputPath)});
   }
   return arguments;
 }
 
 std::vector<std::string> AppendFast(const std::string& listFile, const std::string& output) {
-  return {"-f",
-          "concat",
-          "-safe",
-          "0",
-          "-i",
-          PathArgument(listFile),
-          "-c",
-          "copy",
-          "-preset",
-          "ultrafast",
-          PathArgument(output),
-          "-y"};
+  return {
+      FILE_FORMAT_INPUT_INSTRUCTION, CONCAT_INSTRUCTION,  SAFE_INSTRUCTION, ZERO_INSTRUCTION,   INPUT_INSTRUCTION,
+      PathArgument(listFile),        C_CODEC_INSTRUCTION, COPY_INSTRUCTION, PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION,
+      PathArgument(output),          REWRITE_INSTRUCTION};
+}
+
+std::vector<std::string> JoinListed(const std::string& listFile, const std::string& output) {
+  return {
+      FILE_FORMAT_INPUT_INSTRUCTION, CONCAT_INSTRUCTION,  SAFE_INSTRUCTION, ZERO_INSTRUCTION,     INPUT_INSTRUCTION,
+      PathArgument(listFile),        C_CODEC_INSTRUCTION, COPY_INSTRUCTION, PathArgument(output), REWRITE_INSTRUCTION};
 }
 
 std::string ConcatGraph(size_t inputs, bool withSound) {
   std::string graph;
   for (size_t i = 0; i < inputs; ++i) {
-    graph += "[" + std::to_string(i) + ":v:0] ";
-    if (withSound) graph += "[" + std::to_string(i) + ":a:0] ";
+    graph += Format(VIDEO_FORMAT, i);
+    if (withSound) graph += Format(AUDIO_FORMAT, i);
   }
-  graph += "concat=n=" + std::to_string(inputs) + (withSound ? ":v=1:a=1" : ":v=1");
-  graph += withSound ? " [v] [a]" : " [v]";
+  graph += withSound ? Format(CONCAT_FORMAT, CONCAT_INSTRUCTION, inputs)
+                     : Format("{0}=n={1}:v=1", CONCAT_INSTRUCTION, inputs);
+  graph += SEPARATOR + std::string(VIDEO_INSTRUCTION);
+  if (withSound) graph += SEPARATOR + std::string(AUDIO_INSTRUCTION);
   return graph;
 }
 
 std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, const std::string& output, bool withSound) {
   std::vector<std::string> arguments;
-  for (const std::string& input : inputs) arguments.insert(arguments.end(), {"-i", PathArgument(input)});
-  arguments.insert(arguments.end(), {"-filter_complex", ConcatGraph(inputs.size(), withSound), "-map", "[v]"});
-  if (withSound) arguments.insert(arguments.end(), {"-map", "[a]"});
-  arguments.insert(arguments.end(), {"-preset", "ultrafast", PathArgument(output), "-y"});
+  for (const std::string& input : inputs) arguments.insert(arguments.end(), {INPUT_INSTRUCTION, PathArgument(input)});
+  arguments.insert(arguments.end(), {FILTER_COMPLEX_INSTRUCTION, ConcatGraph(inputs.size(), withSound), MAP_INSTRUCTION,
+                                     VIDEO_INSTRUCTION});
+  if (withSound) arguments.insert(arguments.end(), {MAP_INSTRUCTION, AUDIO_INSTRUCTION});
+  arguments.insert(arguments.end(),
+                   {PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION, PathArgument(output), REWRITE_INSTRUCTION});
   return arguments;
 }
 
 // The music came from the server, and an imported clip from anywhere: each is read as what it should be, from files
 // only. The clip may be any container the player plays, since the gallery holds more than MP4.
 std::vector<std::string> MergeMusic(const std::string& source, const std::string& music, const std::string& output) {
-  return {"-protocol_whitelist", "file", "-format_whitelist", engine::kVideoContainers, "-i", PathArgument(source),
-          "-y",
+  return {"-protocol_whitelist", "file", "-format_whitelist", engine::kVideoContainers, INPUT_INSTRUCTION,
+          PathArgument(source), REWRITE_INSTRUCTION,
           // Looped under the whole picture: with -shortest alone, music shorter than the clip would cut off its end.
-          "-stream_loop", "-1", "-f", "mp3", "-protocol_whitelist", "file", "-i", PathArgument(music), "-c", "copy",
-          "-map", "0:v", "-map", "1:a", "-shortest", PathArgument(output)};
+          "-stream_loop", "-1", FILE_FORMAT_INPUT_INSTRUCTION, "mp3", "-protocol_whitelist", "file", INPUT_INSTRUCTION,
+          PathArgument(music), C_CODEC_INSTRUCTION, COPY_INSTRUCTION, MAP_INSTRUCTION, FIRST_INPUT_VIDEO_CHANNEL,
+          MAP_INSTRUCTION, SECOND_INPUT_AUDIO_CHANNEL, SHORTEST_INSTRUCTION, PathArgument(output)};
 }
 
 std::vector<std::string> EncodeForUpload(const std::string& source, float trimStart, float trimEnd, int width,
                                          int height, const std::string& output) {
   const std::string length = TimeText(trimEnd - trimStart);
   if (trimEnd - trimStart <= 0 || length == "00:00:00") throw std::invalid_argument("The trimmed clip has no length");
-  return {"-ss",        TimeText(trimStart),
-          "-t",         length,
-          "-i",         PathArgument(source),
-          "-preset",    "superfast",
-          "-crf",       "28",
-          "-vcodec",    "libx264",
-          "-vf",        "scale=" + std::to_string(width) + ":" + std::to_string(height),
-          "-r",         "30",
-          "-vsync",     "2",
-          "-async",     "2",
-          "-pix_fmt",   "yuv420p",
-          "-acodec",    "aac",
-          "-b:a",       "64k",
-          "-ac",        "2",
-          "-ar",        "22050",
-          "-strict",    "experimental",
-          "-profile:v", "baseline",
-          "-level",     "3.0",
-          "-y",         PathArgument(output)};
+  return {SS_INSTRUCTION,
+          TimeText(trimStart),
+          TIME_INSTRUCTION,
+          length,
+          INPUT_INSTRUCTION,
+          PathArgument(source),
+          PRESET_INSTRUCTION,
+          "superfast",
+          CONSTANT_RATE_FACTOR_INSTRUCTION,
+          "28",
+          "-vcodec",
+          LIB_X264_INSTRUCTION,
+          "-vf",
+          "scale=" + std::to_string(width) + ":" + std::to_string(height),
+          RESIZE_INSTRUCTION,
+          "30",
+          "-vsync",
+          "2",
+          "-async",
+          "2",
+          PIXEL_FORMAT,
+          YUV_420P,
+          "-acodec",
+          "aac",
+          "-b:a",
+          "64k",
+          "-ac",
+          "2",
+          "-ar",
+          "22050",
+          "-strict",
+          "experimental",
+          "-profile:v",
+          "baseline",
+          "-level",
+          "3.0",
+          REWRITE_INSTRUCTION,
+          PathArgument(output)};
 }
 
 std::vector<std::string> DuetAudio(const std::string& own, const std::string& partner, const std::string& output) {
   // The partner's sound loops under the whole picture, which -shortest would otherwise cut to the partner's length.
-  return {"-i", PathArgument(own), "-stream_loop", "-1",
+  return {INPUT_INSTRUCTION, PathArgument(own), "-stream_loop", "-1",
           // The partner's video came from the network: read as the MP4 it was checked to be, reaching no other file.
-          "-f", "mp4", "-protocol_whitelist", "file", "-i", PathArgument(partner), "-c:v", "copy", "-c:a", "aac",
-          "-strict", "experimental", "-map", "0:v:0", "-map", "1:a:0", "-shortest", PathArgument(output), "-y"};
+          FILE_FORMAT_INPUT_INSTRUCTION, "mp4", "-protocol_whitelist", "file", INPUT_INSTRUCTION, PathArgument(partner),
+          CODEC_VIDEO_INSTRUCTION, COPY_INSTRUCTION, CODEC_AUDIO_INSTRUCTION, "aac", "-strict", "experimental",
+          MAP_INSTRUCTION, "0:v:0", MAP_INSTRUCTION, "1:a:0", SHORTEST_INSTRUCTION, PathArgument(output),
+          REWRITE_INSTRUCTION};
 }
 
 std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::string& video, float scale, float xRatio,
@@ -192,16 +220,29 @@ std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::st
   const std::string graph = "[0:v]scale=iw*" + Decimal(scale) + ":ih*" + Decimal(scale) +
                             " [ovrl], [1:v][ovrl]overlay=x=(main_w-overlay_w)*" + Decimal(xRatio) +
                             ":y=(main_h-overlay_h-main_h*0.05)";
-  return {"-y",      "-i",        PathArgument(mark),  "-i", PathArgument(video), "-filter_complex", graph,
-          "-preset", "superfast", PathArgument(output)};
+  return {REWRITE_INSTRUCTION,
+          INPUT_INSTRUCTION,
+          PathArgument(mark),
+          INPUT_INSTRUCTION,
+          PathArgument(video),
+          FILTER_COMPLEX_INSTRUCTION,
+          graph,
+          PRESET_INSTRUCTION,
+          "superfast",
+          PathArgument(output)};
 }
 
-std::vector<std::string> FromText(const std::string& commandText) { return StringUtil::SplitCommandLine(commandText); }
+std::vector<std::string> DirectInput(const std::string& commandText) {
+  return StringUtil::SplitCommandLine(commandText);
+}
 
 std::string Joined(const std::vector<std::string>& arguments) {
   std::string text;
-  for (const std::string& argument : arguments) text += (text.empty() ? "" : " ") + argument;
+  for (const std::string& argument : arguments) {
+    if (!text.empty()) text += SEPARATOR;
+    text += argument;
+  }
   return text;
 }
 
-}  // namespace Trovi::FFmpegCommandLines
+}  // namespace Trovi::FFmpegCommands

@@ -19,7 +19,7 @@
 namespace Trovi {
 namespace {
 
-namespace Lines = FFmpegCommandLines;
+namespace Lines = FFmpegCommands;
 
 struct QueueSlot {
   Ref<FFmpegCommandWrapper> queue;
@@ -39,13 +39,11 @@ bool PutInPlace(const std::string& temporary, const std::string& final) {
   }
 }
 
-// After a success, the record's temporary result takes the place of its final file, both read as the job ends.
+// After a success, the record's temporary result takes the place of its final file.
 template <class Record>
-std::function<bool(bool, std::string&)> MovesInPlace(const Record* record) {
-  return [record](bool success, std::string&) {
-    if (success) PutInPlace(record->s_tempOutputPath, record->s_outputPath);
-    return success;
-  };
+bool MoveResult(const Record& record, bool success) {
+  if (success) PutInPlace(record.s_tempOutputPath, record.s_outputPath);
+  return success;
 }
 
 }  // namespace
@@ -54,6 +52,7 @@ Ref<FFmpegCommandWrapper> FFmpegCommandWrapper::Instance() { return PerRun<Queue
 
 void FFmpegCommandWrapper::Awake() { PerRun<QueueSlot>().queue = Ref<FFmpegCommandWrapper>(this); }
 
+// A command left running would go on writing the maker's files after the maker is gone, under the next one's feet.
 void FFmpegCommandWrapper::OnDestroy() { Cancel(); }
 
 std::string FFmpegCommandWrapper::DATA_APPEND_VIDEO::GetInputFilePath() const {
@@ -89,60 +88,59 @@ std::vector<std::string> FFmpegCommandWrapper::AlbumFrames(const std::string& fo
   return paths;
 }
 
-void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion) {
+void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Completion completion) {
   encodeVideoInfo = std::move(encodeInfo);
   s_mergeFailure.clear();
-  if (!music.empty()) {
-    Queue({.s_processTitle = "오디오 인코딩...",
-           .toDoFunc =
-               [this, music = std::move(music)] {
-                 WriteMusic(music);
-                 return Lines::MergeMusic(encodeVideoInfo.s_targetPath, encodeVideoInfo.s_audioFilePath,
-                                          encodeVideoInfo.s_tempOutputPath);
-               },
-           .ownCompletion =
-               [this](bool success, std::string&) {
-                 if (!success) return success;
-                 const std::string mixed =
-                     Files::Combine(Files::FolderOf(encodeVideoInfo.s_tempOutputPath), "makeVideo_imsiTemp.mp4");
-                 if (PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed)) encodeVideoInfo.s_targetPath = mixed;
-                 return success;
-               },
-           .cb_complete = {{this, [this](bool success, const std::string& message) {
-                              if (!success)
-                                s_mergeFailure =
-                                    message.empty() ? "The music could not be laid under the clip" : message;
-                            }}}});
+  const auto recorder = UIMakeVideo_recordVideo::instance();
+  if (recorder && recorder->IsBackgroundChosen()) {
+    Queue(
+        {.s_processTitle = "오디오 인코딩...",
+         .toDoFunc = [this] { return StartMergeAudio(); },
+         .ownCompletion = [this](bool success, std::string& message) { return CompleteMergeAudio(success, message); }});
   }
   Queue({.s_processTitle = "영상 인코딩 중...",
-         .toDoFunc =
-             [this] {
-               // A clip without the chosen music must not go out under that music's name.
-               if (!s_mergeFailure.empty()) throw std::runtime_error(s_mergeFailure);
-               if (!IsExists({encodeVideoInfo.s_targetPath})) {
-                 ShowMakerNotice(std::string(kNoSource));
-                 throw std::runtime_error(std::string(kNoSource));
-               }
-               return Lines::EncodeForUpload(encodeVideoInfo.s_targetPath, encodeVideoInfo.f_trimLeftTime,
-                                             encodeVideoInfo.f_trimRightTime, encodeVideoInfo.i_sizeW,
-                                             encodeVideoInfo.i_sizeH, encodeVideoInfo.s_tempOutputPath);
-             },
-         .ownCompletion = MovesInPlace(&encodeVideoInfo),
+         .toDoFunc = [this] { return StartEncodeVideo(); },
+         .ownCompletion = [this](bool success, std::string&) { return CompleteEncodeVideo(success); },
          .cb_complete = {std::move(completion)}});
 }
 
-// The record panel writes the chosen sound where the maker keeps it, and logs a failure; without one, as for a caller
-// outside a maker, the bytes handed over go to the record's own path.
-void FFmpegCommandWrapper::WriteMusic(const Bytes& music) {
-  const auto recorder = UIMakeVideo_recordVideo::instance();
-  if (!recorder) return Files::Write(encodeVideoInfo.s_audioFilePath, music);
+// The record panel writes the chosen sound where the maker keeps it, and logs a failure.
+std::vector<std::string> FFmpegCommandWrapper::StartMergeAudio() {
   bool written = false;
-  recorder->MakeBGAudioFile({this, [this, &written](bool success, std::string path) {
-                               written = success && !path.empty();
-                               if (written) encodeVideoInfo.s_audioFilePath = std::move(path);
-                             }});
+  if (const auto recorder = UIMakeVideo_recordVideo::instance()) {
+    recorder->MakeBGAudioFile({this, [this, &written](bool success, std::string path) {
+                                 written = success && !path.empty();
+                                 if (written) encodeVideoInfo.s_audioFilePath = std::move(path);
+                               }});
+  }
   if (!written) throw std::runtime_error("");
+  return Lines::MergeMusic(encodeVideoInfo.s_targetPath, encodeVideoInfo.s_audioFilePath,
+                           encodeVideoInfo.s_tempOutputPath);
 }
+
+bool FFmpegCommandWrapper::CompleteMergeAudio(bool b_success, const std::string& s_errMsg) {
+  if (!b_success) {
+    s_mergeFailure = s_errMsg.empty() ? "The music could not be laid under the clip" : s_errMsg;
+    return b_success;
+  }
+  const std::string mixed = Files::Combine(Files::FolderOf(encodeVideoInfo.s_tempOutputPath), "makeVideo_imsiTemp.mp4");
+  if (PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed)) encodeVideoInfo.s_targetPath = mixed;
+  return b_success;
+}
+
+std::vector<std::string> FFmpegCommandWrapper::StartEncodeVideo() {
+  // A clip without the chosen music must not go out under that music's name.
+  if (!s_mergeFailure.empty()) throw std::runtime_error(s_mergeFailure);
+  if (!IsExists({encodeVideoInfo.s_targetPath})) {
+    ShowMakerNotice(std::string(kNoSource));
+    throw std::runtime_error(std::string(kNoSource));
+  }
+  return Lines::EncodeForUpload(encodeVideoInfo.s_targetPath, encodeVideoInfo.f_trimLeftTime,
+                                encodeVideoInfo.f_trimRightTime, encodeVideoInfo.i_sizeW, encodeVideoInfo.i_sizeH,
+                                encodeVideoInfo.s_tempOutputPath);
+}
+
+bool FFmpegCommandWrapper::CompleteEncodeVideo(bool b_success) { return MoveResult(encodeVideoInfo, b_success); }
 
 void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {
   if (!partnerHasAudio) {
@@ -151,101 +149,124 @@ void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partn
   }
   encodeDuetAudioInfo = std::move(info);
   Queue({.s_processTitle = "영상을 준비 중입니다...",
-         .toDoFunc =
-             [this] {
-               const DATA_MERGE_DUET_AUDIO& duet = encodeDuetAudioInfo;
-               if (!IsExists({duet.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
-               return Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath);
-             },
-         .ownCompletion = MovesInPlace(&encodeDuetAudioInfo),
+         .toDoFunc = [this] { return StartMergeDuetAudio(); },
+         .ownCompletion = [this](bool success, std::string&) { return CompleteStartMergeDuetAudio(success); },
          .cb_complete = {std::move(completion)}});
+}
+
+std::vector<std::string> FFmpegCommandWrapper::StartMergeDuetAudio() {
+  const DATA_MERGE_DUET_AUDIO& duet = encodeDuetAudioInfo;
+  if (!IsExists({duet.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
+  return Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath);
+}
+
+bool FFmpegCommandWrapper::CompleteStartMergeDuetAudio(bool b_success) {
+  return MoveResult(encodeDuetAudioInfo, b_success);
 }
 
 void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start) {
   Queue({.s_processTitle = "이미지 추출 중...",
-         .toDoFunc =
-             [encodeInfo] {
-               try {
-                 // Frames of an earlier video would pass for this one's.
-                 for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
-                 Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
-                 return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath,
-                                           encodeInfo.i_thumbW, encodeInfo.i_thumbH);
-               } catch (const std::exception& error) {
-                 ShowMessageBox(error.what());
-                 throw;
-               }
-             },
+         .toDoFunc = [encodeInfo] { return StartExtractMyalbum(encodeInfo); },
          .cb_start = std::move(start),
-         .ownCompletion =
-             [](bool success, std::string& message) {
-               Log::Debug(Format("CompleteExtractImg success:{0} , err:{1}", success, message));
-               return success;
-             },
+         .ownCompletion = [](bool success, std::string& message) { return CompleteExtractMyalbum(success, message); },
          .cb_complete = {std::move(completion)}});
+}
+
+std::vector<std::string> FFmpegCommandWrapper::StartExtractMyalbum(const DATA_EXTRACT_ALBUM_IMG& encodeInfo) {
+  try {
+    // Frames of an earlier video would pass for this one's.
+    for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
+    Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
+    return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath, encodeInfo.i_thumbW,
+                              encodeInfo.i_thumbH);
+  } catch (const std::exception& error) {
+    ShowMessageBox(error.what());
+    throw;
+  }
+}
+
+bool FFmpegCommandWrapper::CompleteExtractMyalbum(bool b_success, const std::string& s_errMsg) {
+  Log::Debug(Format("CompleteExtractImg success:{0} , err:{1}", b_success, s_errMsg));
+  return b_success;
 }
 
 void FFmpegCommandWrapper::StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encodeInfo, Completion completion) {
   Queue({.s_processTitle = "썸네일 생성",
-         .toDoFunc =
-             [encodeInfo] {
-               if (encodeInfo.s_targetPath.empty()) throw std::runtime_error("make thumbnail movie target is null !");
-               return Lines::Thumbnail(encodeInfo.s_targetPath, encodeInfo.s_snapshotPath);
-             },
+         .toDoFunc = [encodeInfo] { return StartExtractThumbnail(encodeInfo); },
          .ownCompletion =
              [encodeInfo](bool success, std::string& message) {
-               // An image FFmpeg did not write must not be reported as made.
-               if (success && !Files::Exists(encodeInfo.s_snapshotPath)) {
-                 success = false;
-                 message = "FFmpeg wrote no thumbnail";
-               }
-               Log::Debug(Format("<color=green> ::CompleteStartExtractThumbnail  b_success:{0}</color>", success));
-               return success;
+               return CompleteStartExtractThumbnail(encodeInfo, success, message);
              },
          .cb_complete = {std::move(completion)},
          .b_showProgress = false});
 }
 
+std::vector<std::string> FFmpegCommandWrapper::StartExtractThumbnail(const DATA_EXTRACT_SNAPSHOT& encodeInfo) {
+  if (encodeInfo.s_targetPath.empty()) throw std::runtime_error("make thumbnail movie target is null !");
+  return Lines::Thumbnail(encodeInfo.s_targetPath, encodeInfo.s_snapshotPath);
+}
+
+bool FFmpegCommandWrapper::CompleteStartExtractThumbnail(const DATA_EXTRACT_SNAPSHOT& encodeInfo, bool b_success,
+                                                         std::string& s_errMsg) {
+  // An image FFmpeg did not write must not be reported as made.
+  if (b_success && !Files::Exists(encodeInfo.s_snapshotPath)) {
+    b_success = false;
+    s_errMsg = "FFmpeg wrote no thumbnail";
+  }
+  Log::Debug(Format("<color=green> ::CompleteStartExtractThumbnail  b_success:{0}</color>", b_success));
+  return b_success;
+}
+
 void FFmpegCommandWrapper::MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion) {
   encodeChallengeMergeInfo = std::move(encodeInfo);
   Queue({.s_processTitle = "영상 챌린지 정보 인코딩 중...",
-         .toDoFunc =
-             [this] {
-               const DATA_MERGE_CHALLENGE& mark = encodeChallengeMergeInfo;
-               return Lines::ChallengeOverlay(mark.s_gifPath, mark.s_targetPath, mark.f_scaleRatio, mark.f_xRatio,
-                                              mark.s_tempOutputPath);
-             },
-         .ownCompletion = MovesInPlace(&encodeChallengeMergeInfo),
+         .toDoFunc = [this] { return StartMergeChallengeMark(); },
+         .ownCompletion = [this](bool success, std::string&) { return CompleteMergeChallengeMark(success); },
          .cb_complete = {std::move(completion)}});
 }
 
+std::vector<std::string> FFmpegCommandWrapper::StartMergeChallengeMark() { return MergeMark(encodeChallengeMergeInfo); }
+
+std::vector<std::string> FFmpegCommandWrapper::MergeMark(const DATA_MERGE_CHALLENGE& config) {
+  return Lines::ChallengeOverlay(config.s_gifPath, config.s_targetPath, config.f_scaleRatio, config.f_xRatio,
+                                 config.s_tempOutputPath);
+}
+
+bool FFmpegCommandWrapper::CompleteMergeChallengeMark(bool b_success) {
+  return MoveResult(encodeChallengeMergeInfo, b_success);
+}
+
+// No screen queues a join, so it has no title to show.
 void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion completion) {
-  Queue({.s_processTitle = "영상 합치기",
-         .toDoFunc =
-             [info] {
-               // The concat demuxer ends with success when a later input is missing, leaving a cut clip.
-               if (!IsExists(info.a_inputFilePaths)) throw std::runtime_error("A segment to join is missing");
-               return Lines::AppendFast(info.GetInputFilePath(), info.s_outputPath);
-             },
-         .ownCompletion =
-             [info](bool success, std::string& message) {
-               // The same cut clip, when the list itself was read short.
-               if (success && !Files::Exists(info.s_outputPath)) {
-                 success = false;
-                 message = "FFmpeg wrote no joined file";
-               }
-               return success;
-             },
+  Queue({.toDoFunc = [info] { return StartAppendVideo(info); },
+         .ownCompletion = [info](bool success,
+                                 std::string& message) { return CompleteAppendVideo(info, success, message); },
          .cb_complete = {std::move(completion)}});
+}
+
+std::vector<std::string> FFmpegCommandWrapper::StartAppendVideo(const DATA_APPEND_VIDEO& info) {
+  // The concat demuxer ends with success when a later input is missing, leaving a cut clip.
+  if (!IsExists(info.a_inputFilePaths)) throw std::runtime_error("A segment to join is missing");
+  return Lines::JoinListed(info.GetInputFilePath(), info.s_outputPath);
+}
+
+bool FFmpegCommandWrapper::CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bool b_success, std::string& s_errMsg) {
+  // The same cut clip, when the list itself was read short.
+  if (b_success && !Files::Exists(info.s_outputPath)) {
+    b_success = false;
+    s_errMsg = "FFmpeg wrote no joined file";
+  }
+  return b_success;
 }
 
 void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Completion completion) {
+  // Left as they were, the indicator would show the title of whichever job ran last, stay hidden after a thumbnail, and
+  // the last job's start hook would hear this command start.
   b_visibleProgressLoadingBar = true;
-  // Left as it was, the indicator would show the title of whichever job ran last.
   s_handlerTitle = "FFmpeg";
   cb_start = nullptr;
   cb_complete = std::move(completion);
-  Run(Lines::FromText(commandText));
+  Run(Lines::DirectInput(commandText));
 }
 
 void FFmpegCommandWrapper::ExtractImageParam::Run(FFmpegHandlerWrapper& receiver) const {
@@ -258,6 +279,7 @@ void FFmpegCommandWrapper::ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, i
   b_visibleProgressLoadingBar = true;
   s_handlerTitle = "썸네일 추출";
   cb_start = std::move(start);
+  // A progress hook left by an earlier caller would hear these frames.
   cb_progress = nullptr;
   cb_complete = std::move(completion);
   StartRoutine(TestF(std::move(encodeInfo), count, interval));

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/bytes.h"
 #include "video_maker/ffmpeg/ffmpeg_handler_wrapper.h"
 
 namespace Trovi {
@@ -68,9 +67,9 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   // The queue of the scene, or null.
   static Ref<FFmpegCommandWrapper> Instance();
 
-  // The music merge runs first when `music` holds the chosen sound's bytes; the record panel writes the chosen sound
-  // to bgAudio.mp3, or, with no record panel, `music` is written to s_audioFilePath.
-  void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Bytes music, Completion completion);
+  // The music merge runs first when the maker has a background sound chosen; the record panel writes it to
+  // bgAudio.mp3.
+  void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Completion completion);
   // With a partner that has no sound nothing runs, and the completion hears (true, "") at once.
   void MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion);
   void StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start = nullptr);
@@ -115,8 +114,26 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void Awake() override;
   void OnDestroy() override;
   void Queue(PROCESS_LIST_INFO job);
+
+  // The jobs' work and completion steps.
+  static std::vector<std::string> StartExtractThumbnail(const DATA_EXTRACT_SNAPSHOT& encodeInfo);
+  static bool CompleteStartExtractThumbnail(const DATA_EXTRACT_SNAPSHOT& encodeInfo, bool b_success,
+                                            std::string& s_errMsg);
+  static std::vector<std::string> StartExtractMyalbum(const DATA_EXTRACT_ALBUM_IMG& encodeInfo);
+  static bool CompleteExtractMyalbum(bool b_success, const std::string& s_errMsg);
   // Throws when the chosen sound cannot be written.
-  void WriteMusic(const Bytes& music);
+  std::vector<std::string> StartMergeAudio();
+  bool CompleteMergeAudio(bool b_success, const std::string& s_errMsg);
+  std::vector<std::string> StartEncodeVideo();
+  bool CompleteEncodeVideo(bool b_success);
+  std::vector<std::string> StartMergeDuetAudio();
+  bool CompleteStartMergeDuetAudio(bool b_success);
+  std::vector<std::string> StartMergeChallengeMark();
+  static std::vector<std::string> MergeMark(const DATA_MERGE_CHALLENGE& config);
+  bool CompleteMergeChallengeMark(bool b_success);
+  static std::vector<std::string> StartAppendVideo(const DATA_APPEND_VIDEO& info);
+  static bool CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bool b_success, std::string& s_errMsg);
+
   Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval);
   void Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index);
   void StartProcessList();

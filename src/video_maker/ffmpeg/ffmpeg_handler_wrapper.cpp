@@ -21,7 +21,7 @@ std::string LastPart(const std::string& text, size_t count) {
 }  // namespace
 
 void FFmpegHandlerWrapper::Run(std::vector<std::string> arguments) {
-  s_command = FFmpegCommandLines::Joined(arguments);
+  s_command = FFmpegCommands::Joined(arguments);
   _job = FFmpegRunner::Run(std::move(arguments), {.start = {this, &FFmpegHandlerWrapper::OnStart},
                                                   .progress = {this, &FFmpegHandlerWrapper::OnProgress},
                                                   .failure = {this, &FFmpegHandlerWrapper::OnFailure},

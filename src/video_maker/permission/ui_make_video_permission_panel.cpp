@@ -91,6 +91,7 @@ void UIMakeVideo_permissionPanel::AddEvent() {
   if (btn_microphonePermission) {
     btn_microphonePermission->OnClick.Add(this, [this] { Press(PERMISSION_PROP::MICROPHONE); });
   }
+  // The opening check ends before the panel first starts, while it had no buttons to set.
   UpdateButtons();
 }
 
@@ -102,8 +103,11 @@ void UIMakeVideo_permissionPanel::Press(PERMISSION_PROP prop) {
 void UIMakeVideo_permissionPanel::RequestPermissionFromBtn(PERMISSION_PROP chkProp) {
   const std::string_view name = AndroidName(chkProp);
   if (name.empty()) return;
-  Use<Permissions>().Request(
-      name, {this, [this, chkProp](Answer /*answer*/) { AfterPermissionBtnAction(HasPermission(chkProp)); }});
+  Use<Permissions>().Request(name, {this, [this, chkProp](Answer /*answer*/) {
+                                      // The request ends with the panel: an answer after its hide asks nothing more.
+                                      if (Object()->ActiveInHierarchy())
+                                        AfterPermissionBtnAction(HasPermission(chkProp));
+                                    }});
 }
 
 void UIMakeVideo_permissionPanel::AfterPermissionBtnAction(bool b_earnPermission) {

@@ -72,6 +72,7 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   std::string GetVideoSizeInfo() const;
   // Writes the chosen background sound to bgAudio.mp3 and gives its path, or no path when none is chosen.
   void MakeBGAudioFile(Callback<void(bool, std::string)> cb_func);
+  bool IsBackgroundChosen() const;
   // Shows a filter's name for a moment.
   void ChangePostprocessMode(std::string s_title);
   // Combines the segments and goes on to the preview.
@@ -131,7 +132,6 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void PauseTrackOnPopupClose();
   MakerSoundChoice* SoundChoice() const;
   MakerDuetPartner* DuetPartner() const;
-  bool IsBackgroundChosen() const;
   bool RecordsMicrophone() const;
   static std::shared_ptr<const engine::SoundSource> Microphone();
   static void StartMicrophone();

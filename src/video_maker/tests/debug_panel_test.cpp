@@ -33,7 +33,7 @@ TEST(DebugPanelCommand, FitsTheOutputWithEvenSidesAndKeepsEachPathOneArgument) {
   const std::string command = Command(clips / "album it's.mp4", {1280, 720}, 12, "", problem);
   EXPECT_THAT(command, HasSubstr("-vf scale=540:304")) << "303.75 is floored to 303, which is odd";
   EXPECT_THAT(command, HasSubstr("-ss 00:00:00 -t 00:00:12"));
-  const auto arguments = FFmpegCommandLines::FromText(command);
+  const auto arguments = FFmpegCommands::DirectInput(command);
   EXPECT_EQ(arguments.at(1), clips / "album it's.mp4");
   EXPECT_EQ(arguments.back(), "/out/make video.mp4");
 

@@ -12,14 +12,17 @@
 #include "support/test_clips.h"
 #include "video_maker/ffmpeg/command_lines.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
+#include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_notice.h"
+#include "video_maker/shell/ui_make_video.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-namespace Lines = FFmpegCommandLines;
+namespace Lines = FFmpegCommands;
 
 struct MakerClips : TestClips {
   MakerClips() {
@@ -78,16 +81,33 @@ class FFmpegQueueTest : public FrameTest {
   std::vector<std::string> messages;
 };
 
-TEST(FFmpegCommandLinesTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
+// The upload's encode in a maker with a background sound chosen, which its record panel writes for the merge.
+class FFmpegMusicTest : public FFmpegQueueTest {
+ protected:
+  FFmpegMusicTest() {
+    RegisterMakerAndItsNeeds();
+    const auto maker = UIMakeVideo::GetInstance();
+    maker->LaunchPanel(true);
+    driver.WaitUntil([] { return bool(UIMakeVideo_recordVideo::instance()); });
+    music = maker->Object()->AddComponent<ChosenTrack>();
+    music->bytes = Files::Read(clips / "music.mp3");
+  }
+
+  Ref<ChosenTrack> music;
+};
+
+TEST(FFmpegCommandsTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
   EXPECT_EQ(Lines::TimeText(2.7F), "00:00:02");
   EXPECT_EQ(Lines::TimeText(75.5F), "00:01:15");
   EXPECT_EQ(Lines::TimeText(0.4F), "00:00:00.400");
   EXPECT_EQ(Lines::ConcatGraph(2, true), "[0:v:0] [0:a:0] [1:v:0] [1:a:0] concat=n=2:v=1:a=1 [v] [a]");
   EXPECT_EQ(Lines::ConcatGraph(1, false), "[0:v:0] concat=n=1:v=1 [v]");
   EXPECT_THROW(Lines::EncodeForUpload("/a.mp4", 3, 3, 2, 2, "/b.mp4"), std::invalid_argument);
+  EXPECT_EQ(Lines::Joined(Lines::JoinListed("/s/AppendInputFiles.txt", "/s/joined.mp4")),
+            "-f concat -safe 0 -i /s/AppendInputFiles.txt -c copy /s/joined.mp4 -y");
 }
 
-TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
+TEST(FFmpegCommandsTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
   const auto arguments = Lines::SpeedChange(
       {{"/s/0.mp4", 0.3F, "/s/0_resize.mp4"}, {"/s/1.mp4", 1, "/s/1_resize.mp4"}, {"/s/2.mp4", 3, "/s/2_resize.mp4"}},
       true);
@@ -99,12 +119,12 @@ TEST(FFmpegCommandLinesTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) 
               testing::Not(HasSubstr("atempo")));
 }
 
-TEST(FFmpegCommandLinesTest, AnOddPathStaysOneAbsoluteArgument) {
+TEST(FFmpegCommandsTest, AnOddPathStaysOneAbsoluteArgument) {
   const auto arguments = Lines::AppendFull({"-x y'z.mp4"}, "out put.mp4", true);
   EXPECT_EQ(arguments[1], Files::Absolute("-x y'z.mp4"));
   EXPECT_TRUE(arguments[1].starts_with('/'));
   EXPECT_EQ(arguments[arguments.size() - 2], Files::Absolute("out put.mp4"));
-  EXPECT_THAT(Lines::FromText(R"(-i "/a b/c.mp4" -y)"), ElementsAre("-i", "/a b/c.mp4", "-y"));
+  EXPECT_THAT(Lines::DirectInput(R"(-i "/a b/c.mp4" -y)"), ElementsAre("-i", "/a b/c.mp4", "-y"));
 }
 
 TEST_F(FFmpegQueueTest, JobsRunInTurnAndEachCallerHearsItsOwn) {
@@ -152,8 +172,7 @@ TEST_F(FFmpegQueueTest, AFailedJobsCallerHearsItAfterTheJobsOwnStepAndBeforeTheV
 }
 
 // The clip has no sound of its own, so any sound the upload carries is the music.
-TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
-  const Bytes music = Files::Read(clips / "music.mp3");
+TEST_F(FFmpegMusicTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
   queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
                       .s_audioFilePath = Out("bgAudio.mp3"),
                       .f_trimLeftTime = 1,
@@ -162,7 +181,7 @@ TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("makeVideo_encodeVideo.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     music, Keep("encode"));
+                     Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:ok"));
   const Probe upload = ProbeFile(Out("upload.mp4"));
@@ -172,7 +191,7 @@ TEST_F(FFmpegQueueTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
   EXPECT_FALSE(Files::Exists(Out("makeVideo_encodeVideo.mp4")));
 }
 
-TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
+TEST_F(FFmpegMusicTest, AFailedMusicMergeFailsTheEncode) {
   queue->EncodeVideo({.s_targetPath = clips / "vp8.webm",
                       .s_audioFilePath = Out("bgAudio.mp3"),
                       .f_trimRightTime = 1,
@@ -180,7 +199,7 @@ TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("temp.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     Files::Read(clips / "music.mp3"), Keep("encode"));
+                     Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:failed"));
   EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
@@ -188,12 +207,13 @@ TEST_F(FFmpegQueueTest, AFailedMusicMergeFailsTheEncode) {
 
 // The music comes from the server. Bytes that list other files in its place fail the merge, and nothing of the files
 // they name reaches the upload.
-TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
+TEST_F(FFmpegMusicTest, MusicThatListsOtherFilesFailsTheEncode) {
   Files::Copy(clips / "one.mp4", Out("secret.m4a"));
   const std::string lists[] = {"ffconcat version 1.0\nfile secret.m4a\n",
                                "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nsecret.m4a\n#EXT-X-ENDLIST\n"};
   for (const std::string& list : lists) {
     heard.clear();
+    music->bytes = ToBytes(list);
     queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
                         .s_audioFilePath = Out("bgAudio.mp3"),
                         .f_trimRightTime = 2,
@@ -201,7 +221,7 @@ TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
                         .i_sizeH = 288,
                         .s_tempOutputPath = Out("temp.mp4"),
                         .s_outputPath = Out("upload.mp4")},
-                       ToBytes(list), Keep("encode"));
+                       Keep("encode"));
     WaitForQueue();
     EXPECT_THAT(heard, ElementsAre("encode:failed")) << list;
     EXPECT_FALSE(Files::Exists(Out("upload.mp4"))) << list;
@@ -209,7 +229,7 @@ TEST_F(FFmpegQueueTest, MusicThatListsOtherFilesFailsTheEncode) {
 }
 
 TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
-  queue->EncodeVideo({.s_targetPath = Out("none.mp4"), .f_trimRightTime = 1, .s_outputPath = Out("u.mp4")}, {},
+  queue->EncodeVideo({.s_targetPath = Out("none.mp4"), .f_trimRightTime = 1, .s_outputPath = Out("u.mp4")},
                      Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:failed"));
@@ -229,7 +249,7 @@ TEST_F(FFmpegQueueTest, AClipThatCannotTakeItsPlaceIsToldAndTheJobKeepsFFmpegsRe
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("temp.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     {}, Keep("encode"));
+                     Keep("encode"));
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("encode:ok"));
   EXPECT_THAT(driver.TextOf("UINoticePopUp/Message_Text"), HasSubstr(Out("upload.mp4")));
@@ -299,7 +319,7 @@ TEST_F(FFmpegQueueTest, ACancelledFFmpegEndsAsAFailureAndLeavesNoFile) {
                       .i_sizeH = 288,
                       .s_tempOutputPath = Out("temp.mp4"),
                       .s_outputPath = Out("upload.mp4")},
-                     {}, Keep("encode"));
+                     Keep("encode"));
   driver.WaitUntil([&] { return queue->IsRunning(); });
   queue->Cancel();
   WaitForQueue();

@@ -19,9 +19,9 @@
 #include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
-#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/sound/ui_make_video_popup_volume_control.h"
+#include "video_maker/tests/maker_needs.h"
 
 namespace Trovi {
 namespace {
@@ -173,10 +173,10 @@ TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
                                                  .i_sizeH = 320,
                                                  .s_tempOutputPath = out + ".part.mp4",
                                                  .s_outputPath = out},
-                                                {}, {this, [&](bool success, const std::string&) {
-                                                       done = true;
-                                                       succeeded = success;
-                                                     }});
+                                                {this, [&](bool success, const std::string&) {
+                                                   done = true;
+                                                   succeeded = success;
+                                                 }});
   ASSERT_TRUE(PlayUntil(
       *app, [&] { return done; }, 60));
   ASSERT_TRUE(succeeded);
@@ -392,15 +392,6 @@ TEST_F(ImportInMaker, TheAlbumButtonImportsAndTheBackKeyBringsTheCameraBack) {
   EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE);
   EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
 }
-
-// The sound popup's choice, as the maker's link gives it.
-struct ChosenTrack final : Component, MakerSoundChoice {
-  bool IsSelectedBGSnd() const override { return true; }
-  const Bytes& ChosenSoundBytes() const override { return bytes; }
-  void PlayChosenFrom(float) override {}
-  void StopChosen() override {}
-  Bytes bytes;
-};
 
 TEST_F(ImportInMaker, AChosenSoundPlaysInsteadOfTheVideosOwn) {
   platform::TestClips music;

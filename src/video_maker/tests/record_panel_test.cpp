@@ -430,7 +430,7 @@ TEST_F(RecordPanelTest, AChosenSoundThatCannotBeWrittenFailsTheEncodeAndIsLogged
        .i_sizeH = 288,
        .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "encodeVideo"),
        .s_outputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "upload")},
-      sound->bytes, {this, [&](bool success, std::string) { encoded = success; }});
+      {this, [&](bool success, std::string) { encoded = success; }});
   driver.WaitUntil([&] { return encoded.has_value(); }, 60);
   EXPECT_FALSE(*encoded);
   EXPECT_TRUE(driver.Logged("UIMakeVideo_recordVideo>MakeBGAudioFile"));

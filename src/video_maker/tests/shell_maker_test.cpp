@@ -314,6 +314,22 @@ TEST_F(MakerShellTest, ARefusalFromAButtonOffersThePhonesSettingsWhereBothCanBeA
   EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK, State::RECORD_VIDEO));
 }
 
+// The player closes the maker while the phone still asks: a refusal that comes after offers nothing over the screen
+// below.
+TEST_F(MakerShellTest, AButtonsAnswerAfterTheMakerClosedAsksNothing) {
+  phone.permissions->answers[std::string(platform::Permissions::kMicrophone)] = Answer::Denied;
+  const auto maker = Open();
+  driver.Step(3);
+  driver.Wait(1);
+  phone.permissions->holds = true;
+  TapPanel(maker, "btn_microphonePermission");
+  TapPanel(maker, "btn_prev");
+  ASSERT_TRUE(maker);
+  phone.permissions->AnswerHeld();
+  driver.Step(2);
+  EXPECT_FALSE(driver.SeesText(UIMakeVideo_permissionPanel::kRefusedNotice));
+}
+
 TEST_F(MakerShellTest, WithoutASettingsPageTheRefusalSaysSoAndTheBackArrowClosesTheMaker) {
   phone.permissions->answers[std::string(platform::Permissions::kMicrophone)] = Answer::Denied;
   phone.gallery->hasSettings = false;

@@ -261,14 +261,13 @@ void UIMakeVideo_upload::StartUpload() {
   // Without the maker's queue nothing would answer, and the upload button would stay off for good.
   if (!encoder) return FailUpload(kStartFailed);
   const auto sounds = UIMakeVideo_popupSelectSnd::instance();
-  Bytes music = sounds ? sounds->ChosenSoundBytes() : Bytes{};
   // A chosen sound whose MP3 never arrived would go up silent under that sound's id.
-  if (sounds && sounds->IsSelectedBGSnd() && music.empty())
+  if (sounds && sounds->IsSelectedBGSnd() && sounds->ChosenSoundBytes().empty())
     return FailUpload(UIMakeVideo_popupSelectSnd::kBadClipNotice);
   _uploading = true;
   btn_upload->SetInteractable(false);
   encodingInfo = GetEncodingInfo();
-  encoder->EncodeVideo(encodingInfo, std::move(music), {this, &UIMakeVideo_upload::CompleteEncodeVideo});
+  encoder->EncodeVideo(encodingInfo, {this, &UIMakeVideo_upload::CompleteEncodeVideo});
 }
 
 // The preview measures the imported video at its first frame; a player quicker than the preview takes the size the
