@@ -139,6 +139,13 @@ TEST_F(MissionsTest, ThePointsReadWithSeparatorsAndNoneAsNothing) {
   }
 }
 
+TEST_F(MissionsTest, ThePointsFollowAChangeWhileTheListIsOpen) {
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+  Open();
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(2500);
+  EXPECT_EQ(app->Find("LP_Text")->GetComponent<Text>()->Value(), "2,500");
+}
+
 TEST_F(MissionsTest, ClosingTheListLightsTheBadgeOnlyForAWaitingReward) {
   const auto dots = SceneObject::Create("RedDots")->AddComponent<RedDotManager>();
   app->WaitForIdle();  // its own first list
