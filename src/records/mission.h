@@ -19,7 +19,7 @@ using MissionStartRequest = MissionRequest;
 using MissionCompleteRequest = MissionRequest;
 
 struct GetMissionListResponse : ResponseBase {
-  enum class SCENE_TYPE {
+  enum class SCENE_TYPE : uint16_t {
     NONE,
     BASKETBALL,
     FINDING_TOKEN,

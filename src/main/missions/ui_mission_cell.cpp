@@ -16,12 +16,10 @@
 namespace Trovi {
 namespace {
 
-// A scene type that this app does not know gets the plain icon.
-Sprite MissionIcon(size_t sceneType) {
-  static constexpr std::array kNames{"NONE",   "BASKETBALL", "FINDING_TOKEN",   "ARVIEW",
-                                     "WALLET", "SHOPPING",   "FINDING_FRIENDS", "FOLLOWING_FOLLOWER"};
+// The plain mission icon.
+Sprite DefaultIcon() {
   return SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + "UIMissionPopUp/UIMissionPopUp", ".png",
-                                        kNames[sceneType < kNames.size() ? sceneType : 0]);
+                                        "NONE");
 }
 
 }  // namespace
@@ -35,7 +33,7 @@ void UIMissionCell::Awake() {
   Child<Button>("MoreInfo_Btn")->OnClick.Add(this, &UIMissionCell::ClickMoreInfo);
 }
 
-void UIMissionCell::SetData(const MissionData& mission, Ref<UIMissionPopUp> popup) {
+void UIMissionCell::SetData(const MissionData& mission, Ref<UIMissionPopUp> popup, const Sprite& icon) {
   if (_popup && ToJson(mission) == ToJson(_mission)) return;
   _mission = mission;
   _popup = popup;
@@ -43,7 +41,7 @@ void UIMissionCell::SetData(const MissionData& mission, Ref<UIMissionPopUp> popu
   Child<Text>("SubTitle_Text")->SetText(mission.subtitle);
   Child<Text>("Date_Text")->SetText(mission.period);
   Child<Text>("Reward_Text")->SetText(mission.reward_text);
-  Child<Image>("Icon_Img")->SetSprite(MissionIcon(mission.scene_type));
+  Child<Image>("Icon_Img")->SetSprite(icon ? icon : DefaultIcon());
   ShowProgress();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/resources.h"
 #include "main/missions/ui_mission_popup.h"
 
 namespace Trovi {
@@ -16,7 +17,8 @@ class UIMissionCell final : public UIBase {
 
   static MISSION_TYPE TypeOf(const MissionData& mission);
 
-  void SetData(const MissionData& mission, Ref<UIMissionPopUp> popup);
+  // Without an icon, the cell shows its default one.
+  void SetData(const MissionData& mission, Ref<UIMissionPopUp> popup, const Sprite& icon);
 
  private:
   void Awake() override;

@@ -1,11 +1,14 @@
 #include "main/missions/ui_mission_popup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "api/mission.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -19,6 +22,8 @@ namespace Trovi {
 namespace {
 
 constexpr char kMissionCell[] = "ui/prefab/popup/UIMissionPopUp/UIMissionCell";
+constexpr std::array kIconNames{"NONE",   "BASKETBALL", "FINDING_TOKEN",   "ARVIEW",
+                                "WALLET", "SHOPPING",   "FINDING_FRIENDS", "FOLLOWING_FOLLOWER"};
 
 }  // namespace
 
@@ -32,15 +37,32 @@ void UIMissionPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMissionPopUp::Close);
   Child<Button>("LPHistory_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
   Child<Button>("Battery_Btn")->OnClick.Add(BatteryManager::Instance(), &BatteryManager::BuyBattery);
-  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMissionPopUp::UpdateUserInfo);
-  // A battery's recharge raises no player change: heard only through that, the count shown would fall behind.
-  BatteryManager::Instance()->UpdateBatteryCountMsg.Add(this, &UIMissionPopUp::UpdateUserInfo);
+  _emptyText = Child("MissionEmptyText");
+  LoadIcons();
   _missions.Attach(Child<RecyclingList>("Mission_List"), kMissionCell,
-                   {this, [this](UIMissionCell& cell, const MissionData& row, int) { cell.SetData(row, this); }});
+                   {this, [this](UIMissionCell& cell, const MissionData& row, int) {
+                      cell.SetData(row, this, IconOf(row.scene_type));
+                    }});
+}
+
+void UIMissionPopUp::LoadIcons() {
+  for (size_t type = 0; type < _icons.size(); ++type) {
+    _icons[type] = SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + "UIMissionPopUp/UIMissionPopUp",
+                                                  ".png", kIconNames[type]);
+    _iconMap[static_cast<uint16_t>(type)] = _icons[type];
+  }
+}
+
+Sprite UIMissionPopUp::IconOf(uint16_t sceneType) const {
+  const auto icon = _iconMap.find(sceneType);
+  return icon == _iconMap.end() ? Sprite{} : icon->second;
 }
 
 void UIMissionPopUp::Show() {
   UIPopupBase::Show();
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Add(this, &UIMissionPopUp::UpdateUserInfo);
+  // A battery's recharge raises no player change: heard only through that, the count shown would fall behind.
+  BatteryManager::Instance()->UpdateBatteryCountMsg.Add(this, &UIMissionPopUp::UpdateUserInfo);
   _missions.SetLoading();
   auto& api = GetApi<API::GetMissionList>();
   api.CompleteMsg = {this, &UIMissionPopUp::CompleteMissionListLoad};
@@ -50,6 +72,9 @@ void UIMissionPopUp::Show() {
 
 void UIMissionPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
+  PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UIMissionPopUp::UpdateUserInfo);
+  BatteryManager::Instance()->UpdateBatteryCountMsg.Remove(this, &UIMissionPopUp::UpdateUserInfo);
+  // The red dots live with the main scene; a list opened without them has no badge to update.
   if (const auto dots = RedDotManager::Instance()) {
     dots->UpdateReddotState(ReddotType::Mission, HasWaitingReward() ? ReddotState::Active : ReddotState::Inactive);
   }
@@ -57,6 +82,7 @@ void UIMissionPopUp::HIde(bool fromEscapeKey) {
 
 void UIMissionPopUp::CompleteMissionListLoad(const API::GetMissionListResponse& reply) {
   MissionList() = reply.mission_data;
+  _emptyText->SetActive(MissionList().empty());
   ResetScroller();
 }
 

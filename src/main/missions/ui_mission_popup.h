@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/list_rows.h"
 #include "records/mission.h"
 
@@ -33,8 +36,14 @@ class UIMissionPopUp final : public UIPopupBase {
   void CompleteMissionListLoad(const API::GetMissionListResponse& reply);
   void SetStatus(int id, int status);
   void UpdateUserInfo();
+  void LoadIcons();
+  Sprite IconOf(uint16_t sceneType) const;
 
   ListRows<MissionData, UIMissionCell> _missions;
+  Ref<SceneObject> _emptyText;
+  // One per scene type, NONE to FOLLOWING_FOLLOWER.
+  std::array<Sprite, 8> _icons;
+  std::map<uint16_t, Sprite> _iconMap;
 };
 
 }  // namespace Trovi

@@ -4,6 +4,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -87,6 +88,7 @@ TEST_F(MissionsTest, AMissionOfUnknownKindAndStateShowsAsRewarded) {
   const auto cell = Cell("미션 1");
   EXPECT_EQ(cell->Child<Button>("Action_Btn")->Object()->Get("text").AsString(), UIMissionCell::COMPELETE);
   EXPECT_EQ(cell->Child<Text>("Progress_Text")->Value(), "0 / 0");
+  EXPECT_EQ(cell->Child<Image>("Icon_Img")->GetSprite().Name(), "NONE");  // the cell's default icon
 }
 
 TEST_F(MissionsTest, ADamagedListIsToldAndLeavesTheLastOne) {
@@ -114,6 +116,7 @@ TEST_F(MissionsTest, ARefusedListAfterAGoodOneShowsNoRowsAndKeepsTheMissions) {
 TEST_F(MissionsTest, AnEmptyListSaysSo) {
   List({});
   Open();
+  EXPECT_TRUE(app->Find("MissionEmptyText")->ActiveInHierarchy());
   EXPECT_TRUE(app->Sees("진행 중인 미션이 없어요"));
 }
 
@@ -134,6 +137,13 @@ TEST_F(MissionsTest, ThePointsReadWithSeparatorsAndNoneAsNothing) {
     HidePopup<UIMissionPopUp>();
     app->Step();
   }
+}
+
+TEST_F(MissionsTest, ThePointsFollowAChangeWhileTheListIsOpen) {
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+  Open();
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(2500);
+  EXPECT_EQ(app->Find("LP_Text")->GetComponent<Text>()->Value(), "2,500");
 }
 
 TEST_F(MissionsTest, ClosingTheListLightsTheBadgeOnlyForAWaitingReward) {

@@ -108,6 +108,7 @@ Sprite UIStoreTokenPopUp::IconOf(const ProductData& product) const {
 
 void UIStoreTokenPopUp::ClickCell(int index) {
   if (index == _clickIndex) return;
+  // OnClickMsg is open to any caller: an index outside the products shown would read past them.
   if (index < 0 || static_cast<size_t>(index) >= _storeProductListResponse.product_list.size()) return;
   const ProductData& product = _storeProductListResponse.product_list[static_cast<size_t>(index)];
   SetSelectedImage(product);
@@ -172,7 +173,7 @@ void UIStoreTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMinin
 
 void UIStoreTokenPopUp::StartRecognition(const std::string& miningSessionId) {
   const ProductData& product = _storeProductListResponse.product_list.at(static_cast<size_t>(_clickIndex));
-  ObjectRecognitionSceneManager::Statics() = {.DataSetName = std::string(StoreDataSet::NAME),
+  ObjectRecognitionSceneManager::Statics() = {.DataSetName = _storeProductListResponse.st_img_dataset,
                                               .ProductData = product,
                                               .PlayTime = 60,
                                               .MiningSessionID = miningSessionId};

@@ -34,7 +34,14 @@ Page {
         padding: Theme.margin
         paddingStart: 8
         spacing: Theme.gap
-        emptyText: "진행 중인 미션이 없어요"
-        emptyDetail: "새 미션이 열리면 여기에서 알려 드릴게요."
+    }
+    EmptyState {
+        objectName: "MissionEmptyText"
+        anchors { centerIn: parent; verticalCenterOffset: (balances.height + Theme.gap) / 2 }
+        width: parent.width - 2 * Theme.margin
+        visible: false
+        art: "list"
+        text: "진행 중인 미션이 없어요"
+        detail: "새 미션이 열리면 여기에서 알려 드릴게요."
     }
 }
