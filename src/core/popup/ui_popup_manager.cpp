@@ -152,6 +152,7 @@ void UIPopupManager::AnnounceHidden(Ref<UIPopupBase> popup) {
 }
 
 void UIPopupManager::Arrange() {
+  // A popup whose object was destroyed by other means leaves a null entry, which would throw at its numbering.
   std::erase(_openedPopupList, nullptr);
   SortCommonBG();
   int order = START_SORT_ORDER;
@@ -169,6 +170,9 @@ void UIPopupManager::SortCommonBG() {
   _commonBG->SetActive(wanted);
 }
 
+// Sampled at the first popup since the popups last let go of the music, not whenever the stack is empty: a popup
+// that a closing one opens finds the stack empty while the music is still paused for the one closing, and would
+// keep it paused for good.
 void UIPopupManager::RememberMusic() {
   if (std::exchange(_inChargeOfMusic, true)) return;
   const auto sound = SoundCenter::GetInstance();

@@ -90,7 +90,8 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   void Start() override;
 
   Ref<UIPopupBase> LoadPopup(const std::type_info& type);
-  // Named, active and initialised; null, with the object gone, where it is not a T or its Init failed.
+  // Named, active and initialised; null, with the object gone, where it is not a T or its Init failed: left under the
+  // manager, it would show off the stack, with no close and no back key.
   Ref<UIPopupBase> Ready(Ref<SceneObject> object, const std::type_info& type);
   void KeepBuiltAhead(Ref<SceneObject> object, const std::type_info& type);
   Ref<UIPopupBase> PutOnTop(const std::type_info& type, bool overlap);
@@ -118,7 +119,8 @@ class UIPopupManager final : public MonoSingleton<UIPopupManager> {
   bool _inChargeOfMusic = false;
 };
 
-// The same through the current scene's manager. In a scene without one they do nothing and give null.
+// The same through the current scene's manager. In a scene without one (the loading scene) they do nothing and give
+// null, where using the missing manager would throw and end the caller's whole callback.
 
 template <class T>
 Ref<T> ShowPopup(const ParamOf<T>& parameter, bool overlap = false) {

@@ -38,7 +38,7 @@ class PopupTest : public FrameTest {
  protected:
   PopupTest() {
     Define<Plain>(R"(bgmSoundType: "PAUSE_TYPE")");
-    Define<Undimmed>("visibleCommonBG: false");
+    Define<Undimmed>(R"(visibleCommonBG: false; bgmSoundType: "PAUSE_TYPE")");
     Define<Kept>("immediateDestroy: false");
     Define<Musical>(R"(bgmSoundType: "PLAY_TYPE")");
   }
@@ -210,6 +210,23 @@ TEST_F(PopupTest, TheTopPopupDecidesAboutTheMusic) {
   sound->BGStopSound();
   popups->Show<Musical>()->Close();
   EXPECT_FALSE(sound->IsPlayBGSnd());
+}
+
+// A popup that a closing one opens finds the stack empty for a moment, while the music is still paused for the one
+// closing: the music that played before them both still comes back once they are closed.
+TEST_F(PopupTest, MusicComesBackAfterAPopupOpenedByAClosingOne) {
+  const auto sound = SoundCenter::GetInstance();
+  sound->BGPlaySound("sounds/bgm/rpg_19_loop", {.b_asyncFlag = false});
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "closing all" : "closing one");
+    const auto first = popups->Show<Undimmed>();
+    first->HideCallBack = {popups, [this] { popups->Show<Kept>(); }};
+    all ? popups->HideAll() : first->Close();
+    ASSERT_EQ(popups->GetOpenPopUpCount<Kept>(), 1);
+    EXPECT_FALSE(sound->IsPlayBGSnd());
+    popups->Hide<Kept>();
+    EXPECT_TRUE(sound->IsPlayBGSnd());
+  }
 }
 
 TEST_F(PopupTest, ADeferredPopupWaitsForTheMainSceneAndItsRequest) {

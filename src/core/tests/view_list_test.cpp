@@ -477,6 +477,29 @@ TEST_F(ViewListTest, EachLineOfTheOpeningWaitsAndMovesByItsPlace) {
   }
 }
 
+// Worked out by hand from the closing's rule, for six pooled lines at cue point 0 (M = 5): line L waits
+// 0.1 - 0.02 L, then moves for 1 - (1 - h)^2 with h running from 0.25 at line 0 to 0.055 at line 5, and hides.
+TEST_F(ViewListTest, EachLineOfTheClosingWaitsAndMovesByItsPlace) {
+  const double hides[] = {0.5375, 0.4575, 0.3744, 0.2883, 0.1992, 0.1070};
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  list->StartInitSlideMotion();
+  driver.WaitUntil([&] { return list->_b_enabled(); });
+  driver.Wait(0.1);  // every line settled
+
+  const double begun = Time::Now();
+  std::vector<double> hidden(6, -1);
+  list->StartExitSlideMotion();
+  driver.WaitUntil([&] {
+    for (int slot = 0; slot < 6; ++slot) {
+      if (hidden[slot] < 0 && !Slot(slot)->IsVisible()) hidden[slot] = Time::Now() - begun;
+    }
+    return std::ranges::none_of(hidden, [](double at) { return at < 0; });
+  });
+  // One frame to come out of the wait, one more to see the last step.
+  for (int slot = 0; slot < 6; ++slot) EXPECT_NEAR(hidden[slot], hides[slot], 2.0 / 60 + 1e-3) << slot;
+}
+
 TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
   MakeList(5);
   list->DataProvider(Rows(30));

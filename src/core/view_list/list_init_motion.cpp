@@ -13,7 +13,8 @@ namespace {
 
 float Squared(float value) { return value * value; }
 
-// How far a motion of that length has come; one of no length has ended.
+// How far a motion of that length has come. One of no length (a line of a list whose rows fill less than one line)
+// has ended: the ratio would be no number, and the items would be placed nowhere.
 float Ratio(double elapsed, double duration) {
   return duration <= 0 ? 1.f : static_cast<float>(std::min(1.0, elapsed / duration));
 }
