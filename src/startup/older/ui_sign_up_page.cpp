@@ -60,8 +60,6 @@ void UIMainTitle::Reset() {
   Object()->SetActive(false);
 }
 
-Ref<UISignUpPage> UISignUpPage::Existing() { return PerRun<Ref<UISignUpPage>>(); }
-
 Ref<UISignUpPage> UISignUpPage::GetInstance() {
   Ref<UISignUpPage>& slot = PerRun<Ref<UISignUpPage>>();
   if (slot) return slot;
