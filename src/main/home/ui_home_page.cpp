@@ -141,7 +141,6 @@ void UIHomePage::OnDestroy() {
   if (const auto player = PlayerInfo::GetInstnace()) {
     player->ChangeValueCallBack.Remove({this, &UIHomePage::ChangeUserData});
   }
-  if (_bannerPanel) _bannerPanel->OnDestroy();
 }
 
 void UIHomePage::OpenMapAfterArScene() {
