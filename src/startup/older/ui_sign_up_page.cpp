@@ -222,8 +222,8 @@ bool UISignUpPage::IsChkAutoLoginToggle() { return GlobalConfig::GetInstance()->
 
 const std::string& UISignUpPage::LoginToken() { return Token(); }
 
-// The session stays with the request path. The id is stored as typed: the main login reads the same key as typed, and
-// an escaped one would show there escaped and be sent escaped twice.
+// The session stays with the request path. The id is stored as typed: the main login's automatic login sends the same
+// key through a form that escapes it, so an escaped one would go escaped twice and be refused.
 void UISignUpPage::WriteLoginInfo(const Json& reply, const std::string& s_emailValue, bool b_autoLogin) {
   Token() = reply["data"]["passwd_token"].AsString();
   if (!b_autoLogin) LoginCacheData::WriteLoginId(s_emailValue);
