@@ -603,6 +603,7 @@ TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   app->WaitFor("QRBPay_Page");
 }
 
+// The flag is spent on the home page's first frame: coming back to the page later opens no map by itself.
 TEST_F(Home, TheMapOpensFromItsShortcutAndAfterAnArScene) {
   UIHomePage::OpenMapPopUp() = true;
   StartAtHome();
@@ -610,6 +611,11 @@ TEST_F(Home, TheMapOpensFromItsShortcutAndAfterAnArScene) {
   EXPECT_FALSE(UIHomePage::OpenMapPopUp());
   app->Back();
   app->WaitUntilGone("UIMapPopUp");
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("UIMapPopUp"));
 
   app->ScrollTo("Reward", "포인트 획득(지도)");
   app->Tap("포인트 획득(지도)");

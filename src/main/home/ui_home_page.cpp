@@ -38,7 +38,8 @@ const std::string kGradeSheet = PathManager::UI_ATLAS_NEW_PATH + "UILevelNStakin
 
 constexpr size_t IndexOf(SUB_TYPE type) { return static_cast<size_t>(type); }
 
-// A grade without a row in its table still shows the lowest grade's icon, rather than an empty box.
+// A grade without a row in its table, or whose row names no icon, still shows the lowest grade's icon, rather than an
+// empty box.
 template <class Table>
 std::string GradeIcon(uint64_t serialno, std::string_view fallback) {
   const Table* row = Row<Table>(serialno);
@@ -70,6 +71,7 @@ UIHomePage::UIElectronicWalletSubState* UIHomePage::WalletTab() const {
 // The page keeps no map camera or ground: the map's world is made when the map first opens, not with every main scene,
 // whose pages would otherwise pay for a 3D world at each draw; the map popup finds both as it opens.
 void UIHomePage::Start() {
+  FindTemplateParts();
   _enableTPColor = Color::FromArgb(Object()->Get("enableTPColor").AsString(), Color::Black());
   _disableTPColor = Color::FromArgb(Object()->Get("disableTPColor").AsString(), Color{0.5f, 0.5f, 0.5f, 1});
   _bannerPanel = std::make_unique<QRBPayBanner>(this);
@@ -85,15 +87,28 @@ void UIHomePage::Start() {
   if (const auto popups = UIPopupManager::Instance()) popups->BuildAhead<UIMapPopUp>();
 }
 
+void UIHomePage::FindTemplateParts() {
+  _profileBtn = Child<Button>("Profile_Btn");
+  _profileImg = Child<UrlPicture>("Profile_Img");
+  _idText = Child<Text>("Id_Text");
+  _nickNameText = Child<Text>("NickName_Text");
+  _tpCountGroup = Child("TpCount_Group");
+  _tpHistoryBtn = Child<Button>("TpHistory_Btn");
+  _levelBtn = Child<Button>("Level_Btn");
+  _levelImg = Child<Image>("Level_Img");
+  _stakingBtn = Child<Button>("Staking_Btn");
+  _stakingImg = Child<Image>("Staking_Img");
+  _subToggleGroup = Child("SubToggleGroup");
+}
+
 void UIHomePage::SetUpTabs() {
   _subStateArray[0] = std::make_unique<UIRewardSubState>(Child("Reward"));
   _subStateArray[1] = std::make_unique<UIElectronicWalletSubState>(Child("ElectronicWallet"));
   _subStateArray[2] = std::make_unique<UIVideoSubState>(Child("Video"));
-  const auto group = Child("SubToggleGroup");
   for (size_t i = 0; i < _subStateArray.size(); ++i) {
     _subStateArray[i]->Init(*this);
     _subStateArray[i]->SubPage()->SetActive(false);
-    _toggleArray[i] = group->Child<Toggle>(std::string(_subPageNameArray[i]) + TOGGLE_PREFIX);
+    _toggleArray[i] = _subToggleGroup->Child<Toggle>(std::string(_subPageNameArray[i]) + TOGGLE_PREFIX);
     _toggleArray[i]->SetIsOnWithoutNotify(false);
     _toggleArray[i]->OnValueChanged.Add(this, [this, i](bool) { ChangeSubState(static_cast<SUB_TYPE>(i)); });
   }
@@ -102,16 +117,15 @@ void UIHomePage::SetUpTabs() {
 }
 
 void UIHomePage::WireHeader() {
-  Child<Button>("Profile_Btn")->OnClick.Add(this, &UIHomePage::ClickProfileButton);
-  Child<Button>("Level_Btn")->OnClick.Add([] { ShowPopup<UIVipInfoPopUp>(); });
-  Child<Button>("Staking_Btn")->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
-  Child<Button>("TpHistory_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
+  _profileBtn->OnClick.Add(this, &UIHomePage::ClickProfileButton);
+  _levelBtn->OnClick.Add([] { ShowPopup<UIVipInfoPopUp>(); });
+  _stakingBtn->OnClick.Add([] { ShowPopup<UIStakingMainPopUp>(); });
+  _tpHistoryBtn->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
 }
 
 void UIHomePage::FindDigits() {
-  const auto group = Child("TpCount_Group");
   for (int i = 0; i < TP_TEXT_MAX_COUNT; ++i) {
-    _tpCountTextArray[i] = group->Child(Format(POINT_BACK, i + 1))->GetComponentInChildren<Text>();
+    _tpCountTextArray[i] = _tpCountGroup->Child(Format(POINT_BACK, i + 1))->GetComponentInChildren<Text>();
   }
 }
 
@@ -127,7 +141,6 @@ void UIHomePage::OnDestroy() {
   if (const auto player = PlayerInfo::GetInstnace()) {
     player->ChangeValueCallBack.Remove({this, &UIHomePage::ChangeUserData});
   }
-  if (_bannerPanel) _bannerPanel->OnDestroy();
 }
 
 void UIHomePage::OpenMapAfterArScene() {
@@ -137,9 +150,9 @@ void UIHomePage::OpenMapAfterArScene() {
 
 void UIHomePage::ChangeUserData() {
   const auto player = PlayerInfo::GetInstnace();
-  Child<UrlPicture>("Profile_Img")->SetUrlKeepingShown(player->_s_profileImageUrl());
-  Child<Text>("NickName_Text")->SetPlainText(player->_s_userName());
-  Child<Text>("Id_Text")->SetPlainText(player->MyInfo().id);
+  _profileImg->SetUrlKeepingShown(player->_s_profileImageUrl());
+  _nickNameText->SetPlainText(player->_s_userName());
+  _idText->SetPlainText(player->MyInfo().id);
   ShowGrades();
   ShowBalance();
 }
@@ -147,11 +160,11 @@ void UIHomePage::ChangeUserData() {
 void UIHomePage::ShowGrades() {
   const auto& info = PlayerInfo::GetInstnace()->MyInfo();
   const std::string vip = GradeIcon<VipDataTable>(info.vip_info.vip_serialno, "level_1");
-  Child<Image>("Level_Img")->SetSprite(SpriteLoaderManager::GetSprite(kGradeSheet, ".png", vip));
+  _levelImg->SetSprite(SpriteLoaderManager::GetSprite(kGradeSheet, ".png", vip));
   const std::string staking = info.active_staking_serialno == 0
                                   ? "staking_0"
                                   : GradeIcon<StakingDataTable>(info.active_staking_serialno, "staking_0");
-  Child<Image>("Staking_Img")->SetSprite(SpriteLoaderManager::GetSprite(kGradeSheet, ".png", staking));
+  _stakingImg->SetSprite(SpriteLoaderManager::GetSprite(kGradeSheet, ".png", staking));
 }
 
 void UIHomePage::ShowBalance() {

@@ -8,6 +8,7 @@
 #include "main/shell/main_scene_page_base.h"
 
 namespace engine {
+class Button;
 class Toggle;
 class Text;
 class Image;
@@ -16,6 +17,7 @@ class Image;
 namespace Trovi {
 
 class QRBPayBanner;
+class UrlPicture;
 
 // The first main page: the member's header, the event banners, the price ticker and three tabs (rewards, the token
 // wallet, videos). It is also the door to the map after an AR scene.
@@ -61,6 +63,7 @@ class UIHomePage final : public MainScenePageBase {
   void OnDisable() override;
   void OnDestroy() override;
 
+  void FindTemplateParts();
   void SetUpTabs();
   void WireHeader();
   void FindDigits();
@@ -68,6 +71,17 @@ class UIHomePage final : public MainScenePageBase {
   void ShowBalance();
   void OpenMapAfterArScene();
 
+  Ref<Button> _profileBtn;
+  Ref<UrlPicture> _profileImg;
+  Ref<Text> _idText;
+  Ref<Text> _nickNameText;
+  Ref<SceneObject> _tpCountGroup;
+  Ref<Button> _tpHistoryBtn;
+  Ref<Button> _levelBtn;
+  Ref<Image> _levelImg;
+  Ref<Button> _stakingBtn;
+  Ref<Image> _stakingImg;
+  Ref<SceneObject> _subToggleGroup;
   SubStates _subStateArray;
   std::array<Ref<Toggle>, static_cast<size_t>(SUB_TYPE::MAX_TYPE)> _toggleArray;
   std::array<Ref<Text>, TP_TEXT_MAX_COUNT> _tpCountTextArray;

@@ -60,8 +60,6 @@ void UIMainTitle::Reset() {
   Object()->SetActive(false);
 }
 
-Ref<UISignUpPage> UISignUpPage::Existing() { return PerRun<Ref<UISignUpPage>>(); }
-
 Ref<UISignUpPage> UISignUpPage::GetInstance() {
   Ref<UISignUpPage>& slot = PerRun<Ref<UISignUpPage>>();
   if (slot) return slot;
@@ -224,7 +222,8 @@ bool UISignUpPage::IsChkAutoLoginToggle() { return GlobalConfig::GetInstance()->
 
 const std::string& UISignUpPage::LoginToken() { return Token(); }
 
-// The session stays with the request path; the id is stored as typed, so that both logins read it alike.
+// The session stays with the request path. The id is stored as typed: the main login's automatic login sends the same
+// key through a form that escapes it, so an escaped one would go escaped twice and be refused.
 void UISignUpPage::WriteLoginInfo(const Json& reply, const std::string& s_emailValue, bool b_autoLogin) {
   Token() = reply["data"]["passwd_token"].AsString();
   if (!b_autoLogin) LoginCacheData::WriteLoginId(s_emailValue);

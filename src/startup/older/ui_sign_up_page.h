@@ -39,8 +39,6 @@ class UISignUpPage final : public EventDispatcher {
   static constexpr char kTemplate[] = "ui/prefab/older/obj_signUpPage";
 
   static Ref<UISignUpPage> GetInstance();
-  // Null until something has asked for the page.
-  static Ref<UISignUpPage> Existing();
 
   void LaunchPanel(SIGNUP_TYPE signUpType);
 
