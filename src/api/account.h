@@ -8,7 +8,7 @@ namespace Trovi::API {
 
 // The new member's session carries the requests of the sign-up that follow, such as naming a recommender.
 struct RegistMember : Command<RegistMemberRequest, RegistMemberResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RegistMember, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::RegistMember, .progressBar = true};
 
   using RegistCompleteCallBack = CompleteCallBack;
   decltype(CompleteMsg)& RegistCompleteMsg = CompleteMsg;
@@ -19,7 +19,7 @@ struct RegistMember : Command<RegistMemberRequest, RegistMemberResponse> {
 
 // Stores the new token or nickname, says so, and closes the popup that asked.
 struct ModifyMember : ApiContainer<ModifyMemberRequest, ModifyMemberResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ModifyMember, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ModifyMember, .progressBar = true};
 
  protected:
   void OnReceive(const ModifyMemberResponse& reply) override;
@@ -27,14 +27,14 @@ struct ModifyMember : ApiContainer<ModifyMemberRequest, ModifyMemberResponse> {
 
 // Every result but "error" reaches CompleteMsg, which must look at it.
 struct WithDrawMember : Command<WithDrawMemberRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::WithDrawMember, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::WithDrawMember, .progressBar = true};
 
  protected:
   bool IsError(const std::string& result) const override { return result == "error"; }
 };
 
 struct GetRecommenderCode : ApiContainer<GetRecommenderCodeRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::GetRecommenderCode, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetRecommenderCode, .progressBar = true};
 };
 
 struct IsMemberDuplication : Command<IsMemberDuplicationRequest, IsMemberDuplicationResponse> {
@@ -51,35 +51,35 @@ struct SMSCertification : CommandWithError<SMSCertificationRequest> {
 };
 
 struct FindPasswordCertification : Command<FindPasswordCertificationRequest, FindPasswordCertificationResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FindPasswordCertification, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::FindPasswordCertification, .progressBar = true, .spends = true};
 };
 
 struct FindPassword : Command<FindPasswordRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::FindPassword, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::FindPassword, .progressBar = true, .spends = true};
 };
 
 struct ChangeMemberHP : Command<ChangeMemberHPRequest, ChangeMemberHPResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ChangeMemberHP, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::ChangeMemberHP, .progressBar = true, .spends = true};
 };
 
 // Every result but "error" reaches CompleteMsg, which must look at it.
 struct WithDrawSMSCertification : Command<WithDrawSMSCertificationRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::WithDrawSMSCertification, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::WithDrawSMSCertification, .progressBar = true, .spends = true};
 
  protected:
   bool IsError(const std::string& result) const override { return result == "error"; }
 };
 
 struct SetTutorialStatus : Command<SetTutorialStatusRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::SetTutorialStatus, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SetTutorialStatus, .progressBar = true};
 };
 
 struct SetMemberProfile : Command<SetMemberProfileRequest, SetMemberProfileResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SetMemberProfile, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SetMemberProfile, .progressBar = true};
 };
 
 struct ChangeUserProfileImage : Command<ChangeUserProfileImageRequest, ChangeUserProfileImageResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ChangeUserProfileImage, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ChangeUserProfileImage, .progressBar = true};
 };
 
 }  // namespace Trovi::API

@@ -7,15 +7,15 @@
 namespace Trovi::API {
 
 struct GetMyAdList : Command<GetMyAdListRequest, GetMyAdListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetMyAdList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetMyAdList, .progressBar = true};
 };
 
 struct ADJoin : Command<ADJoinRequest, ADJoinResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ADJoin, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ADJoin, .progressBar = true};
 };
 
 struct ADSaving : Command<ADSavingRequest, ADSavingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ADSaving, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ADSaving, .progressBar = true};
 };
 
 struct TagPageBanners : Command<TagPageBannersRequest, TagPageBannersResponse> {

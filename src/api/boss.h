@@ -12,16 +12,16 @@ struct GetBossEventList : Command<RequestBase, GetBossEventListResponse> {
 };
 
 struct GetBossEventRankList : Command<GetBossEventRankListRequest, GetBossEventRankListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetBossEventRankList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetBossEventRankList, .progressBar = true};
 };
 
 struct StartBossEventGame : HuntStart<StartBossEventGameRequest, StartBossEventGameResponse, Command> {
   static constexpr Info kInfo{
-      .type = API_TYPE::StartBossEventGame, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+      .type = API_TYPE::StartBossEventGame, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
 };
 
 struct FinishedBossEventGame : Command<FinishedBossEventGameRequest, FinishedBossEventGameResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FinishedBossEventGame, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FinishedBossEventGame, .progressBar = true};
 };
 
 }  // namespace Trovi::API

@@ -13,7 +13,7 @@ struct GetMyCouponList : Command<RequestBase, GetMyCouponListResponse> {
 struct GetLeafletMallCouponList : Command<RequestBase, GetLeafletMallCouponListResponse> {
   static constexpr int LEAFLET_MALL_LIST_TIME_OUT = 30;
   static constexpr Info kInfo{
-      .type = API_TYPE::GetLeafletMallCouponList, .busy = true, .timeOut = LEAFLET_MALL_LIST_TIME_OUT};
+      .type = API_TYPE::GetLeafletMallCouponList, .progressBar = true, .timeOut = LEAFLET_MALL_LIST_TIME_OUT};
 };
 
 struct GetPurchaseCouponList : Command<RequestBase, GetPurchaseCouponListResponse> {
@@ -21,7 +21,7 @@ struct GetPurchaseCouponList : Command<RequestBase, GetPurchaseCouponListRespons
 };
 
 struct BuyCoupon : CommandWithError<BuyCouponRequest, BuyCouponResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::BuyCoupon, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::BuyCoupon, .progressBar = true, .spends = true};
   static constexpr std::string_view SOLD_OUT_ERROR = "soldout";             // reaches CompleteMsg
   static constexpr std::string_view MONTHLY_SOLD_OUT = "monthly_sold_out";  // reaches ErrorMsg
 
@@ -30,7 +30,7 @@ struct BuyCoupon : CommandWithError<BuyCouponRequest, BuyCouponResponse> {
 };
 
 struct EntryCoupon : Command<EntryCouponRequest, EntryCouponResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::EntryCoupon, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::EntryCoupon, .progressBar = true, .spends = true};
   static constexpr std::string_view SOLD_OUT_ERROR = "sold_out";  // reaches CompleteMsg
 
  protected:
@@ -39,11 +39,11 @@ struct EntryCoupon : Command<EntryCouponRequest, EntryCouponResponse> {
 
 // A coupon used at the till is used up, and a second request would be told so.
 struct UseCoupon : Command<UseCouponRequest, UseCouponResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UseCoupon, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::UseCoupon, .progressBar = true, .spends = true};
 };
 
 struct DeleteCoupon : ApiContainer<DeleteCouponRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::DeleteCoupon, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::DeleteCoupon, .progressBar = true};
 };
 
 }  // namespace Trovi::API

@@ -7,38 +7,38 @@
 namespace Trovi::API {
 
 struct AddVideoToUsersFavorites : ApiContainer<AddVideoToUsersFavoritesRequest, AddVideoToUsersFavoritesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::AddVideoToUsersFavorites, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::AddVideoToUsersFavorites, .progressBar = true};
 };
 
 struct DeleteVideoToUsersFavorites
     : ApiContainer<DeleteVideoToUsersFavoritesRequest, DeleteVideoToUsersFavoritesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::DeleteVideoToUsersFavorites, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::DeleteVideoToUsersFavorites, .progressBar = true};
 };
 
 struct AddTagToUsersFavorites : ApiContainer<AddTagToUsersFavoritesRequest, AddTagToUsersFavoritesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::AddTagToUsersFavorites, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::AddTagToUsersFavorites, .progressBar = true};
 };
 
 struct DeleteTagFromUsersFavorites
     : ApiContainer<DeleteTagFromUsersFavoritesRequest, DeleteTagFromUsersFavoritesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::DeleteTagFromUsersFavorites, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::DeleteTagFromUsersFavorites, .progressBar = true};
 };
 
 struct AddSoundToUsersFavorites : ApiContainer<AddSoundToUsersFavoritesRequest, AddSoundToUsersFavoritesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::AddSoundToUsersFavorites, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::AddSoundToUsersFavorites, .progressBar = true};
 };
 
 struct DeleteSoundFromUsersFavorites
     : ApiContainer<DeleteSoundFromUsersFavoritesRequest, DeleteSoundFromUsersFavoritesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::DeleteSoundFromUsersFavorites, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::DeleteSoundFromUsersFavorites, .progressBar = true};
 };
 
 struct FavoriteTags : ApiContainer<FavoriteTagsRequest, FavoriteTagsResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FavoriteTags, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FavoriteTags, .progressBar = true};
 };
 
 struct FavoriteSound : ApiContainer<FavoriteSoundRequest, FavoriteSoundResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FavoriteSound, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FavoriteSound, .progressBar = true};
 };
 
 }  // namespace Trovi::API

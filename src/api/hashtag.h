@@ -7,7 +7,7 @@
 namespace Trovi::API {
 
 struct RetrieveTags : Command<RetrieveTagsRequest, RetrieveTagsResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RetrieveTags, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::RetrieveTags, .progressBar = true};
 };
 
 struct PopularVideoTags : Command<PopularVideoTagsRequest, PopularVideoTagsResponse> {
@@ -15,7 +15,7 @@ struct PopularVideoTags : Command<PopularVideoTagsRequest, PopularVideoTagsRespo
 };
 
 struct GetVideoTag : Command<GetVideoTagRequest, GetVideoTagResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetVideoTag, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoTag, .progressBar = true};
 };
 
 }  // namespace Trovi::API

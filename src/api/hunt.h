@@ -8,17 +8,17 @@
 namespace Trovi::API {
 
 struct GetBeltData : ApiContainer<GetBeltDataRequest, GetBeltDataResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetBeltData, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetBeltData, .progressBar = true};
 };
 
 struct RandomMonsterBeltList : Command<RequestBase, RandomMonsterBeltListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RandomMonsterBeltList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::RandomMonsterBeltList, .progressBar = true};
 };
 
 // Its next error result runs ErrorCallBackMsg, after the notice, with nothing of the result.
 struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonsterResponse, Command> {
   static constexpr Info kInfo{
-      .type = API_TYPE::StartDailyMonster, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+      .type = API_TYPE::StartDailyMonster, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
 
   using ErrorCallBack = Action;
   Handlers<> ErrorCallBackMsg;
@@ -28,20 +28,20 @@ struct StartDailyMonster : HuntStart<StartDailyMonsterRequset, StartDailyMonster
 };
 
 struct FinishedDailyMonster : Command<FinishedDailyMonsterRequest, FinishedDailyMonsterResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FinishedDailyMonster, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FinishedDailyMonster, .progressBar = true};
 };
 
 struct GetHuntInfo : Command<GetHuntInfoRequest, GetHuntInfoResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetHuntInfo, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetHuntInfo, .progressBar = true};
 };
 
 struct GetBonusLP : Command<RequestBase, GetBonusLPResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetBonusLP, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetBonusLP, .progressBar = true};
 };
 
 struct GetRandomMonster : HuntStart<GetRandomMonsterRequest, GetRandomMonsterResponse> {
   static constexpr Info kInfo{
-      .type = API_TYPE::GetRandomMonster, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+      .type = API_TYPE::GetRandomMonster, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view MONSTER_EMPTY_ERROR = "monster_empty";  // the only result that reaches ErrorMsg
 
  protected:
@@ -49,7 +49,7 @@ struct GetRandomMonster : HuntStart<GetRandomMonsterRequest, GetRandomMonsterRes
 };
 
 struct FinishedHunting : Command<FinishedHuntingRequset> {
-  static constexpr Info kInfo{.type = API_TYPE::FinishedHunting, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FinishedHunting, .progressBar = true};
 };
 
 // Type 1 is the paid respawn, an order, which spends points; any other only lists the member's monsters.
@@ -66,11 +66,11 @@ struct RenewalMonsterPosition : Command<RenewalMonsterPositionRequest, RenewalMo
 
 struct StartMonsterHunt : HuntStart<StartMonsterHuntRequest, StartMonsterHuntResponse> {
   static constexpr Info kInfo{
-      .type = API_TYPE::StartMonsterHunt, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+      .type = API_TYPE::StartMonsterHunt, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
 };
 
 struct FinishMonsterHunt : Command<FinishMonsterHuntRequset, FinishMonsterHuntResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FinishMonsterHunt, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FinishMonsterHunt, .progressBar = true};
 };
 
 }  // namespace Trovi::API

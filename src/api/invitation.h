@@ -11,7 +11,7 @@ struct GetInvitationList : Command<GetInvitationListRequest, GetInvitationListRe
 };
 
 struct SetInvitation : Command<SetInvitationRequest, SetInvitationResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SetInvitation, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SetInvitation, .progressBar = true};
 };
 
 struct SetInvitationReward : Command<SetInvitationRewardRequest, SetInvitationRewardResponse> {

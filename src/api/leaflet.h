@@ -7,7 +7,7 @@
 namespace Trovi::API {
 
 struct GetLeafletPointHistory : Command<GetLeafletPointHistoryRequest, GetLeafletPointHistoryResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetLeafletPointHistory, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetLeafletPointHistory, .progressBar = true};
 };
 
 struct GetRandomLeafletList : Command<GetRandomLeafletListRequest, GetRandomLeafletListResponse> {
@@ -15,12 +15,12 @@ struct GetRandomLeafletList : Command<GetRandomLeafletListRequest, GetRandomLeaf
 };
 
 struct IssueLeaflet : CommandWithError<IssueLeafletRequest, IssueLeafletResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::IssueLeaflet, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::IssueLeaflet, .progressBar = true};
 };
 
 // Uses up one of the member's leaflets.
 struct UseLeaflet : Command<UseLeafletRequest, UseLeafletResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UseLeaflet, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::UseLeaflet, .progressBar = true, .spends = true};
 };
 
 }  // namespace Trovi::API

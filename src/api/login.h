@@ -24,7 +24,7 @@ struct LoginProc : ApiContainer<LoginProcRequest, LoginProcResponse> {
 
 // A good reply also forgets the session and the stored login, and ends the keep-alive and the push service.
 struct LogOutProc : Command<RequestBase, LogOutProcResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::LogOutProc, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::LogOutProc, .progressBar = true};
 
  protected:
   void OnReceive(const LogOutProcResponse& reply) override;

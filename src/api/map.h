@@ -15,11 +15,11 @@ struct GetRangeMapData : Command<GetRangeMapDataRequest, GetRangeMapDataResponse
 };
 
 struct GetStoreProductList : Command<GetStoreProductListRequest, GetStoreProductListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetStoreProductList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetStoreProductList, .progressBar = true};
 };
 
 struct EntryEvent : ApiContainer<EntryEventRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::EntryEvent, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::EntryEvent, .progressBar = true};
 };
 
 struct GetTokenSpotList : Command<GetTokenSpotListRequest, GetTokenSpotListResponse> {
@@ -31,11 +31,11 @@ struct GetTokenRemainder : Command<RequestBase, GetTokenRemainderResponse> {
 };
 
 struct GetStoreRemainderToken : Command<GetStoreRemainderTokenRequest, GetStoreRemainderTokenResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetStoreRemainderToken, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetStoreRemainderToken, .progressBar = true};
 };
 
 struct GetSectorList : Command<RequestBase, GetSectorListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetSectorList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetSectorList, .progressBar = true};
 };
 
 }  // namespace Trovi::API

@@ -8,7 +8,8 @@ namespace Trovi::API {
 
 // Starts a basketball game: a good reply hands its rules to the game, spends the batteries and opens its scene.
 struct SummonPibbo : ApiContainer<SummonPibboRequest, SummonPibboResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SummonPibbo, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+  static constexpr Info kInfo{
+      .type = API_TYPE::SummonPibbo, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_NOT_CHARGING = "battery_not_charging";
 
  protected:
@@ -18,7 +19,7 @@ struct SummonPibbo : ApiContainer<SummonPibboRequest, SummonPibboResponse> {
 
 // The result "error" reaches CompleteMsg too.
 struct SaveGameResult : Command<SaveGameResultRequest, SaveGameResultResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SaveGameResult, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SaveGameResult, .progressBar = true};
 
  protected:
   bool IsError(const std::string& result) const override { return result != OK_ERROR && result != "error"; }
@@ -26,11 +27,11 @@ struct SaveGameResult : Command<SaveGameResultRequest, SaveGameResultResponse> {
 };
 
 struct GetBasketballRanking : Command<RequestBase, GetBasketballRankingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetBasketballRanking, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetBasketballRanking, .progressBar = true};
 };
 
 struct GetQuizList : Command<RequestBase, GetQuizListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetQuizList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetQuizList, .progressBar = true};
 };
 
 }  // namespace Trovi::API

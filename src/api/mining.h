@@ -12,7 +12,7 @@ MiningSessionData ReadMiningSession(std::string_view sealed);
 // A good reply hands the session to the token-finding game, opens its scene and spends the batteries.
 struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, RandomTokenMiningStartResponse> {
   static constexpr Info kInfo{
-      .type = API_TYPE::RandomTokenMiningStart, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+      .type = API_TYPE::RandomTokenMiningStart, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
 
   using Data = MiningSessionData;
@@ -28,7 +28,7 @@ struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, Rand
 // The caller deciphers the session and opens the game.
 struct FixedTokenMiningStart : Command<FixedTokenMiningStartRequest, FixedTokenMiningStartResponse> {
   static constexpr Info kInfo{
-      .type = API_TYPE::FixedTokenMiningStart, .busy = true, .order = true, .unsureNotice = START_UNSURE};
+      .type = API_TYPE::FixedTokenMiningStart, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
   // Runs after the notice of the next error result.
   using ErrorCallBack = Action;

@@ -23,12 +23,12 @@ struct MissionCommand : Command<MissionRequest, TResponse> {
 };
 
 struct MissionStart : MissionCommand<MissionStartResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MissionStart, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::MissionStart, .progressBar = true};
 };
 
 // "ok" also stores the new point balance and congratulates the player.
 struct MissionComplete : MissionCommand<MissionCompleteResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MissionComplete, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::MissionComplete, .progressBar = true};
 
  protected:
   void OnReceive(const MissionCompleteResponse& reply) override;

@@ -8,7 +8,7 @@ namespace Trovi::API {
 
 // An error shows no notice: only ErrorMsg hears of it.
 struct CreatePaymentBarcode : CommandWithError<CreatePaymentBarcodeRequest, CreatePaymentBarcodeResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::CreatePaymentBarcode, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::CreatePaymentBarcode, .progressBar = true};
 
  protected:
   void OnReceiveError(const std::string& result, const std::string& message) override {
@@ -17,12 +17,12 @@ struct CreatePaymentBarcode : CommandWithError<CreatePaymentBarcodeRequest, Crea
 };
 
 struct GetLpointHistoryList : Command<GetLpointHistoryListRequest, GetLpointHistoryListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetLpointHistoryList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetLpointHistoryList, .progressBar = true};
 };
 
 // Refreshes the player's point balance.
 struct GetMyLeafletPoint : ApiContainer<RequestBase, GetMyLeafletPointResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetMyLeafletPoint, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetMyLeafletPoint, .progressBar = true};
 
  protected:
   void OnReceive(const GetMyLeafletPointResponse& reply) override;
@@ -30,7 +30,7 @@ struct GetMyLeafletPoint : ApiContainer<RequestBase, GetMyLeafletPointResponse> 
 
 // A promotion code credits the member once, and is spent by the first request that reaches the server.
 struct ChargeLpointByCpCode : Command<ChargeLpointByCpCodeRequest, ChargeLpointByCpCodeResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ChargeLpointByCpCode, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::ChargeLpointByCpCode, .progressBar = true, .spends = true};
 };
 
 struct GetTokenKRW : Command<RequestBase, GetTokenKRWResponse> {

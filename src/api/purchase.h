@@ -7,7 +7,7 @@
 namespace Trovi::API {
 
 struct PaymentProducts : ApiContainer<PaymentProductsRequest, PaymentProductsResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::PaymentProducts, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::PaymentProducts, .progressBar = true};
 };
 
 // Forwards a store receipt. A good reply shows the server's message, runs CompleteMsg and counts towards VIP.
@@ -18,11 +18,11 @@ struct ReceiptCommand : CommandWithError<TRequest, PurchaseResponse> {
 };
 
 struct PurchasePaymentProductGoogle : ReceiptCommand<PurchasePaymentProductGoogleRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::PurchasePaymentProductGoogle, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::PurchasePaymentProductGoogle, .progressBar = true};
 };
 
 struct PurchasePaymentProductApple : ReceiptCommand<PurchasePaymentProductAppleRequest> {
-  static constexpr Info kInfo{.type = API_TYPE::PurchasePaymentProductApple, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::PurchasePaymentProductApple, .progressBar = true};
 };
 
 }  // namespace Trovi::API

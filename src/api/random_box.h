@@ -12,7 +12,7 @@ struct GetRandomBoxes : Command<GetRandomBoxesRequest, GetRandomBoxesResponse> {
 
 // Opening the box starts its cool-down, so a request sent again would find it shut and lose the prize from view.
 struct OpenRandomBox : CommandWithError<OpenRandomBoxRequest, OpenRandomBoxResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::OpenRandomBox, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::OpenRandomBox, .progressBar = true, .spends = true};
 
   ErrorHandlers& ErroreMsg = ErrorMsg;
 };

@@ -7,19 +7,19 @@
 namespace Trovi::API {
 
 struct ReceiveRewardedLP : Command<ReceiveRewardedLPRequest, ReceiveRewardedLPResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ReceiveRewardedLP, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ReceiveRewardedLP, .progressBar = true};
 };
 
 struct VideoConfirmNoReward : Command<VideoConfirmNoRewardRequest, VideoConfirmNoRewardResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoConfirmNoReward, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VideoConfirmNoReward, .progressBar = true};
 };
 
 struct ReceiveAdRewardedLP : Command<ReceiveAdRewardedLPRequest, ReceiveAdRewardedLPResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::ReceiveAdRewardedLP, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::ReceiveAdRewardedLP, .progressBar = true};
 };
 
 struct MileageByCharge : Command<MileageByChargeRequest, MileageByChargeResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MileageByCharge, .busy = true, .spends = true};
+  static constexpr Info kInfo{.type = API_TYPE::MileageByCharge, .progressBar = true, .spends = true};
 };
 
 }  // namespace Trovi::API

@@ -7,31 +7,31 @@
 namespace Trovi::API {
 
 struct FollowUser : Command<FollowUserRequest, FollowUserResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::FollowUser, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::FollowUser, .progressBar = true};
 };
 
 struct UnFollowUser : Command<UnFollowUserRequest, UnFollowUserResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UnFollowUser, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UnFollowUser, .progressBar = true};
 };
 
 struct UsersFollowers : Command<UsersFollowersRequest, UsersFollowersResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UsersFollowers, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UsersFollowers, .progressBar = true};
 };
 
 struct UsersFollowings : Command<UsersFollowingsRequest, UsersFollowingsResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UsersFollowings, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UsersFollowings, .progressBar = true};
 };
 
 // A good reply also refreshes the missions, since one of them counts followers.
 struct MyFollowers : Command<MyFollowersRequest, MyFollowersResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MyFollowers, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::MyFollowers, .progressBar = true};
 
  protected:
   void OnReceive(const MyFollowersResponse& reply) override;
 };
 
 struct MyFollowing : Command<MyFollowingRequest, MyFollowingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MyFollowing, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::MyFollowing, .progressBar = true};
 };
 
 struct UsersProfile : Command<UsersProfileRequest, UsersProfileResponse> {
@@ -39,19 +39,19 @@ struct UsersProfile : Command<UsersProfileRequest, UsersProfileResponse> {
 };
 
 struct RetrieveUsers : Command<RetrieveUsersRequest, RetrieveUsersResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RetrieveUsers, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::RetrieveUsers, .progressBar = true};
 };
 
 struct SetFollow : ApiContainer<SetFollowRequest, SetFollowResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SetFollow, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SetFollow, .progressBar = true};
 };
 
 struct GetFollowingList : ApiContainer<GetFollowingListRequest, GetFollowingListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetFollowingList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetFollowingList, .progressBar = true};
 };
 
 struct GetFollowerList : ApiContainer<GetFollowerListRequest, GetFollowerListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetFollowerList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetFollowerList, .progressBar = true};
 };
 
 }  // namespace Trovi::API

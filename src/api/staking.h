@@ -7,11 +7,12 @@
 namespace Trovi::API {
 
 struct RegistStaking : CommandWithError<RegistStakingRequest, RegistStakingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RegistStaking, .busy = true, .spends = true, .order = true};
+  static constexpr Info kInfo{.type = API_TYPE::RegistStaking, .progressBar = true, .spends = true, .order = true};
 };
 
 struct RevocationMemberStaking : CommandWithError<RevocationMemberStakingRequest, RevocationMemberStakingResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::RevocationMemberStaking, .busy = true, .spends = true, .order = true};
+  static constexpr Info kInfo{
+      .type = API_TYPE::RevocationMemberStaking, .progressBar = true, .spends = true, .order = true};
 };
 
 struct StakingProvideVerify : Command<RequestBase, StakingProvideVerifyResponse> {

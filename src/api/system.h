@@ -9,7 +9,7 @@
 namespace Trovi::API {
 
 struct GetPolicyURL : Command<GetPolicyURLRequest, GetPolicyURLResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetPolicyURL, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetPolicyURL, .progressBar = true};
 };
 
 // Always asks the production host, since its reply names the host of all the others. An app that is too old gets the
@@ -27,7 +27,7 @@ struct GetAppConfig : Command<GetAppConfigRequest, GetAppConfigResponse> {
 };
 
 struct GetAppBlockList : ApiContainer<GetAppBlockListRequest, GetAppBlockListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetAppBlockList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetAppBlockList, .progressBar = true};
   void OnReceive(const GetAppBlockListResponse& reply) override;
 };
 

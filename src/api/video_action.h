@@ -41,19 +41,19 @@ struct SetVideoCommentFlag : Command<SetVideoCommentFlagRequest, SetVideoComment
 };
 
 struct CreateVideoComment : ApiContainer<CreateVideoCommentRequest, CreateVideoCommentResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::CreateVideoComment, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::CreateVideoComment, .progressBar = true};
 };
 
 struct VideoComments : Command<VideoCommentsRequest, VideoCommentsResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoComments, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VideoComments, .progressBar = true};
 };
 
 struct SetVideoLike : ApiContainer<SetVideoLikeRequest, SetVideoLikeResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SetVideoLike, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SetVideoLike, .progressBar = true};
 };
 
 struct SetVideoInfo : ApiContainer<SetVideoInfoRequest, SetVideoInfoResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::SetVideoInfo, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::SetVideoInfo, .progressBar = true};
 };
 
 }  // namespace Trovi::API

@@ -7,11 +7,11 @@
 namespace Trovi::API {
 
 struct MyVideos : Command<MyVideosRequest, MyVideosResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MyVideos, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::MyVideos, .progressBar = true};
 };
 
 struct MyLikedVideos : Command<MyLikedVideosRequest, MyLikedVideosResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::MyLikedVideos, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::MyLikedVideos, .progressBar = true};
 };
 
 struct MyFollowingsVideos : Command<MyFollowingsVideosRequest, MyFollowingsVideosResponse> {
@@ -23,15 +23,15 @@ struct RecommendedVideos : Command<RecommendedVideosRequest, RecommendedVideosRe
 };
 
 struct UsersVideos : Command<UsersVideosRequest, UsersVideosResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UsersVideos, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UsersVideos, .progressBar = true};
 };
 
 struct UsersLikedVideos : Command<UsersLikedVideosRequest, UsersLikedVideosResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::UsersLikedVideos, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::UsersLikedVideos, .progressBar = true};
 };
 
 struct VideoTagsVideos : Command<VideoTagsVideosRequest, VideoTagsVideosResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoTagsVideos, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VideoTagsVideos, .progressBar = true};
 };
 
 struct PopularVideoTagsVideos : Command<PopularVideoTagsVideosRequest, PopularVideoTagsVideosResponse> {
@@ -55,19 +55,19 @@ struct GetPopularVideoList : Command<GetPopularVideoListRequest, GetPopularVideo
 };
 
 struct GetVideoAllList : Command<GetVideoAllListRequest, GetVideoAllListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetVideoAllList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoAllList, .progressBar = true};
 };
 
 struct GetVideoLikeList : ApiContainer<GetVideoLikeListRequest, GetVideoLikeListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetVideoLikeList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoLikeList, .progressBar = true};
 };
 
 struct GetVideoList : ApiContainer<GetVideoListRequest, GetVideoListResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::GetVideoList, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::GetVideoList, .progressBar = true};
 };
 
 struct VideoDetail : ApiContainer<VideoDetailRequest, VideoDetailResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoDetail, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VideoDetail, .progressBar = true};
 };
 
 }  // namespace Trovi::API

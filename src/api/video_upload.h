@@ -7,19 +7,19 @@
 namespace Trovi::API {
 
 struct VideoUploader : Command<VideoUploaderRequest, VideoUploaderResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoUploader, .busy = true, .urlType = URL_TYPE::UPLOAD_TYPE};
+  static constexpr Info kInfo{.type = API_TYPE::VideoUploader, .progressBar = true, .urlType = URL_TYPE::UPLOAD_TYPE};
 };
 
 struct CreateVideo : Command<CreateVideoRequest, CreateVideoResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::CreateVideo, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::CreateVideo, .progressBar = true};
 };
 
 struct VideoSounds : Command<RequestBase, VideoSoundsResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoSounds, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VideoSounds, .progressBar = true};
 };
 
 struct VideoStickerHistories : ApiContainer<VideoStickerHistoriesRequest, VideoStickerHistoriesResponse> {
-  static constexpr Info kInfo{.type = API_TYPE::VideoStickerHistories, .busy = true};
+  static constexpr Info kInfo{.type = API_TYPE::VideoStickerHistories, .progressBar = true};
 };
 
 }  // namespace Trovi::API

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "net/tables/data_table_downloader.h"
+#include "shop/purchase/iap_manager.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -373,6 +375,28 @@ TEST_F(StartUp, ATableThatCannotBeReadEndsInTheNotice) {
   app->WaitForText("현재 네트워크 가 불안정합니다.");
   EXPECT_THAT(server.Requests("AI103"), IsEmpty());
   EXPECT_FALSE(app->Sees("UILoginPopUp"));
+}
+
+// Tables that are all current are not fetched and no downloader is made, yet start-up still opens the store with the
+// held products on its way to the login; with no product held it goes on to the login without the store.
+TEST_F(StartUp, CurrentTablesAreNotFetchedAndTheStoreOpensOnlyWithProducts) {
+  server.Reply("AI006", R"({"result": "ok"})");
+  Launch();
+  app->WaitFor("FirstLogin_Btn");
+  EXPECT_THAT(server.Requests("/tables/"), IsEmpty());
+  EXPECT_FALSE(SceneObject::FindAnywhere<DataTableDownLoader>());
+  EXPECT_FALSE(IAPManager::Instance()->IsInitialized());
+}
+
+TEST_F(StartUp, CurrentTablesStillOpenTheStoreWithTheHeldProducts) {
+  ASSERT_TRUE(LoadTables());
+  server.ClearLog();
+  Launch();
+  app->WaitFor("FirstLogin_Btn");
+  EXPECT_THAT(server.Codes(), testing::Contains("AI006"));
+  EXPECT_THAT(server.Requests("/tables/"), IsEmpty());
+  EXPECT_FALSE(SceneObject::FindAnywhere<DataTableDownLoader>());
+  app->WaitUntil([] { return IAPManager::Instance()->IsInitialized(); });
 }
 
 // Each figure is written after its state's entry has returned, so the check that passes at once leaves the version

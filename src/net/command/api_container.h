@@ -7,7 +7,7 @@
 // A server command is one class, named as its API_TYPE value, on one of the three bases below:
 //
 //   struct GetPolicyURL : Command<GetPolicyURLRequest, GetPolicyURLResponse> {
-//     static constexpr Info kInfo{.type = API_TYPE::GetPolicyURL, .busy = true};
+//     static constexpr Info kInfo{.type = API_TYPE::GetPolicyURL, .progressBar = true};
 //   };
 //
 // Its family's .cpp names it in RegisterCommands (net/command/register_commands.h).

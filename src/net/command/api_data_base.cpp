@@ -72,7 +72,7 @@ void ApiDataBase::Send(const void* record, const CallReplies* replies, Action fa
   request->UnreadableCallback = {this, [this, held, failed] { Unreadable(held.get(), failed); }};
 
   ++_inFlight;
-  if (_info.busy) ShowPopup<UIProgressBarPopUp>();
+  if (_info.progressBar) ShowPopup<UIProgressBarPopUp>();
   TroviWebNet::Request(std::move(request));
 }
 
@@ -84,7 +84,7 @@ std::string ApiDataBase::Url() const {
 
 void ApiDataBase::End() {
   --_inFlight;
-  if (_info.busy) HidePopup<UIProgressBarPopUp>();
+  if (_info.progressBar) HidePopup<UIProgressBarPopUp>();
 }
 
 void ApiDataBase::Complete(const Json& answer, const CallReplies* replies, const Action& failed) {

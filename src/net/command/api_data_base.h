@@ -32,7 +32,7 @@ class ApiDataBase : public Tracked {
   // Each command class states these as `static constexpr Info kInfo`.
   struct Info {
     API_TYPE type;
-    bool busy = false;  // the busy popup shows while it is in flight
+    bool progressBar = false;  // the busy popup shows while it is in flight
     // It costs points or tokens, or uses up something of the member's (a coupon, a code, the day's box), so it is sent
     // again only when no connection was made.
     bool spends = false;
@@ -50,7 +50,8 @@ class ApiDataBase : public Tracked {
   ApiDataBase& operator=(const ApiDataBase&) = delete;
 
   // Queues the request record as it stands now. The reply never comes within this frame, so handlers may be set just
-  // before or just after. `failed` runs if this very request ends in anything but a good reply.
+  // before or just after. `failed` runs if this very request ends in anything but a good reply: a screen that shows
+  // it is waiting would otherwise wait without end, since no handler hears a failure.
   void Request(Action failed = nullptr);
   // From Request until its outcome, whichever that is. Already false inside the handlers.
   bool IsInFlight() const { return _inFlight > 0; }
@@ -99,6 +100,7 @@ class ApiDataBase : public Tracked {
   std::string Url() const;
   void End();
   void Complete(const Json& answer, const CallReplies* replies, const Action& failed);
+  // The dispatch of an answer. Not named Callback: a member of that name would hide the Callback template here.
   bool Dispatch(const Json& answer, const CallReplies* replies);
   void Refuse(const std::string& result, const std::string& message, const CallReplies* replies);
   void Abort(const CallReplies* replies);

@@ -7,18 +7,6 @@
 #include "net/tables/table_catalogue.h"
 
 namespace Trovi {
-namespace {
-
-// A table that cannot be written is not registered, and the rest go on: the last one written still moves start-up on,
-// behind the write notice that quits the app.
-void Store(std::shared_ptr<DataTableList> table, bool isLast, const Action& done) {
-  const auto manager = DataTableManager::Instance();
-  if (!manager->WriteFile(*table)) return;
-  manager->AddDataTable(std::move(table));
-  if (isLast) done();
-}
-
-}  // namespace
 
 void FillTableVersions(API::CheckDataVersionRequest& request) {
   for (const TableKind& kind : TableCatalogue()) {
@@ -27,17 +15,31 @@ void FillTableVersions(API::CheckDataVersionRequest& request) {
   }
 }
 
-void SyncTables(const API::CheckDataVersionResponse& reply, Action done) {
-  const auto isNamed = [&](const TableKind& kind) { return !(reply.*kind.url).empty(); };
-  if (std::ranges::none_of(TableCatalogue(), isNamed)) return done();
+bool NamesAnyTable(const API::CheckDataVersionResponse& reply) {
+  return std::ranges::any_of(TableCatalogue(), [&](const TableKind& kind) { return !(reply.*kind.url).empty(); });
+}
 
+void DownLoadNamedTables(DataTableDownLoader& downLoader, const API::CheckDataVersionResponse& reply) {
+  for (const TableKind& kind : TableCatalogue()) {
+    if (!(reply.*kind.url).empty()) kind.downLoad(downLoader, reply.*kind.url);
+  }
+}
+
+bool StoreTable(std::shared_ptr<DataTableList> table) {
+  const auto manager = DataTableManager::Instance();
+  if (!manager->WriteFile(*table)) return false;
+  manager->AddDataTable(std::move(table));
+  return true;
+}
+
+// A table that cannot be written is left out and the rest go on: the last one written still calls `done`.
+void SyncTables(const API::CheckDataVersionResponse& reply, Action done) {
+  if (!NamesAnyTable(reply)) return done();
   const auto downLoader = SceneObject::Create("DataTableDownLoader")->AddComponent<DataTableDownLoader>();
   downLoader->CompleteMsg = {downLoader, [done](auto table, const std::string&, int queueCnt) {
-                               Store(std::move(table), queueCnt == 0, done);
+                               if (StoreTable(std::move(table)) && queueCnt == 0) done();
                              }};
-  for (const TableKind& kind : TableCatalogue()) {
-    if (isNamed(kind)) kind.downLoad(*downLoader, reply.*kind.url);
-  }
+  DownLoadNamedTables(*downLoader, reply);
 }
 
 }  // namespace Trovi

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/callback.h"
 #include "platform/prelude.h"
 
-// The two halves of bringing the tables up to date, around the CheckDataVersion command:
+// The steps of bringing the tables up to date, around the CheckDataVersion command, as start-up takes them:
 //
 //   FillTableVersions(api.RequestData());
-//   api.CompleteMsg = {this, [this](const auto& reply) { SyncTables(reply, {this, &State::GoOn}); }};
+//   ... in the reply:
+//   if (!NamesAnyTable(reply)) return GoOn();
+//   downLoader->CompleteMsg = {this, &State::Downloaded};
+//   DownLoadNamedTables(*downLoader, reply);
+//   ... in each Downloaded(table, url, queueCnt):
+//   if (StoreTable(table) && queueCnt == 0) GoOn();
 namespace Trovi {
 
 namespace API {
@@ -14,11 +21,25 @@ struct CheckDataVersionRequest;
 struct CheckDataVersionResponse;
 }  // namespace API
 
+class DataTableDownLoader;
+class DataTableList;
+
 // The version of each table that is held; 0 for a missing one.
 void FillTableVersions(API::CheckDataVersionRequest& request);
 
-// Downloads, caches and registers every table that the reply names, then calls `done`: at once when it names none, and
-// never when a download or a write fails, which leaves the player on a notice that quits. It ends with the scene.
+// Whether the reply names a download for any table.
+bool NamesAnyTable(const API::CheckDataVersionResponse& reply);
+
+// Queues the download of every table that the reply names, in the order of the table catalogue.
+void DownLoadNamedTables(DataTableDownLoader& downLoader, const API::CheckDataVersionResponse& reply);
+
+// Writes a downloaded table to its cache file and then registers it in place of the one held. A table that cannot be
+// written is not registered: false, behind the write notice that quits the app.
+bool StoreTable(std::shared_ptr<DataTableList> table);
+
+// All of the above in one, for a caller outside start-up: downloads, caches and registers every table that the reply
+// names, then calls `done`: at once when it names none, and never when a download or the last write fails. It ends
+// with the scene.
 void SyncTables(const API::CheckDataVersionResponse& reply, Action done);
 
 }  // namespace Trovi

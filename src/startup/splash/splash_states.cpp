@@ -4,6 +4,7 @@
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "net/command/web_net_manager.h"
+#include "net/tables/data_table_downloader.h"
 #include "net/tables/lookups.h"
 #include "net/tables/table_sync.h"
 #include "shop/purchase/iap_manager.h"
@@ -49,7 +50,17 @@ void ShopDataState::EnterState() {
 }
 
 void ShopDataState::CompleteVersionCheck(const API::CheckDataVersionResponse& response) {
-  SyncTables(response, {this, &ShopDataState::ChangeState});
+  if (!NamesAnyTable(response)) return ChangeState();
+  const auto downLoader = SceneObject::Create("DataTableDownLoader")->AddComponent<DataTableDownLoader>();
+  downLoader->CompleteMsg = {this, &ShopDataState::CompleteDataTableDownLoad};
+  DownLoadNamedTables(*downLoader, response);
+}
+
+// A table that cannot be written is left out and the rest go on: the last one written still moves start-up on, behind
+// the write notice that quits the app.
+void ShopDataState::CompleteDataTableDownLoad(std::shared_ptr<DataTableList> dataTableList, const std::string& /*url*/,
+                                              int queueCnt) {
+  if (StoreTable(std::move(dataTableList)) && queueCnt == 0) ChangeState();
 }
 
 // The login goes on at once, without waiting for the store.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "startup/splash/splash_scene_manager.h"
@@ -9,6 +10,7 @@ namespace Trovi {
 namespace API {
 struct CheckDataVersionResponse;
 }
+class DataTableList;
 
 // One step of start-up. Only a good reply moves on; after any other the player stays on the command's notice.
 class SplashSceneStateBase : public Tracked {
@@ -61,6 +63,7 @@ class ShopDataState final : public SplashSceneStateBase {
 
  private:
   void CompleteVersionCheck(const API::CheckDataVersionResponse& response);
+  void CompleteDataTableDownLoad(std::shared_ptr<DataTableList> dataTableList, const std::string& url, int queueCnt);
   void ChangeState();
 };
 
