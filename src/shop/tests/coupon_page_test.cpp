@@ -120,6 +120,20 @@ TEST_F(CouponPageTest, TheBookIsAskedAgainOnReturnBeforeItsReplyHasCome) {
   EXPECT_TRUE(app->SeesText("꼬꼬마을 순살치킨"));
 }
 
+// The list's empty words belong to the book: my coupons never show them, and the book shows them again on return.
+TEST_F(CouponPageTest, TheBooksEmptyLookStaysWithTheBook) {
+  constexpr char kNoEvent[] = "진행 중인 쿠폰 이벤트가 없어요";
+  server.Reply("AI501", R"({"result": "ok", "result_text": "", "available_quantity": 0, "couponList": []})");
+  Open();
+  app->WaitForText(kNoEvent);
+  app->Tap("CouponInventory_Toggle");
+  app->WaitForText("모닝브루 아메리카노");
+  EXPECT_FALSE(app->SeesText(kNoEvent));
+  app->Tap("CouponCollection_Toggle");
+  app->WaitForText(kNoEvent);
+  EXPECT_EQ(server.Count("AI501"), 1);
+}
+
 // A row of the member's coupons holds its logo in the shared cache only while it is in view.
 TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   const std::string first = FillInventory(20, 0);
