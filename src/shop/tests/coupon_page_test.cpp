@@ -150,6 +150,22 @@ TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   app->WaitUntil([&] { return !held(); });
 }
 
+// A coupon used far down my coupons is marked, and the list starts again from its first row.
+TEST_F(CouponPageTest, AUsedCouponRedrawsMyCouponsFromTheFirstRow) {
+  FillInventory(20, 0);
+  const auto page = Open(true);
+  const auto list = app->Find("Scroller")->Require<RecyclingList>();
+  list->JumpTo(19);
+  app->WaitUntil([&] { return list->CellAt<UICouponInventoryCell>(19) != nullptr; });
+  page->Inventory().UseCoupon(19);
+  app->WaitUntil([&] { return list->CellAt<UICouponInventoryCell>(0) != nullptr; });
+  EXPECT_EQ(list->CellAt<UICouponInventoryCell>(19), nullptr);
+  EXPECT_EQ(SharedGame().MyInventoryCouponList[19].used, "Y");
+  list->JumpTo(19);
+  app->WaitUntil([&] { return list->CellAt<UICouponInventoryCell>(19) != nullptr; });
+  EXPECT_FALSE(list->CellAt<UICouponInventoryCell>(19)->Child<Button>("CouponGet_Btn")->Interactable());
+}
+
 // Only an unused coupon ("N") opens; a used one, or one of any other mark, shows the spent button.
 TEST_F(CouponPageTest, AnInventoryButtonShowsWhetherItsCouponCanStillBeUsed) {
   auto& inventory = SharedGame().MyInventoryCouponList;
