@@ -12,6 +12,8 @@ namespace API {
 struct SummonPibboResponse;
 }
 
+// The app's configuration sits on a floor below the commands that these actions send, so the state they fill stands
+// here beside them.
 struct SharedGameState {
   std::string TokenStopID;                             // the token stop the player stands at, if any
   bool NearDistance = false;                           // the player is close to the airdrop spot

@@ -16,7 +16,11 @@ CouponScrollerBase::CouponScrollerBase(Ref<UICouponPage> parent)
 
 void CouponScrollerBase::Enter() { ShowEmptyText(false); }
 
-void CouponScrollerBase::Exit() { ShowEmptyText(false); }
+// The list's spinner and empty words are the collection's own; left on, they would show over my coupons.
+void CouponScrollerBase::Exit() {
+  ShowEmptyText(false);
+  _scroller->ShowLooks({});
+}
 
 void CouponScrollerBase::ShowEmptyText(bool shown) {
   if (const auto text = _parent->CouponEmptyText()) text->SetActive(shown);
@@ -75,20 +79,29 @@ void CouponCollection::Enter() {
   UseList();
   WatchVisibility<UICouponCollectionCell>();
   RefreshScroller();
+  ShowLooks(!_illustratedBookData);
   RequestCouponList();
+}
+
+// The loading and empty looks are the ones that every list of the app has.
+void CouponCollection::ShowLooks(bool loading) {
+  _scroller->ShowLooks({.loading = loading, .empty = _illustratedBookData && _illustratedBookData->couponList.empty()});
+}
+
+// A reply or a failure that comes once my coupons have the list leaves the list's looks to them.
+void CouponCollection::ShowLooksWhenEntered() {
+  if (_parent->CurrentScroller() == UICouponPage::ScrollerType::CouponCollection) ShowLooks(false);
 }
 
 void CouponCollection::RequestCouponList() {
   if (_illustratedBookData) return;
-  // The loading and empty looks are the ones that every list of the app has.
-  _scroller->ShowLooks({.loading = true});
   _list.CompleteMsg = {this, &CouponCollection::CompleteCouponList};
-  _list.Request({this, [this] { _scroller->ShowLooks({}); }});
+  _list.Request({this, &CouponCollection::ShowLooksWhenEntered});
 }
 
 void CouponCollection::CompleteCouponList(const API::GetIllustratedBookListResponse& reply) {
   _illustratedBookData = reply;
-  _scroller->ShowLooks({.empty = reply.couponList.empty()});
+  ShowLooksWhenEntered();
   RefreshScroller();
 }
 

@@ -41,7 +41,9 @@ class CouponScrollerBase : public Tracked, public ListSource {
   // Makes this tab the list's source.
   void UseList();
   void ShowEmptyText(bool shown);
-  // Makes CellViewVisibilityChangedDelegate, for the tab's own row class, the list's visibility callback.
+  // Makes CellViewVisibilityChangedDelegate, for the tab's own row class, the list's visibility callback. The other
+  // tab's stays on beside it: the rows it set aside as this tab took the list would hold their pictures in the cache
+  // for good without it.
   template <class Cell>
   void WatchVisibility();
   // Rows of the tab's own class load their pictures in view and give them back out of it.
@@ -83,6 +85,8 @@ class CouponCollection final : public CouponScrollerBase {
   void InitializeCell() override;
 
  private:
+  void ShowLooks(bool loading);
+  void ShowLooksWhenEntered();
   void RequestCouponList();
   void CompleteCouponList(const API::GetIllustratedBookListResponse& reply);
 

@@ -120,6 +120,20 @@ TEST_F(CouponPageTest, TheBookIsAskedAgainOnReturnBeforeItsReplyHasCome) {
   EXPECT_TRUE(app->SeesText("꼬꼬마을 순살치킨"));
 }
 
+// The list's empty words belong to the book: my coupons never show them, and the book shows them again on return.
+TEST_F(CouponPageTest, TheBooksEmptyLookStaysWithTheBook) {
+  constexpr char kNoEvent[] = "진행 중인 쿠폰 이벤트가 없어요";
+  server.Reply("AI501", R"({"result": "ok", "result_text": "", "available_quantity": 0, "couponList": []})");
+  Open();
+  app->WaitForText(kNoEvent);
+  app->Tap("CouponInventory_Toggle");
+  app->WaitForText("모닝브루 아메리카노");
+  EXPECT_FALSE(app->SeesText(kNoEvent));
+  app->Tap("CouponCollection_Toggle");
+  app->WaitForText(kNoEvent);
+  EXPECT_EQ(server.Count("AI501"), 1);
+}
+
 // A row of the member's coupons holds its logo in the shared cache only while it is in view.
 TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   const std::string first = FillInventory(20, 0);
@@ -134,6 +148,22 @@ TEST_F(CouponPageTest, AnInventoryRowHoldsItsLogoOnlyWhileInView) {
   // Rows set aside as the other tab takes the list are not bound again, yet give their logos back too.
   app->Tap("CouponCollection_Toggle");
   app->WaitUntil([&] { return !held(); });
+}
+
+// A coupon used far down my coupons is marked, and the list starts again from its first row.
+TEST_F(CouponPageTest, AUsedCouponRedrawsMyCouponsFromTheFirstRow) {
+  FillInventory(20, 0);
+  const auto page = Open(true);
+  const auto list = app->Find("Scroller")->Require<RecyclingList>();
+  list->JumpTo(19);
+  app->WaitUntil([&] { return list->CellAt<UICouponInventoryCell>(19) != nullptr; });
+  page->Inventory().UseCoupon(19);
+  app->WaitUntil([&] { return list->CellAt<UICouponInventoryCell>(0) != nullptr; });
+  EXPECT_EQ(list->CellAt<UICouponInventoryCell>(19), nullptr);
+  EXPECT_EQ(SharedGame().MyInventoryCouponList[19].used, "Y");
+  list->JumpTo(19);
+  app->WaitUntil([&] { return list->CellAt<UICouponInventoryCell>(19) != nullptr; });
+  EXPECT_FALSE(list->CellAt<UICouponInventoryCell>(19)->Child<Button>("CouponGet_Btn")->Interactable());
 }
 
 // Only an unused coupon ("N") opens; a used one, or one of any other mark, shows the spent button.

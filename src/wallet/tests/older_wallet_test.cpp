@@ -120,13 +120,21 @@ TEST_F(OlderWalletTest, AMemberWithoutAWalletMakesOneAndGoesOnToItsTokens) {
   EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::WALLET_LIST));
 }
 
-// The button stays enabled while the server makes the wallet: each press asks once more.
+// A refusal is told and leaves the popup as it was, to be pressed again. The button stays enabled while the server
+// makes the wallet: each press asks once more.
 TEST_F(OlderWalletTest, EachPressOfTheMakeWalletButtonAsksOnce) {
-  OpenHub();
+  const auto hub = OpenHub();
   const auto make = PopupOf<UIWalletMakePopup>(Genre::MAKE_WALLET);
+  server.Refuse("AI600", "error", "지갑을 만들 수 없습니다.");
+  app->Tap("btn_makeWallet");
+  Confirm("지갑을 만들 수 없습니다.");
+  EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::MAKE_WALLET));
+  EXPECT_TRUE(make->IsShown());
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_s_walletAddress(), "");
+
   make->MakeWallet();
   make->MakeWallet();
-  app->WaitUntil([&] { return server.Count("AI600") == 2; });
+  app->WaitUntil([&] { return server.Count("AI600") == 3; });
   EXPECT_TRUE(make->Object()->Child<Button>("btn_makeWallet")->Interactable());
 }
 
@@ -363,6 +371,21 @@ TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
   app->Tap("btn_exportWalletAddress");
   ASSERT_FALSE(phone.application->intents.empty());
   EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(address));
+
+  // An address stored while the popup is open is the one copied and shared, and shows at the next opening.
+  const std::string later = address + "9";
+  PlayerInfo::GetInstnace()->MakeWalletInfo(later);
+  app->WaitUntil([&] { return !app->SeesText("클립 보드에 복사 되었습니다 !"); });
+  app->Tap("btn_copyWalletAddress");
+  app->WaitForText("클립 보드에 복사 되었습니다 !");
+  app->Tap("btn_ok");
+  EXPECT_EQ(phone.clipboard->text, later);
+  app->Tap("btn_exportWalletAddress");
+  EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(later));
+  EXPECT_EQ(TextOf(hub->Popup(Genre::DEPOSIT), "label_address"), address);
+  hub->LaunchPopup(Genre::DEPOSIT, false);
+  app->Skip(0.6);
+  EXPECT_EQ(TextOf(hub->Popup(Genre::DEPOSIT), "label_address"), later);
 }
 
 // The held count follows the brand token's own row of the player record, wherever it stands.
