@@ -52,14 +52,14 @@ Group3D {
 
     Group3D {
         objectName: "_GoalInDelegator"
-        script: "BoxCollider"
+        script: "BoxCollider TouchDelegatorTrovi"
         colliderTrigger: true
         y: -0.45
         colliderSize: Qt.vector3d(1.5, 0.4, 1.5)
     }
     Group3D {
         objectName: "_ScoreTouchDelegator"
-        script: "BoxCollider"
+        script: "BoxCollider TouchDelegatorTrovi"
         colliderTrigger: true
         y: -3
         colliderSize: Qt.vector3d(14, 0.6, 14)

@@ -5,6 +5,7 @@
 #include "ar_games/basketball/basketboard.h"
 #include "ar_hunt/effects/effect_base.h"
 #include "ar_hunt/effects/effect_manager.h"
+#include "core/effects/input_relays.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
@@ -102,11 +103,11 @@ void BasketBallManager::SpawnBasketPole() {
   StartRoutine(SetPoleScale(pole));
   pole->SetRotation(Quaternion::Euler({0, CameraYaw(ArCamera) - 180, 0}));
   _triggers.End();
-  if ((_goalInDelegator = pole->Find<Collider>("_GoalInDelegator"))) {
-    _triggers.Add(_goalInDelegator->TriggerEntered, this, &BasketBallManager::GoalInBasketBall);
+  if ((_goalInDelegator = pole->Find<TouchDelegatorTrovi>("_GoalInDelegator"))) {
+    _triggers.Add(_goalInDelegator->onTrigger, this, &BasketBallManager::GoalInBasketBall);
   }
-  if ((_goalOutDelegator = pole->Find<Collider>("_ScoreTouchDelegator"))) {
-    _triggers.Add(_goalOutDelegator->TriggerEntered, this, &BasketBallManager::GoalOutBasketBall);
+  if ((_goalOutDelegator = pole->Find<TouchDelegatorTrovi>("_ScoreTouchDelegator"))) {
+    _triggers.Add(_goalOutDelegator->onTrigger, this, &BasketBallManager::GoalOutBasketBall);
   }
 }
 

@@ -20,6 +20,7 @@ namespace Trovi {
 
 class Basketball;
 class Basketboard;
+class TouchDelegatorTrovi;
 
 // The basketball field: it summons the mascot, sets up the moving basket, readies balls from a pool, and counts goals,
 // combos and the coin event. Gravity is strong while it lives, so that a throw falls in about a second.
@@ -103,8 +104,8 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   Ref<SceneObject> _portalEffect;
   Ref<Animator> _pibboAnim;
   std::vector<Ref<ParticleSystem>> _ballSpawnParticles;
-  Ref<Collider> _goalInDelegator;
-  Ref<Collider> _goalOutDelegator;
+  Ref<TouchDelegatorTrovi> _goalInDelegator;
+  Ref<TouchDelegatorTrovi> _goalOutDelegator;
   Subscription _triggers;
   bool _isPibboSpawned = false;
 };

@@ -6,6 +6,7 @@
 #include "ar_games/basketball/basketball.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/effects/fx_player_trovi.h"
+#include "core/effects/input_relays.h"
 #include "engine/scene/time.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
@@ -64,9 +65,8 @@ void Basketboard::Awake() {
     rim->SetTriangles(RingTriangles(rim->Object()->Get("ringRadius").AsFloat(1),
                                     rim->Object()->Get("tubeRadius").AsFloat(0.1f), kRimSegments, kRimSides));
   }
-  if (const Ref<SceneObject> goal = Object()->Find("_GoalInDelegator")) {
-    m_goalInDelegator = goal->GetComponent<Collider>();
-    if (m_goalInDelegator) _triggers.Add(m_goalInDelegator->TriggerEntered, this, &Basketboard::OnGoalIn);
+  if ((m_goalInDelegator = Object()->Find<TouchDelegatorTrovi>("_GoalInDelegator"))) {
+    _triggers.Add(m_goalInDelegator->onTrigger, this, &Basketboard::OnGoalIn);
   }
 }
 

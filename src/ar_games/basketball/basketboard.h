@@ -17,6 +17,7 @@ class ParticleSystem;
 namespace Trovi {
 
 class FxPlayerTrovi;
+class TouchDelegatorTrovi;
 
 // The basket: a board and a rim that rise and fall in front of the camera, with the triggers that count goals, and the
 // effects of goals, combos and the coin event.
@@ -49,7 +50,7 @@ class Basketboard final : public Component {
   void Stop(std::string_view name);
   bool EventPlaying() const;
 
-  Ref<Collider> m_goalInDelegator;
+  Ref<TouchDelegatorTrovi> m_goalInDelegator;
   Ref<Animator> m_animator;
   Ref<FxPlayerTrovi> m_fxPlayer;
   Ref<ParticleSystem> _goalinParticle;

@@ -10,6 +10,7 @@
 #include "ar_games/basketball/ui_basket_ball.h"
 #include "ar_games/module.h"
 #include "ar_hunt/module.h"
+#include "core/effects/input_relays.h"
 #include "core/module.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -76,18 +77,25 @@ class BasketballFieldTest : public testing::Test {
     game = BasketBallManager::Instance();
   }
 
-  // A goal by a fresh ball, told twice, that then reaches the score trigger.
+  // A goal by a fresh ball, told twice by the basket's goal trigger, that then reaches its score trigger.
   void Goal() {
     game->ReadyNextBall();
     const Ref<Collider> ball = game->BbStageState.BasketBall->Object()->GetComponent<Collider>();
-    game->GoalInBasketBall(ball);
-    game->GoalInBasketBall(ball);
-    game->GoalOutBasketBall(ball);
+    Enter("_GoalInDelegator", ball);
+    Enter("_GoalInDelegator", ball);
+    Enter("_ScoreTouchDelegator", ball);
     EXPECT_FALSE(ball->Object()->ActiveSelf());
   }
   void Miss() {
     game->ReadyNextBall();
-    game->GoalOutBasketBall(game->BbStageState.BasketBall->Object()->GetComponent<Collider>());
+    Enter("_ScoreTouchDelegator", game->BbStageState.BasketBall->Object()->GetComponent<Collider>());
+  }
+  // The ball enters one of the basket's triggers, which tell the field through their relays.
+  void Enter(std::string_view trigger, Ref<Collider> ball) {
+    if (!game->BbStageState.BasketPole) game->SpawnBasketPole();
+    const auto relay = game->BbStageState.BasketPole->Object()->Find<TouchDelegatorTrovi>(trigger);
+    ASSERT_TRUE(relay) << trigger;
+    relay->onTrigger(ball);
   }
 
   ScriptedPhone phone;

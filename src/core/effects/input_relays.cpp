@@ -11,8 +11,8 @@
 namespace Trovi {
 namespace {
 
-constexpr double kClickCountForgotten = 1;
-constexpr double kTapCountForgotten = 1;
+constexpr float kClickCountForgotten = 1;
+constexpr float kTapCountForgotten = 1;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void UIEventReciever::EventProcess(EVENT_TYPE type, const PointerEvent& eventDat
 // count at two, so that the third only clears it.
 void UIEventReciever::OnPointerClick(const PointerEvent& eventData) {
   EventProcess(EVENT_TYPE::CLICK, eventData);
-  const double now = Time::Now();
+  const auto now = static_cast<float>(Time::Now());
   if (++_clicked == 1) _doubleClickTimer = now;
   if (_clicked > 1 && now - _doubleClickTimer < _doubleClickDelay) {
     _doubleClickTimer = 0;
@@ -63,7 +63,7 @@ void DoubleTouchDetect::Update() {
   const Input::Pointer& second = Input::Secondary();
   // The pointers stop at two, so a held second one with the first just lifted is exactly two touches.
   if (!first.released || !second.held) return;
-  const double now = Time::Now();
+  const auto now = static_cast<float>(Time::Now());
   ++i_clickCnt;
   if (now - f_clickedTime > kTapCountForgotten) {
     i_clickCnt = 1;

@@ -46,7 +46,7 @@ class UIEventReciever final : public Component, public PressHandler, public Drag
  private:
   void OnDestroy() override;
 
-  double _doubleClickTimer = 0;
+  float _doubleClickTimer = 0;
   float _clicked = 0;
 };
 
@@ -63,7 +63,7 @@ class DoubleTouchDetect final : public Component {
   void Update() override;
 
   int i_clickCnt = 0;
-  double f_clickedTime = 0;
+  float f_clickedTime = 0;
   float f_distanceThreshouldTouches = 0;
 };
 

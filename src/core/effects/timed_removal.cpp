@@ -13,12 +13,12 @@ Routine MonoExtension::DelayRoutine(Ref<Component>, double time, Action onDelayE
 
 void SelfInactive::Awake() {
   const auto particles = Object()->GetComponent<ParticleSystem>();
-  _particleDuration = (particles ? particles->Duration() : 0) - 0.05;
+  _particleDuration = (particles ? particles->Duration() : 0) - 0.05f;
 }
 
 // The timer is never reset: shown again, the object hides at the next frame.
 void SelfInactive::Update() {
-  _timer += Time::UnscaledDelta();
+  _timer += static_cast<float>(Time::UnscaledDelta());
   if (_timer >= _particleDuration) Object()->SetActive(false);
 }
 

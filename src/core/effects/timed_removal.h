@@ -18,8 +18,8 @@ class SelfInactive final : public Component {
   void Awake() override;
   void Update() override;
 
-  double _timer = 0;
-  double _particleDuration = 0;
+  float _timer = 0;
+  float _particleDuration = 0;
 };
 
 // Destroys its object `delay` seconds after it starts.

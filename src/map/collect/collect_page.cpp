@@ -136,7 +136,7 @@ Routine PermissionLocationState::CheckRequestPermission() {
     _page->ChangeSubState(LOCATION_START_STATE);
   } else {
     ShowBlockFailure(DENIED_MESSAGE);
-    ShowSettingsNotice(DENIED_MESSAGE);
+    ShowSettingsNotice(DENIED_MESSAGE, {this, &PermissionLocationState::OpenSettings});
   }
 }
 
@@ -164,7 +164,7 @@ Routine LocationStartState::LocationStartCheck() {
   _check.Forget();
   if (!found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
-    ShowSettingsNotice(NO_POSITION_MESSAGE);
+    ShowSettingsNotice(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
     co_return;
   }
   InitMap();

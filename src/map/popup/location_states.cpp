@@ -10,11 +10,11 @@
 
 namespace Trovi {
 
-void ShowSettingsNotice(std::string message) {
+void ShowSettingsNotice(std::string message, Action openSettings) {
   auto& notice = UINoticePopUp::Param();
   notice.InitNotice();
   notice.Message = std::move(message);
-  notice.Callbacks = {Action::Unowned(&OpenAppSettings)};
+  notice.Callbacks = {std::move(openSettings)};
   ShowPopup<UINoticePopUp>(notice, true);
 }
 
@@ -81,7 +81,7 @@ Routine UIMapPopUp::PermissionLocationState::CheckRequestPermission() {
     _mapPopUp->ChangeState(MAP_STATE::LOCATION_START_STATE);
   } else {
     ShowBlockFailure(DENIED_MESSAGE);
-    ShowSettingsNotice(DENIED_MESSAGE);
+    ShowSettingsNotice(DENIED_MESSAGE, {this, &PermissionLocationState::OpenSettings});
   }
 }
 
@@ -119,7 +119,7 @@ Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
   co_await WaitForFirstPosition(DELAY_TIME, &found, &elapsed);
   if (!found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
-    ShowSettingsNotice(NO_POSITION_MESSAGE);
+    ShowSettingsNotice(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
     _locationStartCheck.Forget();
     co_return;
   }

@@ -8,6 +8,9 @@
 
 namespace Trovi {
 
+// Opens the app's page of the phone's settings, where there is one.
+void OpenAppSettings();
+
 // A routine of a state that starts again if the popup's deactivation stopped it before it ended.
 class ResumableRoutine {
  public:
@@ -41,6 +44,7 @@ class UIMapPopUp::PermissionLocationState final : public UIMapPopUp::MapStateBas
   void GrantedCallBack() { _requestPermissionType = RequestPermissionType::Granted_Type; }
   void DeniedCallBack() { _requestPermissionType = RequestPermissionType::Denied_Type; }
   void DontAskAgain() { _requestPermissionType = RequestPermissionType::DontAskAgain_Type; }
+  void OpenSettings() { OpenAppSettings(); }
 
  private:
   Routine ChangeLocationStart();
@@ -56,13 +60,14 @@ class UIMapPopUp::PermissionLocationState final : public UIMapPopUp::MapStateBas
 // Switches location on and waits for a first position, for no more than DELAY_TIME.
 class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
  public:
-  static constexpr double DELAY_TIME = 5.0;
+  static constexpr float DELAY_TIME = 5.0f;
   static constexpr char NO_POSITION_MESSAGE[] = "위치 초기화 오류 발생 위치 권한 설정을 확인해 주세요.";
 
   LocationStartState() : MapStateBase("LocationStartState") {}
 
   void OnPopupEnable() override;
   void Enter() override;
+  void OpenSettings() { OpenAppSettings(); }
 
  private:
   Routine LocationStartCheck();
@@ -89,9 +94,7 @@ Type AnswerType(platform::Permissions::Answer answer) {
   return Type::Max_Type;
 }
 
-// Opens the app's page of the phone's settings, where there is one.
-void OpenAppSettings();
-// Above whatever notice is open, with one action: the phone's settings.
-void ShowSettingsNotice(std::string message);
+// Above whatever notice is open, with one action, which opens the phone's settings.
+void ShowSettingsNotice(std::string message, Action openSettings);
 
 }  // namespace Trovi

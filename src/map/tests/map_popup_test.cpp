@@ -140,6 +140,19 @@ TEST_F(MapPopup, WithoutAFirstPositionItSaysSoOnceAfterFiveSeconds) {
   EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
 }
 
+TEST_F(MapPopup, AFirstPositionJustBeforeFiveSecondsShowsTheMapAFifthOfASecondLater) {
+  phone.location->hasSignal = false;
+  OpenMap();
+  app->Step();
+  ASSERT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+  app->Wait(4.85);
+  phone.location->hasSignal = true;
+  app->Wait(0.15);
+  EXPECT_EQ(map->CurrentState(), MAP_STATE::LOCATION_START_STATE);
+  app->WaitUntil([&] { return map->CurrentState() == MAP_STATE::NORMAL_STATE; }, 0.2);
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+}
+
 TEST_F(MapPopup, AWaitStoppedByHidingTheMapStartsAfreshWhenItShowsAgain) {
   phone.location->hasSignal = false;
   OpenMap();
