@@ -24,7 +24,8 @@ Ref<SceneObject> FindInScene(std::string_view name) { return SceneObject::Root()
 
 }  // namespace
 
-// The map's camera and ground, and the pins' pool, are made when the map first opens in a scene, not with the scene.
+// The map's camera and ground, and the pins' pool, are made when the map first opens in a scene, not with the scene:
+// a start that never opens the map neither builds them before its first frame nor holds them in memory.
 void EnsureMapWorld() {
   if (!FindInScene("MapCamera") || !FindInScene("Map")) SceneObject::Instantiate(kMapWorld);
   if (!MapPinPullManager::Instance()) {
