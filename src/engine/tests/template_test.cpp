@@ -216,7 +216,8 @@ TEST_F(TemplateTest, ATemplateCompilesAsideOrAtOnceAsAsked) {
   EXPECT_TRUE(loader.Preload("Asked", true));
   EXPECT_TRUE(loader.Preload("Now", true));
   EXPECT_TRUE(loader.Build("Now"));
-  driver.WaitUntil([&] { return loader.Preload("Aside"); });
+  // Qt's loading thread compiles it in real time, which the stepped clock's frames outrun.
+  ASSERT_TRUE(driver.WaitInRealTime([&] { return loader.Preload("Aside"); }));
   EXPECT_TRUE(loader.Build("Aside"));
 }
 
@@ -239,10 +240,10 @@ TEST_F(TemplateTest, ATemplateBuiltLaterCompilesAsideFirst) {
   driver.ExpectFault("Broken is wrong");
   loader.BuildLater("Broken", note("broken"));
   loader.BuildLater("Later", note("second"));
-  driver.WaitUntil([&] {
+  ASSERT_TRUE(driver.WaitInRealTime([&] {
     loader.BuildSome();
     return built.size() == 3;
-  });
+  }));
   EXPECT_THAT(built, UnorderedElementsAre("first", "broken failed", "second"));
 }
 
