@@ -121,12 +121,11 @@ TEST_F(TokenFindingTest, APortalBehindAPopupIsNotOpenedByATapOnThePopup) {
   const Ref<BlackHoleTrovi> portal = LivePortal();
   ShowPopup<UIGuidePopUp>({.Type = UIGuidePopUp::GUIDE_TYPE::FINDING_TOKEN_TYPE});
   app->WaitFor("토큰 찾기");
-  TapPortal(portal, 1.1f);
-  app->Step(2);  // the tap's frame and the next, where a portal's opening starts
-  EXPECT_NE(game->Playing().CurrentSubState, PlayingSubState::OpenPortal);
+  // Were this tap the portal's, it would open it empty-handed and no quiz would ever come.
+  TapPortal(portal, 0);
   HidePopup<UIGuidePopUp>();
   TapPortal(portal, 1.1f);
-  app->WaitUntil([&] { return game->Playing().CurrentSubState == PlayingSubState::OpenPortal; }, 2);
+  app->WaitFor("QuizPanel", 10);
 }
 
 TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
