@@ -223,7 +223,9 @@ void UISpreadPage::OnDoubleclickVideo(Ref<MediaPlayer>, Ref<SceneObject> pressed
 
 // The key closes the page's entry and goes back to the collect page.
 bool UISpreadPage::ClosePopupPanelFromPopupListManager(bool) {
-  PopupListManager::GetInstance()->PopList(nullptr, false, true);
+  // The page's own entry, not the top one: the stack takes an entry off before calling it, so the top is by now the
+  // panel beneath, which would be dropped while it stays open.
+  PopupListManager::GetInstance()->PopList({this, &UISpreadPage::ClosePopupPanelFromPopupListManager}, false, true);
   const auto scene = MainSceneManager::Instance();
   if (scene && scene->curPageState() != MainSceneManager::PAGE_STATE::CollectPage) {
     scene->ChangeState(MainSceneManager::PAGE_STATE::CollectPage);

@@ -11,6 +11,7 @@
 
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
+#include "core/popup/notices.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
@@ -730,6 +731,19 @@ TEST_F(SpreadPage, BackFromTheMakerThePageShowsAgainAndOpensTheOwnPage) {
   app->Wait(0.5);
   EXPECT_FALSE(UIMyPagePopup::IsActive());
   EXPECT_FALSE(page->Object()->ActiveSelf());
+}
+
+// The page's key takes only the page's own entry off the back-key stack: a notice open beneath the page keeps its entry
+// and closes by the next press.
+TEST_F(SpreadPage, TheBackKeyLeavesWhatIsOpenBeneathThePageToTheNextPress) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  ShowNotice("아래에 열린 알림");
+  Open();
+  app->Back();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("아래에 열린 알림"));
+  app->Back();
+  app->WaitUntilGone("UINoticePopUp", 5);
 }
 
 TEST_F(SpreadPage, ABannerOpensOnlyWebAddressesAndAnUnknownDeepLinkOpensNothing) {
