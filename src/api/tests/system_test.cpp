@@ -68,7 +68,7 @@ TEST_F(SystemTest, TheDeveloperVersionCheckAsksInTheMessageBox) {
   config->ChkAppVersionUpdate(
       Json::Parse(R"({"loadHostURL": {"android": "https://dev.trovi.example"}, "appVersion": {"android": "1.2.4"}})"));
   EXPECT_EQ(config->GetDataModuleURL(), "https://dev.trovi.example/api/qv_api.php");
-  EXPECT_TRUE(config->b_chkAppVersionChk);
+  EXPECT_TRUE(config->_b_chkAppVersionChk());
   app->WaitForText("앱이 업데이트 되었습니다! 업데이트 하시겠습니까?");
   app->Tap("OK");
   EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
@@ -94,7 +94,7 @@ TEST_F(SystemTest, TheConfigurationIsStoredAfterTheHandlerAndKeepsAnEarlierPopup
   app->WaitForIdle();
   EXPECT_EQ(config->f_mapDiameterKM, 2.5);
   EXPECT_EQ(config->serverSystemTime, DateTime(2025, 3, 4, 5, 6, 7));
-  EXPECT_TRUE(config->b_writeAPILog);
+  EXPECT_TRUE(config->_b_writeAPILog());
   EXPECT_EQ(config->i_androidAPILevel, 33);
 
   server.Reply("AI003", R"({"result": "ok", "configData": {"serverTime": "soon"}})");

@@ -66,9 +66,10 @@ class GlobalConfig final : public Component {
   float GetBGSoundVolume() const;
   void SetBGSoundVolume(float i_volume);
 
+  using OnChangeEffectVolume = void(float volume);
   Event<> OnChangeVolume;
   // Raised before the new effect volume is stored.
-  Event<void(float)> ChangeEffectVolumeCallBack;
+  Event<OnChangeEffectVolume> ChangeEffectVolumeCallBack;
 
   // Enciphered settings, under hashed names. Every copy of a build has the same key, so this only deters editing: the
   // login token and the session id belong in Credentials. A damaged value is logged and gives the default, so that
@@ -137,6 +138,12 @@ class GlobalConfig final : public Component {
   float _f_leafletCoolTime() const { return f_leafletCoolTime; }
   float _f_mapDiameterKM() const { return f_mapDiameterKM; }
   DateTime _serverSystemTime() const { return serverSystemTime; }
+  bool _b_writeAPILog() const { return b_writeAPILog; }
+  bool _b_chkAppVersionChk() const { return b_chkAppVersionChk; }
+  float _f_randomLeafletInterval() const { return f_randomLeafletInterval; }
+  const std::string& _s_localAppVer() const { return s_localAppVer; }
+  const std::string& _s_hostURL() const { return s_hostURL; }
+  int _i_mapLevel() const { return i_mapLevel; }
   const std::string& _s_gameSessionID() const { return s_gameSessionID; }
 
  private:

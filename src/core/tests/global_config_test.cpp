@@ -20,13 +20,68 @@ class Config : public testing::Test, public Tracked {
   Ref<GlobalConfig> config = GlobalConfig::GetInstance();
 };
 
+// Each stored index picks its host and that host's path; an index of no host leaves the endpoint unset.
 TEST_F(Config, TheStoredHostNamesTheEndpoint) {
-  EXPECT_EQ(config->GetDataModuleURL(), "http://host/api/qv_api.php");
-  config->SetSelectedHostListIndex(2);
-  EXPECT_EQ(config->GetDataModuleURL(), "http://host/temp/data/qv_api.php");
-  config->UpdateDataLoadURL("");
-  config->SetSelectedHostListIndex(5);
-  EXPECT_EQ(config->GetDataModuleURL(), "");
+  config->s_realHostURL = "https://live.example";
+  config->s_devURL = "http://dev.example";
+  config->s_awsHostURL = "http://10.0.0.7";
+  EXPECT_EQ(config->GetDataModuleURL(), "https://live.example/api/qv_api.php") << "with no stored index";
+  const struct {
+    int stored;
+    const char* host;
+    const char* endpoint;
+  } cases[] = {
+      {0, "https://live.example", "https://live.example/api/qv_api.php"},
+      {1, "http://dev.example", "http://dev.example/api/qv_api.php"},
+      {2, "http://10.0.0.7", "http://10.0.0.7/temp/data/qv_api.php"},
+      {5, "", ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.stored);
+    config->s_hostURL.clear();
+    config->UpdateDataLoadURL("");
+    config->SetEncryptPrefs(kHostKey, each.stored);
+    EXPECT_EQ(config->GetDataModuleURL(), each.endpoint);
+    EXPECT_EQ(config->_s_hostURL(), each.host);
+  }
+  config->SetSelectedHostListIndex(1);
+  EXPECT_EQ(config->GetSelectedHostListIndex(), 1);
+  EXPECT_EQ(config->GetDataModuleURL(), "http://dev.example/api/qv_api.php");
+}
+
+struct MockScan final : MockLocationCheck {
+  void areThereMockPermissionApps() override { ++scans; }
+  int scans = 0;
+};
+
+// The scan for apps that fake the location waits for the version check, and then comes at each return to the app.
+TEST_F(Config, TheMockLocationScanWaitsForTheVersionCheck) {
+  const auto scan = std::make_shared<MockScan>();
+  Provide<MockLocationCheck>(scan);
+  config->ChkAbusingPosition();
+  driver.Pause(1);
+  EXPECT_EQ(scan->scans, 0);
+  config->b_chkAppVersionChk = true;
+  config->ChkAbusingPosition();
+  driver.Pause(1);
+  EXPECT_EQ(scan->scans, 2);
+}
+
+TEST_F(Config, TheDeviceActionsOpenTheAppsSystemPageAndQuitAtTheFirstTouch) {
+  config->LaunchAppSettingPanel();
+  ASSERT_EQ(phone.application->intents.size(), 1u);
+  const Intent& intent = phone.application->intents[0];
+  EXPECT_EQ(intent.action, "android.settings.APPLICATION_DETAILS_SETTINGS");
+  EXPECT_EQ(intent.data, "package:" + phone.device->packageName);
+  EXPECT_EQ(intent.category, "android.intent.category.DEFAULT");
+  EXPECT_EQ(intent.flags, 0x10000000);
+
+  config->StartRoutine(config->ForceQuitAppWhenMousedown());
+  driver.Step(3);
+  EXPECT_FALSE(phone.application->hasQuit);
+  driver.TapAt({10, 10});
+  EXPECT_TRUE(phone.application->hasQuit);
+  EXPECT_TRUE(driver.Logged("Application force quit !"));
 }
 
 TEST_F(Config, EncipheredEntriesKeepTheirStoredForm) {
@@ -97,7 +152,7 @@ TEST_F(Config, TheAppConfigurationIsKeptForTheScreensThatReadItLater) {
   ASSERT_EQ(config->Config->airdropData.size(), 2u);
   EXPECT_EQ(config->Config->airdropData[0].symbol, "QRB");
   EXPECT_EQ(config->i_payARPlay_point, 30);
-  EXPECT_EQ(config->i_mapLevel, 16);
+  EXPECT_EQ(config->_i_mapLevel(), 16);
 }
 
 }  // namespace
