@@ -4,6 +4,8 @@ import kit
 
 Group {
     Group { objectName: "QVPushServiceManager"; script: "QVPushServiceManager" }
+    // A developer may set another host choice here; nothing chooses the host by it.
+    Group { objectName: "GlobalConfigEditor"; script: "GlobalConfigEditor"; property int forceConnectHostType: 0 }
     Canvas {
         objectName: "SplashSceneManager"
         script: "SplashSceneManager"

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/config/global_config_editor.h"
 #include "core/config/main_tutorial_type.h"
+#include "core/tests/frame_test.h"
 #include "platform/settings.h"
 #include "records/app_config.h"
 #include "support/driver.h"
@@ -153,6 +155,25 @@ TEST_F(Config, TheAppConfigurationIsKeptForTheScreensThatReadItLater) {
   EXPECT_EQ(config->Config->airdropData[0].symbol, "QRB");
   EXPECT_EQ(config->i_payARPlay_point, 30);
   EXPECT_EQ(config->_i_mapLevel(), 16);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+using ConfigEditor = FrameTest;
+
+// The editor placed in a start scene hands its host choice to one that lasts the run, and goes.
+TEST_F(ConfigEditor, ThePlacedEditorHandsItsChoiceToOneThatLastsTheRun) {
+  DefineScene("StartScene",
+              R"(Group { objectName: "Editor"; script: "GlobalConfigEditor"; property int forceConnectHostType: 2 })");
+  Enter("StartScene");
+  driver.WaitUntil([] { return !SceneObject::FindAnywhere("Editor"); }, 1);
+  EXPECT_EQ(GlobalConfigEditor::GetInstance()->forceConnectHostType, GlobalConfigEditor::CONNECT_HOST_TYPE::DEV2);
+  Enter("EmptyScene");
+  EXPECT_TRUE(SceneObject::FindAnywhere("obj_globalConfigEditor"));
 }
 
 }  // namespace
