@@ -2,8 +2,10 @@
 #include "core/popup/back_key_policy.h"
 #include "core/popup/notices.h"
 #include "core/popup/popup_list_manager.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
 #include "engine/base/per_run.h"
+#include "engine/ui/canvas.h"
 
 namespace Trovi {
 namespace {
@@ -60,6 +62,29 @@ TEST_F(BackKeyTest, AnEntryThatThrowsKeepsItsPlace) {
   stack->DelayPopList(lower.Entry(), 1);
   driver.Wait(1.1);
   EXPECT_THAT(stack->a_popupList(), ElementsAre(lower.Entry(), upper.Entry()));
+}
+
+// The canvas goes one above the highest active canvas under the popups, itself included; a hidden one, as a kept popup,
+// does not count, and a scene without popups leaves the canvas as it is.
+TEST_F(BackKeyTest, ACanvasIsRaisedAboveTheActiveCanvasesUnderThePopups) {
+  driver.Template("Group {}", "scenes/NoPopups");
+  Enter("NoPopups");
+  const auto alone = driver.Show("Canvas { sortingOrder: 5 }")->GetComponent<Canvas>();
+  stack->UpdateHighestDepth(alone);
+  EXPECT_EQ(alone->SortingOrder(), 5);
+
+  Visit("PopupScene");
+  const auto popups = UIPopupManager::Instance()->Object();
+  driver.Show("Canvas { sortingOrder: 400 }")->SetParent(popups);
+  const auto kept = driver.Show("Canvas { sortingOrder: 900 }");
+  kept->SetParent(popups);
+  kept->SetActive(false);
+  const auto raised = driver.Show("Canvas { sortingOrder: 5 }")->GetComponent<Canvas>();
+  stack->UpdateHighestDepth(raised);
+  EXPECT_EQ(raised->SortingOrder(), 401);
+  raised->Object()->SetParent(popups);
+  stack->UpdateHighestDepth(raised);
+  EXPECT_EQ(raised->SortingOrder(), 402);
 }
 
 TEST_F(BackKeyTest, TheMainSceneGoesHomeAndThenAsksToQuit) {
