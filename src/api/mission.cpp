@@ -1,7 +1,5 @@
 #include "api/mission.h"
 
-#include <string>
-
 #include "api/families.h"
 #include "api/needs.h"
 #include "core/player/player_info.h"
@@ -20,7 +18,7 @@ void MissionComplete::OnReceive(const MissionCompleteResponse& reply) {
 }
 
 void GetAllMissionStatus::OnReceive(const GetAllMissionStatusResponse& reply) {
-  if (auto* screen = TryUse<MainScreen>()) screen->ShowMissionBadge(std::to_string(reply.status) == HaveMission);
+  if (auto* screen = TryUse<MainScreen>()) screen->ShowMissionBadge(reply.status == 1);
   CompleteMsg.CallOnce(reply);
 }
 

@@ -183,6 +183,22 @@ TEST_F(AppTest, TheDepositAddressIsCopiedAndSharedAsItStands) {
   EXPECT_EQ(phone.application->intents[0].action, "android.intent.action.SEND");
   EXPECT_EQ(shared["android.intent.extra.SUBJECT"].AsString(), "지갑 주소 내보내기");
   EXPECT_EQ(shared["android.intent.extra.TEXT"].AsString(), "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0");
+
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("AddressBack_Img");
+}
+
+// A member without a wallet sees no address, and copying it leaves nothing of an earlier copy on the clipboard.
+TEST_F(AppTest, WithoutAWalletTheDepositAddressIsEmptyAndCopiedEmpty) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo("");
+  phone.clipboard->text = "0xearlier";
+  ShowPopup<UIWalletDepositPopUp>();
+  app->WaitFor("AddressCopy_Btn");
+  EXPECT_EQ(app->TextOf("Address_Text"), "");
+  app->Tap("AddressCopy_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, "");
 }
 
 TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
