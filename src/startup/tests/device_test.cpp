@@ -129,7 +129,8 @@ TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
   SignIn();
   StartManager();
   StartManager();
-  app->Wait(1);
+  app->WaitUntil([&] { return app->Logged("Received a push registration token"); });
+  app->WaitForIdle();
   EXPECT_EQ(server.Count("AI904"), 0);
   LogInCompletes();
   app->WaitForIdle();
@@ -165,27 +166,27 @@ TEST_F(Push, EachTokenIsSentAfterTheLoginThatFollowsIt) {
 TEST_F(Push, APushShowsAsAHeadUpToast) {
   StartSignedIn();
   server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
-  app->Wait(1);
   phone.push->Poll();
   app->WaitFor("보스 출현!");
   EXPECT_TRUE(app->Logged("evt: 7"));
 }
 
-TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
+// A push without a notification part shows nothing. Of deep links, only one under "SPC" that names no "cid" is told
+// as an error; the error comes last, as the log keeps every line, and no link begins another.
+TEST_F(Push, ADeepLinkIsOnlyLogged) {
   StartSignedIn();
-  server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share", "data": {}})");
-  phone.push->Poll();
-  app->WaitForIdle();
-  EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share"));
-  EXPECT_TRUE(app->Logged("SPC Sprit Error"));
+  for (const auto& [link, error] :
+       std::vector<std::pair<std::string, bool>>{{"https://trovi.example/share/video7", false},
+                                                 {"https://trovi.example/SPC/share/cid42/x", false},
+                                                 {"https://trovi.example/SPC/event7", true}}) {
+    server.Push(R"({"title": "", "body": "", "link": ")" + link + R"(", "data": {}})");
+    phone.push->Poll();
+    app->WaitUntil([&] { return app->Logged("Received dynamic link " + link); });
+    EXPECT_TRUE(app->Logged("link: " + link));
+    EXPECT_EQ(app->Logged("SPC Sprit Error"), error) << link;
+  }
+  EXPECT_TRUE(app->Logged("from: /topics/TestTopic"));
   EXPECT_FALSE(app->Sees("HeadUpToast"));
-
-  // A link that names its item opens nothing yet, and says nothing more.
-  server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share/cid42/x", "data": {}})");
-  phone.push->Poll();
-  app->WaitForIdle();
-  EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share/cid42/x"));
-  EXPECT_FALSE(app->Logged("Shared item"));
 }
 
 // Hears the plugins' calls, and answers nothing.
