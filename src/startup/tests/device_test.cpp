@@ -189,6 +189,55 @@ TEST_F(Push, ADeepLinkIsOnlyLogged) {
   EXPECT_FALSE(app->Sees("HeadUpToast"));
 }
 
+// A push service whose dependency check and requests end as the test says, at once.
+struct ScriptedPush final : PushService {
+  void CheckAndFixDependencies(Callback<void(PushDependencyStatus)> done) override { done(status); }
+  void EnableTokenRegistration() override { ++registrations; }
+  void Subscribe(const std::string&, TaskDone done) override { done(subscribed); }
+  void RequestPermission(TaskDone done) override { done(permitted); }
+
+  PushDependencyStatus status = PushDependencyStatus::Available;
+  PushTask subscribed, permitted;
+  int registrations = 0;
+};
+
+// Failed requests to the service are only logged, each inner error on a line of its own, with the service's code
+// where it gave one.
+TEST_F(Push, TheServicesFailuresAreOnlyLogged) {
+  const auto push = std::make_shared<ScriptedPush>();
+  push->subscribed = {PushTask::Outcome::Failed, {{"7", "토픽을 찾을 수 없음"}, {"", "네트워크 끊김"}}};
+  push->permitted = {PushTask::Outcome::Canceled, {}};
+  Provide<PushService>(push);
+  StartManager();
+  app->WaitUntil([&] { return app->Logged("RequestPermissionAsync canceled."); });
+  EXPECT_TRUE(app->Logged("SubscribeAsync encounted an error."));
+  EXPECT_TRUE(app->Logged("Error.7: 토픽을 찾을 수 없음"));
+  EXPECT_TRUE(app->Logged("네트워크 끊김"));
+  EXPECT_FALSE(app->Logged("Error.: "));
+  EXPECT_EQ(push->registrations, 1);
+  EXPECT_FALSE(app->SeesText("네트워크 끊김"));
+
+  push->permitted = {};
+  Restart();
+  Provide<PushService>(push);
+  StartManager();
+  app->WaitUntil([&] { return app->Logged("RequestPermissionAsync completed"); });
+}
+
+// Without its dependencies the service is left alone for the run: no token, no topic, no links.
+TEST_F(Push, WithoutItsDependenciesTheManagerStaysIdle) {
+  const auto push = std::make_shared<ScriptedPush>();
+  push->status = PushDependencyStatus::Unavailable;
+  Provide<PushService>(push);
+  StartManager();
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("Could not resolve all push dependencies: Unavailable"));
+  EXPECT_EQ(push->registrations, 0);
+  EXPECT_FALSE(app->Logged("SubscribeAsync"));
+  push->DynamicLinkReceived("https://trovi.example/SPC/event7");
+  EXPECT_FALSE(app->Logged("Received dynamic link"));
+}
+
 // Hears the plugins' calls, and answers nothing.
 struct RecordingBridge final : AndroidBridge {
   void CallStatic(std::string_view javaClass, std::string_view method, const Json& arguments) override {
