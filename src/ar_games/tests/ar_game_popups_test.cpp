@@ -47,6 +47,28 @@ TEST_F(ArGamePopupsTest, EachLabelMakesAButtonAndOnlyThoseWithACallbackAct) {
   EXPECT_TRUE(app->SeesText("메시지만"));
 }
 
+// A popup whose template lacks its button template, or the row for the buttons, shows its message alone.
+TEST_F(ArGamePopupsTest, WithoutItsButtonTemplateOrRowAPopupShowsOnlyItsMessage) {
+  const Ref<SceneObject> canvas = SceneObject::Instantiate(kStage)->Find("ArGameCanvas");
+  for (const auto& [buttons, fault] : std::vector<std::pair<std::string, std::string>>{
+           {"RowLayout { objectName: \"Button_Parent\" }", "its button template is missing"},
+           {"PrimaryButton { objectName: \"Button_Template\" }", "its button row is missing"}}) {
+    const std::string path = app->Template(
+        "Panel { script: \"UIArGamePopup\"; anchors.fill: parent\n"
+        "  Label { objectName: \"Massage_Text\" }\n  " +
+        buttons + " }");
+    const auto popup = SceneObject::Instantiate(path, canvas)->GetComponent<UIArGamePopup>();
+    popup->Setup("버튼 없이", {"확인"}, {});
+    app->Step();
+    EXPECT_TRUE(app->SeesText("버튼 없이")) << fault;
+    EXPECT_TRUE(popup->Buttons().empty()) << fault;
+    EXPECT_FALSE(app->Sees("확인")) << fault;
+    EXPECT_TRUE(app->Logged(fault));
+    popup->Close();
+    app->Step();
+  }
+}
+
 TEST_F(ArGamePopupsTest, WithoutACanvasNothingShows) {
   EXPECT_FALSE(UIArGamePopupManager::GetInstance()->Show("없어요", {"확인"}, {}));
   EXPECT_TRUE(app->Logged("Not found canvas"));
@@ -82,18 +104,17 @@ TEST_F(SnapshotListTest, AThumbnailTurnsWhiteWithItsPictureAndStaysGreyWithout) 
   EXPECT_FALSE(IsWhite(0));
   EXPECT_FALSE(IsWhite(1));
   app->WaitUntil([&] { return IsWhite(0); });
+  app->WaitUntil([&] { return server.Count("/pictures/nothing/here.png") > 0; });
   app->WaitForIdle();
-  app->Wait(0.5);
   EXPECT_TRUE(Cell(0)->Logo()->GetTexture());
   EXPECT_FALSE(Cell(1)->Logo()->GetTexture());
   EXPECT_FALSE(IsWhite(1));
 
   // Out of view and back: the cache has it, so it shows at once.
   list->SetScrollPosition(list->MaxPosition());
-  app->Step(2);
-  EXPECT_FALSE(Cell(0));
+  app->WaitUntil([&] { return !Cell(0); });
   list->SetScrollPosition(0);
-  app->Step();
+  app->WaitUntil([&] { return Cell(0) != nullptr; });
   EXPECT_TRUE(IsWhite(0));
   EXPECT_TRUE(Cell(0)->Logo()->GetTexture());
   EXPECT_EQ(Cell(0)->GetBounds().y, static_cast<float>(Cell(0)->LogoInitH() + 10));

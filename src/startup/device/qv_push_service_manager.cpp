@@ -37,6 +37,7 @@ void QVPushServiceManager::Start() {
 void QVPushServiceManager::OnDestroy() {
   if (_duplicate) return;
   Slot() = nullptr;
+  _events.End();
   _loginComplete = false;
 }
 

@@ -129,7 +129,8 @@ TEST_F(Push, TheTokenIsSentOnceAfterTheLoginWhateverManagersWake) {
   SignIn();
   StartManager();
   StartManager();
-  app->Wait(1);
+  app->WaitUntil([&] { return app->Logged("Received a push registration token"); });
+  app->WaitForIdle();
   EXPECT_EQ(server.Count("AI904"), 0);
   LogInCompletes();
   app->WaitForIdle();
@@ -165,27 +166,76 @@ TEST_F(Push, EachTokenIsSentAfterTheLoginThatFollowsIt) {
 TEST_F(Push, APushShowsAsAHeadUpToast) {
   StartSignedIn();
   server.Push(R"({"title": "보스 출현!", "body": "시청 앞에 도깨비가 나타났어요", "link": "", "data": {"evt": "7"}})");
-  app->Wait(1);
   phone.push->Poll();
   app->WaitFor("보스 출현!");
   EXPECT_TRUE(app->Logged("evt: 7"));
 }
 
-TEST_F(Push, ADeepLinkIsLoggedAndWorkedOut) {
+// A push without a notification part shows nothing. Of deep links, only one under "SPC" that names no "cid" is told
+// as an error; the error comes last, as the log keeps every line, and no link begins another.
+TEST_F(Push, ADeepLinkIsOnlyLogged) {
   StartSignedIn();
-  server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share", "data": {}})");
-  phone.push->Poll();
-  app->WaitForIdle();
-  EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share"));
-  EXPECT_TRUE(app->Logged("SPC Sprit Error"));
+  for (const auto& [link, error] :
+       std::vector<std::pair<std::string, bool>>{{"https://trovi.example/share/video7", false},
+                                                 {"https://trovi.example/SPC/share/cid42/x", false},
+                                                 {"https://trovi.example/SPC/event7", true}}) {
+    server.Push(R"({"title": "", "body": "", "link": ")" + link + R"(", "data": {}})");
+    phone.push->Poll();
+    app->WaitUntil([&] { return app->Logged("Received dynamic link " + link); });
+    EXPECT_TRUE(app->Logged("link: " + link));
+    EXPECT_EQ(app->Logged("SPC Sprit Error"), error) << link;
+  }
+  EXPECT_TRUE(app->Logged("from: /topics/TestTopic"));
   EXPECT_FALSE(app->Sees("HeadUpToast"));
+}
 
-  // A link that names its item opens nothing yet, and says nothing more.
-  server.Push(R"({"title": "", "body": "", "link": "https://trovi.example/SPC/share/cid42/x", "data": {}})");
-  phone.push->Poll();
+// A push service whose dependency check and requests end as the test says, at once.
+struct ScriptedPush final : PushService {
+  void CheckAndFixDependencies(Callback<void(PushDependencyStatus)> done) override { done(status); }
+  void EnableTokenRegistration() override { ++registrations; }
+  void Subscribe(const std::string&, TaskDone done) override { done(subscribed); }
+  void RequestPermission(TaskDone done) override { done(permitted); }
+
+  PushDependencyStatus status = PushDependencyStatus::Available;
+  PushTask subscribed, permitted;
+  int registrations = 0;
+};
+
+// Failed requests to the service are only logged, each inner error on a line of its own, with the service's code
+// where it gave one.
+TEST_F(Push, TheServicesFailuresAreOnlyLogged) {
+  const auto push = std::make_shared<ScriptedPush>();
+  push->subscribed = {PushTask::Outcome::Failed, {{"7", "토픽을 찾을 수 없음"}, {"", "네트워크 끊김"}}};
+  push->permitted = {PushTask::Outcome::Canceled, {}};
+  Provide<PushService>(push);
+  StartManager();
+  app->WaitUntil([&] { return app->Logged("RequestPermissionAsync canceled."); });
+  EXPECT_TRUE(app->Logged("SubscribeAsync encounted an error."));
+  EXPECT_TRUE(app->Logged("Error.7: 토픽을 찾을 수 없음"));
+  EXPECT_TRUE(app->Logged("네트워크 끊김"));
+  EXPECT_FALSE(app->Logged("Error.: "));
+  EXPECT_EQ(push->registrations, 1);
+  EXPECT_FALSE(app->SeesText("네트워크 끊김"));
+
+  push->permitted = {};
+  Restart();
+  Provide<PushService>(push);
+  StartManager();
+  app->WaitUntil([&] { return app->Logged("RequestPermissionAsync completed"); });
+}
+
+// Without its dependencies the service is left alone for the run: no token, no topic, no links.
+TEST_F(Push, WithoutItsDependenciesTheManagerStaysIdle) {
+  const auto push = std::make_shared<ScriptedPush>();
+  push->status = PushDependencyStatus::Unavailable;
+  Provide<PushService>(push);
+  StartManager();
   app->WaitForIdle();
-  EXPECT_TRUE(app->Logged("Received dynamic link https://trovi.example/SPC/share/cid42/x"));
-  EXPECT_FALSE(app->Logged("Shared item"));
+  EXPECT_TRUE(app->Logged("Could not resolve all push dependencies: Unavailable"));
+  EXPECT_EQ(push->registrations, 0);
+  EXPECT_FALSE(app->Logged("SubscribeAsync"));
+  push->DynamicLinkReceived("https://trovi.example/SPC/event7");
+  EXPECT_FALSE(app->Logged("Received dynamic link"));
 }
 
 // Hears the plugins' calls, and answers nothing.

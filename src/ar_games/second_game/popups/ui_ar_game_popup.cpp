@@ -11,13 +11,16 @@ void UIArGamePopup::Awake() {
   Massage = Object()->Find<Text>("Massage_Text");
   ButtonParent = Object()->Find("Button_Parent");
   ButtonTemplate = Object()->Find("Button_Template");
+  // It stands in the row it fills: left shown, it would be a blank button beside the real ones.
   if (ButtonTemplate) ButtonTemplate->SetActive(false);
 }
 
 void UIArGamePopup::Setup(const std::string& msg, const std::vector<std::string>& labels,
                           const std::vector<ButtonCallback>& callbacks) {
   if (Massage) Massage->SetPlainText(msg);
-  if (!ButtonTemplate || !ButtonParent) return Log::Warning("AR game popup: its button template is missing");
+  if (!ButtonTemplate) return Log::Warning("AR game popup: its button template is missing");
+  // Made with no row to stand in, the buttons would lie outside every canvas, unseen and untappable.
+  if (!ButtonParent) return Log::Warning("AR game popup: its button row is missing");
   for (size_t i = 0; i < labels.size(); ++i) {
     const Ref<SceneObject> button = ButtonTemplate->Clone(ButtonParent);
     button->SetActive(true);
@@ -33,7 +36,7 @@ void UIArGamePopup::Setup(const std::string& msg, const std::vector<std::string>
 void UIArGamePopup::Close() { Object()->Destroy(); }
 
 Ref<UIArGamePopupManager> UIArGamePopupManager::GetInstance() {
-  if (const auto manager = SceneObject::FindAnywhere<UIArGamePopupManager>()) return manager;
+  if (const auto manager = Instance()) return manager;
   return SceneObject::Create("ArGamePopupManager")->AddComponent<UIArGamePopupManager>();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/singleton.h"
 #include "core/ui_base.h"
 #include "engine/base/callback.h"
 
@@ -36,7 +37,7 @@ class UIArGamePopup final : public UIBase {
 };
 
 // Opens AR game popups over a scene's canvas.
-class UIArGamePopupManager final : public Component {
+class UIArGamePopupManager final : public MonoSingleton<UIArGamePopupManager> {
  public:
   static constexpr char POPUP_PATH[] = "Prefabs/PopupWnd";
 

@@ -26,7 +26,8 @@ void ARCellView::Awake() {
   GetComponent<Button>()->OnClick.Add(this, &ARCellView::Click);
 }
 
-// The address is the video's own, with no host put before it.
+// The address is the video's own, with no host put before it. Another kind of marker has no video record to read: it
+// gets no address and a grey thumbnail, where reading a video record from it would crash the list.
 void ARCellView::SetData(const ARViewListItemData& data) {
   const auto* video = dynamic_cast<const VideoMapMarker*>(data.MapMarkerData.get());
   _url = video ? video->Data.thumb_url : std::string();
