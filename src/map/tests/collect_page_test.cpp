@@ -465,6 +465,22 @@ TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
   EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
 }
 
+// A check that the page's hiding stopped goes on waiting for a position where it was: it does not go back to wait for
+// the location switch, which the player turned off meanwhile.
+TEST_F(Collect, AResumedPositionCheckGoesOnCountingWhereItStopped) {
+  phone.location->hasSignal = false;
+  page = OpenCollectPage();
+  app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::LOCATION_START_STATE; });
+  app->Wait(3);
+  page->Exit();
+  phone.location->switchedOn = false;
+  app->Wait(10);
+  page->Enter();
+  app->Wait(2.5);
+  EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
+}
+
 // The points come in groups of three, and none show nothing. The button comes only once the animator idles; until
 // then, and after, the back key leaves the popup open.
 TEST_F(Collect, TheBonusCanBeClosedOnlyOnceItsAnimationIdles) {
