@@ -1,5 +1,7 @@
 #include "map/collect/collect_page.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
@@ -103,6 +105,7 @@ void PermissionLocationState::Enter() {
   CollectPageStateBase::Enter();
   _check.Forget();
   _change.Forget();
+  _changeWaited = false;
   _answer = RequestPermissionType::Max_Type;
   auto& permissions = Use<Permissions>();
   if (permissions.IsGranted(Permissions::kFineLocation)) {
@@ -122,8 +125,9 @@ void PermissionLocationState::OnPageEnable() {
   _change.Resume(_page);
 }
 
+// Started again after the page's hiding, its frame's wait is behind it, and the switch comes at once.
 Routine PermissionLocationState::ChangeLocationStart() {
-  co_await NextFrame();
+  if (!std::exchange(_changeWaited, true)) co_await NextFrame();
   _change.Forget();
   _page->ChangeSubState(LOCATION_START_STATE);
 }

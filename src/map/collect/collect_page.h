@@ -110,6 +110,7 @@ class PermissionLocationState final : public CollectPageStateBase {
 
   ResumableRoutine _check;
   ResumableRoutine _change;
+  bool _changeWaited = false;  // the switch's wait of one frame has begun
   RequestPermissionType _answer = RequestPermissionType::Max_Type;
 };
 

@@ -85,6 +85,22 @@ TEST_F(Collect, AGrantedPermissionAndAPositionAtHandReachTheMapOneFrameAfterTheS
   EXPECT_EQ(permissions->asked, 0);
 }
 
+// The page hidden during the frame that the granted permission waits, the switch comes as soon as it shows again: the
+// wait is behind it.
+TEST_F(Collect, AGrantedPermissionsSwitchStoppedByTheHidingComesAsThePageShowsAgain) {
+  Provide<Permissions>(std::make_shared<ScriptedPermissions>());
+  auto& location = Use<Location>();
+  location.Start();
+  app->WaitUntil([&] { return location.HasPosition(); });
+  page = OpenCollectPage();
+  app->Step();
+  page->Exit();
+  app->Step(3);
+  ASSERT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  page->Enter();
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::NORMAL_STATE);
+}
+
 // The pool's templates carry the store and event pin classes; each pin measures its range from the player.
 TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
   server.PatchReply("AI216", R"({"monsterData": [
