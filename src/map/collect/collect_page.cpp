@@ -1,5 +1,7 @@
 #include "map/collect/collect_page.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
@@ -103,14 +105,14 @@ void PermissionLocationState::Enter() {
   CollectPageStateBase::Enter();
   _check.Forget();
   _change.Forget();
+  _changeWaited = false;
   _answer = RequestPermissionType::Max_Type;
-  // A phone that asks for no permissions lets the app use location.
-  auto* permissions = TryUse<Permissions>();
-  if (!permissions || permissions->IsGranted(Permissions::kFineLocation)) {
+  auto& permissions = Use<Permissions>();
+  if (permissions.IsGranted(Permissions::kFineLocation)) {
     return _change.Start(_page, [this] { return ChangeLocationStart(); });
   }
   _check.Start(_page, [this] { return CheckRequestPermission(); });
-  permissions->Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
+  permissions.Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
 }
 
 void PermissionLocationState::Answered(Permissions::Answer answer) {
@@ -123,8 +125,9 @@ void PermissionLocationState::OnPageEnable() {
   _change.Resume(_page);
 }
 
+// Started again after the page's hiding, its frame's wait is behind it, and the switch comes at once.
 Routine PermissionLocationState::ChangeLocationStart() {
-  co_await NextFrame();
+  if (!std::exchange(_changeWaited, true)) co_await NextFrame();
   _change.Forget();
   _page->ChangeSubState(LOCATION_START_STATE);
 }
@@ -143,7 +146,7 @@ Routine PermissionLocationState::CheckRequestPermission() {
 void LocationStartState::Enter() {
   CollectPageStateBase::Enter();
   _check.Forget();
-  _elapsed = 0;
+  _wait = {};
   auto& location = Use<Location>();
   if (!location.IsEnabledByUser()) location.Start();
   // A page that is not shown starts the check when it is.
@@ -156,13 +159,13 @@ void LocationStartState::Enter() {
 
 void LocationStartState::OnPageEnable() { _check.Resume(_page); }
 
-// The time allowed counts only once location is on, and only the frames in which the page runs. A position that is
-// there already switches to the map in the same frame.
+// The time allowed counts only once location is on, and only the frames in which the page runs; started again after
+// the page's hiding, the check goes on where it was. A position that is there already switches to the map in the same
+// frame.
 Routine LocationStartState::LocationStartCheck() {
-  bool found = false;
-  co_await WaitForFirstPosition(DELAY_TIME, &found, &_elapsed);
+  co_await WaitForFirstPosition(DELAY_TIME, &_wait);
   _check.Forget();
-  if (!found) {
+  if (!_wait.found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
     ShowSettingsNotice(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
     co_return;

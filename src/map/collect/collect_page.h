@@ -34,7 +34,8 @@ class CollectPage final : public MainScenePageBase {
   ~CollectPage() override;
 
   void ChangeSubState(COLLECT_SUB_STATE state);
-  // The object itself; null before the page has started.
+  // The object itself; null before the page has started, and for an index outside the states rather than a read
+  // past the array.
   CollectPageStateBase* GetSubState(int index) const;
   NormalState* GetNormalState() const;
   const std::array<std::unique_ptr<CollectPageStateBase>, kSubStates>& SubStateArray() const { return _subStates; }
@@ -109,6 +110,7 @@ class PermissionLocationState final : public CollectPageStateBase {
 
   ResumableRoutine _check;
   ResumableRoutine _change;
+  bool _changeWaited = false;  // the switch's wait of one frame has begun
   RequestPermissionType _answer = RequestPermissionType::Max_Type;
 };
 
@@ -129,7 +131,7 @@ class LocationStartState final : public CollectPageStateBase {
   Routine LocationStartCheck();
 
   ResumableRoutine _check;
-  double _elapsed = 0;  // of the page's shown time, across its hidings
+  FirstPositionWait _wait;  // counts the page's shown time, across its hidings
 };
 
 }  // namespace Trovi

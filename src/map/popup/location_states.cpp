@@ -99,25 +99,28 @@ void UIMapPopUp::LocationStartState::Enter() {
 
 void UIMapPopUp::LocationStartState::OnPopupEnable() { _locationStartCheck.Resume(_mapPopUp); }
 
-Routine WaitForFirstPosition(double limit, bool* found, double* elapsed) {
+Routine WaitForFirstPosition(double limit, FirstPositionWait* wait) {
   auto& location = Use<Location>();
-  co_await Until([&] { return location.IsEnabledByUser(); });
-  location.UpdateDistance = 1;
-  location.Start();
-  *found = false;
+  if (!wait->started) {
+    co_await Until([&] { return location.IsEnabledByUser(); });
+    location.UpdateDistance = 1;
+    location.Start();
+    wait->elapsed = 0;
+    wait->started = true;
+  }
+  wait->found = false;
   while (!location.IsRunning() || !location.HasPosition()) {
     co_await NextFrame();
-    *elapsed += Time::Delta();
-    if (*elapsed >= limit) co_return;
+    wait->elapsed += Time::Delta();
+    if (wait->elapsed >= limit) co_return;
   }
-  *found = true;
+  wait->found = true;
 }
 
 Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
-  bool found = false;
-  double elapsed = 0;
-  co_await WaitForFirstPosition(DELAY_TIME, &found, &elapsed);
-  if (!found) {
+  FirstPositionWait wait;
+  co_await WaitForFirstPosition(DELAY_TIME, &wait);
+  if (!wait.found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
     ShowSettingsNotice(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
     _locationStartCheck.Forget();

@@ -76,10 +76,17 @@ class UIMapPopUp::LocationStartState final : public UIMapPopUp::MapStateBase {
   ResumableRoutine _locationStartCheck;
 };
 
-// Waits for location to be switched on, starts it, and then waits for a first position until `elapsed` reaches
-// `limit` seconds of the runner's time; `found` says whether one came. Both outlive the wait, so that one that is
-// stopped and started again goes on counting.
-Routine WaitForFirstPosition(double limit, bool* found, double* elapsed);
+// How far a wait for a first position has gone. It outlives the wait, so that one that is stopped and started again
+// goes on where it was.
+struct FirstPositionWait {
+  bool started = false;  // location was on, and was asked to start
+  bool found = false;
+  double elapsed = 0;  // seconds of the runner's time since it was started
+};
+
+// Waits for location to be switched on, starts it, and then waits for a first position until `wait->elapsed` reaches
+// `limit`.
+Routine WaitForFirstPosition(double limit, FirstPositionWait* wait);
 // The answer of the permission dialog as the states keep it.
 template <class Type>
 Type AnswerType(platform::Permissions::Answer answer) {

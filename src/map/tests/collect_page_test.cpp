@@ -85,6 +85,22 @@ TEST_F(Collect, AGrantedPermissionAndAPositionAtHandReachTheMapOneFrameAfterTheS
   EXPECT_EQ(permissions->asked, 0);
 }
 
+// The page hidden during the frame that the granted permission waits, the switch comes as soon as it shows again: the
+// wait is behind it.
+TEST_F(Collect, AGrantedPermissionsSwitchStoppedByTheHidingComesAsThePageShowsAgain) {
+  Provide<Permissions>(std::make_shared<ScriptedPermissions>());
+  auto& location = Use<Location>();
+  location.Start();
+  app->WaitUntil([&] { return location.HasPosition(); });
+  page = OpenCollectPage();
+  app->Step();
+  page->Exit();
+  app->Step(3);
+  ASSERT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
+  page->Enter();
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::NORMAL_STATE);
+}
+
 // The pool's templates carry the store and event pin classes; each pin measures its range from the player.
 TEST_F(Collect, PinsAreMadeInThePoolsClassesAndMeasureFromThePlayer) {
   server.PatchReply("AI216", R"({"monsterData": [
@@ -461,6 +477,22 @@ TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
   app->Wait(1.5);
   EXPECT_FALSE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
   app->Wait(1);
+  EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
+}
+
+// A check that the page's hiding stopped goes on waiting for a position where it was: it does not go back to wait for
+// the location switch, which the player turned off meanwhile.
+TEST_F(Collect, AResumedPositionCheckGoesOnCountingWhereItStopped) {
+  phone.location->hasSignal = false;
+  page = OpenCollectPage();
+  app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::LOCATION_START_STATE; });
+  app->Wait(3);
+  page->Exit();
+  phone.location->switchedOn = false;
+  app->Wait(10);
+  page->Enter();
+  app->Wait(2.5);
   EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
   EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
 }
