@@ -183,8 +183,9 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   EXPECT_EQ(ResultsSent(), 1);
 }
 
-// The picture leaves the view and comes back while the player is asked to tap; the server grants a coupon and tokens.
-TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndACouponIsShownBeforeTokens) {
+// The picture leaves the view and comes back while the player is asked to tap, and again once the mascot is out; the
+// server grants a coupon and tokens.
+TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndTheMascotAndACouponIsShownBeforeTokens) {
   Hold("strawberry_cake", 0, 0);
   StartHunt(0);
   WaitForState(State::TRACKING_SUCCESS_STATE, 20);
@@ -205,6 +206,19 @@ TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndACouponIsShownBefo
   server.PatchReply("AI322",
                     R"({"is_coupon": 1, "is_token": 1, "coupon_info": {"cp_title": "딸기 케이크", "cp_image": ""}})");
   app->TapAt(TapTargetPoint());
+  // The mascot that came out hides in the same way while the picture is out of view.
+  const Manager::TrackingObjectData& target = game->Targets().at("strawberry_cake");
+  const auto mascotShown = [&] {
+    return target.ARCommonObject->Find("Model")->ActiveSelf() &&
+           std::ranges::all_of(target.ARCommonRendererArray,
+                               [](const Ref<Renderer>& renderer) { return renderer->Enabled(); });
+  };
+  app->WaitUntil(mascotShown, 5);
+  RecognitionFrames::Held().reset();
+  app->WaitUntil([&] { return !mascotShown(); }, 5);
+  Hold("strawberry_cake", 0, 0);
+  app->WaitUntil(mascotShown, 5);
+
   app->WaitFor("Exit_Img", 15);
   auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
   EXPECT_EQ(success->WinMessage(), "축하합니다!\r\n딸기 케이크 쿠폰을 획득하셨습니다!");
