@@ -23,7 +23,7 @@ class Offerwall : public engine::Tracked {
   virtual void Release() = 0;
 
   engine::Event<> OnLoaded;
-  engine::Event<void(const std::string& error)> OnLoadError;
+  engine::Event<> OnLoadError;
   engine::Event<> OnClosed;
 };
 
@@ -39,7 +39,8 @@ class OfferPoints : public engine::Tracked {
   engine::Event<void(const std::string& error)> OnUseError;
 };
 
-// The offer provider: `Use<OfferwallService>()`. Both objects are made for a publisher key and the member's number.
+// The offer provider: `Use<OfferwallService>()`. Both objects are made for the app's publisher key (its configuration's
+// `offerwall_publisher_key`) and the member's number.
 class OfferwallService {
  public:
   virtual ~OfferwallService() = default;

@@ -292,7 +292,8 @@ void ObjectRecognitionSceneManager::BackBtnClick() {
   AskYesNo(BACK_QUESTION, {this, &ObjectRecognitionSceneManager::BackBtnYesClick});
 }
 
-// A result that already went out for this session stands: leaving after it sends nothing more.
+// The server takes one result a session and refuses any after it ("이미 끝난 게임입니다."), which would keep the player
+// here behind that notice: leaving after a result has gone out sends nothing more.
 void ObjectRecognitionSceneManager::BackBtnYesClick() {
   if (_resultSent) return ExitClick();
   SendMiningResult(0, {this, &ObjectRecognitionSceneManager::CompleteFixedTokenMiningResult});

@@ -231,13 +231,15 @@ class TrackingSuccessState::DirectRayState final : public DirectStateBase {
     SetShown(_trackingSuccessState->_tourchText, true);
   }
 
-  // A tap that meets the tap target's collider alone brings the mascot out.
+  // Each finger that comes down this frame is cast at the tap target's collider alone; the first to meet it brings the
+  // mascot out, and the target, inactive from then on, meets no other.
   void Update() override {
-    if (!_collider || !Input::Primary().pressed) return;
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
-    if (_collider->Raycast(camera->ScreenRay(Input::Primary().position))) {
-      _trackingSuccessState->ChangeDirectState(DIRECT_STATE::CLICK_STATE);
+    if (!_collider || !camera) return;
+    for (const Input::Pointer* touch : {&Input::Primary(), &Input::Secondary()}) {
+      if (touch->pressed && _collider->Raycast(camera->ScreenRay(touch->position))) {
+        _trackingSuccessState->ChangeDirectState(DIRECT_STATE::CLICK_STATE);
+      }
     }
   }
 

@@ -15,7 +15,9 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/particle_system.h"
@@ -132,6 +134,17 @@ class ObjectRecognitionTest : public AppTest {
   // What the results sent so far carried, as the sandbox deciphered them.
   int ResultsSent() const { return server.Count("AI322"); }
 
+  // The picture of the win panel's reward.
+  Ref<Image> RewardIcon() const { return game->MainCanvas->Find("Item_Back")->GetComponentInChildren<Image>(); }
+
+  // Where the tap target of the hunted product stands on the screen.
+  Vector2 TapTargetPoint() const {
+    const Vector3 point = Camera::Main()->WorldToScreen(
+        game->Targets().at(Manager::Statics().ProductData.st_prd_img_name).ARRayObject->Position());
+    EXPECT_GT(point.z, 0);
+    return {point.x, point.y};
+  }
+
   Ref<Manager> game;
 };
 
@@ -153,15 +166,15 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   EXPECT_EQ(ResultsSent(), 0);
 
   // The tap target stands on the picture, before the camera.
-  const Ref<SceneObject> tapTarget = game->Targets().at("strawberry_cake").ARRayObject;
-  const Vector3 point = Camera::Main()->WorldToScreen(tapTarget->Position());
-  ASSERT_GT(point.z, 0);
-  app->TapAt({point.x, point.y});
+  app->TapAt(TapTargetPoint());
   app->WaitUntil([&] { return success->CurDirectState() == TrackingSuccessState::DIRECT_STATE::CLICK_STATE; }, 5);
   app->WaitFor("Exit_Img", 15);
   EXPECT_EQ(ResultsSent(), 1);
   EXPECT_THAT(success->WinMessage(), testing::MatchesRegex("축하합니다!\r\n[1-5]TMQ를 획득하셨습니다!"));
   EXPECT_TRUE(app->Sees("ResultWinBackGround_Img"));
+  // The reward shows the token's own picture, brought up from clear.
+  app->WaitUntil([&] { return RewardIcon()->GetSprite().GetTexture() != nullptr; }, 10);
+  EXPECT_EQ(RewardIcon()->GetColor().a, 1);
 
   // Leaving now sends nothing more.
   app->Tap("Back_Btn");
@@ -170,8 +183,9 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   EXPECT_EQ(ResultsSent(), 1);
 }
 
-// The picture leaves the view and comes back while the player is asked to tap; the server grants a coupon and tokens.
-TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndACouponIsShownBeforeTokens) {
+// The picture leaves the view and comes back while the player is asked to tap, and again once the mascot is out; the
+// server grants a coupon and tokens.
+TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndTheMascotAndACouponIsShownBeforeTokens) {
   Hold("strawberry_cake", 0, 0);
   StartHunt(0);
   WaitForState(State::TRACKING_SUCCESS_STATE, 20);
@@ -191,11 +205,63 @@ TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndACouponIsShownBefo
 
   server.PatchReply("AI322",
                     R"({"is_coupon": 1, "is_token": 1, "coupon_info": {"cp_title": "딸기 케이크", "cp_image": ""}})");
-  const Vector3 point = Camera::Main()->WorldToScreen(tapTarget->Position());
-  app->TapAt({point.x, point.y});
+  app->TapAt(TapTargetPoint());
+  // The mascot that came out hides in the same way while the picture is out of view.
+  const Manager::TrackingObjectData& target = game->Targets().at("strawberry_cake");
+  const auto mascotShown = [&] {
+    return target.ARCommonObject->Find("Model")->ActiveSelf() &&
+           std::ranges::all_of(target.ARCommonRendererArray,
+                               [](const Ref<Renderer>& renderer) { return renderer->Enabled(); });
+  };
+  app->WaitUntil(mascotShown, 5);
+  RecognitionFrames::Held().reset();
+  app->WaitUntil([&] { return !mascotShown(); }, 5);
+  Hold("strawberry_cake", 0, 0);
+  app->WaitUntil(mascotShown, 5);
+
   app->WaitFor("Exit_Img", 15);
   auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
   EXPECT_EQ(success->WinMessage(), "축하합니다!\r\n딸기 케이크 쿠폰을 획득하셨습니다!");
+}
+
+// A finger that misses and another that meets the tap target in one frame: the second brings the mascot out. The
+// server grants neither tokens nor a coupon, so the panel keeps its own message and shows no picture.
+TEST_F(ObjectRecognitionTest, ASecondFingerOnTheTapTargetCountsAndAWinOfNothingShowsNoPicture) {
+  Hold("strawberry_cake", 0, 0);
+  StartHunt(0);
+  WaitForState(State::TRACKING_SUCCESS_STATE, 20);
+  auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
+  server.PatchReply("AI322", R"({"is_coupon": 0, "is_token": 0, "token_count": ""})");
+  const Vector2 miss{8, Screen::Size().y / 2};
+  for (const bool held : {true, false}) {
+    Input::PostPointer(Input::Button::Primary, miss, held);
+    Input::PostPointer(Input::Button::Secondary, TapTargetPoint(), held);
+    app->Step();
+  }
+  EXPECT_EQ(success->CurDirectState(), TrackingSuccessState::DIRECT_STATE::CLICK_STATE);
+  app->WaitFor("Exit_Img", 15);
+  EXPECT_EQ(ResultsSent(), 1);
+  EXPECT_EQ(success->WinMessage(), "축하합니다!");
+  EXPECT_FALSE(RewardIcon()->GetSprite());
+  EXPECT_EQ(RewardIcon()->GetColor().a, 0);
+}
+
+// The clock shows the whole seconds left, 60 at first and 1 in the last; a find stops it where it stands.
+TEST_F(ObjectRecognitionTest, TheCountdownShowsTheWholeSecondsLeftAndAFindFreezesIt) {
+  StartHunt(0);
+  WaitForState(State::TRACKING_STATE);
+  auto* search = static_cast<TrackingState*>(game->StateOf(State::TRACKING_STATE));
+  double searched = 0;
+  for (const auto& [seconds, shown] : {std::pair{0.5, "60"}, {1.5, "59"}, {30.5, "30"}, {59.5, "1"}}) {
+    app->Skip(seconds - searched);
+    searched = seconds;
+    EXPECT_EQ(search->TimeText(), shown) << seconds;
+  }
+  game->Targets().at("strawberry_cake").TrackingObject->GetComponent<ObjectTrackableEventHandler>()->OnTrackingFound();
+  EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
+  app->Skip(2);
+  EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
+  EXPECT_EQ(app->TextOf("Time_Text"), "1");
 }
 
 TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAtStartAndResume) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/background.h"
 #include "engine/scene/scene_object.h"
@@ -29,7 +30,10 @@ class SheetWall final : public Offerwall {
   void Show(const OfferwallOptions& /*options*/) override {
     if (_sheet) return;
     _sheet = SceneObject::Instantiate(kSheet);
-    if (!_sheet) return CallNextFrame({this, [this] { OnLoadError("the wall cannot be shown"); }});
+    if (!_sheet) {
+      Log::Warning("Offerwall: the sheet cannot be shown");
+      return CallNextFrame({this, [this] { OnLoadError(); }});
+    }
     _sheet->KeepAcrossScenes();
     _sheet->Set("sortingOrder", kSheetOrder);
     _sheet->Child<Text>("Member_Text")->SetPlainText("회원 " + _userId);

@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "engine/base/log.h"
 #include "net/command/web_net_manager.h"
+#include "platform/configuration.h"
 
 namespace Trovi {
 namespace {
@@ -24,18 +25,18 @@ void OfferwallPlatform::initDelegate() {
   if (member != _userId) removeDelegate();
   _userId = member;
   auto& provider = Use<OfferwallService>();
+  const std::string publisherKey = Use<platform::Configuration>().Text("offerwall_publisher_key");
   if (!offerwallPlugin) {
-    offerwallPlugin = provider.MakeOfferwall(kPublisherKey, member);
+    offerwallPlugin = provider.MakeOfferwall(publisherKey, member);
     _wallEvents.Add(offerwallPlugin->OnLoaded, this, [] { Log::Info("OnSuccessOfferwallLoaded"); });
-    _wallEvents.Add(offerwallPlugin->OnLoadError, this,
-                    [](const std::string& error) { Log::Warning("OnOfferwallLoadError " + error); });
+    _wallEvents.Add(offerwallPlugin->OnLoadError, this, [] { Log::Warning("OnOfferwallLoadError"); });
     _wallEvents.Add(offerwallPlugin->OnClosed, this, [this] {
       Log::Info("OnOfferwallClosed");
       OfferwallCloseMsg();
     });
   }
   if (!pointPlugin) {
-    pointPlugin = provider.MakePoints(kPublisherKey, member);
+    pointPlugin = provider.MakePoints(publisherKey, member);
     _pointEvents.Add(pointPlugin->OnPointReceived, this, &OfferwallPlatform::PointReceived);
     _pointEvents.Add(pointPlugin->OnPointError, this,
                      [](const std::string& error) { Log::Warning("OnErrorMyPointReceive - " + error); });

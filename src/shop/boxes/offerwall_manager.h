@@ -14,7 +14,6 @@ namespace Trovi {
 class OfferwallPlatform final : public Tracked {
  public:
   using OfferwallCloseCallBack = Event<>;
-  static constexpr const char* kPublisherKey = "482913";
 
   void initDelegate();
   void removeDelegate();

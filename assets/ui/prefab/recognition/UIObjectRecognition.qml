@@ -101,7 +101,8 @@ Canvas {
             objectName: "Item_Back"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200; Layout.preferredHeight: 200
-            Picture { anchors.fill: parent; source: "art/coins/tmq"; opacity: 1 }
+            // Clear until the reward's own picture comes: a win of neither tokens nor a coupon shows none.
+            Picture { objectName: "Reward_Img"; anchors.fill: parent; tint: Theme.alpha(Theme.white, 0) }
         }
         Label {
             objectName: "Msg_Text"
@@ -119,10 +120,16 @@ Canvas {
         }
     }
 
+    // Over the product card, which stays up after the outcome, so that no edge of it shows around the button.
     Item {
         objectName: "Exit_Img"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 96 }
-        height: Theme.buttonHeight
-        PrimaryButton { objectName: "Exit_Btn"; anchors.fill: parent; icon: "home"; text: "메인으로" }
+        height: 168
+        Rectangle { anchors.fill: parent; radius: Theme.cardRadius; color: Theme.darkPage }
+        PrimaryButton {
+            objectName: "Exit_Btn"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+            icon: "home"; text: "메인으로"
+        }
     }
 }
