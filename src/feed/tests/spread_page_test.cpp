@@ -221,6 +221,24 @@ TEST_F(SpreadPage, ALikeAnsweredWithoutCountsMovesTheShownCountByOne) {
   }
 }
 
+// The row is recycled to another video before the answer comes: the answer still belongs to the video it was for.
+TEST_F(SpreadPage, ALikeAnsweredAfterTheRowMovedOnIsWrittenToTheVideoItWasFor) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = Showing(page);
+  ASSERT_TRUE(item);
+  server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 2, "comment_cnt": 5})");
+  item->Menus()->FavoriteClick(true);
+  item->LoadImg(1, true);
+  app->WaitUntil([&] { return server.Count("AI712") == 1; });
+  app->WaitForIdle();
+  for (const SpreadVideo& record : page->CurrentList()->Records()) {
+    const bool liked = record->i_idx == 1;
+    EXPECT_EQ(record->i_likeCnt, liked ? 8 : 7) << record->i_idx;
+    EXPECT_EQ(record->json_data["is_like"].AsString(), liked ? "true" : "false") << record->i_idx;
+  }
+}
+
 TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();
