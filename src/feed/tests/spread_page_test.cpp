@@ -239,6 +239,51 @@ TEST_F(SpreadPage, ALikeAnsweredAfterTheRowMovedOnIsWrittenToTheVideoItWasFor) {
   }
 }
 
+// A liked video binds the like toggle on with nothing sent. A tag puts the challenge button under the caption and the
+// music under the button, and the button opens the tag's page over the paused video; a link opens in the browser.
+TEST_F(SpreadPage, TheBindingShowsTheLikeTheChallengeAndTheMusicThatTheVideoHas) {
+  Json tagged = Video(1, "/clip.mp4");
+  tagged.Set("is_like", "true");
+  tagged.Set("tag", "3");
+  tagged.Set("sound", Json::Object({{"title", "아침 산책"}, {"album_image_url", clipServer.Host() + "/album.png"}}));
+  Json linked = Video(2, "/clip.mp4");
+  linked.Set("content_url", "https://trovi.example/challenge");
+  linked.Set("sound", Json::Object({{"title", "아침 산책"}, {"album_image_url", ""}}));
+  ReplyWith({tagged, linked, Video(3, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = Showing(page);
+  ASSERT_TRUE(item && PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
+  const Ref<SceneObject> menus = item->Menus()->Object();
+  const auto top = [&](std::string_view name) { return menus->Find(name)->Require<RectTransform>()->ScreenRect(); };
+  const std::pair<int, int> bound[] = {{0, 1}, {1, 2}, {2, 3}};
+
+  for (const auto& [row, idx] : bound) {
+    item->LoadImg(row, true);
+    app->WaitForIdle();
+    SCOPED_TRACE(idx);
+    EXPECT_EQ(ToggleOf(item, "toggle_favorite")->IsOn(), idx == 1);
+    EXPECT_EQ(menus->Find("btn_challenge")->ActiveSelf(), idx != 3);
+    EXPECT_EQ(menus->Find("rect_musicGroup")->ActiveSelf(), idx == 1);
+  }
+  EXPECT_EQ(server.Count("AI712") + server.Count("AI713"), 0);
+
+  item->LoadImg(0, true);
+  app->WaitForIdle();
+  const float down = top("label_hashTag").Center().y - top("label_nickName").Center().y;
+  EXPECT_GT((top("btn_challenge").Center().y - top("label_hashTag").Center().y) * down, 0);
+  EXPECT_GT((top("rect_musicGroup").Center().y - top("btn_challenge").Center().y) * down, 0);
+  server.Reply("AI742", R"({"result": "ok", "result_text": "", "videos": []})");
+  app->Tap("btn_challenge");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "3");
+  EXPECT_FALSE(item->Player()->IsPlaying());
+
+  item->LoadImg(1, true);
+  app->WaitForIdle();
+  item->Menus()->LetsChallenge();
+  EXPECT_EQ(phone.browser->opened, std::vector<std::string>{"https://trovi.example/challenge"});
+}
+
 TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();
