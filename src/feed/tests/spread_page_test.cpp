@@ -576,6 +576,21 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   EXPECT_EQ(server.Count("AI732"), 1);
 }
 
+// Every rest on a row counts a view, a row seen before too.
+TEST_F(SpreadPage, SnappingBackToAVideoSeenBeforeCountsAnotherView) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto viewed = [&](const char* idx, int views) {
+    return server.Count("AI736") == views && server.LastRequest("AI736").Value("idx") == idx;
+  };
+  app->WaitUntil([&] { return viewed("1", 1); });
+  app->Drag("uiVideoPlayer", {0, 400}, 6);
+  app->WaitUntil([&] { return viewed("2", 2); });
+  app->Drag("uiVideoPlayer", {0, -400}, 6);
+  app->WaitUntil([&] { return viewed("1", 3); });
+  EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), 0);
+}
+
 // A duet opens the maker beside the video on screen, which pauses, and hides the list it came from.
 TEST_F(SpreadPage, ADuetOpensTheMakerBesideTheVideo) {
   ReplyWith({Video(1, "/clip.mp4")});
