@@ -356,26 +356,20 @@ void UISpreadVideoListItemRightMenus::VideoSecreteClick(bool selected) {
              });
 }
 
-namespace {
-
-// The record's `tag` names the challenge hashtag by its number.
-void OpenChallengeHashtag(const std::string& tag) {
-  const std::optional<int> tagId = ParseInt<int>(tag);
-  if (!tagId) return Log::Warning("LetsChallenge: the challenge's tag is no number: " + tag);
-  if (const auto hashtags = UIHashtagPage::GetInstance()) hashtags->LaunchDetailHashtagPage(*tagId);
-}
-
-}  // namespace
-
-// A link from the server opens only as a web page.
+// A link from the server opens only as a web page. The record's `tag` names the challenge hashtag by its number; one
+// that is no number opens nothing, and the video plays on rather than stay paused under no page.
 void UISpreadVideoListItemRightMenus::LetsChallenge() {
   const SpreadVideo record = Record();
   if (!record) return;
   switch (challengeType) {
-    case UISpreadVideoListItemData::CHALLENGE_TYPE::CHALLENGE_TAG:
+    case UISpreadVideoListItemData::CHALLENGE_TYPE::CHALLENGE_TAG: {
+      const std::string tag = record->GetChallengeData_tag();
+      const std::optional<int> tagId = ParseInt<int>(tag);
+      if (!tagId) return Log::Warning("LetsChallenge: the challenge's tag is no number: " + tag);
       if (Item()) Item()->PauseVideo(true);
-      OpenChallengeHashtag(record->GetChallengeData_tag());
+      if (const auto hashtags = UIHashtagPage::GetInstance()) hashtags->LaunchDetailHashtagPage(*tagId);
       break;
+    }
     case UISpreadVideoListItemData::CHALLENGE_TYPE::LAUNCH_TYPE:
       OpenWebPage(record->GetChallengeData_linkURL());
       break;

@@ -284,6 +284,19 @@ TEST_F(SpreadPage, TheBindingShowsTheLikeTheChallengeAndTheMusicThatTheVideoHas)
   EXPECT_EQ(phone.browser->opened, std::vector<std::string>{"https://trovi.example/challenge"});
 }
 
+// A challenge tag that is no number opens nothing, and the video plays on.
+TEST_F(SpreadPage, AChallengeTagThatIsNoNumberLeavesTheVideoPlaying) {
+  Json named = Video(1, "/clip.mp4");
+  named.Set("tag", "노을");
+  ReplyWith({named});
+  const auto item = Showing(Open());
+  ASSERT_TRUE(item && PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
+  app->Tap("btn_challenge");
+  app->WaitForIdle();
+  EXPECT_TRUE(item->Player()->IsPlaying());
+  EXPECT_EQ(server.Count("AI742"), 0);
+}
+
 TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();
