@@ -41,14 +41,25 @@ bool YesOrNo(Call& call, const char* key) {
   return value == "Y";
 }
 
+// The video's counts after a like, an unlike or a share, which the older feed writes into its rows.
+Json CountsOf(const Json& video) {
+  return {{"like_cnt", video.at("like_cnt")},
+          {"share_cnt", video.at("share_cnt")},
+          {"comment_cnt", video.at("comments").size()}};
+}
+
 Json LikeVideo(Call& call) {
-  if (SetLike(call, OthersVideo(call, "idx"), true)) CountActivity(call.world, call.Member(), "givea_heart");
-  return {{"vip_info", call.Member().at("vip_info")}};
+  Json& video = OthersVideo(call, "idx");
+  if (SetLike(call, video, true)) CountActivity(call.world, call.Member(), "givea_heart");
+  Json reply = CountsOf(video);
+  reply["vip_info"] = call.Member().at("vip_info");
+  return reply;
 }
 
 Json UnLikeVideo(Call& call) {
-  SetLike(call, OthersVideo(call, "idx"), false);
-  return {};
+  Json& video = OthersVideo(call, "idx");
+  SetLike(call, video, false);
+  return CountsOf(video);
 }
 
 // Switches the like over.
@@ -105,8 +116,9 @@ Json IncreaseVideosHits(Call& call) {
 }
 
 Json IncreaseVideosShare(Call& call) {
-  Increase(VisibleVideo(call.world, call.Member(), call.Integer("idx"))["share_cnt"]);
-  return {};
+  Json& video = VisibleVideo(call.world, call.Member(), call.Integer("idx"));
+  Increase(video["share_cnt"]);
+  return CountsOf(video);
 }
 
 // Its likes go with it.

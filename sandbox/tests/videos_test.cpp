@@ -210,6 +210,7 @@ TEST_F(Videos, ALikeAndItsUndoingSurviveARestart) {
   const int64_t hearts = MyInfo().at("vip_info").at("givea_heart");
   const Json liked = Send("AI712", {{"idx", std::to_string(kOthersVideo)}});
   EXPECT_EQ(liked.at("vip_info").at("givea_heart"), hearts + 1);
+  EXPECT_EQ(liked.at("like_cnt"), likes + 1);
   Send("AI712", {{"idx", std::to_string(kOthersVideo)}});  // a second tap counts once
   Start();
   EXPECT_EQ(MyInfo().at("vip_info").at("givea_heart"), hearts + 1);
@@ -217,7 +218,7 @@ TEST_F(Videos, ALikeAndItsUndoingSurviveARestart) {
   EXPECT_EQ(Video(kOthersVideo).at("like_cnt"), likes + 1);
   EXPECT_EQ(AsSet(WalkDated("AI722", {}, 20)), (std::set<int64_t>{46, 41, 35, kOthersVideo}));
 
-  EXPECT_EQ(Result("AI713", {{"idx", std::to_string(kOthersVideo)}}), "ok");
+  EXPECT_EQ(Send("AI713", {{"idx", std::to_string(kOthersVideo)}}).at("like_cnt"), likes);
   Start();
   EXPECT_EQ(Video(kOthersVideo).at("is_like"), "false");
   EXPECT_EQ(Video(kOthersVideo).at("like_cnt"), likes);
@@ -226,7 +227,8 @@ TEST_F(Videos, ALikeAndItsUndoingSurviveARestart) {
 TEST_F(Videos, CountsFlagsAndDeletionAreKept) {
   const Json before = Video(kOthersVideo);
   Send("AI736", {{"idx", std::to_string(kOthersVideo)}});
-  Send("AI737", {{"idx", std::to_string(kOthersVideo)}});
+  EXPECT_EQ(Send("AI737", {{"idx", std::to_string(kOthersVideo)}}).at("share_cnt"),
+            before.at("share_cnt").get<int64_t>() + 1);
   Send("AI736", {{"idx", std::to_string(kMyVideo)}});  // my own view is not counted
   EXPECT_EQ(Result("AI711", {{"video_idx", std::to_string(kMyVideo)}, {"secret_flag", "Y"}}), "ok");
   EXPECT_EQ(Result("AI750", {{"video_idx", std::to_string(kMyVideo)}, {"comment_flag", "Y"}}), "ok");

@@ -19,6 +19,15 @@ constexpr const char* kMissingClip = R"({"result": "ok", "result_text": "", "rec
   "comment_flag": "true", "secret_flag": "false", "is_like": "false", "memo": "사라진 영상 #테스트",
   "user": {"mb_nick": "한강러너", "is_following": "false"}}]})";
 
+// A video that takes part in a hashtag challenge.
+constexpr const char* kChallengeVideo = R"({"result": "ok", "result_text": "",
+  "host_url": {"amazon": "SERVER/contents/live/", "cdn": "SERVER/contents/live/"},
+  "recently_videos": [{"idx": 46, "video_url": "videos/clip02.mp4", "thumb_url": "", "mb_no": 9002, "like_cnt": 173,
+  "share_cnt": 10, "comment_cnt": 7, "comment_flag": "true", "secret_flag": "false", "is_like": "false", "tag": "1",
+  "memo": "퇴근길에 만난 남산 노을 #노을",
+  "user": {"mb_nick": "한강러너", "profile_img_url": "SERVER/pictures/avatar/dog.png", "is_following": "true"},
+  "sound": {"singer_name": "피뽀 밴드", "title": "아침 산책", "album_image_url": "SERVER/pictures/album/album1.png"}}]})";
+
 }  // namespace
 
 Ref<UISpreadPage> OpenSpreadPage() {
@@ -46,6 +55,7 @@ void RegisterSpread() {
                 2,
                 {{.command = "AI732", .reply = R"({"result": "ok", "result_text": "", "recently_videos": []})"}}});
   AddToGallery({"feed/spread_broken", open, Stage::SignedIn, 3, {{.command = "AI732", .reply = kMissingClip}}});
+  AddToGallery({"feed/spread_challenge", open, Stage::SignedIn, 3, {{.command = "AI732", .reply = kChallengeVideo}}});
 }
 
 }  // namespace Trovi

@@ -109,13 +109,13 @@ bool UISpreadVideoListItem::IsReadyPlay() const {
 void UISpreadVideoListItem::Play() {
   PlayWithoutCounting();
   if (listData) DataModule::GetInstance()->IncreaseVideoViewCnt(listData->i_idx);
+  Object()->SetAsLastSibling();
 }
 
 // The stop that a ready event off the resting row left pending would otherwise stop the row now at rest.
 void UISpreadVideoListItem::PlayWithoutCounting() {
   stopLater.Stop();
   uiVideoPlayer->Play();
-  Object()->SetAsLastSibling();
 }
 
 void UISpreadVideoListItem::OnVideoReady(Ref<MediaPlayer>) {

@@ -82,8 +82,8 @@ IUIMyPageVideoListItem* UISpreadVideoListItemRightMenus::Item() const {
 
 SpreadVideo UISpreadVideoListItemRightMenus::Record() const { return Item() ? Item()->GetItemData() : nullptr; }
 
-std::vector<SpreadVideo> UISpreadVideoListItemRightMenus::RecordsOfVideo() const {
-  return Item() ? Item()->GetFindVideoList(i_idx) : std::vector<SpreadVideo>{};
+std::vector<SpreadVideo> UISpreadVideoListItemRightMenus::RecordsOfVideo(int idx) const {
+  return Item() ? Item()->GetFindVideoList(idx) : std::vector<SpreadVideo>{};
 }
 
 void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Component> item, Ref<UIVideoPlayer> player) {
@@ -131,7 +131,9 @@ void UISpreadVideoListItemRightMenus::DataProvider(const Json& video, Ref<Compon
     }
 
     challengeType = record->GetChallengeType();
-    // The template's column puts the challenge button below the caption and the music below the button.
+    // The template's column puts the challenge button 5 below the caption and the music 20 below the button. A hidden
+    // button takes no room there: kept, it would leave an empty band above the music of every video without a
+    // challenge.
     btn_challenge->Object()->SetActive(challengeType != UISpreadVideoListItemData::CHALLENGE_TYPE::NONE);
   } catch (const std::exception& error) {
     ShowNotice("영상 정보 파싱에 오류가 있습니다 !");
@@ -172,7 +174,7 @@ void UISpreadVideoListItemRightMenus::FavoriteClick(bool selected) {
       }
     }
     if (success) {
-      OnCompleteFavoriteHandler(reply, selected);
+      OnCompleteFavoriteHandler(reply, idx, selected);
     } else if (idx == i_idx) {
       toggle_favorite->SetIsOnWithoutNotify(b_isLike);
     }
@@ -182,36 +184,39 @@ void UISpreadVideoListItemRightMenus::FavoriteClick(bool selected) {
                                           {this, answered}, ShowLabel());
 }
 
-void UISpreadVideoListItemRightMenus::OnCompleteFavoriteHandler(const Json& reply, bool liked) {
+// The answer is written to the video it was asked for: the row may have been recycled to another video since, whose
+// like state and counts it would otherwise overwrite.
+void UISpreadVideoListItemRightMenus::OnCompleteFavoriteHandler(const Json& reply, int idx, bool liked) {
   try {
-    for (const SpreadVideo& record : RecordsOfVideo()) record->json_data.Set("is_like", liked ? "true" : "false");
-    b_isLike = liked;
-    UpdateCountProp(reply, liked ? 1 : -1, 0);
+    for (const SpreadVideo& record : RecordsOfVideo(idx)) record->json_data.Set("is_like", liked ? "true" : "false");
+    if (idx == i_idx) b_isLike = liked;
+    UpdateCountProp(reply, idx, liked ? 1 : -1, 0);
   } catch (const std::exception& error) {
     Log::Error(std::string("::UISpreadVideoListItemRightMenus>OnCompleteFavoriteHandler :") + error.what());
   }
 }
 
-// A reply without the counts, as the plain like and share commands give, moves the shown ones by what was done.
-void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int likeStep, int shareStep) {
+// A reply without the counts, as the plain like and share commands give, moves the video's own ones by what was done.
+void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int idx, int likeStep, int shareStep) {
   try {
-    const SpreadVideo shown = Record();
+    const auto records = RecordsOfVideo(idx);
     const bool counted = reply.Has("like_cnt");
-    if (!counted && !shown) return;
-    const int like = counted ? IntegerOf(reply["like_cnt"]) : std::max(0, shown->i_likeCnt + likeStep);
-    const int share = counted ? IntegerOf(reply["share_cnt"]) : shown->i_shareCnt + shareStep;
-    const int comment = counted ? IntegerOf(reply["comment_cnt"]) : shown->i_commentCnt;
-    if (shown && shown->i_idx == i_idx) {
+    if (!counted && records.empty()) return;
+    const int like = counted ? IntegerOf(reply["like_cnt"]) : std::max(0, records[0]->i_likeCnt + likeStep);
+    const int share = counted ? IntegerOf(reply["share_cnt"]) : records[0]->i_shareCnt + shareStep;
+    const int comment = counted ? IntegerOf(reply["comment_cnt"]) : records[0]->i_commentCnt;
+    const SpreadVideo shown = Record();
+    if (shown && shown->i_idx == idx) {
       label_likeCnt->SetPlainText(std::to_string(like));
       label_shareCnt->SetPlainText(std::to_string(share));
       label_commentCnt->SetPlainText(std::to_string(comment));
     }
-    const auto records = RecordsOfVideo();
     for (const SpreadVideo& record : records) {
       record->i_likeCnt = like;
       record->i_shareCnt = share;
       record->i_commentCnt = comment;
     }
+    // Once, not once per record: every re-binding opens the visible videos again, and each opening counts a view.
     if (!records.empty() && Item()) Item()->UpdateChangeProp();
   } catch (const std::exception& error) {
     Log::Error(std::string("::UISpreadVideoListItemRightMenus>UpdateCountProp :") + error.what());
@@ -266,20 +271,22 @@ void UISpreadVideoListItemRightMenus::CommentClick() {
 void UISpreadVideoListItemRightMenus::ShareClick() {
   AndroidManager::LetsShare(Format("{0} 님의 동영상을 확인해보세요", userInfo.mb_nick),
                             Format("\n{0}\n{1}", s_memo, s_shareURL));
-  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_SHARE, {{"idx", i_idx}},
-                                          {this, &UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler},
-                                          ShowLabel());
+  const int idx = i_idx;
+  const auto answered = [this, idx](bool success, const Json& reply, const std::string&) {
+    OnCompleteVideoShareHandler(success, reply, idx);
+  };
+  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::VIDEO_SHARE, {{"idx", idx}}, {this, answered}, ShowLabel());
 }
 
-void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, const Json& reply, const std::string&) {
-  if (success) UpdateCountProp(reply, 0, 1);
+void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, const Json& reply, int idx) {
+  if (success) UpdateCountProp(reply, idx, 0, 1);
 }
 
 void UISpreadVideoListItemRightMenus::MakeDuet() {
   const SpreadVideo record = Record();
   if (!record) return;
-  if (Item()) Item()->PauseVideo(true);
   UIMakeVideo::MakeDuet(record->s_videoURL);
+  if (Item()) Item()->PauseVideo(true);
   if (Item()) Item()->MakeDuet();
 }
 
@@ -293,7 +300,9 @@ void UISpreadVideoListItemRightMenus::SendDelete() {
                                           {this, &UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo}, ShowLabel());
 }
 
-// The server's refusal is shown by the request path itself. The feed drops the video at once.
+// The server's refusal is shown by the request path itself. The list that holds the row lets the video go: the video
+// list raises it to the grid that opened it, and the feed drops it, which would otherwise go on showing a video that
+// no longer exists.
 void UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo(bool success, const Json&, const std::string&) {
   if (!success) return;
   try {
@@ -304,8 +313,9 @@ void UISpreadVideoListItemRightMenus::OnCompleteDeleteVideo(bool success, const 
   }
 }
 
-// The server's refusal is shown by the request path itself. A refusal puts the switch back; a good reply writes every
-// record of the video, and `write` says whether the rows are to be bound again.
+// The server's refusal is shown by the request path itself. A refusal puts the switch back to where it was: set off
+// after a refused switch-off, it would show a change the server never made. A good reply writes every record of the
+// video it was sent for, and `write` says whether the rows are to be bound again.
 void UISpreadVideoListItemRightMenus::SendSwitch(LOAD_DATA_API code, const char* field, Ref<Toggle> toggle,
                                                  bool selected, bool (*write)(UISpreadVideoListItemData&, bool)) {
   const int idx = i_idx;
@@ -315,7 +325,7 @@ void UISpreadVideoListItemRightMenus::SendSwitch(LOAD_DATA_API code, const char*
       return;
     }
     bool rebind = false;
-    for (const SpreadVideo& same : RecordsOfVideo()) rebind = write(*same, selected) || rebind;
+    for (const SpreadVideo& same : RecordsOfVideo(idx)) rebind = write(*same, selected) || rebind;
     if (rebind && Item()) Item()->UpdateChangeProp();
   };
   DataModule::GetInstance()->LoadData_new(code, {{"video_idx", idx}, {field, YesNo(selected)}}, {this, answered},
@@ -340,31 +350,26 @@ void UISpreadVideoListItemRightMenus::VideoSecreteClick(bool selected) {
   SendSwitch(LOAD_DATA_API::VIDEO_SECRET_CHANGE, "secret_flag", toggle_videoSecret, selected,
              [](UISpreadVideoListItemData& video, bool on) {
                video.b_secretVideo = on;
+               // The my-page thumbnails draw their lock from the video object's flag, not from the record's.
                video.json_data.Set("secret_flag", on ? "true" : "false");
                return true;
              });
 }
 
-namespace {
-
-// The record's `tag` names the challenge hashtag by its number.
-void OpenChallengeHashtag(const std::string& tag) {
-  const std::optional<int> tagId = ParseInt<int>(tag);
-  if (!tagId) return Log::Warning("LetsChallenge: the challenge's tag is no number: " + tag);
-  if (const auto hashtags = UIHashtagPage::GetInstance()) hashtags->LaunchDetailHashtagPage(*tagId);
-}
-
-}  // namespace
-
-// A link from the server opens only as a web page.
+// A link from the server opens only as a web page. The record's `tag` names the challenge hashtag by its number; one
+// that is no number opens nothing, and the video plays on rather than stay paused under no page.
 void UISpreadVideoListItemRightMenus::LetsChallenge() {
   const SpreadVideo record = Record();
   if (!record) return;
   switch (challengeType) {
-    case UISpreadVideoListItemData::CHALLENGE_TYPE::CHALLENGE_TAG:
+    case UISpreadVideoListItemData::CHALLENGE_TYPE::CHALLENGE_TAG: {
+      const std::string tag = record->GetChallengeData_tag();
+      const std::optional<int> tagId = ParseInt<int>(tag);
+      if (!tagId) return Log::Warning("LetsChallenge: the challenge's tag is no number: " + tag);
       if (Item()) Item()->PauseVideo(true);
-      OpenChallengeHashtag(record->GetChallengeData_tag());
+      if (const auto hashtags = UIHashtagPage::GetInstance()) hashtags->LaunchDetailHashtagPage(*tagId);
       break;
+    }
     case UISpreadVideoListItemData::CHALLENGE_TYPE::LAUNCH_TYPE:
       OpenWebPage(record->GetChallengeData_linkURL());
       break;

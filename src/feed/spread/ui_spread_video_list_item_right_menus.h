@@ -47,7 +47,7 @@ class UISpreadVideoListItemRightMenus final : public Component {
   Vector3 ApplyFavoriteVideo();
   void ApplyPushBackwardFavoriteIcon(Vector3 direction);
   // The steps count when the reply has no counts of its own.
-  void UpdateCountProp(const Json& reply, int likeStep, int shareStep);
+  void UpdateCountProp(const Json& reply, int idx, int likeStep, int shareStep);
   void HideFriendInfo();
 
   void ProfileClick();
@@ -69,10 +69,10 @@ class UISpreadVideoListItemRightMenus final : public Component {
   void FindParts();
 
   SpreadVideo Record() const;
-  std::vector<SpreadVideo> RecordsOfVideo() const;
+  std::vector<SpreadVideo> RecordsOfVideo(int idx) const;
   void ShowLikeImage();
-  void OnCompleteFavoriteHandler(const Json& reply, bool liked);
-  void OnCompleteVideoShareHandler(bool success, const Json& reply, const std::string& text);
+  void OnCompleteFavoriteHandler(const Json& reply, int idx, bool liked);
+  void OnCompleteVideoShareHandler(bool success, const Json& reply, int idx);
   void OnCompleteDeleteVideo(bool success, const Json& reply, const std::string& text);
   void SendDelete();
   void SendSwitch(LOAD_DATA_API code, const char* field, Ref<Toggle> toggle, bool selected,

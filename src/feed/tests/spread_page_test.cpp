@@ -222,6 +222,82 @@ TEST_F(SpreadPage, ALikeAnsweredWithoutCountsMovesTheShownCountByOne) {
   }
 }
 
+// The row is recycled to another video before the answer comes: the answer still belongs to the video it was for.
+TEST_F(SpreadPage, ALikeAnsweredAfterTheRowMovedOnIsWrittenToTheVideoItWasFor) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = Showing(page);
+  ASSERT_TRUE(item);
+  server.Reply("AI712", R"({"result": "ok", "result_text": "", "like_cnt": 8, "share_cnt": 2, "comment_cnt": 5})");
+  item->Menus()->FavoriteClick(true);
+  item->LoadImg(1, true);
+  app->WaitUntil([&] { return server.Count("AI712") == 1; });
+  app->WaitForIdle();
+  for (const SpreadVideo& record : page->CurrentList()->Records()) {
+    const bool liked = record->i_idx == 1;
+    EXPECT_EQ(record->i_likeCnt, liked ? 8 : 7) << record->i_idx;
+    EXPECT_EQ(record->json_data["is_like"].AsString(), liked ? "true" : "false") << record->i_idx;
+  }
+}
+
+// A liked video binds the like toggle on with nothing sent. A tag puts the challenge button under the caption and the
+// music under the button, and the button opens the tag's page over the paused video; a link opens in the browser.
+TEST_F(SpreadPage, TheBindingShowsTheLikeTheChallengeAndTheMusicThatTheVideoHas) {
+  Json tagged = Video(1, "/clip.mp4");
+  tagged.Set("is_like", "true");
+  tagged.Set("tag", "3");
+  tagged.Set("sound", Json::Object({{"title", "아침 산책"}, {"album_image_url", clipServer.Host() + "/album.png"}}));
+  Json linked = Video(2, "/clip.mp4");
+  linked.Set("content_url", "https://trovi.example/challenge");
+  linked.Set("sound", Json::Object({{"title", "아침 산책"}, {"album_image_url", ""}}));
+  ReplyWith({tagged, linked, Video(3, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = Showing(page);
+  ASSERT_TRUE(item && PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
+  const Ref<SceneObject> menus = item->Menus()->Object();
+  const auto top = [&](std::string_view name) { return menus->Find(name)->Require<RectTransform>()->ScreenRect(); };
+  const std::pair<int, int> bound[] = {{0, 1}, {1, 2}, {2, 3}};
+
+  for (const auto& [row, idx] : bound) {
+    item->LoadImg(row, true);
+    app->WaitForIdle();
+    SCOPED_TRACE(idx);
+    EXPECT_EQ(ToggleOf(item, "toggle_favorite")->IsOn(), idx == 1);
+    EXPECT_EQ(menus->Find("btn_challenge")->ActiveSelf(), idx != 3);
+    EXPECT_EQ(menus->Find("rect_musicGroup")->ActiveSelf(), idx == 1);
+  }
+  EXPECT_EQ(server.Count("AI712") + server.Count("AI713"), 0);
+
+  item->LoadImg(0, true);
+  app->WaitForIdle();
+  const float down = top("label_hashTag").Center().y - top("label_nickName").Center().y;
+  EXPECT_GT((top("btn_challenge").Center().y - top("label_hashTag").Center().y) * down, 0);
+  EXPECT_GT((top("rect_musicGroup").Center().y - top("btn_challenge").Center().y) * down, 0);
+  server.Reply("AI742", R"({"result": "ok", "result_text": "", "videos": []})");
+  app->Tap("btn_challenge");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI742").Value("tag_id"), "3");
+  EXPECT_FALSE(item->Player()->IsPlaying());
+
+  item->LoadImg(1, true);
+  app->WaitForIdle();
+  item->Menus()->LetsChallenge();
+  EXPECT_EQ(phone.browser->opened, std::vector<std::string>{"https://trovi.example/challenge"});
+}
+
+// A challenge tag that is no number opens nothing, and the video plays on.
+TEST_F(SpreadPage, AChallengeTagThatIsNoNumberLeavesTheVideoPlaying) {
+  Json named = Video(1, "/clip.mp4");
+  named.Set("tag", "노을");
+  ReplyWith({named});
+  const auto item = Showing(Open());
+  ASSERT_TRUE(item && PlayUntil(*app, [&] { return item->Player()->IsPlaying(); }));
+  app->Tap("btn_challenge");
+  app->WaitForIdle();
+  EXPECT_TRUE(item->Player()->IsPlaying());
+  EXPECT_EQ(server.Count("AI742"), 0);
+}
+
 TEST_F(SpreadPage, ADoubleTapLikesOnceWithTheFlyingHeart) {
   ReplyWith({Video(1, "/clip.mp4")});
   const auto page = Open();
@@ -512,6 +588,21 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   app->Wait(1);
   EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), -1);
   EXPECT_EQ(server.Count("AI732"), 1);
+}
+
+// Every rest on a row counts a view, a row seen before too.
+TEST_F(SpreadPage, SnappingBackToAVideoSeenBeforeCountsAnotherView) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto page = Open();
+  const auto viewed = [&](const char* idx, int views) {
+    return server.Count("AI736") == views && server.LastRequest("AI736").Value("idx") == idx;
+  };
+  app->WaitUntil([&] { return viewed("1", 1); });
+  app->Drag("uiVideoPlayer", {0, 400}, 6);
+  app->WaitUntil([&] { return viewed("2", 2); });
+  app->Drag("uiVideoPlayer", {0, -400}, 6);
+  app->WaitUntil([&] { return viewed("1", 3); });
+  EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), 0);
 }
 
 // A duet opens the maker beside the video on screen, which pauses, and hides the list it came from.

@@ -98,12 +98,14 @@ Item {
     ColumnLayout {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                   leftMargin: Theme.margin; rightMargin: 160; bottomMargin: 296 }
-        spacing: Theme.gap
+        spacing: 0
 
         Label { objectName: "label_nickName"; bold: true; lines: 1; overPicture: true }
-        Label { objectName: "label_hashTag"; size: Theme.secondarySize; lines: 3; overPicture: true }
+        Label { objectName: "label_hashTag"; Layout.topMargin: Theme.gap; size: Theme.secondarySize; lines: 3; overPicture: true }
+        // The challenge button sits 5 below the caption, and the music 20 below the button.
         TapArea {
             objectName: "btn_challenge"
+            Layout.topMargin: 5
             Layout.preferredHeight: 72
             Layout.preferredWidth: challengeRow.implicitWidth + 2 * Theme.margin
             blocksPointer: true
@@ -118,6 +120,7 @@ Item {
         }
         RowLayout {
             objectName: "rect_musicGroup"
+            Layout.topMargin: 20
             spacing: Theme.gap
             UrlPicture { objectName: "img_music"; Layout.preferredWidth: 64; Layout.preferredHeight: 64; radius: 32; placeholder: "art/brand/default_avatar" }
             Icon { name: "music_note"; size: 36; dark: true }
