@@ -28,7 +28,8 @@ class UIMakeVideo_cameraPostProcess final : public Component {
   int ProcessingIndex() const { return i_processingIndex; }
   // Checks whether swiping applies now: the maker changed panel.
   void ChkSwipe();
-  // What a swipe does: to the left (+1) the next look, to the right (-1) the previous one.
+  // What a swipe does: to the left (+1) the next look, to the right (-1) the previous one. The gallery shows a look
+  // by it.
   void Swipe(int direction) { ApplyProfile(direction, false); }
 
  protected:

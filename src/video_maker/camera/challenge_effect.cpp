@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "video_maker/camera/camera_as_background_expand.h"
@@ -26,14 +27,17 @@ void UIMakeVideo_challengeEffect::Awake() {
     if (entry.Items().size() < 2) continue;
     const std::string picture = entry.Items().at(1).AsString();
     TexturePtr texture = Resources::LoadTexture(picture, kTexturePixels / 100);
-    if (texture) a_challengeTexture.push_back({entry.Items().at(0).AsString(), std::move(texture)});
+    // Kept in its place, so that the first entry stays the fallback; a missing picture would otherwise go unseen.
+    if (!texture) Log::Warning("The challenge badge \"" + picture + "\" could not be loaded; it draws no mark");
+    a_challengeTexture.push_back({entry.Items().at(0).AsString(), std::move(texture)});
   }
   if (const Ref<SceneObject> parent = Object()->Parent())
     _background = parent->GetComponent<CameraAsBackgroundExpand>();
 }
 
 void UIMakeVideo_challengeEffect::UpdateVisible() {
-  // A challenge shows its mark whatever its hashtag; one with no badge of its own takes the first.
+  // A challenge shows its mark whatever its hashtag; one with no badge of its own takes the first. A template with no
+  // badges has no first to take, and draws no mark.
   _shown = MakerState::IsChallenge();
   const std::string hashtag = MakerState::ChallengeHashtag();
   _texture = nullptr;

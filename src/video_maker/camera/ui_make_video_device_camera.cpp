@@ -102,6 +102,9 @@ void UIMakeVideo_deviceCamera::SwitchFlash() {
   deviceCamera->SetFlash(_flash);
 }
 
+// The point is taken inside the camera's picture, not the whole preview that was pressed: the picture keeps its own
+// shape inside the preview, so where the two differ a point of the preview would focus off the place tapped. A tap on
+// a band beside the picture focuses on the picture's nearest edge, as a camera takes no point outside 0 to 1.
 void UIMakeVideo_deviceCamera::FocusCamera(const PointerEvent& event) {
   const Ref<RectTransform> rect = img_cameraTexture->Object()->Require<RectTransform>();
   const Rect local = rect->LocalRect();

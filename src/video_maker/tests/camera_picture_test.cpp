@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "support/temp_folder.h"
 #include "video_maker/camera/camera_as_background_expand.h"
+#include "video_maker/camera/challenge_effect.h"
 #include "video_maker/camera/maker_cameras.h"
 #include "video_maker/camera/picture_filters.h"
 #include "video_maker/camera/ui_make_video_device_camera.h"
@@ -285,6 +286,23 @@ TEST_F(CameraPictureTest, TheRecordingHoldsTheComposedPicture) {
     EXPECT_NEAR(at(0, channel), 76, 14) << channel;   // red, 0.299 of white
     EXPECT_NEAR(at(8, channel), 150, 14) << channel;  // green, 0.587
   }
+}
+
+// A badge whose picture is missing keeps its place in the list, so the first entry stays the fallback, and says so.
+TEST_F(CameraPictureTest, ABadgeThatDoesNotLoadKeepsItsPlace) {
+  const Ref<SceneObject> canvas = driver.Show(R"(Canvas {
+    Item {
+      objectName: "Mark"
+      property string script: "UIMakeVideo_challengeEffect"
+      property var badges: [["", "art/video_maker/challenge/gone"], ["피보챌린지", "art/video_maker/challenge/pibbo"]]
+    }
+  })");
+  const auto mark = canvas->Child<UIMakeVideo_challengeEffect>("Mark");
+  ASSERT_EQ(mark->a_challengeTexture.size(), 2u);
+  EXPECT_FALSE(mark->a_challengeTexture[0].texture);
+  EXPECT_EQ(mark->a_challengeTexture[1].s_key, "피보챌린지");
+  EXPECT_TRUE(mark->a_challengeTexture[1].texture);
+  EXPECT_TRUE(driver.Logged("art/video_maker/challenge/gone\" could not be loaded"));
 }
 
 // The second preview: the back camera with its flash's three modes, a tap that focuses where it lands, and the front

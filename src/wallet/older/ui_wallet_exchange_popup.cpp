@@ -1,5 +1,7 @@
 #include "wallet/older/ui_wallet_exchange_popup.h"
 
+#include <algorithm>
+
 #include "api/wallet.h"
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
@@ -56,18 +58,20 @@ void UIWalletExchangeQBRToLP::LoadInitData() {
   api.Request();
 }
 
-// A rate, held amount or bonus that does not read as a number stops here, the popup left empty and its button off.
+// A term that does not read as a number stops the filling there, the button left off.
 void UIWalletExchangeQBRToLP::CompleteExchangeQrbInfo(const API::ExchangeTokenInfoResponse& response) {
   const auto rate = ParseDouble(response.exchange_rate);
-  const auto held = AmountText::Parse(response.user_qrb);
-  const auto bonus = ParseDouble(response.bonus_rate);
-  if (!rate || !held || !bonus) return;
+  if (!rate) return;
   _exchangeQRBToLPRate = *rate;
   label_exchangeRatioGuide->SetPlainText(Format("1QRB = {0}LP", _exchangeQRBToLPRate));
+  const auto held = AmountText::Parse(response.user_qrb);
+  if (!held) return;
   _haveQRB = *held;
   label_haveQRB->SetPlainText(Format("{0} QRB", _haveQRB.General()));
   label_priceBasis->SetPlainText(Format("{0} LP", _exchangeQRBToLPRate));
   label_bonus->SetPlainText(Format("{0}%", response.bonus_rate));
+  const auto bonus = ParseDouble(response.bonus_rate);
+  if (!bonus) return;
   f_exchangeBonus = static_cast<float>(*bonus) * 0.01f;
   label_totalExchanageLP->SetPlainText("");
   btn_exchanage->SetInteractable(true);
@@ -75,8 +79,8 @@ void UIWalletExchangeQBRToLP::CompleteExchangeQrbInfo(const API::ExchangeTokenIn
 }
 
 std::string UIWalletExchangeQBRToLP::GetRequestExchangeQRBAmount() const {
-  const std::string typed = Trim(input_exchangeQRB->Text());
-  return typed.empty() ? "0" : typed;
+  const std::string typed = input_exchangeQRB->Text();
+  return typed.empty() ? "0" : Trim(typed);
 }
 
 // The bonus is held in single precision, as the server computes it.
@@ -92,10 +96,12 @@ void UIWalletExchangeQBRToLP::UpdateDispTotalLPField() {
 }
 
 // The held count of the brand token's own row, as the player record has it now: the first row may be another
-// token's, whose count would then show as QRB.
+// token's, whose count would then show as QRB. A record without that row has no count to show.
 void UIWalletExchangeQBRToLP::OnChangePlayerLP() {
-  const std::string held = PlayerInfo::GetInstnace()->GetTokenCount(PlayerInfo::QRB_SYMBOL);
-  if (!held.empty()) label_haveQRB->SetPlainText(Format("{0:#,0} QRB", held));
+  const auto& tokens = PlayerInfo::GetInstnace()->PlayerData.myPage.symbol_list;
+  const auto row = std::ranges::find(tokens, std::string_view(PlayerInfo::QRB_SYMBOL),
+                                     &API::GetLoadDataResponse::TokenSymbolData::symbol);
+  if (row != tokens.end()) label_haveQRB->SetPlainText(Format("{0:#,0} QRB", row->remainder_cnt));
 }
 
 void UIWalletExchangeQBRToLP::StartExchange() {

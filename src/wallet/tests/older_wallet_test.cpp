@@ -401,21 +401,54 @@ TEST_F(OlderWalletTest, TheExchangeShowsTheQrbRowsCount) {
   EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1250.5 QRB");
   PlayerInfo::GetInstnace()->SetTokenCount("QRB", "1000");
   EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1000 QRB");
+  rows.pop_back();
+  PlayerInfo::GetInstnace()->SetTokenCount("TMQ", "8");
+  EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "1000 QRB");
 }
 
-// Terms that do not read as numbers leave the exchange empty, with nothing to press.
-TEST_F(OlderWalletTest, TheExchangeStaysEmptyOnTermsThatAreNoNumbers) {
+// The terms fill the exchange in their order up to the first that does not read as a number; the button stays off.
+TEST_F(OlderWalletTest, TheExchangeStopsAtTheFirstTermThatIsNoNumber) {
   const auto hub = OpenWithWallet();
-  for (const char* patch : {R"({"exchange_rate": "many"})", R"({"user_qrb": "?"})", R"({"bonus_rate": "x"})"}) {
-    server.PatchReply("AI753", patch);
+  struct Case {
+    const char* patch;
+    const char* ratio;
+    const char* held;
+    const char* basis;
+    const char* bonus;
+  };
+  for (const Case& c :
+       {Case{R"({"exchange_rate": "many"})", "", "", "", ""}, Case{R"({"user_qrb": "?"})", "1QRB = 120LP", "", "", ""},
+        Case{R"({"bonus_rate": "x"})", "1QRB = 120LP", "1250.5 QRB", "120 LP", "x%"}}) {
+    server.PatchReply("AI753", c.patch);
     app->Tap("btn_exchangeQRBToLP");
     app->WaitForIdle();
     app->Skip(0.6);
     const auto exchange = hub->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("exchangeQRBToLP");
-    EXPECT_EQ(TextOf(exchange, "label_exchangeRatioGuide"), "") << patch;
-    EXPECT_EQ(TextOf(exchange, "label_haveQRB"), "") << patch;
-    EXPECT_FALSE(exchange->Child<Button>("btn_exchanage")->Interactable()) << patch;
+    EXPECT_EQ(TextOf(exchange, "label_exchangeRatioGuide"), c.ratio) << c.patch;
+    EXPECT_EQ(TextOf(exchange, "label_haveQRB"), c.held) << c.patch;
+    EXPECT_EQ(TextOf(exchange, "label_priceBasis"), c.basis) << c.patch;
+    EXPECT_EQ(TextOf(exchange, "label_bonus"), c.bonus) << c.patch;
+    EXPECT_EQ(TextOf(exchange, "label_totalExchanageLP"), "") << c.patch;
+    EXPECT_FALSE(exchange->Child<Button>("btn_exchanage")->Interactable()) << c.patch;
     exchange->LaunchPanel(false);
+  }
+}
+
+// Only an empty field counts as 0: spaces read as no number, and the points shown stay as they were.
+TEST_F(OlderWalletTest, TheExchangePointsFollowTheFieldAsTyped) {
+  const auto hub = OpenWithWallet();
+  app->Tap("btn_exchangeQRBToLP");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto exchange = hub->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("exchangeQRBToLP");
+  struct Case {
+    const char* typed;
+    const char* points;
+  };
+  for (const Case& c : {Case{" 3 ", "396 LP"}, Case{"   ", "396 LP"}, Case{"", "0 LP"}, Case{"10000", "1,320,000 LP"},
+                        Case{"열", "1,320,000 LP"}}) {
+    app->Type("input_exchangeQRB", c.typed);
+    EXPECT_EQ(TextOf(exchange, "label_totalExchanageLP"), c.points) << '"' << c.typed << '"';
   }
 }
 
