@@ -19,6 +19,7 @@ constexpr float kSpringRest = 0.1f;
 }  // namespace
 
 void SlideMotion::SlideMove(Vector3 from, Vector3 to, float duration, float delay) {
+  if (duration == -1) duration = 1;  // -1 takes the default, as for every motion component
   StopAllRoutines();
   StartRoutine(Slide(from, to, duration, delay));
 }

@@ -15,7 +15,7 @@ class SlideMotion final : public EventDispatcher {
  public:
   static constexpr const char* S_COMPLETE_SLIDEMOTION = "completeSlideMotion";
 
-  // Local positions.
+  // Local positions; a tween time of -1 takes the default.
   void SlideMove(Vector3 v3_sPos, Vector3 v3_tPos, float f_tweenTime = 1, float f_delayTime = 0);
 
  private:

@@ -230,6 +230,13 @@ TEST_F(MotionTest, ASlideOfNoDurationLandsAtOnceAndRingsOut) {
   EXPECT_GT(tile->LocalPosition().x, 100);
 }
 
+TEST_F(MotionTest, ASlideOfTweenTimeMinusOneTakesTheDefaultSecond) {
+  const auto tile = Tile("SlideMotion");
+  tile->GetComponent<SlideMotion>()->SlideMove({0, 0, 0}, {100, 0, 0}, -1);
+  driver.Wait(0.5);
+  EXPECT_NEAR(tile->LocalPosition().x, -8.8, 0.5);  // backing away: 100 x 0.25 x (2.70158 x 0.5 - 1.70158)
+}
+
 TEST_F(MotionTest, ASpringOvershootsAndStopsShortOfItsTarget) {
   const auto tile = Tile("ElasticSlideMotion");
   const auto spring = tile->GetComponent<ElasticSlideMotion>();
