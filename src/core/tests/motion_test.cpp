@@ -33,6 +33,14 @@ class MotionTest : public FrameTest {
     return canvas->Child("Tile");
   }
 
+  // Counts the completion events of the motion on `tile`.
+  template <class Motion>
+  Ref<Listener> ListenFor(const Ref<SceneObject>& tile) {
+    const auto listener = tile->AddComponent<Listener>();
+    tile->GetComponent<Motion>()->AddEventListener(Motion::S_COMPLETE_SLIDEMOTION, listener, &Listener::Heard);
+    return listener;
+  }
+
   // The largest distance of the x scale from `around` while the driver steps that long.
   float Swing(const Ref<SceneObject>& object, double seconds, float around = 1) {
     float most = 0;
@@ -203,8 +211,7 @@ TEST_F(MotionTest, AnElasticMoveFollowsItsCurvesFromStartToTarget) {
 TEST_F(MotionTest, ASlideRingsOutForSixtyFourFramesAndRestsOnItsTarget) {
   const auto tile = Tile("SlideMotion");
   const auto slide = tile->GetComponent<SlideMotion>();
-  const auto listener = tile->AddComponent<Listener>();
-  slide->AddEventListener(SlideMotion::S_COMPLETE_SLIDEMOTION, listener, &Listener::Heard);
+  const auto listener = ListenFor<SlideMotion>(tile);
   slide->SlideMove({0, 0, 0}, {0, 0, 0}, 0.5f);
   driver.Wait(0.5);  // the ease ends in its 31st frame, the ring-out's first
   float most = 0;
@@ -237,11 +244,25 @@ TEST_F(MotionTest, ASlideOfTweenTimeMinusOneTakesTheDefaultSecond) {
   EXPECT_NEAR(tile->LocalPosition().x, -8.8, 0.5);  // backing away: 100 x 0.25 x (2.70158 x 0.5 - 1.70158)
 }
 
+TEST_F(MotionTest, ASlideStopsSilentlyWithItsObjectAndDoesNotStartOnAHiddenOne) {
+  const auto tile = Tile("SlideMotion");
+  const auto slide = tile->GetComponent<SlideMotion>();
+  const auto listener = ListenFor<SlideMotion>(tile);
+  slide->SlideMove({0, 0, 0}, {100, 0, 0}, 0.5f);
+  driver.Wait(0.3);
+  tile->SetActive(false);
+  const Vector3 left = tile->LocalPosition();
+  slide->SlideMove({0, 0, 0}, {100, 0, 0}, 0.5f);
+  tile->SetActive(true);
+  driver.Wait(2);
+  EXPECT_EQ(tile->LocalPosition(), left);
+  EXPECT_EQ(listener->heard, 0);
+}
+
 TEST_F(MotionTest, ASpringOvershootsAndStopsShortOfItsTarget) {
   const auto tile = Tile("ElasticSlideMotion");
   const auto spring = tile->GetComponent<ElasticSlideMotion>();
-  const auto listener = tile->AddComponent<Listener>();
-  spring->AddEventListener(ElasticSlideMotion::S_COMPLETE_SLIDEMOTION, listener, &Listener::Heard);
+  const auto listener = ListenFor<ElasticSlideMotion>(tile);
   spring->SlideMove({0, 0, 0}, {100, 0, 0});
   float most = tile->LocalPosition().x;
   int steps = 1;
@@ -255,6 +276,22 @@ TEST_F(MotionTest, ASpringOvershootsAndStopsShortOfItsTarget) {
   EXPECT_NEAR(tile->LocalPosition().x, 107.4, 0.1);
   driver.Wait(0.5);
   EXPECT_EQ(listener->heard, 1);
+}
+
+// Hiding cancels no fade, and showing again starts a second one beside the first: each ends and says so.
+TEST_F(MotionTest, ABackgroundShownAgainMidFadeRunsBothFadesToTheirEnds) {
+  const auto canvas = driver.Show(
+      "Canvas { Picture { objectName: 'Back'; script: 'BGFadeTransition'; source: 'art/scenes/town'; width: 720; "
+      "height: 480 } }");
+  const auto back = canvas->Child("Back");
+  const auto listener = back->AddComponent<Listener>();
+  back->GetComponent<BGFadeTransition>()->cb_complete = {listener, &Listener::Heard};
+  driver.Wait(1);
+  back->SetActive(false);
+  back->SetActive(true);
+  driver.WaitUntil([&] { return listener->heard == 1; }, 1.5);
+  driver.WaitUntil([&] { return listener->heard == 2; }, 1.5);
+  EXPECT_NEAR(back->GetComponent<RawImage>()->GetColor().a, 0.4, 1e-2);
 }
 
 TEST_F(MotionTest, ABackgroundFadesInWhenShownAndOutPastZero) {
