@@ -24,39 +24,56 @@ Page {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
         spacing: 3 * Theme.gap
 
-        Card {
-            objectName: "Coupon_Card"
-            script: "SlideMotion"
-            raised: true
+        // The column places the holders; each card slides to (0, 0), the middle of its holder.
+        Item {
+            objectName: "Coupon_Place"
+            Layout.fillWidth: true
+            implicitHeight: coupon.implicitHeight
 
-            RowLayout {
-                spacing: Theme.gap
+            Card {
+                id: coupon
+                objectName: "Coupon_Card"
+                width: parent.width
+                script: "SlideMotion"
+                raised: true
 
-                IconTile { icon: "local_activity"; tone: Theme.points }
-                ColumnLayout {
-                    spacing: 0
-                    Layout.fillWidth: true
+                RowLayout {
+                    spacing: Theme.gap
 
-                    Heading { text: "새 쿠폰이 도착했어요"; lines: 1 }
-                    SubLabel { text: "달빛커피 아메리카노 1잔"; lines: 1 }
+                    IconTile { icon: "local_activity"; tone: Theme.points }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+
+                        Heading { text: "새 쿠폰이 도착했어요"; lines: 1 }
+                        SubLabel { text: "달빛커피 아메리카노 1잔"; lines: 1 }
+                    }
                 }
             }
         }
-        Card {
-            objectName: "Reward_Card"
-            script: "ElasticSlideMotion"
-            raised: true
+        Item {
+            objectName: "Reward_Place"
+            Layout.fillWidth: true
+            implicitHeight: reward.implicitHeight
 
-            RowLayout {
-                spacing: Theme.gap
+            Card {
+                id: reward
+                objectName: "Reward_Card"
+                width: parent.width
+                script: "ElasticSlideMotion"
+                raised: true
 
-                IconTile { icon: "redeem"; tone: Theme.brand }
-                ColumnLayout {
-                    spacing: 0
-                    Layout.fillWidth: true
+                RowLayout {
+                    spacing: Theme.gap
 
-                    Heading { text: "오늘의 보상 120 LP"; lines: 1 }
-                    SubLabel { text: "스프링처럼 당겨져 와요"; lines: 1 }
+                    IconTile { icon: "redeem"; tone: Theme.brand }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+
+                        Heading { text: "오늘의 보상 120 LP"; lines: 1 }
+                        SubLabel { text: "스프링처럼 당겨져 와요"; lines: 1 }
+                    }
                 }
             }
         }
