@@ -7,10 +7,7 @@ namespace Trovi {
 namespace {
 
 struct HeardEffects final : ScenarioEffects {
-  bool Play(std::string_view name, Vector3) override {
-    played.emplace_back(name);
-    return true;
-  }
+  void Play(std::string_view name, Vector3) override { played.emplace_back(name); }
   std::vector<std::string> played;
 };
 
