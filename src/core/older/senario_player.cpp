@@ -31,6 +31,7 @@ void SenarioPlayer::Play() {
   _senarioLoop.Stop();
   _deltaAccTime = 0;
   _curIndex = 0;
+  // An empty script ends here: its routine would read a step that is not there.
   if (SenarioDataArray.empty()) return;
   _senarioLoop = StartRoutine(SenarioLoop());
 }

@@ -20,8 +20,8 @@ namespace Trovi {
 class ScenarioEffects {
  public:
   virtual ~ScenarioEffects() = default;
-  // False when the scene has no effect pool.
-  virtual bool Play(std::string_view name, Vector3 worldPosition) = 0;
+  // Nothing when the scene has no effect pool.
+  virtual void Play(std::string_view name, Vector3 worldPosition) = 0;
 };
 
 // Plays a short timed script on its object: effects at its position and states of its animator, each at its time.

@@ -52,6 +52,7 @@ ClientSocket::~ClientSocket() {
 
 void ClientSocket::Start() {
   socket = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  // A failed check would otherwise pass unseen.
   if (socket < 0) Log::Warning(Format("ClientSocket: no socket ({0})", std::strerror(errno)));
 }
 

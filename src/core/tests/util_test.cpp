@@ -4,8 +4,10 @@
 
 #include "core/util/array_util.h"
 #include "core/util/utils.h"
+#include "engine/base/per_run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "platform/device_profile.h"
 #include "support/driver.h"
 
 namespace Trovi {
@@ -127,6 +129,20 @@ TEST_F(SceneHelpers, OnlyAControlInsideAnItemTakesItsTouch) {
   EXPECT_FALSE(Utils::HasOtherInteractTouch(page->Child("Second"), page));
   EXPECT_FALSE(Utils::HasOtherInteractTouch(page->Child("First/Ok"), page));
   EXPECT_TRUE(Utils::HasOtherInteractTouch(page->Child("Second/Ok"), page));
+}
+
+TEST_F(SceneHelpers, TheVideoLogsDeviceLineNamesEachFigureInItsOrder) {
+  const auto profile = std::make_shared<platform::DeviceProfile>();
+  Provide<platform::DeviceProfile>(profile);
+  platform::DeviceProfile& device = *profile;
+  device.deviceModel = "SM-S918N";
+  device.graphicsMemoryMB = 2048;
+  device.systemMemoryMB = 7680;
+  device.npotSupport = "Restricted";
+  device.supportsAudio = false;
+  EXPECT_EQ(Utils::GetSystemInfo(),
+            " deviceModel:SM-S918N devideType:Handheld graphicMemorySize:2048 systemMemory:7680 npotSupport:Restricted"
+            " supportsAudio:False");
 }
 
 TEST_F(SceneHelpers, MeasuringCountsWrappedLinesAndLeavesTheText) {

@@ -46,12 +46,11 @@ void OpenPanel(UIMainPopupCTL::POPUP_GENRE genre) {
 
 // The scenario player's effects come from the scene's effect pool, drawn under every screen.
 struct PooledEffects final : ScenarioEffects {
-  bool Play(std::string_view name, Vector3 worldPosition) override {
+  void Play(std::string_view name, Vector3 worldPosition) override {
     const auto pool = EffectManager::Instance();
-    if (!pool) return false;
+    if (!pool) return;
     ParticlePullSystem::Param().SortingOrder = 0;
     pool->Play(name, worldPosition, &ParticlePullSystem::Param());
-    return true;
   }
 };
 

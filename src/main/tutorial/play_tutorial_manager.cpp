@@ -114,6 +114,7 @@ Routine PlayTutorialManager::StartUp() {
   co_await EndOfFrame();
   SnapshotTutorialStatus();
   for (auto& [scene, rows] : TutorialRowsByScene()) {
+    // A number past the seven tutorials names none, and a large one would wrap onto a real tutorial's key.
     if (scene < static_cast<uint64_t>(TUTORIAL_SCENE::Max)) TutorialDataDic[static_cast<TUTORIAL_SCENE>(scene)] = rows;
   }
   for (const auto& [key, tutorial] : TutorialClassDic) tutorial->InitializeTextStepDictionary(TutorialDataDic[key]);

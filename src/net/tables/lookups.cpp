@@ -63,6 +63,7 @@ std::map<uint64_t, std::vector<TutorialDataTable>> TutorialRowsByScene() {
   std::map<uint64_t, std::vector<TutorialDataTable>> scenes;
   const size_t count = Rows<TutorialDataTable>().size();
   for (uint64_t key = 1; key <= count; ++key) {
+    // A gap in the numbering is passed over, not read as a row that is not there.
     if (const auto* text = Row<TutorialDataTable>(key)) scenes[text->scene_idx].push_back(*text);
   }
   return scenes;
@@ -70,6 +71,7 @@ std::map<uint64_t, std::vector<TutorialDataTable>> TutorialRowsByScene() {
 
 std::string TutorialLinkOf(uint64_t tutorial) {
   const auto* link = Row<TutorialURLDataTable>(tutorial + 1);
+  // Before the links are downloaded in this run, or for a tutorial without one, there is no row to read.
   return link ? link->url : "";
 }
 

@@ -224,7 +224,9 @@ TEST_F(TableSync, LookupsFollowTheTablesRules) {
   const auto description = &TutorialDataTable::tutorial_description;
   EXPECT_THAT(scenes.at(1), ElementsAre(testing::Field(description, "first"), testing::Field(description, "second")));
   EXPECT_THAT(scenes.at(0), ElementsAre(testing::Field(description, "another tutorial's")));
+  EXPECT_THAT(TutorialLinkOf(0), HasSubstr("user-guide"));
   EXPECT_THAT(TutorialLinkOf(6), HasSubstr("vip-guide"));
+  EXPECT_EQ(TutorialLinkOf(7), "");
 }
 
 }  // namespace
