@@ -41,6 +41,7 @@ TexturePtr SnapShotDownloadManager::Get(const std::string& url, OnDownloadComple
 // Whoever still waits holds no reference yet, even if the address has come into the pool meanwhile.
 void SnapShotDownloadManager::Release(const std::string& url, const OnDownloadComplete& complete,
                                       Texture::Cover cover) {
+  if (url.empty()) return;
   const std::string key = PictureKey(url, cover);
   if (StopWaiting(key, complete)) return;
   const auto pooled = _pullList.find(key);

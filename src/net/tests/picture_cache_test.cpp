@@ -87,7 +87,10 @@ TEST_F(PictureCache, APictureAskedForToCoverABoxIsPooledApartFromItsWholeSize) {
 }
 
 TEST_F(PictureCache, AskersShareOneDownloadAndCountOneReferenceEach) {
+  cache->PullList()[""] = {Texture::Create(1, 1), 1};  // as a reply without an address can leave it
   EXPECT_FALSE(cache->Get("", first.Handler()));
+  cache->Release("", first.Handler());
+  EXPECT_EQ(References(""), 1);
   for (Asker* asker : {&first, &first, &second}) EXPECT_FALSE(cache->Get("a", asker->Handler()));
   cache->Get("a", Asker().Handler());  // gone before the answer
   Answer("a");

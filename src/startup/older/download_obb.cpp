@@ -37,7 +37,7 @@ void DownloadObb::Awake() {
   _files = &Files();
   Child<Button>("PatchButton")->OnClick.Add(this, &DownloadObb::OnClickPatch);
   ProgressMessage = Child<Text>("ProgressMessage");
-  MainPath = Child<Text>("MainPath");
+  MainPath = Object()->Find<Text>("MainPath");  // a layout may leave it out, and then nothing waits
   PatchPath = Child<Text>("PatchPath");
 }
 
@@ -58,9 +58,9 @@ void DownloadObb::Update() {
   const auto patchPath = _files->GetPatchOBBPath(*expPath);
   if (alreadyLogged) return;
   alreadyLogged = true;
-  MainPath->SetPlainText(Shown("Main = ...", mainPath));
+  if (MainPath) MainPath->SetPlainText(Shown("Main = ...", mainPath));
   PatchPath->SetPlainText(Shown("Patch = ...", patchPath));
-  StartWaiting();
+  if (MainPath) StartWaiting();
 }
 
 // One wait at a time: a second, from the fetch button, would show the picture and ask for the version twice.
@@ -112,6 +112,7 @@ void SplashCTL::StartLoadingPicture() {
   const auto file = Resources::LocateSprite(kLoadingImage);
   const Sprite sprite = Resources::LoadSprite(kLoadingImage);
   if (!file || !sprite) {
+    // The page would stay blank with no trace of why.
     Log::Warning(Format("SplashCTL>LoadLoadingImg no picture at {0}", kLoadingImage));
     return PictureLoaded(nullptr);
   }

@@ -81,6 +81,24 @@ TEST_F(OlderSplashTest, WithoutStorageItSaysSoAndWaitsForNothing) {
   EXPECT_FALSE(splash->GetComponent<SplashCTL>()->IsShowingPicture());
 }
 
+// The wait hangs on the main file's label: a layout without it only names the patch file.
+TEST_F(OlderSplashTest, WithoutTheMainFileLabelItNamesThePatchFileAndWaitsForNothing) {
+  Files::CreateFolder(Storage());
+  Phone(Storage());
+  Put("main");
+  const auto splash = app->Show(R"(Canvas {
+    script: "DownloadObb SplashCTL"
+    Picture { objectName: "img_loading" }
+    Heading { objectName: "ProgressMessage" }
+    Caption { objectName: "PatchPath" }
+    SecondaryButton { objectName: "PatchButton"; text: "추가 파일 받기" }
+  })");
+  app->Skip(5);
+  EXPECT_EQ(Label(splash, "PatchPath"), "Patch = ... NOT AVAILABLE");
+  EXPECT_TRUE(splash->GetComponent<DownloadObb>()->AlreadyLogged());
+  EXPECT_FALSE(splash->GetComponent<SplashCTL>()->IsShowingPicture());
+}
+
 TEST_F(OlderSplashTest, TheFetchButtonCopiesFromTheStoreAndTheWaitEnds) {
   Files::CreateFolder(Storage());
   const std::string store = Use<DataFolders>().persistent + "/store";
