@@ -320,6 +320,50 @@ TEST_F(AppTest, AppsThatFakeTheLocationAreReportedOrEndTheApp) {
   }
 }
 
+// The reports of found apps, apart from the app logs that the refusals themselves send.
+std::vector<std::string> FindsReported(const Sandbox& server) {
+  std::vector<std::string> finds;
+  for (const auto& log : server.Requests("AI900")) {
+    if (std::ranges::count(log.keys, "log_code") && log.Value("log_code") == "L001") {
+      finds.push_back(log.Value("log_content"));
+    }
+  }
+  return finds;
+}
+
+// Three attempts at the block list in all; after them it stays empty, so even a blocked app is only reported, and the
+// list is not asked for again.
+TEST_F(AppTest, AnUnreachableBlockListIsTriedThreeTimesThenFindsAreOnlyReported) {
+  SignIn();
+  server.Refuse("AI004", "error", "목록이 없습니다", Sandbox::kAlways);
+  phone.device->mockLocationApps = {"example.fake.location"};
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return server.Count("AI004") == 3; });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI004"), 3);
+  EXPECT_TRUE(FindsReported(server).empty());
+
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return !FindsReported(server).empty(); });
+  EXPECT_THAT(FindsReported(server), testing::ElementsAre("example.fake.location"));
+  EXPECT_EQ(server.Count("AI004"), 3);
+  EXPECT_FALSE(app->SeesText("위치조작 툴이 감지 되었습니다"));
+}
+
+// A second answer that comes while the list loads meets it empty and is reported; the first is judged once it is in.
+TEST_F(AppTest, AnAnswerDuringTheBlockListsLoadIsOnlyReported) {
+  SignIn();
+  server.Delay("AI004", 3000);
+  phone.device->mockLocationApps = {"example.fake.location"};
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return server.Count("AI004") == 1; });
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return !FindsReported(server).empty(); });
+  app->WaitUntil([&] { return app->SeesText("위치조작 툴이 감지 되었습니다"); });
+  EXPECT_THAT(FindsReported(server), testing::ElementsAre("example.fake.location"));
+  EXPECT_EQ(server.Count("AI004"), 1);
+}
+
 TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
   const std::string phoneState(Permissions::kPhoneState);
   phone.permissions->answers[phoneState] = Permissions::Answer::Denied;
