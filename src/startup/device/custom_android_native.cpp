@@ -29,11 +29,14 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return names;
 }
 
+bool IsIPhone() { return Use<DeviceProfile>().platformName == "IPhonePlayer"; }
+
 void Scan(const char* method) {
   if (!IsAndroid()) return;
   try {
     Use<AndroidBridge>().CallStatic(kAntiCheatClass, method, Json::Array({AndroidBridge::kApplicationContext}));
   } catch (const std::exception& error) {
+    // A C++ exception carries no stack trace; its message is all there is to log.
     Log::Error(std::string("The app scan could not start: ") + error.what());
   }
 }
@@ -128,12 +131,12 @@ std::string CustomAndroidNative::GetDeviceIMEI(bool& permission) {
   permission = false;
   const std::string fallback = Use<DeviceProfile>().deviceId;
   if (!IsAndroid()) return fallback;
-  if (!Use<Permissions>().IsGranted(Permissions::kPhoneState)) {
-    Use<Permissions>().Request(Permissions::kPhoneState, nullptr);
-    return fallback;
-  }
-  permission = true;
   try {
+    if (!Use<Permissions>().IsGranted(Permissions::kPhoneState)) {
+      Use<Permissions>().Request(Permissions::kPhoneState, nullptr);
+      return fallback;
+    }
+    permission = true;
     return Use<AndroidBridge>().AskSystemService("phone", "getDeviceId");
   } catch (const std::exception& error) {
     Log::Error(std::string("The device id cannot be read: ") + error.what());
@@ -142,7 +145,7 @@ std::string CustomAndroidNative::GetDeviceIMEI(bool& permission) {
 }
 
 std::string CustomAndroidNative::GetDeviceMac() {
-  const bool iPhone = Use<DeviceProfile>().platformName == "IPhonePlayer";
+  const bool iPhone = IsIPhone();
   if (!IsAndroid() && !iPhone) return {};
   try {
     if (iPhone) return FirstInterfaceHardwareAddress();
@@ -166,7 +169,9 @@ void CustomAndroidNative::OnClickShare() {
 
 namespace AndroidManager {
 
+// The desktop has no editor: a profile that is no phone stands for it. On an iPhone the Android chooser is skipped.
 void LetsShare(const std::string& s_title, const std::string& s_msg) {
+  if (IsIPhone()) return;
   if (!IsAndroid()) return void(QuarnoMessageBox_new::GetInstance()->Show(Format("{0}\n{1}", s_title, s_msg)));
   Use<Application>().StartActivity({.action = "android.intent.action.SEND",
                                     .data = Json::Object({{"type", "text/plain"},

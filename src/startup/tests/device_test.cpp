@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,7 @@
 #include "platform/contacts_file.h"
 #include "platform/device_profile.h"
 #include "platform/files.h"
+#include "platform/permissions.h"
 #include "startup/device/custom_android_native.h"
 #include "startup/device/local_notification.h"
 #include "startup/device/plugin_manager.h"
@@ -318,6 +320,50 @@ TEST_F(AppTest, AppsThatFakeTheLocationAreReportedOrEndTheApp) {
   }
 }
 
+// The reports of found apps, apart from the app logs that the refusals themselves send.
+std::vector<std::string> FindsReported(const Sandbox& server) {
+  std::vector<std::string> finds;
+  for (const auto& log : server.Requests("AI900")) {
+    if (std::ranges::count(log.keys, "log_code") && log.Value("log_code") == "L001") {
+      finds.push_back(log.Value("log_content"));
+    }
+  }
+  return finds;
+}
+
+// Three attempts at the block list in all; after them it stays empty, so even a blocked app is only reported, and the
+// list is not asked for again.
+TEST_F(AppTest, AnUnreachableBlockListIsTriedThreeTimesThenFindsAreOnlyReported) {
+  SignIn();
+  server.Refuse("AI004", "error", "목록이 없습니다", Sandbox::kAlways);
+  phone.device->mockLocationApps = {"example.fake.location"};
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return server.Count("AI004") == 3; });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI004"), 3);
+  EXPECT_TRUE(FindsReported(server).empty());
+
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return !FindsReported(server).empty(); });
+  EXPECT_THAT(FindsReported(server), testing::ElementsAre("example.fake.location"));
+  EXPECT_EQ(server.Count("AI004"), 3);
+  EXPECT_FALSE(app->SeesText("위치조작 툴이 감지 되었습니다"));
+}
+
+// A second answer that comes while the list loads meets it empty and is reported; the first is judged once it is in.
+TEST_F(AppTest, AnAnswerDuringTheBlockListsLoadIsOnlyReported) {
+  SignIn();
+  server.Delay("AI004", 3000);
+  phone.device->mockLocationApps = {"example.fake.location"};
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return server.Count("AI004") == 1; });
+  CustomAndroidNative::GetInstance()->areThereMockPermissionApps();
+  app->WaitUntil([&] { return !FindsReported(server).empty(); });
+  app->WaitUntil([&] { return app->SeesText("위치조작 툴이 감지 되었습니다"); });
+  EXPECT_THAT(FindsReported(server), testing::ElementsAre("example.fake.location"));
+  EXPECT_EQ(server.Count("AI004"), 1);
+}
+
 TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
   const std::string phoneState(Permissions::kPhoneState);
   phone.permissions->answers[phoneState] = Permissions::Answer::Denied;
@@ -329,6 +375,51 @@ TEST_F(AppTest, TheDeviceIdIsAskedForAndNeverLogged) {
   EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->telephonyId);
   EXPECT_TRUE(permission);
   EXPECT_FALSE(app->Logged(phone.device->telephonyId));
+}
+
+// A permission service that fails when asked.
+struct FailingPermissions final : Permissions {
+  bool IsGranted(std::string_view /*permission*/) const override { throw std::runtime_error("no permission service"); }
+  void Request(std::string_view /*permission*/, Answered /*answered*/) override {}
+  bool OpenSettings() override { return false; }
+};
+
+TEST_F(AppTest, ADeviceIdThatCannotBeAskedForFallsBackToTheEnginesId) {
+  Provide<Permissions>(std::make_shared<FailingPermissions>());
+  bool permission = true;
+  EXPECT_EQ(CustomAndroidNative::GetInstance()->GetDeviceIMEI(permission), phone.device->deviceId);
+  EXPECT_FALSE(permission);
+  EXPECT_TRUE(app->Logged("no permission service"));
+}
+
+// Android opens its share chooser; a profile that is no phone stands for the editor and shows the text; an iPhone has
+// no Android chooser, so nothing opens.
+TEST_F(AppTest, ATextIsSharedThroughTheChooserOnAndroidOnly) {
+  struct Case {
+    const char* platform;
+    bool chooser;
+    bool shown;
+  };
+  for (const Case& each :
+       {Case{"Android", true, false}, Case{"IPhonePlayer", false, false}, Case{"WindowsPlayer", false, true}}) {
+    phone.device->platformName = each.platform;
+    phone.application->intents.clear();
+    AndroidManager::LetsShare("제목", "내용");
+    app->Step();
+    ASSERT_EQ(phone.application->intents.size(), each.chooser ? 1u : 0u) << each.platform;
+    if (each.chooser) {
+      const Intent& intent = phone.application->intents[0];
+      EXPECT_EQ(intent.action, "android.intent.action.SEND");
+      const Json data = Json::Parse(intent.data);
+      EXPECT_EQ(data["type"].AsString(), "text/plain");
+      EXPECT_EQ(data["android.intent.extra.SUBJECT"].AsString(), "제목");
+      EXPECT_EQ(data["android.intent.extra.TEXT"].AsString(), "내용");
+      EXPECT_EQ(data["chooser"].AsString(), "Share your high score");
+    }
+    EXPECT_EQ(app->SeesText("제목\n내용"), each.shown) << each.platform;
+    if (each.shown) app->Tap("OK");
+  }
+  phone.device->platformName = "Android";
 }
 
 // As the system lists them: by their index. Read from the system's own files, not through the code under test.

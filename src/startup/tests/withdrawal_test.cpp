@@ -168,13 +168,23 @@ TEST_F(Withdrawal, AWithdrawnMemberLeavesNoLoginOnThePhone) {
 TEST_F(Withdrawal, AnExpiredOrMissingProofSendsTheMemberBackAStep) {
   popup->ChangeState(CERT_NO_SUCCESS);
   app->Type("Password_InputField", "trovi1234!");
-  for (const auto& [result, state] : {std::pair{"cert_time_error", READY_STATE}, {"cert_error", CERT_NO_REQUEST}}) {
-    server.Reply("AI105", Json::Object({{"result", result}, {"result_text", ""}}).Dump());
+  struct Case {
+    const char* result;
+    const char* title;
+    const char* message;
+    UIWithdrawalPopUp::STATE state;
+  };
+  for (const Case& each :
+       {Case{"cert_time_error", "인증 입력 시간 초과", "인증 번호를 다시 받아야 합니다.", READY_STATE},
+        Case{"cert_error", "알림", "핸드폰 인증이 완료되어야 합니다.", CERT_NO_REQUEST}}) {
+    server.Reply("AI105", Json::Object({{"result", each.result}, {"result_text", ""}}).Dump());
     popup->ChangeState(CERT_NO_SUCCESS);
     app->Tap("WithDraw_btn");
     app->Tap("예");
     app->WaitForIdle();
-    EXPECT_EQ(popup->CurrentState(), state) << result;
+    EXPECT_EQ(popup->CurrentState(), each.state) << each.result;
+    EXPECT_TRUE(app->SeesText(each.title)) << each.result;
+    EXPECT_TRUE(app->SeesText(each.message)) << each.result;
     app->Tap("확인");
   }
 }
