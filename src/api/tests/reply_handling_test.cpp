@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "api/account.h"
 #include "api/boss.h"
 #include "api/coupon.h"
@@ -188,6 +191,23 @@ TEST_F(ReplyHandlingTest, ThePointBalanceComesOnlyFromAGoodNumber) {
   EXPECT_EQ(player->_i_haveLeafletPoint(), 700u);
   Answer(balance, R"({"leaflet_point": "0"})");
   EXPECT_EQ(player->_i_haveLeafletPoint(), 0u);
+}
+
+// Only the point history pages by a JSON boolean; a missing key means no next page.
+TEST_F(ReplyHandlingTest, ThePointHistoryHasANextPageOnlyByJsonTrue) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"page_info": {"next_page": true, "end_cursor": "5"}})", true},
+      {R"({"page_info": {"next_page": false, "end_cursor": "5"}})", false},
+      {R"({"page_info": {"end_cursor": "5"}})", false},
+  };
+  auto& history = GetApi<GetLpointHistoryList>();
+  for (const auto& [members, next] : cases) {
+    std::optional<bool> seen;
+    history.CompleteMsg = {this,
+                           [&seen](const GetLpointHistoryListResponse& reply) { seen = reply.page_info.next_page; }};
+    Answer(history, members);
+    EXPECT_EQ(seen, std::optional<bool>(next)) << members;
+  }
 }
 
 TEST_F(ReplyHandlingTest, MissionNewsReachesTheMainScreen) {

@@ -52,6 +52,8 @@ void UIMainPageManager::Start() {
   const Ref<Toggle> home = _toggleArray[IndexOf(HOME_PAGE_TYPE)];
   home->SetIsOn(true);
   home->GetComponent<UIToggleTextColorChange>()->OnValueChagned(true);
+  _shopReddotImg = _toggleArray[IndexOf(SHOP_TYPE)]->Child(REDDOT_IMG);
+  _couponReddotImg = _toggleArray[IndexOf(COUPON_TYPE)]->Child(REDDOT_IMG);
 
   RequestTokenRemainder();
   RequestCouponList();
@@ -85,10 +87,14 @@ void UIMainPageManager::CreatePage(size_t index) {
 }
 
 void UIMainPageManager::FollowReddots() {
-  _shopReddotImg = _toggleArray[IndexOf(SHOP_TYPE)]->Child(REDDOT_IMG);
-  _couponReddotImg = _toggleArray[IndexOf(COUPON_TYPE)]->Child(REDDOT_IMG);
   UpdateReddotState();
   RedDotManager::Instance()->ChangeReddotStateCallback.Add(this, &UIMainPageManager::UpdateReddotState);
+}
+
+void UIMainPageManager::OnDestroy() {
+  if (const auto dots = RedDotManager::Instance())
+    dots->ChangeReddotStateCallback.Remove({this, &UIMainPageManager::UpdateReddotState});
+  MonoSingleton::OnDestroy();
 }
 
 void UIMainPageManager::UpdateReddotState() {
@@ -102,12 +108,18 @@ void UIMainPageManager::ShowFirstAdvert() {
 }
 
 void UIMainPageManager::ChangeToggle(PAGE_TYPE pageType) {
-  // The group turns the other one off.
-  if (const Ref<Toggle> toggle = _toggleArray.at(IndexOf(pageType))) toggle->SetIsOn(true);
+  const size_t chosen = IndexOf(pageType);
+  // A page number past the pages would turn every toggle off.
+  if (chosen >= _toggleArray.size()) return;
+  for (size_t i = 0; i < _toggleArray.size(); ++i) {
+    // A caller reached through the instance before the scene's first frame finds no toggles yet.
+    if (const Ref<Toggle> toggle = _toggleArray[i]) toggle->SetIsOn(i == chosen);
+  }
 }
 
 void UIMainPageManager::ChangePage(PAGE_TYPE pageType) {
   const size_t index = IndexOf(pageType);
+  // A caller reached through the instance before the scene's first frame finds no toggles yet.
   if (!_toggleArray.at(index)) return;
   const bool isOn = _toggleArray[index]->IsOn();
   if (isOn && (pageType == SHOP_TYPE || pageType == COUPON_TYPE)) return OpenInPlaceOf(pageType);
@@ -137,7 +149,6 @@ void UIMainPageManager::ChangeHomeSubState(int subType) {
   // A tab number past the home page's tabs would index beyond them.
   if (subType < 0 || subType >= static_cast<int>(SUB_TYPE::MAX_TYPE)) return;
   const auto home = _pageArray[IndexOf(HOME_PAGE_TYPE)]->GetComponent<UIHomePage>();
-  if (!home) return;
   home->ChangeSubToggle(static_cast<SUB_TYPE>(subType), true);
   home->ChangeSubState(static_cast<SUB_TYPE>(subType));
 }

@@ -61,6 +61,7 @@ class UIMainPageManager final : public MonoSingleton<UIMainPageManager> {
  private:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void CreatePage(size_t index);
   Ref<SceneObject> MakePage(const std::string& pageTemplate) const;
   void FollowReddots();
