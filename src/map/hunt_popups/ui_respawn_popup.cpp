@@ -27,6 +27,7 @@ void CountRespawn(uint32_t price) {
   auto& player = *PlayerInfo::GetInstnace();
   ShowNotice(UIRespawnPopUp::RESPAWNED);
   const uint64_t points = player._i_haveLeafletPoint();
+  // Points spent while the refetch ran would make the unsigned balance wrap to a huge figure; it stops at none.
   player.SetHaveLeafletPoint(points >= price ? points - price : 0);
   ++RespawnsUsedToday();
 }

@@ -97,7 +97,7 @@ UIWalletLPExChangePasswordInputState::UIWalletLPExChangePasswordInputState(Ref<U
 
 UIWalletLPExChangeOTPCodeInputState::UIWalletLPExChangeOTPCodeInputState(Ref<UIWalletLPExChangePopUp> parent,
                                                                          Ref<SceneObject> panel)
-    : WalletCodeStep(parent, panel, "OK_Btn", SubmitRule::Six), _popup(parent) {}
+    : WalletCodeStep(parent, panel, CODE_INPUTFIELD, "OK_Btn", SubmitRule::Six), _popup(parent) {}
 
 void UIWalletLPExChangeOTPCodeInputState::SendOrder(const std::string& code) {
   auto& api = GetApi<API::ExchangeTokenToLP>();

@@ -107,7 +107,7 @@ void UIWalletOTPCertificationState::ConfirmClick() {
 }
 
 UIWalletOTPCodeInputState::UIWalletOTPCodeInputState(Ref<UIWalletOTPSettingPopUp> parent, Ref<SceneObject> panel)
-    : WalletCodeStep(parent, panel, CONFIRM_BTN, SubmitRule::Six), _popup(parent) {}
+    : WalletCodeStep(parent, panel, CODE_INPUT_FIELD, CONFIRM_BTN, SubmitRule::Six), _popup(parent) {}
 
 void UIWalletOTPCodeInputState::Enter() {
   WalletCodeStep::Enter();

@@ -71,6 +71,7 @@ class UIWalletOTPCertificationState final : public WalletWizardStep {
 // Step 3: the code that proves the binding.
 class UIWalletOTPCodeInputState final : public WalletCodeStep {
  public:
+  static constexpr char CODE_INPUT_FIELD[] = "Code_InputField";
   static constexpr char CONFIRM_BTN[] = "Confirm_Btn";
 
   struct STRUCDT_VALID_OPT_NUMBER_INFO {

@@ -15,10 +15,10 @@ bool IsWholeNumber(std::string_view text) { return ParseInt<int32_t>(text).has_v
 
 }  // namespace
 
-WalletCodeStep::WalletCodeStep(Ref<WalletWizardPopUp> parent, Ref<SceneObject> panel, std::string_view submitButton,
-                               SubmitRule rule)
+WalletCodeStep::WalletCodeStep(Ref<WalletWizardPopUp> parent, Ref<SceneObject> panel, std::string_view codeField,
+                               std::string_view submitButton, SubmitRule rule)
     : WalletWizardStep(panel), _parent(parent), _rule(rule) {
-  _codeInput = Child<InputField>(CODE_INPUTFIELD);
+  _codeInput = Child<InputField>(codeField);
   _codeInput->OnValueChanged.Add(this, &WalletCodeStep::InputChanged);
   Child<Button>(submitButton)->OnClick.Add(this, &WalletCodeStep::SubmitClick);
   if (const Ref<Button> close = _gameObject->Find<Button>(CLOSE_BTN)) {

@@ -26,7 +26,9 @@ class WalletCodeStep : public WalletWizardStep {
   static constexpr char SIX_AT_MOST[] = "6자리 까지 입력 가능합니다";
   static constexpr char SIX_NEEDED[] = "OTP 코드 6자리를 입력해 주세요";
 
-  WalletCodeStep(Ref<WalletWizardPopUp> parent, Ref<SceneObject> panel, std::string_view submitButton, SubmitRule rule);
+  // `codeField` is "Code_InputField" under the name each wizard gives it.
+  WalletCodeStep(Ref<WalletWizardPopUp> parent, Ref<SceneObject> panel, std::string_view codeField,
+                 std::string_view submitButton, SubmitRule rule);
 
   // Every change of the field, also those that it makes itself.
   void InputChanged(const std::string& msg);

@@ -101,7 +101,7 @@ UIWalletWithDrawPasswordInputState::UIWalletWithDrawPasswordInputState(Ref<UIWal
 
 UIWalletWithDrawOTPCodeInputState::UIWalletWithDrawOTPCodeInputState(Ref<UIWalletWithDrawPopUp> parent,
                                                                      Ref<SceneObject> panel)
-    : WalletCodeStep(parent, panel, "OK_Btn", SubmitRule::WholeNumberThenSix), _popup(parent) {}
+    : WalletCodeStep(parent, panel, CODE_INPUTFIELD, "OK_Btn", SubmitRule::WholeNumberThenSix), _popup(parent) {}
 
 void UIWalletWithDrawOTPCodeInputState::SendOrder(const std::string& code) {
   auto& api = GetApi<API::WalletWithDraw>();
