@@ -3,6 +3,7 @@
 namespace Trovi {
 
 void PictureShelf::Load(const std::string& url, Arrived arrived) {
+  // A member without a picture has an empty address: asked for, it would only come back as a failed download.
   if (url.empty() || Has(url)) return;
   _pictures[url].Load(url, {this, [url, arrived](TexturePtr texture) {
                               if (texture) arrived(url, texture);

@@ -51,15 +51,19 @@ void UIFollowNFollowingCell::BackGroundClick() {
 
 void UIFollowNFollowingCell::ClickFollowButton() {
   _follow.RequestData().mb_no = _data.mb_no;
-  _follow.CompleteMsg = {this, [this] { Completed(true); }};
+  _follow.CompleteMsg = {this, &UIFollowNFollowingCell::CompleteFollow};
   _follow.Request();
 }
 
 void UIFollowNFollowingCell::ClickUnfollowButton() {
   _unfollow.RequestData().mb_no = _data.mb_no;
-  _unfollow.CompleteMsg = {this, [this] { Completed(false); }};
+  _unfollow.CompleteMsg = {this, &UIFollowNFollowingCell::CompleteUnfollow};
   _unfollow.Request();
 }
+
+void UIFollowNFollowingCell::CompleteFollow(const API::FollowUserResponse& /*response*/) { Completed(true); }
+
+void UIFollowNFollowingCell::CompleteUnfollow(const API::UnFollowUserResponse& /*response*/) { Completed(false); }
 
 void UIFollowNFollowingCell::Completed(bool follow) {
   _data.is_following = follow ? "true" : "false";

@@ -26,7 +26,9 @@ class UIFollowNFollowingCell final : public UIBase {
  private:
   void BackGroundClick();
   void ClickFollowButton();
+  void CompleteFollow(const API::FollowUserResponse& response);
   void ClickUnfollowButton();
+  void CompleteUnfollow(const API::UnFollowUserResponse& response);
   void Completed(bool follow);
   void ShowButtons();
 

@@ -25,7 +25,7 @@ Ref<UIFollowNFollowingPopUp> UIFollowNFollowingPopUp::Open(uint64_t idx, UIProfi
 }
 
 void UIFollowNFollowingPopUp::Init() {
-  Child<Button>("Back_Btn")->OnClick.Add([] { HidePopup<UIFollowNFollowingPopUp>(); });
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIFollowNFollowingPopUp::BackClick);
   _scroller = Child<RecyclingList>("ScrollView");
   _scroller->SetSource(this);
   _cellHeight = RecyclingList::TemplateSize(kCell).y;
@@ -60,13 +60,21 @@ void UIFollowNFollowingPopUp::ReqeustList() {
   _followings.Cancel();
   if (_dataType != FOLLOWER_TYPE) {
     _followings.RequestData().mb_no = _idx;
-    _followings.CompleteMsg = {this, [this](const API::UsersFollowingsResponse& reply) { Complete(reply.followings); }};
+    _followings.CompleteMsg = {this, &UIFollowNFollowingPopUp::CompleteUsersFollowings};
     _followings.Request();
   } else {
     _followers.RequestData().mb_no = _idx;
-    _followers.CompleteMsg = {this, [this](const API::UsersFollowersResponse& reply) { Complete(reply.followers); }};
+    _followers.CompleteMsg = {this, &UIFollowNFollowingPopUp::CompleteUsersFollowers};
     _followers.Request();
   }
+}
+
+void UIFollowNFollowingPopUp::CompleteUsersFollowers(const API::UsersFollowersResponse& response) {
+  Complete(response.followers);
+}
+
+void UIFollowNFollowingPopUp::CompleteUsersFollowings(const API::UsersFollowingsResponse& response) {
+  Complete(response.followings);
 }
 
 void UIFollowNFollowingPopUp::Complete(const std::vector<API::UserSmallData>& members) {
@@ -110,6 +118,8 @@ void UIFollowNFollowingPopUp::Reload() {
   _scroller->Reload();
   _scroller->JumpTo(0);
 }
+
+void UIFollowNFollowingPopUp::BackClick() { HidePopup<UIFollowNFollowingPopUp>(); }
 
 void UIFollowNFollowingPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);

@@ -42,6 +42,8 @@ class UIFollowNFollowingPopUp final : public UIPopupBase, public ListSource {
 
  private:
   void ReqeustList();
+  void CompleteUsersFollowers(const API::UsersFollowersResponse& response);
+  void CompleteUsersFollowings(const API::UsersFollowingsResponse& response);
   void Complete(const std::vector<API::UserSmallData>& members);
   void InitListData();
   void LoadPicture(const std::string& url);
@@ -50,6 +52,7 @@ class UIFollowNFollowingPopUp final : public UIPopupBase, public ListSource {
   void ChangeFollowerState(bool follower, const API::UserSmallData& data);
   void UpdateMember(const API::UserSmallData& changed);
   void Reload();
+  void BackClick();
 
   uint64_t _idx = 0;
   int _dataType = MAX_TYPE;

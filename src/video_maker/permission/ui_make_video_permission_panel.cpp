@@ -151,6 +151,8 @@ void UIMakeVideo_permissionPanel::GoRecordWhenAllowed() {
   if (const auto maker = Maker()) maker->ActivePanel(UIMakeVideo::SCENE_STATE::RECORD_VIDEO, true);
 }
 
+// The app's return to the front reaches the scene as the end of a pause, the one focus change this engine tells; the
+// phone's permission dialog answers through its own request.
 void UIMakeVideo_permissionPanel::OnApplicationPause(bool paused) {
   if (paused || !Object()->ActiveInHierarchy()) return;
   UpdateButtons();
