@@ -43,17 +43,20 @@ QObject* QtVisual::HolderOf(std::string_view property) const {
   return _formerSource && QQmlProperty(_formerSource, ToQt(property)).isProperty() ? _formerSource : _source;
 }
 
-bool QtVisual::Has(std::string_view property) const {
-  return QQmlProperty(HolderOf(property), ToQt(property)).isProperty();
+QQmlProperty QtVisual::Found(std::string_view property) const {
+  for (const auto& [name, found] : _found) {
+    if (name == property) return found;
+  }
+  return _found.emplace_back(std::string(property), QQmlProperty(HolderOf(property), ToQt(property))).second;
 }
 
-Json QtVisual::Get(std::string_view property) const {
-  return FromVariant(QQmlProperty(HolderOf(property), ToQt(property)).read());
-}
+bool QtVisual::Has(std::string_view property) const { return Found(property).isProperty(); }
+
+Json QtVisual::Get(std::string_view property) const { return FromVariant(Found(property).read()); }
 
 bool QtVisual::Set(std::string_view property, const Json& value) {
   if (!_changed.contains(property)) _changed.emplace(property);
-  const QQmlProperty target(HolderOf(property), ToQt(property));
+  const QQmlProperty target = Found(property);
   return target.isProperty() && target.write(ToVariant(value, target.propertyMetaType()));
 }
 

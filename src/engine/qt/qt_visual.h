@@ -1,8 +1,11 @@
 #pragma once
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <QObject>
+#include <QQmlProperty>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/visual.h"
@@ -52,6 +55,9 @@ class QtVisual : public Visual {
 
  private:
   QObject* HolderOf(std::string_view property) const;
+  // The property of that name, looked up once: finding it by its name again at each read and write cost more than
+  // the read or write itself, in every frame that the map moves its pins.
+  QQmlProperty Found(std::string_view property) const;
 
   TemplateInstance _instance;
   QObject* _source;
@@ -60,6 +66,7 @@ class QtVisual : public Visual {
   QObject* _formerSource = nullptr;
   std::set<std::string, std::less<>> _changed;
   std::vector<std::unique_ptr<QObject>> _watchers;
+  mutable std::vector<std::pair<std::string, QQmlProperty>> _found;
 };
 
 }  // namespace engine

@@ -93,6 +93,8 @@ TEST_F(WorldTest, ASpritesColliderCoversItsPictureAndTurnsWithABillboard) {
   EXPECT_FALSE(Collider::Pick({{0.6, 1.5, 0}}));
   sprite->SetSprite(original);
   EXPECT_THAT(sprite->Size(), IsNear(Vector2(1.28, 1.6)));
+  sprite->Object()->Set("width", 2.56);
+  EXPECT_THAT(sprite->Size(), IsNear(Vector2(2.56, 3.2)));
 }
 
 TEST_F(WorldTest, ParticlesLiveOnTheScaledClock) {

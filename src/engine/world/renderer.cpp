@@ -1,5 +1,7 @@
 #include "engine/world/renderer.h"
 
+#include "engine/scene/visual.h"
+
 namespace engine {
 
 int Renderer::SortingOrder() const { return Object()->Get("sortingOrder").AsInt(); }
@@ -18,7 +20,19 @@ void SpriteRenderer::SetSprite(const Sprite& sprite) {
   _sprite = sprite;
 }
 
-Vector2 SpriteRenderer::Size() const { return {Object()->Get("width").AsFloat(), Object()->Get("height").AsFloat()}; }
+Vector2 SpriteRenderer::Size() const {
+  if (_size) return *_size;
+  Visual* visual = Object()->GetVisual();
+  const Vector2 size{Object()->Get("width").AsFloat(), Object()->Get("height").AsFloat()};
+  if (!visual) return size;
+  if (!_watchingSize) {
+    auto* self = const_cast<SpriteRenderer*>(this);
+    visual->Watch("width", {self, &SpriteRenderer::SizeChanged});
+    visual->Watch("height", {self, &SpriteRenderer::SizeChanged});
+    _watchingSize = true;
+  }
+  return *(_size = size);
+}
 
 Vector2 SpriteRenderer::Pivot() const {
   const Json anchor = Object()->Get("anchor");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/resources.h"
@@ -27,14 +29,19 @@ class SpriteRenderer : public Renderer {
  public:
   Sprite GetSprite() const;
   void SetSprite(const Sprite& sprite);
-  // In local units: the template's `width` and `height`, or else the picture's pixels over `pixelsPerUnit`.
+  // In local units: the template's `width` and `height`, or else the picture's pixels over `pixelsPerUnit`. Kept
+  // from one change of either to the next: the map's circles read their pictures' sizes in every frame that it moves.
   Vector2 Size() const;
   // The point of the picture that lies on the object: (0.5, 0) is the middle of its lower edge.
   Vector2 Pivot() const;
   void SetPivot(Vector2 pivot);
 
  private:
+  void SizeChanged() { _size.reset(); }
+
   Sprite _sprite;  // keeps a texture alive while it shows
+  mutable std::optional<Vector2> _size;
+  mutable bool _watchingSize = false;
 };
 
 // The kit's Text3D: one line of plain text.
