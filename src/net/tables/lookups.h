@@ -35,7 +35,8 @@ std::string PurchasePrompt(const ProductsDataTable& product);
 struct CouponQuota {
   uint64_t vipGrade = 0;
   uint64_t stakingGrade = 0;
-  bool stakingPending = false;  // its remainder time is not 0 yet, so the grade keyed 0 counts instead
+  // Its remainder time is not 0 yet, so the grade keyed 0 counts instead, as the shop and pay pages reckon it.
+  bool stakingPending = false;
   int64_t boughtThisMonth = 0;
 
   int64_t Allowance() const;

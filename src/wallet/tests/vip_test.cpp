@@ -120,6 +120,16 @@ TEST_F(VipTest, AGradeBeyondTheLastPictureShowsItsTextsAndNoImage) {
   EXPECT_TRUE(app->Sees("Next_Btn"));
 }
 
+// The sandbox's table has 13 grades.
+TEST_F(VipTest, AGradeAboveTheTableIsShownAsTheTopGrade) {
+  server.SeedMember(R"({"vip_info": {"vip_serialno": 14}})");
+  SignIn();
+  ShowPopup<UIVipInfoPopUp>();
+  app->WaitFor("CurLevel_Text");
+  EXPECT_EQ(app->TextOf("CurLevel_Text"), "Lv.14 최고 등급");
+  EXPECT_FALSE(app->Sees("Next_Btn"));
+}
+
 TEST_F(VipTest, TheGaugesShowTheWayToTheNextGrade) {
   server.SeedMember(
       R"({"vip_info": {"vip_serialno": 2, "monster_hunting": 48, "coin_mining": 10, "battery_buy": 0, "basketball_play": 6, "givea_heart": 0}})");

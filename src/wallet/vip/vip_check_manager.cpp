@@ -39,6 +39,8 @@ const VipDataTable* NextGrade() {
 
 uint64_t VipCheckManager::Grade() { return MemberVipInfo().vip_serialno; }
 
+// At or above the row count: a grade the server holds beyond the rows downloaded would otherwise promise a level-up
+// to a grade that no row describes.
 bool VipCheckManager::IsTopGrade(uint64_t grade) { return grade >= Rows<VipDataTable>().size(); }
 
 VipCheckManager::Totals VipCheckManager::MemberTotals() { return TotalsOf(MemberVipInfo()); }
