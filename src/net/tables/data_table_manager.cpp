@@ -1,15 +1,44 @@
 #include "net/tables/data_table_manager.h"
 
+#include <algorithm>
+
 #include "core/popup/notices.h"
 #include "net/tables/table_catalogue.h"
+#include "net/tables/table_lists.h"
 #include "platform/application.h"
 #include "platform/files.h"
 
 namespace Trovi {
 
+namespace {
+
+// The cache files are read in this order, which is not the order of download. The two tables that are left out are
+// registered only once a download of them completes.
+constexpr std::string_view kLoadOrder[] = {
+    LeafletMallDataTable_List::NAME,
+    MonsterDataTable_List::NAME,
+    PlayerDataTable_List::NAME,
+    DailyMonsterDataTable_List::NAME,
+    DailyMonsterLPDataTable_List::NAME,
+    BattertChargeDataTable_List::NAME,
+    ProductsDataTable_List::NAME,
+    MonsterBalancingDataTable_List::NAME,
+    DailyRespawnLPDataTable_List::NAME,
+    DailyRespawnPinDataTable_List::NAME,
+    BossMonsterDataTable_List::NAME,
+    BossMonsterBalancingDataTable_List::NAME,
+    TutorialDataTable_List::NAME,
+    StakingDataTable_List::NAME,
+    VipDataTable_List::NAME,
+    RandomBoxProbabilityDataTable_List::NAME,
+};
+
+}  // namespace
+
 DataTableManager::DataTableManager() {
-  for (const TableKind& kind : TableCatalogue()) {
-    if (kind.loadedAtStart) LoadDataTable(kind.makeEmpty());
+  for (const std::string_view name : kLoadOrder) {
+    const auto kind = std::ranges::find(TableCatalogue(), name, &TableKind::name);
+    LoadDataTable(kind->makeEmpty());
   }
 }
 

@@ -9,15 +9,13 @@ namespace {
 using Request = API::CheckDataVersionRequest;
 using Reply = API::CheckDataVersionResponse;
 
-constexpr bool kNotLoaded = false;
-
 template <class Table>
-constexpr TableKind Kind(uint64_t Request::*version, std::string Reply::*url, bool loadedAtStart = true) {
+constexpr TableKind Kind(uint64_t Request::*version, std::string Reply::*url) {
   const auto makeEmpty = []() -> std::shared_ptr<DataTableList> { return std::make_shared<Table>(); };
   const auto downLoad = [](DataTableDownLoader& downLoader, std::string url) {
     downLoader.DownLoad<Table>(std::move(url));
   };
-  return {Table::NAME, makeEmpty, downLoad, version, url, loadedAtStart};
+  return {Table::NAME, makeEmpty, downLoad, version, url};
 }
 
 constexpr TableKind kTables[] = {
@@ -35,9 +33,9 @@ constexpr TableKind kTables[] = {
     Kind<BossMonsterBalancingDataTable_List>(&Request::boss_monster_balancing_data_version,
                                              &Reply::boss_monster_balancing_data_url),
     Kind<StakingDataTable_List>(&Request::staking_version, &Reply::staking_url),
-    Kind<StakingTextDataTable_List>(&Request::staking_text_version, &Reply::staking_text_url, kNotLoaded),
+    Kind<StakingTextDataTable_List>(&Request::staking_text_version, &Reply::staking_text_url),
     Kind<TutorialDataTable_List>(&Request::tutorial_text_version, &Reply::tutorial_text_url),
-    Kind<TutorialURLDataTable_List>(&Request::tutorial_url_version, &Reply::tutorial_url_url, kNotLoaded),
+    Kind<TutorialURLDataTable_List>(&Request::tutorial_url_version, &Reply::tutorial_url_url),
     Kind<VipDataTable_List>(&Request::vip_version, &Reply::vip_url),
     Kind<RandomBoxProbabilityDataTable_List>(&Request::randombox_prob_info_version, &Reply::randombox_prob_info_url),
 };

@@ -19,8 +19,6 @@ struct TableKind {
   void (*downLoad)(DataTableDownLoader& downLoader, std::string url);
   uint64_t API::CheckDataVersionRequest::*version;
   std::string API::CheckDataVersionResponse::*url;
-  // The others are cached but never read back, so the server sends them at every start.
-  bool loadedAtStart;
 };
 
 // In download order, which is not the order of the command's form.

@@ -32,14 +32,4 @@ bool StoreTable(std::shared_ptr<DataTableList> table) {
   return true;
 }
 
-// A table that cannot be written is left out and the rest go on: the last one written still calls `done`.
-void SyncTables(const API::CheckDataVersionResponse& reply, Action done) {
-  if (!NamesAnyTable(reply)) return done();
-  const auto downLoader = SceneObject::Create("DataTableDownLoader")->AddComponent<DataTableDownLoader>();
-  downLoader->CompleteMsg = {downLoader, [done](auto table, const std::string&, int queueCnt) {
-                               if (StoreTable(std::move(table)) && queueCnt == 0) done();
-                             }};
-  DownLoadNamedTables(*downLoader, reply);
-}
-
 }  // namespace Trovi

@@ -37,9 +37,4 @@ void DownLoadNamedTables(DataTableDownLoader& downLoader, const API::CheckDataVe
 // written is not registered: false, behind the write notice that quits the app.
 bool StoreTable(std::shared_ptr<DataTableList> table);
 
-// All of the above in one, for a caller outside start-up: downloads, caches and registers every table that the reply
-// names, then calls `done`: at once when it names none, and never when a download or the last write fails. It ends
-// with the scene.
-void SyncTables(const API::CheckDataVersionResponse& reply, Action done);
-
 }  // namespace Trovi

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/reflect.h"
+#include "net/tables/data_table_downloader.h"
 #include "net/tables/lookups.h"
 #include "net/tables/table_catalogue.h"
 #include "net/tests/net_test.h"
@@ -125,6 +126,32 @@ TEST_F(TableSync, EveryCutOfACacheFileIsNoticedAndNoFlipCrashes) {
   }
 }
 
+// Hears which cache files are found damaged, in the order they are read.
+struct DamagedFiles : Log::Sink {
+  DamagedFiles() { Log::AddSink(this); }
+  ~DamagedFiles() override { Log::RemoveSink(this); }
+  void OnLine(Log::Level, std::string_view line) override {
+    if (const size_t end = line.find(".bytes is damaged"); end != std::string_view::npos) {
+      names.emplace_back(line.substr(0, end));
+    }
+  }
+  std::vector<std::string> names;
+};
+
+TEST_F(TableSync, TheFirstLookupReadsTheCachedTablesInItsOwnOrder) {
+  ASSERT_TRUE(Sync());
+  for (const TableKind& kind : TableCatalogue()) Files::Write(CacheFile(kind.name), Bytes{1});
+  Restart();
+  DamagedFiles damaged;
+  EXPECT_FALSE(Row<MonsterDataTable>(1));
+  EXPECT_THAT(damaged.names,
+              ElementsAre("LeafletMallDataTable", "MonsterDataTable", "PlayerDataTable", "DailyMonsterDataTable",
+                          "DailyMonsterLPDataTable", "BatteryChargeDataTable", "ProductsDataTable",
+                          "MonsterBalancingDataTable", "DailyRespawnLPDataTable", "DailyRespawnPinDataTable",
+                          "BossMonsterDataTable", "BossMonsterBalancingDataTable", "TutorialDataTable",
+                          "StakingDataTable", "VipDataTable", "RandomBoxProbabilityDataTable"));
+}
+
 TEST_F(TableSync, ACutCacheFileIsDownloadedAgain) {
   ASSERT_TRUE(Sync());
   const Bytes whole = Files::Read(CacheFile("MonsterDataTable"));
@@ -162,7 +189,9 @@ TEST_F(TableSync, WhileTheVideoMakerIsOpenAFailedTableStopsTheSyncWithoutANotice
 TEST_F(TableSync, FetchesNothingButHttp) {
   const std::string planted = DataTableManager::GetLoadPath() + "planted.json";
   Files::WriteText(planted, R"({"vip_version": 1, "vip_data": [{"serialno": 1}]})");
-  SyncTables({.vip_url = "file://" + planted}, [] { ADD_FAILURE(); });
+  const auto downLoader = SceneObject::Create("DataTableDownLoader")->AddComponent<DataTableDownLoader>();
+  downLoader->CompleteMsg = {downLoader, [](auto...) { ADD_FAILURE(); }};
+  downLoader->DownLoad<VipDataTable_List>("file://" + planted);
   app->WaitForText(kNetworkNotice);
   EXPECT_FALSE(Row<VipDataTable>(1));
 }

@@ -10,6 +10,7 @@
 #include "engine/base/reflect.h"
 #include "net/data_module/data_module.h"
 #include "net/session.h"
+#include "net/tables/data_table_downloader.h"
 #include "net/tables/table_sync.h"
 #include "support/app/returning_member.h"
 #include "support/app/secrets_watch.h"
@@ -17,6 +18,17 @@
 namespace Trovi {
 
 namespace {
+
+// Downloads, caches and registers every table that the reply names, as start-up does, then calls `done`: at once when
+// it names none, and never when a download or the last write fails.
+void SyncTables(const API::CheckDataVersionResponse& reply, Action done) {
+  if (!NamesAnyTable(reply)) return done();
+  const auto downLoader = SceneObject::Create("DataTableDownLoader")->AddComponent<DataTableDownLoader>();
+  downLoader->CompleteMsg = {downLoader, [done](auto table, const std::string&, int queueCnt) {
+                               if (StoreTable(std::move(table)) && queueCnt == 0) done();
+                             }};
+  DownLoadNamedTables(*downLoader, reply);
+}
 
 class WatchedHttp final : public Http {
  public:
