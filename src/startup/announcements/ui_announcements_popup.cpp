@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "api/system.h"
+#include "core/path_manager.h"
 #include "engine/ui/button.h"
 #include "net/command/web_net_manager.h"
 #include "startup/announcements/ui_announcements_cell.h"
@@ -12,8 +13,9 @@ namespace Trovi {
 
 void UIAnnouncementsPopUp::Init() {
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIAnnouncementsPopUp::Close);
-  _cellHeight = RecyclingList::TemplateSize(CELL_PATH).y;
-  _announcements.Attach(Child<RecyclingList>("Announcement_List"), CELL_PATH,
+  const std::string cellPath = PathManager::UI_POPUP_PATH + CELL_PATH;
+  _cellHeight = RecyclingList::TemplateSize(cellPath).y;
+  _announcements.Attach(Child<RecyclingList>("Announcement_List"), cellPath,
                         {this, [this](UIAnnouncementsCell& cell, const AnnouncementData& row, int index) {
                            cell.SetData(row, this, index);
                          }});

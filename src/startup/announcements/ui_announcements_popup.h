@@ -17,7 +17,7 @@ class UIAnnouncementsCell;
 // The service's announcements, a page of 20 at a time; the next page is asked for while the player scrolls.
 class UIAnnouncementsPopUp final : public UIPopupBase {
  public:
-  static constexpr char CELL_PATH[] = "ui/prefab/popup/UIAnnouncementsPopUp/UIAnnouncementsCell";
+  static constexpr char CELL_PATH[] = "UIAnnouncementsPopUp/UIAnnouncementsCell";
   static constexpr uint8_t PAGE_SIZE = 20;
 
   void Init() override;

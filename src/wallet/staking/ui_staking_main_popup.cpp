@@ -100,13 +100,13 @@ void UIStakingMainPopUp::UpdateState() {
 }
 
 void UIStakingMainPopUp::ChangeState(STATE_TYPE state) {
-  if (_curStateType != MAX_TYPE) _stateArray[static_cast<size_t>(_curStateType)]->Exit();
-  _curStateType = state;
+  if (_curState != MAX_TYPE) _stateArray[static_cast<size_t>(_curState)]->Exit();
+  _curState = state;
   _stateArray[static_cast<size_t>(state)]->Enter();
 }
 
 void UIStakingMainPopUp::Update() {
-  if (_curStateType != MAX_TYPE) _stateArray[static_cast<size_t>(_curStateType)]->Update();
+  if (_curState != MAX_TYPE) _stateArray[static_cast<size_t>(_curState)]->Update();
 }
 
 }  // namespace Trovi

@@ -43,13 +43,13 @@ class UIStakingMainPopUp final : public UIPopupBase {
   // Follows the member's record: active while it names a staking.
   void UpdateState();
   void ChangeState(STATE_TYPE state);
-  STATE_TYPE CurrentState() const { return _curStateType; }
+  STATE_TYPE CurrentState() const { return _curState; }
 
  private:
   void Update() override;
 
   std::array<std::unique_ptr<UIStakingMainStateBase>, 2> _stateArray;
-  STATE_TYPE _curStateType = STATE_TYPE::MAX_TYPE;
+  STATE_TYPE _curState = STATE_TYPE::MAX_TYPE;
 };
 
 }  // namespace Trovi
