@@ -131,15 +131,14 @@ TEST_F(Daily, AMissionIsJoinedFinishedAndRewardedAndTheBalanceFollows) {
   EXPECT_EQ(ButtonOf("오늘의 사냥꾼"), UIMissionCell::PROCEEDING);
   EXPECT_EQ(server.LastRequest("AI316").Value("mission_id"), "1");
   CloseMissionList();
-  EXPECT_FALSE(app->Sees("Mission_Btn/Reddot_Img"));
+  EXPECT_FALSE(RedDotManager::Instance()->IsActive(ReddotType::Mission));
 
   server.Control("POST", "activity", Json::Object().Set("activity", "monster_hunting").Set("count", 3));
   OpenMissionList();
   EXPECT_EQ(ButtonOf("오늘의 사냥꾼"), UIMissionCell::GET_REWARDED);
   EXPECT_EQ(Mission("오늘의 사냥꾼")->Child<Text>("Progress_Text")->Value(), "3 / 3");
   CloseMissionList();
-  EXPECT_TRUE(app->Sees("Mission_Btn/Reddot_Img"));
-  app->Shot("mission-dot");
+  EXPECT_TRUE(RedDotManager::Instance()->IsActive(ReddotType::Mission));
 
   OpenMissionList();
   app->Tap(Mission("오늘의 사냥꾼")->Child("Action_Btn"));
@@ -149,7 +148,7 @@ TEST_F(Daily, AMissionIsJoinedFinishedAndRewardedAndTheBalanceFollows) {
   EXPECT_EQ(server.Member()["points"].AsInt(), 12600);
   app->Shot("mission-rewarded");
   CloseMissionList();
-  EXPECT_FALSE(app->Sees("Mission_Btn/Reddot_Img"));
+  EXPECT_FALSE(RedDotManager::Instance()->IsActive(ReddotType::Mission));
   app->WaitUntil([&] { return app->TextOf("TpCount_Group").ends_with("1\n2\n6\n0\n0"); });
 }
 

@@ -495,7 +495,7 @@ ARViewGameManager::GRADE ARViewGameManager::CheckGrade(float timer, int phaseIdx
   } else {
     GradeOther(grade, counterAttack);
   }
-  if (MonsterObject) _uiARView->SetMonsterHpUI(MonsterObject->Hp());
+  _uiARView->SetMonsterHpUI(MonsterObject->Hp());
   if (grade != GRADE::PERFECT) PlayGradeSound(grade);
   return grade;
 }
@@ -538,7 +538,7 @@ void ARViewGameManager::DamageOnMonster(GRADE grade, bool criticalDamage) {
   const int damage =
       criticalDamage ? BattleRules::ComboDamageOf(*PlayerData, power) : CalcAdditionalDamagePerGrade(grade, power);
   WriteAttackDamageLog(damage);
-  if (MonsterObject) MonsterObject->TakeDamage(damage);
+  MonsterObject->TakeDamage(damage);
 }
 
 int ARViewGameManager::CalcAdditionalDamagePerGrade(GRADE grade, int power) const {
@@ -556,10 +556,8 @@ int ARViewGameManager::CalcCounterAttackDamage() {
 void ARViewGameManager::DamageCounterAttack() {
   const int damage = CalcCounterAttackDamage();
   WriteAttackDamageLog(damage);
-  if (MonsterObject) {
-    MonsterObject->TakeDamage(damage);
-    _uiARView->SetMonsterHpUI(MonsterObject->Hp());
-  }
+  MonsterObject->TakeDamage(damage);
+  _uiARView->SetMonsterHpUI(MonsterObject->Hp());
 }
 
 void ARViewGameManager::TakeCounterDamage() {

@@ -263,6 +263,23 @@ TEST_F(BossEdgeTest, ACounterNodeComesOverTheBossHandOnTheScreen) {
       << "hand at " << onScreen.x << ", " << onScreen.y;
 }
 
+// The boss's counter attacks cost 5 s each: one that takes the clock below 0 shows 0 on the timer at once, the battle
+// ends as a time-out and its time scores nothing.
+TEST_F(BossEdgeTest, ALostCounterAttackPastTheClockEndsTheBattleAsATimeOut) {
+  StartBossEvent();
+  FindAndTapMonster();
+  WaitForBattle();
+  while (game->RemainingGameTime() >= 5) game->TakeCounterDamage();
+  game->TakeCounterDamage();
+  ASSERT_LT(game->RemainingGameTime(), 0);
+  EXPECT_TRUE(game->SuccessCounterAttack);
+  EXPECT_EQ(app->TextOf("Timer_Text"), "0");
+  app->WaitUntil([&] { return game->CurStateType == STATE::End; }, 5);
+  EXPECT_FALSE(game->IsMissionSuccess);
+  EXPECT_EQ(game->GetTimeScore(), 0);
+  EXPECT_EQ(game->RemainingGameTime(), 0);
+}
+
 TEST_F(BossEdgeTest, APhaseChangeDuringAnAttackWaitsForTheBossToBeIdle) {
   ReachTheCounterAttack(kAttackWithoutNodes);
   const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();

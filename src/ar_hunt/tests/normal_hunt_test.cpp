@@ -94,6 +94,31 @@ TEST_F(HuntTest, GradesDamageCombosAndTheResultFollowTheTable) {
   EXPECT_EQ(server.Member()["coupons"].Items().back()["title"].AsString(), "아메리카노 1잔");
 }
 
+// A counter attack's taps are graded and logged as any, but strike nothing: a perfect or a good among them leaves the
+// combo as it was, and only a miss clears it and logs a blow of 0. The rings are 몽글이's, as above.
+TEST_F(HuntTest, ACounterAttackTapIsGradedAndLoggedButStrikesNothing) {
+  StartStoreMonster();
+  FindAndTapMonster();
+  game->MonsterObject->InitHp(1000);
+  ASSERT_EQ(game->CheckGrade(0.5f, 0, false), GRADE::PERFECT);
+  struct CounterTap {
+    float remaining;
+    GRADE grade;
+    int combo;
+    size_t blows;  // entries of the damage log afterwards
+  };
+  for (const CounterTap& tap : {CounterTap{0.5f, GRADE::PERFECT, 1, 1}, CounterTap{1.0f, GRADE::GOOD, 1, 1},
+                                CounterTap{0.1f, GRADE::GREAT, 1, 1}, CounterTap{0.03f, GRADE::FAIL, 0, 2}}) {
+    EXPECT_EQ(game->CheckGrade(tap.remaining, 0, true), tap.grade) << tap.remaining;
+    EXPECT_EQ(game->PerfectComboCount(), tap.combo) << tap.remaining;
+    EXPECT_EQ(game->AttackDamageLogs().size(), tap.blows) << tap.remaining;
+  }
+  EXPECT_EQ(game->MonsterObject->Hp(), 1000 - 150);
+  EXPECT_EQ(game->AttackCountLogs(), (std::vector<uint8_t>{3, 3, 1, 2, 0}));
+  EXPECT_EQ(game->AttackDamageLogs(), (std::vector<int32_t>{150, 0}));
+  EXPECT_EQ(game->DeltaTimeLogs().size(), 5u);
+}
+
 // A hunt that is not the guided one also counts as the hunting tutorial done, without reporting it.
 TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   server.SeedMember(R"({"mileage": 40})");

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// One of the home page's three game buttons, with its red dot.
+// One of the home page's three game buttons.
 TapArea {
     id: button
 
@@ -34,5 +34,4 @@ TapArea {
             lines: 1
         }
     }
-    RedDot { objectName: "Reddot_Img"; x: parent.width - 40; y: 20; width: 20; height: 20; visible: false }
 }

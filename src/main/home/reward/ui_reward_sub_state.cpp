@@ -30,16 +30,6 @@ const std::string kBestVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + 
 
 void OpenLink(std::string_view name) { OpenWebPage(Use<Configuration>().Link(name)); }
 
-// The three game buttons beside the shortcuts, each with its red dot. The main scene that is loaded has no top bar with
-// the game popup, so without them missions, the basketball game and the random box would have no door at all.
-struct GameButton {
-  const char* name;
-  RedDotManager::ReddotType dot;
-};
-constexpr GameButton kGameButtons[] = {{"Mission_Btn", ReddotType::Mission},
-                                       {"Basketball_Btn", ReddotType::Basketball},
-                                       {"RandomBox_Btn", ReddotType::RandomBox}};
-
 }  // namespace
 
 UIHomePage::UIRewardSubState::UIRewardSubState(Ref<SceneObject> subPage)
@@ -62,22 +52,6 @@ void UIHomePage::UIRewardSubState::WireGameButtons() {
   _subPage->Child<Button>("Mission_Btn")->OnClick.Add(&OpenMissions);
   _subPage->Child<Button>("Basketball_Btn")->OnClick.Add(&OpenBasketball);
   _subPage->Child<Button>("RandomBox_Btn")->OnClick.Add(&OfferRandomBox);
-  if (const auto dots = RedDotManager::Instance()) {
-    dots->ChangeReddotStateCallback.Add(this, &UIRewardSubState::UpdateReddots);
-  }
-  UpdateReddots();
-}
-
-void UIHomePage::UIRewardSubState::UpdateReddots() {
-  const auto dots = RedDotManager::Instance();
-  for (const GameButton& button : kGameButtons) {
-    const auto badge = _subPage->Child(button.name)->Child(UIShortCutCell::REDDOT_IMG);
-    if (dots) {
-      dots->UpdateReddotObj(button.dot, badge);
-    } else {
-      badge->SetActive(false);
-    }
-  }
 }
 
 void UIHomePage::UIRewardSubState::Enter() {

@@ -35,8 +35,9 @@ class UIHomePage::UIRewardSubState final : public UIHomePage::UISubstateBase {
   UIBestVideoScroll& BestVideos() { return *_bsetVideoScrollObject; }
 
  private:
+  // The three game buttons beside the shortcuts. The main scene that is loaded has no top bar with the game popup, so
+  // without them missions, the basketball game and the random box would have no door at all.
   void WireGameButtons();
-  void UpdateReddots();
 
   std::unique_ptr<UIBestVideoScroll> _bsetVideoScrollObject;
   std::unique_ptr<UIShortCutScroll> _shortCutScrollObject;
