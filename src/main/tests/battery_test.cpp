@@ -5,6 +5,9 @@
 #include "engine/base/format.h"
 #include "main/battery/battery_manager.h"
 #include "main/battery/ui_battery_using_notice_popup.h"
+#include "net/tables/data_table_manager.h"
+#include "records/tables/shop_tables.h"
+#include "shop/purchase/iap_manager.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -127,6 +130,44 @@ TEST_F(BatteryTest, TimeInTheBackgroundCounts) {
     app->Skip(4);
     EXPECT_EQ(Held(), expected.held + 1) << expected.away << " s away";
   }
+}
+
+// Set at ten or above, a later spend's first battery takes the cycle itself, not the second more that a full status
+// leaves; set below ten, the cycle under way goes on. Both tell the listeners.
+TEST_F(BatteryTest, ACountFromTheServerKeepsTheCycleBelowTenAndClearsItAtTen) {
+  std::vector<uint32_t> heard;
+  batteries->UpdateBatteryCountMsg.Add(this, [&](uint32_t count) { heard.push_back(count); });
+  Status(10, 1800, 0);
+  batteries->SetBatteryCount(12);
+  ASSERT_TRUE(batteries->UseBattery(USING_BATTERY_TYPE::FindingToken));
+  app->Skip(1799.5);
+  EXPECT_EQ(Held(), 9u);
+  app->Skip(1);
+  EXPECT_EQ(Held(), 10u);
+
+  Status(5, 1800, 8900);  // 100 s of this battery have passed
+  batteries->SetBatteryCount(3);
+  app->Skip(1698);
+  EXPECT_EQ(Held(), 3u);
+  app->Skip(3);
+  EXPECT_EQ(Held(), 4u);
+  EXPECT_THAT(heard, testing::ElementsAre(12u, 10u, 3u, 4u));
+}
+
+// The offer's product is bought from the store, and the count is the one the server grants.
+TEST_F(BatteryTest, YesBuysTheOffersProductAndTheGrantSetsTheCount) {
+  std::vector<std::string> codes;
+  for (const ProductsDataTable& product : Rows<ProductsDataTable>()) codes.push_back(product.code);
+  IAPManager::Instance()->InitializePurchasing(codes);
+  Status(5, 1800, 9000, 2);  // the third offer of the day: ten batteries
+  const uint64_t before = server.Member()["batteries"].AsUInt64();
+  batteries->BuyBattery();
+  app->WaitForText("배터리 10개를 구매하시겠습니까?\n (2500원)");
+  app->Tap("예");
+  app->Tap("Pay_Btn");
+  app->WaitUntil([&] { return server.Count("AI755") > 0 && Held() == before + 10; }, 10);
+  EXPECT_EQ(server.LastRequest("AI755").Value("productCode"), "battery_large");
+  EXPECT_EQ(batteries->Data().today_battery_buy_count, server.Member()["daily"]["battery_purchases"].AsInt());
 }
 
 TEST_F(BatteryTest, TheClockRunsOnWhileAPurchaseIsAskedAboutAndCancelled) {
