@@ -78,6 +78,7 @@ class UIRandomMonsterPin final : public UIMapPinBase {
 
   void Init(const UIMapPinBaseParam& param) override;
   PIN_TYPE Type() const override { return PIN_TYPE::RANDOM_MONSTER_TYPE; }
+  int64_t Idx() const { return _idx; }
   ANIM_STATE CurState() const { return _curState; }
 
  private:

@@ -227,6 +227,7 @@ TEST_F(TokenPin, ARandomMonsterPinTurnsOnItsAnimatorAndComesBackToIdle) {
   ASSERT_TRUE(anim);
   EXPECT_EQ(pin->CurState(), ANIM_STATE::MAX_STATE);
   pin->Init(param);
+  EXPECT_EQ(pin->Idx(), 4);
   EXPECT_EQ(pin->CurState(), ANIM_STATE::IDLE_STATE);
   EXPECT_EQ(anim->CurrentState(), "RandomPin_Idle");
   app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::ROTATE_STATE; }, 120);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
@@ -193,10 +195,15 @@ TEST_F(MallTabs, TheShopPageTabsShowOneStateAtATime) {
   EXPECT_FALSE(page->Child("LeafletMallList")->ActiveSelf());
   EXPECT_TRUE(page->Child("CashMallList")->ActiveSelf());
 
-  page->ChangeState(ShopPage::TAB_TYPE::CashMall_Toggle);
-  EXPECT_EQ(page->CurState(), &cash);
-  EXPECT_TRUE(page->Child("CashMallList")->ActiveSelf());
-  EXPECT_FALSE(page->Child("LeafletMallList")->ActiveSelf());
+  const auto stayOnCashMall = [&](const std::function<void()>& again) {
+    again();
+    app->WaitForIdle();
+    EXPECT_EQ(page->CurState(), &cash);
+    EXPECT_TRUE(page->Child("CashMallList")->ActiveSelf());
+    EXPECT_FALSE(page->Child("LeafletMallList")->ActiveSelf());
+  };
+  stayOnCashMall([&] { page->ChangeState(ShopPage::TAB_TYPE::CashMall_Toggle); });
+  stayOnCashMall([&] { app->Tap("캐시몰"); });
 }
 
 // Each change of the battery count rebuilds the offer for the day's next purchase, up to the limit.
