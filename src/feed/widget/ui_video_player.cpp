@@ -54,13 +54,8 @@ void UIVideoPlayer::Awake() {
 void UIVideoPlayer::SetInit() {
   StopProgressiveBar();
   mediaDispUGUI->SetPlayer(mediaPlayer);
-  SetTogglePause(b_togglePause);
+  mediaDispUGUI->GetComponent<RectTransform>()->SetBlocksPointer(b_togglePause);
   if (img_playIcon) img_playIcon->SetActive(false);
-}
-
-void UIVideoPlayer::SetTogglePause(bool on) {
-  b_togglePause = on;
-  mediaDispUGUI->GetComponent<RectTransform>()->SetBlocksPointer(on);
 }
 
 // At once rather than at the first frame: an owner may open a video in the frame the widget wakes.

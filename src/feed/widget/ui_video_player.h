@@ -29,14 +29,15 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
  public:
   using EventType = MediaPlayer::EventType;
   using ErrorCode = MediaPlayer::ErrorCode;
-  enum class SOURCE_PATH_TYPE { LOCAL_FILE, REMOTE_URL };
+  enum class SOURCE_PATH_TYPE { LOCAL_FILE = 0, REMOTE_URL = 1 };
+  using OnMediaPlayerDelegate = void(Ref<MediaPlayer>, EventType, ErrorCode);
 
   static constexpr float kTapTravel = 10;          // screen pixels between press and release
   static constexpr double kCountResetSeconds = 1;  // a longer gap starts the tap count again
   // A snapshot takes the key frame nearest before its moment, within a second.
   static constexpr VideoPlayer::GrabOptions kSnapshotGrab{.exact = false, .timeOut = 1, .timeThreshold = 0.1};
 
-  Event<void(Ref<MediaPlayer>, EventType, ErrorCode)> onMediaPlayerEvent;
+  Event<OnMediaPlayerDelegate> onMediaPlayerEvent;
   Event<void(Ref<MediaPlayer>)> cb_videoReady;
   Event<void(Ref<MediaPlayer>)> cb_firstFrameReady;
   Event<void(Ref<MediaPlayer>)> cb_onVideoStart;
@@ -82,8 +83,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void ExtractSnapshotAccuracy(float seconds, int width, int height, Callback<void(TexturePtr)> done);
   void SetInit();
   void SetStage() {}
-  // Taps pause and resume, and double taps are reported; the surface then catches the pointer.
-  void SetTogglePause(bool on);
 
   // The size a video shows at: only a quarter turn clockwise counts as portrait.
   static Vector2 DisplayedVideoSize(int width, int height, int rotation);
