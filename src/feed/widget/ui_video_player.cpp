@@ -286,11 +286,9 @@ Vector2 UIVideoPlayer::DisplayedVideoSize(int width, int height, int rotation) {
   return {static_cast<float>(portrait ? height : width), static_cast<float>(portrait ? width : height)};
 }
 
-void UIVideoPlayer::OnPointerDown(const PointerEvent& event) { pressPosition = event.position; }
-
 void UIVideoPlayer::OnPointerUp(const PointerEvent& event) {
   if (!b_togglePause) return;
-  if ((event.position - pressPosition).Length() < kTapTravel) TogglePause();
+  if ((event.position - event.pressPosition).Length() < kTapTravel) TogglePause();
   DetectDoubleTouch(event);
 }
 

@@ -20,7 +20,7 @@ namespace Trovi {
 // It opens a file or an address, tells its owner what the player does, fits the picture to the video, pauses on a
 // tap and reports double taps.
 //
-//   Item { objectName: "Video"; property string script: "UIVideoPlayer MediaPlayer"
+//   Item { objectName: "Video"; property string script: "MediaPlayer UIVideoPlayer"
 //          property bool b_togglePause: true; property color c_initVideoColor: "black"
 //          property string sizeOption: "OUTSIDE"
 //          Picture { objectName: "Display"; script: "MediaDisplay" }
@@ -92,7 +92,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   // Whether the player knows the size of the video's picture.
   bool HasPicture() const;
 
-  void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
@@ -132,7 +131,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   int i_clickCnt = 0;
   double f_clickedTime = 0;
   double f_doubleClickChkTime = 0.3;
-  Vector2 pressPosition;
   Tween playIconFade;
 };
 
