@@ -20,12 +20,15 @@ using Source = UIVideoPlayer::SOURCE_PATH_TYPE;
 
 class VideoWidget : public AppTest {
  protected:
-  VideoWidget() {
+  // The widget as a screen's template sets it up: the shipped one, or one that changes its editor values.
+  explicit VideoWidget(std::string_view settings = "") {
     VideoPlayer::SetOptions({.audioOutputs = "null"});
     const Ref<SceneObject> canvas =
         app->Show("Canvas { Item { objectName: 'Host'; anchors.centerIn: parent; width: 400; height: 400 } }");
-    widget =
-        SceneObject::Instantiate("ui/prefab/video/UIVideoPlayer", canvas->Child("Host"))->GetComponent<UIVideoPlayer>();
+    const std::string path = settings.empty() ? "ui/prefab/video/UIVideoPlayer"
+                                              : app->Template("UIVideoPlayer { " + std::string(settings) + " }",
+                                                              "ui/prefab/video/SetUpVideoPlayer");
+    widget = SceneObject::Instantiate(path, canvas->Child("Host"))->GetComponent<UIVideoPlayer>();
     widget->GetComponent<RectTransform>()->SetSize({400, 400});
     widget->cb_videoReady.Add(this, [this](Ref<MediaPlayer>) { ++ready; });
     widget->onMediaPlayerEvent.Add(this, [this](Ref<MediaPlayer>, EventType type, auto) { events.push_back(type); });
@@ -128,8 +131,12 @@ TEST_F(VideoWidget, TapsPauseAndResumeAndTwoQuickOnesAreADoubleTap) {
   EXPECT_EQ(doubleTaps, 1);
 }
 
-TEST_F(VideoWidget, WithoutTogglePauseTapsNeitherPauseNorCount) {
-  widget->SetTogglePause(false);
+class VideoWidgetWithoutTogglePause : public VideoWidget {
+ protected:
+  VideoWidgetWithoutTogglePause() : VideoWidget("b_togglePause: false") {}
+};
+
+TEST_F(VideoWidgetWithoutTogglePause, TapsNeitherPauseNorCount) {
   OpenAndWaitForFrame(clips / "clip.mp4");
   ASSERT_TRUE(PlayUntil(*app, [this] { return widget->IsPlaying(); }));
   const Vector2 middle = widget->GetComponent<RectTransform>()->ScreenRect().Center();

@@ -54,13 +54,8 @@ void UIVideoPlayer::Awake() {
 void UIVideoPlayer::SetInit() {
   StopProgressiveBar();
   mediaDispUGUI->SetPlayer(mediaPlayer);
-  SetTogglePause(b_togglePause);
+  mediaDispUGUI->GetComponent<RectTransform>()->SetBlocksPointer(b_togglePause);
   if (img_playIcon) img_playIcon->SetActive(false);
-}
-
-void UIVideoPlayer::SetTogglePause(bool on) {
-  b_togglePause = on;
-  mediaDispUGUI->GetComponent<RectTransform>()->SetBlocksPointer(on);
 }
 
 // At once rather than at the first frame: an owner may open a video in the frame the widget wakes.
@@ -291,11 +286,9 @@ Vector2 UIVideoPlayer::DisplayedVideoSize(int width, int height, int rotation) {
   return {static_cast<float>(portrait ? height : width), static_cast<float>(portrait ? width : height)};
 }
 
-void UIVideoPlayer::OnPointerDown(const PointerEvent& event) { pressPosition = event.position; }
-
 void UIVideoPlayer::OnPointerUp(const PointerEvent& event) {
   if (!b_togglePause) return;
-  if ((event.position - pressPosition).Length() < kTapTravel) TogglePause();
+  if ((event.position - event.pressPosition).Length() < kTapTravel) TogglePause();
   DetectDoubleTouch(event);
 }
 

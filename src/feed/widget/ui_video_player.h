@@ -20,7 +20,7 @@ namespace Trovi {
 // It opens a file or an address, tells its owner what the player does, fits the picture to the video, pauses on a
 // tap and reports double taps.
 //
-//   Item { objectName: "Video"; property string script: "UIVideoPlayer MediaPlayer"
+//   Item { objectName: "Video"; property string script: "MediaPlayer UIVideoPlayer"
 //          property bool b_togglePause: true; property color c_initVideoColor: "black"
 //          property string sizeOption: "OUTSIDE"
 //          Picture { objectName: "Display"; script: "MediaDisplay" }
@@ -29,14 +29,15 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
  public:
   using EventType = MediaPlayer::EventType;
   using ErrorCode = MediaPlayer::ErrorCode;
-  enum class SOURCE_PATH_TYPE { LOCAL_FILE, REMOTE_URL };
+  enum class SOURCE_PATH_TYPE { LOCAL_FILE = 0, REMOTE_URL = 1 };
+  using OnMediaPlayerDelegate = void(Ref<MediaPlayer>, EventType, ErrorCode);
 
   static constexpr float kTapTravel = 10;          // screen pixels between press and release
   static constexpr double kCountResetSeconds = 1;  // a longer gap starts the tap count again
   // A snapshot takes the key frame nearest before its moment, within a second.
   static constexpr VideoPlayer::GrabOptions kSnapshotGrab{.exact = false, .timeOut = 1, .timeThreshold = 0.1};
 
-  Event<void(Ref<MediaPlayer>, EventType, ErrorCode)> onMediaPlayerEvent;
+  Event<OnMediaPlayerDelegate> onMediaPlayerEvent;
   Event<void(Ref<MediaPlayer>)> cb_videoReady;
   Event<void(Ref<MediaPlayer>)> cb_firstFrameReady;
   Event<void(Ref<MediaPlayer>)> cb_onVideoStart;
@@ -82,8 +83,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   void ExtractSnapshotAccuracy(float seconds, int width, int height, Callback<void(TexturePtr)> done);
   void SetInit();
   void SetStage() {}
-  // Taps pause and resume, and double taps are reported; the surface then catches the pointer.
-  void SetTogglePause(bool on);
 
   // The size a video shows at: only a quarter turn clockwise counts as portrait.
   static Vector2 DisplayedVideoSize(int width, int height, int rotation);
@@ -93,7 +92,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   // Whether the player knows the size of the video's picture.
   bool HasPicture() const;
 
-  void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
@@ -133,7 +131,6 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   int i_clickCnt = 0;
   double f_clickedTime = 0;
   double f_doubleClickChkTime = 0.3;
-  Vector2 pressPosition;
   Tween playIconFade;
 };
 
