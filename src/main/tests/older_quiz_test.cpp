@@ -45,9 +45,14 @@ TEST_F(QuizTutorialTest, AWrongAnswerIsRetriedAndTheLastRightOneClaimsTheRewardO
   const auto quiz = Launch();
   app->Tap("퀴즈 풀기");
   app->Wait(1.2);
+  // The retried question comes back where it stands, without sliding in again.
+  const auto question = app->Find("Question_1")->Child("label_question");
+  const Vector3 laidOut = question->LocalPosition();
   Answer("앱을 지우기");
   EXPECT_TRUE(app->Sees("아쉬워요"));
   app->Tap("확인");
+  app->Step();
+  EXPECT_EQ(question->LocalPosition(), laidOut);
   app->Wait(0.3);
   EXPECT_EQ(quiz->QuestionCursor(), 0);
   Answer("동네를 걸으며 몬스터 잡기");

@@ -3,6 +3,8 @@
 #include "api/game_actions.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/raw_image.h"
+#include "engine/world/playable_director.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
@@ -229,6 +231,28 @@ TEST_F(EntryResult, ALostDrawBreathesExactlyOneSecondWithoutALogo) {
   EXPECT_TRUE(In<BoxStayState>(*popup));
   app->Wait(0.1);
   EXPECT_TRUE(In<BoxOpenState>(*popup));
+  EXPECT_EQ(server.Count("/pictures/coupon/"), 0);
+}
+
+// A win whose coupon names no logo keeps a lost draw's timing, yet plays and shows as a win, with no picture in the
+// logo, and is followed by its advert.
+TEST_F(EntryResult, AWinWithoutALogoAddressKeepsTheLostTimingButShowsAsAWin) {
+  const auto popup = Draw("success", "");
+  EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE);
+  app->WaitUntil([&] { return In<BoxStayState>(*popup); });
+  app->Wait(0.95);
+  EXPECT_TRUE(In<BoxStayState>(*popup));
+  app->Wait(0.1);
+  ASSERT_TRUE(In<BoxOpenState>(*popup));
+  const auto director = popup->Object()->GetComponentInChildren<PlayableDirector>();
+  EXPECT_FALSE(director->IsMuted(UIEntryCouponResultPopUp::TIMELINE_OPEN_SUCCESS_EFFECT));
+  EXPECT_TRUE(director->IsMuted(UIEntryCouponResultPopUp::TIMELINE_OPEN_FAIL_EFFECT));
+  app->WaitFor("UIEntryCouponResultPopUp/Success_Img");
+  const auto logo = popup->Child("PresentIconEffect")->GetComponentInChildren<RawImage>();
+  EXPECT_TRUE(logo->Object()->ActiveInHierarchy());
+  EXPECT_EQ(logo->GetTexture(), nullptr);
+  EXPECT_FALSE(app->Sees("UIInterstitialADPopUp"));
+  app->WaitFor("UIInterstitialADPopUp");
   EXPECT_EQ(server.Count("/pictures/coupon/"), 0);
 }
 

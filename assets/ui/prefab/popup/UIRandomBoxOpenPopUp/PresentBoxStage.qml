@@ -81,9 +81,10 @@ Item {
             color: Theme.card
             border { color: Theme.points; width: 6 }
         }
+        // Inset so that a square picture's corners stay inside the ring.
         Picture {
             objectName: "Item_RawImg"
-            anchors { fill: parent; margins: 40 }
+            anchors { fill: parent; margins: 48 }
             placeholder: "art/items/gift"
         }
     }
