@@ -141,7 +141,8 @@ TEST_F(OlderWallet, TheCodeIsRegisteredOnTheWayAndTheWithdrawalMovesTokensOnce) 
   EXPECT_EQ(order["otp_attempts_number"].AsString(), "1");
 }
 
-// Each refused before anything is sent: as missing, as more than the tapped row holds, or silently as no number.
+// Each refused before anything is sent: as missing or negative, as more than the tapped row holds, or silently as no
+// number.
 TEST_F(OlderWallet, BadWithdrawalAmountsAreRefusedWithNothingSent) {
   RegisteredElsewhere();
   OpenTokenPage();
@@ -149,10 +150,9 @@ TEST_F(OlderWallet, BadWithdrawalAmountsAreRefusedWithNothingSent) {
     const char* amount;
     const char* message;
   };
-  for (const Case& c :
-       {Case{"", "QRB 수량을 입력하세요"}, Case{"0", "QRB 수량을 입력하세요"}, Case{"0.0", "QRB 수량을 입력하세요"},
-        Case{"-5", "QRB 수량을 입력하세요"}, Case{"1250.50001", "보유 토큰보다 출금 토큰이 많습니다!"},
-        Case{"1e3", nullptr}, Case{"١٢", nullptr}, Case{"백", nullptr}}) {
+  for (const Case& c : {Case{"", "QRB 수량을 입력하세요"}, Case{"-5", "QRB 수량을 입력하세요"},
+                        Case{"1250.50001", "보유 토큰보다 출금 토큰이 많습니다!"}, Case{"1e3", nullptr},
+                        Case{"١٢", nullptr}, Case{"백", nullptr}}) {
     StartWithdrawal(c.amount);
     if (c.message) {
       EXPECT_TRUE(app->SeesText(c.message)) << c.amount;
@@ -165,6 +165,31 @@ TEST_F(OlderWallet, BadWithdrawalAmountsAreRefusedWithNothingSent) {
   }
   EXPECT_EQ(server.Count("AI602"), 0);
   EXPECT_EQ(Balance(), "1250.5");
+}
+
+// Zero and the tapped row's whole balance both go on to the look over the order: the input step writes the amount with
+// four decimals as it is typed, the confirm step with eight.
+TEST_F(OlderWallet, AnAmountFromZeroToTheWholeBalanceGoesOnToTheConfirmStep) {
+  RegisteredElsewhere();
+  OpenTokenPage();
+  struct Case {
+    const char* amount;
+    const char* typed;
+    const char* confirmed;
+  };
+  for (const Case& c : {Case{"0", "0.0000", "0.00000000"}, Case{"1250.5", "1,250.5000", "1,250.50000000"}}) {
+    app->Tap("btn_letWithdraw");
+    Settle();
+    app->Type("input_qrbAmount", c.amount);
+    EXPECT_EQ(app->TextOf("label_qrbAmountFormat"), c.typed) << c.amount;
+    app->Type("input_depositAddress", kOutside);
+    app->Tap("btn_requestWithdraw");
+    Settle();
+    ASSERT_TRUE(app->Sees("label_withdrawAmount")) << c.amount;
+    EXPECT_EQ(app->TextOf("label_withdrawAmount"), c.confirmed) << c.amount;
+    CloseWithdrawPopup();
+  }
+  EXPECT_EQ(server.Count("AI602"), 0);
 }
 
 // The sandbox judges the password and the code; a refusal moves nothing and leaves the code free, a used one is

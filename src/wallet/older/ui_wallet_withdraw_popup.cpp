@@ -10,7 +10,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
-#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_otp_panel.h"
 #include "wallet/older/ui_wallet_panel.h"
 #include "wallet/wizards/sealed_order.h"
@@ -153,9 +152,10 @@ void UIWalletWithdraw_inputPopup::RequestWithdraw() {
   const std::string address = Trim(input_depositAddress->Text());
   if (address.empty()) return ShowMessageBox(kNoAddressMessage);
   const auto amount = AmountText::Parse(typed);
+  // The member is told nothing here, so the log says why the tap sent nothing.
   if (!amount) return Log::Info("The withdrawal amount is not a decimal number, so nothing was sent");
-  // Zero or below counts as no amount: a negative withdrawal would move tokens the other way.
-  if (!IsAboveZero(*amount)) return ShowMessageBox(kNoAmountMessage);
+  // A negative withdrawal would move tokens the other way.
+  if (amount->IsNegative()) return ShowMessageBox(kNoAmountMessage);
   const auto balance = AmountText::Parse(UIWalletPanel::Instance()->_d_tokenCount().value_or("0"));
   if (!balance || *balance < *amount) return ShowMessageBox(kOverBalanceMessage);
   UIWalletWithdrawPopup::Instance()->RequestWithdraw(*amount, address, Trim(input_memo->Text()));

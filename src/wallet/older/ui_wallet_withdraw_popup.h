@@ -4,8 +4,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_password_step.h"
+#include "wallet/wizards/amount_text.h"
 
 namespace engine {
 class InputField;

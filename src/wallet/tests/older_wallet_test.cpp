@@ -8,36 +8,37 @@
 #include "engine/ui/text.h"
 #include "net/request_cipher.h"
 #include "support/app/app_test.h"
-#include "wallet/older/older_amount.h"
 #include "wallet/older/ui_wallet_address_popups.h"
 #include "wallet/older/ui_wallet_detail_info.h"
 #include "wallet/older/ui_wallet_history_popup.h"
 #include "wallet/older/ui_wallet_list_popup.h"
 #include "wallet/older/ui_wallet_otp_panel.h"
 #include "wallet/older/ui_wallet_panel.h"
+#include "wallet/wizards/amount_text.h"
 
 namespace Trovi {
 namespace {
 
 using Genre = UIWalletPanel::POPUP_GENRE;
 
-// What the older amount fields take: plain decimals above zero.
-TEST(OlderAmount, OnlyPlainDecimalsAboveZeroCount) {
+// What the older amount fields take: plain decimals, and "-0" is no negative amount.
+TEST(OlderAmount, OnlyPlainDecimalsCountAndMinusZeroIsNotNegative) {
   struct Case {
     const char* typed;
     bool reads;
-    bool aboveZero;
+    bool negative;
   };
-  for (const Case& c :
-       {Case{"12", true, true}, Case{" 1250.5 ", true, true}, Case{"+3", true, true}, Case{".5", true, true},
-        Case{"5.", true, true}, Case{"007.50", true, true}, Case{"0", true, false}, Case{"0.0", true, false},
-        Case{"-0", true, false}, Case{"-2", true, false}, Case{"1e3", false, false}, Case{"١٢", false, false},
-        Case{"열둘", false, false}, Case{"1..2", false, false}, Case{"1,250", false, false}, Case{"", false, false},
-        Case{".", false, false}, Case{"1 2", false, false}, Case{"0x10", false, false}}) {
+  for (const Case& c : {Case{"12", true, false},    Case{" 1250.5 ", true, false}, Case{"+3", true, false},
+                        Case{".5", true, false},    Case{"5.", true, false},       Case{"007.50", true, false},
+                        Case{"0", true, false},     Case{"0.0", true, false},      Case{"-0", true, false},
+                        Case{"-0.00", true, false}, Case{"-2", true, true},        Case{"-.5", true, true},
+                        Case{"1e3", false, false},  Case{"١٢", false, false},      Case{"열둘", false, false},
+                        Case{"1..2", false, false}, Case{"1,250", false, false},   Case{"", false, false},
+                        Case{".", false, false},    Case{"1 2", false, false},     Case{"0x10", false, false}}) {
     const auto amount = AmountText::Parse(c.typed);
     EXPECT_EQ(amount.has_value(), c.reads) << c.typed;
     if (amount) {
-      EXPECT_EQ(IsAboveZero(*amount), c.aboveZero) << c.typed;
+      EXPECT_EQ(amount->IsNegative(), c.negative) << c.typed;
     }
   }
 }
