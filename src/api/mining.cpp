@@ -42,7 +42,8 @@ void RandomTokenMiningStart::OnReceive(const RandomTokenMiningStartResponse& rep
 
   auto& tutorials = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
   FinishWalletTutorial(tutorials.wallet);
-  if (auto* energy = TryUse<PlayEnergy>(); energy && tutorials.ar_token == 1)
+  // A tutorial done or skipped may be any byte but 0, and the start then went as a paid one (`tutorial_flag` 0).
+  if (auto* energy = TryUse<PlayEnergy>(); energy && tutorials.ar_token != 0)
     energy->Spend(PlayEnergy::Game::FindingToken);
   CountMining(reply);
 }

@@ -116,9 +116,12 @@ TEST_F(ReplyHandlingTest, TheTokenGameIsFreeDuringItsTutorialAndEndsTheWalletTut
   EXPECT_EQ(Scene(), "PibboFindTokenScene");
   EXPECT_THAT(server.LastRequest("AI114").body, testing::EndsWith("tutorial_type=6&status=COMPLETE"));
 
-  tutorials.ar_token = 1;
-  Answer(start, MiningStart());
-  EXPECT_THAT(TakeSteps(), ElementsAre("mine m1", "spend on tokens", "vip 1=11 later"));
+  // Whatever status byte marks the tutorial done, the start was sent as a paid one, and it is paid for.
+  for (const uint8_t done : {1, 2}) {
+    tutorials.ar_token = done;
+    Answer(start, MiningStart());
+    EXPECT_THAT(TakeSteps(), ElementsAre("mine m1", "spend on tokens", "vip 1=11 later"));
+  }
   EXPECT_EQ(server.Count("AI114"), 1);
 
   // A result reported from this scene leads home, without a notice.
@@ -178,6 +181,14 @@ TEST_F(ReplyHandlingTest, MinedTokensAreCountedBeforeTheHandlerRuns) {
   Answer(result, R"({"symbol": "QRB", "mb_token_count": "2.5"})");
   EXPECT_EQ(seen, "2.5");
   EXPECT_THAT(server.LastRequest().keys, ElementsAre("api_code", "return_type", "data"));
+
+  // A token the player does not hold is counted nowhere, and the game still hears its result.
+  seen.clear();
+  result.CompleteMsg = {this, [&] { seen = "heard"; }};
+  Answer(result, R"({"symbol": "ETH", "mb_token_count": "7"})");
+  EXPECT_EQ(seen, "heard");
+  EXPECT_EQ(player->GetTokenCount("QRB"), "2.5");
+  EXPECT_THAT(player->PlayerData.myPage.symbol_list, testing::SizeIs(1));
 }
 
 TEST_F(ReplyHandlingTest, ThePointBalanceComesOnlyFromAGoodNumber) {

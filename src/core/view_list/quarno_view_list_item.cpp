@@ -43,6 +43,7 @@ bool QuarnoViewListItemUGUI::Init() {
   // An item not yet given a slot by its list has nothing to measure from.
   if (b_initFlag || !viewList) return false;
   b_initFlag = true;
+  // As in SetProp, the column or row offset counts a count across of 0 as one rather than dividing by zero.
   if (viewList->IsPort()) {
     i_addLineIndex = i_yIndex;
     i_rollingHNum = viewList->i_hNum + 1;
@@ -73,7 +74,7 @@ float QuarnoViewListItemUGUI::ReturnRowIndex(float cuePoint) const {
   return line;
 }
 
-// With a single pooled line every move is a wrap.
+// A pool of a single line would divide by n - 1 = 0; there every move is a wrap, so the data line itself counts.
 int QuarnoViewListItemUGUI::ReturnPageNum(float cuePoint) const {
   const float dataLine = ReturnRowIndex(cuePoint) - cuePoint;
   return i_rollingHNum > 1 ? static_cast<int>(std::floor(dataLine / static_cast<float>(i_rollingHNum - 1)))
@@ -118,7 +119,8 @@ void QuarnoViewListItemUGUI::SetPosFromStartSlideMotion(float curCue, float addC
 
 void QuarnoViewListItemUGUI::SetPosFromExitSlideMotion(float displayLine) { Place(displayLine); }
 
-// Positions run from the list's top left corner with y up; the template takes them with y down.
+// Positions run from the list's top left corner with y up; the template takes them with y down. An item placed before
+// its list gave it a slot has no list, which would throw, and stands as in a vertical one.
 void QuarnoViewListItemUGUI::Place(float displayLine) {
   const bool port = !viewList || viewList->IsPort();
   const float x = port ? f_initX : displayLine * (f_listW + f_wSpace);
@@ -132,6 +134,7 @@ void QuarnoViewListItemUGUI::Active(bool flag) {
   if (!flag) StopAllRoutines();
 }
 
+// An item not yet given a slot has no list, which would throw, and no data either.
 bool QuarnoViewListItemUGUI::IsInLimitedData() const {
   return viewList && i_loadIndex >= 0 && i_loadIndex < viewList->RowCount();
 }
@@ -158,6 +161,7 @@ void QuarnoViewListItemUGUI::OnPointerUp(const PointerEvent&) {
 }
 
 bool QuarnoViewListItemUGUI::ItemClickHandler(bool pressed) {
+  // An item touched before its list gave it a slot has no list to ask, which would throw.
   if (!viewList || viewList->_b_cancelListClick()) return false;
   if (!viewList->_b_enabled() || pressed) return viewList->_b_enabled();
   viewList->OnClickItem(i_loadIndex);
@@ -165,6 +169,7 @@ bool QuarnoViewListItemUGUI::ItemClickHandler(bool pressed) {
 }
 
 void QuarnoViewListItemUGUI::ItemDoubleClickHandler(bool) {
+  // An item released before its list gave it a slot has no list to tell, which would throw.
   if (viewList && !viewList->_b_cancelListClick() && viewList->_b_enabled()) viewList->OnDoubleClickItem(i_loadIndex);
 }
 
