@@ -112,6 +112,7 @@ void UILeafletMallCouponDetailPopUp::RequestEntryCoupon() {
   api.RequestData().coupon_id = _couponData.id;
   api.CompleteMsg = {this, &UILeafletMallCouponDetailPopUp::CompleteEntryCoupon};
   api.Request();
+  Log::Info("쿠폰 구매요청 : " + std::to_string(_couponData.id));
 }
 
 // A sold-out reply leaves the opener's lists and shows the server's words.

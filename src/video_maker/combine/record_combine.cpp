@@ -98,18 +98,9 @@ void UIMakeVideo_recordCombineRecordFile::Join() {
   Log::Debug("StartAppend");
   std::vector<std::string> inputs;
   for (const RecordProp& segment : *a_recordSegmentFileInfo) inputs.push_back(segment.s_filePath);
+  if (inputs.size() == 1) return CopySegment(inputs.front());
   // FFmpeg's list join ends well when a later input is missing, which would pass on a cut clip.
   if (!FFmpegCommandWrapper::IsExists(inputs)) return Finish(false, "A segment to join is missing");
-  if (inputs.size() == 1) {
-    try {
-      Files::Copy(inputs.front(), s_combineRecordFilePath);
-    } catch (const std::exception& error) {
-      ShowMakerNotice(kCopyFailed);
-      Log::Info(std::string("::Exception StartAppend ") + error.what());
-      return Finish(false, "");
-    }
-    return Finish(true, "");
-  }
   // An earlier maker's clip left in place would pass for this join's output.
   Files::Remove(s_combineRecordFilePath);
   b_success = false;
@@ -117,18 +108,29 @@ void UIMakeVideo_recordCombineRecordFile::Join() {
     return RunJob(Lines::AppendFull(inputs, s_combineRecordFilePath, b_hasAudio), "영상을 준비 중 입니다.",
                   {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin}, kAppendFailure);
   }
+  std::string listFile;
   try {
-    _listFile = StringUtil::GetInputsFile(inputs);
+    listFile = StringUtil::GetInputsFile(inputs);
   } catch (const std::exception& error) {
     Log::Info(Format(kAppendFailure, error.what()));
     return Finish(false, error.what());
   }
-  RunJob(Lines::AppendFast(_listFile, s_combineRecordFilePath), "영상을 준비 중 입니다.",
+  RunJob(Lines::AppendFast(listFile, s_combineRecordFilePath), "영상을 준비 중 입니다.",
          {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin}, kAppendFailure);
 }
 
+void UIMakeVideo_recordCombineRecordFile::CopySegment(const std::string& segment) {
+  try {
+    Files::Copy(segment, s_combineRecordFilePath);
+  } catch (const std::exception& error) {
+    ShowMakerNotice(kCopyFailed);
+    Log::Info(std::string("::Exception StartAppend ") + error.what());
+    return Finish(false, "");
+  }
+  Finish(true, "");
+}
+
 void UIMakeVideo_recordCombineRecordFile::CompleteJoin(bool success, std::string message) {
-  if (!_listFile.empty()) Files::Remove(std::exchange(_listFile, {}));
   if (success && !Files::Exists(s_combineRecordFilePath)) {
     success = false;
     message = "FFmpeg wrote no joined file";

@@ -22,12 +22,12 @@ class UIMakeVideo_recordCombineRecordFile final : public FFmpegHandlerWrapper {
   void StartCombine(std::vector<RecordProp>& segments, std::string s_combineRecordFilePath, bool b_hasAudio,
                     Completion cb_completeRecordFile);
 
-  bool NeedsSpeedChange() const { return b_needConvertVideoSpeed; }
-
  private:
   void ConvertSpeeds();
   void CompleteSpeedChange(bool success, std::string message);
   void Join();
+  // A lone segment is the clip as it stands.
+  void CopySegment(const std::string& segment);
   void CompleteJoin(bool success, std::string message);
   void Finish(bool success, std::string message);
   // `startFailure` is the log line, with {0} for the reason, when the command cannot even start.
@@ -39,7 +39,6 @@ class UIMakeVideo_recordCombineRecordFile final : public FFmpegHandlerWrapper {
   std::string s_combineRecordFilePath;
   bool b_hasAudio = true;
   bool b_needConvertVideoSpeed = false;
-  std::string _listFile;
   Completion cb_bindComplete;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/media/video_player.h"
 #include "platform/files.h"
+#include "video_maker/record/record_prop.h"
 
 namespace Trovi::FFmpegCommands {
 namespace {
@@ -18,12 +19,6 @@ namespace {
 // Absolute, so that a file whose name begins with "-" is never read as an option.
 std::string PathArgument(const std::string& path) {
   return platform::Files::Absolute(StringUtil::GetValidFilePath(path));
-}
-
-std::string OneDecimal(float value) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f", value);
-  return text.data();
 }
 
 std::string Decimal(float value) {
@@ -98,15 +93,13 @@ std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, 
     arguments.insert(arguments.end(), {INPUT_INSTRUCTION, PathArgument(segment.path)});
   }
   for (size_t i = 0; i < changed.size(); ++i) {
+    const RecordProp factors{.f_speed = changed[i].speed};
     arguments.insert(
         arguments.end(),
-        // Without fps=30 a 2X segment's picture outlasts its sound by two frames, and a join drifts out of step.
-        {MAP_INSTRUCTION, std::to_string(i), "-filter:v",
-         "setpts=" + OneDecimal(1 / changed[i].speed) + "*PTS,fps=30"});
-    if (withSound) {
-      arguments.insert(arguments.end(),
-                       {"-filter:a", "atempo=" + OneDecimal(std::clamp(changed[i].speed, 0.5F, 2.0F))});
-    }
+        // Without fps=30 a 2X segment's picture outlasts its sound by two frames, and a join drifts out
+        // of step.
+        {MAP_INSTRUCTION, std::to_string(i), "-filter:v", "setpts=" + factors.GetPTSInfo() + "*PTS,fps=30"});
+    if (withSound) arguments.insert(arguments.end(), {"-filter:a", "atempo=" + factors.GetAtempo()});
     arguments.insert(arguments.end(), {PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION, REWRITE_INSTRUCTION,
                                        PathArgument(changed[i].outputPath)});
   }

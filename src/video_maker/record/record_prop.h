@@ -14,7 +14,7 @@ struct RecordProp {
   bool b_speedApplied = false;     // s_filePath is already at its speed, so a second combine leaves it as it is
 
   std::string GetPTSInfo() const;
-  // The "atempo" chain for the speed; each step stays within FFmpeg's 0.5 to 2.
+  // The speed as the audio tempo, held within FFmpeg's 0.5 to 2.
   std::string GetAtempo() const;
   std::string ToString() const;
 };

@@ -133,6 +133,18 @@ TEST_F(CombineTest, ASegmentRemovedBeforeTheJoinFailsIt) {
   }
 }
 
+// A lone segment is copied rather than joined, so one that is gone fails as a copy: the combine's own notice, and no
+// message for the caller.
+TEST_F(CombineTest, ALoneSegmentThatCannotBeCopiedShowsTheCopyNotice) {
+  segments = {Segment("one.mp4", 1)};
+  Files::Remove(segments[0].s_filePath);
+  Combine();
+  EXPECT_THAT(heard, ElementsAre("failed"));
+  EXPECT_THAT(messages, ElementsAre(""));
+  EXPECT_TRUE(driver.Logged("::Exception StartAppend"));
+  driver.WaitFor(UIMakeVideo_recordCombineRecordFile::kCopyFailed);
+}
+
 TEST_F(CombineTest, AKilledFFmpegFailsTheJoinAndLeavesNoClip) {
   segments = {Segment("long.mp4", 1), Segment("long.mp4", 0.5F)};
   heard.clear();
