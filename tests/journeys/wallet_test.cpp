@@ -2,6 +2,7 @@
 
 #include "core/player/player_info.h"
 #include "journeys/wallet_rows.h"
+#include "main/home/ui_home_page.h"
 #include "net/tests/net_test.h"
 #include "support/app/app_test.h"
 #include "support/oath_code.h"
@@ -163,6 +164,7 @@ TEST_F(Wallet, AnExchangeTurnsTokensIntoPointsAndRefusesWhatIsNoAmount) {
   app->Type("Password_InputField", kPassword);
   app->Tap("OK_Btn");
   app->Type("Code_InputField", Code());
+  const int walletLists = server.Count("AI603");
   app->Tap("교환하기");
   Confirm("교환 완료");
   app->WaitForIdle();
@@ -171,7 +173,11 @@ TEST_F(Wallet, AnExchangeTurnsTokensIntoPointsAndRefusesWhatIsNoAmount) {
   EXPECT_EQ(PlayerInfo::GetInstnace()->GetTokenCount("QRB"), "1240.5");
   EXPECT_EQ(server.Count("AI752"), 1);
   EXPECT_EQ(tokenPopupResets, 1);
-  EXPECT_TRUE(app->SeesText("1240.5"));  // the home page's list, asked for again
+  // The home page is entered anew and so comes back on its reward tab, while its wallet tab asks for the list again.
+  EXPECT_EQ(UIHomePage::Current()->CurStateType(), UIHomePage::SUB_TYPE::REWARD_TYPE);
+  EXPECT_GT(server.Count("AI603"), walletLists);
+  app->Tap("전자지갑");
+  app->WaitForText("1240.5");
 
   // Zero passes the phone, which leaves the limits and zero to the server.
   NextCodeStep();

@@ -12,6 +12,7 @@
 #include "api/points.h"
 #include "api/purchase.h"
 #include "api/social.h"
+#include "api/staking.h"
 #include "api/tests/api_test.h"
 #include "api/video_action.h"
 #include "api/wallet.h"
@@ -242,6 +243,20 @@ TEST_F(ReplyHandlingTest, WalletOrdersUpdateTheBalancesAndTheirScreens) {
   EXPECT_THAT(TakeNotices(), ElementsAre("교환 완료"));
   EXPECT_EQ(player->GetTokenCount("QRB") + player->GetTokenCount("TMQ"), "94");
   EXPECT_EQ(player->_i_haveLeafletPoint(), 500u);
+}
+
+// The wallet's refusals that their screens hear: the notice and then the error handlers, once, with the completion
+// handler left waiting.
+TEST_F(ReplyHandlingTest, WalletRefusalsReachTheErrorHandlersOnceAfterTheNotice) {
+  const Steps reported{"error", "notice"};
+  EXPECT_EQ(AfterResult<GetWalletHistoryList>("fail"), reported);
+  EXPECT_EQ(AfterResult<RegistStaking>("fail"), reported);
+  EXPECT_EQ(AfterResult<RevocationMemberStaking>("fail"), reported);
+  EXPECT_TRUE(GetApi<RevocationMemberStaking>().CompleteMsg);
+
+  Refuse(GetApi<RegistStaking>(), "fail");
+  EXPECT_THAT(TakeSteps(), IsEmpty());
+  EXPECT_THAT(TakeNotices(), ElementsAre(kRefusal));
 }
 
 TEST_F(ReplyHandlingTest, WithdrawalOpensOnlyWhileTheServiceSaysTrue) {

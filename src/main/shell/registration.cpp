@@ -37,8 +37,10 @@ struct MainScenePages final : API::MainScreen {
   void RequestAllMissionStatus() override {
     if (const auto scene = MainSceneManager::Instance()) scene->RequestAllMissionStatus();
   }
+  // Re-enters the home page when it is the one shown, which brings it back to its reward tab; from another page it only
+  // updates the home icon.
   void ShowHomePage() override {
-    if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);
+    if (const auto pages = UIMainPageManager::Instance()) pages->ChangePage(PAGE_TYPE::HOME_PAGE_TYPE);
   }
   void RequestWalletList() override {
     const auto home = UIHomePage::Current();

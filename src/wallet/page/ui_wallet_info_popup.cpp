@@ -142,7 +142,7 @@ void UIWalletInfoPopUp::RequestHistory(int listType) {
   request.limit = MAX_LIST_COUNT;
   request.list_type = static_cast<uint8_t>(listType);
   api.CompleteMsg = {this, &UIWalletInfoPopUp::CompleteGetWalletHistoryList};
-  api.ErrorMsg = {this, &UIWalletInfoPopUp::ErrorGetWalletHistoryList};
+  api.ErroreMsg = {this, &UIWalletInfoPopUp::ErrorGetWalletHistoryList};
   api.Request();
 }
 
