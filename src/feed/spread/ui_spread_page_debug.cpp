@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
+#include "net/data_module/download_thread_info.h"
 #include "platform/settings.h"
 
 namespace Trovi {
@@ -50,9 +51,9 @@ std::string Block(const VideoGroup& group, std::optional<size_t> split) {
 bool UISpreadPageDebug::IsSwitchedOn() { return Use<platform::Settings>().GetInt(kDeveloperSetting) == 1; }
 
 void UISpreadPageDebug::WriteAccVideoList(LOAD_DATA_API command, const Json& reply, const VideoRecords& page,
-                                          std::string_view rawReply, int pageNum, VIDEO_LIST_TAB_TYPE tab) {
+                                          const DownloadThreadInfo& record, int pageNum, VIDEO_LIST_TAB_TYPE tab) {
   StringUtil::WriteFileLog(Format("{0}-{1}.txt", CommandName(command), pageNum),
-                           StringUtil::FormatJson(FormUnescape(rawReply)));
+                           StringUtil::FormatJson(FormUnescape(ToText(record.bytes))));
   Log::Debug(Format("appendVideoList cnt :{0}", page.size()));
   a_accDistinctReceiveVideoGroup.push_back(GroupOf(page));
   StringUtil::WriteFileLog(Format("비디오 누적 리스트 중복제외-{0}.txt", EnumName(tab)),

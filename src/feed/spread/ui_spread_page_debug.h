@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,6 +9,8 @@
 #include "net/data_module/load_data_api.h"
 
 namespace Trovi {
+
+class DownloadThreadInfo;
 
 // A developer's view of the feed: for each reply of a tab it writes, into the app's log folder, the reply itself, the
 // ids of every page shown so far (repeats already removed) and the ids of every reply so far (nothing removed), so
@@ -29,9 +30,10 @@ class UISpreadPageDebug final : public Component {
 
   static bool IsSwitchedOn();
 
-  // `rawReply` is the reply's bytes as they came; `pageNum` counts the tab's replies from 0.
-  void WriteAccVideoList(LOAD_DATA_API command, const Json& reply, const VideoRecords& page, std::string_view rawReply,
-                         int pageNum, VIDEO_LIST_TAB_TYPE tab);
+  // `record` is the request that brought the reply, with its bytes as they came; `pageNum` counts the tab's replies
+  // from 0.
+  void WriteAccVideoList(LOAD_DATA_API command, const Json& reply, const VideoRecords& page,
+                         const DownloadThreadInfo& record, int pageNum, VIDEO_LIST_TAB_TYPE tab);
   // Every video of the four lists, in the order fixed, recent, favourite, random, repeats kept. A reply that cannot
   // be read gives nothing and the message box.
   static VideoRecords MakeDontDistinctVideoListData(const Json& reply);

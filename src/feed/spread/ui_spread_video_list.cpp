@@ -127,7 +127,7 @@ void UISpreadVideoList::DumpReply(LOAD_DATA_API code, const Json& reply, const V
                                   const DownloadThreadInfo& record) {
   Ref<UISpreadPageDebug> debug = GetComponent<UISpreadPageDebug>();
   if (!debug) debug = Object()->AddComponent<UISpreadPageDebug>();
-  debug->WriteAccVideoList(code, reply, page, ToText(record.bytes), i_loadPageNum(), listType);
+  debug->WriteAccVideoList(code, reply, page, record, i_loadPageNum(), listType);
 }
 
 // A list left between two rows settles on the nearer one.

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
 #include "feed/spread/ui_spread_page_debug.h"
+#include "net/data_module/download_thread_info.h"
 #include "platform/files.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
@@ -28,11 +29,14 @@ std::string LogFile(const std::string& name) {
 
 class SpreadDebug : public testing::Test {
  protected:
-  // Takes the reply as the tab does and hands it to the dump.
+  // Takes the reply as the tab does and hands it to the dump with the request that brought it.
   void Receive(const std::string& raw, int pageNum) {
     const Json reply = Json::Parse(raw);
     const VideoRecords page = feed.MakeVideoListData(reply);
-    dump.WriteAccVideoList(LOAD_DATA_API::SPREAD_RECOMMEND_VIDEO_LIST, reply, page, raw, pageNum,
+    const Ref<DownloadThreadInfo> record =
+        SceneObject::Create("DownloadThreadInfo")->AddComponent<DownloadThreadInfo>();
+    record->bytes = ToBytes(raw);
+    dump.WriteAccVideoList(LOAD_DATA_API::SPREAD_RECOMMEND_VIDEO_LIST, reply, page, *record, pageNum,
                            VIDEO_LIST_TAB_TYPE::RECOMMEND);
   }
 
