@@ -11,6 +11,8 @@ inline const std::string UI_ATLAS_NEW_PATH = "ui/atlas_new/";
 inline const std::string UI_POPUP_PATH = "ui/prefab/popup/";
 inline const std::string UI_PREAFAB_PATH = "ui/prefab/";
 inline const std::string UI_MAINPAGE_PREAFAB_PATH = "ui/prefab/mainpage/";
+// The main pages and their cells lie in lower-case folders, one spelling for all: on a disk that tells letter case
+// apart, a "MainPage/UIPageCell/" beside it would split the templates between two folders.
 inline const std::string UI_MAINPAGE_CELL_PREAFAB_PATH = "ui/prefab/mainpage/uipagecell/";
 inline const std::string ARVIEW_SOUND_PATH = "sounds/arview/";
 inline const std::string BASKETBALL_SOUND_PATH = "sounds/basketball/";

@@ -105,6 +105,7 @@ void CouponCollection::CompleteCouponList(const API::GetIllustratedBookListRespo
   RefreshScroller();
 }
 
+// Until the first status answer there is no status: nothing to copy or spend, and reading it would crash.
 void CouponCollection::UpdateAvailableQuantity() {
   const auto* status = EventStatusCheckManager::Instance()->StatusData();
   if (_illustratedBookData && status) _illustratedBookData->available_quantity = status->basketball_available_quantity;
@@ -112,7 +113,7 @@ void CouponCollection::UpdateAvailableQuantity() {
 
 void CouponCollection::GetCoupon(int /*dataIdx*/) {
   if (auto* status = EventStatusCheckManager::Instance()->StatusData()) {
-    // The count is unsigned: at none it stays at none.
+    // The count is unsigned: at none it stays at none rather than wrap round to 65535 chances.
     if (status->basketball_available_quantity > 0) --status->basketball_available_quantity;
     if (_illustratedBookData) _illustratedBookData->available_quantity = status->basketball_available_quantity;
   }

@@ -35,7 +35,8 @@ class CouponScrollerBase : public Tracked, public ListSource {
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
 
  protected:
-  // Names the tab's row template and measures it; each tab calls it once it is made.
+  // Names the tab's row template and measures it. Each tab calls it from its own constructor: called from the base's,
+  // it would reach only the base's version, as the tab is not made yet.
   virtual void InitializeCell() = 0;
   void UseCell(const std::string& cellPath);
   // Makes this tab the list's source.
@@ -94,7 +95,8 @@ class CouponCollection final : public CouponScrollerBase {
   Call<API::GetIllustratedBookList> _list;
 };
 
-// Marks the member's coupon at `idx` of the shared list used; an index out of the list is passed over.
+// Marks the member's coupon at `idx` of the shared list used; an index out of the list is passed over, since writing
+// there would change memory past the list's end.
 void MarkInventoryCouponUsed(int idx);
 
 // The member's own coupons, as the shared coupon list holds them now.

@@ -2,8 +2,6 @@
 
 namespace Trovi {
 
-bool HasNextPage(const API::RetrieveUsersResponse::PageInfoData& pageInfo) { return pageInfo.next_page == "true"; }
-
 void FillRetrieveUsers(API::RetrieveUsersRequest& request, const std::string& keyword,
                        const std::optional<API::RetrieveUsersResponse::PageInfoData>& after) {
   request.keyword = keyword;
@@ -20,7 +18,7 @@ void FriendSearchObject::Reset() {
 bool FriendSearchObject::IsSearch(const std::string& text) const {
   if (text.empty()) return false;
   if (text != _prevText) return true;
-  return !_lastPageInfo || HasNextPage(*_lastPageInfo);
+  return !_lastPageInfo || _lastPageInfo->NextPage();
 }
 
 // The cursor stays across texts until a reset, as the manager's callers reset it for each new text.

@@ -32,8 +32,6 @@ class FriendSearchObject final : public SearchObjectBase {
   Call<API::RetrieveUsers> _retrieve;
 };
 
-// Whether a member search reply has a next page: exactly "true".
-bool HasNextPage(const API::RetrieveUsersResponse::PageInfoData& pageInfo);
 // Fills a member search for 20 members after the last one of `after`, or from the first without it.
 void FillRetrieveUsers(API::RetrieveUsersRequest& request, const std::string& keyword,
                        const std::optional<API::RetrieveUsersResponse::PageInfoData>& after);

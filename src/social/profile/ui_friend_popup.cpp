@@ -94,7 +94,7 @@ void FriendSearchPanel::CompleteDownload(const std::string& url, const TexturePt
 Routine FriendSearchPanel::EndCheck() {
   while (true) {
     const double endPos = _scroller->EndOf(static_cast<int>(_userDataList.size() / 3));
-    if (std::abs(_scroller->ScrollPosition()) >= endPos && _lastPageInfo && HasNextPage(*_lastPageInfo) &&
+    if (std::abs(_scroller->ScrollPosition()) >= endPos && _lastPageInfo && _lastPageInfo->NextPage() &&
         _lastPageInfo->end_cursor.mb_no != 0 && _endRequest) {
       RequestSearchFriend();
     }
