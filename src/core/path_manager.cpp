@@ -4,6 +4,7 @@
 
 namespace Trovi::PathManager {
 
+// Screens spell some folders with capitals ("Sounds/Common/..."), which a case-sensitive file system would not find.
 std::string WithLowerCaseFolder(std::string_view path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return std::string(path);

@@ -46,7 +46,7 @@ class BarScene : public AppTest {
   }
 };
 
-TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPageAndTheBackKeyBringsThemHome) {
+TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPage) {
   Open();
   EXPECT_EQ(Page(), PAGE_STATE::CollectPage);
   app->Shot("bar-collect");
@@ -65,19 +65,24 @@ TEST_F(BarScene, FromTheMapThePlayerVisitsEveryPageAndTheBackKeyBringsThemHome) 
   app->Step(2);
   EXPECT_EQ(Page(), PAGE_STATE::CollectPage);
 
+  // The sector page keeps no back-key entry: the key asks to leave the scene, and no stays on the page.
   app->Tap("BlueBottomBar/ErectPage");
   app->WaitForIdle();
   app->Shot("bar-sector");
   app->Back();
-  app->Step(2);
-  EXPECT_EQ(Page(), PAGE_STATE::CollectPage);
+  app->WaitForText("이전 씬 으로 돌아가시겠습니까 ?");
+  app->Tap("아니오");
+  app->WaitForIdle();
+  EXPECT_EQ(Page(), PAGE_STATE::ErectPage);
+  app->Tap("BlueBottomBar/CollectPage");
+  app->WaitFor("Game_Btn");
 
   app->Tap("BlueBottomBar/WalletPage");
   app->WaitForIdle();
   EXPECT_TRUE(MainSceneManager::Instance()->WalletPageShowing());
   app->Shot("bar-wallet");
-  app->Back();
-  app->Step(2);
+  app->Tap("BlueBottomBar/CollectPage");
+  app->WaitFor("Game_Btn");
   EXPECT_FALSE(MainSceneManager::Instance()->WalletPageShowing());
 
   app->Tap("BlueBottomBar/ShopPage");

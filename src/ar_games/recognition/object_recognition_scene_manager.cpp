@@ -103,13 +103,13 @@ void ObjectRecognitionSceneManager::OnApplicationPause(bool paused) {
 }
 
 void ObjectRecognitionSceneManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
   _cameraStarted.End();
   // Else the camera would stay open, and shown as in use, on the main scene.
   if (platform::ArCamera* camera = TryUse<platform::ArCamera>()) camera->Stop();
   for (const auto& state : _stateArray) {
     if (state) state->OnDestory();
   }
-  MonoSingleton::OnDestroy();
 }
 
 RecognitionStateBase* ObjectRecognitionSceneManager::StateOf(RECOGNITION_STATE state) const {

@@ -63,8 +63,8 @@ void TokenFindManager::Start() {
 }
 
 void TokenFindManager::OnDestroy() {
-  SoundCenter::GetInstance()->BGPauseSound(false);
   MonoSingleton<TokenFindManager>::OnDestroy();
+  SoundCenter::GetInstance()->BGPauseSound(false);
 }
 
 void TokenFindManager::SetRaycasterEnabled(bool enabled) {

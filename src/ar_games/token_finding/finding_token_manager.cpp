@@ -85,12 +85,12 @@ void FindingTokenManager::Start() {
 
 // The warning loop would otherwise play on in the main scene after a retire or an exit.
 void FindingTokenManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
   if (const Ref<SoundCenter> sound = SoundCenter::GetInstance()) {
     sound->StopSound();
     sound->BGPlaySound(PathManager::BGM_SOUND_PATH + "rpg_19_loop", {.b_asyncFlag = false});
     sound->BGPauseSound(true);
   }
-  MonoSingleton::OnDestroy();
 }
 
 FindingTokenManager::FindingTokenSceneStateBase* FindingTokenManager::StateOf(GameState state) const {

@@ -32,8 +32,8 @@ void EffectManager::Awake() {
 }
 
 void EffectManager::OnDestroy() {
-  Clear();
   MonoSingleton<EffectManager>::OnDestroy();
+  Clear();
 }
 
 Ref<EffectBase> EffectManager::CreatePariclePullSystem(const std::string& path) {

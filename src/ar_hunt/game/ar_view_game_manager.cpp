@@ -165,6 +165,7 @@ void ARViewGameManager::OnDisable() {
 }
 
 void ARViewGameManager::OnDestroy() {
+  MonoSingleton<ARViewGameManager>::OnDestroy();
   if (_curState) _curState->Destroy();
   // Whatever way the scene is left, a slow motion of the battle must not outlast it.
   Time::SetScale(1);
@@ -172,7 +173,6 @@ void ARViewGameManager::OnDestroy() {
   hunt.CurMonsterType = MONSTER_TYPE::None;
   hunt.FixedMonsterCouponData = {};
   _couponImage = nullptr;
-  MonoSingleton<ARViewGameManager>::OnDestroy();
 }
 
 void ARViewGameManager::AbandonHunt(const std::string& why) {

@@ -103,8 +103,7 @@ bool PopupListManager::AllowsKey(const std::string& scene) const {
 void PopupListManager::OnNothingToClose(const std::string& scene) {
   if (scene == "ArViewBossScene" || scene == "ArViewScene") return Log::Debug("Escape Test 5");
   Log::Debug("Escape Test 6");
-  // The bar-based main scene is a main scene too: its pages go back to its first page as the main scene's do.
-  if ((scene == "MainScene" || scene == "BarMainScene") && ReturnToHomePage()) return;
+  if (scene == "MainScene" && ReturnToHomePage()) return;
   // The loading scene, between two others, has nothing to go back to and no popups to ask with.
   if (!UIPopupManager::Instance()) return;
   if (scene == "MainScene" || scene == "SplashScene_new") {

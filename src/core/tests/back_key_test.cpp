@@ -107,6 +107,16 @@ TEST_F(BackKeyTest, TheMainSceneGoesHomeAndThenAsksToQuit) {
   EXPECT_TRUE(phone.application->hasQuit);
 }
 
+// The bar-based scene has pages of its own, yet it is not the main scene: it asks at once.
+TEST_F(BackKeyTest, OnlyTheMainSceneGoesHomeBeforeAsking) {
+  const auto pages = std::make_shared<MainPages>();
+  Provide<HomePageReturn>(pages);
+  Visit("BarMainScene");
+  driver.Back();
+  EXPECT_TRUE(driver.Sees("이전 씬 으로 돌아가시겠습니까 ?"));
+  EXPECT_FALSE(pages->atHome);
+}
+
 TEST_F(BackKeyTest, AHuntIgnoresTheKeyAndOtherScenesOfferTheWayBack) {
   FinishTutorial(TUTORIAL_SCENE::MonsterHunting);
   Visit("ArViewScene");

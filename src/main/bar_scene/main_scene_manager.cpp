@@ -191,11 +191,11 @@ void MainSceneManager::CompleteRollingData(const API::GetMainRollingDataResponse
 }
 
 void MainSceneManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
   if (!TroviWebNetManager::IsNull()) {
     _rolling.Stop();
     GetApi<API::GetMainRollingData>().CompleteMsg = nullptr;
   }
-  MonoSingleton::OnDestroy();
 }
 
 }  // namespace Trovi

@@ -13,11 +13,6 @@ namespace {
 
 struct BackToHome final : HomePageReturn {
   bool ReturnToHomePage() override {
-    if (const auto scene = MainSceneManager::Instance()) {
-      if (scene->curPageState() == PAGE_STATE::CollectPage && !scene->WalletPageShowing()) return false;
-      scene->ChangeState(PAGE_STATE::CollectPage);
-      return true;
-    }
     const auto pages = UIMainPageManager::Instance();
     if (!pages || pages->CurPageType == PAGE_TYPE::HOME_PAGE_TYPE) return false;
     pages->ChangeToggle(PAGE_TYPE::HOME_PAGE_TYPE);

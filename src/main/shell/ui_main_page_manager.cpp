@@ -92,9 +92,9 @@ void UIMainPageManager::FollowReddots() {
 }
 
 void UIMainPageManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
   if (const auto dots = RedDotManager::Instance())
     dots->ChangeReddotStateCallback.Remove({this, &UIMainPageManager::UpdateReddotState});
-  MonoSingleton::OnDestroy();
 }
 
 void UIMainPageManager::UpdateReddotState() {

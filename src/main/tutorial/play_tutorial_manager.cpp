@@ -103,11 +103,11 @@ void PlayTutorialManager::Awake() {
 }
 
 void PlayTutorialManager::OnDestroy() {
+  MonoSingleton::OnDestroy();
   for (const auto& entry : TutorialClassDic) entry.second->Release();
   LeafletMallState::WaitSetCellDataCallback().Remove(this, kWaitForList);
   UILeafletMallToggleGroup::WaitSetCellDataCallback().Remove(this, kWaitForList);
   Time::SetScale(1);  // the scene may be left in the middle of a paused step
-  MonoSingleton::OnDestroy();
 }
 
 Routine PlayTutorialManager::StartUp() {

@@ -20,9 +20,9 @@ void RewardedAdManager::InitADS() {
 }
 
 void RewardedAdManager::OnDestroy() {
+  MonoDontDestroySingleton::OnDestroy();
   _events.End();
   _video = nullptr;
-  MonoDontDestroySingleton::OnDestroy();
 }
 
 bool RewardedAdManager::ShowRewardedAd(OnSuccessCallBack continuation) {
