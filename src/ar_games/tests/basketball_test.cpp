@@ -115,6 +115,9 @@ TEST_F(BasketballFieldTest, RunsOfGoalsBuildCombosAndTheCoinEventAndAMissEndsThe
   }
   EXPECT_EQ(stage.goalInCount, 5);
   EXPECT_TRUE(stage.eventTimePlaying);  // started by the fourth
+  Miss();                               // while it plays, a miss only ends the run
+  EXPECT_TRUE(stage.eventTimePlaying);
+  EXPECT_EQ(stage.contGoal, 0);
   driver.Wait(3.1);
   EXPECT_FALSE(stage.eventTimePlaying);
 
