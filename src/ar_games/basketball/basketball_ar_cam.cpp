@@ -60,6 +60,7 @@ Routine BasketBallARCam::StopTracker() {
 }
 
 void BasketBallARCam::ChangeOnOffToggle(bool enable) {
+  // Switched before the camera's start notice, the plane is not known yet and the camera picture would stay shown.
   if (!_backgroundPlane) _backgroundPlane = SceneObject::FindAnywhere("BackgroundPlane");
   SetShown(_backgroundPlane, enable);
   SetShown(_arOffImg, !enable);

@@ -75,7 +75,7 @@ void BasketBallManager::OnDestroy() {
 }
 
 Ref<SceneObject> BasketBallManager::MakeBall() {
-  const Ref<SceneObject> ball = SceneObject::Instantiate(BALL_TEMPLATE);
+  const Ref<SceneObject> ball = SceneObject::Instantiate(BbStageState.ballTemplate);
   ball->SetActive(false);
   if (ArCamera) ball->SetPosition(ArCamera->Object()->Position());
   return ball;
@@ -98,11 +98,10 @@ void BasketBallManager::ReadyNextBall() {
 
 void BasketBallManager::SpawnBasketPole() {
   const Vector3 spot = GroundSpot ? GroundSpot->Position() : Vector3{};
-  BbStageState.BasketPole = Basketboard::CreatePole(Basketboard::TEMPLATE, spot);
+  BbStageState.BasketPole = Basketboard::CreatePole(BbStageState.poleTemplate, spot);
   const Ref<SceneObject> pole = BbStageState.BasketPole->Object();
   StartRoutine(SetPoleScale(pole));
   pole->SetRotation(Quaternion::Euler({0, CameraYaw(ArCamera) - 180, 0}));
-  _triggers.End();
   if ((_goalInDelegator = pole->Find<TouchDelegatorTrovi>("_GoalInDelegator"))) {
     _triggers.Add(_goalInDelegator->onTrigger, this, &BasketBallManager::GoalInBasketBall);
   }
@@ -130,7 +129,7 @@ void BasketBallManager::StartSpawn() { SetPortalEffect(); }
 
 void BasketBallManager::SetPortalEffect() {
   if (GroundSpot) {
-    _portalEffect = SceneObject::Instantiate(PORTAL_TEMPLATE);
+    _portalEffect = SceneObject::Instantiate(BbStageState.portalTemplate);
     _portalEffect->SetPosition(Below(GroundSpot, kSpawnDrop));
     _portalEffect->SetLocalScale(0.3f * FigureScale());
     _portalEffect->SetRotation(Quaternion::Euler({270, 0, 0}));
@@ -182,10 +181,9 @@ void BasketBallManager::SetBallSpawnEffect() {
 // Scoring.
 
 void BasketBallManager::GoalInBasketBall(Ref<Collider> collider) {
-  if (const Ref<Basketball> ball = BallOf(collider)) {
-    if (ball->GoalIn) return;  // one goal a throw
-    ball->GoalIn = true;
-  }
+  const Ref<Basketball> ball = BallOf(collider);
+  if (!ball || ball->GoalIn) return;  // only a ball scores, and once a throw
+  ball->GoalIn = true;
   BBStageState& stage = BbStageState;
   ++stage.goalInCount;
   ++stage.contGoal;

@@ -31,8 +31,6 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   static constexpr char UNDER_5_SECOND[] = "Under5Second_Basketball";
   static constexpr char REPLAY_QUESTION[] = "한번 더 하시겠습니까?";
   static constexpr char NO_BATTERY[] = "배터리가 없습니다.\n배터리는 {0}에 1개 자동 충전됩니다.";
-  static constexpr char BALL_TEMPLATE[] = "basketball/Basketball";
-  static constexpr char PORTAL_TEMPLATE[] = "portal/Portal_PibboIntro3";
   // The mascot lies in the monsters' "Character/" folder, which a "character/" would only duplicate in another case.
   static constexpr char PIBBO_TEMPLATE[] = "Character/pibbo/pibbo";
   static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/basketball";
@@ -41,6 +39,9 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   enum class GOAL_STATE { Normal = 0, Fever = 1, Combo = 2 };
 
   struct BBStageState {
+    std::string poleTemplate = "basketball/Basketboard";
+    std::string ballTemplate = "basketball/Basketball";
+    std::string portalTemplate = "portal/Portal_PibboIntro3";
     int coinEventComboCount = 3;
     int coinEventPlayTime = 3;
     int goalInCount = 0;

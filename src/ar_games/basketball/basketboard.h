@@ -23,8 +23,6 @@ class TouchDelegatorTrovi;
 // effects of goals, combos and the coin event.
 class Basketboard final : public Component {
  public:
-  static constexpr char TEMPLATE[] = "basketball/Basketboard";
-
   // A torus round the y axis, three corners a triangle: the rim's shape.
   static std::vector<Vector3> RingTriangles(float radius, float tube, int segments, int sides);
   // Made at the ground spot.
@@ -37,7 +35,6 @@ class Basketboard final : public Component {
   void PlayEventTime();
   void PlayTimeout(bool nextStage);
   void PlayStageEnd(int score, int coin);
-  bool IsTimeOut() const { return _isTimeOut; }
 
   // Its own goal trigger: a thrown ball is told that it went in.
   void OnGoalIn(Ref<Collider> collider);

@@ -55,6 +55,7 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 }  // namespace
 
 std::optional<UIBasketBall::Swipe> UIBasketBall::SwipeOf(Vector2 first, Vector2 last, Vector2 moved, float screenSize) {
+  // A screen that reports no size would make the force infinite.
   if (moved.y < kMinSwipeUp || screenSize <= 0) return std::nullopt;
   const float magnitude = (moved / screenSize).Length();
   const float angle = std::atan2(last.x - first.x, last.y - first.y) * 57.29578f;
@@ -320,6 +321,8 @@ void UIBasketBall::UpdateGameTime() {
 
 // Throws.
 
+// The engine's pointer events come from its one pointer, so a drag under way is always that pointer's: a flag stands
+// for the pointer's id.
 void UIBasketBall::DragBegin(Vector2 position) {
   if (_curGameState != GAME_STATE::Play) return;
   _dragging = true;

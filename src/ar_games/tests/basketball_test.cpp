@@ -115,6 +115,9 @@ TEST_F(BasketballFieldTest, RunsOfGoalsBuildCombosAndTheCoinEventAndAMissEndsThe
   }
   EXPECT_EQ(stage.goalInCount, 5);
   EXPECT_TRUE(stage.eventTimePlaying);  // started by the fourth
+  Miss();                               // while it plays, a miss only ends the run
+  EXPECT_TRUE(stage.eventTimePlaying);
+  EXPECT_EQ(stage.contGoal, 0);
   driver.Wait(3.1);
   EXPECT_FALSE(stage.eventTimePlaying);
 
@@ -127,6 +130,27 @@ TEST_F(BasketballFieldTest, RunsOfGoalsBuildCombosAndTheCoinEventAndAMissEndsThe
   EXPECT_FALSE(stage.eventTimeReady);
   EXPECT_EQ(stage.contGoal, 0);
   EXPECT_EQ(stage.score, 110 + 10 + 20 + 30);
+}
+
+// Only a ball scores; anything else that reaches the score trigger is a miss all the same.
+TEST_F(BasketballFieldTest, SomethingOtherThanABallScoresNothingButPastTheHoopEndsTheRun) {
+  const auto& stage = game->BbStageState;
+  Goal();
+  Goal();
+  Goal();
+  ASSERT_TRUE(stage.eventTimeReady);
+  const Ref<Collider> floor = SceneObject::FindAnywhere("Ground")->GetComponent<Collider>();
+  Enter("_GoalInDelegator", floor);
+  EXPECT_EQ(stage.goalInCount, 3);
+  EXPECT_EQ(stage.score, 60);
+  EXPECT_EQ(stage.contGoal, 3);
+  EXPECT_TRUE(stage.eventTimeReady);
+
+  Enter("_ScoreTouchDelegator", floor);
+  EXPECT_FALSE(stage.eventTimeReady);
+  EXPECT_EQ(stage.contGoal, 0);
+  EXPECT_EQ(stage.comboGoal, 0);
+  EXPECT_EQ(stage.score, 60);
 }
 
 // The camera stands above the spot, so the mascot's face tilts up towards it.
