@@ -6,12 +6,10 @@
 namespace Trovi {
 
 void ApplicationPauseManager::OnApplicationPause(bool paused) {
-  if (paused) {
-    _pauseTime = DateTime::UtcNow();
-  } else if (_pauseTime && (DateTime::UtcNow() - *_pauseTime).TotalSeconds() >= RE_FRESH_TIME) {
-    if (auto* keepAlive = TryUse<KeepAlive>()) keepAlive->Stop();
-    SceneController::GetInstance()->ChangeScene(SCENE_GENRE::SplashScene_new);
-  }
+  if (paused) return _pauseTime.Leave();
+  if (_pauseTime.Return() < RE_FRESH_TIME) return;
+  if (auto* keepAlive = TryUse<KeepAlive>()) keepAlive->Stop();
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::SplashScene_new);
 }
 
 }  // namespace Trovi

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/base/date_time.h"
+#include "core/scene/time_away.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
@@ -15,15 +13,15 @@ class KeepAlive {
   virtual void Stop() = 0;
 };
 
-// Starts the app afresh when it comes back from a long time in the background. Every scene after login carries one.
+// Starts the app afresh when it comes back from a long time in the background. The main-screen scenes carry one.
 class ApplicationPauseManager final : public Component {
  public:
-  static constexpr double RE_FRESH_TIME = 600;
+  static constexpr float RE_FRESH_TIME = 600.0f;
 
  private:
   void OnApplicationPause(bool paused) override;
 
-  std::optional<DateTime> _pauseTime;  // by the calendar, because the frame clocks stand still in the background
+  TimeAway _pauseTime;
 };
 
 }  // namespace Trovi
