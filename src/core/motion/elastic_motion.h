@@ -25,8 +25,9 @@ class QuarnoElasticMove final : public Component {
   Action startCallbackFunc;
 
   // -1 takes the component's cycle or start delay. Nothing starts while the object itself is hidden.
-  void PlayAni(Vector3 v3_sPos, Vector3 v3_tPos, Callback<void(float)> update = nullptr, Action complete = nullptr,
-               Action start = nullptr, float f_tweenTime = -1, float f_tweenStartDelayTime = -1, int playRepeatCnt = 1);
+  void PlayAni(Vector3 v3_sPos, Vector3 v3_tPos, Callback<void(float)> updateCallbackFunc = nullptr,
+               Action completeCallbackFunc = nullptr, Action startCallbackFunc = nullptr, float f_tweenTime = -1,
+               float f_tweenStartDelayTime = -1, int i_playRepeatCnt = 1);
   // Leaves the object where it is, and calls nothing.
   void StopAni() { StopAllRoutines(); }
 
@@ -53,7 +54,7 @@ class ElasticScaleBase : public Component {
   // -1 takes the component's times; a repeat count of -1 bounces without end. Screens play one bounce with
   // PlayButtonAni(-1, -1, -1, 1). Nothing starts while the object is hidden.
   void PlayButtonAni(float f_tweenTime = -1, float f_tweenRepeatDelay = -1, float f_tweenStartDelayTime = -1,
-                     int i_playRepeatCnt = -1, bool b_stopAllCoroutine = true, Action complete = nullptr);
+                     int i_playRepeatCnt = -1, bool b_stopAllCoroutine = true, Action completeCallbackFunc = nullptr);
   void StopButtonAni();
 
  protected:
