@@ -8,6 +8,7 @@
 #include "core/module.h"
 #include "platform/files.h"
 #include "support/driver.h"
+#include "support/log_watch.h"
 #include "support/scripted_phone.h"
 
 namespace Trovi::FileUtil {
@@ -27,15 +28,19 @@ class FileUtilTest : public testing::Test {
 TEST_F(FileUtilTest, ReadsLinesInAnyMarkedEncoding) {
   EXPECT_EQ(ReadFileContent(Make("a", "\xEF\xBB\xBFx\r\ny\rz")), "x\ny\nz\n");
   EXPECT_EQ(ReadFileContent(Make("a", {"\xFF\xFE\x00\xAC\x3D\xD8\x00\xDE", 8})), "가😀\n");
+  EXPECT_EQ(ReadFileContent(Make("a", {"\xFF\xFE\x00\x00\x00\xAC\x00\x00\x00\xF6\x01\x00", 12})), "가😀\n");
+  EXPECT_EQ(ReadFileContent(Make("a", {"\x00\x00\xFE\xFF\x00\x00\xAC\x00\x00\x01\xF6\x00", 12})), "가😀\n");
   EXPECT_EQ(ReadFileContent(Make("a", "")), "");
   EXPECT_THROW(ReadFileContent(folder / "missing"), FileError);
   EXPECT_THROW(ReadFileContentBytes(folder / "missing"), FileError);
   // A folder opens as a file does, but no read of it succeeds.
   EXPECT_EQ(ReadFileContent(folder.Path()), std::nullopt);
   EXPECT_EQ(ReadFileContentBytes(folder.Path()), std::nullopt);
+  const LogWatch log;
   Bytes video{1};
   EXPECT_FALSE(ReadVideoBinary(folder / "missing", video));
   EXPECT_TRUE(video.empty());
+  EXPECT_TRUE(log.Logged("FileUtil>ReadVideoBinary Exception :"));
 }
 
 TEST_F(FileUtilTest, AWriteErrorIsReportedAndTheOldFileStays) {
@@ -59,6 +64,8 @@ TEST_F(FileUtilTest, ListsRenamesAndEmpties) {
             "-clip_old1.mp4  size:0k\n-clip_old2.mp4  size:2,000k\n[a]\n -small  size:0k\n");
   DeleteFolder(folder.Path());
   EXPECT_EQ(GetFileListAtFolder(folder.Path()), "");
+  RenameFileInExist(Make("clip.mp4", ""), "", false);
+  EXPECT_TRUE(Files::Exists(folder / "clip1"));
   EXPECT_EQ(StripFileName(R"(a\/:*?"<>|가)"), "a_________가");
 }
 
@@ -71,6 +78,7 @@ TEST_F(FileUtilTest, MergesAndComparesXmlDocuments) {
             R"(<ItemInfos><Data ver="1.2.3" _sourceFile="data.xml"><a/></Data></ItemInfos>)");
   EXPECT_TRUE(VersionCompare("none", data, "1.2.3"));
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.2.4"), -1);
+  EXPECT_EQ(VersionCompareReturnNum("none", data, "1.2.3"), 0);
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.1.20"), 1);
   EXPECT_FALSE(VersionCompare("none", folder / "missing.xml", "1"));
   driver.WaitForText("FileUtil>VersionCompare exception :");

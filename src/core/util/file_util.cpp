@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/string_util.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "platform/files.h"
@@ -10,12 +11,14 @@
 namespace Trovi::FileUtil {
 namespace {
 
-std::string FromUtf16(ByteView bytes, bool bigEndian) {
+// UTF-16 or UTF-32 text, by the width of its units.
+std::string FromWideUnits(ByteView bytes, size_t width, bool bigEndian) {
   std::u32string characters;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const char32_t unit = bigEndian ? bytes[i] << 8 | bytes[i + 1] : bytes[i + 1] << 8 | bytes[i];
+  for (size_t i = 0; i + width <= bytes.size(); i += width) {
+    char32_t unit = 0;
+    for (size_t byte = 0; byte < width; ++byte) unit = unit << 8 | bytes[i + (bigEndian ? byte : width - 1 - byte)];
     const bool endsPair = unit >> 10 == 0xDC00 >> 10 && !characters.empty() && characters.back() >> 10 == 0xD800 >> 10;
-    if (endsPair) {
+    if (width == 2 && endsPair) {
       characters.back() = 0x10000 + ((characters.back() & 0x3FF) << 10 | (unit & 0x3FF));
     } else {
       characters += unit;
@@ -24,10 +27,22 @@ std::string FromUtf16(ByteView bytes, bool bigEndian) {
   return EncodeUtf8(characters);
 }
 
+// UTF-32's little-endian mark begins as UTF-16's does, so it is asked for first.
 std::string Decoded(const std::string& stored) {
+  struct Mark {
+    std::string_view bytes;
+    size_t width;
+    bool bigEndian;
+  };
+  static constexpr Mark kMarks[] = {
+      {{"\xFF\xFE\0\0", 4}, 4, false}, {{"\0\0\xFE\xFF", 4}, 4, true}, {"\xFE\xFF", 2, true}, {"\xFF\xFE", 2, false}};
   if (stored.starts_with("\xEF\xBB\xBF")) return stored.substr(3);
-  const bool bigEndian = stored.starts_with("\xFE\xFF");
-  return bigEndian || stored.starts_with("\xFF\xFE") ? FromUtf16(ToBytes(stored.substr(2)), bigEndian) : stored;
+  for (const Mark& mark : kMarks) {
+    if (stored.starts_with(mark.bytes)) {
+      return FromWideUnits(ToBytes(stored.substr(mark.bytes.size())), mark.width, mark.bigEndian);
+    }
+  }
+  return stored;
 }
 
 }  // namespace
@@ -83,6 +98,8 @@ void CreateDirectory(const std::vector<std::string>& s_createPath) {
   for (const std::string& path : s_createPath) Files::CreateFolder(path);
 }
 
+void CopyDirectory(const std::string& /*s_sourcePath*/, const std::string& /*s_targetPath*/) {}
+
 void DeleteFolder(const std::string& s_dirPath) {
   if (!Files::FolderExists(s_dirPath)) return;
   try {
@@ -93,7 +110,7 @@ void DeleteFolder(const std::string& s_dirPath) {
 }
 
 std::string GetFileListAtFolder(const std::string& s_folderPath, int i_depth) {
-  const std::string indent = PadLeft("", i_depth);
+  const std::string indent = StringUtil::RepeatStr(" ", i_depth);
   std::string tree;
   for (const Files::Entry& entry : Files::List(s_folderPath)) {
     tree += entry.isFolder ? Format("{0}[{1}]\n{2}", indent, entry.name, GetFileListAtFolder(entry.path, i_depth + 1))

@@ -13,7 +13,8 @@
 // Files and folders as the video maker and the logs need them. What does not say otherwise throws FileError.
 namespace Trovi::FileUtil {
 
-// Every line ends in "\n". A byte-order mark picks UTF-8 or UTF-16. A file that opens but cannot be read gives nothing.
+// Every line ends in "\n". A byte-order mark picks UTF-8, UTF-16 or UTF-32. A file that opens but cannot be read gives
+// nothing.
 std::optional<std::string> ReadFileContent(const std::string& filePath);
 std::optional<Bytes> ReadFileContentBytes(const std::string& s_filePath);
 // When it fails, an earlier file is left as it was.
@@ -27,6 +28,8 @@ std::string StripFileName(std::string_view name);
 void RenameFileInExist(const std::string& s_renameChkFile, std::string_view s_suffixName, bool b_preserveExtension);
 
 void CreateDirectory(const std::vector<std::string>& s_createPath);
+// Folders are not copied: it does nothing.
+void CopyDirectory(const std::string& s_sourcePath, const std::string& s_targetPath);
 // Empties the folder and keeps it. The first error is logged and ends the work.
 void DeleteFolder(const std::string& s_dirPath);
 // An indented tree of names and sizes.

@@ -6,6 +6,7 @@
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
 #include "core/sound/sound_center.h"
+#include "core/util/file_util.h"
 #include "core/util/image_util.h"
 #include "engine/base/format.h"
 #include "engine/base/per_run.h"
@@ -320,14 +321,14 @@ void UIMakeVideo_upload::CompleteEncodeVideo(bool b_success, const std::string& 
 void UIMakeVideo_upload::UploadBinayFile() {
   if (const auto loading = ProgressLoading::GetInstance())
     progressLoading = loading->ShowProgress(kSending, false, true);
-  const std::optional<Bytes> video = Files::TryRead(ResultFile());
-  if (!video) {
+  Bytes video;
+  if (!FileUtil::ReadVideoBinary(ResultFile(), video)) {
     FailUpload(kReadFailed);
     VideoLog("UploadBinayFile error", Format("인코딩 영상 읽기 실패 path:{0}", ResultFile()));
     return;
   }
   try {
-    ExecUploadBinayFile(*video, a_smallThumbnail);
+    ExecUploadBinayFile(std::move(video), a_smallThumbnail);
   } catch (const std::exception& error) {
     ShowMakerNotice(error.what());
     FailUpload(kStartFailed);
