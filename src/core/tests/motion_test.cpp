@@ -208,6 +208,29 @@ TEST_F(MotionTest, AnElasticMoveFollowsItsCurvesFromStartToTarget) {
   EXPECT_NEAR(tile->LocalPosition().x, 300, 0.1);
 }
 
+// Between cycles it waits the repeat delay and one frame more; the next cycle's first frame has already moved on.
+TEST_F(MotionTest, AnElasticMovesNextCycleStartsAFrameAfterItsRepeatDelay) {
+  const auto tile = Tile("QuarnoElasticMove",
+                         "property var aniXCurve: [[0, 0], [1, 1]]; property var aniYCurve: [[0, 0], [1, 1]]; "
+                         "property real f_repeatDelayTime: 0");
+  driver.Step();
+  const int64_t start = Time::FrameCount();
+  std::vector<std::pair<int64_t, float>> frames;
+  const auto update =
+      Callback<void(float)>::Unowned([&](float t) { frames.emplace_back(Time::FrameCount() - start, t); });
+  tile->GetComponent<QuarnoElasticMove>()->PlayAni({}, {100, 0, 0}, update, Note("done"), nullptr,
+                                                   static_cast<float>(2.5 * Time::kFrame), 0, 2);
+  driver.WaitUntil([&] { return !heard.empty(); });
+  const std::vector<std::pair<int64_t, float>> expected{{0, 0.4f}, {1, 0.8f}, {2, 1.2f},
+                                                        {4, 0.4f}, {5, 0.8f}, {6, 1.2f}};
+  ASSERT_EQ(frames.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(frames[i].first, expected[i].first) << i;
+    EXPECT_NEAR(frames[i].second, expected[i].second, 1e-4) << i;
+  }
+  EXPECT_NEAR(tile->LocalPosition().x, 100, 1e-3);  // the curve holds its last key past 1
+}
+
 TEST_F(MotionTest, ASlideRingsOutForSixtyFourFramesAndRestsOnItsTarget) {
   const auto tile = Tile("SlideMotion");
   const auto slide = tile->GetComponent<SlideMotion>();
