@@ -74,8 +74,10 @@ TEST_F(FileUtilTest, MergesAndComparesXmlDocuments) {
   const ScriptedPhone phone;
   RegisterCoreModule();
   const std::string data = Make("data.xml", R"(<?xml version="1.0"?><Data ver="1.2.3"><a/></Data>)");
-  EXPECT_EQ(XMLFileMerge({data, Make("empty.xml", "")}),
-            R"(<ItemInfos><Data ver="1.2.3" _sourceFile="data.xml"><a/></Data></ItemInfos>)");
+  const std::string marked = Make("sub/marked.xml", R"(<Item _sourceFile="old.xml" id="7"/>)");
+  EXPECT_EQ(XMLFileMerge({data, Make("empty.xml", ""), marked}),
+            R"(<ItemInfos><Data ver="1.2.3" _sourceFile="data.xml"><a/></Data>)"
+            R"(<Item _sourceFile="marked.xml" id="7"/></ItemInfos>)");
   EXPECT_TRUE(VersionCompare("none", data, "1.2.3"));
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.2.4"), -1);
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.2.3"), 0);

@@ -53,8 +53,9 @@ std::string FileUtil::XMLFileMerge(const std::vector<std::string>& a_xmlFilePath
     if (!text) throw FileError("Cannot read " + path);  // as a text that does not parse
     if (text->empty()) continue;
     pugi::xml_node copy = root.append_copy(ParseXml(*text).document_element());
-    copy.remove_attribute("_sourceFile");
-    copy.append_attribute("_sourceFile") = Files::NameOf(path).c_str();
+    pugi::xml_attribute source = copy.attribute("_sourceFile");
+    if (!source) source = copy.append_attribute("_sourceFile");
+    source = Files::NameOf(path).c_str();
   }
   return root.first_child() ? StringUtil::ToStringFromXMLnode(root) : "<ItemInfos></ItemInfos>";
 }
