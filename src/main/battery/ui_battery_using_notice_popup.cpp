@@ -47,6 +47,8 @@ void UIBatteryUsingNoticePopUp::SetTexts() {
     notice = Format("{0} [<color=#ffff00>{1}</color>]몬스터를\n헌팅하시겠습니까?\n[하루에 1번 도전할 수 있습니다.]",
                     _offer.FixMonsterName, _offer.FixMonsterLP);
   } else {
+    // Any negative count, not only -1, shows the game's own cost: that is what the start spends, and a notice of
+    // "-2" batteries would name a cost nobody is charged.
     notice = Format("배터리 <color=#FF0000>{0}</color>개가 소모 됩니다.\n 진행하시겠습니까?",
                     BatteryManager::Instance()->CostOf(_offer.GameType, _offer.BetteryCnt));
     if (_offer.LP != -1) notice += Format("\r\n({0}LP)", _offer.LP);

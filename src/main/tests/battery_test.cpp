@@ -209,20 +209,24 @@ TEST_F(BatteryTest, TheUseNoticeNamesTheCostAndAsksOnce) {
   EXPECT_TRUE(app->Sees("UIBatteryUsingNoticePopUp"));
 }
 
-TEST_F(BatteryTest, TheUseNoticeNamesEachGamesTitleAndCost) {
+TEST_F(BatteryTest, TheUseNoticeNamesEachGamesTitleCostAndGuide) {
   struct Case {
     USING_BATTERY_TYPE game;
     int cost;
     int lp;
     const char* title;
     const char* notice;  // as shown, where the line break "\r\n" shows as " \n"
+    const char* guide;
   };
-  for (const Case& c :
-       {Case{USING_BATTERY_TYPE::FindingToken, -1, -1, "토큰찾기", "배터리 3개가 소모 됩니다.\n 진행하시겠습니까?"},
-        Case{USING_BATTERY_TYPE::BasketBall, 2, 150, "농구게임",
-             "배터리 2개가 소모 됩니다.\n 진행하시겠습니까? \n(150LP)"},
-        Case{USING_BATTERY_TYPE::None, -1, -1, "확정 출현 몬스터",
-             "도토리몬 [100~300LP]몬스터를\n헌팅하시겠습니까?\n[하루에 1번 도전할 수 있습니다.]"}}) {
+  for (const Case& c : {Case{USING_BATTERY_TYPE::FindingToken, -1, -1, "토큰찾기",
+                             "배터리 3개가 소모 됩니다.\n 진행하시겠습니까?", "/pages/token-finding-guide"},
+                        Case{USING_BATTERY_TYPE::BasketBall, 2, 150, "농구게임",
+                             "배터리 2개가 소모 됩니다.\n 진행하시겠습니까? \n(150LP)", "/pages/basketball-guide"},
+                        Case{USING_BATTERY_TYPE::BasketBall, -2, -1, "농구게임",
+                             "배터리 3개가 소모 됩니다.\n 진행하시겠습니까?", "/pages/basketball-guide"},
+                        Case{USING_BATTERY_TYPE::None, -1, -1, "확정 출현 몬스터",
+                             "도토리몬 [100~300LP]몬스터를\n헌팅하시겠습니까?\n[하루에 1번 도전할 수 있습니다.]",
+                             "/pages/monster-hunting-guide"}}) {
     ShowPopup<UIBatteryUsingNoticePopUp>({.GameType = c.game,
                                           .FixMonsterLP = "100~300LP",
                                           .FixMonsterName = "도토리몬",
@@ -231,7 +235,9 @@ TEST_F(BatteryTest, TheUseNoticeNamesEachGamesTitleAndCost) {
     app->WaitForIdle();
     EXPECT_EQ(app->TextOf("Title_Text"), c.title);
     EXPECT_EQ(app->TextOf("Notice_Text"), c.notice);
-    EXPECT_TRUE(app->Sees("URL_Button"));
+    phone.browser->opened.clear();
+    app->Tap("URL_Button");
+    EXPECT_THAT(phone.browser->opened, testing::ElementsAre(testing::EndsWith(c.guide))) << c.title;
     app->Tap("No_Button");
     app->WaitForIdle();
     EXPECT_FALSE(app->Sees("UIBatteryUsingNoticePopUp")) << c.title;

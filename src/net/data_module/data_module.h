@@ -43,6 +43,7 @@ class DataModule final : public Tracked, public RequestCipher, public KeptReplie
  public:
   using LOAD_DATA_API = Trovi::LOAD_DATA_API;
   using DATA_API_INFO = Trovi::DATA_API_INFO;
+  using LoadDataExtra = Trovi::LoadDataExtra;
   // The answer is null when the exchange failed, and an empty object when it could not be read.
   using LoadCallback = Callback<void(bool success, const Json& answer, const std::string& text)>;
   using ExtraCallback = decltype(LoadDataOptions::extra);

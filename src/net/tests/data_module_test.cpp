@@ -49,6 +49,42 @@ TEST_F(DataModuleTest, TheCipherAgreesWithOpenSsl) {
   }
 }
 
+TEST_F(DataModuleTest, EachCallNamesItsCodeTextsAndFailureText) {
+  constexpr char kGeneral[] = "네트워크 상태가 원할하지 못합니다. 잠시 후 다시 시도해 주세요.";
+  struct Case {
+    LOAD_DATA_API call;
+    const char* code;
+    const char* loading;
+    const char* description;
+    bool showsError;
+    std::string failure;
+  };
+  for (const Case& c : {
+           Case{MAIN_DATA, "AI201", "데이터 로딩 중", "메인데이터 로드", true, kGeneral},
+           Case{PRINT_APP_LOG, "AI900", "로그 데이터 저장 중", "앱내 로그 저장", true, kGeneral},
+           Case{SAVE_USER_LOCATION, "AI901", "", "회원 위치 로그 저장", true, kGeneral},
+           Case{VIDEO_VIEW_COUNT_ADD, "AI736", "", "조회수 증가", false, kGeneral + std::string("(조회수 증가)")},
+           Case{COMMENT_SEND, "AI724", "댓글 입력 중", "댓글 입력", true, kGeneral + std::string("(댓글 입력)")},
+           Case{RECEIVE_AD_REWARDED_LP, "AI751", "AD 적립 처리 중", "AD 적립 처리", true,
+                kGeneral + std::string("(AD 적립 처리)")},
+       }) {
+    const DATA_API_INFO info = module.GetAPICode(c.call);
+    EXPECT_EQ(info.s_apiCode, c.code);
+    EXPECT_EQ(info.s_loadingMsg, c.loading) << c.code;
+    EXPECT_EQ(info.s_dataTypeDesc, c.description) << c.code;
+    EXPECT_EQ(info.b_showErrMsg, c.showsError) << c.code;
+    EXPECT_EQ(info.s_failLoadErrMsg, c.failure) << c.code;
+  }
+  EXPECT_EQ(module.GetAPICode(MAP_RELATED_DATA).s_loadingMsg, "지도 데이터를 불러오고 있습니다");
+
+  const DATA_API_INFO unknown = module.GetAPICode(static_cast<LOAD_DATA_API>(999));
+  app->WaitForText("DataModule>GetAPICode exception load data type not found param :999");
+  EXPECT_EQ(unknown.s_apiCode, "AI999");
+  EXPECT_EQ(unknown.s_loadingMsg + unknown.s_dataTypeDesc, "");
+  EXPECT_TRUE(unknown.b_showErrMsg);
+  EXPECT_EQ(unknown.s_failLoadErrMsg, kGeneral);
+}
+
 TEST_F(DataModuleTest, SendsItsOwnCodeAndTheSecretAndTakesOkInAnyCase) {
   server.Reply("AI724", R"({"result": "OK", "result_text": "됐어요", "idx": 7})");
   const Outcome outcome =
