@@ -158,6 +158,39 @@ TEST_F(MissionsTest, ClosingTheListLightsTheBadgeOnlyForAWaitingReward) {
   }
 }
 
+// "status_error" carries the server's own state, which a stale cell takes; any other refusal is told and changes
+// nothing.
+TEST_F(MissionsTest, AStaleCellTakesTheServersStateAndARefusalLeavesItAsItWas) {
+  struct Case {
+    int status;
+    const char* command;
+    const char* result;
+    int serverStatus;
+    const char* button;
+    bool told;
+  };
+  for (const Case& row : {Case{0, "AI316", "status_error", 2, UIMissionCell::GET_REWARDED, false},
+                          Case{2, "AI317", "status_error", 3, UIMissionCell::COMPELETE, false},
+                          Case{0, "AI316", "date_error", 2, UIMissionCell::PARTICIPATE, true}}) {
+    SCOPED_TRACE(std::string(row.command) + " " + row.result);
+    List({Mission(1, row.status, 0, 3)});
+    Open();
+    server.Reply(row.command, Json::Object()
+                                  .Set("result", row.result)
+                                  .Set("result_text", "진행 기간이 지난 미션입니다.")
+                                  .Set("status", row.serverStatus)
+                                  .Dump());
+    app->Tap(Cell("미션 1")->Child("Action_Btn"));
+    app->WaitForIdle();
+    EXPECT_EQ(app->Sees("UINoticePopUp"), row.told);
+    if (row.told) app->Tap("확인");
+    EXPECT_EQ(Cell("미션 1")->Child<Button>("Action_Btn")->Object()->Get("text").AsString(), row.button);
+    EXPECT_EQ(UIMissionPopUp::MissionList().at(0).status, row.told ? row.status : row.serverStatus);
+    HidePopup<UIMissionPopUp>();
+    app->Step();
+  }
+}
+
 TEST_F(MissionsTest, TheDetailLeadsToWhereTheMissionIsPlayed) {
   StartAtHome();
   struct Way {
