@@ -286,6 +286,30 @@ TEST_F(PinTest, ASummonedMonstersLabelAndCostComeFromTheTableOfItsNumber) {
   }
 }
 
+// The store monster without a logo shows its kind's own picture from the pin sheet, and speaks of a monster when far.
+TEST_F(PinTest, AStoreMonsterUnderItsOwnPictureTakesItFromThePinSheet) {
+  const Ref<SceneObject> object = MapPinPullManager::Instance()->Get(PIN_TYPE::MONSTER_TYPE, scene)->Object();
+  const Ref<MapMonsterPin> pin = object->AddComponent<MapMonsterPin>();
+  pin->GetOwnerPosMsg = {this, [] { return kSeoulCityHall.ToVector(); }};
+  const Ref<SpriteRenderer> picture = object->Child(MapPinBase::PIN_IMAGE)->Require<SpriteRenderer>();
+  const std::string templates = picture->GetSprite().Name();
+  auto& param = MapMonsterPin::Param();
+  param.Lng = kSeoulCityHall.lng;
+  param.Lat = North(0.6).lat;
+  for (const uint64_t kind : {2, 4}) {
+    param.SerialNo = kind;
+    pin->Init(param);
+    EXPECT_EQ(picture->GetSprite().Name(), Row<MonsterDataTable>(kind)->pin_name);
+  }
+  param.SerialNo = 999;
+  pin->Init(param);
+  EXPECT_EQ(picture->GetSprite().Name(), templates);
+
+  pin->MapPinClick();
+  app->Step();
+  EXPECT_TRUE(app->SeesText("선택한 몬스터가"));
+}
+
 // A refresh may hand the pin to another monster while its popup is open: the popup goes with the pin, and a hunt
 // already asked for keeps the monster that was tapped.
 TEST_F(PinTest, AHuntStartsForTheMonsterThatWasTappedWhateverThePinBecomesLater) {
