@@ -44,8 +44,8 @@ void TakeSession(const API::HuntStartResponse& reply) {
   hunt.MonsterLng = reply.monster_lng;
 }
 
-void Enter(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user) {
-  TakeSession(reply);
+// Once the session and the place are written.
+void EnterScene(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user) {
   HuntHandOff& hunt = CurrentHunt();
   hunt.UserPosition = user;
   hunt.CurMonsterType = type;
@@ -57,10 +57,15 @@ void Enter(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user
   SceneController::GetInstance()->ChangeScene(hunt.Has(Boss) ? SCENE_GENRE::ArViewBossScene : SCENE_GENRE::ArViewScene);
 }
 
+void Enter(const API::HuntStartResponse& reply, MONSTER_TYPE type, GeoPoint user) {
+  TakeSession(reply);
+  EnterScene(reply, type, user);
+}
+
 template <class Reply>
 bool EnterByMonsterType(const Reply& reply, MONSTER_TYPE normal, MONSTER_TYPE boss, GeoPoint user) {
   if (reply.monster_type != 1 && reply.monster_type != 2) return false;
-  Enter(reply, reply.monster_type == 1 ? normal : boss, user);
+  EnterScene(reply, reply.monster_type == 1 ? normal : boss, user);
   return true;
 }
 
@@ -74,17 +79,23 @@ bool HuntHandOff::IsBossTutorial() const { return Has(Tutorial) && Has(Boss) && 
 
 HuntHandOff& CurrentHunt() { return PerRun<HuntHandOff>(); }
 
-bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx) {
-  CurrentHunt().MonsterIdx = monsterIdx;
-  TakeSession(reply);
+bool EnterSummonedScene(const API::StartMonsterHuntResponse& reply) {
   return EnterByMonsterType(reply, Noraml, Boss | MONSTER_TYPE::Random, PositionSentBy<API::StartMonsterHunt>());
 }
 
-bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply) {
+void TakeFixedStart(const API::GetRandomMonsterResponse& reply) {
   TakeSession(reply);
   CurrentHunt().CurFixedMonsterHuntingType = static_cast<HuntHandOff::FixedMonsterHuntingType>(reply.is_coupon);
   CurrentHunt().FixedMonsterCouponData = reply.coupon_info;
+}
+
+bool EnterFixedScene(const API::GetRandomMonsterResponse& reply) {
   return EnterByMonsterType(reply, Noraml | Fix, Boss | Fix, PositionSentBy<API::GetRandomMonster>());
+}
+
+bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply) {
+  TakeFixedStart(reply);
+  return EnterFixedScene(reply);
 }
 
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply) {

@@ -55,11 +55,16 @@ constexpr HuntHandOff::MONSTER_TYPE operator|(HuntHandOff::MONSTER_TYPE a, HuntH
 HuntHandOff& CurrentHunt();
 
 // Each writes the hand-off from a start command's reply and changes to the hunt's scene. Batteries and mileage are the
-// caller's business. False when the reply's monster_type is unknown: no scene starts, though a map pin's start has
-// written the reply's session, place and coupon all the same, and a daily start its session and place.
-bool EnterSummonedHunt(const API::StartMonsterHuntResponse& reply, int64_t monsterIdx);
+// caller's business. False when the reply's monster_type is unknown: no scene starts, though a store monster's start
+// has written the reply's session, place and coupon all the same, and a daily start its session and place.
 bool EnterFixedHunt(const API::GetRandomMonsterResponse& reply);
 bool EnterDailyHunt(const API::StartDailyMonsterResponse& reply);
+// The two halves of EnterFixedHunt, for a caller with work between them: the reply's session, place and coupon, then
+// the monster's row and its scene.
+void TakeFixedStart(const API::GetRandomMonsterResponse& reply);
+bool EnterFixedScene(const API::GetRandomMonsterResponse& reply);
+// A summoned monster's row and scene, once its caller has written MonsterIdx and the reply's session and place.
+bool EnterSummonedScene(const API::StartMonsterHuntResponse& reply);
 void EnterBossEventHunt(const API::HuntStartResponse& reply);
 void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply);
 

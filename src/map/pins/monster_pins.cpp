@@ -19,19 +19,13 @@
 namespace Trovi {
 namespace {
 
-constexpr char kMonsterTooFar[] =
-    "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>몬스터</color>는\n선택할 수 없습니다!\n\n "
-    "<color=#888888><size=35>선택한 몬스터가 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
-constexpr char kStoreMonsterTooFar[] =
-    "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>몬스터</color>는\n선택할 수 없습니다!\n\n"
-    "<color=#888888><size=35>선택한 사물이 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
-
 const std::string& PinSheet() {
   static const std::string sheet = PathManager::UI_ATLAS_PATH + "UIMonsterPin/UIMonsterPin";
   return sheet;
 }
 
-// The monster's own pin from the sheet, or else `fallback`.
+// The monster's own pin from the sheet, or else `fallback`: without a row or a sprite of that name the pin had no
+// picture at all and stood unseen on the map.
 Sprite PinSpriteOf(const MonsterDataTable* kind, const Sprite& fallback) {
   const Sprite picture = kind ? SpriteLoaderManager::GetSprite(PinSheet(), ".png", kind->pin_name) : Sprite();
   return picture ? picture : fallback;
@@ -46,7 +40,7 @@ const Param& ParamAs(const MapPinBase::MapPinBaseParam& param) {
 
 // Every monster pin.
 
-std::string_view MapHuntPin::TooFarMessage() const { return kMonsterTooFar; }
+std::string_view MapHuntPin::TooFarMessage() const { return TOO_FAR_WARNING_MESSAGE; }
 
 void MapHuntPin::MapPinClick() {
   const Ref<BatteryManager> batteries = BatteryManager::Instance();
@@ -74,19 +68,11 @@ void MapHuntPin::Send(Command& command, Quarry quarry) {
   const Vector2 player = GetOwnerPos();
   command.RequestData().user_lng = ToString(player.x);
   command.RequestData().user_lat = ToString(player.y);
-  using Reply = typename Command::ResponseType;
-  command.CompleteMsg = {this, [this, quarry](const Reply& reply) {
-                           PlayerInfo::GetInstnace()->SetCurMileage(reply.mb_mileage);
-                           BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::MonsterHunting, quarry.batteries);
-                           if constexpr (std::is_same_v<Reply, API::StartMonsterHuntResponse>) {
-                             EnterSummonedHunt(reply, quarry.idx);
-                           } else {
-                             EnterFixedHunt(reply);
-                           }
-                         }};
-  command.ErrorMsg = {this, [this, quarry] { ErrorMonsterMsg(quarry.idx); }};
+  command.ErrorMsg = {this, [this, quarry] { ErrorGetRandomMonster(quarry); }};
   command.Request();
 }
+
+void MapHuntPin::ErrorGetRandomMonster(Quarry quarry) { ErrorMonsterMsg(quarry.idx); }
 
 // Store monsters.
 
@@ -106,7 +92,17 @@ std::optional<uint64_t> MapStoreMonsterPin::EventIdx() const {
 void MapStoreMonsterPin::RequestRandomMonster(Quarry quarry) {
   auto& command = GetApi<API::GetRandomMonster>();
   command.RequestData().monster_idx = quarry.idx;
+  command.CompleteMsg = {this, [this, quarry](const API::GetRandomMonsterResponse& response) {
+                           CompleteGetRandomMonster(response, quarry);
+                         }};
   Send(command, quarry);
+}
+
+void MapStoreMonsterPin::CompleteGetRandomMonster(const API::GetRandomMonsterResponse& response, Quarry quarry) {
+  PlayerInfo::GetInstnace()->SetCurMileage(response.mb_mileage);
+  TakeFixedStart(response);
+  BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::MonsterHunting, quarry.batteries);
+  EnterFixedScene(response);
 }
 
 void MapEventMonsterPin::Awake() {
@@ -119,7 +115,7 @@ void MapEventMonsterPin::Init(const MapPinBaseParam& param) {
   _logoImg.Load(ParamAs<MapEventMonsterPinParam>(param).LogoURL);
 }
 
-std::string_view MapEventMonsterPin::TooFarMessage() const { return kStoreMonsterTooFar; }
+std::string_view MapEventMonsterPin::TooFarMessage() const { return TOO_FAR_WARNING_MESSAGE; }
 
 void MapMonsterPin::Awake() {
   MapStoreMonsterPin::Awake();
@@ -176,14 +172,26 @@ std::optional<uint32_t> MapBeltMonsterPin::ReadTable() {
 void MapBeltMonsterPin::RequestRandomMonster(Quarry quarry) {
   // A first hunt is the guided one, whichever monster was tapped.
   if (!PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting) {
-    const Ref<PlayTutorialManager> tutorial = PlayTutorialManager::Instance();
-    if (tutorial) return tutorial->RequestTutorialMonster();
-    return Log::Error("The first hunt needs the tutorial, which this scene lacks");
+    return PlayTutorialManager::Instance()->RequestTutorialMonster();
   }
   auto& command = GetApi<API::StartMonsterHunt>();
   command.RequestData().index = quarry.idx;
   command.RequestData().tutorial_flag = 0;
+  command.CompleteMsg = {this, [this, quarry](const API::StartMonsterHuntResponse& response) {
+                           CompleteGetRandomMonster(response, quarry);
+                         }};
   Send(command, quarry);
+}
+
+void MapBeltMonsterPin::CompleteGetRandomMonster(const API::StartMonsterHuntResponse& response, Quarry quarry) {
+  HuntHandOff& hunt = CurrentHunt();
+  hunt.MonsterIdx = quarry.idx;
+  PlayerInfo::GetInstnace()->SetCurMileage(response.mb_mileage);
+  hunt.GameSessionID = response.game_session_id;
+  BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::MonsterHunting, quarry.batteries);
+  hunt.MonsterLat = response.monster_lat;
+  hunt.MonsterLng = response.monster_lng;
+  EnterSummonedScene(response);
 }
 
 }  // namespace Trovi

@@ -8,10 +8,19 @@ namespace Trovi {
 
 class UIPopupBase;
 
+namespace API {
+struct GetRandomMonsterResponse;
+struct StartMonsterHuntResponse;
+}  // namespace API
+
 // A monster that can be hunted: a tap checks batteries and range, and opens the pre-hunt popup.
 class MapHuntPin : public MapPinBase {
  public:
   using ErrorMonsterCallBack = Callback<void(int64_t monsterIdx)>;
+
+  static constexpr std::string_view TOO_FAR_WARNING_MESSAGE =
+      "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>몬스터</color>는\n선택할 수 없습니다!\n\n "
+      "<color=#888888><size=35>선택한 몬스터가 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
 
   int64_t Idx() const { return _idx; }
   void MapPinClick() final;
@@ -31,9 +40,10 @@ class MapHuntPin : public MapPinBase {
 
   virtual std::string_view TooFarMessage() const;
   virtual void RequestRandomMonster(Quarry quarry) = 0;
-  // Fills in the player's position and sends a command that starts a hunt.
+  // Fills in the player's position and sends a command that starts a hunt; its CompleteMsg is the caller's.
   template <class Command>
   void Send(Command& command, Quarry quarry);
+  void ErrorGetRandomMonster(Quarry quarry);
 
   int64_t _idx = 0;
   uint64_t _serialNo = 0;  // the balancing row, or a boss row
@@ -62,6 +72,7 @@ class MapStoreMonsterPin : public MapHuntPin {
 
  private:
   void RequestRandomMonster(Quarry quarry) final;
+  void CompleteGetRandomMonster(const API::GetRandomMonsterResponse& response, Quarry quarry);
 
   StoreEvent _eventData;
 };
@@ -73,6 +84,10 @@ class MapEventMonsterPin final : public MapStoreMonsterPin {
     std::string LogoURL;
   };
   static MapEventMonsterPinParam& Param() { return PerRun<MapEventMonsterPinParam>(); }
+
+  static constexpr std::string_view TOO_FAR_WARNING_MESSAGE =
+      "자신의 <color=#e20000>레이더 밖</color>에 있는 <color=#e20000>몬스터</color>는\n선택할 수 없습니다!\n\n"
+      "<color=#888888><size=35>선택한 사물이 레이더 안에 있는지\n확인하신 후 다시 시도해주세요!</size></color>";
 
   void Init(const MapPinBaseParam& param) override;
 
@@ -116,6 +131,7 @@ class MapBeltMonsterPin final : public MapHuntPin {
  private:
   void Awake() override;
   void RequestRandomMonster(Quarry quarry) override;
+  void CompleteGetRandomMonster(const API::StartMonsterHuntResponse& response, Quarry quarry);
   std::optional<uint32_t> ReadTable();
 
   Ref<SpriteRenderer> _pinRenderer;

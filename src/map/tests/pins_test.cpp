@@ -24,6 +24,7 @@
 #include "map/tests/map_fixture.h"
 #include "net/command/api_data_base.h"
 #include "net/tables/lookups.h"
+#include "net/tables/table_lists.h"
 #include "support/near.h"
 
 namespace Trovi {
@@ -250,6 +251,63 @@ TEST_F(PinTest, APinThatGoesBeforeItsPictureArrivesIsNotCalled) {
   Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, spot)->Object()->Destroy();
   app->WaitForIdle();
   EXPECT_EQ(server.Count("/pictures/"), 2);
+}
+
+// Numbers from 100000 are bosses: a summoned monster's points and cost come from the row of its own table.
+TEST_F(PinTest, ASummonedMonstersLabelAndCostComeFromTheTableOfItsNumber) {
+  MonsterBalancingDataTable normal;
+  normal.serialno = 99999;
+  normal.monster_no = 1;
+  normal.lp = 1500;
+  normal.battery_value = 2;
+  const auto table = std::make_shared<MonsterBalancingDataTable_List>();
+  table->Add(normal);
+  DataTableManager::Instance()->AddDataTable(table);
+  const auto* boss = Row<BossMonsterDataTable>(100000);
+  ASSERT_TRUE(boss);
+  ASSERT_EQ(boss->lp, 1000u);
+  ASSERT_EQ(boss->batteryvalue, 3);
+  BatteryManager::Instance()->SetBatteryCount(2);
+
+  struct Case {
+    uint64_t serialno;
+    std::string label;
+    bool affordable;
+  };
+  for (const Case& each : {Case{99999, "1,500", true}, Case{100000, "1,000", false}}) {
+    auto& belt = MapBeltMonsterPin::Param();
+    belt.Serialno = each.serialno;
+    const Ref<MapBeltMonsterPin> pin = Make<MapBeltMonsterPin>(PIN_TYPE::BELT_MONSTER_TYPE, belt, North(0.1));
+    EXPECT_EQ(pin->Object()->GetComponentInChildren<TextMesh>()->Value(), each.label);
+    pin->MapPinClick();
+    app->Step();
+    EXPECT_EQ(static_cast<bool>(FindOpenPopup<UIMonsterHuntingPopUp>()), each.affordable) << each.serialno;
+    HidePopup<UIMonsterHuntingPopUp>();
+  }
+}
+
+// The store monster without a logo shows its kind's own picture from the pin sheet, and speaks of a monster when far.
+TEST_F(PinTest, AStoreMonsterUnderItsOwnPictureTakesItFromThePinSheet) {
+  const Ref<SceneObject> object = MapPinPullManager::Instance()->Get(PIN_TYPE::MONSTER_TYPE, scene)->Object();
+  const Ref<MapMonsterPin> pin = object->AddComponent<MapMonsterPin>();
+  pin->GetOwnerPosMsg = {this, [] { return kSeoulCityHall.ToVector(); }};
+  const Ref<SpriteRenderer> picture = object->Child(MapPinBase::PIN_IMAGE)->Require<SpriteRenderer>();
+  const std::string templates = picture->GetSprite().Name();
+  auto& param = MapMonsterPin::Param();
+  param.Lng = kSeoulCityHall.lng;
+  param.Lat = North(0.6).lat;
+  for (const uint64_t kind : {2, 4}) {
+    param.SerialNo = kind;
+    pin->Init(param);
+    EXPECT_EQ(picture->GetSprite().Name(), Row<MonsterDataTable>(kind)->pin_name);
+  }
+  param.SerialNo = 999;
+  pin->Init(param);
+  EXPECT_EQ(picture->GetSprite().Name(), templates);
+
+  pin->MapPinClick();
+  app->Step();
+  EXPECT_TRUE(app->SeesText("선택한 몬스터가"));
 }
 
 // A refresh may hand the pin to another monster while its popup is open: the popup goes with the pin, and a hunt
