@@ -42,6 +42,17 @@ class WizardsTest : public AppTest {
     app->Step(2);
     return popup;
   }
+
+  // The exchange of QRB, on terms of 250 TP a token and a bonus of 10 %, with 20 held.
+  Ref<UIWalletLPExChangePopUp> OpenExchange() {
+    server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
+                              "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
+    auto& param = UIWalletLPExChangePopUp::Param();
+    param.Symbol = "QRB";
+    const auto popup = ShowPopup<UIWalletLPExChangePopUp>(param);
+    app->WaitFor("1QRB = 250TP");
+    return popup;
+  }
 };
 
 TEST_F(WizardsTest, TheCodeFieldKeepsWholeNumbersOfSixCharactersAtMost) {
@@ -153,12 +164,7 @@ TEST_F(WizardsTest, AMinimumIsShownAsAPlainNumberAndZeroPassesAZeroMinimum) {
 }
 
 TEST_F(WizardsTest, TheExchangeShowsThePointsAsTypedAndRefusesANegativeAmount) {
-  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
-                            "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
-  auto& param = UIWalletLPExChangePopUp::Param();
-  param.Symbol = "QRB";
-  ShowPopup<UIWalletLPExChangePopUp>(param);
-  app->WaitFor("1QRB = 250TP");
+  OpenExchange();
   EXPECT_EQ(app->TextOf("TotalLP_Img/Text"), "0TP");
   struct Typed {
     const char* text;
@@ -201,12 +207,7 @@ TEST_F(WizardsTest, RefusedExchangeTermsShowNoStepAndTheBackKeyCloses) {
 
 // A refused order leaves the wizard on its code step, from which the same order may go again.
 TEST_F(WizardsTest, ARefusedExchangeStaysOnTheCodeStepAndMaySubmitAgain) {
-  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
-                            "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
-  auto& param = UIWalletLPExChangePopUp::Param();
-  param.Symbol = "QRB";
-  const auto popup = ShowPopup<UIWalletLPExChangePopUp>(param);
-  app->WaitFor("1QRB = 250TP");
+  const auto popup = OpenExchange();
   app->Type("Exchange_InputField", "3");
   app->Tap("Next_Btn");
   app->Type("Password_InputField", "secret!1");
@@ -266,13 +267,8 @@ TEST_F(WizardsTest, TheExchangeShowsItsTermsAsReceivedAndReadsThemAsNumbers) {
 // The wizard says what it gave, with the amount and the points as the texts they are, and closes; the command's own
 // notice then takes the place of that one, so that one notice is left.
 TEST_F(WizardsTest, AnExchangeSaysWhatItGaveAndTheCommandsNoticeTakesItsPlace) {
-  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20000",
-                            "user_qrb": "20000", "exchange_rate": "250", "bonus_rate": "10"})");
-  auto& param = UIWalletLPExChangePopUp::Param();
-  param.Symbol = "QRB";
-  ShowPopup<UIWalletLPExChangePopUp>(param);
-  app->WaitFor("1QRB = 250TP");
-  app->Type("Exchange_InputField", "4489.5");
+  OpenExchange();
+  app->Type("Exchange_InputField", "12.5");
   app->Tap("Next_Btn");
   app->Type("Password_InputField", "secret!1");
   app->Tap("OK_Btn");
@@ -287,7 +283,7 @@ TEST_F(WizardsTest, AnExchangeSaysWhatItGaveAndTheCommandsNoticeTakesItsPlace) {
   gave.exchanged_lp = 1234567;
   GetApi<API::ExchangeTokenToLP>().CompleteMsg.CallOnce(gave);
   app->WaitUntilGone("UIWalletLPExChangePopUp");
-  EXPECT_EQ(NoticeText(), "4489.5 QRB를\n1234567 TP로 교환 하였습니다");
+  EXPECT_EQ(NoticeText(), "12.5 QRB를\n1234567 TP로 교환 하였습니다");
   app->WaitForText("교환 완료");
   EXPECT_FALSE(app->SeesText("교환 하였습니다"));
   app->Tap("확인");
