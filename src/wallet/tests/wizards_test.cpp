@@ -277,8 +277,9 @@ TEST_F(WizardsTest, AnExchangeSaysWhatItGaveAndTheCommandsNoticeTakesItsPlace) {
   server.Fault("AI752", "reply", 1,
                Json::Object({{"body", R"({"result": "ok", "result_text": "", "exchanged_lp": 1234567,
                                          "user_lp": 1234567, "user_tokens": []})"},
-                             {"delay_ms", 1500}}));
+                             {"delay_ms", 5000}}));
   app->Tap("교환하기");
+  ASSERT_TRUE(GetApi<API::ExchangeTokenToLP>().CompleteMsg) << "the reply came before the wizard's part was taken";
   API::ExchangeTokenToLPResponse gave;
   gave.exchanged_lp = 1234567;
   GetApi<API::ExchangeTokenToLP>().CompleteMsg.CallOnce(gave);
