@@ -14,7 +14,8 @@ namespace Trovi {
 class AniEventBase;
 class EdgeFlashEffect;
 
-// One of the boss's animation states: which clip's timeline entries it plays, and what their events do.
+// One of the boss's animation states: which clip's timeline entries it plays, and what their events do. A model
+// without an animator leaves `_anim` null; the states then skip the animator instead of throwing out of the fight.
 class ARBossMonsterBaseState : public Tracked {
  public:
   ARBossMonsterBaseState(ARViewBossMonster& bossMonster, Ref<Animator> anim,

@@ -52,7 +52,6 @@ class ARViewBossMonster final : public ARViewMonsterBase {
   enum class IdleState { Idle_1 = 1, Idle_2 };
   enum class DUMMY_TYPE { R_HAND_TYPE, L_HAND_TYPE, MAX_TYPE };
   static constexpr std::array<const char*, 2> _dummyNameArray = {"RightSide", "LeftSide"};
-  static constexpr const char* kController = "animation/Monster/BossMonsterOverrideController";
 
   ARViewBossMonster();
   ~ARViewBossMonster() override;

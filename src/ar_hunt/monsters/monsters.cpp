@@ -257,6 +257,7 @@ namespace {
 
 using BossState = ARViewBossMonster::AnimationState;
 
+// None in the gallery, which shows the boss with no hunt around it; its states then leave the hunt's counters alone.
 Ref<ARViewGameManager> Manager() { return ARViewGameManager::Instance(); }
 
 // The animator's integer parameters take the values of the boss's state enumerations.
@@ -266,7 +267,10 @@ void SetParameter(const Ref<Animator>& anim, std::string_view name, State value)
 }
 
 // The battle passes only its own numbers; anything else plays the first one instead of throwing out of the fight.
-int NumberOr1(const std::string& param) { return ParseInt<int>(param).value_or(1); }
+template <std::integral T = int>
+T NumberOr1(const std::string& param) {
+  return ParseInt<T>(param).value_or(1);
+}
 
 struct BossEvents {
   Event<ARBossMonsterAttackState::StartNode> startNode;
@@ -362,7 +366,7 @@ Event<ARBossMonsterEmotionState::EndEmotionAnim>& ARBossMonsterEmotionState::End
 
 void ARBossMonsterEmotionState::Enter(const std::string& param) {
   _aniName = EMOTION + param;
-  _phase = static_cast<uint8_t>(NumberOr1(param) + 1);
+  _phase = static_cast<uint8_t>(NumberOr1<uint8_t>(param) + 1);
   Time::SetScale(1);
   SetParameter(_anim, "EmotionState", static_cast<ARViewBossMonster::EmotionState>(_phase - 1));
   if (_anim) _anim->SetTrigger("Emotion");
@@ -422,7 +426,8 @@ void ARViewBossMonster::Awake() {
   ARViewMonsterBase::Awake();
   Object()->GetOrAddComponent<FlyLeafletBillboard>();
   Object()->GetOrAddComponent<ARDispUserInfoClick>();
-  _overrideController = _anim && _anim->LoadController(kController);
+  _overrideController =
+      _anim && _anim->LoadController(PathManager::ANIMATION_PATH + "Monster/BossMonsterOverrideController");
   for (size_t i = 0; i < _dummyArray.size(); ++i) _dummyArray[i] = Util::GetChildObject(Object(), _dummyNameArray[i]);
   _stateArray[0] = std::make_unique<ARBossMonsterIdleState>(*this, _anim, _aniEventDataComponent, "Idle");
   _stateArray[1] = std::make_unique<ARBossMonsterAttackState>(*this, _anim, _aniEventDataComponent, "Attack");
@@ -441,7 +446,7 @@ void ARViewBossMonster::Init(uint64_t monsterNo) {
 
 void ARViewBossMonster::ChangeState(AnimationState state, const std::string& param) {
   const auto index = static_cast<size_t>(state);
-  if (index >= _stateArray.size()) return;
+  if (index >= _stateArray.size()) return;  // MAX_STATE names no state: it would index past the end of the states
   if (_curState && state == _stateType) return;
   if (_curState) _curState->Exit();
   _stateType = state;

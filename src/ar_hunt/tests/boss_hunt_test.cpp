@@ -457,6 +457,21 @@ TEST_F(HuntTest, TheBossStatesPlayTheirOwnClipsAndIgnoreTheStateTheyAreIn) {
   EXPECT_EQ(boss->GetDamageAniNormalizeTime(), -1);
 }
 
+// The emotion reads its phase text as a byte; a text that is no byte plays the first emotion, as a phase text that is
+// no number does.
+TEST_F(HuntTest, TheEmotionReadsItsPhaseAsAByte) {
+  using enum ARViewBossMonster::AnimationState;
+  StartBossEvent();
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  ASSERT_TRUE(boss);
+  const std::vector<std::pair<std::string, int>> phases = {{"1", 1}, {"2", 2}, {"-1", 1}, {"256", 1}, {"x", 1}};
+  for (const auto& [text, emotion] : phases) {
+    boss->ChangeState(IDLE_STATE, "");
+    boss->ChangeState(EMOTION_STATE, text);
+    EXPECT_EQ(boss->Anim()->GetInteger("EmotionState"), emotion) << text;
+  }
+}
+
 // The back key shuts the boss's score sheet and leaves the finished boss scene where it is; its back button still
 // leads home.
 TEST_F(HuntTest, TheBackKeyShutsTheBossScoreSheetAndTheSceneStays) {

@@ -1,4 +1,6 @@
+#include "api/wallet.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/format.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "support/app/app_test.h"
@@ -38,6 +40,17 @@ class WizardsTest : public AppTest {
              .MinimumWithDrawAmount = std::move(minimum)};
     const auto popup = ShowPopup<UIWalletWithDrawPopUp>(param);
     app->Step(2);
+    return popup;
+  }
+
+  // The exchange of QRB, on terms of 250 TP a token and a bonus of 10 %, with 20 held.
+  Ref<UIWalletLPExChangePopUp> OpenExchange() {
+    server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
+                              "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
+    auto& param = UIWalletLPExChangePopUp::Param();
+    param.Symbol = "QRB";
+    const auto popup = ShowPopup<UIWalletLPExChangePopUp>(param);
+    app->WaitFor("1QRB = 250TP");
     return popup;
   }
 };
@@ -151,12 +164,7 @@ TEST_F(WizardsTest, AMinimumIsShownAsAPlainNumberAndZeroPassesAZeroMinimum) {
 }
 
 TEST_F(WizardsTest, TheExchangeShowsThePointsAsTypedAndRefusesANegativeAmount) {
-  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
-                            "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
-  auto& param = UIWalletLPExChangePopUp::Param();
-  param.Symbol = "QRB";
-  ShowPopup<UIWalletLPExChangePopUp>(param);
-  app->WaitFor("1QRB = 250TP");
+  OpenExchange();
   EXPECT_EQ(app->TextOf("TotalLP_Img/Text"), "0TP");
   struct Typed {
     const char* text;
@@ -199,12 +207,7 @@ TEST_F(WizardsTest, RefusedExchangeTermsShowNoStepAndTheBackKeyCloses) {
 
 // A refused order leaves the wizard on its code step, from which the same order may go again.
 TEST_F(WizardsTest, ARefusedExchangeStaysOnTheCodeStepAndMaySubmitAgain) {
-  server.Reply("AI753", R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20",
-                            "user_qrb": "20", "exchange_rate": "250", "bonus_rate": "10"})");
-  auto& param = UIWalletLPExChangePopUp::Param();
-  param.Symbol = "QRB";
-  const auto popup = ShowPopup<UIWalletLPExChangePopUp>(param);
-  app->WaitFor("1QRB = 250TP");
+  const auto popup = OpenExchange();
   app->Type("Exchange_InputField", "3");
   app->Tap("Next_Btn");
   app->Type("Password_InputField", "secret!1");
@@ -225,6 +228,67 @@ TEST_F(WizardsTest, ARefusedExchangeStaysOnTheCodeStepAndMaySubmitAgain) {
   const Json order = server.LastRequest("AI752").entry["deciphered"]["data"];
   EXPECT_EQ(order["symbol"], "QRB");
   EXPECT_EQ(order["token_count"], "3");
+}
+
+// The first step shows the terms as the server wrote them; only the points it works out are formatted. The rate and
+// the bonus count as the numbers they write, in any number form, and as 0 when they are none.
+TEST_F(WizardsTest, TheExchangeShowsItsTermsAsReceivedAndReadsThemAsNumbers) {
+  struct Terms {
+    const char* rate;
+    const char* bonus;
+    const char* total;  // for 3 tokens
+  };
+  const Terms terms[] = {{"2.5e2", "1e1", "825 TP"}, {"abc", "10", "0 TP"}, {"250", "x", "750 TP"}};
+  auto& param = UIWalletLPExChangePopUp::Param();
+  param.Symbol = "QRB";
+  for (const auto& [rate, bonus, total] : terms) {
+    server.Reply("AI753", std::string(R"({"result": "ok", "result_text": "", "symbol": "QRB", "token_count": "20.50",
+                                        "user_qrb": "20.50", "exchange_rate": ")") +
+                              rate + R"(", "bonus_rate": ")" + bonus + R"("})");
+    ShowPopup<UIWalletLPExChangePopUp>(param);
+    app->WaitFor(Format("1QRB = {0}TP", rate));
+    const std::pair<const char*, std::string> shown[] = {
+        {"Title_Text", "QRB, Quillvane 포인트(TP)로 교환"},
+        {"Count_Img/Text", "20.50"},
+        {"StandardPrice_Img/Text", Format("{0} TP", rate)},
+        {"Bonus_Img/Text", Format("{0}%", bonus)},
+        {"TotalLP_Img/Text", "0TP"},
+        {"Input_Text", "QRB 입력"},
+        {"Desc_Text", "QRB를 TP로 교환할 수 있습니다.\nQRB의 현재 시세에 따라 금액이 변동 될 수 있습니다."},
+        {"TokenCount_Text", "보유 QRB"},
+    };
+    for (const auto& [name, text] : shown) EXPECT_EQ(app->TextOf(name), text) << rate << " " << name;
+    TypeAndRead("Exchange_InputField", "");
+    TypeAndRead("Exchange_InputField", "3");
+    EXPECT_EQ(app->TextOf("TotalLP_Img/Text"), total) << rate << " " << bonus;
+  }
+}
+
+// The wizard says what it gave, with the amount and the points as the texts they are, and closes; the command's own
+// notice then takes the place of that one, so that one notice is left.
+TEST_F(WizardsTest, AnExchangeSaysWhatItGaveAndTheCommandsNoticeTakesItsPlace) {
+  OpenExchange();
+  app->Type("Exchange_InputField", "12.5");
+  app->Tap("Next_Btn");
+  app->Type("Password_InputField", "secret!1");
+  app->Tap("OK_Btn");
+  app->Type("Code_InputField", "123456");
+  // The order's reply comes late, so that the wizard's part of it can be seen on its own first.
+  server.Fault("AI752", "reply", 1,
+               Json::Object({{"body", R"({"result": "ok", "result_text": "", "exchanged_lp": 1234567,
+                                         "user_lp": 1234567, "user_tokens": []})"},
+                             {"delay_ms", 5000}}));
+  app->Tap("교환하기");
+  ASSERT_TRUE(GetApi<API::ExchangeTokenToLP>().CompleteMsg) << "the reply came before the wizard's part was taken";
+  API::ExchangeTokenToLPResponse gave;
+  gave.exchanged_lp = 1234567;
+  GetApi<API::ExchangeTokenToLP>().CompleteMsg.CallOnce(gave);
+  app->WaitUntilGone("UIWalletLPExChangePopUp");
+  EXPECT_EQ(NoticeText(), "12.5 QRB를\n1234567 TP로 교환 하였습니다");
+  app->WaitForText("교환 완료");
+  EXPECT_FALSE(app->SeesText("교환 하였습니다"));
+  app->Tap("확인");
+  app->WaitUntilGone("Message_Text");
 }
 
 TEST_F(WizardsTest, ADamagedSecretIsANoticeOnTheFirstStep) {

@@ -19,10 +19,8 @@ namespace {
 
 using STATE_TYPE = UIWalletLPExChangePopUp::STATE_TYPE;
 
-double NumberOr0(std::string_view text) {
-  const std::optional<AmountText> number = AmountText::Parse(text);
-  return number ? number->ToDouble() : 0;
-}
+// The rate and the bonus are plain numbers, exponent and all: unlike the amount, neither goes back in the order.
+double NumberOr0(std::string_view text) { return ParseDouble(text).value_or(0); }
 
 }  // namespace
 
