@@ -11,16 +11,21 @@ Node {
     readonly property SlippyMap map: parent as SlippyMap
     property string source
     property rect part: Qt.rect(0, 0, 1, 1)  // from the upper left
+    // The tile's north-west corner and side on the ground, in halves of the map's extent, for the haze at its edge.
+    // Its layer sets it as it lays the tile: worked out here, it cost a script run for every tile in every frame of
+    // a pan, and the garbage of each.
+    property alias place: material.place
     // The fragment shader's resource path without ".frag": the leaning view's hazy ground, or the flat view's.
     property string shader: "shader/TileSet"
 
     Model {
         source: "#Rectangle"
         materials: CustomMaterial {
+            id: material
             property TextureInput picture: PictureInput { pixels: art }
             property bool blank: root.source === ""
             property vector4d part: Qt.vector4d(root.part.x, root.part.y, root.part.width, root.part.height)
-            property vector3d place: Qt.vector3d(root.x, root.z, root.scale.x).times(2 / (root.map?.extent ?? 1))
+            property vector3d place
             property vector4d haze: Looks.channels(root.map?.haze ?? Theme.page, 1)
 
             shadingMode: CustomMaterial.Unshaded

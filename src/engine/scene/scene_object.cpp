@@ -231,13 +231,12 @@ void SceneObject::Set(std::string_view property, const Json& value) {
 
 void SceneObject::SetVisual(std::unique_ptr<Visual> visual) {
   _visual = std::move(visual);
+  _kind = _visual->GetKind();
   _visual->Bind(*this);
   _visual->Attach();
   if (_pose != Pose()) SetLocalPose(Pose(_pose));
   SyncVisibility();
 }
-
-bool SceneObject::HasKind(VisualKind kind) const { return (_visual ? _visual->GetKind() : VisualKind::Plain) == kind; }
 
 bool SceneObject::StartsOwnSpace() const {
   return HasKind(VisualKind::Canvas) || (HasKind(VisualKind::Node) && !(_parent && _parent->HasKind(VisualKind::Node)));

@@ -165,7 +165,7 @@ class SceneObject final : public Tracked {
 
   // Null for an object made in code that draws nothing.
   Visual* GetVisual() const { return _visual.get(); }
-  bool HasKind(VisualKind kind) const;
+  bool HasKind(VisualKind kind) const { return _kind == kind; }
   void SetVisual(std::unique_ptr<Visual> visual);
   // True where the parent's pose and visibility do not carry over in drawing: a canvas, or 3D below 2D.
   bool StartsOwnSpace() const;
@@ -213,6 +213,9 @@ class SceneObject final : public Tracked {
   std::string _name;
   SceneObject* _parent = nullptr;
   std::unique_ptr<Visual> _visual;  // before the children, so that it outlives theirs
+  // The visual's kind, kept here: every pose read or written asks it of the object and of its parent, and asking
+  // the visual cost a call and a cache miss each time, in a map's pan some 300 pins a frame.
+  VisualKind _kind{};  // plain until a visual comes
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   Origin _origin;

@@ -66,6 +66,7 @@ std::unique_ptr<SceneObject> Templates::Make(Blueprint blueprint, Origin origin)
   object->_active = blueprint.active;
   object->_origin = origin;
   object->_visual = std::move(blueprint.visual);
+  object->_kind = object->_visual->GetKind();
   object->_visual->Bind(*object);
   for (const std::string& name : blueprint.components) AddComponent(*object, name);
   origin.steps.push_back(0);

@@ -49,6 +49,7 @@ void TileLayer::Update(const View& view, const Camera& camera) {
     if (!slot) continue;
     slot->object->SetLocalPosition(square.northWest);
     slot->object->SetLocalScale(static_cast<float>(view.tileSize));
+    Place(*slot, square, view);
     Show(*slot, _cache.Best(square.tile));
   }
 }
@@ -121,6 +122,17 @@ TileLayer::Slot* TileLayer::SlotOf(TileId tile, int& made) {
   if (!_shader.empty()) slot.object->Set("shader", _shader);
   slot.object->SetActive(true);
   return &slot;
+}
+
+// The shader fades the ground towards the map's edge by where each corner lies: the north-west corner and the side,
+// in halves of the extent, with the south going the other way as in the window's space.
+void TileLayer::Place(Slot& slot, const Square& square, const View& view) {
+  const double half = view.extent / 2;
+  const Vector3 place{static_cast<float>(square.northWest.x / half), static_cast<float>(-square.northWest.z / half),
+                      static_cast<float>(view.tileSize / half)};
+  if (place == slot.place) return;
+  slot.object->Set("place", Json::Array({place.x, place.y, place.z}));
+  slot.place = place;
 }
 
 void TileLayer::Show(Slot& slot, TileCache::Picture picture) {

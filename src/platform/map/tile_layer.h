@@ -40,6 +40,7 @@ class TileLayer {
   struct Slot {
     engine::Ref<engine::SceneObject> object;
     TileCache::Picture picture;
+    std::optional<engine::Vector3> place;
   };
 
   // What the squares in view were found from: while the map and its camera stay still, they are the same.
@@ -57,6 +58,7 @@ class TileLayer {
   void RetireAllBut(const std::vector<Square>& squares);
   // Its slot, taking a spare object or making one while `made` is below the frame's share; null once it is not.
   Slot* SlotOf(TileId tile, int& made);
+  static void Place(Slot& slot, const Square& square, const View& view);
   static void Show(Slot& slot, TileCache::Picture picture);
 
   engine::Ref<engine::SceneObject> _ground;
