@@ -289,11 +289,14 @@ TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
   const Ref<SceneObject> flash = Util::GetChildObject(SceneObject::FindAnywhere("BackgroundCanvas"), "FlashBackground");
   ASSERT_TRUE(flash);
 
-  view->InitHpUI(100, "몽글이");
-  EXPECT_EQ(text("HP_Text"), "100 HP");
-  view->SetMonsterHpUI(-5);
-  EXPECT_EQ(text("HP_Text"), "0 HP");
+  // The health text lies on its bar.
   const auto hp = Util::GetChildObject<Slider>(view->Object(), "HP_Slider");
+  const auto hpText = Util::GetChildObject<Text>(hp->Object(), "HP_Text");
+  ASSERT_TRUE(hpText);
+  view->InitHpUI(100, "몽글이");
+  EXPECT_EQ(hpText->Value(), "100 HP");
+  view->SetMonsterHpUI(-5);
+  EXPECT_EQ(hpText->Value(), "0 HP");
   EXPECT_EQ(hp->Value(), hp->MinValue());
 
   view->InitTimerUI(30);
@@ -317,6 +320,8 @@ TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
   EXPECT_FALSE(shown("LpRewardPanel"));
   EXPECT_TRUE(shown("CouponRewardPanel"));
 
+  // The battle shows the countdown's disc before it starts the count.
+  view->SetCountdownObj(true);
   view->StartRoutine(view->Countdown());
   const Ref<SceneObject> countdown = Util::GetChildObject(view->Object(), "Countdown_Img");
   for (const char* word : {"5", "4", "3", "2", "1", "GO"}) {

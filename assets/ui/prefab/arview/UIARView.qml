@@ -128,25 +128,29 @@ Canvas {
                 ColumnLayout {
                     anchors { fill: parent; margins: 24 }
                     spacing: 12
-                    RowLayout {
-                        spacing: Theme.gap
-                        Label {
-                            objectName: "MonsterName_Text"
-                            Layout.fillWidth: true
-                            lines: 1
-                            color: Theme.white
-                            bold: true
-                            size: Theme.bodySize
-                        }
-                        Label { objectName: "HP_Text"; color: Theme.white; size: Theme.secondarySize; bold: true }
+                    Label {
+                        objectName: "MonsterName_Text"
+                        Layout.fillWidth: true
+                        lines: 1
+                        color: Theme.white
+                        bold: true
+                        size: Theme.bodySize
                     }
+                    // The health reads on its own bar.
                     ProgressBar {
                         objectName: "HP_Slider"
                         Layout.fillWidth: true
-                        implicitHeight: 28
+                        implicitHeight: 40
                         dark: true
                         tone: Theme.danger
                         maxValue: 1; value: 1
+                        Label {
+                            objectName: "HP_Text"
+                            anchors.centerIn: parent
+                            color: Theme.white
+                            size: Theme.captionSize
+                            bold: true
+                        }
                     }
                 }
                 Item { objectName: "HealthTutorialGuideLine"; anchors.fill: parent }
