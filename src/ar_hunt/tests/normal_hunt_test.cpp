@@ -289,6 +289,11 @@ TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
   const Ref<SceneObject> flash = Util::GetChildObject(SceneObject::FindAnywhere("BackgroundCanvas"), "FlashBackground");
   ASSERT_TRUE(flash);
 
+  // Six marker places, each found by name and by the active places below the panel; the counter attack's two.
+  EXPECT_EQ(view->RandomMarkerPosList.size(), 6u);
+  EXPECT_EQ(view->BossRandomMarkerPosList, view->RandomMarkerPosList);
+  EXPECT_EQ(view->BossCounterAttackPosArray.size(), 2u);
+
   // The health text lies on its bar.
   const auto hp = Util::GetChildObject<Slider>(view->Object(), "HP_Slider");
   const auto hpText = Util::GetChildObject<Text>(hp->Object(), "HP_Text");

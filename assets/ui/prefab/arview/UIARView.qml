@@ -193,14 +193,19 @@ Canvas {
             }
         }
     }
+    // Where a boss's counter attack puts out its rings: at its two hands, as it stands in the battle. Each place is
+    // named, so that it is an object the guide can find, and ring-sized, so that its hole shows the whole ring.
     Item {
         objectName: "CounterAttackTutorialPanel"
         anchors.fill: parent
         Repeater {
-            model: [[-160, -120], [160, -120], [0, 60]]
+            model: [[-310, 64], [310, 64]]
             Item {
-                x: parent.width / 2 + modelData[0]
-                y: parent.height / 2 + modelData[1]
+                objectName: "CounterAttackPos"
+                x: parent.width / 2 + modelData[0] - width / 2
+                y: parent.height / 2 + modelData[1] - height / 2
+                width: 200
+                height: 200
             }
         }
     }
