@@ -43,7 +43,8 @@ class HuntScreen : public Component {
   virtual void HideAllCatchingImgs() {}
   // Shows the frozen camera picture behind the battle.
   virtual void SetBattleBackground(const TexturePtr& /*picture*/) {}
-  // The way out after a result that could not be sent: the back button "btn_back".
+  // Shows the back button "btn_back" again after a result that could not be sent: a guided hunt hid it, and would
+  // otherwise leave the player no way out.
   virtual void ShowBackButton();
   // 5, 4, 3, 2, 1 and "GO", a second each of scaled time.
   virtual Routine Countdown();

@@ -289,11 +289,19 @@ TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
   const Ref<SceneObject> flash = Util::GetChildObject(SceneObject::FindAnywhere("BackgroundCanvas"), "FlashBackground");
   ASSERT_TRUE(flash);
 
-  view->InitHpUI(100, "몽글이");
-  EXPECT_EQ(text("HP_Text"), "100 HP");
-  view->SetMonsterHpUI(-5);
-  EXPECT_EQ(text("HP_Text"), "0 HP");
+  // Six marker places, each found by name and by the active places below the panel; the counter attack's two.
+  EXPECT_EQ(view->RandomMarkerPosList.size(), 6u);
+  EXPECT_EQ(view->BossRandomMarkerPosList, view->RandomMarkerPosList);
+  EXPECT_EQ(view->BossCounterAttackPosArray.size(), 2u);
+
+  // The health text lies on its bar.
   const auto hp = Util::GetChildObject<Slider>(view->Object(), "HP_Slider");
+  const auto hpText = Util::GetChildObject<Text>(hp->Object(), "HP_Text");
+  ASSERT_TRUE(hpText);
+  view->InitHpUI(100, "몽글이");
+  EXPECT_EQ(hpText->Value(), "100 HP");
+  view->SetMonsterHpUI(-5);
+  EXPECT_EQ(hpText->Value(), "0 HP");
   EXPECT_EQ(hp->Value(), hp->MinValue());
 
   view->InitTimerUI(30);
@@ -317,6 +325,8 @@ TEST_F(HuntTest, TheScreenShowsHealthTheClockAndTheCountdownAsItIsTold) {
   EXPECT_FALSE(shown("LpRewardPanel"));
   EXPECT_TRUE(shown("CouponRewardPanel"));
 
+  // The battle shows the countdown's disc before it starts the count.
+  view->SetCountdownObj(true);
   view->StartRoutine(view->Countdown());
   const Ref<SceneObject> countdown = Util::GetChildObject(view->Object(), "Countdown_Img");
   for (const char* word : {"5", "4", "3", "2", "1", "GO"}) {

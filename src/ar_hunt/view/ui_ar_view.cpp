@@ -4,6 +4,7 @@
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/sprite_loader_manager.h"
 #include "core/util/util.h"
@@ -99,7 +100,7 @@ void UIARView::FindElements() {
   }
   const Ref<SceneObject> versus = Child("BattleVersusBG");
   _hpSlider = Under<Slider>(versus, "HP_Slider");
-  _monsterHpText = Under<Text>(versus, "HP_Text");
+  _monsterHpText = Under<Text>(_hpSlider ? _hpSlider->Object() : nullptr, "HP_Text");
   _monsterNameText = Under<Text>(versus, "MonsterName_Text");
   _timerSlider = Child<Slider>("Timer_Slider");
   _tipText = Child<Text>("Tip_Text");
@@ -255,13 +256,12 @@ void UIARView::ChipCount(uint64_t lp) {
   _lpCount->Object()->SetActive(bounty);
   if (bounty) _lpCount->SetPlainText(Format("현상금 : {0} TP", std::to_string(lp)));
   if (const auto chip = Under<Image>(_chipBGObject, "ChipIcon_Img")) {
-    chip->SetSprite(SpriteLoaderManager::GetSprite("ui/atlas/UIMonsterPin/UIMonsterPin", ".png",
+    chip->SetSprite(SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + "UIMonsterPin/UIMonsterPin", ".png",
                                                    "chip_" + std::to_string(ChipTier(lp))));
   }
 }
 
 Routine UIARView::Countdown() {
-  Show(_countdownImg, true);
   for (const char* word : {"5", "4", "3", "2", "1", "GO"}) {
     if (_countdownText) _countdownText->SetPlainText(word);
     co_await Seconds(1);

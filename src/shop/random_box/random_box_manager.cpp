@@ -41,7 +41,7 @@ Routine RandomBoxManager::CheckRemainTime(int remainTime) {
   UpdateRandomboxStateCallback();
   // The reply's own frame counts too: each step adds the frame that is running, then waits for the next.
   while (_deltaAcc <= remainTime) {
-    _deltaAcc += Time::Delta();
+    _deltaAcc += static_cast<float>(Time::Delta());
     co_await NextFrame();
   }
   _deltaAcc = kReady;

@@ -29,7 +29,7 @@ class RandomBoxManager final : public MonoDontDestroySingleton<RandomBoxManager>
   UpdateRandomboxState UpdateRandomboxStateCallback;
 
  private:
-  static constexpr double kReady = -1;
+  static constexpr float kReady = -1;
 
   void CompleteGetRandomBoxes(const API::GetRandomBoxesResponse& response);
   // The first box of the last reply; null before it, while a request is pending, or when it held none.
@@ -40,7 +40,7 @@ class RandomBoxManager final : public MonoDontDestroySingleton<RandomBoxManager>
   std::optional<std::string> Refusal() const;
 
   std::optional<API::GetRandomBoxesResponse> _response;
-  double _deltaAcc = kReady;  // seconds of the cool-down that have passed
+  float _deltaAcc = kReady;  // seconds of the cool-down that have passed
 };
 
 }  // namespace Trovi

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "main/bar_scene/ui_main_scene_game_popup.h"
 #include "shop/random_box/random_box_manager.h"
 #include "support/app/app_test.h"
 
@@ -43,6 +45,7 @@ class RandomBoxTest : public AppTest {
 using Verdict = std::pair<bool, std::string>;
 
 TEST_F(RandomBoxTest, BeforeAnyReplyOrWithAnEmptyOneThereIsNoBox) {
+  EXPECT_FALSE(boxes->IsRandomBox(false));
   EXPECT_EQ(Ask(), (Verdict{false, kNotReady}));
   server.Reply("AI727", R"({"result": "ok", "result_text": "", "randomboxes": []})");
   boxes->RequestGetRandomBoxes();
@@ -96,6 +99,23 @@ TEST_F(RandomBoxTest, TheHomeOfferLeadsToTheBoxOnlyWhenItIsReady) {
   server.Delay("AI728", 500);  // the sandbox has no box 7, and its refusal closes the box
   app->Tap("광고 보기");
   app->WaitFor("UIRandomBoxOpenPopUp");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI728").Value("id"), "7");
+}
+
+// The main scene's game popup opens the box itself, with no advert before it, and only a ready one.
+TEST_F(RandomBoxTest, TheGamePopupOpensOnlyAReadyBoxAndWithoutAnAdvert) {
+  ShowPopup<UIMainSceneGamePopUp>();
+  app->Step();
+  app->Tap("UIMainSceneGamePopUp/RandomBox_Btn");
+  Confirm(kNotReady);
+  EXPECT_FALSE(app->Sees("UIRandomBoxOpenPopUp"));
+
+  Box(0);
+  server.Delay("AI728", 500);  // the sandbox has no box 7, and its refusal closes the box
+  app->Tap("UIMainSceneGamePopUp/RandomBox_Btn");
+  app->WaitFor("UIRandomBoxOpenPopUp");
+  EXPECT_FALSE(app->Sees("UIADNoticePopUp"));
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI728").Value("id"), "7");
 }

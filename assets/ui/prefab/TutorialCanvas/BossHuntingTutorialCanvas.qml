@@ -10,5 +10,10 @@ TutorialCanvas {
         Repeater { model: 6; TutorialHole {} }
         ARTutorialCard {}
     }
-    TutorialStep { objectName: "Step_3"; TutorialHole {} ARTutorialCard { buttonText: "막아 내기" } }
+    TutorialStep {
+        objectName: "Step_3"
+        // One for each place a counter attack's ring comes out.
+        Repeater { model: 2; TutorialHole {} }
+        ARTutorialCard { buttonText: "막아 내기" }
+    }
 }

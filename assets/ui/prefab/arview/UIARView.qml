@@ -128,25 +128,29 @@ Canvas {
                 ColumnLayout {
                     anchors { fill: parent; margins: 24 }
                     spacing: 12
-                    RowLayout {
-                        spacing: Theme.gap
-                        Label {
-                            objectName: "MonsterName_Text"
-                            Layout.fillWidth: true
-                            lines: 1
-                            color: Theme.white
-                            bold: true
-                            size: Theme.bodySize
-                        }
-                        Label { objectName: "HP_Text"; color: Theme.white; size: Theme.secondarySize; bold: true }
+                    Label {
+                        objectName: "MonsterName_Text"
+                        Layout.fillWidth: true
+                        lines: 1
+                        color: Theme.white
+                        bold: true
+                        size: Theme.bodySize
                     }
+                    // The health reads on its own bar.
                     ProgressBar {
                         objectName: "HP_Slider"
                         Layout.fillWidth: true
-                        implicitHeight: 28
+                        implicitHeight: 40
                         dark: true
                         tone: Theme.danger
                         maxValue: 1; value: 1
+                        Label {
+                            objectName: "HP_Text"
+                            anchors.centerIn: parent
+                            color: Theme.white
+                            size: Theme.captionSize
+                            bold: true
+                        }
                     }
                 }
                 Item { objectName: "HealthTutorialGuideLine"; anchors.fill: parent }
@@ -189,14 +193,19 @@ Canvas {
             }
         }
     }
+    // Where a boss's counter attack puts out its rings: at its two hands, as it stands in the battle. Each place is
+    // named, so that it is an object the guide can find, and ring-sized, so that its hole shows the whole ring.
     Item {
         objectName: "CounterAttackTutorialPanel"
         anchors.fill: parent
         Repeater {
-            model: [[-160, -120], [160, -120], [0, 60]]
+            model: [[-310, 64], [310, 64]]
             Item {
-                x: parent.width / 2 + modelData[0]
-                y: parent.height / 2 + modelData[1]
+                objectName: "CounterAttackPos"
+                x: parent.width / 2 + modelData[0] - width / 2
+                y: parent.height / 2 + modelData[1] - height / 2
+                width: 200
+                height: 200
             }
         }
     }
