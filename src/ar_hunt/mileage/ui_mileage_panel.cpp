@@ -215,6 +215,7 @@ void UIMileagePanel::MileageBtnData::Init(uint64_t serial, int mileage, std::str
 }
 
 void UIMileagePanel::MileageBtnData::UpdateMileage(int mileage) {
+  // Held at the ends of 16 bits rather than wrapped: a wrapped negative mileage would read as every level reached.
   _curMileage = static_cast<uint16_t>(std::clamp(mileage, 0, 65535));
   const uint32_t threshold = Threshold();
   const bool reached = _curMileage >= threshold;

@@ -109,6 +109,8 @@ class QuarnoViewListUGUI : public EventDispatcher {
   float GetMoveCuePoint() const { return f_moveCuePoint; }
   // The cue point of code that moves the list itself.
   void SetMoveCuePoint(float cuePoint) { f_moveCuePoint = cuePoint; }
+  // Both the current and the target cue point: the list stands there with no slide left to make.
+  void PlaceCuePoint(float cuePoint) { f_moveCuePoint = f_tMoveCuePoint = cuePoint; }
   int GetRollingHNum() const { return i_rollingItemCnt; }
   bool _b_initFlag() const { return b_initFlag; }
   const std::string& _s_viewListName() const { return s_viewListName; }

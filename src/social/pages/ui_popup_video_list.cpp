@@ -118,7 +118,7 @@ void UIPopupVideoList::RemoveEvent() {
 void UIPopupVideoList::DataProviderListData(const std::vector<SpreadVideo>& rows, int i_loadIndex,
                                             const std::optional<VideoPageInfo>& cursor, Owner from) {
   a_videoListData = rows;
-  SetMoveCuePoint(static_cast<float>(i_loadIndex));
+  PlaceCuePoint(static_cast<float>(i_loadIndex));
   // A strip hands over no cursor: the popup then pages from the start, never with an earlier opener's cursor.
   lastPageInfo.Keep(cursor);
   owner = std::move(from);
@@ -164,8 +164,13 @@ void UIPopupVideoList::OnCompleteLoadVideoListData(bool success, const Json& rep
     Active(true);
     return;
   }
-  const size_t added = AppendDistinct(a_videoListData, MakeVideoListData(reply),
-                                      [](const SpreadVideo& record) { return record->i_idx; });
+  // Decided by what the page added, not by the count: once repeats among the handed rows are dropped, an unchanged
+  // count can hold a new video, which the list would then never show.
+  const auto idx = [](const SpreadVideo& record) { return record->i_idx; };
+  std::vector<SpreadVideo> merged;
+  AppendDistinct(merged, a_videoListData, idx);
+  const size_t added = AppendDistinct(merged, MakeVideoListData(reply), idx);
+  a_videoListData = std::move(merged);
   if (added == 0) {
     SpringBackLimitDrag();
   } else {

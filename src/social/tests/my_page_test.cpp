@@ -709,6 +709,23 @@ TEST_F(VideoListPopup, ARefusedPageKeepsTheRowsAndAPageWithoutACursorEndsIt) {
   EXPECT_EQ(popup->RequestForm().count("end_cursor"), 0u);
 }
 
+// The merge drops every repeat, the handed-over rows' own too, the first of each staying.
+TEST_F(VideoListPopup, APageMergedInDropsEveryRepeat) {
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{"true", "c4"});
+  auto rows = Rows(3);
+  rows.insert(rows.begin() + 1, rows[1]);
+  popup->DataProviderListData(rows, -1, VideoPageInfo{"true", "c4"});
+  server.Reply("AI722", R"({"result": "ok", "result_text": "", "host_url": {"amazon": "http://a/", "cdn": "http://a/"},
+    "videos": [)" + VideoJson(3) +
+                            "," + VideoJson(5) + "]}");
+  popup->DispatchEvent(QuarnoViewListUGUI::S_LIST_NEXT_LIMITED_FLIKING_EVENT);
+  app->WaitForIdle();
+  std::vector<int> shown;
+  for (const SpreadVideo& row : popup->Rows()) shown.push_back(row->i_idx);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_TRUE(popup->_b_enabled());
+}
+
 // Shown, the list clears the recording's hashtag; the video it comes to rest on gives the recording its own.
 TEST_F(VideoListPopup, TheVideoTheListRestsOnGivesTheRecordingItsHashtag) {
   SpreadPageDataManager::AssignHashtag("지난태그");
