@@ -201,9 +201,9 @@ TEST_F(Map, TheRangeIsAskedForAgainFarAwayAndAfterFiveMinutes) {
   ExpectNoPinDoubled();
 }
 
-// On the first visit the map's tips come first, and the desktop phone's permission question only once they are read:
-// the question would otherwise cover the tips' button.
-TEST_F(Map, OnTheFirstVisitThePermissionIsAskedOnceTheTipsAreRead) {
+// On the first visit the map asks for the permission as it opens, as a phone's own question would, over the map's
+// tips; once it is answered the tips are read and the map shows.
+TEST_F(Map, OnTheFirstVisitThePermissionIsAskedAtOnceAndTheTipsAreReadAfter) {
   StartAtHome();
   Provide<Permissions>(platform::MakeSheetPermissions());
   GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::AroundEvent, 0);
@@ -213,17 +213,15 @@ TEST_F(Map, OnTheFirstVisitThePermissionIsAskedOnceTheTipsAreRead) {
   app->WaitForIdle();
   app->ScrollTo("Reward", kMapShortcut);
   app->Tap(kMapShortcut);
-  app->WaitFor("TipNext_Btn");
-  app->Wait(1);
-  app->Shot("map-first-visit-tips");
-  EXPECT_FALSE(app->Sees("PermissionSheet"));
-  app->Tap("TipNext_Btn");
   app->WaitFor("PermissionSheet");
+  EXPECT_TRUE(app->Sees("TipNext_Btn"));
   app->Wait(0.5);
   app->Shot("map-first-visit-permission");
   app->Tap("허용");
   app->WaitFor("Controls");
-  EXPECT_FALSE(app->Sees("TipNext_Btn"));
+  app->Tap("TipNext_Btn");
+  app->WaitUntilGone("TipNext_Btn");
+  EXPECT_TRUE(app->Sees("Controls"));
 }
 
 TEST_F(Map, ARefusedPermissionLeavesTheWayBackHome) {

@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
-#include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/tutorial_hole.h"
 #include "main/tutorial/tutorial_panel_base.h"
 #include "net/command/web_net_manager.h"
@@ -314,7 +313,5 @@ void PlayTutorialManager::InstantiateTutorial(MAIN_TUTORIAL_TYPE type) {
 void ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE type) {
   if (const auto manager = PlayTutorialManager::Instance()) manager->InstantiateTutorial(type);
 }
-
-bool IsFirstVisitTutorialOpen() { return !SceneObject::FindAllAnywhere<FirstVisitOverlay>().empty(); }
 
 }  // namespace Trovi

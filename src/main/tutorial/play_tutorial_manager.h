@@ -132,7 +132,5 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
 
 // InstantiateTutorial of the scene's manager, if it has one.
 void ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE type);
-// Whether a first-visit overlay is on the screen, not yet read to its end or skipped.
-bool IsFirstVisitTutorialOpen();
 
 }  // namespace Trovi

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/popup/notices.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
@@ -139,7 +140,7 @@ Routine PermissionLocationState::CheckRequestPermission() {
     _page->ChangeSubState(LOCATION_START_STATE);
   } else {
     ShowBlockFailure(DENIED_MESSAGE);
-    ShowSettingsNotice(DENIED_MESSAGE, {this, &PermissionLocationState::OpenSettings});
+    ShowNoticeOnTop(DENIED_MESSAGE, {this, &PermissionLocationState::OpenSettings});
   }
 }
 
@@ -167,7 +168,7 @@ Routine LocationStartState::LocationStartCheck() {
   _check.Forget();
   if (!_wait.found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
-    ShowSettingsNotice(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
+    ShowNoticeOnTop(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
     co_return;
   }
   InitMap();

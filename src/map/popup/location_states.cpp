@@ -1,22 +1,12 @@
 #include "map/popup/location_states.h"
 
-#include "core/popup/ui_notice_popup.h"
-#include "core/popup/ui_popup_manager.h"
+#include "core/popup/notices.h"
 #include "engine/scene/time.h"
-#include "main/tutorial/play_tutorial_manager.h"
 #include "platform/location.h"
 #include "platform/map/map_view.h"
 #include "platform/media_picker.h"
 
 namespace Trovi {
-
-void ShowSettingsNotice(std::string message, Action openSettings) {
-  auto& notice = UINoticePopUp::Param();
-  notice.InitNotice();
-  notice.Message = std::move(message);
-  notice.Callbacks = {std::move(openSettings)};
-  ShowPopup<UINoticePopUp>(notice, true);
-}
 
 void OpenAppSettings() {
   if (auto* gallery = TryUse<MediaPicker>()) gallery->OpenSettings();
@@ -43,14 +33,12 @@ void UIMapPopUp::PermissionLocationState::Enter() {
   _requestCheck.Forget();
   _changeState.Forget();
   _requestPermissionType = RequestPermissionType::Max_Type;
-  _asked = false;
-
-  // A phone that asks for no permissions lets the app use location.
-  auto* permissions = TryUse<Permissions>();
-  if (!permissions || permissions->IsGranted(Permissions::kFineLocation)) {
+  auto& permissions = Use<Permissions>();
+  if (permissions.IsGranted(Permissions::kFineLocation)) {
     return _changeState.Start(_mapPopUp, [this] { return ChangeLocationStart(); });
   }
   _requestCheck.Start(_mapPopUp, [this] { return CheckRequestPermission(); });
+  permissions.Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
 }
 
 void UIMapPopUp::PermissionLocationState::Answered(Permissions::Answer answer) {
@@ -69,19 +57,13 @@ Routine UIMapPopUp::PermissionLocationState::ChangeLocationStart() {
 }
 
 Routine UIMapPopUp::PermissionLocationState::CheckRequestPermission() {
-  // The first-visit tips, opened just before the map, come first: the phone's question would cover their button.
-  while (IsFirstVisitTutorialOpen()) co_await NextFrame();
-  if (!_asked) {
-    _asked = true;
-    Use<Permissions>().Request(Permissions::kFineLocation, {this, &PermissionLocationState::Answered});
-  }
   co_await Until([&] { return _requestPermissionType != RequestPermissionType::Max_Type; });
   _requestCheck.Forget();
   if (_requestPermissionType == RequestPermissionType::Granted_Type) {
     _mapPopUp->ChangeState(MAP_STATE::LOCATION_START_STATE);
   } else {
     ShowBlockFailure(DENIED_MESSAGE);
-    ShowSettingsNotice(DENIED_MESSAGE, {this, &PermissionLocationState::OpenSettings});
+    ShowNoticeOnTop(DENIED_MESSAGE, {this, &PermissionLocationState::OpenSettings});
   }
 }
 
@@ -122,7 +104,7 @@ Routine UIMapPopUp::LocationStartState::LocationStartCheck() {
   co_await WaitForFirstPosition(DELAY_TIME, &wait);
   if (!wait.found) {
     ShowBlockFailure(NO_POSITION_MESSAGE);
-    ShowSettingsNotice(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
+    ShowNoticeOnTop(NO_POSITION_MESSAGE, {this, &LocationStartState::OpenSettings});
     _locationStartCheck.Forget();
     co_return;
   }

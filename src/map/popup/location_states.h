@@ -54,7 +54,6 @@ class UIMapPopUp::PermissionLocationState final : public UIMapPopUp::MapStateBas
   ResumableRoutine _requestCheck;
   ResumableRoutine _changeState;
   RequestPermissionType _requestPermissionType = RequestPermissionType::Max_Type;
-  bool _asked = false;
 };
 
 // Switches location on and waits for a first position, for no more than DELAY_TIME.
@@ -100,8 +99,5 @@ Type AnswerType(platform::Permissions::Answer answer) {
   }
   return Type::Max_Type;
 }
-
-// Above whatever notice is open, with one action, which opens the phone's settings.
-void ShowSettingsNotice(std::string message, Action openSettings);
 
 }  // namespace Trovi
