@@ -60,8 +60,9 @@ class UIChangePhoneNumberPopUp::PhoneNumberLayer final : public LayerBase {
   std::string _sent;
 };
 
-// The texted code, against a countdown. The countdown goes by the date, so that time spent reading the message in
-// another app counts too.
+// The texted code, against a countdown. The countdown goes by the date, not by frame time: the frame clocks stand
+// still while the app is in the background, so the time spent reading the message in another app would not count and
+// the countdown would show time that the code no longer has.
 class UIChangePhoneNumberPopUp::CertiryLayer final : public LayerBase {
  public:
   static constexpr int LIMIT_TIME = kCodeLimitSeconds;
