@@ -5,6 +5,7 @@
 #include "ar_hunt/effects/effect_base.h"
 #include "engine/base/text.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/template_lookup.h"
 
 namespace Trovi {
 namespace {
@@ -31,16 +32,10 @@ void EffectManager::Awake() {
   for (const std::string& path : CacheList) CacheEffect(path);
 }
 
-void EffectManager::OnDestroy() {
-  MonoSingleton<EffectManager>::OnDestroy();
-  Clear();
-}
-
 Ref<EffectBase> EffectManager::CreatePariclePullSystem(const std::string& path) {
-  std::string source;
-  if (Resources::HasTemplate(path)) {
-    source = path;
-  } else {
+  // The path comes lower-cased, and template files keep their capitals.
+  std::string source = Resources::FindTemplate(path).value_or("");
+  if (source.empty()) {
     const auto cached = std::ranges::find_if(CacheList, [&](const std::string& each) {
       const std::string key = KeyOf(each);
       return key == path || KeyOf(key.substr(key.rfind('/') + 1)) == path;

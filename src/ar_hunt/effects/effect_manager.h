@@ -39,7 +39,6 @@ class EffectManager final : public MonoSingleton<EffectManager> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   using Pool = std::map<std::string, std::vector<Ref<EffectBase>>, std::less<>>;

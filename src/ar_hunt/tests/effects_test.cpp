@@ -70,6 +70,10 @@ TEST_F(EffectPoolTest, HandsOutIdleEffectsLastInFirstOutWhateverTheCaseOfTheName
   Effect(first)->Stop();
   EXPECT_FALSE(first->ActiveSelf());
   EXPECT_EQ(Play("effect/spark"), first);
+
+  // A template file keeps its capitals, which the lower-cased name that no cache list names still finds.
+  ASSERT_TRUE(Play("Effect/TeleportVideoParticles"));
+  EXPECT_TRUE(pool->IsParticle("effect/teleportvideoparticles"));
 }
 
 TEST_F(EffectPoolTest, AnEffectStoppedTwiceIsHandedOutOnce) {

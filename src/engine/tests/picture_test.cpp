@@ -5,6 +5,7 @@
 #include "engine/qt/texture_image.h"
 #include "engine/qt/world_pictures.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/template_lookup.h"
 #include "engine/ui/image.h"
 #include "support/driver.h"
 
@@ -176,6 +177,19 @@ TEST(Resources, OrderSheetsByNumberAndStayInTheirFolder) {
   for (const char* path : {"../packages.txt", "kit/../../packages.txt", "/etc/hostname", "kit", ""}) {
     EXPECT_FALSE(Resources::LoadText(path)) << path;
   }
+}
+
+TEST(Resources, FindTemplatesWhateverTheCaseOfTheirPathAndStayInTheirFolder) {
+  Driver driver;
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"effect/TeleportVideoParticles", "effect/TeleportVideoParticles"},
+      {"EFFECT/teleportvideoparticles", "effect/TeleportVideoParticles"},
+      {"effect/none", std::nullopt},
+      {"effect", std::nullopt},
+      {"../assets/effect/ar_effect_01", std::nullopt},
+      {"/effect/ar_effect_01", std::nullopt},
+      {"", std::nullopt}};
+  for (const auto& [path, found] : cases) EXPECT_EQ(Resources::FindTemplate(path), found) << path;
 }
 
 // Two red boxes side by side at the top of the screen, the right one marked secret; the picture's rows count up.
