@@ -185,6 +185,7 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   app->WaitForText("GS25 전용바코드");
   app->WaitForText("유효시간 : 02 : 59");
   EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "2");
+  EXPECT_EQ(app->TextOf("Title_Text"), "GS25 전용바코드");
   EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
 
   // A second barcode asked for while one shows starts at 180 s, not at what the first had left.
@@ -193,6 +194,8 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   app->WaitForIdle();
   app->Step();
   EXPECT_TRUE(app->SeesText("유효시간 : 02 : 59"));
+  EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "1");
+  EXPECT_EQ(app->TextOf("Title_Text"), "QRB 통합바코드");
   EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
   app->Tap("BarcodeClose_Btn");
 
@@ -216,6 +219,13 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   Confirm("이미 사용한 프로모션 코드입니다.");
   EXPECT_TRUE(app->Sees("PromotionPanel"));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 13700u);
+
+  // A long code goes whole, as typed.
+  const std::string longCode = "TROVI-SPRING-2027-EVENT-PROMOTION-CODE-0001";
+  app->Type("PromotionCode_InputField", longCode);
+  app->Tap("충전하기");
+  Confirm("등록되지 않은 프로모션 코드입니다.");
+  EXPECT_EQ(server.LastRequest("AI609").Value("code"), longCode);
 }
 
 TEST_F(Pay, ATokensHistoryListsItsMovementsFromTheLedger) {

@@ -8,6 +8,7 @@
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/view/gyro_camera.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/time.h"
@@ -100,7 +101,7 @@ void BattleState::SetNoticeOrBoss() {
 
 void BattleState::ExitSubState(SUB_STATE /*subState*/) {
   if (_curSubState != SUB_STATE::Notice) return;
-  SoundCenter::GetInstance()->BGPlaySound(std::string("sounds/arview/") +
+  SoundCenter::GetInstance()->BGPlaySound(PathManager::ARVIEW_SOUND_PATH +
                                           (IsBossHunt() ? "battle_01_loop" : "InBattle"));
 }
 

@@ -34,7 +34,8 @@ class BattleState : public ARViewStateBase {
   virtual void InitMarker();
   // Reads the clock; true when it ran out, and the battle is over.
   bool UpdateTimer();
-  // The guided first hunt stops the clock.
+  // The guided first hunt stops the clock. The boss battle's timer differs from this one only in never stopping, so it
+  // replaces this hook rather than the whole of UpdateTimer.
   virtual bool FreezesClock() const { return IsHuntingTutorial(); }
   virtual void InitMonsterUI();
   virtual void CalcNodeCount() {}

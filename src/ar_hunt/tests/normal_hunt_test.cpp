@@ -22,6 +22,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -400,6 +401,20 @@ TEST_F(HuntTest, TheBattleMusicStartsWithTheCountdown) {
   EXPECT_FALSE(Playing("InBattle"));
   app->WaitUntil([&] { return subState() == BattleState::SUB_STATE::Countdown; }, 10);
   app->WaitUntil([] { return Playing("InBattle"); }, 3);
+}
+
+// This store's monster is hunted for a coupon: the battle's reward notice shows the coupon's picture, not points.
+TEST_F(HuntTest, ACouponHuntsNoticeShowsTheCouponInPlaceOfThePoints) {
+  StartStoreMonster();
+  app->WaitUntil([&] { return game->CouponImage() != nullptr; }, 10);
+  FindAndTapMonster();
+  const Ref<SceneObject> notice = Util::GetChildObject(game->Screen()->Object(), "NoticePanel");
+  ASSERT_TRUE(notice);
+  app->WaitUntil([&] { return notice->ActiveInHierarchy(); }, 5);
+  const Ref<SceneObject> coupon = Util::GetChildObject(notice, "CouponRewardPanel");
+  EXPECT_TRUE(coupon->ActiveSelf());
+  EXPECT_FALSE(Util::GetChildObject(notice, "LpRewardPanel")->ActiveSelf());
+  EXPECT_EQ(coupon->GetComponentInChildren<RawImage>()->GetTexture(), game->CouponImage());
 }
 
 TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {

@@ -25,27 +25,30 @@ void UIBarcodePopUp::Open() {
 }
 
 void UIBarcodePopUp::Init() {
-  _barcodePanel = Child("BarcodePanel");
-  _buttonPanel = Child("ButtonPanel");
-  _promotionPanel = Child("PromotionPanel");
-  _barcodeTexture = Child<RawImage>("Barcode_Img");
-  _barcodeTitle = _barcodePanel->Child<Text>("Title_Text");
-  _barcodeNumberText = _barcodePanel->Child<Text>("BarcodeNumber_Text");
-  _timerText = _barcodePanel->Child<Text>("Timer_Text");
-  _promotionInputField = _promotionPanel->Child<InputField>("PromotionCode_InputField");
-  _lpPointText = Child<Text>("LPPoint_Text");
+  _barcodePanel = Child(BARCODE_PANEL);
+  _buttonPanel = Child(BUTTON_PANEL);
+  _promotionPanel = Child(PROMOTION_PANEL);
+  _barcodeTexture = Child<RawImage>(BARCODE_IMG);
+  _barcodeTitle = _barcodePanel->Child<Text>(TITLE_TEXT);
+  _barcodeNumberText = _barcodePanel->Child<Text>(BARCODE_NUMBER_TEXT);
+  _timerText = _barcodePanel->Child<Text>(TIMER_TEXT);
+  _promotionInputField = _promotionPanel->Child<InputField>(PROMOTION_INPUTFIELD);
+  _lpPointText = Child<Text>(LPPOINT_TEXT);
+  _warningText = _buttonPanel->Child<Text>(WARNING_TEXT);
+  _promotionWaringText = _promotionPanel->Child<Text>(WARNING_TEXT);
   _whileAlive.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIBarcodePopUp::SetLPPoint);
 
-  Child<Button>("CommonBarcode_Btn")->OnClick.Add(this, [this] { RequestBarcode(BARCODE_TYPE::Common); });
-  Child<Button>("Gs25Barcode_Btn")->OnClick.Add(this, [this] { RequestBarcode(BARCODE_TYPE::GS25); });
-  Child<Button>("Exit_Btn")->OnClick.Add([] { HidePopup<UIBarcodePopUp>(); });
-  _barcodePanel->Child<Button>("BarcodeClose_Btn")->OnClick.Add(this, &UIBarcodePopUp::HideBarcode);
-  _promotionPanel->Child<Button>("PromotionClose_Btn")->OnClick.Add(this, &UIBarcodePopUp::HideQRBGiftCard);
-  Child<Button>("QRBGiftCard_Btn")->OnClick.Add(this, &UIBarcodePopUp::ShowQRBGiftCard);
-  Child<Button>("ShowAvailableStore_Btn")->OnClick.Add([] {
+  Child<Button>(COMMON_BARCODE_BUTTON)->OnClick.Add(this, [this] { RequestBarcode(BARCODE_TYPE::Common); });
+  Child<Button>(GS25_BARCODE_BUTTON)->OnClick.Add(this, [this] { RequestBarcode(BARCODE_TYPE::GS25); });
+  Child<Button>(EXIT_BUTTON)->OnClick.Add([] { HidePopup<UIBarcodePopUp>(); });
+  _barcodePanel->Child<Button>(BARCODE_CLOSE_BUTTON)->OnClick.Add(this, &UIBarcodePopUp::HideBarcode);
+  _promotionPanel->Child<Button>(PROMOTION_CLOSE_BUTTON)->OnClick.Add(this, &UIBarcodePopUp::HideQRBGiftCard);
+  Child<Button>(QRB_GIFT_CARD_BUTTON)->OnClick.Add(this, &UIBarcodePopUp::ShowQRBGiftCard);
+  Child<Button>(SHOW_AVAILABLE_STORE_BUTTON)->OnClick.Add([] {
     platform::OpenWebPage(Use<Configuration>().Link("partner_stores_host") + STORE_LIST_PAGE);
   });
-  _promotionPanel->Child<Button>("Confirm_Btn")->OnClick.Add(this, &UIBarcodePopUp::RequestChargeLPointByCpCode);
+  _promotionPanel->Child<Button>(PROMOTION_COMFIRM_BUTTON)
+      ->OnClick.Add(this, &UIBarcodePopUp::RequestChargeLPointByCpCode);
 
   _barcodePanel->SetActive(false);
   _buttonPanel->SetActive(false);
@@ -57,8 +60,8 @@ void UIBarcodePopUp::Show(const UIBarcodePopUpParam& parameter) {
   _buttonType = parameter.ButtonType;
   SetLPPoint();
   const std::string& notice = GlobalConfig::GetInstance()->BarcodePopupWarningMsg;
-  _buttonPanel->Child<Text>("Warning_Text")->SetPlainText(notice);
-  _promotionPanel->Child<Text>("Warning_Text")->SetPlainText(notice);
+  _warningText->SetPlainText(notice);
+  _promotionWaringText->SetPlainText(notice);
   _buttonPanel->SetActive(true);
   _promotionPanel->SetActive(false);
 }
@@ -68,7 +71,7 @@ void UIBarcodePopUp::SetLPPoint() {
 }
 
 void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
-  _barcodeTitle->SetPlainText(type == BARCODE_TYPE::GS25 ? GS25_BARCODE_TITLE : QRB_BARCODE_TITLE);
+  ChangeBarcodeTitleText(type);
   auto& api = GetApi<API::CreatePaymentBarcode>();
   api.RequestData().shop_type = static_cast<uint8_t>(type);
   api.CompleteMsg = {this, &UIBarcodePopUp::CompleteCreatePaymentBarcode};
@@ -77,20 +80,31 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   api.Request();
 }
 
-// Every new barcode has its full three minutes, also one asked for while another is shown: on the old one's time a
-// fresh barcode would be called expired while the server still takes it.
+void UIBarcodePopUp::ChangeBarcodeTitleText(BARCODE_TYPE type) {
+  const auto index = static_cast<size_t>(type) - 1;
+  if (index < _barcodeTitleTextArray.size()) _barcodeTitle->SetPlainText(_barcodeTitleTextArray[index]);
+}
+
 void UIBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response) {
-  std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(response.barcode);
-  if (!barcode) {  // a damaged barcode would otherwise throw, leaving the tap unanswered
+  _barcode = response.barcode;
+  if (!CreateBarcode()) {  // a damaged barcode would otherwise throw, leaving the tap unanswered
     HideBarcode();
     return ShowNoticeOnTop(PaymentBarcode::DAMAGED_MESSAGE);
   }
-  _barcodeNumber = barcode->number;
-  _barcodeNumberText->SetPlainText(_barcodeNumber);
-  _barcodeTexture->SetTexture(std::move(barcode->picture));
   ShowBarcode();
 }
 
+bool UIBarcodePopUp::CreateBarcode() {
+  std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(_barcode);
+  if (!barcode) return false;
+  _barcodeNumber = barcode->number;
+  _barcodeNumberText->SetPlainText(_barcodeNumber);
+  _barcodeTexture->SetTexture(std::move(barcode->picture));
+  return true;
+}
+
+// Every new barcode has its full three minutes, also one asked for while another is shown: on the old one's time a
+// fresh barcode would be called expired while the server still takes it.
 void UIBarcodePopUp::ShowBarcode() {
   _barcodePanel->SetActive(true);
   _countdown.Restart();
@@ -99,8 +113,11 @@ void UIBarcodePopUp::ShowBarcode() {
 void UIBarcodePopUp::HideBarcode() {
   _barcodePanel->SetActive(false);
   _countdown.Stop();
-  GetApi<API::GetMyLeafletPoint>().Request();
+  RequestMyLeafletPoint();
 }
+
+// Its reply sets the balance, which the player change event brings here.
+void UIBarcodePopUp::RequestMyLeafletPoint() { GetApi<API::GetMyLeafletPoint>().Request(); }
 
 void UIBarcodePopUp::Update() {
   if (!_countdown.IsRunning()) return;

@@ -85,7 +85,7 @@ Page {
             spacing: Theme.gap
 
             Heading { text: "프로모션 코드" }
-            Field { objectName: "PromotionCode_InputField"; placeholder: "코드를 입력해 주세요"; icon: "redeem"; characterLimit: 32 }
+            Field { objectName: "PromotionCode_InputField"; placeholder: "코드를 입력해 주세요"; icon: "redeem" }
             Note { objectName: "Warning_Text"; icon: "info" }
             RowLayout {
                 spacing: Theme.gap
