@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "api/account.h"
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/hunt_tutorial.h"
@@ -27,6 +26,7 @@
 #include "engine/world/particle_system.h"
 #include "engine/world/renderer.h"
 #include "engine/world/world_view.h"
+#include "main/tutorial/play_tutorial_manager.h"
 #include "net/command/api_data_base.h"
 #include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
@@ -259,10 +259,7 @@ void ARViewGameManager::OnResultFailed() {
 }
 
 void ARViewGameManager::ReportTutorial(uint8_t tutorialType) const {
-  auto& api = GetApi<API::SetTutorialStatus>();
-  api.RequestData().tutorial_type = tutorialType;
-  api.RequestData().status = "COMPLETE";
-  api.Request();
+  PlayTutorialManager::RequestSetTutorialStatus(tutorialType, PlayTutorialManager::kComplete);
 }
 
 // The stage.

@@ -91,7 +91,8 @@ TEST_F(PointHistoryTest, AnAnswerArrivingAfterScrollingKeepsThePlace) {
   EXPECT_NEAR(list->ScrollPosition(), 600, 1);
 }
 
-// The spinner follows the exchange, so a refused first page does not leave it turning.
+// The spinner follows the exchange, so a refused first page does not leave it turning; nor does the list claim that
+// there is no history, since none was read.
 TEST_F(PointHistoryTest, ARefusedPageKeepsWhatWasThereAndEndsTheSpinner) {
   server.Refuse("AI205", "error", "잠시 후 다시 시도해 주세요.");
   server.Delay("AI205", 500);
@@ -101,7 +102,7 @@ TEST_F(PointHistoryTest, ARefusedPageKeepsWhatWasThereAndEndsTheSpinner) {
   EXPECT_TRUE(popup->History().empty());
   app->Step();
   EXPECT_FALSE(popup->Child("ListLoading")->ActiveSelf());
-  EXPECT_TRUE(app->SeesText("아직 포인트 내역이 없어요"));
+  EXPECT_FALSE(app->SeesText("아직 포인트 내역이 없어요"));
 }
 
 }  // namespace

@@ -67,9 +67,10 @@ void UIHistroyLeafletPointPopUp::DownLoadHistory() {
   api.RequestData().end_cursor = _lastPageInfo ? _lastPageInfo->end_cursor : "";
   api.RequestData().limit = LIMIT_COUNT;
   api.CompleteMsg = {this, &UIHistroyLeafletPointPopUp::CompleteLeafletPointHistory};
-  // The spinner shows only while there is nothing yet; a refused page keeps what was there, or the empty look.
+  // The spinner shows only while there is nothing yet; a refused page keeps what was there and ends the spinner, which
+  // would otherwise turn on under the notice.
   if (History().empty()) _history.SetLoading();
-  api.Request({this, [this] { _history.AddRows({}); }});
+  api.Request({this, [this] { _history.StopLoading(); }});
 }
 
 // The balance stays as Show read it from the player's state.
