@@ -62,6 +62,11 @@ void UICouponBookPopUp::HIde(bool fromEscapeKey) {
 
 void UICouponBookPopUp::Update() { _myInfo->UpdateBattery(); }
 
+void UICouponBookPopUp::OnDestroy() {
+  UIPopupBase::OnDestroy();
+  ReleaseTextures();
+}
+
 void UICouponBookPopUp::UpdateLPPointUI() { _myInfo->UpdateMyInfo(); }
 
 // A request that fails leaves the list covered; the popup asks again only when it is made anew.
@@ -78,6 +83,7 @@ void UICouponBookPopUp::CompleteCouponList(const API::GetIllustratedBookListResp
   ++_generation;
   const int count = static_cast<int>(reply.couponList.size());
   _cellCount = count / 2 + count % 2;
+  InitTexture();
   ShowAvailableQuantity();
   _scroller->ShowLooks({.empty = count == 0});
   _scroller->Reload();
@@ -93,6 +99,50 @@ void UICouponBookPopUp::CompleteCouponList(const API::GetIllustratedBookListResp
 Routine UICouponBookPopUp::WaitRequest() {
   co_await Seconds(REQUEST_DELAY_TIME);
   RequestCouponList();
+}
+
+void UICouponBookPopUp::InitTexture() {
+  ReleaseTextures();
+  for (const CouponData& coupon : _illustratedBookData->couponList) {
+    for (const auto& piece : coupon.pieces) {
+      if (piece.aquired != 0) RequestTexture(piece.thumbnail);
+    }
+    RequestTexture(coupon.thumbnail);
+  }
+}
+
+// A picture in the cache comes at once, a reference each time; one still downloading comes once through
+// OnCompleteDownLoad, however often it was asked for.
+void UICouponBookPopUp::RequestTexture(const std::string& url) {
+  if (TexturePtr texture =
+          SnapShotDownloadManager::OfScene()->Get(url, {this, &UICouponBookPopUp::OnCompleteDownLoad})) {
+    AddTexture(url, std::move(texture));
+  }
+}
+
+void UICouponBookPopUp::ReleaseTextures() {
+  if (const auto cache = SnapShotDownloadManager::Instance()) {
+    for (const auto& [url, textures] : _textureList) {
+      for (size_t i = 0; i < textures.size(); ++i) cache->Release(url, {this, &UICouponBookPopUp::OnCompleteDownLoad});
+    }
+  }
+  _textureList.clear();
+}
+
+void UICouponBookPopUp::AddTexture(const std::string& url, TexturePtr texture) {
+  if (url.empty()) return;
+  _textureList[url].push_back(std::move(texture));
+}
+
+TexturePtr UICouponBookPopUp::GetTexture(const std::string& url) const {
+  const auto kept = _textureList.find(url);
+  return kept == _textureList.end() || kept->second.empty() ? nullptr : kept->second.front();
+}
+
+// A failed download holds no reference. The halves' pictures wait on the same download and show it themselves.
+void UICouponBookPopUp::OnCompleteDownLoad(const SnapShotDownloadManager::DownLoadCompleteData& download) {
+  if (download.URL.empty() || !download.Texture) return;
+  AddTexture(download.URL, download.Texture);
 }
 
 // The event status's count, not the list's own.

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "api/coupon_book.h"
 #include "core/popup/ui_popup_base.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "net/command/call.h"
+#include "net/images/snapshot_download_manager.h"
 
 namespace engine {
 class Text;
@@ -20,8 +24,8 @@ class MyInfoBase;
 
 // The coupon book of the basketball event: its coupons two to a row with the pieces held, under the member's
 // summary and the coupon chances left. The list is asked for at opening and again every ten minutes while it is open.
-// The book keeps no table of pictures: each picture of a half holds its one cache reference and gives it back when it
-// shows another address or goes, so no count of references can drift between the book and the cache.
+// The book takes every picture of its list from the scene's cache as the list arrives, rows not shown included, and
+// gives each reference back with the next list or when it goes; the halves show those pictures through their own.
 class UICouponBookPopUp final : public UIPopupBase, public ListSource {
  public:
   using CouponData = API::GetIllustratedBookListResponse::CouponData;
@@ -54,6 +58,8 @@ class UICouponBookPopUp final : public UIPopupBase, public ListSource {
   CouponData* Coupon(int index);
   // Changes as each list arrives, so that a half knows a record it showed before from a new one.
   uint64_t Generation() const { return _generation; }
+  // The first texture that the book keeps for the address, or null.
+  TexturePtr GetTexture(const std::string& url) const;
 
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
@@ -61,6 +67,7 @@ class UICouponBookPopUp final : public UIPopupBase, public ListSource {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   // When the last list arrived, or the last popup was made: shared by every opening.
@@ -68,6 +75,11 @@ class UICouponBookPopUp final : public UIPopupBase, public ListSource {
 
   void CompleteCouponList(const API::GetIllustratedBookListResponse& reply);
   void ShowAvailableQuantity();
+  void InitTexture();
+  void RequestTexture(const std::string& url);
+  void ReleaseTextures();
+  void AddTexture(const std::string& url, TexturePtr texture);
+  void OnCompleteDownLoad(const SnapShotDownloadManager::DownLoadCompleteData& download);
   void UpdateLPPointUI();
   Routine WaitRequest();
 
@@ -81,6 +93,8 @@ class UICouponBookPopUp final : public UIPopupBase, public ListSource {
   std::optional<API::GetIllustratedBookListResponse> _illustratedBookData;
   uint64_t _generation = 0;
   int _cellCount = 0;
+  // Each texture kept stands for one reference taken from the cache.
+  std::map<std::string, std::vector<TexturePtr>> _textureList;
   Call<API::GetIllustratedBookList> _list;
   RoutineHandle _waitRequest;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
+#include "net/images/snapshot_download_manager.h"
 #include "net/images/url_picture.h"
 #include "shop/coupons/ui_coupon_book_cell.h"
 #include "shop/coupons/ui_coupon_book_event_tab.h"
@@ -32,6 +33,32 @@ class CouponBookTest : public AppTest {
   // A child of half `item` (1 or 2) of a row.
   Ref<SceneObject> Part(int row, int item, std::string_view name) {
     return Row(row)->Child("Item_" + std::to_string(item))->Child(name);
+  }
+
+  // The references that the scene's cache counts for the address.
+  static int References(const std::string& url) {
+    const auto& pool = SnapShotDownloadManager::Instance()->PullList();
+    const auto entry = pool.find(url);
+    return entry == pool.end() ? 0 : entry->second.RefCount;
+  }
+
+  // Ten coupons without pieces; only the last two, in a row far below the screen, have a picture, and it is the same.
+  static std::string TenCouponsSharing(const std::string& picture) {
+    std::string list;
+    for (int i = 0; i < 10; ++i) {
+      list += std::string(i ? "," : "") + R"({"idx": )" + std::to_string(i + 1) +
+              R"(, "coupon_count": 1, "thumbnail": ")" + (i >= 8 ? picture : "") + R"(", "pieces": []})";
+    }
+    return R"({"result": "ok", "result_text": "", "available_quantity": 5, "couponList": [)" + list + "]}";
+  }
+
+  // Lets ten minutes pass, so that the book asks for its list again, and waits for its pictures.
+  void NextList(const std::string& reply) {
+    const int asked = server.Count("AI501");
+    server.Reply("AI501", reply);
+    app->Skip(UICouponBookPopUp::REQUEST_DELAY_TIME + 1);
+    app->WaitUntil([&] { return server.Count("AI501") == asked + 1 && book->State() == SEND_STATE::COMPLETE; });
+    app->WaitForIdle();
   }
 
   Ref<UICouponBookPopUp> book;
@@ -73,6 +100,30 @@ TEST_F(CouponBookTest, AHalfShowsOnlyItsOwnRecordsPictures) {
   book->Coupon(2)->coupon_total_count_msg = "바뀜";
   half.SetData(coffee, 1, 5, *book);
   EXPECT_NE(Part(0, 1, "TotalCount")->Get("text").AsString(), "바뀜");
+}
+
+TEST_F(CouponBookTest, TheBookHoldsEveryPictureOfItsListUntilTheNextListOrItsEnd) {
+  const std::string chicken = book->Coupon(0)->thumbnail;
+  const std::string heldPiece = book->Coupon(0)->pieces[0].thumbnail;
+  const std::string unheldPiece = book->Coupon(2)->pieces[0].thumbnail;
+  app->WaitUntil([&] { return book->GetTexture(chicken) && book->GetTexture(heldPiece); });
+  EXPECT_FALSE(book->GetTexture(unheldPiece)) << "a piece not held is not asked for";
+
+  // A picture shown by no half, asked for twice while it downloads: one reference, one texture kept.
+  NextList(TenCouponsSharing(unheldPiece));
+  ASSERT_FALSE(book->Child<RecyclingList>("Scroller")->CellAt<UICouponBookCell>(4)) << "the last row is off the screen";
+  app->WaitUntil([&] { return book->GetTexture(unheldPiece) != nullptr; });
+  EXPECT_EQ(References(unheldPiece), 1);
+  EXPECT_FALSE(book->GetTexture(chicken));
+  EXPECT_EQ(References(chicken), 0) << "the list before gave its pictures back";
+
+  // Asked for twice once it is in the cache: a reference for each.
+  NextList(TenCouponsSharing(unheldPiece));
+  EXPECT_EQ(References(unheldPiece), 2);
+
+  book->Close();
+  app->WaitUntil([&] { return !book; });
+  EXPECT_EQ(References(unheldPiece), 0);
 }
 
 TEST_F(CouponBookTest, ASoldOutCouponIsTakenAsPointsAndSpendsAChance) {
