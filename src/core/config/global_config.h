@@ -76,7 +76,7 @@ class GlobalConfig final : public Component {
   // one edited entry cannot stop the start-up or the screen that reads it.
 
   bool HashKeyEncryptPrefs(std::string_view s_key) const;
-  int GetEncryptPrefs(std::string_view s_key, int i_default) const;
+  int GetEncryptPrefs(std::string_view s_key, int i_defalut) const;
   std::string GetEncryptPrefs(std::string_view s_key, std::string_view s_default) const;
   void SetEncryptPrefs(std::string_view s_key, int i_value);
   void SetEncryptPrefs(std::string_view s_key, std::string_view s_value);

@@ -83,10 +83,10 @@ bool GlobalConfig::HashKeyEncryptPrefs(std::string_view s_key) const {
   return Store().HasKey(GetEncryptKeyString(s_key));
 }
 
-int GlobalConfig::GetEncryptPrefs(std::string_view s_key, int i_default) const {
-  const auto value = ParseInt(GetEncryptPrefs(s_key, ToString(i_default)));
+int GlobalConfig::GetEncryptPrefs(std::string_view s_key, int i_defalut) const {
+  const auto value = ParseInt(GetEncryptPrefs(s_key, ToString(i_defalut)));
   if (!value) LogDamaged(s_key);
-  return value.value_or(i_default);
+  return value.value_or(i_defalut);
 }
 
 std::string GlobalConfig::GetEncryptPrefs(std::string_view s_key, std::string_view s_default) const {

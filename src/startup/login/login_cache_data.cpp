@@ -4,7 +4,6 @@
 #include "engine/base/per_run.h"
 #include "net/session.h"
 #include "platform/credentials.h"
-#include "platform/settings.h"
 #include "records/login.h"
 
 namespace Trovi {
@@ -21,7 +20,9 @@ void LoginCacheData::WriteLoginInfo(const API::LoginData& data, const std::strin
   if (!data.sess_id.empty()) SetSessionID(data.sess_id);
 }
 
-void LoginCacheData::WriteLoginId(const std::string& id) { Use<Settings>().SetString(Stored(LoginIDKey), id); }
+void LoginCacheData::WriteLoginId(const std::string& id) {
+  GlobalConfig::GetInstance()->SetEncryptPrefs(LoginIDKey, id);
+}
 void LoginCacheData::WriteLoginToken(const std::string& token) { Use<Credentials>().Set(Stored(LoginTokenKey), token); }
 
 void LoginCacheData::SetSessionID(const std::string& sessionID) {
@@ -35,7 +36,7 @@ void LoginCacheData::EraseLogin() {
   Use<Credentials>().Remove(Stored(SessionIDKey));
 }
 
-std::string LoginCacheData::StoredId() { return Use<Settings>().GetString(Stored(LoginIDKey)); }
+std::string LoginCacheData::StoredId() { return GlobalConfig::GetInstance()->GetEncryptPrefs(LoginIDKey, ""); }
 
 std::optional<std::string> LoginCacheData::StoredToken() {
   if (!Use<Credentials>().Has(Stored(LoginTokenKey))) return std::nullopt;

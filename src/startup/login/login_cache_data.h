@@ -9,7 +9,8 @@ namespace API {
 struct LoginData;
 }
 
-// The login that one run leaves for the next. The id is a plain setting; the token and the session id are credentials.
+// The login that one run leaves for the next. The id is an enciphered setting; the token and the session id are
+// credentials.
 // The session id of the run is kept by the transport (net/session.h), which sends it as the cookie and sits on a floor
 // below this one; nothing reads the token back in memory, so only the stored one is kept.
 class LoginCacheData {

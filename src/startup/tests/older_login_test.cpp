@@ -57,6 +57,8 @@ TEST_F(OlderLoginTest, ALoginSendsEachValueEscapedOnceAndKeepsTheIdAsTyped) {
   EXPECT_EQ(sent.Value("passwd"), kPassword);
   EXPECT_THAT(sent.body, HasSubstr("id=walk%2Ber%40trovi.example"));
   EXPECT_EQ(LoginCacheData::StoredId(), kId);
+  // Enciphered under its hashed name, as the settings keep every part of the login.
+  EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(LoginCacheData::LoginIDKey, ""), kId);
   EXPECT_FALSE(UISignUpPage::LoginToken().empty());
   EXPECT_EQ(LoginCacheData::StoredToken(), UISignUpPage::LoginToken());
   EXPECT_TRUE(UISignUpPage::IsLogined());
