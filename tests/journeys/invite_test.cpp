@@ -240,6 +240,24 @@ TEST_F(OlderInvitations, AJoinedFriendsRewardIsClaimedOnceAndAContactIsInvited) 
   EXPECT_TRUE(Item("+82 10-3456-7890")->Object()->Child("btn_reInvite")->ActiveInHierarchy());
 }
 
+// A new state moves the invite button's colour; binding the row again with that state sets the colour at once.
+TEST_F(OlderInvitations, ARowBoundAgainWithItsStateSetsItsColourAtOnce) {
+  Open();
+  const auto item = Item("+82 10-3456-7890");
+  const auto button = item->Object()->Child("btn_invite");
+  const std::string inviting = "#FFEFEDFF";  // the brand tint
+  item->Data()->status_invitation = InviteFriendDataCommand::STATUS_INVITATION::INVITE;
+  item->UpdateInviteState();
+  app->Step(3);
+  EXPECT_NE(button->Get("fill").AsString(), inviting) << "the colour moves";
+  item->UpdateInviteState();
+  EXPECT_EQ(button->Get("fill").AsString(), inviting);
+
+  item->Data()->status_invitation = InviteFriendDataCommand::STATUS_INVITATION::REGISTED;
+  item->UpdateInviteState();
+  app->WaitUntil([&] { return button->Get("fill").AsString() == "#FFFFB020"; }, 2);  // the points colour
+}
+
 // The info area, the search area and the guide fade in one after the other as the page sets its stage.
 TEST_F(OlderInvitations, TheAreasFadeInOneAfterTheOther) {
   SignIn();

@@ -132,6 +132,7 @@ void UIHashTagEventBannerScrollData::ResetToggles() {
   if (!_toggles.empty()) _toggles[0]->SetIsOn(true);
 }
 
+// By the address the banner manager downloaded and names each download by: the banner's older address matches none.
 void UIHashTagEventBannerScrollData::CompleteDownloadBannerTexture(const std::string& url, TexturePtr texture) {
   for (const auto& cell : _list->VisibleCells<UIEventBannerCell>()) {
     if (cell->BannerData().ImageUrl() == url) return cell->SetTexutre(std::move(texture));

@@ -2,6 +2,7 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "platform/address_book.h"
 #include "social/invite/doors.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
 #include "social/invite/histories/my_page_histories.h"
@@ -24,6 +25,30 @@ void OpenFriendPage(const std::string& mbNo, Action hidden) {
   if (page && hidden) page->OnHidePopup.Add(std::move(hidden));
 }
 
+namespace {
+
+// The name search over four contacts, one at each step of an invitation, as the invitation page hands them over.
+void OpenInvitationSearch() {
+  const auto search = Quarno::UIInviteSearchPopup::GetInstance();
+  if (!search) return;
+  using Status = InviteFriendDataCommand::STATUS_INVITATION;
+  const std::pair<platform::AddressBook::Entry, Status> contacts[] = {
+      {{.id = 1, .lastName = "김", .firstName = "하늘", .phoneNumbers = {"010-2345-6789"}}, Status::REGISTED},
+      {{.id = 2, .lastName = "박", .firstName = "서연", .phoneNumbers = {"010-3456-7890"}}, Status::EARN_REWARD},
+      {{.id = 3, .lastName = "이", .firstName = "도윤", .phoneNumbers = {"010-4567-8901"}}, Status::INVITE},
+      {{.id = 4, .lastName = "최", .firstName = "민준", .phoneNumbers = {"010-5678-9012"}}, Status::INIT},
+  };
+  search->a_listData.clear();
+  for (const auto& [contact, status] : contacts) {
+    const auto row = std::make_shared<InviteFriendDataCommand::NativeContactInfo>(contact);
+    row->status_invitation = status;
+    search->a_listData.push_back(row);
+  }
+  search->LaunchPanel(true);
+}
+
+}  // namespace
+
 void RegisterInvitations() {
   RegisterComponents<UIInviteFriendPopUp, UIInviteFriendCell, Quarno::UIInviteFriendPopup, Quarno::UIInviteSearchPopup,
                      Quarno::UIInviteMessasgePopup, Quarno::UIInviteFriendPopupListItem,
@@ -40,6 +65,7 @@ void RegisterInvitations() {
                   confirm->DataProvider("김하늘", "010-2345-6789");
                   confirm->LaunchPanel(true);
                 }});
+  AddToGallery({"social/older_invite_search", OpenInvitationSearch, Stage::SignedIn, 2});
   AddToGallery({"social/friend_page", [] { OpenFriendPage("9001"); }, Stage::SignedIn, 2});
   // Nothing of the app opens the two histories yet: they play here against the server.
   AddToGallery({"social/leaflet_history", [] { UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory(); },

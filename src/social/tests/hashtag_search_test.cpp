@@ -118,6 +118,18 @@ TEST_F(HashtagSearch, LeavingTheFieldSearchesNothing) {
   EXPECT_EQ(server.Count("AI702"), 1);
 }
 
+// A word goes to the server as it was typed, however long.
+TEST_F(HashtagSearch, ALongWordIsSentWhole) {
+  OpenHome();
+  std::string word;
+  for (int i = 0; i < 10; ++i) word += "긴해시태그";
+  app->Type("UIHashTagSearchPopUp/InputField", word);
+  app->Tap("UIHashTagSearchPopUp/Search_Btn");
+  app->WaitFor("UIHashTagSearchSubPopUp");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI702").Value("keyword"), word);
+}
+
 // Opened again while it is open, the results popup searches again and lists each tag once.
 TEST_F(HashtagSearch, ResultsShownTwiceListEachTagOnce) {
   UIHashTagSearchSubPopUp::Open("야");
@@ -149,8 +161,7 @@ TEST_F(HashtagSearch, TheBannerIndicatorsFollowTheStrip) {
   EXPECT_EQ(strip.NearestIndex(), 2);
 
   app->Drag("Banner_Scroll", {-400, 0}, 30);
-  app->Wait(1);
-  EXPECT_EQ(banners.SnapIndex(), 3);
+  app->WaitUntil([&] { return !strip.IsSnapping() && banners.SnapIndex() == 3; }, 5);
   EXPECT_EQ(group->SelectedIndex(), 3);
 
   // A slow short drag rests on the banner it left; a flick moves exactly one, however far the finger went.

@@ -25,16 +25,33 @@ Panel {
         }
         IconButton { objectName: "btn_reInvite"; icon: "refresh"; visible: false }
         PrimaryButton {
+            id: invite
             objectName: "btn_invite"
             // 0 invite, 1 invited, 2 joined: the reward waits, 3 rewarded.
             property int inviteState: 0
+            // The row counts its bindings. A binding that brings a new state moves the colour over half a second; one
+            // that keeps the state sets a colour still on its way at once.
+            property int bindings: 0
+            property int boundState: 0
+            readonly property color stateFill: [Theme.brand, Theme.brandTint, Theme.points, Theme.good][inviteState]
 
             small: true
             text: "초대하기"
-            fill: [Theme.brand, Theme.brandTint, Theme.points, Theme.good][inviteState]
+            fill: Theme.brand
             ink: inviteState === 1 ? Theme.brand : Theme.white
             disabledFill: fill
-            Behavior on fill { ColorAnimation { duration: 500; easing.type: Easing.InOutSine } }
+            onBindingsChanged: {
+                if (inviteState !== boundState) {
+                    boundState = inviteState
+                    fillMove.from = fill
+                    fillMove.to = stateFill
+                    fillMove.restart()
+                } else {
+                    fillMove.stop()
+                    fill = stateFill
+                }
+            }
         }
+        ColorAnimation { id: fillMove; target: invite; property: "fill"; duration: 500; easing.type: Easing.InOutSine }
     }
 }

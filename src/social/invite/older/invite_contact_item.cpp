@@ -59,6 +59,7 @@ void InviteContactItem::UpdateInviteState() {
   const bool reacts = state == INVITE_STATE::INIT || state == INVITE_STATE::READY_EARN_REWARD;
   // The template moves the button's colour over half a second when the state changes, and sets it at once otherwise.
   btn_invite->Object()->Set("inviteState", static_cast<int>(state));
+  btn_invite->Object()->Set("bindings", btn_invite->Object()->Get("bindings").AsInt() + 1);
   btn_invite->Object()->Set("text", kLabels[static_cast<size_t>(state)]);
   btn_invite->SetInteractable(reacts);
   btn_reInvite->Object()->SetActive(data->status_invitation == STATUS::INVITE);

@@ -18,7 +18,6 @@ Page {
             Layout.rightMargin: Theme.margin
             icon: "tag"
             placeholder: "해시태그를 검색해 보세요"
-            characterLimit: 30
 
             IconButton { objectName: "Search_Btn"; icon: "search"; ink: Theme.brand }
         }
