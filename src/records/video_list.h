@@ -180,7 +180,7 @@ struct GetVideoLikeListRequest : RequestBase {
 BOOST_DESCRIBE_STRUCT(GetVideoLikeListRequest, (RequestBase), (mb_No, end_cursor, limit))
 
 // One record for both lists of a member, whose forms are the same, so that they cannot drift apart; the other command's
-// name is an alias of it.
+// name is an alias of it. Its member field is named mb_No as the key it sends, since a form's keys are its field names.
 using GetVideoListRequest = GetVideoLikeListRequest;
 
 struct GetVideoLikeListResponse : ResponseBase {

@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "api/account.h"
@@ -15,6 +17,7 @@
 #include "api/staking.h"
 #include "api/tests/api_test.h"
 #include "api/video_action.h"
+#include "api/video_list.h"
 #include "api/wallet.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
@@ -219,6 +222,29 @@ TEST_F(ReplyHandlingTest, ThePointHistoryHasANextPageOnlyByJsonTrue) {
                            [&seen](const GetLpointHistoryListResponse& reply) { seen = reply.page_info.next_page; }};
     Answer(history, members);
     EXPECT_EQ(seen, std::optional<bool>(next)) << members;
+  }
+}
+
+// A video's flags and a cursor page's next-page word are on only for the exact word "true".
+TEST_F(ReplyHandlingTest, VideoFlagsAreOnOnlyForTheExactWordTrue) {
+  const std::pair<std::string, bool> cases[] = {{"true", true}, {"True", false},  {"TRUE", false}, {"1", false},
+                                                {"Y", false},   {"false", false}, {"", false}};
+  auto& videos = GetApi<MyVideos>();
+  for (const auto& [word, on] : cases) {
+    std::optional<MyVideosResponse> seen;
+    videos.CompleteMsg = {this, [&seen](const MyVideosResponse& reply) { seen = reply; }};
+    const std::string flag = "\"" + word + "\"";
+    const std::string members = R"({"videos": [{"is_like": )" + flag + R"(, "secret_flag": )" + flag +
+                                R"(, "comment_flag": )" + flag + R"(, "user": {"is_following": )" + flag +
+                                R"(}}], "page_info": {"next_page": )" + flag + "}}";
+    Answer(videos, std::string_view(members));
+    ASSERT_TRUE(seen && seen->videos.size() == 1) << word;
+    const VideoDetailData& video = seen->videos[0];
+    EXPECT_EQ(video.IsLike(), on) << word;
+    EXPECT_EQ(video.SecretFlag(), on) << word;
+    EXPECT_EQ(video.CommentFlag(), on) << word;
+    EXPECT_EQ(video.user.IsFollowing(), on) << word;
+    EXPECT_EQ(seen->page_info.NextPage(), on) << word;
   }
 }
 

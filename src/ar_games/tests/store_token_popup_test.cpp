@@ -8,9 +8,12 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
+#include "net/command/api_data_base.h"
 #include "net/command/web_net_manager.h"
 #include "net/request_cipher.h"
 #include "support/app/app_test.h"
@@ -194,6 +197,20 @@ TEST_F(StoreTokenPopupTest, ARefusedStartClosesThePopupAfterTheServersWords) {
   Confirm("남은 토큰이 없습니다.");
   app->WaitUntilGone("UIStoreTokenPopUp");
   EXPECT_EQ(Batteries(), batteries);
+}
+
+// The server may have started the hunt when its answer is lost on the way: the player is told to look, and can then
+// close the popup or start again.
+TEST_F(StoreTokenPopupTest, AStartWhoseAnswerIsLostGivesTheButtonsBack) {
+  Open();
+  WaitForIcons();
+  server.Fault("AI320", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
+  app->Tap("Start_Btn");
+  Confirm(ApiDataBase::START_UNSURE);
+  EXPECT_EQ(server.Count("AI320"), 1);
+  EXPECT_TRUE(popup->Child<Button>("Start_Btn")->Interactable());
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("UIStoreTokenPopUp");
 }
 
 }  // namespace

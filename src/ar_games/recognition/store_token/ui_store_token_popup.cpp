@@ -92,6 +92,8 @@ Sprite UIStoreTokenPopUp::ReadIcon(const std::string& imageName) {
     Log::Warning("Store token popup: a product picture name that is no file name: " + imageName);
     return {};
   }
+  // The app's read-only assets are files on the desktop, read directly; on a phone they lie inside the installed
+  // package, and an icon there would be fetched by its address instead.
   const auto bytes = Resources::LoadBytes(path);
   TexturePtr texture = bytes ? Texture::Decode(*bytes) : nullptr;
   if (!texture) {
@@ -155,7 +157,8 @@ void UIStoreTokenPopUp::StartClick() {
   request.st_prd_idx = product.st_prd_idx;
   api.CompleteMsg = {this, &UIStoreTokenPopUp::CompleteFixedTokenMiningStart};
   api.ErrorMsg = {this, [this] { ErrorFixedTokenMiningStart(); }};
-  api.Request();
+  // A start whose answer is lost does not quit the app: without this, start and close would stay dead for good.
+  api.Request({this, [this] { SetButtonsInteractable(true); }});
 }
 
 // A reply whose session cannot be read starts nothing: the player is told, the popup closes, and no battery goes.
