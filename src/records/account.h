@@ -31,7 +31,7 @@ struct RegistMemberResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(RegistMemberResponse, (ResponseBase), (data))
 
-// A password change sends both passwords and an empty nickname; a nickname change sends only the nickname.
+// All three always go: a password change with an empty nickname, a nickname change with both passwords empty.
 struct ModifyMemberRequest : RequestBase {
   std::string passwd;
   std::string new_passwd;

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "net/command/web_net_manager.h"
 #include "net/data_module/kept_replies.h"
+#include "platform/ciphers.h"
 #include "startup/account/ui_change_nickname_popup.h"
 #include "startup/account/ui_change_password_popup.h"
 #include "startup/account/ui_change_phone_number_popup.h"
@@ -67,8 +68,11 @@ TEST_F(AccountChanges, ThePasswordChecksComeInTheirOrderAndTheNewTokenIsKept) {
   EXPECT_TRUE(app->SeesText("비밀번호 변경 완료"));
   EXPECT_FALSE(app->Sees("UIChangePasswordPopUp"));
   EXPECT_EQ(server.LastRequest("AI102").Value("nickname"), "");
-  EXPECT_TRUE(LoginCacheData::StoredToken());
-  EXPECT_FALSE(LoginCacheData::StoredToken()->empty());
+  // The server keeps only a digest of the token it gave out last: the one kept must be that one.
+  const auto token = LoginCacheData::StoredToken();
+  ASSERT_TRUE(token);
+  EXPECT_FALSE(token->empty());
+  EXPECT_EQ(server.Member()["token_hash"].AsString(), platform::ToHex(platform::Sha256(ToBytes(*token))));
 }
 
 TEST_F(AccountChanges, ANicknameGoesAsTypedAndRefreshesTheProfileThatAskedForIt) {
