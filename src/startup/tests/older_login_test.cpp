@@ -3,6 +3,7 @@
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "engine/world/animator.h"
 #include "net/data_module/data_module.h"
 #include "startup/login/login_cache_data.h"
@@ -97,6 +98,26 @@ TEST_F(OlderLoginTest, TheCloseButtonOpensTheSignUp) {
   app->Tap("btn_close");
   EXPECT_EQ(page->CurrentSignupType(), UISignUpPage::SIGNUP_TYPE::SIGNUP);
   EXPECT_TRUE(app->Find("btn_login")->GetComponent<Button>()->Interactable());
+}
+
+// The box takes the stored option a moment after the panel is made, and each tap on it is stored at once.
+TEST_F(OlderLoginTest, TheAutoLoginBoxShowsTheStoredOptionAndKeepsEachChange) {
+  GlobalConfig::GetInstance()->SetAutoLoginOption(true);
+  const auto page = UISignUpPage::GetInstance();
+  page->LaunchPanel(UISignUpPage::SIGNUP_TYPE::LOGIN);
+  const Ref<Toggle> box = page->Child<Toggle>("UISignUpLoginPanel/Panel/chk_autoLogin");
+  app->Step();
+  ASSERT_FALSE(box->IsOn());  // as the template draws it
+  app->WaitUntil([&] { return box->IsOn(); });
+  app->Tap("chk_autoLogin");
+  EXPECT_FALSE(GlobalConfig::GetInstance()->GetAutoLoginOption());
+  app->Tap("chk_autoLogin");
+  EXPECT_TRUE(GlobalConfig::GetInstance()->GetAutoLoginOption());
+}
+
+TEST_F(OlderLoginTest, APanelOfNoKnownTypeIsTold) {
+  UISignUpPage::GetInstance()->LaunchPanel(UISignUpPage::SIGNUP_TYPE::NONE);
+  EXPECT_TRUE(app->SeesText("UISignupPage>LaunchPanel exception tran_moveTarget is null !"));
 }
 
 // On a screen wider than the canvas's shape the canvas fits by height and is 1440 units wide: a panel enters from a
