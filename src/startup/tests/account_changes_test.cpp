@@ -87,6 +87,16 @@ TEST_F(AccountChanges, ANicknameGoesAsTypedAndRefreshesTheProfileThatAskedForIt)
   EXPECT_TRUE(app->SeesText("기존 닉네임과 동일 합니다."));
   app->Tap("확인");
 
+  // A refused nickname leaves the popup, what was typed and the player's nickname as they were.
+  server.SeedMember(R"({"id": "taken@trovi.example", "password": "taken5678!", "nickname": "먼저온이"})");
+  app->Type("Input_Field", "먼저온이");
+  Send("변경하기");
+  EXPECT_TRUE(app->SeesText("이미 사용 중인 닉네임입니다."));
+  app->Tap("확인");
+  EXPECT_TRUE(app->Sees("UIChangeNickNamePopUp"));
+  EXPECT_EQ(app->TextOf("Input_Field"), "먼저온이");
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_s_userName(), "산책왕");
+
   // A password change earlier in the run leaves nothing of itself in the nickname request.
   GetApi<API::ModifyMember>().RequestData().passwd = "left over";
   app->Type("Input_Field", " 산책러 ");
