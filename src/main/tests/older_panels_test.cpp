@@ -4,6 +4,7 @@
 #include "core/overlay/message_box.h"
 #include "core/sound/sound_center.h"
 #include "engine/scene/audio.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "main/older/panels/ui_main_popup_ctl.h"
@@ -82,6 +83,44 @@ TEST_F(OlderPanelsTest, EachGenreIsMadeOnceAndOtherValuesOpenNothing) {
   const size_t children = ctl->Object()->ChildCount();
   ctl->LaunchPanel(static_cast<UIMainPopupCTL::POPUP_GENRE>(7));
   EXPECT_EQ(ctl->Object()->ChildCount(), children);
+}
+
+// The whole panel zooms in over the dimming background, and its exit button shows once it stands.
+TEST_F(OlderPanelsTest, OpeningZoomsThePanelAndDimsBehindIt) {
+  ctl->LaunchPanel(ADVER);
+  const auto panel = ctl->Panel(ADVER)->Object();
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, 0);
+  app->Skip(0.6);
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(panel->Child("bg")->Opacity(), 0.8f);
+  EXPECT_TRUE(panel->Child("btn_exit")->ActiveSelf());
+}
+
+// The back key closes the panel and takes its entry off the back-key stack, so the next press does not replay it.
+TEST_F(OlderPanelsTest, TheBackKeyClosesAPanelOnce) {
+  for (const auto genre : {ADVER, SPREAD_SAMPLE}) {
+    ctl->LaunchPanel(genre);
+    app->Skip(0.6);
+    app->Back();
+    app->Skip(0.6);
+    const auto panel = ctl->Panel(genre)->Object();
+    ASSERT_FALSE(panel->ActiveSelf()) << static_cast<int>(genre);
+    app->Back();
+    app->Step();
+    EXPECT_FALSE(panel->ActiveSelf()) << static_cast<int>(genre);
+    app->Skip(0.6);
+  }
+}
+
+// A controller that stands outside every canvas still puts its setting panel on the screen's canvas.
+TEST_F(OlderPanelsTest, ASettingPanelMadeOutsideACanvasMovesOntoOne) {
+  const auto holder = SceneObject::Create("Holder");
+  const auto outside =
+      SceneObject::Instantiate("ui/prefab/older/UIMainPopupCTL", holder)->GetComponent<UIMainPopupCTL>();
+  outside->LaunchPanel(SETTING);
+  Ref<SceneObject> root = outside->Panel(SETTING)->Object();
+  while (root->Parent()) root = root->Parent();
+  EXPECT_TRUE(root->GetComponent<Canvas>());
 }
 
 TEST_F(OlderPanelsTest, TheAdvertPanelScrollsUpToTheHeadOfItsList) {

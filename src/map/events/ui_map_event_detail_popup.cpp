@@ -27,12 +27,16 @@ UIMapEventDetailPopUp::UIMapEventDetailPopUp() = default;
 UIMapEventDetailPopUp::~UIMapEventDetailPopUp() = default;
 
 void UIMapEventDetailPopUp::Init() {
+  _eventTitle = Child<Text>("EventTitle_Text");
+  _eventDayDesc = Child<Text>("EventDay_Text");
+  _eventParticipateDesc = Child<Text>("EventParticipate_Text");
+  _eventThumb = Child<UrlPicture>("EventThumb_Img");
   Child<Button>("Map_Btn")->OnClick.Add(this, &UIMapEventDetailPopUp::URLClick);
   Child<Button>("Back_Btn")->OnClick.Add(this, &UIMapEventDetailPopUp::BackClick);
   const auto group = Child("EventPin_Group");
-  for (const std::string_view name : PIN_NAME_ARRAY) {
-    _pinDatas.push_back(std::make_unique<PinData>(group->Child(name)));
-    _pinDatas.back()->DeActive();
+  for (size_t i = 0; i < _pinDatas.size(); ++i) {
+    _pinDatas[i] = PinData(group->Child(PIN_NAME_ARRAY[i]));
+    _pinDatas[i].DeActive();
   }
 }
 
@@ -40,12 +44,12 @@ void UIMapEventDetailPopUp::Show(const UIMapEventDetailPopUpParam& parameter) {
   UIPopupBase::Show();
   _listData = parameter.ListData;
   _normalState = parameter.NormalState;
-  Child<Text>("EventDay_Text")
-      ->SetPlainText(Format(DAY_FORMAT, _listData->event_start_date, _listData->event_end_date));
-  Child<Text>("EventParticipate_Text")->SetPlainText(_listData->event_contents);
-  Child<Text>("EventTitle_Text")->SetPlainText(_listData->event_title);
-  Child<UrlPicture>("EventThumb_Img")->SetUrl(_listData->event_image);
-  for (const auto& pin : _pinDatas) pin->DeActive();
+  _eventDayDesc->SetPlainText(Format(DAY_FORMAT, _listData->event_start_date, _listData->event_end_date));
+  _eventParticipateDesc->SetPlainText(_listData->event_contents);
+  _eventTitle->SetPlainText(_listData->event_title);
+  _eventThumb->SetUrl(_listData->event_image);
+  // The manager shows an open popup again rather than a second one: the last event's pin must not stay beside this.
+  for (PinData& pin : _pinDatas) pin.DeActive();
   if (PinData* pin = PinOf(_listData->event_type)) {
     pin->Active();
     // A boss's pin has no frame for a logo.
@@ -59,19 +63,20 @@ UIMapEventDetailPopUp::PinData* UIMapEventDetailPopUp::PinOf(std::string_view ev
   if (eventType == Events::AR_TOKEN) kind = PIN_TYPE::TOKEN_TYPE;
   if (eventType == Events::MONSTER) kind = PIN_TYPE::MONSTER_TYPE;
   if (eventType == Events::BOSS_MONSTER) kind = PIN_TYPE::BOSS_TYPE;
-  return kind == PIN_TYPE::MAX_TYPE ? nullptr : _pinDatas.at(static_cast<size_t>(kind)).get();
+  return kind == PIN_TYPE::MAX_TYPE ? nullptr : &_pinDatas.at(static_cast<size_t>(kind));
 }
 
 void UIMapEventDetailPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  Child<UrlPicture>("EventThumb_Img")->Clear();
-  for (const auto& pin : _pinDatas) pin->ReleaseLogo();
+  _eventThumb->Clear();
+  for (PinData& pin : _pinDatas) pin.ReleaseLogo();
 }
 
 void UIMapEventDetailPopUp::URLClick() {
   if (!_listData) return;
+  // Opened with no map behind it (the gallery opens one so), the button only closes it.
   if (_normalState) _normalState->VisibleEventPin(_listData->evt_idx, PinTypeOfEvent(_listData->event_type));
-  if (const auto popups = UIPopupManager::Instance()) popups->Hide(this);
+  UIPopupManager::Instance()->Hide(this);
 }
 
 void UIMapEventDetailPopUp::BackClick() { HidePopup<UIMapEventDetailPopUp>(); }

@@ -6,6 +6,10 @@
 #include "map/popup/ui_map_popup.h"
 #include "records/map.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Trovi {
 
 class UrlPicture;
@@ -30,6 +34,7 @@ class UIMapEventDetailPopUp final : public UIPopupBase {
    public:
     static constexpr char LOGO_IMG[] = "Logo_Img";
 
+    PinData() = default;
     explicit PinData(Ref<SceneObject> pinObject);
     void Active() { _pinObject->SetActive(true); }
     void DeActive() { _pinObject->SetActive(false); }
@@ -54,7 +59,11 @@ class UIMapEventDetailPopUp final : public UIPopupBase {
  private:
   PinData* PinOf(std::string_view eventType);
 
-  std::vector<std::unique_ptr<PinData>> _pinDatas;
+  Ref<Text> _eventTitle;
+  Ref<Text> _eventDayDesc;
+  Ref<Text> _eventParticipateDesc;
+  Ref<UrlPicture> _eventThumb;
+  std::array<PinData, PIN_NAME_ARRAY.size()> _pinDatas;
   Ref<UIMapPopUp::NormalState> _normalState;
   std::optional<API::GetAllStoreEventDatasResponse::ListData> _listData;
 };

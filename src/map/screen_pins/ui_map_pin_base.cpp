@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/effects/input_relays.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -16,7 +15,7 @@ namespace {
 
 // Of the last press that any screen pin accepted, in scaled seconds; none before the first.
 struct LastPinDown {
-  float time = -1;
+  float _downTime = -1;
 };
 
 }  // namespace
@@ -25,8 +24,7 @@ void UIMapPinBase::Awake() {
   _pinImg = Object()->Find<Image>(PIN_IMAGE);
   _shadowObject = Object()->Find(SHADOW);
   if (const auto relay = Object()->GetComponentInChildren<UIEventReciever>()) {
-    relay->Slot(UIEventReciever::EVENT_TYPE::CLICK) = {
-        this, [this](UIEventReciever::EVENT_TYPE, const PointerEvent&, const std::string&) { PinDown(); }};
+    relay->Slot(UIEventReciever::EVENT_TYPE::CLICK) = {this, &UIMapPinBase::PinDown};
   }
 }
 
@@ -41,8 +39,8 @@ void UIMapPinBase::Init(const UIMapPinBaseParam& param) {
 }
 
 void UIMapPinBase::UpdatePos() {
-  if (!_map || !_mapTransform) return;
   const auto screen = _map->PlaceToScreen(GeoPoint(_pos));
+  // This map has a tilted camera: a place behind it or above its horizon has no screen point, and the pin stays put.
   if (!screen) return;
   const Vector2 local = _mapTransform->ScreenToLocal(*screen);
   Object()->SetLocalPosition({local.x, local.y, 0});
@@ -69,11 +67,11 @@ void UIMapPinBase::SetPosition(Vector2 pos) {
   UpdatePos();
 }
 
-void UIMapPinBase::PinDown() {
-  auto& last = PerRun<LastPinDown>();
+void UIMapPinBase::PinDown(UIEventReciever::EVENT_TYPE, const PointerEvent&, const std::string&) {
+  float& _downTime = PerRun<LastPinDown>()._downTime;
   const auto now = static_cast<float>(Time::Now());
-  if (last.time > 0 && now - last.time <= DOWN_GAP) return;
-  last.time = now;
+  if (_downTime > 0 && now - _downTime <= DOWN_GAP) return;
+  _downTime = now;
   OnDown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/input_relays.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
@@ -49,7 +50,8 @@ class UIMapPinBase : public Component {
   // x is the longitude and y the latitude.
   void SetPosition(Vector2 pos);
   Vector2 Pos() const { return _pos; }
-  void PinDown();
+  // The press relay's click handler; the press is ignored within DOWN_GAP of the last one any screen pin took.
+  void PinDown(UIEventReciever::EVENT_TYPE type, const PointerEvent& eventData, const std::string& extraData);
 
  protected:
   // Overrides call this first.

@@ -413,6 +413,19 @@ TEST_F(MapPopup, AnEventsDetailShowsThePinOfItsKind) {
   }
 }
 
+// Shown again while it is open, the popup is the same one, and only the new event's pin stands.
+TEST_F(MapPopup, AnEventShownOverAnotherShowsItsPinAlone) {
+  auto& param = UIMapEventDetailPopUp::Param();
+  param.ListData = {.evt_idx = 3, .event_type = "Monster", .event_title = "봄맞이"};
+  const auto detail = ShowPopup<UIMapEventDetailPopUp>(param);
+  param.ListData = {.evt_idx = 4, .event_type = "Boss_Monster", .event_title = "보스 출현"};
+  EXPECT_EQ(ShowPopup<UIMapEventDetailPopUp>(param), detail);
+  app->Step();
+  EXPECT_FALSE(detail->Child("MonsterPin_Img")->ActiveSelf());
+  EXPECT_TRUE(detail->Child("BossPin_Img")->ActiveSelf());
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), "보스 출현");
+}
+
 TEST_F(MapPopup, ClosingWhileLogosDownloadLeavesNothingToCallBack) {
   server.Delay("/pictures/", 1500, Sandbox::kAlways);
   OpenMap();
@@ -639,17 +652,29 @@ class CountingPin final : public UIMapPinBase {
   int downs = 0;
 };
 
+// A pin whose click reaches it through the press relay among its children.
+Ref<CountingPin> RelayedPin(const std::string& name) {
+  const auto pin = SceneObject::Create(name);
+  SceneObject::Create("Pin_Btn", pin)->AddComponent<UIEventReciever>();
+  return pin->AddComponent<CountingPin>();
+}
+
+void Click(const Ref<CountingPin>& pin) {
+  using EVENT_TYPE = UIEventReciever::EVENT_TYPE;
+  pin->Object()->GetComponentInChildren<UIEventReciever>()->Slot(EVENT_TYPE::CLICK)(EVENT_TYPE::CLICK, {}, "");
+}
+
 TEST(ScreenPins, APressSoonAfterTheLastOfAnyPinIsIgnored) {
   Driver driver;
-  const auto first = SceneObject::Create("First")->AddComponent<CountingPin>();
-  const auto second = SceneObject::Create("Second")->AddComponent<CountingPin>();
+  const auto first = RelayedPin("First");
+  const auto second = RelayedPin("Second");
   driver.Step();
-  first->PinDown();
+  Click(first);
   driver.Step();  // 1/60 s later
-  second->PinDown();
+  Click(second);
   EXPECT_EQ(first->downs + second->downs, 1);
   driver.Step(2);
-  second->PinDown();
+  Click(second);
   EXPECT_EQ(second->downs, 1);
 }
 

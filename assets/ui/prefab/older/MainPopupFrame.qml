@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// A panel of the older main screen: a dim that code fades, and a card that code zooms.
+// A panel of the older main screen: a dim that code fades, and a card. Code zooms the whole panel.
 Item {
     id: frame
 
@@ -21,7 +21,6 @@ Item {
         opacity: 0
     }
     Panel {
-        objectName: "Content"
         anchors.centerIn: parent
         width: 624
         height: Math.min(column.implicitHeight + 144, frame.height - 160)

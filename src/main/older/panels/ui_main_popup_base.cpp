@@ -8,7 +8,6 @@ namespace Trovi {
 
 void UIMainPopupBase::Awake() {
   bg = Child("bg");
-  content = Child("Content");
   btn_exit = Child<Button>("btn_exit");
   f_bgAlpha = Object()->Get("bgAlpha").AsFloat(0.8f);
 }
@@ -30,7 +29,7 @@ void UIMainPopupBase::LaunchPanel(bool b_show) {
   Object()->SetActive(true);
   Tween::StopAll(this);
   if (b_show) {
-    content->SetLocalScale(0);
+    Object()->SetLocalScale(0);
     OnStartLaunchPanel();
     Tween::Run(this, kMotionSeconds, {this, &UIMainPopupBase::Step})
         .SetEase(Ease::OutBack)
@@ -46,7 +45,7 @@ void UIMainPopupBase::LaunchPanel(bool b_show) {
 
 void UIMainPopupBase::Step(float value) {
   bg->SetOpacity(f_bgAlpha * value);
-  content->SetLocalScale(value);
+  Object()->SetLocalScale(value);
 }
 
 bool UIMainPopupBase::ClosePopupPanelFromPopupListManager(bool) {

@@ -10,15 +10,15 @@ class Button;
 
 namespace Trovi {
 
-// A panel of the older main screen: it zooms in over a dimmed background, and its exit button and the back key close
-// it. Its template names "bg" (the dim), "Content" (what zooms) and "btn_exit".
+// A panel of the older main screen: it zooms in with a dimmed background, and its exit button and the back key close
+// it. Its template names "bg" (the dim) and "btn_exit".
 class UIMainPopupBase : public Component {
  public:
   static constexpr double kMotionSeconds = 0.5;
   static constexpr char kClickSound[] = "Sounds/Common/NormalClickSnd";
 
   virtual void LaunchPanel(bool b_show);
-  bool ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey);
+  virtual bool ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey);
 
   bool ShowFlag() const { return b_showFlag; }
   float BackgroundAlpha() const { return f_bgAlpha; }
@@ -33,7 +33,6 @@ class UIMainPopupBase : public Component {
   void PlayClick() const;
 
   Ref<SceneObject> bg;
-  Ref<SceneObject> content;
   Ref<Button> btn_exit;
   float f_bgAlpha = 0.8f;
   bool b_showFlag = false;

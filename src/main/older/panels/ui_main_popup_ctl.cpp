@@ -1,5 +1,6 @@
 #include "main/older/panels/ui_main_popup_ctl.h"
 
+#include "core/util/utils.h"
 #include "main/older/panels/ui_main_popup_base.h"
 
 namespace Trovi {
@@ -13,14 +14,14 @@ void UIMainPopupCTL::Awake() {
   if (const auto placed = Object()->Find("sndPanel")) sndPanel = placed->GetComponent<UIMainPopupBase>();
 }
 
-// The spread sample, when the scene holds one, is left as the scene has it; a panel opened before this frame stays.
+// The spread sample, when the scene holds one, is left as the scene has it. A panel opened in the controller's first
+// frame stays open: hiding it here would swallow that opening.
 void UIMainPopupCTL::Start() {
   for (const auto& panel : {settingPanel, sndPanel, adverPanel}) {
     if (panel && !panel->ShowFlag()) panel->Object()->SetActive(false);
   }
 }
 
-// Made under the controller, so a new panel is always inside the controller's canvas.
 Ref<UIMainPopupBase> UIMainPopupCTL::Make(const std::string& path) {
   return SceneObject::Instantiate(path, Object())->GetComponent<UIMainPopupBase>();
 }
@@ -37,7 +38,10 @@ void UIMainPopupCTL::LaunchPanel(POPUP_GENRE genre) {
       panel = adverPanel;
       break;
     case SETTING:
-      if (!settingPanel) settingPanel = Make(_settingTemplate);
+      if (!settingPanel) {
+        settingPanel = Make(_settingTemplate);
+        Utils::ChkAttachCanvas(settingPanel->Object());
+      }
       panel = settingPanel;
       break;
     default:

@@ -68,19 +68,29 @@ void UIMainPopupSnd::RollBack() {
   SoundCenter::GetInstance()->SetBGSndVolume(f_bgSndAtLaunch);
 }
 
+void UIMainPopupAdver::Awake() {
+  UIMainPopupBase::Awake();
+  scrollRect = Child<ScrollView>("scrollRect");
+}
+
 void UIMainPopupAdver::OnStartLaunchPanel() {
   UIMainPopupBase::OnStartLaunchPanel();
-  const auto scroll = Object()->GetComponentInChildren<ScrollView>();
   // The value runs as a scrollbar's does, from the foot of the list up to its head, where the panel comes to rest.
-  Tween::Run(this, 0.7, {this, [scroll](float value) { scroll->SetNormalizedPosition(1 - value); }})
+  Tween::Run(this, 0.7, {this, [this](float value) { scrollRect->SetNormalizedPosition(1 - value); }})
       .SetDelay(0.2)
       .SetEase(Ease::OutBack);
 }
 
+// The press is left to the back-key stack as well, which takes this panel's entry off.
 void UIMainPopupAdver::Update() {
-  if (!Input::TakeKeyPress(Key::Back)) return;
+  if (!Input::KeyPressed(Key::Back)) return;
   LaunchPanel(false);
   PlayClick();
+}
+
+void UIMainPopupSpreadSample::Awake() {
+  UIMainPopupBase::Awake();
+  scroll_spread = Child<ScrollView>("scroll_spread");
 }
 
 void UIMainPopupSpreadSample::OnStartLaunchPanel() {
@@ -92,11 +102,11 @@ void UIMainPopupSpreadSample::OnStartLaunchPanel() {
 
 Routine UIMainPopupSpreadSample::ScrollToTop() {
   co_await Seconds(0.1);
-  Object()->GetComponentInChildren<ScrollView>()->SetNormalizedPosition(0);
+  scroll_spread->SetNormalizedPosition(0);
 }
 
 void UIMainPopupSpreadSample::Update() {
-  if (!Input::TakeKeyPress(Key::Back)) return;
+  if (!Input::KeyPressed(Key::Back)) return;
   LaunchPanel(false);
   PlayClick();
 }

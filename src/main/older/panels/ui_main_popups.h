@@ -34,8 +34,12 @@ class UIMainPopupSnd final : public UIMainPopupBase {
 // An advert that scrolls itself into view when it opens.
 class UIMainPopupAdver final : public UIMainPopupBase {
  private:
+  void Awake() override;
   void OnStartLaunchPanel() override;
   void Update() override;
+
+  // The kit's scroll view carries its own scrollbar, so the view stands for both.
+  Ref<ScrollView> scrollRect;
 };
 
 // A sample of the spread video page. Once opened, its background stays opaque.
@@ -44,9 +48,12 @@ class UIMainPopupSpreadSample final : public UIMainPopupBase {
   void LaunchPanel(bool b_show) override { UIMainPopupBase::LaunchPanel(b_show); }
 
  private:
+  void Awake() override;
   void OnStartLaunchPanel() override;
   void Update() override;
   Routine ScrollToTop();
+
+  Ref<ScrollView> scroll_spread;
 };
 
 }  // namespace Trovi
