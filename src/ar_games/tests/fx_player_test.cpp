@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "ar_games/effects/fx_player_trovi.h"
@@ -28,7 +32,8 @@ class FxPlayerTest : public testing::Test {
           property real modelScale: 2
           property var points: [{ name: "Top", parent: "Head", dir: "ObjectForward" },
                                 { name: "Up", parent: "Tilted", dir: "ObjectUp" },
-                                { name: "Odd", parent: "Tilted", dir: 9 }]
+                                { name: "Odd", parent: "Tilted", dir: 9 },
+                                { name: "Big", parent: "Scaled", dir: "ObjectForward" }]
           property var composers: [
             { name: "kept", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", offset: [0, 0, 1] }] },
             { name: "fresh", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", instance: true }] },
@@ -39,6 +44,7 @@ class FxPlayerTest : public testing::Test {
           Group3D { objectName: "Head"; y: 1 }
           Group3D { objectName: "Tilted"; eulerRotation.y: 90 }
           Group3D { objectName: "Sign"; visible: false }
+          Group3D { objectName: "Scaled"; scale: Qt.vector3d(2, 2, 2) }
         }
       })",
                     "scenes/FxScene");
@@ -111,14 +117,44 @@ TEST_F(FxPlayerTest, AComposerWithoutItsAttachPointPlaysAtThePlayer) {
 }
 
 // A point turns along the model's axis that it names, whatever its parent's turn; a direction outside the six leaves
-// it unturned in the world rather than turned with its parent.
+// it unturned in the world rather than turned with its parent. It keeps the world's scale of a new object, whatever
+// its parent's.
 TEST_F(FxPlayerTest, AttachPointsFaceTheModelsAxisOrNothing) {
-  const std::pair<size_t, Vector3> points[] = {{1, Vector3::Up()}, {2, Vector3::Forward()}};
-  for (const auto& [index, forward] : points) {
+  struct Case {
+    size_t index;
+    std::string parent;
+    Vector3 forward;
+  };
+  const Case points[] = {
+      {1, "Tilted", Vector3::Up()}, {2, "Tilted", Vector3::Forward()}, {3, "Scaled", Vector3::Forward()}};
+  for (const auto& [index, parent, forward] : points) {
     const Ref<SceneObject> point = player->m_pointList.at(index).fxPoint;
     ASSERT_TRUE(point) << index;
-    EXPECT_EQ(point->Parent()->Name(), "Tilted");
+    EXPECT_EQ(point->Parent()->Name(), parent);
     EXPECT_NEAR(Distance(point->Forward(), forward), 0, 1e-4) << index;
+    EXPECT_NEAR(Distance(point->WorldPose().scale, Vector3::One()), 0, 1e-4) << index;
+    EXPECT_NEAR(Distance(point->Position(), point->Parent()->Position()), 0, 1e-4) << index;
+  }
+}
+
+// A composer that a caller plays and its template lacks plays nothing but a warning.
+TEST_F(FxPlayerTest, TheGamesTemplatesCarryEveryComposerTheirCallersPlay) {
+  const std::pair<std::string_view, std::vector<std::string_view>> callers[] = {
+      {"portal/FindingToken/BlackHoleTrovi", {"pre", "pre2", "close", "open", "ItemGetSuccess", "ItemGetFailed"}},
+      {"basketball/Basketboard",
+       {"PlayCountdown", "Quarter01", "Quarter02", "Quarter03", "Quarter04", "Goal", "GoalCount", "ComboCount2",
+        "ComboCount3", "ComboCount4", "ComboCount5", "ComboCount6", "FeverCount", "PlayCoinEventReady",
+        "PlayCoinEventFailed", "PlayCoinEventPlaying", "PlayComboTime", "PlayTimeout", "StageEnd"}}};
+  for (const auto& [path, names] : callers) {
+    const Ref<SceneObject> object = SceneObject::Instantiate(path);
+    ASSERT_TRUE(object) << path;
+    const Ref<FxPlayerTrovi> effects = object->GetComponentInChildren<FxPlayerTrovi>();
+    ASSERT_TRUE(effects) << path;
+    for (const std::string_view name : names) {
+      EXPECT_TRUE(std::ranges::any_of(effects->m_composerList,
+                                      [&](const FxPlayerTrovi::FxComposer& each) { return each.composerName == name; }))
+          << path << ": " << name;
+    }
   }
 }
 
