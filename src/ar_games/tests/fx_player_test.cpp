@@ -6,6 +6,8 @@
 
 #include "ar_games/effects/fx_player_trovi.h"
 #include "ar_games/module.h"
+#include "ar_hunt/effects/effect_base.h"
+#include "ar_hunt/effects/effect_manager.h"
 #include "ar_hunt/module.h"
 #include "core/module.h"
 #include "engine/scene/scenes.h"
@@ -26,7 +28,11 @@ class FxPlayerTest : public testing::Test {
         Group3D { Particles { count: 3; life: 0.3; loop: true; playOnEnable: false } })",
                     "effect/fx_spark");
     driver.Template(R"(import kit3d
+        Group3D { Particles { count: 3; life: 0.3; loop: true; playOnEnable: false } })",
+                    "effect/fx_pooled");
+    driver.Template(R"(import kit3d
       Group {
+        Group { objectName: "EffectManager"; script: "EffectManager"; property string cacheList: "effect/fx_pooled" }
         Group3D {
           objectName: "Player"; script: "FxPlayerTrovi"; y: 2
           property real modelScale: 2
@@ -38,6 +44,8 @@ class FxPlayerTest : public testing::Test {
             { name: "kept", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", offset: [0, 0, 1] }] },
             { name: "fresh", point: 0, units: [{ type: "Particle", effect: "effect/fx_spark", instance: true }] },
             { name: "object", point: 0, units: [{ type: "Object", effect: "effect/fx_spark" }] },
+            { name: "pooled", point: 0, units: [{ type: "Particle", effect: "effect/FX_Pooled", offset: [0, 0, 1],
+                                                  attachTo: true }] },
             { name: "lost", point: -1, units: [{ type: "Object", effect: "effect/fx_spark", offset: [0, 0, 1] }] },
             { name: "show", units: [{ type: "Active", target: "Sign" }, { type: "Inactive", target: "Sign", delay: 1 }] }
           ]
@@ -108,6 +116,23 @@ TEST_F(FxPlayerTest, FreshUnitsMakeAnObjectEachPlayAndObjectUnitsEndOnStop) {
   EXPECT_FALSE(first);
   player->Play("object");
   EXPECT_TRUE(Kept(object));
+}
+
+// The pool knows the effect whatever the case of its name; what it plays stands where the unit says at the player's
+// scale, drawn at the sorting order the player gives, and neither kept nor attached.
+TEST_F(FxPlayerTest, APooledEffectIsPlacedAndScaledButLeftToThePool) {
+  ParticlePullSystem::Param().SortingOrder = 7;
+  FxPlayerTrovi::FxComposer* pooled = player->Play("pooled");
+  EXPECT_FALSE(Kept(pooled));
+  EXPECT_EQ(ParticlePullSystem::Param().SortingOrder, 0);
+  EXPECT_EQ(EffectManager::Instance()->PlayingCount("effect/fx_pooled"), 1u);
+  const Ref<SceneObject> effect = SceneObject::FindAnywhere("fx_pooled");
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->Parent());
+  EXPECT_NEAR(effect->Position().y, 5, 1e-4);
+  EXPECT_NEAR(effect->LocalScale().x, 2, 1e-4);
+  player->Stop("pooled");
+  EXPECT_TRUE(effect->GetComponentInChildren<ParticleSystem>()->IsEmitting());
 }
 
 TEST_F(FxPlayerTest, AComposerWithoutItsAttachPointPlaysAtThePlayer) {
