@@ -88,6 +88,11 @@ Group3D {
         property var points: [{ name: "Hoop", parent: "FxHoop", dir: "ObjectUp" }]
         Group3D { objectName: "FxHoop"; y: 0.4 }
         property var composers: [
+            { name: "PlayCountdown", units: [ { type: "Particle", effect: "effect/basketball_coin_ready" } ] },
+            { name: "Quarter01", units: [ { type: "Particle", effect: "effect/basketball_coins" } ] },
+            { name: "Quarter02", units: [ { type: "Particle", effect: "effect/basketball_coins" } ] },
+            { name: "Quarter03", units: [ { type: "Particle", effect: "effect/basketball_coins" } ] },
+            { name: "Quarter04", units: [ { type: "Particle", effect: "effect/basketball_coins" } ] },
             { name: "Goal", units: [ { type: "Particle", effect: "effect/basketball_goal" } ] },
             { name: "GoalCount", units: [ { type: "Particle", effect: "effect/basketball_goal", delay: 0.1 } ] },
             { name: "ComboCount2", units: [ { type: "Particle", effect: "effect/basketball_combo" } ] },
@@ -95,6 +100,8 @@ Group3D {
             { name: "ComboCount4", units: [ { type: "Particle", effect: "effect/basketball_combo" } ] },
             { name: "ComboCount5", units: [ { type: "Particle", effect: "effect/basketball_combo" } ] },
             { name: "ComboCount6", units: [ { type: "Particle", effect: "effect/basketball_combo" } ] },
+            { name: "FeverCount", units: [ { type: "Particle", effect: "effect/basketball_combo" } ] },
+            { name: "PlayComboTime", units: [ { type: "Particle", effect: "effect/basketball_combo", delay: 0.1 } ] },
             { name: "PlayCoinEventReady", units: [ { type: "Particle", effect: "effect/basketball_coin_ready" } ] },
             { name: "PlayCoinEventFailed", units: [ { type: "Particle", effect: "effect/basketball_coin_failed" } ] },
             { name: "PlayCoinEventPlaying", units: [ { type: "Particle", effect: "effect/basketball_coins" } ] },

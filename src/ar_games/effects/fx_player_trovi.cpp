@@ -65,6 +65,7 @@ void FxPlayerTrovi::Awake() {
   const Ref<SceneObject> self = Object();
   m_modelScale = self->Get("modelScale").AsFloat(1);
   if (const std::string root = self->Get("modelRoot").AsString(); !root.empty()) m_modelRoot = self->Find(root);
+  // A template names no model when the player shares its model's axes, as both games' effect groups do.
   if (!m_modelRoot) m_modelRoot = self;
   if (const std::string timeline = self->Get("timeline").AsString(); !timeline.empty()) {
     if (const Ref<SceneObject> director = self->Find(timeline))
@@ -86,7 +87,8 @@ void FxPlayerTrovi::ReadPoints(const Json& points) {
     point.fxPoint = Object()->Find(std::string(kPointPrefix) + "_" + point.pointName);
     m_pointList.push_back(point);
   }
-  // A template that was not set up beforehand gets its points now.
+  // No designer's set-up step runs before a template is used here, so the points that it does not carry are made as it
+  // loads.
   for (const FxPointT& point : m_pointList) {
     if (!point.fxPoint) return SetupAttachPoint();
   }
@@ -281,11 +283,12 @@ void FxPlayerTrovi::SetupAttachPoint() {
       continue;
     }
     if (point.fxPoint && point.fxPoint->Name().starts_with(kPointPrefix)) {
+      // The engine frees objects at the end of the frame; the new point is reached through `fxPoint`, never by name.
       point.fxPoint->Destroy();
       point.fxPoint = nullptr;
     }
-    const Ref<SceneObject> made =
-        SceneObject::Create(std::string(kPointPrefix) + "_" + point.pointName, point.fxParentT);
+    const Ref<SceneObject> made = SceneObject::Create(std::string(kPointPrefix) + "_" + point.pointName);
+    made->SetParent(point.fxParentT, true);
     made->SetLocalPosition({});
     made->SetRotation(PointRotation(m_modelRoot->Rotation(), point.fowardDir));
     point.fxPoint = made;

@@ -63,7 +63,8 @@ void UIFindToken::Awake() {
   Child<Button>("MissionFailExit_Btn")->OnClick.Add(this, &UIFindToken::OnClickCloseButton);
   // Without an exit of its own, the success panel would leave a won game no way out: the quiz hid the back button.
   Child<Button>("MissionSuccessExit_Btn")->OnClick.Add(this, &UIFindToken::OnClickCloseButton);
-  // Both restarts start the live game at a random spot.
+  // A template binds no handlers of its own, so the scene's binding of both restarts, to the manager's restart of the
+  // live game, is made here.
   const auto restart = [] {
     if (const auto manager = Manager()) manager->OnClickRestartGame();
   };
