@@ -6,6 +6,8 @@
 
 namespace Trovi {
 
+// The hashtag popup may have asked already, opened in the frame that loaded the scene: a second list would tell it
+// twice and ask a second page of every tag that has one.
 void PopularityHashTagManager::Start() {
   if (_stateType == STATE_TYPE::INIT_TYPE) LoadPopularTag();
 }

@@ -60,14 +60,14 @@ class SearchManager final : public MonoSingleton<SearchManager> {
   void Search(SEARCH_TYPE searchType, const std::string& text);
   void Complete(SEARCH_TYPE searchType, const SearchObjectBase::SearchParam& param);
 
-  SearchObjectBase* SearchObject(SEARCH_TYPE searchType) const;
-
   OnComplete CompleteCallBack;
 
  protected:
   void Awake() override;
 
  private:
+  SearchObjectBase* SearchObject(SEARCH_TYPE searchType) const;
+
   std::array<std::unique_ptr<SearchObjectBase>, static_cast<size_t>(SEARCH_TYPE::MAX_TYPE)> _searchObjects;
 };
 

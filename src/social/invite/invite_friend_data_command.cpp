@@ -109,6 +109,7 @@ void InviteFriendDataCommand::Execute(const Json& jData) {
     LogFailure("::InviteFriendDataCommand>Execute Exception :", error);
     return cb_complete(false, kParseFailed);
   }
+  // Told outside the catch: a fault of the handler's own would tell it a good reply failed, after it had taken it.
   cb_complete(true, {});
 }
 
@@ -123,12 +124,13 @@ void InviteFriendDataCommand::ParsingContactList(Rows contacts) {
     if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show(error.what());
     return;
   }
+  // Outside the catch, as the list's handler.
   cb_complete_native_contact(true, {});
 }
 
 // Each invitation goes to the first row of the same digits; of several for one row the last wins. An invitation without
-// digits belongs to nobody, not to every contact without a number. The rows are then
-// ordered by how far their invitation has come, and by name.
+// digits belongs to nobody: it would mark the first contact without a number as invited. The rows are then ordered by
+// how far their invitation has come, and by name.
 void InviteFriendDataCommand::Merge(const Rows& contacts) {
   for (const InviteInfo& invitation : inviteInfoData.a_inviteInfo) {
     const std::string digits = StringUtil::GetExtractDigit(invitation.s_invitation_tel_number);
@@ -170,6 +172,7 @@ void InviteFriendSendPhoneNumCommand::Execute(const Json& jData) {
     LogFailure("::InviteFriendSendPhoneNumCommand Exception :", error);
     return cb_complete(false);
   }
+  // Outside the catch, as the list's handler.
   cb_complete(true);
 }
 

@@ -122,6 +122,17 @@ TEST_F(HashtagManagers, EveryPopularTagGetsItsFirstPageInTurn) {
   EXPECT_EQ(server.Count("AI734"), 1);
 }
 
+// The hashtag popup can ask for the list before the manager's first frame; the scene's start then asks nothing more.
+TEST_F(HashtagManagers, TheTagListIsAskedOnceWhenThePopupAsksFirst) {
+  server.Reply("AI734", kThreeTags);
+  const auto manager = SceneObject::Create("PopularityHashTagManager")->AddComponent<PopularityHashTagManager>();
+  manager->LoadPopularTag();
+  app->WaitUntil([&] { return server.Count("AI735") == 3; });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI734"), 1);
+  EXPECT_EQ(server.Count("AI735"), 3);
+}
+
 // A page that finds the login ended is told once, and no page is asked after it.
 TEST_F(HashtagManagers, TheTagPagesEndWithTheSession) {
   server.Reply("AI734", kThreeTags);

@@ -90,7 +90,7 @@ TEST_F(InviteData, ContactsMergeByDigitsAndSortByStatusThenName) {
   const auto& rows = command.inviteInfoData.a_nativeContactInfo;
   EXPECT_EQ(rows[1]->i_idx, 2);
   EXPECT_EQ(rows[1]->status_invitation, STATUS::REGISTED);
-  EXPECT_EQ(rows[3]->status_invitation, STATUS::INIT) << "an empty number matches only an empty one";
+  EXPECT_EQ(rows[3]->status_invitation, STATUS::INIT) << "an invitation without digits is nobody's";
   EXPECT_EQ(command.a_param["end_cursor"], "") << "the next list starts again";
 
   command.UpdateInviteInfo("010 9999 7777");
@@ -113,6 +113,26 @@ TEST_F(InviteData, ARewardReplyMarksItsRowAndGivesOnlyACarriedBalance) {
   data.ParsingRewardInfo(7,
                          Json::Parse(R"({"invitation_count": 1, "invitation_reward_point": 500, "result_text": ""})"));
   EXPECT_EQ(data.ul_accHaveLeafletPoint, std::nullopt);
+
+  // A reward for a row no longer listed still gives the balance, and keeps the message of the last listed one.
+  data.s_earnMsg = "받았어요";
+  data.ParsingRewardInfo(8, Json::Parse(R"({"invitation_count": 2, "invitation_reward_point": 1000,
+                                            "mb_leaflet_point": 13000, "result_text": "다른 초대"})"));
+  EXPECT_EQ(data.i_invitedFriendCnt, 2);
+  EXPECT_EQ(data.ul_accHaveLeafletPoint, 13000u);
+  EXPECT_EQ(data.s_earnMsg, "받았어요");
+}
+
+// A good reply is told once as good: a fault of the handler's own is not taken for one of the reply.
+TEST_F(InviteData, AHandlerThatFailsIsNotToldAgainAsAFailedReply) {
+  command.cb_complete = {this, [this](bool success, const std::string& error) {
+                           listed.emplace_back(success, error);
+                           if (success) throw std::runtime_error("the handler's own fault");
+                         }};
+  EXPECT_THROW(command.Execute(Json::Parse(R"({"invitation_count": 0, "invitation_reward_point": 0,
+                                                "result_text": ""})")),
+               std::runtime_error);
+  EXPECT_THAT(listed, testing::ElementsAre(testing::Pair(true, "")));
 }
 
 TEST(InvitationStatus, ANameOrItsDigitReadsAsTheSameState) {
