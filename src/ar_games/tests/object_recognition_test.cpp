@@ -263,7 +263,8 @@ TEST_F(ObjectRecognitionTest, ASecondFingerOnTheTapTargetCountsAndAWinOfNothingS
   EXPECT_EQ(RewardIcon()->GetColor().a, 0);
 }
 
-// The clock shows the whole seconds left, 60 at first and 1 in the last; a find stops it where it stands.
+// The clock shows the whole seconds left, 60 at first and 1 in the last; a find stops it where it stands and closes
+// the back question left open.
 TEST_F(ObjectRecognitionTest, TheCountdownShowsTheWholeSecondsLeftAndAFindFreezesIt) {
   StartHunt(0);
   WaitForState(State::TRACKING_STATE);
@@ -274,8 +275,12 @@ TEST_F(ObjectRecognitionTest, TheCountdownShowsTheWholeSecondsLeftAndAFindFreeze
     searched = seconds;
     EXPECT_EQ(search->TimeText(), shown) << seconds;
   }
+  game->BackBtnClick();
+  ASSERT_TRUE(FindOpenPopup<UINoticePopUp>());
   game->Targets().at("strawberry_cake").TrackingObject->GetComponent<ObjectTrackableEventHandler>()->OnTrackingFound();
   EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UINoticePopUp>()) << "the back question no longer applies";
   app->Skip(2);
   EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
   EXPECT_EQ(app->TextOf("Time_Text"), "1");
