@@ -37,8 +37,7 @@ bool CopyFile(const std::string& name, const std::string& fileName) {
   const std::string target = folder + "/" + fileName;
   try {
     platform::Files::CreateFolder(folder);
-    platform::Files::Write(target + ".part", *source);
-    platform::Files::Move(target + ".part", target);
+    platform::Files::Write(target, *source);
   } catch (const platform::FileError& error) {
     Log::Error(std::string("Data set: ") + error.what());
     return false;

@@ -15,9 +15,8 @@ std::string VersionFolder(const std::string& name);
 std::string XmlPath(const std::string& name);
 // Both files are there and the features pass their check: an interrupted or failed copy is not usable.
 bool IsUsable(const std::string& name);
-// One of the two files ("<name>.dat" or "<name>.xml") from the app's resources into the version folder, written
-// under a temporary name and then moved into place. False, with a log line, when the resource cannot be read or the
-// file cannot be written.
+// One of the two files ("<name>.dat" or "<name>.xml") from the app's resources into the version folder. False, with a
+// log line, when the resource cannot be read or the file cannot be written.
 bool CopyFile(const std::string& name, const std::string& fileName);
 
 }  // namespace DataSetCopy

@@ -119,6 +119,7 @@ RecognitionStateBase* ObjectRecognitionSceneManager::StateOf(RECOGNITION_STATE s
 
 void ObjectRecognitionSceneManager::ChangeState(RECOGNITION_STATE state) {
   RecognitionStateBase* next = StateOf(state);
+  // MAX_TYPE names no state: taken as an index it would read past the array.
   if (!next) return;
   if (_curState) _curState->Exit();
   _curState = next;
@@ -198,13 +199,11 @@ void ObjectRecognitionSceneManager::ShowHeldPicture() {
 
 // The data set.
 
-void ObjectRecognitionSceneManager::TrackerAndLoad() {
-  if (!_trackerAndLoad.IsRunning()) _trackerAndLoad = StartRoutine(TrackerAndLoadRoutine());
-}
+void ObjectRecognitionSceneManager::TrackerAndLoad() { _trackerAndLoad = StartRoutine(TrackerAndLoadRoutine()); }
 
+// The image tracker is the scene's own and there from the start, so nothing is waited for: the set loads at once.
 Routine ObjectRecognitionSceneManager::TrackerAndLoadRoutine() {
   LoadDataSet = false;
-  co_await NextFrame();
   const std::string& name = Statics().DataSetName;
   if (!_tracker.LoadDataSet(DataSetCopy::XmlPath(name))) {
     Log::Error("Object recognition: the data set " + name + " did not load");
@@ -217,6 +216,7 @@ Routine ObjectRecognitionSceneManager::TrackerAndLoadRoutine() {
   }
   LoadDataSet = true;
   _trackerAndLoad = {};
+  co_return;
 }
 
 void ObjectRecognitionSceneManager::AddTarget(const Ref<ImageTrackable>& trackable, int number) {
@@ -267,19 +267,18 @@ const ObjectRecognitionSceneManager::TrackingObjectData* ObjectRecognitionSceneM
   return &entry->second;
 }
 
-// The icon is a plain file name among the app's resources; any other name leaves it missing.
+// The icon is a plain file name among the app's resources; any other name leaves it missing. A missing icon is
+// logged: the intro's empty picture would otherwise not say why.
 Routine ObjectRecognitionSceneManager::LoadProductIcon() {
-  co_await NextFrame();
-  const std::string path = StoreDataSet::IconPath(Statics().ProductData.st_prd_img_name);
+  const std::string path = StoreDataSet::IconPath(Statics().DataSetName, Statics().ProductData.st_prd_img_name);
   const std::optional<Bytes> file = path.empty() ? std::nullopt : Resources::LoadBytes(path);
   const TexturePtr texture = file ? Texture::Decode(*file) : nullptr;
   if (!texture) {
     Log::Warning("Object recognition: no icon for " + Statics().ProductData.st_prd_img_name);
     co_return;
   }
-  _productIcon = Sprite(texture);
   for (const char* name : {"BigItem_Img", "SmallItem_Img"}) {
-    if (const Ref<Image> image = MainCanvas->Child<Image>(name)) image->SetSprite(_productIcon);
+    if (const Ref<Image> image = MainCanvas->Child<Image>(name)) image->SetSprite(Sprite(texture));
   }
 }
 

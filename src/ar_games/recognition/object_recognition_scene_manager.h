@@ -97,7 +97,6 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   Ref<SceneObject> MainCanvas;
   Ref<SceneObject> ARCamera;
   bool LoadDataSet = false;
-  const Sprite& ProductIcon() const { return _productIcon; }
   const std::map<std::string, TrackingObjectData>& Targets() const { return _dataDic; }
   ImageTracker& Tracker() { return _tracker; }
   // The frame that the tracker looked at last, while it looks; the cloud recognition sends the same.
@@ -132,7 +131,6 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   // The last frame in which the chosen product was tracked: the server looks for the product in it.
   TexturePtr _productFrame;
   Ref<SceneObject> _cloudTarget;
-  Sprite _productIcon;
   bool _resultSent = false;
   Subscription _cameraStarted;
   std::optional<RecognitionFrames::HeldPicture> _heldShown;

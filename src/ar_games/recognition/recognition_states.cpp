@@ -61,6 +61,8 @@ void InitDeviceState::Exit() { SetShown(_initDeviceUI, false); }
 void InitDeviceState::OnDestory() { _cameraStarted.End(); }
 
 // The camera gives no notice of being made ready apart from its start, so the device tracking is asked for then too.
+// Once only: a camera that starts during the scene's set-up is seen both by its notice and by Enter, and the data
+// set is copied and loaded once.
 void InitDeviceState::OnCameraStarted() {
   if (std::exchange(_handledStart, true)) return;
   _cameraStarted.End();
@@ -86,7 +88,6 @@ Routine InitDeviceState::StartDeviceTracker() {
 // A working copy is trusted only when both files are there and sound; otherwise the whole data-set folder, older
 // versions' copies included, is made again.
 Routine InitDeviceState::PrepareDataSet() {
-  co_await NextFrame();
   while (!_initTracking) co_await NextFrame();
   const std::string name = ObjectRecognitionSceneManager::Statics().DataSetName;
   if (!DataSetCopy::IsUsable(name)) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -10,15 +12,18 @@
 #include "ar_games/recognition/object_trackable_event_handler.h"
 #include "ar_games/recognition/recognition_frames.h"
 #include "ar_games/recognition/recognition_states.h"
+#include "ar_games/recognition/store_data_set.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/trovi_cloud_error_handler.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/renderer.h"
@@ -153,10 +158,22 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   StartHunt(0);
   EXPECT_EQ(Manager::Statics().ProductData.st_prd_img_name, "strawberry_cake");
   WaitForState(State::START_BUTTON_STATE);
-  // Every target of the set has its object, named in order, and only the search arms one.
+  // Every target of the set has its object, named in order, with its mascot hidden and its tap target up; only the
+  // search arms one.
   ASSERT_EQ(game->Targets().size(), 3u);
   EXPECT_EQ(game->Targets().at("choco_muffin").TrackingObject->Name(), "1:DynamicImageTarget-choco_muffin");
-  EXPECT_FALSE(game->Targets().at("strawberry_cake").TrackingObject->ActiveSelf());
+  std::set<std::string> numbers;
+  for (const auto& [name, target] : game->Targets()) {
+    const std::string objectName = target.TrackingObject->Name();
+    numbers.insert(objectName.substr(0, objectName.find(':')));
+    EXPECT_THAT(objectName, testing::EndsWith(":DynamicImageTarget-" + name));
+    EXPECT_FALSE(target.TrackingObject->ActiveSelf()) << name;
+    EXPECT_TRUE(target.ARRayObject->ActiveSelf()) << name;
+    EXPECT_FALSE(target.ARCommonAnim->Enabled()) << name;
+    EXPECT_TRUE(std::ranges::none_of(target.ARCommonRendererArray, [](const Ref<Renderer>& r) { return r->Enabled(); }))
+        << name;
+  }
+  EXPECT_EQ(numbers, (std::set<std::string>{"1", "2", "3"}));
   EXPECT_TRUE(platform::Files::Exists(DataSetCopy::XmlPath("TroviStoreProducts")));
 
   WaitForState(State::TRACKING_SUCCESS_STATE, 10);
@@ -246,7 +263,8 @@ TEST_F(ObjectRecognitionTest, ASecondFingerOnTheTapTargetCountsAndAWinOfNothingS
   EXPECT_EQ(RewardIcon()->GetColor().a, 0);
 }
 
-// The clock shows the whole seconds left, 60 at first and 1 in the last; a find stops it where it stands.
+// The clock shows the whole seconds left, 60 at first and 1 in the last; a find stops it where it stands and closes
+// the back question left open.
 TEST_F(ObjectRecognitionTest, TheCountdownShowsTheWholeSecondsLeftAndAFindFreezesIt) {
   StartHunt(0);
   WaitForState(State::TRACKING_STATE);
@@ -257,8 +275,12 @@ TEST_F(ObjectRecognitionTest, TheCountdownShowsTheWholeSecondsLeftAndAFindFreeze
     searched = seconds;
     EXPECT_EQ(search->TimeText(), shown) << seconds;
   }
+  game->BackBtnClick();
+  ASSERT_TRUE(FindOpenPopup<UINoticePopUp>());
   game->Targets().at("strawberry_cake").TrackingObject->GetComponent<ObjectTrackableEventHandler>()->OnTrackingFound();
   EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
+  app->Step();
+  EXPECT_FALSE(FindOpenPopup<UINoticePopUp>()) << "the back question no longer applies";
   app->Skip(2);
   EXPECT_EQ(game->CurStateType(), State::TRACKING_SUCCESS_STATE);
   EXPECT_EQ(app->TextOf("Time_Text"), "1");
@@ -341,6 +363,56 @@ TEST_F(ObjectRecognitionTest, ADamagedCopyIsMadeAgainAndAProductWithoutATargetEn
   WaitForState(State::TRACKING_TIME_OUT_STATE, 10);
   app->WaitFor("Exit_Img", 10);
   EXPECT_EQ(ResultsSent(), 1);
+}
+
+// The working copy over three runs: the first copies the set; the next, of the same version, copies nothing; after an
+// update the older version's copy goes and the set is copied again.
+TEST_F(ObjectRecognitionTest, TheDataSetIsCopiedOncePerAppVersion) {
+  const std::string name(StoreDataSet::NAME);
+  const std::string folder = DataSetCopy::VersionFolder(name);
+  const std::string older = DataSetCopy::DataSetFolder(name) + "/0.0.1";
+  // The hand-off outlives the scene, so a run after the first opens the scene again with the same product.
+  const auto hunt = [&] {
+    if (!game) {
+      StartHunt(0);
+    } else {
+      game->ExitClick();
+      app->WaitUntil([] { return Manager::Instance() == nullptr && Scenes::CurrentName() == "MainScene"; });
+      SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ObjectRecognitionScene);
+      app->WaitUntil([&] { return (game = Manager::Instance()) != nullptr; });
+    }
+    WaitForState(State::START_BUTTON_STATE);
+    EXPECT_EQ(game->Targets().size(), 3u);
+  };
+  ASSERT_FALSE(platform::Files::FolderExists(DataSetCopy::DataSetFolder(name)));
+  hunt();
+  ASSERT_TRUE(DataSetCopy::IsUsable(name));
+
+  platform::Files::WriteText(folder + "/kept", "");
+  const auto copied = std::filesystem::last_write_time(folder + "/" + name + ".dat");
+  hunt();
+  EXPECT_TRUE(platform::Files::Exists(folder + "/kept"));
+  EXPECT_EQ(std::filesystem::last_write_time(folder + "/" + name + ".dat"), copied);
+
+  platform::Files::Remove(folder);
+  platform::Files::CreateFolder(older);
+  platform::Files::WriteText(older + "/" + name + ".xml", "<DataSet/>");
+  hunt();
+  EXPECT_FALSE(platform::Files::FolderExists(older));
+  EXPECT_TRUE(DataSetCopy::IsUsable(name));
+}
+
+// Leaving during the intro reports a failed mining, and the accepted report leads to the main scene.
+TEST_F(ObjectRecognitionTest, TheBackButtonDuringTheIntroReportsZeroAndLeavesOnTheReply) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  app->Tap("Back_Btn");
+  app->Tap(UINoticePopUp::YES);
+  app->WaitUntil([] { return Manager::Instance() == nullptr && Scenes::CurrentName() == "MainScene"; });
+  EXPECT_EQ(ResultsSent(), 1);
+  const Json sent = server.LastRequest("AI322").entry["deciphered"]["data"];
+  EXPECT_EQ(sent["mining_session_id"].AsString(), Manager::Statics().MiningSessionID);
+  EXPECT_EQ(sent["image_pass_result"].AsInt(), 0);
 }
 
 // Leaving during the intro reports a failed mining and waits for its answer; a refused report keeps the scene.

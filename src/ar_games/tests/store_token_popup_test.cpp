@@ -96,6 +96,8 @@ TEST_F(StoreTokenPopupTest, APictureNameThatIsNoFileNameOrIsSharedLeavesTheIconO
   for (const char* name : {"../../config/sandbox", "http://127.0.0.1:1/x", "/etc/hostname", "a\\b", "", "muffin:x"})
     EXPECT_TRUE(StoreDataSet::IconPath(name).empty()) << name;
   EXPECT_EQ(StoreDataSet::IconPath("choco_muffin"), "Icon/TroviStoreProducts/choco_muffin.jpg");
+  EXPECT_EQ(StoreDataSet::IconPath("Spring", "choco_muffin"), "Icon/Spring/choco_muffin.jpg");
+  EXPECT_TRUE(StoreDataSet::IconPath("../Spring", "choco_muffin").empty());
 
   Open(R"([{"tk_prd_idx": 1, "st_prd_idx": 1, "st_prd_name": "a", "st_prd_img_name": "../../../config/sandbox"},
            {"tk_prd_idx": 2, "st_prd_idx": 2, "st_prd_name": "b", "st_prd_img_name": "file:///etc/hostname"},
