@@ -232,6 +232,7 @@ TEST_F(Profile, TabsPageAsTheyScroll) {
   ASSERT_EQ(server.Count("AI764"), 2);
   EXPECT_EQ(server.LastRequest("AI764").Value("page"), "2");
   EXPECT_EQ(uploaded.Videos().size(), 25u);
+  EXPECT_EQ(uploaded.Scroller().ScrollPosition(), 0) << "an arriving page returns the list to its first row";
   uploaded.Scroller().SetScrollPosition(uploaded.Scroller().MaxPosition());
   app->Wait(0.5);
   EXPECT_EQ(server.Count("AI764"), 2);  // the last page is held
