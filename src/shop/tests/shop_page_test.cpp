@@ -417,6 +417,19 @@ TEST_F(ShopPage, TheCategoryCellsShowTheirButtonsSpriteOfTheCategorySheet) {
   app->Shot("shop-sticky-categories");
 }
 
+// A category change puts the category before the chosen one a quarter of the way into the sticky category strip, so
+// that the chosen one shows between its neighbours; the first category leaves the strip at its start.
+TEST_F(ShopPage, TheStickyCategoryStripHasTheChosenCategoryAQuarterIn) {
+  UseEightStores(14);
+  Open();
+  const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  const double width = strip->Object()->Require<RectTransform>()->Size().x;
+  page->ChangeShopDataIdx(10);
+  EXPECT_NEAR(strip->StartOf(9) - strip->ScrollPosition(), 0.25 * width, 24);
+  page->ChangeShopDataIdx(0);
+  EXPECT_EQ(strip->ScrollPosition(), 0);
+}
+
 // A sub-category chosen while the sticky panel shows moves the panel's own strip to it, and leaves the sticky strip,
 // where the finger is, as it was.
 TEST_F(ShopPage, AChoiceOnTheStickyStripMovesOnlyThePanelsStrip) {
