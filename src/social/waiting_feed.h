@@ -11,6 +11,13 @@ namespace Trovi {
 template <class Source>
 class WaitingFeed {
  public:
+  WaitingFeed() = default;
+  WaitingFeed(const WaitingFeed&) = delete;
+  WaitingFeed& operator=(const WaitingFeed&) = delete;
+  // The opener's page can no longer come once its opener is gone: a feed still waiting for it would never page on, so
+  // it is set back to ask for the page itself.
+  ~WaitingFeed() { Refused(); }
+
   void Wait(const std::shared_ptr<Source>& source) {
     _source = source;
     source->ExpectPage();

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "core/path_manager.h"
+#include "core/sprite_loader_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -31,6 +33,13 @@ void BindToggle(Toggle& toggle, const Ref<ToggleGroup>& group, bool on) {
 }
 
 }  // namespace
+
+Sprite CategorySprite(uint64_t category) {
+  static const std::string sheet = PathManager::UI_ATLAS_NEW_PATH + "UIShopPage/UIShopPage";
+  const auto& buttons = DataTableManager::LeafletMallCategoryButtonNameArray;
+  if (category >= buttons.size()) return {};
+  return SpriteLoaderManager::GetSprite(sheet, ".png", buttons[category]);
+}
 
 std::string CategoryIcon(uint64_t category) {
   static const std::map<std::string_view, const char*> icons{{"best", "star"},
@@ -77,17 +86,18 @@ void UISubCategoryCell::ChangeToggleValue(bool isOn) {
 void UIHorizontalCategoryCell::Awake() {
   _toggle = Child<Toggle>("Category_Toggle");
   _categoryNameText = Child<Text>("CategoryName_Text");
+  _categoryImg = Child<Image>("Category_Img");
   _selectedLine = Child("SelectedLine_Img");
   _unselectedObj = Child("Unselected_Obj");
   _toggle->OnValueChanged.Add(this, &UIHorizontalCategoryCell::ChangeShopDataIdx);
 }
 
 void UIHorizontalCategoryCell::SetData(const std::string& categoryName, int dataIdx, Ref<ToggleGroup> toggleGroup,
-                                       UIShopPage& shop, const std::string& categoryImg) {
+                                       UIShopPage& shop, const Sprite& categoryImg) {
   _shop = &shop;
   _shopIdx = static_cast<uint64_t>(dataIdx);
   _categoryNameText->SetPlainText(categoryName);
-  Child("Category_Img")->Set("icon", categoryImg);
+  _categoryImg->SetSprite(categoryImg);
   const bool on = shop.CurShopDataIdx() == _shopIdx;
   BindToggle(*_toggle, toggleGroup, on);
   ShowSelected(on);
@@ -163,8 +173,8 @@ void HorizontalCategoryPanel::InitializeMainCategory() {
   _toggleGroup = _scroller->Object()->Require<ToggleGroup>();
 }
 
-std::string HorizontalCategoryPanel::GetCategoryIconSprite(int idx) {
-  return idx < 0 ? "" : CategoryIcon(static_cast<uint64_t>(idx));
+Sprite HorizontalCategoryPanel::GetCategoryIconSprite(int idx) {
+  return idx < 0 ? Sprite() : CategorySprite(static_cast<uint64_t>(idx));
 }
 
 void HorizontalCategoryPanel::SetActive(bool value) {
@@ -214,7 +224,7 @@ void VerticalCategoryPanel::InitializeMainCategory() {
   _categoryCellArray.reserve(count);
   for (uint64_t idx = 0; idx < count; ++idx) {
     const auto cell = SceneObject::Instantiate(CellPath(CELL), _mainCategoryPanel)->Require<UIVerticalCategoryCell>();
-    cell->SetData(group, CategoryName(idx), CategoryIcon(idx), *_shop, idx);
+    cell->SetData(group, CategoryName(idx), CategorySprite(idx), *_shop, idx);
     _categoryCellArray.push_back(cell);
   }
   _shop->StartRoutine(GetCellHeight());
@@ -243,16 +253,16 @@ void VerticalCategoryPanel::PlaceIn(SceneObject& row) {
 void UIVerticalCategoryCell::Awake() {
   _toggle = Child<Toggle>("Category_Toggle");
   _categoryNameText = Child<Text>("CategoryName_Text");
-  _iconImg = Child("Icon_Img");
+  _iconImg = Child<Image>("Icon_Img");
   _toggle->OnValueChanged.Add(this, &UIVerticalCategoryCell::ChangeShopDataIdx);
 }
 
 void UIVerticalCategoryCell::SetData(Ref<ToggleGroup> toggleGroup, const std::string& categoryName,
-                                     const std::string& categorySprite, UIShopPage& parent, uint64_t idx) {
+                                     const Sprite& categorySprite, UIShopPage& parent, uint64_t idx) {
   _parent = &parent;
   _shopIdx = idx;
   _toggle->SetGroup(std::move(toggleGroup));
-  _iconImg->Set("icon", categorySprite);
+  _iconImg->SetSprite(categorySprite);
   _toggle->SetIsOn(idx == 1);
   _categoryNameText->SetPlainText(categoryName);
 }

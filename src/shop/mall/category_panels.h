@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "core/ui_base.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "shop/mall/shop_catalogue.h"
 
 namespace engine {
+class Image;
 class Text;
 class Toggle;
 class ToggleGroup;
@@ -28,7 +30,7 @@ class UIVerticalCategoryCell final : public UIBase {
  public:
   void Awake() override;
   // Only the cell of category 1 comes on here; the page's own choice reaches the cells through UpdateToggle.
-  void SetData(Ref<ToggleGroup> toggleGroup, const std::string& categoryName, const std::string& categorySprite,
+  void SetData(Ref<ToggleGroup> toggleGroup, const std::string& categoryName, const Sprite& categorySprite,
                UIShopPage& parent, uint64_t idx);
   void UpdateToggle(uint64_t idx);
   void ChangeShopDataIdx(bool isOn);
@@ -37,7 +39,7 @@ class UIVerticalCategoryCell final : public UIBase {
   bool IsOn() const;
 
  private:
-  Ref<SceneObject> _iconImg;
+  Ref<Image> _iconImg;
   Ref<Toggle> _toggle;
   Ref<Text> _categoryNameText;
   Ref<UIShopPage> _parent;
@@ -66,7 +68,7 @@ class UIHorizontalCategoryCell final : public UIBase {
   void Awake() override;
   // Binding raises no category change; only a tap that turns the toggle on does.
   void SetData(const std::string& categoryName, int dataIdx, Ref<ToggleGroup> toggleGroup, UIShopPage& shop,
-               const std::string& categoryImg);
+               const Sprite& categoryImg);
   void ChangeShopDataIdx(bool value);
 
  private:
@@ -74,6 +76,7 @@ class UIHorizontalCategoryCell final : public UIBase {
 
   Ref<Toggle> _toggle;
   Ref<Text> _categoryNameText;
+  Ref<Image> _categoryImg;
   Ref<SceneObject> _selectedLine;
   Ref<SceneObject> _unselectedObj;
   Ref<UIShopPage> _shop;
@@ -94,7 +97,6 @@ class CategoryPanelBase : public Tracked {
     SubCategory(UIShopPage& shop, const char* stripName);
     // Shows the current category's sub-categories with the current one in view.
     void RefreshScroller();
-    Ref<ToggleGroup> Group() const { return _toggleGroup; }
 
    private:
     int GetNumberOfCells(RecyclingList& list) override;
@@ -132,8 +134,8 @@ class HorizontalCategoryPanel final : public CategoryPanelBase, public ListSourc
 
   void SetActive(bool value) override;
   void RefreshScroller() override;
-  // The icon of category `idx`; empty for one that has none.
-  static std::string GetCategoryIconSprite(int idx);
+  // The icon of category `idx` on the category sheet; none when the sheet lacks it.
+  static Sprite GetCategoryIconSprite(int idx);
 
  private:
   void InitializePanel();
@@ -177,8 +179,12 @@ class VerticalCategoryPanel final : public CategoryPanelBase {
   std::vector<Ref<UIVerticalCategoryCell>> _categoryCellArray;
 };
 
-// The material icon that stands for a category, by its button name; empty for a name it does not know. The app draws
-// its icons from the kit's icon font, so a category's button name picks a glyph rather than a sprite of a sheet.
+// The sprite of a category's button on the shop page's category sheet; none for a category past the names or one
+// that the sheet lacks.
+Sprite CategorySprite(uint64_t category);
+
+// The material icon that stands for a category on the mall tab's buttons, by its button name; empty for a name it does
+// not know.
 std::string CategoryIcon(uint64_t category);
 
 }  // namespace Trovi

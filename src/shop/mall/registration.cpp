@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/gallery.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/tables/data_table_manager.h"
@@ -42,6 +43,13 @@ void StartMallTutorialAt(int step) {
   tutorial->SetTutorialStepUI(step, true);
 }
 
+// Scrolls the shop page's list past its category panel once the panel stands in the list's first row, so that the
+// sticky panel shows.
+Routine ScrollPastCategoryPanel(Ref<UIShopPage> page) {
+  co_await Until([&] { return !page || page->Scroller()->CellAt<UIShopCategoryPanelRow>(0); });
+  if (page) page->Scroller()->SetScrollPosition(page->Scroller()->EndOf(0));
+}
+
 }  // namespace
 
 Ref<UIShopPage> OpenShopPage() {
@@ -72,6 +80,11 @@ void RegisterLeafletMall() {
   AddToGallery({"shop/mall/coupon_list", [] { ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1}); },
                 GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/shop_page", [] { OpenShopPage(); }, GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/shop_page_sticky",
+                [] {
+                  if (const auto page = OpenShopPage()) page->StartRoutine(ScrollPastCategoryPanel(page));
+                },
+                GalleryEntry::Stage::Home, 2});
   AddToGallery({"shop/mall/coupon_detail", [] { OpenCouponDetail(true); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/coupon_detail_sold_out", [] { OpenCouponDetail(false); }, GalleryEntry::Stage::Home});
   AddToGallery({"shop/mall/tutorial_category",

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -389,6 +390,44 @@ TEST_F(ShopPage, TheStripsAreToggleGroupsOfThePagesChoice) {
   EXPECT_TRUE(category(0)->Child("SelectedLine_Img")->ActiveSelf());
   EXPECT_TRUE(category(1)->Child("Unselected_Obj")->ActiveSelf());
   EXPECT_EQ(ons(page->Child<RecyclingList>("VerticalSubCategoryPanel")->Object()->GetComponent<ToggleGroup>()), 1);
+}
+
+// Both panels show each category's button sprite of the category sheet, by the category's button name; a category the
+// sheet has no sprite for, or one past the names, shows none.
+TEST_F(ShopPage, TheCategoryCellsShowTheirButtonsSpriteOfTheCategorySheet) {
+  UseEightStores(14);
+  Open();
+  const auto& buttons = DataTableManager::LeafletMallCategoryButtonNameArray;
+  const auto& cells = page->VerticalPanel()->Cells();
+  ASSERT_EQ(cells.size(), buttons.size());
+  for (size_t idx = 0; idx < cells.size(); ++idx) {
+    EXPECT_EQ(cells[idx]->Child<Image>("Icon_Img")->GetSprite().Name(), buttons[idx]) << idx;
+  }
+  page->ChangeShopDataIdx(1);  // long enough to scroll the panel away
+  ScrollToStickyPanel();
+  const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  app->WaitUntil([&] { return strip->CellAt<UIHorizontalCategoryCell>(2) != nullptr; });
+  for (int row = 0; row <= 2; ++row) {
+    const auto icon = strip->CellAt<UIHorizontalCategoryCell>(row)->Child<Image>("Category_Img");
+    ASSERT_TRUE(icon) << row;
+    EXPECT_EQ(icon->GetSprite().Name(), buttons[static_cast<size_t>(row)]) << row;
+  }
+  EXPECT_FALSE(HorizontalCategoryPanel::GetCategoryIconSprite(-1));
+  EXPECT_FALSE(HorizontalCategoryPanel::GetCategoryIconSprite(static_cast<int>(buttons.size())));
+  app->Shot("shop-sticky-categories");
+}
+
+// A category change puts the category before the chosen one a quarter of the way into the sticky category strip, so
+// that the chosen one shows between its neighbours; the first category leaves the strip at its start.
+TEST_F(ShopPage, TheStickyCategoryStripHasTheChosenCategoryAQuarterIn) {
+  UseEightStores(14);
+  Open();
+  const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
+  const double width = strip->Object()->Require<RectTransform>()->Size().x;
+  page->ChangeShopDataIdx(10);
+  EXPECT_NEAR(strip->StartOf(9) - strip->ScrollPosition(), 0.25 * width, 24);
+  page->ChangeShopDataIdx(0);
+  EXPECT_EQ(strip->ScrollPosition(), 0);
 }
 
 // A sub-category chosen while the sticky panel shows moves the panel's own strip to it, and leaves the sticky strip,

@@ -56,6 +56,7 @@ Routine ProfileScrollerPanelBase::CheckEndCursor() {
         _totalPage != 0 && !_pageRequest) {
       ++_curPage;
       _pageRequest = true;
+      // Until its first page comes, the tab would show only its information row, as if the member had no videos.
       if (_videoList.empty()) _scroller->ShowLooks({.loading = true});
       RequestPage(_curPage);
     }
@@ -78,14 +79,14 @@ void ProfileScrollerPanelBase::Receive(const Reply& reply) {
   _totalPage = static_cast<int>(reply.total_page);
   _pageRequest = false;
   _scroller->ShowLooks({});
-  DownloadVideoThumnail(from);
+  DownloadVideoThumnail(std::span<const VideoData>(_videoList).subspan(from));
   RefreshScroller();
 }
 
-void ProfileScrollerPanelBase::DownloadVideoThumnail(size_t from) {
-  for (size_t i = from; i < _videoList.size(); ++i) {
-    const std::string url = _parent->ContentsURLPrefix() + _videoList[i].thumb_url;
-    _thumbnails.Load(url, {this, &ProfileScrollerPanelBase::CompleteSnapDownLoaded});
+void ProfileScrollerPanelBase::DownloadVideoThumnail(std::span<const VideoData> videos) {
+  for (const VideoData& video : videos) {
+    _thumbnails.Load(_parent->ContentsURLPrefix() + video.thumb_url,
+                     {this, &ProfileScrollerPanelBase::CompleteSnapDownLoaded});
   }
 }
 
@@ -114,10 +115,14 @@ Ref<Component> ProfileScrollerPanelBase::GetCellView(RecyclingList& list, int da
     info->SetData(_parent, _parent->ProfileUserType(), _parent->UserNumber());
     return info;
   }
-  const auto row = list.TakeCell<UIProfileVideoCell>(kVideoCell);
-  row->SetData(*this, (dataIndex - 1) * UIProfilePopUp::MAX_VIDEO_CELL, _videoList, _thumbnails,
-               _parent->ContentsURLPrefix());
-  return row;
+  return GetVideoCellView(list, dataIndex);
+}
+
+Ref<Component> ProfileScrollerPanelBase::GetVideoCellView(RecyclingList& list, int row) {
+  const auto cell = list.TakeCell<UIProfileVideoCell>(kVideoCell);
+  cell->SetData(*this, (row - 1) * UIProfilePopUp::MAX_VIDEO_CELL, _videoList, _thumbnails,
+                _parent->ContentsURLPrefix());
+  return cell;
 }
 
 namespace {
@@ -142,31 +147,45 @@ void OpenUserVideos(const ProfileScrollerPanelBase& panel, uint64_t userNo, std:
   UIFullVideoListPopUp::Open(source, dataIndex, false);
 }
 
+void FillUserVideos(API::GetUserVideosListRequest& request, const char* dataType, uint64_t userNumber, uint32_t page,
+                    int limit) {
+  request.data_type = dataType;
+  request.mb_no = userNumber;
+  request.page = static_cast<int32_t>(page);
+  request.limit = limit;
+}
+
 }  // namespace
 
+// The uploads of the own profile come by GetMyVideosList; another member's by GetUserVideosList as "user".
 void UploadedVideoPanel::RequestPage(uint32_t page) {
-  if (_curUserType == UserType::MySelf) {
-    _mine.RequestData().page = static_cast<int32_t>(page);
-    _mine.RequestData().limit = kLimit;
-    _mine.CompleteMsg = {this, [this](const API::GetMyVideosListResponse& reply) {
-                           _totalCount = static_cast<int>(reply.total_count);
-                           Receive(reply);
-                           _mineFeed.Hand(reply);
-                         }};
-    _mine.Request(StopLoading({this, [this] { _mineFeed.Refused(); }}));
-    return;
-  }
-  auto& request = _others.RequestData();
-  request.data_type = "user";
-  request.mb_no = _parent->UserNumber();
-  request.page = static_cast<int32_t>(page);
-  request.limit = kLimit;
-  _others.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) {
-                           _totalCount = static_cast<int>(reply.total_count);
-                           Receive(reply);
-                           _othersFeed.Hand(reply);
-                         }};
+  if (_curUserType == UserType::MySelf) return RequestMyUploadedVideo(page, kLimit);
+  RequestOtherUserUploadedVideo(_parent->UserNumber(), page, kLimit);
+}
+
+void UploadedVideoPanel::RequestMyUploadedVideo(uint32_t page, int limit) {
+  _mine.RequestData().page = static_cast<int32_t>(page);
+  _mine.RequestData().limit = limit;
+  _mine.CompleteMsg = {this, &UploadedVideoPanel::CompleteGetUploadedVideo};
+  _mine.Request(StopLoading({this, [this] { _mineFeed.Refused(); }}));
+}
+
+void UploadedVideoPanel::RequestOtherUserUploadedVideo(uint64_t userNumber, uint32_t page, int limit) {
+  FillUserVideos(_others.RequestData(), "user", userNumber, page, limit);
+  _others.CompleteMsg = {this, &UploadedVideoPanel::CompleteOtherUserUploadedVideo};
   _others.Request(StopLoading({this, [this] { _othersFeed.Refused(); }}));
+}
+
+void UploadedVideoPanel::CompleteGetUploadedVideo(const API::GetMyVideosListResponse& reply) {
+  _totalCount = static_cast<int>(reply.total_count);
+  Receive(reply);
+  _mineFeed.Hand(reply);
+}
+
+void UploadedVideoPanel::CompleteOtherUserUploadedVideo(const API::GetUserVideosListResponse& reply) {
+  _totalCount = static_cast<int>(reply.total_count);
+  Receive(reply);
+  _othersFeed.Hand(reply);
 }
 
 void UploadedVideoPanel::PlayVideo(int dataIndex) {
@@ -181,28 +200,21 @@ void UploadedVideoPanel::PlayVideo(int dataIndex) {
   UIFullVideoListPopUp::Open(source, dataIndex, false);
 }
 
-void UploadedVideoPanel::Release() {
-  _mine.Cancel();
-  _others.Cancel();
+void LikeVideoPanel::RequestPage(uint32_t page) { RequestGetUserVideosList(_parent->UserNumber(), page, kLimit); }
+
+void LikeVideoPanel::RequestGetUserVideosList(uint64_t userNumber, uint32_t page, int limit) {
+  FillUserVideos(_liked.RequestData(), "interest", userNumber, page, limit);
+  _liked.CompleteMsg = {this, &LikeVideoPanel::CompleteOtherUserUploadedVideo};
+  _liked.Request(StopLoading({this, [this] { _likedFeed.Refused(); }}));
 }
 
-void LikeVideoPanel::RequestPage(uint32_t page) {
-  auto& request = _liked.RequestData();
-  request.data_type = "interest";
-  request.mb_no = _parent->UserNumber();
-  request.page = static_cast<int32_t>(page);
-  request.limit = kLimit;
-  _liked.CompleteMsg = {this, [this](const API::GetUserVideosListResponse& reply) {
-                          Receive(reply);
-                          _likedFeed.Hand(reply);
-                        }};
-  _liked.Request(StopLoading({this, [this] { _likedFeed.Refused(); }}));
+void LikeVideoPanel::CompleteOtherUserUploadedVideo(const API::GetUserVideosListResponse& reply) {
+  Receive(reply);
+  _likedFeed.Hand(reply);
 }
 
 void LikeVideoPanel::PlayVideo(int dataIndex) {
   OpenUserVideos(*this, _parent->UserNumber(), "interest", _totalCount, dataIndex, _likedFeed);
 }
-
-void LikeVideoPanel::Release() { _liked.Cancel(); }
 
 }  // namespace Trovi

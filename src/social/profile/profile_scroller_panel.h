@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,14 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   ProfileScrollerPanelBase(Ref<SceneObject> panel, Ref<UIProfilePopUp> parent);
   ~ProfileScrollerPanelBase() override;
 
-  virtual void SetActivePanel(bool value, UserType userType);
-  virtual void PlayVideo(int dataIndex) = 0;
-  void RefreshScroller();
-  // Lets a page still under way fall on the floor.
-  virtual void Release() = 0;
-
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
+  virtual void SetActivePanel(bool value, UserType userType);
+  virtual void PlayVideo(int dataIndex) = 0;
+  // A row of four thumbnails from video (row - 1) * 4 on; both tabs bind their rows alike.
+  virtual Ref<Component> GetVideoCellView(RecyclingList& list, int row);
+  void RefreshScroller();
 
   const std::vector<VideoData>& Videos() const { return _videoList; }
   uint32_t CurPage() const { return _curPage; }
@@ -47,7 +47,7 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   int ThresholdRow() const { return (_videoRowCount - 1) / 3; }
 
  protected:
-  // Asks for that page; the reply goes to Receive.
+  // Asks for that page by the tab's own request; its reply handler passes the reply to Receive.
   virtual void RequestPage(uint32_t page) = 0;
   template <class Reply>
   void Receive(const Reply& reply);
@@ -64,7 +64,7 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
 
  private:
   Routine CheckEndCursor();
-  void DownloadVideoThumnail(size_t from);
+  void DownloadVideoThumnail(std::span<const VideoData> videos);
   void CompleteSnapDownLoaded(const std::string& url, const TexturePtr& texture);
 
   Ref<SceneObject> _panel;
@@ -82,10 +82,13 @@ class UploadedVideoPanel final : public ProfileScrollerPanelBase {
  public:
   using ProfileScrollerPanelBase::ProfileScrollerPanelBase;
   void PlayVideo(int dataIndex) override;
-  void Release() override;
+  void RequestMyUploadedVideo(uint32_t page, int limit);
+  void RequestOtherUserUploadedVideo(uint64_t userNumber, uint32_t page, int limit);
 
  private:
   void RequestPage(uint32_t page) override;
+  void CompleteGetUploadedVideo(const API::GetMyVideosListResponse& reply);
+  void CompleteOtherUserUploadedVideo(const API::GetUserVideosListResponse& reply);
 
   Call<API::GetMyVideosList> _mine;
   Call<API::GetUserVideosList> _others;
@@ -98,10 +101,11 @@ class LikeVideoPanel final : public ProfileScrollerPanelBase {
  public:
   using ProfileScrollerPanelBase::ProfileScrollerPanelBase;
   void PlayVideo(int dataIndex) override;
-  void Release() override;
+  void RequestGetUserVideosList(uint64_t userNumber, uint32_t page, int limit);
 
  private:
   void RequestPage(uint32_t page) override;
+  void CompleteOtherUserUploadedVideo(const API::GetUserVideosListResponse& reply);
 
   Call<API::GetUserVideosList> _liked;
   WaitingFeed<UIFullVideoListPopUp::GetUserVidesListParam> _likedFeed;

@@ -197,12 +197,11 @@ ProfileScrollerPanelBase& UIProfilePopUp::Panel(VideoScrollerType type) const {
   return *_panels.at(static_cast<size_t>(type));
 }
 
-// A reply still under way, of the profile or of a tab's page, falls on the floor once the popup has closed.
+// A profile reply still under way falls on the floor once the popup has closed.
 void UIProfilePopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   _whileShown.End();
   _profile.Cancel();
-  for (const auto& panel : _panels) panel->Release();
 }
 
 void UIProfilePopUp::OnClickProfileBtn() {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
@@ -64,6 +67,22 @@ class Profile : public AppTest {
     HidePopup<UIProfilePopUp>();
     app->WaitForIdle();
     return count;
+  }
+
+  // Opens another member's profile holding page 1 of 2, scrolls it to ask for page 2 and, while that page is under
+  // way, opens the feed at video 2; `answerPageTwo` readies the server's answer to the page. Returns the feed's list.
+  std::shared_ptr<UIFullVideoListPopUp::VideosListParam> OpenFeedWhilePageTwoIsUnderWay(
+      Ref<UIProfilePopUp>& popup, const std::function<void()>& answerPageTwo) {
+    server.Reply("AI764", VideoPage(1, 20, 1, 2));
+    popup = Open(kNeighbour, UserType::Other);
+    ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
+    answerPageTwo();
+    uploaded.Scroller().SetScrollPosition(uploaded.Scroller().StartOf(1));
+    app->WaitUntil([&] { return uploaded.IsRequesting(); }, 5);
+    uploaded.PlayVideo(2);
+    const auto feed = FindOpenPopup<UIFullVideoListPopUp>();
+    if (!feed) throw std::runtime_error("the feed did not open");
+    return feed->VideoListParam();
   }
 
   bool Follows(uint64_t number) const {
@@ -213,6 +232,7 @@ TEST_F(Profile, TabsPageAsTheyScroll) {
   ASSERT_EQ(server.Count("AI764"), 2);
   EXPECT_EQ(server.LastRequest("AI764").Value("page"), "2");
   EXPECT_EQ(uploaded.Videos().size(), 25u);
+  EXPECT_EQ(uploaded.Scroller().ScrollPosition(), 0) << "an arriving page returns the list to its first row";
   uploaded.Scroller().SetScrollPosition(uploaded.Scroller().MaxPosition());
   app->Wait(0.5);
   EXPECT_EQ(server.Count("AI764"), 2);  // the last page is held
@@ -265,22 +285,15 @@ TEST_F(Profile, TheOwnProfilesTabsAskForItsOwnVideos) {
   EXPECT_EQ(server.LastRequest("AI764").Value("mb_no"), std::to_string(UIProfilePopUp::PlayerNumber()));
 }
 
-// A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
-// reaches nobody.
 // A thumbnail pressed while the tab's next page is under way opens the feed at once; the page, when it comes, joins
 // both the tab and the feed, and the feed does not ask for it again.
 TEST_F(Profile, APageUnderWayReachesTheFeedOpenedMeanwhile) {
-  server.Reply("AI764", VideoPage(1, 20, 1, 2));
-  const auto popup = Open(kNeighbour, UserType::Other);
+  Ref<UIProfilePopUp> popup;
+  const auto source = OpenFeedWhilePageTwoIsUnderWay(popup, [&] {
+    server.Reply("AI764", VideoPage(21, 5, 2, 2));
+    server.Delay("AI764", 500);
+  });
   ProfileScrollerPanelBase& uploaded = popup->Panel(VideoScrollerType::Uploaded);
-  server.Reply("AI764", VideoPage(21, 5, 2, 2));
-  server.Delay("AI764", 500);
-  uploaded.Scroller().SetScrollPosition(uploaded.Scroller().StartOf(1));
-  app->WaitUntil([&] { return uploaded.IsRequesting(); }, 5);
-  uploaded.PlayVideo(2);
-  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
-  ASSERT_TRUE(feed);
-  const auto source = feed->VideoListParam();
   EXPECT_EQ(source->GetVideoListCount(), 20);
   app->WaitUntil([&] { return !uploaded.IsRequesting(); }, 5);
   EXPECT_EQ(uploaded.Videos().size(), 25u);
@@ -289,6 +302,21 @@ TEST_F(Profile, APageUnderWayReachesTheFeedOpenedMeanwhile) {
   EXPECT_EQ(server.Count("AI764"), 2);
 }
 
+// A feed opened while the tab's page was under way asks for that page itself once the profile has closed before the
+// page came, rather than wait for it for ever.
+TEST_F(Profile, AFeedLeftWaitingByAClosedProfileAsksForThePageItself) {
+  Ref<UIProfilePopUp> popup;
+  const auto source = OpenFeedWhilePageTwoIsUnderWay(popup, [&] { server.Fault("AI764", "hang"); });
+  EXPECT_FALSE(source->IsRequest(19)) << "the profile's page is on its way";
+
+  HidePopup<UIProfilePopUp>();
+  app->WaitUntil([&] { return !popup; }, 5);
+  EXPECT_TRUE(source->IsRequest(19));
+  EXPECT_EQ(source->GetVideoListCount(), 20);
+}
+
+// A thumbnail opens the feed at that video with the tab's videos; a page still under way when the popup closes
+// reaches nobody.
 TEST_F(Profile, AThumbnailOpensTheFeedAndAClosedPopupHearsNoPage) {
   server.Reply("AI764", VideoPage(1, 6, 1, 1));
   const auto popup = Open(kNeighbour, UserType::Other);

@@ -17,7 +17,8 @@ Panel {
         ColumnLayout {
             anchors.centerIn: parent
             spacing: 4
-            IconTile { objectName: "Category_Img"; Layout.alignment: Qt.AlignHCenter; size: 64; tone: area.isOn ? Theme.brand : Theme.softInk }
+            // At the sprite's own size.
+            Picture { objectName: "Category_Img"; Layout.alignment: Qt.AlignHCenter; opacity: area.isOn ? 1 : 0.72 }
             Caption {
                 objectName: "CategoryName_Text"
                 Layout.preferredWidth: 128

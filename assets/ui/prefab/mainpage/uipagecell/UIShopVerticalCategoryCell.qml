@@ -24,7 +24,8 @@ Item {
         ColumnLayout {
             anchors.centerIn: parent
             spacing: 4
-            IconTile { objectName: "Icon_Img"; Layout.alignment: Qt.AlignHCenter; size: 64; tone: tile.isOn ? Theme.brand : Theme.softInk }
+            // At the sprite's own size, centred.
+            Picture { objectName: "Icon_Img"; Layout.alignment: Qt.AlignHCenter; opacity: tile.isOn ? 1 : 0.72 }
             Caption {
                 objectName: "CategoryName_Text"
                 Layout.preferredWidth: 116
