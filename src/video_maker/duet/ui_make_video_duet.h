@@ -32,6 +32,7 @@ class UIMakeVideo_duet final : public Component, public MakerDuetPartner {
 
   // The partner video's address, set by UIMakeVideo::MakeDuet and by the feed's duet menu.
   static std::string& s_duetVideoURL();
+
   Ref<UIVideoPlayer> videoPlayer;
   Ref<RawImage> dispUGUI;
   float f_imgTweenTime = kImgTweenTime;
