@@ -12,6 +12,7 @@
 #include "support/probe_file.h"
 #include "video_maker/camera/camera_as_background_expand.h"
 #include "video_maker/duet/ui_make_video_duet.h"
+#include "video_maker/record/record_controls.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/tutorial/ui_make_video_tutorial.h"
@@ -64,6 +65,22 @@ TEST_F(VideoMakerCamera, ADuetLaysThePartnersSoundUnderTheRecording) {
   const auto panel = UIMakeVideo_recordVideo::instance();
   app->WaitUntil([&] { return panel->PendingFiles() == 0 && !panel->GetRecordSegmentFileInfo().empty(); });
   EXPECT_THAT(ProbeFile(panel->GetRecordSegmentFileInfo().front().s_filePath).streams, ElementsAre("video"));
+
+  // A second segment taken back: the partner goes back with the clip's end.
+  app->Tap("btn_startCapture");
+  ASSERT_TRUE(PlayUntil(*app, [&] { return duet->videoPlayer->IsPlaying(); }));
+  app->Wait(1);
+  app->Tap("btn_startCapture");
+  app->WaitUntil([&] { return panel->PendingFiles() == 0 && panel->GetRecordSegmentFileInfo().size() == 2; });
+  app->Tap("btn_deletePrevSegment");
+  app->Tap("Yes_Btn");
+  app->WaitUntil([&] { return panel->GetRecordSegmentFileInfo().size() == 1; });
+  const float clipEnd =
+      panel->Object()->Child<UIMakeVideo_recordTimeControl>("recordTimeControl")->f_curRecordTimeWithTimeScale;
+  EXPECT_NEAR(clipEnd, 3.5, 0.4);
+  app->WaitUntil([&] { return std::abs(duet->videoPlayer->GetCurrentTimeMs() / 1000 - clipEnd) < 0.1; }, 10);
+  EXPECT_FALSE(duet->videoPlayer->IsPlaying());
+
   app->Tap("btn_minimumRecordTimeIcon");
   app->WaitUntil([&] { return maker->currentState() == State::VIEW_RECORD_VIDEO; }, 60);
 

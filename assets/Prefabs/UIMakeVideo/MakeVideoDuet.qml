@@ -8,6 +8,8 @@ Item {
     objectName: "DuetRecord"
     property string script: "UIMakeVideo_duet"
     anchors.fill: parent
+    // Shown by the record panel of a duet.
+    visible: false
 
     UIVideoPlayer {
         objectName: "DuetVideoPlayer"

@@ -30,6 +30,10 @@ bool IsMp4(const Bytes& bytes) {
 
 std::string SizeText(Vector2 size) { return Format("({0}, {1})", size.x, size.y); }
 
+struct DuetAddress {
+  std::string url;
+};
+
 // The partner's frames are drawn into the composed picture, so its player draws them in memory even in a window that
 // keeps other videos on the graphics card.
 class FramesInMemory {
@@ -45,33 +49,21 @@ class FramesInMemory {
 
 }  // namespace
 
+std::string& UIMakeVideo_duet::s_duetVideoURL() { return PerRun<DuetAddress>().url; }
+
 void UIMakeVideo_duet::Awake() {
   videoPlayer = Child<UIVideoPlayer>("DuetVideoPlayer");
   dispUGUI = videoPlayer->Child("Display")->Require<RawImage>();
 }
 
-// The maker is made around this object, so it is asked for once everything of its template has woken.
-void UIMakeVideo_duet::Start() {
+void UIMakeVideo_duet::TakeMakersParts() {
   const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
   if (!maker) return;
-  _whileAlive.Add(maker->cb_changeActivePanel, this, [this](UIMakeVideo::SCENE_STATE) { FollowMaker(); });
-  FollowMaker();
-}
-
-void UIMakeVideo_duet::FollowMaker() {
-  const Ref<UIMakeVideo> maker = UIMakeVideo::Existing();
-  if (!maker) return;
-  const bool shown = maker->IsDuetMode() && maker->currentState() == UIMakeVideo::SCENE_STATE::RECORD_VIDEO;
-  if (shown == videoPlayer->Object()->ActiveSelf() && (!shown || _downloadStarted)) return;
-  if (shown) {
-    SetCamera(maker->arCameraCTL
-                  ? Ref<CameraAsBackgroundExpand>(dynamic_cast<CameraAsBackgroundExpand*>(maker->arCameraCTL.Get()))
-                  : nullptr);
-    SetRecordFolder(UIMakeVideo_recordVideo::GetRecordVideoFileDirectoryPath());
-    SetPartnerUrl(UIMakeVideo::DuetVideoURL());
-    SetDownloadRunner(maker);
-  }
-  LaunchPanel(shown);
+  SetCamera(maker->arCameraCTL
+                ? Ref<CameraAsBackgroundExpand>(dynamic_cast<CameraAsBackgroundExpand*>(maker->arCameraCTL.Get()))
+                : nullptr);
+  SetRecordFolder(UIMakeVideo_recordVideo::GetRecordVideoFileDirectoryPath());
+  SetDownloadRunner(maker);
 }
 
 std::string UIMakeVideo_duet::PartnerVideoFile() const {
@@ -86,6 +78,20 @@ void UIMakeVideo_duet::SetCamera(Ref<CameraAsBackgroundExpand> camera) {
 void UIMakeVideo_duet::OnEnable() {
   _subscribed = true;
   Subscribe();
+  ListenToRecordPanel();
+}
+
+void UIMakeVideo_duet::ListenToRecordPanel() {
+  const Ref<UIMakeVideo_recordVideo> panel = UIMakeVideo_recordVideo::instance();
+  if (!panel || _recordPanel == panel) return;
+  _recordPanelEvents.End();
+  _recordPanel = panel;
+  if (!panel->HasEventListener(UIMakeVideo_recordVideo::S_CHANGE_RECORD_STATE, this,
+                               &UIMakeVideo_duet::OnChangeRecordStateDuet)) {
+    panel->AddEventListener(UIMakeVideo_recordVideo::S_CHANGE_RECORD_STATE, this,
+                            &UIMakeVideo_duet::OnChangeRecordStateDuet, {.i_priority = 0, .b_isOnce = false});
+  }
+  _recordPanelEvents.Add(panel->OnRemovePreSegment, this, &UIMakeVideo_duet::OnRemovePreSegment);
 }
 
 void UIMakeVideo_duet::Subscribe() {
@@ -99,42 +105,51 @@ void UIMakeVideo_duet::Subscribe() {
 void UIMakeVideo_duet::OnDisable() {
   _subscribed = false;
   _whileEnabled.End();
+  _recordPanelEvents.End();
+  if (_recordPanel) {
+    _recordPanel->RemoveEventListener(UIMakeVideo_recordVideo::S_CHANGE_RECORD_STATE, this,
+                                      &UIMakeVideo_duet::OnChangeRecordStateDuet);
+  }
+  _recordPanel = nullptr;
   if (videoPlayer && videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(true);
+  // Hidden, the duet composes no more frames: the recorded picture would keep the last one on its right half.
+  if (_camera) _camera->Picture()->SetPartner(std::nullopt);
 }
 
 void UIMakeVideo_duet::OnDestroy() {
   Log::Info("UIMakeVideo_duet>OnDestroy");
-  if (_camera) _camera->Picture()->SetPartner(std::nullopt);
   if (videoPlayer && videoPlayer->IsVideoOpended()) videoPlayer->CloseVideo();
 }
 
 void UIMakeVideo_duet::LaunchPanel(bool b_showFlag) {
-  if (!Object() || !videoPlayer) return;
-  // The partner's player comes and goes; this object stays, to follow the maker.
-  videoPlayer->Object()->SetActive(b_showFlag);
-  if (b_showFlag) return SetInitStage();
-  if (videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(true);
+  if (!Object() || Object()->IsDoomed()) return;
+  if (b_showFlag) TakeMakersParts();
+  Object()->SetActive(b_showFlag);
+  if (!b_showFlag) {
+    if (videoPlayer && videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(true);
+    return;
+  }
+  ListenToRecordPanel();
+  SetInitStage();
 }
 
 void UIMakeVideo_duet::SetInitStage() {
-  const bool open = videoPlayer->IsVideoOpended() || _downloadStarted;
+  const bool open = videoPlayer->IsVideoOpended();
   Log::Info(Format("UIMakeVideo_duet>SetInitStage opened:{0}", open));
   if (open) return;
   dispUGUI->Object()->SetActive(false);
-  const std::string url = _partnerUrl;
+  const std::string url = s_duetVideoURL();
   auto settings = MediaPlayerManager::MEDIAPLAYER_PROP::CreatePlayerProp().SetLoop(true).SetAutoPlay(true);
   {
     const FramesInMemory inMemory;
     videoPlayer->OpenVideoFile(url, UIVideoPlayer::SOURCE_PATH_TYPE::REMOTE_URL, &settings);
   }
-  _downloadStarted = true;
-  Component* runner = _downloadRunner ? _downloadRunner.Get() : this;
-  runner->StartRoutine(LoadRemoteVideo(url, {this, &UIMakeVideo_duet::OnCompleteDownloadRemoveVideo}));
+  if (!_downloadRunner) return Log::Warning("UIMakeVideo_duet>SetInitStage: no object to run the download on");
+  _downloadRunner->StartRoutine(LoadRemoteVideo(url, {this, &UIMakeVideo_duet::OnCompleteDownloadRemoveVideo}));
 }
 
 Routine UIMakeVideo_duet::LoadRemoteVideo(std::string url, MergeReady completion) {
   co_await Seconds(kDownloadDelay);
-  Files::CreateFolder(_recordFolder);
   s_downloadedLocalVideoURL = _recordFolder + "/" + kLocalVideoName;
   // Shared with the reply's callback, which may come after this routine was stopped.
   const auto answer = std::make_shared<std::optional<HttpResponse>>();
@@ -184,17 +199,21 @@ void UIMakeVideo_duet::ChkRemoveDownloadVideo(MergeReady cb_func) {
 bool UIMakeVideo_duet::IsHasAudio() const { return videoPlayer && videoPlayer->IsHasAudio(); }
 
 void UIMakeVideo_duet::PauseUnlessRecording(Ref<MediaPlayer>) {
-  if (!_recording) videoPlayer->PauseVideo(true);
+  const Ref<UIMakeVideo_recordVideo> panel = UIMakeVideo_recordVideo::instance();
+  if (!panel || panel->curRecordState() != MakeVideoRecordState::RECORDING) videoPlayer->PauseVideo(true);
 }
 
-void UIMakeVideo_duet::OnStartSegment() {
-  _recording = true;
-  if (videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(false);
-}
-
-void UIMakeVideo_duet::OnPauseSegment() {
-  _recording = false;
-  videoPlayer->PauseVideo(true);
+void UIMakeVideo_duet::OnChangeRecordStateDuet(const ChangeRecordStateEvent& event) {
+  switch (event.recordState) {
+    case MakeVideoRecordState::PAUSE_RECORD:
+      videoPlayer->PauseVideo(true);
+      break;
+    case MakeVideoRecordState::RECORDING:
+      if (videoPlayer->IsVideoOpended()) videoPlayer->PauseVideo(false);
+      break;
+    default:
+      break;
+  }
 }
 
 void UIMakeVideo_duet::OnRemovePreSegment(float f_currentRecordTime) {
@@ -231,6 +250,8 @@ void UIMakeVideo_duet::UpdateVideoResize() {
   Tween::Value(this, 0.f, 1.f, f_imgTweenTime, [this](float alpha) { _partnerAlpha = alpha; }).SetEase(Ease::InOutSine);
 }
 
+// The box is the half the partner covers rather than the camera's own picture, which overflows the other half: covering
+// that, the partner would be enlarged past its half and show only a sliver of itself.
 Vector2 UIMakeVideo_duet::PartnerBox() const {
   return _camera ? DuetHalf(_camera->Picture()->CanvasSize()) : Vector2();
 }
@@ -238,7 +259,7 @@ Vector2 UIMakeVideo_duet::PartnerBox() const {
 // The partner covers the right half, beside the camera picture, cut to that half.
 void UIMakeVideo_duet::LateUpdate() {
   if (!_camera) return;
-  const bool shown = videoPlayer->Object()->ActiveSelf() && dispUGUI->Object()->ActiveSelf() && v2_webcamSize.x > 0;
+  const bool shown = dispUGUI->Object()->ActiveSelf() && v2_webcamSize.x > 0;
   TexturePtr frame = shown ? videoPlayer->Player()->Control().Frame() : nullptr;
   if (!frame) return _camera->Picture()->SetPartner(std::nullopt);
   const Vector2 box = PartnerBox();

@@ -215,11 +215,13 @@ void UIMakeVideo_recordVideo::LaunchPanel(bool showFlag, bool forward) {
   }
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
   btn_selectSnd->Object()->SetParent(Object());
+  if (MakerDuetPartner* partner = DuetPartner()) partner->LaunchPanel(true);
   DispatchEvent(_stateEvent.UpdateStateEvent(S_SETINIT_STAGE, _curRecordState));
 }
 
 void UIMakeVideo_recordVideo::OnDisable() {
   if (_curRecordState == RECORD_STATE::RECORDING) PauseRecord();
+  if (MakerDuetPartner* partner = DuetPartner()) partner->LaunchPanel(false);
 }
 
 void UIMakeVideo_recordVideo::Reset() {
@@ -361,7 +363,6 @@ void UIMakeVideo_recordVideo::StartRecord() {
            engine::VideoRecorder::Completion{this, [this, id, speed, trackBG](std::string path) {
                                                OnReplay(id, std::move(path), speed, trackBG);
                                              }})});
-  if (MakerDuetPartner* partner = DuetPartner()) partner->OnStartSegment();
   PlayBackgroundTrack();
   UpdateDispBtns();
 }
@@ -387,7 +388,6 @@ void UIMakeVideo_recordVideo::PauseRecord() {
     _segments.back().recording->Finish();
     _segmentFigures.push_back(_segments.back().recording->GetFigures());
   }
-  if (MakerDuetPartner* partner = DuetPartner()) partner->OnPauseSegment();
   StopBackgroundTrack();
   UpdateDispBtns();
 }
@@ -441,9 +441,7 @@ void UIMakeVideo_recordVideo::RemoveLastSegment() {
     a_recordSegmentFileInfo.pop_back();
   }
   UpdateDispBtns();
-  const float clipLength = recordTimeControl->f_curRecordTimeWithTimeScale;
-  if (MakerDuetPartner* partner = DuetPartner()) partner->SeekTo(clipLength);
-  OnRemovePreSegment(clipLength);
+  OnRemovePreSegment(recordTimeControl->f_curRecordTimeWithTimeScale);
 }
 
 Routine UIMakeVideo_recordVideo::StopRecord() {

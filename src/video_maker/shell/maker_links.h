@@ -25,11 +25,8 @@ class MakerSoundChoice {
 class MakerDuetPartner {
  public:
   virtual ~MakerDuetPartner() = default;
-  // The partner plays while a segment records and stops when it pauses.
-  virtual void OnStartSegment() = 0;
-  virtual void OnPauseSegment() = 0;
-  // After the last segment was removed: the partner seeks to the clip's new end.
-  virtual void SeekTo(float seconds) = 0;
+  // The record panel is shown or hidden; the partner then follows the panel's record state and segment removals.
+  virtual void LaunchPanel(bool b_showFlag) = 0;
   // The partner video's file, whose sound goes under the combined clip; empty while it is not there.
   virtual std::string PartnerVideoFile() const = 0;
   // Answered with (true, the file) once the partner's copy has come, or (false, why) once it has failed: at once when

@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/ui/canvas.h"
 #include "video_maker/debug/ui_make_video_debug_panel.h"
+#include "video_maker/duet/ui_make_video_duet.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -17,11 +18,10 @@
 namespace Trovi {
 namespace {
 
-// What outlives a maker: the live one, the mode, and the duet partner's address.
+// What outlives a maker: the live one and the mode. The duet partner's address is the duet's own.
 struct MakerGlobals {
   Ref<UIMakeVideo> instance;
   UIMakeVideo::MAKE_VIDEO_TYPE type = UIMakeVideo::MAKE_VIDEO_TYPE::NONE;
-  std::string duetVideoURL;
 };
 
 MakerGlobals& Globals() { return PerRun<MakerGlobals>(); }
@@ -78,9 +78,11 @@ void UIMakeVideo::MakeDuet(std::string s_duetVideoURL) {
   if (const auto maker = GetInstance()) maker->LaunchPanel(true, false);
 }
 
-void UIMakeVideo::SetDuetVideoURL(std::string s_duetVideoURL) { Globals().duetVideoURL = std::move(s_duetVideoURL); }
+void UIMakeVideo::SetDuetVideoURL(std::string s_duetVideoURL) {
+  UIMakeVideo_duet::s_duetVideoURL() = std::move(s_duetVideoURL);
+}
 
-const std::string& UIMakeVideo::DuetVideoURL() { return Globals().duetVideoURL; }
+const std::string& UIMakeVideo::DuetVideoURL() { return UIMakeVideo_duet::s_duetVideoURL(); }
 
 void UIMakeVideo::Awake() {
   if (!Globals().instance || Globals().instance->Object()->IsDoomed()) Globals().instance = this;

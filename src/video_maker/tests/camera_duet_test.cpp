@@ -30,12 +30,17 @@ class DuetTest : public AppTest {
     duet = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDuet", canvas)->GetComponent<UIMakeVideo_duet>();
     duet->SetCamera(camera);
     duet->SetRecordFolder(folder.Path());
-    duet->SetPartnerUrl(server.Url() + kPartnerPath);
+    duet->SetDownloadRunner(camera);
+    UIMakeVideo_duet::s_duetVideoURL() = server.Url() + kPartnerPath;
     app->Step();
   }
 
   bool PartnerPlaying() const { return duet->videoPlayer->IsPlaying(); }
   double PartnerSeconds() const { return duet->videoPlayer->Player()->Control().Position(); }
+  void Tell(MakeVideoRecordState state) {
+    duet->OnChangeRecordStateDuet(
+        ChangeRecordStateEvent().UpdateStateEvent(ChangeRecordStateEvent::S_CHANGE_RECORD_STATE, state));
+  }
 
   TempFolder folder;
   Ref<CameraAsBackgroundExpand> camera;
@@ -47,7 +52,8 @@ class DuetTest : public AppTest {
 };
 
 // The merge asks before the copy has come, and goes on as soon as it has; the partner stands still until a segment
-// records, plays while it does, and showing the panel again fetches nothing anew.
+// records, plays while it does whatever other state is told, stops at a pause, and showing the panel again fetches
+// nothing anew.
 TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
   duet->LaunchPanel(true);
   camera->SetInitWebcamTexture();
@@ -63,9 +69,14 @@ TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
   ASSERT_TRUE(app->WaitInRealTime([&] { return duet->videoPlayer->IsOpenedVideo(); }));
   app->Wait(0.5);
   EXPECT_FALSE(PartnerPlaying());
-  duet->OnStartSegment();
+  Tell(MakeVideoRecordState::RECORDING);
   ASSERT_TRUE(app->WaitInRealTime([&] { return PartnerPlaying() && PartnerSeconds() > 0.5; }));
-  duet->OnPauseSegment();
+  for (const auto other : {MakeVideoRecordState::READY_RECORD, MakeVideoRecordState::STOP_RECORD}) {
+    const double before = PartnerSeconds();
+    Tell(other);
+    EXPECT_TRUE(app->WaitInRealTime([&] { return PartnerSeconds() > before + 0.3; })) << static_cast<int>(other);
+  }
+  Tell(MakeVideoRecordState::PAUSE_RECORD);
   EXPECT_TRUE(app->WaitInRealTime([&] { return !PartnerPlaying(); })) << "the partner's player tells its pause";
 
   duet->OnRemovePreSegment(0.25f);

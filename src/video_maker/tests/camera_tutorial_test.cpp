@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/config/global_config.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
 #include "core/view_list/quarno_view_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "video_maker/module.h"
 #include "video_maker/tutorial/ui_make_video_tutorial.h"
@@ -35,6 +38,11 @@ class TutorialTest : public FrameTest {
 // Each tap moves one page; the last page shows the start button, and its tap ends the tutorial for good.
 TEST_F(TutorialTest, TapsTurnThePagesAndTheLastOneEndsItForGood) {
   const Ref<Tutorial> tutorial = Open();
+  for (const auto& item : tutorial->descList->a_itemAry) {
+    const auto* row = dynamic_cast<MakeVideo_tutorialListItem*>(item.Get());
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->img->GetTexture()) << "the picture of page " << row->_i_loadIndex() + 1;
+  }
   for (int page = 0; page < Tutorial::kPages - 1; ++page) {
     EXPECT_EQ(tutorial->CurrentPage(), page);
     EXPECT_FALSE(driver.Sees("시작하기"));
@@ -69,6 +77,24 @@ TEST_F(TutorialTest, OnATallerScreenEachPageIsStillOneScreen) {
   const auto rows = tutorial->descList->a_itemAry;
   ASSERT_FALSE(rows.empty());
   EXPECT_FLOAT_EQ(rows.front()->Object()->Require<RectTransform>()->Size().y, screen);
+}
+
+// Once shown, the tutorial is lifted just above the highest popup, counting its own list canvas at 20.
+TEST_F(TutorialTest, ItLiesJustAboveTheHighestPopup) {
+  driver.Template("Canvas { sortingOrder: 25 }", "test/PopupAt25");
+  const struct {
+    const char* popup;
+    int expected;
+  } cases[] = {{nullptr, 21}, {"test/PopupAt25", 26}};
+  for (const auto& [popup, expected] : cases) {
+    const Ref<SceneObject> other =
+        popup ? SceneObject::Instantiate(popup, UIPopupManager::Instance()->Object()) : nullptr;
+    const Ref<Tutorial> tutorial = Open();
+    EXPECT_EQ(tutorial->GetComponent<Canvas>()->SortingOrder(), expected) << (popup ? popup : "no other popup");
+    tutorial->LaunchPanel(false);
+    if (other) other->Destroy();
+    driver.Step(1);
+  }
 }
 
 TEST_F(TutorialTest, DraggingThePagerDoesNothing) {

@@ -17,9 +17,7 @@ using testing::ElementsAre;
 
 // A partner video as the duet part hands it over, and what it was told.
 struct PartnerStandIn final : Component, MakerDuetPartner {
-  void OnStartSegment() override { heard.push_back("start"); }
-  void OnPauseSegment() override { heard.push_back("pause"); }
-  void SeekTo(float seconds) override { heard.push_back("seek " + std::to_string(static_cast<int>(seconds))); }
+  void LaunchPanel(bool b_showFlag) override { heard.push_back(b_showFlag ? "show" : "hide"); }
   std::string PartnerVideoFile() const override { return file; }
   bool PartnerHasSound() const override { return true; }
 
@@ -40,15 +38,20 @@ class RecordDuetTest : public FrameTest {
 };
 
 // In a duet the segments carry no voice; once combined, the partner's sound goes under the clip before the preview.
+// The partner is shown with the record panel and hidden once the panel has gone.
 TEST_F(RecordDuetTest, TheSegmentsAreSilentAndThePartnersSoundGoesUnderTheClip) {
-  UIMakeVideo::MakeDuet("https://videos.example/partner.mp4");
-  const auto maker = UIMakeVideo::Existing();
+  // As MakeDuet opens it, with the stand-in in place before the record panel shows.
+  UIMakeVideo::SetDuetVideoURL("https://videos.example/partner.mp4");
+  UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET);
+  const auto maker = UIMakeVideo::GetInstance();
   const auto partner = maker->Object()->AddComponent<PartnerStandIn>();
   partner->file = clips / "partner.mp4";
+  maker->LaunchPanel(true, false);
   driver.Step(2);
   const auto panel = UIMakeVideo_recordVideo::instance();
   const auto capture = panel->Object()->Child<UIMakeVideo_recoredControlUI>("recoredControlUI");
   EXPECT_FALSE(panel->Object()->Child("btn_selectSnd")->ActiveSelf());
+  EXPECT_THAT(partner->heard, ElementsAre("show"));
 
   capture->StartRecord();
   driver.Wait(1.5);
@@ -60,7 +63,8 @@ TEST_F(RecordDuetTest, TheSegmentsAreSilentAndThePartnersSoundGoesUnderTheClip) 
   const auto clip = ProbeFile(UIMakeVideo_recordVideo::GetRecordVideoFilePath());
   EXPECT_THAT(clip.streams, ElementsAre("video", "audio"));
   EXPECT_NEAR(clip.videoSeconds, 1.5, 0.1);
-  EXPECT_THAT(partner->heard, ElementsAre("start", "pause"));
+  driver.WaitUntil([&] { return !partner->heard.empty() && partner->heard.back() == "hide"; });
+  EXPECT_THAT(partner->heard, ElementsAre("show", "hide"));
 }
 
 }  // namespace

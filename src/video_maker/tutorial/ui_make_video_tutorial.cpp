@@ -19,7 +19,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Trovi {
@@ -30,12 +30,25 @@ constexpr double kPictureShowDelay = 0.3;
 constexpr double kPictureFadeDelay = 0.2;
 constexpr double kPictureFadeSeconds = 1;
 constexpr char kPicturePath[] = "Images/MakeVideo/Tutorials/{0}";
+// Under the highest-depth lift that follows, which then puts the tutorial above every popup.
+constexpr int kListSortingOrder = 20;
 
 struct TutorialState {
   Ref<UIMakeVideo_tutorial> instance;
   float listHeight = 0;
 };
 TutorialState& State() { return PerRun<TutorialState>(); }
+
+// The page's picture at the size it covers on screen, so that a large window shows it sharp.
+TexturePtr PagePicture(const std::string& path, const RawImage& image) {
+  const Sprite sprite = Resources::LoadSprite(path);
+  if (!sprite) return nullptr;
+  const Texture::Cover box = image.ShownBox();
+  const float scale = box.IsNone() ? 1.f
+                                   : std::max(static_cast<float>(box.width) / sprite.Size().x,
+                                              static_cast<float>(box.height) / sprite.Size().y);
+  return Resources::LoadTexture(path, scale);
+}
 
 void StartRow(MakeVideo_tutorialListItem& row) { row.LoadImgStart(); }
 void SnapRow(MakeVideo_tutorialListItem& row) { row.LoadImgSnap(); }
@@ -121,6 +134,7 @@ void UIMakeVideo_tutorial::ShowList() {
 
 void UIMakeVideo_tutorial::BuildList() {
   _listBuilt = true;
+  if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->SetSortingOrder(kListSortingOrder);
   State().listHeight = Object()->Require<RectTransform>()->Size().y;
   descList->Object()->SetActive(true);
   descList->Active(true);
@@ -190,7 +204,7 @@ bool UIMakeVideo_tutorial::ClosePopupPanelFromPopupListManager(bool b_fromEscape
 }
 
 bool MakeVideo_tutorialListItem::Init() {
-  img = Child<Image>("img");
+  img = Object()->Child("img")->Require<RawImage>();
   btn = Child<Button>("btn");
   img->Object()->SetActive(false);
   btn->Object()->SetActive(false);
@@ -199,23 +213,20 @@ bool MakeVideo_tutorialListItem::Init() {
     const auto rect = Object()->Require<RectTransform>();
     rect->SetSize({rect->Size().x, height});
   }
-  btn->OnClick.Add(this, [] {
-    if (const Ref<UIMakeVideo_tutorial> tutorial = UIMakeVideo_tutorial::Existing()) {
-      tutorial->StartFromDescriptionList();
-    }
-  });
+  a_btnAlphaGraphic = ImageUtil::GetUGUIGraphicAlphainfo(btn->Object());
+  btn->OnClick.Add(this, [] { UIMakeVideo_tutorial::GetInstance()->StartFromDescriptionList(); });
   return QuarnoViewListItemUGUI::Init();
 }
 
 bool MakeVideo_tutorialListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   const bool loaded = QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag);
   if (loaded) {
-    const Sprite picture = Resources::LoadSprite(Format(kPicturePath, i_loadIndex + 1));
-    if (!picture)
-      Log::Warning(
-          Format("<color=red>TutorialDescListItem>LoadImg Exception :no picture {0}</color>", i_loadIndex + 1));
-    img->SetSprite(picture);
-    btn->Object()->SetActive(false);
+    try {
+      img->SetTexture(PagePicture(Format(kPicturePath, i_loadIndex + 1), *img));
+      btn->Object()->SetActive(false);
+    } catch (const std::exception& error) {
+      Log::Warning(std::string("<color=red>TutorialDescListItem>LoadImg Exception :") + error.what() + "</color>");
+    }
   }
   Object()->SetActive(true);
   return loaded;
@@ -236,14 +247,10 @@ void MakeVideo_tutorialListItem::MoveUpdate(float f_moveCuePoint, bool b_refresh
   img->SetColor(colour);
 }
 
-void MakeVideo_tutorialListItem::FadeButton(float to) {
-  Tween::StopAll(btn->Object().Get());
-  Tween::Fade(btn->Object(), to, kButtonFadeSeconds);
-}
-
+// Each fade cancels the one running on the button.
 void MakeVideo_tutorialListItem::LoadImgStart() {
   btn->Object()->SetActive(false);
-  FadeButton(0);
+  ImageUtil::TweenUGUIGraphicAlpha(btn->Object(), false, a_btnAlphaGraphic, kButtonFadeSeconds);
 }
 
 void MakeVideo_tutorialListItem::LoadImgSnap() {
@@ -251,7 +258,7 @@ void MakeVideo_tutorialListItem::LoadImgSnap() {
   if (_i_loadIndex() != _viewList()->RowCount() - 1) return;
   btn->Object()->SetActive(true);
   btn->Object()->SetOpacity(0);
-  FadeButton(1);
+  ImageUtil::TweenUGUIGraphicAlpha(btn->Object(), true, a_btnAlphaGraphic, kButtonFadeSeconds);
 }
 
 }  // namespace Trovi

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/util/image_util.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
 namespace engine {
 class Button;
-class Image;
+class RawImage;
 }  // namespace engine
 
 namespace Trovi {
@@ -70,7 +72,7 @@ class UIMakeVideo_tutorial final : public Component {
 class MakeVideo_tutorialListItem final : public QuarnoViewListItemUGUI {
  public:
   static constexpr float kFadeDistance = 1000;
-  static constexpr double kButtonFadeSeconds = 1.3;
+  static constexpr float kButtonFadeSeconds = 1.3f;
 
   bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
@@ -81,11 +83,10 @@ class MakeVideo_tutorialListItem final : public QuarnoViewListItemUGUI {
   void LoadImgSnap() override;
   void ShowPicture();
 
-  Ref<Image> img;
+  Ref<RawImage> img;
   Ref<Button> btn;
-
- private:
-  void FadeButton(float to);
+  // The start button's graphics with their alphas in the template, which its fades go back to.
+  std::vector<ImageUtil::UGUIGraphicAlphaInfo> a_btnAlphaGraphic;
 };
 
 }  // namespace Trovi
