@@ -78,7 +78,10 @@ TEST_F(VideoMakerCamera, ADuetLaysThePartnersSoundUnderTheRecording) {
   const float clipEnd =
       panel->Object()->Child<UIMakeVideo_recordTimeControl>("recordTimeControl")->f_curRecordTimeWithTimeScale;
   EXPECT_NEAR(clipEnd, 3.5, 0.4);
-  app->WaitUntil([&] { return std::abs(duet->videoPlayer->GetCurrentTimeMs() / 1000 - clipEnd) < 0.1; }, 10);
+  // The player seeks on its own thread, at its own pace.
+  ASSERT_TRUE(
+      app->WaitInRealTime([&] { return std::abs(duet->videoPlayer->GetCurrentTimeMs() / 1000 - clipEnd) < 0.1; }, 10))
+      << "the partner stands at " << duet->videoPlayer->GetCurrentTimeMs() / 1000 << " s";
   EXPECT_FALSE(duet->videoPlayer->IsPlaying());
 
   app->Tap("btn_minimumRecordTimeIcon");
