@@ -60,7 +60,7 @@ class UIBasketBallRankingPopUp final : public UIPopupBase {
  public:
   using RankingData = API::GetBasketballRankingResponse::RankingData;
 
-  static constexpr size_t MAX_RANK = 3;
+  static constexpr uint8_t MAX_RANK = 3;
   static constexpr char TUTORIAL_TEXT[] = "Tutorial_Text";
   static constexpr char URL_BUTTON[] = "URL_Btn";
   static constexpr char AD_NOTICE[] =
