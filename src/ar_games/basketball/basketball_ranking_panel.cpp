@@ -9,9 +9,10 @@ namespace Trovi {
 
 void ARBasketballRankingPanel::Awake() {
   RankingPopUpPanelBase::Awake();
-  _myRankingCell = _myPanel->Child("UIBasketBallRankingCell")->Require<UIBasketBallRankingCell>();
+  _myRankingCell = _myPanel->GetComponentInChildren<UIBasketBallRankingCell>();
   _eventEmptyText = _myPanel->Child(EVENT_EMPTY_TEXT);
-  _rankingDataList.Attach(_scroller, PathManager::UI_POPUP_PATH + UIBasketBallRankingCell::CELL_PATH);
+  _rankingDataList.Attach(_scroller, PathManager::UI_POPUP_PATH + UIBasketBallRankingCell::CELL_PATH,
+                          decltype(_rankingDataList)::Fill::Unowned(&UIBasketBallRankingCell::FillRow));
 }
 
 void ARBasketballRankingPanel::SetActivePanel(bool value) {
@@ -40,7 +41,7 @@ void ARBasketballRankingPanel::RequestBasketballRankingData() {
 
 void ARBasketballRankingPanel::CompleteGettingBasketballRanking(const API::GetBasketballRankingResponse& response) {
   _rankingDataList.SetRows(response.ranking_data);
-  _myRankingCell->SetMyData(response.my_ranking_data);
+  _myRankingCell->SetData(std::nullopt, response.my_ranking_data);
   _myRowFilled = true;
   _myRankingCell->Object()->SetActive(true);
 }

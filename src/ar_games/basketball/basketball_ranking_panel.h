@@ -36,7 +36,7 @@ class ARBasketballRankingPanel final : public RankingPopUpPanelBase {
   Ref<SceneObject> _eventEmptyText;
   ListRows<RankingData, UIBasketBallRankingCell> _rankingDataList;
   Call<API::GetBasketballRanking> _request;
-  // The own row shows once a reply has filled it.
+  // The own row shows once a reply has filled it: before that it would stand as an empty card.
   bool _myRowFilled = false;
 };
 

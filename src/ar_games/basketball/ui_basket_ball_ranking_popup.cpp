@@ -26,6 +26,12 @@ namespace Trovi {
 
 void UIBasketBallRankingCell::Awake() {
   UIBase::Awake();
+  _idText = Child<Text>("Id_Text");
+  _nicknameText = Child<Text>("NickName_Text");
+  _scoreText = Child<Text>("Score_Text");
+  _rankImg = Child<Image>("Rank_Img");
+  _myRankingPanel = Child("MyRanking_Panel");
+  _myRankingText = Child<Text>("MyRank_Text");
   const std::string sheet = PathManager::UI_ATLAS_NEW_PATH + CELL_PATH;
   for (size_t i = 0; i < _rankSpriteArray.size(); ++i) {
     _rankSpriteArray[i] = SpriteLoaderManager::GetSprite(sheet, ".png", RANK_PREFIX + std::to_string(i + 1));
@@ -34,34 +40,37 @@ void UIBasketBallRankingCell::Awake() {
 
 void UIBasketBallRankingCell::SetTexts(const RankingData& data) {
   // The server sends every row's login e-mail address; shown whole, the ranking would hand each player the others'.
-  Child<Text>("Id_Text")->SetPlainText(UIBossRankingCell::IdText(data.mb_id, PlayerInfo::GetInstnace()->_s_id()));
-  Child<Text>("NickName_Text")->SetPlainText(data.mb_nick);
-  Child<Text>("Score_Text")->SetPlainText(Format("{0:#,###}", data.score));
+  _idText->SetPlainText(UIBossRankingCell::IdText(data.mb_id, PlayerInfo::GetInstnace()->_s_id()));
+  _nicknameText->SetPlainText(data.mb_nick);
+  _scoreText->SetPlainText(Format("{0:#,###}", data.score));
 }
 
-void UIBasketBallRankingCell::SetData(const RankingData& data) {
-  SetTexts(data);
-  // The tab lists every ranked player: past the medals a row writes its place, or the medal's room would stand empty.
-  Child<Text>("MyRank_Text")->SetPlainText(HasMedal(data.ranking) ? "" : Format("{0:#,###}", data.ranking));
-  SetRankImage(false, data.ranking);
-}
-
-void UIBasketBallRankingCell::SetMyData(const MyRankingData& myRankingData) {
-  SetTexts(myRankingData);
-  Child<Text>("MyRank_Text")->SetPlainText(Format("{0:#,###}", myRankingData.ranking));
-  SetRankImage(true, myRankingData.ranking);
+void UIBasketBallRankingCell::SetData(const std::optional<RankingData>& data,
+                                      const std::optional<MyRankingData>& myRankingData) {
+  _rankingData = data;
+  _myRankingData = myRankingData;
+  if (data) {
+    SetTexts(*data);
+    // The tab lists every ranked player: past the medals a row writes its place, or the medal's room would stand empty.
+    _myRankingText->SetPlainText(HasMedal(data->ranking) ? "" : Format("{0:#,###}", data->ranking));
+  }
+  if (myRankingData) {
+    _myRankingText->SetPlainText(Format("{0:#,###}", myRankingData->ranking));
+    SetTexts(*myRankingData);
+  }
+  SetRankImage();
 }
 
 bool UIBasketBallRankingCell::HasMedal(int ranking) const {
   return ranking >= 1 && ranking <= static_cast<int>(_rankSpriteArray.size());
 }
 
-void UIBasketBallRankingCell::SetRankImage(bool mine, int ranking) {
-  Child("MyRanking_Panel")->SetActive(mine);
-  const Ref<Image> medal = Child<Image>("Rank_Img");
-  const bool medalled = !mine && HasMedal(ranking);
-  medal->Object()->SetActive(medalled);
-  if (medalled) medal->SetSprite(_rankSpriteArray.at(static_cast<size_t>(ranking - 1)));
+void UIBasketBallRankingCell::SetRankImage() {
+  const bool mine = _myRankingData.has_value();
+  _myRankingPanel->SetActive(mine);
+  const bool medalled = !mine && _rankingData && HasMedal(_rankingData->ranking);
+  _rankImg->Object()->SetActive(medalled);
+  if (medalled) _rankImg->SetSprite(_rankSpriteArray.at(static_cast<size_t>(_rankingData->ranking - 1)));
 }
 
 // The popup.
@@ -76,8 +85,8 @@ std::vector<UIBasketBallRankingPopUp::RankingData> UIBasketBallRankingPopUp::Top
   return top;
 }
 
-std::string UIBasketBallRankingPopUp::Duration(const API::GetBasketballRankingResponse& ranking) {
-  return ranking.start_date + " ~ " + ranking.end_date;
+std::string UIBasketBallRankingPopUp::Duration(const UIBasketBallRankingPopUpParm& parameter) {
+  return parameter.StartDate + " ~ " + parameter.EndDate;
 }
 
 std::string UIBasketBallRankingPopUp::MyScoreText(const API::GetBasketballRankingResponse::MyRankingData& mine) {
@@ -85,45 +94,63 @@ std::string UIBasketBallRankingPopUp::MyScoreText(const API::GetBasketballRankin
 }
 
 void UIBasketBallRankingPopUp::Init() {
-  Child(TUTORIAL_TEXT)->SetActive(false);
+  _lpPointText = Child<Text>("LPPoint_Text");
+  _batteryCountText = Child<Text>("BatteryCount_Text");
+  _startBtn = Child<Button>("Start_Btn");
+  _closeBtn = Child<Button>("Close_Btn");
+  _myRankingText = Child<Text>("MyRanking_Text");
+  _myNicknameText = Child<Text>("MyNickname_Text");
+  _myIDText = Child<Text>("MyID_Text");
+  _myScoreText = Child<Text>("MyScore_Text");
+  _participationCntText = Child<Text>("ParticipationCnt_Text");
+  _tpPlusBtn = Child<Button>("TPPlus_Btn");
+  _batteryPlusBtn = Child<Button>("BatteryPlus_Btn");
+  _durationText = Child<Text>("Duration_Text");
+  _tutorialText = Child(TUTORIAL_TEXT);
+  _tutorialText->SetActive(false);
   Child<Button>(URL_BUTTON)->OnClick.Add(this, [] {
     platform::OpenWebPage(Use<platform::Configuration>().Link("basketball_article"));
   });
-  _topRanks.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBasketBallRankingCell::CELL_PATH);
-  Child<Button>("Close_Btn")->OnClick.Add(this, [this] { Close(); });
-  Child<Button>("Start_Btn")->OnClick.Add(this, &UIBasketBallRankingPopUp::ClickStartButton);
-  Child<Button>("TPPlus_Btn")->OnClick.Add(this, [] { ShowPopup<UILPUsageHistoryPopUp>(); });
-  Child<Button>("BatteryPlus_Btn")->OnClick.Add(this, [] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
+  _scroller.Attach(Child<RecyclingList>("Rank_List"), PathManager::UI_POPUP_PATH + UIBasketBallRankingCell::CELL_PATH,
+                   decltype(_scroller)::Fill::Unowned(&UIBasketBallRankingCell::FillRow));
+  _closeBtn->OnClick.Add(this, [this] { Close(); });
+  _startBtn->OnClick.Add(this, &UIBasketBallRankingPopUp::ClickStartButton);
+  _tpPlusBtn->OnClick.Add(this, [] { ShowPopup<UILPUsageHistoryPopUp>(); });
+  _batteryPlusBtn->OnClick.Add(this, [] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
   _playerChanges.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIBasketBallRankingPopUp::UserDataUpdate);
   UserDataUpdate();
 }
 
 void UIBasketBallRankingPopUp::Show(const UIBasketBallRankingPopUpParm& parameter) {
   UIPopupBase::Show();
-  const API::GetBasketballRankingResponse& ranking = parameter.RankingData;
-  // The reply's own period: only one opener copies its dates into the record, so the others would show stale ones.
-  Child<Text>("Duration_Text")->SetPlainText(Duration(ranking));
-  SetMyRankingUI(ranking.my_ranking_data);
-  _topRanks.SetRows(TopRows(ranking.ranking_data));
+  _myRankingData = parameter.RankingData.my_ranking_data;
+  _rankingDataArray = parameter.RankingData.ranking_data;
+  _durationText->SetPlainText(Duration(parameter));
+  SetMyRankingUI();
+  SetRankData();
+  ResetScroller();
   UpdateBatteryNLpPointUI();
 }
 
-void UIBasketBallRankingPopUp::SetMyRankingUI(const API::GetBasketballRankingResponse::MyRankingData& mine) {
-  Child<Text>("MyRanking_Text")->SetPlainText(std::to_string(mine.ranking));
-  Child<Text>("MyNickname_Text")->SetPlainText(mine.mb_nick);
-  Child<Text>("MyID_Text")->SetPlainText(mine.mb_id);
-  Child<Text>("MyScore_Text")->SetPlainText(MyScoreText(mine));
+void UIBasketBallRankingPopUp::SetMyRankingUI() {
+  _myRankingText->SetPlainText(std::to_string(_myRankingData.ranking));
+  _myNicknameText->SetPlainText(_myRankingData.mb_nick);
+  _myIDText->SetPlainText(_myRankingData.mb_id);
+  _myScoreText->SetPlainText(MyScoreText(_myRankingData));
 }
 
+void UIBasketBallRankingPopUp::SetRankData() { _3RankDataList = TopRows(_rankingDataArray); }
+
+void UIBasketBallRankingPopUp::ResetScroller() { _scroller.SetRows(_3RankDataList); }
+
 void UIBasketBallRankingPopUp::UpdateBatteryNLpPointUI() {
-  Child<Text>("LPPoint_Text")->SetPlainText(Format("{0:#,###}", PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
-  Child<Text>("BatteryCount_Text")
-      ->SetPlainText("X" + std::to_string(BatteryManager::Instance()->Data().battery_quantity));
+  _lpPointText->SetPlainText(Format("{0:#,###}", PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
+  _batteryCountText->SetPlainText("X" + std::to_string(BatteryManager::Instance()->Data().battery_quantity));
 }
 
 void UIBasketBallRankingPopUp::UserDataUpdate() {
-  Child<Text>("ParticipationCnt_Text")
-      ->SetPlainText(Format("참여 가능 횟수 : {0}", PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount()));
+  _participationCntText->SetPlainText(
+      Format("참여 가능 횟수 : {0}", PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount()));
 }
 
 void UIBasketBallRankingPopUp::ClickStartButton() {
@@ -148,6 +175,10 @@ void ShowBasketBallRankingPopUp() {
   api.CompleteMsg = [](const API::GetBasketballRankingResponse& ranking) {
     auto& param = UIBasketBallRankingPopUp::Param();
     param.RankingData = ranking;
+    // Every door comes this way, not only the home shortcut: a door that copied no dates would show the period of
+    // whatever popup set them last, or none.
+    param.StartDate = ranking.start_date;
+    param.EndDate = ranking.end_date;
     ShowPopup<UIBasketBallRankingPopUp>(param);
   };
   api.Request();

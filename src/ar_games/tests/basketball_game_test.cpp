@@ -15,11 +15,13 @@
 #include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "main/badges/home_buttons.h"
+#include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
@@ -43,10 +45,8 @@ TEST(BasketballRanking, TheTopThreeTheOwnScoreAndThePeriodFollowTheReply) {
   EXPECT_THAT(places({4, 5, 6}), testing::IsEmpty());
   EXPECT_EQ(UIBasketBallRankingPopUp::MyScoreText({.ranking = 0, .score = 0}), "참여 이력 없음");
   EXPECT_EQ(UIBasketBallRankingPopUp::MyScoreText({.ranking = 2, .score = 1234567}), "1,234,567");
-  API::GetBasketballRankingResponse reply;
-  reply.start_date = "2026-12-28";
-  reply.end_date = "2027-01-03";
-  EXPECT_EQ(UIBasketBallRankingPopUp::Duration(reply), "2026-12-28 ~ 2027-01-03");
+  EXPECT_EQ(UIBasketBallRankingPopUp::Duration({.StartDate = "2026-12-28", .EndDate = "2027-01-03"}),
+            "2026-12-28 ~ 2027-01-03");
 }
 
 // Games against the sandbox by a member who has done the tutorial, while the basketball event runs.
@@ -104,6 +104,45 @@ class BasketballGameTest : public AppTest {
 
   Ref<UIBasketBall> screen;
 };
+
+// Opened from a reply: the first three places in the server's order, a member who has not played this round, the
+// period, and the points and batteries as they stood at the opening; only the day's plays follow the player later.
+TEST_F(BasketballGameTest, ThePopupShowsTheTopThreeTheOwnEntryAndTheCountsOfTheOpening) {
+  server.PatchReply("AI314", R"({"start_date": "2026-12-28", "end_date": "2027-01-03", "ranking_data": [
+      {"ranking": 1, "mb_id": "tiger@trovi.kr", "mb_nick": "호랑이", "score": 1234567},
+      {"ranking": 1, "mb_id": "bear@trovi.kr", "mb_nick": "곰", "score": 1234567},
+      {"ranking": 2, "mb_id": "fox@trovi.kr", "mb_nick": "여우", "score": 0},
+      {"ranking": 3, "mb_id": "owl@trovi.kr", "mb_nick": "부엉이", "score": 12}],
+    "my_ranking_data": {"ranking": 0, "mb_id": "me@trovi.kr", "mb_nick": "나", "score": 0}})");
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(0);
+  BatteryManager::Instance()->ReqeustGetBatteryStatus();
+  app->WaitUntil([] { return BatteryManager::Instance()->Data().battery_quantity == 10; });
+  OpenBasketball();
+  app->WaitFor("AR 농구 대회");
+  const auto list = app->Find("Rank_List")->Require<RecyclingList>();
+  app->WaitUntil([&] { return list->Count() == 3; });
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int i = 0; i < 3; ++i) {
+    const auto cell = list->CellAt<UIBasketBallRankingCell>(i);
+    ASSERT_TRUE(cell) << i;
+    rows.emplace_back(cell->Object()->Child<Text>("NickName_Text")->Value(),
+                      cell->Object()->Child<Text>("Score_Text")->Value());
+  }
+  EXPECT_THAT(rows, testing::ElementsAre(testing::Pair("호랑이", "1,234,567"), testing::Pair("곰", "1,234,567"),
+                                         testing::Pair("여우", "")));
+  EXPECT_EQ(app->TextOf("MyRanking_Text"), "0");
+  EXPECT_EQ(app->TextOf("MyScore_Text"), "참여 이력 없음");
+  EXPECT_EQ(app->TextOf("MyID_Text"), "me@trovi.kr");
+  EXPECT_THAT(app->TextOf("Duration_Text"), testing::HasSubstr("2026-12-28 ~ 2027-01-03"));
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "");
+  EXPECT_EQ(app->TextOf("BatteryCount_Text"), "X10");
+  EXPECT_FALSE(app->Sees("Tutorial_Text"));
+
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(1500);
+  PlayerInfo::GetInstnace()->SetDailyBaketBallParticipationCount(2);
+  app->WaitUntil([&] { return app->TextOf("ParticipationCnt_Text") == "참여 가능 횟수 : 2"; });
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "");
+}
 
 TEST_F(BasketballGameTest, AGameAfterItsAdvertReportsItsScoreOnceAndBackThenOnlyLeaves) {
   const int plays = PlaysLeft();

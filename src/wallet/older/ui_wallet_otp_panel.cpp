@@ -121,20 +121,23 @@ void UIWalletOTPPanel::CompleteVerifyOtpNumber() {
 
 void UIWalletOTP_settingPanel::AddEvent() {
   UIWalletPopupBase::AddEvent();
-  Child<Button>("btn_launchOTPApp")->OnClick.Add(this, &UIWalletOTPPanel::OpenAuthenticatorStore);
-  Child<Button>("btn_next")->OnClick.Add(this, [] {
-    UIWalletOTPPanel::Instance()->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE);
-  });
+  btn_next = Child<Button>("btn_next");
+  btn_launchOTPApp = Child<Button>("btn_launchOTPApp");
+  btn_launchOTPApp->OnClick.Add(this, &UIWalletOTPPanel::OpenAuthenticatorStore);
+  btn_next->OnClick.Add(
+      this, [] { UIWalletOTPPanel::Instance()->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE); });
 }
 
 void UIWalletOTP_2factorInputPanel::AddEvent() {
   UIWalletPopupBase::AddEvent();
+  btn_next = Child<Button>("btn_next");
   label_otpSecretKey = Child<Text>("label_otpSecretKey");
-  Child<Button>("btn_copy")->OnClick.Add(this, [] {
+  btn_copy = Child<Button>("btn_copy");
+  btn_copy->OnClick.Add(this, [] {
     UIWalletOTPPanel::Instance()->CopySecret();
     ShowMessageBox(kCopiedMessage);
   });
-  Child<Button>("btn_next")->OnClick.Add(this, [] {
+  btn_next->OnClick.Add(this, [] {
     UIWalletOTPPanel::Instance()->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::CONFIRM_AUTHCODE);
     UIWalletOTPPanel::OpenAuthenticatorStore();
   });
@@ -151,12 +154,13 @@ void UIWalletOTP_2factorInputPanel::RefreshKey() {
   panel->CopySecret();
 }
 
-int& UIWalletOTP_confirmCode::AttemptNum() { return PerRun<AttemptSlot>().attempts; }
+int& UIWalletOTP_confirmCode::i_attemptNum() { return PerRun<AttemptSlot>().attempts; }
 
 void UIWalletOTP_confirmCode::AddEvent() {
   UIWalletPopupBase::AddEvent();
   for (int i = 0; i < kDigits; ++i) a_digitLabels.push_back(Child<Text>("label_digit" + std::to_string(i)));
-  for (int i = 0; i < kDialButtons; ++i) AssignDigitBtn(Child<Button>("btn_dial" + std::to_string(i)), i);
+  for (int i = 0; i < kDialButtons; ++i) a_dialBtns.push_back(Child<Button>("btn_dial" + std::to_string(i)));
+  for (int i = 0; i < kDialButtons; ++i) AssignDigitBtn(a_dialBtns[i], i);
   btn_removeBack = Child<Button>("btn_removeBack");
   btn_removeBack->OnClick.Add(this, [this] {
     RemoveBackKey();
@@ -174,7 +178,7 @@ void UIWalletOTP_confirmCode::AssignDigitBtn(Ref<Button> btn, int i_digit) {
 
 void UIWalletOTP_confirmCode::SetStage() {
   f_bgInitAlpha = 0.7f;
-  AttemptNum() = 0;
+  i_attemptNum() = 0;
   a_inputCertificationCode.clear();
   UpdateCertificationCode();
 }
@@ -189,7 +193,7 @@ void UIWalletOTP_confirmCode::AddCertificationCode(int i_digitCode) {
   if (a_inputCertificationCode.size() < a_digitLabels.size()) return;
   std::string code;
   for (const auto& label : a_digitLabels) code += label->Value();
-  UIWalletOTPPanel::Instance()->RequestValidateCertificateCode(code, ++AttemptNum());
+  UIWalletOTPPanel::Instance()->RequestValidateCertificateCode(code, ++i_attemptNum());
 }
 
 void UIWalletOTP_confirmCode::UpdateCertificationCode() {

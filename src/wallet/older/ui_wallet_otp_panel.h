@@ -76,6 +76,10 @@ class UIWalletOTP_settingPanel final : public UIWalletPopupBase {
 
  protected:
   void AddEvent() override;
+
+ private:
+  Ref<Button> btn_next;
+  Ref<Button> btn_launchOTPApp;
 };
 
 // Step two: the secret, shown and copied.
@@ -90,7 +94,9 @@ class UIWalletOTP_2factorInputPanel final : public UIWalletPopupBase {
   void AddEvent() override;
 
  private:
+  Ref<Button> btn_next;
   Ref<Text> label_otpSecretKey;
+  Ref<Button> btn_copy;
 };
 
 // The code from the authenticator, on a dial pad of its own.
@@ -102,7 +108,7 @@ class UIWalletOTP_confirmCode final : public UIWalletPopupBase {
   void RemoveBackKey();
 
   // Shared by every code step: the attempts since the step last opened.
-  static int& AttemptNum();
+  static int& i_attemptNum();
   const std::vector<int>& Entered() const { return a_inputCertificationCode; }
 
  protected:
@@ -112,6 +118,7 @@ class UIWalletOTP_confirmCode final : public UIWalletPopupBase {
   void AssignDigitBtn(Ref<Button> btn, int i_digit);
 
   std::vector<Ref<Text>> a_digitLabels;
+  std::vector<Ref<Button>> a_dialBtns;
   Ref<Button> btn_removeBack;
   std::vector<int> a_inputCertificationCode;
 };
