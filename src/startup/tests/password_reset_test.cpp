@@ -26,6 +26,11 @@ class PasswordReset : public AppTest {
   void Certify() {
     app->Type("InputField", phone);
     Send();
+    // A refused code leaves the layer as it is.
+    app->Type("InputField", "000000");
+    Send();
+    app->Tap("확인");
+    EXPECT_EQ(popup->CurrentLayer(), CERTIRY_TYPE);
     app->Type("InputField", server.LastSmsCode());
     Send();
   }
@@ -62,13 +67,7 @@ TEST_F(PasswordReset, TheCodeLayerCountsDownAndGivesUpAtThreeMinutesKeepingTheNu
   EXPECT_EQ(app->TextOf("Time_Text"), "03:00");
   app->Wait(1.2);
   EXPECT_EQ(app->TextOf("Time_Text"), "02:59");
-
-  // A refused code leaves the layer and its limit running.
-  app->Type("InputField", "000000");
-  Send();
-  app->Tap("확인");
-  EXPECT_EQ(popup->CurrentLayer(), CERTIRY_TYPE);
-  app->Skip(177.5);
+  app->Skip(177.9);
   EXPECT_EQ(app->TextOf("Time_Text"), "00:01");
   app->Skip(1.5);
   EXPECT_TRUE(app->SeesText("입력 시간을 초과 하였습니다."));
