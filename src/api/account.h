@@ -50,19 +50,23 @@ struct SMSCertification : CommandWithError<SMSCertificationRequest> {
   void CheckCode(const std::string& phone, const std::string& code);
 };
 
+// Sent once, as SMSCertification is: a second text would outdate the first code, and each wrong try counts.
 struct FindPasswordCertification : Command<FindPasswordCertificationRequest, FindPasswordCertificationResponse> {
   static constexpr Info kInfo{.type = API_TYPE::FindPasswordCertification, .progressBar = true, .spends = true};
 };
 
+// Sent once: the change uses the code up, so a second attempt would be refused after the first had succeeded.
 struct FindPassword : Command<FindPasswordRequest> {
   static constexpr Info kInfo{.type = API_TYPE::FindPassword, .progressBar = true, .spends = true};
 };
 
+// Sent once, for both its steps: a second text would outdate the first code, and a code's check uses it up.
 struct ChangeMemberHP : Command<ChangeMemberHPRequest, ChangeMemberHPResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ChangeMemberHP, .progressBar = true, .spends = true};
 };
 
-// Every result but "error" reaches CompleteMsg, which must look at it.
+// Every result but "error" reaches CompleteMsg, which must look at it. Sent once: a second text would outdate the
+// first code, and each wrong try counts.
 struct WithDrawSMSCertification : Command<WithDrawSMSCertificationRequest> {
   static constexpr Info kInfo{.type = API_TYPE::WithDrawSMSCertification, .progressBar = true, .spends = true};
 

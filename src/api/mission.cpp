@@ -1,5 +1,7 @@
 #include "api/mission.h"
 
+#include <string>
+
 #include "api/families.h"
 #include "api/needs.h"
 #include "core/player/player_info.h"
@@ -18,7 +20,7 @@ void MissionComplete::OnReceive(const MissionCompleteResponse& reply) {
 }
 
 void GetAllMissionStatus::OnReceive(const GetAllMissionStatusResponse& reply) {
-  if (auto* screen = TryUse<MainScreen>()) screen->ShowMissionBadge(reply.status == 1);
+  if (auto* screen = TryUse<MainScreen>()) screen->ShowMissionBadge(std::to_string(reply.status) == HaveMission);
   CompleteMsg.CallOnce(reply);
 }
 

@@ -37,6 +37,7 @@ struct MissionComplete : MissionCommand<MissionCompleteResponse> {
 // Lights or clears the main screen's mission badge.
 struct GetAllMissionStatus : Command<RequestBase, GetAllMissionStatusResponse> {
   static constexpr Info kInfo{.type = API_TYPE::GetAllMissionStatus};
+  static constexpr std::string_view HaveMission = "1";  // the status, written out, of a mission waiting for the player
 
  protected:
   void OnReceive(const GetAllMissionStatusResponse& reply) override;

@@ -67,6 +67,18 @@ void AddDeviceGalleryEntries() {
   AddToGallery({"startup/permission_sheet", [] { Use<Permissions>().Request(Permissions::kContacts, nullptr); }});
 }
 
+void AddPasswordResetGalleryEntries() {
+  using enum UIPasswordFindPopUp::LAYER_TYPE;
+  const std::pair<const char*, UIPasswordFindPopUp::LAYER_TYPE> layers[] = {
+      {"", PHONE_NUMBER_TYPE}, {"_code", CERTIRY_TYPE}, {"_password", PASSWORD_TYPE}};
+  for (const auto& [suffix, layer] : layers) {
+    const auto open = [layer] {
+      ShowPopup<UIPasswordFindPopUp>()->ChangeLayer(layer, {"01012345678", "482913", "walker@trovi.example"});
+    };
+    AddToGallery({std::string("startup/password_reset") + suffix, Action::Unowned(open)});
+  }
+}
+
 void AddGalleryEntries() {
   AddDeviceGalleryEntries();
   AddToGallery({"startup/welcome", [] { Scenes::Load("SplashScene_new"); }, GalleryEntry::Stage::Empty, 4});
@@ -74,7 +86,7 @@ void AddGalleryEntries() {
     const auto open = [page] { ShowPopup<UISignUpPopUp>()->ChangeState(static_cast<UISignUpPopUp::STATE_TYPE>(page)); };
     AddToGallery({"startup/sign_up_" + std::to_string(page + 1), Action::Unowned(open)});
   }
-  AddToGallery({"startup/password_reset", [] { ShowPopup<UIPasswordFindPopUp>(); }});
+  AddPasswordResetGalleryEntries();
   AddToGallery({"startup/login",
                 [] {
                   GlobalConfig::GetInstance()->SetFirstUsingUser(0);

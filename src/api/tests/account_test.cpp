@@ -117,6 +117,31 @@ TEST_F(AccountTest, ANewNicknameIsStoredAndAnnounced) {
   EXPECT_THAT(TakeSteps(), ElementsAre("close nickname"));
 }
 
+// One object serves every caller: a field left unset goes again as it was, and the first reply takes the handler set
+// last, leaving none for the second.
+TEST_F(AccountTest, TwoChecksInFlightShareTheRecordAndTheHandler) {
+  auto& check = GetApi<IsMemberDuplication>();
+  std::vector<std::string> heard;
+  const auto listen = [&](std::string name) {
+    check.CompleteMsg = {this, [&heard, name](const IsMemberDuplicationResponse&) { heard.push_back(name); }};
+  };
+  check.RequestData().check_field = "nickname";
+  check.RequestData().check_data = "산책왕";
+  listen("first");
+  check.Request();
+  check.RequestData().check_data = "새싹";
+  listen("second");
+  check.Request();
+  app->WaitForIdle();
+
+  EXPECT_THAT(heard, ElementsAre("second"));
+  EXPECT_FALSE(check.CompleteMsg);
+  const auto seen = server.Requests("AI107");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Value("check_data") + " " + seen[1].Value("check_data"), "산책왕 새싹");
+  EXPECT_EQ(seen[1].Value("check_field"), "nickname");
+}
+
 TEST_F(AccountTest, AskingForANewCodeDoesNotResendTheWrongOne) {
   auto& sms = GetApi<SMSCertification>();
   sms.RequestCode("01099998888");

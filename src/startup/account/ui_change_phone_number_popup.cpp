@@ -3,8 +3,6 @@
 #include "api/account.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
-#include "core/util/util.h"
-#include "engine/base/date_time.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -12,6 +10,7 @@
 #include "net/command/web_net_manager.h"
 #include "net/data_module/kept_replies.h"
 #include "startup/account_rules.h"
+#include "startup/code_countdown.h"
 
 namespace Trovi {
 
@@ -60,25 +59,22 @@ class UIChangePhoneNumberPopUp::PhoneNumberLayer final : public LayerBase {
   std::string _sent;
 };
 
-// The texted code, against a countdown. The countdown goes by the date, not by frame time: the frame clocks stand
-// still while the app is in the background, so the time spent reading the message in another app would not count and
-// the countdown would show time that the code no longer has.
+// The texted code, against a countdown.
 class UIChangePhoneNumberPopUp::CertiryLayer final : public LayerBase {
  public:
-  static constexpr int LIMIT_TIME = kCodeLimitSeconds;
+  static constexpr int LIMIT_TIME = CodeCountdown::LIMIT_TIME;
   static constexpr char INPUT_FIELD[] = "InputField";
   static constexpr char SEND_BTN[] = "Send_Btn";
   static constexpr char TIME_TEXT[] = "Time_Text";
 
   explicit CertiryLayer(Ref<UIChangePhoneNumberPopUp> parentPopUp)
-      : LayerBase(parentPopUp, CERTIRY_TYPE), _timeText(_gameObject->Child<Text>(TIME_TEXT)) {
+      : LayerBase(parentPopUp, CERTIRY_TYPE), _countdown(_gameObject->Child<Text>(TIME_TEXT)) {
     _gameObject->Child<Button>(SEND_BTN)->OnClick.Add(this, &CertiryLayer::Click);
   }
 
   void SetActive(bool active) override {
     LayerBase::SetActive(active);
-    _shownAt = DateTime::UtcNow();
-    _deltaTime = 0;
+    _countdown.Restart();
   }
 
   void SetData(const Data& data) override {
@@ -86,14 +82,9 @@ class UIChangePhoneNumberPopUp::CertiryLayer final : public LayerBase {
   }
 
   void Update() override {
-    _deltaTime = (DateTime::UtcNow() - _shownAt).TotalSeconds();
-    int remaining = LIMIT_TIME - static_cast<int>(_deltaTime);
-    if (_deltaTime >= LIMIT_TIME) {
-      ShowNoticeOnTop("입력 시간을 초과 하였습니다.");
-      _parentPopUp->ChangeLayer(PHONE_NUMBER_TYPE, {});
-      remaining = 0;
-    }
-    _timeText->SetText(Util::GetMinuteSecond(remaining));
+    if (!_countdown.Update()) return;
+    ShowNoticeOnTop("입력 시간을 초과 하였습니다.");
+    _parentPopUp->ChangeLayer(PHONE_NUMBER_TYPE, {});
   }
 
  private:
@@ -114,10 +105,8 @@ class UIChangePhoneNumberPopUp::CertiryLayer final : public LayerBase {
     PlayerInfo::GetInstnace()->SetPhoneNumber(firstDigit == std::string::npos ? "" : reply.mb_hp.substr(firstDigit));
   }
 
-  Ref<Text> _timeText;
+  CodeCountdown _countdown;
   std::string _userPhoneNo;
-  DateTime _shownAt;
-  double _deltaTime = 0;
 };
 
 void UIChangePhoneNumberPopUp::Init() {
