@@ -101,7 +101,7 @@ void GetAllChildTransform(Ref<SceneObject> trans, std::string_view name, SceneOb
 // Adds, by name, every descendant whose template says that `tag`; a name that is there already stays.
 void GetTagChildObject(Ref<SceneObject> trans, std::string_view tag,
                        std::map<std::string, Ref<SceneObject>>& transformList);
-// The layer of the colliders.
+// The layer of the colliders: the engine keeps a layer nowhere else, as only ray picks read one.
 void SetLayer(Ref<SceneObject> trans, const std::string& newLayer, bool childApply);
 void SetParentWithReset(Ref<SceneObject> parent, Ref<SceneObject> t);
 
