@@ -34,8 +34,12 @@ struct Ear : Component {
   void HeardLine(const QuarnoViewListInitMotionEvent& event) {
     lines->emplace_back(event.i_listItemIndex, Time::Now());
   }
+  void HeardSlide(const QuarnoViewListDragNFlinkingEvent& event) {
+    slides->emplace_back(Time::Now(), event.f_moveCuePoint);
+  }
   std::vector<std::string>* heard = nullptr;
-  std::vector<std::pair<int, double>>* lines = nullptr;  // each line that began to move in, and when
+  std::vector<std::pair<int, double>>* lines = nullptr;     // each line that began to move in, and when
+  std::vector<std::pair<double, float>>* slides = nullptr;  // when the list heard of a motion's step, and its cue point
 };
 
 ViewListRows Rows(int count) {
@@ -557,6 +561,63 @@ TEST_F(ViewListTest, TheClosingMotionEndsOnEachSlotAtTheLeadingEdge) {
   driver.WaitUntil([&] { return heard.size() == 2; });
   EXPECT_FALSE(list->_b_enabled());
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::EXIT_MOTION);
+}
+
+// The list hears of every frame of the motion, up to the end of line 2, the last to settle (0.3324 s + 0.5904 s).
+TEST_F(ViewListTest, TheListHearsEachFrameOfTheOpening) {
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  std::vector<std::pair<double, float>> slides;
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->slides = &slides;
+  list->AddEventListener(QuarnoViewListUGUI::S_LIST_INIT_SLIDDING_MOTION, ear, &Ear::HeardSlide);
+  const double begun = Time::Now();
+  list->StartInitSlideMotion();
+  driver.WaitUntil([&] { return list->_b_enabled(); });
+  driver.Wait(0.2);
+  ASSERT_FALSE(slides.empty());
+  constexpr double kFrame = 1.0 / 60;
+  EXPECT_LE(slides.front().first - begun, kFrame + 1e-6);
+  EXPECT_NEAR(slides.back().first - begun, 0.9228, kFrame + 1e-3);
+  for (size_t i = 1; i < slides.size(); ++i) EXPECT_LE(slides[i].first - slides[i - 1].first, kFrame + 1e-6) << i;
+  for (const auto& [at, cuePoint] : slides) EXPECT_EQ(cuePoint, 0);
+}
+
+// The items of a line start beyond the leading edge, each one a line and a half further out than the one before.
+TEST_F(ViewListTest, TheItemsOfALineStartFurtherOutOneAfterAnother) {
+  MakeList(5, "", 200, 3);
+  list->DataProvider(Rows(30));
+  list->StartInitSlideMotion();
+  driver.WaitUntil([&] { return Slot(0)->IsVisible(); });
+  EXPECT_THAT((std::vector{Slot(0)->Object()->Get("y").AsFloat(), Slot(1)->Object()->Get("y").AsFloat(),
+                           Slot(2)->Object()->Get("y").AsFloat()}),
+              ElementsAre(-200, -500, -800));
+}
+
+// An opening with no row to bring in never ends: the list waits, disabled, for whoever enables it.
+TEST_F(ViewListTest, AnOpeningWithoutRowsLeavesTheListDisabled) {
+  MakeList(5);
+  list->DataProvider(Rows(0));
+  list->StartInitSlideMotion();
+  driver.Wait(2);
+  EXPECT_FALSE(list->_b_enabled());
+  EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::START_MOTION);
+}
+
+// A list that goes while its line 0 slides in leaves the opening unfinished.
+TEST_F(ViewListTest, AnOpeningWhoseListGoesDoesNotEnd) {
+  MakeList(5);
+  list->DataProvider(Rows(30));
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->heard = &heard;
+  const auto motion = list->listInitMotion;
+  motion->AddEventListener(QuarnoViewListInitMotionUGUI::S_COMPLETE_INIT_MOTION_EVENT, ear, &Ear::HeardPlain);
+  list->StartInitSlideMotion();
+  driver.WaitUntil([&] { return Slot(0)->IsVisible(); });
+  list->DestroyComponent();
+  driver.Wait(1);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(motion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::START_MOTION);
 }
 
 TEST_F(ViewListTest, AnOpeningOfLessThanOneLineStillEnds) {

@@ -34,7 +34,8 @@ std::string GetMoneyString(uint64_t moneyCount);
 // "03:07"; the first drops whole hours, the second counts them as minutes.
 std::string GetMinuteSecond(int second);
 std::string TimeToString(float secondTime);
-// "255,128,0,255" and "255,128,0"; anything else is black.
+// "255,128,0,255" and "255,128,0"; anything else is black. So is a part that is no whole number from 0 to 255, which
+// would otherwise throw out of the screen that asked.
 Color StringToColorRGBA(std::string_view colorValue);
 Color StringToColorRGB(std::string_view colorValue);
 
@@ -58,8 +59,7 @@ float ContAngle(Vector3 fwd, Vector3 targetDir);
 // From the middle of the canvas.
 Vector2 WorldToCanvas(Ref<RectTransform> canvasTransform, Vector3 world_position, Ref<Camera> camera);
 
-// The scene tree. For a child that must be there, Component::Child says so when it is not; for a node's own component
-// or else its first descendant's, SceneObject::GetComponentInChildren.
+// The scene tree. For a child that must be there, Component::Child says so when it is not.
 
 // The child of that name, or the end of a path "A/B" of such children; null when there is none.
 Ref<SceneObject> DirectChild(Ref<SceneObject> parent, std::string_view path);
@@ -81,6 +81,12 @@ Ref<T> GetChildObject(Ref<SceneObject> trans, std::string_view name) {
   return nullptr;
 }
 
+// The node's own T, else its first descendant's.
+template <class T>
+Ref<T> GetComponentInChildren(Ref<SceneObject> trans) {
+  return trans->GetComponentInChildren<T>();
+}
+
 // Of the nearest ancestor of that name that has one.
 template <class T>
 Ref<T> GetParentObject(Ref<SceneObject> trans, std::string_view name) {
@@ -95,7 +101,7 @@ void GetAllChildTransform(Ref<SceneObject> trans, std::string_view name, SceneOb
 // Adds, by name, every descendant whose template says that `tag`; a name that is there already stays.
 void GetTagChildObject(Ref<SceneObject> trans, std::string_view tag,
                        std::map<std::string, Ref<SceneObject>>& transformList);
-// The layer of the colliders.
+// The layer of the colliders: the engine keeps a layer nowhere else, as only ray picks read one.
 void SetLayer(Ref<SceneObject> trans, const std::string& newLayer, bool childApply);
 void SetParentWithReset(Ref<SceneObject> parent, Ref<SceneObject> t);
 
@@ -110,6 +116,9 @@ std::vector<Ref<Toggle>> AddToggleListener(Ref<SceneObject> parent, const std::v
 Vector2 GetTextSize(Ref<Text> text, std::string_view message);
 
 // The rest.
+
+// The footprint effect of a kind: there is none.
+inline std::string GetFootEffect(int /*type*/) { return {}; }
 
 // Appends the files that match a pattern such as "*.mp4", then those of each sub-folder. Errors are logged.
 void DirSearch(const std::string& sDir, std::vector<std::string>& fileNameList, const std::string& option);

@@ -91,7 +91,9 @@ Routine QuarnoViewListInitMotionUGUI::InitSlideMotionExec(int line) {
   const double duration = 1 - Squared(1 - g);
   const double began = Time::Now();
   const auto d = static_cast<float>(i_initMoveDir);
-  while (list) {
+  while (true) {
+    // Line 0 of a list gone before it came in has not come in.
+    if (!list) co_return;
     const float r = Ratio(Time::Now() - began, duration);
     const float v = startInitEase(1, 0, r);
     const float cuePoint = list->GetMoveCuePoint();

@@ -349,8 +349,7 @@ bool UIMakeVideo_popupImportMedia::IsPlayingVideo() const { return uiVideoPlayer
 
 bool UIMakeVideo_popupImportMedia::IsReadySnapshotList() const {
   const auto motion = snapShotList->listInitMotion;
-  return !motion || motion->_slideState() == QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY ||
-         motion->_slideState() == QuarnoViewListInitMotionUGUI::SLIDE_STATE::NONE;
+  return motion && motion->_slideState() == QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY;
 }
 
 float UIMakeVideo_popupImportMedia::GetCurrentVideoTime() const {

@@ -85,7 +85,10 @@ class ImportPopup : public AppTest {
 TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrderAndA30SecondWindow) {
   const std::string picked = InGallery("long.mp4", "walk_01.mp4");
   Pick(picked);
+  app->WaitUntil([&] { return popup->Object()->ActiveInHierarchy(); });
+  EXPECT_FALSE(popup->IsReadySnapshotList()) << "no strip has slid in yet";
   ASSERT_TRUE(WaitForFrames());
+  EXPECT_FALSE(popup->IsReadySnapshotList()) << "the strip is sliding in";
   EXPECT_EQ(popup->GetRecordVideoPath(), picked) << "a clean name is used where it lies";
   EXPECT_NEAR(popup->GetVideoTotalDuration(), 40, 0.1);
   const auto& rows = popup->Strip()->GetDataAry();
