@@ -70,6 +70,11 @@ TEST_F(DuetTest, ThePartnerFollowsTheRecordingAndItsCopyArrivesForTheMerge) {
   app->Wait(0.5);
   EXPECT_FALSE(PartnerPlaying());
   Tell(MakeVideoRecordState::RECORDING);
+  // A first picture that comes only once it plays pauses it again here, where no record panel says that a segment
+  // records; a panel that records keeps it playing. Told again once that picture is in.
+  ASSERT_TRUE(app->WaitInRealTime([&] { return duet->videoPlayer->Player()->Control().Frame() != nullptr; }));
+  app->Step(2);
+  Tell(MakeVideoRecordState::RECORDING);
   ASSERT_TRUE(app->WaitInRealTime([&] { return PartnerPlaying() && PartnerSeconds() > 0.5; }));
   for (const auto other : {MakeVideoRecordState::READY_RECORD, MakeVideoRecordState::STOP_RECORD}) {
     const double before = PartnerSeconds();
