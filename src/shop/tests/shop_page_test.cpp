@@ -194,7 +194,8 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   EXPECT_FALSE(app->SeesText("쿠폰 302"));
 }
 
-// The chip of the page's sub-category is on and underlined; tapping it again keeps it so, and another chip takes both.
+// Each chip names its sub-category. The chip of the page's sub-category is on and underlined; tapping it again keeps it
+// so, and another chip takes both.
 TEST_F(ShopPage, TheSubCategoryChipsMirrorThePagesChoice) {
   Open();
   app->Tap("치킨");
@@ -204,6 +205,7 @@ TEST_F(ShopPage, TheSubCategoryChipsMirrorThePagesChoice) {
   const auto all = strip->CellAt<UISubCategoryCell>(0);
   const auto second = strip->CellAt<UISubCategoryCell>(1);
   ASSERT_TRUE(all && second);
+  EXPECT_EQ(all->Child<Text>("CategoryName_Text")->Value(), "치킨전체");
   EXPECT_TRUE(all->Child("SelectedLine_Img")->ActiveSelf());
   EXPECT_FALSE(second->Child("SelectedLine_Img")->ActiveSelf());
 
