@@ -123,6 +123,7 @@ TEST_F(ShopPage, TheCategoryPanelMeasuresItselfBeforeTheListShowsIt) {
   ASSERT_TRUE(page && page->VerticalPanel());
   const VerticalCategoryPanel& panel = *page->VerticalPanel();
   EXPECT_EQ(panel.CellHeight, 0);
+  EXPECT_EQ(page->Scroller()->Count(), 0) << "the list has no source before the panel is measured";
   EXPECT_EQ(panel.Cells().size(), page->Catalogue().CategoryCount());
   app->WaitForIdle();
 
