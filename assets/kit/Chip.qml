@@ -5,6 +5,9 @@ import kit
 ToggleArea {
     id: chip
 
+    // Names the caption, for code that writes it as a text of its own.
+    property string labelName
+
     implicitWidth: Math.max(Theme.touchSize, Math.ceil(label.implicitWidth) + 56)
 
     Rectangle {
@@ -19,6 +22,7 @@ ToggleArea {
 
         SubLabel {
             id: label
+            objectName: chip.labelName
 
             anchors { fill: parent; bottomMargin: 2 }
             text: chip.text

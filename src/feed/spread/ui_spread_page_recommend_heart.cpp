@@ -42,7 +42,7 @@ void UISpreadPageRecommendHeart::RecommendVideo(Vector3 tap, Ref<SceneObject> pr
     img_recommendHeartIcon->SetLocalScale(1);
     img_recommendHeartIcon->SetActive(true);
     flight.Stop();
-    if (elasticScale) elasticScale->PlayButtonAni(-1, -1, -1, 1);
+    elasticScale->PlayButtonAni(-1, -1, -1, 1);
     flight = Tween::Run(this, kFlightSeconds, {this, &UISpreadPageRecommendHeart::Step})
                  .SetEase(Ease::InOutBack)
                  .OnComplete({this, [this] { img_recommendHeartIcon->SetActive(false); }});

@@ -63,6 +63,7 @@ std::string CategoryIcon(uint64_t category) {
 }
 
 void UISubCategoryCell::Awake() {
+  _categoryNameText = Child<Text>("CategoryName_Text");
   _toggle = Child<Toggle>("Category_Toggle");
   _SelectedLine = Child("SelectedLine_Img");
   _toggle->OnValueChanged.Add(this, &UISubCategoryCell::ChangeToggleValue);
@@ -75,11 +76,11 @@ void UISubCategoryCell::SetData(const ShopCatalogue::SubCategoryData& subCategor
   const bool current = shop.CurSubCategoryIdx() == cellIdx;
   BindToggle(*_toggle, toggleGroup, current);
   _SelectedLine->SetActive(current);
-  _toggle->SetLabel(subCategoryData.CategoryName);
+  _categoryNameText->SetPlainText(subCategoryData.CategoryName);
 }
 
 void UISubCategoryCell::ChangeToggleValue(bool isOn) {
-  if (isOn && _shop) _shop->ChangeSubCategory(_itemIdx);
+  if (isOn) _shop->ChangeSubCategory(_itemIdx);
   _SelectedLine->SetActive(isOn);
 }
 
@@ -233,7 +234,6 @@ void VerticalCategoryPanel::InitializeMainCategory() {
 // The row is as high as both halves of the panel once they are laid out.
 Routine VerticalCategoryPanel::GetCellHeight() {
   co_await EndOfFrame();
-  if (!_mainCategoryPanel || !_subCategoryPanel) co_return;
   CellHeight =
       _mainCategoryPanel->Require<RectTransform>()->Size().y + _subCategoryPanel->Require<RectTransform>()->Size().y;
   _shop->SetScrollerDelegate();
@@ -241,9 +241,7 @@ Routine VerticalCategoryPanel::GetCellHeight() {
 
 void VerticalCategoryPanel::RefreshScroller() {
   CategoryPanelBase::RefreshScroller();
-  for (const auto& cell : _categoryCellArray) {
-    if (cell) cell->UpdateToggle(_shop->CurShopDataIdx());
-  }
+  for (const auto& cell : _categoryCellArray) cell->UpdateToggle(_shop->CurShopDataIdx());
 }
 
 void VerticalCategoryPanel::PlaceIn(SceneObject& row) {
@@ -273,7 +271,7 @@ void UIVerticalCategoryCell::UpdateToggle(uint64_t idx) {
 }
 
 void UIVerticalCategoryCell::ChangeShopDataIdx(bool isOn) {
-  if (isOn && _parent) _parent->ChangeShopDataIdx(_shopIdx);
+  if (isOn) _parent->ChangeShopDataIdx(_shopIdx);
 }
 
 bool UIVerticalCategoryCell::IsOn() const { return _toggle->IsOn(); }

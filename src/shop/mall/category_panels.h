@@ -57,6 +57,7 @@ class UISubCategoryCell final : public UIBase {
 
  private:
   Ref<SceneObject> _SelectedLine;
+  Ref<Text> _categoryNameText;
   Ref<Toggle> _toggle;
   Ref<UIShopPage> _shop;
   int _itemIdx = 0;

@@ -123,6 +123,7 @@ TEST_F(ShopPage, TheCategoryPanelMeasuresItselfBeforeTheListShowsIt) {
   ASSERT_TRUE(page && page->VerticalPanel());
   const VerticalCategoryPanel& panel = *page->VerticalPanel();
   EXPECT_EQ(panel.CellHeight, 0);
+  EXPECT_EQ(page->Scroller()->Count(), 0) << "the list has no source before the panel is measured";
   EXPECT_EQ(panel.Cells().size(), page->Catalogue().CategoryCount());
   app->WaitForIdle();
 
@@ -194,7 +195,8 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   EXPECT_FALSE(app->SeesText("쿠폰 302"));
 }
 
-// The chip of the page's sub-category is on and underlined; tapping it again keeps it so, and another chip takes both.
+// Each chip names its sub-category. The chip of the page's sub-category is on and underlined; tapping it again keeps it
+// so, and another chip takes both.
 TEST_F(ShopPage, TheSubCategoryChipsMirrorThePagesChoice) {
   Open();
   app->Tap("치킨");
@@ -204,6 +206,7 @@ TEST_F(ShopPage, TheSubCategoryChipsMirrorThePagesChoice) {
   const auto all = strip->CellAt<UISubCategoryCell>(0);
   const auto second = strip->CellAt<UISubCategoryCell>(1);
   ASSERT_TRUE(all && second);
+  EXPECT_EQ(all->Child<Text>("CategoryName_Text")->Value(), "치킨전체");
   EXPECT_TRUE(all->Child("SelectedLine_Img")->ActiveSelf());
   EXPECT_FALSE(second->Child("SelectedLine_Img")->ActiveSelf());
 

@@ -180,17 +180,30 @@ TEST_F(WavTest, TheVoiceStoreUndoesResetsAndLoadsBack) {
   EXPECT_TRUE(Files::List(SaveLoadWav::WavFolder()).empty());
 }
 
-// The whole clip is saved: what the microphone said, then silence to its full length.
+// The largest sample of a mono 16-bit file between two times.
+int LoudestSample(const Bytes& file, int rate, double from, double to) {
+  int loudest = 0;
+  for (auto frame = static_cast<size_t>(from * rate); frame < static_cast<size_t>(to * rate); ++frame) {
+    loudest = std::max(loudest, std::abs(static_cast<int16_t>(Little(file, 44 + 2 * frame, 2))));
+  }
+  return loudest;
+}
+
+// The whole clip is saved: what the microphone said, then silence to its full length. The recording outlasts what
+// the microphone keeps, and its start is still there.
 TEST_F(WavTest, TheMicrophoneIsSavedAtItsFullLength) {
   auto capture = Holder()->AddComponent<RecMicAudio>();
-  capture->maxLength = 2;
+  capture->maxLength = 4;
   capture->StartRecording();
-  driver.Wait(0.6);
+  driver.Wait(3);
   const std::string path = Folder() + "/voice.wav";
   capture->StopRecording(path);
   EXPECT_FALSE(Use<Microphone>().IsRecording());  // it began the capture, so it ends it
-  EXPECT_EQ(Probe(path), "44100,1\n2.000000\n");
+  EXPECT_EQ(Probe(path), "44100,1\n4.000000\n");
   EXPECT_GT(LoudestSound(path), -40);
+  const Bytes file = Files::Read(path);
+  EXPECT_GT(LoudestSample(file, 44100, 0, 1), 1000) << "the first second is kept";
+  EXPECT_EQ(LoudestSample(file, 44100, 3.1, 4), 0) << "silence after the recording";
 }
 
 // A second of pictures' time with half a second of sound: the rest is silence, to the whole second.

@@ -15,28 +15,34 @@
 namespace Trovi {
 
 void RecMicAudio::StartRecording() {
-  Microphone* microphone = TryUse<Microphone>();
-  _startedMicrophone = microphone && !microphone->IsRecording() && microphone->Start(Mixer::kRate);
-  _firstFrame = microphone && microphone->IsRecording() ? microphone->WrittenFrames() : -1;
+  Microphone& microphone = Use<Microphone>();
+  _startedMicrophone = !microphone.IsRecording() && microphone.Start(Mixer::kRate);
+  buffer = {.name = "Microphone", .channels = microphone.Channels(), .rate = microphone.Rate()};
+  buffer.samples.assign(static_cast<size_t>(maxLength) * buffer.rate * buffer.channels, 0.f);
+  _firstFrame = microphone.IsRecording() ? microphone.WrittenFrames() : -1;
+  _takenFrames = 0;
+}
+
+// The clip does not loop: what comes after its end is not kept.
+void RecMicAudio::TakeHeard() {
+  if (_firstFrame < 0) return;
+  const Microphone& microphone = Use<Microphone>();
+  const auto frames = static_cast<int64_t>(buffer.FrameCount());
+  const int64_t heard = std::min(microphone.WrittenFrames() - _firstFrame, frames);
+  if (heard <= _takenFrames) return;
+  const std::span<float> out(buffer.samples.data() + _takenFrames * buffer.channels,
+                             static_cast<size_t>((heard - _takenFrames) * buffer.channels));
+  // What the microphone no longer keeps stays silent.
+  if (!microphone.Read(_firstFrame + _takenFrames, out)) std::fill(out.begin(), out.end(), 0.f);
+  _takenFrames = heard;
 }
 
 void RecMicAudio::StopRecording(const std::string& savePath) {
-  Microphone* microphone = TryUse<Microphone>();
-  WavClip clip{.name = "Microphone",
-               .channels = microphone ? microphone->Channels() : 1,
-               .rate = microphone ? microphone->Rate() : Mixer::kRate};
-  clip.samples.assign(static_cast<size_t>(maxLength) * clip.rate * clip.channels, 0.f);
-  if (microphone && _firstFrame >= 0) {
-    const int64_t heard =
-        std::clamp<int64_t>(microphone->WrittenFrames() - _firstFrame, 0, static_cast<int64_t>(maxLength) * clip.rate);
-    const std::span<float> out(clip.samples.data(), static_cast<size_t>(heard * clip.channels));
-    // What the microphone no longer keeps stays silent.
-    if (heard > 0 && !microphone->Read(_firstFrame, out)) std::fill(out.begin(), out.end(), 0.f);
-  }
+  TakeHeard();
   _firstFrame = -1;
   // Only a capture this one began ends here: the record panel may be listening to the same microphone.
-  if (microphone && std::exchange(_startedMicrophone, false)) microphone->End();
-  SavWav::Save(savePath, clip);
+  if (std::exchange(_startedMicrophone, false)) Use<Microphone>().End();
+  SavWav::Save(savePath, buffer);
 }
 
 void RecSystemAudio::Awake() {

@@ -24,8 +24,16 @@ class RecMicAudio final : public Component {
   // Ends the microphone's capture if this one started it. Throws when the file cannot be written.
   void StopRecording(const std::string& savePath);
 
+ protected:
+  void Update() override { TakeHeard(); }
+
  private:
+  // The microphone keeps only its last seconds, so what it heard is copied into the clip every frame.
+  void TakeHeard();
+
+  WavClip buffer;
   int64_t _firstFrame = -1;
+  int64_t _takenFrames = 0;
   bool _startedMicrophone = false;
 };
 

@@ -7,7 +7,7 @@ Panel {
     width: 216
     height: 100
 
-    Chip { objectName: "Category_Toggle"; anchors { left: parent.left; right: parent.right; top: parent.top } height: 88; grouped: false }
+    Chip { objectName: "Category_Toggle"; labelName: "CategoryName_Text"; anchors { left: parent.left; right: parent.right; top: parent.top } height: 88; grouped: false }
     Rectangle {
         objectName: "SelectedLine_Img"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
