@@ -283,6 +283,10 @@ TEST_F(MakerShellTest, WithoutAPopupManagerNothingOpens) {
   Enter("Bare");
   EXPECT_FALSE(UIMakeVideo::GetInstance());
   EXPECT_FALSE(UIMakeVideo::IsActive());
+  // The next scene that can show it says why.
+  Enter("EmptyScene");
+  driver.Step(2);
+  EXPECT_TRUE(driver.SeesText("::Exception UIMakeVideo>GetInstance uipopupmanager is null !"));
 }
 
 TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButtonShut) {
