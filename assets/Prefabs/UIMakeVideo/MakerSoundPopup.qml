@@ -10,7 +10,8 @@ Item {
     property bool blocksPointer: true
     property bool dark: true
 
-    Rectangle { objectName: "bg"; anchors.fill: parent; color: Theme.scrim }
+    // Opaque: the popup dims by its opacity alone, f_bgAlpha when fully open.
+    Rectangle { objectName: "bg"; anchors.fill: parent; color: Theme.darkPage }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1040

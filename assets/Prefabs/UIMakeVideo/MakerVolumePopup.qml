@@ -10,7 +10,8 @@ Item {
     property bool blocksPointer: true
     property bool dark: true
 
-    Rectangle { objectName: "bg"; anchors.fill: parent; color: Theme.scrim }
+    // Opaque: the popup dims by its opacity alone, f_bgAlpha when fully open.
+    Rectangle { objectName: "bg"; anchors.fill: parent; color: Theme.darkPage }
     Card {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         color: Theme.darkCard

@@ -45,7 +45,8 @@ class UIMakeVideo_PanelBase : public EventDispatcher {
   // The maker this panel belongs to, or null outside one.
   Ref<UIMakeVideo> Maker() const;
   static void PlayClick() { PlayMakerSound(); }
-  // The screen's width in the panel's local units: the distance a slide covers.
+  // The screen's width in the panel's local units: the distance a slide covers. In pixels, as a phone measures it, a
+  // window narrower than the canvas would stop a leaving panel part way on screen.
   float SlideWidth() const;
 
   Ref<Button> btn_prev;

@@ -117,11 +117,7 @@ void UIMakeVideo::SetStage() {
   _currentState = SCENE_STATE::INIT;
   PopupListManager::GetInstance()->PushList(CloseEntry());
   SetVisibleWebcam(false);
-  if (const auto permission = PermissionPanel()) {
-    permission->ChkDevicePermission({this, &UIMakeVideo::AnsweredPermission});
-  } else {
-    AnsweredPermission(true);
-  }
+  PermissionPanel()->ChkDevicePermission({this, &UIMakeVideo::AnsweredPermission});
 }
 
 void UIMakeVideo::AnsweredPermission(bool b_hasAllPermission) {
@@ -147,6 +143,9 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
   if (b_show) {
     _closing = false;
     if (!canvas) canvas = GetComponent<Canvas>();
+    // Opened again before its destruction, it starts over with every panel hidden, as when first opened: the panel it
+    // was closed on would otherwise stay on screen beside the one it opens on.
+    if (!root->ActiveSelf()) SetInit();
     root->SetActive(true);
     if (canvas) PopupListManager::GetInstance()->UpdateHighestDepth(canvas);
     if (const auto sounds = SoundCenter::GetInstance()) sounds->BGPauseSound(true);
@@ -246,9 +245,9 @@ Ref<UIMakeVideo_popupBase> UIMakeVideo::PopupOf(POPUP_GENRE genre) const {
 
 void UIMakeVideo::LaunchPopup(POPUP_GENRE genre) {
   const auto popup = PopupOf(genre);
-  if (!popup) return Log::Info("UIMakeVideo>LaunchPopup: this maker has no such popup");
   if (genre != POPUP_GENRE::SELECT_SND) SetVisibleWebcam(false);
-  // However the import popup closes, by its button or the back key, the camera picture comes back.
+  // Heard however the import popup closes: its "closePanelEvent" comes from its buttons only, and after the back key
+  // the record panel would be left without its camera picture.
   if (genre == POPUP_GENRE::IMPORT_MEDIA) popup->OnPopupClosed.Add(this, &UIMakeVideo::OnCloseImportMediaPanel);
   popup->LaunchPanel();
 }

@@ -131,8 +131,11 @@ TEST_F(MakerShellTest, ANewMakerKeepsADuetButNotAnImport) {
   EXPECT_TRUE(Open()->IsScreenCaptureType());
 }
 
+// Closed on the preview and opened again before its destruction, it stays, and starts over on the record panel alone.
 TEST_F(MakerShellTest, AMakerOpenedAgainBeforeItsDestructionStays) {
   const auto maker = Open();
+  maker->GotoForwardPanel();
+  driver.Wait(1);
   maker->LaunchPanel(false);
   driver.Wait(0.1);
   maker->LaunchPanel(true);
@@ -140,6 +143,31 @@ TEST_F(MakerShellTest, AMakerOpenedAgainBeforeItsDestructionStays) {
   ASSERT_TRUE(maker);
   EXPECT_TRUE(maker->Object()->ActiveInHierarchy());
   EXPECT_TRUE(UIMakeVideo::IsActive());
+  driver.Wait(1);
+  EXPECT_EQ(maker->currentActivePanel(), maker->panel_recordVideo);
+  EXPECT_TRUE(maker->panel_recordVideo->Object()->ActiveSelf());
+  EXPECT_FALSE(maker->panel_viewRecordVideo->Object()->ActiveSelf());
+}
+
+// Fully open, each popup dims what lies under it by its own f_bgAlpha, whatever colour its template gives the dim.
+TEST_F(MakerShellTest, APopupsBackgroundOpensToItsOwnAlpha) {
+  using Genre = UIMakeVideo::POPUP_GENRE;
+  const auto maker = Open();
+  const auto alphaOf = [](const Ref<SceneObject>& object) {
+    const std::string argb = object->Get("color").AsString();  // #AARRGGBB
+    return object->Opacity() * static_cast<float>(std::stoi(argb.substr(1, 2), nullptr, 16)) / 255;
+  };
+  // The import popup last: with no video picked it leaves a message box open.
+  const std::pair<Genre, Ref<UIMakeVideo_popupBase>> popups[] = {{Genre::SELECT_SND, maker->popup_selectSnd},
+                                                                 {Genre::VOLUME_CONTROL, maker->popup_volumeControl},
+                                                                 {Genre::IMPORT_MEDIA, maker->popup_importMedia}};
+  for (const auto& [genre, popup] : popups) {
+    maker->LaunchPopup(genre);
+    driver.Wait(0.6);
+    EXPECT_NEAR(alphaOf(popup->Object()->Child("bg")), popup->f_bgAlpha, 0.01) << popup->Object()->Name();
+    if (genre != Genre::IMPORT_MEDIA) popup->CloseLaunchPanel();
+    driver.Step();
+  }
 }
 
 TEST_F(MakerShellTest, PanelsSlideForwardAndBackAndRepeatsChangeNothing) {
@@ -255,6 +283,10 @@ TEST_F(MakerShellTest, WithoutAPopupManagerNothingOpens) {
   Enter("Bare");
   EXPECT_FALSE(UIMakeVideo::GetInstance());
   EXPECT_FALSE(UIMakeVideo::IsActive());
+  // The next scene that can show it says why.
+  Enter("EmptyScene");
+  driver.Step(2);
+  EXPECT_TRUE(driver.SeesText("::Exception UIMakeVideo>GetInstance uipopupmanager is null !"));
 }
 
 TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButtonShut) {
