@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
@@ -38,7 +40,10 @@ bool FFmpegHelper::HasAudioStream(const std::string& path) {
   const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-protocol_whitelist",
                                    limits.protocols, "-format_whitelist", limits.formats, "-show_entries",
                                    "stream=index,codec_type", "-of", "csv=p=0", *movie});
-  if (!printed) return false;
+  if (!printed) {
+    Log::Info(Format("--- OnFailuer ::{0}", *movie));
+    return false;
+  }
   for (const std::string& line : Split(*printed, '\n')) {
     if (Trim(line) == "1,audio") return true;
   }

@@ -166,7 +166,7 @@ TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
   const std::string out = Files::Combine(Use<DataFolders>().cache, "upload.mp4");
   bool done = false;
   bool succeeded = false;
-  FFmpegCommandWrapper::Instance()->EncodeVideo({.s_targetPath = popup->GetRecordVideoPath(),
+  FFmpegCommandWrapper::instance()->EncodeVideo({.s_targetPath = popup->GetRecordVideoPath(),
                                                  .f_trimLeftTime = start,
                                                  .f_trimRightTime = end,
                                                  .i_sizeW = 180,
