@@ -50,7 +50,7 @@ struct SpeedSegment {
 };
 
 // "00:00:02" for 2.7 s: whole seconds, as the clip lengths are counted; below one second the fraction stays, since
-// "-t 00:00:00" would mean no limit at all.
+// "-t 00:00:00" would give a clip with nothing in it.
 std::string TimeText(float seconds);
 
 std::vector<std::string> Thumbnail(const std::string& source, const std::string& imagePath);

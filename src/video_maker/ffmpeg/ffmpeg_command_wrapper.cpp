@@ -36,10 +36,11 @@ MakerDuetPartner* DuetPartner() {
   return recorder ? recorder->DuetPartner() : nullptr;
 }
 
+// The import popup's, shown or kept hidden; with none made, the interval a new one starts with.
 float ExtractInterval() {
-  const auto popup = SceneObject::FindAnywhere<UIMakeVideo_popupImportMedia>();
-  // With no import popup open, the interval a new one starts with.
-  return popup ? popup->f_ffmpegExtractInterval : UIMakeVideo_popupImportMedia::kFFmpegExtractInterval;
+  const auto popups = SceneObject::Root().GetComponentsInChildren<UIMakeVideo_popupImportMedia>();
+  return popups.empty() ? UIMakeVideo_popupImportMedia::kFFmpegExtractInterval
+                        : popups.front()->f_ffmpegExtractInterval;
 }
 
 // Puts a finished temporary file in place with one rename, so that the old file stays whole until the new one is

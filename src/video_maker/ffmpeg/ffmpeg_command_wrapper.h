@@ -81,7 +81,7 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void AppendVideo(DATA_APPEND_VIDEO info, Completion completion);
   // Outside the queue, for developers only.
   void DirectCommand(const std::string& commandText, Completion completion);
-  // Also outside the queue: the first `count` frames one command each, the open import popup's extraction interval
+  // Also outside the queue: the first `count` frames one command each, the import popup's extraction interval
   // apart. The completion hears each frame's end.
   void ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion, Action start);
 
