@@ -1182,7 +1182,7 @@ TEST(Tour, VideoMakerImport) {
   app.Tap("Shot_Btn");
   app.Tap("btn_myAlbum");
   const auto popup = SceneObject::FindAnywhere<UIMakeVideo_popupImportMedia>();
-  if (app.WaitInRealTime([] { return FFmpegCommandWrapper::Instance()->IsProceeding(); }, 10)) {
+  if (app.WaitInRealTime([] { return FFmpegCommandWrapper::instance()->IsProceeding(); }, 10)) {
     app.Shot("video-maker-import-extracting");
   }
   app.WaitInRealTime([&] { return popup->IsCompleteExtractImportMediaFile() && popup->IsReadySnapshotList(); }, 60);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "engine/media/video_player.h"
@@ -26,11 +28,17 @@ std::optional<std::string> MovieArgument(const std::string& path) {
   return absolute.string();
 }
 
+// A movie that cannot be read has no sound to tell.
+bool Unreadable(const std::string& movie) {
+  Log::Info(Format("--- OnFailuer ::{0}", movie));
+  return false;
+}
+
 }  // namespace
 
 bool FFmpegHelper::HasAudioStream(const std::string& path) {
   const std::optional<std::string> movie = MovieArgument(path);
-  if (!movie) return false;
+  if (!movie) return Unreadable(path);
   // FFmpeg's runner hands its console over line by line, so the stream listing is asked of ffprobe, one
   // "index,type" line a stream. A server that stops answering must not hold the probe for good: five seconds. The
   // address is the server's, so the probe reaches no more than the player would.
@@ -38,7 +46,7 @@ bool FFmpegHelper::HasAudioStream(const std::string& path) {
   const auto printed = RunProgram({"ffprobe", "-v", "error", "-rw_timeout", "5000000", "-protocol_whitelist",
                                    limits.protocols, "-format_whitelist", limits.formats, "-show_entries",
                                    "stream=index,codec_type", "-of", "csv=p=0", *movie});
-  if (!printed) return false;
+  if (!printed) return Unreadable(*movie);
   for (const std::string& line : Split(*printed, '\n')) {
     if (Trim(line) == "1,audio") return true;
   }

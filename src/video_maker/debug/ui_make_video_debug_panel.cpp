@@ -187,7 +187,7 @@ void UIMakeVideo_debugPanel::BuildEncode() {
 }
 
 void UIMakeVideo_debugPanel::ExecCommand() {
-  const auto queue = FFmpegCommandWrapper::Instance();
+  const auto queue = FFmpegCommandWrapper::instance();
   if (!queue) return ShowMessageBox("FFmpeg 큐가 없습니다 !");  // else a tap before the queue exists crashes
   queue->_s_command(input_command->Text());
   queue->DirectCommand(input_command->Text(), {this, [](bool b_success, const std::string& errMsg) {
@@ -196,7 +196,7 @@ void UIMakeVideo_debugPanel::ExecCommand() {
 }
 
 void UIMakeVideo_debugPanel::CopyLastCommand() {
-  const auto queue = FFmpegCommandWrapper::Instance();
+  const auto queue = FFmpegCommandWrapper::instance();
   if (!queue) return;  // else a tap before the queue exists crashes; there is no command to copy yet
   input_command->SetText(queue->_s_command());
   Status(queue->_s_resultMsg());

@@ -229,6 +229,8 @@ std::vector<std::string> DirectInput(const std::string& commandText) {
   return StringUtil::SplitCommandLine(commandText);
 }
 
+std::string GetInputsFile(const std::vector<std::string>& inputPaths) { return StringUtil::GetInputsFile(inputPaths); }
+
 std::string Joined(const std::vector<std::string>& arguments) {
   std::string text;
   for (const std::string& argument : arguments) {

@@ -8,6 +8,7 @@ namespace Trovi::FFmpegCommands {
 // The video maker's FFmpeg commands as argument arrays. Every path stands as one absolute argument, so that no
 // blank, quote or leading dash in it can change what FFmpeg does. They build and do not run: whoever runs one hears
 // its reports itself, since a runner told one shared receiver would hand a command's end to whoever claimed it last.
+// The runner is the platform's own and always there on this desktop, so no scene object is looked up for it.
 
 inline constexpr char SEPARATOR = ' ';
 inline constexpr const char* REWRITE_INSTRUCTION = "-y";
@@ -49,7 +50,7 @@ struct SpeedSegment {
 };
 
 // "00:00:02" for 2.7 s: whole seconds, as the clip lengths are counted; below one second the fraction stays, since
-// "-t 00:00:00" would mean no limit at all.
+// "-t 00:00:00" would give a clip with nothing in it.
 std::string TimeText(float seconds);
 
 std::vector<std::string> Thumbnail(const std::string& source, const std::string& imagePath);
@@ -81,6 +82,8 @@ std::vector<std::string> ChallengeOverlay(const std::string& mark, const std::st
 // rather than leaving empty ones, which FFmpeg would take for files named by nothing, and a quoted path with a blank
 // stays whole rather than naming two other files.
 std::vector<std::string> DirectInput(const std::string& commandText);
+// Writes the concat list of the inputs beside the first one and gives its path, as StringUtil::GetInputsFile.
+std::string GetInputsFile(const std::vector<std::string>& inputPaths);
 // The arguments joined by single spaces, for logs.
 std::string Joined(const std::vector<std::string>& arguments);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "core/overlay/message_box.h"
 #include "core/util/string_util.h"
@@ -13,7 +14,9 @@
 #include "net/data_module/data_module.h"
 #include "platform/files.h"
 #include "video_maker/ffmpeg/command_lines.h"
+#include "video_maker/import/ui_make_video_popup_import_media.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/maker_notice.h"
 
 namespace Trovi {
@@ -26,6 +29,19 @@ struct QueueSlot {
 };
 
 constexpr std::string_view kNoSource = "인코딩할 파일이 없습니다 !";
+constexpr std::string_view kDuetDownloadFailed = "듀엣 영상 다운로드 실패했습니다 !";
+
+MakerDuetPartner* DuetPartner() {
+  const auto recorder = UIMakeVideo_recordVideo::instance();
+  return recorder ? recorder->DuetPartner() : nullptr;
+}
+
+// The import popup's, shown or kept hidden; with none made, the interval a new one starts with.
+float ExtractInterval() {
+  const auto popups = SceneObject::Root().GetComponentsInChildren<UIMakeVideo_popupImportMedia>();
+  return popups.empty() ? UIMakeVideo_popupImportMedia::kFFmpegExtractInterval
+                        : popups.front()->f_ffmpegExtractInterval;
+}
 
 // Puts a finished temporary file in place with one rename, so that the old file stays whole until the new one is
 // there. A move that fails is told in a notice; the files stay as they were, and the job keeps FFmpeg's result.
@@ -48,7 +64,7 @@ bool MoveResult(const Record& record, bool success) {
 
 }  // namespace
 
-Ref<FFmpegCommandWrapper> FFmpegCommandWrapper::Instance() { return PerRun<QueueSlot>().queue; }
+Ref<FFmpegCommandWrapper> FFmpegCommandWrapper::instance() { return PerRun<QueueSlot>().queue; }
 
 void FFmpegCommandWrapper::Awake() { PerRun<QueueSlot>().queue = Ref<FFmpegCommandWrapper>(this); }
 
@@ -59,8 +75,8 @@ std::string FFmpegCommandWrapper::DATA_APPEND_VIDEO::GetInputFilePath() const {
   return StringUtil::GetInputsFile(a_inputFilePaths);
 }
 
-std::string FFmpegCommandWrapper::GetEncodeTempVideoFilePath(const std::string& workingVideo,
-                                                             const std::string& s_postFix) {
+std::string FFmpegCommandWrapper::GetEncodeTempVideoFilePath(const std::string& s_postFix) {
+  const std::string workingVideo = UIMakeVideo_recordVideo::GetRecordVideoFilePath();
   return StringUtil::GetValidFilePath(Files::Combine(
       Files::FolderOf(workingVideo), Files::StemOf(workingVideo) + "_" + s_postFix + Files::ExtensionOf(workingVideo)));
 }
@@ -95,11 +111,11 @@ void FFmpegCommandWrapper::EncodeVideo(DATA_ENCODE_INFO encodeInfo, Completion c
   if (recorder && recorder->IsBackgroundChosen()) {
     Queue(
         {.s_processTitle = "오디오 인코딩...",
-         .toDoFunc = [this] { return StartMergeAudio(); },
+         .toDoFunc = [this] { Run(StartMergeAudio()); },
          .ownCompletion = [this](bool success, std::string& message) { return CompleteMergeAudio(success, message); }});
   }
   Queue({.s_processTitle = "영상 인코딩 중...",
-         .toDoFunc = [this] { return StartEncodeVideo(); },
+         .toDoFunc = [this] { Run(StartEncodeVideo()); },
          .ownCompletion = [this](bool success, std::string&) { return CompleteEncodeVideo(success); },
          .cb_complete = {std::move(completion)}});
 }
@@ -123,7 +139,7 @@ bool FFmpegCommandWrapper::CompleteMergeAudio(bool b_success, const std::string&
     s_mergeFailure = s_errMsg.empty() ? "The music could not be laid under the clip" : s_errMsg;
     return b_success;
   }
-  const std::string mixed = Files::Combine(Files::FolderOf(encodeVideoInfo.s_tempOutputPath), "makeVideo_imsiTemp.mp4");
+  const std::string mixed = GetEncodeTempVideoFilePath("imsiTemp");
   if (PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed)) encodeVideoInfo.s_targetPath = mixed;
   return b_success;
 }
@@ -142,22 +158,44 @@ std::vector<std::string> FFmpegCommandWrapper::StartEncodeVideo() {
 
 bool FFmpegCommandWrapper::CompleteEncodeVideo(bool b_success) { return MoveResult(encodeVideoInfo, b_success); }
 
-void FFmpegCommandWrapper::MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion) {
-  if (!partnerHasAudio) {
+void FFmpegCommandWrapper::MergeDuetAudio(Completion completion) {
+  const MakerDuetPartner* partner = DuetPartner();
+  if (!partner || !partner->PartnerHasSound()) {
     if (completion) completion(true, {});
     return;
   }
-  encodeDuetAudioInfo = std::move(info);
   Queue({.s_processTitle = "영상을 준비 중입니다...",
-         .toDoFunc = [this] { return StartMergeDuetAudio(); },
+         .toDoFunc = [this] { StartMergeDuetAudio(); },
          .ownCompletion = [this](bool success, std::string&) { return CompleteStartMergeDuetAudio(success); },
          .cb_complete = {std::move(completion)}});
 }
 
-std::vector<std::string> FFmpegCommandWrapper::StartMergeDuetAudio() {
-  const DATA_MERGE_DUET_AUDIO& duet = encodeDuetAudioInfo;
-  if (!IsExists({duet.s_duetMoviePath})) throw std::runtime_error("듀엣 영상 다운로드 실패했습니다 !");
-  return Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath);
+// makeVideo_duetRecord.mp4: not makeVideo_duet.mp4, the partner's copy itself, which FFmpeg would then write over while
+// reading it. The job holds the queue until the partner's copy is in, which may be at once.
+void FFmpegCommandWrapper::StartMergeDuetAudio() {
+  MakerDuetPartner* partner = DuetPartner();
+  if (!partner) throw std::runtime_error(std::string(kDuetDownloadFailed));
+  const std::string own = UIMakeVideo_recordVideo::GetRecordVideoFilePath();
+  encodeDuetAudioInfo = {.s_targetPath = own,
+                         .s_duetMoviePath = partner->PartnerVideoFile(),
+                         .s_tempOutputPath = GetEncodeTempVideoFilePath("duetRecord"),
+                         .s_outputPath = own};
+  b_waitingDuetDownload = true;
+  partner->ChkRemoveDownloadVideo({this, &FFmpegCommandWrapper::PartnerDownloaded});
+}
+
+void FFmpegCommandWrapper::PartnerDownloaded(bool downloaded, std::string partnerFile) {
+  if (!std::exchange(b_waitingDuetDownload, false)) return;
+  DATA_MERGE_DUET_AUDIO& duet = encodeDuetAudioInfo;
+  if (downloaded) duet.s_duetMoviePath = std::move(partnerFile);
+  if (!downloaded || !IsExists({duet.s_duetMoviePath})) {
+    return CompleteStartProcessList(false, std::string(kDuetDownloadFailed));
+  }
+  try {
+    Run(Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath));
+  } catch (const std::exception& error) {
+    CompleteStartProcessList(false, error.what());
+  }
 }
 
 bool FFmpegCommandWrapper::CompleteStartMergeDuetAudio(bool b_success) {
@@ -166,7 +204,7 @@ bool FFmpegCommandWrapper::CompleteStartMergeDuetAudio(bool b_success) {
 
 void FFmpegCommandWrapper::StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start) {
   Queue({.s_processTitle = "이미지 추출 중...",
-         .toDoFunc = [encodeInfo] { return StartExtractMyalbum(encodeInfo); },
+         .toDoFunc = [this, encodeInfo] { Run(StartExtractMyalbum(encodeInfo)); },
          .cb_start = std::move(start),
          .ownCompletion = [](bool success, std::string& message) { return CompleteExtractMyalbum(success, message); },
          .cb_complete = {std::move(completion)}});
@@ -192,7 +230,7 @@ bool FFmpegCommandWrapper::CompleteExtractMyalbum(bool b_success, const std::str
 
 void FFmpegCommandWrapper::StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encodeInfo, Completion completion) {
   Queue({.s_processTitle = "썸네일 생성",
-         .toDoFunc = [encodeInfo] { return StartExtractThumbnail(encodeInfo); },
+         .toDoFunc = [this, encodeInfo] { Run(StartExtractThumbnail(encodeInfo)); },
          .ownCompletion =
              [encodeInfo](bool success, std::string& message) {
                return CompleteStartExtractThumbnail(encodeInfo, success, message);
@@ -220,7 +258,7 @@ bool FFmpegCommandWrapper::CompleteStartExtractThumbnail(const DATA_EXTRACT_SNAP
 void FFmpegCommandWrapper::MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion) {
   encodeChallengeMergeInfo = std::move(encodeInfo);
   Queue({.s_processTitle = "영상 챌린지 정보 인코딩 중...",
-         .toDoFunc = [this] { return StartMergeChallengeMark(); },
+         .toDoFunc = [this] { Run(StartMergeChallengeMark()); },
          .ownCompletion = [this](bool success, std::string&) { return CompleteMergeChallengeMark(success); },
          .cb_complete = {std::move(completion)}});
 }
@@ -238,7 +276,7 @@ bool FFmpegCommandWrapper::CompleteMergeChallengeMark(bool b_success) {
 
 // No screen queues a join, so it has no title to show.
 void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion completion) {
-  Queue({.toDoFunc = [info] { return StartAppendVideo(info); },
+  Queue({.toDoFunc = [this, info] { Run(StartAppendVideo(info)); },
          .ownCompletion = [info](bool success,
                                  std::string& message) { return CompleteAppendVideo(info, success, message); },
          .cb_complete = {std::move(completion)}});
@@ -263,7 +301,7 @@ void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Complet
   // Left as they were, the indicator would show the title of whichever job ran last, stay hidden after a thumbnail, and
   // the last job's start hook would hear this command start.
   b_visibleProgressLoadingBar = true;
-  s_handlerTitle = "FFmpeg";
+  s_handlerTitle.clear();
   cb_start = nullptr;
   cb_complete = std::move(completion);
   Run(Lines::DirectInput(commandText));
@@ -275,21 +313,21 @@ void FFmpegCommandWrapper::ExtractImageParam::Run(FFmpegHandlerWrapper& receiver
 }
 
 void FFmpegCommandWrapper::ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion,
-                                            Action start, float interval) {
+                                            Action start) {
   b_visibleProgressLoadingBar = true;
   s_handlerTitle = "썸네일 추출";
   cb_start = std::move(start);
   // A progress hook left by an earlier caller would hear these frames.
   cb_progress = nullptr;
   cb_complete = std::move(completion);
-  StartRoutine(TestF(std::move(encodeInfo), count, interval));
+  StartRoutine(TestF(std::move(encodeInfo), count));
 }
 
 // Each frame waits for the one before to end as well: the runner tells one command at a time.
-Routine FFmpegCommandWrapper::TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval) {
+Routine FFmpegCommandWrapper::TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count) {
   for (int i = 0; i < count; ++i) {
     if (i > 0) {
-      co_await Seconds(interval);
+      co_await Seconds(ExtractInterval());
       co_await Until([this] { return !IsRunning(); });
     }
     Test(encodeInfo, i);
@@ -322,20 +360,20 @@ void FFmpegCommandWrapper::StartProcessList() {
   job.f_startTime = Time::Now();
   Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", job.s_processTitle));
   s_command.clear();
-  std::vector<std::string> arguments;
+  // The work step may complete the job at once, which takes it out of the list: it runs from a copy.
+  const std::function<void()> work = job.toDoFunc;
   try {
-    arguments = job.toDoFunc();
+    work();
   } catch (const std::exception& error) {
     CompleteStartProcessList(false, error.what());
-    return;
   }
-  Run(std::move(arguments));
 }
 
 void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string s_errMsg) {
   // A finish that reaches an idle queue, a cancelled command's, completes no job that is still waiting.
   if (!b_proceedingEncoding || a_processList.empty()) return;
   b_proceedingEncoding = false;
+  b_waitingDuetDownload = false;
   cb_complete = nullptr;
   PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();

@@ -65,13 +65,14 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   };
 
   // The queue of the scene, or null.
-  static Ref<FFmpegCommandWrapper> Instance();
+  static Ref<FFmpegCommandWrapper> instance();
 
   // The music merge runs first when the maker has a background sound chosen; the record panel writes it to
   // bgAudio.mp3.
   void EncodeVideo(DATA_ENCODE_INFO encodeInfo, Completion completion);
-  // With a partner that has no sound nothing runs, and the completion hears (true, "") at once.
-  void MergeDuetAudio(DATA_MERGE_DUET_AUDIO info, bool partnerHasAudio, Completion completion);
+  // Lays the duet partner's sound under the working video, once the partner's copy is in. Outside a duet, or with a
+  // partner that has no sound, nothing runs, and the completion hears (true, "") at once.
+  void MergeDuetAudio(Completion completion);
   void StartExtractMyalbum(DATA_EXTRACT_ALBUM_IMG encodeInfo, Completion completion, Action start = nullptr);
   void StartExtractMainThumbnail(DATA_EXTRACT_SNAPSHOT encodeInfo, Completion completion);
   void MergeChallengeMark(DATA_MERGE_CHALLENGE encodeInfo, Completion completion);
@@ -80,14 +81,13 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   void AppendVideo(DATA_APPEND_VIDEO info, Completion completion);
   // Outside the queue, for developers only.
   void DirectCommand(const std::string& commandText, Completion completion);
-  // Also outside the queue: the first `count` frames one command each, `interval` seconds apart (the import popup's
-  // extraction interval). The completion hears each frame's end.
-  void ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion, Action start,
-                        float interval = 0.1f);
+  // Also outside the queue: the first `count` frames one command each, the import popup's extraction interval
+  // apart. The completion hears each frame's end.
+  void ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion, Action start);
 
   Ref<ProgressLoading> GetProgressLoading() const { return progressLoading(); }
-  // The working video's folder and stem with the postfix: makeVideo_<postfix>.mp4.
-  static std::string GetEncodeTempVideoFilePath(const std::string& workingVideo, const std::string& s_postFix);
+  // Beside the working video, its stem with the postfix: makeVideo_<postfix>.mp4.
+  static std::string GetEncodeTempVideoFilePath(const std::string& s_postFix);
   static bool IsExists(const std::vector<std::string>& paths);
   // The frames of an album extraction in the order of their numbers.
   static std::vector<std::string> AlbumFrames(const std::string& folder);
@@ -100,10 +100,10 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   // it turns a success into a failure only where FFmpeg ends well without having made what the job is for.
   using OwnCompletion = std::function<bool(bool success, std::string& message)>;
 
-  // A job's work step gives its arguments, or throws for a precondition that fails.
+  // A job's work step builds its command and hands it to the runner, or throws for a precondition that fails.
   struct PROCESS_LIST_INFO {
     std::string s_processTitle;
-    std::function<std::vector<std::string>()> toDoFunc;
+    std::function<void()> toDoFunc;
     Action cb_start;
     OwnCompletion ownCompletion;
     std::vector<Completion> cb_complete;
@@ -126,7 +126,8 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   bool CompleteMergeAudio(bool b_success, const std::string& s_errMsg);
   std::vector<std::string> StartEncodeVideo();
   bool CompleteEncodeVideo(bool b_success);
-  std::vector<std::string> StartMergeDuetAudio();
+  void StartMergeDuetAudio();
+  void PartnerDownloaded(bool downloaded, std::string partnerFile);
   bool CompleteStartMergeDuetAudio(bool b_success);
   std::vector<std::string> StartMergeChallengeMark();
   static std::vector<std::string> MergeMark(const DATA_MERGE_CHALLENGE& config);
@@ -134,12 +135,14 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   static std::vector<std::string> StartAppendVideo(const DATA_APPEND_VIDEO& info);
   static bool CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bool b_success, std::string& s_errMsg);
 
-  Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, float interval);
+  Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count);
   void Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index);
   void StartProcessList();
   void CompleteStartProcessList(bool b_success, std::string s_errMsg);
 
   bool b_proceedingEncoding = false;
+  // The duet job is running and waits for the partner's copy before its command.
+  bool b_waitingDuetDownload = false;
   // The last record of each kind; the jobs read them as they run, so that an earlier job's change reaches a later one.
   DATA_ENCODE_INFO encodeVideoInfo;
   DATA_MERGE_DUET_AUDIO encodeDuetAudioInfo;

@@ -239,7 +239,7 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
   } catch (const std::exception& error) {
     Log::Info(std::string("UIMakeVideo_popupImportMedia>StartExtract ") + error.what());
   }
-  const auto queue = FFmpegCommandWrapper::Instance();
+  const auto queue = FFmpegCommandWrapper::instance();
   if (!queue) {
     OnCompleteExtract(false, "There is no FFmpeg queue in the scene");
     return;
@@ -254,7 +254,7 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
 
 // The job's loading mark stands just above the trim bar, clear of the video.
 void UIMakeVideo_popupImportMedia::PlaceExtractIndicator() {
-  const auto queue = FFmpegCommandWrapper::Instance();
+  const auto queue = FFmpegCommandWrapper::instance();
   const auto loading = queue ? queue->GetProgressLoading() : nullptr;
   if (!loading) return;
   const auto bar = divideRect->GetComponent<RectTransform>();

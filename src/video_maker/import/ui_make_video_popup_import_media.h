@@ -114,7 +114,8 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
 
   Event<void()> OnSnapshotDragging;
   Event<void()> OnSnapshotStopDrag;
-  float f_ffmpegExtractInterval = 0.1f;
+  static constexpr float kFFmpegExtractInterval = 0.1f;
+  float f_ffmpegExtractInterval = kFFmpegExtractInterval;
 
  private:
   void Awake() override;

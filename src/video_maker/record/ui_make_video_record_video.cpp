@@ -480,25 +480,10 @@ void UIMakeVideo_recordVideo::GotoNexPanel() {
 
 void UIMakeVideo_recordVideo::CompleteCombine(bool success, std::string message) {
   if (!success) return CombineFailed(kCombineFailed, message);
-  // The partner's copy may still be on its way: the merge waits for it.
-  if (MakerDuetPartner* partner = DuetPartner()) {
-    return partner->ChkRemoveDownloadVideo({this, &UIMakeVideo_recordVideo::MergePartnerSound});
-  }
-  CompleteDuetMerge(true, "");
-}
-
-void UIMakeVideo_recordVideo::MergePartnerSound(bool downloaded, std::string partnerFile) {
-  const MakerDuetPartner* partner = DuetPartner();
-  const auto queue = FFmpegCommandWrapper::Instance();
-  if (!downloaded || !partner || !queue) return CombineFailed(kDuetMergeFailed, "듀엣 영상 다운로드 실패했습니다 !");
-  const std::string own = GetRecordVideoFilePath();
-  // makeVideo_duetRecord.mp4: not makeVideo_duet.mp4, the partner's copy itself, which FFmpeg would then write over
-  // while reading it.
-  queue->MergeDuetAudio({.s_targetPath = own,
-                         .s_duetMoviePath = partnerFile,
-                         .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(own, "duetRecord"),
-                         .s_outputPath = own},
-                        partner->PartnerHasSound(), {this, &UIMakeVideo_recordVideo::CompleteDuetMerge});
+  if (!DuetPartner()) return CompleteDuetMerge(true, "");
+  const auto queue = FFmpegCommandWrapper::instance();
+  if (!queue) return CombineFailed(kDuetMergeFailed, "There is no FFmpeg queue in the scene");
+  queue->MergeDuetAudio({this, &UIMakeVideo_recordVideo::CompleteDuetMerge});
 }
 
 void UIMakeVideo_recordVideo::CompleteDuetMerge(bool success, std::string message) {

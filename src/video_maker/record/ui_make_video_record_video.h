@@ -101,6 +101,9 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   int i_videoW = 0;
   int i_videoH = 0;
 
+  // The duet's partner video, in a duet only.
+  MakerDuetPartner* DuetPartner() const;
+
  private:
   void OnDestroy() override;
   void OnDisable() override;
@@ -118,7 +121,6 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   Routine StopRecord();
   void CompleteStop();
   void CompleteCombine(bool success, std::string message);
-  void MergePartnerSound(bool downloaded, std::string partnerFile);
   void CompleteDuetMerge(bool success, std::string message);
   void CombineFailed(const char* notice, const std::string& message);
   void ClickClose();
@@ -131,7 +133,6 @@ class UIMakeVideo_recordVideo final : public UIMakeVideo_PanelBase {
   void StopBackgroundTrack();
   void PauseTrackOnPopupClose();
   MakerSoundChoice* SoundChoice() const;
-  MakerDuetPartner* DuetPartner() const;
   bool RecordsMicrophone() const;
   static std::shared_ptr<const engine::SoundSource> Microphone();
   static void StartMicrophone();

@@ -127,7 +127,7 @@ TEST_F(DebugPanel, OpensWithTheMakerWhenAllowedAndRunsATypedCommandWithoutAShell
             "-i \"" + clips / "album.mp4" + "\" -t 1.5 -c:v libx264 -pix_fmt yuv420p -y \"" + out + "\"");
   Press("btn_execCommand");
   ASSERT_TRUE(PlayUntil(
-      *app, [&] { return Files::Exists(out) && !FFmpegCommandWrapper::Instance()->IsRunning(); }, 30));
+      *app, [&] { return Files::Exists(out) && !FFmpegCommandWrapper::instance()->IsRunning(); }, 30));
   EXPECT_NEAR(platform::ProbeFile(out).seconds, 1.5, 0.1);
   EXPECT_TRUE(app->Logged("b_success:True"));
 }

@@ -13,6 +13,7 @@
 #include "video_maker/ffmpeg/command_lines.h"
 #include "video_maker/ffmpeg/ffmpeg_command_wrapper.h"
 #include "video_maker/record/ui_make_video_record_video.h"
+#include "video_maker/shell/maker_links.h"
 #include "video_maker/shell/maker_notice.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/tests/maker_needs.h"
@@ -94,6 +95,45 @@ class FFmpegMusicTest : public FFmpegQueueTest {
   }
 
   Ref<ChosenTrack> music;
+};
+
+// The duet's partner as the maker's link hands it over: its copy comes in when the test says.
+struct LatePartner final : Component, MakerDuetPartner {
+  void LaunchPanel(bool) override {}
+  std::string PartnerVideoFile() const override { return arrived ? file : ""; }
+  void ChkRemoveDownloadVideo(Callback<void(bool, std::string)> ready) override {
+    if (arrived) return ready(true, file);
+    waiting = std::move(ready);
+  }
+  bool PartnerHasSound() const override { return sound; }
+  void Arrive(bool downloaded) {
+    arrived = downloaded;
+    if (waiting) std::exchange(waiting, nullptr)(downloaded, downloaded ? file : "");
+  }
+
+  std::string file;
+  bool sound = true;
+  bool arrived = false;
+  Callback<void(bool, std::string)> waiting;
+};
+
+// A duet maker whose working video is recorded and whose partner's copy has not come in yet.
+class FFmpegDuetTest : public FFmpegQueueTest {
+ protected:
+  FFmpegDuetTest() {
+    RegisterMakerAndItsNeeds();
+    UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET);
+    const auto maker = UIMakeVideo::GetInstance();
+    partner = maker->Object()->AddComponent<LatePartner>();
+    partner->file = Segment("two.mp4");
+    maker->LaunchPanel(true);
+    driver.WaitUntil([] { return bool(UIMakeVideo_recordVideo::instance()); });
+    const std::string own = UIMakeVideo_recordVideo::GetRecordVideoFilePath();
+    Files::CreateFolder(Files::FolderOf(own));
+    Files::Copy(clips / "long.mp4", own);
+  }
+
+  Ref<LatePartner> partner;
 };
 
 TEST(FFmpegCommandsTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
@@ -273,15 +313,38 @@ TEST_F(FFmpegQueueTest, AlbumFramesComeInNumberOrderAndAShortClipGivesNone) {
   EXPECT_EQ(Files::NameOf(frames[2]), "image003.jpg");
 }
 
-TEST_F(FFmpegQueueTest, ADuetTakesThePartnersLoopedSoundForTheWholePicture) {
-  queue->MergeDuetAudio({clips / "long.mp4", Segment("two.mp4"), Out("makeVideo_duetRecord.mp4"), Out("own.mp4")}, true,
-                        Keep("duet"));
-  queue->MergeDuetAudio({}, false, Keep("silent partner"));
+// The partner's copy waits in the queue's running duet job, which holds back the jobs behind it, and its looped sound
+// then goes under the whole working video.
+TEST_F(FFmpegDuetTest, TheDuetJobWaitsForThePartnersCopyAndTakesItsLoopedSound) {
+  queue->MergeDuetAudio(Keep("duet"));
+  queue->StartExtractMainThumbnail({Segment("one.mp4"), Out("thumb.jpg")}, Keep("thumb"));
+  EXPECT_TRUE(queue->IsProceeding());
+  EXPECT_FALSE(queue->IsRunning()) << "no command before the partner's copy is in";
+  EXPECT_EQ(queue->QueuedJobs(), 2U);
+  partner->Arrive(true);
   WaitForQueue();
-  EXPECT_THAT(heard, ElementsAre("silent partner:ok", "duet:ok"));
-  const Probe duet = ProbeFile(Out("own.mp4"));
+  EXPECT_THAT(heard, ElementsAre("duet:ok", "thumb:ok"));
+  const std::string own = UIMakeVideo_recordVideo::GetRecordVideoFilePath();
+  const Probe duet = ProbeFile(own);
   EXPECT_THAT(duet.streams, ElementsAre("video", "audio"));
   EXPECT_NEAR(duet.seconds, 5, 0.15);
+  const std::string temporary = FFmpegCommandWrapper::GetEncodeTempVideoFilePath("duetRecord");
+  EXPECT_EQ(temporary, Files::Combine(Files::FolderOf(own), "makeVideo_duetRecord.mp4"));
+  EXPECT_FALSE(Files::Exists(temporary));
+}
+
+TEST_F(FFmpegDuetTest, ASilentPartnerNeedsNoJobAndAFailedDownloadFailsTheJob) {
+  partner->sound = false;
+  queue->MergeDuetAudio(Keep("silent partner"));
+  EXPECT_THAT(heard, ElementsAre("silent partner:ok"));
+  EXPECT_EQ(queue->QueuedJobs(), 0U);
+  partner->sound = true;
+  queue->MergeDuetAudio(Keep("duet"));
+  partner->Arrive(false);
+  EXPECT_GT(SceneObject::FindAllAnywhere<DownloadThreadInfo>().size(), 0U) << "the failure goes to the video log";
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("silent partner:ok", "duet:failed"));
+  EXPECT_EQ(messages.back(), "듀엣 영상 다운로드 실패했습니다 !");
 }
 
 // The overlay reads the mark's record as it runs: a record changed while the job waits behind another is the one used.

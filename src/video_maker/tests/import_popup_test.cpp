@@ -5,6 +5,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/tests/real_time.h"
@@ -125,6 +126,23 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_FALSE(popup->Object()->ActiveSelf());
 }
 
+// The queue's frame-by-frame extraction waits the open popup's extraction interval between two frames.
+TEST_F(ImportPopup, FrameByFrameExtractionWaitsThePopupsIntervalBetweenFrames) {
+  popup->f_ffmpegExtractInterval = 1.5f;
+  const std::string folder = Files::Combine(Use<DataFolders>().persistent, "Frames");
+  Files::CreateFolder(folder);
+  std::vector<double> starts;
+  std::vector<double> ends;
+  FFmpegCommandWrapper::instance()->ImsiExstractTest({clips / "short.mp4", folder, 32, 56}, 2,
+                                                     {this, [&](bool, std::string) { ends.push_back(Time::Now()); }},
+                                                     {this, [&] { starts.push_back(Time::Now()); }});
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return ends.size() == 2; }, 60));
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_GE(starts[1] - starts[0], 1.4) << "first frame took " << ends[0] - starts[0];
+  EXPECT_TRUE(Files::Exists(Files::Combine(folder, "image1.jpg")));
+}
+
 // A video shorter than the strip holds spreads its frames over the whole strip, and the trim bar spans all of them.
 TEST_F(ImportPopup, AShortVideosFramesAndTrimBarReachTheStripsEnd) {
   Pick(InGallery("short.mp4", "short.mp4"));
@@ -169,7 +187,7 @@ TEST_F(ImportPopup, TheTrimmedEncodeForTheUploadIsTheWindowsLength) {
   const std::string out = Files::Combine(Use<DataFolders>().cache, "upload.mp4");
   bool done = false;
   bool succeeded = false;
-  FFmpegCommandWrapper::Instance()->EncodeVideo({.s_targetPath = popup->GetRecordVideoPath(),
+  FFmpegCommandWrapper::instance()->EncodeVideo({.s_targetPath = popup->GetRecordVideoPath(),
                                                  .f_trimLeftTime = start,
                                                  .f_trimRightTime = end,
                                                  .i_sizeW = 180,

@@ -422,14 +422,14 @@ TEST_F(RecordPanelTest, AChosenSoundThatCannotBeWrittenFailsTheEncodeAndIsLogged
   platform::Files::CreateFolder(UIMakeVideo_recordVideo::GetBGAudioFilePath());  // in the file's way
   std::optional<bool> encoded;
   const std::string source = panel->GetRecordSegmentFileInfo().front().s_filePath;
-  FFmpegCommandWrapper::Instance()->EncodeVideo(
+  FFmpegCommandWrapper::instance()->EncodeVideo(
       {.s_targetPath = source,
        .s_audioFilePath = UIMakeVideo_recordVideo::GetBGAudioFilePath(),
        .f_trimRightTime = 1,
        .i_sizeW = 160,
        .i_sizeH = 288,
-       .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "encodeVideo"),
-       .s_outputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(source, "upload")},
+       .s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath("encodeVideo"),
+       .s_outputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath("upload")},
       {this, [&](bool success, std::string) { encoded = success; }});
   driver.WaitUntil([&] { return encoded.has_value(); }, 60);
   EXPECT_FALSE(*encoded);

@@ -258,7 +258,7 @@ bool UIMakeVideo_upload::ChkValiData() {
 }
 
 void UIMakeVideo_upload::StartUpload() {
-  const Ref<FFmpegCommandWrapper> encoder = FFmpegCommandWrapper::Instance();
+  const Ref<FFmpegCommandWrapper> encoder = FFmpegCommandWrapper::instance();
   // Without the maker's queue nothing would answer, and the upload button would stay off for good.
   if (!encoder) return FailUpload(kStartFailed);
   const auto sounds = UIMakeVideo_popupSelectSnd::instance();
@@ -308,7 +308,7 @@ FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() con
   }
   info.i_sizeW = EvenWithin(info.i_sizeW, boxW);
   info.i_sizeH = EvenWithin(info.i_sizeH, boxH);
-  info.s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath(ResultFile(), "encodeVideo");
+  info.s_tempOutputPath = FFmpegCommandWrapper::GetEncodeTempVideoFilePath("encodeVideo");
   return info;
 }
 
