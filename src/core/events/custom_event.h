@@ -13,6 +13,13 @@ struct CustomEvent {
   explicit CustomEvent(std::string type) : type(std::move(type)) {}
   virtual ~CustomEvent() = default;
 
+  // Lets a raiser keep one record of a kind and raise it again: DispatchEvent(evt.UpdateEvent(type)). A payload event
+  // that is raised so gives an UpdateEvent of its own, as this one returns the plain record.
+  CustomEvent& UpdateEvent(std::string eventType) {
+    type = std::move(eventType);
+    return *this;
+  }
+
   std::string type;
   Ref<SceneObject> caller;  // the dispatcher's object, set on delivery
 };

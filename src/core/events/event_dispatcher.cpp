@@ -35,6 +35,7 @@ bool EventObj::CompareEventObjParam(const std::string& otherType, const Handler&
   return type == otherType && handler == otherHandler;
 }
 
+// A handler is a bound method and has no name, so the listener's class stands in for it.
 std::string EventObj::ToString() const {
   return Format("target:{0} type:{1} handler:{2}", target ? target->Object()->Name() : "", type, ClassNameOf(*this));
 }

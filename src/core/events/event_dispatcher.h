@@ -35,6 +35,10 @@ struct EventObj {
 //   scenes->AddEventListener(SceneController::S_SWITCH_SCENE_EVENT, this, &UIHomePage::OnSceneSwitched);
 //
 // From inside a handler, removals count at once, while new listeners and new events wait for the dispatch to end.
+//
+// C++ cannot find a class or a method by its name, so a listener is its component and that method itself rather than a
+// scene object and a handler's name: the event reaches that one component, whose class it always knows, also while its
+// object is inactive when b_ignoreInvisible is false, and a handler that the component lacks cannot be registered.
 class EventDispatcher : public Component {
  public:
   template <class Target, class Method>

@@ -16,6 +16,8 @@ constexpr double kVeilSeconds = 0.4;
 
 }  // namespace
 
+void FitCanvasToScreen(Canvas& canvas) { canvas.SetMatch(Canvas::Match::Fit); }
+
 Ref<LoadingSceneCTL> LoadingSceneCTL::GetInstance() {
   auto& instance = PerRun<Ref<LoadingSceneCTL>>();
   if (!instance)
@@ -30,7 +32,13 @@ void LoadingSceneCTL::Awake() {
   label_loadingInfo = Child<Text>("label_loadingInfo");
   Object()->KeepAcrossScenes();
   GetComponent<Canvas>()->SetSortingOrder(SortingBand::kSceneSwitch);
+  SetInit();
   LaunchPanel(false);
+}
+
+void LoadingSceneCTL::SetInit() {
+  FitCanvasToScreen(*GetComponent<Canvas>());
+  UpdateLoadingBar(0);
 }
 
 void LoadingSceneCTL::LaunchPanel(bool b_showFlag) {

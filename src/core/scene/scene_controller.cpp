@@ -113,7 +113,7 @@ Routine SceneController::StartLoadScene(SCENE_GENRE sceneGenre) {
 void SceneController::FinishSwitch() {
   const Switch ended = _switches.front();
   prvLoadedScene = std::exchange(currentScene, ended.scene);
-  for (const auto& canvas : SceneObject::FindAllAnywhere<Canvas>()) canvas->SetMatch(Canvas::Match::Fit);
+  for (const auto& canvas : SceneObject::FindAllAnywhere<Canvas>()) FitCanvasToScreen(*canvas);
   Guarded(ended.callBack);
   DispatchEvent(S_SWITCH_SCENE_EVENT);
   _switches.pop_front();

@@ -77,6 +77,16 @@ TEST_F(EventDispatcherTest, WhatAHandlerRaisesOrRegistersWaitsItsTurn) {
   EXPECT_THAT(Ping(), ElementsAre("new", "old"));
 }
 
+TEST_F(EventDispatcherTest, AKeptRecordIsRaisedAgainUnderItsNewType) {
+  const auto listener = Listen("ping");
+  bus->AddEventListener("pong", listener, Note("pong"));
+  CustomEvent kept("ping");
+  EXPECT_TRUE(bus->DispatchEvent(kept.UpdateEvent("pong")));
+  EXPECT_THAT(heard, ElementsAre("pong"));
+  EXPECT_FALSE(bus->DispatchEvent(kept.UpdateEvent("pang")));
+  EXPECT_EQ(kept.type, "pang");
+}
+
 TEST_F(EventDispatcherTest, HiddenListenersAreReachedOnlyWhenTheyAsk) {
   Listen("gone")->Object()->Destroy();
   const auto asleep = Listen("asleep", {.b_isOnce = true});

@@ -8,6 +8,7 @@
 #include "core/singleton.h"
 #include "core/tests/frame_test.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 
 namespace Trovi {
@@ -33,6 +34,9 @@ TEST_F(SceneSwitchTest, ASwitchIsCoveredFromStartToEnd) {
   scenes->AddEventListener(SceneController::S_START_SWITCH_SCENE_EVENT, listener, Note("start"));
   scenes->AddEventListener(SceneController::S_SWITCH_SCENE_EVENT, listener, Note("end"));
   driver.Show(R"(Page { title: "지도"; EmptyState { anchors.centerIn: parent; text: "떠나는 장면" } })");
+  const auto kept = driver.Show("Canvas {}");
+  kept->KeepAcrossScenes();
+  kept->Require<Canvas>()->SetMatch(Canvas::Match::Width);
   driver.Wait(0.5);
   scenes->ChangeScene(SCENE_GENRE::PibboForQuillvane_FINDAR, Note("callback"));
   driver.WaitForText("AR 찾기 로딩 중입니다 !");
@@ -54,6 +58,9 @@ TEST_F(SceneSwitchTest, ASwitchIsCoveredFromStartToEnd) {
   EXPECT_THAT(heard, ElementsAre("start", "LoadingScene", "PibboFindTokenScene", "callback", "end"));
   EXPECT_EQ(scenes->_currentScene(), SCENE_GENRE::PibboForQuillvane_FINDAR);
   EXPECT_EQ(scenes->_prvScene(), SCENE_GENRE::MainScene_New);
+  EXPECT_EQ(kept->Require<Canvas>()->GetMatch(), Canvas::Match::Fit);
+  overlay->SetInit();
+  EXPECT_EQ(overlay->GetLoadingProgressValue(), 0);
 }
 
 TEST_F(SceneSwitchTest, SwitchesTakeTurnsEvenOnAStoppedClock) {
