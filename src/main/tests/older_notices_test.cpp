@@ -87,6 +87,22 @@ TEST_F(TickerTest, TheLinesAreAskedForAgainEveryThreeMinutes) {
   EXPECT_EQ(server.Count("AI208"), before + 1);
 }
 
+TEST_F(TickerTest, HidingTheBarHoldsItsLineAndShowingItAgainMovesItButAsksNoMore) {
+  app->WaitUntil([&] { return bar->IsPlayingLines(); }, 2);
+  const int asked = server.Count("AI208");
+  bar->Object()->SetActive(false);
+  const float held = Line().AnchoredPosition().x;
+  app->Skip(1);
+  EXPECT_EQ(Line().AnchoredPosition().x, held);
+
+  bar->Object()->SetActive(true);
+  app->Skip(0.5);
+  EXPECT_LT(Line().AnchoredPosition().x, held - 30);
+  app->Skip(200);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI208"), asked);
+}
+
 class RollingTitleTest : public AppTest {
  protected:
   void SetUp() override { SignIn(); }

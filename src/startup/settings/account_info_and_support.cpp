@@ -43,7 +43,7 @@ void AccountInfoAndSupport::ClickLogoutButton() {
 }
 
 // The command has forgotten the session and the stored token by now (see its reply handler); only the login id stays.
-void AccountInfoAndSupport::CompleteLogoutProc() {
+void AccountInfoAndSupport::CompleteLogoutProc(const API::LogOutProcResponse& /*reply*/) {
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::SplashScene_new);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/login.h"
 #include "startup/settings/ui_configuration_popup.h"
 
 namespace Trovi {
@@ -23,7 +24,7 @@ class AccountInfoAndSupport final : public ConfigurationPanelBase {
 
   // Auto-login goes off before the server answers, so that even a logout that fails asks for the password next time.
   void ClickLogoutButton();
-  void CompleteLogoutProc();
+  void CompleteLogoutProc(const API::LogOutProcResponse& reply);
 
  private:
   void OnClick(const char* button, Action action);

@@ -23,7 +23,6 @@ void UIConfigurationPopUp::Init() {
 
   _panelArray[0] = std::make_unique<class AccountInfoAndSupport>(_accountInfoAndSupportPanel);
   _panelArray[1] = std::make_unique<class GameConfiguration>(_gameConfigurationPanel);
-  _accountInfoNSupportToggle->SetIsOnWithoutNotify(true);
   ChangePanel(AccountInfoAndSupport, true);
 }
 

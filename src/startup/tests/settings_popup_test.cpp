@@ -33,6 +33,7 @@ class SettingsPopup : public AppTest {
 };
 
 TEST_F(SettingsPopup, OpensOnTheAccountTabAndATabSwitchedOffChangesNothing) {
+  EXPECT_TRUE(app->Find("AccountInfoAndSupport_Toggle")->GetComponent<Toggle>()->IsOn());
   EXPECT_TRUE(popup->IsPanelShown(AccountInfoAndSupport));
   EXPECT_FALSE(popup->IsPanelShown(GameConfiguration));
   popup->ChangePanel(GameConfiguration, false);

@@ -65,7 +65,6 @@ void UIMainRollingMsg::CompleteLoadNMakeRollingMsg(const API::GetMainRollingData
   img_msgBG->SetLocalScale(Vector3::One());
   StopAllRoutines();
   Tween::StopAll(label_msg.Get());
-  Tween::StopAll(this);
   _popInStarted = false;
   Tween::Run(this, 0.7, {this, &UIMainRollingMsg::PopInStep})
       .SetDelay(0.6)

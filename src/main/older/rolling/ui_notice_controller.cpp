@@ -35,6 +35,7 @@ bool UINoticePlayState::PopNotice() {
   text->SetPlainText(queue.front());
   queue.pop_front();
   const auto rect = text->GetComponent<RectTransform>();
+  // The engine has no content size fitter, so the text takes its content's width here, at once.
   rect->SetWidth(text->PreferredWidth());
   _mentHalfWidth = rect->Size().x / 2;
   rect->SetAnchoredPosition({_mentHalfWidth + _backGroundWidthHalfSize, rect->AnchoredPosition().y});
@@ -62,12 +63,11 @@ void UINoticeController::Awake() {
 
 void UINoticeController::Start() {
   for (const auto& state : _noticeStateArray) state->Init();
-  _started = true;
   StartRoutine(LoadNMakeRollingMsg());
 }
 
 void UINoticeController::OnEnable() {
-  if (_started && _curState) StartUpdater();
+  if (_curState) StartUpdater();
 }
 
 void UINoticeController::OnDisable() { _noticeUpdater.Stop(); }
@@ -114,6 +114,7 @@ void UINoticeController::StartUpdater() {
 // A pass that runs dry leaves the background shown and the last line out of sight.
 Routine UINoticeController::NoticeUpdate() {
   for (;; co_await NextFrame()) {
+    // A ChangeState(MAX_STATE) from outside leaves no state to update.
     if (!_curState) co_return;
     if (!_curState->Update()) {
       _curState = nullptr;

@@ -102,7 +102,6 @@ class UINoticeController final : public MonoSingleton<UINoticeController> {
   Ref<Text> _noticeText;
   std::deque<std::string> _noticeList;
   RoutineHandle _noticeUpdater;
-  bool _started = false;
 };
 
 }  // namespace Trovi

@@ -18,7 +18,7 @@ Page {
         objectName: "Panel_Tabs"
         segmented: true
 
-        Tab { objectName: "AccountInfoAndSupport_Toggle"; text: "계정 · 고객지원" }
+        Tab { objectName: "AccountInfoAndSupport_Toggle"; text: "계정 · 고객지원"; isOn: true }
         Tab { objectName: "GameConfiguration_Toggle"; text: "게임 설정" }
     }
 
