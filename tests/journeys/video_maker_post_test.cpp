@@ -346,6 +346,12 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
 
   app->Tap("panel_viewRecordVideo/btn_selectSnd");
   Preview(kRainyCafeTitle);
+  // The previewed row, bound again, keeps its selected colour at once rather than blending in from the normal one.
+  const auto marked = SoundRow(kRainyCafeTitle);
+  app->WaitUntil([&] { return marked->Get("blend").AsFloat() == 1; }, 5);
+  Sounds()->Object()->Find<QuarnoViewListUGUI>("sndList")->Refresh();
+  app->Step(1);
+  EXPECT_EQ(marked->Get("blend").AsFloat(), 1);
   app->Back();
   app->Wait(0.3);
   EXPECT_FALSE(Sounds()->IsLaunched());
