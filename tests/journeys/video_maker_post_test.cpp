@@ -487,6 +487,40 @@ TEST_F(VideoMakerPost, AnImportSentBeforeThePreviewShowsAFrameKeepsItsSize) {
   EXPECT_NEAR(info.i_sizeH, info.i_sizeW * 540 / 960, 1);
 }
 
+// A list whose sounds are not a list has none to show, and says so once: the list is asked for once per maker.
+TEST_F(VideoMakerPost, ASoundListThatIsNoListShowsNoSoundsAndIsNotAskedForAgain) {
+  StartAtHome();
+  OpenPreview();
+  server.PatchReply("AI743", R"({"sounds": "none"})");
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  app->WaitForText(UIMakeVideo_popupSelectSnd::kEmptyListNotice);
+  app->Tap("확인");
+  app->Back();
+  app->WaitUntil([] { return !Sounds()->IsLaunched(); }, 5);
+
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  app->WaitForIdle();
+  EXPECT_TRUE(Sounds()->IsLaunched());
+  EXPECT_EQ(Sounds()->RowCount(), 0);
+  EXPECT_FALSE(app->SeesText(UIMakeVideo_popupSelectSnd::kEmptyListNotice));
+  EXPECT_EQ(server.Count("AI743"), 1);
+}
+
+// Tapping the row whose sound is loaded plays it again from its start, without downloading it again.
+TEST_F(VideoMakerPost, TheLoadedSoundPlaysAgainWithoutASecondDownload) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  Preview(kCityLightsTitle);
+  const auto background = UIMakeVideo_popupSelectSnd::BackgroundSource();
+  app->WaitUntil([&] { return background->Playhead() > 1; }, 10);
+  app->Tap(SoundRow(kCityLightsTitle));
+  EXPECT_LT(background->Playhead(), 0.5);
+  EXPECT_TRUE(background->IsPlaying());
+  EXPECT_FALSE(Sounds()->IsDownloading(Sounds()->GetSelectedPrevSndIndex()));
+  EXPECT_EQ(server.Count("/sounds/"), 1);
+}
+
 // A web page in place of an MP3 is no sound: it is neither kept nor merged, and the next tap asks for the MP3 again.
 TEST_F(VideoMakerPost, AnErrorPageInPlaceOfASoundIsAskedForAgain) {
   StartAtHome();
