@@ -8,6 +8,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/media_player.h"
 #include "engine/media/video_player.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "feed/widget/ui_video_player.h"
@@ -563,6 +564,46 @@ TEST_F(VideoMakerPost, AChosenSoundThatNeverArrivedIsNotUploadedUnderItsName) {
   app->Tap("btn_upload");
   app->WaitForText(UIMakeVideo_popupSelectSnd::kBadClipNotice);
   EXPECT_EQ(server.Count("AI699"), 0);
+}
+
+// The panel's buttons: the hashtag button appends " #", each switch turns its word and mark and what goes on the wire,
+// the offers not made say so, and leaving asks first; a memo of a space and a hashtag goes as typed.
+TEST_F(VideoMakerPost, TheUploadPanelsSwitchesAndButtonsReachTheRequest) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  const auto panel = UIMakeVideo::Existing()->panel_uploadVideo->Object();
+  const auto word = [&](const char* name) { return panel->Find<Text>(name)->Value(); };
+  EXPECT_EQ(word("label_sharedDisp"), "공개");
+  EXPECT_EQ(word("label_permitDisp"), "허용");
+
+  app->Tap("btn_hashTag");
+  EXPECT_EQ(panel->Find<InputField>("input_hashNContent")->Text(), " #");
+  app->Tap("btn_shared");
+  app->Tap("btn_permit");
+  EXPECT_EQ(word("label_sharedDisp"), "비공개");
+  EXPECT_EQ(word("label_permitDisp"), "비허용");
+  EXPECT_FALSE(panel->Find("img_sharedMark")->ActiveSelf());
+  EXPECT_FALSE(panel->Find("img_permitMark")->ActiveSelf());
+
+  app->Tap("btn_sameTemp");
+  app->WaitForText(UIMakeVideo_upload::kNotOffered);
+  app->Tap("확인");
+  app->Tap("btn_close");
+  app->WaitForText(UIMakeVideo_upload::kLeave);
+  app->Tap("아니오");
+  app->WaitForIdle();
+  EXPECT_TRUE(UIMakeVideo::IsActive());
+
+  app->Tap("btn_upload");
+  app->WaitForText(UIMakeVideo_upload::kDone, 90);
+  const SeenRequest upload = server.LastRequest("AI699");
+  EXPECT_EQ(upload.Value("memo"), " #");
+  EXPECT_EQ(upload.Value("secret_flag"), "Y");
+  EXPECT_EQ(upload.Value("comment_flag"), "N");
+  EXPECT_EQ(upload.Value("sound_id"), "-1");
 }
 
 // A memo must begin with a hashtag; an upload whose connection breaks off halfway says so, keeps the clip for the
