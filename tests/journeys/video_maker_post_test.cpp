@@ -8,6 +8,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/media_player.h"
 #include "engine/media/video_player.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -604,6 +605,26 @@ TEST_F(VideoMakerPost, TheUploadPanelsSwitchesAndButtonsReachTheRequest) {
   EXPECT_EQ(upload.Value("secret_flag"), "Y");
   EXPECT_EQ(upload.Value("comment_flag"), "N");
   EXPECT_EQ(upload.Value("sound_id"), "-1");
+}
+
+// A refused upload shows the server's reason in its failure box; a login taken over elsewhere, in whatever letter case,
+// keeps the clip in the gallery and then logs out to the splash scene.
+TEST_F(VideoMakerPost, AnUploadRefusedForALoginElsewhereSaysWhyKeepsTheClipAndLogsOut) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  app->Type("input_hashNContent", "#산책");
+  const std::string album = Files::Combine(Use<DataFolders>().persistent, "Gallery/Quillvane_tempVideo");
+  const size_t kept = Files::Exists(album) ? Files::List(album).size() : 0;
+  server.Refuse("AI699", "Login_Changing", "다른 기기에서 로그인 되었습니다.");
+  app->Tap("btn_upload");
+  app->WaitForText("다른 기기에서 로그인 되었습니다.", 90);
+  EXPECT_TRUE(app->SeesText("영상 업로드 실패했습니다 !"));
+  app->Tap("OK");
+  app->WaitUntil([] { return Scenes::CurrentName() == "SplashScene_new"; });
+  EXPECT_EQ(Files::List(album).size(), kept + 1);
 }
 
 // A memo must begin with a hashtag; an upload whose connection breaks off halfway says so, keeps the clip for the
