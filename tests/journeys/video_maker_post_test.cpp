@@ -508,6 +508,25 @@ TEST_F(VideoMakerPost, ASoundListThatIsNoListShowsNoSoundsAndIsNotAskedForAgain)
   EXPECT_EQ(server.Count("AI743"), 1);
 }
 
+// A double tap on a row chooses it and closes the popup at once; its MP3, still on its way, arrives all the same and
+// becomes the chosen sound.
+TEST_F(VideoMakerPost, ADoubleTapChoosesTheRowAndItsSoundArrivesAfterThePopupCloses) {
+  StartAtHome();
+  OpenPreview();
+  server.Delay("/sounds/", 4000);
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  const auto row = SoundRow(kCityLightsTitle);
+  app->Tap(row);
+  app->Tap(row);
+  app->WaitUntil([] { return !Sounds()->IsLaunched(); }, 5);
+  EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), kCityLights);
+  EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());  // not here yet
+
+  app->WaitUntil([] { return !Sounds()->ChosenSoundBytes().empty(); }, 30);
+  EXPECT_TRUE(app->WaitInRealTime([] { return UIMakeVideo_popupSelectSnd::BackgroundSource()->IsPlaying(); }, 30));
+  EXPECT_EQ(server.Count("/sounds/"), 1);
+}
+
 // Tapping the row whose sound is loaded plays it again from its start, without downloading it again.
 TEST_F(VideoMakerPost, TheLoadedSoundPlaysAgainWithoutASecondDownload) {
   StartAtHome();
