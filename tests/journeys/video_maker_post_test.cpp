@@ -8,6 +8,8 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/media_player.h"
 #include "engine/media/video_player.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "feed/widget/ui_video_player.h"
@@ -346,6 +348,12 @@ TEST_F(VideoMakerPost, APreviewedSoundNeverTakesTheChosenOnesPlace) {
 
   app->Tap("panel_viewRecordVideo/btn_selectSnd");
   Preview(kRainyCafeTitle);
+  // The previewed row, bound again, keeps its selected colour at once rather than blending in from the normal one.
+  const auto marked = SoundRow(kRainyCafeTitle);
+  app->WaitUntil([&] { return marked->Get("blend").AsFloat() == 1; }, 5);
+  Sounds()->Object()->Find<QuarnoViewListUGUI>("sndList")->Refresh();
+  app->Step(1);
+  EXPECT_EQ(marked->Get("blend").AsFloat(), 1);
   app->Back();
   app->Wait(0.3);
   EXPECT_FALSE(Sounds()->IsLaunched());
@@ -481,6 +489,59 @@ TEST_F(VideoMakerPost, AnImportSentBeforeThePreviewShowsAFrameKeepsItsSize) {
   EXPECT_NEAR(info.i_sizeH, info.i_sizeW * 540 / 960, 1);
 }
 
+// A list whose sounds are not a list has none to show, and says so once: the list is asked for once per maker.
+TEST_F(VideoMakerPost, ASoundListThatIsNoListShowsNoSoundsAndIsNotAskedForAgain) {
+  StartAtHome();
+  OpenPreview();
+  server.PatchReply("AI743", R"({"sounds": "none"})");
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  app->WaitForText(UIMakeVideo_popupSelectSnd::kEmptyListNotice);
+  app->Tap("확인");
+  app->Back();
+  app->WaitUntil([] { return !Sounds()->IsLaunched(); }, 5);
+
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  app->WaitForIdle();
+  EXPECT_TRUE(Sounds()->IsLaunched());
+  EXPECT_EQ(Sounds()->RowCount(), 0);
+  EXPECT_FALSE(app->SeesText(UIMakeVideo_popupSelectSnd::kEmptyListNotice));
+  EXPECT_EQ(server.Count("AI743"), 1);
+}
+
+// A double tap on a row chooses it and closes the popup at once; its MP3, still on its way, arrives all the same and
+// becomes the chosen sound.
+TEST_F(VideoMakerPost, ADoubleTapChoosesTheRowAndItsSoundArrivesAfterThePopupCloses) {
+  StartAtHome();
+  OpenPreview();
+  server.Delay("/sounds/", 4000);
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  const auto row = SoundRow(kCityLightsTitle);
+  app->Tap(row);
+  app->Tap(row);
+  app->WaitUntil([] { return !Sounds()->IsLaunched(); }, 5);
+  EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), kCityLights);
+  EXPECT_TRUE(Sounds()->ChosenSoundBytes().empty());  // not here yet
+
+  app->WaitUntil([] { return !Sounds()->ChosenSoundBytes().empty(); }, 30);
+  EXPECT_TRUE(app->WaitInRealTime([] { return UIMakeVideo_popupSelectSnd::BackgroundSource()->IsPlaying(); }, 30));
+  EXPECT_EQ(server.Count("/sounds/"), 1);
+}
+
+// Tapping the row whose sound is loaded plays it again from its start, without downloading it again.
+TEST_F(VideoMakerPost, TheLoadedSoundPlaysAgainWithoutASecondDownload) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  Preview(kCityLightsTitle);
+  const auto background = UIMakeVideo_popupSelectSnd::BackgroundSource();
+  app->WaitUntil([&] { return background->Playhead() > 1; }, 10);
+  app->Tap(SoundRow(kCityLightsTitle));
+  EXPECT_LT(background->Playhead(), 0.5);
+  EXPECT_TRUE(background->IsPlaying());
+  EXPECT_FALSE(Sounds()->IsDownloading(Sounds()->GetSelectedPrevSndIndex()));
+  EXPECT_EQ(server.Count("/sounds/"), 1);
+}
+
 // A web page in place of an MP3 is no sound: it is neither kept nor merged, and the next tap asks for the MP3 again.
 TEST_F(VideoMakerPost, AnErrorPageInPlaceOfASoundIsAskedForAgain) {
   StartAtHome();
@@ -523,6 +584,66 @@ TEST_F(VideoMakerPost, AChosenSoundThatNeverArrivedIsNotUploadedUnderItsName) {
   app->Tap("btn_upload");
   app->WaitForText(UIMakeVideo_popupSelectSnd::kBadClipNotice);
   EXPECT_EQ(server.Count("AI699"), 0);
+}
+
+// The panel's buttons: the hashtag button appends " #", each switch turns its word and mark and what goes on the wire,
+// the offers not made say so, and leaving asks first; a memo of a space and a hashtag goes as typed.
+TEST_F(VideoMakerPost, TheUploadPanelsSwitchesAndButtonsReachTheRequest) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  const auto panel = UIMakeVideo::Existing()->panel_uploadVideo->Object();
+  const auto word = [&](const char* name) { return panel->Find<Text>(name)->Value(); };
+  EXPECT_EQ(word("label_sharedDisp"), "공개");
+  EXPECT_EQ(word("label_permitDisp"), "허용");
+
+  app->Tap("btn_hashTag");
+  EXPECT_EQ(panel->Find<InputField>("input_hashNContent")->Text(), " #");
+  app->Tap("btn_shared");
+  app->Tap("btn_permit");
+  EXPECT_EQ(word("label_sharedDisp"), "비공개");
+  EXPECT_EQ(word("label_permitDisp"), "비허용");
+  EXPECT_FALSE(panel->Find("img_sharedMark")->ActiveSelf());
+  EXPECT_FALSE(panel->Find("img_permitMark")->ActiveSelf());
+
+  app->Tap("btn_sameTemp");
+  app->WaitForText(UIMakeVideo_upload::kNotOffered);
+  app->Tap("확인");
+  app->Tap("btn_close");
+  app->WaitForText(UIMakeVideo_upload::kLeave);
+  app->Tap("아니오");
+  app->WaitForIdle();
+  EXPECT_TRUE(UIMakeVideo::IsActive());
+
+  app->Tap("btn_upload");
+  app->WaitForText(UIMakeVideo_upload::kDone, 90);
+  const SeenRequest upload = server.LastRequest("AI699");
+  EXPECT_EQ(upload.Value("memo"), " #");
+  EXPECT_EQ(upload.Value("secret_flag"), "Y");
+  EXPECT_EQ(upload.Value("comment_flag"), "N");
+  EXPECT_EQ(upload.Value("sound_id"), "-1");
+}
+
+// A refused upload shows the server's reason in its failure box; a login taken over elsewhere, in whatever letter case,
+// keeps the clip in the gallery and then logs out to the splash scene.
+TEST_F(VideoMakerPost, AnUploadRefusedForALoginElsewhereSaysWhyKeepsTheClipAndLogsOut) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  app->Type("input_hashNContent", "#산책");
+  const std::string album = Files::Combine(Use<DataFolders>().persistent, "Gallery/Quillvane_tempVideo");
+  const size_t kept = Files::Exists(album) ? Files::List(album).size() : 0;
+  server.Refuse("AI699", "Login_Changing", "다른 기기에서 로그인 되었습니다.");
+  app->Tap("btn_upload");
+  app->WaitForText("다른 기기에서 로그인 되었습니다.", 90);
+  EXPECT_TRUE(app->SeesText("영상 업로드 실패했습니다 !"));
+  app->Tap("OK");
+  app->WaitUntil([] { return Scenes::CurrentName() == "SplashScene_new"; });
+  EXPECT_EQ(Files::List(album).size(), kept + 1);
 }
 
 // A memo must begin with a hashtag; an upload whose connection breaks off halfway says so, keeps the clip for the

@@ -68,8 +68,8 @@ bool UIMakeVideo_selectSndListItem::LoadImg(int i_loadIndex, bool b_refreshFlag)
   label_author->SetPlainText(listData->s_authName);
   if (!listData->s_thumbURL.empty()) imgLoader->SetUrl(listData->s_thumbURL);
   const auto popup = list->Popup();
-  b_marked = false;
   UpdateSelectedListItem(popup && popup->GetSelectedPrevSndIndex() == i_loadIndex, false);
+  // A row bound again while its MP3 downloads would otherwise offer a play mark for a sound not there yet.
   if (popup) img_playIcon->Object()->SetActive(!popup->IsDownloading(i_loadIndex));
   return true;
 }

@@ -66,9 +66,9 @@ void UIMakeVideo_popupSelectSnd::Reset() {
 
 void UIMakeVideo_popupSelectSnd::AddEvent() {
   // In place of the base's exit, which only closes: this one first settles the choice.
-  if (btn_exit) btn_exit->OnClick.Add(this, &UIMakeVideo_popupSelectSnd::ExitOrDoubleTap);
+  if (btn_exit) btn_exit->OnClick.Add(this, &UIMakeVideo_popupSelectSnd::OnDoubleclickedListItemHandler);
   sndList->AddEventListener(QuarnoViewListUGUI::S_DOUBLECLICKED_ITEM_EVENT, this,
-                            &UIMakeVideo_popupSelectSnd::ExitOrDoubleTap);
+                            &UIMakeVideo_popupSelectSnd::OnDoubleclickedListItemHandler);
 }
 
 void UIMakeVideo_popupSelectSnd::LaunchPanel() {
@@ -149,6 +149,8 @@ void UIMakeVideo_popupSelectSnd::PlayPreviewSnd(int i_selectedIndex) {
 void UIMakeVideo_popupSelectSnd::SetPreviewSelectedSndIndex(int i_selectedIndex) {
   i_prevSelectedIndex = i_selectedIndex;
   if (_download.running) {
+    // A stopped download would leave the progress icon turning and its row without a play mark, for good when the
+    // new row's sound is the one already loaded and nothing is downloaded after it.
     _download.call.Cancel();
     MarkRowLoading(_download.row, false);
     _download = {};
@@ -205,7 +207,7 @@ void UIMakeVideo_popupSelectSnd::ChooseFromCheck(int row) {
 
 // The exit button and the list's double tap settle on the previewed row. The previewed row starts as the chosen one,
 // so leaving at once by the exit button drops the choice, as choosing the chosen row again does.
-void UIMakeVideo_popupSelectSnd::ExitOrDoubleTap() {
+void UIMakeVideo_popupSelectSnd::OnDoubleclickedListItemHandler() {
   if (i_prevSelectedIndex != -1) SetSelectedSndIndex(i_prevSelectedIndex);
   CloseLaunchPanel();
   if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(UIMakeVideo_PanelBase::kClickSound);

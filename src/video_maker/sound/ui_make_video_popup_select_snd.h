@@ -89,7 +89,7 @@ class UIMakeVideo_popupSelectSnd final : public UIMakeVideo_popupBase, public Ma
   void Awake() override;
   void OnDestroy() override;
   void ReadSoundList(bool success, const Json& answer, const std::string& text, Action callback);
-  void ExitOrDoubleTap();
+  void OnDoubleclickedListItemHandler();
   void LoadRemoteSnd(std::string url, int row);
   void RemoteSndArrived(const HttpResponse& response);
   void StartPreviewClip(const LoadedSound& sound);

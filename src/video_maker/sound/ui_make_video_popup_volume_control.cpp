@@ -70,6 +70,8 @@ void UIMakeVideo_popupVolumeControl::SetEnableVolumeSlider(const Ref<Slider>& sl
   slider->SetInteractable(enabled);
 }
 
+// No source of the video's own sound is set here: the voice goes straight from the microphone into the segment at full
+// level (see the record panel), and nothing plays it back while recording.
 void UIMakeVideo_popupVolumeControl::ChangeOriginalSndVolume(float value) {
   TheVolumes().original = value;
   OnChangeOriginalVolume(value);

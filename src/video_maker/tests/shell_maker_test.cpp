@@ -16,6 +16,7 @@
 #include "video_maker/shell/popup_base.h"
 #include "video_maker/shell/ui_make_video.h"
 #include "video_maker/tests/maker_needs.h"
+#include "video_maker/upload/ui_make_video_upload.h"
 
 namespace Trovi {
 namespace {
@@ -422,6 +423,19 @@ TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<InputField>("input_hashNContent")->Text(), "#노을");
   // With no map to read a place from, the place line stays as it was.
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<Text>("label_posInfo")->Value(), "");
+}
+
+// With no clip to take a frame from, the thumbnail gives up after three attempts and shows the fail icon; the upload
+// stays possible.
+TEST_F(MakerShellTest, AnUploadPanelWithNoFrameToTakeShowsTheFailIconAndStaysUsable) {
+  const auto maker = Open();
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  const auto panel = maker->panel_uploadVideo.As<UIMakeVideo_upload>();
+  const auto failIcon = panel->Object()->Child("img_loadFailIcon");
+  driver.WaitUntil([&] { return failIcon->ActiveSelf(); });
+  EXPECT_FALSE(panel->HasThumbnail());
+  EXPECT_FALSE(panel->Object()->Child("img_thumbProgressLoadingBar")->ActiveSelf());
+  EXPECT_TRUE(panel->Object()->Child<Button>("btn_upload")->Interactable());
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ std::string UIMakeVideo_upload::ResultFile() const { return UIMakeVideo_recordVi
 void UIMakeVideo_upload::LoadThumbnailImg() {
   img_thumb->SetTexture(nullptr);
   img_thumb->SetColor(kThumbWaiting);
+  // A panel shown again for a new clip whose frames all fail would otherwise send the earlier clip's thumbnail.
   a_smallThumbnail.clear();
   if (++i_retryExtractThumbnailCnt >= kThumbnailAttempts) {
     img_loadFailIcon->SetActive(true);
@@ -328,7 +329,7 @@ void UIMakeVideo_upload::UploadBinayFile() {
     return;
   }
   try {
-    ExecUploadBinayFile(std::move(video), a_smallThumbnail);
+    ExecUploadBinayFile(std::move(video), a_smallThumbnail, {this, &UIMakeVideo_upload::CompleteBinaryFile});
   } catch (const std::exception& error) {
     ShowMakerNotice(error.what());
     FailUpload(kStartFailed);
@@ -349,7 +350,7 @@ VideoUpload::Description UIMakeVideo_upload::Description() const {
           .soundId = UIMakeVideo_popupSelectSnd::i_selectedSndIDX()};
 }
 
-void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbanilData) {
+void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbanilData, UploadDone cb_complete) {
   if (a_videoData.empty()) return FailUpload(kNoVideo);
   if (a_thumbanilData.empty()) {
     a_thumbanilData = DefaultThumbnail(*Object());
@@ -360,21 +361,24 @@ void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbani
       VideoUpload::Build(GlobalConfig::GetInstance()->GetDataModuleURL(), Session::IdentityHeaders(Session::Id()),
                          apiCode, std::move(a_videoData), std::move(a_thumbanilData), GetUploadOtherInfo());
   _upload.Cancel();
-  _upload = Http::Client().Send(std::move(request), {this, &UIMakeVideo_upload::UploadAnswered});
+  _upload = Http::Client().Send(std::move(request), {this, [this, cb_complete](const HttpResponse& response) {
+                                                       UploadAnswered(response, cb_complete);
+                                                     }});
 }
 
-void UIMakeVideo_upload::UploadAnswered(const HttpResponse& response) {
+void UIMakeVideo_upload::UploadAnswered(const HttpResponse& response, const UploadDone& cb_complete) {
   const VideoUpload::Outcome outcome = VideoUpload::Read(response);
   if (outcome.unreadable) {
+    // The log leaves the phone: a body that quotes the session cookie would carry it out in the clear.
     VideoLog("ExecUploadBinayFile exception",
              Format("downloadContent:{0}  stackTrace:{1}", Session::MaskCredentials(response.Text()), outcome.message));
   }
-  CompleteBinaryFile(outcome);
+  cb_complete(outcome.success, outcome.message, outcome.result);
 }
 
-void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome) {
+void UIMakeVideo_upload::CompleteBinaryFile(bool b_success, const std::string& s_errMsg, const std::string& s_result) {
   InvisibleLoadingMsg();
-  if (outcome.success) {
+  if (b_success) {
     _uploading = false;
     ShowMakerNotice(kDone, {this, [this] { GotoMyPage(true); }});
     DispatchEvent(S_COMPLETE_UPLOAD_RECORD_INFO);
@@ -382,8 +386,8 @@ void UIMakeVideo_upload::CompleteBinaryFile(const VideoUpload::Outcome& outcome)
     return;
   }
   FailUpload({});
-  const std::string result = outcome.result;
-  ShowMessageBox(Format(kSendFailed, outcome.message),
+  const std::string result = s_result;
+  ShowMessageBox(Format(kSendFailed, s_errMsg),
                  {.a_callbacks = {Action(this, [this, result] { SaveToGallery(result); })}});
 }
 

@@ -71,10 +71,13 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   void OnExtractSnapshot(TexturePtr texture);
   void UpdateThumbnail(TexturePtr texture);
   void CompleteEncodeVideo(bool b_success, const std::string& s_errMsg);
+  // Told whether the server took the clip, its message, and its lower-case result.
+  using UploadDone = Callback<void(bool, const std::string&, const std::string&)>;
+
   void UploadBinayFile();
-  void ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbanilData);
-  void UploadAnswered(const HttpResponse& response);
-  void CompleteBinaryFile(const VideoUpload::Outcome& outcome);
+  void ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbanilData, UploadDone cb_complete);
+  void UploadAnswered(const HttpResponse& response, const UploadDone& cb_complete);
+  void CompleteBinaryFile(bool b_success, const std::string& s_errMsg, const std::string& s_result);
   void SaveToGallery(const std::string& result);
   void ReadPosition();
   void AppendHashtag();
