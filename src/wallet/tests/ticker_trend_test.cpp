@@ -85,5 +85,15 @@ TEST_F(Ticker, ShowingItAgainTurnsAtOnceAndPutsTheNextRequestAFullWaitAway) {
   EXPECT_EQ(server.Count("AI610"), asked + 1);
 }
 
+// An answer takes the place of a refresh wait that is running, so that the ticker never comes to ask twice as often.
+TEST_F(Ticker, AnAnswerTakesThePlaceOfTheWaitingRefresh) {
+  const int asked = server.Count("AI610");
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나"}));
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나"}));
+  app->Skip(601);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), asked + 1);
+}
+
 }  // namespace
 }  // namespace Trovi
