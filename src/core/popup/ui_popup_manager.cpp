@@ -166,6 +166,7 @@ void UIPopupManager::Arrange() {
 
 // Puts the background just below the highest popup that wants it.
 void UIPopupManager::SortCommonBG() {
+  // Taken out without being hidden: hidden and shown again at each move, it would fade in anew over every opening.
   std::erase(_openedPopupList, _commonBG);
   const auto highest = std::find_if(_openedPopupList.rbegin(), _openedPopupList.rend(),
                                     [](const auto& popup) { return popup->VisibleCommonBG(); });

@@ -87,6 +87,16 @@ TEST_F(PopupTest, TheBackgroundLiesUnderTheHighestPopupThatWantsIt) {
   EXPECT_FALSE(popups->GetLastPopUp());
 }
 
+// The background stays shown while it moves up under a newer popup: hidden and shown again, it would fade in anew.
+TEST_F(PopupTest, TheBackgroundDoesNotFadeInAgainAsItMoves) {
+  popups->Show<Plain>();
+  const auto background = popups->Object()->Find("UICommonBG");
+  driver.WaitUntil([&] { return background->Get("entrance").AsDouble() == 1; }, 5);
+  popups->Show<Kept>();
+  driver.Step();
+  EXPECT_EQ(background->Get("entrance").AsDouble(), 1);
+}
+
 // Closing the top popup wakes the one now on top, should it have hidden itself; closing the last one does not.
 TEST_F(PopupTest, ClosingTheTopPopupWakesTheOneBelow) {
   const auto lower = popups->Show<Plain>();
