@@ -19,6 +19,7 @@ void UIPopupManager::Awake() {
   _warningPopUp->SetActive(false);
 }
 
+// A reply that failed while no scene could show popups has its notice shown here, rather than lost.
 void UIPopupManager::Start() { ShowWaitingNotices(); }
 
 namespace {
@@ -86,6 +87,7 @@ void UIPopupManager::AnnounceShown(Ref<UIPopupBase> popup) {
     if (other && other != popup) Guarded([&] { other->OtherPopUpShow(popup); });
   }
   BGMCheck();
+  // On a desktop the back key is Esc, which nobody would guess: the first popup is where it first matters.
   platform::HintOnce(platform::DesktopHints::Hint::Back);
 }
 
@@ -157,11 +159,14 @@ void UIPopupManager::Arrange() {
   SortCommonBG();
   int order = START_SORT_ORDER;
   for (const auto& popup : _openedPopupList) popup->SetSortOrder(++order);
+  // Null once none is open, never the popup just closed: a kept one left as the top would hold the music to its rule
+  // and make the map ignore taps.
   _lastPopUp = _openedPopupList.empty() ? nullptr : _openedPopupList.back();
 }
 
 // Puts the background just below the highest popup that wants it.
 void UIPopupManager::SortCommonBG() {
+  // Taken out without being hidden: hidden and shown again at each move, it would fade in anew over every opening.
   std::erase(_openedPopupList, _commonBG);
   const auto highest = std::find_if(_openedPopupList.rbegin(), _openedPopupList.rend(),
                                     [](const auto& popup) { return popup->VisibleCommonBG(); });

@@ -14,6 +14,10 @@ using testing::IsEmpty;
 
 struct Plain : UIPopupBase {
   void Init() override { ++inits; }
+  void Show() {
+    UIPopupBase::Show();
+    ++shows;
+  }
   void HIde(bool fromEscapeKey) override {
     UIPopupBase::HIde(fromEscapeKey);
     closedByKey = fromEscapeKey;
@@ -24,6 +28,7 @@ struct Plain : UIPopupBase {
   void OtherPopUpHide(Ref<UIPopupBase> popup) override { others.push_back("-" + popup->Object()->Name()); }
 
   int inits = 0;
+  int shows = 0;
   bool closedByKey = false;
   bool showedAtClose = false;
   bool refusesKey = false;
@@ -32,6 +37,7 @@ struct Plain : UIPopupBase {
 struct Undimmed : Plain {};
 struct Kept : Plain {};
 struct Musical : Plain {};
+struct KeptPausing : Plain {};
 struct Missing : Plain {};
 
 class PopupTest : public FrameTest {
@@ -41,6 +47,7 @@ class PopupTest : public FrameTest {
     Define<Undimmed>(R"(visibleCommonBG: false; bgmSoundType: "PAUSE_TYPE")");
     Define<Kept>("immediateDestroy: false");
     Define<Musical>(R"(bgmSoundType: "PLAY_TYPE")");
+    Define<KeptPausing>(R"(immediateDestroy: false; bgmSoundType: "PAUSE_TYPE")");
   }
 
   template <class T>
@@ -80,6 +87,16 @@ TEST_F(PopupTest, TheBackgroundLiesUnderTheHighestPopupThatWantsIt) {
   EXPECT_FALSE(popups->GetLastPopUp());
 }
 
+// The background stays shown while it moves up under a newer popup: hidden and shown again, it would fade in anew.
+TEST_F(PopupTest, TheBackgroundDoesNotFadeInAgainAsItMoves) {
+  popups->Show<Plain>();
+  const auto background = popups->Object()->Find("UICommonBG");
+  driver.WaitUntil([&] { return background->Get("entrance").AsDouble() == 1; }, 5);
+  popups->Show<Kept>();
+  driver.Step();
+  EXPECT_EQ(background->Get("entrance").AsDouble(), 1);
+}
+
 // Closing the top popup wakes the one now on top, should it have hidden itself; closing the last one does not.
 TEST_F(PopupTest, ClosingTheTopPopupWakesTheOneBelow) {
   const auto lower = popups->Show<Plain>();
@@ -115,6 +132,7 @@ TEST_F(PopupTest, PopupsAreMatchedByExactClass) {
   const auto lower = popups->Show<Plain>();
   const auto derived = popups->Show<Undimmed>();
   EXPECT_EQ(popups->Show<Plain>(), lower);
+  EXPECT_EQ(lower->shows, 2);
   EXPECT_EQ(popups->GetLastPopUp(), lower);
   const auto upper = popups->Show<Plain>(nullptr, true);
   EXPECT_THAT(popups->GetOpenPopUpList<Plain>(), ElementsAre(lower, upper));
@@ -210,6 +228,17 @@ TEST_F(PopupTest, TheTopPopupDecidesAboutTheMusic) {
   sound->BGStopSound();
   popups->Show<Musical>()->Close();
   EXPECT_FALSE(sound->IsPlayBGSnd());
+}
+
+// However the last popup closes, none is left on top: a kept one taken for the top would keep the music paused.
+TEST_F(PopupTest, ClosingTheLastPopupLeavesNoneOnTop) {
+  const auto sound = SoundCenter::GetInstance();
+  sound->BGPlaySound("sounds/bgm/rpg_19_loop", {.b_asyncFlag = false});
+  popups->Show<KeptPausing>();
+  ASSERT_FALSE(sound->IsPlayBGSnd());
+  popups->HideLastPopUp();
+  EXPECT_FALSE(popups->GetLastPopUp());
+  EXPECT_TRUE(sound->IsPlayBGSnd());
 }
 
 // A popup that a closing one opens finds the stack empty for a moment, while the music is still paused for the one

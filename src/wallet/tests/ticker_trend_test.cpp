@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/app/app_test.h"
 #include "wallet/ticker/ui_coin_quote_component.h"
@@ -61,6 +62,29 @@ TEST_F(Ticker, TurnsThroughTheTokensAndStartsAgainAfterARefresh) {
   EXPECT_EQ(Shown(), "가");
 }
 
+// Each turn shows a row's name, price and arrow, from the first row again after the last; an empty answer shows the
+// loading look again.
+TEST_F(Ticker, EachTurnShowsARowWithItsArrowAndAnEmptyAnswerShowsLoading) {
+  API::GetTokenKRWResponse response;
+  response.lists = {{"128.5", "큐알비", "121"}, {"42.1", "티엠큐", "44.8"}};
+  ticker->CompleteGetTokenKRWCallBack(response);
+  const auto mark = ticker->Child<Image>("ValueMark_Img");
+  for (const auto& [name, price, arrow] : {std::tuple{"큐알비", "128.5", "ico_arrowUp"},
+                                           {"티엠큐", "42.1", "ico_arrowDown"},
+                                           {"큐알비", "128.5", "ico_arrowUp"}}) {
+    app->Wait(10);
+    EXPECT_EQ(Shown(), name);
+    EXPECT_EQ(ticker->Child<Text>("Value_Text")->Value(), price);
+    EXPECT_TRUE(mark->Object()->ActiveSelf());
+    EXPECT_EQ(mark->GetSprite().Name(), arrow);
+  }
+  ticker->CompleteGetTokenKRWCallBack({});
+  app->Wait(10);
+  EXPECT_EQ(Shown(), UICoinQuoteComponent::DEFAULT_TITLE);
+  EXPECT_EQ(ticker->Child<Text>("Value_Text")->Value(), "");
+  EXPECT_FALSE(mark->Object()->ActiveSelf());
+}
+
 // Prices are asked for again 600 s after each answer. While hidden the ticker neither turns nor asks; shown again, it
 // turns to the next token at once and waits a full 600 s before it asks.
 TEST_F(Ticker, ShowingItAgainTurnsAtOnceAndPutsTheNextRequestAFullWaitAway) {
@@ -81,6 +105,16 @@ TEST_F(Ticker, ShowingItAgainTurnsAtOnceAndPutsTheNextRequestAFullWaitAway) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI610"), asked) << "the wait started again at the showing";
   app->Skip(2);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), asked + 1);
+}
+
+// An answer takes the place of a refresh wait that is running, so that the ticker never comes to ask twice as often.
+TEST_F(Ticker, AnAnswerTakesThePlaceOfTheWaitingRefresh) {
+  const int asked = server.Count("AI610");
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나"}));
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나"}));
+  app->Skip(601);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI610"), asked + 1);
 }

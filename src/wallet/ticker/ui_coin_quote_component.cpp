@@ -29,7 +29,8 @@ std::optional<std::string_view> UICoinQuoteComponent::Trend(const ListData& row)
   const auto current = Decimal(row.current_price);
   const auto previous = Decimal(row.prev_closing_price);
   if (!current || !previous) return std::nullopt;
-  if (*current == *previous) return SAME;  // "860.0" against "860" did not fall
+  // Equal as numbers is no fall: a down arrow for "860.0" against "860" would show a drop that never happened.
+  if (*current == *previous) return SAME;
   return *current > *previous ? HIGH : DOWN;
 }
 
@@ -71,6 +72,8 @@ void UICoinQuoteComponent::CompleteGetTokenKRWCallBack(const API::GetTokenKRWRes
 }
 
 void UICoinQuoteComponent::StartDelayRequest() {
+  // An answer to a request that was out when the ticker was shown again finds that showing's wait running: left to
+  // run beside the new one, each would ask again, and the ticker would ask twice as often from then on.
   _delayRequest.Stop();
   _delayRequest = StartRoutine(DelayRequest());
 }
