@@ -1,3 +1,5 @@
+#include <clocale>
+
 #include <gmock/gmock.h>
 
 #include "ar_hunt/effects/effect_base.h"
@@ -9,12 +11,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/world/particle_system.h"
+#include "platform/files.h"
 #include "support/driver.h"
+#include "support/temp_folder.h"
 
 namespace Trovi {
 namespace {
 
 using enum AniEventBase::EVENT_TYPE;
+using Entry = AniEventDataComponent::Entry;
 
 // A scene with a pool that warms up one template, and three effects it can load.
 class EffectPoolTest : public testing::Test {
@@ -173,7 +178,9 @@ TEST(TimelineFile, WhatIsWrittenLoadsBackTheSame) {
         <Clip Name="Idle"><Moment Time="1"><Info EventType="Ani_End"/></Moment></Clip>
         <Ani><Event Time="0"><EventInfo EventType="Ani_End"/></Event></Ani>
       </AniEvent>)"));
-  const std::string written = timeline.Write();
+  const platform::TempFolder folder;
+  timeline.Save(folder / "anievent.xml");
+  const std::string written = platform::Files::ReadText(folder / "anievent.xml");
   AniEventDataComponent again;
   ASSERT_TRUE(again.Parse(written));
   EXPECT_EQ(again.Write(), written);
@@ -219,6 +226,49 @@ TEST(TimelineFile, APassFiresInFileOrderAndAStoppedPassFiresAgain) {
   EXPECT_EQ(fired.back(), "Game_Result");
   EXPECT_EQ(fired.size(), 3u);
   EXPECT_TRUE(timeline.CurAniEventList().empty());
+}
+
+// A handler that starts another clip hands the pass to that clip's entries, from the next position on; what fired of
+// the first clip is not looked for among them.
+TEST(TimelineFile, AClipStartedByAHandlerTakesThePassOnAtTheNextPosition) {
+  const Driver engine;
+  AniEventDataComponent timeline;
+  ASSERT_TRUE(timeline.Parse(R"(<AniEvent>
+        <Ani Name="Attack"><Event Time="0.1"><EventInfo EventType="Ani_Attack"/></Event></Ani>
+        <Ani Name="Damage"><Event Time="0.1"><EventInfo EventType="Ani_End"/></Event>
+          <Event Time="0.2"><EventInfo EventType="Game_Result"/></Event>
+          <Event Time="0.9"><EventInfo EventType="Node_Start" DummyName="Hand"/></Event></Ani></AniEvent>)"));
+  std::vector<std::string> fired;
+  timeline.OnAniEvent = {&timeline, [&](const AniEventBase& event) {
+                           fired.emplace_back(AniEventBase::EVENT_TYPE_NAME[static_cast<size_t>(event.EventType())]);
+                           if (event.EventType() == AniAttackEvent) timeline.Play("Damage");
+                           return true;
+                         }};
+  timeline.Play("Attack");
+  timeline.AnimatorUpdate(0.5f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Ani_Attack", "Game_Result"}));
+  ASSERT_EQ(timeline.CurAniEventList().size(), 2u);
+  EXPECT_EQ(timeline.GetCurAnimEventCount(AniNodeStartEvent), 1);
+  timeline.AnimatorUpdate(0.5f);
+  EXPECT_EQ(fired.back(), "Ani_End");
+  EXPECT_EQ(timeline.CurAniEventList().size(), 1u);
+}
+
+// The application takes the desktop's C locale, whose decimal comma must not change what the file's numbers say.
+TEST(TimelineFile, NumbersReadWithAPointUnderACommaLocale) {
+  const Driver engine;
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "this machine has no decimal-comma locale";
+  AniEventDataComponent timeline;
+  const bool read = timeline.Parse(R"(<AniEvent><Ani Name="Attack">
+        <Event Time="0.75"><EventInfo EventType="Slow_Start" TimeScale="0.4"/></Event></Ani></AniEvent>)");
+  std::setlocale(LC_NUMERIC, before.c_str());
+  ASSERT_TRUE(read);
+  timeline.Play("Attack");
+  ASSERT_EQ(timeline.CurAniEventList().size(), 1u);
+  const Entry* entry = timeline.CurAniEventList()[0];
+  EXPECT_FLOAT_EQ(entry->Time, 0.75f);
+  EXPECT_FLOAT_EQ(static_cast<const Trovi::AniSlowStartEvent&>(*entry->EventList[0]).TimeScale(), 0.4f);
 }
 
 }  // namespace

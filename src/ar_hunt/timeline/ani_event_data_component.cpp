@@ -44,6 +44,12 @@ std::unique_ptr<AniEventBase> EventNamed(std::string_view name) {
   return nullptr;
 }
 
+// The XML library reads numbers by the C locale, which the application takes from the desktop: under a decimal comma
+// "0.97" read as 0, firing every moment at once, and a slow motion of "0.4" stopped the game.
+float Decimal(const pugi::xml_node& element, const char* name, float missing) {
+  return ParseFloat(element.attribute(name).as_string()).value_or(missing);
+}
+
 std::vector<pugi::xml_node> Elements(const pugi::xml_node& parent) {
   std::vector<pugi::xml_node> elements;
   for (const pugi::xml_node& child : parent.children()) {
@@ -62,9 +68,7 @@ pugi::xml_node AniEventBase::AppendInfo(pugi::xml_node& parent) const {
 
 void AniSlowStartEvent::Apply() const { Time::SetScale(_timeScale); }
 
-void AniSlowStartEvent::Read(const pugi::xml_node& curElement) {
-  _timeScale = curElement.attribute("TimeScale").as_float(1);
-}
+void AniSlowStartEvent::Read(const pugi::xml_node& curElement) { _timeScale = Decimal(curElement, "TimeScale", 1); }
 
 void AniSlowStartEvent::Write(pugi::xml_node& parent) const {
   AppendInfo(parent).append_attribute("TimeScale") = Format("{0}", _timeScale).c_str();
@@ -83,7 +87,7 @@ void AniNodeStartEvent::Write(pugi::xml_node& parent) const {
 void AniEventData::Read(const pugi::xml_node& parent) {
   _aniEventList.clear();
   for (const pugi::xml_node& element : Elements(parent)) {
-    AniEvent entry{.Time = element.attribute("Time").as_float(), .EventList = ReadEvent(element)};
+    AniEvent entry{.Time = Decimal(element, "Time", 0), .EventList = ReadEvent(element)};
     if (!entry.EventList.empty()) _aniEventList.push_back(std::move(entry));
   }
 }
@@ -150,15 +154,7 @@ std::string AniEventDataComponent::Write() const {
   return text.str();
 }
 
-bool AniEventDataComponent::Save(const std::string& path) const {
-  try {
-    platform::Files::WriteText(path, Write());
-    return true;
-  } catch (const platform::FileError& error) {
-    Log::Error(error.what());
-    return false;
-  }
-}
+void AniEventDataComponent::Save(const std::string& path) const { platform::Files::WriteText(path, Write()); }
 
 void AniEventDataComponent::Play(const std::string& aniName) {
   _curAniEventList.clear();

@@ -39,7 +39,7 @@ class AniEventBase {
   virtual void Apply() const {}
   // Its own attributes, from its "EventInfo" element.
   virtual void Read(const pugi::xml_node& /*curElement*/) {}
-  // Appends its "EventInfo" element.
+  // Appends its "EventInfo" element. The XML library's nodes append into their own document, so none is passed.
   virtual void Write(pugi::xml_node& /*parent*/) const {}
 
  protected:
@@ -108,6 +108,7 @@ class AniEventData {
   void Read(const pugi::xml_node& parent);
   // The events of one entry whose kind names one of the six; the others are skipped.
   static std::vector<std::unique_ptr<AniEventBase>> ReadEvent(const pugi::xml_node& parent);
+  // One "Event" element per entry; like the events' Write, it needs no document beside the node.
   void Write(pugi::xml_node& parent) const;
 
  private:
@@ -131,8 +132,8 @@ class AniEventDataComponent final : public Component {
   bool Parse(std::string_view text);
   // Replaces every clip by those under `parent`; a clip without a name is skipped.
   void ReadAniEvent(const pugi::xml_node& parent);
-  // Writes the timeline as a file that loads back into the same clips, entries and events; false when it cannot.
-  bool Save(const std::string& path) const;
+  // Writes the timeline as a file that loads back into the same clips, entries and events.
+  void Save(const std::string& path) const;
   // The same text.
   std::string Write() const;
   void Play(const std::string& aniName);

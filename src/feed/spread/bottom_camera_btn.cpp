@@ -1,8 +1,11 @@
 #include "feed/spread/bottom_camera_btn.h"
 
+#include <utility>
+
 #include "core/popup/notices.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "feed/spread/spread_page_data.h"
 #include "platform/settings.h"
@@ -31,16 +34,15 @@ void BottomCameraBtn::ShowCameraBtn(std::string hashtag) {
   const Vector3 rest = v3_initGotoRecordSceneBtn;
   const Vector3 from = rest - Vector3{0, kRise, 0};
   button->SetActive(false);
-  button->SetLocalPosition(from);
-  rise.Stop();
-  rise = Tween::Run(this, 0.7,
-                    {this,
-                     [button, from, rest](float f) {
-                       if (!button->ActiveSelf()) button->SetActive(true);
-                       button->SetLocalPosition(from + (rest - from) * f);
-                     }})
-             .SetDelay(0.5)
-             .SetEase(Ease::InOutBack);
+  Tween::StopAll(button.Get());
+  Tween::Run(button.Get(), 0.7,
+             {this,
+              [button, from, rest, started = false](float f) mutable {
+                if (!std::exchange(started, true)) button->SetActive(true);
+                button->SetLocalPosition(from + (rest - from) * f);
+              }})
+      .SetDelay(0.5)
+      .SetEase(Ease::InOutBack);
 }
 
 void BottomCameraBtn::Press() {

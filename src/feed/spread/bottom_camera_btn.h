@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "engine/scene/tween.h"
 #include "platform/prelude.h"
 
 namespace engine {
@@ -37,7 +36,6 @@ class BottomCameraBtn final : public Component {
   Ref<SceneObject> obj_tooltip;
   Vector3 v3_initGotoRecordSceneBtn;
   std::string s_hashTag;
-  Tween rise;
 };
 
 }  // namespace Trovi

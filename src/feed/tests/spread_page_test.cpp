@@ -12,6 +12,7 @@
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
@@ -754,8 +755,9 @@ TEST_F(SpreadPage, PausingTheFeedStopsTheVideoOnScreenAndResumingPlaysIt) {
   EXPECT_TRUE(PlayUntil(*app, [&] { return first->Player()->IsPlaying(); }));
 }
 
-// The record button rises from 300 units below its place after half a second; shown again before it has begun, it
-// starts over rather than rising on the first show's time.
+// The record button rises from 300 units below its place after half a second, cancelling whatever else moved it;
+// shown again before it has begun, it starts over rather than rising on the first show's time. It is shown as the rise
+// starts, once: hidden while it rises, it stays hidden.
 TEST_F(SpreadPage, TheRecordButtonRisesFromBelowAndAShowAgainStartsItOver) {
   ReplyWith({Video(1, "/clip.mp4")});
   Open();
@@ -763,7 +765,9 @@ TEST_F(SpreadPage, TheRecordButtonRisesFromBelowAndAShowAgainStartsItOver) {
   const Ref<SceneObject> button = app->Find("btn_gotoRecordScene");
   const float rest = button->LocalPosition().y;
   const auto camera = button->Require<BottomCameraBtn>();
+  const Tween other = Tween::MoveLocal(button, button->LocalPosition() + Vector3{0, 50, 0}, 5);
   camera->ShowCameraBtn("");
+  EXPECT_FALSE(other.IsRunning());
   EXPECT_FALSE(button->ActiveSelf());
   app->Wait(0.3);
   camera->ShowCameraBtn("");
@@ -774,6 +778,12 @@ TEST_F(SpreadPage, TheRecordButtonRisesFromBelowAndAShowAgainStartsItOver) {
   EXPECT_LT(button->LocalPosition().y, rest - 250);
   app->Wait(1);
   EXPECT_NEAR(button->LocalPosition().y, rest, 0.5);
+
+  camera->ShowCameraBtn("");
+  app->WaitUntil([&] { return button->ActiveSelf(); }, 2);
+  button->SetActive(false);
+  app->Wait(0.3);
+  EXPECT_FALSE(button->ActiveSelf()) << "the rise showed the button again";
 }
 
 TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
