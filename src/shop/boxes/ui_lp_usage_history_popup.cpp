@@ -23,7 +23,7 @@
 namespace Trovi {
 namespace {
 
-const std::string kCellPath = PathManager::UI_POPUP_PATH + "UILPUsageHistoryPopUp/UILPUsageHistoryCell";
+const std::string kCellPath = PathManager::UI_POPUP_PATH + "UILPUsageHistoryCell/UILPUsageHistoryCell";
 constexpr char kBarcodeNotice[] = "결제 취소 바코드를 만들 수 없습니다.\n잠시 후 다시 시도해 주세요.";
 
 struct Term {

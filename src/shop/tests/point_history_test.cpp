@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "api/points.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "net/command/web_net.h"
+#include "net/command/web_net_manager.h"
 #include "platform/files.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "shop/boxes/ui_probability_popup.h"
@@ -115,6 +119,28 @@ TEST_F(PointHistory, AFilterOrAPeriodStartsAgainFromTheFirstPage) {
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI607").Value("period"), "90");
   EXPECT_EQ(server.LastRequest("AI607").Value("end_cursor"), "");
+}
+
+// While another command is out, the popup asks for nothing and closes instead, whether opening or filtering.
+TEST_F(PointHistory, AnyRequestDueWhileTheClientIsBusyClosesThePopup) {
+  SeedHistory(3);
+  Open();
+  const auto busy = [this] {
+    server.Delay("AI608", 1500);
+    GetApi<API::GetMyLeafletPoint>().Request();
+    app->WaitUntil([] { return TroviWebNet::Instance()->Send(); });
+  };
+  busy();
+  app->Find("UILPUsageHistoryPopUp/Acquire_Toggle")->Require<Toggle>()->SetIsOn(true);
+  app->WaitUntil([this] { return !popup(); });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI607"), 1);
+
+  busy();
+  ShowPopup<UILPUsageHistoryPopUp>();
+  app->WaitUntil([this] { return !popup(); });
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI607"), 1);
 }
 
 TEST_F(PointHistory, APaymentShowsItsCancelBarcodeAndClosingItRefreshesTheBalance) {

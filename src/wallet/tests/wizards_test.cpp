@@ -31,10 +31,10 @@ class WizardsTest : public AppTest {
 
   std::string NoticeText() const { return app->TextOf("Message_Text"); }
 
-  Ref<UIWalletWithDrawPopUp> OpenWithdraw(std::string minimum = "100") {
+  Ref<UIWalletWithDrawPopUp> OpenWithdraw(std::string minimum = "100", std::string balance = "1250.5") {
     auto& param = UIWalletWithDrawPopUp::Param();
     param = {.TokenName = "QRB",
-             .TokenCount = "1250.5",
+             .TokenCount = std::move(balance),
              .WithDrawCommisionSymbol = "QRB",
              .WithDrawCommision = "5",
              .MinimumWithDrawAmount = std::move(minimum)};
@@ -161,6 +161,25 @@ TEST_F(WizardsTest, AMinimumIsShownAsAPlainNumberAndZeroPassesAZeroMinimum) {
   app->Type("Address_InputField", "0xfeed");
   app->Tap("WithDraw_Btn");
   app->WaitFor("보내기 전에\n한 번 더 확인해 주세요");
+}
+
+// A balance or a minimum that the server sent as no number lets any amount be typed, and the button does nothing.
+TEST_F(WizardsTest, TermsThatAreNoNumbersLeaveTheWithdrawOnItsFirstStep) {
+  const std::pair<const char*, const char*> terms[] = {{"100", "1,250.5"}, {"약 100", "1250.5"}};
+  for (const auto& [minimum, balance] : terms) {
+    SCOPED_TRACE(std::string(minimum) + " / " + balance);
+    const auto popup = OpenWithdraw(minimum, balance);
+    std::string notice;
+    EXPECT_EQ(TypeAndRead("Count_InputField", "200", &notice), "200");
+    EXPECT_EQ(notice, "");
+    app->Type("Address_InputField", "0xfeed");
+    app->Tap("WithDraw_Btn");
+    app->WaitForIdle();
+    EXPECT_FALSE(app->Sees("확인"));
+    EXPECT_EQ(popup->CurrentState(), static_cast<int>(UIWalletWithDrawPopUp::STATE_TYPE::WITH_DRAW_INFO_INPUT));
+    popup->Close();
+    app->WaitUntilGone("UIWalletWithDrawPopUp");
+  }
 }
 
 TEST_F(WizardsTest, TheExchangeShowsThePointsAsTypedAndRefusesANegativeAmount) {

@@ -44,7 +44,7 @@ void UIWalletWithDrawPopUp::Show(const UIWalletWithDrawPopUpParam& parameter) {
 
 UIWalletWithDrawInfoInputState::UIWalletWithDrawInfoInputState(Ref<UIWalletWithDrawPopUp> parent,
                                                                Ref<SceneObject> panel)
-    : WalletWizardStep(panel), _parent(parent) {
+    : UIWalletWithDrawStateBase(panel), _parent(parent) {
   _countInput = Child<InputField>(COUNT_INPUT_FIELD);
   _countInput->OnValueChanged.Add(this, &UIWalletWithDrawInfoInputState::CountInputChanged);
   Child<Button>(WITH_DRAW_BTN)->OnClick.Add(this, &UIWalletWithDrawInfoInputState::WithDrawClick);
@@ -52,7 +52,7 @@ UIWalletWithDrawInfoInputState::UIWalletWithDrawInfoInputState(Ref<UIWalletWithD
 }
 
 void UIWalletWithDrawInfoInputState::Enter() {
-  WalletWizardStep::Enter();
+  UIWalletWithDrawStateBase::Enter();
   ShowToken(*_gameObject, *_parent, FEE_MSG);
 }
 
@@ -78,14 +78,14 @@ void UIWalletWithDrawInfoInputState::WithDrawClick() {
 }
 
 UIWalletWithDrawConfirmState::UIWalletWithDrawConfirmState(Ref<UIWalletWithDrawPopUp> parent, Ref<SceneObject> panel)
-    : WalletWizardStep(panel), _parent(parent) {
+    : UIWalletWithDrawStateBase(panel), _parent(parent) {
   Child<Button>(NEXT_BTN)->OnClick.Add(this, &UIWalletWithDrawConfirmState::NextClick);
   Child<Button>(UIWalletWithDrawInfoInputState::CLOSE_BTN)
       ->OnClick.Add(this, &UIWalletWithDrawConfirmState::CloseClick);
 }
 
 void UIWalletWithDrawConfirmState::Enter() {
-  WalletWizardStep::Enter();
+  UIWalletWithDrawStateBase::Enter();
   ShowToken(*_gameObject, *_parent, FEE_MSG);
   const auto show = [&](const char* line, std::string_view text) {
     _gameObject->Child(line)->Child<Text>(TEXT)->SetPlainText(text);

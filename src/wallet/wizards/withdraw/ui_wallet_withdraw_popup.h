@@ -40,8 +40,11 @@ class UIWalletWithDrawPopUp final : public WalletWizardPopUp {
   UIWalletWithDrawPopUpParam _token;
 };
 
+// The withdrawal's steps stand on the one step base of the wallet's wizards, which the exchange and OTP wizards share.
+using UIWalletWithDrawStateBase = WalletWizardStep;
+
 // Step 1: the amount, the destination and a memo.
-class UIWalletWithDrawInfoInputState final : public WalletWizardStep {
+class UIWalletWithDrawInfoInputState final : public UIWalletWithDrawStateBase {
  public:
   static constexpr char TOKEN_NAME_TEXT[] = "TokenName_Text";
   static constexpr char CURRENT_TOKEN_BACK[] = "CurrentTokenBack_Img";
@@ -69,7 +72,7 @@ class UIWalletWithDrawInfoInputState final : public WalletWizardStep {
 };
 
 // Step 2: what will be sent where, before the password.
-class UIWalletWithDrawConfirmState final : public WalletWizardStep {
+class UIWalletWithDrawConfirmState final : public UIWalletWithDrawStateBase {
  public:
   static constexpr char TOKEN_INFO_TEXT[] = "TokenInfo_Text";
   static constexpr char DEPOSITADDRESS_TEXT[] = "DepositAddress_Text";
