@@ -60,6 +60,17 @@ TEST_F(EventImageTest, ASeenEventShowsOncePerRunWithinTheDayUnlessThePlayerSaidN
   EXPECT_TRUE(Check());  // past a day, even after a showing in this run
 }
 
+// Hidden, before its first showing and once closed, the panel leaves the screen below it to the player.
+TEST_F(EventImageTest, AHiddenPanelTakesNoTap) {
+  app->Show("Canvas { PrimaryButton { objectName: 'Below_Btn'; anchors.centerIn: parent; text: '아래' } }");
+  EXPECT_TRUE(app->CanTap("Below_Btn"));
+  ASSERT_TRUE(Check());
+  EXPECT_FALSE(app->CanTap("Below_Btn"));
+  app->Tap("닫기");
+  app->WaitUntil([&] { return !Shown(); });
+  EXPECT_TRUE(app->CanTap("Below_Btn"));
+}
+
 TEST_F(EventImageTest, TheTogglesChoiceIsStored) {
   Check();
   app->Tap("오늘 하루 보지 않기");
