@@ -385,6 +385,39 @@ TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
   EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
 }
 
+// The one-event view leaves the drawer's own choice alone: opening the drawer enlarges the pins of the event its cell
+// chose, not those of the event viewed alone.
+TEST_F(MapPopup, TheOneEventViewKeepsTheDrawersChoice) {
+  auto& live = OpenLiveMap();
+  const auto& chosen = map->Child<RecyclingList>("Event_Scroller")->CellAt<UIMapEventCell>(0)->ListData();
+  ASSERT_EQ(PinTypeOfEvent(chosen.event_type), MONSTER_TYPE);
+  ASSERT_FALSE(live.Pins(TOKEN_TYPE).empty());
+  const Ref<MapPinBase> token = live.Pins(TOKEN_TYPE).front();
+  live.VisibleEventPin(*token->EventIdx(), TOKEN_TYPE);
+  live.EventDropClick();
+  EXPECT_EQ(token->Object()->LocalScale().x, 1.0f);
+  const auto ofChosen = std::ranges::find_if(
+      live.Pins(MONSTER_TYPE), [&](const Ref<MapPinBase>& pin) { return pin->EventIdx() == chosen.evt_idx; });
+  ASSERT_NE(ofChosen, live.Pins(MONSTER_TYPE).end());
+  EXPECT_EQ((*ofChosen)->Object()->LocalScale().x, 1.3f);
+}
+
+// Asked again, the list holds no events until the answer brings them.
+TEST_F(MapPopup, AskingForTheEventsAgainEmptiesTheDrawerUntilTheyCome) {
+  auto& live = OpenLiveMap();
+  const auto list = map->Child<RecyclingList>("Event_Scroller");
+  const int events = list->Count();
+  ASSERT_GT(events, 0);
+  server.Delay("AI009", 1000);
+  live.RequestGetAllStoreDatas();
+  app->Step();
+  EXPECT_EQ(list->Count(), 0);
+  live.EventDropClick();
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, 0));
+  app->WaitUntil([&] { return list->Count() == events; });
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, events));
+}
+
 // Each kind of event shows its own pin, with the store's logo in the pin's frame; a boss's pin has no frame, and an
 // event of no known kind shows no pin.
 TEST_F(MapPopup, AnEventsDetailShowsThePinOfItsKind) {
