@@ -71,10 +71,26 @@ TEST_F(EventImageTest, AHiddenPanelTakesNoTap) {
   EXPECT_TRUE(app->CanTap("Below_Btn"));
 }
 
-TEST_F(EventImageTest, TheTogglesChoiceIsStored) {
+TEST_F(EventImageTest, TheToggleStoresItsChoiceAndThePictureOpensItsPage) {
   Check();
   app->Tap("오늘 하루 보지 않기");
   EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 0), 1);
+  app->Tap("오늘 하루 보지 않기");
+  EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 9), 0);
+  app->Tap("btn_link");
+  ASSERT_EQ(phone.browser->opened.size(), 1u);
+  EXPECT_EQ(phone.browser->opened.back(), GlobalConfig::GetInstance()->s_eventPopupLink);
+}
+
+// Closed before its showing motion ends, the event is not yet remembered, so the next check finds it new.
+TEST_F(EventImageTest, ClosedDuringItsShowingTheEventStaysNew) {
+  ASSERT_TRUE(panel->IsVisibleEventPopup());
+  panel->LaunchPanel(true);
+  app->WaitUntil([&] { return Shown(); });
+  panel->LaunchPanel(false);
+  app->WaitUntil([&] { return !Shown(); });
+  EXPECT_TRUE(panel->IsNewEventPopup());
+  EXPECT_TRUE(panel->IsVisibleEventPopup());
 }
 
 // An answer other than 2xx is an HTTP error, a connection dropped before any answer a network error; the log says
