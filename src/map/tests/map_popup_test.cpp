@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_status_check_manager.h"
@@ -400,6 +401,25 @@ TEST_F(MapPopup, TheOneEventViewKeepsTheDrawersChoice) {
       live.Pins(MONSTER_TYPE), [&](const Ref<MapPinBase>& pin) { return pin->EventIdx() == chosen.evt_idx; });
   ASSERT_NE(ofChosen, live.Pins(MONSTER_TYPE).end());
   EXPECT_EQ((*ofChosen)->Object()->LocalScale().x, 1.3f);
+}
+
+// Two events of one store ask for its logo once, and both cells show it when it comes.
+TEST_F(MapPopup, TwoEventsOfOneStoreShareItsLogo) {
+  const std::string logo = server.Url() + "/pictures/store/cafe.png";
+  const std::string event = R"({"evt_idx": {0}, "event_type": "Monster", "event_title": "봄맞이", "store_logo": ")";
+  server.Reply("AI009", R"({"result": "ok", "result_text": "", "list": [)" + Format(event, 1) + logo + R"("}, )" +
+                            Format(event, 2) + logo + R"("}]})");
+  server.Delay("/pictures/store/", 500);
+  OpenLiveMap();
+  const auto list = map->Child<RecyclingList>("Event_Scroller");
+  ASSERT_EQ(list->Count(), 2);
+  const auto cells = list->VisibleCells<UIMapEventCell>();
+  ASSERT_EQ(cells.size(), 2u);
+  app->WaitUntil([&] {
+    return std::ranges::all_of(
+        cells, [](const auto& cell) { return cell->template Child<RawImage>("Logo_Img")->GetTexture() != nullptr; });
+  });
+  EXPECT_EQ(server.Count("/pictures/store/cafe.png"), 1);
 }
 
 // Asked again, the list holds no events until the answer brings them.
