@@ -60,10 +60,37 @@ TEST_F(EventImageTest, ASeenEventShowsOncePerRunWithinTheDayUnlessThePlayerSaidN
   EXPECT_TRUE(Check());  // past a day, even after a showing in this run
 }
 
-TEST_F(EventImageTest, TheTogglesChoiceIsStored) {
+// Hidden, before its first showing and once closed, the panel leaves the screen below it to the player.
+TEST_F(EventImageTest, AHiddenPanelTakesNoTap) {
+  app->Show("Canvas { PrimaryButton { objectName: 'Below_Btn'; anchors.centerIn: parent; text: '아래' } }");
+  EXPECT_TRUE(app->CanTap("Below_Btn"));
+  ASSERT_TRUE(Check());
+  EXPECT_FALSE(app->CanTap("Below_Btn"));
+  app->Tap("닫기");
+  app->WaitUntil([&] { return !Shown(); });
+  EXPECT_TRUE(app->CanTap("Below_Btn"));
+}
+
+TEST_F(EventImageTest, TheToggleStoresItsChoiceAndThePictureOpensItsPage) {
   Check();
   app->Tap("오늘 하루 보지 않기");
   EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 0), 1);
+  app->Tap("오늘 하루 보지 않기");
+  EXPECT_EQ(GlobalConfig::GetInstance()->GetEncryptPrefs(EventManager::s_dontLookTodayrkey, 9), 0);
+  app->Tap("btn_link");
+  ASSERT_EQ(phone.browser->opened.size(), 1u);
+  EXPECT_EQ(phone.browser->opened.back(), GlobalConfig::GetInstance()->s_eventPopupLink);
+}
+
+// Closed before its showing motion ends, the event is not yet remembered, so the next check finds it new.
+TEST_F(EventImageTest, ClosedDuringItsShowingTheEventStaysNew) {
+  ASSERT_TRUE(panel->IsVisibleEventPopup());
+  panel->LaunchPanel(true);
+  app->WaitUntil([&] { return Shown(); });
+  panel->LaunchPanel(false);
+  app->WaitUntil([&] { return !Shown(); });
+  EXPECT_TRUE(panel->IsNewEventPopup());
+  EXPECT_TRUE(panel->IsVisibleEventPopup());
 }
 
 // An answer other than 2xx is an HTTP error, a connection dropped before any answer a network error; the log says

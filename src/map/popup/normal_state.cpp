@@ -79,7 +79,6 @@ void NormalState::Enter() {
   InitBossPin();
   RequestGetAllStoreDatas();
   _toggleArray[static_cast<size_t>(TOGGLE_TYPE::TOTAL_TYPE)]->SetIsOn(true);
-  ChangePinToggle(TOGGLE_TYPE::TOTAL_TYPE);
 }
 
 void NormalState::Subscribe() {
@@ -188,11 +187,11 @@ Ref<MapPinBase> NormalState::CreateMonsterPin(const Range::MonsterData& monster)
   return _pins.MakeMonsterPin(monster, std::move(event));
 }
 
-// Under the one-event view a new pin shows only if it belongs to the chosen event: hiding every new pin there would
-// leave the view empty after the next range refresh, which makes the chosen event's pins anew.
+// Under the one-event view a new pin shows only if it belongs to the viewed event: hiding every new pin there would
+// leave the view empty after the next range refresh, which makes the viewed event's pins anew.
 bool NormalState::ShowsNewPin(const MapPinBase& pin) const {
   if (_curFilterType != TOGGLE_TYPE::SELECT_EVENT_TYPE) return IsShownBy(_curFilterType, pin.Type());
-  return pin.Type() == _choicePinType && pin.EventIdx() == _choiceEventIdx;
+  return pin.Type() == _viewedPinType && pin.EventIdx() == _viewedEventIdx;
 }
 
 void NormalState::InitBossPin() {

@@ -161,6 +161,8 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   EVENT_ANIM_TYPE _curEventAnimType = EVENT_ANIM_TYPE::CLOSE_TYPE;
   uint64_t _choiceEventIdx = 0;
   PIN_TYPE _choicePinType = PIN_TYPE::MAX_TYPE;
+  uint64_t _viewedEventIdx = 0;  // the event of the one-event view, which the drawer's choice leaves alone
+  PIN_TYPE _viewedPinType = PIN_TYPE::MAX_TYPE;
 
   Subscription _events;     // for the popup's life
   Subscription _mapEvents;  // the map, the position and the boss events: joined on each entry, once

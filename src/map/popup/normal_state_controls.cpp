@@ -87,8 +87,7 @@ void NormalState::InitToggles() {
 }
 
 void NormalState::OnPopupUpdate() {
-  if (!_betteryCount) return;
-  if (!BatteryManager::IsNull()) _betteryCount->SetText(BatteryManager::Instance()->ToString());
+  _betteryCount->SetText(BatteryManager::Instance()->ToString());
   // The countdown turns with the ambient step that the player's figure and sweep move on, so that a still map draws
   // once a second rather than twice; a paused clock holds the ambient step, and then it turns at every frame.
   const double step = Time::AmbientNow();
@@ -118,8 +117,8 @@ void NormalState::VisibleEventPin(uint64_t eventIdx, PIN_TYPE pinType) {
     toggle->SetIsOnWithoutNotify(false);
   }
   _curFilterType = TOGGLE_TYPE::SELECT_EVENT_TYPE;
-  _choiceEventIdx = eventIdx;
-  _choicePinType = pinType;
+  _viewedEventIdx = eventIdx;
+  _viewedPinType = pinType;
   for (const PIN_TYPE list : kPinListsButPlayer) {
     const bool chosenList = IsEventKind(pinType) && list == pinType;
     for (const Pin& pin : Pins(list)) {
@@ -130,9 +129,8 @@ void NormalState::VisibleEventPin(uint64_t eventIdx, PIN_TYPE pinType) {
 
 // The drawer of store events.
 
-// The events shown stay until the new ones come; without any, the spinner does.
 void NormalState::RequestGetAllStoreDatas() {
-  if (_eventRows.Rows().empty()) _eventRows.SetLoading();
+  _eventRows.SetLoading();
   auto& api = GetApi<API::GetAllStoreEventDatas>();
   api.CompleteMsg = {this, &NormalState::CompleteGetAllStoreEventDatas};
   api.Request({this, [this] { _eventRows.StopLoading(); }});
@@ -140,8 +138,9 @@ void NormalState::RequestGetAllStoreDatas() {
 
 void NormalState::CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatasResponse& response) {
   const auto images = SnapShotDownloadManager::OfScene();
+  // One ask per address: the cache counts every ask, and the teardown gives each address back once.
   for (const auto& event : response.list) {
-    if (event.store_logo.empty() || _eventLogoAsked.contains(event.store_logo)) continue;
+    if (_eventLogoAsked.contains(event.store_logo)) continue;
     _eventLogoAsked.insert(event.store_logo);
     if (auto logo = images->Get(event.store_logo, {this, &NormalState::EventLogoDownloadComplete})) {
       _eventLogoDic.emplace(event.store_logo, std::move(logo));
@@ -151,6 +150,7 @@ void NormalState::CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatas
   ShowEventTitle();
 }
 
+// A failed download comes back naming no address: the cells then keep showing no logo.
 void NormalState::EventLogoDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
   if (download.URL.empty()) return;
   _eventLogoDic[download.URL] = download.Texture;

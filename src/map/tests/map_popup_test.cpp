@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_status_check_manager.h"
@@ -383,6 +384,58 @@ TEST_F(MapPopup, TheDrawerListsTheEventsAndIgnoresAPressWhileItMoves) {
   app->Step();
   EXPECT_FALSE(FindOpenPopup<UIMapEventDetailPopUp>());
   EXPECT_EQ(live.CurFilterType(), PinFilter::SELECT_EVENT_TYPE);
+}
+
+// The one-event view leaves the drawer's own choice alone: opening the drawer enlarges the pins of the event its cell
+// chose, not those of the event viewed alone.
+TEST_F(MapPopup, TheOneEventViewKeepsTheDrawersChoice) {
+  auto& live = OpenLiveMap();
+  const auto& chosen = map->Child<RecyclingList>("Event_Scroller")->CellAt<UIMapEventCell>(0)->ListData();
+  ASSERT_EQ(PinTypeOfEvent(chosen.event_type), MONSTER_TYPE);
+  ASSERT_FALSE(live.Pins(TOKEN_TYPE).empty());
+  const Ref<MapPinBase> token = live.Pins(TOKEN_TYPE).front();
+  live.VisibleEventPin(*token->EventIdx(), TOKEN_TYPE);
+  live.EventDropClick();
+  EXPECT_EQ(token->Object()->LocalScale().x, 1.0f);
+  const auto ofChosen = std::ranges::find_if(
+      live.Pins(MONSTER_TYPE), [&](const Ref<MapPinBase>& pin) { return pin->EventIdx() == chosen.evt_idx; });
+  ASSERT_NE(ofChosen, live.Pins(MONSTER_TYPE).end());
+  EXPECT_EQ((*ofChosen)->Object()->LocalScale().x, 1.3f);
+}
+
+// Two events of one store ask for its logo once, and both cells show it when it comes.
+TEST_F(MapPopup, TwoEventsOfOneStoreShareItsLogo) {
+  const std::string logo = server.Url() + "/pictures/store/cafe.png";
+  const std::string event = R"({"evt_idx": {0}, "event_type": "Monster", "event_title": "봄맞이", "store_logo": ")";
+  server.Reply("AI009", R"({"result": "ok", "result_text": "", "list": [)" + Format(event, 1) + logo + R"("}, )" +
+                            Format(event, 2) + logo + R"("}]})");
+  server.Delay("/pictures/store/", 500);
+  OpenLiveMap();
+  const auto list = map->Child<RecyclingList>("Event_Scroller");
+  ASSERT_EQ(list->Count(), 2);
+  const auto cells = list->VisibleCells<UIMapEventCell>();
+  ASSERT_EQ(cells.size(), 2u);
+  app->WaitUntil([&] {
+    return std::ranges::all_of(
+        cells, [](const auto& cell) { return cell->template Child<RawImage>("Logo_Img")->GetTexture() != nullptr; });
+  });
+  EXPECT_EQ(server.Count("/pictures/store/cafe.png"), 1);
+}
+
+// Asked again, the list holds no events until the answer brings them.
+TEST_F(MapPopup, AskingForTheEventsAgainEmptiesTheDrawerUntilTheyCome) {
+  auto& live = OpenLiveMap();
+  const auto list = map->Child<RecyclingList>("Event_Scroller");
+  const int events = list->Count();
+  ASSERT_GT(events, 0);
+  server.Delay("AI009", 1000);
+  live.RequestGetAllStoreDatas();
+  app->Step();
+  EXPECT_EQ(list->Count(), 0);
+  live.EventDropClick();
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, 0));
+  app->WaitUntil([&] { return list->Count() == events; });
+  EXPECT_EQ(app->TextOf("EventTitle_Text"), Format(NormalState::OPEN_EVENT_TITLE_TEXT, events));
 }
 
 // Each kind of event shows its own pin, with the store's logo in the pin's frame; a boss's pin has no frame, and an

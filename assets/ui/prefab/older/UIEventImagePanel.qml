@@ -7,18 +7,19 @@ Canvas {
     script: "EventManager"
     sortingOrder: 9
 
-    Rectangle {
-        objectName: "img_bg"
-        property bool blocksPointer: true
-        anchors.fill: parent
-        color: Theme.black
-        opacity: 0
-    }
     Item {
         objectName: "obj_panel"
         anchors.fill: parent
         visible: false
 
+        // Inside the panel's root, so that the dim, clear until shown, takes no tap while the panel is hidden.
+        Rectangle {
+            objectName: "img_bg"
+            property bool blocksPointer: true
+            anchors.fill: parent
+            color: Theme.black
+            opacity: 0
+        }
         ColumnLayout {
             anchors.centerIn: parent
             width: 624
