@@ -1,5 +1,6 @@
 import QtQuick
 import kit
+import "../../ui/prefab/videomaker/debug"
 
 // The video maker: the camera picture behind four full-screen panels that slide, and three popups over them. Each
 // panel and popup is a template of its own beside this one.
@@ -27,5 +28,8 @@ Group {
         MakerSoundPopup { objectName: "popup_selectSnd"; anchors.fill: parent }
         MakerImportPopup { objectName: "popup_importMedia"; anchors.fill: parent }
         MakerVolumePopup { objectName: "popup_volumeControl"; anchors.fill: parent }
+
+        // The developer's panel, which removes itself outside the developer setting.
+        UIMakeVideo_debugPanel { objectName: "debugPanel" }
     }
 }

@@ -285,6 +285,36 @@ TEST_F(ReplyHandlingTest, WalletRefusalsReachTheErrorHandlersOnceAfterTheNotice)
   EXPECT_THAT(TakeNotices(), ElementsAre(kRefusal));
 }
 
+// A refused like or receipt: the notice, then the error handlers once; the completion handler stays and no VIP
+// counter moves.
+TEST_F(ReplyHandlingTest, RefusedLikesAndReceiptsReachTheErrorHandlersOnceAfterTheNotice) {
+  const Steps reported{"error", "notice"};
+  EXPECT_EQ(AfterResult<LikeVideo>("fail"), reported);
+  EXPECT_EQ(AfterResult<PurchasePaymentProductGoogle>("fail"), reported);
+  EXPECT_EQ(AfterResult<PurchasePaymentProductApple>("fail"), reported);
+  EXPECT_TRUE(GetApi<LikeVideo>().CompleteMsg);
+  EXPECT_TRUE(GetApi<PurchasePaymentProductGoogle>().CompleteMsg);
+  EXPECT_FALSE(GetApi<LikeVideo>().ErroreMsg);
+
+  Refuse(GetApi<LikeVideo>(), "fail");
+  EXPECT_THAT(TakeSteps(), IsEmpty());
+  EXPECT_THAT(TakeNotices(), ElementsAre(kRefusal));
+}
+
+// The VIP count of a like does not wait for a handler, and a receipt's message, even an empty one, is on the screen
+// before the purchase is granted.
+TEST_F(ReplyHandlingTest, LikesCountWithoutAHandlerAndReceiptsShowTheirMessageFirst) {
+  Answer(GetApi<LikeVideo>(), kVip);
+  EXPECT_THAT(TakeSteps(), ElementsAre("vip 4=14 now"));
+
+  auto& receipt = GetApi<PurchasePaymentProductGoogle>();
+  std::vector<std::string> shownBefore;
+  receipt.CompleteMsg = {this, [&] { shownBefore = TakeNotices(); }};
+  Answer(receipt, R"({"result_text": "", "vip_info": {"battery_buy": 3}})");
+  EXPECT_THAT(shownBefore, ElementsAre(""));
+  EXPECT_THAT(TakeSteps(), ElementsAre("vip 2=3 now"));
+}
+
 TEST_F(ReplyHandlingTest, WithdrawalOpensOnlyWhileTheServiceSaysTrue) {
   EXPECT_THAT(AfterReply<WalletWithDrawService>(R"({"service_status": "TRUE"})"), ElementsAre("open withdraw"));
   EXPECT_THAT(AfterReply<WalletWithDrawService>(R"({"service_status": "1", "service_message": "점검 중"})"), IsEmpty());

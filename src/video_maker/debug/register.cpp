@@ -11,8 +11,7 @@ namespace {
 void OpenDebugPanel() {
   Use<Settings>().SetInt(UIMakeVideo_debugPanel::kDeveloperSetting, 1);
   const Ref<SceneObject> stage = SceneObject::Instantiate("gallery/videomaker/DebugStage");
-  const auto panel = UIMakeVideo_debugPanel::PlaceIfAllowed(stage);
-  panel->Child("obj_content")->SetActive(true);
+  SceneObject::Instantiate(UIMakeVideo_debugPanel::kTemplate, stage)->Child("obj_content")->SetActive(true);
 }
 
 }  // namespace

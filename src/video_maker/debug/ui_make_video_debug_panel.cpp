@@ -1,6 +1,8 @@
 #include "video_maker/debug/ui_make_video_debug_panel.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "core/effects/input_relays.h"
 #include "core/overlay/message_box.h"
@@ -39,11 +41,6 @@ std::string FileState(const std::string& path) { return Format("{0}\nexists:{1}"
 
 bool UIMakeVideo_debugPanel::IsAllowed() { return Use<Settings>().GetInt(kDeveloperSetting) == 1; }
 
-Ref<UIMakeVideo_debugPanel> UIMakeVideo_debugPanel::PlaceIfAllowed(Ref<SceneObject> parent) {
-  if (!IsAllowed()) return nullptr;
-  return SceneObject::Instantiate(kTemplate, parent)->GetComponent<UIMakeVideo_debugPanel>();
-}
-
 void UIMakeVideo_debugPanel::Awake() {
   obj_content = Child("obj_content");
   doubleTouchDetect = Child<DoubleTouchDetect>("doubleTouchDetect");
@@ -57,11 +54,7 @@ void UIMakeVideo_debugPanel::Awake() {
 
 void UIMakeVideo_debugPanel::Start() {
   // Deleting the maker's files and running typed commands is for developers only.
-  if (!IsAllowed()) {
-    Log::Warning("The maker's debug panel is off outside the developer setting");
-    Object()->Destroy();
-    return;
-  }
+  if (!IsAllowed()) return Object()->Destroy();
   if (b_wired) return;
   b_wired = true;
   doubleTouchDetect->onDoubleClickTouch = {this, &UIMakeVideo_debugPanel::ToggleContent};
@@ -83,6 +76,7 @@ void UIMakeVideo_debugPanel::Start() {
   Wire("btn_copyFile", &UIMakeVideo_debugPanel::CopyAlbumVideo);
   Wire("btn_uploadText", &UIMakeVideo_debugPanel::UploadText);
   Wire("btn_downloadText", &UIMakeVideo_debugPanel::DownloadText);
+  // An item of the kit is one widget, so the picture lies inside a tap area of its size.
   Wire("btn_imgLoad", &UIMakeVideo_debugPanel::LoadThumbnail);
   Wire("btn_extractImgShare", &UIMakeVideo_debugPanel::ExtractShareImage);
   for (const char* idle : {"btn_trim", "btn_udioEncodeFromMakeVideoMp4", "btn_flash", "btn_extractThumbnailCam"}) {
@@ -238,23 +232,27 @@ void UIMakeVideo_debugPanel::CopyAlbumVideo() {
   Files::Copy(s_albumMediaPath, destination);
 }
 
-void UIMakeVideo_debugPanel::Exchange(const std::string& type) {
+Routine UIMakeVideo_debugPanel::Exchange(std::string type) {
   const std::string server = Use<Settings>().GetString(kServerSetting);
-  // Else the command would be posted to an address of nothing and its failure would say nothing of why.
-  if (server.empty()) return ShowMessageBox("테스트 서버 주소가 설정되어 있지 않습니다 !");
   const Form form{{"api", type}, {"sendContent", input_command->Text()}};
+  // Shared with the client's answer, which may come after this routine has ended with its object.
+  const auto answer = std::make_shared<std::optional<HttpResponse>>();
   // The server keeps one text for each member, read and written by that member's session alone, so the request says
   // whose: a text that anyone could leave would be run by the developer who fetches it.
   Http::Client().Send({.url = server + kServerPath,
                        .method = HttpRequest::Method::PostForm,
                        .headers = Session::CookieHeaders(Session::Id()),
                        .form = form.Encode()},
-                      {this, [this, type](const HttpResponse& reply) {
-                         if (!reply.Ok()) return ShowMessageBox(reply.error);
-                         Log::Debug(Format("{0} : {1}", type, reply.Text()));
-                         // The text is only shown; it runs when the developer presses the run button.
-                         if (type == "download") input_command->SetText(reply.Text());
-                       }});
+                      {this, [answer](const HttpResponse& reply) { *answer = reply; }});
+  co_await Until([&] { return answer->has_value(); });
+  const HttpResponse& reply = **answer;
+  if (!reply.Ok()) {
+    ShowMessageBox(reply.error);
+  } else {
+    Log::Debug(Format("{0} : {1}", type, reply.Text()));
+    // The text is only shown; it runs when the developer presses the run button.
+    if (type == "download") input_command->SetText(reply.Text());
+  }
 }
 
 void UIMakeVideo_debugPanel::LoadThumbnail() {
@@ -275,6 +273,7 @@ void UIMakeVideo_debugPanel::ExtractShareImage() {
   if (!Files::Exists(video)) return ShowMessageBox("extract video exception :" + video + " does not exist");
   const float seconds = Random::Range(0.0f, 5.0f);
   Log::Debug(Format("f_time :{0}", seconds));
+  // The share sheet's picture of a video at a time is, on this desktop, a frame grabbed by the engine's player.
   if (!grabber) grabber = VideoPlayer::Create();
   grabber->Open(video, false);
   // The grab is made at a size of its own; half the output's is plenty for the preview image.

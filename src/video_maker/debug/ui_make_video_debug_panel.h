@@ -21,20 +21,17 @@ namespace Trovi {
 class DoubleTouchDetect;
 
 // A developer's test tool for the video maker: it shows and deletes the maker's working files, picks a gallery video,
-// builds and runs an FFmpeg command line by hand and swaps command texts with a developer's own test server. It
-// exists only where the developer setting `kDeveloperSetting` is 1: `PlaceIfAllowed` makes it then and only then, and
-// a panel placed some other way removes itself without that setting.
+// builds and runs an FFmpeg command line by hand and swaps command texts with a developer's own test server. Wherever
+// a template places it, it removes itself unless the developer setting `kDeveloperSetting` is 1.
 class UIMakeVideo_debugPanel final : public Component {
  public:
   static constexpr const char* kDeveloperSetting = "developer_video_maker_debug";
-  // The developer's test server, "http://HOST:PORT"; nothing is sent while it is empty.
+  // The developer's test server, "http://HOST:PORT".
   static constexpr const char* kServerSetting = "developer_video_maker_server";
   static constexpr const char* kTemplate = "ui/prefab/videomaker/debug/UIMakeVideo_debugPanel";
   static constexpr const char* kServerPath = "/temp/ffmpeg/ffmpeg_command.php";
 
   static bool IsAllowed();
-  // The panel under `parent` when the developer setting allows it, else nothing.
-  static Ref<UIMakeVideo_debugPanel> PlaceIfAllowed(Ref<SceneObject> parent);
   // The size of the video the maker's preview panel played last; zero while none has played.
   static Vector2 PreviewVideoSize();
 
@@ -65,9 +62,9 @@ class UIMakeVideo_debugPanel final : public Component {
   void DeleteAll();
   void DeleteMainVideo();
   void CopyAlbumVideo();
-  void UploadText() { Exchange("upload"); }
-  void DownloadText() { Exchange("download"); }
-  void Exchange(const std::string& type);
+  void UploadText() { StartRoutine(Exchange("upload")); }
+  void DownloadText() { StartRoutine(Exchange("download")); }
+  Routine Exchange(std::string type);
   void LoadThumbnail();
   void ExtractShareImage();
   void Nothing() {}

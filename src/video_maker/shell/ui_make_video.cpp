@@ -6,7 +6,6 @@
 #include "core/sound/sound_center.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/canvas.h"
-#include "video_maker/debug/ui_make_video_debug_panel.h"
 #include "video_maker/duet/ui_make_video_duet.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
@@ -98,7 +97,6 @@ void UIMakeVideo::Awake() {
   popup_volumeControl = ComponentOf<UIMakeVideo_popupBase>(self, "popup_volumeControl");
   arCameraCTL = ComponentOf<MakerCameraPicture>(self, "arCameraCTL");
   SetInit();
-  UIMakeVideo_debugPanel::PlaceIfAllowed(self);
 }
 
 void UIMakeVideo::SetInit() {

@@ -62,8 +62,9 @@ class DebugPanel : public AppTest {
   void Allow() { Use<Settings>().SetInt(Panel::kDeveloperSetting, 1); }
   Ref<Panel> Place(bool open = true) {
     const Ref<SceneObject> canvas = app->Show("Canvas { sortingOrder: 30 }");
-    const auto panel = Panel::PlaceIfAllowed(canvas);
+    const Ref<SceneObject> placed = SceneObject::Instantiate(Panel::kTemplate, canvas);
     app->Step(2);
+    const Ref<Panel> panel = placed ? placed->GetComponent<Panel>() : nullptr;
     if (panel && open) panel->Child("obj_content")->SetActive(true);
     return panel;
   }
@@ -73,18 +74,13 @@ class DebugPanel : public AppTest {
   }
 };
 
+// The maker's template places it, and so may any other; without the setting it removes itself from each.
 TEST_F(DebugPanel, IsNowhereWithoutTheDeveloperSetting) {
   EXPECT_FALSE(Place());
   const auto maker = UIMakeVideo::GetInstance();
   maker->LaunchPanel(true);
   app->Step(2);
   EXPECT_FALSE(maker->Object()->Find("obj_content"));
-
-  // A template that places it anyway gets no panel either.
-  const Ref<SceneObject> canvas = app->Show("Canvas { sortingOrder: 30 }");
-  const Ref<SceneObject> panel = SceneObject::Instantiate(Panel::kTemplate, canvas);
-  app->Step(2);
-  EXPECT_FALSE(panel);
 }
 
 TEST_F(DebugPanel, TwoFingersFarApartTappedTwiceShowAndHideItsBody) {
@@ -105,6 +101,13 @@ TEST_F(DebugPanel, TwoFingersFarApartTappedTwiceShowAndHideItsBody) {
   hold(Input::Button::Secondary, {225, 60}, true);
   doubleTap({225, 250});
   EXPECT_FALSE(body->ActiveSelf()) << "the fingers too near";
+  for (int tap = 0; tap < 2; ++tap) {
+    hold(Input::Button::Primary, {225, 850}, true);
+    hold(Input::Button::Primary, {225, 850}, false);
+    app->Wait(0.5);
+  }
+  EXPECT_FALSE(body->ActiveSelf()) << "the taps too slow";
+  app->Wait(1.5);
   doubleTap({225, 850});
   EXPECT_TRUE(body->ActiveSelf());
   app->Wait(1.5);
@@ -146,6 +149,13 @@ TEST_F(DebugPanel, SwapsCommandTextsWithTheTestServerAndNeverRunsWhatComes) {
   app->WaitForIdle();
   EXPECT_EQ(command->Text(), "-i \"/a b/it's.mp4\" -y /tmp/x.mp4");
   EXPECT_FALSE(app->Logged("b_success:"));
+
+  // An address that the server does not answer: its error in a message box, and the command text as it was.
+  Use<Settings>().SetString(Panel::kServerSetting, server.Url() + "/nowhere");
+  Press("btn_downloadText");
+  ASSERT_TRUE(PlayUntil(
+      *app, [&] { return app->SeesText("HTTP 404"); }, 5));
+  EXPECT_EQ(command->Text(), "-i \"/a b/it's.mp4\" -y /tmp/x.mp4");
 }
 
 // A cancelled pick keeps the video picked before, which the copy puts in the maker's own video's place.
@@ -176,13 +186,11 @@ TEST_F(DebugPanel, SaysWhatIsMissingBeforeTouchingAFile) {
     unread = error.what();
   }
   ASSERT_FALSE(unread.empty());
-  const std::pair<const char*, std::string> missing[] = {
-      {"btn_audioEncode", "앨범 파일을 선택하세요 !"},
-      {"btn_copyFile", "앨범을 먼저 선택하세요 !"},
-      {"btn_deleteMainVideo", "메인 영상이 없습니다"},
-      {"btn_playVideo", "재생 가능한 파일이 없습니다 !"},
-      {"btn_uploadText", "테스트 서버 주소가 설정되어 있지 않습니다 !"},
-      {"img_load", unread}};
+  const std::pair<const char*, std::string> missing[] = {{"btn_audioEncode", "앨범 파일을 선택하세요 !"},
+                                                         {"btn_copyFile", "앨범을 먼저 선택하세요 !"},
+                                                         {"btn_deleteMainVideo", "메인 영상이 없습니다"},
+                                                         {"btn_playVideo", "재생 가능한 파일이 없습니다 !"},
+                                                         {"img_load", unread}};
   for (const auto& [button, message] : missing) {
     Press(button);
     ASSERT_TRUE(PlayUntil(
