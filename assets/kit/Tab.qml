@@ -8,6 +8,8 @@ ToggleArea {
 
     property bool segmented: parent?.segmented ?? false
     property bool overPicture: parent?.overPicture ?? false
+    // Names the label, for a script of the tab that colours it.
+    property string labelName
 
     objectName: "Tab"
     Layout.fillWidth: true
@@ -20,6 +22,7 @@ ToggleArea {
         color: !(tab.segmented && tab.isOn) ? Theme.pressShade(tab.dark) : tab.dark ? Theme.darkLine : Theme.card
     }
     Label {
+        objectName: tab.labelName
         anchors { fill: parent; leftMargin: 8; rightMargin: 8; bottomMargin: 2 }
         text: tab.text
         size: tab.segmented ? Theme.secondarySize : Theme.bodySize

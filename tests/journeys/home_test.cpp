@@ -34,6 +34,8 @@ using testing::ElementsAreArray;
 // The colours of the template's balance boxes.
 constexpr Color kDigitInk = Color::Rgb(0x191F28);
 constexpr Color kFillerInk = Color::Rgb(0xE5E8EB);
+// The colour of an off tab's label.
+constexpr Color kSoftInk = Color::Rgb(0x6B7684);
 
 class Home : public AppTest {
  protected:
@@ -46,6 +48,17 @@ class Home : public AppTest {
       shown += text->GetColor() == kFillerInk ? "_" : text->Value();
     }
     return shown;
+  }
+
+  // Which of the three tabs show their label in the on colour, in tab order: "100" for the reward tab alone.
+  std::string TabLabelsOn() const {
+    std::string on;
+    for (const char* tab : {"Reward_Toggle", "ElectronicWallet_Toggle", "Video_Toggle"}) {
+      const Color color = app->Find(tab)->Child<Text>("Label")->GetColor();
+      EXPECT_THAT(color, testing::AnyOf(kDigitInk, kSoftInk)) << tab;
+      on += color == kDigitInk ? '1' : '0';
+    }
+    return on;
   }
 
   // "latest 0", "best 1", … for each list asked for since the log was last cleared.
@@ -626,10 +639,13 @@ TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {
   StartAtHome();
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   const auto home = UIHomePage::Current();
+  EXPECT_EQ(TabLabelsOn(), "100");
   app->Tap("영상");
+  EXPECT_EQ(TabLabelsOn(), "001");
   app->Tap("QRBPay_Toggle");
   app->Tap("Home_Toggle");
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::REWARD_TYPE);
+  EXPECT_EQ(TabLabelsOn(), "100");
   EXPECT_TRUE(app->Sees("Reward"));
 
   app->Tap("QRBPay_Toggle");

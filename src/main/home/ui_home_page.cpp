@@ -113,7 +113,7 @@ void UIHomePage::SetUpTabs() {
     _toggleArray[i]->OnValueChanged.Add(this, [this, i](bool) { ChangeSubState(static_cast<SUB_TYPE>(i)); });
   }
   _toggleArray[0]->SetIsOn(true);
-  if (const auto colours = _toggleArray[0]->GetComponent<UIToggleTextColorChange>()) colours->OnValueChagned(true);
+  _toggleArray[0]->GetComponent<UIToggleTextColorChange>()->OnValueChagned(true);
 }
 
 void UIHomePage::WireHeader() {
@@ -150,6 +150,8 @@ void UIHomePage::OpenMapAfterArScene() {
 
 void UIHomePage::ChangeUserData() {
   const auto player = PlayerInfo::GetInstnace();
+  // The address shown already is not asked for again: each answer of the cache is one reference and the page gives
+  // back one as it goes, so asking at every change would keep the picture in the cache for good.
   _profileImg->SetUrlKeepingShown(player->_s_profileImageUrl());
   _nickNameText->SetPlainText(player->_s_userName());
   _idText->SetPlainText(player->MyInfo().id);

@@ -11,6 +11,8 @@
 //   };
 //
 // Its family's .cpp names it in RegisterCommands (net/command/register_commands.h).
+// Its code is this constant rather than a constructor argument: the registry's key, the form's api_code and
+// GetApi<T> all read the one value, so a class can never be filed under one code and post or be cast as another.
 namespace Trovi {
 
 // A command that nobody waits for.

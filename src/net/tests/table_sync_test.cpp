@@ -37,6 +37,10 @@ TEST_F(TableSync, FetchesEverythingOnceAndThenOnlyWhatIsNotReadBack) {
   EXPECT_FALSE(Row<StakingTextDataTable>(1));
   EXPECT_TRUE(Rows<TutorialURLDataTable>().empty());
   ASSERT_TRUE(Sync());
+  // With nothing cached, every table's version goes out as 0.
+  const SeenRequest check = server.LastRequest("AI006");
+  ASSERT_EQ(check.keys.size(), 2u + 18u);
+  for (size_t i = 2; i < check.keys.size(); ++i) EXPECT_EQ(check.Value(check.keys[i]), "0") << check.keys[i];
   EXPECT_THAT(
       Fetched(),
       ElementsAre("LeafletMallDataTable", "PlayerDataTable", "MonsterDataTable", "DailyMonsterDataTable",

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "api/login.h"
+#include "api/system.h"
 #include "net/command/web_net_manager.h"
 #include "platform/android_bridge.h"
 #include "platform/contacts_file.h"
@@ -318,6 +319,20 @@ TEST_F(AppTest, AppsThatFakeTheLocationAreReportedOrEndTheApp) {
     app->Tap("OK");
     EXPECT_TRUE(HasQuit());
   }
+}
+
+// The block-list command's answer is the list that a scan's finds are judged by; its auto-clickers are another list.
+TEST_F(AppTest, TheBlockListCommandGivesTheScansTheirList) {
+  SignIn();
+  const auto native = CustomAndroidNative::GetInstance();
+  EXPECT_FALSE(native->IsExistAbusingApp({"example.blocked.app"}));
+  server.Reply(
+      "AI004",
+      R"({"result": "ok", "app_list": ["example.blocked.app"], "app_list_auto_clicker": ["example.clicker"]})");
+  GetApi<API::GetAppBlockList>().Request();
+  app->WaitForIdle();
+  EXPECT_TRUE(native->IsExistAbusingApp({"example.blocked.app"}));
+  EXPECT_FALSE(native->IsExistAbusingApp({"example.clicker"}));
 }
 
 // The reports of found apps, apart from the app logs that the refusals themselves send.

@@ -148,9 +148,9 @@ Panel {
         anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
         segmented: true
 
-        Tab { objectName: "Reward_Toggle"; text: "리워드" }
-        Tab { objectName: "ElectronicWallet_Toggle"; text: "전자지갑" }
-        Tab { objectName: "Video_Toggle"; text: "영상" }
+        HomeSubTab { objectName: "Reward_Toggle"; text: "리워드" }
+        HomeSubTab { objectName: "ElectronicWallet_Toggle"; text: "전자지갑" }
+        HomeSubTab { objectName: "Video_Toggle"; text: "영상" }
     }
 
     Item {
