@@ -29,22 +29,21 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
     for (const Row& row : rows) VideoList.push_back(MakeVideo(row));
   }
 
-  // A refused or failed page leaves CurPage where it was, so that the last cell asks for that page again.
+  // A refused page leaves CurPage advanced, and no further page is asked for.
   void Request() override {
-    const uint32_t before = CurPage;
     ++CurPage;
     RequestType& request = _call.RequestData();
     FillRequest(request);
     request.page = static_cast<int32_t>(CurPage);
     request.limit = UIFullVideoListPopUp::kPageLimit;
     _call.CompleteMsg = {this, &PagedVideosParam::Complete};
-    _call.Request({this, [this, before] { CurPage = before; }});
+    _call.Request({this, [this] { _refused = true; }});
   }
 
   int GetVideoListCount() const override { return static_cast<int>(VideoList.size()); }
 
   bool IsRequest(int dataIndex) const override {
-    return !IsAsking() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
+    return !_refused && !IsAsking() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
   }
 
   FeedVideoPtr GetVideoData(int dataIndex) const override {
@@ -114,6 +113,7 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
 
   Call<Command> _call;
   bool _expecting = false;
+  bool _refused = false;  // a page of its own ended in anything but a good reply
 };
 
 // The home page's latest, best and followed members' videos.
