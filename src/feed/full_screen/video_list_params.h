@@ -68,12 +68,16 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
 
   bool IsAsking() const override { return _call.IsInFlight() || _expecting; }
 
-  // CurPage is on its way to the opener, which hands it on with TakePage, or with DropPage if it never comes, so that
-  // the feed then asks for it itself.
+  // CurPage is on its way to the opener, which hands it on with TakePage. RefusePage, when the server refuses it, ends
+  // the paging as a refusal of the feed's own does. DropPage, when the opener can no longer have it, lets the feed
+  // ask for it itself.
   void ExpectPage() { _expecting = true; }
   void TakePage(const ResponseType& reply) {
     if (!std::exchange(_expecting, false)) return;
     Complete(reply);
+  }
+  void RefusePage() {
+    if (std::exchange(_expecting, false)) _refused = true;
   }
   void DropPage() {
     if (!std::exchange(_expecting, false)) return;
