@@ -122,7 +122,8 @@ void UIFullVideoListPopUp::OnChangeDragState(Scroller::DragState state, const Po
     return;
   }
   if (std::abs(_scroller->Velocity()) < kSnapSpeed && !_scroller->IsSnapping()) return _scroller->Snap();
-  if (_snapDataIdx >= count - 1) _scroller->Snap();
+  // Only a flick on from the last video: one back would be snapped onto it again, and the player could not leave it.
+  if (_snapDataIdx >= count - 1 && _scroller->Velocity() > 0) _scroller->Snap();
 }
 
 // A flick, once let go, is hurried on and snapped as soon as the next video reaches the watch point, so it moves one
@@ -150,7 +151,7 @@ int UIFullVideoListPopUp::GetSnapDataIdx() const {
 void UIFullVideoListPopUp::ScrollerSnappedDelegate(int dataIndex) {
   _snapIndex = dataIndex;
   // A slow drag comes to rest on the nearest video without the scroll watch moving it, so the double tap would
-  // otherwise like the video the drag began on, still held just above the one at rest.
+  // otherwise like the video the drag began on, still held beside the one at rest.
   _snapDataIdx = dataIndex;
   if (!_playSound) return;
   PlayAtRest();

@@ -74,7 +74,8 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(feed->VideoListParam()->CurPage, 3u);
 }
 
-// A flick moves one video on or back, none past either end, and the one at rest is the only one playing.
+// A flick moves one video on or back, none past either end, and back from the last one; the one at rest is the only
+// one playing.
 TEST_F(FullScreen, AFlickMovesOneVideo) {
   const auto feed = OpenFeed(5, 0);
   app->Drag("ScrollView", {0, -500}, 4);
@@ -102,6 +103,9 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
   app->Wait(1);
   EXPECT_EQ(feed->SnapIndex(), 4);
   EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
+  app->Drag("ScrollView", {0, -150}, 3);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 3);
 }
 
 // A flick let go just above 100 units a second moves one video on, as a fast one does.
