@@ -6,8 +6,8 @@
 
 namespace Trovi {
 
-// The feed opened while its opener's next page was still under way: that page reaches it too when it arrives. Should
-// the page be refused, the feed is set back to ask for it itself rather than skip it.
+// The feed opened while its opener's next page was still under way: that page reaches it too when it arrives, and a
+// refusal of it ends the feed's paging as it ends the opener's.
 template <class Source>
 class WaitingFeed {
  public:
@@ -16,7 +16,9 @@ class WaitingFeed {
   WaitingFeed& operator=(const WaitingFeed&) = delete;
   // The opener's page can no longer come once its opener is gone: a feed still waiting for it would never page on, so
   // it is set back to ask for the page itself.
-  ~WaitingFeed() { Refused(); }
+  ~WaitingFeed() {
+    if (const auto source = _source.lock()) source->DropPage();
+  }
 
   void Wait(const std::shared_ptr<Source>& source) {
     _source = source;
@@ -28,7 +30,7 @@ class WaitingFeed {
     _source.reset();
   }
   void Refused() {
-    if (const auto source = _source.lock()) source->DropPage();
+    if (const auto source = _source.lock()) source->RefusePage();
     _source.reset();
   }
 

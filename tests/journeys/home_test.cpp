@@ -421,8 +421,8 @@ TEST_F(Home, AFeedOpenedWhileTheNextPageIsOnItsWayGetsThatPage) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 2"));
 }
 
-// Should the tab's page be refused, the feed that waited for it asks for it itself.
-TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksForItItself) {
+// Should the tab's page be refused, the feed that waited for it asks for no further page, as the tab does not.
+TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksNoFurther) {
   StartAtHome();
   app->Tap("영상");
   app->WaitForText("퇴근길에 만난 남산 노을 #노을");
@@ -437,8 +437,8 @@ TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksForItItself) {
   const auto feed = FindOpenPopup<UIFullVideoListPopUp>()->VideoListParam();
   Confirm("영상을 불러오지 못했습니다.");
   EXPECT_FALSE(feed->IsAsking());
-  EXPECT_EQ(feed->CurPage, 1u);
-  EXPECT_TRUE(feed->IsRequest(19));
+  EXPECT_EQ(feed->CurPage, 2u);
+  EXPECT_FALSE(feed->IsRequest(19));
 }
 
 TEST_F(Home, TheBestStripAndTheVideoTabEachGetTheirOwnPage) {

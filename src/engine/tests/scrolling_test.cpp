@@ -175,6 +175,27 @@ TEST_F(List, CoastsAfterAFlickUntilAPressThatTapsNothing) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A glide that code starts as a finger moves the list, which the finger then lets go of without moving again, ends at
+// rest where it arrives.
+TEST_F(List, AGlideStartedUnderAFingerEndsAtRest) {
+  Show();
+  bool glide = false;
+  list->OnScrolled.Add(this, [&](double) {
+    if (std::exchange(glide, false)) list->GlideTo(300, 0.25);
+  });
+  const Vector2 at{250, 1190};
+  for (int step = 0; step <= 4; ++step) {
+    glide = step == 4;
+    Input::PostPointer(Input::Button::Primary, at + Vector2(0, 50.f * step), true);
+    driver.Step();
+  }
+  Input::PostPointer(Input::Button::Primary, at + Vector2(0, 200), false);
+  driver.Step();
+  driver.Wait(1);
+  EXPECT_EQ(list->ScrollPosition(), 300);
+  EXPECT_EQ(list->Velocity(), 0);
+}
+
 TEST_F(List, StretchesAtAnEndAndSpringsBack) {
   Show();
   driver.Drag("List", {0, -200});

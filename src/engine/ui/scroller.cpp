@@ -146,6 +146,9 @@ void Scroller::AdvanceGlide(double seconds) {
   const double progress = glide.elapsed / glide.seconds;
   if (progress < 1) return MoveTo(std::lerp(glide.from, glide.to, Eased(glide.ease, static_cast<float>(progress))));
   _glide.reset();
+  // A glide ends at rest: a drag let go while a glide that it did not cut short held the content leaves its speed
+  // behind, which would carry the content on from where the glide came to rest.
+  _velocity = 0;
   MoveTo(WithinEnds(glide.to));
   glide.arrived();
 }

@@ -1,6 +1,7 @@
 #include "feed/full_screen/ui_full_video_list_popup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +21,8 @@ namespace {
 
 const std::string kCellPath = PathManager::UI_POPUP_PATH + "UIFullVideoCell/UIFullVideoCell";
 constexpr double kDoubleTapForget = 1.0;  // a first tap older than this is forgotten at the next release
+constexpr double kSnapSpeed = 100;        // a list released slower than this comes to rest on the nearest video
+constexpr double kFlingSpeed = 10000;     // a flick is hurried on to the next video at this speed
 
 }  // namespace
 
@@ -37,13 +40,14 @@ void UIFullVideoListPopUp::Init() {
   _scroller->SetSource(this);
   _scroller->OnSnapped.Add(this, &UIFullVideoListPopUp::ScrollerSnappedDelegate);
   _scroller->OnDragStateChanged.Add(this, &UIFullVideoListPopUp::OnChangeDragState);
+  _scroller->OnScrolled.Add(this, &UIFullVideoListPopUp::ScrollerScrolledDelegate);
   _cellViewHeight = static_cast<float>(_scroller->ViewLength());
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIFullVideoListPopUp::CloseClick);
 }
 
 void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   UIPopupBase::Show();
-  // An open feed shown again on another list forgets the one it showed.
+  // An open feed shown again on another list forgets the one it showed: that list's late page would reload this one.
   if (_videoListParam && _videoListParam != parameter.VideoListParam) _videoListParam->OnDestroy();
   _coveringPopups.clear();
   _deletedAt.clear();
@@ -53,6 +57,7 @@ void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   _videoListParam->Scroller = _scroller;
   _videoListParam->AddVideoDataMsg = {this, &UIFullVideoListPopUp::AddVidoeDataArray};
   const int count = _videoListParam->GetVideoListCount();
+  // An index past the list would leave the double tap on no video.
   const int first = count == 0 ? 0 : std::clamp(parameter.DataIndex, 0, count - 1);
   // An empty list has no last cell to ask for its first page.
   if (count == 0 && _videoListParam->IsRequest(-1)) _videoListParam->Request();
@@ -110,10 +115,29 @@ std::vector<Ref<UIFullVideoCell>> UIFullVideoListPopUp::VisibleCells() const {
 
 // ---- Snapping and playing
 
-// Only the drag's start is read here. A flick moves one video on or back through the list's own paging (the template's
-// `paging`), which picks the row at the release itself: steering its speed from here, frame by frame, would fight it.
 void UIFullVideoListPopUp::OnChangeDragState(Scroller::DragState state, const PointerEvent& /*event*/) {
-  if (state == Scroller::DragState::Begin && _scroller->Count() > 0) _snapDataIdx = GetSnapDataIdx();
+  const int count = _scroller->Count();
+  if (state == Scroller::DragState::Begin) {
+    if (count > 0) _snapDataIdx = GetSnapDataIdx();
+    return;
+  }
+  if (std::abs(_scroller->Velocity()) < kSnapSpeed && !_scroller->IsSnapping()) return _scroller->Snap();
+  // Only a flick on from the last video: one back would be snapped onto it again, and the player could not leave it.
+  if (_snapDataIdx >= count - 1 && _scroller->Velocity() > 0) _scroller->Snap();
+}
+
+// A flick, once let go, is hurried on and snapped as soon as the next video reaches the watch point, so it moves one
+// video on or back. A flick back from the first video is left to spring back.
+void UIFullVideoListPopUp::ScrollerScrolledDelegate(double /*position*/) {
+  if (_scroller->IsDragging() || _scroller->Count() == 0 || _scroller->IsSnapping()) return;
+  const double velocity = _scroller->Velocity();
+  if (std::abs(velocity) < kSnapSpeed) return;
+  const bool back = velocity < 0;
+  if (!back || _snapDataIdx > 0) _scroller->SetVelocity(back ? -kFlingSpeed : kFlingSpeed);
+  const int index = GetSnapDataIdx();
+  if (index == _snapDataIdx) return;
+  _snapDataIdx = index;
+  _scroller->Snap();
 }
 
 int UIFullVideoListPopUp::GetSnapDataIdx() const {
@@ -126,8 +150,8 @@ int UIFullVideoListPopUp::GetSnapDataIdx() const {
 
 void UIFullVideoListPopUp::ScrollerSnappedDelegate(int dataIndex) {
   _snapIndex = dataIndex;
-  // No scroll watch moves it on a flick (see OnChangeDragState), so the double tap would otherwise act on the video
-  // before.
+  // A slow drag comes to rest on the nearest video without the scroll watch moving it, so the double tap would
+  // otherwise like the video the drag began on, still held beside the one at rest.
   _snapDataIdx = dataIndex;
   if (!_playSound) return;
   PlayAtRest();

@@ -72,6 +72,7 @@ class UIFullVideoListPopUp final : public UIPopupBase, public ListSource {
 
   void ScrollerSnappedDelegate(int dataIndex);
   void OnChangeDragState(Scroller::DragState state, const PointerEvent& event);
+  void ScrollerScrolledDelegate(double position);
   int GetSnapDataIdx() const;
   void InitDoubleClick();
   void AddVidoeDataArray(const std::vector<FeedVideoPtr>& videos);

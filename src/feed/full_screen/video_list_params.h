@@ -29,22 +29,21 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
     for (const Row& row : rows) VideoList.push_back(MakeVideo(row));
   }
 
-  // A refused or failed page leaves CurPage where it was, so that the last cell asks for that page again.
+  // A refused page leaves CurPage advanced, and no further page is asked for.
   void Request() override {
-    const uint32_t before = CurPage;
     ++CurPage;
     RequestType& request = _call.RequestData();
     FillRequest(request);
     request.page = static_cast<int32_t>(CurPage);
     request.limit = UIFullVideoListPopUp::kPageLimit;
     _call.CompleteMsg = {this, &PagedVideosParam::Complete};
-    _call.Request({this, [this, before] { CurPage = before; }});
+    _call.Request({this, [this] { _refused = true; }});
   }
 
   int GetVideoListCount() const override { return static_cast<int>(VideoList.size()); }
 
   bool IsRequest(int dataIndex) const override {
-    return !IsAsking() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
+    return !_refused && !IsAsking() && dataIndex == GetVideoListCount() - 1 && CurPage < TotalPage;
   }
 
   FeedVideoPtr GetVideoData(int dataIndex) const override {
@@ -69,12 +68,16 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
 
   bool IsAsking() const override { return _call.IsInFlight() || _expecting; }
 
-  // CurPage is on its way to the opener, which hands it on with TakePage, or with DropPage if it never comes, so that
-  // the feed then asks for it itself.
+  // CurPage is on its way to the opener, which hands it on with TakePage. RefusePage, when the server refuses it, ends
+  // the paging as a refusal of the feed's own does. DropPage, when the opener can no longer have it, lets the feed
+  // ask for it itself.
   void ExpectPage() { _expecting = true; }
   void TakePage(const ResponseType& reply) {
     if (!std::exchange(_expecting, false)) return;
     Complete(reply);
+  }
+  void RefusePage() {
+    if (std::exchange(_expecting, false)) _refused = true;
   }
   void DropPage() {
     if (!std::exchange(_expecting, false)) return;
@@ -114,6 +117,7 @@ class PagedVideosParam : public UIFullVideoListPopUp::VideosListParam {
 
   Call<Command> _call;
   bool _expecting = false;
+  bool _refused = false;  // a page of its own ended in anything but a good reply
 };
 
 // The home page's latest, best and followed members' videos.

@@ -104,7 +104,7 @@ const SpreadPageDataManager::HashTagInfo& SpreadPageDataManager::detailHashtagpa
   return GetInstance()->_detailHashtagpageInfo;
 }
 
-void SpreadPageDataManager::AssignHashtag(std::string hashtag) { GetInstance()->_hashTag = std::move(hashtag); }
-const std::string& SpreadPageDataManager::GetHashtag() { return GetInstance()->_hashTag; }
+void SpreadPageDataManager::AssignHashtag(std::string hashtag) { GetInstance()->s_hashTag = std::move(hashtag); }
+const std::string& SpreadPageDataManager::GetHashtag() { return GetInstance()->s_hashTag; }
 
 }  // namespace Trovi

@@ -63,7 +63,7 @@ class SpreadPageDataManager final : public Component {
 
  private:
   HashTagInfo _detailHashtagpageInfo;
-  std::string _hashTag;
+  std::string s_hashTag;
 };
 
 }  // namespace Trovi

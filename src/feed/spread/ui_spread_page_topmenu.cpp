@@ -54,7 +54,8 @@ void UISpreadPageTopmenu::ChangeMenuType(ToggleType toggleType) {
 }
 
 // Both pages forget their hide listeners at each hiding, so every opening subscribes again and each closing is heard
-// once.
+// once. A page whose template is missing has been logged as such, and leaves the feed playing rather than paused
+// under nothing.
 void UISpreadPageTopmenu::ClickHashtag() {
   const auto hashtags = UIHashtagPage::GetInstance();
   if (!hashtags) return;

@@ -34,8 +34,8 @@ class FullScreen : public FeedTest {
   }
 };
 
-// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, and a
-// refused page is asked for again when that cell is built again.
+// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, the
+// video at rest stays in place as the page arrives, and a refused page is the last one asked for.
 TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   const auto feed = OpenFeed(20, 7, 3);
   ASSERT_EQ(feed->SnapIndex(), 7);
@@ -47,31 +47,35 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(server.Count("AI736"), 1);
   EXPECT_EQ(server.LastRequest("AI736").Value("idx"), "1007");
 
-  server.Refuse("AI762", "error", "목록을 불러오지 못했어요.");
-  feed->List()->JumpTo(19);
-  app->Wait(1);
-  EXPECT_EQ(server.Count("AI762"), 1);
-  Confirm("목록을 불러오지 못했어요.");
-  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "2");
-  EXPECT_EQ(feed->VideoListParam()->CurPage, 1u);
-
   server.Reply("AI762", PageJson(2000, 20, 2, 3));
-  feed->List()->JumpTo(0);
-  app->Wait(1);
   feed->List()->JumpTo(19);
   feed->List()->Snap();
   app->WaitForIdle();
   app->Wait(1);
-  EXPECT_EQ(server.Count("AI762"), 2);
+  EXPECT_EQ(server.Count("AI762"), 1);
   EXPECT_EQ(server.LastRequest("AI762").Value("page"), "2");
   EXPECT_EQ(server.LastRequest("AI762").Value("limit"), "20");
   EXPECT_EQ(server.LastRequest("AI762").Value("data_type"), "latest");
   EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 40);
   EXPECT_EQ(feed->SnapIndex(), 19);
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1019u);
+
+  server.Refuse("AI762", "error", "목록을 불러오지 못했어요.");
+  feed->List()->JumpTo(39);
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI762"), 2);
+  Confirm("목록을 불러오지 못했어요.");
+  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "3");
+  feed->List()->JumpTo(0);
+  app->Wait(1);
+  feed->List()->JumpTo(39);
+  app->Wait(1);
+  EXPECT_EQ(server.Count("AI762"), 2);
+  EXPECT_EQ(feed->VideoListParam()->CurPage, 3u);
 }
 
-// A flick moves one video on or back, none past either end, and the one at rest is the only one playing.
+// A flick moves one video on or back, none past either end, and back from the last one; the one at rest is the only
+// one playing.
 TEST_F(FullScreen, AFlickMovesOneVideo) {
   const auto feed = OpenFeed(5, 0);
   app->Drag("ScrollView", {0, -500}, 4);
@@ -98,6 +102,26 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
   app->Drag("ScrollView", {0, 500}, 4);
   app->Wait(1);
   EXPECT_EQ(feed->SnapIndex(), 4);
+  EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
+  app->Drag("ScrollView", {0, -150}, 3);
+  app->Wait(1);
+  EXPECT_EQ(feed->SnapIndex(), 3);
+}
+
+// A flick let go just above 100 units a second moves one video on, as a fast one does.
+TEST_F(FullScreen, AFlickJustFastEnoughMovesOneVideo) {
+  const auto feed = OpenFeed(5, 0);
+  double released = 0;
+  const auto list = feed->List();
+  const auto note = [&](Scroller::DragState state, const PointerEvent&) {
+    if (state == Scroller::DragState::End) released = list->Velocity();
+  };
+  list->OnDragStateChanged.Add(feed, note);
+  app->Drag("ScrollView", {0, 80}, 40);
+  app->WaitUntil([&] { return !list->IsSnapping() && !list->IsGliding() && list->Velocity() == 0; });
+  ASSERT_GT(std::abs(released), 100);
+  ASSERT_LT(std::abs(released), 250);
+  EXPECT_EQ(feed->SnapIndex(), 1);
   EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());
 }
 

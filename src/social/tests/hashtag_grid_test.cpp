@@ -98,6 +98,24 @@ TEST_F(HashtagGrid, APageUnderWayReachesTheFeedOpenedMeanwhile) {
   EXPECT_EQ(server.Count("AI765"), 2);
 }
 
+// That page refused ends the feed's paging as it ends the grid's: the feed's last video asks for it no more.
+TEST_F(HashtagGrid, APageUnderWayRefusedEndsTheFeedsPagingToo) {
+  const auto grid = Open(Page(100, 21, 1, 2, 25));
+  server.Refuse("AI765", "error", "잠시 후 다시 시도해 주세요.");
+  server.Delay("AI765", 500);
+  app->Find("ScrollView")->Require<RecyclingList>()->JumpTo(5);
+  app->WaitUntil([&] { return !grid->IsRequest(5); }, 5);  // the next page is on its way
+  grid->VideoPlay(3);
+  const auto feed = UIPopupManager::Instance()->GetOpenPopup<UIFullVideoListPopUp>();
+  ASSERT_TRUE(feed);
+  Confirm("잠시 후 다시 시도해 주세요.");
+  const auto source = feed->VideoListParam();
+  EXPECT_FALSE(source->IsRequest(20));
+  feed->List()->JumpTo(20);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI765"), 2);
+}
+
 TEST_F(HashtagGrid, NoVideosShowTheEmptyLookAndNoRow) {
   const auto grid = Open(Page(0, 0, 1, 0, 0));
   RecyclingList& list = *app->Find("ScrollView")->Require<RecyclingList>();

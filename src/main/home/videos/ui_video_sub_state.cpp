@@ -111,7 +111,7 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
 void UIVideoSubState::Stop() {
   _stopped = true;
   _rows.StopLoading();
-  DropHandOn();
+  DropHandOn(true);
 }
 
 UIVideoSubState::Boxes UIVideoSubState::ShownBoxes() const {
@@ -197,12 +197,12 @@ void UIVideoSubState::VideoPlay(int dataIndex) {
   DropHandOn();
   feed->ExpectPage();
   _handOn = {feed, [feed](const API::GetVideosListResponse& page) { feed->TakePage(page); }};
-  _dropHandOn = {feed, [feed] { feed->DropPage(); }};
+  _dropHandOn = {feed, [feed](bool refused) { refused ? feed->RefusePage() : feed->DropPage(); }};
 }
 
-void UIVideoSubState::DropHandOn() {
+void UIVideoSubState::DropHandOn(bool refused) {
   _handOn = nullptr;
-  std::exchange(_dropHandOn, nullptr)();
+  std::exchange(_dropHandOn, nullptr)(refused);
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {

@@ -54,7 +54,8 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex);
   void AskForNextPage();
   void Stop();
-  void DropHandOn();
+  // `refused`: the page will not come, and the feed asks for no further one.
+  void DropHandOn(bool refused = false);
   void DragChanged(Scroller::DragState state, const PointerEvent& event);
   // The pictures are only shown, so each is asked for at the size of a cell's box for it, when a cell is in view.
   struct Boxes {
@@ -71,9 +72,10 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   uint32_t _curTotalCount = 0;
   uint32_t _totalPage = 0;
   Call<API::GetVideosList> _videos;
-  // A feed opened while the page asked for is on its way: it takes that page, or asks for it itself if it never comes.
+  // A feed opened while the page asked for is on its way: it takes that page, stops paging if the page is refused, or
+  // asks for it itself if the tab drops it.
   Callback<void(const API::GetVideosListResponse&)> _handOn;
-  Action _dropHandOn;
+  Callback<void(bool refused)> _dropHandOn;
   Subscription _events;
   bool _stopped = false;  // the last page asked for was refused, so the list does not ask again by itself
   std::map<std::string, HeldPicture> _videoThumbDic;  // by address

@@ -13,8 +13,10 @@ Popup {
     RecycleList {
         objectName: "ScrollView"
         anchors.fill: parent
-        paging: true
+        snapping: true
         snapVelocity: 100
+        snapAlign: 0.5
+        indicator: false
         snapSeconds: 0.25
         elastic: true
         emptyArt: "video"
