@@ -79,6 +79,7 @@ class UIAppPangPopUp final : public UIPopupBase {
   void LoadProfilePicture();
   void ReleaseProfilePicture();
   void SnapDownLoaded(const SnapShotDownloadManager::DownLoadCompleteData& downloaded);
+  // A popup destroyed while it shows is never hidden, and would keep the picture held in the image cache.
   void OnDestroy() override { ReleaseProfilePicture(); }
 
   ListRows<ADData, UIAppPangCell> _adList;

@@ -89,6 +89,8 @@ IAPManager::CompleteCallBack IAPManager::EndPurchaseOf(const std::string& produc
 PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purchase) {
   HidePopup<UIProgressBarPopUp>();
   CompleteCallBack callback = EndPurchaseOf(purchase.productId);
+  // A restore delivers every unfinished purchase again, the one whose report is on its way included: reported a
+  // second time, its goods would be asked for twice.
   if (IsReporting(purchase.transactionId)) return PurchaseProcessingResult::Pending;
   Report report{.purchase = purchase, .entries = ReadReceipt(purchase.receipt), .CompleteMsg = std::move(callback)};
   if (report.entries.empty()) {

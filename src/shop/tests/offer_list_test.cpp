@@ -72,6 +72,17 @@ TEST_F(OfferList, OnlyWebAndStoreLinksOfAJoinAreOpened) {
   EXPECT_THAT(phone.browser->opened, testing::ElementsAre("https://trovi.example/offers/101"));
 }
 
+// Back from the browser, the statuses the server now holds are loaded anew.
+TEST_F(OfferList, AReturnToTheAppLoadsTheListAnew) {
+  const int loads = server.Count("AI213");
+  server.Reply("AI213", R"({"result": "ok", "result_text": "", "ad_list": [{"ad_idx": 9, "img": "", "title": "t",
+    "description": "d", "price": 10, "ad_owner": "o", "button_text": "보상 받기", "ad_date": "", "ad_status": 3}]})");
+  app->Pause(1);
+  app->WaitForText("보상 받기");
+  EXPECT_EQ(server.Count("AI213"), loads + 1);
+  EXPECT_THAT(Shown(), testing::ElementsAre(9));
+}
+
 // The action button has a look of its own for each status of the list: 0, then 1 and 2 (join), then 3 (claim).
 TEST_F(OfferList, EachStatusShowsItsButtonsLook) {
   const auto fillFor = [&](int status) {
