@@ -421,6 +421,26 @@ TEST_F(Home, AFeedOpenedWhileTheNextPageIsOnItsWayGetsThatPage) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 2"));
 }
 
+// Another kind chosen while the next page is on its way shows the list's loading look alone, without the loading
+// row that followed the last video.
+TEST_F(Home, AnotherKindChosenWhileAPageIsOnItsWayDropsTheLoadingRow) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  server.Delay("AI762", 3000);
+  for (int flick = 0; flick < 40 && VideoTab().CurPage() < 2; ++flick) {
+    app->Drag("Video_List", {0, 700}, 4);
+    app->Wait(0.1);
+  }
+  const auto list = app->Find("Video_List")->GetComponent<RecyclingList>();
+  ASSERT_EQ(list->Count(), 21);
+  app->Tap("Video_DropDown");
+  app->Tap("팔로잉 영상");
+  EXPECT_EQ(list->Count(), 0);
+  app->WaitUntil([&] { return list->Count() == 20; });
+  EXPECT_EQ(VideoTab().Videos().size(), 20u);
+}
+
 // Should the tab's page be refused, the feed that waited for it asks for no further page, as the tab does not.
 TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksNoFurther) {
   StartAtHome();

@@ -84,8 +84,14 @@ void QuarnoImageLoader::OnLoadComplete(bool success, TexturePtr texture, const s
 }
 
 void QuarnoImageLoader::AssignTexture(TexturePtr texture) {
-  SetStatus(texture ? LOAD_STATUS::LOADED : LOAD_STATUS::FAIL);
-  if (!texture) return;
+  HideProgressIcon();
+  if (!texture) return SetStatus(LOAD_STATUS::FAIL);
+  if (!Thumbnail()) {
+    StringUtil::PrintLog(
+        "::Exception QuarnoImageLoader>AssignTexture  img_thumbnail is null gameObject:" + Object()->Name(), "red");
+    return;
+  }
+  SetStatus(LOAD_STATUS::LOADED);
   Thumbnail()->SetTexture(texture);
   FitThumbnail(*texture);
   if (Object()->Get("b_loadAlphaEffect").AsBool() && Time::Now() - f_startLoadTime >= kFadeAfter) {
@@ -105,25 +111,32 @@ void QuarnoImageLoader::FitThumbnail(const Texture& texture) {
 void QuarnoImageLoader::SetStatus(LOAD_STATUS status) {
   if (status == currentStatus) return;
   currentStatus = status;
-  dispProgressIconCoroutine.Stop();
-  ShowIcon("img_progressIcon", false);
+  HideProgressIcon();
   ShowIcon("img_failLoadingIcon", status == LOAD_STATUS::FAIL);
 
   const Ref<RawImage> thumbnail = Thumbnail();
+  if (!thumbnail) return;
   const bool loaded = status == LOAD_STATUS::LOADED;
   Tween::StopAll(thumbnail->Object());
   thumbnail->SetActive(loaded || status == LOAD_STATUS::READY);
   thumbnail->SetColor(loaded ? Color::White() : Color::Black());
-  if (!loaded) thumbnail->SetTexture(nullptr);
 }
 
 void QuarnoImageLoader::ShowProgressIcon() { ShowIcon("img_progressIcon", true); }
+
+void QuarnoImageLoader::HideProgressIcon() {
+  dispProgressIconCoroutine.Stop();
+  ShowIcon("img_progressIcon", false);
+}
 
 void QuarnoImageLoader::ShowIcon(std::string_view name, bool shown) {
   if (const auto icon = Object()->Find(name)) icon->SetActive(shown);
 }
 
-// Looked up on use, since a list fills its cells before they wake.
-Ref<RawImage> QuarnoImageLoader::Thumbnail() const { return Child<RawImage>("img_thumbnail"); }
+// Looked up on use, since a list fills its cells before they wake. Null when the template has none.
+Ref<RawImage> QuarnoImageLoader::Thumbnail() const {
+  const auto element = Object()->Find("img_thumbnail");
+  return element ? element->GetComponent<RawImage>() : nullptr;
+}
 
 }  // namespace Trovi

@@ -45,6 +45,7 @@ class QuarnoImageLoader final : public Component {
   void AssignTexture(TexturePtr texture);
   void FitThumbnail(const Texture& texture);
   void ShowProgressIcon();
+  void HideProgressIcon();
   void ShowIcon(std::string_view name, bool shown);
   void StopWaiting();
 

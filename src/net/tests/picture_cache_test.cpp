@@ -230,6 +230,28 @@ TEST_F(PictureCache, AThumbnailWaitsFadesInAndRetriesAfterAFailure) {
   EXPECT_THAT(http->asked, ElementsAre("a", "a"));
 }
 
+// Let go of, or made ready for its row's data, a thumbnail stays shown with its picture painted black.
+TEST_F(PictureCache, AThumbnailLetGoOfStaysShownPaintedBlack) {
+  const auto loader = ShowControl<QuarnoImageLoader>("Thumbnail");
+  const auto image = loader->Child<RawImage>("img_thumbnail");
+  const TexturePtr picture = Texture::Create(4, 4);
+  for (const auto letGo : {&QuarnoImageLoader::ReleaseThumbnail, &QuarnoImageLoader::ReadyDataLoadingUI}) {
+    loader->UpdateThumbnail(picture);
+    ((*loader).*letGo)();
+    EXPECT_TRUE(image->Object()->ActiveSelf());
+    EXPECT_EQ(image->GetColor(), Color::Black());
+    EXPECT_EQ(image->GetTexture(), picture);
+  }
+}
+
+// One whose picture element is missing from its template says so, instead of throwing at every change.
+TEST_F(PictureCache, AThumbnailWithoutItsPictureElementLogsIt) {
+  const auto loader = app->Show(R"(Canvas { Item { objectName: "It"; property string script: "QuarnoImageLoader" } })")
+                          ->Child<QuarnoImageLoader>("It");
+  loader->UpdateThumbnail(Texture::Create(2, 2));
+  EXPECT_TRUE(app->Logged("::Exception QuarnoImageLoader>AssignTexture  img_thumbnail is null gameObject:It"));
+}
+
 TEST_F(PictureCache, AThumbnailComesAtTheLeastSizeThatCoversItsBox) {
   const auto loader = ShowControl<QuarnoImageLoader>("Thumbnail");
   const Texture::Cover box = loader->GetComponent<RectTransform>()->PixelBox();

@@ -75,6 +75,7 @@ void UIVideoSubState::ChangeVideoType(int idx) {
   if (idx < 0 || idx >= static_cast<int>(VIDEO_TYPE::MAX_TYPE)) return;
   if (static_cast<VIDEO_TYPE>(idx) == _curVideoType) return;
   _curVideoType = static_cast<VIDEO_TYPE>(idx);
+  _rows.SetLoadingMore(false);
   _rows.SetLoading();
   ReleaseTexture();
   _curPage = 0;
