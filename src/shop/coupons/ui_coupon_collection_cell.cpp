@@ -27,6 +27,8 @@ void UICouponCollectionCell::Awake() {
     _couponCountArray[i] = Child<RawImage>(COUPON_COUNT_PREFIX + std::to_string(i + 1));
     const Ref<UrlPicture> piece = _couponPieceRawImgArray[i] = Child<UrlPicture>(PIECE_PREFIX + std::to_string(i + 1));
     piece->Object()->SetActive(false);
+    // Each piece image takes the picture it asked for: handed only to the first piece of that address, a second piece
+    // sharing it would stay hidden, as the cache calls a completion once per address.
     piece->OnLoaded.Add(this, [this, piece](const TexturePtr& texture) {
       CompleteDownload(piece, texture);
       if (texture) piece->Object()->SetActive(true);
@@ -72,6 +74,7 @@ void UICouponCollectionCell::SetCouponTexture() {
   for (int i = 0; i < MAX_COUPON_COUNT; ++i) {
     const bool has = i < static_cast<int>(_couponData.pieces.size());
     const Ref<UrlPicture>& piece = _couponPieceRawImgArray[i];
+    // A recycled row would otherwise keep showing the pieces of the coupon it showed before.
     piece->Object()->SetActive(false);
     if (ShowPicture(piece, has ? _couponData.pieces[i].thumbnail : std::string()) && has) {
       piece->Object()->SetActive(true);

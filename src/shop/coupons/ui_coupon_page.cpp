@@ -45,7 +45,6 @@ void UICouponPage::Awake() {
   _availableQuantityText = Child<Text>(COUPON_COUNT_TEXT);
   Child<Button>(COUPON_PLUS_BUTTON)->OnClick.Add(this, &UICouponPage::ShowPlusButtonMessage);
   _couponEmptyText = Child(COUPON_EMPTY_TEXT);
-  _couponEmptyText->SetActive(false);
   couponScrollerArray[static_cast<size_t>(ScrollerType::CouponCollection)] =
       std::make_unique<CouponCollection>(Ref<UICouponPage>(this));
   couponScrollerArray[static_cast<size_t>(ScrollerType::CouponInventory)] =

@@ -37,6 +37,8 @@ void UIMakeVideo_recoredControlUI::Awake() {
   c_deactiveCaptureTypeColor = TemplateColor(self, "c_deactiveCaptureTypeColor", Color::White().WithAlpha(0.5f));
   c_record_stateStart = TemplateColor(self, "c_record_stateStart", Color::Rgb(0xF03E3E));
   c_record_stateEnd = TemplateColor(self, "c_record_stateEnd", Color::Rgb(0xFF8787));
+  // Taken here rather than on the first frame: the activation, which runs before it, puts the strip back at its
+  // starting position, and would move it to the origin before that position was known.
   v3_initTranCapturePos = tran_captureType->LocalPosition();
   v3_tranCaptureTypeMaxPos = v3_initTranCapturePos;
   const float tabWidth = btn_captureTab->Object()->Require<RectTransform>()->Size().x;
@@ -254,6 +256,8 @@ float UIMakeVideo_recoredControlUI::ClampStrip(float x) const {
 
 void UIMakeVideo_recoredControlUI::BeginDrag(Vector2 pointer) {
   _dragState = DRAG_STATE::DARG;
+  // Tweens run on inactive objects: a mode tap's glide begun before the last deactivation would still pull the strip
+  // away from the finger.
   _stripTween.Stop();
   const auto parent = tran_captureType->Parent()->Require<RectTransform>();
   _dragStart = pointer;

@@ -15,6 +15,7 @@ constexpr double kResetDelay = 0.1;
 }  // namespace
 
 float UIMakeVideo_recordSpeedUI::GetRecordSpeed() const {
+  // Before the first frame no button is chosen yet (index -1), which would read outside the speeds: 1X then.
   if (i_selectedBtnIndex < 0 || i_selectedBtnIndex >= static_cast<int>(a_speedData.size())) return 1;
   return a_speedData[static_cast<size_t>(i_selectedBtnIndex)];
 }
@@ -56,9 +57,7 @@ void UIMakeVideo_recordSpeedUI::Select(int index) {
   _highlight.Stop();
   const Ref<SceneObject> button = a_recordSpeedBtns[static_cast<size_t>(index)]->Object();
   const Vector3 target = img_activeSlectRect->Parent()->WorldToLocal(button->Position());
-  _highlight =
-      Tween::MoveLocal(img_activeSlectRect, {target.x, img_activeSlectRect->LocalPosition().y, 0}, kHighlightSeconds)
-          .SetEase(Ease::OutExpo);
+  _highlight = Tween::MoveLocal(img_activeSlectRect, target, kHighlightSeconds).SetEase(Ease::OutExpo);
   if (const auto bounce = img_activeSlectRect->GetComponent<ElasticScaleBase>()) bounce->PlayButtonAni(-1, -1, -1, 1);
   DispatchEvent(_speedEvent.UpdateEvent(S_CHANGE_RECORD_SPEED, a_speedData[static_cast<size_t>(index)]));
 }

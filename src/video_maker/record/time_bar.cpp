@@ -142,9 +142,11 @@ void UIMakeVideo_recordTimeControl::AddMark() {
   mark->SetName(Format("divideLine_{0}", _marksMade++));
   mark->SetActive(true);
   a_appendDivideLinesSprites.push_back(mark);
-  const float width = progressbar_record->Object()->Require<RectTransform>()->Size().x;
+  const Ref<SceneObject> bar = progressbar_record->Object();
+  const float width = bar->Require<RectTransform>()->Size().x;
+  const Vector3 barPlace = mark->Parent()->WorldToLocal(bar->Position());
   Vector3 place = sprite_divideLinePrefabs->LocalPosition();
-  place.x += width * BarValue();
+  place.x = barPlace.x - width / 2 + width * BarValue();
   mark->SetLocalPosition(place);
 }
 

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/files.h"
 #include "platform/microphone.h"
 #include "support/probe_file.h"
@@ -160,7 +163,13 @@ TEST_F(RecordPanelTest, TheTimeBarCountsOutputTimeMarksSegmentsAndOffersDoneAfte
   EXPECT_NEAR(timeBar->BarValue(), 5.0 / 30, 0.01);
   EXPECT_TRUE(done->ActiveSelf());
   EXPECT_EQ(timeBar->MarkCount(), 1);
-  EXPECT_TRUE(panel->Object()->Find("divideLine_0"));
+  // The mark stands where the fill had reached when the second segment began.
+  ASSERT_EQ(timeBar->Parts().size(), 2u);
+  const float reached = timeBar->Parts()[1].f_startTimebarRatio;
+  const auto mark = panel->Object()->Find("divideLine_0");
+  ASSERT_TRUE(mark);
+  const Rect bar = panel->Object()->Find("progressbar_record")->Require<RectTransform>()->ScreenRect();
+  EXPECT_NEAR(mark->Require<RectTransform>()->ScreenRect().Center().x, bar.x + bar.width * reached, 0.5);
 
   timeBar->DeletePrevSegment();
   driver.Wait(0.6);
@@ -483,6 +492,13 @@ TEST_F(RecordPanelTest, OnlyANewSpeedOrAResetIsTold) {
   driver.WaitUntil([&] { return heard->speeds.size() == 2; });
   EXPECT_THAT(heard->speeds, ElementsAre(3, 1));
   EXPECT_EQ(panel->GetCurrentSegmentRecordSpeed(), 1);
+  // The highlight comes to rest over the chosen button.
+  const auto highlight = speeds->Object()->Child("img_activeSlectRect")->Require<RectTransform>();
+  const auto oneX = speeds->Object()->Find("btn_speed_2")->Require<RectTransform>();
+  driver.WaitUntil([&] {
+    const Vector2 apart = highlight->ScreenRect().Center() - oneX->ScreenRect().Center();
+    return std::abs(apart.x) < 0.5f && std::abs(apart.y) < 0.5f;
+  });
 }
 
 // Done right after a deletion, with a segment left, joins what is left without another stop request.
