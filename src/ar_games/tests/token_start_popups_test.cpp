@@ -5,11 +5,13 @@
 #include "ar_games/token_finding/guide_popups.h"
 #include "ar_games/token_finding/ui_fix_token_popup.h"
 #include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
+#include "net/images/url_picture.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
 
@@ -155,6 +157,21 @@ TEST_F(TokenStartPopupsTest, TheTutorialsAirdropGameIsFreeAndARefusalLetsThePlay
   app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
   EXPECT_EQ(server.LastRequest("AI319").Value("tutorial_flag"), "1");
   EXPECT_EQ(Batteries(), before);
+}
+
+// The airdrop's picture comes from its address; an airdrop without one shows no other token's.
+TEST_F(TokenStartPopupsTest, TheAirdropShowsThePictureAtItsAddressAndNoneWithout) {
+  const auto& config = GlobalConfig::GetInstance()->Config;
+  ASSERT_TRUE(config && !config->airdropData.empty());
+  UIRandomTokenPopUp::Open(config->airdropData.front());
+  app->WaitFor("UIRandomTokenPopUp");
+  const Ref<UrlPicture> picture = app->Find("Token_RawImg")->Require<UrlPicture>();
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; }, 5);
+  app->Back();
+  app->WaitUntilGone("UIRandomTokenPopUp");
+  UIRandomTokenPopUp::Open({.symbol = "TMQ", .img = "", .min = 1, .max = 2, .status = 1, .symbol_url = ""});
+  app->WaitFor("UIRandomTokenPopUp");
+  EXPECT_EQ(app->Find("Token_RawImg")->Require<UrlPicture>()->GetTexture(), nullptr);
 }
 
 TEST_F(TokenStartPopupsTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndClosesIt) {
