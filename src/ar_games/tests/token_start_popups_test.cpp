@@ -109,6 +109,19 @@ TEST_F(TokenStartPopupsTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
             server.Member()["token_game"]["id"].AsString());
 }
 
+// The TP and battery lines follow the player while the popup is open: TP grouped by threes, nothing for 0.
+TEST_F(TokenStartPopupsTest, TheBalanceLinesFollowThePlayer) {
+  OpenSpot();
+  app->WaitFor("UIFixTokenPopUp");
+  BatteryManager::Instance()->SetBatteryCount(7);
+  const std::pair<uint64_t, const char*> points[] = {{1234567, "1,234,567"}, {0, ""}, {7, "7"}};
+  for (const auto& [tp, text] : points) {
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(tp);
+    EXPECT_EQ(app->TextOf("LPPoint_Text"), text) << tp;
+    EXPECT_EQ(app->TextOf("BatteryCount_Text"), "X 7") << tp;
+  }
+}
+
 TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {
   BatteryManager::Instance()->SetBatteryCount(2);
   OpenSpot();
