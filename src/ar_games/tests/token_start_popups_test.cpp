@@ -5,11 +5,13 @@
 #include "ar_games/token_finding/guide_popups.h"
 #include "ar_games/token_finding/ui_fix_token_popup.h"
 #include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
+#include "net/images/url_picture.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
 
@@ -107,6 +109,19 @@ TEST_F(TokenStartPopupsTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
             server.Member()["token_game"]["id"].AsString());
 }
 
+// The TP and battery lines follow the player while the popup is open: TP grouped by threes, nothing for 0.
+TEST_F(TokenStartPopupsTest, TheBalanceLinesFollowThePlayer) {
+  OpenSpot();
+  app->WaitFor("UIFixTokenPopUp");
+  BatteryManager::Instance()->SetBatteryCount(7);
+  const std::pair<uint64_t, const char*> points[] = {{1234567, "1,234,567"}, {0, ""}, {7, "7"}};
+  for (const auto& [tp, text] : points) {
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(tp);
+    EXPECT_EQ(app->TextOf("LPPoint_Text"), text) << tp;
+    EXPECT_EQ(app->TextOf("BatteryCount_Text"), "X 7") << tp;
+  }
+}
+
 TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {
   BatteryManager::Instance()->SetBatteryCount(2);
   OpenSpot();
@@ -155,6 +170,21 @@ TEST_F(TokenStartPopupsTest, TheTutorialsAirdropGameIsFreeAndARefusalLetsThePlay
   app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
   EXPECT_EQ(server.LastRequest("AI319").Value("tutorial_flag"), "1");
   EXPECT_EQ(Batteries(), before);
+}
+
+// The airdrop's picture comes from its address; an airdrop without one shows no other token's.
+TEST_F(TokenStartPopupsTest, TheAirdropShowsThePictureAtItsAddressAndNoneWithout) {
+  const auto& config = GlobalConfig::GetInstance()->Config;
+  ASSERT_TRUE(config && !config->airdropData.empty());
+  UIRandomTokenPopUp::Open(config->airdropData.front());
+  app->WaitFor("UIRandomTokenPopUp");
+  const Ref<UrlPicture> picture = app->Find("Token_RawImg")->Require<UrlPicture>();
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; }, 5);
+  app->Back();
+  app->WaitUntilGone("UIRandomTokenPopUp");
+  UIRandomTokenPopUp::Open({.symbol = "TMQ", .img = "", .min = 1, .max = 2, .status = 1, .symbol_url = ""});
+  app->WaitFor("UIRandomTokenPopUp");
+  EXPECT_EQ(app->Find("Token_RawImg")->Require<UrlPicture>()->GetTexture(), nullptr);
 }
 
 TEST_F(TokenStartPopupsTest, ThePictureGuideShowsItsThreePicturesAndOnlyItsEndClosesIt) {

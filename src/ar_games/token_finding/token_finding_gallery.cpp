@@ -6,6 +6,7 @@
 #include "ar_games/token_finding/ui_finding_token.h"
 #include "ar_games/token_finding/ui_fix_token_popup.h"
 #include "ar_games/token_finding/ui_random_token_popup.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -18,7 +19,10 @@ namespace {
 using Stage = GalleryEntry::Stage;
 using StartState = FindingTokenManager::StartState;
 
+// The sandbox's first airdrop, with its picture, as a pin opens it.
 void ShowAirdrop() {
+  const auto& config = GlobalConfig::GetInstance()->Config;
+  if (config && !config->airdropData.empty()) return UIRandomTokenPopUp::Open(config->airdropData.front());
   UIRandomTokenPopUp::Open({.symbol = "QRB", .img = "", .min = 0.5, .max = 3, .status = 1, .symbol_url = ""});
 }
 

@@ -2,6 +2,7 @@
 
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/game/ar_view_game_manager.h"
+#include "ar_hunt/game/battle_rules.h"
 #include "ar_hunt/game/hunt_tutorial.h"
 #include "ar_hunt/monsters/ar_boss_monster_states.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
@@ -18,8 +19,6 @@ namespace {
 using BossState = ARViewBossMonster::AnimationState;
 
 const HuntHandOff& Hunt() { return CurrentHunt(); }
-
-float PercentOf(int maxHp, int percent) { return static_cast<float>(maxHp * percent) * 0.01f; }
 
 }  // namespace
 
@@ -210,14 +209,8 @@ void BossBattleState::CheckPhase() {
   const BossMonsterDataTable* boss = Hunt().BossGameData;
   const auto& monster = _monoBehaviour->MonsterObject;
   if (!boss || !monster) return;
-  const float t1 = PercentOf(monster->MaxHp, boss->phase1hpvalue);
-  const float t2 = PercentOf(monster->MaxHp, boss->phase2hpvalue);
-  const auto hp = static_cast<float>(monster->Hp());
-  if (t1 >= hp && t2 < hp) {
-    if (_curPhase != 2) ChangePhase(2);
-  } else if (t2 >= hp && _curPhase != 3) {
-    ChangePhase(3);
-  }
+  const int phase = BattleRules::PhaseAt(*boss, monster->MaxHp, monster->Hp());
+  if (phase > 1 && phase != _curPhase) ChangePhase(static_cast<uint8_t>(phase));
 }
 
 void BossBattleState::ChangePhase(uint8_t phase) {

@@ -19,7 +19,6 @@ class BossBattleState final : public BattleState {
 
   // After each damaging tap outside a counter attack.
   void CheckPhase();
-  int NodeCount() const { return _nodeCount; }
 
   // The boss's and the markers' events.
   void VisibleNode(Ref<SceneObject> dummyPos);

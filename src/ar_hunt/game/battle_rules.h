@@ -39,7 +39,7 @@ int ComboDamageOf(const PlayerDataTable& player, int power);
 inline constexpr int kScorePerSecond = 100;
 int TimeScoreOf(float remainingSeconds);
 
-// 1 to 3.
+// The boss's phase at this HP: 3 at or under phase2hpvalue % of the maximum, 2 at or under phase1hpvalue %, else 1.
 int PhaseAt(const BossMonsterDataTable& boss, int maxHp, int hp);
 
 }  // namespace BattleRules

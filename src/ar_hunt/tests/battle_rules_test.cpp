@@ -1,5 +1,8 @@
 #include "ar_hunt/game/battle_rules.h"
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "records/tables/battle_tables.h"
@@ -55,6 +58,20 @@ TEST(BattleRules, TimeScoreCountsWholeSecondsLeft) {
   EXPECT_EQ(BattleRules::TimeScoreOf(12.9f), 1200);
   EXPECT_EQ(BattleRules::TimeScoreOf(0.5f), 0);
   EXPECT_EQ(BattleRules::TimeScoreOf(-3.f), 0);
+}
+
+// Thresholds 70 % and 30 % of 1000; each is reached at its own value, and HP under both is phase 3 at once.
+TEST(BattleRules, TheBossPhaseFollowsItsHpThresholds) {
+  BossMonsterDataTable boss;
+  boss.phase1hpvalue = 70;
+  boss.phase2hpvalue = 30;
+  const std::vector<std::pair<int, int>> cases = {{1000, 1}, {701, 1}, {700, 2}, {301, 2}, {300, 3}, {250, 3}, {0, 3}};
+  for (const auto& [hp, phase] : cases) EXPECT_EQ(BattleRules::PhaseAt(boss, 1000, hp), phase) << hp;
+  // The percentage is taken of the maximum in whole numbers first: 33 % of 1001 is 330.33.
+  boss.phase1hpvalue = 33;
+  boss.phase2hpvalue = 0;
+  EXPECT_EQ(BattleRules::PhaseAt(boss, 1001, 330), 2);
+  EXPECT_EQ(BattleRules::PhaseAt(boss, 1001, 331), 1);
 }
 
 }  // namespace

@@ -292,6 +292,26 @@ TEST_F(BossEdgeTest, APhaseChangeDuringAnAttackWaitsForTheBossToBeIdle) {
   EXPECT_EQ(Battle().CurPhase(), 2);
 }
 
+// HP 5000, thresholds 70 % and 35 %. Damage alone changes no phase; the check after a tap that leaves the boss under
+// both thresholds goes to the third phase at once, with the emotion before it.
+TEST_F(BossEdgeTest, OneBlowPastBothThresholdsGoesStraightToTheThirdPhase) {
+  StartBossEvent();
+  FindAndTapMonster();
+  WaitForBattle();
+  app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::Battle; }, 10);
+  const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
+  boss->TakeDamage(4000);
+  app->Step(2);
+  EXPECT_EQ(Battle().CurPhase(), 1);
+  EXPECT_EQ(Battle().CurSubState(), BattleState::SUB_STATE::Battle);
+  Battle().CheckPhase();
+  EXPECT_EQ(Battle().CurSubState(), BattleState::SUB_STATE::PhaseChange);
+  app->WaitUntil([&] { return boss->StateType() == ARViewBossMonster::AnimationState::EMOTION_STATE; }, 5);
+  EXPECT_EQ(boss->Anim()->GetInteger("EmotionState"), 2);
+  app->WaitUntil([&] { return Battle().CurSubState() == BattleState::SUB_STATE::Battle; }, 10);
+  EXPECT_EQ(Battle().CurPhase(), 3);
+}
+
 TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = 0;
   server.SeedMember(R"({"tutorial_status": {"monster_boss": 0}})");

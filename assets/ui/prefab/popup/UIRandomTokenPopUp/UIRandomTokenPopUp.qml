@@ -26,7 +26,6 @@ Sheet {
             y: 40
             width: 200; height: 200
             radius: 100
-            placeholder: "art/coins/qrb"
         }
         Title {
             objectName: "TokenName_Text"
