@@ -59,7 +59,6 @@ Ref<MapPinBase> MapPinPullManager::Adopt(Ref<SceneObject> object, PIN_TYPE type)
 
 Ref<MapPinBase> MapPinPullManager::Get(PIN_TYPE type, Ref<SceneObject> parent) {
   std::deque<Ref<MapPinBase>>& idle = _mapPinPull[IndexOf(type)];
-  std::erase_if(idle, [](const Ref<MapPinBase>& pin) { return !pin; });
   Ref<MapPinBase> pin;
   if (idle.empty()) {
     pin = CreateMapPin(type);
@@ -74,7 +73,7 @@ Ref<MapPinBase> MapPinPullManager::Get(PIN_TYPE type, Ref<SceneObject> parent) {
 }
 
 void MapPinPullManager::Release(Ref<MapPinBase> uIMapPin, PIN_TYPE type) {
-  if (!uIMapPin || !_mapPinParent) return;
+  if (!uIMapPin) return;
   std::deque<Ref<MapPinBase>>& idle = _mapPinPull[IndexOf(type)];
   if (std::ranges::find(idle, uIMapPin) != idle.end()) return;
   uIMapPin->Object()->SetParent(_mapPinParent);
