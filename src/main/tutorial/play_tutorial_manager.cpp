@@ -6,6 +6,7 @@
 #include "api/hunt.h"
 #include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -25,7 +26,7 @@
 namespace Trovi {
 namespace {
 
-constexpr char kTutorialFolder[] = "ui/prefab/TutorialCanvas/";
+std::string TutorialFolder() { return PathManager::UI_PREAFAB_PATH + "TutorialCanvas/"; }
 constexpr void (PlayTutorialManager::*kWaitForList)(Ref<RecyclingList>) = &PlayTutorialManager::WaitSetCellData;
 
 GetLoadDataResponse::TutoiralData& TutorialStatus() {
@@ -131,7 +132,7 @@ void PlayTutorialManager::InitializeTutorialCanvas() {
     if (!rule.due || scene != rule.scene || entry == TutorialClassDic.end()) continue;
     TutorialPanelBase& tutorial = *entry->second;
     const bool wanted = rule.followUp ? tutorial.WantsFollowUp() : tutorial.WantsToStart();
-    const auto canvas = wanted ? SceneObject::Instantiate(kTutorialFolder + std::string(rule.canvas)) : nullptr;
+    const auto canvas = wanted ? SceneObject::Instantiate(TutorialFolder() + rule.canvas) : nullptr;
     if (!canvas) continue;
     tutorial.InitTutorialPanel(canvas, rule.followUp ? rule.followUpSteps : tutorial._maxTutorialStep);
     rule.followUp ? tutorial.InitializeFollowUp() : tutorial.Initialize();
@@ -141,7 +142,8 @@ void PlayTutorialManager::InitializeTutorialCanvas() {
 // The steps that the pages drive are the main-page tutorial's.
 bool PlayTutorialManager::OpenTutorialCanvas(const std::string& canvasName, int stepCount) {
   const auto main = TutorialClassDic.find(TUTORIAL_SCENE::MainScene);
-  const auto canvas = main == TutorialClassDic.end() ? nullptr : SceneObject::Instantiate(kTutorialFolder + canvasName);
+  const auto canvas =
+      main == TutorialClassDic.end() ? nullptr : SceneObject::Instantiate(TutorialFolder() + canvasName);
   if (!canvas) return false;
   main->second->InitTutorialPanel(canvas, stepCount);
   SetTutorialPanel(true);
@@ -293,13 +295,14 @@ void PlayTutorialManager::InitMainTutorial() {
     if (type.value == MAIN_TUTORIAL_TYPE::Max) continue;
     _overlayShown[type.value] = GlobalConfig::GetInstance()->GetTutorialProgress(type.value);
   }
-  // A scene that guides a game only, such as a hunt, says so: the home page's overlay does not belong there.
+  // A scene that guides a game only, such as a hunt, says so: the home page's tips would stand over the game, lighting
+  // objects that it does not have.
   if (!Object()->Get("firstVisits").AsBool(true)) return;
   InstantiateTutorial(MAIN_TUTORIAL_TYPE::Home);
 }
 
 std::string PlayTutorialManager::OverlayTemplate(MAIN_TUTORIAL_TYPE type) {
-  return kTutorialFolder + ("UITutorial_" + EnumName(type));
+  return TutorialFolder() + ("UITutorial_" + EnumName(type));
 }
 
 void PlayTutorialManager::InstantiateTutorial(MAIN_TUTORIAL_TYPE type) {

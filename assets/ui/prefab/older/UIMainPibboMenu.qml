@@ -19,10 +19,12 @@ Group {
         Layout.preferredWidth: 168
         Layout.preferredHeight: 184
 
+        // Hidden until the menu's opening brings it in.
         TapArea {
             id: button
 
             anchors.fill: parent
+            visible: false
             scale: pressed ? 0.94 : 1
 
             Rectangle {

@@ -28,12 +28,11 @@ void UIMainPibboMenu::Awake() {
 }
 
 // The mascot waits, hidden, for the page to start it; a page that started it before this first frame keeps it
-// shown, since hiding it then would leave it gone for good. The buttons go with the group, faded out, so that the
-// first opening brings them in one by one as every later one does.
+// shown, since hiding it then would leave it gone for good.
 void UIMainPibboMenu::Start() {
   if (!b_hasScreenPos) TakeScreenPosition();
   if (!b_initFlag) tran_pibboObj->SetActive(false);
-  if (!b_showMenu) HideMenu();
+  _menuGroup->SetActive(false);
 }
 
 // Following keeps this depth, so that the mascot keeps its size on the screen. The template's own camera wakes after
@@ -69,7 +68,7 @@ void UIMainPibboMenu::Update() {
 }
 
 // The menu belongs to the mascot too, so that a press on one of its buttons leaves it open for the release. A popup
-// over the mascot takes the press itself.
+// over the mascot takes the press itself: a tap on its buttons would otherwise open the menu behind it.
 bool UIMainPibboMenu::PressedOnMascot(Ref<Camera> camera) const {
   const auto pressed = PointerEvents::ObjectAt(Input::Primary().position);
   if (pressed && !pressed->IsInside(Object().Get())) return false;
