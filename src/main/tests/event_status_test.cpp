@@ -3,6 +3,8 @@
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "main/events/event_status_check_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "net/tables/table_lists.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -90,6 +92,12 @@ TEST_F(EventStatusTest, WithNoChancesLeftTheGateOffersMore) {
   Ask();
   EXPECT_FALSE(events->CheckBasketBallGame());
   app->WaitForText("AR 농구 기회 5회를\n1,200원에 구매하시겠습니까?");
+  app->Tap("UINoticePopUp/No_Btn");
+  app->WaitUntil([&] { return !app->Sees("UINoticePopUp"); });
+
+  // Without the product in the tables there is nothing to offer, and the gate refuses in silence.
+  DataTableManager::Instance()->AddDataTable(std::make_shared<ProductsDataTable_List>());
+  EXPECT_EQ(Gate(&EventStatusCheckManager::CheckBasketBallGame), (std::pair<bool, std::string>{false, ""}));
 }
 
 TEST_F(EventStatusTest, TheBossGateWaitsForTheListAndTestsTheStatusFirst) {
