@@ -567,6 +567,19 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
   EXPECT_THAT(server.Codes(), testing::Contains("AI603"));
 }
 
+// A row is drawn before its icon has come, without one, and takes the icon as it arrives.
+TEST_F(Home, AWalletRowShowsItsIconOnceItIsDownloaded) {
+  server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+  StartAtHome();
+  server.Delay("/pictures/token/QRB.png", 3000);
+  app->Tap("전자지갑");
+  app->WaitFor("큐알비");
+  const Ref<RawImage> picture = WalletRow(0)->Child<RawImage>("Icon_Img");
+  const auto icon = [&] { return picture->GetTexture(); };
+  EXPECT_EQ(icon(), nullptr);
+  app->WaitUntil([&] { return icon() != nullptr; });
+}
+
 // An exchange that asked for a one-time password goes on once the password is registered, and the notice that says
 // so is read first; a registration left halfway opens nothing.
 TEST_F(Home, AnExchangeGoesOnOnceItsOtpIsRegistered) {

@@ -130,6 +130,7 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   api.CompleteMsg = {this, [](const API::StartDailyMonsterResponse& reply) { EnterDailyHunt(reply); }};
   api.Request();
   WaitForTheSearch();
+  EXPECT_FALSE(app->Sees("AROnOff_Toggle")) << "a first hunter is not offered the AR switch";
   EXPECT_EQ(static_cast<int>(CurrentHunt().CurMonsterType), 4);
   EXPECT_EQ(app->TextOf("ChipBG_Img"), "현상금 : " + std::to_string(CurrentHunt().NormalGameData->lp) + " TP");
   FindAndTapMonster();
@@ -277,6 +278,28 @@ TEST_F(HuntTest, TheGyroscopeTakesTheCameraOnceItsOwnTrackingRunsAndIsStopped) {
   EXPECT_NEAR(after.y, 0, 1e-3);
   EXPECT_NEAR(after.z, -before.x, 1e-3);
   EXPECT_EQ(device->trackerStops, 1);
+}
+
+// With no tracking of its own the camera is the gyroscope's as soon as its picture runs. Switched off, the picture
+// gives way to the sky and the hunt goes to its battle with the switch gone. (A first hunter's switch: see the daily
+// hunt.)
+TEST_F(HuntTest, TheArSwitchTradesThePictureForTheSkyOnce) {
+  StartStoreMonster();
+  const auto gyro = game->ArCamera->Object()->GetComponent<GyroCamera>();
+  ASSERT_TRUE(gyro);
+  EXPECT_TRUE(gyro->GyroscopeDrives());
+  const auto shown = [] {
+    std::vector<bool> looks;
+    for (const char* name : {"AROnOff_Toggle", "AROn_Img", "BackgroundPlane", "Skybox"}) {
+      const Ref<SceneObject> object = SceneObject::FindAnywhere(name);
+      looks.push_back(object && object->ActiveInHierarchy());
+    }
+    return looks;
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false}));
+  app->Tap("AROnOff_Toggle");
+  app->WaitUntil([&] { return game->CurStateType == STATE::Battle; }, 5);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
 }
 
 // Health below nothing reads "0 HP" at the bar's floor. The clock shows whole seconds, nothing under half a second and

@@ -51,7 +51,6 @@ void GyroCamera::Awake() {
     if (ArOnOffToggle) ArOnOffToggle->OnValueChanged.Add(this, &GyroCamera::ChangeOnOffToggle);
   }
   _skybox = Find("Skybox");
-  _backgroundPlane = Find("BackgroundPlane");
 }
 
 void GyroCamera::Start() {
@@ -64,11 +63,11 @@ void GyroCamera::Start() {
 }
 
 void GyroCamera::GetDeviecTracker() {
-  if (_endInit) return;
   SetShown(_skybox, false);
   ShowLook(true);
-  platform::ArCamera* camera = TheArCamera();
   _waitingForCamera.End();
+  _backgroundPlane = Find("BackgroundPlane");
+  platform::ArCamera* camera = TheArCamera();
   if (!camera || !camera->HasDeviceTracker()) {
     _endInit = true;
     return;
@@ -110,7 +109,7 @@ void GyroCamera::ApplyCalibration() {
 
 void GyroCamera::OnDestroy() {
   if (platform::Gyroscope* gyroscope = TheGyroscope()) gyroscope->SetEnabled(false);
-  if (platform::ArCamera* camera = TheArCamera()) camera->Stop();
+  if (platform::ArCamera* camera = TheArCamera()) camera->Stop();  // the camera that Start opened
 }
 
 void GyroCamera::OnApplicationPause(bool paused) {

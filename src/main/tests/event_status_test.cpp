@@ -3,6 +3,10 @@
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "main/events/event_status_check_manager.h"
+#include "net/tables/data_table_manager.h"
+#include "net/tables/lookups.h"
+#include "net/tables/table_lists.h"
+#include "shop/purchase/iap_manager.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -90,6 +94,21 @@ TEST_F(EventStatusTest, WithNoChancesLeftTheGateOffersMore) {
   Ask();
   EXPECT_FALSE(events->CheckBasketBallGame());
   app->WaitForText("AR 농구 기회 5회를\n1,200원에 구매하시겠습니까?");
+  // Yes buys that product.
+  IAPManager::Instance()->InitializePurchasing(ProductCodes());
+  app->WaitForIdle();
+  const std::string code = Row<ProductsDataTable>(EventStatusCheckManager::COUPON_NO)->code;
+  app->Tap("UINoticePopUp/Yes_Btn");
+  app->Tap("Pay_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI755").Value("productCode"), code);
+  app->Tap("확인");
+  Rules(1, 0, 0);
+  Ask();
+
+  // Without the product in the tables there is nothing to offer, and the gate refuses in silence.
+  DataTableManager::Instance()->AddDataTable(std::make_shared<ProductsDataTable_List>());
+  EXPECT_EQ(Gate(&EventStatusCheckManager::CheckBasketBallGame), (std::pair<bool, std::string>{false, ""}));
 }
 
 TEST_F(EventStatusTest, TheBossGateWaitsForTheListAndTestsTheStatusFirst) {
