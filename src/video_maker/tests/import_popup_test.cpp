@@ -308,12 +308,14 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
   struct Case {
     std::string picked;
     std::string message;
+    // A clip too short leaves at once; a missing file waits for the message box's button.
+    bool closesAtOnce;
   };
   const Case cases[] = {
-      {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
+      {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage, true},
       // The player reads nothing of a file without a picture.
-      {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
-      {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
+      {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage, true},
+      {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage, false},
   };
   for (const Case& c : cases) {
     UIMakeVideo::ChangeMakeVideoType(MakeType::IMPORT_MEDIA);
@@ -325,6 +327,13 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
     ASSERT_TRUE(PlayUntil(
         *app, [&] { return app->CanTap("btn_ok"); }, 10))
         << c.picked;
+    if (c.closesAtOnce) {
+      EXPECT_TRUE(PlayUntil(
+          *app, [&] { return !popup->IsLaunched(); }, 5))
+          << c.picked;
+    } else {
+      EXPECT_TRUE(popup->IsLaunched()) << c.picked;
+    }
     app->Tap("btn_ok");
     app->WaitUntilGone("btn_ok");
     EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
