@@ -255,7 +255,8 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
                              {this, &UIMakeVideo_popupImportMedia::PlaceExtractIndicator});
 }
 
-// The job's loading mark stands just above the trim bar, clear of the video.
+// The job's loading mark stands just above the trim bar, clear of the video. Over the bar's middle rather than at its
+// position: the bar is placed by its left end, where the mark would hang half off the bar.
 void UIMakeVideo_popupImportMedia::PlaceExtractIndicator() {
   const auto queue = FFmpegCommandWrapper::instance();
   const auto loading = queue ? queue->GetProgressLoading() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/overlay/progress_loading.h"
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
@@ -302,6 +303,26 @@ TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName)
   EXPECT_EQ(popup->GetRecordVideoPath(),
             Files::Combine(UIMakeVideo_recordVideo::GetTempFileFolder(), "한강산책v2.mp4"));
   EXPECT_TRUE(Files::Exists(popup->GetRecordVideoPath()));
+}
+
+// The frame job's loading mark stands over the middle of the trim bar, above it, clear of the video.
+TEST_F(ImportPopup, TheFrameJobsLoadingMarkStandsJustAboveTheTrimBar) {
+  Pick(InGallery("long.mp4", "walk_01.mp4"));
+  const auto queue = FFmpegCommandWrapper::instance();
+  Ref<SceneObject> content;
+  ASSERT_TRUE(PlayUntil(
+      *app,
+      [&] {
+        const auto loading = queue->GetProgressLoading();
+        if (loading && loading->Object()->ActiveInHierarchy()) content = loading->Object()->Find("obj_content");
+        return content != nullptr;
+      },
+      30));
+  const auto bar = popup->TrimBar();
+  const Rect rect = bar->GetComponent<RectTransform>()->LocalRect();
+  const Vector3 middle = bar->Object()->LocalToWorld({rect.Center().x, rect.Max().y, 0});
+  EXPECT_NEAR(content->Position().x, middle.x, 1e-3);
+  EXPECT_GT(content->Position().y, middle.y) << "above the bar's top";
 }
 
 TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
