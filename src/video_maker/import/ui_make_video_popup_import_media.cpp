@@ -60,8 +60,8 @@ bool UIMakeVideo_popupImportMediaListitem::LoadImg(int i_loadIndex, bool b_refre
   return true;
 }
 
-void UIMakeVideo_popupImportMediaListitem::UnLoadImg() {
-  QuarnoViewListItemUGUI::UnLoadImg();
+// A cell switched off, by the list or with the popup, lets go of its frame.
+void UIMakeVideo_popupImportMediaListitem::OnDisable() {
   if (img_thumb) img_thumb->SetTexture(nullptr);
 }
 

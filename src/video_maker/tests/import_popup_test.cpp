@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/tests/real_time.h"
@@ -120,11 +122,19 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_NEAR(start, 0, 1e-3);
   EXPECT_NEAR(end, 30, 1e-3) << "the bar spans 30 seconds of a long video";
 
+  const auto cells = popup->Strip()->Object()->GetComponentsInChildren<UIMakeVideo_popupImportMediaListitem>();
+  const auto thumbOf = [](const Ref<UIMakeVideo_popupImportMediaListitem>& cell) {
+    return cell->Object()->Find("img_thumb")->GetComponent<RawImage>()->GetTexture() != nullptr;
+  };
+  ASSERT_FALSE(cells.empty());
+  EXPECT_TRUE(std::ranges::any_of(cells, thumbOf)) << "the cells in view show their frames";
+
   app->Tap("btn_next");
   EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_startTrimTime, 0, 1e-3);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
   EXPECT_FALSE(popup->Object()->ActiveSelf());
+  EXPECT_TRUE(std::ranges::none_of(cells, thumbOf)) << "a cell switched off lets go of its frame";
 }
 
 // The queue's frame-by-frame extraction waits the open popup's extraction interval between two frames.
