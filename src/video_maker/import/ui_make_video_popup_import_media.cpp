@@ -60,8 +60,8 @@ bool UIMakeVideo_popupImportMediaListitem::LoadImg(int i_loadIndex, bool b_refre
   return true;
 }
 
-void UIMakeVideo_popupImportMediaListitem::UnLoadImg() {
-  QuarnoViewListItemUGUI::UnLoadImg();
+// A cell switched off, by the list or with the popup, lets go of its frame.
+void UIMakeVideo_popupImportMediaListitem::OnDisable() {
   if (img_thumb) img_thumb->SetTexture(nullptr);
 }
 
@@ -151,6 +151,7 @@ void UIMakeVideo_popupImportMedia::OnDestroy() {
   if (divideRect) divideRect->RemoveEventListenerObj(Object());
   if (uiVideoPlayer) {
     uiVideoPlayer->cb_onVideoStart.RemoveAll(this);
+    uiVideoPlayer->onErrorVideo.RemoveAll(this);
     uiVideoPlayer->onVideoPause.RemoveAll(this);
   }
   UIMakeVideo_popupBase::OnDestroy();
@@ -218,8 +219,9 @@ void UIMakeVideo_popupImportMedia::OnVideoStart() {
   }
   EnableButtons(false);
   if (f_videoDuration < ImportTrim::kShortestVideo) {
+    ShowMessageBox(kTooShortMessage);
     EnableButtons(true);
-    ShowMessageAndClose(kTooShortMessage);
+    OnClickExit();
     return;
   }
   uiVideoPlayer->PauseVideo(true);
@@ -240,6 +242,7 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
     Log::Info(std::string("UIMakeVideo_popupImportMedia>StartExtract ") + error.what());
   }
   const auto queue = FFmpegCommandWrapper::instance();
+  // Without a job queue no answer would ever come and the buttons would stay disabled.
   if (!queue) {
     OnCompleteExtract(false, "There is no FFmpeg queue in the scene");
     return;
@@ -252,7 +255,8 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
                              {this, &UIMakeVideo_popupImportMedia::PlaceExtractIndicator});
 }
 
-// The job's loading mark stands just above the trim bar, clear of the video.
+// The job's loading mark stands just above the trim bar, clear of the video. Over the bar's middle rather than at its
+// position: the bar is placed by its left end, where the mark would hang half off the bar.
 void UIMakeVideo_popupImportMedia::PlaceExtractIndicator() {
   const auto queue = FFmpegCommandWrapper::instance();
   const auto loading = queue ? queue->GetProgressLoading() : nullptr;
@@ -372,7 +376,8 @@ void UIMakeVideo_popupImportMedia::GetVideoTrimInfo(float& f_startTime, float& f
   float left = 0;
   float right = 1;
   divideRect->GetVideoTrimInfo(left, right);
-  const ImportTrim::Window window = ImportTrim::TrimWindow(f_videoDuration, left, right, StripState());
+  const ImportTrim::Window window =
+      ImportTrim::TrimWindow(f_videoDuration, left, right, StripState(), UIMakeVideo_recordVideo::f_recordingDuration);
   f_trimLeftTime = window.start;
   f_trimRightTime = window.end;
   f_startTime = window.start;

@@ -35,10 +35,11 @@ class UIMakeVideo_popupImportMediaListitem final : public QuarnoViewListItemUGUI
  public:
   bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
-  void UnLoadImg() override;
   bool ItemClickHandler(bool b_isPressed) override;
 
  private:
+  void OnDisable() override;
+
   Ref<RawImage> img_thumb;
   Ref<SceneObject> img_loadProgressIcon;
 };

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
 
+#include "core/overlay/progress_loading.h"
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "feed/tests/real_time.h"
@@ -119,11 +122,19 @@ TEST_F(ImportPopup, AVideoInAFolderWithABlankAndAnApostropheGivesItsFramesInOrde
   EXPECT_NEAR(start, 0, 1e-3);
   EXPECT_NEAR(end, 30, 1e-3) << "the bar spans 30 seconds of a long video";
 
+  const auto cells = popup->Strip()->Object()->GetComponentsInChildren<UIMakeVideo_popupImportMediaListitem>();
+  const auto thumbOf = [](const Ref<UIMakeVideo_popupImportMediaListitem>& cell) {
+    return cell->Object()->Find("img_thumb")->GetComponent<RawImage>()->GetTexture() != nullptr;
+  };
+  ASSERT_FALSE(cells.empty());
+  EXPECT_TRUE(std::ranges::any_of(cells, thumbOf)) << "the cells in view show their frames";
+
   app->Tap("btn_next");
   EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::IMPORT_MEDIA);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_startTrimTime, 0, 1e-3);
   EXPECT_NEAR(UIMakeVideo_popupImportMedia::f_endTrimTime, 30, 1e-3);
   EXPECT_FALSE(popup->Object()->ActiveSelf());
+  EXPECT_TRUE(std::ranges::none_of(cells, thumbOf)) << "a cell switched off lets go of its frame";
 }
 
 // The queue's frame-by-frame extraction waits the open popup's extraction interval between two frames.
@@ -304,16 +315,38 @@ TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName)
   EXPECT_TRUE(Files::Exists(popup->GetRecordVideoPath()));
 }
 
+// The frame job's loading mark stands over the middle of the trim bar, above it, clear of the video.
+TEST_F(ImportPopup, TheFrameJobsLoadingMarkStandsJustAboveTheTrimBar) {
+  Pick(InGallery("long.mp4", "walk_01.mp4"));
+  const auto queue = FFmpegCommandWrapper::instance();
+  Ref<SceneObject> content;
+  ASSERT_TRUE(PlayUntil(
+      *app,
+      [&] {
+        const auto loading = queue->GetProgressLoading();
+        if (loading && loading->Object()->ActiveInHierarchy()) content = loading->Object()->Find("obj_content");
+        return content != nullptr;
+      },
+      30));
+  const auto bar = popup->TrimBar();
+  const Rect rect = bar->GetComponent<RectTransform>()->LocalRect();
+  const Vector3 middle = bar->Object()->LocalToWorld({rect.Center().x, rect.Max().y, 0});
+  EXPECT_NEAR(content->Position().x, middle.x, 1e-3);
+  EXPECT_GT(content->Position().y, middle.y) << "above the bar's top";
+}
+
 TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
   struct Case {
     std::string picked;
     std::string message;
+    // A clip too short leaves at once; a missing file waits for the message box's button.
+    bool closesAtOnce;
   };
   const Case cases[] = {
-      {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
+      {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage, true},
       // The player reads nothing of a file without a picture.
-      {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage},
-      {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage},
+      {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage, true},
+      {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage, false},
   };
   for (const Case& c : cases) {
     UIMakeVideo::ChangeMakeVideoType(MakeType::IMPORT_MEDIA);
@@ -325,6 +358,13 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
     ASSERT_TRUE(PlayUntil(
         *app, [&] { return app->CanTap("btn_ok"); }, 10))
         << c.picked;
+    if (c.closesAtOnce) {
+      EXPECT_TRUE(PlayUntil(
+          *app, [&] { return !popup->IsLaunched(); }, 5))
+          << c.picked;
+    } else {
+      EXPECT_TRUE(popup->IsLaunched()) << c.picked;
+    }
     app->Tap("btn_ok");
     app->WaitUntilGone("btn_ok");
     EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
