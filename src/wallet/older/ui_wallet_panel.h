@@ -41,12 +41,12 @@ class UIWalletPanel final : public Component {
   void ReloadWalletList();
   void CompleteRequestWithdraw(const std::string& s_transactionID);
 
-  void UpdateWalletTokenCount(std::string d_tokenCount) { _tokenCount = std::move(d_tokenCount); }
+  void UpdateWalletTokenCount(std::string d_tokenCount) { this->d_tokenCount = std::move(d_tokenCount); }
   // The tapped row's token, whose history the history popup asks for.
   void UpdateWalletSymbol(std::string symbol) { _symbol = std::move(symbol); }
   const std::string& WalletSymbol() const { return _symbol; }
   // The tapped row's amount text; none before a row was tapped.
-  const std::optional<std::string>& _d_tokenCount() const { return _tokenCount; }
+  const std::optional<std::string>& _d_tokenCount() const { return d_tokenCount; }
 
   Ref<UIWalletPopupBase> Popup(POPUP_GENRE genre) const;
   Ref<UIWalletPopupBase> CurrentPopup() const { return curLaunchPopup; }
@@ -64,7 +64,7 @@ class UIWalletPanel final : public Component {
   Ref<UIWalletPopupBase> popup_withDraw;
   Ref<UIWalletPopupBase> popup_otpPanel;
   Ref<UIWalletPopupBase> curLaunchPopup;
-  std::optional<std::string> _tokenCount;
+  std::optional<std::string> d_tokenCount;
   std::string _symbol = "QRB";
   Subscription _whileAlive;
 };

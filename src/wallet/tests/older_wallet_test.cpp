@@ -2,6 +2,7 @@
 
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
+#include "core/popup/popup_list_manager.h"
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
@@ -150,6 +151,59 @@ TEST_F(OlderWalletTest, AKindWithoutAPopupIsReportedAndTheCurrentOneShowsAgain) 
     EXPECT_EQ(hub->CurrentPopup(), hub->Popup(Genre::MAKE_WALLET));
     EXPECT_TRUE(hub->CurrentPopup()->IsShown());
   }
+}
+
+// The popup fills on the entrance's first frame, not within LaunchPanel; its zoom and dim pass their end values
+// (ease-out-back) and settle on them, the dim on the popup's own alpha.
+TEST_F(OlderWalletTest, APopupOpensPastItsEndValuesAndSettlesOnThem) {
+  const auto hub = OpenHub();
+  hub->LaunchPopup(Genre::WITHDRAW_DEPOSIT_DETAILINFO, false);
+  const auto detail = hub->Popup(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
+  EXPECT_FALSE(detail->IsShown());
+  const auto dim = detail->Child("img_bg");
+  float topScale = 0;
+  float topAlpha = 0;
+  app->WaitUntil(
+      [&] {
+        topScale = std::max(topScale, detail->Object()->LocalScale().x);
+        topAlpha = std::max(topAlpha, dim->Opacity());
+        return topScale > 1 && detail->Object()->LocalScale().x == 1;
+      },
+      5);
+  EXPECT_GT(topAlpha, 0.7f);
+  EXPECT_FLOAT_EQ(dim->Opacity(), 0.7f);
+  EXPECT_EQ(detail->Object()->LocalScale(), Vector3(1, 1, 1));
+}
+
+// Without closing, the one before stays open beneath; with it, it is hidden first. Hiding a popup that is not on top
+// takes its own back-key entry alone, and the one above keeps its own.
+TEST_F(OlderWalletTest, PopupsOpenOverOrInsteadAndEachHidingTakesItsOwnBackEntry) {
+  const auto hub = OpenHub();
+  const auto entered = [](const Ref<UIWalletPopupBase>& popup) {
+    return PopupListManager::GetInstance()->ContainCloseCallback(
+        {popup.Get(), &UIWalletPopupBase::ClosePopupPanelFromPopupListManager});
+  };
+  const auto make = hub->Popup(Genre::MAKE_WALLET);
+  const auto deposit = hub->Popup(Genre::DEPOSIT);
+  const auto detail = hub->Popup(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
+  hub->LaunchPopup(Genre::DEPOSIT, false);
+  app->Skip(0.6);
+  EXPECT_TRUE(make->IsShown());
+  EXPECT_TRUE(deposit->IsShown());
+  hub->LaunchPopup(Genre::WITHDRAW_DEPOSIT_DETAILINFO, true);
+  app->Skip(0.6);
+  EXPECT_FALSE(deposit->IsShown());
+  EXPECT_FALSE(entered(deposit));
+  EXPECT_TRUE(make->IsShown());
+  EXPECT_TRUE(detail->IsShown());
+
+  make->LaunchPanel(false);
+  EXPECT_FALSE(entered(make));
+  EXPECT_TRUE(entered(detail));
+  EXPECT_TRUE(detail->IsShown());
+  app->Back();
+  EXPECT_FALSE(detail->IsShown());
+  EXPECT_FALSE(entered(detail));
 }
 
 TEST_F(OlderWalletTest, TheHistoryPagesByFilterAndItsExitButtonAloneReloadsTheTokens) {
