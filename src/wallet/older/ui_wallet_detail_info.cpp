@@ -34,7 +34,8 @@ void UIWalletDetailInfo::AddEvent() {
 
 std::string UIWalletDetailInfo::StatusIcon() const { return Object()->Get("status").AsString(); }
 
-// Nothing of the movement shown before stays while the next one loads, or when it cannot be had.
+// Cleared as each movement is asked for: else one that cannot be had, or names no status, showed the amount,
+// addresses, status and link of the movement before as its own.
 void UIWalletDetailInfo::Clear() {
   for (const auto& label : {label_amount, label_depositAddress, label_withdrawAddress, label_commission, label_memo,
                             label_tradeoffID, label_status}) {

@@ -103,8 +103,8 @@ void UIWalletHistoryPopup::LetWithdraw() {
 void UIWalletHistoryPopup::SetStage() {
   b_nextVideoListPageNation = false;
   s_endCursor.clear();
-  btn_letWithdraw->SetInteractable(true);
-  btn_letDeposit->SetInteractable(true);
+  Child<Button>("btn_withdraw")->SetEnabled(true);
+  Child<Button>("btn_deposit")->SetEnabled(true);
   const auto hub = UIWalletPanel::Instance();
   const std::string amount = hub->_d_tokenCount().value_or("0");
   label_walletValue->SetPlainText(Format("{0:#,0.0000} {1}", amount, hub->WalletSymbol()));
@@ -124,7 +124,9 @@ void UIWalletHistoryPopup::LaunchPanel(bool b_showFlag) {
   if (!b_showFlag) UIWalletPanel::Instance()->ReloadWalletList();
 }
 
-// The rows go at once; the first page of the filter is asked for.
+// The first page of the filter is asked for. The list keeps a copy of its rows, so the emptied rows are handed to it
+// again with a refresh: else the rows of the filter before stayed on the screen until a page came, or for good when
+// it was refused.
 void UIWalletHistoryPopup::SetHistoryFilter(REQUEST_TYPE filter) {
   a_providerData.clear();
   list_history->DataProvider(a_providerData, kListName, 0, true);

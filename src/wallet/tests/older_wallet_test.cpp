@@ -396,6 +396,22 @@ TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
   EXPECT_EQ(phone.browser->opened.size(), 1u);
 }
 
+// A filter takes the rows of the one before off the screen at once, also when its own page is refused.
+TEST_F(OlderWalletTest, AFilterWhosePageIsRefusedShowsNoRowsOfTheOneBefore) {
+  OpenWithWallet();
+  server.Reply("AI601", kTwoRows);
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  WaitForHistoryList();
+  ASSERT_TRUE(app->Sees("0xaa"));
+  server.Refuse("AI601", "error", "내역을 불러올 수 없습니다.");
+  app->Tap("btn_withdraw");
+  Confirm("내역을 불러올 수 없습니다.");
+  EXPECT_FALSE(app->Sees("0xaa"));
+  EXPECT_TRUE(app->SeesText("아직 거래 내역이 없어요"));
+}
+
 // After a withdrawal the history reloads from its first page and opens the movement that was sent.
 TEST_F(OlderWalletTest, AReloadedHistoryOpensTheWithdrawalThatWasSent) {
   const auto hub = OpenWithWallet();

@@ -21,6 +21,7 @@ Panel {
         spacing: Theme.gap
 
         IconTile {
+            objectName: "img_icon"
             opacity: cell.kind === "" ? 0 : 1
             icon: cell.kind === "deposit" ? "south_west" : cell.kind === "failed" ? "error"
                 : cell.kind === "mining" ? "diamond" : cell.kind === "exchange" ? "swap_horiz" : "north_east"

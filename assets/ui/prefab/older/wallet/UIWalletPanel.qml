@@ -224,6 +224,7 @@ Canvas {
         InfoRow { objectName: "label_memo"; label: "메모" }
         SubLabel { text: "거래 번호" }
         Label { objectName: "label_tradeoffID"; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere; size: Theme.secondarySize }
+        // Only a web address is opened, so the button is off for any other link.
         SecondaryButton { objectName: "btn_moreInfo"; text: "거래 자세히 보기"; icon: "open_in_new"; interactable: detail.hasLink }
     }
 
