@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "core/overlay/message_box.h"
@@ -394,6 +396,50 @@ TEST_F(OlderWalletTest, RowsAndDetailsKeepNothingOfTheOnesBefore) {
   EXPECT_EQ(TextOf(detail, "label_amount"), "300");
   app->Tap("btn_moreInfo");
   EXPECT_EQ(phone.browser->opened.size(), 1u);
+}
+
+// A random box's tokens count as a deposit; each status of a detail has its text and icon.
+TEST_F(OlderWalletTest, EachKindShowsItsIconAndEachStatusItsText) {
+  OpenWithWallet();
+  server.Reply("AI601", R"({"result": "ok", "result_text": "", "page_info": {"next_page": "false", "end_cursor": "0"},
+    "list_type": 0, "token_data": {}, "data": [
+    {"transaction_id": 1, "tx_hash": "0x01", "amount": "1", "date": "2026-03-01", "type": "randombox"},
+    {"transaction_id": 2, "tx_hash": "0x02", "amount": "2", "date": "2026-03-02", "type": "deposit"},
+    {"transaction_id": 3, "tx_hash": "0x03", "amount": "3", "date": "2026-03-03", "type": "failed"},
+    {"transaction_id": 4, "tx_hash": "0x04", "amount": "4", "date": "2026-03-04", "type": "mining"},
+    {"transaction_id": 5, "tx_hash": "0x05", "amount": "5", "date": "2026-03-05", "type": "exchange"}]})");
+  app->Tap("QRB");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  WaitForHistoryList();
+  const auto history = PopupOf<UIWalletHistoryPopup>(Genre::WALLET_HISTORY);
+  std::map<std::string, std::string> kinds;
+  for (const auto& cell : history->Object()->GetComponentsInChildren<UIWalletHistoryListItem>()) {
+    if (cell->Object()->ActiveInHierarchy()) kinds[cell->Child<Text>("label_tokenName")->Value()] = cell->IconKind();
+  }
+  EXPECT_EQ(
+      kinds,
+      (std::map<std::string, std::string>{
+          {"0x01", "deposit"}, {"0x02", "deposit"}, {"0x03", "failed"}, {"0x04", "mining"}, {"0x05", "exchange"}}));
+
+  server.Reply("AI604", Detail("withdraw", ""));
+  app->Tap("0x01");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto detail = PopupOf<UIWalletDetailInfo>(Genre::WITHDRAW_DEPOSIT_DETAILINFO);
+  ASSERT_TRUE(detail->IsShown());
+  struct Case {
+    const char* type;
+    const char* text;
+  };
+  for (const Case& c : {Case{"deposit", "입금완료"}, Case{"withdraw", "출금완료"}, Case{"waiting", "확인중"},
+                        Case{"failed", "거래실패"}}) {
+    server.Reply("AI604", Detail(c.type, ""));
+    detail->DataProvider(history->Rows()[0]);
+    app->WaitForIdle();
+    EXPECT_EQ(TextOf(detail, "label_status"), c.text) << c.type;
+    EXPECT_EQ(detail->StatusIcon(), c.type) << c.type;
+  }
 }
 
 // A filter takes the rows of the one before off the screen at once, also when its own page is refused.
