@@ -166,6 +166,13 @@ TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorld
         });
       },
       2);
+  // With all three up, a further wave finds no portal to place and moves none of them.
+  std::vector<Vector3> placed;
+  for (const Ref<SceneObject>& portal : game->BlackholePool()) placed.push_back(portal->Position());
+  const RoutineHandle again = game->StartRoutine(game->SpawnBlackhole());
+  app->WaitUntil([&] { return !again.IsRunning(); }, 10);
+  ASSERT_EQ(game->BlackholePool().size(), placed.size());
+  for (size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(game->BlackholePool()[i]->Position(), placed[i]);
 }
 
 TEST_F(SecondGameTest, ARefusedAnswerEndsOnTheFailurePanelWithItsWayOut) {
