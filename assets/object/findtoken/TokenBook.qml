@@ -2,9 +2,11 @@ import QtQuick
 import kit3d
 
 // A storybook lying on the ground: tapped, its cover swings open, light rises from its pages and coins spill out.
-// Its box takes the tap; the opening's clip calls for the coins as the cover lands.
+// Its box takes the tap, on the layer that the camera's raycaster reaches; the opening's clip calls for the coins as
+// the cover lands.
 Group3D {
     script: "BookCameraScript BoxCollider"
+    colliderLayer: "ARTouch"
     colliderSize: Qt.vector3d(0.9, 0.3, 0.7)
     property string touchSound: "sounds/findingtoken/BlackholeTouch"
     property string coinDropSound: "sounds/common/DropCoinSnd"

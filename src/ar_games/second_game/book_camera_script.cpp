@@ -1,10 +1,7 @@
 #include "ar_games/second_game/book_camera_script.h"
 
 #include "ar_games/second_game/token_find_manager.h"
-#include "engine/scene/input.h"
-#include "engine/ui/pointer_events.h"
 #include "engine/world/animator.h"
-#include "engine/world/camera.h"
 #include "engine/world/collider.h"
 
 namespace Trovi {
@@ -34,16 +31,6 @@ void BookCameraScript::Start() {
   animator->OnClipEvent.Add(this, [this](const std::string& name, const std::string&) {
     if (name == "OnPlayCoinAnimation") OnPlayCoinAnimation(0, 0, 0);
   });
-}
-
-// The camera's raycaster reaches only portals, so the book looks for its own taps: those that nothing of the screen
-// takes, or a tap on a button in front of the book would open it as well.
-void BookCameraScript::Update() {
-  if (!Input::Primary().released || !_bookCollider || !_bookCollider->Enabled()) return;
-  if (PointerEvents::ObjectAt(Input::Primary().position)) return;
-  const auto manager = TokenFindManager::Instance();
-  const Ref<Camera> camera = manager && manager->ArCamera ? manager->ArCamera : Camera::Main();
-  if (camera && _bookCollider->Raycast(camera->ScreenRay(Input::Primary().position))) OnPointerClick();
 }
 
 void BookCameraScript::OnPointerClick() {

@@ -112,9 +112,8 @@ void TokenFindManager::FacePibboToCamera() {
 Vector3 TokenFindManager::SpawnPoint(Vector3 origin, Vector3 flatForward) const {
   const float angle = Random::Range(0.f, 360.f);
   const float distance = Random::Range(1.f, 3.f);
-  const Quaternion look =
-      flatForward.Length() > 1e-4f ? Quaternion::LookRotation(flatForward.Normalized()) : Quaternion();
-  const Vector3 offset = Quaternion::AngleAxis(angle, Vector3::Up()) * look * Vector3{0, 0, distance};
+  const Vector3 offset =
+      Quaternion::AngleAxis(angle, Vector3::Up()) * Quaternion::LookRotation(flatForward) * Vector3{0, 0, distance};
   return {origin.x + offset.x, std::max(origin.y + Random::Range(0.f, 1.5f), 0.f), origin.z + offset.z};
 }
 

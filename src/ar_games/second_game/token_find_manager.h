@@ -25,7 +25,6 @@ class TokenFindManager final : public MonoSingleton<TokenFindManager> {
   static constexpr char RIGHT_ANSWER_SOUND[] = "RightAnswer";
   static constexpr char WRONG_ANSWER_SOUND[] = "WrongAnswer";
   static constexpr char UNDER_5_SECOND_SOUND[] = "Under5Second_FindingToken";
-  static constexpr char SOUND_PATH[] = "sounds/findingtoken/";
   // The mascot lies in the monsters' "Character/" folder, which a "character/" would only duplicate in another case.
   static constexpr char PIBBO_PATH[] = "Character/pibbo/pibbo";
   static constexpr char PIBBO_CONTROLLER[] = "Character/pibbo/findtoken";

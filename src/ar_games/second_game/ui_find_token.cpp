@@ -8,6 +8,7 @@
 #include "ar_games/second_game/token_find_manager.h"
 #include "ar_games/token_finding/finding_token_manager.h"
 #include "ar_games/token_finding/ui_finding_token.h"
+#include "core/path_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
 #include "engine/base/format.h"
@@ -303,7 +304,7 @@ void UIFindToken::OnClickCloseButton() {
 }
 
 void UIFindToken::PlaySound(const std::string& name, bool loop) {
-  SoundCenter::GetInstance()->PlaySound(TokenFindManager::SOUND_PATH + name, {.b_loop = loop});
+  SoundCenter::GetInstance()->PlaySound(PathManager::FINDING_TOKEN_PATH + name, {.b_loop = loop});
 }
 
 }  // namespace Trovi

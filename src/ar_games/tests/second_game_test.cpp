@@ -166,6 +166,13 @@ TEST_F(SecondGameTest, AWaveMakesThreePortalsRoundTheMascotPulledTowardsTheWorld
         });
       },
       2);
+  // With all three up, a further wave finds no portal to place and moves none of them.
+  std::vector<Vector3> placed;
+  for (const Ref<SceneObject>& portal : game->BlackholePool()) placed.push_back(portal->Position());
+  const RoutineHandle again = game->StartRoutine(game->SpawnBlackhole());
+  app->WaitUntil([&] { return !again.IsRunning(); }, 10);
+  ASSERT_EQ(game->BlackholePool().size(), placed.size());
+  for (size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(game->BlackholePool()[i]->Position(), placed[i]);
 }
 
 TEST_F(SecondGameTest, ARefusedAnswerEndsOnTheFailurePanelWithItsWayOut) {
@@ -254,25 +261,53 @@ TEST_F(SecondGameTest, GivingUpInTheLastSecondsSendsOneFixedSpotFailureAndSilenc
   EXPECT_FALSE(server.Member().Has("token_game"));
 }
 
-// A tap that a button of the screen takes does not reach the book behind it.
-TEST_F(SecondGameTest, TheBookOpensOnceAndDropsItsCoins) {
+// The book takes its taps through the camera's raycaster: none while taps are not allowed, nor one that a button of
+// the screen takes, and only the first once they are.
+TEST_F(SecondGameTest, TheBookOpensOnceToATapWhileTapsAreAllowed) {
   const Ref<BookCameraScript> book = SceneObject::FindAnywhere<BookCameraScript>();
   ASSERT_TRUE(book);
   const Vector3 point = game->ArCamera->WorldToScreen(book->Object()->Position());
+  const Vector2 onTheBook{point.x, point.y};
   const Vector2 onTheButton{point.x, point.y - 50};
   const Ref<Animator> opening = book->Object()->Find<Animator>("Book_Touch");
-  ASSERT_TRUE(book->GetComponent<Collider>()->Raycast(game->ArCamera->ScreenRay(onTheButton)));
+  const Ref<Collider> box = book->GetComponent<Collider>();
+  const Ref<AudioSource> sound = book->GetComponent<AudioSource>();
+  ASSERT_TRUE(box->Raycast(game->ArCamera->ScreenRay(onTheButton)));
   ASSERT_EQ(PointerEvents::ObjectAt(onTheButton), app->Find("HelpClose_Btn"));
   app->TapAt(onTheButton);
   app->WaitUntilGone("Help_Panel");
+  app->TapAt(onTheBook);
   EXPECT_EQ(opening->GetInteger("State"), 0);
-  EXPECT_TRUE(book->GetComponent<Collider>()->Enabled());
+  EXPECT_TRUE(box->Enabled());
 
-  app->TapAt({point.x, point.y});
+  app->Tap("피보 부르기");
+  app->WaitFor("Start_Btn", 5);
+  app->Tap("찾기 시작");
+  // The first portal comes a second at the earliest after taps are allowed, so none stands in front of the book yet.
+  app->WaitUntil([&] { return game->ARCamPhysicsRaycaster->Enabled(); }, 5);
+  ASSERT_EQ(PointerEvents::ObjectAt(onTheBook), nullptr);
+  app->TapAt(onTheBook);
   EXPECT_EQ(opening->GetInteger("State"), 1);
   EXPECT_TRUE(book->Object()->Find("Book_Effect")->ActiveSelf());
-  EXPECT_FALSE(book->GetComponent<Collider>()->Enabled());
-  app->WaitUntil([&] { return book->Object()->Find("Book_Coins")->ActiveSelf(); }, 3);
+  EXPECT_FALSE(box->Enabled());
+  app->WaitUntil([&] { return book->Object()->Find("Book_Coins")->ActiveSelf() && !sound->IsPlaying(); }, 5);
+  app->TapAt(onTheBook);
+  EXPECT_FALSE(sound->IsPlaying());
+}
+
+// A give-up that the server refuses leaves the player in the game; a game without a session reports a null one.
+TEST_F(SecondGameTest, ARefusedGiveUpStaysInTheSceneAndAMissingSessionGoesOutAsNull) {
+  app->Tap("알겠어요");
+  app->WaitFor("Back_Btn", 2);
+  TokenFindDataManager::SharedData().MiningSessionID.reset();
+  server.Refuse("AI322", "invalid_session", "이미 끝난 게임입니다.");
+  app->Tap("Back_Btn");
+  Confirm("이미 끝난 게임입니다.");
+  app->WaitForIdle();
+  EXPECT_EQ(Scenes::CurrentName(), "TokenFindScene");
+  EXPECT_TRUE(screen);
+  EXPECT_EQ(LastRecord("AI322"),
+            R"({"mining_session_id":null,"random_box_result":"fail","quiz_id":"0","quiz_answer":"0"})");
 }
 
 // The far-spot question of a restart comes above a notice that is open, as the battery notice does, and leaves it.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ar_games/token_finding/physics_raycaster.h"
 #include "engine/scene/routine.h"
-#include "platform/prelude.h"
 
 namespace Trovi {
 
@@ -10,10 +9,10 @@ class FxPlayerTrovi;
 
 // One black-hole portal of the token-finding game: it faces the camera, turns a tap into the game's pick-up roll and
 // plays its effects.
-class BlackHoleTrovi final : public Component {
+class BlackHoleTrovi final : public WorldTapTarget {
  public:
   // A tap that the camera's raycaster delivered.
-  void OnPointerClick();
+  void OnPointerClick() override;
   void PlayPreEffect();
   void PlayOpen(bool success);
   void PlayOpen();

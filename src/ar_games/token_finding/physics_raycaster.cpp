@@ -1,6 +1,5 @@
 #include "ar_games/token_finding/physics_raycaster.h"
 
-#include "ar_games/token_finding/black_hole_trovi.h"
 #include "engine/scene/input.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/world/camera.h"
@@ -8,15 +7,16 @@
 
 namespace Trovi {
 
-// A tap that something of the screen takes is not the portal's: a button or popup in front of one would open it too.
+// A tap that something of the screen takes is not the world's: a button or popup in front of a portal would open it
+// too.
 void PhysicsRaycaster::Update() {
   if (!Input::Primary().released || PointerEvents::ObjectAt(Input::Primary().position)) return;
   const Ref<Camera> camera = GetComponent<Camera>();
   if (!camera) return;
   const std::optional<RayHit> hit = Collider::Pick(camera->ScreenRay(Input::Primary().position), LAYER);
   if (!hit) return;
-  if (const Ref<BlackHoleTrovi> portal = hit->collider->Object()->GetComponentInParent<BlackHoleTrovi>()) {
-    portal->OnPointerClick();
+  if (const Ref<WorldTapTarget> target = hit->collider->Object()->GetComponentInParent<WorldTapTarget>()) {
+    target->OnPointerClick();
   }
 }
 

@@ -5,8 +5,14 @@
 
 namespace Trovi {
 
-// On a camera: while enabled, a tap that meets a collider reaches the nearest portal above it. Disabled, portals
-// cannot be tapped.
+// A world object that takes taps from the camera's raycaster, on a collider of its own or of an object below it.
+class WorldTapTarget : public Component {
+ public:
+  virtual void OnPointerClick() = 0;
+};
+
+// On a camera: while enabled, a tap that meets a collider reaches the nearest tap target above it, a portal or the
+// second game's book. Disabled, no world object can be tapped.
 class PhysicsRaycaster final : public Component {
  public:
   // The world objects that a tap can reach, on the colliders' layer of this name.
