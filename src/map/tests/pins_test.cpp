@@ -193,6 +193,40 @@ TEST_F(PinTest, ABossPinAsksForTheRankingFromAfarAndOpensTheEventThatWasTapped) 
   EXPECT_EQ(server.LastRequest("AI812").Value("boss_evt_no"), "1");
   EXPECT_FALSE(app->SeesText(kTooFar));
   EXPECT_EQ(FindOpenPopup<UIBossStartPopUp>()->Child<Text>("Location_Text")->Value(), "화덕공방");
+  EXPECT_EQ(UIBossStartPopUp::Param().EventData.boss_evt_no, 1u);
+  EXPECT_DOUBLE_EQ(UIBossStartPopUp::Param().UserLng, kSeoulCityHall.ToVector().x);
+  EXPECT_DOUBLE_EQ(UIBossStartPopUp::Param().UserLat, kSeoulCityHall.ToVector().y);
+}
+
+// Only an event's or a member's spot names its owner; the other spots leave a label of their template as it is.
+TEST_F(PinTest, OnlyAnEventsOrAMembersSpotNamesItsOwner) {
+  struct Case {
+    std::string script;
+    std::string picture;  // empty: the pin's own image is the picture
+    bool named;
+  };
+  for (const Case& each : {Case{"MapEventTokenPin", "LogoImage", true}, Case{"MapUserTokenPin", "LogoImage", true},
+                           Case{"MapTokenPin", "ProfileImage", false},
+                           Case{"MapEventRecognitionPin", "LogoImage", false}, Case{"MapStoreTokenPin", "", false}}) {
+    const std::string picture =
+        each.picture.empty() ? "" : "Sprite3D { objectName: \"" + each.picture + "\"; width: 48; height: 48 }";
+    const Ref<SceneObject> object = app->Show(R"(import kit3d
+      Group3D {
+        script: ")" + each.script + R"("
+        Sprite3D { objectName: "Shadow"; width: 40 }
+        Sprite3D {
+          objectName: "PinImage"; script: "BoxCollider"; colliderLayer: "MapObject"; width: 64; height: 64
+          )" + picture + R"(
+          Text3D { objectName: "Label"; size: 14 }
+          Sprite3D { objectName: "CircleImage"; width: 1 }
+        }
+      })");
+    auto& param = MapEventTokenPin::Param();
+    param.TokenData = TokenData{.distance = 50, .mb_id = "trovi_kim"};
+    object->Require<MapSpotPin>()->Init(param);
+    EXPECT_EQ(object->Child<TextMesh>("Label")->Value(), each.named ? "trovi_kim" : "") << each.script;
+    object->Destroy();
+  }
 }
 
 TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
