@@ -176,6 +176,26 @@ TEST_F(PinTest, ATappedSpotAsksWhatItHoldsAndAnAirdropWaitsForAFreeLine) {
   EXPECT_EQ(UIRandomTokenPopUp::Param().max, 5);
 }
 
+// Without batteries an airdrop offers them before it measures anything; a spot asks what it holds all the same, its
+// game's popup being the one that counts them.
+TEST_F(PinTest, WithoutBatteriesAnAirdropOffersThemFirstAndASpotStillAsks) {
+  BatteryManager::Instance()->SetBatteryCount(0);
+  auto& airdrop = MapRandomTokenPin::Param();
+  airdrop.AirdropData = {.symbol = "TRV", .min = 1, .max = 5, .status = 1};
+  Make<MapRandomTokenPin>(PIN_TYPE::RANDOM_TOKEN_TYPE, airdrop, North(30))->MapPinClick();
+  app->WaitForText("구매하시겠습니까?");
+  EXPECT_FALSE(app->SeesText(kTooFar));
+  EXPECT_FALSE(FindOpenPopup<UIRandomTokenPopUp>());
+  HidePopup<UINoticePopUp>();
+
+  auto& param = MapEventTokenPin::Param();
+  param.TokenData = TokenData{.st_no = 4, .distance = 50};
+  server.Reply("AI414", R"({"result": "ok", "result_text": "", "tokens": []})");
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, param, North(0.02))->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIFixTokenPopUp>() != nullptr; });
+  EXPECT_EQ(server.Count("AI414"), 1);
+}
+
 // A boss pin answers from any distance, the start popup being the one that checks it; a pooled pin that stands for
 // another event before the ranking comes still opens the event that was tapped.
 TEST_F(PinTest, ABossPinAsksForTheRankingFromAfarAndOpensTheEventThatWasTapped) {
