@@ -2,7 +2,6 @@
 
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
-#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
@@ -62,14 +61,7 @@ void UIBossPin::OnDown() {
 void UIBossPin::CompleteGetBossEventRankList(const API::GetBossEventRankListResponse& response) {
   const std::optional<Vector2> owner = _collectPage ? _collectPage->MapStateOwnerPos() : std::nullopt;
   if (!owner) return;
-  auto& param = UIBossStartPopUp::Param();
-  param.EventData = _eventData;
-  param.BossData = _bossData;
-  param.RankDataArray = response.ranking_data;
-  param.MyRankData = response.my_ranking_data;
-  param.UserLng = owner->x;
-  param.UserLat = owner->y;
-  ShowPopup<UIBossStartPopUp>(param);
+  UIBossStartPopUp::Open(_eventData, _bossData, response, *owner);
 }
 
 }  // namespace Trovi

@@ -6,6 +6,7 @@
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "core/popup/ui_popup_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
@@ -44,6 +45,18 @@ std::string EntriesOf(const UIBossStartPopUp::BossEvent& event) {
 }  // namespace
 
 // The start popup.
+
+void UIBossStartPopUp::Open(const BossEvent& event, const BossSpot& boss,
+                            const API::GetBossEventRankListResponse& ranking, Vector2 player) {
+  UIBossEventInfoPopUpParam& param = Param();
+  param.EventData = event;
+  param.BossData = boss;
+  param.RankDataArray = ranking.ranking_data;
+  param.MyRankData = ranking.my_ranking_data;
+  param.UserLng = player.x;
+  param.UserLat = player.y;
+  ShowPopup<UIBossStartPopUp>(param);
+}
 
 std::vector<UIBossStartPopUp::RankData> UIBossStartPopUp::TopRows(const std::vector<RankData>& rows) {
   std::vector<RankData> top;

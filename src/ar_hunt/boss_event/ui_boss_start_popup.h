@@ -29,6 +29,9 @@ class UIBossStartPopUp final : public UIPopupBase {
     double UserLng = 0;
   };
   static UIBossEventInfoPopUpParam& Param() { return PerRun<UIBossEventInfoPopUpParam>(); }
+  // Fills the shared record with the event, its rankings and the player's place (x the longitude), and shows the popup.
+  static void Open(const BossEvent& event, const BossSpot& boss, const API::GetBossEventRankListResponse& ranking,
+                   Vector2 player);
   // The rows ranked 1 to 3, in the server's order, at most three.
   static std::vector<RankData> TopRows(const std::vector<RankData>& rows);
 

@@ -2,7 +2,6 @@
 
 #include "api/boss.h"
 #include "ar_hunt/boss_event/ui_boss_start_popup.h"
-#include "core/popup/ui_popup_manager.h"
 #include "engine/world/renderer.h"
 #include "net/command/web_net_manager.h"
 
@@ -48,13 +47,7 @@ void MapBossPin::MapPinClick() {
 
 void MapBossPin::CompleteGetBossEventRankList(const MapBossPinParam& tapped,
                                               const API::GetBossEventRankListResponse& response) {
-  const Vector2 player = GetOwnerPos();  // longitude, latitude
-  ShowPopup<UIBossStartPopUp>({.EventData = tapped.EventData,
-                               .BossData = tapped.BossData,
-                               .RankDataArray = response.ranking_data,
-                               .MyRankData = response.my_ranking_data,
-                               .UserLat = player.y,
-                               .UserLng = player.x});
+  UIBossStartPopUp::Open(tapped.EventData, tapped.BossData, response, GetOwnerPos());
 }
 
 }  // namespace Trovi

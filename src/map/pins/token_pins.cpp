@@ -33,7 +33,7 @@ void MapSpotPin::Awake() {
   MapPinBase::Awake();
   _logoSprite.Attach(Child<SpriteRenderer>(_traits.pictureChild), _traits.fit);
   _circleSprite = Child<SpriteRenderer>(CIRCLE_IMG);
-  _textMesh = Object()->GetComponentInChildren<TextMesh>();
+  if (_traits.namesOwner) _textMesh = Object()->GetComponentInChildren<TextMesh>();
 }
 
 void MapSpotPin::Init(const MapPinBaseParam& param) {
@@ -91,10 +91,10 @@ void MapSpotPin::CompleteGetStoreProductList(const API::GetStoreProductListRespo
 }
 
 MapEventTokenPin::MapEventTokenPin()
-    : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE}) {}
+    : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE, .namesOwner = true}) {}
 
 MapUserTokenPin::MapUserTokenPin()
-    : MapSpotPin({.type = PIN_TYPE::USER_TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE}) {}
+    : MapSpotPin({.type = PIN_TYPE::USER_TOKEN_TYPE, .tooFarMessage = TOO_FAR_WARNING_MESSAGE, .namesOwner = true}) {}
 
 MapTokenPin::MapTokenPin()
     : MapSpotPin({.type = PIN_TYPE::TOKEN_TYPE,

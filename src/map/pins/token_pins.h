@@ -30,6 +30,7 @@ class MapSpotPin : public MapPinBase {
   struct Traits {
     PIN_TYPE type;
     std::string_view tooFarMessage;
+    bool namesOwner = false;  // writes the owner's id into the template's text, when it has one
     std::string_view pictureChild = "LogoImage";
     std::string API::GetRangeMapDataResponse::TokenData::*pictureUrl =
         &API::GetRangeMapDataResponse::TokenData::mb_profile_image;
@@ -49,7 +50,7 @@ class MapSpotPin : public MapPinBase {
   float _radius = 0;  // km
   PinPicture _logoSprite;
   Ref<SpriteRenderer> _circleSprite;
-  Ref<TextMesh> _textMesh;  // only some templates name the spot's owner
+  Ref<TextMesh> _textMesh;
 };
 
 // An event's token spot, or a member's.

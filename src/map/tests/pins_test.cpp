@@ -176,6 +176,26 @@ TEST_F(PinTest, ATappedSpotAsksWhatItHoldsAndAnAirdropWaitsForAFreeLine) {
   EXPECT_EQ(UIRandomTokenPopUp::Param().max, 5);
 }
 
+// Without batteries an airdrop offers them before it measures anything; a spot asks what it holds all the same, its
+// game's popup being the one that counts them.
+TEST_F(PinTest, WithoutBatteriesAnAirdropOffersThemFirstAndASpotStillAsks) {
+  BatteryManager::Instance()->SetBatteryCount(0);
+  auto& airdrop = MapRandomTokenPin::Param();
+  airdrop.AirdropData = {.symbol = "TRV", .min = 1, .max = 5, .status = 1};
+  Make<MapRandomTokenPin>(PIN_TYPE::RANDOM_TOKEN_TYPE, airdrop, North(30))->MapPinClick();
+  app->WaitForText("구매하시겠습니까?");
+  EXPECT_FALSE(app->SeesText(kTooFar));
+  EXPECT_FALSE(FindOpenPopup<UIRandomTokenPopUp>());
+  HidePopup<UINoticePopUp>();
+
+  auto& param = MapEventTokenPin::Param();
+  param.TokenData = TokenData{.st_no = 4, .distance = 50};
+  server.Reply("AI414", R"({"result": "ok", "result_text": "", "tokens": []})");
+  Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, param, North(0.02))->MapPinClick();
+  app->WaitUntil([] { return FindOpenPopup<UIFixTokenPopUp>() != nullptr; });
+  EXPECT_EQ(server.Count("AI414"), 1);
+}
+
 // A boss pin answers from any distance, the start popup being the one that checks it; a pooled pin that stands for
 // another event before the ranking comes still opens the event that was tapped.
 TEST_F(PinTest, ABossPinAsksForTheRankingFromAfarAndOpensTheEventThatWasTapped) {
@@ -193,6 +213,40 @@ TEST_F(PinTest, ABossPinAsksForTheRankingFromAfarAndOpensTheEventThatWasTapped) 
   EXPECT_EQ(server.LastRequest("AI812").Value("boss_evt_no"), "1");
   EXPECT_FALSE(app->SeesText(kTooFar));
   EXPECT_EQ(FindOpenPopup<UIBossStartPopUp>()->Child<Text>("Location_Text")->Value(), "화덕공방");
+  EXPECT_EQ(UIBossStartPopUp::Param().EventData.boss_evt_no, 1u);
+  EXPECT_DOUBLE_EQ(UIBossStartPopUp::Param().UserLng, kSeoulCityHall.ToVector().x);
+  EXPECT_DOUBLE_EQ(UIBossStartPopUp::Param().UserLat, kSeoulCityHall.ToVector().y);
+}
+
+// Only an event's or a member's spot names its owner; the other spots leave a label of their template as it is.
+TEST_F(PinTest, OnlyAnEventsOrAMembersSpotNamesItsOwner) {
+  struct Case {
+    std::string script;
+    std::string picture;  // empty: the pin's own image is the picture
+    bool named;
+  };
+  for (const Case& each : {Case{"MapEventTokenPin", "LogoImage", true}, Case{"MapUserTokenPin", "LogoImage", true},
+                           Case{"MapTokenPin", "ProfileImage", false},
+                           Case{"MapEventRecognitionPin", "LogoImage", false}, Case{"MapStoreTokenPin", "", false}}) {
+    const std::string picture =
+        each.picture.empty() ? "" : "Sprite3D { objectName: \"" + each.picture + "\"; width: 48; height: 48 }";
+    const Ref<SceneObject> object = app->Show(R"(import kit3d
+      Group3D {
+        script: ")" + each.script + R"("
+        Sprite3D { objectName: "Shadow"; width: 40 }
+        Sprite3D {
+          objectName: "PinImage"; script: "BoxCollider"; colliderLayer: "MapObject"; width: 64; height: 64
+          )" + picture + R"(
+          Text3D { objectName: "Label"; size: 14 }
+          Sprite3D { objectName: "CircleImage"; width: 1 }
+        }
+      })");
+    auto& param = MapEventTokenPin::Param();
+    param.TokenData = TokenData{.distance = 50, .mb_id = "trovi_kim"};
+    object->Require<MapSpotPin>()->Init(param);
+    EXPECT_EQ(object->Child<TextMesh>("Label")->Value(), each.named ? "trovi_kim" : "") << each.script;
+    object->Destroy();
+  }
 }
 
 TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {

@@ -488,6 +488,7 @@ TEST_F(OlderWalletTest, TheDepositAddressIsCopiedAndSharedAsTheRecordHoldsIt) {
   app->Tap("btn_exportWalletAddress");
   ASSERT_FALSE(phone.application->intents.empty());
   EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr(address));
+  EXPECT_THAT(phone.application->intents.back().data, testing::HasSubstr("지갑 주소 내보내기"));
 
   // An address stored while the popup is open is the one copied and shared, and shows at the next opening.
   const std::string later = address + "9";
