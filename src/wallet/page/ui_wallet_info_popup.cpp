@@ -164,6 +164,7 @@ void UIWalletInfoPopUp::RequestHistory(int listType) {
 void UIWalletInfoPopUp::CompleteGetWalletHistoryList(const API::GetWalletHistoryListResponse& reply) {
   _pageInfoData = reply.page_info;
   _data = reply.token_data;
+  // Cut as decimals, not in single precision, which would show a price of 45000123 as 45,000,124.5.
   _currentValue->SetPlainText(GroupedPrice(_data->current_price) + "원");
   _upperValue->SetPlainText(GroupedPrice(_data->high_price));
   _lowerValue->SetPlainText(GroupedPrice(_data->low_price));
