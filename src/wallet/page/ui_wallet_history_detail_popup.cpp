@@ -49,17 +49,33 @@ void UIWalletHistoryBaseType::Active() {
   }
 }
 
+UIWalletHistoryDeposit::UIWalletHistoryDeposit(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout)
+    : UIWalletHistoryBaseType(parent, std::move(layout), kTransfer, true) {}
+
+UIWalletHistoryWithDraw::UIWalletHistoryWithDraw(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout)
+    : UIWalletHistoryBaseType(parent, std::move(layout), kTransfer, true) {}
+
+UIWalletHistoryFailed::UIWalletHistoryFailed(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout)
+    : UIWalletHistoryBaseType(parent, std::move(layout), {}, false) {}
+
+UIWalletHistoryMining::UIWalletHistoryMining(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout)
+    : UIWalletHistoryBaseType(parent, std::move(layout), kMining, true) {}
+
+UIWalletHistoryChange::UIWalletHistoryChange(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout)
+    : UIWalletHistoryBaseType(parent, std::move(layout), kChange, true) {}
+
+template <class View>
+void UIWalletHistoryDetailPopUp::Build(HISTORY_TYPE type) {
+  _stateArray.at(static_cast<size_t>(type)) = std::make_unique<View>(*this, Child(EnumName(type)));
+}
+
 void UIWalletHistoryDetailPopUp::Init() {
-  const auto make = [this](HISTORY_TYPE type, const std::vector<Box>& boxes, bool closable) {
-    _stateArray.at(static_cast<size_t>(type)) =
-        std::make_unique<UIWalletHistoryBaseType>(*this, Child(EnumName(type)), boxes, closable);
-  };
-  make(HISTORY_TYPE::Deposit_Info, kTransfer, true);
-  make(HISTORY_TYPE::WithDraw_Info, kTransfer, true);
-  make(HISTORY_TYPE::Failed_Info, {}, false);
-  make(HISTORY_TYPE::Mining_Info, kMining, true);
-  make(HISTORY_TYPE::RandomBox_Info, kMining, true);
-  make(HISTORY_TYPE::Change_Info, kChange, true);
+  Build<UIWalletHistoryDeposit>(HISTORY_TYPE::Deposit_Info);
+  Build<UIWalletHistoryWithDraw>(HISTORY_TYPE::WithDraw_Info);
+  Build<UIWalletHistoryFailed>(HISTORY_TYPE::Failed_Info);
+  Build<UIWalletHistoryMining>(HISTORY_TYPE::Mining_Info);
+  Build<UIWalletHistoryMining>(HISTORY_TYPE::RandomBox_Info);
+  Build<UIWalletHistoryChange>(HISTORY_TYPE::Change_Info);
 }
 
 void UIWalletHistoryDetailPopUp::Show(const UIWalletHistoryDetailPopUpParam& parameter) {

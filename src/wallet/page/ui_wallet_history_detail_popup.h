@@ -25,18 +25,50 @@ class UIWalletHistoryBaseType : public Tracked {
     std::string (*text)(const Detail& detail);
   };
 
-  UIWalletHistoryBaseType(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout, std::vector<Box> boxes,
-                          bool closable);
   virtual ~UIWalletHistoryBaseType() = default;
 
   void Hide();
   // Shows the layout with the detail's texts.
   virtual void Active();
 
+ protected:
+  UIWalletHistoryBaseType(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout, std::vector<Box> boxes,
+                          bool closable);
+
  private:
   Ref<UIWalletHistoryDetailPopUp> _parent;
   Ref<SceneObject> _gameObject;
   std::vector<Box> _boxes;
+};
+
+// A deposit: its amount, both addresses, its fee and its memo.
+class UIWalletHistoryDeposit final : public UIWalletHistoryBaseType {
+ public:
+  UIWalletHistoryDeposit(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout);
+};
+
+// A withdrawal, and any kind the app does not know: the same five texts as a deposit.
+class UIWalletHistoryWithDraw final : public UIWalletHistoryBaseType {
+ public:
+  UIWalletHistoryWithDraw(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout);
+};
+
+// A failed movement: no texts, and no close button of its own.
+class UIWalletHistoryFailed final : public UIWalletHistoryBaseType {
+ public:
+  UIWalletHistoryFailed(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout);
+};
+
+// Tokens found or won from a random box: the amount, the address they went to and the memo.
+class UIWalletHistoryMining final : public UIWalletHistoryBaseType {
+ public:
+  UIWalletHistoryMining(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout);
+};
+
+// An exchange into points: the amount, the address it left, its fee and its memo.
+class UIWalletHistoryChange final : public UIWalletHistoryBaseType {
+ public:
+  UIWalletHistoryChange(UIWalletHistoryDetailPopUp& parent, Ref<SceneObject> layout);
 };
 
 // The detail of one movement, in one of six layouts by its kind.
@@ -69,6 +101,9 @@ class UIWalletHistoryDetailPopUp final : public UIPopupBase {
   const Detail& Data() const { return _data; }
 
  private:
+  // Builds the view of that kind on the child named after it.
+  template <class View>
+  void Build(HISTORY_TYPE type);
   void HideLayouts();
 
   std::array<std::unique_ptr<UIWalletHistoryBaseType>, static_cast<size_t>(HISTORY_TYPE::Max_Type)> _stateArray;

@@ -63,11 +63,14 @@ Ref<UIWalletInfoPopUp> UIWalletInfoPopUp::Open(const std::string& tokenSymbol, S
 void UIWalletInfoPopUp::Init() {
   const Ref<SceneObject> tabs = Child("Toggle_Group");
   for (int tab = 0; tab < static_cast<int>(TOGGLE_TYPE::Max_Type); ++tab) {
-    const auto type = static_cast<TOGGLE_TYPE>(tab);
-    const auto toggle = tabs->Child<Toggle>(EnumName(type));
+    const auto toggle = tabs->Child<Toggle>(EnumName(static_cast<TOGGLE_TYPE>(tab)));
     toggle->SetIsOnWithoutNotify(false);
-    toggle->OnValueChanged.Add(this, [this, type](bool isOn) { ToggleChange(type, isOn); });
-    _toggleArray.at(static_cast<size_t>(tab)) = toggle;
+    toggle->OnValueChanged.Add(this, [this, tab](bool) { ToggleChange(tab); });
+    const auto index = static_cast<size_t>(tab);
+    _toggleArray.at(index) = toggle;
+    _toggleNoneImageArray.at(index) = toggle->Child("None_Img");
+    _toggleCheckImageArray.at(index) = toggle->Child("Check_Img");
+    ShowTabLook(index, false);
   }
   _scroller = Child<RecyclingList>("History_List");
   _scroller->SetSource(this);
@@ -115,22 +118,34 @@ void UIWalletInfoPopUp::ClearTexts() {
   _exchangeBonus->SetPlainText("");
 }
 
-void UIWalletInfoPopUp::ToggleChange(TOGGLE_TYPE toggleType, bool isOn) {
-  if (isOn && toggleType != _curType) SelectTab(toggleType);
+void UIWalletInfoPopUp::ToggleChange(int toggleType) {
+  const auto index = static_cast<size_t>(toggleType);
+  if (!_toggleArray.at(index)->IsOn()) return ShowTabLook(index, false);
+  if (static_cast<TOGGLE_TYPE>(toggleType) != _curType) SelectTab(static_cast<TOGGLE_TYPE>(toggleType));
 }
 
-// Every selection starts from the first page, the All tab's too when it was selected already.
+// Every selection starts from the first page, the All tab's too when it was selected already. The others go off
+// silently here, so they take their unselected look here as well.
 void UIWalletInfoPopUp::SelectTab(TOGGLE_TYPE tab) {
-  _toggleArray.at(static_cast<size_t>(tab))->SetIsOnWithoutNotify(true);
-  for (const auto& toggle : _toggleArray) {
-    if (toggle != _toggleArray.at(static_cast<size_t>(tab))) toggle->SetIsOnWithoutNotify(false);
+  const auto selected = static_cast<size_t>(tab);
+  _toggleArray.at(selected)->SetIsOnWithoutNotify(true);
+  for (size_t other = 0; other < _toggleArray.size(); ++other) {
+    if (other == selected) continue;
+    _toggleArray.at(other)->SetIsOnWithoutNotify(false);
+    ShowTabLook(other, false);
   }
   _curType = tab;
   _pageInfoData.reset();
   RequestHistory(ListTypeOf(tab));
   _historyList.clear();
+  ShowTabLook(selected, true);
   _scroller->Reload();
   _scroller->JumpTo(0);
+}
+
+void UIWalletInfoPopUp::ShowTabLook(size_t tab, bool selected) {
+  _toggleNoneImageArray.at(tab)->SetActive(!selected);
+  _toggleCheckImageArray.at(tab)->SetActive(selected);
 }
 
 void UIWalletInfoPopUp::RequestHistory(int listType) {
@@ -149,6 +164,7 @@ void UIWalletInfoPopUp::RequestHistory(int listType) {
 void UIWalletInfoPopUp::CompleteGetWalletHistoryList(const API::GetWalletHistoryListResponse& reply) {
   _pageInfoData = reply.page_info;
   _data = reply.token_data;
+  // Cut as decimals, not in single precision, which would show a price of 45000123 as 45,000,124.5.
   _currentValue->SetPlainText(GroupedPrice(_data->current_price) + "원");
   _upperValue->SetPlainText(GroupedPrice(_data->high_price));
   _lowerValue->SetPlainText(GroupedPrice(_data->low_price));

@@ -60,7 +60,7 @@ class UIWalletInfoPopUp final : public UIPopupBase, public ListSource {
   void Show(const UIWalletInfoPopUpParam& parameter);
   // Back to the first page of all, after a withdrawal or an exchange has changed the balance.
   void Reset();
-  void ToggleChange(TOGGLE_TYPE toggleType, bool isOn);
+  void ToggleChange(int toggleType);
   void RequestHistory(int listType);
   void CompleteGetWalletHistoryList(const API::GetWalletHistoryListResponse& reply);
   void ErrorGetWalletHistoryList(const std::string& error, const std::string& errorMsg);
@@ -81,6 +81,7 @@ class UIWalletInfoPopUp final : public UIPopupBase, public ListSource {
  private:
   void ClearTexts();
   void SelectTab(TOGGLE_TYPE tab);
+  void ShowTabLook(size_t tab, bool selected);
 
   Ref<Text> _currentValue;
   Ref<Text> _upperValue;
@@ -92,6 +93,8 @@ class UIWalletInfoPopUp final : public UIPopupBase, public ListSource {
   Ref<SceneObject> _emptyObject;
   Ref<RecyclingList> _scroller;
   std::array<Ref<Toggle>, 4> _toggleArray;
+  std::array<Ref<SceneObject>, 4> _toggleNoneImageArray;
+  std::array<Ref<SceneObject>, 4> _toggleCheckImageArray;
   TOGGLE_TYPE _curType = TOGGLE_TYPE::Max_Type;
   std::string _curTokenSymbol;
   STATUS_TYPE _status = STATUS_TYPE::IN_USE_TYPE;

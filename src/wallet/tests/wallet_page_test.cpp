@@ -26,6 +26,8 @@
 #include "wallet/page/ui_wallet_history_detail_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/page/wallet_amounts.h"
+#include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
+#include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
 
 namespace Trovi {
 namespace {
@@ -140,7 +142,8 @@ TEST(WalletHistory, EachKindHasItsIconAndLayout) {
 TEST_F(AppTest, ATransactionDetailShowsOnlyTheLayoutOfItsKind) {
   SignIn();
   const std::vector<std::pair<std::string, std::string>> kinds = {
-      {"deposit", "Deposit_Info"}, {"mining", "Mining_Info"}, {"exchange", "Change_Info"}};
+      {"deposit", "Deposit_Info"},     {"admin", "Deposit_Info"},   {"mining", "Mining_Info"},
+      {"randombox", "RandomBox_Info"}, {"exchange", "Change_Info"}, {"airdrop", "WithDraw_Info"}};
   for (const auto& [type, layout] : kinds) {
     server.Reply("AI604", R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "1500",
       "to_address": "0xto", "user_from_address": "0xfrom", "commission": "5", "memo": "thanks", "type": ")" +
@@ -344,6 +347,17 @@ TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
   EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
 }
 
+// Which tabs show their selected look, in tab order: "1000" for All alone. A tab shows one of its two looks.
+std::string SelectedTabLooks(const Ref<UIWalletInfoPopUp>& popup) {
+  std::string selected;
+  for (const char* tab : {"All_Toggle", "Deposit_Toggle", "WithDraw_Toggle", "Failed_Toggle"}) {
+    const bool checked = popup->Child(tab)->Child("Check_Img")->ActiveSelf();
+    EXPECT_NE(checked, popup->Child(tab)->Child("None_Img")->ActiveSelf()) << tab;
+    selected += checked ? '1' : '0';
+  }
+  return selected;
+}
+
 // After a withdrawal or an exchange the open detail forgets the old figures, all but the address, and loads the first
 // page of all again, from whichever tab it was on.
 TEST_F(AppTest, AResetTokenDetailShowsDashesUntilTheFirstPageOfAllComesAgain) {
@@ -352,11 +366,14 @@ TEST_F(AppTest, AResetTokenDetailShowsDashesUntilTheFirstPageOfAllComesAgain) {
   server.Reply("AI601", HistoryPage("false", "", 2));
   const auto popup = UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
   app->WaitForIdle();
+  EXPECT_EQ(SelectedTabLooks(popup), "1000");
   app->Tap("Deposit_Toggle");
   app->WaitForIdle();
   ASSERT_EQ(server.LastRequest("AI601").Value("list_type"), "2");
+  EXPECT_EQ(SelectedTabLooks(popup), "0100");
 
   popup->Reset();
+  EXPECT_EQ(SelectedTabLooks(popup), "1000");
   const auto shown = [&](const char* name) { return popup->Child<Text>(name)->Value(); };
   for (const char* name : {"CurrentValue_Text", "UpperValue_Text", "LowerValue_Text"}) EXPECT_EQ(shown(name), "-");
   for (const char* name : {"TokenCount_Text", "ExchangeDesc_Text", "ExchangeBonus_Text"}) EXPECT_EQ(shown(name), "");
@@ -367,6 +384,49 @@ TEST_F(AppTest, AResetTokenDetailShowsDashesUntilTheFirstPageOfAllComesAgain) {
   EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
   EXPECT_TRUE(app->Find("All_Toggle")->Require<Toggle>()->IsOn());
   EXPECT_EQ(shown("TokenCount_Text"), server.Member()["tokens"]["QRB"].AsString() + " QRB");
+}
+
+// A restricted token refuses its withdrawal before anything else; without a one-time password both buttons offer the
+// registration. With one, a first page that failed leaves no token to hand on, so no wizard opens, and the withdrawal
+// takes the token of the latest page.
+TEST_F(AppTest, TheTokenDetailsButtonsCheckTheTokenThenThePasswordThenTheHistory) {
+  using STATUS_TYPE = API::GetWalletListResponse::STATUS_TYPE;
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("false", "", 1));
+  auto popup = UIWalletInfoPopUp::Open("QRB", STATUS_TYPE::WITHDRAWAL_RESTRICTIONS_TYPE, "");
+  app->WaitForIdle();
+  app->Tap("WithDraw_Btn");
+  Confirm("출금 제한 코인 입니다.");
+  app->Tap("ExchangePoint_Btn");
+  Confirm("OTP를 등록해 주세요.");
+  app->WaitFor("UIWalletOTPSettingPopUp");
+  app->Back();
+  app->WaitUntilGone("UIWalletOTPSettingPopUp");
+  popup->Close();
+  app->WaitUntilGone("UIWalletInfoPopUp");
+
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  server.Reply("AI601", R"({"result": "error", "result_text": "잠시 후 다시 시도해 주세요."})");
+  popup = UIWalletInfoPopUp::Open("QRB", STATUS_TYPE::IN_USE_TYPE, "");
+  Confirm("잠시 후 다시 시도해 주세요.");
+  app->Tap("WithDraw_Btn");
+  app->Tap("ExchangePoint_Btn");
+  app->WaitForIdle();
+  EXPECT_FALSE(FindOpenPopup<UIWalletWithDrawPopUp>());
+  EXPECT_FALSE(FindOpenPopup<UIWalletLPExChangePopUp>());
+
+  server.Reply("AI601", HistoryPage("false", "", 1));
+  app->Tap("Deposit_Toggle");
+  app->WaitForIdle();
+  app->Tap("WithDraw_Btn");
+  app->WaitFor("UIWalletWithDrawPopUp");
+  const auto& handed = UIWalletWithDrawPopUp::Param();
+  EXPECT_EQ(handed.TokenName, "QRB");
+  EXPECT_EQ(handed.TokenCount, "3");
+  EXPECT_EQ(handed.WithDrawCommisionSymbol, "QRB");
+  EXPECT_EQ(handed.WithDrawCommision, "5");
+  EXPECT_EQ(handed.MinimumWithDrawAmount, "10");
 }
 
 class PayPage : public AppTest {

@@ -58,10 +58,10 @@ Page {
         Tabs {
             objectName: "Toggle_Group"
 
-            Tab { objectName: "All_Toggle"; text: "전체" }
-            Tab { objectName: "Deposit_Toggle"; text: "입금" }
-            Tab { objectName: "WithDraw_Toggle"; text: "출금" }
-            Tab { objectName: "Failed_Toggle"; text: "실패" }
+            HistoryTab { objectName: "All_Toggle"; text: "전체" }
+            HistoryTab { objectName: "Deposit_Toggle"; text: "입금" }
+            HistoryTab { objectName: "WithDraw_Toggle"; text: "출금" }
+            HistoryTab { objectName: "Failed_Toggle"; text: "실패" }
         }
         Item {
             Layout.fillWidth: true
