@@ -9,6 +9,7 @@ namespace Trovi {
 namespace {
 
 constexpr char32_t kLastAscii = 127;
+constexpr size_t kKeySize = 32;
 
 // One "?" for each character, or in a text of bytes for each byte, that ASCII lacks.
 template <class Units>
@@ -23,14 +24,19 @@ struct Secrets {
   Bytes a_encryptIV = FromHex(Use<Configuration>().Text("request_iv"));
 };
 
+// A longer key serves by its first 32 bytes; a shorter one stays too short, and the cipher refuses it.
+ByteView AesKey(ByteView key) { return key.size() > kKeySize ? key.first(kKeySize) : key; }
+
 }  // namespace
 
+RequestCipher::RequestCipher() { PerRun<Secrets>(); }
+
 std::string RequestCipher::EncryptString(std::string_view plainText, ByteView key, ByteView iv) {
-  return ToBase64(Encrypt(Cipher::Aes256Cbc, ToAscii(DecodeUtf8(plainText)), key, iv));
+  return ToBase64(Encrypt(Cipher::Aes256Cbc, ToAscii(DecodeUtf8(plainText)), AesKey(key), iv));
 }
 
 std::string RequestCipher::DecryptString(std::string_view cipherText, ByteView key, ByteView iv) {
-  return ToText(ToAscii(Decrypt(Cipher::Aes256Cbc, FromBase64(cipherText), key, iv)));
+  return ToText(ToAscii(Decrypt(Cipher::Aes256Cbc, FromBase64(cipherText), AesKey(key), iv)));
 }
 
 std::string RequestCipher::EncryptedString(std::string_view plainText) {

@@ -16,12 +16,16 @@ class RequestCipher {
   // Throws CipherError for a damaged or foreign text.
   static std::string DecryptString(std::string_view cipherText, ByteView key, ByteView iv);
 
-  // The same with the configured pass phrase and vector. The result is not percent-escaped.
+  // The same with the configured pass phrase and vector. The result is not percent-escaped. These two read a per-run
+  // key, which DataModule makes as it is created: from then on any thread may call them, before it only the main one.
   static std::string EncryptedString(std::string_view plainText);
   // Serves every enciphered value of a reply, not only video addresses.
   static std::string DecryptVideoURL(std::string_view cipherText);
   // The same for a value that the server also percent-escaped; a "+" of its Base64 is not one of the escapes.
   static std::string DecryptEscaped(std::string_view escapedText);
+
+ protected:
+  RequestCipher();
 };
 
 }  // namespace Trovi

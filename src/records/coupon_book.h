@@ -15,12 +15,12 @@ struct BookPieceData {
 };
 BOOST_DESCRIBE_STRUCT(BookPieceData, (), (id, aquired, thumbnail))
 
+// A coupon-book entry as the piece reply sends it.
 struct BookEntryData {
   uint64_t idx = 0;
   uint64_t coupon_id = 0;
   std::string event_name;
   uint16_t coupon_count = 0;
-  std::string cp_contents;  // sent only in the list
   std::string start_time;
   std::string end_time;
   uint8_t active = 0;
@@ -32,8 +32,14 @@ struct BookEntryData {
   uint8_t level = 0;
 };
 BOOST_DESCRIBE_STRUCT(BookEntryData, (),
-                      (idx, coupon_id, event_name, coupon_count, cp_contents, start_time, end_time, active, thumbnail,
+                      (idx, coupon_id, event_name, coupon_count, start_time, end_time, active, thumbnail,
                        coupon_use_period_msg, coupon_total_count_msg, coupon_event_period_msg, pieces, level))
+
+// The same in the list, which also describes the coupon.
+struct BookListEntryData : BookEntryData {
+  std::string cp_contents;
+};
+BOOST_DESCRIBE_STRUCT(BookListEntryData, (BookEntryData), (cp_contents))
 
 struct GetIllustratedBookStatusRequest : RequestBase {
   uint64_t ib_idx = 0;
@@ -52,7 +58,7 @@ BOOST_DESCRIBE_STRUCT(GetIllustratedBookStatusResponse, (ResponseBase),
 struct GetIllustratedBookListResponse : ResponseBase {
   using PieceData = BookPieceData;
 
-  using CouponData = BookEntryData;
+  using CouponData = BookListEntryData;
 
   uint16_t available_quantity = 0;
   std::vector<CouponData> couponList;

@@ -65,8 +65,9 @@ TEST_F(SystemTest, TheDeveloperVersionCheckAsksInTheMessageBox) {
   app->Tap("OK");
   EXPECT_FALSE(HasQuit());
 
-  config->ChkAppVersionUpdate(
-      Json::Parse(R"({"loadHostURL": {"android": "https://dev.trovi.example"}, "appVersion": {"android": "1.2.4"}})"));
+  // Only the hosts and the versions are read, so a field of another shape does not stop the check.
+  config->ChkAppVersionUpdate(Json::Parse(R"({"loadHostURL": {"android": "https://dev.trovi.example", "iOS": 1},
+      "appVersion": {"android": "1.2.4"}, "cdn_host_url": [], "app_version": {}})"));
   EXPECT_EQ(config->GetDataModuleURL(), "https://dev.trovi.example/api/qv_api.php");
   EXPECT_TRUE(config->_b_chkAppVersionChk());
   app->WaitForText("앱이 업데이트 되었습니다! 업데이트 하시겠습니까?");

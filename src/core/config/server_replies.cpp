@@ -5,8 +5,8 @@
 #include "core/util/server_time.h"
 #include "core/util/string_util.h"
 #include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/base/per_run.h"
-#include "engine/base/reflect.h"
 #include "engine/base/text.h"
 #include "platform/addresses.h"
 #include "platform/configuration.h"
@@ -33,6 +33,16 @@ void TakeVersions(GlobalConfig& config, const API::GetAppVersionResponse& respon
   config.b_chkAppVersionChk = true;
 }
 
+// The older start-up screen's answer, of which only the hosts and the versions are read.
+API::GetAppVersionResponse VersionTexts(const Json& jData) {
+  API::GetAppVersionResponse texts;
+  texts.loadHostURL.android = jData["loadHostURL"]["android"].AsString();
+  texts.appVersion.android = jData["appVersion"]["android"].AsString();
+  texts.appVersion.iOS = jData["appVersion"]["iOS"].AsString();
+  texts.awsHostURL.videoUploader = jData["awsHostURL"]["videoUploader"].AsString();
+  return texts;
+}
+
 // "Android OS 13 / API-33 (…)" gives 33.
 std::optional<int> ApiLevel(const std::string& system) {
   const size_t dash = system.find('-');
@@ -50,6 +60,7 @@ bool GlobalConfig::ChkAppVersionUpdate(const API::GetAppVersionResponse& respons
     ShowNoticeOnTop("앱이 업데이트 되었습니다 ! 업데이트 하시겠습니까?", &GoToStore);
     return false;
   } catch (const std::exception& error) {
+    // A C++ exception carries no stack trace: its message stands for it.
     StringUtil::PrintLog(std::string("::Exception GlobalConfig>ChkAppVersionUpdate ") + error.what(), "red");
     return true;
   }
@@ -57,7 +68,7 @@ bool GlobalConfig::ChkAppVersionUpdate(const API::GetAppVersionResponse& respons
 
 void GlobalConfig::ChkAppVersionUpdate(const Json& jData) {
   try {
-    TakeVersions(*this, FromJson<API::GetAppVersionResponse>(jData));
+    TakeVersions(*this, VersionTexts(jData));
     if (!StringUtil::IsNeedUpdate(s_localAppVer, s_androidVer)) return;
     ShowMessageBox("앱이 업데이트 되었습니다! 업데이트 하시겠습니까?", {.a_callbacks = {&GoToStore}});
   } catch (const std::exception& error) {

@@ -49,6 +49,19 @@ TEST_F(DataModuleTest, TheCipherAgreesWithOpenSsl) {
   }
 }
 
+// A key longer than 32 bytes serves by its first 32; a shorter one is refused.
+TEST_F(DataModuleTest, TheCipherTakesTheFirst32BytesOfItsKey) {
+  Bytes key(40, 0x11);
+  const Bytes iv(16, 0x22);
+  const std::string sealed = DataModule::EncryptString("hello", key, iv);
+  key.resize(32);
+  EXPECT_EQ(DataModule::EncryptString("hello", key, iv), sealed);
+  for (int byte = 32; byte < 40; ++byte) key.push_back(byte);
+  EXPECT_EQ(DataModule::DecryptString(sealed, key, iv), "hello");
+  key.resize(31);
+  EXPECT_THROW(DataModule::EncryptString("hello", key, iv), CipherError);
+}
+
 TEST_F(DataModuleTest, EachCallNamesItsCodeTextsAndFailureText) {
   constexpr char kGeneral[] = "네트워크 상태가 원할하지 못합니다. 잠시 후 다시 시도해 주세요.";
   struct Case {
