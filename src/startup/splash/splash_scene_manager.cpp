@@ -7,6 +7,7 @@
 #include "startup/splash/splash_states.h"
 
 namespace Trovi {
+
 SplashSceneManager::SplashSceneManager() = default;
 SplashSceneManager::~SplashSceneManager() = default;
 
