@@ -202,6 +202,19 @@ TEST_F(Settings, ALoginElsewhereEndsInANoticeThatQuits) {
   EXPECT_TRUE(HasQuit());
 }
 
+// The splash scene loaded again runs every start-up step again, the version and configuration checks included.
+TEST_F(Settings, ALogoutRunsTheWholeStartUpAgain) {
+  StartAtHome();
+  server.ClearLog();
+  LogOut();
+  std::vector<std::string> startUp;
+  for (const std::string& code : server.Codes()) {
+    if (code == "AI002" || code == "AI003" || code == "AI006") startUp.push_back(code);
+  }
+  EXPECT_THAT(startUp, testing::ElementsAre("AI002", "AI003", "AI006"));
+  EXPECT_FALSE(app->Sees("LoadingInfoPanel"));
+}
+
 TEST_F(Settings, AnExpiredSessionGoesBackToTheSplashSceneAndLogsInAgain) {
   StartAtHome();
   server.ExpireSessions();

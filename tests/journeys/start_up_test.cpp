@@ -6,6 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "net/tables/data_table_downloader.h"
 #include "shop/purchase/iap_manager.h"
+#include "startup/login/login_cache_data.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -349,6 +350,17 @@ TEST_F(StartUp, TheLoginPanelSendsItsFieldsAsTypedOnceBothAreFilled) {
   app->WaitUntil([&] { return server.Count("AI103") == 1; });
   EXPECT_EQ(server.LastRequest("AI103").Value("id"), " walker ");
   EXPECT_EQ(server.LastRequest("AI103").Value("passwd"), " pass ");
+}
+
+// The stored token goes even without the id it was stored with; its refusal leaves the player at the login popup.
+TEST_F(StartUp, ARefusedAutomaticLoginOpensTheLoginPopupBehindItsNotice) {
+  LoginCacheData::WriteLoginToken("old-token");
+  server.Refuse("AI103", "fail", "로그인 정보가 만료되었습니다");
+  Launch();
+  Confirm("로그인 정보가 만료되었습니다");
+  EXPECT_EQ(server.LastRequest("AI103").Value("id"), "");
+  EXPECT_EQ(server.LastRequest("AI103").Value("passwd"), "old-token");
+  EXPECT_TRUE(app->Sees("UILoginPopUp"));
 }
 
 TEST_F(StartUp, AnOutdatedAppStopsAtTheUpdateNotice) {

@@ -57,6 +57,7 @@ void UICouponBookPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   EventStatusCheckManager::Instance()->UpdateEventMsg.Remove(this, &UICouponBookPopUp::UpdateEvent);
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UICouponBookPopUp::UpdateLPPointUI);
+  _myInfo->DeinitMyInfo();
   _waitRequest.Stop();
 }
 

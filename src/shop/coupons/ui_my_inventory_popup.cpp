@@ -106,6 +106,7 @@ void UIMyInventoryPopUp::Show() {
 void UIMyInventoryPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UIMyInventoryPopUp::UpdateMyInfo);
+  _myInfo->DeinitMyInfo();
 }
 
 void UIMyInventoryPopUp::Update() { _myInfo->UpdateBattery(); }

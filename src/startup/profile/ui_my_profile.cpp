@@ -52,6 +52,7 @@ void UIMyProfile::VipClick() { ShowPopup<UIVipInfoPopUp>(); }
 
 void UIMyProfile::ShowProfilePopUp() { OpenMyPage(); }
 
+// A scene without a tutorial manager has no step to place; the missing manager would throw.
 void UIMyProfile::SetTutorialUI() {
   if (const auto tutorial = PlayTutorialManager::Instance()) tutorial->SetUIRectPos(_vipBtn->Object(), 2);
 }

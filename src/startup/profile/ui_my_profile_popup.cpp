@@ -20,7 +20,7 @@
 namespace Trovi {
 
 void UIMyProfilePopUp::Init() {
-  Child<Button>("Back_Btn")->OnClick.Add(this, &UIMyProfilePopUp::Close);
+  Child<Button>("Back_Btn")->OnClick.Add(this, &UIMyProfilePopUp::OnClickBackBtn);
   Child<Button>("Profile_Btn")->OnClick.Add(this, &UIMyProfilePopUp::OnClickProfileBtn);
   Child<Button>("Nickname_Btn")->OnClick.Add(this, &UIMyProfilePopUp::OnClickNicknameBtn);
   Child<Button>("Introduce_Btn")->OnClick.Add(this, &UIMyProfilePopUp::OnClickIntroduceBtn);
@@ -77,6 +77,8 @@ void UIMyProfilePopUp::CompleteUsersProfile(const API::UsersProfileResponse& rep
 void UIMyProfilePopUp::ShowIntroduction(const std::string& text) {
   _introduceInput->SetPlaceholder(text.empty() ? NO_INTRODUCTION : text);
 }
+
+void UIMyProfilePopUp::OnClickBackBtn() { HidePopup<UIMyProfilePopUp>(); }
 
 void UIMyProfilePopUp::OnClickProfileBtn() {
   UIChangeProfilePopUp::Param().URL = PlayerInfo::GetInstnace()->_s_profileImageUrl();

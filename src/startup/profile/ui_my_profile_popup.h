@@ -37,6 +37,7 @@ class UIMyProfilePopUp final : public UIPopupBase {
   void CompleteUsersProfile(const API::UsersProfileResponse& reply);
   void ShowIntroduction(const std::string& text);
 
+  void OnClickBackBtn();
   void OnClickProfileBtn();
   void OnClickNicknameBtn();
   void OnClickIntroduceBtn();

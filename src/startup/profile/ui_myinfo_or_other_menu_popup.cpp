@@ -31,12 +31,14 @@ void UIMyinfoOrOtherMenuPopUp::Init() {
   _id = Child("ID_Btn")->Child<Text>(VALUE_TEXT);
   _nickName = Child("NickName_Btn")->Child<Text>(VALUE_TEXT);
   _bGSound = Child<Slider>("BGSound_Slider");
-  _bGSound->OnValueChanged.Add(this, [this](float value) { _bgSoundValue = value; });
+  _bGSound->OnValueChanged.Add(this, &UIMyinfoOrOtherMenuPopUp::ChangeBGSound);
   _effectSound = Child<Slider>("EffectSound_Slider");
-  _effectSound->OnValueChanged.Add(this, [this](float value) { _effectSoundValue = value; });
+  _effectSound->OnValueChanged.Add(this, &UIMyinfoOrOtherMenuPopUp::ChangeEffectSound);
   _ADToggle = Child<Toggle>("AD_Toggle");
   _ADToggleBG = Child("ADToggle_BG");
   Child<Button>(SAVE_BTN)->OnClick.Add(this, &UIMyinfoOrOtherMenuPopUp::OnClickSaveBtn);
+  _close = Child<Button>(EnumName(Back_Btn));
+  _close->OnClick.Add(this, &UIMyinfoOrOtherMenuPopUp::OnClickCloseBtn);
   _events.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIMyinfoOrOtherMenuPopUp::InitValue);
 }
 
@@ -52,7 +54,6 @@ void UIMyinfoOrOtherMenuPopUp::HIde(bool fromEscapeKey) {
 }
 
 void UIMyinfoOrOtherMenuPopUp::ButtonClick(const std::string& name) {
-  if (name == EnumName(Back_Btn)) return Close();
   if (name == EnumName(NickName_Btn)) return static_cast<void>(ShowPopup<UIChangeNickNamePopUp>({}));
   if (name == EnumName(PhoneNumberChange_Btn)) return static_cast<void>(ShowPopup<UIChangePhoneNumberPopUp>());
   if (name == EnumName(PasswordChange_Btn)) return static_cast<void>(ShowPopup<UIChangePasswordPopUp>());
@@ -79,10 +80,18 @@ void UIMyinfoOrOtherMenuPopUp::InitValue() {
   _nickName->SetPlainText(player->_s_userName());
 }
 
-void UIMyinfoOrOtherMenuPopUp::OnClickSaveBtn() {
+void UIMyinfoOrOtherMenuPopUp::ChangeBGSound(float value) { _bgSoundValue = value; }
+
+void UIMyinfoOrOtherMenuPopUp::ChangeEffectSound(float value) { _effectSoundValue = value; }
+
+void UIMyinfoOrOtherMenuPopUp::OnClickSaveBtn() { ChangeOptions(); }
+
+void UIMyinfoOrOtherMenuPopUp::ChangeOptions() {
   SaveVolumes(_bgSoundValue, _effectSoundValue);
   PlayClickSound();
 }
+
+void UIMyinfoOrOtherMenuPopUp::OnClickCloseBtn() { HidePopup<UIMyinfoOrOtherMenuPopUp>(); }
 
 void UIMyinfoOrOtherMenuPopUp::ToggleAD(bool on) {
   SwitchPushConsent(on, " ");

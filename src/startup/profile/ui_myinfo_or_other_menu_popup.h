@@ -6,6 +6,7 @@
 #include "engine/base/subscription.h"
 
 namespace engine {
+class Button;
 class Slider;
 class Text;
 class Toggle;
@@ -43,7 +44,11 @@ class UIMyinfoOrOtherMenuPopUp final : public UIPopupBase {
   void ButtonClick(const std::string& name);
   void InitOptions();
   void InitValue();
+  void ChangeBGSound(float value);
+  void ChangeEffectSound(float value);
   void OnClickSaveBtn();
+  void ChangeOptions();
+  void OnClickCloseBtn();
   void ToggleAD(bool on);
 
   Ref<Text> _id;
@@ -52,6 +57,7 @@ class UIMyinfoOrOtherMenuPopUp final : public UIPopupBase {
   Ref<Slider> _effectSound;
   Ref<Toggle> _ADToggle;
   Ref<SceneObject> _ADToggleBG;
+  Ref<Button> _close;
   float _bgSoundValue = 0;
   float _effectSoundValue = 0;
   Subscription _events;

@@ -7,12 +7,6 @@
 #include "startup/splash/splash_states.h"
 
 namespace Trovi {
-namespace {
-
-constexpr float kLogoYPos = 480;
-constexpr float kLogoMoveSpeed = 2;  // of the whole way, per second
-
-}  // namespace
 
 SplashSceneManager::SplashSceneManager() = default;
 SplashSceneManager::~SplashSceneManager() = default;
@@ -20,6 +14,9 @@ SplashSceneManager::~SplashSceneManager() = default;
 void SplashSceneManager::Awake() {
   MonoSingleton::Awake();
   TitleText = Child<Text>("TitleText");
+  _percentText = Child<Text>("PercentText");
+  _loadingInfoPanel = Child("LoadingInfoPanel");
+  LogoRect = Child("LogoRect");
 }
 
 void SplashSceneManager::Start() {
@@ -42,17 +39,19 @@ void SplashSceneManager::ChangeState(STATE_TYPE stateType) {
 
   // After entering, so a state that moves on at once leaves its own figure standing.
   const int percent = (index + 1) * 100 / static_cast<int>(STATE_TYPE::MAX_TYPE);
-  Child<Text>("PercentText")->SetText(Format("{0} %", percent));
-  if (percent >= 100) Child("LoadingInfoPanel")->SetActive(false);
+  _percentText->SetText(Format("{0} %", percent));
+  if (percent >= 100) _loadingInfoPanel->SetActive(false);
 }
 
 // Once there, the logo is held in place every frame for as long as the object running the move lives. A logo that
 // starts above its place is left where it is.
 Routine SplashSceneManager::MoveUpLogoPanel() {
-  const Ref<SceneObject> logo = Child("LogoRect");
-  const Vector3 origin = logo->LocalPosition();
-  const Vector3 destination(0, kLogoYPos);
-  for (float t = 0; logo && logo->LocalPosition().y <= kLogoYPos; t += Time::Delta() * kLogoMoveSpeed) {
+  const Ref<SceneObject> logo = LogoRect;
+  Vector3 origin = logo->LocalPosition();
+  origin.z = 0;
+  const Vector3 destination(0, _logoYPos);
+  // The logo can go with its scene while the popup running the move is still active: then the move ends, not throws.
+  for (float t = 0; logo && logo->LocalPosition().y <= _logoYPos; t += Time::Delta() * _logoMoveSpeed) {
     logo->SetLocalPosition(Lerp(origin, destination, t));
     co_await NextFrame();
   }

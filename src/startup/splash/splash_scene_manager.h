@@ -23,6 +23,7 @@ class SplashSceneManager final : public MonoSingleton<SplashSceneManager> {
   Routine MoveUpLogoPanel();
 
   Ref<Text> TitleText;
+  Ref<SceneObject> LogoRect;
 
  private:
   void Awake() override;
@@ -30,6 +31,10 @@ class SplashSceneManager final : public MonoSingleton<SplashSceneManager> {
 
   std::vector<std::unique_ptr<SplashSceneStateBase>> _stateArray;
   Ref<SplashSceneStateBase> _curState;
+  Ref<Text> _percentText;
+  Ref<SceneObject> _loadingInfoPanel;
+  float _logoYPos = 480;
+  float _logoMoveSpeed = 2;  // of the whole way, per second
 };
 
 }  // namespace Trovi

@@ -96,5 +96,23 @@ TEST_F(ProfilePieces, TheOlderMenuShowsTheStoredConsentWithoutSendingIt) {
   EXPECT_EQ(server.LastRequest("AI903").Value("status"), "1");
 }
 
+// Moving a slider keeps nothing until the save, which keeps both volumes; the page's back button closes it.
+TEST_F(ProfilePieces, TheOlderMenuSavesItsVolumesAndClosesByItsBackButton) {
+  const auto config = GlobalConfig::GetInstance();
+  config->SetBGSoundVolume(1);
+  config->SetEffectSoundVolume(1);
+  ShowPopup<UIMyinfoOrOtherMenuPopUp>();
+  app->WaitForIdle();
+  app->Drag("BGSound_Slider", {-120, 0});
+  EXPECT_EQ(config->GetBGSoundVolume(), 1);
+  app->Tap("Save_Btn");
+  app->WaitForText("저장 되었습니다");
+  app->Tap("확인");
+  EXPECT_LT(config->GetBGSoundVolume(), 1);
+  EXPECT_EQ(config->GetEffectSoundVolume(), 1);
+  app->Tap("Back_Btn");
+  app->WaitUntil([] { return !FindOpenPopup<UIMyinfoOrOtherMenuPopUp>(); });
+}
+
 }  // namespace
 }  // namespace Trovi
