@@ -54,8 +54,21 @@ class VideoListDownLoadManager final : public MonoSingleton<VideoListDownLoadMan
  private:
   template <class Edit>
   void EditVideos(Edit edit);
+  using ReplyHandler = void (VideoListDownLoadManager::*)(const API::CursorVideosResponse&);
+
+  void DownLoadVideoTagsVideos();
+  void DownLoadMyVideos();
+  void DownLoadUsersVideos();
+  void DownloadMyLikeVideo();
+  void DownLoadUsersLikedVideos();
   template <class Command>
-  void Send(Call<Command>& call, VIDEO_TYPE type);
+  void Send(Call<Command>& call, VIDEO_TYPE type, ReplyHandler handler);
+
+  void CompleteVideoTagsVideos(const API::VideoTagsVideosResponse& reply);
+  void CompleteDownLoadMyVideos(const API::MyVideosResponse& reply);
+  void CompleteUsersVideos(const API::UsersVideosResponse& reply);
+  void CompleteMyLikedVideos(const API::MyLikedVideosResponse& reply);
+  void CompleteUsersLikedVideos(const API::UsersLikedVideosResponse& reply);
   void Arrived(VIDEO_TYPE type, const API::CursorVideosResponse& reply);
   VideoInfo& Slot(VIDEO_TYPE type);
 
