@@ -20,7 +20,7 @@ class VideoListDownLoadManager final : public MonoSingleton<VideoListDownLoadMan
   enum class VIDEO_TYPE { HASH_TAG_TYPE, MY_TYPE, OTHER_USER_TYPE, MY_LIKE_TYPE, OTHER_USER_LIKE_TYPE, MAX_TYPE };
   enum class SEND_TYPE { SEND_TYPE, RECEIVE_TYPE, MAX_TYPE };
 
-  // One list: its key (a hashtag or a member; 0 for the member's own lists) and its pages.
+  // One list: its key (a hashtag or a member; whatever the caller gives for the member's own lists) and its pages.
   struct VideoInfo {
     uint64_t Idx = 0;
     std::vector<API::VideoDetailData> VideoList;
