@@ -33,24 +33,44 @@ void VideoListDownLoadManager::DownLoad(VIDEO_TYPE type, uint64_t key) {
   }
   switch (type) {
     case VIDEO_TYPE::HASH_TAG_TYPE:
-      return Send(_tagVideos, type);
+      return DownLoadVideoTagsVideos();
     case VIDEO_TYPE::MY_TYPE:
-      return Send(_myVideos, type);
+      return DownLoadMyVideos();
     case VIDEO_TYPE::OTHER_USER_TYPE:
-      return Send(_usersVideos, type);
+      return DownLoadUsersVideos();
     case VIDEO_TYPE::MY_LIKE_TYPE:
-      return Send(_myLikedVideos, type);
+      return DownloadMyLikeVideo();
     case VIDEO_TYPE::OTHER_USER_LIKE_TYPE:
-      return Send(_usersLikedVideos, type);
+      return DownLoadUsersLikedVideos();
     case VIDEO_TYPE::MAX_TYPE:
       return;
   }
 }
 
+void VideoListDownLoadManager::DownLoadVideoTagsVideos() {
+  Send(_tagVideos, VIDEO_TYPE::HASH_TAG_TYPE, &VideoListDownLoadManager::CompleteVideoTagsVideos);
+}
+
+void VideoListDownLoadManager::DownLoadMyVideos() {
+  Send(_myVideos, VIDEO_TYPE::MY_TYPE, &VideoListDownLoadManager::CompleteDownLoadMyVideos);
+}
+
+void VideoListDownLoadManager::DownLoadUsersVideos() {
+  Send(_usersVideos, VIDEO_TYPE::OTHER_USER_TYPE, &VideoListDownLoadManager::CompleteUsersVideos);
+}
+
+void VideoListDownLoadManager::DownloadMyLikeVideo() {
+  Send(_myLikedVideos, VIDEO_TYPE::MY_LIKE_TYPE, &VideoListDownLoadManager::CompleteMyLikedVideos);
+}
+
+void VideoListDownLoadManager::DownLoadUsersLikedVideos() {
+  Send(_usersLikedVideos, VIDEO_TYPE::OTHER_USER_LIKE_TYPE, &VideoListDownLoadManager::CompleteUsersLikedVideos);
+}
+
 // Every kind carries the end of the last page as its cursor, so that each request asks for the page after it. A
 // request that ends in anything but a good reply leaves the slot as it was, free to ask again.
 template <class Command>
-void VideoListDownLoadManager::Send(Call<Command>& call, VIDEO_TYPE type) {
+void VideoListDownLoadManager::Send(Call<Command>& call, VIDEO_TYPE type, ReplyHandler handler) {
   VideoInfo& slot = Slot(type);
   const SEND_TYPE before = slot.SendType;
   slot.SendType = SEND_TYPE::SEND_TYPE;
@@ -62,10 +82,30 @@ void VideoListDownLoadManager::Send(Call<Command>& call, VIDEO_TYPE type) {
   request.last_idx = cursor.idx;
   if constexpr (requires { request.tag_id; }) request.tag_id = slot.Idx;
   if constexpr (requires { request.mb_no; }) request.mb_no = slot.Idx;
-  call.CompleteMsg = {this, [this, type](const API::CursorVideosResponse& reply) { Arrived(type, reply); }};
+  call.CompleteMsg = {this, handler};
   call.Request({this, [this, type, before] {
                   if (Slot(type).SendType == SEND_TYPE::SEND_TYPE) Slot(type).SendType = before;
                 }});
+}
+
+void VideoListDownLoadManager::CompleteVideoTagsVideos(const API::VideoTagsVideosResponse& reply) {
+  Arrived(VIDEO_TYPE::HASH_TAG_TYPE, reply);
+}
+
+void VideoListDownLoadManager::CompleteDownLoadMyVideos(const API::MyVideosResponse& reply) {
+  Arrived(VIDEO_TYPE::MY_TYPE, reply);
+}
+
+void VideoListDownLoadManager::CompleteUsersVideos(const API::UsersVideosResponse& reply) {
+  Arrived(VIDEO_TYPE::OTHER_USER_TYPE, reply);
+}
+
+void VideoListDownLoadManager::CompleteMyLikedVideos(const API::MyLikedVideosResponse& reply) {
+  Arrived(VIDEO_TYPE::MY_LIKE_TYPE, reply);
+}
+
+void VideoListDownLoadManager::CompleteUsersLikedVideos(const API::UsersLikedVideosResponse& reply) {
+  Arrived(VIDEO_TYPE::OTHER_USER_LIKE_TYPE, reply);
 }
 
 void VideoListDownLoadManager::Arrived(VIDEO_TYPE type, const API::CursorVideosResponse& reply) {
@@ -134,7 +174,8 @@ void VideoListDownLoadManager::UserFollowChange(uint64_t memberNo, bool follow) 
   });
 }
 
-// A page of the old list that is still on its way falls on the floor.
+// A page of the old list still on its way is dropped: it would land in the emptied list as its first page, and the
+// list would go on from that page's cursor instead of from the start.
 void VideoListDownLoadManager::InitLikeVideo() {
   _myLikedVideos.Cancel();
   Slot(VIDEO_TYPE::MY_LIKE_TYPE) = VideoInfo{};

@@ -20,7 +20,7 @@ class VideoListDownLoadManager final : public MonoSingleton<VideoListDownLoadMan
   enum class VIDEO_TYPE { HASH_TAG_TYPE, MY_TYPE, OTHER_USER_TYPE, MY_LIKE_TYPE, OTHER_USER_LIKE_TYPE, MAX_TYPE };
   enum class SEND_TYPE { SEND_TYPE, RECEIVE_TYPE, MAX_TYPE };
 
-  // One list: its key (a hashtag or a member; 0 for the member's own lists) and its pages.
+  // One list: its key (a hashtag or a member; whatever the caller gives for the member's own lists) and its pages.
   struct VideoInfo {
     uint64_t Idx = 0;
     std::vector<API::VideoDetailData> VideoList;
@@ -54,8 +54,21 @@ class VideoListDownLoadManager final : public MonoSingleton<VideoListDownLoadMan
  private:
   template <class Edit>
   void EditVideos(Edit edit);
+  using ReplyHandler = void (VideoListDownLoadManager::*)(const API::CursorVideosResponse&);
+
+  void DownLoadVideoTagsVideos();
+  void DownLoadMyVideos();
+  void DownLoadUsersVideos();
+  void DownloadMyLikeVideo();
+  void DownLoadUsersLikedVideos();
   template <class Command>
-  void Send(Call<Command>& call, VIDEO_TYPE type);
+  void Send(Call<Command>& call, VIDEO_TYPE type, ReplyHandler handler);
+
+  void CompleteVideoTagsVideos(const API::VideoTagsVideosResponse& reply);
+  void CompleteDownLoadMyVideos(const API::MyVideosResponse& reply);
+  void CompleteUsersVideos(const API::UsersVideosResponse& reply);
+  void CompleteMyLikedVideos(const API::MyLikedVideosResponse& reply);
+  void CompleteUsersLikedVideos(const API::UsersLikedVideosResponse& reply);
   void Arrived(VIDEO_TYPE type, const API::CursorVideosResponse& reply);
   VideoInfo& Slot(VIDEO_TYPE type);
 

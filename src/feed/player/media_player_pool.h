@@ -12,7 +12,7 @@ namespace Trovi {
 using MediaPlayerEvent = Callback<void(Ref<MediaPlayer>, MediaPlayer::EventType, MediaPlayer::ErrorCode)>;
 
 // The run-lifetime pool of at most ten players, handed out to whoever asks, the free ones first.
-class MediaPlayerManager final : public MonoDontDestroySingleton<MediaPlayerManager> {
+class MediaPlayerManager final : public Component {
  public:
   // How a video is to be opened, built by chained setters.
   struct MEDIAPLAYER_PROP {

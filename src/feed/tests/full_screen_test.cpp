@@ -272,6 +272,19 @@ TEST_F(FullScreen, CoveringPopupsSilenceItAndTheLastOneToCloseResumesItOnce) {
   EXPECT_EQ(server.Count("AI736"), views + 1);
 }
 
+// When the scene goes, its player pool may go before the cells: a cell destroyed after it gives nothing back, and
+// fails nothing.
+TEST_F(FullScreen, CellsOutlivingTheirPlayerPoolCloseQuietly) {
+  const auto feed = OpenFeed(3, 0);
+  const auto cell = CellAtRest(feed);
+  const auto pool = MediaPlayerPullManager::Instance();
+  ASSERT_GT(pool->Count(), 0);
+  pool->Object()->Destroy();
+  app->WaitUntil([&] { return !pool; });
+  feed->Object()->Destroy();
+  app->WaitUntil([&] { return !cell; });
+}
+
 // Binding shows the record as it stands and sends nothing, even over a heart that was on: a liked video counted 0
 // shows 1, and one whose comments are closed says so rather than opening them.
 TEST_F(FullScreen, ACellBoundAgainShowsItsRecordAndSendsNothing) {

@@ -141,8 +141,12 @@ TEST_F(ListCache, LocalEditsReachEveryCopy) {
   EXPECT_EQ(video(Kind::HASH_TAG_TYPE).secret_flag, "true");
   EXPECT_EQ(video(Kind::HASH_TAG_TYPE).comment_flag, "false");
   EXPECT_EQ(video(Kind::HASH_TAG_TYPE).user.is_following, "true");
+  EXPECT_EQ(video(Kind::MY_LIKE_TYPE).user.is_following, "true");
+  Cache().VideoFollowChange(4, false);
+  EXPECT_EQ(video(Kind::HASH_TAG_TYPE).user.is_following, "false");
+  EXPECT_EQ(video(Kind::MY_LIKE_TYPE).user.is_following, "false");
   Cache().VideoLikeChange(77, true);  // no list holds it
-  EXPECT_EQ(changes, 8);
+  EXPECT_EQ(changes, 9);
 
   Cache().InitLikeVideo();
   EXPECT_TRUE(Cache().GetVideoInfo(Kind::MY_LIKE_TYPE).VideoList.empty());

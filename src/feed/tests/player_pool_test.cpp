@@ -46,6 +46,7 @@ TEST_F(PlayerPool, AnOwnerKeepsItsOnePlayerUntilItGivesItBack) {
 
 TEST_F(PlayerPool, TheRunsPoolMakesTenAndThenTakesTheLongestHeld) {
   auto& pool = *MediaPlayerManager::GetInstance();
+  EXPECT_EQ(pool.Object()->Name(), "MediaPlayerManagerObj");
   std::vector<int> heard(11);
   std::vector<Ref<MediaPlayer>> players;
   for (int holder = 0; holder < 10; ++holder) {
