@@ -139,6 +139,9 @@ TEST_F(Pay, ADamagedBarcodeIsRefusedWithANoticeAndNoCountdown) {
   EXPECT_FALSE(popup->Countdown().IsRunning());
   EXPECT_EQ(popup->Child<RawImage>("Barcode_RawImg")->GetTexture(), nullptr);
   EXPECT_EQ(BarcodeOnScreen(), "");
+  // The countdown can be set going without a barcode.
+  popup->ShowTestBarcode();
+  app->WaitForText("유효시간 : 02 : 59");
 
   // An error reply shows the server's words, and its button closes every popup.
   server.Refuse("AI606", "error", "지금은 바코드를 만들 수 없습니다.");

@@ -39,16 +39,20 @@ std::string PaymentBarcode::TimeLeftText(double secondsLeft) {
 }
 
 void BarcodeCountdown::Restart() {
-  _secondsLeft = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
-  _running = true;
+  _barcodeLimitTime = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
+  _visibleBarcode = true;
+}
+
+void BarcodeCountdown::Stop() {
+  _barcodeLimitTime = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
+  _visibleBarcode = false;
 }
 
 bool BarcodeCountdown::Tick(double realDelta) {
-  if (!_running) return false;
-  _secondsLeft -= realDelta;
-  if (_secondsLeft > 0) return false;
-  _running = false;
-  _secondsLeft = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
+  if (!_visibleBarcode) return false;
+  _barcodeLimitTime -= realDelta;
+  if (_barcodeLimitTime > 0) return false;
+  Stop();
   return true;
 }
 

@@ -34,15 +34,18 @@ class BarcodeCountdown {
  public:
   // A new barcode starts at the full time.
   void Restart();
-  void Stop() { _running = false; }
-  bool IsRunning() const { return _running; }
-  double SecondsLeft() const { return _secondsLeft; }
+  // Runs on from the time left.
+  void Resume() { _visibleBarcode = true; }
+  // Stops, and sets the full time again.
+  void Stop();
+  bool IsRunning() const { return _visibleBarcode; }
+  double SecondsLeft() const { return _barcodeLimitTime; }
   // Counts one frame down; true when the time has just run out, which stops it and sets the full time again.
   bool Tick(double realDelta);
 
  private:
-  double _secondsLeft = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
-  bool _running = false;
+  double _barcodeLimitTime = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
+  bool _visibleBarcode = false;
 };
 
 }  // namespace Trovi

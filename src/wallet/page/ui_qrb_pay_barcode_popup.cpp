@@ -22,6 +22,7 @@ using StoreData = API::GetAppConfigResponse::StoreData;
 const std::string kStoreCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIQRBPayEnableStoreCell";
 constexpr const char* _barcodeTitleTextArray[] = {UIQRBPayBarcodePopUp::TOTAL_BARCODE_TITLE,
                                                   UIQRBPayBarcodePopUp::GS25_BARCODE_TITLE};
+constexpr int kTotal = 0;
 constexpr int kGS25 = 1;
 
 }  // namespace
@@ -117,8 +118,7 @@ const std::vector<StoreData>& UIQRBPayBarcodePopUp::Stores() const {
   static const std::vector<StoreData> kNone;
   const auto config = GlobalConfig::GetInstance()->Config;
   if (!config) return kNone;
-  if (_cardType == kGS25) return config->barcode_store_datas.gs_datas;
-  return _cardType == 0 ? config->barcode_store_datas.all_datas : kNone;
+  return _cardType == kGS25 ? config->barcode_store_datas.gs_datas : config->barcode_store_datas.all_datas;
 }
 
 TexturePtr UIQRBPayBarcodePopUp::StoreTexture(const std::string& url) const {
@@ -131,6 +131,7 @@ void UIQRBPayBarcodePopUp::UpdateLPPoint() {
 }
 
 void UIQRBPayBarcodePopUp::DownloadStoreImg() {
+  if (_cardType != kTotal && _cardType != kGS25) return;
   for (const StoreData& store : Stores()) {
     const std::string url = store.image_name;
     if (_storeImgDic.contains(url)) continue;
@@ -166,14 +167,20 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
   }
   _barcodeNumber = barcode->number;
   _barcodeNumberText->SetPlainText(_barcodeNumber);
-  _barcodeRawImg->SetTexture(std::move(barcode->picture));
+  CreateBarcode(std::move(*barcode));
+}
+
+// Every new barcode has its full three minutes, also one asked for while another shows: on the old one's time a fresh
+// barcode would be called expired while the server still takes it.
+void UIQRBPayBarcodePopUp::CreateBarcode(PaymentBarcode barcode) {
+  _barcodeRawImg->SetTexture(std::move(barcode.picture));
   _countdown.Restart();
 }
 
 void UIQRBPayBarcodePopUp::ErrorCreatePaymentBarcode(const std::string& /*error*/, const std::string& errorMsg) {
-  ShowNoticeOnTop(errorMsg, Action::Unowned([] {
-                    if (const auto manager = UIPopupManager::Instance()) manager->HideAll();
-                  }));
+  ShowNotice(errorMsg, Action::Unowned([] {
+               if (const auto manager = UIPopupManager::Instance()) manager->HideAll();
+             }));
 }
 
 void UIQRBPayBarcodePopUp::Update() {
@@ -183,8 +190,8 @@ void UIQRBPayBarcodePopUp::Update() {
 }
 
 void UIQRBPayBarcodePopUp::Expired() {
-  _barcodeLimitTimeText->SetPlainText(PaymentBarcode::EXPIRED_MESSAGE);
-  ShowNoticeOnTop(BARCODE_LIMIT_WARNING_MESSAGE, {this, &UIQRBPayBarcodePopUp::HideBarcodePopUp});
+  _barcodeLimitTimeText->SetPlainText(EXPIRED_MESSAGE);
+  ShowNotice(BARCODE_LIMIT_WARNING_MESSAGE, {this, &UIQRBPayBarcodePopUp::HideBarcodePopUp});
 }
 
 // The old barcode and its last time stay on screen until the new one comes.
@@ -194,9 +201,11 @@ void UIQRBPayBarcodePopUp::RefreshBarcode() {
 }
 
 void UIQRBPayBarcodePopUp::HideBarcodePopUp() {
-  GetApi<API::GetMyLeafletPoint>().Request();
+  RequestMyLeafletPoint();
   HidePopup<UIQRBPayBarcodePopUp>();
 }
+
+void UIQRBPayBarcodePopUp::RequestMyLeafletPoint() { GetApi<API::GetMyLeafletPoint>().Request(); }
 
 void UIQRBPayBarcodePopUp::SetDetailInfo(const std::string& text) { _disableStoreText->SetPlainText(text); }
 

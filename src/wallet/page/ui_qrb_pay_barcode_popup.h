@@ -51,7 +51,10 @@ class UIQRBPayBarcodePopUp final : public UIPopupBase {
  public:
   static constexpr char TOTAL_BARCODE_TITLE[] = "QRB 통합 바코드";
   static constexpr char GS25_BARCODE_TITLE[] = "GS25 전용 바코드";
+  static constexpr const char* LIMIT_TIME_MESSAGE = PaymentBarcode::LIMIT_TIME_TEXT;
+  static constexpr const char* EXPIRED_MESSAGE = PaymentBarcode::EXPIRED_MESSAGE;
   static constexpr char BARCODE_LIMIT_WARNING_MESSAGE[] = "바코드 시간이 만료되었습니다.";
+  static constexpr double MAX_BARCODE_ACTIVE_TIME = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
 
   struct UIQRBPayBarcodePopUpParam : UIPopUpParameterBase {
     int CardType = 0;  // a QRBPayCardPanel::CardType
@@ -62,6 +65,7 @@ class UIQRBPayBarcodePopUp final : public UIPopupBase {
   class EnableStoreScroller final : public Tracked, public ListSource {
    public:
     void Init(UIQRBPayBarcodePopUp& parent);
+    void Show() { RefreshScroller(); }
     void RefreshScroller();
     void SetStoreTexture(const std::string& url, TexturePtr texture);
 
@@ -84,7 +88,11 @@ class UIQRBPayBarcodePopUp final : public UIPopupBase {
   void RequestBarcode(int type);
   void CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response);
   void ErrorCreatePaymentBarcode(const std::string& error, const std::string& errorMsg);
+  void CreateBarcode(PaymentBarcode barcode);
   void UpdateLPPoint();
+  void RequestMyLeafletPoint();
+  // The countdown runs on without a barcode.
+  void ShowTestBarcode() { _countdown.Resume(); }
   void SetDetailInfo(const std::string& text);
 
   // The stores of this card, as the configuration lists them.

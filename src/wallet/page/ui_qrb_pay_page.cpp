@@ -138,6 +138,9 @@ void UIQRBPayCardCell::Awake() {
   _warningText = Child<Text>("Warning_Text");
   _cardImg = Child<Image>("Card_Img");
   Object()->GetComponentInChildren<Button>()->OnClick.Add(this, &UIQRBPayCardCell::ShowBarcodePopUp);
+  for (size_t card = 0; card < _cardSpriteArray.size(); ++card) {
+    _cardSpriteArray[card] = SpriteLoaderManager::GetSprite(kCardSheet, ".png", CARD_SPRITES[card]);
+  }
 }
 
 void UIQRBPayCardCell::SetData(Ref<Toggle> cardToggle, int cardType, QRBPayCardPanel& parent) {
@@ -146,7 +149,7 @@ void UIQRBPayCardCell::SetData(Ref<Toggle> cardToggle, int cardType, QRBPayCardP
   _cardToggle->OnValueChanged.Add(this, &UIQRBPayCardCell::ChangeToggle);
   _cardType = cardType;
   _parent = &parent;
-  _cardImg->SetSprite(SpriteLoaderManager::GetSprite(kCardSheet, ".png", CARD_SPRITES[cardType == 1 ? 1 : 0]));
+  _cardImg->SetSprite(_cardSpriteArray.at(static_cast<size_t>(cardType)));
   _warningText->SetPlainText(GlobalConfig::GetInstance()->BarcodePopupWarningMsg);
   // The card pictures carry no name of their own: without the title the two cards could not be told apart.
   Child<Text>("CardTitle_Text")

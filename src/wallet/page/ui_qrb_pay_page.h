@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/base/subscription.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "main/shell/main_scene_page_base.h"
@@ -89,6 +90,7 @@ class UIQRBPayCardCell final : public UIBase {
   Ref<Toggle> _cardToggle;
   Ref<QRBPayCardPanel> _parent;
   int _cardType = 0;
+  std::array<Sprite, 2> _cardSpriteArray;
 };
 
 // The pay tab of the main scene: the balance, this month's coupons, the event banners and the two payment cards.

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "net/images/snapshot_download_manager.h"
 #include "net/request_cipher.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
@@ -539,6 +540,39 @@ TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
   app->Wait(181);
   EXPECT_TRUE(app->SeesText("만료됨"));
   Time::SetScale(1);
+}
+
+// The barcode's expiry and error notices take over a notice that is open already rather than opening a second one.
+TEST_F(AppTest, TheBarcodeNoticesTakeOverAnOpenNotice) {
+  SignIn();
+  ShowPopup<UIQRBPayBarcodePopUp>({.CardType = 0});
+  app->WaitForText("유효시간 : 02 : 59");
+  const auto notices = [] { return UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>(); };
+  ShowPopup<UINoticePopUp>({.Message = "참고"});
+  app->Wait(181);
+  app->WaitForText(UIQRBPayBarcodePopUp::BARCODE_LIMIT_WARNING_MESSAGE);
+  EXPECT_EQ(notices(), 1);
+
+  server.Refuse("AI606", "error", "지금은 바코드를 만들 수 없습니다.");
+  FindOpenPopup<UIQRBPayBarcodePopUp>()->RefreshBarcode();
+  app->WaitForText("지금은 바코드를 만들 수 없습니다.");
+  EXPECT_EQ(notices(), 1);
+  Confirm("지금은 바코드를 만들 수 없습니다.");
+  app->WaitUntilGone("UIQRBPayBarcodePopUp");
+}
+
+// A card type other than the two lists the Total card's stores, but asks for none of their logos.
+TEST_F(AppTest, ABarcodeOfAnotherCardTypeListsTheTotalStoresWithoutTheirLogos) {
+  SignIn();
+  server.Delay("AI606", 60000);
+  ShowPopup<UIQRBPayBarcodePopUp>({.CardType = 2});
+  const auto stores = app->Find("EnableStore_List")->GetComponent<RecyclingList>();
+  EXPECT_EQ(stores->Count(),
+            static_cast<int>(GlobalConfig::GetInstance()->Config->barcode_store_datas.all_datas.size()));
+  EXPECT_GT(stores->Count(), 0);
+  for (const auto& [url, pulled] : SnapShotDownloadManager::OfScene()->PullList()) {
+    EXPECT_EQ(url.find("/pictures/store/"), std::string::npos) << url;
+  }
 }
 
 }  // namespace
