@@ -5,7 +5,10 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/scene/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "platform/address_book.h"
 #include "platform/files.h"
@@ -111,6 +114,39 @@ TEST_F(Invitations, AContactIsInvitedByATextMessageToItsDigitsAlone) {
   EXPECT_EQ(Sent()[1]["recipients"].Dump(), R"(["01011112222"])");
   EXPECT_THAT(Sent()[1]["body"].AsString(), testing::StartsWith(message.substr(0, message.find("code="))));
   app->Shot("invite-friends-sent");
+}
+
+// A row takes the invitations as they stand when it is bound: a list that comes later changes no row on the screen
+// until it is bound again. Only the contact with a photo shows one.
+TEST_F(Invitations, ALaterListReachesARowOnlyWhenItIsBoundAgain) {
+  phone.device->contacts[0].photo =
+      platform::Contact::Photo{.width = 40, .height = 30, .file = engine::Texture::Create(40, 30)->EncodePng()};
+  SignIn();
+  const auto popup = ShowPopup<UIInviteFriendPopUp>();
+  app->WaitUntil([&] { return app->TextOf("InvitationCount_Text") == "초대한 친구 3명" && Row("010-2345-6789"); });
+  app->WaitForIdle();
+  ASSERT_EQ(Label("010-2345-6789"), "초대 완료");
+  const auto photo = [&](const std::string& phoneNumber) {
+    return Row(phoneNumber)->Object()->Child<RawImage>("Profile_RawImg");
+  };
+  EXPECT_TRUE(photo("010-2345-6789")->Object()->ActiveSelf());
+  ASSERT_TRUE(photo("010-2345-6789")->GetTexture());
+  EXPECT_EQ(photo("010-2345-6789")->GetTexture()->Width(), 40);
+  EXPECT_FALSE(photo("01098765432")->Object()->ActiveSelf());
+
+  server.PatchReply("AI757", R"({"invitation_count": 1, "invitation_list": [
+      {"idx": 1, "invitation_tel_number": "010*2345*6789", "invitation_status": "0"}]})");
+  popup->RequestGetInvitationList();
+  app->WaitUntil([&] { return app->TextOf("InvitationCount_Text") == "초대한 친구 1명"; });
+  app->WaitForIdle();
+  EXPECT_EQ(Label("010-2345-6789"), "초대 완료");
+  EXPECT_EQ(Label("01098765432"), "초대중");
+
+  popup->Child<RecyclingList>("ScrollView")->ReloadKeepingPosition();
+  app->WaitForIdle();
+  EXPECT_EQ(Label("010-2345-6789"), "초대중");
+  EXPECT_TRUE(Pressable("010-2345-6789", "ReInvitation_Btn"));
+  EXPECT_EQ(Label("01098765432"), "복돈보내기");
 }
 
 // A refusal says why and stays refused until the popup opens again; a contact answer after closing reaches nobody.

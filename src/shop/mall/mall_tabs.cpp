@@ -27,7 +27,8 @@ std::array<uint64_t, 3> LeafletMallRow(int dataIndex) {
   return slots;
 }
 
-// Past the day's last row there is no next pack to price, so the limit shows from the last row on.
+// Past the day's last row there is no next pack to price, so the limit shows from the last row on; a table without the
+// next row shows it too, rather than read a row that is not there.
 BatteryOffer NextBatteryOffer(uint64_t boughtToday, uint64_t dailyLimit,
                               const std::function<std::optional<uint32_t>(uint64_t)>& money) {
   const std::optional<uint32_t> price = boughtToday < dailyLimit ? money(boughtToday + 1) : std::nullopt;

@@ -151,6 +151,7 @@ void CashMallState::UpdateBatteryCountMsg(uint32_t /*batteryCount*/) {
 
 Ref<Component> CashMallState::GetCellView(RecyclingList& list, int /*dataIndex*/) {
   const auto battery = BatteryManager::Instance();
+  // A negative count from the server counts as none bought: it would show below zero and price the pack of row 0.
   const auto bought = static_cast<uint64_t>(std::max(battery ? battery->Data().today_battery_buy_count : 0, 0));
   const BatteryOffer offer =
       NextBatteryOffer(bought, Rows<BatteryChargeDataTable>().size(), [](uint64_t n) -> std::optional<uint32_t> {

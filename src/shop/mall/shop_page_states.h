@@ -140,6 +140,7 @@ class CashMallState final : public ShopPageStateBase {
  public:
   explicit CashMallState(Ref<SceneObject> ownerObject);
 
+  void OnDestroy() override { _battery.End(); }
   void UpdateBatteryCountMsg(uint32_t batteryCount);
 
  private:

@@ -127,6 +127,10 @@ TEST(CashMallTab, TheOfferPricesTheNextPackAndShowsTheLimitFromTheLastRowOn) {
     EXPECT_EQ(limit.Desc, "배터리 구매 한도(20개)를 초과") << bought;
     EXPECT_EQ(limit.Price, "(새벽 4시 초기화)") << bought;
   }
+  // A table that lacks the next row shows the limit rather than a price it does not have.
+  const auto gap = [&](uint64_t n) { return n == 4 ? std::nullopt : money(n); };
+  EXPECT_EQ(NextBatteryOffer(3, 20, gap).Desc, "배터리 구매 한도(20개)를 초과");
+  EXPECT_EQ(NextBatteryOffer(4, 20, gap).Desc, "베터리 구매 재한(4/20)");
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ void UIInviteFriendPopUp::Show() {
 // A contact answer that comes after the popup closed must not reach it.
 void UIInviteFriendPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
-  if (const auto plugin = PluginManager::Instance()) plugin->PhoneNumberInfoResponseMsg = nullptr;
   _states.Stop();
 }
 
