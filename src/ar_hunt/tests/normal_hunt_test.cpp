@@ -541,6 +541,7 @@ TEST_F(HuntTest, TurningArOffStartsTheBattleOnlyFromTheSearch) {
   StartStoreMonster();
   game->TurnOffARMode(false);
   EXPECT_EQ(game->CurStateType, STATE::Battle);
+  EXPECT_TRUE(game->ScreenShotData().empty()) << "the battle began without a picture";
   WaitForBattle();
   PressMarkerAt(0.45f);
   // Switching again would restart the running battle.
