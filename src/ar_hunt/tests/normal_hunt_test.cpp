@@ -479,7 +479,7 @@ TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {
   EXPECT_FALSE(BackOnTheMainScene());
   game->OnClickGameExitBtn();
   app->WaitForText("게임을 중단하시겠습니까?");
-  // The question stops neither the battle's clock nor, counting real time, does a stopped game time.
+  // The battle's clock counts real time: it runs on under the question, and under a stopped game time too.
   Time::SetScale(0);
   const float left = game->RemainingGameTime();
   app->WaitUntil([&] { return game->RemainingGameTime() < left - 0.5f; }, 5);
@@ -514,8 +514,8 @@ TEST_F(HuntTest, TheBackButtonLeavesAtOnceButNotWhileARequestIsOnItsWay) {
   EXPECT_EQ(server.Count("AI821"), 0);
 }
 
-// An effect shows for its animation less a tenth of a second, and the first one shown sets that time for every later
-// one of either pool; a grade with its four effects all showing shows no more.
+// An effect shows for its animation less a tenth of a second, measured on the first one shown; a grade with its four
+// effects all showing shows no more.
 TEST_F(HuntTest, AnEffectShowsForItsAnimationLessATenthAndAtMostFourOfAKindAtOnce) {
   StartStoreMonster();
   const Ref<SceneObject> group = Util::GetChildObject(game->Screen()->Object(), "GradeObjGroup");
