@@ -329,8 +329,8 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  // The camera's picture and the monster alone: every canvas drawn over the world (the hunt screen, its popups, the
-  // tutorial) and every effect stand aside while it is taken.
+  // The camera's picture and the monster alone. The window is drawn whole, not by layers, so every canvas drawn over
+  // the world (the hunt screen, its popups, the tutorial) and every effect stand aside while it is taken.
   const Ref<WorldView> world = SceneObject::FindAnywhere<WorldView>();
   const Ref<Canvas> worldCanvas = world ? world->Object()->GetComponentInParent<Canvas>() : nullptr;
   const int worldOrder = worldCanvas ? worldCanvas->SortingOrder() : 0;
