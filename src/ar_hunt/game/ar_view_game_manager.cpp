@@ -13,6 +13,7 @@
 #include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
 #include "core/sprite_loader_manager.h"
+#include "core/util/image_util.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -45,9 +46,6 @@ constexpr const char* kExitQuestion =
     "게임을 중단하시겠습니까?\n\n<color=#FF0000>중단할 경우, 소모한 아이템은 돌려받을 수 없습니다.</color>";
 constexpr float kMonsterDistance = 7.5f;
 constexpr float kRadToDeg = 57.29578f;
-// Seconds that an effect shows when its template has no animator to measure: the grade call-outs animate in QML,
-// for about this long.
-constexpr float kPlainEffectLength = 0.8f;
 
 struct EffectPlace {
   const char* templatePath;
@@ -62,7 +60,6 @@ constexpr std::array<EffectPlace, 2> kOtherEffects = {{{"ui/prefab/arview/effect
 
 // Four hidden instances of the effect, at its place under the group.
 void FillPool(SceneObject::List& pool, const EffectPlace& place, Ref<SceneObject> group) {
-  if (!Resources::HasTemplate(place.templatePath)) return;
   for (int i = 0; i < 4; ++i) {
     const Ref<SceneObject> effect = SceneObject::Instantiate(place.templatePath, group);
     effect->SetLocalScale(1);
@@ -332,8 +329,8 @@ bool ARViewGameManager::CheckMonsterVisibility() const {
 }
 
 TexturePtr ARViewGameManager::RenderToTexture() {
-  // The camera's picture and the monster alone: every canvas drawn over the world (the hunt screen, its popups, the
-  // tutorial) and every effect stand aside while it is taken.
+  // The camera's picture and the monster alone. The window is drawn whole, not by layers, so every canvas drawn over
+  // the world (the hunt screen, its popups, the tutorial) and every effect stand aside while it is taken.
   const Ref<WorldView> world = SceneObject::FindAnywhere<WorldView>();
   const Ref<Canvas> worldCanvas = world ? world->Object()->GetComponentInParent<Canvas>() : nullptr;
   const int worldOrder = worldCanvas ? worldCanvas->SortingOrder() : 0;
@@ -348,7 +345,7 @@ TexturePtr ARViewGameManager::RenderToTexture() {
   for (const Ref<ParticleSystem>& effect : SceneObject::FindAllAnywhere<ParticleSystem>()) hide(effect->Object());
   const TexturePtr picture = Screen::Capture();
   for (auto each = hidden.rbegin(); each != hidden.rend(); ++each) each->first->SetOpacity(each->second);
-  _screenShotData = picture->Resized(128, 128)->EncodePng();
+  _screenShotData = ImageUtil::ResizeTexture(picture, 128, 128)->EncodePng();
   return picture;
 }
 
@@ -415,10 +412,9 @@ void ARViewGameManager::ShowPooled(SceneObject::List& pool) {
   for (const Ref<SceneObject>& effect : pool) {
     if (!effect || effect->ActiveSelf()) continue;
     effect->SetActive(true);
-    if (_animationLength <= 0) {
-      const Ref<Animator> animator = effect->GetComponentInChildren<Animator>();
-      _animationLength =
-          animator ? static_cast<float>(animator->ClipLength(animator->CurrentState()) - 0.1) : kPlainEffectLength;
+    const Ref<Animator> animator = effect->GetComponentInChildren<Animator>();
+    if (_animationLength <= 0 && animator) {
+      _animationLength = static_cast<float>(animator->ClipLength(animator->CurrentState()) - 0.1);
     }
     StartRoutine(ShowFor(effect, _animationLength));
     return;

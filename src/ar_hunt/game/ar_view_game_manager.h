@@ -110,6 +110,8 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
   const std::vector<int32_t>& AttackDamageLogs() const { return _gameAttackDamageLogs; }
   const std::vector<double>& DeltaTimeLogs() const { return _clickDeltaTimeLogs; }
   uint8_t PerfectComboCount() const { return _perfectComboCount; }
+  // The battle picture's 128 × 128 PNG, once the battle has begun with one.
+  const Bytes& ScreenShotData() const { return _screenShotData; }
   ARViewStateBase* CurrentState() const { return _curState; }
 
   // For others to read.

@@ -9,7 +9,7 @@ void HuntScreen::Awake() {
   GameBGPanel = Util::GetChildObject(Object(), "GameBGPanel");
   FindMarkerPlaces();
   if (const Ref<ARViewGameManager> manager = ARViewGameManager::Instance()) {
-    manager->CreateMarkerObjs(GameBGPanel ? GameBGPanel : Object());
+    manager->CreateMarkerObjs(GameBGPanel);
   }
 }
 

@@ -409,6 +409,10 @@ TEST_F(HuntTest, ALostBossGoesToTheEndAtOnceAndTheEndSendsItsResultOnce) {
   game->TimeOver();
   EXPECT_EQ(game->CurStateType, STATE::End);
   EXPECT_EQ(boss->StateType(), before);
+  // A last blow's catch comes too late to turn the loss into a win.
+  game->CatchingMonster();
+  EXPECT_EQ(game->CurStateType, STATE::End);
+  EXPECT_FALSE(game->IsMissionSuccess);
   game->ChangeState(STATE::End);
   app->WaitUntil([&] { return results->boss.has_value(); }, 10);
   app->WaitForIdle();

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <utility>
 
+#include "api/boss.h"
 #include "api/hunt.h"
 #include "ar_hunt/battle/ar_view_marker.h"
 #include "ar_hunt/battle/battle_state.h"
+#include "ar_hunt/mileage/ui_mileage_panel.h"
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
 #include "ar_hunt/states/hunt_states.h"
@@ -16,6 +19,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "core/sound/sound_center.h"
+#include "core/util/image_util.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
@@ -29,6 +33,7 @@
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
 #include "main/home/ui_home_page.h"
+#include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
 #include "platform/ar_camera.h"
 #include "platform/motion.h"
@@ -49,6 +54,24 @@ struct Tap {
 };
 
 bool BackOnTheMainScene() { return Scenes::CurrentName() == "MainScene"; }
+
+// The monster stands 7.5 units from the AR camera's local position, along its bearing less the heading: straight
+// ahead at 0, to the right at 90.
+TEST(HuntPlacement, TheMonsterStandsAlongItsBearingLessTheHeading) {
+  struct Case {
+    float heading;
+    float degree;
+    Vector3 expected;
+  };
+  const Vector3 camera{1, 2, 3};
+  for (const Case& each : {Case{0, 0, {1, 2, 10.5f}}, Case{30, 30, {1, 2, 10.5f}}, Case{0, 90, {8.5f, 2, 3}},
+                           Case{90, 0, {-6.5f, 2, 3}}, Case{10, 190, {1, 2, -4.5f}}}) {
+    const Vector3 p = ARViewGameManager::GetUserInfoPosition(camera, each.heading, each.degree);
+    EXPECT_NEAR(p.x, each.expected.x, 1e-4) << each.heading << " " << each.degree;
+    EXPECT_NEAR(p.y, each.expected.y, 1e-4) << each.heading << " " << each.degree;
+    EXPECT_NEAR(p.z, each.expected.z, 1e-4) << each.heading << " " << each.degree;
+  }
+}
 
 // 몽글이's ring lasts 1.6 s. Good is 30–62 % gone, so (0.608, 1.12] s left; perfect 62–82 %, (0.288, 0.608]; great
 // 82–96 %, (0.064, 0.288]. Good is tested first. Three perfects in a row deal 100 × trunc(300 / 100).
@@ -209,6 +232,8 @@ TEST_F(HuntTest, TheBattlePictureLeavesOutTheHuntScreen) {
   ASSERT_EQ(picture->Width(), window->Width());
   EXPECT_NE(picture->GetPixel(x, y), window->GetPixel(x, y));
   EXPECT_EQ(game->Screen()->Object()->Opacity(), 1);
+  // What the result keeps of it is the picture sampled bilinearly down to 128 × 128.
+  EXPECT_TRUE(game->ScreenShotData() == ImageUtil::ResizeTexture(picture, 128, 128)->EncodePng());
 
   const Vector2 middle = Screen::Size() / 2;
   const auto at = [&](const TexturePtr& texture) {
@@ -454,6 +479,10 @@ TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {
   EXPECT_FALSE(BackOnTheMainScene());
   game->OnClickGameExitBtn();
   app->WaitForText("게임을 중단하시겠습니까?");
+  // The battle's clock counts real time: it runs on under the question, and under a stopped game time too.
+  Time::SetScale(0);
+  const float left = game->RemainingGameTime();
+  app->WaitUntil([&] { return game->RemainingGameTime() < left - 0.5f; }, 5);
   Time::SetScale(0.3);  // as in a boss's slow motion
   app->Tap("예");
   app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
@@ -463,10 +492,56 @@ TEST_F(HuntTest, TheExitButtonLeavesOnlyOnYesAndChangesTheMusicOnlyThen) {
   EXPECT_EQ(server.Count("AI821"), 0);
 }
 
+// Without a question and without a result, but not while a request is on its way: a result being sent is not
+// abandoned half-way.
+TEST_F(HuntTest, TheBackButtonLeavesAtOnceButNotWhileARequestIsOnItsWay) {
+  StartStoreMonster();
+  app->WaitUntil([] { return !SceneController::GetInstance()->IsSwitching(); }, 10);
+  server.Delay("AI811", 1500);
+  GetApi<API::GetBossEventList>().Request();
+  ASSERT_TRUE(TroviWebNet::Instance()->Send());
+  game->OnClickBackBtn();
+  app->Step(2);
+  EXPECT_FALSE(SceneController::GetInstance()->IsSwitching());
+  EXPECT_FALSE(UIHomePage::OpenMapPopUp());
+  app->WaitUntil([] { return !TroviWebNet::Instance()->Send(); }, 10);
+  UIMileagePanel::EnableMileageEffect() = false;
+  app->Tap("btn_back");
+  // A store's monster begun on the map fills the mileage gauge on the way back.
+  EXPECT_TRUE(UIMileagePanel::EnableMileageEffect());
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  EXPECT_TRUE(std::exchange(UIHomePage::OpenMapPopUp(), false));
+  EXPECT_EQ(server.Count("AI821"), 0);
+}
+
+// An effect shows for its animation less a tenth of a second, measured on the first one shown; a grade with its four
+// effects all showing shows no more.
+TEST_F(HuntTest, AnEffectShowsForItsAnimationLessATenthAndAtMostFourOfAKindAtOnce) {
+  StartStoreMonster();
+  const Ref<SceneObject> group = Util::GetChildObject(game->Screen()->Object(), "GradeObjGroup");
+  const auto shown = [&] {
+    SceneObject::List effects = group->Children();
+    std::erase_if(effects, [](const Ref<SceneObject>& effect) { return !effect->ActiveSelf(); });
+    return effects;
+  };
+  const auto showing = [&] { return shown().size(); };
+  game->SetOtherEffect(ARViewGameManager::EFFECT::Combo);
+  ASSERT_EQ(showing(), 1u);
+  const Ref<Animator> combo = shown()[0]->GetComponentInChildren<Animator>();
+  const double start = Time::Now();
+  for (int i = 0; i < 5; ++i) game->SetGradeEffect(GRADE::GOOD);
+  EXPECT_EQ(showing(), 5u);
+  app->WaitUntil([&] { return showing() < 5; }, 5);
+  EXPECT_EQ(showing(), 0u);
+  ASSERT_TRUE(combo);
+  EXPECT_NEAR(Time::Now() - start, combo->ClipLength(combo->CurrentState()) - 0.1, 2 * Time::kFrame);
+}
+
 TEST_F(HuntTest, TurningArOffStartsTheBattleOnlyFromTheSearch) {
   StartStoreMonster();
   game->TurnOffARMode(false);
   EXPECT_EQ(game->CurStateType, STATE::Battle);
+  EXPECT_TRUE(game->ScreenShotData().empty()) << "the battle began without a picture";
   WaitForBattle();
   PressMarkerAt(0.45f);
   // Switching again would restart the running battle.

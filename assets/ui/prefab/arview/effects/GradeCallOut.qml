@@ -1,8 +1,10 @@
 import QtQuick
 import kit
+import kit3d
 
-// A word that pops up over the battle and fades, each time it is shown.
-Item {
+// A word that pops up over the battle and fades, each time it is shown. The game keeps it up for its clip's length
+// less a tenth of a second.
+FlatAnimator {
     id: root
 
     property alias text: word.text
@@ -20,15 +22,12 @@ Item {
         style: Text.Outline
         styleColor: Theme.white
         scale: 0.4
+        opacity: 0
     }
-    SequentialAnimation {
-        running: root.visible
-        ParallelAnimation {
-            NumberAnimation { target: word; property: "scale"; from: 0.4; to: 1.15; duration: 160; easing.type: Easing.OutBack }
-            NumberAnimation { target: word; property: "opacity"; from: 0; to: 1; duration: 120 }
-        }
-        NumberAnimation { target: word; property: "scale"; to: 1; duration: 120 }
-        PauseAnimation { duration: 300 }
-        NumberAnimation { target: word; property: "opacity"; to: 0; duration: 200 }
+    Clip {
+        name: "CallOut"
+        duration: 1
+        Track { target: word; property: "scale"; keys: [[0, 0.4], [0.16, 1.15, Easing.OutBack], [0.28, 1]] }
+        Track { target: word; property: "opacity"; keys: [[0, 0], [0.12, 1], [0.7, 1], [0.9, 0]] }
     }
 }
