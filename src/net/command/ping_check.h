@@ -26,7 +26,8 @@ class PingCheckManager final : public MonoDontDestroySingleton<PingCheckManager>
   RoutineHandle _pingCkecker;
 };
 
-// Starts the main screen's keep-alive with the address and period of the app configuration, once that has come.
+// Starts the main screen's keep-alive with the address and period of the app configuration. Before the configuration
+// has come there is no address to ping, and reading it would use a null record, so none starts.
 void StartConfiguredKeepAlive();
 
 }  // namespace Trovi

@@ -419,6 +419,16 @@ TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
   app->Skip(25);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("/ping"), 5);
+
+  // Its period is game time, which stands still while the game is stopped.
+  Time::SetScale(0);
+  app->Skip(30);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("/ping"), 5);
+  Time::SetScale(1);
+  app->Skip(5);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("/ping"), 6);
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(TableFile, LaysRowsOutByteForByte) {
            "untilDate": "f"}]}]}]})",
       "0100000000000000 01000000 0000000000000000 01000000 0161 0162 01000000"
       "0100000000000000 0163 0200000000000000 0300000000000000 0164 0165 0166");
+  // Two sub-categories of three coupons: the category's count and each coupon list's count stand apart.
+  // A coupon numbered `id`: its key, an empty title, two prices of 0 and three empty strings.
+  const auto coupon = [](char id) {
+    return std::string("0") + id + "00000000000000 00 " + std::string(32, '0') + "000000";
+  };
+  ExpectLayout<LeafletMallDataTable_List>(
+      R"({"data_version": 1, "leafletMall": [{"ctype": 5, "subCategory": [
+          {"category": "a", "img": "b", "couponList": [{"id": 1}, {"id": 2}, {"id": 3}]},
+          {"category": "c", "img": "d", "couponList": [{"id": 4}, {"id": 5}, {"id": 6}]}]}]})",
+      "0100000000000000 01000000 0500000000000000 02000000 0161 0162 03000000" + coupon('1') + coupon('2') +
+          coupon('3') + "0163 0164 03000000" + coupon('4') + coupon('5') + coupon('6'));
   // Each byte list is its signed count and then one byte an entry.
   ExpectLayout<BossMonsterBalancingDataTable_List>(
       R"({"boss_monster_balancing_data_version": 1, "boss_monster_balancing_data": [{"serialno": 1,

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "net/tables/data_table_manager.h"
+
 namespace Trovi {
 
 // The leaflet-mall tab numbers its categories from 1, three to a row. A slot shows the mall table's row of its number
 // under the name of the same index, or an empty list when the table has no such row; a number without a name holds
 // kNoCategory and is hidden, as is the number that the older numbering reserves for no category.
-constexpr uint64_t kNoCategory = 10;
+constexpr auto kNoCategory = static_cast<uint64_t>(DataTableManager::LEAFLETMALL_CATEGORY_TYPE::MAX_TYPE);
 int LeafletMallRowCount(size_t tableRows);
 std::array<uint64_t, 3> LeafletMallRow(int dataIndex);
 
