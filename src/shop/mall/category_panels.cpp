@@ -1,7 +1,5 @@
 #include "shop/mall/category_panels.h"
 
-#include <map>
-
 #include "core/path_manager.h"
 #include "core/sprite_loader_manager.h"
 #include "engine/ui/image.h"
@@ -39,27 +37,6 @@ Sprite CategorySprite(uint64_t category) {
   const auto& buttons = DataTableManager::LeafletMallCategoryButtonNameArray;
   if (category >= buttons.size()) return {};
   return SpriteLoaderManager::GetSprite(sheet, ".png", buttons[category]);
-}
-
-std::string CategoryIcon(uint64_t category) {
-  static const std::map<std::string_view, const char*> icons{{"best", "star"},
-                                                             {"chicken", "set_meal"},
-                                                             {"pizza", "local_pizza"},
-                                                             {"snack", "ramen_dining"},
-                                                             {"cafe", "local_cafe"},
-                                                             {"dessert", "cake"},
-                                                             {"fastfood", "lunch_dining"},
-                                                             {"korean_cuisine", "rice_bowl"},
-                                                             {"japaness_cuisine", "set_meal"},
-                                                             {"west_cuisine", "dinner_dining"},
-                                                             {"mart", "local_convenience_store"},
-                                                             {"beauty", "face_retouching_natural"},
-                                                             {"voucher", "redeem"},
-                                                             {"book", "menu_book"}};
-  const auto& buttons = DataTableManager::LeafletMallCategoryButtonNameArray;
-  if (category >= buttons.size()) return {};
-  const auto found = icons.find(buttons[category]);
-  return found == icons.end() ? "" : found->second;
 }
 
 void UISubCategoryCell::Awake() {

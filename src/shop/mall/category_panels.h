@@ -184,8 +184,4 @@ class VerticalCategoryPanel final : public CategoryPanelBase {
 // that the sheet lacks.
 Sprite CategorySprite(uint64_t category);
 
-// The material icon that stands for a category on the mall tab's buttons, by its button name; empty for a name it does
-// not know.
-std::string CategoryIcon(uint64_t category);
-
 }  // namespace Trovi

@@ -6,6 +6,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/battery/battery_manager.h"
@@ -27,7 +28,7 @@ const std::string kCashMallCell = PathManager::UI_POPUP_PATH + "UICashMallCell/U
 
 UILeafletMallCategoryCell::CategoryData::CategoryData(Ref<SceneObject> item)
     : _gameObject(std::move(item)),
-      _categoryImg(_gameObject->Child("Item_Img")),
+      _categoryImg(_gameObject->Child<Image>("Item_Img")),
       _categoryText(_gameObject->Child<Text>("Item_Text")) {
   _gameObject->Child<Button>("Item_Btn")->OnClick.Add(this, &CategoryData::ClickItem);
 }
@@ -41,7 +42,9 @@ void UILeafletMallCategoryCell::CategoryData::SetData(uint64_t type) {
   _gameObject->SetActive(shown);
   if (!shown) return;
   _categoryText->SetPlainText(names[type]);
-  _categoryImg->Set("icon", CategoryIcon(type));
+  // The category sheet lies once, in the newer atlas, which the shop page reads too: a sheet under the older atlas
+  // would only copy it.
+  _categoryImg->SetSprite(CategorySprite(type));
   if (type != MallTutorial::CATEGORY) return;
   if (const auto tutorial = MallTutorial::Running()) {
     tutorial->DelaySetUIRectPos(_gameObject->Child("Item_Btn"), MallTutorial::CATEGORY_STEP);

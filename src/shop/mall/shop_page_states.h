@@ -13,6 +13,7 @@
 #include "shop/mall/mall_tabs.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -35,7 +36,7 @@ class UILeafletMallCategoryCell final : public UIBase {
 
    private:
     Ref<SceneObject> _gameObject;
-    Ref<SceneObject> _categoryImg;
+    Ref<Image> _categoryImg;
     Ref<Text> _categoryText;
     uint64_t _curType = kNoCategory;
   };

@@ -1,10 +1,12 @@
 #include <functional>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -44,12 +46,19 @@ class MallTabs : public AppTest {
   }
 };
 
-// The tab's slot 10 is hidden, as are the slots past the table; a category opens its list under its own name.
+// The tab's slot 10 is hidden, as are the slots past the table; each button shows its category's sprite of the category
+// sheet, and a category opens its list under its own name.
 TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
   const auto tabs = OpenMallTabsPage();
   app->WaitForIdle();
   const auto list = tabs->LeafletMall().Scroller();
   EXPECT_EQ(list->Count(), 5);
+  const auto first = list->CellAt<UILeafletMallCategoryCell>(0);
+  ASSERT_TRUE(first);
+  for (int item = 0; item < UILeafletMallCategoryCell::ITEM_COUNT; ++item) {
+    const auto sprite = first->Child("Item_" + std::to_string(item + 1))->Child<Image>("Item_Img")->GetSprite();
+    EXPECT_EQ(sprite.Name(), DataTableManager::LeafletMallCategoryButtonNameArray.at(first->TypeAt(item))) << item;
+  }
   list->JumpTo(4);
   app->WaitForIdle();
   const auto fourth = list->CellAt<UILeafletMallCategoryCell>(3);

@@ -33,7 +33,8 @@ Panel {
                         ColumnLayout {
                             anchors.centerIn: parent
                             spacing: 12
-                            IconTile { objectName: "Item_Img"; Layout.alignment: Qt.AlignHCenter; size: 96 }
+                            // At the sprite's own size, centred.
+                            Picture { objectName: "Item_Img"; Layout.alignment: Qt.AlignHCenter }
                             Label {
                                 objectName: "Item_Text"
                                 Layout.preferredWidth: 180
