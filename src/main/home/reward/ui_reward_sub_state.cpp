@@ -153,8 +153,10 @@ void UIBestVideoScroll::FillCell(UIBestVideoCell& cell, const VideoData& video, 
   cell.SetData(*this, url, dataIndex, held == _thumDic.end() ? nullptr : held->second.GetTexture());
 }
 
-// The feed asks for its own further pages, so no reply of this command is handed on to it.
+// No awaited reply is handed on to the feed: on the shared command it may be another list's page, the video tab's,
+// which the feed would add to the best videos; this strip's own request is never awaited while it has cells.
 void UIBestVideoScroll::PlayBestVideo(int idx) {
+  // A cell tapped in the frame its row went (the strip asked again) would read past the list.
   if (idx < 0 || idx >= static_cast<int>(Videos().size())) return;
   OpenHomeVideoFeed(
       {.dataType = "best", .videos = Videos(), .curPage = _curPage, .totalCount = _totalCount, .totalPage = _totalPage},
