@@ -62,6 +62,8 @@ void UIHomePage::UIRewardSubState::Enter() {
 
 void UIHomePage::UIRewardSubState::ShowMakeVideoPopUp() { _uIHomePage->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true); }
 
+// The list is handed no map camera or ground: the home page keeps neither, since the map's world is made only as the
+// map first opens, and the map popup finds both then.
 void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   Add("포인트 획득(지도)", "ico_event", ReddotType::AroundEvent, "포인트 획득(지도)", [] {
     ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::AroundEvent);
