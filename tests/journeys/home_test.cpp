@@ -7,6 +7,7 @@
 #include "core/scene/scene_controller.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,7 @@
 #include "main/home/videos/ui_video_list_cell.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "main/shortcuts/ui_short_cut_cell.h"
 #include "platform/configuration.h"
 #include "social/profile/ui_profile_popup.h"
 #include "support/app/app_test.h"
@@ -666,6 +668,59 @@ TEST_F(Home, TheMapOpensFromItsShortcutAndAfterAnArScene) {
   app->ScrollTo("Reward", "포인트 획득(지도)");
   app->Tap("포인트 획득(지도)");
   app->WaitFor("UIMapPopUp");
+}
+
+// The eight shortcuts stand two a row in their order, each with its icon, and each is counted under its own label
+// (the exchange's differs from what it says) as it opens its place.
+TEST_F(Home, EachShortcutShowsItsIconAndIsCountedUnderItsOwnLabel) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  struct Shortcut {
+    const char* name;
+    const char* icon;
+    const char* counted;
+    const char* opens;  // a popup or a page, or a link of the configuration
+  };
+  const Shortcut shortcuts[] = {
+      {"포인트 획득(지도)", "ico_event", "포인트 획득(지도)", "UIMapPopUp"},
+      {"QRBPay", "mainnavi_qrbpay_on", "QRBPay", "QRBPay_Page"},
+      {"QRB쇼핑몰", "ico_qrbmall", "QRB쇼핑몰", "qrb_mall"},
+      {"QRB EX", "ico_qrbex", "QRBex", "qrb_exchange"},
+      {"QRB 신용 카드", "ico_qrb-card", "QRB 신용 카드", "qrb_card"},
+      {"QRB상품권", "ico_qrbcard", "QRB상품권", "UIPromotionCodePopUp"},
+      {"공지사항", "ico_notice", "공지사항", "UIAnnouncementsPopUp"},
+      {"설정", "ico_setting", "설정", "UIConfigurationPopUp"},
+  };
+  const auto list = UIHomePage::Current()->Child<RecyclingList>("ShortCut_List");
+  app->WaitUntil([&] { return list->VisibleCells<UIShortCutCell>().size() == 4; });
+  const auto rows = list->VisibleCells<UIShortCutCell>();
+  for (size_t i = 0; i < std::size(shortcuts); ++i) {
+    const auto slot = rows[i / 2]->Object()->Child(Format("Slot_{0}", i % 2 + 1));
+    EXPECT_EQ(slot->Child<Text>("Name_Text")->Value(), shortcuts[i].name);
+    EXPECT_EQ(slot->Child<Image>("Icon_Img")->GetSprite().Name(), shortcuts[i].icon) << shortcuts[i].name;
+  }
+
+  for (const Shortcut& shortcut : shortcuts) {
+    SCOPED_TRACE(shortcut.name);
+    phone.analytics->events.clear();
+    phone.browser->opened.clear();
+    app->ScrollTo("Reward", shortcut.name);
+    app->Tap(shortcut.name);
+    // Counted before it acts: the pay page counts its own change after it.
+    ASSERT_FALSE(phone.analytics->events.empty());
+    EXPECT_EQ(phone.analytics->events.front(), std::string("select_content: ") + shortcut.counted);
+    const std::string_view opens = shortcut.opens;
+    if (opens == "QRBPay_Page") {
+      app->WaitFor(opens);
+      app->Tap("Home_Toggle");
+    } else if (opens.starts_with("UI")) {
+      app->WaitFor(opens);
+      app->Back();
+      app->WaitUntilGone(opens);
+    } else {
+      EXPECT_THAT(phone.browser->opened, ElementsAre(Use<Configuration>().Link(opens)));
+    }
+  }
 }
 
 TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {

@@ -18,6 +18,7 @@ void UIBestVideoCell::SetData(UIBestVideoScroll& scroll, std::string url, int id
   SetTexture(std::move(thumb));
 }
 
+// The picture's cover fit gives it the size that covers its box with the texture's aspect ratio.
 void UIBestVideoCell::SetTexture(TexturePtr thumb) {
   _loadingObj->SetActive(thumb == nullptr);
   _thumb->SetTexture(std::move(thumb));

@@ -62,6 +62,8 @@ void UIHomePage::UIRewardSubState::Enter() {
 
 void UIHomePage::UIRewardSubState::ShowMakeVideoPopUp() { _uIHomePage->ChangeSubToggle(SUB_TYPE::VIDEO_TYPE, true); }
 
+// The list is handed no map camera or ground: the home page keeps neither, since the map's world is made only as the
+// map first opens, and the map popup finds both then.
 void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
   Add("포인트 획득(지도)", "ico_event", ReddotType::AroundEvent, "포인트 획득(지도)", [] {
     ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::AroundEvent);
@@ -153,8 +155,10 @@ void UIBestVideoScroll::FillCell(UIBestVideoCell& cell, const VideoData& video, 
   cell.SetData(*this, url, dataIndex, held == _thumDic.end() ? nullptr : held->second.GetTexture());
 }
 
-// The feed asks for its own further pages, so no reply of this command is handed on to it.
+// No awaited reply is handed on to the feed: on the shared command it may be another list's page, the video tab's,
+// which the feed would add to the best videos; this strip's own request is never awaited while it has cells.
 void UIBestVideoScroll::PlayBestVideo(int idx) {
+  // A cell tapped in the frame its row went (the strip asked again) would read past the list.
   if (idx < 0 || idx >= static_cast<int>(Videos().size())) return;
   OpenHomeVideoFeed(
       {.dataType = "best", .videos = Videos(), .curPage = _curPage, .totalCount = _totalCount, .totalPage = _totalPage},
