@@ -167,6 +167,10 @@ TEST_F(ViewListTest, ItemsBindTheRowsOfTheirLineAndHideBeyondTheData) {
   EXPECT_EQ(seven->_i_loadIndex(), 17);
   EXPECT_FALSE(seven->IsVisible());
   EXPECT_TRUE(Slot(0)->IsVisible());
+
+  list->DataProvider(Rows(0), "", 0, true);  // no rows: nothing to scroll to, nothing shown
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), 0);
+  for (const auto& item : list->a_itemAry) EXPECT_FALSE(item->IsVisible()) << item->Slot();
 }
 
 TEST_F(ViewListTest, OnlyAWrapOrARefreshBindsAnew) {
@@ -360,6 +364,48 @@ TEST_F(ViewListTest, AHorizontalListRunsItsLinesToTheRight) {
   // Then the flick's first frame, 3 x 10 units over the item's height, less friction: 0.285 on.
   EXPECT_NEAR(list->GetMoveCuePoint(), -0.785, 1e-3);
   EXPECT_NEAR(item->Object()->Get("x").AsFloat(), 43, 0.01);
+}
+
+// Three columns in view and three rows to a column; a tail margin given by the template counts only once the columns
+// fill the view.
+TEST_F(ViewListTest, AHorizontalListsRangeCountsItsColumns) {
+  driver.Template("Panel { script: 'CountingItem'; blocksPointer: true; width: 200; height: 100 }", "test/Column");
+  struct Case {
+    int rows;
+    float minimum;
+  };
+  for (const Case c : {Case{6, 0}, Case{9, -1.5f}, Case{30, -8.5f}}) {
+    SCOPED_TRACE(Format("{0} rows", c.rows));
+    list = driver
+               .Show(
+                   "Canvas { Item { objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                   "property string listItemRef: 'test/Column'; property string viewDir: 'LAND'; "
+                   "property int i_wNum: 3; property int i_hNum: 3; property real f_tailMargin: 1.5; "
+                   "width: 600; height: 300 } }")
+               ->Child<QuarnoViewListUGUI>("List");
+    list->DataProvider(Rows(c.rows));
+    EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), c.minimum);
+  }
+}
+
+// The overload for rows of any element type: anything but rows empties the list; rows set the range from their count,
+// never above 0, and leave the cue point where it stands.
+TEST_F(ViewListTest, RowsOfAnyTypeLeaveTheCuePointWhereItStands) {
+  using AnyRows = std::optional<std::vector<std::shared_ptr<IViewListItemData>>>;
+  MakeList(4, "", 200, 2);  // 4 visible rows of 2
+  list->DataProvider(Rows(40), "", -3);
+  list->SetMoveCuePoint(-3.5f);
+  list->DataProvider<std::shared_ptr<IViewListItemData>>(AnyRows(Rows(20)), "", -100);
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), -6);  // 4 - 20 / 2
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3.5f);
+  EXPECT_FLOAT_EQ(Slot(0)->Object()->Get("y").AsFloat(), 300);  // moved to -3.5: display line 1.5
+
+  list->DataProvider<std::shared_ptr<IViewListItemData>>(AnyRows(Rows(6)));
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), 0);  // 4 - 6 / 2 would be 1, above the start
+
+  list->DataProvider(std::optional(std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(list->GetDataAry().has_value());
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3.5f);
 }
 
 // With the check on, a drag that starts on a button inside an item is left to the button; on the item itself it still
