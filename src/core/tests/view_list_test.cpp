@@ -7,6 +7,7 @@
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Trovi {
 namespace {
@@ -122,6 +123,15 @@ TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
     driver.Wait(0.35);
     EXPECT_NEAR(list->GetMoveCuePoint(), c.rest, 1e-4);
   }
+}
+
+// Touches may be taken in another rectangle; the lines that fit are still those of the list's own.
+TEST_F(ViewListTest, ItMeasuresItsOwnViewWhereverTouchesAreTaken) {
+  MakeList(4.5);
+  list->rectDragChkRef = list->Object()->Parent()->Require<RectTransform>();  // the whole canvas
+  list->DataProvider(Rows(20));
+  EXPECT_EQ(list->i_hNum, 5);
+  EXPECT_FLOAT_EQ(list->f_tailMargin, 0.5);
 }
 
 TEST_F(ViewListTest, CodeScrollsWithinTheRangeAndTheBarShrinksWhenPulled) {

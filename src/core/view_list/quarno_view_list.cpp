@@ -85,7 +85,7 @@ void QuarnoViewListUGUI::MeasureListSize() {
   if (IsPort() && !listItemRef.empty()) {
     // Items stand from the list's top edge whatever its pivot (a template's pivot is its middle), so the view is the
     // whole height rather than the part below the pivot.
-    const float view = rectDragChkRef->Size().y;
+    const float view = Object()->Require<RectTransform>()->Size().y;
     const float pitch = Pitch();
     i_hNum = static_cast<int>(std::ceil(view / pitch));
     // A view of whole lines has no part of a line outside it.
