@@ -125,6 +125,18 @@ TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
   }
 }
 
+// A start beyond the end springs back with an overshoot past the end, and is there 0.3 s after the call.
+TEST_F(ViewListTest, AStartBeyondTheEndSpringsBackPastItAndSettles) {
+  MakeList(4.5);
+  const double begun = Time::Now();
+  list->DataProvider(Rows(20), "", -100);
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() > -15.4f; }, 1);
+  const double overshot = Time::Now() - begun;
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -15.5f; }, 1);
+  EXPECT_LT(overshot, 0.3);
+  EXPECT_NEAR(Time::Now() - begun, 0.3, 1.0 / 60 + 1e-6);
+}
+
 // Touches may be taken in another rectangle; the lines that fit are still those of the list's own.
 TEST_F(ViewListTest, ItMeasuresItsOwnViewWhereverTouchesAreTaken) {
   MakeList(4.5);
