@@ -213,6 +213,15 @@ TEST_F(ViewListTest, OnlyAWrapOrARefreshBindsAnew) {
   EXPECT_EQ(Slot(0)->_i_loadIndex(), 6);
   list->Refresh();
   EXPECT_EQ(loads(), before + 1 + list->GetRollingHNum());
+
+  // Rows given without a move update set the range and the cue point and leave every item as it stood.
+  const int given = loads();
+  const float y = Slot(0)->Object()->Get("y").AsFloat();
+  list->DataProvider(Rows(40), "", -3, true, true);
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), -35.5);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
+  EXPECT_EQ(loads(), given);
+  EXPECT_FLOAT_EQ(Slot(0)->Object()->Get("y").AsFloat(), y);
 }
 
 TEST_F(ViewListTest, ATapCountsUnlessTheFingerMovedSixUnitsAlongTheList) {
