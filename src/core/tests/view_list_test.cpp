@@ -319,6 +319,22 @@ TEST_F(ViewListTest, AFlickSlowsByFrictionAndATouchStopsIt) {
   EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), held);
 }
 
+TEST_F(ViewListTest, DisablingStopsAFlickButNotASlide) {
+  MakeList(5);
+  list->DataProvider(Rows(200));
+  list->Active(true);
+  DragLines(0.5f, 2);
+  driver.Step(5);
+  list->Active(false);
+  const float stopped = list->GetMoveCuePoint();
+  driver.Step(5);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), stopped);
+
+  list->SlideCuePoint(-20, 0.2f);
+  list->Active(false);
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -20; }, 1);
+}
+
 TEST_F(ViewListTest, AFlickThatHitsTheEndAsksOnceForMoreAndComesBack) {
   MakeList(5);
   list->DataProvider(Rows(20), "", -14);
