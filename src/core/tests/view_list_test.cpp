@@ -137,6 +137,27 @@ TEST_F(ViewListTest, AStartBeyondTheEndSpringsBackPastItAndSettles) {
   EXPECT_NEAR(Time::Now() - begun, 0.3, 1.0 / 60 + 1e-6);
 }
 
+// A list with no items to pool says so and shows nothing; asked for a motion that it lacks, it says so and stays as
+// it was.
+TEST_F(ViewListTest, AListWithoutItemsOrMotionSaysSo) {
+  list = driver
+             .Show(
+                 "Canvas { Item { objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                 "width: 600; height: 900 } }")
+             ->Child<QuarnoViewListUGUI>("List");
+  list->DataProvider(Rows(20), "", -3);
+  EXPECT_TRUE(driver.Logged("<color=red>::Exception QuarnoViewListUGUI>MeasureListSize !!</color>"));
+  EXPECT_TRUE(list->a_itemAry.empty());
+  list->Active(true);
+  list->StartInitSlideMotion();
+  list->StartExitSlideMotion();
+  driver.Step();
+  EXPECT_TRUE(driver.SeesText("QuarnoViewList>StartInitSlideMotion Exception :view list must have listInitMotion !"));
+  EXPECT_TRUE(driver.SeesText("QuarnoViewList>StartExitSlideMotion Exception :view list must have listInitMotion !"));
+  EXPECT_TRUE(list->_b_enabled());
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
+}
+
 // Touches may be taken in another rectangle; the lines that fit are still those of the list's own.
 TEST_F(ViewListTest, ItMeasuresItsOwnViewWhereverTouchesAreTaken) {
   MakeList(4.5);
@@ -189,6 +210,10 @@ TEST_F(ViewListTest, ItemsBindTheRowsOfTheirLineAndHideBeyondTheData) {
   EXPECT_EQ(seven->_i_loadIndex(), 17);
   EXPECT_FALSE(seven->IsVisible());
   EXPECT_TRUE(Slot(0)->IsVisible());
+
+  list->InitLoadSnap();
+  EXPECT_EQ(Slot(0)->snaps, 1);
+  EXPECT_EQ(Slot(1)->snaps, 0);
 
   list->DataProvider(Rows(0), "", 0, true);  // no rows: nothing to scroll to, nothing shown
   EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), 0);
