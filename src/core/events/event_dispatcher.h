@@ -64,7 +64,8 @@ class EventDispatcher : public Component {
   }
   bool HasEventListener(const std::string& type) const;
 
-  // True when a listener of its type was met; false too when it has to wait for a running dispatch.
+  // True when a listener of its type was met; false too when it has to wait for a running dispatch. It dispatches a
+  // copy: a raiser that reuses one record would otherwise rewrite an event still waiting in the queue.
   template <std::derived_from<CustomEvent> E>
   bool DispatchEvent(E event) {
     return Dispatch(std::make_shared<E>(std::move(event)));

@@ -7,6 +7,7 @@
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Trovi {
 namespace {
@@ -124,6 +125,48 @@ TEST_F(ViewListTest, ItMeasuresItsPoolAndItsRange) {
   }
 }
 
+// A start beyond the end springs back with an overshoot past the end, and is there 0.3 s after the call.
+TEST_F(ViewListTest, AStartBeyondTheEndSpringsBackPastItAndSettles) {
+  MakeList(4.5);
+  const double begun = Time::Now();
+  list->DataProvider(Rows(20), "", -100);
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() > -15.4f; }, 1);
+  const double overshot = Time::Now() - begun;
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -15.5f; }, 1);
+  EXPECT_LT(overshot, 0.3);
+  EXPECT_NEAR(Time::Now() - begun, 0.3, 1.0 / 60 + 1e-6);
+}
+
+// A list with no items to pool says so and shows nothing; asked for a motion that it lacks, it says so and stays as
+// it was.
+TEST_F(ViewListTest, AListWithoutItemsOrMotionSaysSo) {
+  list = driver
+             .Show(
+                 "Canvas { Item { objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                 "width: 600; height: 900 } }")
+             ->Child<QuarnoViewListUGUI>("List");
+  list->DataProvider(Rows(20), "", -3);
+  EXPECT_TRUE(driver.Logged("<color=red>::Exception QuarnoViewListUGUI>MeasureListSize !!</color>"));
+  EXPECT_TRUE(list->a_itemAry.empty());
+  list->Active(true);
+  list->StartInitSlideMotion();
+  list->StartExitSlideMotion();
+  driver.Step();
+  EXPECT_TRUE(driver.SeesText("QuarnoViewList>StartInitSlideMotion Exception :view list must have listInitMotion !"));
+  EXPECT_TRUE(driver.SeesText("QuarnoViewList>StartExitSlideMotion Exception :view list must have listInitMotion !"));
+  EXPECT_TRUE(list->_b_enabled());
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
+}
+
+// Touches may be taken in another rectangle; the lines that fit are still those of the list's own.
+TEST_F(ViewListTest, ItMeasuresItsOwnViewWhereverTouchesAreTaken) {
+  MakeList(4.5);
+  list->rectDragChkRef = list->Object()->Parent()->Require<RectTransform>();  // the whole canvas
+  list->DataProvider(Rows(20));
+  EXPECT_EQ(list->i_hNum, 5);
+  EXPECT_FLOAT_EQ(list->f_tailMargin, 0.5);
+}
+
 TEST_F(ViewListTest, CodeScrollsWithinTheRangeAndTheBarShrinksWhenPulled) {
   MakeList(5);  // five visible lines, six pooled
   list->DataProvider(Rows(20));
@@ -167,6 +210,14 @@ TEST_F(ViewListTest, ItemsBindTheRowsOfTheirLineAndHideBeyondTheData) {
   EXPECT_EQ(seven->_i_loadIndex(), 17);
   EXPECT_FALSE(seven->IsVisible());
   EXPECT_TRUE(Slot(0)->IsVisible());
+
+  list->InitLoadSnap();
+  EXPECT_EQ(Slot(0)->snaps, 1);
+  EXPECT_EQ(Slot(1)->snaps, 0);
+
+  list->DataProvider(Rows(0), "", 0, true);  // no rows: nothing to scroll to, nothing shown
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), 0);
+  for (const auto& item : list->a_itemAry) EXPECT_FALSE(item->IsVisible()) << item->Slot();
 }
 
 TEST_F(ViewListTest, OnlyAWrapOrARefreshBindsAnew) {
@@ -187,6 +238,15 @@ TEST_F(ViewListTest, OnlyAWrapOrARefreshBindsAnew) {
   EXPECT_EQ(Slot(0)->_i_loadIndex(), 6);
   list->Refresh();
   EXPECT_EQ(loads(), before + 1 + list->GetRollingHNum());
+
+  // Rows given without a move update set the range and the cue point and leave every item as it stood.
+  const int given = loads();
+  const float y = Slot(0)->Object()->Get("y").AsFloat();
+  list->DataProvider(Rows(40), "", -3, true, true);
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), -35.5);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
+  EXPECT_EQ(loads(), given);
+  EXPECT_FLOAT_EQ(Slot(0)->Object()->Get("y").AsFloat(), y);
 }
 
 TEST_F(ViewListTest, ATapCountsUnlessTheFingerMovedSixUnitsAlongTheList) {
@@ -284,6 +344,22 @@ TEST_F(ViewListTest, AFlickSlowsByFrictionAndATouchStopsIt) {
   EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), held);
 }
 
+TEST_F(ViewListTest, DisablingStopsAFlickButNotASlide) {
+  MakeList(5);
+  list->DataProvider(Rows(200));
+  list->Active(true);
+  DragLines(0.5f, 2);
+  driver.Step(5);
+  list->Active(false);
+  const float stopped = list->GetMoveCuePoint();
+  driver.Step(5);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), stopped);
+
+  list->SlideCuePoint(-20, 0.2f);
+  list->Active(false);
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -20; }, 1);
+}
+
 TEST_F(ViewListTest, AFlickThatHitsTheEndAsksOnceForMoreAndComesBack) {
   MakeList(5);
   list->DataProvider(Rows(20), "", -14);
@@ -360,6 +436,48 @@ TEST_F(ViewListTest, AHorizontalListRunsItsLinesToTheRight) {
   // Then the flick's first frame, 3 x 10 units over the item's height, less friction: 0.285 on.
   EXPECT_NEAR(list->GetMoveCuePoint(), -0.785, 1e-3);
   EXPECT_NEAR(item->Object()->Get("x").AsFloat(), 43, 0.01);
+}
+
+// Three columns in view and three rows to a column; a tail margin given by the template counts only once the columns
+// fill the view.
+TEST_F(ViewListTest, AHorizontalListsRangeCountsItsColumns) {
+  driver.Template("Panel { script: 'CountingItem'; blocksPointer: true; width: 200; height: 100 }", "test/Column");
+  struct Case {
+    int rows;
+    float minimum;
+  };
+  for (const Case c : {Case{6, 0}, Case{9, -1.5f}, Case{30, -8.5f}}) {
+    SCOPED_TRACE(Format("{0} rows", c.rows));
+    list = driver
+               .Show(
+                   "Canvas { Item { objectName: 'List'; property string script: 'QuarnoViewListUGUI'; "
+                   "property string listItemRef: 'test/Column'; property string viewDir: 'LAND'; "
+                   "property int i_wNum: 3; property int i_hNum: 3; property real f_tailMargin: 1.5; "
+                   "width: 600; height: 300 } }")
+               ->Child<QuarnoViewListUGUI>("List");
+    list->DataProvider(Rows(c.rows));
+    EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), c.minimum);
+  }
+}
+
+// The overload for rows of any element type: anything but rows empties the list; rows set the range from their count,
+// never above 0, and leave the cue point where it stands.
+TEST_F(ViewListTest, RowsOfAnyTypeLeaveTheCuePointWhereItStands) {
+  using AnyRows = std::optional<std::vector<std::shared_ptr<IViewListItemData>>>;
+  MakeList(4, "", 200, 2);  // 4 visible rows of 2
+  list->DataProvider(Rows(40), "", -3);
+  list->SetMoveCuePoint(-3.5f);
+  list->DataProvider<std::shared_ptr<IViewListItemData>>(AnyRows(Rows(20)), "", -100);
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), -6);  // 4 - 20 / 2
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3.5f);
+  EXPECT_FLOAT_EQ(Slot(0)->Object()->Get("y").AsFloat(), 300);  // moved to -3.5: display line 1.5
+
+  list->DataProvider<std::shared_ptr<IViewListItemData>>(AnyRows(Rows(6)));
+  EXPECT_FLOAT_EQ(list->_f_minMoveCuePoint(), 0);  // 4 - 6 / 2 would be 1, above the start
+
+  list->DataProvider(std::optional(std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(list->GetDataAry().has_value());
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3.5f);
 }
 
 // With the check on, a drag that starts on a button inside an item is left to the button; on the item itself it still

@@ -85,7 +85,7 @@ void QuarnoViewListUGUI::MeasureListSize() {
   if (IsPort() && !listItemRef.empty()) {
     // Items stand from the list's top edge whatever its pivot (a template's pivot is its middle), so the view is the
     // whole height rather than the part below the pivot.
-    const float view = rectDragChkRef->Size().y;
+    const float view = Object()->Require<RectTransform>()->Size().y;
     const float pitch = Pitch();
     i_hNum = static_cast<int>(std::ceil(view / pitch));
     // A view of whole lines has no part of a line outside it.
@@ -109,7 +109,7 @@ void QuarnoViewListUGUI::MakeItemList() {
     if (a_itemAry[extra]) a_itemAry[extra]->Object()->Destroy();
   }
   a_itemAry.resize(1);
-  const int count = std::max(1, ItemsPerLine()) * i_rollingItemCnt;
+  const int count = PerLineAtLeastOne() * i_rollingItemCnt;
   for (int slot = 0; slot < count; ++slot) {
     if (slot > 0) {
       const auto copy = SceneObject::Instantiate(listItemRef, Object());
@@ -144,11 +144,13 @@ void QuarnoViewListUGUI::DataProvider(std::optional<ViewListRows> rows, std::str
   if (!b_initFlag) Init(std::move(name));
   a_dataAry = std::move(rows);
   if (!a_dataAry) return;
-  const int perLine = std::max(1, ItemsPerLine());
+  const int perLine = PerLineAtLeastOne();
   const int lines = (RowCount() + perLine - 1) / perLine;
   const int shown = i_rollingItemCnt - 1;
-  const float room = f_endRoom > 0 ? f_endRoom / Pitch() : 0;
-  f_minCuePoint = std::min(0.f, static_cast<float>(shown) - f_tailMargin - static_cast<float>(lines) - room);
+  f_minCuePoint = EndCuePoint(lines, lines);
+  if (f_endRoom > 0) {
+    f_minCuePoint = std::min(f_minCuePoint, static_cast<float>(shown - lines) - f_tailMargin - f_endRoom / Pitch());
+  }
   const float spring = b_springEffect ? f_springMargin : 0;
   f_moveCuePoint = std::clamp(startCuePoint, f_minCuePoint - spring, f_maxCuePoint + spring);
   if (ignoreMoveUpdate) return;
@@ -156,6 +158,20 @@ void QuarnoViewListUGUI::DataProvider(std::optional<ViewListRows> rows, std::str
   const float limit = ClampToRange(f_moveCuePoint);
   const float seconds = 0.3f * std::abs(limit - f_moveCuePoint) / f_springMargin;
   TweenCuePoint(limit, seconds, Ease::OutBack, {this, [this, refresh] { MoveUpdate(refresh); }});
+}
+
+void QuarnoViewListUGUI::ProvideRowsAsTheyStand(std::optional<ViewListRows> rows, bool refresh, bool ignoreMoveUpdate) {
+  a_dataAry = std::move(rows);
+  if (!a_dataAry) return;
+  // Counted by rows, six rows two to a line in a view of four lines would end at 1, past the start, and leave the list
+  // no place to rest; EndCuePoint keeps the end at 0 at most.
+  f_minCuePoint = EndCuePoint(RowCount(), RowCount() / PerLineAtLeastOne());
+  if (!ignoreMoveUpdate) MoveUpdate(refresh);
+}
+
+float QuarnoViewListUGUI::EndCuePoint(int fill, int lines) const {
+  const int shown = i_rollingItemCnt - 1;
+  return fill < shown ? 0 : std::min(0.f, static_cast<float>(std::min(fill, shown) - lines) - f_tailMargin);
 }
 
 void QuarnoViewListUGUI::RemoveDataAry() {

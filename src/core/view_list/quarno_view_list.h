@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/event_dispatcher.h"
@@ -56,7 +59,9 @@ class QuarnoViewListUGUI : public EventDispatcher {
   int i_hNum = 0;  // visible rows (measured for a vertical list with a template), or items per column
   float f_springMargin = 2;
   float f_tailMargin = 0;  // the part of the last visible line that lies outside the view
-  float f_endRoom = 0;     // room in pixels after the last line, so that it can move clear of what floats over the list
+  // Room in local units after the last line: without it a last line under a button that floats over the list's foot
+  // could never be scrolled clear of it.
+  float f_endRoom = 0;
   int i_xSpacing = 0;
   int i_ySpacing = 0;
   QUARNO_VIEWLIST_DIR_UGUI viewDir = QUARNO_VIEWLIST_DIR_UGUI::PORT;
@@ -82,6 +87,17 @@ class QuarnoViewListUGUI : public EventDispatcher {
   // Rows, and the cue point to start at; a start beyond the ends springs back. Null rows empty the list.
   virtual void DataProvider(std::optional<ViewListRows> dataAry, std::string s_viewListName = "",
                             float f_initStartCuePoint = 0, bool b_refresh = false, bool b_ignoreMoveUpdate = false);
+  // Rows of any element type. A list of anything but rows empties the list; rows set the range from the row count
+  // and move the items where the cue point stands, which is neither placed nor clamped.
+  template <class T>
+  void DataProvider(std::optional<std::vector<T>> dataAry, std::string /*s_viewListName*/ = "",
+                    float /*f_initStartCuePoint*/ = 0, bool b_refresh = false, bool b_ignoreMoveUpdate = false) {
+    if constexpr (std::is_same_v<T, std::shared_ptr<IViewListItemData>>) {
+      ProvideRowsAsTheyStand(std::move(dataAry), b_refresh, b_ignoreMoveUpdate);
+    } else {
+      a_dataAry.reset();
+    }
+  }
   virtual void RemoveDataAry();
   virtual void OnClickItem(int i_loadIndex);
   virtual void OnDoubleClickItem(int i_loadIndex);
@@ -91,8 +107,9 @@ class QuarnoViewListUGUI : public EventDispatcher {
 
   void MeasureListSize();
   void MakeItemList();
-  // Gives every item this length along the list (a width across, a height down), as a strip that has fewer items
-  // than its view holds spreads them over the whole view.
+  // Gives every item this length along the list (a width across, a height down). A strip of fewer items than its view
+  // holds spreads them over the whole view with it: a trim bar that spans the whole view for a short video would
+  // otherwise stand over frames that cover only part of it.
   void SetItemLength(float length);
   void Refresh();
   void SlideCuePoint(float f_tMovieCuePoint, float f_slideTime, Ease tweenType = Ease::OutQuad);
@@ -148,6 +165,12 @@ class QuarnoViewListUGUI : public EventDispatcher {
   // Cancels the tweens of the list and glides the cue point.
   void TweenCuePoint(float to, double seconds, Ease ease, Action done = nullptr);
   float Pitch() const;
+  // A list not yet given its count per line (0) counts one, rather than dividing by zero or building no pool.
+  int PerLineAtLeastOne() const { return std::max(1, ItemsPerLine()); }
+  // The lowest resting cue point: 0 while `fill` is below the lines shown, else the lines shown less `lines` and the
+  // hidden part of the last one shown, never above 0.
+  float EndCuePoint(int fill, int lines) const;
+  void ProvideRowsAsTheyStand(std::optional<ViewListRows> rows, bool refresh, bool ignoreMoveUpdate);
   float Along(Vector2 v) const { return IsPort() ? v.y : v.x; }
   float Across(Vector2 v) const { return IsPort() ? v.x : v.y; }
   Vector2 PointerLocal() const;
