@@ -28,6 +28,17 @@ API::EntryCouponResponse SampleEntry(const std::string& result) {
   return entry;
 }
 
+// The random box with the prize `product` (the reply's product record, as JSON), `seconds` after it is shown.
+void AddRandomBox(std::string name, const std::string& product, double seconds) {
+  const std::string reply =
+      R"({"result": "ok", "result_text": "", "id": 1, "cooltime": 3600, "product": )" + product + "}";
+  AddToGallery({std::move(name),
+                [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); },
+                Stage::SignedIn,
+                seconds,
+                {{.command = "AI728", .reply = reply}}});
+}
+
 void AddGalleryEntries() {
   AddToGallery({"shop/boxes/point_history", [] { ShowPopup<UILPUsageHistoryPopUp>(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/promotion_code", [] { ShowPopup<UIPromotionCodePopUp>(); }, Stage::SignedIn});
@@ -59,6 +70,9 @@ void AddGalleryEntries() {
   AddToGallery({"shop/boxes/exit", [] { ShowPopup<UIExitPopUp>(); }, Stage::Home, 2});
   AddToGallery({"shop/boxes/offerwall", [] { OfferwallManager::Instance()->StartOfferwall(); }, Stage::SignedIn});
   AddToGallery({"shop/boxes/random_box", [] { ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1}); }, Stage::SignedIn, 4});
+  AddRandomBox("shop/boxes/random_box_empty", R"({"message": "꽝", "point": -1})", 6);
+  // A prize without a picture, as it bursts.
+  AddRandomBox("shop/boxes/random_box_no_picture", R"({"message": "다음 기회에", "point": 0})", 3);
   // The draw as it rests, once the way to close it has come.
   AddToGallery({"shop/boxes/entry_won",
                 [] { ShowPopup<UIEntryCouponResultPopUp>({.Response = SampleEntry("success")}); }, Stage::SignedIn, 8});

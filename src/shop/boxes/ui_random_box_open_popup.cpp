@@ -32,7 +32,8 @@ void UIRandomBoxOpenPopUp::Show(const UIRandomBoxOpenPopUpParam& parameter) {
   RequestRandomBox();
 }
 
-// A request lost on the way closes the popup as an error reply does: the back key cannot close it, and a box that
+// A request that ends without a good reply (lost, unreadable, or of the wrong shape, which the player is told of
+// without the app quitting) closes the popup as an error reply does: the back key cannot close it, and a box that
 // never opens would hold the screen for good.
 void UIRandomBoxOpenPopUp::RequestRandomBox() {
   auto& api = GetApi<API::OpenRandomBox>();

@@ -153,10 +153,15 @@ TEST_F(BoxOpening, ARefusalClosesTheBoxAndAsksForTheBoxesAgain) {
 }
 
 // An unreadable reply still ends the box with a way out: the player is told, and the box closes. (A dropped one, or a
-// failed status, is not sent again, since the server may have opened the box.)
+// failed status, is not sent again, since the server may have opened the box.) A reply of the wrong shape is told
+// without quitting the app, so only the box's own close takes it off the screen.
 TEST_F(BoxOpening, ASpoiledReplyStillEndsTheBox) {
-  for (const char* kind : {"empty", "cut", "html"}) {
-    server.Fault("AI728", kind);
+  for (const char* kind : {"empty", "cut", "html", "wrong shape"}) {
+    if (std::string(kind) == "wrong shape") {
+      server.Reply("AI728", R"({"result": "ok", "result_text": "", "id": 1, "product": {"point": "many"}})");
+    } else {
+      server.Fault("AI728", kind);
+    }
     ShowPopup<UIRandomBoxOpenPopUp>({.BoxID = 1});
     app->WaitForIdle();
     for (int notices = 0; notices < 3 && app->Sees("UINoticePopUp"); ++notices) {

@@ -12,6 +12,7 @@
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
+#include "wallet/page/ui_wallet_page_tutorial_popup.h"
 #include "wallet/page/wallet_page.h"
 
 namespace Trovi {

@@ -3,7 +3,6 @@
 #include "core/popup/ui_popup_base.h"
 
 namespace engine {
-class Image;
 class Text;
 }  // namespace engine
 
@@ -28,27 +27,6 @@ class UIWalletDepositPopUp final : public UIPopupBase {
 
  private:
   Ref<Text> _address;
-};
-
-// A series of pictures about the wallet page, one a tap, numbered from 1 until one is missing; the back key does not
-// close it, and the last tap records that it was seen.
-class UIWalletPageTutorialPopUp final : public UIPopupBase {
- public:
-  static constexpr char KEY[] = "WALLET_PAGE_TUTORIAL";
-  static constexpr char IMAGE_PATH[] = "UIWalletPageTutorialPopUp/";
-
-  void Init() override;
-  void Show();
-  // True when a further picture was shown.
-  bool NextImage();
-  void ClickBtn();
-  bool EscapeClose() override { return false; }
-
-  int ImageCount() const { return _imageCnt; }
-
- private:
-  int _imageCnt = 0;
-  Ref<Image> _img;
 };
 
 }  // namespace Trovi

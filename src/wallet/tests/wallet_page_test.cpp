@@ -26,6 +26,7 @@
 #include "wallet/page/ui_wallet_history_cell.h"
 #include "wallet/page/ui_wallet_history_detail_popup.h"
 #include "wallet/page/ui_wallet_info_popup.h"
+#include "wallet/page/ui_wallet_page_tutorial_popup.h"
 #include "wallet/page/wallet_amounts.h"
 #include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
 #include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
@@ -216,6 +217,19 @@ TEST_F(AppTest, TheWalletPicturesGoOneATapAndTheLastTapRecordsThemSeen) {
   app->Tap("Next_Btn");
   EXPECT_EQ(popup->ImageCount(), 3);
   EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 0);
+  app->Tap("Next_Btn");  // there is no fourth
+  app->WaitUntilGone("Next_Btn");
+  EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 1);
+}
+
+// Shown again while it is open, the same popup goes on after the last number it reached.
+TEST_F(AppTest, TheWalletPicturesShownAgainGoOnFromTheirLastNumber) {
+  SignIn();
+  const auto popup = ShowPopup<UIWalletPageTutorialPopUp>();
+  app->WaitFor("Next_Btn");
+  EXPECT_EQ(ShowPopup<UIWalletPageTutorialPopUp>(), popup);
+  EXPECT_EQ(popup->ImageCount(), 2);
+  app->Tap("Next_Btn");
   app->Tap("Next_Btn");  // there is no fourth
   app->WaitUntilGone("Next_Btn");
   EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 1);

@@ -48,7 +48,7 @@ void UITutorialPopUp::Click() {
 
 void NumberedPicturesPopUp::Init() {
   const auto button = Object()->GetComponentInChildren<Button>();
-  _img = button->GetComponent<Image>();
+  _img = button->Object()->GetComponentInChildren<Image>();
   button->OnClick.Add(this, &NumberedPicturesPopUp::ClickBtn);
 }
 

@@ -37,9 +37,9 @@ class UITutorialPopUp final : public UIPopupBase {
   int32_t _clicks = 0;
 };
 
-// Numbered pictures on the popup's one button: it opens on picture 1, each press shows the next, and the press after
-// the last stores 1 under the popup's plain setting and ends it. Pictures are sheets of one sprite each, at
-// ui/atlas/<folder><n> with the sprite n, numbered without gaps.
+// Numbered pictures in the image of the popup's first button (its own, or the first below it): it opens on picture 1,
+// each press shows the next, and the press after the last stores 1 under the popup's plain setting and ends it.
+// Pictures are sheets of one sprite each, at ui/atlas/<folder><n> with the sprite n, numbered without gaps.
 class NumberedPicturesPopUp : public UIPopupBase {
  public:
   void Init() override;

@@ -75,17 +75,17 @@ Item {
         x: (stage.width - width) / 2
         y: 460
 
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.card
-            border { color: Theme.points; width: 6 }
+        // A glow rather than a frame: a prize without a picture shows nothing in it, and an empty frame would read as
+        // a picture that failed to load.
+        Picture {
+            anchors { fill: parent; margins: -80 }
+            source: "art/particles/glow"
+            tint: Theme.points
         }
-        // Inset so that a square picture's corners stay inside the ring.
         Picture {
             objectName: "Item_RawImg"
-            anchors { fill: parent; margins: 48 }
-            placeholder: "art/items/gift"
+            anchors { fill: parent; margins: 32 }
+            radius: Theme.buttonRadius
         }
     }
 
