@@ -43,14 +43,15 @@ Dialog {
                     model: 14
                     Picture {
                         readonly property real angle: index * 2 * Math.PI / 14 + (index % 2) * 0.2
-                        readonly property real reach: index % 2 ? 190 : 150
+                        readonly property real reach: 90 + (index % 2 ? 110 : 70) * win.burst
                         width: index % 3 ? 40 : 56
                         height: width
-                        x: win.width / 2 - width / 2 + Math.cos(angle) * reach * win.burst
-                        y: win.height / 2 - height / 2 + Math.sin(angle) * reach * win.burst
+                        x: win.width / 2 - width / 2 + Math.cos(angle) * reach
+                        y: win.height / 2 - height / 2 + Math.sin(angle) * reach
                         rotation: win.burst * (index % 2 ? 180 : -120)
-                        opacity: win.burst < 1 ? 1 - win.burst * win.burst : 0
+                        opacity: win.burst < 1 ? 1 - win.burst * win.burst * win.burst : 0
                         source: index % 2 ? "art/particles/confetti" : "art/particles/star"
+                        tint: [Theme.points, Theme.brand, Theme.good, Theme.danger][index % 4]
                     }
                 }
                 Pibbo { id: mascot; anchors.centerIn: parent; pose: "happy"; size: 220 }
