@@ -62,6 +62,8 @@ void UIBeltListPopUp::OnDisable() {
   UIPopupBase::OnDisable();
 }
 
+// Asked through a call of its own: a battery change while an answer is on its way asks again, and the shared command's
+// one completion would take the older answer and drop the newer. A refused call's end takes the list's spinner away.
 void UIBeltListPopUp::RequestRandomMonsterBeltList() {
   if (_rows.Rows().empty()) _rows.SetLoading();
   _beltList.CompleteMsg = {this, &UIBeltListPopUp::CompleteRandomMonsterBeltList};
