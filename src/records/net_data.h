@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/base/reflect.h"
+#include "records/advert.h"
 #include "records/paging.h"
 #include "records/record_bases.h"
 #include "records/user_small_data.h"
 #include "records/video.h"
+#include "records/video_action.h"
 
 // The second request path's answers read into records. Unlike the commands' replies, several of these take every value
 // as text, and a flag is set only by the text "true".
@@ -147,20 +149,13 @@ BOOST_DESCRIBE_STRUCT(SpreadVideoListNetData::VideoData, (),
                        like_cnt, comment_cnt, share_cnt, view_cnt, is_like, user))
 BOOST_DESCRIBE_STRUCT(SpreadVideoListNetData, (NetDataBase), (videos))
 
+// The comment command's own rows, so that the two cannot drift apart.
 struct VideoCommentListNetData : NetDataBase {
   using CommentUser = VideoUserData;
-
-  struct CommentData {
-    uint64_t id = 0;
-    uint64_t mb_no = 0;
-    std::string content;
-    std::string created_at;
-    CommentUser user;
-  };
+  using CommentData = VideoCommentsResponse::CommentData;
 
   std::vector<CommentData> comments;
 };
-BOOST_DESCRIBE_STRUCT(VideoCommentListNetData::CommentData, (), (id, mb_no, content, created_at, user))
 BOOST_DESCRIBE_STRUCT(VideoCommentListNetData, (NetDataBase), (comments))
 
 struct VideoUpLoadRewardNetData : NetDataBase {
@@ -171,10 +166,8 @@ BOOST_DESCRIBE_STRUCT(VideoUpLoadRewardNetData, (NetDataBase), (mb_leaflet_point
 // Hashtags and banners.
 
 struct EventBannerNetData : NetDataBase {
-  struct TagData {
-    uint64_t id = 0;
-    std::string name;
-  };
+  using TagData = TagPageBannersResponse::TagData;
+
   struct BannerData {
     std::string banner_image_url;
     std::string content_url;
@@ -184,7 +177,6 @@ struct EventBannerNetData : NetDataBase {
 
   std::vector<BannerData> banners;
 };
-BOOST_DESCRIBE_STRUCT(EventBannerNetData::TagData, (), (id, name))
 BOOST_DESCRIBE_STRUCT(EventBannerNetData::BannerData, (), (banner_image_url, content_url, tag, title))
 BOOST_DESCRIBE_STRUCT(EventBannerNetData, (NetDataBase), (banners))
 
