@@ -34,6 +34,10 @@ BOOST_DESCRIBE_STRUCT(ResponseBase, (), (result, result_text))
 
 // The base of the records `…NetData` that the older screens read from the second request path's answers.
 struct NetDataBase {
+  virtual ~NetDataBase() = default;
+  // Runs once the keys have been read, for a record that works out more from them.
+  virtual void Init() {}
+
   std::string result;
   std::string result_text;
 };

@@ -127,15 +127,4 @@ struct GetFollowerListResponse : ResponseBase {
 BOOST_DESCRIBE_STRUCT(GetFollowerListResponse::Data, (), (mb_no, mb_nick, mb_id))
 BOOST_DESCRIBE_STRUCT(GetFollowerListResponse, (ResponseBase), (data))
 
-// The follow lists as the second request path reads them.
-struct CommonFollowListNetData : NetDataBase {
-  std::vector<UserSmallData> followers;
-};
-BOOST_DESCRIBE_STRUCT(CommonFollowListNetData, (NetDataBase), (followers))
-
-struct CommonFollowingListNetData : NetDataBase {
-  std::vector<UserSmallData> followings;
-};
-BOOST_DESCRIBE_STRUCT(CommonFollowingListNetData, (NetDataBase), (followings))
-
 }  // namespace Trovi::API

@@ -39,7 +39,7 @@ void UIBeltListCell::SetData(const API::RandomMonsterBeltListResponse::BeltData&
 void UIBeltListPopUp::Init() {
   _nameText = Child<Text>(MONSTER_NAME_TEXT);
   _lpText = Child<Text>(MONSTER_LP_TEXT);
-  _rows.Attach(Child<RecyclingList>("Belt_List"), CELL_PATH,
+  _rows.Attach(Object()->GetComponentInChildren<RecyclingList>(), PathManager::UI_POPUP_PATH + CELL_TEMPLATE,
                {this, [](UIBeltListCell& cell, const auto& row, int index) { cell.SetData(row, index + 1); }});
   Child<Button>(CLOSE_BTN)->OnClick.Add([] { HidePopup<UIBeltListPopUp>(); });
   Child<Button>(BATTERY_BTN)->OnClick.Add(this, &UIBeltListPopUp::ClickBatteryButton);
@@ -62,6 +62,8 @@ void UIBeltListPopUp::OnDisable() {
   UIPopupBase::OnDisable();
 }
 
+// Asked through a call of its own: a battery change while an answer is on its way asks again, and the shared command's
+// one completion would take the older answer and drop the newer. A refused call's end takes the list's spinner away.
 void UIBeltListPopUp::RequestRandomMonsterBeltList() {
   if (_rows.Rows().empty()) _rows.SetLoading();
   _beltList.CompleteMsg = {this, &UIBeltListPopUp::CompleteRandomMonsterBeltList};
@@ -99,6 +101,8 @@ void UIBonusEffectPopUp::Init() {
 void UIBonusEffectPopUp::Show(const UIBonusEffectPopUpParam& param) {
   UIPopupBase::Show();
   _exitBtn->SetActive(false);
+  // The kit's particles fly only in the one 3D world, under the map, which a popup over it cannot show: the effect is
+  // the template's own flat burst, which plays each time its object comes on.
   _resultWin->SetActive(false);
   _lpText->SetText(ToString(param.LP, "#,###"));
   StartRoutine(DelaySuccessEffect());
@@ -164,7 +168,8 @@ void UICollectPageRightSideBar::Start() {
   _normalState = page ? page->GetNormalState() : nullptr;
   _guideLine = Child(TUTORIAL_GUIDE_LINE);
   const auto mapButton = Child<Button>(MAP_BUTTON);
-  const Ref<Image> viewImage = mapButton->Child<Image>("View_Img");
+  // A tap area draws nothing of its own: the button's picture, which shows the view just chosen, is its child.
+  const Ref<Image> viewImage = mapButton->Child<Image>(VIEW_IMAGE);
   mapButton->OnClick.Add(this, [this, viewImage] {
     if (_normalState) _normalState->MapBtnClick(viewImage);
   });

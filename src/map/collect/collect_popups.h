@@ -52,7 +52,7 @@ class UIBeltListPopUp final : public UIPopupBase {
   static constexpr char MONSTER_NAME_TEXT[] = "MonsterName_Text";
   static constexpr char MONSTER_LP_TEXT[] = "MonsterLP_Text";
   static constexpr char ORDER_TEXT[] = "Order_Text";
-  static constexpr char CELL_PATH[] = "ui/prefab/popup/UIBeltListPopUp/UIBeltListCell";
+  static constexpr char CELL_TEMPLATE[] = "UIBeltListPopUp/UIBeltListCell";
 
   void Init() override;
   void Show();
@@ -130,6 +130,7 @@ class UICollectPageRightSideBar final : public Component {
   static constexpr char GAME_BUTTON[] = "Game_Btn";
   static constexpr char STAKING_BUTTON[] = "Staking_Btn";
   static constexpr char TUTORIAL_GUIDE_LINE[] = "TutorialGuideLine";
+  static constexpr char VIEW_IMAGE[] = "View_Img";
 
   void ClickGameButton();
   void SetTutorialUI();
@@ -146,6 +147,8 @@ class UICollectPageRightSideBar final : public Component {
 // The player's figure on a map drawn among the 2D screens.
 class UICharacterPin final : public UIMapPinBase {
  public:
+  static inline const std::string PIN_PATH = "ui/prefab/mappin/UICharacterPin/UICharacterPin";
+
   struct UICharacterPinParam : UIMapPinBaseParam {
     std::string Name;  // the animation controller
   };

@@ -24,39 +24,45 @@ constexpr char kBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0,
   {"monster_name": "도토리", "lp_string": "30 LP"}, {"monster_name": "구르미", "lp_string": "40 LP"}]})";
 constexpr char kNoBelt[] = R"({"result": "ok", "result_text": "", "belt_index": 0, "belt_list": []})";
 
-// The older screen pins around the player on the collect page's map: a monster, a summoned one, an airdrop, and a
-// token spot with its range, below the others.
+// The older screen pins around the player on the collect page's map: a monster, a summoned one, an airdrop, the
+// player's figure, and a token spot with its range, below the others.
 void ShowScreenPins() {
   const auto page = OpenCollectPage();
-  page->After(3, {page, [page] {
-                    const auto layer = page->Child("ScreenPins");
-                    const Vector2 player = page->GetNormalState()->LastOwnerPos();
-                    const auto place = [&](UIMapPinBase::UIMapPinBaseParam& param, const std::string& path,
-                                           float east) {
-                      param.Lng = player.x + east;
-                      param.Lat = player.y + 0.0012;
-                      param.MapTransform = layer->GetComponent<RectTransform>();
-                      SceneObject::Instantiate(path, layer)->Require<UIMapPinBase>()->Init(param);
-                    };
-                    auto& monster = UIMonsterPin::Param();
-                    monster.SerialNo = 2;
-                    monster.Idx = 1;
-                    monster.LeafletPoint = 5000;
-                    place(monster, UIMonsterPin::PIN_PATH, -0.0015f);
-                    auto& summoned = UIRandomMonsterPin::Param();
-                    summoned.Idx = 2;
-                    place(summoned, UIRandomMonsterPin::PIN_PATH, 0);
-                    UIMapPinBase::UIMapPinBaseParam airdrop;
-                    place(airdrop, UIRandomTokenPin::PIN_PATH, 0.0015f);
-                    auto& token = UITokenPin::Param();
-                    token.URL = VideoThumbUrl("/pictures/store/mart.png");
-                    token.TokenData = {.st_no = 12, .evt_idx = 102, .distance = 130, .st_evt_type = "STORE_DEFAULT"};
-                    token.CollectPage = page;
-                    token.Lng = player.x;
-                    token.Lat = player.y - 0.0012;
-                    token.MapTransform = layer->GetComponent<RectTransform>();
-                    SceneObject::Instantiate(UITokenPin::PIN_PATH, layer)->Require<UITokenPin>()->Init(token);
-                  }});
+  page->After(3,
+              {page, [page] {
+                 const auto layer = page->Child("ScreenPins");
+                 const Vector2 player = page->GetNormalState()->LastOwnerPos();
+                 const auto place = [&](UIMapPinBase::UIMapPinBaseParam& param, const std::string& path, float east) {
+                   param.Lng = player.x + east;
+                   param.Lat = player.y + 0.0012;
+                   param.MapTransform = layer->GetComponent<RectTransform>();
+                   SceneObject::Instantiate(path, layer)->Require<UIMapPinBase>()->Init(param);
+                 };
+                 auto& monster = UIMonsterPin::Param();
+                 monster.SerialNo = 2;
+                 monster.Idx = 1;
+                 monster.LeafletPoint = 5000;
+                 place(monster, UIMonsterPin::PIN_PATH, -0.0015f);
+                 auto& summoned = UIRandomMonsterPin::Param();
+                 summoned.Idx = 2;
+                 place(summoned, UIRandomMonsterPin::PIN_PATH, 0);
+                 UIMapPinBase::UIMapPinBaseParam airdrop;
+                 place(airdrop, UIRandomTokenPin::PIN_PATH, 0.0015f);
+                 auto& character = UICharacterPin::Param();
+                 character.Name = "mappin/UICharacterPin/UICharacterPinAnim";
+                 character.Lng = player.x - 0.0012;
+                 character.Lat = player.y;
+                 character.MapTransform = layer->GetComponent<RectTransform>();
+                 SceneObject::Instantiate(UICharacterPin::PIN_PATH, layer)->Require<UICharacterPin>()->Init(character);
+                 auto& token = UITokenPin::Param();
+                 token.URL = VideoThumbUrl("/pictures/store/mart.png");
+                 token.TokenData = {.st_no = 12, .evt_idx = 102, .distance = 130, .st_evt_type = "STORE_DEFAULT"};
+                 token.CollectPage = page;
+                 token.Lng = player.x;
+                 token.Lat = player.y - 0.0012;
+                 token.MapTransform = layer->GetComponent<RectTransform>();
+                 SceneObject::Instantiate(UITokenPin::PIN_PATH, layer)->Require<UITokenPin>()->Init(token);
+               }});
 }
 
 // The flat view, switched to once the live map has taken over.

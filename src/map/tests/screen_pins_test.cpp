@@ -8,6 +8,7 @@
 #include "engine/world/animator.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
+#include "map/collect/collect_popups.h"
 #include "map/collect/registration.h"
 #include "map/pins/map_markers.h"
 #include "map/screen_pins/older_map_tools.h"
@@ -235,6 +236,31 @@ TEST_F(TokenPin, ARandomMonsterPinTurnsOnItsAnimatorAndComesBackToIdle) {
   app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::IDLE_CHECK_STATE; }, 5);
   app->WaitUntil([&] { return pin->CurState() == ANIM_STATE::IDLE_STATE; }, 5);
   EXPECT_EQ(anim->CurrentState(), "RandomPin_Idle");
+}
+
+// The player's pin plays the controller that its parameter names, from the templates' folder, and keeps the template's
+// own one when there is none of that name.
+TEST_F(TokenPin, ACharacterPinPlaysTheControllerItIsGiven) {
+  const auto layer = page->Child("ScreenPins");
+  const std::pair<const char*, const char*> cases[] = {
+      {"mappin/UICharacterPin/UICharacterPinAnim", "Idle"},
+      {"mappin/UICharacterPin/NoSuchController", "Character_Idle"},
+  };
+  for (const auto& [name, state] : cases) {
+    auto& param = UICharacterPin::Param();
+    param.Name = name;
+    param.MapTransform = layer->GetComponent<RectTransform>();
+    const auto pin = SceneObject::Instantiate(UICharacterPin::PIN_PATH, layer)->Require<UICharacterPin>();
+    pin->Init(param);
+    EXPECT_EQ(pin->Type(), UIMapPinBase::PIN_TYPE::CHAR_TYPE);
+    const auto anim = pin->Object()->GetComponentInChildren<Animator>();
+    EXPECT_EQ(anim->CurrentState(), state) << name;
+    if (std::string_view(state) == "Idle") {
+      app->WaitUntil([&] { return anim->CurrentState() == "Hop"; }, 10);
+      app->WaitUntil([&] { return anim->CurrentState() == "Idle"; }, 5);
+    }
+    pin->Object()->Destroy();
+  }
 }
 
 // It writes the phone's last fix, latitude first; once told to quit it writes no more.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/overlay/message_box.h"
-#include "engine/base/reflect.h"
 #include "net/data_module/data_module.h"
+#include "records/net_data.h"
 
 namespace Trovi {
 namespace {
@@ -67,9 +67,9 @@ void FollowNFollowingManager::DownLoadAgain(int dataType, uint64_t idx) {
     if (!success) return;
     try {
       if (dataType == MY_FOLLOWING_TYPE || dataType == OTHER_FOLLOWING_TYPE) {
-        FromJson<API::CommonFollowingListNetData>(answer);
+        API::ReadNetData<API::CommonFollowingListNetData>(answer);
       } else {
-        FromJson<API::CommonFollowListNetData>(answer);
+        API::ReadNetData<API::CommonFollowListNetData>(answer);
       }
     } catch (const std::exception& error) {
       if (const auto box = QuarnoMessageBox_new::GetInstance()) box->Show(error.what());

@@ -26,7 +26,36 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
 
-            Pibbo { id: mascot; objectName: "Result_Win"; Layout.alignment: Qt.AlignHCenter; pose: "happy"; size: 220 }
+            // The win effect: the mascot, and a burst of stars and confetti flying out from behind it each time it
+            // comes on.
+            Item {
+                id: win
+                objectName: "Result_Win"
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: mascot.implicitWidth
+                implicitHeight: mascot.implicitHeight
+
+                property real burst: 1
+                onVisibleChanged: if (visible) flight.restart()
+                NumberAnimation on burst { id: flight; from: 0; to: 1; duration: 900; easing.type: Easing.OutCubic; running: false }
+
+                Repeater {
+                    model: 14
+                    Picture {
+                        readonly property real angle: index * 2 * Math.PI / 14 + (index % 2) * 0.2
+                        readonly property real reach: 90 + (index % 2 ? 110 : 70) * win.burst
+                        width: index % 3 ? 40 : 56
+                        height: width
+                        x: win.width / 2 - width / 2 + Math.cos(angle) * reach
+                        y: win.height / 2 - height / 2 + Math.sin(angle) * reach
+                        rotation: win.burst * (index % 2 ? 180 : -120)
+                        opacity: win.burst < 1 ? 1 - win.burst * win.burst * win.burst : 0
+                        source: index % 2 ? "art/particles/confetti" : "art/particles/star"
+                        tint: [Theme.points, Theme.brand, Theme.good, Theme.danger][index % 4]
+                    }
+                }
+                Pibbo { id: mascot; anchors.centerIn: parent; pose: "happy"; size: 220 }
+            }
             Panel {
                 id: panel
                 objectName: "ResultFontPanel"
