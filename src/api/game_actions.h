@@ -41,9 +41,9 @@ void PlayARGame();
 void StartARGameReceiveData(const API::SummonPibboResponse& reply);
 
 // Checks the batteries and, far from the spot, asks first.
-void StartMiningToken();
-// Sends RandomTokenMiningStart with its fields as they were last set.
-void MiningToken();
+void StartMiningToken(const std::string& spotID);
+// Sends RandomTokenMiningStart with its fields as they were last set, which hold no spot, and says it did.
+bool MiningToken(const std::string& s_spotID);
 
 void RequestCouponList();
 void RequestTokenRemainder();
