@@ -34,9 +34,9 @@ class GameAdmission {
 
 // Whether basketball can be played now; a notice says why not.
 bool IsBasketball();
-// Starts a game if one can be played. Outside the tutorial it takes one of the day's plays, unless the start fails.
 // Any status byte but 0, so that a start sent as a paid game, with `tutorial_flag` 0, also spends its play energy.
 bool BasketballTutorialDone();
+// Starts a game if one can be played. Outside the tutorial it takes one of the day's plays, unless the start fails.
 void PlayARGame();
 void StartARGameReceiveData(const API::SummonPibboResponse& reply);
 
