@@ -47,15 +47,20 @@ void StartARGameReceiveData(const API::SummonPibboResponse& reply) {
   GlobalConfig::GetInstance()->s_gameSessionID = reply.game_session_id;
 }
 
-// The spot that the callers stand at is no part of the request, so neither this nor MiningToken takes it.
-void StartMiningToken() {
+void StartMiningToken(const std::string& spotID) {
   if (auto* admission = TryUse<GameAdmission>(); admission && !admission->CheckTokenFindingBattery()) return;
-  if (SharedGame().NearDistance) return MiningToken();
+  if (SharedGame().NearDistance) {
+    MiningToken(spotID);
+    return;
+  }
   AskYesNo("에어드랍 위치와 거리가 멉니다.\n진행 하시겠습니까?(근거리일수록  토큰 획득 확률이 높아집니다)",
-           &MiningToken);
+           Action::Unowned([spotID] { MiningToken(spotID); }));
 }
 
-void MiningToken() { GetApi<API::RandomTokenMiningStart>().Request(); }
+bool MiningToken(const std::string& /*s_spotID*/) {
+  GetApi<API::RandomTokenMiningStart>().Request();
+  return true;
+}
 
 void RequestCouponList() {
   auto& api = GetApi<API::GetMyCouponList>();

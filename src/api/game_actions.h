@@ -34,16 +34,16 @@ class GameAdmission {
 
 // Whether basketball can be played now; a notice says why not.
 bool IsBasketball();
-// Starts a game if one can be played. Outside the tutorial it takes one of the day's plays, unless the start fails.
 // Any status byte but 0, so that a start sent as a paid game, with `tutorial_flag` 0, also spends its play energy.
 bool BasketballTutorialDone();
+// Starts a game if one can be played. Outside the tutorial it takes one of the day's plays, unless the start fails.
 void PlayARGame();
 void StartARGameReceiveData(const API::SummonPibboResponse& reply);
 
 // Checks the batteries and, far from the spot, asks first.
-void StartMiningToken();
-// Sends RandomTokenMiningStart with its fields as they were last set.
-void MiningToken();
+void StartMiningToken(const std::string& spotID);
+// Sends RandomTokenMiningStart with its fields as they were last set, which hold no spot, and says it did.
+bool MiningToken(const std::string& s_spotID);
 
 void RequestCouponList();
 void RequestTokenRemainder();

@@ -184,7 +184,7 @@ TEST_F(SystemTest, TheCouponListAndTheTokenTotalsTakeTheirReplies) {
 }
 
 TEST_F(SystemTest, MiningFarFromTheSpotAsksFirst) {
-  StartMiningToken();
+  StartMiningToken("");
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI319"), 0);
   app->Tap("예");

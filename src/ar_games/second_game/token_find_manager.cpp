@@ -271,6 +271,6 @@ void TokenFindManager::OnClickRestartGame() {
   }
 }
 
-void TokenFindManager::StartMiningToken(const std::string& /*spotID*/) { MiningToken(); }
+void TokenFindManager::StartMiningToken(const std::string& spotID) { MiningToken(spotID); }
 
 }  // namespace Trovi

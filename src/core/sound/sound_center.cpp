@@ -5,6 +5,7 @@
 #include "core/path_manager.h"
 #include "core/singleton.h"
 #include "engine/scene/audio.h"
+#include "engine/scene/routine.h"
 
 namespace Trovi {
 namespace {
@@ -17,9 +18,7 @@ Ref<SoundCenter> SoundCenter::GetInstance() { return RunLongComponent<SoundCente
 
 void SoundCenter::Awake() {
   audioSource = Object()->AddComponent<AudioSource>();
-  audioLoopSource = Object()->AddComponent<AudioSource>();
   bgLoopSource = Object()->AddComponent<AudioSource>();
-  audioLoopSource->SetLoop(true);
   bgLoopSource->SetLoop(true);
   SetEffectSndVolume(GlobalConfig::GetInstance()->GetEffectSoundVolume());
   SetBGSndVolume(GlobalConfig::GetInstance()->GetBGSoundVolume());
@@ -31,47 +30,75 @@ void SoundCenter::PlaySound(const std::string& s_sndPath, const EffectOptions& o
 }
 
 void SoundCenter::PlayEffectNow(const std::string& path, const EffectOptions& options) try {
+  const float volume = audioSource->Volume();
   const AudioClipPtr clip = LoadClip(path);
-  Ref<AudioSource> source = options.assignAudioSource ? options.assignAudioSource : audioSource;
-  if (options.b_loop) source = audioLoopSource;
-  source->SetVolume(audioSource->Volume());
-  source->SetPitch(options.f_pitchValue);
+  const Ref<AudioSource> target = options.assignAudioSource ? options.assignAudioSource : audioSource;
+  target->SetVolume(volume);
+  target->SetPitch(options.f_pitchValue);
   if (options.b_loop) {
-    source->SetClip(clip);
-    source->Play();
+    LoopEffect(clip, volume, options.f_pitchValue);
   } else if (clip) {
-    source->PlayOneShot(clip);
+    target->PlayOneShot(clip);
   }
 } catch (const std::exception& error) {
   ShowExceptionBox("SoundCenter>PlaySound", error);
 }
 
-void SoundCenter::StopSound() { audioLoopSource->Stop(); }
+void SoundCenter::LoopEffect(const AudioClipPtr& clip, float volume, float pitch) {
+  if (!audioLoopSource) {
+    audioLoopSource = Object()->AddComponent<AudioSource>();
+    audioLoopSource->SetLoop(true);
+  }
+  audioLoopSource->SetClip(clip);
+  audioLoopSource->SetVolume(volume);
+  audioLoopSource->SetPitch(pitch);
+  audioLoopSource->Play();
+}
 
-bool SoundCenter::IsPlayEffectSnd() const { return audioLoopSource->IsPlaying(); }
+void SoundCenter::StopSound() {
+  if (audioLoopSource) audioLoopSource->Stop();
+}
 
+bool SoundCenter::IsPlayEffectSnd() const { return audioLoopSource && audioLoopSource->IsPlaying(); }
+
+// The target source is switched to before the loader runs, so that a clip loaded at once goes to it as well.
 void SoundCenter::BGPlaySound(const std::string& s_sndPath, const MusicOptions& options) try {
   _musicLoader.Stop();
   if (options.targetAudioSource) bgLoopSource = options.targetAudioSource;
   bgLoopSource->SetLoop(options.b_loop);
   bgLoopSource->SetPitch(options.f_pitch);
-  if (s_sndPath == s_bgSndPath && IsPlayBGSnd()) return;
-  _musicLoader = StartRoutine(LoadMusic(s_sndPath, options));
+  _musicLoader = StartRoutine(LoadMusic({s_sndPath, options.b_asyncFlag, options.f_delayTime, options.callbackFunc}));
 } catch (const std::exception& error) {
   ShowExceptionBox("SoundCenter>BGPlaySound", error);
 }
 
-Routine SoundCenter::LoadMusic(std::string path, MusicOptions options) {
-  if (options.f_delayTime > 0) co_await Seconds(options.f_delayTime);
-  if (options.b_asyncFlag) co_await NextFrame();
+Routine SoundCenter::LoadMusic(BGPlayInfo info) {
+  if (info.s_sndPath == s_bgSndPath && IsPlayBGSnd()) co_return;
+  if (info.f_delayTime > 0) co_await Seconds(info.f_delayTime);
+  if (!info.b_asyncFlag) {
+    StartMusic(info, LoadClip(info.s_sndPath));
+    co_return;
+  }
+  const auto loaded = std::make_shared<std::optional<AudioClipPtr>>();
+  AudioClip::LoadInBackground(PathManager::WithLowerCaseFolder(info.s_sndPath),
+                              {this, [loaded](AudioClipPtr clip) { *loaded = std::move(clip); }});
+  co_await Until([&] { return loaded->has_value(); });
+  StartMusic(info, **loaded);
+}
+
+void SoundCenter::StartMusic(const BGPlayInfo& info, AudioClipPtr clip) {
   // Named only once loaded: named before the delay, the same music asked for again meanwhile would be taken as playing
   // while the old music still is, and never start.
-  s_bgSndPath = path;
-  bgLoopSource->SetClip(LoadClip(path));
-  bgLoopSource->Play();
+  s_bgSndPath = info.s_sndPath;
+  bgLoopSource->SetClip(std::move(clip));
+  OnCompleteBGAudioSource();
+  info.callbackFunc();
   _musicStarted = true;
+}
+
+void SoundCenter::OnCompleteBGAudioSource() {
+  bgLoopSource->Play();
   _musicPaused = false;
-  options.callbackFunc();
 }
 
 void SoundCenter::BGPauseSound(bool b_pause, const std::string& s_sndPath) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
 #include "platform/prelude.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+}  // namespace engine
 
 namespace Trovi {
 
@@ -52,15 +55,28 @@ class SoundCenter final : public Component {
   void SetBGSndVolume(float volume);
   void ChangeBGSndVolume(float volume) { SetBGSndVolume(volume); }
 
+  // Starts the music source with the clip it holds.
+  void OnCompleteBGAudioSource();
+
  private:
+  // What the music loader needs of a request.
+  struct BGPlayInfo {
+    std::string s_sndPath;
+    bool b_asyncFlag = true;
+    double f_delayTime = 0;
+    Action callbackFunc;
+  };
+
   void Awake() override;
   void PlayEffectNow(const std::string& path, const EffectOptions& options);
-  Routine LoadMusic(std::string path, MusicOptions options);
+  void LoopEffect(const AudioClipPtr& clip, float volume, float pitch);
+  Routine LoadMusic(BGPlayInfo info);
+  void StartMusic(const BGPlayInfo& info, AudioClipPtr clip);
   void PauseMusic();
   void ResumeMusic();
 
   Ref<AudioSource> audioSource;
-  Ref<AudioSource> audioLoopSource;
+  Ref<AudioSource> audioLoopSource;  // made for the first looping effect
   Ref<AudioSource> bgLoopSource;
   RoutineHandle _musicLoader;
   std::string s_bgSndPath;  // of the clip that the music source holds

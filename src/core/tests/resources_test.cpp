@@ -1,6 +1,7 @@
 #include "core/sound/sound_center.h"
 #include "core/sprite_loader_manager.h"
 #include "core/tests/frame_test.h"
+#include "engine/scene/audio.h"
 
 namespace Trovi {
 namespace {
@@ -39,6 +40,31 @@ TEST_F(SoundCenterTest, OnlyTheLoopingEffectCountsAsPlaying) {
   EXPECT_TRUE(sound->IsPlayEffectSnd());
   sound->StopSound();
   EXPECT_FALSE(sound->IsPlayEffectSnd());
+}
+
+// The source that an effect plays on takes the effect volume of the moment it plays, and the effect's pitch.
+TEST_F(SoundCenterTest, AnEffectSetsItsSourceAsItPlays) {
+  const auto sound = SoundCenter::GetInstance();
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "once");
+    const Ref<AudioSource> own = SceneObject::Create("Own")->AddComponent<AudioSource>();
+    sound->SetEffectSndVolume(0.8f);
+    sound->PlaySound("sounds/arview/Hit",
+                     {.b_loop = loop, .f_delayTime = 1, .f_pitchValue = 1.5f, .assignAudioSource = own});
+    sound->SetEffectSndVolume(0.3f);
+    driver.WaitUntil([&] { return own->Pitch() == 1.5f; }, 5);
+    EXPECT_FLOAT_EQ(own->Volume(), 0.3f);
+    EXPECT_EQ(sound->IsPlayEffectSnd(), loop);
+  }
+  sound->StopSound();
+}
+
+// Music counts as started only once its callback has run, so a pause from inside the first one is not yet heard.
+TEST_F(SoundCenterTest, TheFirstMusicCountsAsStartedAfterItsCallback) {
+  const auto sound = SoundCenter::GetInstance();
+  sound->BGPlaySound(kMainMusic, {.b_asyncFlag = false, .callbackFunc = {this, [&] { sound->BGPauseSound(true); }}});
+  EXPECT_TRUE(sound->IsPlayBGSnd());
+  EXPECT_TRUE(sound->BGMPlay());
 }
 
 TEST_F(SpriteLoaderTest, TheFolderIsLowerCasedAndTheSheetIsNot) {

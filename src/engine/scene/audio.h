@@ -26,6 +26,9 @@ class AudioClip {
 
   // The resource <path>.wav, shared between its holders; null when there is none.
   static AudioClipPtr Load(std::string_view path);
+  // The same, read and decoded off the main thread. `done` hears the clip, or null, at the start of a later frame,
+  // unless its owner is gone by then.
+  static void LoadInBackground(std::string_view path, Callback<void(AudioClipPtr)> done);
   // Any common sound file; null when it is none. Any thread may call it.
   static AudioClipPtr Decode(ByteView file, std::string name = {});
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/scene/audio.h"
+#include "engine/scene/background.h"
 #include "engine/scene/codecs.h"
 #include "engine/scene/resources.h"
 
@@ -46,15 +47,37 @@ std::optional<AudioClip::Samples> ReadWav(ByteView file) {
   return AudioClip::Samples{std::move(values), static_cast<int>(channels), static_cast<int>(rate)};
 }
 
+std::string ClipName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
 }  // namespace
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
   std::weak_ptr<const AudioClip>& loaded = PerRun<LoadedClips>().byPath[std::string(path)];
   if (AudioClipPtr clip = loaded.lock()) return clip;
   const auto file = Resources::LoadBytes(std::string(path) + ".wav");
-  const AudioClipPtr clip = file ? Decode(*file, std::string(path.substr(path.rfind('/') + 1))) : nullptr;
+  const AudioClipPtr clip = file ? Decode(*file, ClipName(path)) : nullptr;
   loaded = clip;
   return clip;
+}
+
+void AudioClip::LoadInBackground(std::string_view path, Callback<void(AudioClipPtr)> done) {
+  const std::string key(path);
+  if (AudioClipPtr clip = PerRun<LoadedClips>().byPath[key].lock()) {
+    return CallNextFrame(Action::Unowned([clip, done] { done(clip); }));
+  }
+  // Found here, as only the main thread may ask the engine where its assets lie.
+  const auto file = Resources::Locate(key + ".wav");
+  RunInBackground([file, key, done = std::move(done), pending = PendingWork()]() mutable {
+    const auto bytes = file ? Resources::ReadFile(*file) : std::nullopt;
+    AudioClipPtr clip = bytes ? Decode(*bytes, ClipName(key)) : nullptr;
+    pending.Finish([key, clip = std::move(clip), done = std::move(done)] {
+      // One loaded meanwhile on the main thread stays the one that its holders share.
+      std::weak_ptr<const AudioClip>& loaded = PerRun<LoadedClips>().byPath[key];
+      const AudioClipPtr earlier = loaded.lock();
+      if (!earlier) loaded = clip;
+      done(earlier ? earlier : clip);
+    });
+  });
 }
 
 AudioClipPtr AudioClip::Decode(ByteView file, std::string name) {

@@ -95,8 +95,11 @@ TexturePtr LoadTexture(std::string_view path, float scale) {
 
 std::optional<Bytes> LoadBytes(std::string_view path) {
   const auto file = Locate(path);
-  if (!file) return std::nullopt;
-  std::ifstream stream(*file, std::ios::binary | std::ios::ate);
+  return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<Bytes> ReadFile(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
   if (!stream) return std::nullopt;
   Bytes bytes(static_cast<size_t>(stream.tellg()));
   if (!stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;

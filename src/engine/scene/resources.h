@@ -48,6 +48,8 @@ std::optional<std::string> Locate(std::string_view path);
 std::optional<std::string> LocateSprite(std::string_view path);
 // A file of any ending, which the path includes.
 std::optional<Bytes> LoadBytes(std::string_view path);
+// A file on the disk, whole, as Locate names it. Any thread may call it.
+std::optional<Bytes> ReadFile(const std::string& file);
 std::optional<std::string> LoadText(std::string_view path);
 
 }  // namespace Resources

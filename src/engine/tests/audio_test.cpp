@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/codecs.h"
@@ -87,6 +89,30 @@ TEST(AudioClip, BothDecodersAgreeAndRefuseOtherBytes) {
   EXPECT_NEAR(AudioClip(Codecs::DecodeSound(file).value(), "").Length(), clip->Length(), 0.002);
   EXPECT_EQ(AudioClip::Decode(ByteView(file).first(30)), nullptr);
   EXPECT_EQ(AudioClip::Decode(ToBytes("#EXTM3U\nfile:///etc/hostname")), nullptr);
+}
+
+// Whether read now or found among the loaded clips, a clip comes on a later frame and is the one Load shares.
+TEST(AudioClip, LoadsInTheBackgroundTheClipThatLoadShares) {
+  Driver driver;
+  Tracked owner;
+  std::map<std::string, AudioClipPtr> heard;
+  const auto load = [&](const std::string& path) {
+    AudioClip::LoadInBackground(path, {&owner, [&heard, path](AudioClipPtr clip) { heard[path] = std::move(clip); }});
+  };
+  load("sounds/common/DropCoinSnd");
+  EXPECT_TRUE(heard.empty());
+  driver.WaitUntil([&] { return heard.size() == 1; });
+  EXPECT_EQ(heard["sounds/common/DropCoinSnd"], AudioClip::Load("sounds/common/DropCoinSnd"));
+
+  heard.clear();
+  for (const char* path : {"sounds/common/DropCoinSnd", "sounds/common/Nothing", "../sounds/common/DropCoinSnd"}) {
+    load(path);
+  }
+  EXPECT_TRUE(heard.empty());
+  driver.WaitUntil([&] { return heard.size() == 3; });
+  EXPECT_EQ(heard["sounds/common/DropCoinSnd"], AudioClip::Load("sounds/common/DropCoinSnd"));
+  EXPECT_EQ(heard["sounds/common/Nothing"], nullptr);
+  EXPECT_EQ(heard["../sounds/common/DropCoinSnd"], nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ class OlderPanelsTest : public AppTest {
   }
   Ref<Slider> SliderOf(std::string_view name) { return app->Find(name)->GetComponent<Slider>(); }
   // The effect source is the sound centre's first, the music source its last.
+  // The effect source comes first, then the music source; the looping effect's is made only when one plays.
   float LiveVolume(size_t source) {
     return SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>().at(source)->Volume();
   }
@@ -65,7 +66,7 @@ TEST_F(OlderPanelsTest, CancelAndExitRestoreTheLiveVolumesAndStoreNothing) {
     app->Tap(button);
     app->Skip(0.6);
     EXPECT_FLOAT_EQ(LiveVolume(0), 1) << button;
-    EXPECT_FLOAT_EQ(LiveVolume(2), 0.5f) << button;
+    EXPECT_FLOAT_EQ(LiveVolume(1), 0.5f) << button;
     EXPECT_FLOAT_EQ(GlobalConfig::GetInstance()->GetEffectSoundVolume(), 1) << button;
     EXPECT_FALSE(ctl->Panel(SETTING)->Object()->ActiveSelf()) << button;
   }

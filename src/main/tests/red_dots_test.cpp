@@ -109,7 +109,7 @@ TEST_F(RedDotsTest, TheBasketballButtonPassesTheGateBeforeTheRanking) {
 
 TEST_F(RedDotsTest, FindingTokensWithTooFewBatteriesOffersMore) {
   BatteryManager::Instance()->SetBatteryCount(2);
-  StartMiningToken();
+  StartMiningToken("");
   app->WaitForText("배터리 5개를 구매하시겠습니까?");
   EXPECT_EQ(server.Count("AI319"), 0);
 }
