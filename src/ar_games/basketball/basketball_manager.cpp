@@ -122,7 +122,8 @@ Routine BasketBallManager::SetPoleScale(Ref<SceneObject> pole) {
 
 // The mascot.
 
-// The spot's own scale sizes what stands on it, as the field lies farther off than the other games'.
+// The spot's own scale sizes what stands on it: the mascot stands twelve units off, against four and a half in the
+// other games, where at its own size it and its portal would show less than half as tall as there.
 float BasketBallManager::FigureScale() const { return GroundSpot ? GroundSpot->LocalScale().x : 1; }
 
 void BasketBallManager::StartSpawn() { SetPortalEffect(); }

@@ -153,6 +153,22 @@ TEST_F(BasketballFieldTest, SomethingOtherThanABallScoresNothingButPastTheHoopEn
   EXPECT_EQ(stage.score, 60);
 }
 
+// A throw away from the basket lands on the ground: the ball leaves the field, and the run goes on as if it had not
+// been thrown.
+TEST_F(BasketballFieldTest, ABallThatLandsOnTheGroundLeavesWithoutEndingTheRun) {
+  const auto& stage = game->BbStageState;
+  Goal();
+  Goal();
+  game->ReadyNextBall();
+  const Ref<Basketball> ball = stage.BasketBall;
+  ball->ThrowBySwipeValue(180, 2290);
+  driver.WaitUntil([&] { return !ball->Object()->ActiveSelf(); }, 5);
+  EXPECT_TRUE(ball->grounded);
+  EXPECT_EQ(stage.contGoal, 2);
+  Goal();
+  EXPECT_EQ(stage.score, 10 + 20 + 30);
+}
+
 // The camera stands above the spot, so the mascot's face tilts up towards it.
 TEST_F(BasketballFieldTest, TheMascotComesUpFacingTheCameraFromBelow) {
   game->StartSpawn();
