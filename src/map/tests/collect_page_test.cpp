@@ -158,6 +158,21 @@ TEST_F(Collect, EachAnswerReplacesThePinsOfTheOneBefore) {
   EXPECT_THAT(belt, testing::ElementsAre(0, 2));
 }
 
+// A monster's store event is the first of the answer's events with its evt_idx, as on the map popup.
+TEST_F(Collect, AMonsterPinTakesTheFirstEventOfItsIndex) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  API::GetRangeMapDataResponse range;
+  range.eventData = {{.evt_idx = 3, .evt_name = "first"}, {.evt_idx = 3, .evt_name = "second"}};
+  range.monsterData.push_back(
+      {.evt_idx = 3, .idx = 1, .lng = std::to_string(player.x), .lat = std::to_string(player.y + 0.001)});
+  live.CompleteMapData(range);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) == 1; });
+  const auto& event = live.Pins(MONSTER_TYPE).front().As<MapStoreMonsterPin>()->EventData();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->evt_name, "first");
+}
+
 TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
   auto& live = OpenLivePage();
   ASSERT_FALSE(live.Pins(BELT_MONSTER_TYPE).empty());
@@ -352,6 +367,28 @@ TEST_F(Collect, TheCameraFollowsTheBossMovedToAndTheMyLocationButtonBringsItBack
   app->Step(2);
   EXPECT_TRUE(lookingAt(live.OwnerPin()->CamTarget()));
   EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
+}
+
+// Two events may use one store's spot: the boss moved to is the pin made from that very record, not the first pin of
+// its spot.
+TEST_F(Collect, MovingToABossTurnsTheCameraToThatRecordsOwnPin) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  API::GetBossEventListResponse bosses;
+  for (const double north : {0.003, -0.003}) {
+    bosses.event_data.emplace_back().boss_data.push_back({.spot_idx = 9,
+                                                          .boss_monster_lat = std::to_string(player.y + north),
+                                                          .boss_monster_lng = std::to_string(player.x)});
+  }
+  live.CompleteGetBossEventList(bosses);
+  ASSERT_EQ(live.Pins(BOSS_TYPE).size(), 2u);
+  const auto second = live.Pins(BOSS_TYPE).back().As<MapBossPin>();
+  live.BossPinMove(bosses.event_data.back().boss_data.front());
+  app->Step(2);
+  const auto camera = Camera::Main()->Object();
+  const Vector3 ahead = camera->Rotation() * Vector3::Forward();
+  const Vector3 target = second->CamTarget()->Position();
+  EXPECT_LT(Distance(camera->Position() + ahead * Distance(camera->Position(), target), target), 1);
 }
 
 // The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
