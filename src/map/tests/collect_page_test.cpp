@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
@@ -185,6 +186,40 @@ TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
     const auto store = live.Pins(MONSTER_TYPE).front().As<MapHuntPin>();
     live.RemoveMonsterPin(store->Idx());
     EXPECT_EQ(PinCount(MONSTER_TYPE), stores - 1);
+  }
+}
+
+// Each active airdrop takes the next laid-out place, in the configuration's order; an inactive one takes none.
+TEST_F(Collect, EachActiveAirdropTakesTheNextPlaceInItsOrder) {
+  auto& live = OpenLivePage();
+  auto config = std::make_shared<API::GetAppConfigResponse>(*GlobalConfig::GetInstance()->Config);
+  config->airdropData = {
+      {.symbol = "QRB", .status = 1}, {.symbol = "OFF", .status = 0}, {.symbol = "ETH", .status = 1}};
+  GlobalConfig::GetInstance()->Config = config;
+  const Vector2 player = live.LastOwnerPos();
+  const std::vector<Vector2> places{player + Vector2(0.001f, 0), player + Vector2(0, 0.001f)};
+  live.CompleteRandomTokenData(places);
+  app->WaitUntil([&] { return live.Queue().empty() && PinCount(RANDOM_TOKEN_TYPE) == 2; });
+  std::vector<std::pair<std::string, Vector2>> made;
+  for (const auto& pin : live.Pins(RANDOM_TOKEN_TYPE))
+    made.emplace_back(pin.As<MapRandomTokenPin>()->Symbol(), pin->Pos());
+  EXPECT_THAT(made,
+              testing::ElementsAre(std::pair{std::string("QRB"), places[0]}, std::pair{std::string("ETH"), places[1]}));
+}
+
+// Until the summoned monsters have come, the bonus and the respawn say so instead of opening.
+TEST_F(Collect, TheBonusAndTheRespawnWaitForTheSummonedMonsters) {
+  server.Delay("AI810", 20000);
+  page = OpenCollectPage();
+  app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::NORMAL_STATE; });
+  ASSERT_TRUE(MapRequestDataController::IsRespawnMonsterRefresh());
+  for (const char* button : {"Bonus_Btn", "Respawn_Btn"}) {
+    app->Tap(button);
+    app->WaitForText("재소환이 끝나면 진행 가능합니다.");
+    EXPECT_FALSE(FindOpenPopup<UILPBonusPopUp>()) << button;
+    EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>()) << button;
+    app->Tap("확인");
+    app->WaitUntil([&] { return !app->SeesText("재소환이 끝나면 진행 가능합니다."); });
   }
 }
 
