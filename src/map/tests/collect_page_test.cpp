@@ -6,6 +6,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
@@ -229,10 +230,26 @@ TEST_F(Collect, TheAdventPanelShowsOnlyTheFiveMonstersItKnows) {
   events.RequestStatus();
   app->WaitUntil([&] { return events.StatusData() != nullptr; });
   const auto panel = page->Child(NormalState::PROBABILITY_UP_PANEL);
-  for (const auto& [advent, shown] : {std::pair{0, false}, {1, true}, {5, true}, {6, false}, {255, false}}) {
-    events.StatusData()->monster_advent_event = static_cast<uint8_t>(advent);
+  const auto picture = panel->Child<Image>("Advent_Img");
+  struct Case {
+    int advent;
+    bool shown;
+    const char* sprite;
+  };
+  for (const Case& each : {Case{0, false, ""},
+                           {1, true, "Pinky"},
+                           {2, true, "Choco"},
+                           {3, true, "Dounur"},
+                           {4, true, "Creamy"},
+                           {5, true, "Pibbo"},
+                           {6, false, ""},
+                           {255, false, ""}}) {
+    events.StatusData()->monster_advent_event = static_cast<uint8_t>(each.advent);
     live.UpdateEventStatus();
-    EXPECT_EQ(panel->ActiveSelf(), shown) << advent;
+    EXPECT_EQ(panel->ActiveSelf(), each.shown) << each.advent;
+    if (each.shown) {
+      EXPECT_EQ(picture->GetSprite().Name(), each.sprite) << each.advent;
+    }
   }
 }
 
