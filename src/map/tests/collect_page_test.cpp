@@ -295,9 +295,17 @@ TEST_F(Collect, AHiddenMapLosesItsTilesAndPinsButKeepsRefreshingItsRange) {
   EXPECT_FALSE(map->TilesEnabled());
   EXPECT_TRUE(map->Object()->ActiveInHierarchy());
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(pin->Object()->ActiveSelf());
+  // A pin made while the map is hidden stays hidden with it.
+  const Vector2 player = live.LastOwnerPos();
+  API::GetRangeMapDataResponse range;
+  range.monsterData.push_back({.idx = 1, .lng = std::to_string(player.x), .lat = std::to_string(player.y + 0.001)});
+  live.CompleteMapData(range);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) == 1; });
+  EXPECT_FALSE(live.Pins(MONSTER_TYPE).front()->Object()->ActiveSelf());
   live.MapEnable(true);
   EXPECT_TRUE(map->TilesEnabled());
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
+  EXPECT_TRUE(live.Pins(MONSTER_TYPE).front()->Object()->ActiveSelf());
 
   const int asked = server.Count("AI216");
   app->Skip(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
@@ -441,6 +449,33 @@ TEST_F(Collect, MovingToABossTurnsTheCameraToThatRecordsOwnPin) {
   const Vector3 ahead = camera->Rotation() * Vector3::Forward();
   const Vector3 target = second->CamTarget()->Position();
   EXPECT_LT(Distance(camera->Position() + ahead * Distance(camera->Position(), target), target), 1);
+}
+
+// A boss event's end takes its pins away but keeps the last list; a running one asks for the list again.
+TEST_F(Collect, TheBossPinsGoWithTheEventAndTheLastListStays) {
+  auto& live = OpenLivePage();
+  auto& events = *EventStatusCheckManager::Instance();
+  events.RequestStatus();
+  app->WaitUntil([&] { return events.StatusData() != nullptr; });
+  app->WaitForIdle();  // a boss list asked for by the status itself is in
+  const Vector2 player = live.LastOwnerPos();
+  API::GetBossEventListResponse bosses;
+  bosses.event_data.emplace_back().boss_data.push_back(
+      {.spot_idx = 4, .boss_monster_lat = std::to_string(player.y), .boss_monster_lng = std::to_string(player.x)});
+  live.CompleteGetBossEventList(bosses);
+  ASSERT_EQ(live.Pins(BOSS_TYPE).size(), 1u);
+  EXPECT_TRUE(live.Pins(BOSS_TYPE).front()->Object()->ActiveSelf());
+
+  events.StatusData()->boss_monster_event_status = 0;
+  live.UpdateEventStatus();
+  EXPECT_TRUE(live.Pins(BOSS_TYPE).empty());
+  ASSERT_TRUE(live.bossEventListData());
+  EXPECT_EQ(live.bossEventListData()->event_data.size(), 1u);
+
+  const int asked = server.Count("AI811");
+  events.StatusData()->boss_monster_event_status = 1;
+  live.UpdateEventStatus();
+  app->WaitUntil([&] { return server.Count("AI811") > asked; });
 }
 
 // The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
