@@ -5,6 +5,7 @@
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -222,6 +223,46 @@ TEST_F(Collect, TheBonusAndTheRespawnWaitForTheSummonedMonsters) {
     app->Tap("확인");
     app->WaitUntil([&] { return !app->SeesText("재소환이 끝나면 진행 가능합니다."); });
   }
+}
+
+// Every range answer asks for the token totals, stores them and tells whoever shows them.
+TEST_F(Collect, TheTokenTotalsComeWithEachRangeAnswer) {
+  server.PatchReply("AI412", R"({"total_token_count": "1000", "total_issue_token_count": "250"})");
+  int told = 0;
+  Subscription listening;
+  listening.Add(NormalState::SetTokenRemainder(), this, [&] { ++told; });
+  OpenLivePage();
+  app->WaitUntil([&] { return told > 0; });
+  EXPECT_EQ(GlobalConfig::GetInstance()->TotalTokenCount, "1000");
+  EXPECT_EQ(GlobalConfig::GetInstance()->TotalIssueTokenCount, "250");
+  EXPECT_GE(server.Count("AI412"), 1);
+}
+
+TEST_F(Collect, ABonusAddsItsPointsAndCelebratesThem) {
+  auto& live = OpenLivePage();
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  API::GetBonusLPResponse bonus;
+  bonus.bonus_leaflet_point = 1500;
+  live.CompleteBonusLP(bonus);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points + 1500);
+  const auto popup = FindOpenPopup<UIBonusEffectPopUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Child<Text>("LP_Text")->Value(), "1,500");
+}
+
+// Answers that come while another page of the bar shows wait in the queue; the page shown again makes their pins.
+TEST_F(Collect, AnswersWhileThePageIsHiddenBecomePinsOnceItShowsAgain) {
+  auto& live = OpenLivePage();
+  page->Object()->SetActive(false);
+  const Vector2 player = live.LastOwnerPos();
+  API::GetRangeMapDataResponse range;
+  range.monsterData.push_back({.idx = 1, .lng = std::to_string(player.x), .lat = std::to_string(player.y + 0.001)});
+  live.CompleteMapData(range);
+  app->Wait(NormalState::PIN_CREATE_DELAY * 3);  // a running creator would have made it by now
+  EXPECT_EQ(live.Queue().size(), 1u);
+  EXPECT_EQ(PinCount(MONSTER_TYPE), 0u);
+  page->Object()->SetActive(true);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) == 1 && live.Queue().empty(); });
 }
 
 TEST_F(Collect, TheAdventPanelShowsOnlyTheFiveMonstersItKnows) {
