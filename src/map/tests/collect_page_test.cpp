@@ -362,17 +362,26 @@ TEST_F(Collect, TheViewToggleReloadsTheTilesInTheViewsStyleAndShader) {
   EXPECT_EQ(map->TileShader(), "shader/TileSet");
   EXPECT_FALSE(map->AllowZoom);
 
+  const auto lens = Camera::Main();
+  EXPECT_EQ(lens->FieldOfView(), 40);
+
+  // The button shows the view just chosen.
+  const auto viewImage = page->Child<Image>("View_Img");
   const int tiles = server.Count("/tiles/");
-  live.MapBtnClick(nullptr);
+  live.MapBtnClick(viewImage);
   EXPECT_EQ(map->ProviderField("Map ID"), live.ViewData(VIEW::VEIW_2D_TYPE).MapID);
   EXPECT_EQ(map->TileShader(), "shader/TilesetShader");
   EXPECT_EQ(map->Zoom(), 18);
+  EXPECT_EQ(lens->FieldOfView(), 60);
+  EXPECT_EQ(viewImage->GetSprite().Name(), "2dview");
   EXPECT_TRUE(map->AllowZoom);
   EXPECT_TRUE(map->TileAddressPattern().ends_with("style=" + live.ViewData(VIEW::VEIW_2D_TYPE).MapID));
   app->WaitUntil([&] { return server.Count("/tiles/") > tiles; });
-  live.MapBtnClick(nullptr);
+  live.MapBtnClick(viewImage);
   EXPECT_EQ(map->Zoom(), 16);
   EXPECT_EQ(map->TileShader(), "shader/TileSet");
+  EXPECT_EQ(lens->FieldOfView(), 40);
+  EXPECT_EQ(viewImage->GetSprite().Name(), "3dview");
 }
 
 // The 3D view's camera stands behind the player's pin, with north up the screen, and a drag swings it round; the
