@@ -20,6 +20,8 @@ struct GetBossEventListResponse : ResponseBase {
     std::string boss_monster_lng;
     uint16_t boss_monster_start_minute = 0;
     uint16_t boss_monster_end_minute = 0;
+
+    bool operator==(const BossData&) const = default;
   };
   struct EventData {
     std::string boss_event_name;

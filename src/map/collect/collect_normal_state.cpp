@@ -73,6 +73,8 @@ NormalState::NormalState(Ref<CollectPage> page, bool blockVisible, std::string m
         SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", std::string(kProbabilityNames[type]));
   }
   _events.Add(EventStatusCheckManager::Instance()->UpdateEventMsg, this, &NormalState::UpdateEventStatus);
+  // The mover swings the object it stands on, so it is the map camera's, not the map's: the scene has one camera for
+  // the map, and the map itself does not move.
   if (const auto camera = MapCamera()) {
     _cameraMover = camera->GetOrAddComponent<MapCameraMoveCtrl>();
     _cameraMover->SetEnabled(false);
@@ -182,16 +184,10 @@ void NormalState::LaunchCreator() {
 void NormalState::MakePin(const PinCreateData& entry) {
   Ref<MapPinBase> pin;
   switch (entry.PinType) {
-    case MONSTER_TYPE: {
+    case MONSTER_TYPE:
       // The pin's store event comes from the same answer.
-      const auto& monster = std::get<Range::MonsterData>(entry.Data);
-      std::optional<Range::EventData> event;
-      for (const auto& candidate : _eventData) {
-        if (static_cast<uint64_t>(candidate.evt_idx) == monster.evt_idx) event = candidate;
-      }
-      pin = _pins.MakeMonsterPin(monster, std::move(event));
+      pin = _pins.MakeMonsterPin(std::get<Range::MonsterData>(entry.Data), _eventData);
       break;
-    }
     case BELT_MONSTER_TYPE:
       pin = _pins.MakeBeltMonsterPin(std::get<BeltMonsterData>(entry.Data));
       break;
@@ -240,6 +236,7 @@ void NormalState::CompleteRandomTokenData(std::vector<Vector2> tokenList) {
   size_t next = 0;
   for (const auto& airdrop : config ? config->airdropData : std::vector<API::GetAppConfigResponse::AirdropData>()) {
     if (airdrop.status != 1) continue;
+    // One place per active airdrop is laid out; a configuration changed since leaves the rest without a place.
     if (next >= tokenList.size()) break;
     _pins.Queue(RANDOM_TOKEN_TYPE, ActiveTokenData{airdrop, tokenList[next++]});
   }
@@ -388,10 +385,11 @@ void NormalState::MapBtnClick(Ref<Image> viewImage) {
     viewImage->SetSprite(SpriteLoaderManager::GetSprite(kRenewalSheet, ".png", ViewData(_curView).ViewBtn));
 }
 
+// The pin made from that very record: two events may hold a spot of one index.
 void NormalState::BossPinMove(const API::GetBossEventListResponse::BossData& bossData) {
   for (const auto& pin : Pins(BOSS_TYPE)) {
     const auto boss = pin.As<MapBossPin>();
-    if (!boss || boss->BossData().spot_idx != bossData.spot_idx) continue;
+    if (!boss || boss->BossData() != bossData) continue;
     MapBossPin::MapBossPinParam place;
     if (!PinBoard::PlaceFrom(place, bossData.boss_monster_lng, bossData.boss_monster_lat)) return;
     if (_curView == VIEW_TYPE::VEIW_3D_TYPE) FollowWithCamera(boss->CamTarget(), boss->CamInitDummy());

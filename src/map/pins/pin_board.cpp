@@ -48,6 +48,8 @@ PinBoard::Pin PinBoard::AddPin(PIN_TYPE pinType, const MapPinBase::MapPinBasePar
 
 void PinBoard::ReleasePin(const Pin& pin) {
   if (!pin) return;
+  // The map popup's one-event view enlarges its event's pins; lent again, a pin takes its template's scale from the
+  // pool in any case, so the collect page's pins are none the worse for it.
   pin->Object()->SetLocalScale(1);
   if (const auto pool = MapPinPullManager::Instance()) pool->Release(pin, pin->Type());
   if (const auto clicks = MapObjectClickManager::Instance()) clicks->Remove(pin->Collider());
@@ -113,14 +115,17 @@ Routine PinBoard::CreateMapPin() {
   _pinCreator = {};
 }
 
-Ref<MapHuntPin> PinBoard::MakeMonsterPin(const Range::MonsterData& monster, std::optional<Range::EventData> event) {
+Ref<MapHuntPin> PinBoard::MakeMonsterPin(const Range::MonsterData& monster,
+                                         const std::vector<Range::EventData>& events) {
   auto& param = MapEventMonsterPin::Param();
   if (!PlaceFrom(param, monster.lng, monster.lat)) return nullptr;
   param.Idx = static_cast<int64_t>(monster.idx);
   param.SerialNo = monster.serialNo;
   param.LogoURL = monster.store_logo;
   param.BalanceSerialNo = monster.balance_serialno;
-  param.EventData = std::move(event);
+  const auto event = std::ranges::find_if(
+      events, [&](const Range::EventData& each) { return static_cast<uint64_t>(each.evt_idx) == monster.evt_idx; });
+  param.EventData = event == events.end() ? std::nullopt : std::optional(*event);
   const auto pin = AddPin(MONSTER_TYPE, param).As<MapHuntPin>();
   // Each refusal searches its own list: a store monster's idx and a summoned monster's place in its answer are
   // unrelated numbers, and searching the store monsters first would take a pin that was never refused.

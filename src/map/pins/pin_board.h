@@ -67,8 +67,9 @@ class PinBoard final : public Tracked {
   bool IsCreating() const { return _pinCreator.IsRunning(); }
 
   // The pins of the server's records, in the classes the pool's templates carry. A place that cannot be read makes no
-  // pin, and a monster the server refuses removes its own pin.
-  Ref<MapHuntPin> MakeMonsterPin(const Range::MonsterData& monster, std::optional<Range::EventData> event);
+  // pin, and a monster the server refuses removes its own pin. A monster's store event is the first of `events` with
+  // its evt_idx, or none.
+  Ref<MapHuntPin> MakeMonsterPin(const Range::MonsterData& monster, const std::vector<Range::EventData>& events);
   Ref<MapHuntPin> MakeBeltMonsterPin(const RandomMonsterData& monster);
   // A store's spot stands in `list` STORE_TOKEN_TYPE; any other is drawn as an event's token spot.
   Pin MakeSpotPin(PIN_TYPE list, const Range::TokenData& token);

@@ -154,7 +154,7 @@ void NormalState::CreatePin(const PinCreateData& entry) {
   Pin pin;
   switch (entry.PinType) {
     case MONSTER_TYPE:
-      pin = CreateMonsterPin(std::get<Range::MonsterData>(entry.Data));
+      pin = _pins.MakeMonsterPin(std::get<Range::MonsterData>(entry.Data), mapRangeDataResponse.eventData);
       break;
     case BELT_MONSTER_TYPE:
       pin = _pins.MakeBeltMonsterPin(std::get<RandomMonsterData>(entry.Data));
@@ -174,17 +174,6 @@ void NormalState::CreatePin(const PinCreateData& entry) {
   if (!pin) return;
   pin->Object()->SetActive(true);
   pin->PinEnable(ShowsNewPin(*pin));
-}
-
-Ref<MapPinBase> NormalState::CreateMonsterPin(const Range::MonsterData& monster) {
-  std::optional<Range::EventData> event;
-  for (const auto& candidate : mapRangeDataResponse.eventData) {
-    if (static_cast<uint64_t>(candidate.evt_idx) == monster.evt_idx) {
-      event = candidate;
-      break;
-    }
-  }
-  return _pins.MakeMonsterPin(monster, std::move(event));
 }
 
 // Under the one-event view a new pin shows only if it belongs to the viewed event: hiding every new pin there would

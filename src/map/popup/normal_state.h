@@ -108,7 +108,6 @@ class UIMapPopUp::NormalState final : public UIMapPopUp::MapStateBase {
   // The creation queue.
   void StartCreating();
   void CreatePin(const PinCreateData& entry);
-  Pin CreateMonsterPin(const API::GetRangeMapDataResponse::MonsterData& monster);
   bool ShowsNewPin(const MapPinBase& pin) const;
 
   void InitBossPin();

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "engine/base/subscription.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
@@ -158,6 +161,21 @@ TEST_F(Collect, EachAnswerReplacesThePinsOfTheOneBefore) {
   EXPECT_THAT(belt, testing::ElementsAre(0, 2));
 }
 
+// A monster's store event is the first of the answer's events with its evt_idx, as on the map popup.
+TEST_F(Collect, AMonsterPinTakesTheFirstEventOfItsIndex) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  API::GetRangeMapDataResponse range;
+  range.eventData = {{.evt_idx = 3, .evt_name = "first"}, {.evt_idx = 3, .evt_name = "second"}};
+  range.monsterData.push_back(
+      {.evt_idx = 3, .idx = 1, .lng = std::to_string(player.x), .lat = std::to_string(player.y + 0.001)});
+  live.CompleteMapData(range);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) == 1; });
+  const auto& event = live.Pins(MONSTER_TYPE).front().As<MapStoreMonsterPin>()->EventData();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->evt_name, "first");
+}
+
 TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
   auto& live = OpenLivePage();
   ASSERT_FALSE(live.Pins(BELT_MONSTER_TYPE).empty());
@@ -173,16 +191,106 @@ TEST_F(Collect, AMonsterTheServerRefusesLosesOnlyItsOwnPin) {
   }
 }
 
+// Each active airdrop takes the next laid-out place, in the configuration's order; an inactive one takes none.
+TEST_F(Collect, EachActiveAirdropTakesTheNextPlaceInItsOrder) {
+  auto& live = OpenLivePage();
+  auto config = std::make_shared<API::GetAppConfigResponse>(*GlobalConfig::GetInstance()->Config);
+  config->airdropData = {
+      {.symbol = "QRB", .status = 1}, {.symbol = "OFF", .status = 0}, {.symbol = "ETH", .status = 1}};
+  GlobalConfig::GetInstance()->Config = config;
+  const Vector2 player = live.LastOwnerPos();
+  const std::vector<Vector2> places{player + Vector2(0.001f, 0), player + Vector2(0, 0.001f)};
+  live.CompleteRandomTokenData(places);
+  app->WaitUntil([&] { return live.Queue().empty() && PinCount(RANDOM_TOKEN_TYPE) == 2; });
+  std::vector<std::pair<std::string, Vector2>> made;
+  for (const auto& pin : live.Pins(RANDOM_TOKEN_TYPE))
+    made.emplace_back(pin.As<MapRandomTokenPin>()->Symbol(), pin->Pos());
+  EXPECT_THAT(made,
+              testing::ElementsAre(std::pair{std::string("QRB"), places[0]}, std::pair{std::string("ETH"), places[1]}));
+}
+
+// Until the summoned monsters have come, the bonus and the respawn say so instead of opening.
+TEST_F(Collect, TheBonusAndTheRespawnWaitForTheSummonedMonsters) {
+  server.Delay("AI810", 20000);
+  page = OpenCollectPage();
+  app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::NORMAL_STATE; });
+  ASSERT_TRUE(MapRequestDataController::IsRespawnMonsterRefresh());
+  for (const char* button : {"Bonus_Btn", "Respawn_Btn"}) {
+    app->Tap(button);
+    app->WaitForText("재소환이 끝나면 진행 가능합니다.");
+    EXPECT_FALSE(FindOpenPopup<UILPBonusPopUp>()) << button;
+    EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>()) << button;
+    app->Tap("확인");
+    app->WaitUntil([&] { return !app->SeesText("재소환이 끝나면 진행 가능합니다."); });
+  }
+}
+
+// Every range answer asks for the token totals, stores them and tells whoever shows them.
+TEST_F(Collect, TheTokenTotalsComeWithEachRangeAnswer) {
+  server.PatchReply("AI412", R"({"total_token_count": "1000", "total_issue_token_count": "250"})");
+  int told = 0;
+  Subscription listening;
+  listening.Add(NormalState::SetTokenRemainder(), this, [&] { ++told; });
+  OpenLivePage();
+  app->WaitUntil([&] { return told > 0; });
+  EXPECT_EQ(GlobalConfig::GetInstance()->TotalTokenCount, "1000");
+  EXPECT_EQ(GlobalConfig::GetInstance()->TotalIssueTokenCount, "250");
+  EXPECT_GE(server.Count("AI412"), 1);
+}
+
+TEST_F(Collect, ABonusAddsItsPointsAndCelebratesThem) {
+  auto& live = OpenLivePage();
+  const uint64_t points = PlayerInfo::GetInstnace()->_i_haveLeafletPoint();
+  API::GetBonusLPResponse bonus;
+  bonus.bonus_leaflet_point = 1500;
+  live.CompleteBonusLP(bonus);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), points + 1500);
+  const auto popup = FindOpenPopup<UIBonusEffectPopUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Child<Text>("LP_Text")->Value(), "1,500");
+}
+
+// Answers that come while another page of the bar shows wait in the queue; the page shown again makes their pins.
+TEST_F(Collect, AnswersWhileThePageIsHiddenBecomePinsOnceItShowsAgain) {
+  auto& live = OpenLivePage();
+  page->Object()->SetActive(false);
+  const Vector2 player = live.LastOwnerPos();
+  API::GetRangeMapDataResponse range;
+  range.monsterData.push_back({.idx = 1, .lng = std::to_string(player.x), .lat = std::to_string(player.y + 0.001)});
+  live.CompleteMapData(range);
+  app->Wait(NormalState::PIN_CREATE_DELAY * 3);  // a running creator would have made it by now
+  EXPECT_EQ(live.Queue().size(), 1u);
+  EXPECT_EQ(PinCount(MONSTER_TYPE), 0u);
+  page->Object()->SetActive(true);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) == 1 && live.Queue().empty(); });
+}
+
 TEST_F(Collect, TheAdventPanelShowsOnlyTheFiveMonstersItKnows) {
   auto& live = OpenLivePage();
   auto& events = *EventStatusCheckManager::Instance();
   events.RequestStatus();
   app->WaitUntil([&] { return events.StatusData() != nullptr; });
   const auto panel = page->Child(NormalState::PROBABILITY_UP_PANEL);
-  for (const auto& [advent, shown] : {std::pair{0, false}, {1, true}, {5, true}, {6, false}, {255, false}}) {
-    events.StatusData()->monster_advent_event = static_cast<uint8_t>(advent);
+  const auto picture = panel->Child<Image>("Advent_Img");
+  struct Case {
+    int advent;
+    bool shown;
+    const char* sprite;
+  };
+  for (const Case& each : {Case{0, false, ""},
+                           {1, true, "Pinky"},
+                           {2, true, "Choco"},
+                           {3, true, "Dounur"},
+                           {4, true, "Creamy"},
+                           {5, true, "Pibbo"},
+                           {6, false, ""},
+                           {255, false, ""}}) {
+    events.StatusData()->monster_advent_event = static_cast<uint8_t>(each.advent);
     live.UpdateEventStatus();
-    EXPECT_EQ(panel->ActiveSelf(), shown) << advent;
+    EXPECT_EQ(panel->ActiveSelf(), each.shown) << each.advent;
+    if (each.shown) {
+      EXPECT_EQ(picture->GetSprite().Name(), each.sprite) << each.advent;
+    }
   }
 }
 
@@ -228,9 +336,17 @@ TEST_F(Collect, AHiddenMapLosesItsTilesAndPinsButKeepsRefreshingItsRange) {
   EXPECT_FALSE(map->TilesEnabled());
   EXPECT_TRUE(map->Object()->ActiveInHierarchy());
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_FALSE(pin->Object()->ActiveSelf());
+  // A pin made while the map is hidden stays hidden with it.
+  const Vector2 player = live.LastOwnerPos();
+  API::GetRangeMapDataResponse range;
+  range.monsterData.push_back({.idx = 1, .lng = std::to_string(player.x), .lat = std::to_string(player.y + 0.001)});
+  live.CompleteMapData(range);
+  app->WaitUntil([&] { return PinCount(MONSTER_TYPE) == 1; });
+  EXPECT_FALSE(live.Pins(MONSTER_TYPE).front()->Object()->ActiveSelf());
   live.MapEnable(true);
   EXPECT_TRUE(map->TilesEnabled());
   for (const auto& pin : live.Pins(BELT_MONSTER_TYPE)) EXPECT_TRUE(pin->Object()->ActiveSelf());
+  EXPECT_TRUE(live.Pins(MONSTER_TYPE).front()->Object()->ActiveSelf());
 
   const int asked = server.Count("AI216");
   app->Skip(MapRequestDataController::REFRESH_MAP_RANGE_DATA_TIME + 1);
@@ -246,17 +362,26 @@ TEST_F(Collect, TheViewToggleReloadsTheTilesInTheViewsStyleAndShader) {
   EXPECT_EQ(map->TileShader(), "shader/TileSet");
   EXPECT_FALSE(map->AllowZoom);
 
+  const auto lens = Camera::Main();
+  EXPECT_EQ(lens->FieldOfView(), 40);
+
+  // The button shows the view just chosen.
+  const auto viewImage = page->Child<Image>("View_Img");
   const int tiles = server.Count("/tiles/");
-  live.MapBtnClick(nullptr);
+  live.MapBtnClick(viewImage);
   EXPECT_EQ(map->ProviderField("Map ID"), live.ViewData(VIEW::VEIW_2D_TYPE).MapID);
   EXPECT_EQ(map->TileShader(), "shader/TilesetShader");
   EXPECT_EQ(map->Zoom(), 18);
+  EXPECT_EQ(lens->FieldOfView(), 60);
+  EXPECT_EQ(viewImage->GetSprite().Name(), "2dview");
   EXPECT_TRUE(map->AllowZoom);
   EXPECT_TRUE(map->TileAddressPattern().ends_with("style=" + live.ViewData(VIEW::VEIW_2D_TYPE).MapID));
   app->WaitUntil([&] { return server.Count("/tiles/") > tiles; });
-  live.MapBtnClick(nullptr);
+  live.MapBtnClick(viewImage);
   EXPECT_EQ(map->Zoom(), 16);
   EXPECT_EQ(map->TileShader(), "shader/TileSet");
+  EXPECT_EQ(lens->FieldOfView(), 40);
+  EXPECT_EQ(viewImage->GetSprite().Name(), "3dview");
 }
 
 // The 3D view's camera stands behind the player's pin, with north up the screen, and a drag swings it round; the
@@ -352,6 +477,55 @@ TEST_F(Collect, TheCameraFollowsTheBossMovedToAndTheMyLocationButtonBringsItBack
   app->Step(2);
   EXPECT_TRUE(lookingAt(live.OwnerPin()->CamTarget()));
   EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
+}
+
+// Two events may use one store's spot: the boss moved to is the pin made from that very record, not the first pin of
+// its spot.
+TEST_F(Collect, MovingToABossTurnsTheCameraToThatRecordsOwnPin) {
+  auto& live = OpenLivePage();
+  const Vector2 player = live.LastOwnerPos();
+  API::GetBossEventListResponse bosses;
+  for (const double north : {0.003, -0.003}) {
+    bosses.event_data.emplace_back().boss_data.push_back({.spot_idx = 9,
+                                                          .boss_monster_lat = std::to_string(player.y + north),
+                                                          .boss_monster_lng = std::to_string(player.x)});
+  }
+  live.CompleteGetBossEventList(bosses);
+  ASSERT_EQ(live.Pins(BOSS_TYPE).size(), 2u);
+  const auto second = live.Pins(BOSS_TYPE).back().As<MapBossPin>();
+  live.BossPinMove(bosses.event_data.back().boss_data.front());
+  app->Step(2);
+  const auto camera = Camera::Main()->Object();
+  const Vector3 ahead = camera->Rotation() * Vector3::Forward();
+  const Vector3 target = second->CamTarget()->Position();
+  EXPECT_LT(Distance(camera->Position() + ahead * Distance(camera->Position(), target), target), 1);
+}
+
+// A boss event's end takes its pins away but keeps the last list; a running one asks for the list again.
+TEST_F(Collect, TheBossPinsGoWithTheEventAndTheLastListStays) {
+  auto& live = OpenLivePage();
+  auto& events = *EventStatusCheckManager::Instance();
+  events.RequestStatus();
+  app->WaitUntil([&] { return events.StatusData() != nullptr; });
+  app->WaitForIdle();  // a boss list asked for by the status itself is in
+  const Vector2 player = live.LastOwnerPos();
+  API::GetBossEventListResponse bosses;
+  bosses.event_data.emplace_back().boss_data.push_back(
+      {.spot_idx = 4, .boss_monster_lat = std::to_string(player.y), .boss_monster_lng = std::to_string(player.x)});
+  live.CompleteGetBossEventList(bosses);
+  ASSERT_EQ(live.Pins(BOSS_TYPE).size(), 1u);
+  EXPECT_TRUE(live.Pins(BOSS_TYPE).front()->Object()->ActiveSelf());
+
+  events.StatusData()->boss_monster_event_status = 0;
+  live.UpdateEventStatus();
+  EXPECT_TRUE(live.Pins(BOSS_TYPE).empty());
+  ASSERT_TRUE(live.bossEventListData());
+  EXPECT_EQ(live.bossEventListData()->event_data.size(), 1u);
+
+  const int asked = server.Count("AI811");
+  events.StatusData()->boss_monster_event_status = 1;
+  live.UpdateEventStatus();
+  app->WaitUntil([&] { return server.Count("AI811") > asked; });
 }
 
 // The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
