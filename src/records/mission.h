@@ -41,8 +41,8 @@ struct GetMissionListResponse : ResponseBase {
     std::string reward_text;
     int32_t curr_count = 0;
     int32_t dest_count = 0;
-    int32_t status = 0;       // 0 not joined, 1 under way, 2 reward waiting, else reward collected
-    uint16_t scene_type = 0;  // a SCENE_TYPE
+    int32_t status = 0;  // 0 not joined, 1 under way, 2 reward waiting, else reward collected
+    SCENE_TYPE scene_type = SCENE_TYPE::NONE;
   };
 
   std::vector<MissionData> mission_data;

@@ -42,12 +42,13 @@ void UIMissionCell::SetData(const MissionData& mission, Ref<UIMissionPopUp> popu
   Child<Text>("Date_Text")->SetText(mission.period);
   Child<Text>("Reward_Text")->SetText(mission.reward_text);
   Child<Image>("Icon_Img")->SetSprite(icon ? icon : DefaultIcon());
+  _missionType = TypeOf(mission);
   ShowProgress();
 }
 
 void UIMissionCell::ShowProgress() {
   static constexpr std::array kLabels{+PARTICIPATE, +PROCEEDING, +GET_REWARDED, +COMPELETE};
-  const MISSION_TYPE type = TypeOf(_mission);
+  const MISSION_TYPE type = _missionType;
   const bool rewarded = type == MISSION_TYPE::COMPELETE_TYPE;
 
   const auto button = Child<Button>("Action_Btn");
@@ -64,13 +65,15 @@ void UIMissionCell::ShowProgress() {
 }
 
 void UIMissionCell::ClickAction() {
-  const MISSION_TYPE type = TypeOf(_mission);
-  if (type == MISSION_TYPE::NONE_PARTICIPATE_TYPE) _popup->StartMission(_mission.id);
-  if (type == MISSION_TYPE::GET_REWARDED_TYPE) _popup->CompleteMission(_mission.id);
+  if (_missionType == MISSION_TYPE::NONE_PARTICIPATE_TYPE) _popup->StartMission(_mission.id);
+  if (_missionType == MISSION_TYPE::GET_REWARDED_TYPE) _popup->CompleteMission(_mission.id);
 }
 
 void UIMissionCell::ClickMoreInfo() {
-  ShowPopup<UIMissionDetailPopUp>({.IconSprite = Child<Image>("Icon_Img")->GetSprite(), .Data = _mission});
+  auto& param = UIMissionDetailPopUp::Param();
+  param.IconSprite = Child<Image>("Icon_Img")->GetSprite();
+  param.Data = _mission;
+  ShowPopup<UIMissionDetailPopUp>(param);
 }
 
 }  // namespace Trovi

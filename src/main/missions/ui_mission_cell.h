@@ -27,6 +27,7 @@ class UIMissionCell final : public UIBase {
   void ClickMoreInfo();
 
   MissionData _mission;
+  MISSION_TYPE _missionType = MISSION_TYPE::NONE_PARTICIPATE_TYPE;
   Ref<UIMissionPopUp> _popup;
 };
 

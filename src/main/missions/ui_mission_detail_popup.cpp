@@ -30,7 +30,7 @@ void UIMissionDetailPopUp::Init() {
 void UIMissionDetailPopUp::Show(const UIMissionDetailPopUpParam& parameter) {
   UIPopupBase::Show();
   const MissionData& mission = parameter.Data;
-  _sceneType = SCENE_TYPE{mission.scene_type};
+  _sceneType = mission.scene_type;
   Child<Image>("Icon_Img")->SetSprite(parameter.IconSprite);
   Child<Text>("MissionTitle")->SetText(mission.title);
   Child<Text>("MissionSubTitle")->SetText(mission.subtitle);

@@ -49,11 +49,11 @@ void UIMissionPopUp::LoadIcons() {
   for (size_t type = 0; type < _icons.size(); ++type) {
     _icons[type] = SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_NEW_PATH + "UIMissionPopUp/UIMissionPopUp",
                                                   ".png", kIconNames[type]);
-    _iconMap[static_cast<uint16_t>(type)] = _icons[type];
+    _iconMap[static_cast<SCENE_TYPE>(type)] = _icons[type];
   }
 }
 
-Sprite UIMissionPopUp::IconOf(uint16_t sceneType) const {
+Sprite UIMissionPopUp::IconOf(SCENE_TYPE sceneType) const {
   const auto icon = _iconMap.find(sceneType);
   return icon == _iconMap.end() ? Sprite{} : icon->second;
 }

@@ -31,19 +31,21 @@ class UIMissionPopUp final : public UIPopupBase {
   void ResetScroller();
 
  private:
+  using SCENE_TYPE = API::GetMissionListResponse::SCENE_TYPE;
+
   template <class Api>
   void Send(int id);
   void CompleteMissionListLoad(const API::GetMissionListResponse& reply);
   void SetStatus(int id, int status);
   void UpdateUserInfo();
   void LoadIcons();
-  Sprite IconOf(uint16_t sceneType) const;
+  Sprite IconOf(SCENE_TYPE sceneType) const;
 
   ListRows<MissionData, UIMissionCell> _missions;
   Ref<SceneObject> _emptyText;
   // One per scene type, NONE to FOLLOWING_FOLLOWER.
   std::array<Sprite, 8> _icons;
-  std::map<uint16_t, Sprite> _iconMap;
+  std::map<SCENE_TYPE, Sprite> _iconMap;
 };
 
 }  // namespace Trovi
