@@ -103,6 +103,9 @@ TEST_F(MallTabs, TheCouponListSortsFiltersAndRemovesASoldOutCoupon) {
   app->WaitForIdle();
   EXPECT_EQ(popup->ChosenSubCategory(), "꼬꼬마을");
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(103, 101));
+  // One sub-category is on at a time.
+  EXPECT_FALSE(app->Find("치킨 전체")->GetComponentInParent<Toggle>()->IsOn());
+  EXPECT_TRUE(app->Find("꼬꼬마을")->GetComponentInParent<Toggle>()->IsOn());
 
   popup->ChangeSortDropdownValue(0);
   popup->RemoveCoupon({.id = 103});
