@@ -114,6 +114,24 @@ TEST_F(MallTabs, TheCouponListSortsFiltersAndRemovesASoldOutCoupon) {
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101));
 }
 
+// Shown again for the category it shows, the list keeps the chosen sub-category and filter and only goes back to its
+// first row.
+TEST_F(MallTabs, ShowingTheSameCategoryAgainOnlyJumpsToTheTop) {
+  const auto popup = OpenList(0);
+  const auto list = popup->Child<RecyclingList>("Coupon_List");
+  ASSERT_EQ(list->Count(), 5);
+  ASSERT_GT(list->MaxPosition(), 0);
+  popup->ChangeSortToggleValue(true);
+  const std::vector<uint64_t> shown = Ids(popup->Shown());
+  list->JumpTo(4);
+  app->WaitForIdle();
+  ASSERT_GT(list->ScrollPosition(), 0);
+
+  EXPECT_EQ(OpenList(0), popup);
+  EXPECT_EQ(Ids(popup->Shown()), shown);
+  EXPECT_EQ(list->ScrollPosition(), 0);
+}
+
 // A row bound again to the coupon it shows takes the new stock, the sold-out mark and the buyable flag.
 TEST_F(MallTabs, ARowBoundAgainShowsTheNewStock) {
   const auto popup = OpenList(1);
