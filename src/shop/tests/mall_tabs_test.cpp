@@ -114,13 +114,14 @@ TEST_F(MallTabs, TheCouponListSortsFiltersAndRemovesASoldOutCoupon) {
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101));
 }
 
-// Shown again for the category it shows, the list keeps the chosen sub-category and filter and only goes back to its
+// The list opens by buy price; shown again for the category it shows, it keeps its order and only goes back to its
 // first row.
-TEST_F(MallTabs, ShowingTheSameCategoryAgainOnlyJumpsToTheTop) {
+TEST_F(MallTabs, TheListOpensByPriceAndShownAgainOnlyJumpsToTheTop) {
   const auto popup = OpenList(0);
   const auto list = popup->Child<RecyclingList>("Coupon_List");
   ASSERT_EQ(list->Count(), 5);
   ASSERT_GT(list->MaxPosition(), 0);
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(1001, 401, 501, 601, 101));  // by buy price, not in the table's order
   popup->ChangeSortToggleValue(true);
   const std::vector<uint64_t> shown = Ids(popup->Shown());
   list->JumpTo(4);
