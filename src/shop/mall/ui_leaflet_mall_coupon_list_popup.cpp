@@ -9,11 +9,11 @@
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/bar_scene/main_scene_manager.h"
 #include "main/battery/battery_manager.h"
-#include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "shop/mall/mall_tutorial.h"
@@ -48,10 +48,14 @@ void SortByPrice(std::vector<LeafletMallDataTable::CouponData>& coupons, bool de
 
 void UILeafletMallCouponListCell::Awake() {
   _title = Child<Text>(TITLE_TEXT);
-  _iconImg = Child<UrlPicture>(ICON_IMG);
+  const auto icon = Child(ICON_IMG);
+  _iconImg = icon->Require<RawImage>();
+  _loadingImg = icon->Child("Loading_Img");
+  _loadingImg->SetActive(true);
   _remainingAmount = Child<Text>(REMAINING_AMOUNT_TEXT);
   _buyPrice = Child<Text>(BUY_PRICE_TEXT);
   _entryPrice = Child<Text>(ENTRY_PRICE_TEXT);
+  _buyPricePanel = Child(BUY_PRICE_PANEL);
   _soldOutObject = Child(SOLD_OUT_IMG);
   _moreBtn = Child(MORE_INFO_BTN);
   _moreBtn->Require<Button>()->OnClick.Add(this, &UILeafletMallCouponListCell::MoreBtnClick);
@@ -69,13 +73,27 @@ void UILeafletMallCouponListCell::SetData(const CouponData& coupon, UILeafletMal
   _enableBuy = enableBuy;
   _remainingAmount->SetText(remainingAmount != 0 ? Format(REMAINING_AMOUNT, remainingAmount) : SOLD_OUT_MSG);
   _soldOutObject->SetActive(remainingAmount == 0);
-  if (_bound && _couponData.id == coupon.id && _couponData.img == coupon.img) return;
+  const bool sameCoupon = _bound && _couponData.id == coupon.id && _couponData.img == coupon.img;
+  // A row kept aside while its picture arrived missed the hand-out, so it looks again when it shows that coupon anew.
+  if (!sameCoupon || !_iconImg->GetTexture()) ShowPicture(parent.GetTexture(coupon.img));
+  if (sameCoupon) return;
   _bound = true;
   _couponData = coupon;
   _title->SetPlainText(coupon.title);
-  _iconImg->SetUrl(coupon.img);
   _buyPrice->SetPlainText(std::to_string(coupon.buyLeafletPoint) + "TP");
   _entryPrice->SetPlainText(std::to_string(coupon.entryLeafletPoint) + "TP");
+  _remainingAmount->Object()->SetActive(true);
+  _buyPricePanel->SetActive(true);
+}
+
+// An open detail is not handed the texture: it loads its own address, at once when the cache has it.
+void UILeafletMallCouponListCell::SetTexture(const std::string& url, TexturePtr texture) {
+  if (_bound && url == _couponData.img) ShowPicture(std::move(texture));
+}
+
+void UILeafletMallCouponListCell::ShowPicture(TexturePtr texture) {
+  _loadingImg->SetActive(!texture);
+  _iconImg->SetTexture(std::move(texture));
 }
 
 void UILeafletMallCouponListCell::UpdateRemainingAmount(uint32_t remainingAmount) {
@@ -87,7 +105,7 @@ void UILeafletMallCouponListCell::MoreBtnClick() {
   auto& param = UILeafletMallCouponDetailPopUp::Param();
   param = {};
   param.Data = _couponData;
-  param.Texture = _iconImg->Url();
+  param.Texture = _couponData.img;
   param.EnableBuy = _enableBuy;
   if (_parent) param.Parent = {_parent.Get(), &UILeafletMallCouponListPopUp::RemoveCoupon};
   ShowPopup<UILeafletMallCouponDetailPopUp>(param);
@@ -175,8 +193,9 @@ void UILeafletMallToggleGroup::FillToggle(UILeafletMallToggleCell& cell, const S
   if (const auto popup = Popup()) cell.SetData(*popup, subCategory, subCategory.category == popup->ChosenSubCategory());
 }
 
-// On the first frame: the strip's step, whose own button leads on to the partner store's, and the wait for the strip to
-// lay out before that toggle is pointed at.
+// On the first frame: the strip's step and the wait for the strip to lay out before the partner store's toggle is
+// pointed at. The step's own button leads on to that toggle: nothing else moves the tutorial past the strip's step, so
+// without it the walk stopped there.
 Routine UILeafletMallToggleGroup::PointTutorialAtStrip() {
   co_await NextFrame();
   const auto tutorial = MallTutorial::Running();
@@ -263,8 +282,21 @@ uint32_t UILeafletMallCouponListPopUp::GetMonthlyBuyCount() { return MonthlyBuyC
 
 void UILeafletMallCouponListPopUp::AllDownLoad() {
   for (const CouponData& coupon : _dropdownCouponDataDic[DropdownType::Entry]) {
-    if (auto [held, added] = _couponPictures.try_emplace(coupon.img); added) held->second.Load(coupon.img);
+    auto [held, added] = _couponPictures.try_emplace(coupon.img);
+    if (!added) continue;
+    held->second.Load(coupon.img,
+                      {this, [this, url = coupon.img](TexturePtr texture) { SnapDownLoaded(url, texture); }});
   }
+}
+
+// The held picture keeps the texture, none after a failed download.
+void UILeafletMallCouponListPopUp::SnapDownLoaded(const std::string& url, TexturePtr texture) {
+  for (const auto& row : _coupons.List()->VisibleCells<UILeafletMallCouponListCell>()) row->SetTexture(url, texture);
+}
+
+TexturePtr UILeafletMallCouponListPopUp::GetTexture(const std::string& url) const {
+  const auto found = _couponPictures.find(url);
+  return found == _couponPictures.end() ? nullptr : found->second.GetTexture();
 }
 
 void UILeafletMallCouponListPopUp::Update() {

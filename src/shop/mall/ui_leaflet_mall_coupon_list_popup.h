@@ -15,6 +15,7 @@
 #include "shop/mall/mall_tabs.h"
 
 namespace engine {
+class RawImage;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -22,7 +23,6 @@ class Toggle;
 namespace Trovi {
 
 class UILeafletMallCouponListPopUp;
-class UrlPicture;
 
 // One coupon of the list popup: picture, title, both prices, and what is left this month or a sold-out mark.
 class UILeafletMallCouponListCell final : public UIBase {
@@ -34,6 +34,7 @@ class UILeafletMallCouponListCell final : public UIBase {
   static constexpr const char* MORE_INFO_BTN = "MoreInfo_Btn";
   static constexpr const char* BUY_PRICE_TEXT = "BuyPrice_Text";
   static constexpr const char* ENTRY_PRICE_TEXT = "EntryPrice_Text";
+  static constexpr const char* BUY_PRICE_PANEL = "BuyPricePanel";
   static constexpr const char* REMAINING_AMOUNT_TEXT = "RemainingAmount_Text";
   static constexpr const char* SOLD_OUT_IMG = "SoldOut_Img";
   static constexpr const char* REMAINING_AMOUNT = "<color=#ffff00>한정수량</color> {0}장";
@@ -44,6 +45,8 @@ class UILeafletMallCouponListCell final : public UIBase {
   // The title, prices and picture follow the coupon; what is left and whether it may be bought are set at every bind.
   void SetData(const CouponData& coupon, UILeafletMallCouponListPopUp& parent, uint32_t remainingAmount, bool enableBuy,
                int cellIdx);
+  // A picture of the list has arrived; only the row of that picture shows it.
+  void SetTexture(const std::string& url, TexturePtr texture);
   void UpdateRemainingAmount(uint32_t remainingAmount);
   void MoreBtnClick();
   // During the main tutorial the first row points its step at its more button, once its picture is in.
@@ -55,12 +58,16 @@ class UILeafletMallCouponListCell final : public UIBase {
 
  private:
   Routine PointTutorialOncePictured();
+  // The loading mark stays while there is no picture, a failed download included.
+  void ShowPicture(TexturePtr texture);
 
   Ref<Text> _title;
-  Ref<UrlPicture> _iconImg;
+  Ref<RawImage> _iconImg;
+  Ref<SceneObject> _loadingImg;
   Ref<Text> _remainingAmount;
   Ref<Text> _buyPrice;
   Ref<Text> _entryPrice;
+  Ref<SceneObject> _buyPricePanel;
   Ref<SceneObject> _soldOutObject;
   Ref<UILeafletMallCouponListPopUp> _parent;
   Ref<SceneObject> _moreBtn;
@@ -157,6 +164,9 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   void HIde(bool fromEscapeKey) override;
 
   static uint32_t GetMonthlyBuyCount();
+  // The picture at that address once it has arrived; null before, after a failed download, or for an address that no
+  // coupon of the category has.
+  TexturePtr GetTexture(const std::string& url) const;
 
   void ChangeSortDropdownValue(int value);
   void ChangeSortToggleValue(bool on);
@@ -175,10 +185,11 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
  private:
   void Update() override;
   void UpdatePlayerInfoUI();
-  // Holds the picture of every coupon of the category while the popup shows, so that a row scrolled to finds it in
-  // the cache; each address is held once.
+  // Holds the picture of every coupon of the category while the popup shows, each address once; the rows take theirs
+  // from here.
   void AllDownLoad();
   void ReleaseAllDownLoad() { _couponPictures.clear(); }
+  void SnapDownLoaded(const std::string& url, TexturePtr texture);
   void SortCouponList();
   void SortAscending();
   void SortDescending();

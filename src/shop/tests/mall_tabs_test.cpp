@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +10,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -99,12 +103,34 @@ TEST_F(MallTabs, TheCouponListSortsFiltersAndRemovesASoldOutCoupon) {
   app->WaitForIdle();
   EXPECT_EQ(popup->ChosenSubCategory(), "꼬꼬마을");
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(103, 101));
+  // One sub-category is on at a time.
+  EXPECT_FALSE(app->Find("치킨 전체")->GetComponentInParent<Toggle>()->IsOn());
+  EXPECT_TRUE(app->Find("꼬꼬마을")->GetComponentInParent<Toggle>()->IsOn());
 
   popup->ChangeSortDropdownValue(0);
   popup->RemoveCoupon({.id = 103});
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(102, 101));
   popup->ChangeSortDropdownValue(1);
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101));
+}
+
+// The list opens by buy price; shown again for the category it shows, it keeps its order and only goes back to its
+// first row.
+TEST_F(MallTabs, TheListOpensByPriceAndShownAgainOnlyJumpsToTheTop) {
+  const auto popup = OpenList(0);
+  const auto list = popup->Child<RecyclingList>("Coupon_List");
+  ASSERT_EQ(list->Count(), 5);
+  ASSERT_GT(list->MaxPosition(), 0);
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(1001, 401, 501, 601, 101));  // by buy price, not in the table's order
+  popup->ChangeSortToggleValue(true);
+  const std::vector<uint64_t> shown = Ids(popup->Shown());
+  list->JumpTo(4);
+  app->WaitForIdle();
+  ASSERT_GT(list->ScrollPosition(), 0);
+
+  EXPECT_EQ(OpenList(0), popup);
+  EXPECT_EQ(Ids(popup->Shown()), shown);
+  EXPECT_EQ(list->ScrollPosition(), 0);
 }
 
 // A row bound again to the coupon it shows takes the new stock, the sold-out mark and the buyable flag.
@@ -125,30 +151,40 @@ TEST_F(MallTabs, ARowBoundAgainShowsTheNewStock) {
   EXPECT_TRUE(app->SeesText("품 절"));
 }
 
-// While the list shows it holds each picture of its category once, beside the rows that show it, and it gives them
-// back as it closes.
-TEST_F(MallTabs, TheCouponListHoldsEachPictureOnceWhileItShows) {
-  const auto popup = OpenList(5);  // a cake and an ice cream, each with its own picture
-  const auto list = popup->Child<RecyclingList>("Coupon_List");
+// While the list shows it holds each picture of its category once, hands it to the rows that show it, and gives it
+// back as it closes: three coupons of one picture, then two of two.
+TEST_F(MallTabs, TheCouponListHoldsEachPictureOnceAndHandsItToItsRows) {
   const auto& pulled = SnapShotDownloadManager::Instance()->PullList();
   const auto references = [&](const std::string& url) {
     const auto found = pulled.find(url);
     return found == pulled.end() ? 0 : found->second.RefCount;
   };
-  ASSERT_EQ(list->Count(), 2);
-  app->WaitUntil([&] { return references(popup->Shown()[0].img) > 0 && references(popup->Shown()[1].img) > 0; }, 10);
-  std::vector<std::string> urls;
-  for (int row = 0; row < list->Count(); ++row) {
-    const auto cell = list->CellAt<UILeafletMallCouponListCell>(row);
-    ASSERT_TRUE(cell);
-    urls.push_back(cell->Coupon().img);
-  }
-  ASSERT_NE(urls[0], urls[1]);
-  for (const auto& url : urls) EXPECT_EQ(references(url), 2) << url;
+  for (const auto& [category, rows, pictures] : {std::tuple{1, 3, 1}, std::tuple{5, 2, 2}}) {
+    SCOPED_TRACE(category);
+    const auto popup = OpenList(static_cast<uint64_t>(category));
+    const auto list = popup->Child<RecyclingList>("Coupon_List");
+    ASSERT_EQ(list->Count(), rows);
+    const auto cells = list->VisibleCells<UILeafletMallCouponListCell>();
+    ASSERT_EQ(cells.size(), static_cast<size_t>(rows));
+    const auto texture = [](const Ref<UILeafletMallCouponListCell>& cell) {
+      return cell->Child("Icon_Img")->Require<RawImage>()->GetTexture();
+    };
+    app->WaitUntil(
+        [&] { return std::ranges::all_of(cells, [&](const auto& cell) { return texture(cell) != nullptr; }); }, 10);
+    std::set<std::string> urls;
+    for (const auto& cell : cells) {
+      const std::string& url = cell->Coupon().img;
+      urls.insert(url);
+      EXPECT_EQ(texture(cell), popup->GetTexture(url)) << url;
+      EXPECT_FALSE(cell->Child("Icon_Img")->Child("Loading_Img")->ActiveSelf()) << url;
+    }
+    ASSERT_EQ(urls.size(), static_cast<size_t>(pictures));
+    for (const auto& url : urls) EXPECT_EQ(references(url), 1) << url;
 
-  app->Back();
-  app->WaitUntilGone("UILeafletMallCouponListPopUp");
-  for (const auto& url : urls) EXPECT_EQ(references(url), 0) << url;
+    app->Back();
+    app->WaitUntilGone("UILeafletMallCouponListPopUp");
+    for (const auto& url : urls) EXPECT_EQ(references(url), 0) << url;
+  }
 }
 
 // The header counts the member's batteries, ten for the ready member, and follows them as they change.

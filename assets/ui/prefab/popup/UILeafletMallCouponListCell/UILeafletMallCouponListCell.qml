@@ -21,8 +21,14 @@ Panel {
                 Layout.preferredHeight: 200
                 radius: 24
                 color: Theme.fill
-                Icon { anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
-                UrlPicture { objectName: "Icon_Img"; anchors.fill: parent; radius: 24; fit: "cover" }
+                Picture {
+                    objectName: "Icon_Img"
+                    anchors.fill: parent
+                    radius: 24
+                    fit: "cover"
+                    // Shown until the picture arrives.
+                    Icon { objectName: "Loading_Img"; anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
+                }
                 Panel {
                     objectName: "SoldOut_Img"
                     anchors.fill: parent
