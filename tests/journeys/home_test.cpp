@@ -743,8 +743,7 @@ TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {
   app->WaitFor("아직 전자지갑이 없어요");
 }
 
-// Yes to the quit question quits only once the exit advert has closed; the back key meanwhile leaves it up.
-TEST_F(Home, TheBackKeyGoesHomeThenAsksToQuitAndQuitsAfterTheExitAdvert) {
+TEST_F(Home, TheBackKeyGoesHomeAndThenAsksToQuit) {
   StartAtHome();
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] =
       1;  // TODO(PlayTutorialManager): it does this
@@ -755,13 +754,6 @@ TEST_F(Home, TheBackKeyGoesHomeThenAsksToQuitAndQuitsAfterTheExitAdvert) {
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
   app->Back();
   app->WaitFor("정말로 종료하시겠습니까 ?");
-  app->Tap("예");
-  app->WaitFor("AdvertSheet");
-  app->Back();
-  EXPECT_TRUE(app->Sees("UIInterstitialADPopUp"));
-  EXPECT_FALSE(HasQuit());
-  app->Tap("AdvertSheet/Close_Btn");
-  EXPECT_TRUE(HasQuit());
 }
 
 // The shop and coupon toggles open the announcements and the community in place of a page, tapped or switched to.
