@@ -78,12 +78,15 @@ TEST_F(Phone, AfterTheLoginThePushTokenIsRegisteredAndPushesShowAsToasts) {
   EXPECT_TRUE(app->SeesText("오늘의 출석 보상을 받아 가세요"));
 }
 
+// The back key meanwhile leaves the advert and its popup up.
 TEST_F(Phone, QuittingFromHomeShowsTheExitAdvertFirst) {
   StartAtHome();
   app->Back();
   app->Tap("예");
   app->WaitFor("AdvertSheet");
   app->Shot("exit-advert");
+  app->Back();
+  EXPECT_TRUE(app->Sees("UIInterstitialADPopUp"));
   EXPECT_FALSE(HasQuit());
   app->Tap("Skip_Btn");
   EXPECT_TRUE(HasQuit());

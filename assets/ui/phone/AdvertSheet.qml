@@ -4,9 +4,15 @@ import kit
 
 // The advert network's full-screen advert, over everything the app draws.
 Canvas {
+    id: sheet
+
+    // As the app asks for them: the corner of the close button, and the colour behind the advert.
+    property bool closeOnLeft: false
+    property color backdrop: Theme.black
+
     Rectangle {
         anchors.fill: parent
-        color: Theme.alpha(Theme.black, 0.7)  // the background colour the app asks for
+        color: sheet.backdrop
         property bool blocksPointer: true
     }
     Picture {
@@ -17,13 +23,15 @@ Canvas {
     }
     IconButton {
         objectName: "Close_Btn"
-        anchors { left: parent.left; top: parent.top; margins: Theme.margin }
+        x: sheet.closeOnLeft ? Theme.margin : parent.width - width - Theme.margin
+        anchors { top: parent.top; topMargin: Theme.margin }
         icon: "close"
         ink: Theme.white
         fill: Theme.glass
     }
     Badge {
-        anchors { right: parent.right; top: parent.top; margins: Theme.margin + 24 }
+        x: sheet.closeOnLeft ? parent.width - width - Theme.margin - 24 : Theme.margin + 24
+        anchors { top: parent.top; topMargin: Theme.margin + 24 }
         text: "광고"
         tone: Theme.points
         solid: true

@@ -16,7 +16,10 @@ AudioClipPtr LoadClip(const std::string& path) { return AudioClip::Load(PathMana
 
 Ref<SoundCenter> SoundCenter::GetInstance() { return RunLongComponent<SoundCenter>("SoundCenterObj"); }
 
-void SoundCenter::Awake() {
+// Awake runs once for the component, so a second set-up cannot happen.
+void SoundCenter::Awake() { SetInit(); }
+
+void SoundCenter::SetInit() {
   audioSource = Object()->AddComponent<AudioSource>();
   bgLoopSource = Object()->AddComponent<AudioSource>();
   bgLoopSource->SetLoop(true);

@@ -68,6 +68,8 @@ class SoundCenter final : public Component {
   };
 
   void Awake() override;
+  // Makes the effect and music sources at their stored volumes.
+  void SetInit();
   void PlayEffectNow(const std::string& path, const EffectOptions& options);
   void LoopEffect(const AudioClipPtr& clip, float volume, float pitch);
   Routine LoadMusic(BGPlayInfo info);

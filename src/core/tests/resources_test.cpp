@@ -67,6 +67,48 @@ TEST_F(SoundCenterTest, TheFirstMusicCountsAsStartedAfterItsCallback) {
   EXPECT_TRUE(sound->BGMPlay());
 }
 
+// The sound centre's own sources, in the order it makes them: effects, music, then the looping effect.
+std::vector<Ref<AudioSource>> SourcesOf(const Ref<SoundCenter>& sound) {
+  return sound->Object()->GetComponentsInChildren<AudioSource>();
+}
+
+TEST_F(SoundCenterTest, ASecondLoopingEffectReplacesTheFirstOnTheOneLoopingSource) {
+  const auto sound = SoundCenter::GetInstance();
+  sound->PlaySound("sounds/arview/InBattle", {.b_loop = true});
+  sound->PlaySound("sounds/arview/Countdown", {.b_loop = true});
+  const auto sources = SourcesOf(sound);
+  ASSERT_EQ(sources.size(), 3u);
+  EXPECT_EQ(sources[2]->Clip()->Name(), "Countdown");
+  EXPECT_TRUE(sources[2]->IsPlaying());
+  sound->StopSound();
+  EXPECT_FALSE(sound->IsPlayEffectSnd());
+}
+
+// Before the first music a pause or a resume does nothing and says nothing. After it, paused music goes on from
+// where it stopped, and stopped music starts again from its beginning.
+TEST_F(SoundCenterTest, PausingWaitsForTheFirstMusicAndResumesWhereTheMusicStopped) {
+  const auto sound = SoundCenter::GetInstance();
+  for (const bool pause : {true, false}) sound->BGPauseSound(pause);
+  EXPECT_FALSE(driver.Logged("Sound Pause"));
+
+  sound->BGPlaySound(kMainMusic, {.b_asyncFlag = false});
+  const Ref<AudioSource> music = SourcesOf(sound)[1];
+  driver.Wait(1);
+  sound->BGPauseSound(true);
+  EXPECT_TRUE(driver.Logged("Sound Pause = True"));
+  EXPECT_FALSE(sound->IsPlayBGSnd());
+  driver.Wait(2);
+  sound->BGPauseSound(false);
+  EXPECT_TRUE(driver.Logged("Sound Pause = False"));
+  EXPECT_TRUE(sound->IsPlayBGSnd());
+  EXPECT_NEAR(music->Playhead(), 1, 0.1);
+
+  sound->BGStopSound();
+  sound->BGPauseSound(false);
+  EXPECT_TRUE(sound->IsPlayBGSnd());
+  EXPECT_NEAR(music->Playhead(), 0, 0.1);
+}
+
 TEST_F(SpriteLoaderTest, TheFolderIsLowerCasedAndTheSheetIsNot) {
   EXPECT_EQ(SpriteLoaderManager::GetSprite("ui/atlas/UIMonsterPin/UIMonsterPin", ".png", "Mongle").Name(), "Mongle");
   EXPECT_FALSE(SpriteLoaderManager::GetSprite("ui/atlas/UIMonsterPin/UIMonsterPin", ".png", "Nobody"));

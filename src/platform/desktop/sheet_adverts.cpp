@@ -125,6 +125,8 @@ class SheetInterstitial final : public Interstitial {
   void Show() override {
     if (_picture && !_sheet) _sheet = ShowOverTheApp("ui/phone/AdvertSheet", kSheetOrder, _picture);
     if (!_sheet) return CallNextFrame({this, [this] { OnOpenFailed("the advert has not loaded"); }});
+    _sheet->Set("closeOnLeft", _options.closeButtonOnLeft);
+    if (!_options.backgroundColor.empty()) _sheet->Set("backdrop", "#" + _options.backgroundColor);
     _sheet->Child<Button>("Close_Btn")->OnClick.Add(this, [this] { Close("CLOSE"); });
     _sheet->Child<Button>("Skip_Btn")->OnClick.Add(this, [this] { Close("SKIP"); });
   }

@@ -71,6 +71,7 @@ void AdNetworkManager::OnDestroy() {
   Use<AdvertService>().Shutdown();
 }
 
+// Null for MAX_TYPE, which names no banner: indexing the array with it would read past its end.
 BannerView* AdNetworkManager::Banner(BANNER_TYPE type) const {
   const auto index = static_cast<size_t>(type);
   return index < kBanners ? bannerAdArray[index].get() : nullptr;
@@ -98,8 +99,8 @@ void AdNetworkManager::StopBanner(BANNER_TYPE bannerType) {
   if (BannerView* banner = Banner(bannerType)) banner->Stop();
 }
 
-// A banner that arrives after its popup has closed is stopped at once: the one that reported, which may not be the
-// one last asked for.
+// A banner that arrives after its popup has closed is stopped at once: the one that reported. Stopping the one last
+// asked for instead would leave an earlier popup's late banner up with no popup open.
 void AdNetworkManager::OnBannerAdReceiveSuccess(BANNER_TYPE sender) {
   if (playBanner == BANNER_TYPE::MAX_TYPE) Banner(sender)->Stop();
   loadBanner = BANNER_TYPE::MAX_TYPE;
@@ -107,7 +108,7 @@ void AdNetworkManager::OnBannerAdReceiveSuccess(BANNER_TYPE sender) {
 
 void AdNetworkManager::ShowInterstitialAd(INTERSTITIALAD_TYPE type) {
   const auto index = static_cast<size_t>(type);
-  if (index >= kInterstitials) return;
+  if (index >= kInterstitials) return;  // MAX_TYPE names no advert and lies past the array's end
   Log::Info("Interstitial advert " + EnumName(type));
   fullADType = type;
   interstitialAdArray[index]->Load();

@@ -32,11 +32,16 @@ class Adverts : public AppTest {
   }
 };
 
+// The sheet also takes the corner of the close button that the manager asks for: the left.
 TEST_F(Adverts, AnInterstitialShowsOverItsPopupAndClosesIt) {
   for (const char* answer : {"Close_Btn", "Skip_Btn"}) {
     ShowInterstitial(false);
     app->WaitFor("AdvertSheet");
     EXPECT_FALSE(app->Sees("광고를 불러오고 있어요"));
+    const auto sheet = ScreenReader::Locate(app->Find("AdvertSheet"));
+    const auto close = ScreenReader::Locate(app->Find("AdvertSheet/Close_Btn"));
+    ASSERT_TRUE(sheet && close);
+    EXPECT_LT(close->area.x + close->area.width, sheet->area.x + sheet->area.width / 2);
     app->Back();
     app->Tap(answer);
     app->Step();
