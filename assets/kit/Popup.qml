@@ -8,6 +8,8 @@ Canvas {
     property bool immediateDestroy: true
     // The app dims whatever lies behind.
     property bool visibleCommonBG: true
+    // Most popups are notices and pages over screens whose music goes on beneath them; those with sound of their
+    // own, the video popups, choose "PAUSE_TYPE".
     property string bgmSoundType: "STAY_TYPE"
     property bool blocksPointer: true
     // For everything inside.

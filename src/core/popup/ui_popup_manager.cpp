@@ -37,7 +37,6 @@ Ref<UIPopupBase> UIPopupManager::LoadPopup(const std::type_info& type) {
 Ref<UIPopupBase> UIPopupManager::Ready(Ref<SceneObject> object, const std::type_info& type) {
   if (!object) return nullptr;
   object->SetName(ShortTypeName(type));
-  object->SetActive(true);
   const auto popup = object->GetComponent<UIPopupBase>();
   bool ready = false;
   if (popup && typeid(*popup) == type) {
