@@ -1,3 +1,4 @@
+#include <any>
 #include <cmath>
 
 #include "core/overlay/message_box.h"
@@ -20,13 +21,20 @@ bool Clicked() {
   return SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>().at(0)->IsPlaying();
 }
 
-// The close button answers nothing and is silent; the other two click.
+// A callback that leaves its name and the argument it was handed in `heard`.
+MessageBoxCallback Told(std::vector<std::string>& heard, std::string name) {
+  return MessageBoxCallback::Unowned(
+      [&heard, name](const std::any& param) { heard.push_back(name + ":" + std::any_cast<std::string>(param)); });
+}
+
+// The close button answers nothing and is silent; the other two click and hand their callback its own argument.
 TEST_F(MessageBoxTest, EachButtonAnswersOnce) {
   for (const char* button : {"btn_exit", "확인", "취소"}) {
     SCOPED_TRACE(button);
-    ShowMessageBox(
-        "지울까요?",
-        {.a_labels = {"확인", "취소"}, .a_callbacks = {Note("ok"), Note("cancel")}, .b_visibleExitBtn = true});
+    ShowMessageBox("지울까요?", {.a_labels = {"확인", "취소"},
+                                 .a_callbacks = {Told(heard, "ok"), Told(heard, "cancel")},
+                                 .a_callbackParam = {std::string("글"), std::string("댓글")},
+                                 .b_visibleExitBtn = true});
     driver.Wait(1);
     driver.Tap(button);
     EXPECT_EQ(Clicked(), button != std::string_view("btn_exit"));
@@ -34,7 +42,7 @@ TEST_F(MessageBoxTest, EachButtonAnswersOnce) {
     driver.Wait(0.6);
     EXPECT_FALSE(driver.Sees("지울까요?"));
   }
-  EXPECT_THAT(heard, ElementsAre("ok", "cancel"));
+  EXPECT_THAT(heard, ElementsAre("ok:글", "cancel:댓글"));
 }
 
 TEST_F(MessageBoxTest, ASecondMessageGetsABoxOfItsOwnOnTop) {
