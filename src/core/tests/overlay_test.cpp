@@ -90,6 +90,21 @@ TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
   EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
 }
 
+// Only the back key tells the escape callback; only a box asked to logs its message.
+TEST_F(MessageBoxTest, OnlyTheBackKeyTellsTheEscapeCallback) {
+  const auto escaped = Callback<void(bool)>::Unowned([this](bool fromKey) { heard.push_back(fromKey ? "key" : "?"); });
+  ShowMessageBox("버튼으로 닫기", {.escapeCallback = escaped});
+  driver.Wait(1);
+  driver.Tap("OK");
+  driver.Wait(0.6);
+  EXPECT_TRUE(heard.empty());
+  ShowMessageBox("뒤로 닫기", {.b_debugLog = true, .escapeCallback = escaped});
+  driver.Back();
+  EXPECT_THAT(heard, ElementsAre("key"));
+  EXPECT_TRUE(driver.Logged("ShowMessage:뒤로 닫기"));
+  EXPECT_FALSE(driver.Logged("ShowMessage:버튼으로 닫기"));
+}
+
 // The panel fades in 0.7 s and out in 0.4 s with a back ease, which overshoots: it is whole halfway in and gone halfway
 // out.
 TEST_F(MessageBoxTest, ThePanelFadesWithABackEase) {
