@@ -101,6 +101,7 @@ Ref<QuarnoMessageBox_new> QuarnoMessageBox_new::Show(const std::string& s_msg, M
   Child<Text>("label_title")->SetText(_options.s_title.empty() ? "알림" : _options.s_title);
   Child<Text>("label_content")->SetText(s_msg);
   ShowButtons();
+  TakeCallbacks();
   FadeIn();
   if (_options.b_debugLog) Log::Debug(Format("ShowMessage:{0}", s_msg));
   PopupListManager::GetInstance()->PushList(CloseEntry());
@@ -123,6 +124,15 @@ void QuarnoMessageBox_new::ShowButtons() {
   btn_cancel->SetActive(labels.size() > 1);
   if (labels.size() > 1) btn_cancel->SetLabel(labels[1]);
   btn_exit->SetActive(_options.b_visibleExitBtn);
+}
+
+void QuarnoMessageBox_new::TakeCallbacks() {
+  const auto& callbacks = _options.a_callbacks;
+  const auto& params = _options.a_callbackParam;
+  okCallback = callbacks.empty() ? nullptr : callbacks[0];
+  cancelCallback = callbacks.size() > 1 ? callbacks[1] : nullptr;
+  okCallbackParam = params.empty() ? std::any() : params[0];
+  cancelCallbackParam = params.size() > 1 ? params[1] : std::any();
 }
 
 void QuarnoMessageBox_new::FadeIn() {
@@ -149,10 +159,11 @@ void QuarnoMessageBox_new::OnClickBtnHandler(Ref<Button> uiBtn) {
   if (b_startClose) return;  // a second tap while the box fades would answer twice
   AutoClose();
   if (uiBtn == btn_exit) return;
-  const size_t button = uiBtn == btn_ok ? 0 : 1;
-  // A copy, as an answer may show its own message in this very box.
-  const Action answer = button < _options.a_callbacks.size() ? _options.a_callbacks[button] : nullptr;
-  Guarded(answer);
+  const bool first = uiBtn == btn_ok;
+  // Copies, as an answer may show its own message in this very box.
+  const MessageBoxCallback answer = first ? okCallback : cancelCallback;
+  const std::any param = first ? okCallbackParam : cancelCallbackParam;
+  Guarded([&] { answer(param); });
   PlayClickSound();
 }
 

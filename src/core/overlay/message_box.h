@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -15,11 +16,15 @@ class Button;
 
 namespace Trovi {
 
+// A button's answer, handed the argument given for that button; one written without a parameter is told nothing.
+using MessageBoxCallback = Callback<void(const std::any&)>;
+
 struct MessageBoxOptions {
-  std::string s_title;                // "알림" when empty
-  std::vector<std::string> a_labels;  // one or two buttons; none gives "OK"
-  std::vector<Action> a_callbacks;    // by button
-  double f_autoCloseTime = 0;         // counts only without labels
+  std::string s_title;                          // "알림" when empty
+  std::vector<std::string> a_labels;            // one or two buttons; none gives "OK"
+  std::vector<MessageBoxCallback> a_callbacks;  // by button
+  std::vector<std::any> a_callbackParam;        // their arguments, by position
+  double f_autoCloseTime = 0;                   // counts only without labels
   bool b_debugLog = false;
   bool b_cancelableEscapeKey = true;
   Callback<void(bool)> escapeCallback;  // after the back key has closed the box
@@ -53,6 +58,7 @@ class QuarnoMessageBox_new final : public Component {
   // box's answer would otherwise be drawn under the one that is fading out.
   void RaiseAboveOthers();
   void ShowButtons();
+  void TakeCallbacks();
   void FadeIn();
   void StopFading();
   void OnUpdateShowMsgHandler(float f_value);
@@ -68,6 +74,10 @@ class QuarnoMessageBox_new final : public Component {
   Ref<Button> btn_cancel;
   Ref<Button> btn_exit;
   MessageBoxOptions _options;
+  MessageBoxCallback okCallback;
+  MessageBoxCallback cancelCallback;
+  std::any okCallbackParam;
+  std::any cancelCallbackParam;
   RoutineHandle _autoClose;
   bool b_usedInstance = false;
   bool b_startClose = false;
@@ -75,7 +85,7 @@ class QuarnoMessageBox_new final : public Component {
 
 // Shows the message in a free box.
 void ShowMessageBox(const std::string& message, MessageBoxOptions options = {});
-// Shows "SoundCenter>PlaySound Exception :" and the error's message, for `where` "SoundCenter>PlaySound".
+// Shows `where`, " Exception :" and the error's message, as "SoundCenter>PlaySound Exception :…".
 void ShowExceptionBox(std::string_view where, const std::exception& error);
 
 }  // namespace Trovi

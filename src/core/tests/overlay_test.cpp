@@ -1,3 +1,4 @@
+#include <any>
 #include <cmath>
 
 #include "core/overlay/message_box.h"
@@ -20,13 +21,20 @@ bool Clicked() {
   return SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>().at(0)->IsPlaying();
 }
 
-// The close button answers nothing and is silent; the other two click.
+// A callback that leaves its name and the argument it was handed in `heard`.
+MessageBoxCallback Told(std::vector<std::string>& heard, std::string name) {
+  return MessageBoxCallback::Unowned(
+      [&heard, name](const std::any& param) { heard.push_back(name + ":" + std::any_cast<std::string>(param)); });
+}
+
+// The close button answers nothing and is silent; the other two click and hand their callback its own argument.
 TEST_F(MessageBoxTest, EachButtonAnswersOnce) {
   for (const char* button : {"btn_exit", "확인", "취소"}) {
     SCOPED_TRACE(button);
-    ShowMessageBox(
-        "지울까요?",
-        {.a_labels = {"확인", "취소"}, .a_callbacks = {Note("ok"), Note("cancel")}, .b_visibleExitBtn = true});
+    ShowMessageBox("지울까요?", {.a_labels = {"확인", "취소"},
+                                 .a_callbacks = {Told(heard, "ok"), Told(heard, "cancel")},
+                                 .a_callbackParam = {std::string("글"), std::string("댓글")},
+                                 .b_visibleExitBtn = true});
     driver.Wait(1);
     driver.Tap(button);
     EXPECT_EQ(Clicked(), button != std::string_view("btn_exit"));
@@ -34,7 +42,7 @@ TEST_F(MessageBoxTest, EachButtonAnswersOnce) {
     driver.Wait(0.6);
     EXPECT_FALSE(driver.Sees("지울까요?"));
   }
-  EXPECT_THAT(heard, ElementsAre("ok", "cancel"));
+  EXPECT_THAT(heard, ElementsAre("ok:글", "cancel:댓글"));
 }
 
 TEST_F(MessageBoxTest, ASecondMessageGetsABoxOfItsOwnOnTop) {
@@ -80,6 +88,21 @@ TEST_F(MessageBoxTest, AnOldTimerDoesNotCloseTheNextMessage) {
   EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
   driver.Wait(0.2);
   EXPECT_FALSE(QuarnoMessageBox_new::IsLaunchMessagebox());
+}
+
+// Only the back key tells the escape callback; only a box asked to logs its message.
+TEST_F(MessageBoxTest, OnlyTheBackKeyTellsTheEscapeCallback) {
+  const auto escaped = Callback<void(bool)>::Unowned([this](bool fromKey) { heard.push_back(fromKey ? "key" : "?"); });
+  ShowMessageBox("버튼으로 닫기", {.escapeCallback = escaped});
+  driver.Wait(1);
+  driver.Tap("OK");
+  driver.Wait(0.6);
+  EXPECT_TRUE(heard.empty());
+  ShowMessageBox("뒤로 닫기", {.b_debugLog = true, .escapeCallback = escaped});
+  driver.Back();
+  EXPECT_THAT(heard, ElementsAre("key"));
+  EXPECT_TRUE(driver.Logged("ShowMessage:뒤로 닫기"));
+  EXPECT_FALSE(driver.Logged("ShowMessage:버튼으로 닫기"));
 }
 
 // The panel fades in 0.7 s and out in 0.4 s with a back ease, which overshoots: it is whole halfway in and gone halfway

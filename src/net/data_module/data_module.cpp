@@ -108,7 +108,7 @@ void DataModule::ReportFailure(const Outcome& outcome, const LoadDataExtra& extr
                            outcome.text + "  responseData:" + maskedAnswer,
                        "magenta");
   if (outcome.result == ApiDataBase::LOGIN_CHARGING) {
-    ShowMessageBox(outcome.text, {.a_callbacks = {Action(this, &DataModule::RetryLogin)}});
+    ShowMessageBox(outcome.text, {.a_callbacks = {{this, &DataModule::RetryLogin}}});
   } else if (extraData.apiInfo.b_showErrMsg) {
     ShowMessageBox(outcome.text);
   }

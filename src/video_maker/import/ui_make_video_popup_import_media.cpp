@@ -89,8 +89,7 @@ void UIMakeVideo_popupImportMedia::SelectLocalMedia() {
   // The gallery can refuse on its own, apart from the storage the album button asked for: without a word the button
   // would seem dead.
   ShowMessageBox(kNoGalleryMessage,
-                 {.a_labels = {"설정", "취소"},
-                  .a_callbacks = {Action::Unowned([] { Use<MediaPicker>().OpenSettings(); }), nullptr}});
+                 {.a_labels = {"설정", "취소"}, .a_callbacks = {[] { Use<MediaPicker>().OpenSettings(); }, nullptr}});
 }
 
 void UIMakeVideo_popupImportMedia::OnCompleteSelectLocalMedia(const std::string& s_filePath) {

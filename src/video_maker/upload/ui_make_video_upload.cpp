@@ -387,8 +387,7 @@ void UIMakeVideo_upload::CompleteBinaryFile(bool b_success, const std::string& s
   }
   FailUpload({});
   const std::string result = s_result;
-  ShowMessageBox(Format(kSendFailed, s_errMsg),
-                 {.a_callbacks = {Action(this, [this, result] { SaveToGallery(result); })}});
+  ShowMessageBox(Format(kSendFailed, s_errMsg), {.a_callbacks = {{this, [this, result] { SaveToGallery(result); }}}});
 }
 
 // A slot of its own: a bare Event<void()> shared one with the leaflet mall's tutorial events, so an upload ran their

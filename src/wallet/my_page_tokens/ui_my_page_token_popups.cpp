@@ -287,9 +287,8 @@ void UIMypage_tokenPopup1::CallPayment() {
 }
 
 void UIMypage_tokenPopup1::CompleteRequestQrbTokenWithdraw(const ResponseBase& response) {
-  ShowMessageBox(
-      response.result_text,
-      {.a_labels = {"확인"}, .a_callbacks = {Action(this, [this] { LaunchPanel(false, tokenHistoryPage); })}});
+  ShowMessageBox(response.result_text,
+                 {.a_labels = {"확인"}, .a_callbacks = {{this, [this] { LaunchPanel(false, tokenHistoryPage); }}}});
 }
 
 // ---- Popup 2: a pay-out pending

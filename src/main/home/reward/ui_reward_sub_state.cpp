@@ -69,9 +69,8 @@ void UIShortCutScroll::InitScroller(Ref<RecyclingList> scroller) {
     ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::AroundEvent);
     UIMapPopUp::Open();
   });
-  Add("QRBPay", "mainnavi_qrbpay_on", ReddotType::None, "QRBPay", [] {
-    if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::QRB_PAY_TYPE);
-  });
+  Add("QRBPay", "mainnavi_qrbpay_on", ReddotType::None, "QRBPay",
+      [] { UIMainPageManager::Instance()->ChangeToggle(PAGE_TYPE::QRB_PAY_TYPE); });
   Add("QRB쇼핑몰", "ico_qrbmall", ReddotType::None, "QRB쇼핑몰", [] { OpenLink("qrb_mall"); });
   Add("QRB EX", "ico_qrbex", ReddotType::None, "QRBex", [] { OpenLink("qrb_exchange"); });
   Add("QRB 신용 카드", "ico_qrb-card", ReddotType::None, "QRB 신용 카드", [] { OpenLink("qrb_card"); });

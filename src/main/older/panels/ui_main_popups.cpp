@@ -48,12 +48,12 @@ void UIMainPopupSnd::Save() {
   const bool changed = IsChanged();
   config->SetEffectSoundVolume(slider_snd->Value());
   config->SetBGSoundVolume(slider_bgSnd->Value());
-  const Action closed = {this, [this] {
-                           LaunchPanel(false);
-                           PlayClick();
-                         }};
+  const auto closed = [this] {
+    LaunchPanel(false);
+    PlayClick();
+  };
   if (!changed) return closed();
-  ShowMessageBox("저장 되었습니다", {.a_callbacks = {closed}});
+  ShowMessageBox("저장 되었습니다", {.a_callbacks = {{this, closed}}});
 }
 
 void UIMainPopupSnd::CancelClicked() {
