@@ -47,6 +47,7 @@ void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
     Log::Debug(Format("::Exception OnToggle same i_activeTabIndex:{0}", index));
     return;
   }
+  // A page's index past its tabs would read beyond the toggles and their backgrounds.
   if (index < 0 || index >= static_cast<int>(a_tabMenus.size())) return;
   i_activeTabIndex = index;
   // The toggles follow silently, so that the chosen tab alone looks chosen, also when chosen by code.
