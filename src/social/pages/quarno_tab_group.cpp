@@ -11,8 +11,9 @@
 namespace Trovi {
 namespace {
 
+// Templates write a colour as "#AARRGGBB", its alpha first.
 Color ReadColor(const SceneObject& object, std::string_view property, Color fallback) {
-  return Color::Parse(object.Get(property).AsString()).value_or(fallback);
+  return Color::FromArgb(object.Get(property).AsString(), fallback);
 }
 
 }  // namespace

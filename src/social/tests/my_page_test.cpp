@@ -316,6 +316,21 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
 }
 
+// The chosen tab's background lights up in the brand's wash and fades back to clear, the others staying clear.
+TEST_F(MyPage, AChosenTabFlashesItsBackground) {
+  Open();
+  const auto background = [&](std::string_view tab) {
+    const Ref<SceneObject> picture = app->Find(tab)->Find("TabBG");
+    return picture ? picture->GetComponent<Image>() : nullptr;
+  };
+  const Ref<Image> chosen = background("tab_favorite");
+  ASSERT_TRUE(chosen);
+  app->Tap("tab_favorite");
+  app->WaitUntil([&] { return chosen->GetColor().a > 0.15f; }, 2);
+  EXPECT_EQ(background("tab_my")->GetColor().a, 0);
+  app->WaitUntil([&] { return chosen->GetColor().a == 0; }, 2);
+}
+
 // The coupon shortcuts close my page and tell the coupon page which list it would open on.
 TEST_F(MyPage, TheCouponShortcutsChooseTheCouponList) {
   for (const auto& [button, inventory] : {std::pair{"btn_coupon", true}, std::pair{"btn_couponPiece", false}}) {
