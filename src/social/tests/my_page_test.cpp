@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/motion/button_scale.h"
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
@@ -316,8 +317,9 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
 }
 
-// The chosen tab's background lights up in the brand's wash and fades back to clear, the others staying clear.
-TEST_F(MyPage, AChosenTabFlashesItsBackground) {
+// The chosen tab's background lights up in the brand's wash and fades back to clear, the others staying clear; it
+// alone gives no press feedback.
+TEST_F(MyPage, AChosenTabFlashesItsBackgroundAndAloneGivesNoPressFeedback) {
   Open();
   const auto background = [&](std::string_view tab) {
     const Ref<SceneObject> picture = app->Find(tab)->Find("TabBG");
@@ -329,6 +331,11 @@ TEST_F(MyPage, AChosenTabFlashesItsBackground) {
   app->WaitUntil([&] { return chosen->GetColor().a > 0.15f; }, 2);
   EXPECT_EQ(background("tab_my")->GetColor().a, 0);
   app->WaitUntil([&] { return chosen->GetColor().a == 0; }, 2);
+  for (const auto* tab : {"tab_my", "tab_favorite", "tab_videoMsg", "tab_event"}) {
+    const auto feedback = app->Find(tab)->GetComponent<QuarnoButtonScaleUGUI>();
+    ASSERT_TRUE(feedback) << tab;
+    EXPECT_EQ(feedback->Enabled(), std::string_view(tab) != "tab_favorite") << tab;
+  }
 }
 
 // The coupon shortcuts close my page and tell the coupon page which list it would open on.
