@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/motion/button_scale.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
 #include "feed/tests/real_time.h"
@@ -335,6 +338,23 @@ TEST_F(MyPage, AChosenTabFlashesItsBackgroundAndAloneGivesNoPressFeedback) {
     const auto feedback = app->Find(tab)->GetComponent<QuarnoButtonScaleUGUI>();
     ASSERT_TRUE(feedback) << tab;
     EXPECT_EQ(feedback->Enabled(), std::string_view(tab) != "tab_favorite") << tab;
+  }
+}
+
+// A second tap on the chosen tab leaves it chosen, on my page as on another member's.
+TEST_F(MyPage, TappingTheChosenTabAgainLeavesItChosen) {
+  const std::function<Ref<SceneObject>()> pages[] = {[] { return OpenMyPage()->Object(); },
+                                                     [] { return UIFriendInfoPopup::Open("9002")->Object(); }};
+  for (const auto& open : pages) {
+    const Ref<SceneObject> page = open();
+    app->WaitForIdle();
+    const auto isOn = [&](std::string_view tab) { return page->Find(tab)->Require<Toggle>()->IsOn(); };
+    for (int tap = 0; tap < 2; ++tap) {
+      app->Tap(page->Find("tab_favorite"));
+      app->WaitForIdle();
+    }
+    EXPECT_TRUE(isOn("tab_favorite")) << page->Name();
+    EXPECT_FALSE(isOn("tab_my")) << page->Name();
   }
 }
 

@@ -126,9 +126,9 @@ Popup {
                 property string c_normalTabBG: Theme.alpha(Theme.brand, 0).toString()
                 anchors.fill: parent
 
-                RowLayout {
+                Tabs {
+                    objectName: "tabs_videoList"
                     anchors.fill: parent
-                    spacing: 0
                     SnsTab { objectName: "tab_my"; text: "내 영상" }
                     SnsTab { objectName: "tab_favorite"; text: "좋아요" }
                     SnsTab { objectName: "tab_videoMsg"; text: "영상 편지" }

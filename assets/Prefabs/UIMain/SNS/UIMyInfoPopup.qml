@@ -165,6 +165,7 @@ Popup {
                 anchors.fill: parent
 
                 Tabs {
+                    objectName: "tabs_videoList"
                     anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 8; bottomMargin: 14 }
                     segmented: true
                     SnsTab { objectName: "tab_my"; text: "내 영상"; isOn: true }
