@@ -251,6 +251,7 @@ void ObjectRecognitionSceneManager::TrackingObjectData::ShowMascot(bool shown) c
   for (const Ref<Renderer>& renderer : ARCommonRendererArray) {
     if (renderer) renderer->SetEnabled(shown);
   }
+  // The mascot's body is a solid figure of primitives, which no renderer draws: it hides with its own object.
   if (ARCommonObject) {
     if (const Ref<SceneObject> figure = ARCommonObject->Find("Model")) figure->SetActive(shown);
   }

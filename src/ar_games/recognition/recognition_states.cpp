@@ -218,6 +218,7 @@ class TrackingSuccessState::DirectRayState final : public DirectStateBase {
 
   void Enter() override {
     _trackingObject = _trackingSuccessState->_trackingObject;
+    // A target whose tap target did not load has nothing to tap: reading it would end the state with an exception.
     if (!_trackingObject || !_trackingObject->ARRayObject) return;
     _collider = _trackingObject->ARRayObject->GetComponentInChildren<Collider>();
     ParticlePullSystem::Param().SortingOrder = 1;
@@ -236,6 +237,7 @@ class TrackingSuccessState::DirectRayState final : public DirectStateBase {
   // mascot out, and the target, inactive from then on, meets no other.
   void Update() override {
     const Ref<Camera> camera = Camera::Main();
+    // A tap target without a collider, or a scene without a main camera, has no ray to cast and would throw here.
     if (!_collider || !camera) return;
     for (const Input::Pointer* touch : {&Input::Primary(), &Input::Secondary()}) {
       if (touch->pressed && _collider->Raycast(camera->ScreenRay(touch->position))) {
@@ -277,6 +279,7 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
 
   void Enter() override {
     _trackingObject = _trackingSuccessState->_trackingObject;
+    // Without the product's data there is no mascot to bring out, and reading it would throw.
     if (!_trackingObject) return;
     _trackingObject->ShowMascot(true);
     ParticlePullSystem::Param().SortingOrder = 1;
@@ -338,6 +341,7 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
       return;
     }
     const Ref<SnapShotDownloadManager> downloads = SnapShotDownloadManager::OfScene();
+    // No address, or a scene without the download cache, leaves the template's look, as a failed download does.
     if (picture.empty() || !downloads) return;
     if (const TexturePtr cached = downloads->Get(picture, {this, &DirectClickState::Downloaded})) ApplyReward(cached);
   }
@@ -348,6 +352,7 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
 
   void ApplyReward(const TexturePtr& texture) {
     const Ref<Image> icon = _trackingSuccessState->_rewardIcon;
+    // A win panel without an image under "Item_Back" has nowhere to put the picture; the message is still set.
     if (!icon) return;
     icon->SetSprite(Sprite(texture));
     Color colour = icon->GetColor();

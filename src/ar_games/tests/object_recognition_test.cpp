@@ -263,6 +263,43 @@ TEST_F(ObjectRecognitionTest, ASecondFingerOnTheTapTargetCountsAndAWinOfNothingS
   EXPECT_EQ(RewardIcon()->GetColor().a, 0);
 }
 
+// A refused result shows its notice and no outcome: neither the win nor the lose panel nor the way out comes. After a
+// find the back button still leads out, reporting 0 first.
+TEST_F(ObjectRecognitionTest, ARefusedResultShowsItsNoticeAndNoPanel) {
+  constexpr char refusal[] = "잠시 후 다시 시도해 주세요.";
+  const auto expectNoOutcome = [&] {
+    Confirm(refusal);
+    app->Skip(5);
+    EXPECT_FALSE(app->Sees("ResultWinBackGround_Img"));
+    EXPECT_FALSE(app->Sees("ResultLoseBackGround_Img"));
+    EXPECT_FALSE(app->Sees("Exit_Img"));
+  };
+
+  Hold("strawberry_cake", 0, 0);
+  StartHunt(0);
+  WaitForState(State::TRACKING_SUCCESS_STATE, 20);
+  server.Refuse("AI322", "error", refusal);
+  app->TapAt(TapTargetPoint());
+  expectNoOutcome();
+  EXPECT_EQ(ResultsSent(), 1);
+  app->Tap("Back_Btn");
+  app->Tap(UINoticePopUp::YES);
+  app->WaitUntil([] { return Manager::Instance() == nullptr && Scenes::CurrentName() == "MainScene"; });
+  EXPECT_EQ(ResultsSent(), 2);
+  EXPECT_EQ(server.LastRequest("AI322").entry["deciphered"]["data"]["image_pass_result"].AsInt(), 0);
+
+  RecognitionFrames::Held().reset();
+  game = nullptr;
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ObjectRecognitionScene);
+  app->WaitUntil([&] { return (game = Manager::Instance()) != nullptr; });
+  WaitForState(State::TRACKING_STATE);
+  server.Refuse("AI322", "error", refusal);
+  app->Skip(61);
+  WaitForState(State::TRACKING_TIME_OUT_STATE, 1);
+  expectNoOutcome();
+  EXPECT_EQ(ResultsSent(), 3);
+}
+
 // The clock shows the whole seconds left, 60 at first and 1 in the last; a find stops it where it stands and closes
 // the back question left open.
 TEST_F(ObjectRecognitionTest, TheCountdownShowsTheWholeSecondsLeftAndAFindFreezesIt) {

@@ -11,8 +11,9 @@
 namespace Trovi {
 namespace {
 
+// Templates write a colour as "#AARRGGBB", its alpha first.
 Color ReadColor(const SceneObject& object, std::string_view property, Color fallback) {
-  return Color::Parse(object.Get(property).AsString()).value_or(fallback);
+  return Color::FromArgb(object.Get(property).AsString(), fallback);
 }
 
 }  // namespace
@@ -47,6 +48,7 @@ void QuarnoTabGroup::OnToggle(int index, bool /*b_on*/, bool fromInteractive) {
     Log::Debug(Format("::Exception OnToggle same i_activeTabIndex:{0}", index));
     return;
   }
+  // A page's index past its tabs would read beyond the toggles and their backgrounds.
   if (index < 0 || index >= static_cast<int>(a_tabMenus.size())) return;
   i_activeTabIndex = index;
   // The toggles follow silently, so that the chosen tab alone looks chosen, also when chosen by code.

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "core/motion/button_scale.h"
 #include "core/overlay/message_box.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/tests/feed_fixture.h"
 #include "feed/tests/real_time.h"
@@ -314,6 +318,44 @@ TEST_F(MyPage, TheChosenTabIsReloadedAtTheNextShowAndTheBackKeyClosesThePage) {
   app->Tap("btn_following");
   app->WaitForIdle();
   EXPECT_TRUE(FindOpenPopup<UIFollowNFollowingPopUp>());
+}
+
+// The chosen tab's background lights up in the brand's wash and fades back to clear, the others staying clear; it
+// alone gives no press feedback.
+TEST_F(MyPage, AChosenTabFlashesItsBackgroundAndAloneGivesNoPressFeedback) {
+  Open();
+  const auto background = [&](std::string_view tab) {
+    const Ref<SceneObject> picture = app->Find(tab)->Find("TabBG");
+    return picture ? picture->GetComponent<Image>() : nullptr;
+  };
+  const Ref<Image> chosen = background("tab_favorite");
+  ASSERT_TRUE(chosen);
+  app->Tap("tab_favorite");
+  app->WaitUntil([&] { return chosen->GetColor().a > 0.15f; }, 2);
+  EXPECT_EQ(background("tab_my")->GetColor().a, 0);
+  app->WaitUntil([&] { return chosen->GetColor().a == 0; }, 2);
+  for (const auto* tab : {"tab_my", "tab_favorite", "tab_videoMsg", "tab_event"}) {
+    const auto feedback = app->Find(tab)->GetComponent<QuarnoButtonScaleUGUI>();
+    ASSERT_TRUE(feedback) << tab;
+    EXPECT_EQ(feedback->Enabled(), std::string_view(tab) != "tab_favorite") << tab;
+  }
+}
+
+// A second tap on the chosen tab leaves it chosen, on my page as on another member's.
+TEST_F(MyPage, TappingTheChosenTabAgainLeavesItChosen) {
+  const std::function<Ref<SceneObject>()> pages[] = {[] { return OpenMyPage()->Object(); },
+                                                     [] { return UIFriendInfoPopup::Open("9002")->Object(); }};
+  for (const auto& open : pages) {
+    const Ref<SceneObject> page = open();
+    app->WaitForIdle();
+    const auto isOn = [&](std::string_view tab) { return page->Find(tab)->Require<Toggle>()->IsOn(); };
+    for (int tap = 0; tap < 2; ++tap) {
+      app->Tap(page->Find("tab_favorite"));
+      app->WaitForIdle();
+    }
+    EXPECT_TRUE(isOn("tab_favorite")) << page->Name();
+    EXPECT_FALSE(isOn("tab_my")) << page->Name();
+  }
 }
 
 // The coupon shortcuts close my page and tell the coupon page which list it would open on.

@@ -122,17 +122,17 @@ Popup {
             Item {
                 objectName: "bottomTabGroup"
                 property string script: "QuarnoTabGroup"
-                property string c_activeTabBG: Theme.brandTint.toString()
-                property string c_normalTabBG: Theme.card.toString()
+                property string c_activeTabBG: Theme.alpha(Theme.brand, 0.16).toString()
+                property string c_normalTabBG: Theme.alpha(Theme.brand, 0).toString()
                 anchors.fill: parent
 
-                RowLayout {
+                Tabs {
+                    objectName: "tabs_videoList"
                     anchors.fill: parent
-                    spacing: 0
-                    Tab { objectName: "tab_my"; text: "내 영상" }
-                    Tab { objectName: "tab_favorite"; text: "좋아요" }
-                    Tab { objectName: "tab_videoMsg"; text: "영상 편지" }
-                    Tab { objectName: "tab_event"; text: "이벤트" }
+                    SnsTab { objectName: "tab_my"; text: "내 영상" }
+                    SnsTab { objectName: "tab_favorite"; text: "좋아요" }
+                    SnsTab { objectName: "tab_videoMsg"; text: "영상 편지" }
+                    SnsTab { objectName: "tab_event"; text: "이벤트" }
                 }
                 Rectangle { objectName: "img_activeRect"; y: parent.height - 6; width: 180; height: 6; radius: 3; color: Theme.brand }
             }

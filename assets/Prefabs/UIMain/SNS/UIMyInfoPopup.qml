@@ -160,17 +160,18 @@ Popup {
             Item {
                 objectName: "bottomTabGroup"
                 property string script: "QuarnoTabGroup"
-                property string c_activeTabBG: Theme.brandTint.toString()
-                property string c_normalTabBG: Theme.card.toString()
+                property string c_activeTabBG: Theme.alpha(Theme.brand, 0.16).toString()
+                property string c_normalTabBG: Theme.alpha(Theme.brand, 0).toString()
                 anchors.fill: parent
 
                 Tabs {
+                    objectName: "tabs_videoList"
                     anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 8; bottomMargin: 14 }
                     segmented: true
-                    Tab { objectName: "tab_my"; text: "내 영상"; isOn: true }
-                    Tab { objectName: "tab_favorite"; text: "좋아요" }
-                    Tab { objectName: "tab_videoMsg"; text: "영상 편지" }
-                    Tab { objectName: "tab_event"; text: "이벤트" }
+                    SnsTab { objectName: "tab_my"; text: "내 영상"; isOn: true }
+                    SnsTab { objectName: "tab_favorite"; text: "좋아요" }
+                    SnsTab { objectName: "tab_videoMsg"; text: "영상 편지" }
+                    SnsTab { objectName: "tab_event"; text: "이벤트" }
                 }
                 Rectangle { objectName: "img_activeRect"; y: parent.height - 8; width: 172; height: 6; radius: 3; color: Theme.brand }
             }
