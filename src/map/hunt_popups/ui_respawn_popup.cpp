@@ -80,12 +80,14 @@ void UIRespawnPopUp::Update() {
 }
 
 void UILPBonusPopUp::Init() {
-  Child<Button>(NO_BTN)->OnClick.Add([] { HidePopup<UILPBonusPopUp>(); });
+  Child<Button>(NO_BTN)->OnClick.Add(this, &UILPBonusPopUp::ClickNo);
   const auto group = Child(SLIDER_GROUP);
   _slider = group->GetComponentInChildren<Slider>();
   _bonusText = group->GetComponentInChildren<Text>();
   _bonusOriginText = _bonusText->Value();
 }
+
+void UILPBonusPopUp::ClickNo() { HidePopup<UILPBonusPopUp>(); }
 
 void UILPBonusPopUp::Show() {
   UIPopupBase::Show();

@@ -65,6 +65,7 @@ class UILPBonusPopUp final : public UIPopupBase {
 
   void Init() override;
   void Show();
+  void ClickNo();
 
  private:
   Ref<Slider> _slider;

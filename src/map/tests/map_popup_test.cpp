@@ -647,6 +647,8 @@ TEST_F(MapPopup, TheBonusPopupCountsTheCaughtMonstersAndNeedsSome) {
   ShowPopup<UILPBonusPopUp>();
   app->Wait(0.5);
   EXPECT_TRUE(app->SeesText(Format("잡은 소환 몬스터 1 / {0}", monsters.size())));
+  app->Tap("No_Btn");
+  app->WaitUntil([] { return !FindOpenPopup<UILPBonusPopUp>(); });
 }
 
 TEST_F(MapPopup, FindingTheWayOpensDirectionsFromThePlayer) {
