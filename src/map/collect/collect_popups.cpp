@@ -4,7 +4,6 @@
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
-#include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
@@ -17,7 +16,6 @@
 #include "map/collect/collect_normal_state.h"
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
-#include "platform/settings.h"
 #include "wallet/staking/ui_staking_main_popup.h"
 
 namespace Trovi {
@@ -129,31 +127,7 @@ bool UIBonusEffectPopUp::EscapeClose() {
 
 // The picture tutorial.
 
-void UICollectPageTutorialPopUp::Init() {
-  const auto button = Object()->GetComponentInChildren<Button>();
-  _image = button->Object()->GetComponentInChildren<Image>();
-  button->OnClick.Add(this, &UICollectPageTutorialPopUp::ClickBtn);
-}
-
-void UICollectPageTutorialPopUp::Show() {
-  UIPopupBase::Show();
-  NextImage();
-}
-
-bool UICollectPageTutorialPopUp::NextImage() {
-  ++_count;
-  const std::string page = std::to_string(_count);
-  const Sprite sprite = SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + IMAGE_PATH + page, ".png", page);
-  if (!sprite) return false;
-  _image->SetSprite(sprite);
-  return true;
-}
-
-void UICollectPageTutorialPopUp::ClickBtn() {
-  if (NextImage()) return;
-  Use<Settings>().SetInt(KEY, 1);
-  HidePopup<UICollectPageTutorialPopUp>();
-}
+void UICollectPageTutorialPopUp::Finish() { HidePopup<UICollectPageTutorialPopUp>(); }
 
 bool UICollectPageTutorialPopUp::EscapeClose() {
   Log::Info("Escape Test name = " + Object()->Name());

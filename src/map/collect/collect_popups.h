@@ -9,6 +9,7 @@
 #include "core/ui_base.h"
 #include "engine/base/subscription.h"
 #include "engine/ui/list_rows.h"
+#include "main/older/tutorial/tutorial_popups.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "net/command/call.h"
 #include "records/hunt.h"
@@ -104,21 +105,17 @@ class UIBonusEffectPopUp final : public UIPopupBase {
 };
 
 // The collect page's picture tutorial: page n is the sprite n of the sheet n, one page a tap.
-class UICollectPageTutorialPopUp final : public UIPopupBase {
+class UICollectPageTutorialPopUp final : public NumberedPicturesPopUp {
  public:
   static constexpr char KEY[] = "COLLECT_PAGE_TUTORIAL_NEW";
   static constexpr char IMAGE_PATH[] = "UICollectPageTutorialPopUp/";
 
-  void Init() override;
-  void Show();
-  bool NextImage();
-  void ClickBtn();
+  UICollectPageTutorialPopUp() : NumberedPicturesPopUp(KEY, IMAGE_PATH) {}
   bool EscapeClose() override;
-  int Page() const { return _count; }
+  int Page() const { return ImageCount(); }
 
  private:
-  Ref<Image> _image;
-  int _count = 0;
+  void Finish() override;
 };
 
 // The collect page's right-hand buttons: my place, the view, the game popup and staking.
