@@ -255,10 +255,11 @@ TEST_F(ViewListTest, ATapCountsUnlessTheFingerMovedSixUnitsAlongTheList) {
   list->Active(true);
   driver.TapAt(At(300));             // row 1
   driver.Drag(At(300), At(295), 3);  // 5 units
+  driver.TapAt(At(300));             // a third release within 0.3 s of the second is a double tap again
   driver.Wait(0.5);
   driver.Drag(At(300), At(293), 3);  // 7 units: a drag
   driver.Wait(0.5);
-  EXPECT_THAT(heard, ElementsAre("clickedItemEvent 1", "doubleClickedItemEvent 1"));
+  EXPECT_THAT(heard, ElementsAre("clickedItemEvent 1", "doubleClickedItemEvent 1", "doubleClickedItemEvent 1"));
   EXPECT_NEAR(list->GetMoveCuePoint(), -0.06, 1e-3);  // a slow release does not flick
 
   heard.clear();

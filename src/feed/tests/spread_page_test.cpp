@@ -807,6 +807,20 @@ TEST_F(SpreadPage, TheRecordButtonRisesAndItsTooltipGoesForGoodAfterOnePress) {
   EXPECT_FALSE(app->Sees("obj_tooltip"));
 }
 
+// A record button with no invitation beside it rises and opens the maker all the same, and remembers the press.
+TEST_F(SpreadPage, ARecordButtonWithoutATooltipRisesAndOpensTheMaker) {
+  const Ref<SceneObject> button =
+      app->Show(
+             "Canvas { TapArea { objectName: 'bareCameraBtn'; script: 'BottomCameraBtn'; width: 128; height: 128 } }")
+          ->Child("bareCameraBtn");
+  const Vector3 rest = button->LocalPosition();
+  button->Require<BottomCameraBtn>()->ShowCameraBtn("");
+  app->WaitUntil([&] { return button->ActiveSelf() && (button->LocalPosition() - rest).Length() < 0.5f; }, 3);
+  app->Tap(button);
+  app->WaitFor("btn_startCapture");
+  EXPECT_EQ(Use<Settings>().GetInt(BottomCameraBtn::S_PREFS_KEY_PARTICIPATE_RECORD), 1);
+}
+
 // A maker opened over the page covers it; once it closes the page shows again, its record button's invitation as the
 // setting now says, and the player's own page opens on its own videos. A maker opened elsewhere leads nowhere.
 TEST_F(SpreadPage, BackFromTheMakerThePageShowsAgainAndOpensTheOwnPage) {
