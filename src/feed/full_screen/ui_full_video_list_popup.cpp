@@ -49,6 +49,8 @@ void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   UIPopupBase::Show();
   // An open feed shown again on another list forgets the one it showed: that list's late page would reload this one.
   if (_videoListParam && _videoListParam != parameter.VideoListParam) _videoListParam->OnDestroy();
+  // It comes back on top, over the popups that had silenced it, and holds none of the old list's deletions: left as
+  // they were, it would stay silent, and a late refusal would put an old video back into this list.
   _coveringPopups.clear();
   _deletedAt.clear();
   _playSound = true;

@@ -6,6 +6,7 @@
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -453,6 +454,32 @@ TEST_F(FeedTest, ClosingTheFeedGivesBackEveryPictureItHolds) {
   app->WaitForIdle();
   app->Wait(1);
   EXPECT_EQ(references(late), 0);
+}
+
+// An uploader's picture that arrives after the cells were built shows in every cell in view of that uploader.
+TEST_F(FeedTest, ALatePictureReachesEveryCellOfItsUploader) {
+  const std::string late = server.Url() + "/pictures/avatar/dog.png";
+  auto list = std::make_shared<UIFullVideoListPopUp::GetVidesListParam>();
+  auto rows = Rows<API::VideoListData::VideoData>(3);
+  rows[0].user.profile_img_url = rows[1].user.profile_img_url = late;
+  list->AddVideos(rows);
+  server.Delay("/pictures/avatar/dog.png", 1500);
+  const auto feed = UIFullVideoListPopUp::Open(list, 0, true);
+  // Half-way between the first two videos, both are in view.
+  const auto scroller = feed->List();
+  scroller->SetScrollPosition(scroller->ViewLength() * 0.5);
+  const auto pictured = [&] {
+    int cells = 0, shown = 0;
+    for (const auto& cell : feed->VisibleCells()) {
+      if (cell->Data()->data.user.profile_img_url != late) continue;
+      ++cells;
+      shown += cell->Child<Image>("Profile_Group/Profile_Img")->GetTexture() != nullptr;
+    }
+    return std::pair{cells, shown};
+  };
+  app->WaitUntil([&] { return pictured().first == 2; });
+  EXPECT_EQ(pictured().second, 0);
+  app->WaitUntil([&] { return pictured() == std::pair{2, 2}; });
 }
 
 }  // namespace
