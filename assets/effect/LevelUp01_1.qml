@@ -8,6 +8,7 @@ Popup {
 
     property int grade: 1
 
+    // Above the popups: the main scene opens its first advert as it starts, which would hide a held-back celebration.
     sortingOrder: 900
     blocksPointer: false
     dark: true
