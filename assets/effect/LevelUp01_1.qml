@@ -8,6 +8,7 @@ Popup {
 
     property int grade: 1
 
+    // Above the popups: a grade-up from a purchase plays just as the purchase's notice opens, which would cover it.
     sortingOrder: 900
     blocksPointer: false
     dark: true

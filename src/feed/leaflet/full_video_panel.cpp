@@ -286,6 +286,8 @@ void FullVideoPanel::CheckFileExistsRemoteServer(const std::string& url, Callbac
        }});
 }
 
+// The videos play on the rows' own players, so those are muted: silencing a panel player that plays nothing would
+// leave a row's sound on under the background track.
 void FullVideoPanel::StopRandomBGNVideoSnd() {
   SoundCenter::GetInstance()->BGStopSound();
   if (audioSource) audioSource->Pause();

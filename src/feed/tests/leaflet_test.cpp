@@ -12,6 +12,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "feed/leaflet/background_tracks.h"
 #include "feed/leaflet/ffmpeg_helper.h"
 #include "feed/leaflet/full_video_bottom_banner.h"
@@ -379,6 +380,14 @@ TEST_F(LeafletPanel, TheFileCheckAnswersWhetherTheFileIsThereAndStopsTheTrackWhe
     EXPECT_EQ(*answer, there) << url;
     EXPECT_EQ(SoundCenter::GetInstance()->IsPlayBGSnd(), there) << url;
   }
+}
+
+// The back button goes dead at its first tap, so a second one cannot start a second change of scene.
+TEST_F(LeafletPanel, TheBackButtonLeavesForTheMainSceneOnce) {
+  Open();
+  app->Tap("Back_Btn");
+  EXPECT_FALSE(app->Find("Back_Btn")->Require<Button>()->Interactable());
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
 }
 
 TEST_F(LeafletPanel, AnEmptyFirstPageSaysSo) {
