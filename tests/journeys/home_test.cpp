@@ -204,7 +204,6 @@ TEST_F(Home, TheRewardTabRewindsItsBestVideosOnEachReturn) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
 }
 
-// A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
 // The configuration's period is 60 s: the first ping goes out one period after the main screen starts.
 TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
   StartAtHome();
@@ -217,6 +216,7 @@ TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
 }
 
+// A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
 TEST_F(Home, TheBannerStripSpinsUntilItsBannersComeThenShowsEachOnesPicture) {
   StartAtHome();
   server.Delay("AI747", 1500);
