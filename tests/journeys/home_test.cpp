@@ -17,12 +17,14 @@
 #include "main/badges/red_dot_manager.h"
 #include "main/events/event_banner_manager.h"
 #include "main/events/ui_event_banner_cell.h"
+#include "main/home/reward/ui_best_video_cell.h"
 #include "main/home/reward/ui_reward_sub_state.h"
 #include "main/home/ui_home_page.h"
 #include "main/home/videos/ui_video_list_cell.h"
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shortcuts/ui_short_cut_cell.h"
+#include "net/images/snapshot_download_manager.h"
 #include "platform/configuration.h"
 #include "social/profile/ui_profile_popup.h"
 #include "support/app/app_test.h"
@@ -204,7 +206,6 @@ TEST_F(Home, TheRewardTabRewindsItsBestVideosOnEachReturn) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
 }
 
-// A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
 // The configuration's period is 60 s: the first ping goes out one period after the main screen starts.
 TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
   StartAtHome();
@@ -217,6 +218,7 @@ TEST_F(Home, TheMainScreenPingsTheServerOnceEachPeriodOfTheConfiguration) {
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
 }
 
+// A slow banner list and slow pictures show the kit's spinners, never a picture that is not a banner's.
 TEST_F(Home, TheBannerStripSpinsUntilItsBannersComeThenShowsEachOnesPicture) {
   StartAtHome();
   server.Delay("AI747", 1500);
@@ -502,6 +504,34 @@ TEST_F(Home, TheBestStripAsksForEveryThumbnailWithItsListAtTheSizeOfItsCells) {
     EXPECT_GE(shown->Height(), box.height);
     EXPECT_LT(shown->Width(), 360) << box.width << " by " << box.height;
   }
+}
+
+// The last video's cell is first made only when the strip reaches it, long after its thumbnail has come: the cell
+// shows it at once, and the picture is not fetched again.
+TEST_F(Home, AThumbnailThatCameWhileItsVideoWasOutOfViewShowsWhenItComesIntoView) {
+  StartAtHome();
+  auto& reward = static_cast<UIHomePage::UIRewardSubState&>(*UIHomePage::Current()->SubStateArray()[0]);
+  app->WaitUntil([&] { return reward.BestVideos().Videos().size() == 20u; });
+  const auto strip = app->Find("BestVideo_List")->GetComponent<RecyclingList>();
+  const std::string last = reward.BestVideos().Videos().back().thumb_url;
+  const auto pooled = [&] {
+    return std::ranges::any_of(SnapShotDownloadManager::OfScene()->PullList(), [&](const auto& entry) {
+      return entry.first.find(last) != std::string::npos && entry.second.Texture != nullptr;
+    });
+  };
+  app->WaitUntil(pooled);
+  ASSERT_EQ(strip->CellAt<UIBestVideoCell>(19), nullptr);
+
+  server.ClearLog();
+  strip->JumpTo(19);
+  app->Step();
+  const Ref<UIBestVideoCell> cell = strip->CellAt<UIBestVideoCell>(19);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_NE(cell->Object()->Child<RawImage>("Thumb_Img")->GetTexture(), nullptr);
+  EXPECT_FALSE(cell->Object()->Child("Loading")->ActiveSelf());
+  app->WaitForIdle();
+  EXPECT_TRUE(std::ranges::none_of(server.Requests("any"),
+                                   [&](const SeenRequest& request) { return request.path.ends_with(last); }));
 }
 
 TEST_F(Home, AWalletIsMadeAndListsItsTokens) {

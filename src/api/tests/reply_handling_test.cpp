@@ -248,6 +248,30 @@ TEST_F(ReplyHandlingTest, VideoFlagsAreOnOnlyForTheExactWordTrue) {
   }
 }
 
+// An empty page may still say where the next one starts, and a video may come without its sound.
+TEST_F(ReplyHandlingTest, ACursorPageWithoutVideosGivesItsCursorAndAVideoMayLackItsSound) {
+  auto& liked = GetApi<MyLikedVideos>();
+  std::optional<MyLikedVideosResponse> page;
+  liked.CompleteMsg = {this, [&page](const MyLikedVideosResponse& reply) { page = reply; }};
+  Answer(liked, R"({"videos": [], "page_info": {"next_page": "true",
+                   "end_cursor": {"idx": 41, "regdate": "2026-12-30 08:15:00"}}})");
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->videos.empty());
+  EXPECT_TRUE(page->page_info.NextPage());
+  EXPECT_EQ(page->page_info.end_cursor.idx, 41u);
+  EXPECT_EQ(page->page_info.end_cursor.regdate, "2026-12-30 08:15:00");
+
+  auto& best = GetApi<GetVideosList>();
+  std::optional<GetVideosListResponse> list;
+  best.CompleteMsg = {this, [&list](const GetVideosListResponse& reply) { list = reply; }};
+  Answer(best, R"({"is_page": 1, "total_count": 1, "total_page": 1,
+                  "videos": [{"idx": 7, "thumb_url": "videos/walk.jpg", "user": {"mb_nick": "산책왕"}}]})");
+  ASSERT_TRUE(list && list->videos.size() == 1);
+  const VideoListData::SoundData& sound = list->videos[0].sound;
+  EXPECT_EQ(sound.singer_name + sound.title + sound.album_image_url, "");
+  EXPECT_EQ(list->videos[0].user.mb_nick, "산책왕");
+}
+
 TEST_F(ReplyHandlingTest, MissionNewsReachesTheMainScreen) {
   EXPECT_THAT(AfterReply<GetAllMissionStatus>(R"({"status": 1})"), ElementsAre("badge on", "done"));
   EXPECT_THAT(AfterReply<GetAllMissionStatus>(R"({"status": 2})"), ElementsAre("badge off", "done"));

@@ -18,7 +18,9 @@ void UIBestVideoCell::SetData(UIBestVideoScroll& scroll, std::string url, int id
   SetTexture(std::move(thumb));
 }
 
-// The picture's cover fit gives it the size that covers its box with the texture's aspect ratio.
+// The picture's cover fit gives it the size that covers its box with the texture's aspect ratio, cropped to the box
+// and its rounded corners. A picture set to that covering size itself would spill over the neighbouring cells: the
+// strip's cells are not clipped.
 void UIBestVideoCell::SetTexture(TexturePtr thumb) {
   _loadingObj->SetActive(thumb == nullptr);
   _thumb->SetTexture(std::move(thumb));
