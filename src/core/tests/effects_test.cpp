@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include "core/effects/animation_gif.h"
 #include "core/effects/input_relays.h"
@@ -298,6 +299,30 @@ TEST(RubberSpring, SettlesOntoItsGoalInAsManyStepsAsItsMaterialSays) {
   EXPECT_EQ(StepsToRest(1, 0.2f, 0.7f), 24);
   EXPECT_EQ(StepsToRest(0.9f, 0.3f, 0.25f), 56);  // soft latex
   EXPECT_EQ(StepsToRest(1, 0.95f, 0.95f), 184);   // jelly
+}
+
+// Each material sets all four settings; a custom or unknown one keeps them, and every one is then held in bounds.
+TEST_F(EffectsTest, EachPresetSetsItsMaterialAndEveryOneIsHeldInBounds) {
+  struct Case {
+    Rubber::RubberType type;
+    float mass, stiffness, damping, intensity;
+  };
+  const Case cases[] = {
+      {Rubber::RubberType::RubberDuck, 2, 0.5f, 0.85f, 1}, {Rubber::RubberType::HardRubber, 8, 0.5f, 0.9f, 0.5f},
+      {Rubber::RubberType::Jelly, 1, 0.95f, 0.95f, 1},     {Rubber::RubberType::SoftLatex, 0.9f, 0.3f, 0.25f, 1},
+      {Rubber::RubberType::Custom, 0, 0, 0.4f, 1},         {static_cast<Rubber::RubberType>(7), 0, 0, 0.4f, 1}};
+  const auto rubber = SceneObject::Create("Preset")->AddComponent<Rubber>();
+  for (const auto& c : cases) {
+    rubber->m_Presets = c.type;
+    rubber->m_Mass = -1;
+    rubber->m_Stiffness = -2;
+    rubber->m_Damping = 0.4f;
+    rubber->m_EffectIntensity = 3;
+    rubber->checkPreset();
+    EXPECT_EQ(std::make_tuple(rubber->m_Mass, rubber->m_Stiffness, rubber->m_Damping, rubber->m_EffectIntensity),
+              std::make_tuple(c.mass, c.stiffness, c.damping, c.intensity))
+        << "preset " << static_cast<int>(c.type);
+  }
 }
 
 // A jelly facing the way the camera does.
