@@ -400,6 +400,29 @@ TEST_F(RubberTest, AResetToAnOffsetWaitsForTheEffectToWake) {
   EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
 }
 
+// A turn leaves the middle part's spring where it was, so it settles at once while the others swing. A push then moves
+// it as well, but a spring at rest is not stepped until the effect wakes again: its part keeps the still shape and the
+// spring stays pushed, and only a waking lets it spring back.
+TEST_F(RubberJelly, APushLeavesASettledSpringPushedButStillUntilTheEffectWakes) {
+  MakeJelly(R"(Sphere { objectName: "Ahead"; z: -0.5 }  Sphere { objectName: "Middle" }
+               Sphere { objectName: "Behind"; z: 0.5 })");
+  driver.WaitUntil([&] { return rubber->sleeping; }, 0.5);
+  scene->Child("Jelly")->SetLocalRotation(Quaternion::Euler({0, 30, 0}));
+  driver.Step(2);
+  ASSERT_FALSE(rubber->sleeping);
+  rubber->AddTransfer({0.5f, 0, 0});
+  driver.Step(3);
+  EXPECT_GT(Distance(Part(2), {0, 0, -0.5f}), 0.05);  // the far face swings
+  EXPECT_EQ(Part(1), Vector3());
+  driver.WaitUntil([&] { return rubber->sleeping; }, 3);
+  EXPECT_EQ(Part(1), Vector3());
+
+  rubber->WakeUp();
+  driver.Step(3);
+  EXPECT_GT(Distance(Part(1), Vector3()), 0.05);  // only the pushed spring had anywhere to go
+  EXPECT_LT(Distance(Part(2), {0, 0, -0.5f}), 1e-4);
+}
+
 // The pose kept from the last step starts at zero, which no object stands in, so the first step wakes the effect even
 // at the world's origin; with nothing moving it settles again at once, its shape unchanged.
 TEST_F(RubberJelly, ItWakesAtItsFirstStepAndSettlesUnbent) {
