@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include "core/effects/animation_gif.h"
 #include "core/effects/input_relays.h"
@@ -300,6 +301,30 @@ TEST(RubberSpring, SettlesOntoItsGoalInAsManyStepsAsItsMaterialSays) {
   EXPECT_EQ(StepsToRest(1, 0.95f, 0.95f), 184);   // jelly
 }
 
+// Each material sets all four settings; a custom or unknown one keeps them, and every one is then held in bounds.
+TEST_F(EffectsTest, EachPresetSetsItsMaterialAndEveryOneIsHeldInBounds) {
+  struct Case {
+    Rubber::RubberType type;
+    float mass, stiffness, damping, intensity;
+  };
+  const Case cases[] = {
+      {Rubber::RubberType::RubberDuck, 2, 0.5f, 0.85f, 1}, {Rubber::RubberType::HardRubber, 8, 0.5f, 0.9f, 0.5f},
+      {Rubber::RubberType::Jelly, 1, 0.95f, 0.95f, 1},     {Rubber::RubberType::SoftLatex, 0.9f, 0.3f, 0.25f, 1},
+      {Rubber::RubberType::Custom, 0, 0, 0.4f, 1},         {static_cast<Rubber::RubberType>(7), 0, 0, 0.4f, 1}};
+  const auto rubber = SceneObject::Create("Preset")->AddComponent<Rubber>();
+  for (const auto& c : cases) {
+    rubber->m_Presets = c.type;
+    rubber->m_Mass = -1;
+    rubber->m_Stiffness = -2;
+    rubber->m_Damping = 0.4f;
+    rubber->m_EffectIntensity = 3;
+    rubber->checkPreset();
+    EXPECT_EQ(std::make_tuple(rubber->m_Mass, rubber->m_Stiffness, rubber->m_Damping, rubber->m_EffectIntensity),
+              std::make_tuple(c.mass, c.stiffness, c.damping, c.intensity))
+        << "preset " << static_cast<int>(c.type);
+  }
+}
+
 // A jelly facing the way the camera does.
 class RubberJelly : public FrameTest {
  protected:
@@ -373,6 +398,29 @@ TEST_F(RubberTest, AResetToAnOffsetWaitsForTheEffectToWake) {
   EXPECT_EQ(Part(0), Vector3(0, 0, 0.5f));
   driver.WaitUntil([&] { return rubber->sleeping; }, 3);
   EXPECT_EQ(Part(1), Vector3(0, 0, -0.5f));
+}
+
+// A turn leaves the middle part's spring where it was, so it settles at once while the others swing. A push then moves
+// it as well, but a spring at rest is not stepped until the effect wakes again: its part keeps the still shape and the
+// spring stays pushed, and only a waking lets it spring back.
+TEST_F(RubberJelly, APushLeavesASettledSpringPushedButStillUntilTheEffectWakes) {
+  MakeJelly(R"(Sphere { objectName: "Ahead"; z: -0.5 }  Sphere { objectName: "Middle" }
+               Sphere { objectName: "Behind"; z: 0.5 })");
+  driver.WaitUntil([&] { return rubber->sleeping; }, 0.5);
+  scene->Child("Jelly")->SetLocalRotation(Quaternion::Euler({0, 30, 0}));
+  driver.Step(2);
+  ASSERT_FALSE(rubber->sleeping);
+  rubber->AddTransfer({0.5f, 0, 0});
+  driver.Step(3);
+  EXPECT_GT(Distance(Part(2), {0, 0, -0.5f}), 0.05);  // the far face swings
+  EXPECT_EQ(Part(1), Vector3());
+  driver.WaitUntil([&] { return rubber->sleeping; }, 3);
+  EXPECT_EQ(Part(1), Vector3());
+
+  rubber->WakeUp();
+  driver.Step(3);
+  EXPECT_GT(Distance(Part(1), Vector3()), 0.05);  // only the pushed spring had anywhere to go
+  EXPECT_LT(Distance(Part(2), {0, 0, -0.5f}), 1e-4);
 }
 
 // The pose kept from the last step starts at zero, which no object stands in, so the first step wakes the effect even

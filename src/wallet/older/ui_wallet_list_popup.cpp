@@ -27,7 +27,7 @@ bool UIWalletListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
   if (!QuarnoViewListItemUGUI::LoadImg(i_loadIndex, b_refreshFlag)) return false;
   const auto& rows = *_viewList()->GetDataAry();
   const auto* row = dynamic_cast<const UIWalletListItemData*>(rows.at(static_cast<size_t>(i_loadIndex)).get());
-  if (!row) return false;
+  if (!row) return false;  // a row of another kind would be read through a null pointer
   walletData = *row;
   label_tokenName->SetPlainText(row->s_content);
   label_totalPoint->SetPlainText(Format("{0:#,0.0000}", row->d_tokenValue));

@@ -306,6 +306,24 @@ TEST_F(OlderWalletTest, ATapOnATokenRowIsToldOnceAndOpensItsHistory) {
   EXPECT_EQ(server.LastRequest("AI601").Value("symbol"), "TMQ");
 }
 
+// The brand token's prices count up from its row of the reply; a reload clears them first, so a refused one leaves
+// none of the old prices standing.
+TEST_F(OlderWalletTest, ThePricesCountUpToTheBrandTokensAndAReloadClearsThem) {
+  server.Reply("AI603", kTwoTokens);
+  OpenWithWallet();
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  app->WaitUntil([&] { return TextOf(list, "label_lowerstPrice") == "11.0000 원"; }, 5);
+  EXPECT_EQ(TextOf(list, "label_qrbWRW"), "12.0000 원");
+  EXPECT_EQ(TextOf(list, "label_highestPrice"), "13.0000 원");
+
+  server.Fault("AI603", "result", 1, Json::Object({{"text", "잠시 후 다시 시도해 주세요."}}));
+  list->ReloadData();
+  app->WaitForText("잠시 후 다시 시도해 주세요.");
+  for (const auto* label : {"label_qrbWRW", "label_highestPrice", "label_lowerstPrice"}) {
+    EXPECT_EQ(TextOf(list, label), "") << label;
+  }
+}
+
 TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   OpenWithWallet();
   for (int i = 1; i <= 25; ++i) Deposit(std::to_string(i));
