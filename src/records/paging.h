@@ -32,3 +32,10 @@ struct VideoPageInfoData {
 BOOST_DESCRIBE_STRUCT(VideoPageInfoData, (), (next_page, end_cursor))
 
 }  // namespace Trovi::API
+
+namespace Trovi {
+
+// The last row of a cursor page, in the app's namespace: the commands' own record.
+using EndCursorData = API::VideoEndCursorData;
+
+}  // namespace Trovi

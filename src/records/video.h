@@ -91,3 +91,12 @@ BOOST_DESCRIBE_STRUCT(VideoDetailData, (VideoFacts),
                        ad_total_reward, ad_receptible_reward, snapshot_url, ad_reward_status))
 
 }  // namespace Trovi::API
+
+namespace Trovi {
+
+// The app's plain video records are the commands' own, so that the two can never drift apart.
+using VideoDetailData = API::VideoDetailData;
+using VideoUserData = API::VideoUserData;
+using VideoSoundData = API::VideoSoundData;
+
+}  // namespace Trovi

@@ -395,16 +395,13 @@ void UIFullVideoCell::DeleteOKClick() {
   api.Request({this, [this, video] { PutBackInFeed(video); }});
 }
 
-// The own-video switches show the new state at once; a refusal puts the switch, the record and the cache back, so that
-// no switch shows a setting that the server did not take. The cache is told as well: the member's own lists are drawn
-// from it, and would show the setting from before the switch until they are loaded again.
+// The own-video switches show the new state at once; a refusal puts the switch and the record back, so that no switch
+// shows a setting that the server did not take.
 void UIFullVideoCell::CommentSecretToggle(bool value) {
   if (!_data || !_data->mine) return;
   const FeedVideoPtr video = _data;
   const auto apply = [this, video](bool allowed) {
     video->data.comment_flag = Flag(allowed);
-    if (const auto cache = VideoListDownLoadManager::Instance())
-      cache->VideoCommentSecretChange(video->data.idx, allowed);
     if (!IsShowing(video)) return;
     _commentSecret->SetIsOnWithoutNotify(allowed);
     ShowCommentFlag(allowed);
@@ -421,7 +418,6 @@ void UIFullVideoCell::VideoSecretToggle(bool value) {
   const FeedVideoPtr video = _data;
   const auto apply = [this, video](bool secret) {
     video->data.secret_flag = Flag(secret);
-    if (const auto cache = VideoListDownLoadManager::Instance()) cache->VideoSecretChange(video->data.idx, secret);
     if (!IsShowing(video)) return;
     _videoSecret->SetIsOnWithoutNotify(secret);
     ShowSecretFlag(secret);

@@ -157,6 +157,8 @@ TEST_F(FullScreen, ARefusedLikeIsTakenBack) {
 TEST_F(FullScreen, RefusedSwitchesOfAnOwnVideoAreTakenBack) {
   const auto feed = OpenFeed(2, 0, 1, true);
   const auto cell = CellAtRest(feed);
+  int cacheEdits = 0;
+  VideoListDownLoadManager::Instance()->VideoInfoChangeCallBack.Add(this, [&] { ++cacheEdits; });
   EXPECT_FALSE(cell->Child("Profile_Group/Follow_Img")->ActiveSelf());
   server.Reply("AI711", kOk);
   app->Tap("Video_Secret_Toggle");
@@ -186,6 +188,7 @@ TEST_F(FullScreen, RefusedSwitchesOfAnOwnVideoAreTakenBack) {
   Confirm(UIFullVideoCell::kOwnLikeNotice);
   EXPECT_FALSE(cell->GetGoodToggle()->IsOn());
   EXPECT_EQ(server.Count("AI712"), 0);
+  EXPECT_EQ(cacheEdits, 0);  // the video list cache hears of likes, comment counts and follows only
 }
 
 // A deleted video leaves the feed and comes back where it was when the server refuses.
