@@ -130,7 +130,6 @@ void QuarnoElasticScaleUGUI::OnPointerDown(const PointerEvent&) {
   if (b_pressElastic && MayTouch()) PlayButtonAni(-1, -1, -1, 1, true);
 }
 
-// The engine tells pointer events to enabled components only, so a disabled one tells no click either.
 void QuarnoElasticScaleUGUI::OnPointerClick(const PointerEvent&) {
   if (!b_pressElastic && MayTouch()) PlayButtonAni(-1, -1, -1, 1, true);
   if (OnClickItem.HasListeners()) OnClickItem();

@@ -188,6 +188,11 @@ TEST_F(MotionTest, ATapBouncesOnPressAndTellsTheCell) {
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 2);
   bounce->SetEnabled(false);
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);
+  bounce->b_touchEnabled = true;
+  driver.TapAt({225, 450});
+  EXPECT_THAT(heard, ElementsAre("click", "click", "click"));  // a disabled one still tells the cell
+  driver.Wait(0.4);
+  EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);  // and does not bounce
 }
 
 TEST_F(MotionTest, AnElasticMoveFollowsItsCurvesFromStartToTarget) {
