@@ -13,9 +13,10 @@ void ReadTimes(const SceneObject& object, float& cycle, float& startDelay, float
 
 float OrDefault(float given, float fallback) { return given == -1 ? fallback : given; }
 
-// Gives `frame` each frame's t, the time of the cycle over its length, unclamped, until `repeats` cycles have run
-// (-1: without end); then `done`. Between cycles it waits `repeatDelay()` and one frame more.
-Routine RunCycles(float cycle, int repeats, Callback<float()> repeatDelay, Callback<void(float)> frame, Action done) {
+// Gives `frame` each frame's t, the time of the cycle over its length, unclamped, until `repeats()` cycles have run
+// (-1: without end); then `done`. Between cycles it waits `repeatDelay()` and one frame more. Both are read when due.
+Routine RunCycles(float cycle, Callback<int()> repeats, Callback<float()> repeatDelay, Callback<void(float)> frame,
+                  Action done) {
   double elapsed = 0;
   int cycles = 0;
   while (true) {
@@ -27,7 +28,8 @@ Routine RunCycles(float cycle, int repeats, Callback<float()> repeatDelay, Callb
       continue;
     }
     elapsed = 0;
-    if (repeats != -1 && ++cycles >= repeats) {
+    ++cycles;
+    if (const int last = repeats(); last != -1 && cycles >= last) {
       if (done) done();
       co_return;
     }
@@ -66,11 +68,11 @@ Routine QuarnoElasticMove::MoveRoutine(Vector3 from, Vector3 to, float cycle, fl
                                     from.y + (to.y - from.y) * aniYCurve.Evaluate(t), from.z});
         if (updateCallbackFunc) updateCallbackFunc(t);
       }};
-  // The repeat delay is read when it is due.
-  co_await RunCycles(cycle, i_playRepeatCnt, {this, [this] { return f_repeatDelayTime; }}, frame,
-                     {this, [this] {
-                        if (completeCallbackFunc) completeCallbackFunc();
-                      }});
+  // The repeat count and delay are the fields as they are when each cycle ends.
+  co_await RunCycles(cycle, {this, [this] { return i_playRepeatCnt; }}, {this, [this] { return f_repeatDelayTime; }},
+                     frame, {this, [this] {
+                               if (completeCallbackFunc) completeCallbackFunc();
+                             }});
 }
 
 void ElasticScaleBase::Awake() {
@@ -109,10 +111,10 @@ Routine ElasticScaleBase::BounceRoutine(float cycle, float repeatDelay, float de
       this, [this, depth](float t) {
         Object()->SetLocalScale({aniXCurve.Evaluate(t) * f_scaleRatio, aniYCurve.Evaluate(t) * f_scaleRatio, depth});
       }};
-  co_await RunCycles(cycle, repeats, {this, [repeatDelay] { return repeatDelay; }}, frame, {this, [this] {
-                                                                                              if (completeCallbackFunc)
-                                                                                                completeCallbackFunc();
-                                                                                            }});
+  co_await RunCycles(cycle, {this, [repeats] { return repeats; }}, {this, [repeatDelay] { return repeatDelay; }}, frame,
+                     {this, [this] {
+                        if (completeCallbackFunc) completeCallbackFunc();
+                      }});
 }
 
 void QuarnoElasticScale::OnHover(bool hover) {
@@ -128,7 +130,6 @@ void QuarnoElasticScaleUGUI::OnPointerDown(const PointerEvent&) {
   if (b_pressElastic && MayTouch()) PlayButtonAni(-1, -1, -1, 1, true);
 }
 
-// The engine tells pointer events to enabled components only, so a disabled one tells no click either.
 void QuarnoElasticScaleUGUI::OnPointerClick(const PointerEvent&) {
   if (!b_pressElastic && MayTouch()) PlayButtonAni(-1, -1, -1, 1, true);
   if (OnClickItem.HasListeners()) OnClickItem();

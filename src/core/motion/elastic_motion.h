@@ -90,6 +90,8 @@ class QuarnoElasticScaleUGUI final : public ElasticScaleBase, public PressHandle
 
   void OnPointerDown(const PointerEvent& eventData) override;
   void OnPointerClick(const PointerEvent& eventData) override;
+  // A disabled one does not bounce, yet still tells its cell of a click.
+  bool HearsWhileDisabled() const override { return true; }
 
  private:
   void StopBounce() override;

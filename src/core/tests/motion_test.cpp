@@ -188,6 +188,11 @@ TEST_F(MotionTest, ATapBouncesOnPressAndTellsTheCell) {
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 2);
   bounce->SetEnabled(false);
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);
+  bounce->b_touchEnabled = true;
+  driver.TapAt({225, 450});
+  EXPECT_THAT(heard, ElementsAre("click", "click", "click"));  // a disabled one still tells the cell
+  driver.Wait(0.4);
+  EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);  // and does not bounce
 }
 
 TEST_F(MotionTest, AnElasticMoveFollowsItsCurvesFromStartToTarget) {
@@ -229,6 +234,20 @@ TEST_F(MotionTest, AnElasticMovesNextCycleStartsAFrameAfterItsRepeatDelay) {
     EXPECT_NEAR(frames[i].second, expected[i].second, 1e-4) << i;
   }
   EXPECT_NEAR(tile->LocalPosition().x, 100, 1e-3);  // the curve holds its last key past 1
+}
+
+// The repeat count is the component's field as it stands when a cycle ends.
+TEST_F(MotionTest, AnElasticMoveReadsItsRepeatCountAsEachCycleEnds) {
+  const auto tile = Tile("QuarnoElasticMove",
+                         "property var aniXCurve: [[0, 0], [1, 1]]; property var aniYCurve: [[0, 0], [1, 1]]; "
+                         "property real f_repeatDelayTime: 0");
+  const auto move = tile->GetComponent<QuarnoElasticMove>();
+  move->PlayAni({}, {100, 0, 0}, nullptr, Note("done"), nullptr, 0.5f, 0, 1);
+  move->i_playRepeatCnt = 2;
+  driver.Wait(0.7);
+  EXPECT_TRUE(heard.empty());
+  driver.WaitUntil([&] { return !heard.empty(); });
+  EXPECT_THAT(heard, ElementsAre("done"));
 }
 
 TEST_F(MotionTest, ASlideRingsOutForSixtyFourFramesAndRestsOnItsTarget) {

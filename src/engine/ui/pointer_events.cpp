@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_events.h"
 
+#include <type_traits>
+
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
@@ -12,14 +14,23 @@ Ref<SceneObject> Outwards(const Ref<SceneObject>& object) {
   return !object || object->HasKind(VisualKind::Canvas) ? nullptr : object->Parent();
 }
 
-// Calls `tell` for each enabled Handler on the object, and returns whether any said yes.
+template <class Handler>
+bool Hears(const Component& component, const Handler& handler) {
+  if (component.IsActiveAndEnabled()) return true;
+  if constexpr (std::is_same_v<Handler, PressHandler>) {
+    return handler.HearsWhileDisabled() && component.Object()->ActiveInHierarchy();
+  }
+  return false;
+}
+
+// Calls `tell` for each Handler on the object that hears, and returns whether any said yes.
 template <class Handler, class Tell>
 bool Ask(const Ref<SceneObject>& object, Tell tell) {
   if (!object) return false;
   bool yes = false;
   for (const Ref<Component>& component : object->Components()) {
     auto* handler = dynamic_cast<Handler*>(component.Get());
-    if (handler && component->IsActiveAndEnabled()) Guarded([&] { yes |= tell(*handler); });
+    if (handler && Hears(*component, *handler)) Guarded([&] { yes |= tell(*handler); });
   }
   return yes;
 }

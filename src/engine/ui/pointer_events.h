@@ -14,7 +14,8 @@ struct PointerEvent {
 };
 
 // A component derives from any of these to hear the pointer. An event goes to the object that was hit, or to its
-// nearest ancestor with an enabled handler of that kind, no further than its canvas; every handler there is called.
+// nearest ancestor with an enabled handler of that kind (or a press handler that hears while disabled), no further
+// than its canvas; every handler there is called.
 
 class PressHandler {
  public:
@@ -27,6 +28,8 @@ class PressHandler {
   // The held pointer left the object, or came back.
   virtual void OnPointerExit(const PointerEvent&) {}
   virtual void OnPointerEnter(const PointerEvent&) {}
+  // True for a handler that hears presses while its component is disabled, its object being active.
+  virtual bool HearsWhileDisabled() const { return false; }
 };
 
 class DragHandler {
