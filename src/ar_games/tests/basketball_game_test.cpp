@@ -284,6 +284,38 @@ TEST_F(BasketballGameTest, ARefusedStartGivesTheDaysPlayBack) {
   EXPECT_NE(Scenes::CurrentName(), "PibboBasketballSceneNew");
 }
 
+// The day's plays are checked before the advert: with none left the start button says so and offers no advert.
+TEST_F(BasketballGameTest, WithNoPlayLeftTheStartButtonSaysSoAndOffersNoAdvert) {
+  PlayerInfo::GetInstnace()->SetDailyBaketBallParticipationCount(0);
+  OpenBasketball();
+  app->WaitFor("AR 농구 대회");
+  app->Tap("게임 시작");
+  app->WaitForText("오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다.");
+  EXPECT_FALSE(app->Sees("UIADNoticePopUp"));
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI307"), 0);
+  EXPECT_TRUE(app->Sees("UIBasketBallRankingPopUp"));
+}
+
+// A forfeit ends no tutorial: the next start is sent as the tutorial's again (which the server then refuses, as its
+// free game was taken).
+TEST_F(BasketballGameTest, AForfeitedTutorialGameLeavesTheNextStartATutorialOne) {
+  server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  app->Tap("알겠어요");
+  app->Tap("BackButton");
+  WaitForTheMainScene();
+  EXPECT_EQ(LastResult()["score"].AsInt(), 0);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball, 0);
+  EXPECT_EQ(server.Member()["tutorial_status"]["ar_basketball"].AsInt(), 0);
+  PlayARGame();
+  app->WaitUntil([&] { return server.Count("AI307") == 2; });
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "1");
+  app->WaitForText("튜토리얼 게임은 한 번만 무료로 할 수 있습니다.");
+}
+
 // The first game is the tutorial's: free, frozen at the swipe area until it is read, timed from the first throw, and
 // reported complete once its result is saved, so that the next game is an ordinary one.
 TEST_F(BasketballGameTest, TheTutorialGameIsFreeWaitsForItsFirstThrowAndEndsTheTutorial) {
