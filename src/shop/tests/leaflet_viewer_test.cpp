@@ -6,8 +6,8 @@
 #include "core/player/player_info.h"
 #include "engine/base/format.h"
 #include "engine/media/video_player.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
-#include "net/images/url_picture.h"
 #include "net/request_cipher.h"
 #include "shop/tests/kind_map_marker.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
@@ -108,25 +108,38 @@ TEST_F(LeafletViewer, AnEmptyOrUnreadableLeafletIdWarnsAndSendsNothing) {
   EXPECT_EQ(server.Count("AI301"), 0);
 }
 
-// The advertiser's picture shows once it has come; an address that brings none takes the last one down.
-TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndGoesWhenOneFails) {
+// The advertiser's picture shows once it has come, and stays until the next has come: through a download that fails
+// or one that is stopped on its way.
+TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndStaysThroughOneThatFails) {
   const auto bar = Open(std::make_shared<KindMapMarker>(BANNERY_TYPE::MAX_YTPE, 51))->BottomAdver();
   const Ref<SceneObject> logo = bar->Object()->Find("texture_logo");
+  const auto shown = [&] { return logo->Require<RawImage>()->GetTexture(); };
+  EXPECT_FALSE(logo->ActiveSelf());
   bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/avatar/thumb-cat.png");
   app->WaitUntil([&] { return logo->ActiveSelf(); });
   EXPECT_EQ(server.Count("/pictures/avatar/cat.png"), 1);
-  bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/nothing/here.png");
-  app->WaitUntil([&] { return !logo->ActiveSelf(); });
+  const TexturePtr cat = shown();
+  ASSERT_TRUE(cat);
 
-  // Stopped on its way, a picture never shows; one that has come stays when stopped.
+  bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/nothing/here.png");
+  EXPECT_EQ(shown(), cat);  // while the next is on its way
+  app->WaitUntil([&] {
+    return app->Logged("isNetworkingError :True isHttpError:False  s_url:" + server.Url() +
+                       "/pictures/nothing/here.png");
+  });
+  EXPECT_TRUE(logo->ActiveSelf());
+  EXPECT_EQ(shown(), cat);
+
   bar->LoadLogoImg(server.Url() + "/pictures/avatar/dog.png");
   bar->StopLoadLogoImg();
+  app->WaitUntil([&] { return server.Count("/pictures/avatar/dog.png") == 1; });
   app->WaitForIdle();
-  EXPECT_EQ(logo->Require<UrlPicture>()->Url(), "");
-  bar->LoadLogoImg(server.Url() + "/pictures/avatar/cat.png");
-  app->WaitUntil([&] { return logo->ActiveSelf(); });
-  bar->StopLoadLogoImg();
-  EXPECT_EQ(logo->Require<UrlPicture>()->Url(), server.Url() + "/pictures/avatar/cat.png");
+  EXPECT_EQ(shown(), cat);
+  bar->LoadLogoImg(server.Url() + "/pictures/avatar/dog.png");
+  app->WaitUntil([&] { return shown() != cat; });
+  EXPECT_TRUE(logo->ActiveSelf());
+  bar->LoadLogoImg("");
+  EXPECT_FALSE(logo->ActiveSelf());
 }
 
 // The earn reply carries the member's new balance, which the shown balance then follows.

@@ -7,9 +7,9 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
-#include "net/images/url_picture.h"
 #include "platform/addresses.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
 
@@ -36,12 +36,13 @@ void ViewLeafletBottomAdverUGUI::Awake() {
   btn_earnLeaflet = Child<Button>("btn_earnLeaflet");
   btn_linkURL = Child<Button>("btn_linkURL");
   Img_earnDisable = Child("Img_earnDisable");
-  texture_logo = Child<UrlPicture>("texture_logo");
+  texture_logo = Child<RawImage>("texture_logo");
   text_storeName = Child<Text>("text_storeName");
   text_contents = Child<Text>("text_contents");
   text_title = Child<Text>("text_title");
   text_dateLimit = Child<Text>("text_dateLimit");
   for (const auto& text : {text_storeName, text_contents, text_title, text_dateLimit}) text->SetPlainText("");
+  // No logo has come yet, which shows as an empty address does.
   texture_logo->Object()->SetActive(false);
   btn_linkURL->Object()->SetActive(false);
 }
@@ -111,6 +112,7 @@ void ViewLeafletBottomAdverUGUI::UnlockEarnButton() {
 
 void ViewLeafletBottomAdverUGUI::EarnLeaflet(const std::string& s_loadLeafletID) {
   const std::optional<int64_t> leaflet = ParseInt<int64_t>(s_loadLeafletID);
+  // An id that is no number names no leaflet either: reading it as one would throw and leave the tap unanswered.
   if (s_loadLeafletID.empty() || !leaflet) {
     if (!s_loadLeafletID.empty()) Log::Info("The leaflet id is not a number: " + s_loadLeafletID);
     ShowNotice(kEmptyEvent);
@@ -139,24 +141,28 @@ void ViewLeafletBottomAdverUGUI::AfterEarnLeaflet(const API::IssueLeafletRespons
 void ViewLeafletBottomAdverUGUI::LoadLogoImg(const std::string& s_url) {
   StopLoadLogoImg();
   if (s_url.empty()) return texture_logo->Object()->SetActive(false);
-  const std::string address = FullPictureAddress(s_url);
   _logoLoading = true;
-  texture_logo->OnLoaded.Add(this, [this, address](TexturePtr texture) {
-    _logoLoading = false;
-    // The picture is taken down as the new address loads: a failed one leaves no empty frame behind.
-    texture_logo->Object()->SetActive(texture != nullptr);
-    if (texture) return;
-    // The picture tells only that it failed, not how, so every failure is logged as the network's.
-    Log::Debug(Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}  s_url:{2}",
-                      "True", "False", address));
-  });
-  texture_logo->SetUrl(address);
+  StartLoadLogoImg(FullPictureAddress(s_url));
 }
 
-// A picture still on its way is dropped, so that it never shows; one that has come stays.
+void ViewLeafletBottomAdverUGUI::StartLoadLogoImg(const std::string& s_url) {
+  _logo.Load(s_url, {this, [this, s_url](TexturePtr texture) { LogoArrived(s_url, texture); }});
+}
+
+void ViewLeafletBottomAdverUGUI::LogoArrived(const std::string& s_url, const TexturePtr& texture) {
+  _logoLoading = false;
+  if (!texture) {
+    // The picture cache tells only that a download failed, not how, so every failure is logged as the network's.
+    return Log::Debug(
+        Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}  s_url:{2}", "True",
+               "False", s_url));
+  }
+  texture_logo->SetTexture(texture);
+  texture_logo->Object()->SetActive(true);
+}
+
 void ViewLeafletBottomAdverUGUI::StopLoadLogoImg() {
-  texture_logo->OnLoaded.Clear();
-  if (_logoLoading) texture_logo->Clear();
+  if (_logoLoading) _logo.Release();
   _logoLoading = false;
 }
 

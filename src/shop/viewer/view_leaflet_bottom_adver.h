@@ -5,16 +5,16 @@
 #include "api/leaflet.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
+#include "net/images/held_picture.h"
 #include "records/map_data.h"
 
 namespace engine {
 class Button;
+class RawImage;
 class Text;
 }  // namespace engine
 
 namespace Trovi {
-
-class UrlPicture;
 
 // The earn bar of the leaflet viewers: the earn button under a lock that drains while the leaflet's video plays, and
 // the earn request. The viewers decide when the drain starts and which leaflet the bar earns.
@@ -32,6 +32,7 @@ class ViewLeafletBottomAdverUGUI final : public Component {
   void AfterEarnLeaflet(const API::IssueLeafletResponse& response, const std::string& s_earnLeafletID);
   // An address with "thumb-" in it names the thumbnail: the full picture is asked for instead.
   void LoadLogoImg(const std::string& s_url);
+  // Drops the logo on its way; the one shown stays.
   void StopLoadLogoImg();
   void SetStage() {}
   void ApplyLeafletData(const API::GetMapDataResponse::LeafletData&) {}
@@ -55,14 +56,18 @@ class ViewLeafletBottomAdverUGUI final : public Component {
   void Awake() override;
   void Start() override;
   void UnlockEarnButton();
+  // The logo shown stays until this one has come, and stays as it was if it fails.
+  void StartLoadLogoImg(const std::string& s_url);
+  void LogoArrived(const std::string& s_url, const TexturePtr& texture);
 
   Ref<Button> btn_earnLeaflet, btn_linkURL;
   Ref<SceneObject> Img_earnDisable;  // its `fillAmount` is the share of the button still locked
-  Ref<UrlPicture> texture_logo;
+  Ref<RawImage> texture_logo;
   Ref<Text> text_storeName, text_contents, text_title, text_dateLimit;
   bool b_showFlag = false;
   std::string s_linkURL;
   std::string s_currentLoadLeafletID;
+  HeldPicture _logo;  // the last logo asked for
   bool _logoLoading = false;
   Tween _coolDown, _deactiveFade;
 };

@@ -22,8 +22,9 @@ Card {
             color: Theme.brandTint
             clip: true
 
+            // Until the advertiser's logo comes, the box shows a shop sign rather than standing empty.
             Icon { anchors.centerIn: parent; name: "storefront"; size: 56; color: Theme.brand }
-            UrlPicture { objectName: "texture_logo"; anchors.fill: parent; radius: Theme.cardRadius; fit: "cover" }
+            Picture { objectName: "texture_logo"; anchors.fill: parent; radius: Theme.cardRadius; fit: "cover" }
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -80,13 +81,7 @@ Card {
                         radius: 20
                         color: Theme.pointsDeep
                     }
-                    RowLayout {
-                        anchors.centerIn: parent
-                        spacing: 8
-
-                        Icon { name: "lock_clock"; size: 32; color: Theme.darkInk }
-                        Label { text: "영상을 보면 열려요"; size: Theme.secondarySize; bold: true; lines: 1; dark: true }
-                    }
+                    Icon { anchors.centerIn: parent; name: "lock_clock"; size: 32; color: Theme.darkInk }
                 }
             }
         }
