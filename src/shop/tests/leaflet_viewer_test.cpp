@@ -299,6 +299,29 @@ TEST_F(LeafletPanel, AVideoLeafletStaysOpenForATapOnItsCardAndClosesForATapElsew
   EXPECT_FALSE(panel->Player()->Control().IsOpen());
 }
 
+// The bar's link opens the advertiser's page, which comes from the server: only a web page reaches the browser, and
+// with no page the button does not show.
+TEST_F(LeafletPanel, TheLinkButtonOpensTheAdvertisersWebPageOnly) {
+  const std::pair<std::string, bool> cases[] = {
+      {"https://shop.example/7001", true}, {"market://details?id=x", false}, {"", false}};
+  for (const auto& [address, opens] : cases) {
+    SCOPED_TRACE(address);
+    const auto panel = OpenPanel(
+        Json::Object(
+            {{"idx", 51}, {"video", RequestCipher::EncryptedString(Clips() / "leaflet.mp4")}, {"pageUrl", address}}),
+        0);
+    phone.browser->opened.clear();
+    if (address.empty()) {
+      EXPECT_FALSE(app->Sees("btn_linkURL"));
+    } else {
+      app->Tap("자세히 보기");
+      EXPECT_EQ(phone.browser->opened, opens ? std::vector<std::string>{address} : std::vector<std::string>{});
+    }
+    panel->Object()->Destroy();
+    app->Step();
+  }
+}
+
 TEST_F(LeafletPanel, ThePicturePopsInToItsParentsScaleAndThenCallsBack) {
   const auto panel = OpenPanel(EventLeaflet(), 0);
   const Ref<SceneObject> picture = panel->Object()->Find("texture_videoImg");

@@ -65,8 +65,7 @@ void ViewLeafletBottomAdverUGUI::Start() {
 void ViewLeafletBottomAdverUGUI::OnClickBtnAtBottomAdver(const Ref<Button>& uiBtn) {
   if (uiBtn == btn_earnLeaflet) return EarnLeaflet(s_currentLoadLeafletID);
   // The address comes from the advertiser, so only a web page is opened.
-  if (uiBtn == btn_linkURL && !platform::OpenWebPage(s_linkURL))
-    Log::Info("The advertiser's link is not a web address");
+  if (uiBtn == btn_linkURL) platform::OpenWebPage(s_linkURL);
 }
 
 void ViewLeafletBottomAdverUGUI::LaunchPanel(bool b_show) {
