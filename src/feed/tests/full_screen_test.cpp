@@ -35,8 +35,9 @@ class FullScreen : public FeedTest {
   }
 };
 
-// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, the
-// video at rest stays in place as the page arrives, and a refused page is the last one asked for.
+// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, even
+// when it is built again while the page is on its way, the video at rest stays in place as the page arrives, and a
+// refused page is the last one asked for.
 TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   const auto feed = OpenFeed(20, 7, 3);
   ASSERT_EQ(feed->SnapIndex(), 7);
@@ -48,7 +49,11 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(server.Count("AI736"), 1);
   EXPECT_EQ(server.LastRequest("AI736").Value("idx"), "1007");
 
-  server.Reply("AI762", PageJson(2000, 20, 2, 3));
+  server.Fault("AI762", "reply", 1, Json::Object({{"body", PageJson(2000, 20, 2, 3)}, {"delay_ms", 1500}}));
+  feed->List()->JumpTo(19);
+  app->Step(2);
+  feed->List()->JumpTo(0);
+  app->Step(2);
   feed->List()->JumpTo(19);
   feed->List()->Snap();
   app->WaitForIdle();
@@ -100,6 +105,7 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
   feed->List()->Snap();
   app->Wait(1);
   ASSERT_EQ(feed->SnapIndex(), 4);
+  EXPECT_EQ(server.Count("AI762"), 0);  // its one page is the last
   app->Drag("ScrollView", {0, 500}, 4);
   app->Wait(1);
   EXPECT_EQ(feed->SnapIndex(), 4);
