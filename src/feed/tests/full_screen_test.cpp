@@ -65,6 +65,7 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 40);
   EXPECT_EQ(feed->SnapIndex(), 19);
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1019u);
+  EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());  // the reload binds it anew, and the snap after it plays it again
 
   server.Refuse("AI762", "error", "목록을 불러오지 못했어요.");
   feed->List()->JumpTo(39);
