@@ -47,8 +47,9 @@ void UIFullVideoListPopUp::Init() {
 
 void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   UIPopupBase::Show();
-  // An open feed shown again on another list forgets the one it showed: that list's late page would reload this one.
-  if (_videoListParam && _videoListParam != parameter.VideoListParam) _videoListParam->OnDestroy();
+  // An open feed shown again on another list forgets the one it showed: that list's late page, its own or one that its
+  // opener hands on, would reload this one and start its video at rest again.
+  if (_videoListParam && _videoListParam != parameter.VideoListParam) ForgetList();
   // It comes back on top, over the popups that had silenced it, and holds none of the old list's deletions: left as
   // they were, it would stay silent, and a late refusal would put an old video back into this list.
   _coveringPopups.clear();
@@ -78,14 +79,16 @@ void UIFullVideoListPopUp::CloseClick() { UIPopupManager::Instance()->Hide(Ref<U
 // A later page and the pictures still on their way reach nothing once the feed is gone: the list's request is
 // cancelled, and every picture held is given back with the maps.
 void UIFullVideoListPopUp::OnDestroy() {
-  if (_videoListParam) {
-    _videoListParam->OnDestroy();
-    _videoListParam->AddVideoDataMsg = nullptr;
-    _videoListParam->Scroller = nullptr;
-  }
+  if (_videoListParam) ForgetList();
   _profileDic.clear();
   _soundProfileDic.clear();
   UIPopupBase::OnDestroy();
+}
+
+void UIFullVideoListPopUp::ForgetList() {
+  _videoListParam->OnDestroy();
+  _videoListParam->AddVideoDataMsg = nullptr;
+  _videoListParam->Scroller = nullptr;
 }
 
 // ---- The list

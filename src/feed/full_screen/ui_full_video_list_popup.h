@@ -91,6 +91,8 @@ class UIFullVideoListPopUp final : public UIPopupBase, public ListSource {
 
  private:
   static bool Covers(const Ref<UIPopupBase>& popup);
+  // The list's replies reach this feed no more.
+  void ForgetList();
   void PlayAtRest();
   void PauseAll();
   void ShowLooks();

@@ -81,6 +81,34 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(feed->VideoListParam()->CurPage, 3u);
 }
 
+// Shown again on another list, the feed hears no more of the one it showed, not even the page that list's opener
+// hands on late: that page would reload the new list and start its video at rest again.
+TEST_F(FullScreen, AFeedShownAgainHearsNoMoreOfItsOldList) {
+  const auto list = [](int count) {
+    auto latest = std::make_shared<UIFullVideoListPopUp::GetVidesListParam>();
+    latest->DataType = "latest";
+    latest->AddVideos(Rows<API::VideoListData::VideoData>(count));
+    latest->CurPage = 1;
+    latest->TotalPage = 2;
+    return latest;
+  };
+  const auto old = list(2);
+  old->ExpectPage();
+  const auto feed = UIFullVideoListPopUp::Open(old, 0, false);
+  app->Wait(1);
+  ASSERT_EQ(UIFullVideoListPopUp::Open(list(3), 1, false), feed);
+  app->Wait(1);
+  ASSERT_EQ(CellAtRest(feed)->Data()->data.idx, 1001u);
+  const int views = server.Count("AI736");
+
+  old->TakePage(FromJson<API::GetVideosListResponse>(Json::Parse(PageJson(2000, 20, 2, 2))));
+  app->Wait(1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI736"), views);
+  EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 3);
+  EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1001u);
+}
+
 // A flick moves one video on or back, none past either end, and back from the last one; the one at rest is the only
 // one playing.
 TEST_F(FullScreen, AFlickMovesOneVideo) {
