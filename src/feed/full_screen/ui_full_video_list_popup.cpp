@@ -47,14 +47,16 @@ void UIFullVideoListPopUp::Init() {
 
 void UIFullVideoListPopUp::Show(const UIFullVideoListPopUpParam& parameter) {
   UIPopupBase::Show();
-  // An open feed shown again on another list forgets the one it showed: that list's late page would reload this one.
-  if (_videoListParam && _videoListParam != parameter.VideoListParam) _videoListParam->OnDestroy();
+  // An open feed shown again on another list forgets the one it showed: that list's late page, its own or one that its
+  // opener hands on, would reload this one and start its video at rest again.
+  if (_videoListParam && _videoListParam != parameter.VideoListParam) ForgetList();
   // It comes back on top, over the popups that had silenced it, and holds none of the old list's deletions: left as
   // they were, it would stay silent, and a late refusal would put an old video back into this list.
   _coveringPopups.clear();
   _deletedAt.clear();
   _playSound = true;
   _videoListParam = parameter.VideoListParam;
+  // Shown with no list, the feed would fail on every call into it: it shows an empty one instead.
   if (!_videoListParam) _videoListParam = std::make_shared<VideosListParam>();
   _videoListParam->Scroller = _scroller;
   _videoListParam->AddVideoDataMsg = {this, &UIFullVideoListPopUp::AddVidoeDataArray};
@@ -77,14 +79,16 @@ void UIFullVideoListPopUp::CloseClick() { UIPopupManager::Instance()->Hide(Ref<U
 // A later page and the pictures still on their way reach nothing once the feed is gone: the list's request is
 // cancelled, and every picture held is given back with the maps.
 void UIFullVideoListPopUp::OnDestroy() {
-  if (_videoListParam) {
-    _videoListParam->OnDestroy();
-    _videoListParam->AddVideoDataMsg = nullptr;
-    _videoListParam->Scroller = nullptr;
-  }
+  if (_videoListParam) ForgetList();
   _profileDic.clear();
   _soundProfileDic.clear();
   UIPopupBase::OnDestroy();
+}
+
+void UIFullVideoListPopUp::ForgetList() {
+  _videoListParam->OnDestroy();
+  _videoListParam->AddVideoDataMsg = nullptr;
+  _videoListParam->Scroller = nullptr;
 }
 
 // ---- The list
@@ -98,6 +102,7 @@ float UIFullVideoListPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataI
 Ref<Component> UIFullVideoListPopUp::GetCellView(RecyclingList& list, int dataIndex) {
   if (_videoListParam->IsRequest(dataIndex)) _videoListParam->Request();
   const FeedVideoPtr video = _videoListParam->GetVideoData(dataIndex);
+  // A row the list does not hold would bind a cell to no video: it is logged, and the row stays empty.
   if (!video) throw std::out_of_range("the feed has no video " + std::to_string(dataIndex));
   const auto cell = list.TakeCell<UIFullVideoCell>(kCellPath);
   if (std::ranges::find(_cells, cell) == _cells.end()) {
@@ -268,6 +273,8 @@ UIFullVideoListPopUp::Boxes UIFullVideoListPopUp::ShownBoxes() const {
   return {};
 }
 
+// Each address is asked for once, however many videos share it: every ask holds a reference in the cache, and one
+// per address is given back when the feed closes.
 void UIFullVideoListPopUp::HoldPictures(const FeedVideoPtr& video, Boxes boxes) {
   if (!video) return;
   const std::string& profile = video->data.user.profile_img_url;
@@ -305,6 +312,8 @@ void UIFullVideoListPopUp::SoundProfileDownloadComplete(const std::string& url, 
 
 // ---- Deleting
 
+// A deleted video leaves the feed at once. A refusal puts it back where it stood: the server still has it, and the
+// feed would otherwise hide it until it is opened again.
 void UIFullVideoListPopUp::RemoveVideo(const FeedVideoPtr& video) {
   const int index = _videoListParam->RemoveVideo(video);
   if (index < 0) return;

@@ -42,7 +42,7 @@ class UIFullVideoListPopUp final : public UIPopupBase, public ListSource {
     virtual void OnDestroy() {}
     // While a page is on its way.
     virtual bool IsAsking() const { return false; }
-    // A deleted video leaves the list, and comes back where it was if the server refuses.
+    // A deleted video leaves the list, and comes back where it was if the server refuses, since it still has it.
     virtual int RemoveVideo(const FeedVideoPtr& /*video*/) { return -1; }
     virtual void InsertVideo(int /*dataIndex*/, const FeedVideoPtr& /*video*/) {}
   };
@@ -91,6 +91,8 @@ class UIFullVideoListPopUp final : public UIPopupBase, public ListSource {
 
  private:
   static bool Covers(const Ref<UIPopupBase>& popup);
+  // The list's replies reach this feed no more.
+  void ForgetList();
   void PlayAtRest();
   void PauseAll();
   void ShowLooks();

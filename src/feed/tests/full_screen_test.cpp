@@ -35,8 +35,9 @@ class FullScreen : public FeedTest {
   }
 };
 
-// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, the
-// video at rest stays in place as the page arrives, and a refused page is the last one asked for.
+// Opened at video 7 of 20, it shows and plays only that one; the cell of the last video asks for page 2 once, even
+// when it is built again while the page is on its way, the video at rest stays in place as the page arrives, and a
+// refused page is the last one asked for.
 TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   const auto feed = OpenFeed(20, 7, 3);
   ASSERT_EQ(feed->SnapIndex(), 7);
@@ -48,7 +49,11 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(server.Count("AI736"), 1);
   EXPECT_EQ(server.LastRequest("AI736").Value("idx"), "1007");
 
-  server.Reply("AI762", PageJson(2000, 20, 2, 3));
+  server.Fault("AI762", "reply", 1, Json::Object({{"body", PageJson(2000, 20, 2, 3)}, {"delay_ms", 1500}}));
+  feed->List()->JumpTo(19);
+  app->Step(2);
+  feed->List()->JumpTo(0);
+  app->Step(2);
   feed->List()->JumpTo(19);
   feed->List()->Snap();
   app->WaitForIdle();
@@ -60,6 +65,7 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 40);
   EXPECT_EQ(feed->SnapIndex(), 19);
   EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1019u);
+  EXPECT_TRUE(CellAtRest(feed)->IsVideoEnabled());  // the reload binds it anew, and the snap after it plays it again
 
   server.Refuse("AI762", "error", "목록을 불러오지 못했어요.");
   feed->List()->JumpTo(39);
@@ -73,6 +79,34 @@ TEST_F(FullScreen, OpensAtTheTappedVideoAndPagesFromTheLastOne) {
   app->Wait(1);
   EXPECT_EQ(server.Count("AI762"), 2);
   EXPECT_EQ(feed->VideoListParam()->CurPage, 3u);
+}
+
+// Shown again on another list, the feed hears no more of the one it showed, not even the page that list's opener
+// hands on late: that page would reload the new list and start its video at rest again.
+TEST_F(FullScreen, AFeedShownAgainHearsNoMoreOfItsOldList) {
+  const auto list = [](int count) {
+    auto latest = std::make_shared<UIFullVideoListPopUp::GetVidesListParam>();
+    latest->DataType = "latest";
+    latest->AddVideos(Rows<API::VideoListData::VideoData>(count));
+    latest->CurPage = 1;
+    latest->TotalPage = 2;
+    return latest;
+  };
+  const auto old = list(2);
+  old->ExpectPage();
+  const auto feed = UIFullVideoListPopUp::Open(old, 0, false);
+  app->Wait(1);
+  ASSERT_EQ(UIFullVideoListPopUp::Open(list(3), 1, false), feed);
+  app->Wait(1);
+  ASSERT_EQ(CellAtRest(feed)->Data()->data.idx, 1001u);
+  const int views = server.Count("AI736");
+
+  old->TakePage(FromJson<API::GetVideosListResponse>(Json::Parse(PageJson(2000, 20, 2, 2))));
+  app->Wait(1);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI736"), views);
+  EXPECT_EQ(feed->VideoListParam()->GetVideoListCount(), 3);
+  EXPECT_EQ(CellAtRest(feed)->Data()->data.idx, 1001u);
 }
 
 // A flick moves one video on or back, none past either end, and back from the last one; the one at rest is the only
@@ -100,6 +134,7 @@ TEST_F(FullScreen, AFlickMovesOneVideo) {
   feed->List()->Snap();
   app->Wait(1);
   ASSERT_EQ(feed->SnapIndex(), 4);
+  EXPECT_EQ(server.Count("AI762"), 0);  // its one page is the last
   app->Drag("ScrollView", {0, 500}, 4);
   app->Wait(1);
   EXPECT_EQ(feed->SnapIndex(), 4);
