@@ -212,6 +212,16 @@ TEST_F(ReplyHandlingTest, ThePointBalanceComesOnlyFromAGoodNumber) {
   EXPECT_EQ(player->_i_haveLeafletPoint(), 0u);
 }
 
+// The server judges an empty promotion code itself, so the key goes with nothing after it.
+TEST_F(ReplyHandlingTest, AnEmptyPromotionCodeIsStillSent) {
+  auto& charge = GetApi<ChargeLpointByCpCode>();
+  charge.RequestData().code = "";
+  Answer(charge);
+  const SeenRequest sent = server.LastRequest();
+  EXPECT_THAT(sent.keys, ElementsAre("api_code", "return_type", "code"));
+  EXPECT_EQ(sent.Value("code"), "");
+}
+
 // Only the point history pages by a JSON boolean; a missing key means no next page.
 TEST_F(ReplyHandlingTest, ThePointHistoryHasANextPageOnlyByJsonTrue) {
   const std::pair<const char*, bool> cases[] = {
