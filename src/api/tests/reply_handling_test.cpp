@@ -55,6 +55,10 @@ class ReplyHandlingTest : public ApiTest {
 
   template <class T>
   Steps AfterReply(const char* members) {
+    return AfterReply<T>(Json::Parse(members));
+  }
+  template <class T>
+  Steps AfterReply(const Json& members) {
     Answer(Watched<T>(), members);
     return TakeSteps();
   }
@@ -208,6 +212,16 @@ TEST_F(ReplyHandlingTest, ThePointBalanceComesOnlyFromAGoodNumber) {
   EXPECT_EQ(player->_i_haveLeafletPoint(), 0u);
 }
 
+// The server judges an empty promotion code itself, so the key goes with nothing after it.
+TEST_F(ReplyHandlingTest, AnEmptyPromotionCodeIsStillSent) {
+  auto& charge = GetApi<ChargeLpointByCpCode>();
+  charge.RequestData().code = "";
+  Answer(charge);
+  const SeenRequest sent = server.LastRequest();
+  EXPECT_THAT(sent.keys, ElementsAre("api_code", "return_type", "code"));
+  EXPECT_EQ(sent.Value("code"), "");
+}
+
 // Only the point history pages by a JSON boolean; a missing key means no next page.
 TEST_F(ReplyHandlingTest, ThePointHistoryHasANextPageOnlyByJsonTrue) {
   const std::pair<const char*, bool> cases[] = {
@@ -225,11 +239,12 @@ TEST_F(ReplyHandlingTest, ThePointHistoryHasANextPageOnlyByJsonTrue) {
   }
 }
 
-// A video's flags and a cursor page's next-page word are on only for the exact word "true".
+// A video's flags and the next-page word of a video page or a token's history are on only for the exact word "true".
 TEST_F(ReplyHandlingTest, VideoFlagsAreOnOnlyForTheExactWordTrue) {
   const std::pair<std::string, bool> cases[] = {{"true", true}, {"True", false},  {"TRUE", false}, {"1", false},
                                                 {"Y", false},   {"false", false}, {"", false}};
   auto& videos = GetApi<MyVideos>();
+  auto& history = GetApi<GetWalletHistoryList>();
   for (const auto& [word, on] : cases) {
     std::optional<MyVideosResponse> seen;
     videos.CompleteMsg = {this, [&seen](const MyVideosResponse& reply) { seen = reply; }};
@@ -245,6 +260,12 @@ TEST_F(ReplyHandlingTest, VideoFlagsAreOnOnlyForTheExactWordTrue) {
     EXPECT_EQ(video.CommentFlag(), on) << word;
     EXPECT_EQ(video.user.IsFollowing(), on) << word;
     EXPECT_EQ(seen->page_info.NextPage(), on) << word;
+
+    std::optional<bool> next;
+    history.CompleteMsg = {this,
+                           [&next](const GetWalletHistoryListResponse& reply) { next = reply.page_info.NextPage(); }};
+    Answer(history, std::string_view(R"({"page_info": {"next_page": )" + flag + "}}"));
+    EXPECT_EQ(next, std::optional<bool>(on)) << word;
   }
 }
 
@@ -285,6 +306,12 @@ TEST_F(ReplyHandlingTest, WalletOrdersUpdateTheBalancesAndTheirScreens) {
   EXPECT_THAT(AfterReply<VerifyOtpNumber>("{}"), ElementsAre("done", "close otp", "ask missions"));
   EXPECT_THAT(TakeNotices(), ElementsAre("OTP 등록 완료"));
   EXPECT_TRUE(player->_b_hasOTPKey());
+  // Nobody waiting changes nothing of what the command does itself.
+  player->SetHasOTPKey(false);
+  Answer(GetApi<VerifyOtpNumber>());
+  EXPECT_THAT(TakeSteps(), ElementsAre("close otp", "ask missions"));
+  EXPECT_THAT(TakeNotices(), ElementsAre("OTP 등록 완료"));
+  EXPECT_TRUE(player->_b_hasOTPKey());
 
   player->PlayerData.myPage.symbol_list = {{"QRB", "9"}, {"TMQ", "9"}};
   EXPECT_THAT(
@@ -293,6 +320,31 @@ TEST_F(ReplyHandlingTest, WalletOrdersUpdateTheBalancesAndTheirScreens) {
   EXPECT_THAT(TakeNotices(), ElementsAre("교환 완료"));
   EXPECT_EQ(player->GetTokenCount("QRB") + player->GetTokenCount("TMQ"), "94");
   EXPECT_EQ(player->_i_haveLeafletPoint(), 500u);
+  // An exchange that names no token left still moves the points and the screens.
+  EXPECT_THAT(AfterReply<ExchangeTokenToLP>(R"({"user_lp": 120, "user_tokens": []})"),
+              ElementsAre("done", "reset token popup", "home", "ask wallets"));
+  EXPECT_THAT(TakeNotices(), ElementsAre("교환 완료"));
+  EXPECT_EQ(player->GetTokenCount("QRB") + player->GetTokenCount("TMQ"), "94");
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 120u);
+}
+
+// One object serves every caller of a command: the handler stored last hears the first reply, and the second reply
+// finds nobody waiting.
+TEST_F(ReplyHandlingTest, TwoCallersOfOneCommandShareItsHandlers) {
+  auto& details = GetApi<GetTransactionDetail>();
+  std::vector<std::string> heard;
+  const auto listener = [&heard](std::string name) {
+    return [&heard, name](const GetTransactionDetailResponse& reply) { heard.push_back(name + reply.data.tx_hash); };
+  };
+  server.Reply("AI604", R"({"result": "ok", "data": {"tx_hash": "0x1"}})");
+  server.Reply("AI604", R"({"result": "ok", "data": {"tx_hash": "0x2"}})");
+  details.CompleteMsg = {this, listener("first ")};
+  details.Request();
+  details.CompleteMsg = {this, listener("second ")};
+  details.Request();
+  app->WaitForIdle();
+  EXPECT_THAT(heard, ElementsAre("second 0x1"));
+  EXPECT_FALSE(details.CompleteMsg);
 }
 
 // The wallet's refusals that their screens hear: the notice and then the error handlers, once, with the completion
@@ -339,10 +391,21 @@ TEST_F(ReplyHandlingTest, LikesCountWithoutAHandlerAndReceiptsShowTheirMessageFi
   EXPECT_THAT(TakeSteps(), ElementsAre("vip 2=3 now"));
 }
 
+// The word "true" in any letter case opens the withdraw panel; any other word shows the service's own message.
 TEST_F(ReplyHandlingTest, WithdrawalOpensOnlyWhileTheServiceSaysTrue) {
-  EXPECT_THAT(AfterReply<WalletWithDrawService>(R"({"service_status": "TRUE"})"), ElementsAre("open withdraw"));
-  EXPECT_THAT(AfterReply<WalletWithDrawService>(R"({"service_status": "1", "service_message": "점검 중"})"), IsEmpty());
-  app->WaitFor("점검 중");
+  for (const char* word : {"true", "TRUE", "True"}) {
+    EXPECT_THAT(AfterReply<WalletWithDrawService>(Json::Object({{"service_status", word}})),
+                ElementsAre("open withdraw"))
+        << word;
+  }
+  for (const char* word : {"yes", "1", ""}) {
+    const std::string message = std::string("점검 중 (") + word + ")";
+    EXPECT_THAT(
+        AfterReply<WalletWithDrawService>(Json::Object({{"service_status", word}, {"service_message", message}})),
+        IsEmpty())
+        << word;
+    app->WaitFor(message);
+  }
 }
 
 }  // namespace
