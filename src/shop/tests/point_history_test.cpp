@@ -101,6 +101,22 @@ TEST_F(PointHistory, PagesOfTenFollowAsTheLastRowComesIntoView) {
   EXPECT_EQ(popup()->Transactions().front().contents, "몬스터 사냥 25");
 }
 
+// The empty text stands alone, and only while the kind in force has no entries.
+TEST_F(PointHistory, TheEmptyTextShowsExactlyWhenTheListIsEmpty) {
+  SeedHistory(2);
+  Open();
+  static constexpr char kEmpty[] = "이 기간의 TP 내역이 없어요";
+  EXPECT_FALSE(app->SeesText(kEmpty));
+  app->Tap("사용");
+  app->WaitUntil([this] { return app->SeesText(kEmpty); });
+  EXPECT_TRUE(popup()->Transactions().empty());
+  EXPECT_FALSE(app->SeesText("기간이나 종류를 바꿔 보세요."));
+  app->Tap("적립");
+  app->WaitUntil([this] { return popup()->Transactions().size() == 2; });
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText(kEmpty));
+}
+
 // A new filter forgets the old one's cursor: its first page is asked for from the start, and nothing else.
 TEST_F(PointHistory, AFilterOrAPeriodStartsAgainFromTheFirstPage) {
   SeedHistory(25);
