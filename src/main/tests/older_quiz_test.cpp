@@ -5,6 +5,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "main/older/quiz/tutorial_qui.h"
 #include "support/app/app_test.h"
@@ -84,6 +85,14 @@ TEST_F(QuizTutorialTest, AnOverlapAnswerCountsAsDoneAndAnotherFailureDoesNot) {
     quiz->Object()->Destroy();
     app->Wait(0.6);
   }
+}
+
+// On a screen wider than the canvas's shape the quiz still spans the width, above the popups.
+TEST_F(QuizTutorialTest, ItsCanvasMatchesTheScreensWidth) {
+  app->Resize({900, 900});
+  const auto canvas = TutorialQUI::GetInstance()->GetComponent<Canvas>();
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 900 / Canvas::kReferenceSize.x);
+  EXPECT_EQ(canvas->SortingOrder(), 20);
 }
 
 TEST_F(QuizTutorialTest, AfterCompletionItShowsNothing) {
