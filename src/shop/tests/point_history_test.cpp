@@ -117,6 +117,28 @@ TEST_F(PointHistory, TheEmptyTextShowsExactlyWhenTheListIsEmpty) {
   EXPECT_FALSE(app->SeesText(kEmpty));
 }
 
+// A refused page leaves the rows as they were and asks for no further page until a reply comes good.
+TEST_F(PointHistory, AFailedPageKeepsTheRowsAndStopsThePaging) {
+  SeedHistory(25);
+  Open();
+  server.Refuse("AI607", "error", "잠시 후 다시 시도해 주세요.");
+  List()->JumpTo(9);
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_EQ(popup()->Transactions().size(), 10u);
+  List()->JumpTo(0);
+  app->WaitForIdle();
+  List()->JumpTo(9);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI607"), 2);
+
+  app->Tap("UILPUsageHistoryPopUp/PeriodDropdown");
+  app->Tap("2개월");
+  app->WaitUntil([this] { return popup()->Transactions().size() == 10; });
+  List()->JumpTo(9);
+  app->WaitUntil([this] { return popup()->Transactions().size() == 20; });
+  EXPECT_THAT(Cursors(), ElementsAre("", "15", "", "15"));
+}
+
 // A new filter forgets the old one's cursor: its first page is asked for from the start, and nothing else.
 TEST_F(PointHistory, AFilterOrAPeriodStartsAgainFromTheFirstPage) {
   SeedHistory(25);
