@@ -198,10 +198,12 @@ TEST_F(PointHistory, APaymentShowsItsCancelBarcodeAndClosingItRefreshesTheBalanc
   EXPECT_EQ(Files::ReadText(folder / "read.txt"), "CODE-128:CX20270001\n");
 
   server.ClearLog();
+  server.SeedMember(R"({"points": 23456})");  // the payment was cancelled at the till
   app->Tap("닫기");
   app->WaitForIdle();
   EXPECT_FALSE(app->Sees("UILPUsageHistoryPopUp/BarcodePanel"));
   EXPECT_EQ(server.Count("AI608"), 1);
+  EXPECT_EQ(app->TextOf("UILPUsageHistoryPopUp/LPPoint_Text"), "23,456TP");
 }
 
 TEST_F(PointHistory, ABarcodeThatCannotBeDecipheredShowsANoticeAndNoPanel) {
