@@ -101,7 +101,7 @@ TEST_F(QuizTutorialTest, AfterCompletionItShowsNothing) {
   EXPECT_FALSE(app->Sees("WelcomePanel"));
 }
 
-TEST_F(QuizTutorialTest, TheBackKeyAsksAndNoKeepsTheQuiz) {
+TEST_F(QuizTutorialTest, TheBackKeyAsksNoKeepsTheQuizAndYesLeavesIt) {
   static constexpr char kAsk[] = "튜토리얼을 빠져나가시겠습니까?";
   Launch();
   app->Back();
@@ -111,6 +111,8 @@ TEST_F(QuizTutorialTest, TheBackKeyAsksAndNoKeepsTheQuiz) {
   EXPECT_TRUE(app->Sees("WelcomePanel"));
   app->Back();
   app->WaitForText(kAsk);
+  app->Tap("예");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
 }
 
 TEST_F(QuizTutorialTest, SkippingStoresTheFlag) {
@@ -144,6 +146,23 @@ TEST_F(QuizTutorialTest, EachDescriptionPageShowsItsPictureAndOnlyTheLastLeadsOn
   }
   app->Tap("트로비 시작하기");
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 10);
+}
+
+// A page whose picture is missing is still a page: the last one, without a picture, leads on.
+TEST_F(QuizTutorialTest, APageWithoutItsPictureIsShownBare) {
+  const auto quiz = Launch();
+  quiz->Child("Pages")->Set("pageCount", 5);
+  AnswerAllRight();
+  app->Tap("더 알아보기");
+  const auto pages = quiz->Child<QuarnoViewListUGUI>("Pages");
+  ASSERT_EQ(pages->RowCount(), 5);
+  pages->SlideCuePoint(pages->_f_minMoveCuePoint(), 0.2f);
+  const auto last = [&]() -> Ref<SceneObject> {
+    const auto item = pages->GetListItem(4);
+    return item && item->IsVisible() ? item->Object() : nullptr;
+  };
+  app->WaitUntil([&] { return last() && last()->Child("btn")->ActiveInHierarchy(); });
+  EXPECT_EQ(last()->Child<RawImage>("img")->GetTexture(), nullptr);
 }
 
 TEST(QuizPagesTest, RowsNameTheirPicturesFromOne) {
