@@ -5,6 +5,7 @@
 #include "core/view_list/quarno_view_list.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "main/older/quiz/tutorial_qui.h"
 #include "support/app/app_test.h"
@@ -21,30 +22,31 @@ class QuizTutorialTest : public AppTest {
   Ref<TutorialQUI> Launch() {
     const auto quiz = TutorialQUI::GetInstance();
     quiz->LaunchPanel(true);
-    app->Wait(1.5);
+    app->WaitFor("WelcomePanel");
     return quiz;
   }
-  void Answer(const char* text) {
-    app->Tap(text);
-    app->Wait(0.2);
-  }
-  // From the welcome, every question answered right at once.
+  // Taps wait for their buttons to stop sliding in.
+  void Answer(const char* text) { app->Tap(text); }
+  // From the welcome, every question answered right at once; the last answer's result is on its way.
   void AnswerAllRight() {
     app->Tap("퀴즈 풀기");
     for (const char* answer : {"동네를 걸으며 몬스터 잡기", "배터리"}) {
-      app->Wait(1.2);
       Answer(answer);
       app->Tap("확인");
     }
-    app->Wait(1.2);
     Answer("쿠폰 사기");
+  }
+  void WaitForResult() {
+    app->WaitForText("퀴즈 완료!");
+    app->WaitForIdle();
   }
 };
 
 TEST_F(QuizTutorialTest, AWrongAnswerIsRetriedAndTheLastRightOneClaimsTheRewardOnce) {
   const auto quiz = Launch();
   app->Tap("퀴즈 풀기");
-  app->Wait(1.2);
+  // The question's text has landed by the time its last answer, which starts later, is within reach.
+  app->WaitUntil([this] { return app->CanTap("Question_1/Answer_3"); });
   // The retried question comes back where it stands, without sliding in again.
   const auto question = app->Find("Question_1")->Child("label_question");
   const Vector3 laidOut = question->LocalPosition();
@@ -53,20 +55,18 @@ TEST_F(QuizTutorialTest, AWrongAnswerIsRetriedAndTheLastRightOneClaimsTheRewardO
   app->Tap("확인");
   app->Step();
   EXPECT_EQ(question->LocalPosition(), laidOut);
-  app->Wait(0.3);
   EXPECT_EQ(quiz->QuestionCursor(), 0);
   Answer("동네를 걸으며 몬스터 잡기");
   app->Tap("확인");
-  app->Wait(1.2);
   Answer("배터리");
   app->Tap("확인");
-  app->Wait(1.2);
   Answer("쿠폰 사기");
   EXPECT_TRUE(app->Sees("정답이에요!"));
   EXPECT_FALSE(app->Find("CorrectPanel")->Child("btn_ok")->ActiveSelf());
-  app->Wait(1.6);
-  app->WaitForIdle();
-  EXPECT_TRUE(app->Sees("퀴즈 완료!"));
+  // The result follows one and a half seconds after the last right answer, and not before.
+  app->Wait(TutorialQUI::kResultDelay - 0.1);
+  EXPECT_FALSE(app->SeesText("퀴즈 완료!"));
+  WaitForResult();
   EXPECT_EQ(server.Count("AI112"), 1);
   EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
 }
@@ -77,46 +77,55 @@ TEST_F(QuizTutorialTest, AnOverlapAnswerCountsAsDoneAndAnotherFailureDoesNot) {
     server.Refuse("AI112", result, "이미 받았어요");
     const auto quiz = Launch();
     AnswerAllRight();
-    app->Wait(1.6);
-    app->WaitForIdle();
+    WaitForResult();
     EXPECT_EQ(TutorialQUI::IsCompleteTutorial(), done) << result;
     if (QuarnoMessageBox_new::IsLaunchMessagebox()) app->Back();
     quiz->Object()->Destroy();
-    app->Wait(0.6);
+    app->WaitUntil([&] { return !quiz && !QuarnoMessageBox_new::IsLaunchMessagebox(); });
   }
+}
+
+// On a screen wider than the canvas's shape the quiz still spans the width, above the popups.
+TEST_F(QuizTutorialTest, ItsCanvasMatchesTheScreensWidth) {
+  app->Resize({900, 900});
+  const auto canvas = TutorialQUI::GetInstance()->GetComponent<Canvas>();
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 900 / Canvas::kReferenceSize.x);
+  EXPECT_EQ(canvas->SortingOrder(), 20);
 }
 
 TEST_F(QuizTutorialTest, AfterCompletionItShowsNothing) {
   GlobalConfig::GetInstance()->SetEncryptPrefs(TutorialQUI::S_SAVE_COMPLETE_TUTORIAL_KEY, 1);
-  TutorialQUI::GetInstance()->LaunchPanel(true);
-  app->Wait(0.2);
+  const auto quiz = TutorialQUI::GetInstance();
+  quiz->LaunchPanel(true);
+  app->WaitUntil([&] { return !quiz; });
   EXPECT_FALSE(app->Sees("WelcomePanel"));
 }
 
-TEST_F(QuizTutorialTest, TheBackKeyAsksAndNoKeepsTheQuiz) {
+TEST_F(QuizTutorialTest, TheBackKeyAsksNoKeepsTheQuizAndYesLeavesIt) {
+  static constexpr char kAsk[] = "튜토리얼을 빠져나가시겠습니까?";
   Launch();
   app->Back();
-  app->Wait(0.6);
-  EXPECT_TRUE(app->SeesText("튜토리얼을 빠져나가시겠습니까?"));
+  app->WaitForText(kAsk);
   app->Tap("아니오");
-  app->Wait(0.6);
+  app->WaitUntil([this] { return !app->SeesText(kAsk); });
   EXPECT_TRUE(app->Sees("WelcomePanel"));
   app->Back();
-  app->Wait(0.6);
-  EXPECT_TRUE(app->SeesText("튜토리얼을 빠져나가시겠습니까?"));
+  app->WaitForText(kAsk);
+  app->Tap("예");
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
 }
 
 TEST_F(QuizTutorialTest, SkippingStoresTheFlag) {
   Launch();
   app->Tap("건너뛰기");
   EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
+  app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
 }
 
 // The pages are the rows of the older screens' list, which binds each row as it comes into view.
 TEST_F(QuizTutorialTest, EachDescriptionPageShowsItsPictureAndOnlyTheLastLeadsOn) {
   Launch();
   AnswerAllRight();
-  app->WaitForText("더 알아보기");
   app->Tap("더 알아보기");
   const auto pages = app->Find("Pages")->GetComponent<QuarnoViewListUGUI>();
   ASSERT_EQ(pages->RowCount(), 4);
@@ -137,6 +146,23 @@ TEST_F(QuizTutorialTest, EachDescriptionPageShowsItsPictureAndOnlyTheLastLeadsOn
   }
   app->Tap("트로비 시작하기");
   app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 10);
+}
+
+// A page whose picture is missing is still a page: the last one, without a picture, leads on.
+TEST_F(QuizTutorialTest, APageWithoutItsPictureIsShownBare) {
+  const auto quiz = Launch();
+  quiz->Child("Pages")->Set("pageCount", 5);
+  AnswerAllRight();
+  app->Tap("더 알아보기");
+  const auto pages = quiz->Child<QuarnoViewListUGUI>("Pages");
+  ASSERT_EQ(pages->RowCount(), 5);
+  pages->SlideCuePoint(pages->_f_minMoveCuePoint(), 0.2f);
+  const auto last = [&]() -> Ref<SceneObject> {
+    const auto item = pages->GetListItem(4);
+    return item && item->IsVisible() ? item->Object() : nullptr;
+  };
+  app->WaitUntil([&] { return last() && last()->Child("btn")->ActiveInHierarchy(); });
+  EXPECT_EQ(last()->Child<RawImage>("img")->GetTexture(), nullptr);
 }
 
 TEST(QuizPagesTest, RowsNameTheirPicturesFromOne) {

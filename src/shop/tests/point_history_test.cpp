@@ -101,6 +101,44 @@ TEST_F(PointHistory, PagesOfTenFollowAsTheLastRowComesIntoView) {
   EXPECT_EQ(popup()->Transactions().front().contents, "몬스터 사냥 25");
 }
 
+// The empty text stands alone, and only while the kind in force has no entries.
+TEST_F(PointHistory, TheEmptyTextShowsExactlyWhenTheListIsEmpty) {
+  SeedHistory(2);
+  Open();
+  static constexpr char kEmpty[] = "이 기간의 TP 내역이 없어요";
+  EXPECT_FALSE(app->SeesText(kEmpty));
+  app->Tap("사용");
+  app->WaitUntil([this] { return app->SeesText(kEmpty); });
+  EXPECT_TRUE(popup()->Transactions().empty());
+  EXPECT_FALSE(app->SeesText("기간이나 종류를 바꿔 보세요."));
+  app->Tap("적립");
+  app->WaitUntil([this] { return popup()->Transactions().size() == 2; });
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText(kEmpty));
+}
+
+// A refused page leaves the rows as they were and asks for no further page until a reply comes good.
+TEST_F(PointHistory, AFailedPageKeepsTheRowsAndStopsThePaging) {
+  SeedHistory(25);
+  Open();
+  server.Refuse("AI607", "error", "잠시 후 다시 시도해 주세요.");
+  List()->JumpTo(9);
+  Confirm("잠시 후 다시 시도해 주세요.");
+  EXPECT_EQ(popup()->Transactions().size(), 10u);
+  List()->JumpTo(0);
+  app->WaitForIdle();
+  List()->JumpTo(9);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI607"), 2);
+
+  app->Tap("UILPUsageHistoryPopUp/PeriodDropdown");
+  app->Tap("2개월");
+  app->WaitUntil([this] { return popup()->Transactions().size() == 10; });
+  List()->JumpTo(9);
+  app->WaitUntil([this] { return popup()->Transactions().size() == 20; });
+  EXPECT_THAT(Cursors(), ElementsAre("", "15", "", "15"));
+}
+
 // A new filter forgets the old one's cursor: its first page is asked for from the start, and nothing else.
 TEST_F(PointHistory, AFilterOrAPeriodStartsAgainFromTheFirstPage) {
   SeedHistory(25);
@@ -160,10 +198,12 @@ TEST_F(PointHistory, APaymentShowsItsCancelBarcodeAndClosingItRefreshesTheBalanc
   EXPECT_EQ(Files::ReadText(folder / "read.txt"), "CODE-128:CX20270001\n");
 
   server.ClearLog();
+  server.SeedMember(R"({"points": 23456})");  // the payment was cancelled at the till
   app->Tap("닫기");
   app->WaitForIdle();
   EXPECT_FALSE(app->Sees("UILPUsageHistoryPopUp/BarcodePanel"));
   EXPECT_EQ(server.Count("AI608"), 1);
+  EXPECT_EQ(app->TextOf("UILPUsageHistoryPopUp/LPPoint_Text"), "23,456TP");
 }
 
 TEST_F(PointHistory, ABarcodeThatCannotBeDecipheredShowsANoticeAndNoPanel) {

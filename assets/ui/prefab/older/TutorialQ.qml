@@ -5,7 +5,6 @@ import kit
 // The quiz that introduces the app: a welcome, three questions, a reward and a few pages.
 Canvas {
     script: "TutorialQUI"
-    sortingOrder: 20
     // The questions' entrance: the eases of their texts and of their answers, and how long these take.
     property string showTitleTweenType: "OutBack"
     property string showAnswerTweenType: "OutBack"
@@ -143,7 +142,7 @@ Canvas {
 
         Pibbo { Layout.alignment: Qt.AlignHCenter; pose: "point"; size: 220 }
         Title { Layout.alignment: Qt.AlignHCenter; text: "퀴즈 완료!" }
-        SubLabel { Layout.fillWidth: true; centered: true; text: "보상이 지급되었어요. 트로비를 더 알아볼까요?" }
+        SubLabel { Layout.fillWidth: true; centered: true; text: "모든 문제를 맞혔어요. 트로비를 더 알아볼까요?" }
         PrimaryButton { objectName: "btn_ok"; text: "더 알아보기" }
         TextButton { objectName: "btn_skip"; Layout.alignment: Qt.AlignHCenter; text: "바로 시작하기"; neutral: true }
     }

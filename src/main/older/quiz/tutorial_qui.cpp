@@ -12,6 +12,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "main/shortcuts/animation_queue.h"
@@ -146,7 +147,12 @@ bool TutorialDescListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
 
 Ref<TutorialQUI> TutorialQUI::GetInstance() {
   Ref<TutorialQUI>& slot = PerRun<Ref<TutorialQUI>>();
-  if (!slot) slot = SceneObject::Instantiate(kTemplate)->GetComponent<TutorialQUI>();
+  if (slot) return slot;
+  slot = SceneObject::Instantiate(kTemplate)->GetComponent<TutorialQUI>();
+  // A canvas draws straight into the window, so no camera is chosen for it.
+  const auto canvas = slot->GetComponent<Canvas>();
+  canvas->SetSortingOrder(kSortingOrder);
+  canvas->SetMatch(Canvas::Match::Width);
   return slot;
 }
 
@@ -181,17 +187,20 @@ void TutorialQUI::Awake() {
 void TutorialQUI::Start() {
   welcomePanel->OnClickBtn.Add(this, &TutorialQUI::OnClickOKPanel);
   welcomePanel->OnSkipTutorial.Add(this, &TutorialQUI::OnSkipWelcome);
-  correctPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) { NextQuestion(); });
-  incorrectPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) { RetryQuestion(); });
-  resultPanel->OnClickBtn.Add(this, [this](Ref<TutorialPanelBase>) {
-    resultPanel->LaunchPanel(false);
-    ShowDescriptionList();
-  });
-  resultPanel->OnClickSkipBtn.Add(this, [this](Ref<TutorialPanelBase>) { LaunchPanel(false); });
+  correctPanel->OnClickBtn.Add(this, &TutorialQUI::OnClickCorrect);
+  incorrectPanel->OnClickBtn.Add(this, &TutorialQUI::OnClickIncorrect);
+  resultPanel->OnClickBtn.Add(this, &TutorialQUI::OnClickResult);
+  resultPanel->OnClickSkipBtn.Add(this, &TutorialQUI::OnClickResultSkip);
 }
 
 void TutorialQUI::OnDestroy() {
   Log::Info("TutorialQUI>OnDestroy");
+  const Ref<TutorialPanelBase> panels[] = {welcomePanel, correctPanel, incorrectPanel, resultPanel};
+  for (const auto& panel : panels) {
+    if (panel) panel->OnClickBtn.RemoveAll(this);
+  }
+  if (welcomePanel) welcomePanel->OnSkipTutorial.RemoveAll(this);
+  if (resultPanel) resultPanel->OnClickSkipBtn.RemoveAll(this);
   if (PerRun<Ref<TutorialQUI>>() == this) PerRun<Ref<TutorialQUI>>() = nullptr;
 }
 
@@ -261,11 +270,24 @@ void TutorialQUI::OnAnswer(int i_selectedAnswer) {
   if (!activeQuestionPanel) return Log::Warning("<color=red>OnAnswer exception activeQuestionPanel is null !</color>");
   if (i_selectedAnswer != activeQuestionPanel->CorrectAnswer()) return incorrectPanel->LaunchPanel(true);
   correctPanel->LaunchPanel(true);
-  if (std::cmp_equal(i_questionCursor + 1, a_questionPanels.size())) {
-    correctPanel->CompleteQuestion();
-    After(1.5, {this, &TutorialQUI::ShowResult});
-  }
+  if (std::cmp_equal(i_questionCursor + 1, a_questionPanels.size())) CompleteQuestion();
 }
+
+void TutorialQUI::CompleteQuestion() {
+  correctPanel->CompleteQuestion();
+  After(kResultDelay, {this, &TutorialQUI::ShowResult});
+}
+
+void TutorialQUI::OnClickCorrect(Ref<TutorialPanelBase> /*panel*/) { NextQuestion(); }
+
+void TutorialQUI::OnClickIncorrect(Ref<TutorialPanelBase> /*panel*/) { RetryQuestion(); }
+
+void TutorialQUI::OnClickResult(Ref<TutorialPanelBase> /*panel*/) {
+  resultPanel->LaunchPanel(false);
+  ShowDescriptionList();
+}
+
+void TutorialQUI::OnClickResultSkip(Ref<TutorialPanelBase> /*panel*/) { LaunchPanel(false); }
 
 void TutorialQUI::HideAnswers() {
   correctPanel->LaunchPanel(false);
@@ -312,6 +334,7 @@ void TutorialQUI::ClosePanel() {
 
 bool TutorialQUI::ClosePopupPanelFromPopupListManager(bool b_fromEscapeKey) {
   if (!b_fromEscapeKey) return true;
+  // The box takes an order above every open canvas, the quiz's too, so it needs no place under the quiz's canvas.
   ShowMessageBox(
       "튜토리얼을 빠져나가시겠습니까?",
       {.a_labels = {"예", "아니오"},

@@ -101,6 +101,8 @@ class TutorialQUI final : public Component {
  public:
   static constexpr char S_SAVE_COMPLETE_TUTORIAL_KEY[] = "completeTutorial$";
   static constexpr char kTemplate[] = "ui/prefab/older/TutorialQ";
+  static constexpr int kSortingOrder = 20;
+  static constexpr double kResultDelay = 1.5;  // seconds from the last right answer to the result
 
   static Ref<TutorialQUI> GetInstance();
   static bool IsCompleteTutorial();
@@ -123,12 +125,17 @@ class TutorialQUI final : public Component {
   void OnAnswer(int i_selectedAnswer);
   void NextQuestion();
   void RetryQuestion();
+  void CompleteQuestion();
   void ShowResult();
   void RewardAnswered(bool success, const Json& answer, const std::string& text);
   void ClosePanel();
   void HideAnswers();
   void OnClickOKPanel(Ref<TutorialPanelBase> panel);
   void OnSkipWelcome();
+  void OnClickCorrect(Ref<TutorialPanelBase> panel);
+  void OnClickIncorrect(Ref<TutorialPanelBase> panel);
+  void OnClickResult(Ref<TutorialPanelBase> panel);
+  void OnClickResultSkip(Ref<TutorialPanelBase> panel);
   void ShowDescriptionList();
 
   Ref<TutorialWelcomePanel> welcomePanel;

@@ -47,7 +47,6 @@ Page {
         paddingStart: 0
         spacing: 0
         emptyText: "이 기간의 TP 내역이 없어요"
-        emptyDetail: "기간이나 종류를 바꿔 보세요."
     }
 
     Rectangle {
