@@ -1,18 +1,58 @@
 #include "core/util/file_util.h"
 
 #include <csignal>
+#include <mutex>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "core/module.h"
 #include "platform/files.h"
 #include "support/driver.h"
 #include "support/log_watch.h"
+#include "support/loopback_host.h"
 #include "support/scripted_phone.h"
 
 namespace Trovi::FileUtil {
 namespace {
+
+using testing::ElementsAre;
+
+// Answers each request with 200 for the paths it holds and 404 for the rest, and notes the request lines.
+class FileHost {
+ public:
+  explicit FileHost(std::set<std::string> paths) : _paths(std::move(paths)) {}
+
+  std::string Url() const { return _host.Url(); }
+  std::vector<std::string> RequestLines() const {
+    const std::scoped_lock lock(_mutex);
+    return _lines;
+  }
+
+ private:
+  void Answer(int connection) {
+    std::string request;
+    char chunk[1024];
+    for (ssize_t got;
+         request.find("\r\n\r\n") == std::string::npos && (got = recv(connection, chunk, sizeof chunk, 0)) > 0;) {
+      request.append(chunk, got);
+    }
+    const std::string line = request.substr(0, request.find("\r\n"));
+    const std::string path = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
+    const std::string status = _paths.contains(path) ? "200 OK" : "404 Not Found";
+    const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    const std::scoped_lock lock(_mutex);
+    _lines.push_back(line);
+  }
+
+  const std::set<std::string> _paths;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _lines;
+  LoopbackHost _host{"http", [this](int connection) { Answer(connection); }};
+};
 
 class FileUtilTest : public testing::Test {
  protected:
@@ -84,6 +124,25 @@ TEST_F(FileUtilTest, MergesAndComparesXmlDocuments) {
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.1.20"), 1);
   EXPECT_FALSE(VersionCompare("none", folder / "missing.xml", "1"));
   driver.WaitForText("FileUtil>VersionCompare exception :");
+}
+
+// Only the head of the file is asked for; a missing file or no server at all answers false, with a log line.
+TEST_F(FileUtilTest, AsksTheServerWhetherAFileIsThere) {
+  Driver driver;
+  const FileHost host({"/clips/a.mp4"});
+  const LogWatch log;
+  const auto there = [&](const std::string& url) {
+    std::optional<bool> answer;
+    CheckFileExistsRemoteServer(url, Callback<void(bool)>::Unowned([&](bool found) { answer = found; }));
+    driver.WaitUntil([&] { return answer.has_value(); }, 10);
+    return *answer;
+  };
+  EXPECT_TRUE(there(host.Url() + "/clips/a.mp4"));
+  EXPECT_FALSE(log.Logged("CheckFileExistsRemoteServer"));
+  EXPECT_FALSE(there(host.Url() + "/clips/b.mp4"));
+  EXPECT_TRUE(log.Logged("<color=red>CheckFileExistsRemoteServer exception :HTTP 404</color>"));
+  EXPECT_THAT(host.RequestLines(), ElementsAre("HEAD /clips/a.mp4 HTTP/1.1", "HEAD /clips/b.mp4 HTTP/1.1"));
+  EXPECT_FALSE(there("http://127.0.0.1:1/clips/a.mp4"));
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ std::string GetFileListAtFolder(const std::string& s_folderPath, int i_depth) {
   return tree;
 }
 
-// Answered in a later frame: waiting for the server on the main thread would freeze the app until it answers.
+// Answered in a later frame: waiting for the server on the main thread would freeze the app until it answers. So no
+// failure is thrown to the caller, who has gone on: each, whatever its kind, is logged and answers false.
 void CheckFileExistsRemoteServer(const std::string& s_fileURL, Callback<void(bool)> cb_func) {
   const auto answered = [cb_func](const HttpResponse& response) {
     if (!response.Ok()) {

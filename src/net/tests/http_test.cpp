@@ -1,39 +1,21 @@
 #include "platform/http.h"
 
-#include <csignal>
-#include <thread>
-
-#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "net/tests/net_test.h"
+#include "support/loopback_host.h"
 
 namespace Trovi {
 namespace {
 
-// Answers one connection over TLS, with a certificate that is right in every way but that it signed itself.
+// Answers over TLS, with a certificate that is right in every way but that it signed itself.
 class SelfSignedServer {
  public:
-  SelfSignedServer() {
-    std::signal(SIGPIPE, SIG_IGN);  // the client hangs up in mid-handshake
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(_listener, 1);
-    getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-    url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    _thread = std::jthread([this] { Serve(); });
-  }
-  ~SelfSignedServer() {
-    shutdown(_listener, SHUT_RDWR);
-    _thread.join();
-    close(_listener);
-  }
+  SelfSignedServer() : _context(SSL_CTX_new(TLS_server_method())) { Certify(_context); }
+  ~SelfSignedServer() { SSL_CTX_free(_context); }
 
-  std::string url;
+  std::string Url() const { return _host.Url(); }
 
  private:
   static void Certify(SSL_CTX* context) {
@@ -52,23 +34,18 @@ class SelfSignedServer {
     EVP_PKEY_free(key);
   }
 
-  void Serve() {
-    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
-    Certify(context);
-    const int connection = accept(_listener, nullptr, nullptr);
-    SSL* tls = SSL_new(context);
+  void Answer(int connection) {
+    SSL* tls = SSL_new(_context);
     SSL_set_fd(tls, connection);
     char request[4096];
     const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
     if (SSL_accept(tls) == 1 && SSL_read(tls, request, sizeof request) > 0)
       SSL_write(tls, answer.data(), answer.size());
     SSL_free(tls);
-    close(connection);
-    SSL_CTX_free(context);
   }
 
-  int _listener = socket(AF_INET, SOCK_STREAM, 0);
-  std::jthread _thread;
+  SSL_CTX* _context;
+  LoopbackHost _host{"https", [this](int connection) { Answer(connection); }};
 };
 
 class HttpTest : public NetTest {
@@ -86,7 +63,7 @@ class HttpTest : public NetTest {
 
 TEST_F(HttpTest, RefusesASelfSignedCertificate) {
   const SelfSignedServer impostor;
-  const HttpResponse response = Fetch({.url = impostor.url});
+  const HttpResponse response = Fetch({.url = impostor.Url()});
   EXPECT_THAT(response.error, HasSubstr("certificate"));
   EXPECT_FALSE(response.connected);
 }
