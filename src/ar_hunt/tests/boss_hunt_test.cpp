@@ -354,20 +354,11 @@ TEST_F(HuntTest, EachKindOfBossSendsItsResultByItsOwnCommand) {
     const std::string kind = std::to_string(static_cast<int>(each.type));
     PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = each.type == (Boss | Tutorial) ? 0 : 1;
     cache->monsters.summon_random_monster.assign(2, {});
-    HuntHandOff& hunt = CurrentHunt();
-    hunt.CurMonsterType = each.type;
+    HuntHandOff& hunt = HandOffHunt(each.type, "boss-" + kind);
     hunt.BossGameData = Row<BossMonsterDataTable>(100000);
-    hunt.GameSessionID = "boss-" + kind;
-    hunt.MonsterLat = "37.5669";
-    hunt.MonsterLng = "126.9737";
-    hunt.MonsterIdx = 1;
-    server.ClearLog();
-    server.Reply(each.code, R"({"result": "ok", "best_score": 5000, "live_score": 3000, "game_distance_type": )" +
-                                std::to_string(each.distanceType) + "}");
-    results->hunt.reset();
-    results->boss.reset();
-    SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ArViewBossScene);
-    WaitForTheSearch();
+    EnterAnswering(SCENE_GENRE::ArViewBossScene, each.code,
+                   R"({"result": "ok", "best_score": 5000, "live_score": 3000, "game_distance_type": )" +
+                       std::to_string(each.distanceType) + "}");
     game->WriteAttackDamageLog(3000);
     game->SendGameResult();
     app->WaitUntil([&] { return results->hunt || results->boss; }, 10);

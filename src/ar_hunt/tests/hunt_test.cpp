@@ -104,4 +104,23 @@ Json HuntTest::LastResult(const std::string& code) const {
   return server.LastRequest(code).entry["deciphered"]["result"];
 }
 
+HuntHandOff& HuntTest::HandOffHunt(HuntHandOff::MONSTER_TYPE type, const std::string& session) {
+  HuntHandOff& hunt = CurrentHunt();
+  hunt.CurMonsterType = type;
+  hunt.GameSessionID = session;
+  hunt.MonsterLat = "37.5669";
+  hunt.MonsterLng = "126.9737";
+  hunt.MonsterIdx = 1;
+  return hunt;
+}
+
+void HuntTest::EnterAnswering(SCENE_GENRE scene, const std::string& code, const std::string& reply) {
+  server.ClearLog();
+  server.Reply(code, reply);
+  results->hunt.reset();
+  results->boss.reset();
+  SceneController::GetInstance()->ChangeScene(scene);
+  WaitForTheSearch();
+}
+
 }  // namespace Trovi

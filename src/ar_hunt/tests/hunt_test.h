@@ -6,6 +6,7 @@
 
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/game/hunt_results.h"
+#include "core/scene/scene_controller.h"
 #include "records/hunt.h"
 #include "support/app/app_test.h"
 
@@ -58,6 +59,11 @@ class HuntTest : public AppTest {
   void PressMarkerAt(float remaining);
   // The result the server deciphered from the last request of that code.
   Json LastResult(const std::string& code) const;
+  // Hands over a hunt of that kind near the boss event's spot, for the map's summoned entry 1, as a hunt's writer
+  // does but for the monster's row, which the caller sets.
+  static HuntHandOff& HandOffHunt(HuntHandOff::MONSTER_TYPE type, const std::string& session);
+  // Opens the hunt's scene with a fresh request log, the server set to give that reply once, and no result shown yet.
+  void EnterAnswering(SCENE_GENRE scene, const std::string& code, const std::string& reply);
 
   Ref<ARViewGameManager> game;
   std::shared_ptr<ResultsShown> results = std::make_shared<ResultsShown>();

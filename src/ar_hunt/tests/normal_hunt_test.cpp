@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 #include <utility>
 
 #include "api/boss.h"
@@ -35,6 +36,7 @@
 #include "main/home/ui_home_page.h"
 #include "net/command/web_net.h"
 #include "net/command/web_net_manager.h"
+#include "net/tables/data_table_manager.h"
 #include "platform/ar_camera.h"
 #include "platform/motion.h"
 #include "records/tables/battle_tables.h"
@@ -170,6 +172,72 @@ TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   EXPECT_EQ(results->hunt->RewardType, HuntResultParam::REWARD_TYPE::LP);
   EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting, 1);
   EXPECT_EQ(server.Count("AI114"), 0);
+}
+
+// A normal hunt's result lists its members in the server's order, and ends with the local time in the culture's
+// general date and long time.
+TEST(NormalHuntResult, ListsItsMembersInOrderAndEndsWithTheLocalTime) {
+  const Json result = Json::Parse(NormalResultJson(
+      {.gameSessionId = "s", .success = true, .gradeLog = {3, 0}, .damageLog = {150, 0}, .endDate = HuntingEndDate()}));
+  std::vector<std::string> names;
+  for (const auto& member : result.Members()) names.push_back(member.key);
+  EXPECT_EQ(names, (std::vector<std::string>{"game_session_id", "game_status", "game_attack_count_logs",
+                                             "game_attack_damage_logs", "game_node_time_logs", "hunting_end_date"}));
+  EXPECT_EQ(result["game_status"].AsInt(), 2);
+  EXPECT_EQ(result["game_attack_count_logs"].Dump(), "[3,0]");
+  EXPECT_EQ(result["game_node_time_logs"].Dump(), "[]");
+  const std::regex generalDate(R"(\d{4}-\d{2}-\d{2} (오전|오후) \d{1,2}:\d{2}:\d{2})");
+  EXPECT_TRUE(std::regex_match(result["hunting_end_date"].AsString(), generalDate))
+      << result["hunting_end_date"].AsString();
+}
+
+// Each kind of normal monster sends its result by its own command; only a summoned monster's entry is marked, caught
+// or escaped, and only a store's monster takes its reward from the reply.
+TEST_F(HuntTest, EachKindOfNormalMonsterSendsItsResultAndMarksOnlyASummonedOne) {
+  using enum HuntHandOff::MONSTER_TYPE;
+  const auto cache = std::make_shared<CachedSummons>();
+  Provide<SummonedMonsterCache>(cache);
+  struct Case {
+    HuntHandOff::MONSTER_TYPE type;
+    bool caught;
+    std::string code;
+    int mark;  // the summoned entry's is_status afterwards
+  };
+  const std::vector<Case> cases = {{Noraml, true, "AI821", 2},
+                                   {Noraml, false, "AI821", 1},
+                                   {Noraml | Fix, true, "AI821", 0},
+                                   {Mileage, true, "AI799", 0},
+                                   {Tutorial, false, "AI821", 0}};
+  for (const Case& each : cases) {
+    const std::string kind = std::to_string(static_cast<int>(each.type));
+    cache->monsters.summon_random_monster.assign(2, {});
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 1;  // no guided search
+    HuntHandOff& hunt = HandOffHunt(each.type, "normal-" + kind);
+    hunt.NormalGameData = Row<MonsterBalancingDataTable>(2);
+    hunt.CurFixedMonsterHuntingType = HuntHandOff::FixedMonsterHuntingType::Coupon;
+    EnterAnswering(SCENE_GENRE::ArViewScene, each.code,
+                   R"({"result": "ok", "is_coupon": 1, "coupon_info": {"cp_title": "아메리카노 1잔"},
+                       "increase_leaflet_point": 700, "mb_leaflet_point": 9000})");
+    game->IsMissionSuccess = each.caught;
+    game->SendGameResult();
+    app->WaitUntil([&] { return results->hunt.has_value(); }, 10);
+    EXPECT_EQ(server.Count(each.code == "AI821" ? "AI799" : "AI821"), 0) << kind;
+    const Json result = LastResult(each.code);
+    EXPECT_EQ(result["game_session_id"].AsString(), hunt.GameSessionID) << kind;
+    EXPECT_EQ(result["game_status"].AsInt(), each.caught ? 2 : 0) << kind;
+    EXPECT_EQ(cache->monsters.summon_random_monster[1].is_status, each.mark) << kind;
+    EXPECT_EQ(cache->monsters.summon_random_monster[0].is_status, 0) << kind;
+    EXPECT_EQ(results->hunt->Success, each.caught) << kind;
+    EXPECT_EQ(results->hunt->LP, hunt.NormalGameData->lp) << kind;
+    const bool store = each.type == (Noraml | Fix);
+    EXPECT_EQ(results->hunt->RewardType,
+              store ? HuntResultParam::REWARD_TYPE::Coupon : HuntResultParam::REWARD_TYPE::LP)
+        << kind;
+    EXPECT_EQ(results->hunt->IsCoupon, store ? 1 : 0) << kind;
+    EXPECT_EQ(results->hunt->FixedMonsterLP, store ? 700u : 0u) << kind;
+    EXPECT_EQ(results->hunt->CouponData.cp_title, store ? "아메리카노 1잔" : "") << kind;
+    app->WaitUntil([] { return BackOnTheMainScene(); }, 20);
+  }
 }
 
 // Framed, the monster is matched, and turned away from, lost: each only once the other way's animation has played.

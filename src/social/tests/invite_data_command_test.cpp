@@ -61,14 +61,20 @@ TEST_F(InviteData, AListReplyIsReadWithItsStatusesAndCursor) {
   EXPECT_EQ(command.a_param["limit"], "200");
 
   command.Execute(Json::Parse(R"({"invitation_count": 0, "invitation_reward_point": 0, "result_text": "",
+                                  "page_info": {"next_page": true, "end_cursor": "a b&c"}})"));
+  EXPECT_TRUE(data.a_inviteInfo.empty()) << "a reply without a list has no entries";
+  EXPECT_TRUE(data.lastPageInfo.b_nextPage) << "a JSON true reads as the text true";
+
+  command.Execute(Json::Parse(R"({"invitation_count": 0, "invitation_reward_point": 0, "result_text": "",
                                   "invitation_list": {}})"));
   EXPECT_TRUE(data.a_inviteInfo.empty());
+  EXPECT_FALSE(data.lastPageInfo.b_nextPage) << "without page_info there is no next page";
   EXPECT_EQ(command.a_param["end_cursor"], "a b&c") << "no page_info keeps the cursor";
 
   command.Execute(Json::Parse(R"({"invitation_count": 1, "invitation_reward_point": 0, "result_text": "",
     "invitation_list": [{"idx": 1, "invitation_status": "Accept"}]})"));
   command.Execute(Json::Parse(R"({"invitation_reward_point": 0, "result_text": ""})"));
-  EXPECT_THAT(listed, testing::ElementsAre(testing::Pair(true, ""), testing::Pair(true, ""),
+  EXPECT_THAT(listed, testing::ElementsAre(testing::Pair(true, ""), testing::Pair(true, ""), testing::Pair(true, ""),
                                            testing::Pair(false, InviteFriendDataCommand::kParseFailed),
                                            testing::Pair(false, InviteFriendDataCommand::kParseFailed)));
 }
