@@ -5,6 +5,7 @@
 #include "core/scene/loading_scene_ctl.h"
 #include "core/singleton.h"
 #include "engine/base/random.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
@@ -103,6 +104,7 @@ Routine SceneController::StartLoadScene(SCENE_GENRE sceneGenre) {
   overlay->UploadSceneBGTexture(std::move(lastPicture), InfoOf(sceneGenre).message);
   co_await Until([&] { return passage->IsDone(); });
   co_await EndOfFrame();
+  Resources::UnloadUnusedAssets();
 
   co_await LoadWithBar(SceneName(sceneGenre), overlay);
   co_await FillBar(overlay);

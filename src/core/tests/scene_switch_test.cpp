@@ -63,6 +63,26 @@ TEST_F(SceneSwitchTest, ASwitchIsCoveredFromStartToEnd) {
   EXPECT_EQ(overlay->GetLoadingProgressValue(), 0);
 }
 
+// The reference is 720 by 1440: a screen narrower than that shape is matched by its width, a wider one by its height.
+TEST_F(SceneSwitchTest, ASwitchFitsEachCanvasToTheScreensTighterSide) {
+  const auto kept = driver.Show("Canvas {}");
+  kept->KeepAcrossScenes();
+  const auto canvas = kept->Require<Canvas>();
+  struct Case {
+    Vector2 screen;
+    Canvas::Match before;
+    float scale;
+  };
+  for (const auto& [screen, before, scale] :
+       {Case{{540, 1440}, Canvas::Match::Height, 0.75f}, Case{{900, 1440}, Canvas::Match::Width, 1.f}}) {
+    driver.Resize(screen);
+    canvas->SetMatch(before);
+    scenes->ChangeScene(SCENE_GENRE::MainScene);
+    WaitForSwitch();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), scale) << screen.x;
+  }
+}
+
 TEST_F(SceneSwitchTest, SwitchesTakeTurnsEvenOnAStoppedClock) {
   Time::SetScale(0);
   for (auto scene : {SCENE_GENRE::MainScene, SCENE_GENRE::MainScene, SCENE_GENRE::SplashScene_new}) {

@@ -30,6 +30,11 @@ QImage Blank(QSize size) {
   return image;
 }
 
+QCache<QByteArray, QImage>& Painted() {
+  static QCache<QByteArray, QImage> painted(kCachedBytes);
+  return painted;
+}
+
 QSvgRenderer& Drawing(const QString& file) {
   static QCache<QString, QSvgRenderer> drawings(kCachedDrawings);
   if (!drawings.contains(file)) drawings.insert(file, new QSvgRenderer(file));
@@ -148,13 +153,15 @@ QImage PaintPicture(const QImage& picture, const PictureLook& look) {
 }
 
 QImage PaintPictureFile(const QString& file, const PictureLook& look) {
-  static QCache<QByteArray, QImage> painted(kCachedBytes);
+  QCache<QByteArray, QImage>& painted = Painted();
   const QByteArray key = KeyOf(file, look);
   if (const QImage* cached = painted[key]) return *cached;
   const QImage image = PaintFile(file, look);
   painted.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
+
+void ForgetPaintedPictures() { Painted().clear(); }
 
 std::optional<Vector2> Codecs::PictureSize(const std::string& file) {
   const QString name = QString::fromStdString(file);

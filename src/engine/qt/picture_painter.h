@@ -27,5 +27,8 @@ struct PictureLook {
 // An SVG is drawn at the very size asked for. The results are cached, within a bound.
 QImage PaintPictureFile(const QString& file, const PictureLook& look);
 QImage PaintPicture(const QImage& picture, const PictureLook& look);
+// Empties that cache; only between frames, as the render thread paints while the main thread waits. The parsed
+// drawings stay: a worker may be painting one.
+void ForgetPaintedPictures();
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/qt/item_visual.h"
 #include "engine/qt/json_variant.h"
 #include "engine/qt/phone_window.h"
+#include "engine/qt/picture_painter.h"
 #include "engine/qt/qml_types.h"
 #include "engine/qt/script_heap.h"
 #include "engine/qt/secret_cover.h"
@@ -199,6 +200,11 @@ void QtBackend::Draw(double seconds) {
 void QtBackend::SceneCleared() {
   _parts->stage.ForgetEmptyWorld();
   QTimer::singleShot(kReturnFreedMemoryAfterMs, &_parts->window, [] { heap::HandBackFreed(); });
+}
+
+void QtBackend::ReleaseUnused() {
+  ForgetPaintedPictures();
+  _parts->scriptHeap.Sweep();
 }
 
 void QtBackend::FrameEnded() { _parts->scriptHeap.FrameEnded(); }

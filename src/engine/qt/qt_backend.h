@@ -34,6 +34,7 @@ class QtBackend : public Backend {
   std::shared_ptr<Texture> Capture() override;
   void Draw(double seconds) override;
   void SceneCleared() override;
+  void ReleaseUnused() override;
   void FrameEnded() override;
 
   // For a host that steps frames itself instead of running an App.

@@ -78,4 +78,6 @@ bool ScriptHeap::FrameEnded() {
   return true;
 }
 
+void ScriptHeap::Sweep() { _qml.collectGarbage(); }
+
 }  // namespace engine

@@ -35,6 +35,8 @@ class ScriptHeap {
   static void TemplateFreed();
   // True when it swept.
   bool FrameEnded();
+  // Whether or not a sweep is near.
+  void Sweep();
 
  private:
   QQmlEngine& _qml;

@@ -47,6 +47,8 @@ class Backend {
   virtual void Draw(double seconds) = 0;
   // The last scene's objects are gone and the next one's are not made yet.
   virtual void SceneCleared() {}
+  // Lets go of the pictures painted for drawing and sweeps the script heap whole, at once.
+  virtual void ReleaseUnused() {}
   // The frame's destruction and scene loading are over.
   virtual void FrameEnded() {}
 };

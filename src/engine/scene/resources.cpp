@@ -111,5 +111,7 @@ std::optional<std::string> LoadText(std::string_view path) {
   return bytes ? std::optional(ToText(*bytes)) : std::nullopt;
 }
 
+void UnloadUnusedAssets() { Engine::Current().GetBackend().ReleaseUnused(); }
+
 }  // namespace Resources
 }  // namespace engine

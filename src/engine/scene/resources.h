@@ -51,6 +51,9 @@ std::optional<Bytes> LoadBytes(std::string_view path);
 // A file on the disk, whole, as Locate names it. Any thread may call it.
 std::optional<Bytes> ReadFile(const std::string& file);
 std::optional<std::string> LoadText(std::string_view path);
+// Lets go of what no object holds any more, and of the script values that nothing reaches. It takes some milliseconds,
+// so it suits a moment when nothing is shown but a loading screen.
+void UnloadUnusedAssets();
 
 }  // namespace Resources
 }  // namespace engine

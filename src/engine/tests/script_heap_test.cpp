@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/qt/qt_visual.h"
+#include "engine/scene/resources.h"
 #include "support/driver.h"
 
 namespace engine {
@@ -42,11 +43,16 @@ constexpr char kLittering[] = R"(Canvas {
   property var litter: { const all = []; for (let i = 0; i < 300; ++i) all.push({ at: i }); return all; }
 })";
 
-TEST(ScriptHeap, ANearSweepIsTakenAtTheEndOfAFrameThatFreedATemplateAndNoOther) {
+// A heap that the tests litter, read through a template that stays.
+class LitteredHeap : public testing::Test {
+ protected:
   Driver driver;
   const std::string littering = driver.Template(kLittering);
   const Ref<SceneObject> stays = SceneObject::Instantiate(driver.Template("Canvas {}"));
   const QObject& built = *QtVisual::Of(stays.Get())->Source();
+};
+
+TEST_F(LitteredHeap, ANearSweepIsTakenAtTheEndOfAFrameThatFreedATemplateAndNoOther) {
   // Whichever sweeps first, it leaves the heap room for a frame's allocations, so that the script engine does not
   // sweep by itself in the frames below.
   for (int round = 0; round < 40; ++round) SceneObject::Instantiate(littering)->Destroy();
@@ -65,6 +71,17 @@ TEST(ScriptHeap, ANearSweepIsTakenAtTheEndOfAFrameThatFreedATemplateAndNoOther) 
   for (const Ref<SceneObject>& object : kept) object->Destroy();
   driver.Step();
   EXPECT_LT(ScriptHeap::FillOf(built).usedSlots, near.usedSlots) << "not swept at the frame that freed the templates";
+}
+
+// A scene switch lets go of the scene it left while only the loading screen shows, sweep or no sweep near.
+TEST_F(LitteredHeap, UnloadingUnusedAssetsSweepsAtOnceThoughNoSweepIsNear) {
+  for (int round = 0; round < 3; ++round) SceneObject::Instantiate(littering)->Destroy();
+  driver.Step();
+  const ScriptHeapFill left = ScriptHeap::FillOf(built);
+  ASSERT_FALSE(ScriptHeap::SweepIsNear(left)) << "the frame's own sweep would hide the release's";
+
+  Resources::UnloadUnusedAssets();
+  EXPECT_LT(ScriptHeap::FillOf(built).usedSlots, left.usedSlots);
 }
 
 }  // namespace
