@@ -31,7 +31,6 @@ class UIWalletPopupBase : public Component {
   // Hides it at once, leaving the back-key stack as it is.
   void Deactivate();
   bool IsShown() const;
-  float BackgroundAlpha() const { return f_bgInitAlpha; }
 
  protected:
   void Awake() final { Wake(); }

@@ -73,6 +73,8 @@ void AddStakingToGallery() {
                 [] { Staked(0), OpenAtStep<UIStakingWithDrawPopUp>(Withdraw::STEP_2); }, Stage::SignedIn});
   AddToGallery({"wallet/staking_withdraw_summary",
                 [] { Staked(0), OpenAtStep<UIStakingWithDrawPopUp>(Withdraw::STEP_3); }, Stage::SignedIn});
+  AddToGallery({"wallet/staking_withdraw_password",
+                [] { Staked(0), OpenAtStep<UIStakingWithDrawPopUp>(Withdraw::STEP_4); }, Stage::SignedIn});
   AddToGallery({"wallet/staking_withdraw_code", [] { Staked(0), OpenAtStep<UIStakingWithDrawPopUp>(Withdraw::STEP_5); },
                 Stage::SignedIn});
   AddToGallery({"wallet/staking_benefit", [] { ShowPopup<UIStakingBenefitPopUp>(); }, Stage::SignedIn});

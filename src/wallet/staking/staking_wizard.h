@@ -70,15 +70,15 @@ class WizardSteps {
   std::array<std::unique_ptr<StepBase>, N>& Steps() { return _steps; }
 
   void ChangeStep(size_t step) {
-    if (_current < N) _steps[_current]->Exit();
-    _current = step;
-    _steps[_current]->Enter();
+    if (_curStakingStep < N) _steps[_curStakingStep]->Exit();
+    _curStakingStep = step;
+    _steps[_curStakingStep]->Enter();
   }
-  size_t Current() const { return _current; }
+  size_t Current() const { return _curStakingStep; }
 
  private:
   std::array<std::unique_ptr<StepBase>, N> _steps;
-  size_t _current = N;
+  size_t _curStakingStep = N;
 };
 
 // The wallet password: an empty one stays on the step, anything else goes into `password`, the wizard's, for the

@@ -26,7 +26,7 @@ constexpr char WITHDRAWN[] = "스테이킹 철회 완료.";
 void UIStakingWithDrawPopUp::Init() {
   const Ref<UIStakingWithDrawPopUp> self = this;
   const auto next = [this](JOIN_STEP_TYPE step) { return Action(this, [this, step] { ChangeStep(step); }); };
-  auto& steps = _steps.Steps();
+  auto& steps = _stakingJoinStepArray.Steps();
   steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn", next(STEP_2));
   steps[1] = std::make_unique<staking::TermsStep>(self, 2, DEFAULT_DESC_NO, next(STEP_3));
   steps[2] = std::make_unique<staking::ForwardStep>(self, 3, "Next_Btn", nullptr, next(STEP_4));
@@ -54,7 +54,9 @@ void UIStakingWithDrawPopUp::Show() {
   ChangeStep(STEP_1);
 }
 
-void UIStakingWithDrawPopUp::ChangeStep(JOIN_STEP_TYPE step) { _steps.ChangeStep(static_cast<size_t>(step)); }
+void UIStakingWithDrawPopUp::ChangeStep(JOIN_STEP_TYPE step) {
+  _stakingJoinStepArray.ChangeStep(static_cast<size_t>(step));
+}
 
 void UIStakingWithDrawPopUp::RequestRevocationMemberStaking() {
   auto& api = GetApi<API::RevocationMemberStaking>();

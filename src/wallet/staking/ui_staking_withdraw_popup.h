@@ -31,14 +31,14 @@ class UIStakingWithDrawPopUp final : public UIPopupBase {
   void Show();
 
   void ChangeStep(JOIN_STEP_TYPE step);
-  JOIN_STEP_TYPE CurrentStep() const { return static_cast<JOIN_STEP_TYPE>(_steps.Current()); }
+  JOIN_STEP_TYPE CurrentStep() const { return static_cast<JOIN_STEP_TYPE>(_stakingJoinStepArray.Current()); }
 
   void RequestRevocationMemberStaking();
   void CompleteRevocationMemberStaking(const API::RevocationMemberStakingResponse& response);
   void ErrorRegistStaking(const std::string& error, const std::string& errorMsg);
 
  private:
-  staking::WizardSteps<5> _steps;
+  staking::WizardSteps<5> _stakingJoinStepArray;
   std::string _password;
   std::string _otp;
 };
