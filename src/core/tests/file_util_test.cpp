@@ -42,10 +42,13 @@ class FileHost {
     const std::string line = request.substr(0, request.find("\r\n"));
     const std::string path = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
     const std::string status = _paths.contains(path) ? "200 OK" : "404 Not Found";
+    {
+      // Noted before the answer goes, so that a caller who has its answer finds its request among the lines.
+      const std::scoped_lock lock(_mutex);
+      _lines.push_back(line);
+    }
     const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-    const std::scoped_lock lock(_mutex);
-    _lines.push_back(line);
   }
 
   const std::set<std::string> _paths;
