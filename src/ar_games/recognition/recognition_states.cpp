@@ -260,9 +260,13 @@ class TrackingSuccessState::DirectRayState final : public DirectStateBase {
   }
 
  private:
+  // A particle system is its own renderer, and switched off it lets go of its particles; the effect's systems do not
+  // play on being switched on, so they are played again, or the sparkles would not come back with the picture.
   void ShowParticles(bool shown) {
     for (const Ref<ParticleSystem>& system : _particleSystemArray) {
-      if (system) system->SetEnabled(shown);
+      if (!system) continue;
+      system->SetEnabled(shown);
+      if (shown) system->Play();
     }
   }
 

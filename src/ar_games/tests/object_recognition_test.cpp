@@ -15,6 +15,7 @@
 #include "ar_games/recognition/store_data_set.h"
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
 #include "ar_games/recognition/trovi_cloud_error_handler.h"
+#include "ar_hunt/effects/effect_base.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -207,11 +208,11 @@ TEST_F(ObjectRecognitionTest, ALostPictureHidesTheTapEffectAndTheMascotAndACoupo
   StartHunt(0);
   WaitForState(State::TRACKING_SUCCESS_STATE, 20);
   const Ref<SceneObject> tapTarget = game->Targets().at("strawberry_cake").ARRayObject;
+  // Drawn and giving out sparkles: a system switched on again with nothing coming out of it shows nothing.
   const auto effectShown = [&] {
     const auto systems = tapTarget->GetComponentsInChildren<ParticleSystem>();
     return !systems.empty() && std::ranges::all_of(systems, [](const Ref<ParticleSystem>& system) {
-      const Ref<Renderer> renderer = system->GetComponent<Renderer>();
-      return renderer ? renderer->Enabled() : system->Enabled();
+      return system->Enabled() && system->IsEmitting();
     });
   };
   app->WaitUntil(effectShown, 5);
@@ -261,6 +262,25 @@ TEST_F(ObjectRecognitionTest, ASecondFingerOnTheTapTargetCountsAndAWinOfNothingS
   EXPECT_EQ(success->WinMessage(), "축하합니다!");
   EXPECT_FALSE(RewardIcon()->GetSprite());
   EXPECT_EQ(RewardIcon()->GetColor().a, 0);
+}
+
+// Two fingers on the tap target in one frame: the first brings the mascot out, and the tap target, gone with it,
+// takes no second tap, so the mascot's effect plays once.
+TEST_F(ObjectRecognitionTest, TwoFingersOnTheTapTargetBringTheMascotOutOnce) {
+  Hold("strawberry_cake", 0, 0);
+  StartHunt(0);
+  WaitForState(State::TRACKING_SUCCESS_STATE, 20);
+  auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
+  for (const bool held : {true, false}) {
+    Input::PostPointer(Input::Button::Primary, TapTargetPoint(), held);
+    Input::PostPointer(Input::Button::Secondary, TapTargetPoint(), held);
+    app->Step();
+  }
+  EXPECT_EQ(success->CurDirectState(), TrackingSuccessState::DIRECT_STATE::CLICK_STATE);
+  const Ref<SceneObject> target = game->Targets().at("strawberry_cake").TrackingObject;
+  EXPECT_EQ(target->GetComponentsInChildren<ParticlePullSystem>(false).size(), 1u);
+  app->WaitFor("Exit_Img", 15);
+  EXPECT_EQ(ResultsSent(), 1);
 }
 
 // A refused result shows its notice and no outcome: neither the win nor the lose panel nor the way out comes. After a
