@@ -6,6 +6,7 @@
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/view/street_panorama.h"
 #include "ar_hunt/view/ui_ar_view.h"
+#include "support/app/app_test.h"
 
 namespace Trovi {
 namespace {
@@ -65,6 +66,24 @@ TEST(HuntViewRules, TheMileageResetFollowsTheDay) {
   EXPECT_EQ(UIMileagePopUp::NextReset(DateTime(2026, 12, 29, 4), now), DateTime(2026, 12, 29, 4));
   EXPECT_EQ(UIMileagePopUp::TimerText(DateTime(2026, 12, 29, 4) - now), "18:0:0");
   EXPECT_EQ(UIMileagePopUp::TimerText(TimeSpan::FromSeconds(3725)), "1:2:5");
+}
+
+class HuntViewScreen : public AppTest {};
+
+// The screen takes the element right below it before a like-named one deeper down an earlier branch: here a second
+// "NoticePanel" inside the search's panel, which the screen must leave alone when it hides its notice.
+TEST_F(HuntViewScreen, TakesItsOwnElementBeforeALikeNamedOneDeeperDown) {
+  const Ref<SceneObject> holder = SceneObject::Create("Holder");
+  holder->SetActive(false);
+  const Ref<SceneObject> canvas = SceneObject::Instantiate("ui/prefab/arview/UIARView", holder);
+  const Ref<SceneObject> decoy = SceneObject::Create("NoticePanel", canvas->Child("FindingMonsterPanel"));
+  holder->SetActive(true);
+  ASSERT_TRUE(canvas->GetComponent<UIARView>());
+  const auto& children = canvas->Children();
+  const auto notice = std::ranges::find_if(children, [](const auto& child) { return child->Name() == "NoticePanel"; });
+  ASSERT_NE(notice, children.end());
+  EXPECT_FALSE((*notice)->ActiveSelf());
+  EXPECT_TRUE(decoy->ActiveSelf());
 }
 
 }  // namespace
