@@ -288,6 +288,7 @@ void UIMileageMonsterComponent::Awake() {
 void UIMileageMonsterComponent::UpdateGauge() {
   const auto& rows = Rows<DailyMonsterDataTable>();
   if (rows.empty()) return;
+  // A negative mileage counts as none: cast as it stands, it would pass every threshold and light the badge.
   const auto mileage = static_cast<uint32_t>(std::max(Player().CurMileage(), 0));
   const DailyMonsterDataTable* target = &rows.back();
   bool waiting = false;

@@ -6,6 +6,9 @@
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
 #include "ar_hunt/view/street_panorama.h"
 #include "ar_hunt/view/ui_ar_view.h"
+#include "core/util/util.h"
+#include "engine/ui/text.h"
+#include "support/app/app_test.h"
 
 namespace Trovi {
 namespace {
@@ -65,6 +68,41 @@ TEST(HuntViewRules, TheMileageResetFollowsTheDay) {
   EXPECT_EQ(UIMileagePopUp::NextReset(DateTime(2026, 12, 29, 4), now), DateTime(2026, 12, 29, 4));
   EXPECT_EQ(UIMileagePopUp::TimerText(DateTime(2026, 12, 29, 4) - now), "18:0:0");
   EXPECT_EQ(UIMileagePopUp::TimerText(TimeSpan::FromSeconds(3725)), "1:2:5");
+}
+
+// The display on its own, under a holder that stays inactive until `Wake` so that a test can change the tree first.
+class HuntViewScreen : public AppTest {
+ protected:
+  void SetUp() override {
+    holder = SceneObject::Create("Holder");
+    holder->SetActive(false);
+    canvas = SceneObject::Instantiate("ui/prefab/arview/UIARView", holder);
+  }
+  void Wake() {
+    holder->SetActive(true);
+    ASSERT_TRUE(canvas->GetComponent<UIARView>());
+  }
+
+  Ref<SceneObject> holder;
+  Ref<SceneObject> canvas;
+};
+
+// Until the search names its tip, the tip line says nothing of its own.
+TEST_F(HuntViewScreen, TheTipLineWaitsForTheSearchToSayIt) {
+  Wake();
+  EXPECT_EQ(Util::GetChildObject<Text>(canvas, "Tip_Text")->Value(), "");
+}
+
+// The screen takes the element right below it before a like-named one deeper down an earlier branch: here a second
+// "NoticePanel" inside the search's panel, which the screen must leave alone when it hides its notice.
+TEST_F(HuntViewScreen, TakesItsOwnElementBeforeALikeNamedOneDeeperDown) {
+  const Ref<SceneObject> decoy = SceneObject::Create("NoticePanel", canvas->Child("FindingMonsterPanel"));
+  Wake();
+  const auto& children = canvas->Children();
+  const auto notice = std::ranges::find_if(children, [](const auto& child) { return child->Name() == "NoticePanel"; });
+  ASSERT_NE(notice, children.end());
+  EXPECT_FALSE((*notice)->ActiveSelf());
+  EXPECT_TRUE(decoy->ActiveSelf());
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(MileagePanel, TheGaugeTargetsTheFirstUnreachedMonsterAndDotsAWaitingOne) 
   const Case cases[] = {
       {0, {0, 0, 0, 0}, "0/10", false},      {10, {0, 0, 0, 0}, "10/30", true},    {10, {1, 0, 0, 0}, "10/30", false},
       {300, {1, 1, 1, 1}, "300/100", false}, {300, {1, 1, 0, 1}, "300/100", true}, {45, {}, "45/60", true},
+      {-5, {0, 0, 0, 0}, "0/10", false},
   };
   const auto gauge = OpenBarPage("uipagecell/UIMileageMonsterGauge");
   for (const Case& each : cases) {

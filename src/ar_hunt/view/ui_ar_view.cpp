@@ -73,7 +73,7 @@ std::string UIARView::SecondsText(float seconds) {
 
 void UIARView::Awake() {
   FindElements();
-  if (const auto balance = Child<Text>("Earn_leafletCnt"))
+  if (const auto balance = Under<Text>(Object(), "Earn_leafletCnt"))
     balance->SetText(std::to_string(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
   Show(_timerText ? _timerText->Object() : nullptr, false);
   Show(_counterAttackTest ? _counterAttackTest->Object() : nullptr, false);
@@ -98,26 +98,26 @@ void UIARView::FindElements() {
     CameraCatchImgSpriteRenderer =
         CameraCatchImgObj ? CameraCatchImgObj->GetComponentInChildren<SpriteRenderer>() : nullptr;
   }
-  const Ref<SceneObject> versus = Child("BattleVersusBG");
+  const Ref<SceneObject> versus = Under(Object(), "BattleVersusBG");
   _hpSlider = Under<Slider>(versus, "HP_Slider");
   _monsterHpText = Under<Text>(_hpSlider ? _hpSlider->Object() : nullptr, "HP_Text");
   _monsterNameText = Under<Text>(versus, "MonsterName_Text");
-  _timerSlider = Child<Slider>("Timer_Slider");
-  _tipText = Child<Text>("Tip_Text");
-  _timerText = Under<Text>(Child("GameBGPanel"), "Timer_Text");
+  _timerSlider = Under<Slider>(Object(), "Timer_Slider");
+  _tipText = Under<Text>(Object(), "Tip_Text");
+  _timerText = Under<Text>(Under(Object(), "GameBGPanel"), "Timer_Text");
   const Ref<SceneObject> background = SceneObject::FindAnywhere("BackgroundCanvas");
   GameBGRawImg = Under<RawImage>(background, "GameBG_RawImg");
   PhaseBGImgList = {Under(background, "Phase_2_BG_Img"), Under(background, "Phase_3_BG_Img")};
   _flashBackground = Under(background, "FlashBackground");
-  FindingMonsterPanel = Child("FindingMonsterPanel");
-  _countdownText = Child<Text>("Countdown_Text");
-  _countdownImg = Child("Countdown_Img");
-  _counterAttackTest = Child<Text>("CounterAttackTest");
-  GameExitBtn = Child("GameBack_Button");
-  _backButton = Child("btn_back");
-  _chipBGObject = Child("ChipBG_Img");
+  FindingMonsterPanel = Under(Object(), "FindingMonsterPanel");
+  _countdownText = Under<Text>(Object(), "Countdown_Text");
+  _countdownImg = Under(Object(), "Countdown_Img");
+  _counterAttackTest = Under<Text>(Object(), "CounterAttackTest");
+  GameExitBtn = Under(Object(), "GameBack_Button");
+  _backButton = Under(Object(), "btn_back");
+  _chipBGObject = Under(Object(), "ChipBG_Img");
   _lpCount = Under<Text>(_chipBGObject, "LP_Count");
-  _noticePanel = Child("NoticePanel");
+  _noticePanel = Under(Object(), "NoticePanel");
   _lpNoitceText = Under<Text>(_noticePanel, "LP_Text");
   _lpRewardPanel = Under(_noticePanel, "LpRewardPanel");
   _couponRewardPanel = Under(_noticePanel, "CouponRewardPanel");
@@ -126,8 +126,8 @@ void UIARView::FindElements() {
 
 void UIARView::FindMarkerPlaces() {
   HuntScreen::FindMarkerPlaces();
-  BossRandomMarkerPosList = PlacesUnder(Child("MarkerPositionPanel"));
-  BossCounterAttackPosArray = PlacesUnder(Child("CounterAttackTutorialPanel"));
+  BossRandomMarkerPosList = PlacesUnder(Under(Object(), "MarkerPositionPanel"));
+  BossCounterAttackPosArray = PlacesUnder(Under(Object(), "CounterAttackTutorialPanel"));
 }
 
 void UIARView::Start() { Show(_chipBGObject, !Hunt().Has(MONSTER_TYPE::Boss)); }

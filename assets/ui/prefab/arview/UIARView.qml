@@ -103,7 +103,6 @@ Canvas {
                     color: Theme.white
                     size: Theme.bodySize
                     bold: true
-                    text: "주변을 둘러보며 몬스터를 찾아보세요!"
                 }
             }
         }
