@@ -36,11 +36,17 @@ void OpenStoreSheet() {
   CallNextFrame(Action::Unowned([] { IAPManager::Instance()->BuyProductID("battery_small", "", nullptr); }));
 }
 
+void ShowBuyAdvert() { ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = INTERSTITIALAD_TYPE::BUY_TYPE}); }
+
 void AddGalleryEntries() {
   AddToGallery({"shop/store_sheet", &OpenStoreSheet, GalleryEntry::Stage::SignedIn});
-  AddToGallery({"shop/interstitial_advert",
-                [] { ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = INTERSTITIALAD_TYPE::BUY_TYPE}); },
-                GalleryEntry::Stage::Home, 2});
+  AddToGallery({"shop/interstitial_advert", &ShowBuyAdvert, GalleryEntry::Stage::Home, 2});
+  // The popup's own look, while the advert's picture is still on its way.
+  AddToGallery({"shop/interstitial_advert_loading",
+                &ShowBuyAdvert,
+                GalleryEntry::Stage::Home,
+                1,
+                {{.command = "/pictures/advert_full/", .holdSeconds = 5}}});
   AddToGallery({"shop/banner",
                 [] { AdNetworkManager::Instance()->ShowBanner(AdNetworkManager::BANNER_TYPE::OPTION_TYPE); },
                 GalleryEntry::Stage::Home, 2});

@@ -33,6 +33,8 @@ void UIPromotionCodePopUp::Init() {
   _confirmBtn->OnClick.Add(this, &UIPromotionCodePopUp::RequestChargeLPointByCpCode);
 }
 
+// Only the main scene holds the advert manager. Elsewhere (the gallery's bare scene) the banner is left out: the
+// missing manager would throw, and in OnDestroy would skip the base's clean-up.
 void UIPromotionCodePopUp::Show() {
   UIPopupBase::Show();
   if (const auto adverts = AdNetworkManager::Instance()) adverts->ShowBanner(BANNER_TYPE::QRB_TYPE);
