@@ -53,21 +53,23 @@ void UIViewLeafletPopUp::Init() {
 }
 
 void UIViewLeafletPopUp::Start() {
+  SetInit();
+  bottomAdver->Object()->SetLocalScale(0.f);
+}
+
+void UIViewLeafletPopUp::SetInit() {
   LeafletViewer::ChangeColorAlpha(VideoImgTexture, 0);
   LeafletViewer::ShowEffects(perfectCleanEffect, false);
-  bottomAdver->Object()->SetLocalScale(0.f);
 }
 
 void UIViewLeafletPopUp::Show(const UIViewLeafletPopUpParam& param) {
   UIPopupBase::Show();
   bottomAdver->ArmLock();
   const MapMarkerBase* marker = param.MapMarkerBase.get();
+  // An opener that gives no marker would otherwise be read through a null pointer; it shows as no kind at all.
   leafletType = marker ? marker->Type() : BANNERY_TYPE::MAX_YTPE;
-  // The bar's own earn button earns the leaflet on show.
+  // Without the marker's leaflet, the bar's earn button, once free, would earn nothing and only say the event is empty.
   bottomAdver->SetLoadLeafletID(marker ? std::to_string(marker->LeafletID()) : "");
-  if (const auto* video = dynamic_cast<const VideoMapMarker*>(marker)) {
-    bottomAdver->ShowLeaflet(video->Data.title, video->Data.thumb_url);
-  }
 
   VideoProgressBar->SetActive(true);
   VideoImgBG->SetActive(false);
@@ -100,7 +102,7 @@ void UIViewLeafletPopUp::OpenVideoFile() {
   VideoImgBG->SetActive(true);
   if (!Object()->ActiveInHierarchy()) return;
   StopIndicator();
-  _indicator = StartRoutine(LeafletViewer::TurnIndicator(VideoProgressBar));
+  _indicator = StartRoutine(UpdateProgressBar());
   Log::Debug("ViewLeaflet>OpenVideoFile !");
 
   const auto* marker = dynamic_cast<const VideoMapMarker*>(GetMapMarkerData());
@@ -156,6 +158,8 @@ void UIViewLeafletPopUp::FitDisplay() {
   // A video that names no size would fit to nothing, hiding the display.
   if (size != Vector2()) rect->SetSize(size);
 }
+
+Routine UIViewLeafletPopUp::UpdateProgressBar() { return LeafletViewer::TurnIndicator(VideoProgressBar); }
 
 void UIViewLeafletPopUp::StopIndicator() { _indicator.Stop(); }
 

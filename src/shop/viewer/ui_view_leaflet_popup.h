@@ -8,6 +8,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/subscription.h"
 #include "engine/media/media_player.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/texture.h"
 #include "engine/scene/tween.h"
 #include "map/pins/map_markers.h"
@@ -43,6 +44,8 @@ class UIViewLeafletPopUp final : public UIPopupBase {
   void OpenMedia();
   void OpenVideoFile();
   void ExecOenFullImg(const std::string& imageURL);
+  // Turns the loading indicator a full turn a second until it is stopped.
+  Routine UpdateProgressBar();
 
   Ref<ViewLeafletBottomAdverUGUI> BottomAdver() const { return bottomAdver; }
   Ref<MediaPlayer> Player() const { return _mediaPlayer; }
@@ -50,6 +53,8 @@ class UIViewLeafletPopUp final : public UIPopupBase {
 
  private:
   void Start() override;
+  // The picture leaflet transparent and the celebration hidden, as at the first start.
+  void SetInit();
   void OnDestroy() override;
   void OnPlayerEvent(Ref<MediaPlayer> player, MediaPlayer::EventType type, MediaPlayer::ErrorCode error);
   void FirstFrameReady();
