@@ -168,8 +168,7 @@ TEST_F(LeafletViewer, AVideoLeafletPlaysUnlocksAfterItsCoolTimeAndEarnsOnce) {
   ASSERT_TRUE(app->WaitInRealTime([&] { return bar->LockFill() < 1; }));  // from the first frame on
   EXPECT_TRUE(bar->IsLocked());
   EXPECT_FALSE(app->CanTap("포인트 받기"));
-  // The bar shows what its template holds: the popup writes no title of the marker on it.
-  EXPECT_FALSE(app->SeesText("모닝브루 아메리카노 1+1"));
+  EXPECT_TRUE(app->SeesText("모닝브루 아메리카노 1+1"));  // the video leaflet's title, on its bar
   app->Wait(GlobalConfig::GetInstance()->_f_leafletCoolTime() + 0.2);
   EXPECT_FALSE(bar->IsLocked());
 

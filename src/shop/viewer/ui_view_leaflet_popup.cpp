@@ -70,6 +70,10 @@ void UIViewLeafletPopUp::Show(const UIViewLeafletPopUpParam& param) {
   leafletType = marker ? marker->Type() : BANNERY_TYPE::MAX_YTPE;
   // Without the marker's leaflet, the bar's earn button, once free, would earn nothing and only say the event is empty.
   bottomAdver->SetLoadLeafletID(marker ? std::to_string(marker->LeafletID()) : "");
+  // The bar is left for its viewer to fill: a video leaflet's title and picture, so that it never stands empty.
+  if (const auto* video = dynamic_cast<const VideoMapMarker*>(marker)) {
+    bottomAdver->ShowLeaflet(video->Data.title, video->Data.thumb_url);
+  }
 
   VideoProgressBar->SetActive(true);
   VideoImgBG->SetActive(false);
