@@ -311,7 +311,8 @@ TEST_F(OlderInvitations, TheSearchShowsTheContactsWhoseNameHoldsTheWord) {
   phone.device->contacts.push_back({.name = "김도윤", .phone = "010-7777-1234"});
   Open();
   app->Tap("btn_searchFriend");
-  const auto field = Quarno::UIInviteSearchPopup::GetInstance()->Object()->Find("input_friendNick");
+  const auto field = Quarno::UIInviteSearchPopup::GetInstance()->Object()->Find("img_searchFieldBG");
+  ASSERT_TRUE(field) << "the field's frame fades in";
   EXPECT_LT(field->Opacity(), 1.f);
   app->WaitUntil([&] { return field->Opacity() >= 0.99f; }, 2);  // the search shows every contact meanwhile
   app->Type("input_friendNick", " 김 ");

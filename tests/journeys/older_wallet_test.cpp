@@ -315,7 +315,8 @@ TEST_F(OlderExchange, BadAmountsAreRefusedWithNothingSent) {
   for (const Case& c :
        {Case{"", "교환하실 QRB 수량을 입력해 주세요"}, Case{"0", "교환하실 QRB 수량을 입력해 주세요"},
         Case{"-1", "교환하실 QRB 수량을 입력해 주세요"}, Case{"1250.6", "입력하신 QRB 수량이 보유한 수량보다 많습니다"},
-        Case{"1e3", nullptr}, Case{"١٢", nullptr}, Case{"한개", nullptr}}) {
+        Case{"1250.50000000000001", "입력하신 QRB 수량이 보유한 수량보다 많습니다"}, Case{"1e3", nullptr},
+        Case{"١٢", nullptr}, Case{"한개", nullptr}}) {
     Exchange(c.amount);
     if (c.message) {
       EXPECT_TRUE(app->SeesText(c.message)) << c.amount;

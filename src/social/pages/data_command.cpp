@@ -7,14 +7,15 @@ namespace Trovi {
 
 SNSDataLoader& SNSDataLoader::GetInstance() { return PerRun<SNSDataLoader>(); }
 
-void SNSDataLoader::LoadData(DataCommand& dataCommand) {
+void SNSDataLoader::LoadData(DataCommand& dataCommand, Action failed) {
   Form form;
   for (const auto& [key, value] : dataCommand.a_param) form.Set(key, value);
   DataModule::GetInstance()->LoadData_new(
       dataCommand.dataAPI, std::move(form),
       {&dataCommand,
-       [command = &dataCommand](bool success, const Json& answer, const std::string&) {
-         if (success) command->Execute(answer);
+       [command = &dataCommand, failed](bool success, const Json& answer, const std::string&) {
+         if (success) return command->Execute(answer);
+         if (failed) failed();
        }},
       {.showLabel = true, .preventInteraction = true, .url = dataCommand.s_assignHostURL});
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/callback.h"
 #include "engine/base/json.h"
 #include "engine/base/ref.h"
 #include "net/data_module/load_data_api.h"
@@ -34,9 +35,9 @@ class DataCommand : public Tracked {
 class SNSDataLoader {
  public:
   static SNSDataLoader& GetInstance();
-  // A good reply reaches the command's Execute; a failure has shown its own message and reaches nobody. A command
-  // that is gone by then hears nothing.
-  void LoadData(DataCommand& dataCommand);
+  // A good reply reaches the command's Execute; a failure has shown its own message and reaches only `failed`, where
+  // a page must undo what it did for the request. A command that is gone by then hears nothing.
+  void LoadData(DataCommand& dataCommand, Action failed = nullptr);
 };
 
 }  // namespace Trovi

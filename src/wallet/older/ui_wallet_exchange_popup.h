@@ -58,6 +58,7 @@ class UIWalletExchangeQBRToLP final : public UIWalletPopupBase {
   Ref<InputField> input_exchangeQRB;
   Ref<Button> btn_exchanage;
   Ref<UIWalletExchangeQRBToLP_inputPW> input_pwPanel;
+  // Exact: as doubles, an amount a little above a long balance would pass the check.
   AmountText _haveQRB;
   double _exchangeQRBToLPRate = 0;
   std::string _exchangeQRB;

@@ -588,6 +588,18 @@ TEST_F(OlderWalletTest, TheExchangePointsFollowTheFieldAsTyped) {
   }
 }
 
+// The bonus fraction is single precision: 35 % is a little under 0.35, so 10 points and their bonus stay below 13.5.
+TEST_F(OlderWalletTest, TheExchangeBonusIsHeldInSinglePrecision) {
+  const auto hub = OpenWithWallet();
+  server.PatchReply("AI753", R"({"exchange_rate": "1", "bonus_rate": "35"})");
+  app->Tap("btn_exchangeQRBToLP");
+  app->WaitForIdle();
+  app->Skip(0.6);
+  const auto exchange = hub->Popup(Genre::WALLET_LIST)->Child<UIWalletPopupBase>("exchangeQRBToLP");
+  app->Type("input_exchangeQRB", "10");
+  EXPECT_EQ(TextOf(exchange, "label_totalExchanageLP"), "13 LP");
+}
+
 // The secret comes percent-escaped in either case of hex, a "+" of its Base64 left as it is; one that does not
 // decipher is told, and nothing of the set-up opens.
 TEST_F(OlderWalletTest, TheSecretIsDecodedOnceAndADamagedOneStopsTheSetUp) {

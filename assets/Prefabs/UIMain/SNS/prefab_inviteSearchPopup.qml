@@ -13,7 +13,14 @@ Page {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 8 }
         spacing: Theme.gap
 
-        Field { objectName: "input_friendNick"; icon: "search"; placeholder: "친구 이름" }
+        // The field's frame, which fades in as the search opens.
+        Item {
+            objectName: "img_searchFieldBG"
+            Layout.fillWidth: true
+            implicitHeight: nickField.implicitHeight
+
+            Field { id: nickField; objectName: "input_friendNick"; anchors.fill: parent; icon: "search"; placeholder: "친구 이름" }
+        }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

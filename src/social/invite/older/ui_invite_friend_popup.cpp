@@ -33,20 +33,6 @@ void ShowQuarnoNotice(std::string message, Action confirmed = nullptr) {
                             .NoticeType = UINoticePopUp::NoticeType::QUARNO});
 }
 
-// A data command sent as the loader sends it, that also hears when the request ends without a good reply.
-void SendCommand(DataCommand& command, Action failed) {
-  Form form;
-  for (const auto& [key, value] : command.a_param) form.Set(key, value);
-  DataModule::GetInstance()->LoadData_new(
-      command.dataAPI, std::move(form),
-      {&command,
-       [command = &command, failed](bool success, const Json& answer, const std::string&) {
-         if (success) return command->Execute(answer);
-         if (failed) failed();
-       }},
-      {.showLabel = true, .preventInteraction = true});
-}
-
 ViewListRows ListRowsOf(const InviteFriendDataCommand::Rows& rows) { return {rows.begin(), rows.end()}; }
 
 }  // namespace
@@ -163,10 +149,11 @@ void UIInviteFriendPopup::LoadList() {
   label_emptyResult->SetActive(false);
   if (const auto loading = ProgressLoading::GetInstance()) loading->ShowProgress(kLoadingMessage, false, true);
   // A reload that fails or cannot be read lets the list move again.
-  SendCommand(*dataCommand, {this, [this] {
-                               if (const auto loading = ProgressLoading::GetInstance()) loading->HideProgress();
-                               list_invites->Active(true);
-                             }});
+  SNSDataLoader::GetInstance().LoadData(*dataCommand, {this, [this] {
+                                                         if (const auto loading = ProgressLoading::GetInstance())
+                                                           loading->HideProgress();
+                                                         list_invites->Active(true);
+                                                       }});
 }
 
 // The phone's contacts are read whenever the page sets its stage without them, and after the refresh button.
@@ -275,7 +262,7 @@ void UIInviteFriendPopup::FindAddressBook() {
 void UIInviteFriendPopup::OnInviteFriendMsgPopupOK(Ref<UIInviteMessasgePopup> popup) {
   s_invitingNumber = popup->_s_targetPhoneNumber();
   dataCommand_sendPhone->DataProvider(s_invitingNumber);
-  SendCommand(*dataCommand_sendPhone, nullptr);
+  SNSDataLoader::GetInstance().LoadData(*dataCommand_sendPhone);
 }
 
 // The composer gets the number as digits and the server's text percent-encoded, so neither can change the recipients

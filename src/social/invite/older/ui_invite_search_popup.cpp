@@ -18,6 +18,7 @@ Ref<UIInviteSearchPopup> UIInviteSearchPopup::GetInstance() {
 void UIInviteSearchPopup::Init() {
   list_searchResult = Child<QuarnoViewListUGUI>("list_searchResult");
   input_friendNick = Child<InputField>("input_friendNick");
+  img_searchFieldBG = Child("img_searchFieldBG");
   Child("label_emptyResult")->SetActive(false);
 }
 
@@ -36,8 +37,6 @@ void UIInviteSearchPopup::LaunchPanel(bool b_show) {
 void UIInviteSearchPopup::SetStage() {
   input_friendNick->SetTextWithoutNotify("");
   input_friendNick->Focus();
-  // The field is drawn on its own background.
-  const Ref<SceneObject> img_searchFieldBG = input_friendNick->Object();
   img_searchFieldBG->SetOpacity(0);
   Tween::Fade(img_searchFieldBG, 1, 0.65).SetEase(Ease::InOutSine);
   const bool shownBefore = list_searchResult->_b_initFlag();

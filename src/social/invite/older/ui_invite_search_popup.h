@@ -35,6 +35,7 @@ class UIInviteSearchPopup final : public UIPopupBase {
 
   Ref<Trovi::QuarnoViewListUGUI> list_searchResult;
   Ref<Trovi::InputField> input_friendNick;
+  Ref<Trovi::SceneObject> img_searchFieldBG;
   std::string s_searchKeyward;
 };
 
