@@ -20,6 +20,7 @@
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 #include "wallet/page/payment_barcode.h"
+#include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_page.h"
 #include "wallet/page/ui_wallet_deposit_popup.h"
@@ -573,6 +574,36 @@ TEST_F(AppTest, TheBarcodeNoticesTakeOverAnOpenNotice) {
   EXPECT_EQ(notices(), 1);
   Confirm("지금은 바코드를 만들 수 없습니다.");
   app->WaitUntilGone("UIQRBPayBarcodePopUp");
+}
+
+// The older barcode popup's expiry, credit and error notices each take over a notice that is open already.
+TEST_F(AppTest, TheOlderBarcodeNoticesTakeOverAnOpenNotice) {
+  SignIn();
+  UIBarcodePopUp::Open();
+  const auto popup = FindOpenPopup<UIBarcodePopUp>();
+  app->Tap("Gs25Barcode_Btn");
+  app->WaitForText("유효시간 : 02 : 59");
+  const auto notices = [] { return UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>(); };
+  const auto takesOver = [&](const std::function<void()>& act, std::string_view shown) {
+    ShowPopup<UINoticePopUp>({.Message = "참고"});
+    act();
+    app->WaitForText(shown);
+    EXPECT_EQ(notices(), 1) << shown;
+    Confirm(shown);
+  };
+  takesOver([&] { app->Wait(181); }, "버튼을 다시 터치해주세요.");
+  EXPECT_FALSE(popup->Child("BarcodePanel")->ActiveSelf());
+
+  server.Refuse("AI606", "error", "지금은 바코드를 만들 수 없습니다.");
+  takesOver([&] { popup->RequestBarcode(UIBarcodePopUp::BARCODE_TYPE::Common); }, "지금은 바코드를 만들 수 없습니다.");
+
+  server.Reply("AI609",
+               R"({"result": "ok", "result_text": "", "charged_leaflet_point": "300", "my_leaflet_point": "800"})");
+  app->Tap("QRBGiftCard_Btn");
+  app->Type("PromotionCode_InputField", "SPRING");
+  takesOver([&] { popup->RequestChargeLPointByCpCode(); }, "300TP가");
+  EXPECT_FALSE(popup->Child("PromotionPanel")->ActiveSelf());
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "800 LP");
 }
 
 // A card type other than the two lists the Total card's stores, but asks for none of their logos.
