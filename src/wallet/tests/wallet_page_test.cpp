@@ -363,6 +363,53 @@ TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
   EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
 }
 
+// A page that fails keeps the command's completion slot filled, so the list that reloads after it asks for no further
+// page (else its last row would ask again at every reload); a tab selected again pages anew.
+TEST_F(AppTest, AFailedHistoryPageAsksForNoMoreUntilATabIsSelected) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("true", "c1", 2));
+  server.Refuse("AI601", "error", "잠시 후 다시 시도해 주세요.");
+  const auto popup = UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  Confirm("잠시 후 다시 시도해 주세요.");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 2);
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "c1");
+  popup->Child<RecyclingList>("History_List")->Reload();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 2);
+  EXPECT_EQ(popup->HistoryList().size(), 2u);
+
+  server.Reply("AI601", HistoryPage("false", "", 1));
+  app->Tap("Deposit_Toggle");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 3);
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+}
+
+// A failed movement has no detail; any other opens the detail of its own transaction.
+TEST_F(AppTest, AFailedHistoryRowOpensNoDetail) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  std::string page = HistoryPage("false", "", 0);
+  page.replace(page.find(R"("data": [])"), 10,
+               R"("data": [{"transaction_id": 8, "tx_hash": "", "amount": "-7", "date": "d8", "type": "failed"},
+                  {"transaction_id": 9, "tx_hash": "", "amount": "-4", "date": "d9", "type": "withdraw"}])");
+  server.Reply("AI601", page);
+  UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForText("-7");
+  app->Tap("-7");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI604"), 0);
+  EXPECT_FALSE(FindOpenPopup<UIWalletHistoryDetailPopUp>());
+
+  server.Reply("AI604", R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "4",
+    "to_address": "0xto", "user_from_address": "0xfrom", "commission": "1", "memo": "", "type": "withdraw"}})");
+  app->Tap("-4");
+  app->WaitForText("4QRB");
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "9");
+}
+
 // Which tabs show their selected look, in tab order: "1000" for All alone. A tab shows one of its two looks.
 std::string SelectedTabLooks(const Ref<UIWalletInfoPopUp>& popup) {
   std::string selected;
