@@ -76,7 +76,7 @@ void UIBarcodePopUp::RequestBarcode(BARCODE_TYPE type) {
   api.RequestData().shop_type = static_cast<uint8_t>(type);
   api.CompleteMsg = {this, &UIBarcodePopUp::CompleteCreatePaymentBarcode};
   // The command shows no notice of its own: without this a refused barcode would leave the tap unanswered.
-  api.ErrorMsg = {this, [](const std::string& /*error*/, const std::string& message) { ShowNoticeOnTop(message); }};
+  api.ErrorMsg = {this, [](const std::string& /*error*/, const std::string& message) { ShowNotice(message); }};
   api.Request();
 }
 
@@ -128,7 +128,7 @@ void UIBarcodePopUp::Update() {
 // No balance is asked for here: only closing the barcode asks.
 void UIBarcodePopUp::Expired() {
   _timerText->SetPlainText(PaymentBarcode::EXPIRED_MESSAGE);
-  ShowNoticeOnTop(BARCODE_LIMIT_WARNING_MESSAGE, {this, [this] { _barcodePanel->SetActive(false); }});
+  ShowNotice(BARCODE_LIMIT_WARNING_MESSAGE, {this, [this] { _barcodePanel->SetActive(false); }});
 }
 
 void UIBarcodePopUp::ShowQRBGiftCard() { _promotionPanel->SetActive(true); }
@@ -144,7 +144,8 @@ void UIBarcodePopUp::RequestChargeLPointByCpCode() {
 }
 
 void UIBarcodePopUp::CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response) {
-  ShowNoticeOnTop(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT, {this, &UIBarcodePopUp::HideQRBGiftCard});
+  ShowNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT, {this, &UIBarcodePopUp::HideQRBGiftCard});
+  // A balance that is no number would throw out of the reply; the balance shown stays as it was.
   const std::optional<uint64_t> balance = ParseInt<uint64_t>(response.my_leaflet_point);
   if (!balance) return Log::Warning("A point balance that is no number: " + response.my_leaflet_point);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(*balance);

@@ -75,7 +75,6 @@ class UIBarcodePopUp final : public UIPopupBase {
   void RequestChargeLPointByCpCode();
   void CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response);
 
-  const BarcodeCountdown& Countdown() const { return _countdown; }
   const std::string& BarcodeNumber() const { return _barcodeNumber; }
 
  private:

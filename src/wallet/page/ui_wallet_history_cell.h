@@ -21,7 +21,6 @@ class UIWalletHistoryCell final : public UIBase {
   void CellClick();
   // The icon of the sheet for a kind; empty for a kind it does not know.
   static std::string GetSpriteName(const std::string& type);
-  const Row& Data() const { return _data; }
 
  private:
   void Awake() override;

@@ -97,8 +97,6 @@ void UIWalletInfoPopUp::Show(const UIWalletInfoPopUpParam& parameter) {
   _curTokenSymbol = parameter.TokenSymbol;
   _status = parameter.Status;
   _kakaoURL = parameter.KaKaoURL;
-  // The header names the token: until the first history reply nothing else on the popup says which one it is.
-  Object()->Set("title", _curTokenSymbol);
   ClearTexts();
   _address->SetPlainText(PlayerInfo::GetInstnace()->_s_walletAddress());
   SelectTab(TOGGLE_TYPE::All_Toggle);

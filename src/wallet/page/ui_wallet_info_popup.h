@@ -72,7 +72,6 @@ class UIWalletInfoPopUp final : public UIPopupBase, public ListSource {
   void KaKaoClick();
 
   const std::vector<HistoryRow>& HistoryList() const { return _historyList; }
-  TOGGLE_TYPE CurType() const { return _curType; }
 
   int GetNumberOfCells(RecyclingList& list) override;
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;

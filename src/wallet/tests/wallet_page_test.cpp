@@ -20,6 +20,7 @@
 #include "support/driver.h"
 #include "support/scripted_phone.h"
 #include "wallet/page/payment_barcode.h"
+#include "wallet/page/ui_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_barcode_popup.h"
 #include "wallet/page/ui_qrb_pay_page.h"
 #include "wallet/page/ui_wallet_deposit_popup.h"
@@ -362,6 +363,53 @@ TEST_F(AppTest, TokenHistoryPagesFromItsCursorAndShowsAnEmptyTab) {
   EXPECT_TRUE(popup->Child("Empty_Obj")->ActiveSelf());
 }
 
+// A page that fails keeps the command's completion slot filled, so the list that reloads after it asks for no further
+// page (else its last row would ask again at every reload); a tab selected again pages anew.
+TEST_F(AppTest, AFailedHistoryPageAsksForNoMoreUntilATabIsSelected) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("true", "c1", 2));
+  server.Refuse("AI601", "error", "잠시 후 다시 시도해 주세요.");
+  const auto popup = UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  Confirm("잠시 후 다시 시도해 주세요.");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 2);
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "c1");
+  popup->Child<RecyclingList>("History_List")->Reload();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 2);
+  EXPECT_EQ(popup->HistoryList().size(), 2u);
+
+  server.Reply("AI601", HistoryPage("false", "", 1));
+  app->Tap("Deposit_Toggle");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI601"), 3);
+  EXPECT_EQ(server.LastRequest("AI601").Value("end_cursor"), "");
+}
+
+// A failed movement has no detail; any other opens the detail of its own transaction.
+TEST_F(AppTest, AFailedHistoryRowOpensNoDetail) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  std::string page = HistoryPage("false", "", 0);
+  page.replace(page.find(R"("data": [])"), 10,
+               R"("data": [{"transaction_id": 8, "tx_hash": "", "amount": "-7", "date": "d8", "type": "failed"},
+                  {"transaction_id": 9, "tx_hash": "", "amount": "-4", "date": "d9", "type": "withdraw"}])");
+  server.Reply("AI601", page);
+  UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForText("-7");
+  app->Tap("-7");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI604"), 0);
+  EXPECT_FALSE(FindOpenPopup<UIWalletHistoryDetailPopUp>());
+
+  server.Reply("AI604", R"({"result": "ok", "result_text": "", "data": {"coin_symbol": "QRB", "amount": "4",
+    "to_address": "0xto", "user_from_address": "0xfrom", "commission": "1", "memo": "", "type": "withdraw"}})");
+  app->Tap("-4");
+  app->WaitForText("4QRB");
+  EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "9");
+}
+
 // Which tabs show their selected look, in tab order: "1000" for All alone. A tab shows one of its two looks.
 std::string SelectedTabLooks(const Ref<UIWalletInfoPopUp>& popup) {
   std::string selected;
@@ -573,6 +621,36 @@ TEST_F(AppTest, TheBarcodeNoticesTakeOverAnOpenNotice) {
   EXPECT_EQ(notices(), 1);
   Confirm("지금은 바코드를 만들 수 없습니다.");
   app->WaitUntilGone("UIQRBPayBarcodePopUp");
+}
+
+// The older barcode popup's expiry, credit and error notices each take over a notice that is open already.
+TEST_F(AppTest, TheOlderBarcodeNoticesTakeOverAnOpenNotice) {
+  SignIn();
+  UIBarcodePopUp::Open();
+  const auto popup = FindOpenPopup<UIBarcodePopUp>();
+  app->Tap("Gs25Barcode_Btn");
+  app->WaitForText("유효시간 : 02 : 59");
+  const auto notices = [] { return UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>(); };
+  const auto takesOver = [&](const std::function<void()>& act, std::string_view shown) {
+    ShowPopup<UINoticePopUp>({.Message = "참고"});
+    act();
+    app->WaitForText(shown);
+    EXPECT_EQ(notices(), 1) << shown;
+    Confirm(shown);
+  };
+  takesOver([&] { app->Wait(181); }, "버튼을 다시 터치해주세요.");
+  EXPECT_FALSE(popup->Child("BarcodePanel")->ActiveSelf());
+
+  server.Refuse("AI606", "error", "지금은 바코드를 만들 수 없습니다.");
+  takesOver([&] { popup->RequestBarcode(UIBarcodePopUp::BARCODE_TYPE::Common); }, "지금은 바코드를 만들 수 없습니다.");
+
+  server.Reply("AI609",
+               R"({"result": "ok", "result_text": "", "charged_leaflet_point": "300", "my_leaflet_point": "800"})");
+  app->Tap("QRBGiftCard_Btn");
+  app->Type("PromotionCode_InputField", "SPRING");
+  takesOver([&] { popup->RequestChargeLPointByCpCode(); }, "300TP가");
+  EXPECT_FALSE(popup->Child("PromotionPanel")->ActiveSelf());
+  EXPECT_EQ(app->TextOf("LPPoint_Text"), "800 LP");
 }
 
 // A card type other than the two lists the Total card's stores, but asks for none of their logos.
