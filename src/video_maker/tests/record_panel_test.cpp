@@ -95,10 +95,15 @@ TEST_F(RecordPanelTest, SegmentsKeepTheirOwnSpeedAndWaitForTheFileBeforeThem) {
   EXPECT_THAT(Speeds(), ElementsAre(2));
   driver.Wait(0.5);
   capture->PauseRecord();
+  std::vector<float> removedAt;
+  panel->OnRemovePreSegment.Add(this, [&](float seconds) { removedAt.push_back(seconds); });
   timeBar->DeletePrevSegment();  // while the 1X file is still on its way
   WaitForFiles();
   driver.Step(2);
   EXPECT_THAT(Speeds(), ElementsAre(2));
+  // Told in output time, where the duet's partner video resumes: half a second at 2X is a quarter of one.
+  ASSERT_EQ(removedAt.size(), 1u);
+  EXPECT_NEAR(removedAt.front(), 0.25, 0.02);
   EXPECT_THAT(log->states, ElementsAre(RecordState::RECORDING, RecordState::PAUSE_RECORD, RecordState::READY_RECORD,
                                        RecordState::RECORDING, RecordState::PAUSE_RECORD, RecordState::READY_RECORD));
   const auto files = platform::Files::List(UIMakeVideo_recordVideo::GetRecordSegmentVideoDirectoryPath());
