@@ -207,6 +207,8 @@ void UIMakeVideo_recordVideo::LaunchPanel(bool showFlag, bool forward) {
   Object()->SetLocalPosition(v3_initPos);
   // The voice is recorded at full level, not at the original volume: the preview plays the whole clip at that volume,
   // so segments recorded after a change of it would be lowered twice.
+  // Only when recorded from: the panel ends the microphone only then, so one started otherwise would capture on after
+  // the maker has gone.
   if (RecordsMicrophone()) StartMicrophone();
   // Whatever the preview or the sound list left playing stops; the track plays again with the next segment.
   if (const auto track = UIMakeVideo_popupSelectSnd::BackgroundSource()) {
@@ -341,7 +343,8 @@ void UIMakeVideo_recordVideo::StartRecord() {
   }
   _startWaiting = false;
   ChangeRecordState(RECORD_STATE::RECORDING);
-  // The segment keeps the speed and sound chosen now, whatever is chosen before its file arrives.
+  // Tagged with the speed and sound of its start: read as its file arrives, a choice made in between would tag it with
+  // a speed it was not recorded at, and the combine would convert it wrongly.
   const float speed = GetCurrentSegmentRecordSpeed();
   const bool trackBG = IsBackgroundChosen();
   const auto maker = Maker();
@@ -381,6 +384,8 @@ void UIMakeVideo_recordVideo::PauseRecord() {
     _startWaiting = false;
     return;
   }
+  // Only a recording segment pauses. The capture button's reset asks again for a pause that a deactivation or the
+  // panel's own reset already made; paused with no file coming, a stop would wait 30 s and then delete every segment.
   if (_curRecordState != RECORD_STATE::RECORDING) return;
   ChangeRecordState(RECORD_STATE::PAUSE_RECORD);
   if (!_segments.empty() && _segments.back().recording) {
@@ -471,6 +476,8 @@ void UIMakeVideo_recordVideo::CompleteStop() {
 
 void UIMakeVideo_recordVideo::GotoNexPanel() {
   const bool duet = UIMakeVideo::makeVideoType() == UIMakeVideo::MAKE_VIDEO_TYPE::RECORD_DUET;
+  // The done button with nothing new and a start after the time-out come here with no stop, which is what turns the
+  // capture controls off: a segment started during the combine would be missing from its clip.
   recoredControlUI->SetEnabledBtns(false);
   // The picture stands still behind the progress while FFmpeg works, which then has the processor to itself.
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(true);
@@ -498,6 +505,8 @@ void UIMakeVideo_recordVideo::CombineFailed(const char* notice, const std::strin
   if (const auto maker = Maker(); maker && maker->arCameraCTL) maker->arCameraCTL->SetPause(false);
   ShowMakerNotice(notice);
   Log::Info("UIMakeVideo_recordVideo: the clip could not be made: " + message);
+  // A reset rather than only enabling the controls: left completed by the stop, the capture button in hold mode would
+  // start nothing more.
   recoredControlUI->Reset();
 }
 

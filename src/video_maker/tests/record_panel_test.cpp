@@ -95,10 +95,15 @@ TEST_F(RecordPanelTest, SegmentsKeepTheirOwnSpeedAndWaitForTheFileBeforeThem) {
   EXPECT_THAT(Speeds(), ElementsAre(2));
   driver.Wait(0.5);
   capture->PauseRecord();
+  std::vector<float> removedAt;
+  panel->OnRemovePreSegment.Add(this, [&](float seconds) { removedAt.push_back(seconds); });
   timeBar->DeletePrevSegment();  // while the 1X file is still on its way
   WaitForFiles();
   driver.Step(2);
   EXPECT_THAT(Speeds(), ElementsAre(2));
+  // Told in output time, where the duet's partner video resumes: half a second at 2X is a quarter of one.
+  ASSERT_EQ(removedAt.size(), 1u);
+  EXPECT_NEAR(removedAt.front(), 0.25, 0.02);
   EXPECT_THAT(log->states, ElementsAre(RecordState::RECORDING, RecordState::PAUSE_RECORD, RecordState::READY_RECORD,
                                        RecordState::RECORDING, RecordState::PAUSE_RECORD, RecordState::READY_RECORD));
   const auto files = platform::Files::List(UIMakeVideo_recordVideo::GetRecordSegmentVideoDirectoryPath());
@@ -512,9 +517,52 @@ TEST_F(RecordPanelTest, DoneRightAfterADeletionCombinesWhatIsLeft) {
   timeBar->DeletePrevSegment();
   driver.Step();
   timeBar->ClickDone();
+  // No stop turned the capture controls off: the combine does, so that no segment starts under it.
+  EXPECT_FALSE(panel->Object()->Find<Button>("btn_startCapture")->Enabled());
   driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
   EXPECT_EQ(heard->stops, 0);
   EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Trovi
+
+namespace Trovi {
+namespace {
+
+// Hidden while it records, the panel pauses its segment. Shown again, the capture button's reset asks for that pause
+// once more; the panel stays ready, so that a stop combines at once rather than waiting out its time-out.
+TEST_F(RecordPanelTest, APanelPausedByHidingIsReadyWhenShownAgain) {
+  capture->StartRecord();
+  driver.Wait(0.5);
+  panel->Object()->SetActive(false);
+  EXPECT_EQ(panel->curRecordState(), RecordState::PAUSE_RECORD);
+  ASSERT_TRUE(driver.WaitInRealTime([&] { return panel->PendingFiles() == 0; }));
+  panel->LaunchPanel(true, false);
+  EXPECT_EQ(panel->curRecordState(), RecordState::READY_RECORD);
+  capture->StopRecord();
+  driver.WaitUntil([&] { return maker->currentState() == UIMakeVideo::SCENE_STATE::VIEW_RECORD_VIDEO; }, 60);
+  EXPECT_EQ(panel->GetRecordSegmentFileInfo().size(), 1u);
+}
+
+// A stop whose last file never comes gives up after 30 s: it tells the player, sends the video log and empties the
+// panel, whose segment then goes with its file.
+TEST_F(RecordPanelTest, AStopWaitingInVainForTheLastFileEmptiesThePanel) {
+  Record(0.5);
+  WaitForFiles();
+  ChooseSpeed(4);  // 3X, so that the bar is far from full when the stop gives up
+  capture->StartRecord();
+  capture->StopRecord();  // with no pause before it, no file is on its way
+  driver.Wait(29);
+  EXPECT_FALSE(driver.SeesText("영상 파일 생성에 실패했습니다"));
+  driver.WaitForText("영상 파일 생성에 실패했습니다! 다시 시도해 주세요", 5);
+  EXPECT_TRUE(SceneObject::FindAnywhere("DownloadThreadInfo_WriteVideoLog"));
+  EXPECT_EQ(panel->curRecordState(), RecordState::READY_RECORD);
+  EXPECT_TRUE(panel->GetRecordSegmentFileInfo().empty());
+  EXPECT_EQ(maker->currentState(), UIMakeVideo::SCENE_STATE::RECORD_VIDEO);
+  EXPECT_FALSE(capture->IsRecording());
+  EXPECT_TRUE(driver.WaitInRealTime(
+      [&] { return platform::Files::List(UIMakeVideo_recordVideo::GetRecordSegmentVideoDirectoryPath()).empty(); }));
 }
 
 }  // namespace

@@ -305,7 +305,8 @@ FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() con
     // The combined file carries the segments' speeds, so its own length, not the time recorded, is where it ends.
     info.s_targetPath = ResultFile();
     const float length = preview && preview->VideoPlayer() ? preview->VideoPlayer()->GetVideoDuration() : 0;
-    info.f_trimRightTime = length > 0 ? std::min(kRecordingLimitSeconds, length) : kRecordingLimitSeconds;
+    info.f_trimRightTime = length > 0 ? std::min(UIMakeVideo_recordVideo::f_recordingDuration, length)
+                                      : UIMakeVideo_recordVideo::f_recordingDuration;
   }
   info.i_sizeW = EvenWithin(info.i_sizeW, boxW);
   info.i_sizeH = EvenWithin(info.i_sizeH, boxH);

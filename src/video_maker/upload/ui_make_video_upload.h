@@ -40,7 +40,6 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   static constexpr const char* kNotOffered = "준비중입니다 !";
   static constexpr int kThumbnailAttempts = 3;
   static constexpr double kCaretAfterNoticeSeconds = 0.2;
-  static constexpr float kRecordingLimitSeconds = 30;
 
   void SetInit() override;
   void SetStage() override;
