@@ -330,6 +330,7 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_EQ(camera->focusSettings, 1);
   app->Wait(3);
   EXPECT_EQ(game->CurStateType(), State::INIT_DEVICE_STATE);
+  EXPECT_TRUE(app->Sees("InitDeviceBackGround_Img"));
   EXPECT_FALSE(game->LoadDataSet);
   EXPECT_EQ(camera->trackerStarts, 0);
 
@@ -339,6 +340,34 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_TRUE(game->LoadDataSet);
   app->Pause(1);
   EXPECT_EQ(camera->focusSettings, 2);
+}
+
+// The intro shows the product's icon, then the start sign, and asks nothing of the player.
+TEST_F(ObjectRecognitionTest, TheIntroShowsTheProductForThreeSecondsThenTheStartSignForTwo) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_FALSE(app->Sees("InitDeviceBackGround_Img"));
+  for (const char* name : {"BigItem_Img", "SmallItem_Img"}) {
+    EXPECT_TRUE(game->MainCanvas->Child<Image>(name)->GetSprite().GetTexture()) << name;
+  }
+  struct Moment {
+    double after;  // seconds into the intro
+    bool icon, sign;
+    State state;
+  };
+  double waited = 0;
+  for (const Moment& m :
+       {Moment{0.1, true, false, State::START_BUTTON_STATE}, Moment{2.9, true, false, State::START_BUTTON_STATE},
+        Moment{3.1, false, true, State::START_BUTTON_STATE}, Moment{4.9, false, true, State::START_BUTTON_STATE},
+        Moment{5.1, false, false, State::TRACKING_STATE}}) {
+    app->Wait(m.after - waited);
+    waited = m.after;
+    EXPECT_EQ(app->Sees("IconBackGround_Img"), m.icon) << m.after;
+    EXPECT_EQ(app->Sees("StartBack_Img"), m.sign) << m.after;
+    EXPECT_EQ(game->CurStateType(), m.state) << m.after;
+  }
+  EXPECT_FALSE(app->Sees("StartBackGround_Img"));
+  EXPECT_TRUE(app->Sees("Play_Group"));
 }
 
 // A media file in place of the camera: the product, turned, in a filmed frame.
