@@ -431,6 +431,32 @@ TEST_F(ObjectRecognitionTest, ADamagedCopyIsMadeAgainAndAProductWithoutATargetEn
   EXPECT_EQ(ResultsSent(), 1);
 }
 
+// A set that the app does not hold: the copy and the load say so, the intro still runs, and the search, with no target
+// to arm, ends as a time-out.
+TEST_F(ObjectRecognitionTest, ADataSetTheAppLacksIsLoggedAndTheIntroStillLeadsToATimeOut) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  game->ExitClick();
+  app->WaitUntil([] { return Manager::Instance() == nullptr && Scenes::CurrentName() == "MainScene"; });
+  ASSERT_EQ(ResultsSent(), 0);
+
+  const LogWatch log;
+  Manager::Statics().DataSetName = "MissingProducts";
+  game = nullptr;
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ObjectRecognitionScene);
+  app->WaitUntil([&] { return (game = Manager::Instance()) != nullptr; });
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_TRUE(game->LoadDataSet);
+  EXPECT_TRUE(game->Targets().empty());
+  EXPECT_TRUE(log.Logged("the app holds no MissingProducts.dat"));
+  EXPECT_TRUE(log.Logged("the app holds no MissingProducts.xml"));
+  EXPECT_TRUE(log.Logged("the data set MissingProducts did not load"));
+  WaitForState(State::TRACKING_TIME_OUT_STATE, 10);
+  app->WaitFor("Exit_Img", 10);
+  EXPECT_TRUE(app->Sees("ResultLoseBackGround_Img"));
+  EXPECT_EQ(ResultsSent(), 1);
+}
+
 // The working copy over three runs: the first copies the set; the next, of the same version, copies nothing; after an
 // update the older version's copy goes and the set is copied again.
 TEST_F(ObjectRecognitionTest, TheDataSetIsCopiedOncePerAppVersion) {
