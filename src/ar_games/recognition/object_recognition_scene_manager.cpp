@@ -201,7 +201,9 @@ void ObjectRecognitionSceneManager::ShowHeldPicture() {
 
 void ObjectRecognitionSceneManager::TrackerAndLoad() { _trackerAndLoad = StartRoutine(TrackerAndLoadRoutine()); }
 
-// The image tracker is the scene's own and there from the start, so nothing is waited for: the set loads at once.
+// The image tracker is the scene's own and there from the start, so nothing is waited for: the set loads at once. A
+// loaded set is the one matched from the next frame on, so there is no tracker to stop and start around it, nor an
+// activation that could fail.
 Routine ObjectRecognitionSceneManager::TrackerAndLoadRoutine() {
   LoadDataSet = false;
   const std::string& name = Statics().DataSetName;
@@ -222,6 +224,7 @@ Routine ObjectRecognitionSceneManager::TrackerAndLoadRoutine() {
 void ObjectRecognitionSceneManager::AddTarget(const Ref<ImageTrackable>& trackable, int number) {
   const Ref<SceneObject> target = trackable->Object();
   target->SetName(std::to_string(number) + TARGET_NAME_INFIX + trackable->TrackableName);
+  // A target object here is bare, with no preview of its picture to hide while the game runs.
   target->AddComponent<ObjectTrackableEventHandler>();
   TrackingObjectData data{.TrackingObject = target};
   data.ARCommonObject = SceneObject::Instantiate(PathManager::OBJECT_PATH + MASCOT_TEMPLATE, target);

@@ -97,6 +97,7 @@ Routine InitDeviceState::PrepareDataSet() {
       Log::Error(std::string("Data set: ") + error.what());
     }
     for (const std::string& file : {name + ".dat", name + ".xml"}) {
+      // The app's own files are read in place at once; no request to reach them needs waiting for.
       DataSetCopy::CopyFile(name, file);
       co_await EndOfFrame();
     }

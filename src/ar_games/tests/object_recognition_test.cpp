@@ -350,6 +350,7 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_EQ(camera->focusSettings, 1);
   app->Wait(3);
   EXPECT_EQ(game->CurStateType(), State::INIT_DEVICE_STATE);
+  EXPECT_TRUE(app->Sees("InitDeviceBackGround_Img"));
   EXPECT_FALSE(game->LoadDataSet);
   EXPECT_EQ(camera->trackerStarts, 0);
 
@@ -359,6 +360,34 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_TRUE(game->LoadDataSet);
   app->Pause(1);
   EXPECT_EQ(camera->focusSettings, 2);
+}
+
+// The intro shows the product's icon, then the start sign, and asks nothing of the player.
+TEST_F(ObjectRecognitionTest, TheIntroShowsTheProductForThreeSecondsThenTheStartSignForTwo) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_FALSE(app->Sees("InitDeviceBackGround_Img"));
+  for (const char* name : {"BigItem_Img", "SmallItem_Img"}) {
+    EXPECT_TRUE(game->MainCanvas->Child<Image>(name)->GetSprite().GetTexture()) << name;
+  }
+  struct Moment {
+    double after;  // seconds into the intro
+    bool icon, sign;
+    State state;
+  };
+  double waited = 0;
+  for (const Moment& m :
+       {Moment{0.1, true, false, State::START_BUTTON_STATE}, Moment{2.9, true, false, State::START_BUTTON_STATE},
+        Moment{3.1, false, true, State::START_BUTTON_STATE}, Moment{4.9, false, true, State::START_BUTTON_STATE},
+        Moment{5.1, false, false, State::TRACKING_STATE}}) {
+    app->Wait(m.after - waited);
+    waited = m.after;
+    EXPECT_EQ(app->Sees("IconBackGround_Img"), m.icon) << m.after;
+    EXPECT_EQ(app->Sees("StartBack_Img"), m.sign) << m.after;
+    EXPECT_EQ(game->CurStateType(), m.state) << m.after;
+  }
+  EXPECT_FALSE(app->Sees("StartBackGround_Img"));
+  EXPECT_TRUE(app->Sees("Play_Group"));
 }
 
 // A media file in place of the camera: the product, turned, in a filmed frame.
@@ -419,6 +448,32 @@ TEST_F(ObjectRecognitionTest, ADamagedCopyIsMadeAgainAndAProductWithoutATargetEn
   EXPECT_EQ(game->Targets().size(), 3u);
   WaitForState(State::TRACKING_TIME_OUT_STATE, 10);
   app->WaitFor("Exit_Img", 10);
+  EXPECT_EQ(ResultsSent(), 1);
+}
+
+// A set that the app does not hold: the copy and the load say so, the intro still runs, and the search, with no target
+// to arm, ends as a time-out.
+TEST_F(ObjectRecognitionTest, ADataSetTheAppLacksIsLoggedAndTheIntroStillLeadsToATimeOut) {
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  game->ExitClick();
+  app->WaitUntil([] { return Manager::Instance() == nullptr && Scenes::CurrentName() == "MainScene"; });
+  ASSERT_EQ(ResultsSent(), 0);
+
+  const LogWatch log;
+  Manager::Statics().DataSetName = "MissingProducts";
+  game = nullptr;
+  SceneController::GetInstance()->ChangeScene(SCENE_GENRE::ObjectRecognitionScene);
+  app->WaitUntil([&] { return (game = Manager::Instance()) != nullptr; });
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_TRUE(game->LoadDataSet);
+  EXPECT_TRUE(game->Targets().empty());
+  EXPECT_TRUE(log.Logged("the app holds no MissingProducts.dat"));
+  EXPECT_TRUE(log.Logged("the app holds no MissingProducts.xml"));
+  EXPECT_TRUE(log.Logged("the data set MissingProducts did not load"));
+  WaitForState(State::TRACKING_TIME_OUT_STATE, 10);
+  app->WaitFor("Exit_Img", 10);
+  EXPECT_TRUE(app->Sees("ResultLoseBackGround_Img"));
   EXPECT_EQ(ResultsSent(), 1);
 }
 

@@ -83,5 +83,22 @@ TEST_F(TutorialPopupsTest, EachGuideOpensItsRowsAddress) {
   app->WaitUntil([] { return !FindOpenPopup<UITutorialMenuPopUp>(); });
 }
 
+// Each guide's button opens the row of its tutorial's number plus one, as the downloaded table has them.
+TEST_F(TutorialPopupsTest, EachGuideButtonOpensItsOwnRow) {
+  ShowPopup<UITutorialMenuPopUp>();
+  app->WaitFor("Exit_Btn");
+  const std::pair<const char*, const char*> guides[] = {{"BottomMainMenu_Btn", "/pages/user-guide"},
+                                                        {"MonsterHunting_Btn", "/pages/monster-hunting-guide"},
+                                                        {"Basketball_Btn", "/pages/basketball-guide"},
+                                                        {"FindingToken_Btn", "/pages/token-finding-guide"},
+                                                        {"BossHunting_Btn", "/pages/boss-rules"}};
+  for (const auto& [button, page] : guides) {
+    app->Tap(button);
+    ASSERT_FALSE(phone.browser->opened.empty()) << button;
+    EXPECT_THAT(phone.browser->opened.back(), testing::EndsWith(page)) << button;
+  }
+  EXPECT_EQ(phone.browser->opened.size(), 5u);
+}
+
 }  // namespace
 }  // namespace Trovi

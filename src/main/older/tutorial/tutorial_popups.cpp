@@ -78,8 +78,9 @@ void UISprinkledPageTutorialPopUp::Finish() {
 }
 
 void UIMainTutorial::Awake() {
-  const auto images = Object()->GetComponentsInChildren<RawImage>();
+  const auto images = Object()->GetComponentsInChildren<Image>();
   const auto buttons = Object()->GetComponentsInChildren<Button>();
+  // A template with fewer buttons than images leaves the rest unpaired: reading a button that is not there would throw.
   for (size_t i = 0; i < images.size() && i < buttons.size(); ++i) _images.push_back({images[i], buttons[i]});
 }
 

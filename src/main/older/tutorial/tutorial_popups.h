@@ -80,7 +80,7 @@ class UIMainTutorial final : public Component {
   void Start() override;
 
   struct ImageData {
-    Ref<RawImage> image;
+    Ref<Image> image;
     Ref<Button> button;
   };
   std::vector<ImageData> _images;
