@@ -88,11 +88,6 @@ void QuarnoAudioRenderer::Awake() {
   if (Speaker* speaker = TryUse<Speaker>()) speaker->Listen(_segments);
 }
 
-bool QuarnoAudioRenderer::IsRecording() const {
-  std::lock_guard lock(_segments->mutex);
-  return _segments->b_recording;
-}
-
 void QuarnoAudioRenderer::StartRecordAudio() {
   std::lock_guard lock(_segments->mutex);
   _segments->b_recording = true;

@@ -85,7 +85,6 @@ class QuarnoAudioRenderer final : public Component {
   void Clear();
   // A new recording starts with no segments.
   void SetStage() { Clear(); }
-  bool IsRecording() const;
   // What the speaker hands the mixed sound to, on its own thread.
   std::weak_ptr<MixListener> Listener() const { return _segments; }
 
@@ -97,7 +96,7 @@ class QuarnoAudioRenderer final : public Component {
   struct Segments final : MixListener {
     void OnAudioFilterRead(std::span<const float> buffer, int channels, int rate) override;
 
-    mutable std::mutex mutex;
+    std::mutex mutex;
     bool b_recording = false;
     int channels = Mixer::kChannels;
     int rate = Mixer::kRate;
