@@ -16,10 +16,7 @@
 
 namespace Trovi {
 
-void Temp2::Awake() {
-  list_temp = Child<QuarnoViewListUGUI>("list_temp");
-  list_temp->Object()->SetActive(false);
-}
+void Temp2::Awake() { list_temp = Child<QuarnoViewListUGUI>("list_temp"); }
 
 void Temp2::Start() { After(0.3, {this, &Temp2::FillList}); }
 

@@ -71,7 +71,8 @@ bool EventStatusCheckManager::CheckBasketBallGame() {
 void EventStatusCheckManager::OfferBasketballChances() {
   const auto* product = Row<ProductsDataTable>(COUPON_NO);
   if (!product) return;
-  const Action buy{this, [product] { IAPManager::Instance()->BuyProductID(product->code, "", nullptr); }};
+  // The code by value: the tables may be replaced while the notice is open.
+  const Action buy{this, [code = product->code] { IAPManager::Instance()->BuyProductID(code, "", nullptr); }};
   ShowPopup<UINoticePopUp>(
       {.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE, .Callbacks = {buy}, .Message = PurchasePrompt(*product)},
       true);

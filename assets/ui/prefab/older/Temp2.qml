@@ -12,6 +12,7 @@ Page {
     Spinner { anchors.centerIn: parent }
     Item {
         objectName: "list_temp"
+        visible: false  // shown once its rows are in
         // As wide as a row, and centred, so that a wide screen leaves no gap at one side.
         anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
         width: 656
