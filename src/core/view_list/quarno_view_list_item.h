@@ -47,6 +47,7 @@ class QuarnoViewListItemUGUI : public EventDispatcher, public PressHandler {
   int _i_loadIndex() const { return i_loadIndex; }
   float _f_lineIndex() const { return f_lineIndex; }
   Ref<QuarnoViewListUGUI> _viewList() const { return viewList; }
+  // i_index, for the logs and labels of derived items.
   int Slot() const { return i_index; }
   bool b_enabled = false;
 

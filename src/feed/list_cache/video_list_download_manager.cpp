@@ -125,7 +125,8 @@ void VideoListDownLoadManager::EditVideos(Edit edit) {
   VideoInfoChangeCallBack();
 }
 
-// A count never goes below 0, whatever the order in which likes and unlikes are reported.
+// An unlike reported at 0 leaves 0, whatever the order in which likes and unlikes come: the count is unsigned and
+// would wrap to a huge number.
 void VideoListDownLoadManager::VideoLikeChange(uint64_t videoIdx, bool like) {
   EditVideos([&](API::VideoDetailData& video) {
     if (video.idx != videoIdx) return;

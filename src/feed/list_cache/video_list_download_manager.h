@@ -33,7 +33,7 @@ class VideoListDownLoadManager final : public MonoSingleton<VideoListDownLoadMan
   OnComplete CompleteCallBack;
   OnVideoInfoChange VideoInfoChangeCallBack;
 
-  // Throws for MAX_TYPE.
+  // MAX_TYPE names no list: asking for it throws rather than reading past the slots.
   const VideoInfo& GetVideoInfo(VIDEO_TYPE type) const;
   bool IsIndex(VIDEO_TYPE type, uint64_t key) const;
   // The next page of that list; a new key starts the list again from its first page.
