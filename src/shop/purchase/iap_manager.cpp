@@ -173,8 +173,8 @@ void IAPManager::CompletePurchasePaymentProductApple(const API::PurchaseResponse
 void IAPManager::CompletePurchasePaymentProduct(const API::PurchaseResponse& response) {
   if (API::GetEventStatusResponse* status = EventStatusCheckManager::Instance()->StatusData()) {
     status->basketball_available_quantity = response.illustratedBookRoundNumber;
-    EventStatusCheckManager::Instance()->UpdateEventMsg();
   }
+  EventStatusCheckManager::Instance()->UpdateEventMsg();
   const Ref<BatteryManager> batteries = BatteryManager::Instance();
   // The server's own count: adding one for every purchase would count basketball chances and boss entries as
   // batteries, and so price the next battery charge wrongly and reach the day's limit early.

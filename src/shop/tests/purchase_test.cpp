@@ -87,6 +87,16 @@ TEST_F(Purchases, EveryPurchaseSetsTheBasketballChancesFromTheReply) {
   EXPECT_EQ(heard, 2);
 }
 
+// With no status answer yet there is no count to write, but the listeners still hear that a purchase came.
+TEST_F(Purchases, APurchaseBeforeAnyStatusAnswerIsStillHeard) {
+  ASSERT_EQ(EventStatusCheckManager::Instance()->StatusData(), nullptr);
+  int heard = 0;
+  EventStatusCheckManager::Instance()->UpdateEventMsg.Add(this, [&] { ++heard; });
+  Buy(kBasketball, "");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(EventStatusCheckManager::Instance()->StatusData(), nullptr);
+}
+
 // A purchase that cannot start closes the progress popup again, with no notice and no callback.
 TEST_F(Purchases, APurchaseTheStoreDoesNotSellEndsQuietly) {
   IAPManager::Instance()->BuyProductID("gone_product", "",
