@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
@@ -10,6 +12,7 @@
 #include "net/images/held_picture.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "shop/mall/registration.h"
 #include "shop/mall/ui_shop_page.h"
 #include "support/app/app_test.h"
@@ -166,7 +169,9 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   app->Tap("치킨");
   app->WaitForIdle();
   ASSERT_EQ(page->Catalogue().SubCategories(1).size(), 2u);
-  EXPECT_EQ(page->Catalogue().SubCategories(1)[0].CategoryName, "치킨전체");
+  const UIShopPage::SubCategoryData& all = page->Catalogue().SubCategories(1)[0];
+  EXPECT_EQ(all.CategoryName, "치킨전체");
+  EXPECT_EQ(all.CounponOrder, UIShopPage::CouponOrderType::Acending);
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
 
   EXPECT_TRUE(page->Child("AcendingOrder")->ActiveSelf());
@@ -475,6 +480,23 @@ TEST_F(ShopPage, ShowingTheStickyPanelMovesOnlyItsSubCategoryStrip) {
   ScrollToStickyPanel();
   EXPECT_EQ(sticky->ScrollPosition(), subAt);
   EXPECT_EQ(categories->ScrollPosition(), categoriesAt);
+}
+
+// The balance's plus opens the point history. The count's plus says where the month's purchases come from, with one
+// button that leads to the grades and leaves the notice open beneath them.
+TEST_F(ShopPage, ThePlusButtonsOpenThePointHistoryAndTheGrades) {
+  Open();
+  app->Tap("TPPlus_Btn");
+  app->WaitFor("UILPUsageHistoryPopUp");
+  HidePopup<UILPUsageHistoryPopUp>();
+  app->WaitUntilGone("UILPUsageHistoryPopUp");
+
+  app->Tap("CouponPlus_Btn");
+  app->WaitForText(UIShopPage::COUPON_PLUS_MESSAGE);
+  EXPECT_FALSE(app->Sees("UINoticePopUp/No_Btn"));
+  app->Tap("레벨업 안내");
+  app->WaitFor("UIVipInfoPopUp");
+  EXPECT_TRUE(FindOpenPopup<UINoticePopUp>());
 }
 
 // The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's
