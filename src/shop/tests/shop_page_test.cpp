@@ -110,6 +110,37 @@ TEST_F(ShopPage, ATableWithAKeyGapAndMoreRowsThanNamesOpens) {
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1301));
 }
 
+std::vector<std::string> Names(const std::vector<UIShopPage::SubCategoryData>& subs) {
+  std::vector<std::string> names;
+  for (const auto& sub : subs) names.push_back(sub.CategoryName);
+  return names;
+}
+
+// The first category keeps only its own sub-categories. Every other one opens on an all-entry named after it that
+// holds the coupons of all its sub-categories, cheapest first and, at one price, in sub-category order; its buyable
+// list holds those of the month's purchase list.
+TEST_F(ShopPage, EveryCategoryButTheFirstOpensOnAnEntryOfAllItsCoupons) {
+  UseTable(
+      {{0,
+        {{.category = "인기", .couponList = {Coupon(1, 300)}}, {.category = "신상", .couponList = {Coupon(2, 100)}}}},
+       {1, {}},
+       {2,
+        {{.category = "도우", .couponList = {Coupon(21, 300), Coupon(22, 100)}},
+         {.category = "화덕", .couponList = {Coupon(23, 200), Coupon(24, 100)}}}}});
+  PlayerInfo::GetInstnace()->PurchaseCouponDic = {{22, 3}, {23, 1}};
+  Open();
+  const ShopCatalogue& catalogue = page->Catalogue();
+  EXPECT_THAT(Names(catalogue.SubCategories(0)), ElementsAre("인기", "신상"));
+  EXPECT_THAT(Names(catalogue.SubCategories(1)), ElementsAre("치킨전체"));
+  EXPECT_TRUE(catalogue.SubCategories(1)[0].RandomCouponList.empty());
+  ASSERT_THAT(Names(catalogue.SubCategories(2)), ElementsAre("피자전체", "도우", "화덕"));
+  const UIShopPage::SubCategoryData& all = catalogue.SubCategories(2)[0];
+  EXPECT_THAT(Ids(all.RandomCouponList), ElementsAre(22, 24, 23, 21));
+  EXPECT_THAT(Ids(all.BuyCouponList), ElementsAre(22, 23));
+  EXPECT_THAT(Ids(catalogue.SubCategories(2)[1].RandomCouponList), ElementsAre(22, 21));
+  EXPECT_THAT(Ids(catalogue.SubCategories(2)[2].BuyCouponList), ElementsAre(23));
+}
+
 std::vector<uint64_t> CellsOn(const VerticalCategoryPanel& panel) {
   std::vector<uint64_t> on;
   for (const auto& cell : panel.Cells()) {
