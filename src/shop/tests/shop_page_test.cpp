@@ -344,6 +344,26 @@ TEST_F(ShopPage, ACouponSoldOutOrNotForSaleOpensItsDetailAsNotBuyable) {
   EXPECT_EQ(server.Count("AI304"), 0);
 }
 
+// A coupon whose picture fails to download keeps its placeholder, while one whose picture arrives shows it.
+TEST_F(ShopPage, ACouponWhosePictureFailsKeepsItsPlaceholder) {
+  server.Fault("/pictures/coupon/cake.png", "status", -1, Json::Parse(R"({"status": 404})"));
+  const std::string chicken = Row<LeafletMallDataTable>(1)->subCategory.at(0).couponList.at(0).img;
+  CouponData shown = Coupon(1, 100);
+  CouponData broken = Coupon(2, 200);
+  shown.img = chicken;
+  broken.img = chicken.substr(0, chicken.rfind('/')) + "/cake.png";
+  UseTable({{0, {{.category = "인기", .couponList = {shown, broken}}}}});
+  Open();
+  const auto placeholderShown = [&](int row) {
+    const auto cell = page->Scroller()->CellAt<UIShopCell>(row);
+    return cell && cell->Child(UIShopCell::EMPTY_BOX_IMAGE)->ActiveSelf();
+  };
+  app->WaitUntil([&] { return !placeholderShown(1) && server.Count("/pictures/coupon/cake.png") > 0; });
+  app->WaitForIdle();
+  ASSERT_TRUE(page->Scroller()->CellAt<UIShopCell>(2));
+  EXPECT_TRUE(placeholderShown(2));
+}
+
 // Giving the picture back twice, as a cell that is hidden again does, leaves another holder's reference alone.
 TEST_F(ShopPage, AHiddenCellGivesBackOnlyThePictureItTook) {
   Open();
