@@ -98,9 +98,7 @@ TEST_F(ShopMall, BrowseCategoriesSortAndFilter) {
   // The best coupons fill more than a screen, so the grid can scroll away under the sticky strip.
   app->Tap("BEST");
   app->Drag("Scroller", {0, 900}, 30);
-  app->WaitForIdle();
-  app->Wait(0.5);
-  EXPECT_TRUE(page->HorizontalPanelShown());
+  app->WaitUntil([&] { return page->HorizontalPanelShown(); }, 2);
   app->Shot("shop-sticky-strip");
   const auto strip = page->Child<RecyclingList>(HorizontalCategoryPanel::HORIZONTAL_MAIN_CATEGORY_PANEL);
   app->Tap(strip->CellAt<UIHorizontalCategoryCell>(4)->Object());

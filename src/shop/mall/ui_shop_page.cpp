@@ -76,6 +76,7 @@ void UIShopCell::SetItemTexture() {
   if (_itemRawImg->GetTexture()) _emptyBox->SetActive(false);
 }
 
+// The picture goes back with the claim, so the placeholder stands in for it until the cell shows again.
 void UIShopCell::ReleaseDownLoad() {
   _itemRawImg->Clear();
   _emptyBox->SetActive(true);

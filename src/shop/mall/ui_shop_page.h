@@ -97,6 +97,7 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   using CouponData = LeafletMallDataTable::CouponData;
   using CouponOrderType = ShopCatalogue::CouponOrderType;
   using CouponDataType = ShopCatalogue::CouponDataType;
+  using SubCategoryData = ShopCatalogue::SubCategoryData;
   enum class CateogryType { None, Vertical, Horizontal, Max };
 
   static constexpr const char* SCROLLER = "Scroller";

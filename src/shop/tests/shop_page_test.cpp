@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
@@ -10,6 +12,7 @@
 #include "net/images/held_picture.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/tables/data_table_manager.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "shop/mall/registration.h"
 #include "shop/mall/ui_shop_page.h"
 #include "support/app/app_test.h"
@@ -107,6 +110,37 @@ TEST_F(ShopPage, ATableWithAKeyGapAndMoreRowsThanNamesOpens) {
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(1301));
 }
 
+std::vector<std::string> Names(const std::vector<UIShopPage::SubCategoryData>& subs) {
+  std::vector<std::string> names;
+  for (const auto& sub : subs) names.push_back(sub.CategoryName);
+  return names;
+}
+
+// The first category keeps only its own sub-categories. Every other one opens on an all-entry named after it that
+// holds the coupons of all its sub-categories, cheapest first and, at one price, in sub-category order; its buyable
+// list holds those of the month's purchase list.
+TEST_F(ShopPage, EveryCategoryButTheFirstOpensOnAnEntryOfAllItsCoupons) {
+  UseTable(
+      {{0,
+        {{.category = "인기", .couponList = {Coupon(1, 300)}}, {.category = "신상", .couponList = {Coupon(2, 100)}}}},
+       {1, {}},
+       {2,
+        {{.category = "도우", .couponList = {Coupon(21, 300), Coupon(22, 100)}},
+         {.category = "화덕", .couponList = {Coupon(23, 200), Coupon(24, 100)}}}}});
+  PlayerInfo::GetInstnace()->PurchaseCouponDic = {{22, 3}, {23, 1}};
+  Open();
+  const ShopCatalogue& catalogue = page->Catalogue();
+  EXPECT_THAT(Names(catalogue.SubCategories(0)), ElementsAre("인기", "신상"));
+  EXPECT_THAT(Names(catalogue.SubCategories(1)), ElementsAre("치킨전체"));
+  EXPECT_TRUE(catalogue.SubCategories(1)[0].RandomCouponList.empty());
+  ASSERT_THAT(Names(catalogue.SubCategories(2)), ElementsAre("피자전체", "도우", "화덕"));
+  const UIShopPage::SubCategoryData& all = catalogue.SubCategories(2)[0];
+  EXPECT_THAT(Ids(all.RandomCouponList), ElementsAre(22, 24, 23, 21));
+  EXPECT_THAT(Ids(all.BuyCouponList), ElementsAre(22, 23));
+  EXPECT_THAT(Ids(catalogue.SubCategories(2)[1].RandomCouponList), ElementsAre(22, 21));
+  EXPECT_THAT(Ids(catalogue.SubCategories(2)[2].BuyCouponList), ElementsAre(23));
+}
+
 std::vector<uint64_t> CellsOn(const VerticalCategoryPanel& panel) {
   std::vector<uint64_t> on;
   for (const auto& cell : panel.Cells()) {
@@ -166,7 +200,9 @@ TEST_F(ShopPage, CategoriesSortingAndTheBuyableFilter) {
   app->Tap("치킨");
   app->WaitForIdle();
   ASSERT_EQ(page->Catalogue().SubCategories(1).size(), 2u);
-  EXPECT_EQ(page->Catalogue().SubCategories(1)[0].CategoryName, "치킨전체");
+  const UIShopPage::SubCategoryData& all = page->Catalogue().SubCategories(1)[0];
+  EXPECT_EQ(all.CategoryName, "치킨전체");
+  EXPECT_EQ(all.CounponOrder, UIShopPage::CouponOrderType::Acending);
   EXPECT_THAT(Ids(page->CurrentCoupons()), ElementsAre(101, 102, 103));
 
   EXPECT_TRUE(page->Child("AcendingOrder")->ActiveSelf());
@@ -306,6 +342,26 @@ TEST_F(ShopPage, ACouponSoldOutOrNotForSaleOpensItsDetailAsNotBuyable) {
     app->WaitUntilGone("UILeafletMallCouponDetailPopUp");
   }
   EXPECT_EQ(server.Count("AI304"), 0);
+}
+
+// A coupon whose picture fails to download keeps its placeholder, while one whose picture arrives shows it.
+TEST_F(ShopPage, ACouponWhosePictureFailsKeepsItsPlaceholder) {
+  server.Fault("/pictures/coupon/cake.png", "status", -1, Json::Parse(R"({"status": 404})"));
+  const std::string chicken = Row<LeafletMallDataTable>(1)->subCategory.at(0).couponList.at(0).img;
+  CouponData shown = Coupon(1, 100);
+  CouponData broken = Coupon(2, 200);
+  shown.img = chicken;
+  broken.img = chicken.substr(0, chicken.rfind('/')) + "/cake.png";
+  UseTable({{0, {{.category = "인기", .couponList = {shown, broken}}}}});
+  Open();
+  const auto placeholderShown = [&](int row) {
+    const auto cell = page->Scroller()->CellAt<UIShopCell>(row);
+    return cell && cell->Child(UIShopCell::EMPTY_BOX_IMAGE)->ActiveSelf();
+  };
+  app->WaitUntil([&] { return !placeholderShown(1) && server.Count("/pictures/coupon/cake.png") > 0; });
+  app->WaitForIdle();
+  ASSERT_TRUE(page->Scroller()->CellAt<UIShopCell>(2));
+  EXPECT_TRUE(placeholderShown(2));
 }
 
 // Giving the picture back twice, as a cell that is hidden again does, leaves another holder's reference alone.
@@ -475,6 +531,23 @@ TEST_F(ShopPage, ShowingTheStickyPanelMovesOnlyItsSubCategoryStrip) {
   ScrollToStickyPanel();
   EXPECT_EQ(sticky->ScrollPosition(), subAt);
   EXPECT_EQ(categories->ScrollPosition(), categoriesAt);
+}
+
+// The balance's plus opens the point history. The count's plus says where the month's purchases come from, with one
+// button that leads to the grades and leaves the notice open beneath them.
+TEST_F(ShopPage, ThePlusButtonsOpenThePointHistoryAndTheGrades) {
+  Open();
+  app->Tap("TPPlus_Btn");
+  app->WaitFor("UILPUsageHistoryPopUp");
+  HidePopup<UILPUsageHistoryPopUp>();
+  app->WaitUntilGone("UILPUsageHistoryPopUp");
+
+  app->Tap("CouponPlus_Btn");
+  app->WaitForText(UIShopPage::COUPON_PLUS_MESSAGE);
+  EXPECT_FALSE(app->Sees("UINoticePopUp/No_Btn"));
+  app->Tap("레벨업 안내");
+  app->WaitFor("UIVipInfoPopUp");
+  EXPECT_TRUE(FindOpenPopup<UINoticePopUp>());
 }
 
 // The balance groups its thousands and shows nothing for 0; the month's count never goes below 0, and lights the shop's
