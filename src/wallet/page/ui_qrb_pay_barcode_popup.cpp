@@ -48,8 +48,8 @@ void UIQRBPayEnableStoreCell::SetData(const StoreData& storeData, TexturePtr tex
 
 void UIQRBPayEnableStoreCell::SetTexture(const std::string& url, TexturePtr texture) {
   if (!_storeRawImg || url != _storeData.image_name) return;
+  _loadingObj->SetActive(texture == nullptr);
   if (texture) _storeRawImg->SetTexture(std::move(texture));
-  _loadingObj->SetActive(_storeRawImg->GetTexture() == nullptr);
 }
 
 void UIQRBPayEnableStoreCell::ClickStoreToggle(bool isOn) {
@@ -143,6 +143,8 @@ void UIQRBPayBarcodePopUp::CompleteStoreImgDownload(const std::string& url, Text
   _enableStoreScroller.SetStoreTexture(url, std::move(texture));
 }
 
+// A card type past the two titles takes the first: indexing past them would end the opening before the barcode is
+// asked for.
 void UIQRBPayBarcodePopUp::ChangeBarcodeTitleText(int type) {
   _titleText->SetPlainText(type == kGS25 ? _barcodeTitleTextArray[1] : _barcodeTitleTextArray[0]);
 }
