@@ -172,11 +172,10 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
   CreateBarcode(std::move(*barcode));
 }
 
-// Every new barcode has its full three minutes, also one asked for while another shows: on the old one's time a fresh
-// barcode would be called expired while the server still takes it.
+// The countdown runs on from the time left, which opening, a refresh and an expiry each set to the full three minutes.
 void UIQRBPayBarcodePopUp::CreateBarcode(PaymentBarcode barcode) {
   _barcodeRawImg->SetTexture(std::move(barcode.picture));
-  _countdown.Restart();
+  _countdown.Resume();
 }
 
 void UIQRBPayBarcodePopUp::ErrorCreatePaymentBarcode(const std::string& /*error*/, const std::string& errorMsg) {
