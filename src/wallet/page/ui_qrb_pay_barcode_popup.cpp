@@ -157,7 +157,8 @@ void UIQRBPayBarcodePopUp::RequestBarcode(int type) {
   api.Request();
 }
 
-// A damaged barcode is never drawn, and no countdown starts for it; the one it was to replace goes too.
+// A barcode that does not decipher would stop this reply half-way, leaving the barcode it was to replace on screen
+// with its countdown stopped and no word why: it is never drawn, the old one goes, and a notice says so.
 void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response) {
   std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(response.barcode);
   if (!barcode) {
