@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "feed/spread/spread_page_data.h"
 #include "feed/spread/ui_spread_page.h"
 #include "feed/spread/ui_spread_video_list_item.h"
 #include "feed/spread/ui_spread_video_list_item_right_menus.h"
@@ -22,12 +23,14 @@
 #include "main/bar_scene/top_bars.h"
 #include "main/bar_scene/tutorial_status.h"
 #include "main/bar_scene/ui_main_scene_game_popup.h"
+#include "main/battery/battery_manager.h"
 #include "main/older/news/ui_news_popup.h"
 #include "main/older/rolling/ui_notice_controller.h"
 #include "map/collect/collect_normal_state.h"
 #include "map/collect/collect_page.h"
 #include "map/pins/map_character_pin.h"
 #include "platform/map/map_view.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "social/pages/ui_my_page_popup.h"
 #include "support/app/app_test.h"
 
@@ -283,6 +286,52 @@ TEST_F(BarSceneTest, MyPageFromTheTopBarStopsTheMapUntilItCloses) {
   EXPECT_FALSE(map->TilesEnabled());
   UIMyPagePopup::GetInstance()->LaunchPanel(false);
   app->WaitUntil([&] { return map->TilesEnabled() && pinsShown(); });
+}
+
+// Each time the video page's bar comes in, it raises the page's record button afresh and forgets the hashtag of the
+// page seen before.
+TEST_F(BarSceneTest, TheVideoBarClearsTheHashtagAndRaisesTheRecordButtonAsItComesIn) {
+  const auto scene = Open();
+  UIPopupManager::Instance()->HideAll();
+  scene->ChangeState(PAGE_STATE::SprinkledPage);
+  const Ref<SceneObject> button = scene->Child("btn_gotoRecordScene");
+  app->WaitUntil([&] { return button->ActiveSelf(); });
+  scene->ChangeState(PAGE_STATE::CollectPage);
+  SpreadPageDataManager::AssignHashtag("노을");
+  button->SetActive(false);
+
+  scene->ChangeState(PAGE_STATE::SprinkledPage);
+  EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "");
+  app->WaitUntil([&] { return button->ActiveSelf(); });
+}
+
+// The small header reads the points grouped and glued to "LP", and the first token's count as the server sent it; a
+// member without a token keeps the last count, with no log line.
+TEST_F(BarSceneTest, TheSmallHeaderShowsGroupedPointsAndTheFirstTokenAsSent) {
+  const auto player = PlayerInfo::GetInstnace();
+  auto& symbols = player->PlayerData.myPage.symbol_list;
+  ASSERT_FALSE(symbols.empty());
+  symbols.front().remainder_cnt = "1234.50";
+  const auto header =
+      SceneObject::Instantiate("gallery/main/MyInfoTopBar")->GetComponentInChildren<UIDefaultMyInfoTopBar>();
+  app->Step();
+  const auto text = [&](const char* name) { return header->Object()->Find<Text>(name)->Value(); };
+  EXPECT_EQ(text("QRB_Text"), "1234.50");
+  EXPECT_EQ(text("Battery_Text"), BatteryManager::Instance()->ToString());
+
+  for (const auto& [points, shown] : {std::pair<uint64_t, const char*>{0, "0LP"}, {1234567, "1,234,567LP"}}) {
+    player->SetHaveLeafletPoint(points + 1);
+    player->SetHaveLeafletPoint(points);
+    EXPECT_EQ(text("LP_Text"), shown);
+  }
+
+  symbols.clear();
+  player->SetHaveLeafletPoint(5);
+  EXPECT_EQ(text("QRB_Text"), "1234.50");
+  EXPECT_FALSE(app->Logged("::Exception"));
+
+  app->Tap(header->Object()->Find("LPPlus_Btn"));
+  app->WaitUntil([] { return FindOpenPopup<UILPUsageHistoryPopUp>() != nullptr; });
 }
 
 TEST_F(BarSceneTest, AMemberWithoutTokensKeepsTheTokenTextAndTheLogSaysWhy) {

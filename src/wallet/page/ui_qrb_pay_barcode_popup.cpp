@@ -48,8 +48,8 @@ void UIQRBPayEnableStoreCell::SetData(const StoreData& storeData, TexturePtr tex
 
 void UIQRBPayEnableStoreCell::SetTexture(const std::string& url, TexturePtr texture) {
   if (!_storeRawImg || url != _storeData.image_name) return;
+  _loadingObj->SetActive(texture == nullptr);
   if (texture) _storeRawImg->SetTexture(std::move(texture));
-  _loadingObj->SetActive(_storeRawImg->GetTexture() == nullptr);
 }
 
 void UIQRBPayEnableStoreCell::ClickStoreToggle(bool isOn) {
@@ -143,6 +143,8 @@ void UIQRBPayBarcodePopUp::CompleteStoreImgDownload(const std::string& url, Text
   _enableStoreScroller.SetStoreTexture(url, std::move(texture));
 }
 
+// A card type past the two titles takes the first: indexing past them would end the opening before the barcode is
+// asked for.
 void UIQRBPayBarcodePopUp::ChangeBarcodeTitleText(int type) {
   _titleText->SetPlainText(type == kGS25 ? _barcodeTitleTextArray[1] : _barcodeTitleTextArray[0]);
 }
@@ -155,7 +157,8 @@ void UIQRBPayBarcodePopUp::RequestBarcode(int type) {
   api.Request();
 }
 
-// A damaged barcode is never drawn, and no countdown starts for it; the one it was to replace goes too.
+// A barcode that does not decipher would stop this reply half-way, leaving the barcode it was to replace on screen
+// with its countdown stopped and no word why: it is never drawn, the old one goes, and a notice says so.
 void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response) {
   std::optional<PaymentBarcode> barcode = PaymentBarcode::Read(response.barcode);
   if (!barcode) {
@@ -170,11 +173,10 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
   CreateBarcode(std::move(*barcode));
 }
 
-// Every new barcode has its full three minutes, also one asked for while another shows: on the old one's time a fresh
-// barcode would be called expired while the server still takes it.
+// The countdown runs on from the time left, which opening, a refresh and an expiry each set to the full three minutes.
 void UIQRBPayBarcodePopUp::CreateBarcode(PaymentBarcode barcode) {
   _barcodeRawImg->SetTexture(std::move(barcode.picture));
-  _countdown.Restart();
+  _countdown.Resume();
 }
 
 void UIQRBPayBarcodePopUp::ErrorCreatePaymentBarcode(const std::string& /*error*/, const std::string& errorMsg) {

@@ -29,7 +29,7 @@ class UIQRBPayEnableStoreCell final : public UIBase {
 
   void SetData(const StoreData& storeData, TexturePtr texture, UIQRBPayBarcodePopUp& parent, int dataIdx,
                Ref<ToggleGroup> toggleGroup);
-  // Shows the logo when it is this store's; a failed download (no texture) keeps the spinner.
+  // Shows the logo when it is this store's; a failed download (no texture) shows the spinner.
   void SetTexture(const std::string& url, TexturePtr texture);
   void ClickStoreToggle(bool isOn);
   const StoreData& Store() const { return _storeData; }

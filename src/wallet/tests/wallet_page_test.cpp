@@ -653,6 +653,40 @@ TEST_F(AppTest, TheOlderBarcodeNoticesTakeOverAnOpenNotice) {
   EXPECT_EQ(app->TextOf("LPPoint_Text"), "800 LP");
 }
 
+// A logo that fails to come leaves its own store's spinner, and a failure told after a logo shows the spinner again;
+// the back key closes the popup without asking for the balance, which only the back button does.
+TEST_F(AppTest, AStoreLogoThatFailsKeepsItsSpinnerAndTheBackKeyAsksForNoBalance) {
+  SignIn();
+  server.Fault("/pictures/store/cafe.png", "status", Sandbox::kAlways, Json::Parse(R"({"status": 404})"));
+  ShowPopup<UIQRBPayBarcodePopUp>({.CardType = 0});
+  app->WaitForText("유효시간 : 02 : 59");
+  const auto cellOf = [&](std::string_view name) {
+    for (const auto& cell :
+         app->Find("EnableStore_List")->GetComponent<RecyclingList>()->VisibleCells<UIQRBPayEnableStoreCell>()) {
+      if (cell->Store().store_name == name) return cell;
+    }
+    throw std::runtime_error("no cell of " + std::string(name));
+  };
+  const auto spinning = [&](std::string_view name) {
+    return cellOf(name)->Object()->Find("Loading_Obj")->ActiveSelf();
+  };
+  app->WaitUntil([&] { return !spinning("달콤제과") && !spinning("버거타운"); });
+  app->WaitUntil([&] { return server.Count("/pictures/store/cafe.png") > 0; });
+  app->WaitForIdle();
+  EXPECT_TRUE(spinning("모닝브루"));
+  EXPECT_FALSE(spinning("달콤제과"));
+
+  const auto bakery = cellOf("달콤제과");
+  bakery->SetTexture(bakery->Store().image_name, nullptr);
+  EXPECT_TRUE(spinning("달콤제과"));
+
+  server.ClearLog();
+  app->Back();
+  app->WaitUntilGone("UIQRBPayBarcodePopUp");
+  app->WaitForIdle();
+  EXPECT_THAT(server.Codes(), testing::Not(testing::Contains("AI608")));
+}
+
 // A card type other than the two lists the Total card's stores, but asks for none of their logos.
 TEST_F(AppTest, ABarcodeOfAnotherCardTypeListsTheTotalStoresWithoutTheirLogos) {
   SignIn();
