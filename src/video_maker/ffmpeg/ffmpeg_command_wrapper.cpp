@@ -214,6 +214,7 @@ std::vector<std::string> FFmpegCommandWrapper::StartExtractMyalbum(const DATA_EX
   try {
     // Frames of an earlier video would pass for this one's.
     for (const std::string& old : AlbumFrames(encodeInfo.s_extractImgFolderPath)) Files::Remove(old);
+    // The import popup empties the frame folder by deleting it, and FFmpeg makes no folder to write its frames in.
     Files::CreateFolder(encodeInfo.s_extractImgFolderPath);
     return Lines::AlbumFrames(encodeInfo.s_targetPath, encodeInfo.s_extractImgFolderPath, encodeInfo.i_thumbW,
                               encodeInfo.i_thumbH);
@@ -274,7 +275,8 @@ bool FFmpegCommandWrapper::CompleteMergeChallengeMark(bool b_success) {
   return MoveResult(encodeChallengeMergeInfo, b_success);
 }
 
-// No screen queues a join, so it has no title to show.
+// No screen queues a join, so it has no title to show. This is the join step's one door: without it the step could
+// never run, nor be checked.
 void FFmpegCommandWrapper::AppendVideo(DATA_APPEND_VIDEO info, Completion completion) {
   Queue({.toDoFunc = [this, info] { Run(StartAppendVideo(info)); },
          .ownCompletion = [info](bool success,
@@ -377,6 +379,8 @@ void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string 
   cb_complete = nullptr;
   PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();
+  // Kept before the callers hear the end: one that queues its next job starts it at once, over this job's command.
+  const std::string command = s_command;
   Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
                     Time::Now() - job.f_startTime));
   if (job.ownCompletion) b_success = job.ownCompletion(b_success, s_errMsg);
@@ -384,7 +388,7 @@ void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string 
     if (completion) completion(b_success, s_errMsg);
   }
   if (!b_success) {
-    DataModule::GetInstance()->WriteVideoLog(job.s_processTitle, "command:" + s_command, s_errMsg);
+    DataModule::GetInstance()->WriteVideoLog(job.s_processTitle, "command:" + command, s_errMsg);
   }
   StartProcessList();
 }

@@ -5,8 +5,11 @@
 #include "core/overlay/message_box.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/tests/frame_test.h"
+#include "engine/base/per_run.h"
+#include "engine/base/text.h"
 #include "net/data_module/download_thread_info.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/process.h"
 #include "support/probe_file.h"
 #include "support/test_clips.h"
@@ -209,6 +212,30 @@ TEST_F(FFmpegQueueTest, AFailedJobsCallerHearsItAfterTheJobsOwnStepAndBeforeTheV
                                     }});
   EXPECT_THAT(heard, ElementsAre("own step", "caller"));
   EXPECT_GT(videoLogs(), 0U);
+}
+
+// Keeps each form that the app posts, and answers none of them.
+struct PostedForms : Http {
+  HttpCall Send(HttpRequest request, Done) override {
+    forms.push_back(PercentUnescape(request.form));
+    return {};
+  }
+  std::vector<std::string> forms;
+};
+
+// A caller that queues its next job from the completion starts it before the failed job's video log is written; the
+// log still names the failed job's own command, which here is none, since it failed before FFmpeg was asked.
+TEST_F(FFmpegQueueTest, AFailedJobsVideoLogNamesItsOwnCommandWhenItsCallerQueuesTheNext) {
+  const auto posted = std::make_shared<PostedForms>();
+  Provide<Http>(posted);
+  queue->StartExtractMainThumbnail(
+      {"", Out("thumb.jpg")}, {this, [this](bool, const std::string&) {
+                                 queue->StartExtractMainThumbnail({Segment("one.mp4"), Out("thumb.jpg")}, Keep("next"));
+                               }});
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("next:ok"));
+  driver.WaitUntil([&] { return !posted->forms.empty(); });
+  EXPECT_THAT(posted->forms.front(), HasSubstr("header_log=command:__Platform:"));
 }
 
 // The clip has no sound of its own, so any sound the upload carries is the music.
