@@ -44,8 +44,8 @@ Ref<UIMakeVideo> UIMakeVideo::GetInstance() {
   if (const auto live = Existing()) return live;
   const auto popups = UIPopupManager::Instance();
   if (!popups) {
-    // The plain notice, not the maker's own: with no popup manager here it waits for a scene that can show it.
-    ShowNotice("::Exception UIMakeVideo>GetInstance uipopupmanager is null !");
+    // Not through the maker's own notice: with no popup manager here it waits for a scene that can show it.
+    ShowNoticeAboveVideo("::Exception UIMakeVideo>GetInstance uipopupmanager is null !");
     return nullptr;
   }
   const Ref<SceneObject> root = SceneObject::Instantiate(kPrefab, popups->Object());
