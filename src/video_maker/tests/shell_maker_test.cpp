@@ -407,6 +407,17 @@ TEST_F(MakerShellTest, TheNetworkSeesTheMakerUntilItIsGone) {
   EXPECT_TRUE(presence->IsActive());
   driver.Wait(0.2);
   EXPECT_FALSE(presence->IsActive());
+
+  // Opened and closed again within the delay, it is gone 0.2 s after its last close, not its first.
+  UIMakeVideo::GetInstance()->LaunchPanel(true);
+  UIMakeVideo::Existing()->LaunchPanel(false);
+  driver.Wait(0.1);
+  UIMakeVideo::Existing()->LaunchPanel(true);
+  UIMakeVideo::Existing()->LaunchPanel(false);
+  driver.Wait(0.15);
+  EXPECT_TRUE(presence->IsActive());
+  driver.Wait(0.1);
+  EXPECT_FALSE(presence->IsActive());
 }
 
 }  // namespace
