@@ -41,6 +41,13 @@ void ShowNoticeOnTop(std::string message, Action confirmed) {
   Open({.Callbacks = {std::move(confirmed)}, .Message = std::move(message)}, true);
 }
 
+void ShowNoticeAboveVideo(std::string message, Action confirmed) {
+  Open({.Callbacks = {std::move(confirmed)},
+        .Message = std::move(message),
+        .NoticeType = UINoticePopUp::NoticeType::QUARNO},
+       false);
+}
+
 void AskYesNo(std::string question, Action yes, Action no) {
   Open({.Type = UINoticePopUp::BUTTON_TYPE::TWO_BUTTON_TYPE,
         .Callbacks = {std::move(yes), std::move(no)},

@@ -15,6 +15,8 @@ namespace Trovi {
 void ShowNotice(std::string message, Action confirmed = nullptr);
 // The same, above any notice that is open.
 void ShowNoticeOnTop(std::string message, Action confirmed = nullptr);
+// The same as ShowNotice, drawn above the video screens as their own notices are.
+void ShowNoticeAboveVideo(std::string message, Action confirmed = nullptr);
 // The back key and the close button answer neither yes nor no.
 void AskYesNo(std::string question, Action yes, Action no = nullptr);
 // A line above everything that goes away by itself.

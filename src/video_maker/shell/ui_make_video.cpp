@@ -44,8 +44,8 @@ Ref<UIMakeVideo> UIMakeVideo::GetInstance() {
   if (const auto live = Existing()) return live;
   const auto popups = UIPopupManager::Instance();
   if (!popups) {
-    // The plain notice, not the maker's own: with no popup manager here it waits for a scene that can show it.
-    ShowNotice("::Exception UIMakeVideo>GetInstance uipopupmanager is null !");
+    // Not through the maker's own notice: with no popup manager here it waits for a scene that can show it.
+    ShowNoticeAboveVideo("::Exception UIMakeVideo>GetInstance uipopupmanager is null !");
     return nullptr;
   }
   const Ref<SceneObject> root = SceneObject::Instantiate(kPrefab, popups->Object());
@@ -158,13 +158,15 @@ void UIMakeVideo::LaunchPanel(bool b_show, bool b_afterUpload) {
   // import with no file and no thumbnail. A duet stays a duet.
   if (makeVideoType() == MAKE_VIDEO_TYPE::IMPORT_MEDIA) ChangeMakeVideoType(MAKE_VIDEO_TYPE::SCREEN_CAPTURE);
   root->SetActive(false);
+  ++_pendingDestructions;
   GlobalConfig::GetInstance()->After(kDestroySeconds, {this, &UIMakeVideo::DestroyIfStillClosed});
   OnLaunchPanel()(false, b_afterUpload);
 }
 
 void UIMakeVideo::DestroyIfStillClosed() {
-  // A maker opened again meanwhile stays.
-  if (_closing) Root()->Destroy();
+  // A maker opened again meanwhile stays; one closed again goes 0.2 s after that last close, not the first one, which
+  // would end its presence while the network's quit notices must still keep away.
+  if (--_pendingDestructions == 0 && _closing) Root()->Destroy();
 }
 
 void UIMakeVideo::LetsParticipateHashtag(std::string s_hashTag) {

@@ -126,6 +126,7 @@ class UIMakeVideo final : public EventDispatcher {
   std::string _challengeHashtagName;
   Ref<UIMakeVideo_PanelBase> _currentActivePanel;
   bool _closing = false;
+  int _pendingDestructions = 0;
 };
 
 // What the maker's parts ask of the clip being made.

@@ -2,6 +2,7 @@
 
 #include "core/popup/notices.h"
 #include "core/popup/popup_list_manager.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
@@ -288,6 +289,12 @@ TEST_F(MakerShellTest, WithoutAPopupManagerNothingOpens) {
   Enter("EmptyScene");
   driver.Step(2);
   EXPECT_TRUE(driver.SeesText("::Exception UIMakeVideo>GetInstance uipopupmanager is null !"));
+  // Drawn where the maker's own notices are, above the video screens.
+  const auto notice = SceneObject::FindAnywhere<UINoticePopUp>();
+  const int order = notice->SortOrder();
+  ShowMakerNotice("참고");
+  driver.WaitForText("참고");
+  EXPECT_EQ(order, notice->SortOrder());
 }
 
 TEST_F(MakerShellTest, ARefusedMicrophoneKeepsThePermissionPanelAndItsNextButtonShut) {
@@ -399,6 +406,17 @@ TEST_F(MakerShellTest, TheNetworkSeesTheMakerUntilItIsGone) {
   driver.Wait(0.1);
   EXPECT_TRUE(presence->IsActive());
   driver.Wait(0.2);
+  EXPECT_FALSE(presence->IsActive());
+
+  // Opened and closed again within the delay, it is gone 0.2 s after its last close, not its first.
+  UIMakeVideo::GetInstance()->LaunchPanel(true);
+  UIMakeVideo::Existing()->LaunchPanel(false);
+  driver.Wait(0.1);
+  UIMakeVideo::Existing()->LaunchPanel(true);
+  UIMakeVideo::Existing()->LaunchPanel(false);
+  driver.Wait(0.15);
+  EXPECT_TRUE(presence->IsActive());
+  driver.Wait(0.1);
   EXPECT_FALSE(presence->IsActive());
 }
 
