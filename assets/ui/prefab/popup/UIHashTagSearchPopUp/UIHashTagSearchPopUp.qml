@@ -43,8 +43,12 @@ Page {
                 objectName: "Banner_Scroll"
                 anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
                 horizontal: true
-                paging: true
+                snapping: true
+                // Slower than the popup itself ever leaves it, so that only a strip stopped by a press rests by itself.
+                snapVelocity: 40
                 clip: true
+                // The banner in the middle of the strip is the one it is on.
+                property real snapWatchOffset: 0.5
             }
             Row {
                 objectName: "BannerToggle_Group"
