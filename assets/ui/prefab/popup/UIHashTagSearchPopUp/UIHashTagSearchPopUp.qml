@@ -44,7 +44,8 @@ Page {
                 anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
                 horizontal: true
                 snapping: true
-                // Slower than the popup itself ever leaves it, so that only a strip stopped by a press rests by itself.
+                // Slower than anything the popup's own drag and scroll handlers leave moving: the strip rests on a
+                // banner by itself only after a press stopped it between two.
                 snapVelocity: 40
                 clip: true
                 // The banner in the middle of the strip is the one it is on.
