@@ -81,6 +81,11 @@ TEST_F(HashtagSearch, PopularTagsShowTheirFirstVideosAndLeadToTheirGrid) {
 
   OpenHome();
   EXPECT_EQ(server.Count("AI734"), 1);
+
+  // An up or down drag that starts on a strip moves the tag list around it.
+  const RecyclingList& tags = *app->Find("UIHashTagSearchPopUp/ScrollView")->Require<RecyclingList>();
+  app->Drag("Thumb_Img", {0, 200});
+  app->WaitUntil([&] { return tags.ScrollPosition() > 100; }, 5);
 }
 
 // An empty field opens nothing; a word opens the results, which search at once. The same word is not sent again, a
