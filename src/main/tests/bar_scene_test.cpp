@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "api/social.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/popup/popup_page_manager.h"
@@ -381,6 +382,24 @@ TEST_F(BarSceneTest, TheBarAndTheSceneEachAskForRollingNoticesOnTheirOwnClock) {
   app->Skip(20);
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI208"), 13);
+}
+
+// The member's own follower list asks for the missions again, since one of them counts followers; without this scene
+// it only answers.
+TEST_F(BarSceneTest, TheMembersFollowerListRefreshesTheMissionsOnlyInThisScene) {
+  const auto followers = [this] {
+    server.ClearLog();
+    bool answered = false;
+    auto& api = GetApi<API::MyFollowers>();
+    api.CompleteMsg = {this, [&answered](const API::MyFollowersResponse&) { answered = true; }};
+    api.Request();
+    app->WaitUntil([&] { return answered; });
+    app->WaitForIdle();
+    return server.Count("AI318");
+  };
+  EXPECT_EQ(followers(), 0);
+  Open();
+  EXPECT_EQ(followers(), 1);
 }
 
 }  // namespace

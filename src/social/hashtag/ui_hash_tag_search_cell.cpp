@@ -4,10 +4,12 @@
 
 #include "core/config/global_config.h"
 #include "core/path_manager.h"
+#include "core/util/image_util.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "net/images/url_picture.h"
 #include "social/hashtag/popularity_hash_tag_manager.h"
 #include "social/hashtag/ui_hash_tag_popup.h"
 
@@ -25,7 +27,7 @@ const PopularityHashTagManager::HashTagListData* TagOf(const std::string& id) {
 
 void UIHashTagCell::Awake() {
   UIBase::Awake();
-  _image = Child<UrlPicture>("Thumb_Img");
+  _image = Child<RawImage>("Thumb_Img");
   Object()->Require<Button>()->OnClick.Add(this, &UIHashTagCell::Click);
 }
 
@@ -35,17 +37,35 @@ void UIHashTagCell::OnDestroy() {
 }
 
 // Grey until its picture comes is the box behind the picture; the picture itself is never tinted, since a grey tint
-// kept over an arrived thumbnail would show every video dimmed.
+// kept over an arrived thumbnail would show every video dimmed. The hold on the last video's picture goes too, so that
+// a picture still coming for it cannot land on this one.
 void UIHashTagCell::SetData(const std::string& idx, const std::string& url) {
   _idx = idx;
   _url = GlobalConfig::GetInstance()->ContentsURLPrefix + url;
-  _image->Clear();
+  _picture.Release();
+  _image->SetTexture(nullptr);
 }
 
-void UIHashTagCell::InitTexture() { _image->SetUrl(_url); }
+void UIHashTagCell::InitTexture() { _picture.Load(_url, {this, &UIHashTagCell::SetTexture}); }
+
+void UIHashTagCell::SetTexture(TexturePtr texture) {
+  if (!texture) return;
+  const auto box = _image->Object()->Require<RectTransform>();
+  if (_boxWidth < 0) {
+    _boxWidth = box->Size().x;
+    _boxHeight = box->Size().y;
+  }
+  const Vector2 size =
+      ImageUtil::AdjustImgSize(static_cast<int>(_boxWidth), static_cast<int>(_boxHeight),
+                               Vector2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+                               ImageUtil::IMAGE_SIZE_OPTION::SIZEUP_INSIDE);
+  _image->SetTexture(std::move(texture));
+  box->SetSize(size);
+}
 
 void UIHashTagCell::ReleaseTexture() {
-  if (_image) _image->Clear();
+  _picture.Release();
+  if (_image) _image->SetTexture(nullptr);
 }
 
 void UIHashTagCell::Click() {

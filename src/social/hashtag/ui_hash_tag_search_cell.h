@@ -4,14 +4,14 @@
 
 #include "core/ui_base.h"
 #include "engine/ui/recycling_list.h"
+#include "net/images/held_picture.h"
 
 namespace engine {
+class RawImage;
 class Text;
-}
+}  // namespace engine
 
 namespace Trovi {
-
-class UrlPicture;
 
 // One thumbnail of a popular tag's strip. Pressing it opens the tag's grid, not the video.
 class UIHashTagCell final : public UIBase {
@@ -21,6 +21,8 @@ class UIHashTagCell final : public UIBase {
   void SetData(const std::string& idx, const std::string& url);
   void InitTexture();
   void ReleaseTexture();
+  // Whole inside the thumbnail's box, its shape kept, a small one enlarged; nothing for none.
+  void SetTexture(TexturePtr texture);
   void Click();
 
   const std::string& VideoIdx() const { return _idx; }
@@ -33,9 +35,12 @@ class UIHashTagCell final : public UIBase {
   void OnDestroy() override;
 
  private:
-  Ref<UrlPicture> _image;
+  Ref<RawImage> _image;
+  HeldPicture _picture;
   std::string _url;
   std::string _idx;
+  float _boxWidth = -1;  // the image's own size, measured at the first texture
+  float _boxHeight = -1;
 };
 
 // One popular tag: "#" and its name, a button to its grid, and up to eight of its videos in a strip.

@@ -1,5 +1,8 @@
 #include "social/hashtag/ui_hash_tag_search_popup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
@@ -95,9 +98,9 @@ Ref<Component> UIHashTagScrollData::GetCellView(RecyclingList& list, int dataInd
 
 UIHashTagEventBannerScrollData::UIHashTagEventBannerScrollData(Ref<RecyclingList> list, Ref<ToggleGroup> toggleGroup)
     : UIHashTagScrollDataBase(std::move(list)), _toggleGroup(std::move(toggleGroup)) {
-  // The strip's template pages it: a slow drag rests on the nearest banner and a flick moves exactly one, which is
-  // what the drag and scroll handlers of a list without paging would have to force by hand.
   _list->OnSnapped.Add(this, &UIHashTagEventBannerScrollData::ScrollerSnappedDelegate);
+  _list->OnDragStateChanged.Add(this, &UIHashTagEventBannerScrollData::OnChangeDragState);
+  _list->OnScrolled.Add(this, &UIHashTagEventBannerScrollData::ScrollerScrolledDelegate);
   _toggles = _toggleGroup->Toggles();
   for (size_t i = 0; i < _toggles.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -145,6 +148,48 @@ void UIHashTagEventBannerScrollData::CompleteAllTextureDownload() {
   ResetScroll();
 }
 
+double UIHashTagEventBannerScrollData::SnapWatchOffset() const {
+  return std::clamp(_list->Object()->Get("snapWatchOffset").AsDouble(), 0.0, 1.0);
+}
+
+double UIHashTagEventBannerScrollData::BannerWidth() const {
+  return _list->Object()->Require<RectTransform>()->Size().x;
+}
+
+int UIHashTagEventBannerScrollData::GetSnapDataIdx() const {
+  const int count = _list->Count();
+  if (count == 0) return -1;
+  const int index = _list->IndexAt(_list->ScrollPosition() + _list->ViewLength() * SnapWatchOffset());
+  return ((index % count) + count) % count;
+}
+
+void UIHashTagEventBannerScrollData::OnChangeDragState(Scroller::DragState dragState,
+                                                       const PointerEvent& /*eventData*/) {
+  if (dragState == Scroller::DragState::Begin) {
+    if (_list->Count() > 0) _snapIndex = GetSnapDataIdx();
+    return;
+  }
+  if (std::abs(_list->Velocity()) < 100 && !_list->IsSnapping()) _list->Snap();
+}
+
+// A flick moves exactly one banner: it runs on fast until the next banner reaches the watch point, or is set beside
+// the banner it left when one frame carried it further. The list's velocity grows with its position, so a move towards
+// the first banner is negative here.
+void UIHashTagEventBannerScrollData::ScrollerScrolledDelegate(double /*position*/) {
+  const double velocity = _list->Velocity();
+  if (_list->IsDragging() || _list->Count() == 0 || std::abs(velocity) < 50 || _list->IsSnapping()) return;
+  _list->SetVelocity(velocity >= 0 ? 10000 : -10000);
+  const int index = GetSnapDataIdx();
+  if (index == _snapIndex) return;
+  if (std::abs(index - _snapIndex) > 1) {
+    const double width = BannerWidth();
+    double position = width * _snapIndex + (velocity < 0 ? -width : width);
+    if (position < 0) position += width * (_list->Count() + 1) - width * SnapWatchOffset();
+    _list->SetScrollPosition(position);
+  }
+  _list->Snap();
+}
+
 void UIHashTagEventBannerScrollData::ToggleChanged(int index, bool on) {
   if (!on || index == _snapIndex) return;
   _list->JumpTo(index);
@@ -161,8 +206,8 @@ int UIHashTagEventBannerScrollData::GetNumberOfCells(RecyclingList& /*list*/) {
 }
 
 // One banner fills the strip.
-float UIHashTagEventBannerScrollData::GetCellViewSize(RecyclingList& list, int /*dataIndex*/) {
-  return list.Object()->Require<RectTransform>()->Size().x;
+float UIHashTagEventBannerScrollData::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
+  return static_cast<float>(BannerWidth());
 }
 
 Ref<Component> UIHashTagEventBannerScrollData::GetCellView(RecyclingList& list, int dataIndex) {

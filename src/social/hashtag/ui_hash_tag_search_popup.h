@@ -57,8 +57,8 @@ class UIHashTagScrollData final : public UIHashTagScrollDataBase {
   std::vector<std::string> _ids;
 };
 
-// The event banners, one filling the strip, with an indicator each. Dragging rests on the nearest banner, a flick moves
-// one, and choosing an indicator jumps to its banner. Nothing slides by itself.
+// The event banners, one filling the strip, with an indicator each. A slow drag rests on the nearest banner, a flick
+// moves exactly one, and choosing an indicator jumps to its banner. Nothing slides by itself.
 class UIHashTagEventBannerScrollData final : public UIHashTagScrollDataBase {
  public:
   UIHashTagEventBannerScrollData(Ref<RecyclingList> list, Ref<ToggleGroup> toggleGroup);
@@ -67,6 +67,10 @@ class UIHashTagEventBannerScrollData final : public UIHashTagScrollDataBase {
   void DeInit() override;
   void CompleteDownloadBannerTexture(const std::string& url, TexturePtr texture);
   void CompleteAllTextureDownload();
+  // The banner under the strip's snap watch point.
+  int GetSnapDataIdx() const;
+  void OnChangeDragState(Scroller::DragState dragState, const PointerEvent& eventData);
+  void ScrollerScrolledDelegate(double position);
   void ToggleChanged(int index, bool on);
   void ScrollerSnappedDelegate(int dataIndex);
 
@@ -78,6 +82,8 @@ class UIHashTagEventBannerScrollData final : public UIHashTagScrollDataBase {
 
  private:
   void ResetToggles();
+  double SnapWatchOffset() const;
+  double BannerWidth() const;
 
   Ref<ToggleGroup> _toggleGroup;
   std::vector<Ref<Toggle>> _toggles;

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "main/events/event_banner_manager.h"
 #include "social/hashtag/popularity_hash_tag_manager.h"
@@ -31,6 +35,10 @@ class HashtagSearch : public AppTest {
     return grid ? grid->Object()->Get("title").AsString() : "(no grid)";
   }
 
+  static bool Resting(const RecyclingList& strip) {
+    return !strip.IsSnapping() && !strip.IsGliding() && strip.Velocity() == 0 && !strip.IsDragging();
+  }
+
   static std::vector<std::string> FoundNames(const Ref<UIHashTagSearchSubPopUp>& popup) {
     std::vector<std::string> names;
     for (const auto& tag : popup->Found()) names.push_back(tag.name);
@@ -51,6 +59,16 @@ TEST_F(HashtagSearch, PopularTagsShowTheirFirstVideosAndLeadToTheirGrid) {
   EXPECT_EQ(rows[0]->GetNumberOfCells(strip), UIHashTagSearchCell::MAX_CELL_VIEW);
   EXPECT_EQ(PopularityHashTagManager::Instance()->HashtagListData("3")->VideoDataList.size(), 10u);
 
+  // A thumbnail is fitted whole into its box, its shape kept.
+  const auto thumb = strip.VisibleCells<UIHashTagCell>().at(0)->Object()->Child<RawImage>("Thumb_Img");
+  app->WaitUntil([&] { return thumb->GetTexture() != nullptr; });
+  const Vector2 box = thumb->Object()->Parent()->Require<RectTransform>()->Size();
+  const Vector2 size = thumb->Object()->Require<RectTransform>()->Size();
+  const TexturePtr texture = thumb->GetTexture();
+  const float scale = std::min(box.x / texture->Width(), box.y / texture->Height());
+  EXPECT_NEAR(size.x, texture->Width() * scale, 1) << box.x << " x " << box.y;
+  EXPECT_NEAR(size.y, texture->Height() * scale, 1) << texture->Width() << " x " << texture->Height();
+
   app->Tap(strip.VisibleCells<UIHashTagCell>().at(1)->Object());
   app->WaitFor("UIHashTagPopUp");
   app->WaitForIdle();
@@ -63,6 +81,11 @@ TEST_F(HashtagSearch, PopularTagsShowTheirFirstVideosAndLeadToTheirGrid) {
 
   OpenHome();
   EXPECT_EQ(server.Count("AI734"), 1);
+
+  // An up or down drag that starts on a strip moves the tag list around it.
+  const RecyclingList& tags = *app->Find("UIHashTagSearchPopUp/ScrollView")->Require<RecyclingList>();
+  app->Drag("Thumb_Img", {0, 200});
+  app->WaitUntil([&] { return tags.ScrollPosition() > 100; }, 5);
 }
 
 // An empty field opens nothing; a word opens the results, which search at once. The same word is not sent again, a
@@ -161,19 +184,19 @@ TEST_F(HashtagSearch, TheBannerIndicatorsFollowTheStrip) {
   EXPECT_EQ(strip.NearestIndex(), 2);
 
   app->Drag("Banner_Scroll", {-400, 0}, 30);
-  app->WaitUntil([&] { return !strip.IsSnapping() && banners.SnapIndex() == 3; }, 5);
+  app->WaitUntil([&] { return Resting(strip) && banners.SnapIndex() == 3; }, 5);
   EXPECT_EQ(group->SelectedIndex(), 3);
 
-  // A slow short drag rests on the banner it left; a flick moves exactly one, however far the finger went.
+  // A slow short drag rests on the banner it left; a flick moves exactly one, however far the finger went, and so does
+  // a short drag that is still moving as the finger lets go.
   const struct {
     float by;
     int frames;
     int banner;
-  } drags[] = {{-40, 90, 3}, {-300, 3, 4}, {1000, 3, 3}, {1000, 2, 2}};
+  } drags[] = {{-40, 90, 3}, {-300, 3, 4}, {1000, 3, 3}, {1000, 2, 2}, {-50, 30, 3}};
   for (const auto& drag : drags) {
     app->Drag("Banner_Scroll", {drag.by, 0}, drag.frames);
-    app->WaitUntil([&] { return !strip.IsSnapping() && banners.SnapIndex() == strip.NearestIndex(); }, 5);
-    app->WaitForIdle();
+    app->WaitUntil([&] { return Resting(strip) && banners.SnapIndex() == strip.NearestIndex(); }, 5);
     EXPECT_EQ(banners.SnapIndex(), drag.banner) << drag.by << " in " << drag.frames;
     EXPECT_EQ(group->SelectedIndex(), drag.banner) << drag.by << " in " << drag.frames;
   }

@@ -12,10 +12,10 @@ TapArea {
     Icon { anchors.centerIn: parent; name: "movie"; size: 48; color: Theme.faintInk }
     Picture {
         objectName: "Thumb_Img"
-        script: "UrlPicture"
-        anchors.fill: parent
-        // The whole picture, its shape kept and a small one enlarged, inside the box.
-        fit: "contain"
+        anchors.centerIn: parent
+        // The box that the code fits each thumbnail into.
+        width: parent.width
+        height: parent.height
         radius: 20
         scale: parent.pressed ? 0.97 : 1
     }

@@ -43,8 +43,13 @@ Page {
                 objectName: "Banner_Scroll"
                 anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
                 horizontal: true
-                paging: true
+                snapping: true
+                // Slower than anything the popup's own drag and scroll handlers leave moving: the strip rests on a
+                // banner by itself only after a press stopped it between two.
+                snapVelocity: 40
                 clip: true
+                // The banner in the middle of the strip is the one it is on.
+                property real snapWatchOffset: 0.5
             }
             Row {
                 objectName: "BannerToggle_Group"
