@@ -174,9 +174,10 @@ TEST_P(BadAnswerTest, EndsInOneNoticeAndStallsNothing) {
   if (name == "TimeOut") ShortenTimeOuts(0.005);
   bad.arrange(server);
   ForEachRow([&](const CommandCase& row) {
-    const int before = ExchangeCount();
+    const auto seenByServer = [&] { return name == "TimeOut" ? server.Count(row.code) : 0; };
+    const int before = ExchangeCount(), seenBefore = seenByServer();
     SendSample(row);
-    const int attempts = ExchangeCount() - before;
+    const int attempts = ExchangeCount() - before, seen = seenByServer() - seenBefore;
     EXPECT_TRUE(failed);
     EXPECT_FALSE(heard);
 
@@ -192,8 +193,15 @@ TEST_P(BadAnswerTest, EndsInOneNoticeAndStallsNothing) {
       EXPECT_GE(attempts, 1);
     } else if (IsOrder(row)) {
       EXPECT_EQ(attempts, 1);
+    } else if (row.manner != Spends && row.manner != QuietSpends) {
+      EXPECT_EQ(attempts, 4);
+    } else if (name == "TimeOut") {
+      // One that timed out before its connection was made, as on a busy machine, is sent again: the server never saw
+      // it.
+      EXPECT_LE(seen, 1);
+      EXPECT_LE(attempts, 4);
     } else {
-      EXPECT_EQ(attempts, (row.manner == Spends || row.manner == QuietSpends) && reached ? 1 : 4);
+      EXPECT_EQ(attempts, reached ? 1 : 4);
     }
   });
 }
