@@ -43,6 +43,7 @@ void QuarnoViewListUGUI::ReadSettings() {
   whole("i_ySpacing", i_ySpacing);
   if (object.Get("viewDir").AsString() == "LAND") viewDir = QUARNO_VIEWLIST_DIR_UGUI::LAND;
   listItemRef = object.Get("listItemRef").AsString(listItemRef);
+  // A template names no component, so the motion is the one that the template puts beside the list.
   if (!listInitMotion) listInitMotion = object.GetComponent<QuarnoViewListInitMotionUGUI>();
 }
 
@@ -67,6 +68,8 @@ void QuarnoViewListUGUI::Init(std::string name) {
 }
 
 void QuarnoViewListUGUI::MeasureListSize() {
+  // The first entry made from the template, or the items placed in the list: the pool that a scene would have named.
+  // A template that cannot be made is logged by the engine and leaves the pool empty rather than null.
   if (!listItemRef.empty() && a_itemAry.empty()) {
     if (const auto first = SceneObject::Instantiate(listItemRef, Object())) {
       a_itemAry.push_back(first->Require<QuarnoViewListItemUGUI>());
@@ -113,7 +116,7 @@ void QuarnoViewListUGUI::MakeItemList() {
   for (int slot = 0; slot < count; ++slot) {
     if (slot > 0) {
       const auto copy = SceneObject::Instantiate(listItemRef, Object());
-      if (!copy) return;
+      if (!copy) return;  // logged by the engine; the pool stays short rather than holding a null item
       a_itemAry.push_back(copy->Require<QuarnoViewListItemUGUI>());
     }
     a_itemAry[slot]->Object()->SetName(Format("list_{0}", slot));

@@ -65,7 +65,9 @@ class QuarnoViewListUGUI : public EventDispatcher {
   int i_xSpacing = 0;
   int i_ySpacing = 0;
   QUARNO_VIEWLIST_DIR_UGUI viewDir = QUARNO_VIEWLIST_DIR_UGUI::PORT;
-  std::string listItemRef;  // the item's template; without one the items placed in the list are the pool
+  // The item's template, by its resource path: templates are files here, not items of the scene, so the pool's first
+  // entry is the first item made from it. Without one the items placed in the list are the pool.
+  std::string listItemRef;
   std::vector<Ref<QuarnoViewListItemUGUI>> a_itemAry;
   Ref<QuarnoViewListInitMotionUGUI> listInitMotion;
   Callback<bool()> cb_isPossibleDrag;
