@@ -56,6 +56,7 @@ bool GlobalConfig::ChkAppVersionUpdate(const API::GetAppVersionResponse& respons
     TakeVersions(*this, response);
     VideoURL = response.cdn_host_url;
     ContentsURLPrefix = Use<Configuration>().Text("contents_url") + (Contains(s_dataLoadURL, "dev") ? "dev/" : "live/");
+    // Part by part: the numbers without carry would let 1.10.0 go on when the store has 2.0.0.
     if (!StringUtil::IsNeedUpdate(s_localAppVer, s_androidVer)) return true;
     ShowNoticeOnTop("앱이 업데이트 되었습니다 ! 업데이트 하시겠습니까?", &GoToStore);
     return false;

@@ -88,6 +88,7 @@ void BGFadeTransition::StartFadeOut() {
 void BGFadeTransition::Fade(float from, float to) {
   if (!img_bg) return;
   const Ref<RawImage> image = img_bg;
+  // The tint is a toolkit colour, which keeps no alpha below 0: the back ease's dip under 0 shows, and reads, as 0.
   Tween::Value(this, from, to, f_duration,
                [image](float alpha) {
                  if (image) image->SetColor(image->GetColor().WithAlpha(alpha));

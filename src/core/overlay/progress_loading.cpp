@@ -17,14 +17,9 @@ namespace {
 constexpr double kStepSeconds = 0.25;
 constexpr float kStepDegrees = -22.5f;
 
-struct INSTANCE_PROP {
-  Ref<ProgressLoading> progressBar;
-  bool b_isUsed = false;
-};
-
 struct Indicators {
   Ref<ProgressLoading> instance;
-  std::vector<INSTANCE_PROP> a_progressList;
+  std::vector<ProgressLoading::INSTANCE_PROP> a_progressList;
 };
 
 }  // namespace
@@ -53,10 +48,17 @@ Ref<ProgressLoading> ProgressLoading::GetOtherInstance() {
   auto& pool = PerRun<Indicators>().a_progressList;
   // An entry whose indicator went with its scene would otherwise be handed out dead, or stay in use for ever.
   std::erase_if(pool, [](const INSTANCE_PROP& entry) { return !entry.progressBar; });
-  auto free = std::ranges::find(pool, false, &INSTANCE_PROP::b_isUsed);
-  if (free == pool.end()) free = pool.insert(free, {MakeNewInstance(Format("progressBar_{0}", pool.size()))});
-  free->b_isUsed = true;
+  auto free = std::ranges::find(pool, false, &INSTANCE_PROP::_b_isUsed);
+  if (free == pool.end()) {
+    free = pool.insert(free, INSTANCE_PROP(MakeNewInstance(Format("progressBar_{0}", pool.size()))));
+  }
+  free->Use();
   return free->progressBar;
+}
+
+void ProgressLoading::INSTANCE_PROP::CompleteUse() {
+  b_isUsed = false;
+  if (progressBar) progressBar->SetActive(false);
 }
 
 void ProgressLoading::Awake() {
@@ -75,6 +77,7 @@ Ref<ProgressLoading> ProgressLoading::ShowProgress(const std::string& s_msg, boo
   Child("img_bg")->SetActive(b_visibleBG);
   f_rotateChkTime = 0;
 
+  // No render camera is handed over: canvases here draw straight into the window, in their sorting order.
   // From the bottom each time, or it would creep upwards with every wait and cover the notices that open during one.
   const auto canvas = GetComponent<Canvas>();
   canvas->SetSortingOrder(UIPopupManager::START_SORT_ORDER);
@@ -83,14 +86,11 @@ Ref<ProgressLoading> ProgressLoading::ShowProgress(const std::string& s_msg, boo
 }
 
 void ProgressLoading::HideProgress(bool b_destroyInstance) {
-  SetActive(false);
   auto& pool = PerRun<Indicators>().a_progressList;
   const auto entry = std::ranges::find_if(pool, [&](const INSTANCE_PROP& each) { return each.progressBar == this; });
-  if (entry != pool.end()) {
-    entry->b_isUsed = false;
-  } else if (b_destroyInstance) {
-    Object()->Destroy();
-  }
+  if (entry != pool.end()) return entry->CompleteUse();
+  SetActive(false);
+  if (b_destroyInstance) Object()->Destroy();
 }
 
 void ProgressLoading::SetContentPosition(Vector3 v3_worldPos) { tran_content->SetPosition(v3_worldPos); }

@@ -27,6 +27,22 @@ class ProgressLoading final : public Component {
   // From 0 to 1.
   void SetProgressRatio(float f_value);
 
+  // An indicator of the pool, and whether a job holds it.
+  class INSTANCE_PROP {
+   public:
+    explicit INSTANCE_PROP(Ref<ProgressLoading> progressBar) : progressBar(std::move(progressBar)) {}
+
+    bool _b_isUsed() const { return b_isUsed; }
+    void Use() { b_isUsed = true; }
+    // Frees the entry and hides its indicator.
+    void CompleteUse();
+
+    Ref<ProgressLoading> progressBar;
+
+   private:
+    bool b_isUsed = false;
+  };
+
  private:
   void Awake() override;
   void Update() override;

@@ -157,8 +157,10 @@ TEST_F(ProgressLoadingTest, ASecondShowTakesItsMessageAndStartsTheStepsAgain) {
 TEST_F(ProgressLoadingTest, JobsShareAPoolThatSurvivesASceneChange) {
   const auto first = ProgressLoading::GetOtherInstance();
   EXPECT_EQ(ProgressLoading::GetOtherInstance()->Object()->Name(), "progressBar_1");
+  first->ShowProgress("합치는 중", true);
   first->HideProgress(true);
   driver.Step();
+  EXPECT_FALSE(first->Object()->ActiveSelf());
   EXPECT_EQ(ProgressLoading::GetOtherInstance(), first);
   first->HideProgress();
   Enter("EmptyScene");
