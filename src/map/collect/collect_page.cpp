@@ -29,6 +29,7 @@ CollectPage::~CollectPage() = default;
 // The page runs once the bar's scene has shown it for the first time; the map lies under the page, in the scene.
 void CollectPage::Start() {
   EnsureMapWorld();
+  // The map world is made with its camera off, for the map screen that shows it to switch on.
   if (const auto camera = SceneObject::Root().Find("MapCamera")) camera->SetActive(true);
   if (const auto map = SceneObject::Root().Find("Map")) _mapView = map->GetComponent<platform::MapView>();
   _raderAnim = Object()->GetComponentInChildren<Animator>();
@@ -62,7 +63,8 @@ void CollectPage::RetryMapEvent() {
   if (auto* normal = GetNormalState()) normal->RetryMapEvent();
 }
 
-// The map's camera rests while the page is hidden, so that the bar's other pages draw nothing of it.
+// The map's camera rests while the page is hidden: left on under the bar's other pages, which cover it whole, it would
+// draw the 3D map every frame for nothing that shows.
 void CollectPage::OnEnable() {
   if (const auto camera = SceneObject::Root().Find("MapCamera")) camera->SetActive(true);
   if (_curSubState) _curSubState->OnPageEnable();

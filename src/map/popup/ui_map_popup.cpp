@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "main/shell/ui_main_page_manager.h"
+#include "map/collect/collect_page.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/pins/map_object_click_manager.h"
 #include "map/pins/map_pin_pull_manager.h"
@@ -86,7 +87,9 @@ void UIMapPopUp::Show(const UIMapPopUpParam& parameter) {
 void UIMapPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   if (const auto pages = UIMainPageManager::Instance()) pages->SetActive(true);
-  if (_mapCamera) _mapCamera->SetActive(false);
+  // The collect page under the popup shows the same map through the same camera: switched off, its map would go blank.
+  const auto collect = CollectPage::Instance();
+  if (_mapCamera && !(collect && collect->Object()->ActiveInHierarchy())) _mapCamera->SetActive(false);
 }
 
 UIMapPopUp::MapStateBase& UIMapPopUp::State(MAP_STATE mapState) const {

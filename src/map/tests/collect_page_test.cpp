@@ -4,6 +4,7 @@
 
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
+#include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/subscription.h"
 #include "engine/ui/button.h"
@@ -55,6 +56,13 @@ class Collect : public AppTest {
     return *page->GetNormalState();
   }
   size_t PinCount(MapPinBase::PIN_TYPE kind) const { return page->GetNormalState()->Pins(kind).size(); }
+  // A state that gave up keeps the block over the page, saying why, and no longer turns its spinner.
+  void ExpectBlockSays(std::string_view message) const {
+    const auto block = page->Child(CollectPageStateBase::BLOCK_IMG);
+    EXPECT_TRUE(block->ActiveSelf());
+    EXPECT_EQ(block->Child<Text>("Loading_Text")->Value(), message);
+    EXPECT_FALSE(block->Child("Loading_Spinner")->ActiveSelf());
+  }
 
   Ref<CollectPage> page;
 };
@@ -68,6 +76,7 @@ TEST_F(Collect, ThePageStartsInItsFirstStateAndReachesTheMap) {
   EXPECT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
   app->WaitUntil([&] { return page->CurSubStateType() == SUB_STATE::NORMAL_STATE; });
   EXPECT_EQ(page->GetSubState(static_cast<int>(SUB_STATE::NORMAL_STATE)), page->GetNormalState());
+  for (const int outside : {-1, 3}) EXPECT_EQ(page->GetSubState(outside), nullptr) << outside;
   EXPECT_FALSE(page->Child("Block_Img")->ActiveSelf());
 }
 
@@ -547,6 +556,7 @@ TEST_F(Collect, TheMapPopupOverThePageHasTheMapUntilItCloses) {
   EXPECT_FALSE(map->AllowPan || map->AllowZoom || map->AllowOrbit);
   EXPECT_NEAR(map->Center().lng, player.x, 1e-5);
   EXPECT_EQ(live.MoveType(), NormalState::MOVE_TYPE::OWNER_FOLLOW_TYPE);
+  EXPECT_TRUE(SceneObject::Root().Find("MapCamera")->ActiveSelf()) << "the page still shows the map";
 }
 
 TEST_F(Collect, TheRespawnRefetchesThePagesOwnMapAndChargesOnce) {
@@ -637,7 +647,7 @@ TEST_F(Collect, ARefusedPermissionKeepsThePageBlockedAndOffersTheSettings) {
   app->Tap("확인");
   EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
   EXPECT_EQ(page->CurSubStateType(), SUB_STATE::PERMISSION_LOCATION_STATE);
-  EXPECT_TRUE(page->Child(CollectPageStateBase::BLOCK_IMG)->ActiveSelf());
+  ExpectBlockSays(PermissionLocationState::DENIED_MESSAGE);
 }
 
 // Only the frames in which the page shows count towards the five seconds.
@@ -651,8 +661,12 @@ TEST_F(Collect, WithoutAFirstPositionItSaysSoAfterFiveSecondsOfTheShownPage) {
   app->Wait(1.5);
   EXPECT_FALSE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
   app->Wait(1);
-  EXPECT_TRUE(app->SeesText(LocationStartState::NO_POSITION_MESSAGE));
+  ASSERT_TRUE(FindOpenPopup<UINoticePopUp>());
+  const int opened = phone.gallery->settingsOpened;
+  app->Tap("확인");
+  EXPECT_EQ(phone.gallery->settingsOpened, opened + 1);
   EXPECT_EQ(page->CurSubStateType(), SUB_STATE::LOCATION_START_STATE);
+  ExpectBlockSays(LocationStartState::NO_POSITION_MESSAGE);
 }
 
 // A check that the page's hiding stopped goes on waiting for a position where it was: it does not go back to wait for

@@ -119,5 +119,24 @@ TEST_F(Ticker, AnAnswerTakesThePlaceOfTheWaitingRefresh) {
   EXPECT_EQ(server.Count("AI610"), asked + 1);
 }
 
+// A refused request shows the server's words and makes no new refresh: the prices in hand keep turning, and nothing
+// asks again by itself.
+TEST_F(Ticker, ARefusedRequestKeepsThePricesTurningAndAsksNoMore) {
+  server.Refuse("AI610", "fail", "시세를 불러오지 못했습니다.");
+  ticker->CompleteGetTokenKRWCallBack(Prices({"하나", "둘"}));
+  const int asked = server.Count("AI610");
+  app->Skip(601);
+  app->WaitForText("시세를 불러오지 못했습니다.");
+  EXPECT_EQ(server.Count("AI610"), asked + 1);
+  app->Tap("확인");
+  app->Skip(1201);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI610"), asked + 1);
+  const std::string before = Shown();
+  EXPECT_TRUE(before == "하나" || before == "둘") << before;
+  app->Wait(10);
+  EXPECT_NE(Shown(), before);
+}
+
 }  // namespace
 }  // namespace Trovi
