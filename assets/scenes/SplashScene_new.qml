@@ -16,7 +16,6 @@ Group {
             anchors { centerIn: parent; verticalCenterOffset: -330 }
 
             Picture { anchors.horizontalCenter: parent.horizontalCenter; source: "art/brand/logo" }
-            Label { text: "걸을수록 쌓이는 우리 동네 보물"; color: Theme.brandDeep }
         }
         ColumnLayout {
             objectName: "LoadingInfoPanel"

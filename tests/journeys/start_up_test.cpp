@@ -2,11 +2,13 @@
 
 #include "core/config/global_config.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "net/tables/data_table_downloader.h"
 #include "shop/purchase/iap_manager.h"
 #include "startup/login/login_cache_data.h"
+#include "startup/splash/splash_scene_manager.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -437,6 +439,24 @@ TEST_F(StartUp, TheLoginPanelSlidesTheLogoUpAndHoldsItThere) {
   logo->SetLocalPosition(Vector3(0, 100));
   app->Step(2);
   EXPECT_EQ(logo->LocalPosition(), Vector3(0, 480));
+}
+
+// Each step adds its own frame's time before it waits, so a move started just before the clock stops still goes one
+// step: that frame's time, twice over, of the whole way.
+TEST_F(StartUp, TheLogoMoveCountsTheFrameItStartsIn) {
+  Launch();
+  app->WaitFor("FirstLogin_Btn");
+  const Ref<SceneObject> logo = app->Find("LogoRect");
+  const Vector3 start = logo->LocalPosition();
+  ASSERT_LT(start.y, 480);
+  const auto splash = SplashSceneManager::Instance();
+  splash->StartRoutine(splash->MoveUpLogoPanel());
+  const double frame = Time::Delta();
+  ASSERT_GT(frame, 0);
+  Time::SetScale(0);
+  app->Step(2);
+  EXPECT_NEAR(logo->LocalPosition().y, start.y + (480 - start.y) * frame * 2, 0.01);
+  Time::SetScale(1);
 }
 
 }  // namespace

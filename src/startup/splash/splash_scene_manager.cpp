@@ -20,7 +20,8 @@ void SplashSceneManager::Awake() {
 }
 
 void SplashSceneManager::Start() {
-  // Compiled aside while the member logs in, so that the switch to the home page does not wait frames for it.
+  // The desktop's scenes are QML, compiled at their first load where a phone ships them built: compiled aside while the
+  // member logs in, the switch to the home page does not stall frames for it.
   SceneController::PrepareScene(SCENE_GENRE::MainScene);
   RewardedAdManager::Instance()->InitADS();
   _stateArray.push_back(std::make_unique<OBBCheckState>(this, "추가 리소스 확인 중..."));
@@ -50,9 +51,12 @@ Routine SplashSceneManager::MoveUpLogoPanel() {
   Vector3 origin = logo->LocalPosition();
   origin.z = 0;
   const Vector3 destination(0, _logoYPos);
+  float t = 0;
   // The logo can go with its scene while the popup running the move is still active: then the move ends, not throws.
-  for (float t = 0; logo && logo->LocalPosition().y <= _logoYPos; t += Time::Delta() * _logoMoveSpeed) {
+  while (logo && logo->LocalPosition().y <= _logoYPos) {
     logo->SetLocalPosition(Lerp(origin, destination, t));
+    // This frame's time, before the wait: a move started in a frame counts that frame.
+    t += static_cast<float>(Time::Delta()) * _logoMoveSpeed;
     co_await NextFrame();
   }
 }
