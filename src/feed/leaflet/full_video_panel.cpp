@@ -33,7 +33,8 @@ constexpr float kStartCuePoint = 0;
 constexpr double kMascotSeconds = 0.5;
 constexpr double kHeadTimeOut = 10;  // a host that never answers would leave the callback waiting for good
 
-// A count the server sends as text, or as a number.
+// Read as a text, or as the number that the command's reply record holds: read only as a text, every page from a
+// server that sends numbers would be unreadable.
 int CountOf(const Json& value) {
   if (value.IsNumber()) return value.AsInt();
   const auto parsed = ParseInt<int>(value.AsString());
@@ -48,6 +49,8 @@ std::string VideoAddress(const std::string& video) {
   return GlobalConfig::GetInstance()->ContentsURLPrefix + video;
 }
 
+// The lists name the picture by its path below the video host, as they name the video; a path alone would load no
+// picture at all. A name that looks like a local file is taken below the host too.
 std::string ThumbAddress(const std::string& thumb) {
   return thumb.empty() || platform::IsWebAddress(thumb) ? thumb : VideoThumbUrl(thumb);
 }
@@ -68,7 +71,7 @@ void FullVideoPanel::Awake() {
   btn_back = Child<Button>("Back_Btn");
   videoList = Child<QuarnoViewListUGUI>("Video_List");
   bottomAdver = Child("BottomBanner")->Require<FullVideoBottomBanner>();
-  audioSource = Object()->GetComponent<AudioSource>();
+  audioSource = Object()->GetOrAddComponent<AudioSource>();
   label_leafletPoint = Child<Text>("LeafletPoint_Text");
   obj_imsi_pibboGirlPopupPanel = Child("PibboGirlPopup");
   btn_closePibboGirlPopup = Child<Button>("ClosePibboGirl_Btn");
@@ -164,7 +167,8 @@ void FullVideoPanel::AfterFirstPage() {
 
 void FullVideoPanel::LoadLeafletData(Action continuation) {
   _pageRequested = true;
-  // The cursor goes escaped once, by the form itself: the video list's server reads it back as it sent it.
+  // Both twins leave the escaping to the form, which escapes once: escaped here as well, the cursor would reach the
+  // server escaped twice, and the server would read back another cursor than the one it sent.
   const Form form{{"sort_type", "RAND"}, {"end_cursor", s_videoListEndCursor}};
   DataModule::GetInstance()->LoadData_new(
       LOAD_DATA_API::LOAD_VIDEO_LIST, form,
@@ -290,7 +294,7 @@ void FullVideoPanel::CheckFileExistsRemoteServer(const std::string& url, Callbac
 // leave a row's sound on under the background track.
 void FullVideoPanel::StopRandomBGNVideoSnd() {
   SoundCenter::GetInstance()->BGStopSound();
-  if (audioSource) audioSource->Pause();
+  audioSource->Pause();
   for (const auto& cell : Items()) {
     if (const auto player = cell->Player()) player->SetMuted(true);
   }

@@ -112,7 +112,8 @@ void VideoListDownLoadManager::Arrived(VIDEO_TYPE type, const API::CursorVideosR
   VideoInfo& slot = Slot(type);
   slot.LastPageInfoData = reply.page_info;
   slot.VideoList.insert(slot.VideoList.end(), reply.videos.begin(), reply.videos.end());
-  // Marked received before the listeners hear of it, so that one of them can ask for the next page at once.
+  // Marked received before the listeners hear of it: marked after, a listener that asks for the next page there and
+  // then would be refused as still waiting, and its page never asked for.
   slot.SendType = SEND_TYPE::RECEIVE_TYPE;
   CompleteCallBack(type, slot.Idx);
 }

@@ -11,12 +11,14 @@
 #include "core/sound/sound_center.h"
 #include "core/view_list/quarno_view_list.h"
 #include "engine/media/video_player.h"
+#include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "feed/leaflet/background_tracks.h"
 #include "feed/leaflet/ffmpeg_helper.h"
 #include "feed/leaflet/full_video_bottom_banner.h"
 #include "feed/leaflet/full_video_panel.h"
+#include "main/home/videos/video_thumb_url.h"
 #include "net/data_module/data_module.h"
 #include "platform/process.h"
 #include "support/app/app_test.h"
@@ -340,17 +342,22 @@ TEST_F(LeafletPanel, AnUnreadablePageKeepsTheRowsAndTheCursor) {
   EXPECT_EQ(panel->EndCursor(), cursor);
 }
 
-// The list names its videos below the content address; no name from it reaches a file of the phone.
+// The list names its videos and pictures below their hosts; no name from it reaches a file of the phone.
 TEST_F(LeafletPanel, AVideoNamedLikeALocalFileIsTakenBelowTheContentAddress) {
   server.PatchReply("AI402", R"({"data": [
-      {"idx": "1", "video": "/etc/hostname", "like_count": "1", "view_count": "2"},
-      {"idx": "2", "video": "../../state.json", "like_count": "1", "view_count": "2"},
-      {"idx": "3", "video": "file:///etc/hostname", "like_count": "1", "view_count": "2"}]})");
+      {"idx": "1", "video": "/etc/hostname", "thumb_url": "/etc/hostname", "like_count": "1", "view_count": "2"},
+      {"idx": "2", "video": "../../state.json", "thumb_url": "../a.png", "like_count": "1", "view_count": "2"},
+      {"idx": "3", "video": "file:///etc/hostname", "thumb_url": "file:///a.png", "like_count": "1", "view_count": "2"}]})");
   const auto panel = Open();
   const std::string prefix = GlobalConfig::GetInstance()->ContentsURLPrefix;
+  const std::string thumbHost = VideoThumbUrl("");
   ASSERT_FALSE(prefix.empty());
+  ASSERT_FALSE(thumbHost.empty());
   ASSERT_EQ(panel->Rows().size(), 3u);
-  for (const auto& row : panel->Rows()) EXPECT_TRUE(row.s_videoURL.starts_with(prefix)) << row.s_videoURL;
+  for (const auto& row : panel->Rows()) {
+    EXPECT_TRUE(row.s_videoURL.starts_with(prefix)) << row.s_videoURL;
+    EXPECT_TRUE(row.s_imgThumb.starts_with(thumbHost)) << row.s_imgThumb;
+  }
 }
 
 TEST_F(LeafletPanel, ASilentMovieGetsABackgroundTrackAndOneWithSoundStopsIt) {
@@ -363,6 +370,21 @@ TEST_F(LeafletPanel, ASilentMovieGetsABackgroundTrackAndOneWithSoundStopsIt) {
   app->WaitUntil([] { return SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
   panel->DetectAudioInfoInMovie(panel->Rows().front().s_videoURL);
   app->WaitUntil([] { return !SoundCenter::GetInstance()->IsPlayBGSnd(); }, 10);
+}
+
+// The panel's own audio source falls silent with the background track.
+TEST_F(LeafletPanel, SilencingTheVideosPausesThePanelsAudioSource) {
+  const auto panel = Open();
+  const Ref<AudioSource> source = panel->Object()->GetComponent<AudioSource>();
+  ASSERT_TRUE(source);
+  const AudioClipPtr clip = AudioClip::Load("sounds/fullvideolistbg/LeafletWalk");
+  ASSERT_TRUE(clip);
+  source->SetClip(clip);
+  source->SetLoop(true);
+  source->Play();
+  ASSERT_TRUE(source->IsPlaying());
+  panel->StopRandomBGNVideoSnd();
+  EXPECT_FALSE(source->IsPlaying());
 }
 
 // A file that is not there, like a host that cannot be reached, answers false and stops the background track.
