@@ -10,13 +10,13 @@ namespace Trovi {
 namespace {
 
 std::string ClassNameOf(const EventObj& listener) {
-  return listener.target ? ShortTypeName(typeid(*listener.target)) : "";
+  return listener.target() ? ShortTypeName(typeid(*listener.target())) : "";
 }
 
 void Deliver(const EventObj& listener, const CustomEvent& event) {
-  const auto call = [&] { listener.handler(DeliveredEvent(event)); };
-  if (listener.target->Object()->ActiveInHierarchy()) return Guarded(call);
-  if (listener.options.b_ignoreInvisible) return;
+  const auto call = [&] { listener.handler()(DeliveredEvent(event)); };
+  if (listener.target()->Object()->ActiveInHierarchy()) return Guarded(call);
+  if (listener.b_ignoreInvisible()) return;
   try {
     call();
   } catch (const std::exception& error) {
@@ -27,27 +27,26 @@ void Deliver(const EventObj& listener, const CustomEvent& event) {
 }  // namespace
 
 bool EventObj::CompareEventObj(const EventObj& other) const {
-  return CompareEventObjParam(other.type, other.handler) &&
-         options.b_ignoreInvisible == other.options.b_ignoreInvisible;
+  return CompareEventObjParam(other._type, other._handler) && _b_ignoreInvisible == other._b_ignoreInvisible;
 }
 
 bool EventObj::CompareEventObjParam(const std::string& otherType, const Handler& otherHandler) const {
-  return type == otherType && handler == otherHandler;
+  return _type == otherType && _handler == otherHandler;
 }
 
 // A handler is a bound method and has no name, so the listener's class stands in for it.
 std::string EventObj::ToString() const {
-  return Format("target:{0} type:{1} handler:{2}", target ? target->Object()->Name() : "", type, ClassNameOf(*this));
+  return Format("target:{0} type:{1} handler:{2}", _target ? _target->Object()->Name() : "", _type, ClassNameOf(*this));
 }
 
 void EventDispatcher::Add(EventObj listener) {
   const auto added = std::make_shared<const EventObj>(std::move(listener));
   if (b_dispatchingEvent) return reserveAddEventList.push_back(added);
 
-  std::erase_if(eventList, [](const auto& each) { return !each->target; });
+  std::erase_if(eventList, [](const auto& each) { return !each->target(); });
   if (std::ranges::any_of(eventList, [&](const auto& each) { return each->CompareEventObj(*added); })) return;
   eventList.push_back(added);
-  std::ranges::stable_sort(eventList, {}, [](const auto& each) { return each->options.i_priority; });
+  std::ranges::stable_sort(eventList, {}, [](const auto& each) { return each->i_priority(); });
 }
 
 // The reserve too: a listener registered and let go inside one dispatch would otherwise be added after it.
@@ -57,7 +56,7 @@ bool EventDispatcher::Remove(const std::string& type, const EventObj::Handler& h
 }
 
 bool EventDispatcher::RemoveEventListenerObj(Ref<SceneObject> target) {
-  const auto matches = [&](const auto& each) { return each->target && each->target->Object() == target; };
+  const auto matches = [&](const auto& each) { return each->target() && each->target()->Object() == target; };
   return std::erase_if(eventList, matches) + std::erase_if(reserveAddEventList, matches) > 0;
 }
 
@@ -70,7 +69,7 @@ bool EventDispatcher::Has(const std::string& type, const EventObj::Handler& hand
 }
 
 bool EventDispatcher::HasEventListener(const std::string& type) const {
-  return std::ranges::any_of(eventList, [&](const auto& each) { return each->type == type; });
+  return std::ranges::any_of(eventList, [&](const auto& each) { return each->type() == type; });
 }
 
 bool EventDispatcher::Dispatch(std::shared_ptr<CustomEvent> event) {
@@ -95,14 +94,14 @@ bool EventDispatcher::DeliverToAll(const CustomEvent& event) {
   // Walks a copy, passing over what handlers removed meanwhile: a walk by position over the shrinking list would skip
   // listeners still registered and call others twice.
   for (const auto& listener : Listeners(eventList.rbegin(), eventList.rend())) {
-    if (listener->type != event.type || std::ranges::find(eventList, listener) == eventList.end()) continue;
+    if (listener->type() != event.type || std::ranges::find(eventList, listener) == eventList.end()) continue;
     met = true;
-    if (!listener->target) continue;
+    if (!listener->target()) continue;
     Deliver(*listener, event);
-    if (listener->options.b_isOnce) {
+    if (listener->b_isOnce()) {
       // Not from the reserve: a handler that has registered itself anew means it.
       std::erase_if(eventList,
-                    [&](const auto& each) { return each->CompareEventObjParam(event.type, listener->handler); });
+                    [&](const auto& each) { return each->CompareEventObjParam(event.type, listener->handler()); });
     }
   }
   b_dispatchingEvent = false;

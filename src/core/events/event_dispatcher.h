@@ -16,17 +16,38 @@ struct ListenerOptions {
 };
 
 // One listener of an EventDispatcher.
-struct EventObj {
+class EventObj {
+ public:
   using Handler = Callback<void(DeliveredEvent)>;
 
-  std::string type;
-  Ref<Component> target;
-  Handler handler;
-  ListenerOptions options;
+  EventObj(Ref<Component> target, std::string type, Handler handler, int i_priority, bool b_isOnce,
+           bool b_ignoreInvisible)
+      : _b_isOnce(b_isOnce),
+        _b_ignoreInvisible(b_ignoreInvisible),
+        _i_priority(i_priority),
+        _type(std::move(type)),
+        _handler(std::move(handler)),
+        _target(std::move(target)) {}
 
+  bool b_isOnce() const { return _b_isOnce; }
+  bool b_ignoreInvisible() const { return _b_ignoreInvisible; }
+  int i_priority() const { return _i_priority; }
+  const std::string& type() const { return _type; }
+  const Handler& handler() const { return _handler; }
+  const Ref<Component>& target() const { return _target; }
+
+  // The same target, type, handler and ignore flag; priority and the once-only flag do not count.
   bool CompareEventObj(const EventObj& other) const;
   bool CompareEventObjParam(const std::string& otherType, const Handler& otherHandler) const;
   std::string ToString() const;
+
+ private:
+  bool _b_isOnce;
+  bool _b_ignoreInvisible;
+  int _i_priority;
+  std::string _type;
+  Handler _handler;
+  Ref<Component> _target;
 };
 
 // Base of components that raise events by type name. A handler is a method of the listening component that takes the
@@ -43,7 +64,8 @@ class EventDispatcher : public Component {
  public:
   template <class Target, class Method>
   void AddEventListener(std::string type, const Target& target, Method handler, ListenerOptions options = {}) {
-    Add({std::move(type), target, {target, handler}, options});
+    Add(EventObj(target, std::move(type), {target, handler}, options.i_priority, options.b_isOnce,
+                 options.b_ignoreInvisible));
   }
   // True when there was such a listener.
   template <class Target, class Method>

@@ -87,6 +87,19 @@ TEST_F(EventDispatcherTest, AKeptRecordIsRaisedAgainUnderItsNewType) {
   EXPECT_EQ(kept.type, "pang");
 }
 
+// Priority and the once-only flag do not make another listener; the ignore flag does.
+TEST_F(EventDispatcherTest, AListenerRecordIsItsTargetTypeHandlerAndIgnoreFlag) {
+  const auto row = SceneObject::Create("Row")->AddComponent<Listener>();
+  const auto record = [&](std::string type, int priority, bool once, bool ignoreInvisible) {
+    return EventObj(row, std::move(type), {row, &Listener::OnEvent}, priority, once, ignoreInvisible);
+  };
+  const EventObj kept = record("ping", 5, true, false);
+  EXPECT_TRUE(kept.CompareEventObj(record("ping", 0, false, false)));
+  EXPECT_FALSE(kept.CompareEventObj(record("ping", 5, true, true)));
+  EXPECT_FALSE(kept.CompareEventObj(record("pong", 5, true, false)));
+  EXPECT_EQ(kept.ToString(), "target:Row type:ping handler:Listener");
+}
+
 TEST_F(EventDispatcherTest, HiddenListenersAreReachedOnlyWhenTheyAsk) {
   Listen("gone")->Object()->Destroy();
   const auto asleep = Listen("asleep", {.b_isOnce = true});
