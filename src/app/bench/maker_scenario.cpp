@@ -49,7 +49,7 @@ std::optional<double> DirectCommands(const std::string& normal, const std::strin
   const double start = WallSeconds();
   const std::string converted = Files::Combine(folder, "fast_resize.mp4");
   if (!RunProgram(FFmpeg(Lines::SpeedChange({{fast, 2, converted}}, true)))) return std::nullopt;
-  if (!RunProgram(FFmpeg(Lines::AppendFull({normal, converted}, Files::Combine(folder, "joined.mp4"), true))))
+  if (!RunProgram(FFmpeg(Lines::AppendFull({{normal, converted}, Files::Combine(folder, "joined.mp4")}, true))))
     return std::nullopt;
   return WallSeconds() - start;
 }

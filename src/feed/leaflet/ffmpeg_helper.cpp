@@ -28,7 +28,8 @@ std::optional<std::string> MovieArgument(const std::string& path) {
   return absolute.string();
 }
 
-// A movie that cannot be read has no sound to tell.
+// A movie that cannot be read has no sound to tell. The log names the movie where FFmpeg's failure text would stand:
+// the program runner gives back no error text.
 bool Unreadable(const std::string& movie) {
   Log::Info(Format("--- OnFailuer ::{0}", movie));
   return false;

@@ -105,18 +105,18 @@ void UIMakeVideo_recordCombineRecordFile::Join() {
   Files::Remove(s_combineRecordFilePath);
   b_success = false;
   if (b_needConvertVideoSpeed) {
-    return RunJob(Lines::AppendFull(inputs, s_combineRecordFilePath, b_hasAudio), "영상을 준비 중 입니다.",
+    return RunJob(Lines::AppendFull({inputs, s_combineRecordFilePath}, b_hasAudio), "영상을 준비 중 입니다.",
                   {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin}, kAppendFailure);
   }
-  std::string listFile;
+  std::vector<std::string> arguments;
   try {
-    listFile = StringUtil::GetInputsFile(inputs);
+    arguments = Lines::AppendFast({inputs, s_combineRecordFilePath});
   } catch (const std::exception& error) {
     Log::Info(Format(kAppendFailure, error.what()));
     return Finish(false, error.what());
   }
-  RunJob(Lines::AppendFast(listFile, s_combineRecordFilePath), "영상을 준비 중 입니다.",
-         {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin}, kAppendFailure);
+  RunJob(std::move(arguments), "영상을 준비 중 입니다.", {this, &UIMakeVideo_recordCombineRecordFile::CompleteJoin},
+         kAppendFailure);
 }
 
 void UIMakeVideo_recordCombineRecordFile::CopySegment(const std::string& segment) {

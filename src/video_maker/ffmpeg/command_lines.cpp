@@ -106,11 +106,19 @@ std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, 
   return arguments;
 }
 
-std::vector<std::string> AppendFast(const std::string& listFile, const std::string& output) {
-  return {
-      FILE_FORMAT_INPUT_INSTRUCTION, CONCAT_INSTRUCTION,  SAFE_INSTRUCTION, ZERO_INSTRUCTION,   INPUT_INSTRUCTION,
-      PathArgument(listFile),        C_CODEC_INSTRUCTION, COPY_INSTRUCTION, PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION,
-      PathArgument(output),          REWRITE_INSTRUCTION};
+std::vector<std::string> AppendFast(const AppendConfig& config) {
+  return {FILE_FORMAT_INPUT_INSTRUCTION,
+          CONCAT_INSTRUCTION,
+          SAFE_INSTRUCTION,
+          ZERO_INSTRUCTION,
+          INPUT_INSTRUCTION,
+          PathArgument(GetInputsFile(config.inputPaths)),
+          C_CODEC_INSTRUCTION,
+          COPY_INSTRUCTION,
+          PRESET_INSTRUCTION,
+          ULTRASAFE_INSTRUCTION,
+          PathArgument(config.outputPath),
+          REWRITE_INSTRUCTION};
 }
 
 std::vector<std::string> JoinListed(const std::string& listFile, const std::string& output) {
@@ -132,14 +140,16 @@ std::string ConcatGraph(size_t inputs, bool withSound) {
   return graph;
 }
 
-std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, const std::string& output, bool withSound) {
+std::vector<std::string> AppendFull(const AppendConfig& config, bool withSound) {
   std::vector<std::string> arguments;
-  for (const std::string& input : inputs) arguments.insert(arguments.end(), {INPUT_INSTRUCTION, PathArgument(input)});
-  arguments.insert(arguments.end(), {FILTER_COMPLEX_INSTRUCTION, ConcatGraph(inputs.size(), withSound), MAP_INSTRUCTION,
-                                     VIDEO_INSTRUCTION});
+  for (const std::string& input : config.inputPaths) {
+    arguments.insert(arguments.end(), {INPUT_INSTRUCTION, PathArgument(input)});
+  }
+  arguments.insert(arguments.end(), {FILTER_COMPLEX_INSTRUCTION, ConcatGraph(config.inputPaths.size(), withSound),
+                                     MAP_INSTRUCTION, VIDEO_INSTRUCTION});
   if (withSound) arguments.insert(arguments.end(), {MAP_INSTRUCTION, AUDIO_INSTRUCTION});
   arguments.insert(arguments.end(),
-                   {PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION, PathArgument(output), REWRITE_INSTRUCTION});
+                   {PRESET_INSTRUCTION, ULTRASAFE_INSTRUCTION, PathArgument(config.outputPath), REWRITE_INSTRUCTION});
   return arguments;
 }
 

@@ -43,6 +43,12 @@ inline constexpr const char* SHORTEST_INSTRUCTION = "-shortest";
 inline constexpr const char* PIXEL_FORMAT = "-pix_fmt";
 inline constexpr const char* YUV_420P = "yuv420p";
 
+// What the joins take: the videos in order, and the joined file.
+struct AppendConfig {
+  std::vector<std::string> inputPaths;
+  std::string outputPath;
+};
+
 struct SpeedSegment {
   std::string path;
   float speed = 1;
@@ -61,10 +67,11 @@ std::vector<std::string> AlbumFrameAt(const std::string& source, const std::stri
                                       int index);
 // One command for all the segments whose speed is not 1; the others are left out.
 std::vector<std::string> SpeedChange(const std::vector<SpeedSegment>& segments, bool withSound);
-std::vector<std::string> AppendFast(const std::string& listFile, const std::string& output);
+// Writes the concat list of the inputs first, so it throws as GetInputsFile does.
+std::vector<std::string> AppendFast(const AppendConfig& config);
 // The queue's join of a written list: AppendFast's streams copied, with no preset, since nothing is encoded.
 std::vector<std::string> JoinListed(const std::string& listFile, const std::string& output);
-std::vector<std::string> AppendFull(const std::vector<std::string>& inputs, const std::string& output, bool withSound);
+std::vector<std::string> AppendFull(const AppendConfig& config, bool withSound);
 // The filter graph of AppendFull.
 std::string ConcatGraph(size_t inputs, bool withSound);
 // The clip's picture with the looped music as its only sound, as long as the picture: cut to the shorter of the two, a

@@ -36,7 +36,8 @@ MakerDuetPartner* DuetPartner() {
   return recorder ? recorder->DuetPartner() : nullptr;
 }
 
-// The import popup's, shown or kept hidden; with none made, the interval a new one starts with.
+// The import popup's, shown or kept hidden; with none made, the interval a new one starts with, since the extraction
+// can be asked for before any popup exists and there would be no interval to read.
 float ExtractInterval() {
   const auto popups = SceneObject::Root().GetComponentsInChildren<UIMakeVideo_popupImportMedia>();
   return popups.empty() ? UIMakeVideo_popupImportMedia::kFFmpegExtractInterval

@@ -100,7 +100,9 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   // it turns a success into a failure only where FFmpeg ends well without having made what the job is for.
   using OwnCompletion = std::function<bool(bool success, std::string& message)>;
 
-  // A job's work step builds its command and hands it to the runner, or throws for a precondition that fails.
+  // A job's work step builds its command and hands it to the runner, or throws for a precondition that fails. Its
+  // record is held in the step as it was queued, not as JSON text: the JSON writer replaces bytes that are not UTF-8,
+  // and a path holding them would then name another file.
   struct PROCESS_LIST_INFO {
     std::string s_processTitle;
     std::function<void()> toDoFunc;

@@ -163,11 +163,21 @@ TEST(FFmpegCommandsTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
 }
 
 TEST(FFmpegCommandsTest, AnOddPathStaysOneAbsoluteArgument) {
-  const auto arguments = Lines::AppendFull({"-x y'z.mp4"}, "out put.mp4", true);
+  const auto arguments = Lines::AppendFull({{"-x y'z.mp4"}, "out put.mp4"}, true);
   EXPECT_EQ(arguments[1], Files::Absolute("-x y'z.mp4"));
   EXPECT_TRUE(arguments[1].starts_with('/'));
   EXPECT_EQ(arguments[arguments.size() - 2], Files::Absolute("out put.mp4"));
   EXPECT_THAT(Lines::DirectInput(R"(-i "/a b/c.mp4" -y)"), ElementsAre("-i", "/a b/c.mp4", "-y"));
+}
+
+TEST_F(FFmpegQueueTest, TheFastJoinListsItsInputsBesideTheFirst) {
+  const auto arguments = Lines::AppendFast({{Segment("one.mp4"), Segment("two.mp4")}, Out("joined.mp4")});
+  const std::string list = Segment("AppendInputFiles.txt");
+  EXPECT_THAT(arguments, ElementsAre("-f", "concat", "-safe", "0", "-i", list, "-c", "copy", "-preset", "ultrafast",
+                                     Out("joined.mp4"), "-y"));
+  const std::string written = Files::ReadText(list);
+  EXPECT_TRUE(written.starts_with("# File with input videos\n"));
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 3);
 }
 
 TEST_F(FFmpegQueueTest, JobsRunInTurnAndEachCallerHearsItsOwn) {
@@ -180,6 +190,18 @@ TEST_F(FFmpegQueueTest, JobsRunInTurnAndEachCallerHearsItsOwn) {
   EXPECT_THAT(joined.streams, ElementsAre("video", "audio"));
   EXPECT_NEAR(joined.seconds, 3, 0.1);
   EXPECT_TRUE(Files::Exists(Out("thumb.jpg")));
+}
+
+// A file name is bytes here, and a name that is not UTF-8 reaches FFmpeg unchanged.
+TEST_F(FFmpegQueueTest, AJobsPathsReachFFmpegByteForByte) {
+  const std::string folder = work / "\xff\xfe";
+  Files::CreateFolder(folder);
+  Files::Copy(clips / "one.mp4", Files::Combine(folder, "one.mp4"));
+  queue->StartExtractMainThumbnail({Files::Combine(folder, "one.mp4"), Files::Combine(folder, "thumb.jpg")},
+                                   Keep("thumb"));
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("thumb:ok"));
+  EXPECT_TRUE(Files::Exists(Files::Combine(folder, "thumb.jpg")));
 }
 
 TEST_F(FFmpegQueueTest, AJoinWithAMissingSegmentFailsAndTheNextJobStillRuns) {
@@ -423,7 +445,7 @@ TEST_F(FFmpegQueueTest, ProgressIsReadFromFFmpegsOwnReports) {
   queue->cb_progress = {this, [&](float ratio) { ratios.push_back(ratio); }};
   queue->b_visibleProgressLoadingBar = false;
   queue->cb_complete = Keep("direct");
-  queue->Run(Lines::AppendFull({clips / "long.mp4"}, Out("full.mp4"), true));
+  queue->Run(Lines::AppendFull({{clips / "long.mp4"}, Out("full.mp4")}, true));
   WaitForQueue();
   driver.WaitUntil([&] { return !heard.empty(); });
   EXPECT_THAT(heard, ElementsAre("direct:ok"));
