@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/raw_image.h"
 #include "net/images/snapshot_download_manager.h"
+#include "shop/boxes/ui_ad_saving_popup.h"
 #include "shop/boxes/ui_app_pang_popup.h"
 #include "support/app/app_test.h"
 
@@ -22,6 +23,18 @@ class OfferList : public AppTest {
     std::vector<uint64_t> ids;
     for (const auto& offer : popup->Offers()) ids.push_back(offer.ad_idx);
     return ids;
+  }
+
+  // The list again, now of one offer in `status`, whose button reads "누르기".
+  void ShowOneOffer(int status) {
+    popup->Close();
+    app->WaitForIdle();
+    server.Reply("AI213", Format(R"({{"result": "ok", "result_text": "", "ad_list": [{{"ad_idx": 7, "img": "",
+    "title": "t", "description": "d", "price": 10, "ad_owner": "o", "button_text": "누르기", "ad_date": "",
+    "ad_status": {0}}}]}})",
+                                 status));
+    popup = ShowPopup<UIAppPangPopUp>();
+    app->WaitForText("누르기");
   }
 
   Ref<UIAppPangPopUp> popup;
@@ -83,17 +96,38 @@ TEST_F(OfferList, AReturnToTheAppLoadsTheListAnew) {
   EXPECT_THAT(Shown(), testing::ElementsAre(9));
 }
 
+// States 1 and 2 take part in an offer; any other state, 0 and 3 among them, claims its points.
+TEST_F(OfferList, EachStatusSendsTheJoinOrTheClaim) {
+  for (const int status : {1, 2, 0, 3}) {
+    SCOPED_TRACE(status);
+    ShowOneOffer(status);
+    const int joins = server.Count("AI214"), claims = server.Count("AI215");
+    const bool joining = status == 1 || status == 2;
+    if (joining) {
+      server.Reply("AI214", R"({"result": "ok", "result_text": "", "action_url": "", "notice_msg": "참여 중",
+                               "ad_status": 2})");
+    } else {
+      server.Reply("AI215", R"({"result": "ok", "result_text": "", "saving_price": 10, "mb_leaflet_point": 10,
+                               "ad_name": "t"})");
+    }
+    app->Tap("누르기");
+    app->WaitUntil([&] { return server.Count("AI214") + server.Count("AI215") > joins + claims; });
+    EXPECT_EQ(server.Count("AI214") - joins, joining ? 1 : 0);
+    EXPECT_EQ(server.Count("AI215") - claims, joining ? 0 : 1);
+    app->WaitForIdle();
+    if (joining) {
+      app->Tap("QuarnoMessageSingletonObj/ContentObjs/btn_ok");
+    } else {
+      app->Tap(UIADSavingPopUp::OK_BTN);
+    }
+    app->WaitForIdle();
+  }
+}
+
 // The action button has a look of its own for each status of the list: 0, then 1 and 2 (join), then 3 (claim).
 TEST_F(OfferList, EachStatusShowsItsButtonsLook) {
   const auto fillFor = [&](int status) {
-    popup->Close();
-    app->WaitForIdle();
-    server.Reply("AI213", Format(R"({{"result": "ok", "result_text": "", "ad_list": [{{"ad_idx": 7, "img": "",
-      "title": "t", "description": "d", "price": 10, "ad_owner": "o", "button_text": "누르기", "ad_date": "",
-      "ad_status": {0}}}]}})",
-                                 status));
-    popup = ShowPopup<UIAppPangPopUp>();
-    app->WaitForText("누르기");
+    ShowOneOffer(status);
     return app->Find("Confirm_Btn")->Get("fill").Dump();
   };
   const std::string first = fillFor(0), join = fillFor(1), claim = fillFor(3);

@@ -9,6 +9,7 @@
 #include "feed/widget/ui_video_player.h"
 #include "video_maker/import/import_trim.h"
 #include "video_maker/import/ui_make_video_popup_import_media.h"
+#include "video_maker/shell/ui_make_video.h"
 
 namespace Trovi {
 namespace {
@@ -48,7 +49,17 @@ void UIDivideRect::SetImportMedia(Ref<UIMakeVideo_popupImportMedia> popup) {
   ListenToStrip(IsActiveAndEnabled());
 }
 
-void UIDivideRect::OnEnable() { ListenToStrip(true); }
+void UIDivideRect::OnEnable() {
+  if (!importMedia) importMedia = MakersImportPopup();
+  ListenToStrip(true);
+}
+
+// The import popup of the open maker, which its record panel reaches too; none without a maker.
+Ref<UIMakeVideo_popupImportMedia> UIDivideRect::MakersImportPopup() {
+  const auto maker = UIMakeVideo::Existing();
+  if (!maker || !maker->popup_importMedia) return nullptr;
+  return dynamic_cast<UIMakeVideo_popupImportMedia*>(maker->popup_importMedia.Get());
+}
 
 void UIDivideRect::OnDisable() { ListenToStrip(false); }
 
@@ -122,6 +133,7 @@ void UIDivideRect::UpdateCenterImgResizeNPos() {
 }
 
 void UIDivideRect::OnPointerDown(const PointerEvent& event) {
+  // A bar that no popup has been given yet has no frames either; asking the null popup would throw.
   if (!importMedia || !importMedia->IsCompleteExtractImportMediaFile()) {
     if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound(kWarningSound);
     return;
@@ -141,7 +153,8 @@ void UIDivideRect::OnPointerDown(const PointerEvent& event) {
     curDragTarget = hit == img_center->Object() ? DRAG_TARGET::CENTER : DRAG_TARGET::NONE;
     return;
   }
-  // A handle caught again while it springs back follows the finger alone, and its release raises the one stop event.
+  // A handle caught again while it springs back follows the finger alone: left running, the tween would pull it away
+  // from the finger and raise "stopDragEvent" in the middle of the new drag, which resumes the video under it.
   if (held == springing) springBack.Stop();
   f_grabOffset = X(held) - bar->ScreenToLocal(event.position).x;
   DispatchEvent(S_START_DRAG_EVENT);
@@ -151,6 +164,7 @@ void UIDivideRect::OnDrag(const PointerEvent& event) {
   if (IsDragging()) Follow(bar->ScreenToLocal(event.position).x + f_grabOffset);
 }
 
+// Each upper bound is kept at or above its lower one, since std::clamp is undefined when they cross.
 void UIDivideRect::Follow(float wished) {
   switch (curDragTarget) {
     case DRAG_TARGET::LEFT:
@@ -167,6 +181,8 @@ void UIDivideRect::Follow(float wished) {
       break;
     case DRAG_TARGET::HEADER:
       SetX(img_playerHeader, std::clamp(wished, f_dragMinHeaderPos, std::max(f_dragMinHeaderPos, f_dragMaxHeaderPos)));
+      // Sought once placed: sought before, the video would stand where the header was one move earlier, and stay
+      // there off the header once it is let go.
       SetVideoPlayerHeader();
       break;
     default:
@@ -177,11 +193,8 @@ void UIDivideRect::Follow(float wished) {
 }
 
 void UIDivideRect::OnPointerUp(const PointerEvent&) {
-  const DRAG_TARGET released = curDragTarget;
+  if (IsDragging()) StopDragControl(curDragTarget);
   curDragTarget = DRAG_TARGET::NONE;
-  if (released == DRAG_TARGET::LEFT || released == DRAG_TARGET::RIGHT || released == DRAG_TARGET::HEADER) {
-    StopDragControl(released);
-  }
 }
 
 void UIDivideRect::StopDragControl(DRAG_TARGET target) {

@@ -51,6 +51,7 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   void OnEnable() override;
   void OnDisable() override;
 
+  static Ref<UIMakeVideo_popupImportMedia> MakersImportPopup();
   void ListenToStrip(bool listen);
   void SetStage();
   float X(const Ref<RectTransform>& image) const;
@@ -77,7 +78,9 @@ class UIDivideRect final : public EventDispatcher, public PressHandler, public D
   Ref<UIMakeVideo_popupImportMedia> importMedia;
 
   bool b_setStageFlag = false;
-  // The homes and limits are x alone: every image keeps the left handle's height and depth, so only x can differ.
+  // The homes, the limits, the margin and a drag's grab offset are x in the bar's own units, not world positions:
+  // world space under a canvas is screen pixels, which shift when the desktop window is resized, and homes measured
+  // once in them would then stand off the bar. Every image keeps the left handle's height and depth, so only x differs.
   float f_dragMinPos = 0;
   float f_dragMaxPos = 0;
   float f_dragMinHeaderPos = 0;

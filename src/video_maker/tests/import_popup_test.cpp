@@ -36,6 +36,9 @@ struct ImportClips : TestClips {
     Make("long.mp4",
          "-f lavfi -i testsrc2=size=180x320:rate=30:duration=40 -f lavfi -i sine=frequency=440:duration=40 "
          "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest");
+    // A key frame every half second, so that a plain seek lands within half a second of its aim.
+    Make("keyed.mp4",
+         "-f lavfi -i testsrc2=size=180x320:rate=30:duration=40 -c:v libx264 -preset ultrafast -g 15 -pix_fmt yuv420p");
     Make("short.mp4",
          "-f lavfi -i testsrc2=size=180x320:rate=30:duration=10 -c:v libx264 -preset ultrafast -pix_fmt yuv420p");
     Make("tiny.mp4", "-f lavfi -i testsrc2=size=180x320:rate=30:duration=0.3 -c:v libx264 -pix_fmt yuv420p");
@@ -255,6 +258,27 @@ TEST_F(ImportPopup, TheTrimBarsHandlesKeepTheirGapStayInsideTheBarAndHoldThePlay
   app->WaitUntil([&] { return x("img_left") == 0; }, 1);
 }
 
+// The homes are measured once, yet a window made smaller afterwards still springs a handle back to the bar's end.
+TEST_F(ImportPopup, AHandleSpringsBackToTheBarsEndAfterTheWindowIsResized) {
+  Pick(InGallery("long.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto bar = popup->TrimBar()->GetComponent<RectTransform>();
+  const auto left = popup->TrimBar()->Child<RectTransform>("img_left");
+  const float before = bar->ScreenRect().width;
+  app->Resize({360, 720});
+  ASSERT_LT(bar->ScreenRect().width, before * 0.9f);
+
+  app->Drag("img_left", {-400, 0}, 10);
+  ASSERT_LT(left->AnchoredPosition().x, 0);
+  app->WaitUntil([&] { return left->AnchoredPosition().x == 0; }, 1);
+  EXPECT_FLOAT_EQ(left->ScreenRect().Max().x, bar->ScreenRect().x) << "its inner edge at the bar's start";
+  float start = -1;
+  float end = 0;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 0, 1e-3);
+}
+
 // Until the frames are out the bar has no homes to hold a handle to: a touch only sounds a warning.
 TEST_F(ImportPopup, TheTrimBarTouchedBeforeTheFramesExistMovesNothing) {
   Pick(InGallery("long.mp4", "walk.mp4"));
@@ -284,6 +308,29 @@ TEST_F(ImportPopup, DraggingThePlayHeaderSeeksTheVideoWithinTheHandles) {
   ASSERT_TRUE(PlayUntil(
       *app, [&] { return popup->GetCurrentVideoTime() > 25; }, 10))
       << "sought to the window's end";
+}
+
+// A header let go after a short drag rests where the video was sought, and the release is heard while the drag still
+// counts, before the bar lets the header go.
+TEST_F(ImportPopup, AReleasedHeaderIsHeardStillHeldAndLeavesTheVideoWhereItRests) {
+  Pick(InGallery("keyed.mp4", "walk.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  const auto bar = popup->TrimBar();
+  std::vector<bool> heldWhenStopped;
+  const auto listener = bar->Object()->AddComponent<Component>();
+  bar->AddEventListener(UIDivideRect::S_STOP_DRAG_EVENT, listener,
+                        [&] { heldWhenStopped.push_back(bar->IsDragging()); });
+  app->Drag("img_playerHeader", {-2000, 0}, 10);
+
+  app->Drag("img_playerHeader", {bar->GetComponent<RectTransform>()->ScreenRect().width / 2, 0}, 2);
+  const float rest = bar->GetPlayerHeaderPositionRatio();
+  ASSERT_GT(rest, 0.3);
+  EXPECT_FALSE(bar->IsDragging());
+  EXPECT_THAT(heldWhenStopped, testing::ElementsAre(true, true));
+  EXPECT_TRUE(PlayUntil(
+      *app, [&] { return std::abs(popup->GetVideoPlayerHeaderRatio() - rest) < 0.05; }, 5))
+      << "the video stands at the header, not where the header was before its last move";
 }
 
 // The follower loops the video back to the window's first frame, not to a key frame before it, where the header
