@@ -12,7 +12,9 @@ class PlayerInfoTest : public FrameTest {
 
   void Load(const std::string& myInfo) {
     player->UpdateFromLoadData(FromJson<GetLoadDataResponse>(Json::Parse(
-        R"({"myPage": {"symbol_list": [{"symbol": "QRB", "remainder_cnt": "5"}], "myInfo": {)" + myInfo + "}}}")));
+        R"({"myPage": {"symbol_list": [{"symbol": "QRB", "remainder_cnt": "5"}, {"symbol": "QRB", "remainder_cnt": "7"}],
+                     "myInfo": {)" +
+        myInfo + "}}}")));
   }
 
   Ref<PlayerInfo> player = PlayerInfo::GetInstnace();
@@ -65,8 +67,9 @@ TEST_F(PlayerInfoTest, NothingPassesToTheNextMember) {
 }
 
 TEST_F(PlayerInfoTest, ScreensHearOfChanges) {
-  Load(R"("no": 1, "haveLeafletPoint": 700, "mb_mileage": 4)");
+  Load(R"("no": 1, "haveLeafletPoint": 700, "mb_mileage": 4, "phone": "1012345678")");
   player->SetHaveLeafletPoint(700);
+  player->SetPhoneNumber("1012345678");
   player->SetTokenCount("TMQ", "1");
   EXPECT_TRUE(heard.empty());
   player->SetHaveLeafletPoint(800);
@@ -74,6 +77,7 @@ TEST_F(PlayerInfoTest, ScreensHearOfChanges) {
   player->SetTokenCount(PlayerInfo::QRB_SYMBOL, "6.5");
   EXPECT_EQ(heard.size(), 3u);
   EXPECT_EQ(player->GetTokenCount("QRB"), "6.5");
+  EXPECT_EQ(player->PlayerData.myPage.symbol_list[1].remainder_cnt, "7");
   EXPECT_EQ(player->GetTokenCount("TMQ"), "");
 }
 
