@@ -64,6 +64,7 @@ Ref<UIMakeVideo_tutorial> UIMakeVideo_tutorial::GetInstance() {
   const Ref<SceneObject> made =
       popups ? SceneObject::Instantiate(kPrefab, popups->Object()) : SceneObject::Instantiate(kPrefab);
   State().instance = made->GetComponent<UIMakeVideo_tutorial>();
+  // A canvas here draws straight into the window and takes touches in its own units: no camera to give it or the list.
   // Scaled by the screen's width, so that a taller screen makes the pages taller rather than the pictures narrower.
   if (const Ref<Canvas> canvas = made->GetComponent<Canvas>()) canvas->SetMatch(Canvas::Match::Width);
   return State().instance;

@@ -22,7 +22,7 @@ QRBPayBanner::QRBPayBanner(Ref<UIBase> parent) : QRBPayPanelBase(std::move(paren
   _scroller = _parent->Child(AD_BANNER_PANEL)->Require<RecyclingList>();
   _cellWidth = RecyclingList::TemplateSize(cell).x;
   _banners.Attach(_scroller, cell);
-  // The list's spinner until the scene's banners have come.
+  // The list's spinner until the scene's banners have come: its empty look would say there are none while they load.
   const auto banners = EventBannerManager::Instance();
   if (banners && !banners->HasBannerList()) {
     _banners.SetLoading();

@@ -1,5 +1,8 @@
 #include "wallet/page/wallet_page.h"
 
+#include <string>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "core/config/global_config.h"
@@ -16,6 +19,7 @@
 #include "net/images/snapshot_download_manager.h"
 #include "net/request_cipher.h"
 #include "platform/settings.h"
+#include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "support/app/app_test.h"
 #include "support/driver.h"
 #include "support/scripted_phone.h"
@@ -556,6 +560,38 @@ TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
     EXPECT_EQ(list->ScrollPosition(), list->StartOf(static_cast<int>(dot))) << dot;
     EXPECT_EQ(shown(), static_cast<int>(dot));
   }
+}
+
+// A player change rewrites the page's balance and month's count at once; the page's plain count has the last word over
+// the top panel's "X" form on the same text, a balance of 0 shows nothing and the count never goes below 0.
+TEST_F(PayPage, APlayerChangeRewritesTheBalanceAndTheCouponsLeft) {
+  const auto player = PlayerInfo::GetInstnace();
+  // Points, coupons bought this month, then the balance and the count shown.
+  using Case = std::tuple<uint64_t, uint32_t, std::string, std::string>;
+  for (const auto& [points, bought, balance, count] :
+       {Case{0, 0, "", "2"}, Case{1234567, 1, "1,234,567", "1"}, Case{5, 7, "5", "0"}}) {
+    player->MyInfo().monthly_buy_coupon_count = bought;
+    player->SetHaveLeafletPoint(points + 1);
+    player->SetHaveLeafletPoint(points);
+    EXPECT_EQ(app->TextOf("QRBPay_Page/LPPoint_Text"), balance) << points;
+    EXPECT_EQ(app->TextOf("QRBPay_Page/AvailableBuyCouponCount_Text"), count) << bought;
+  }
+}
+
+// The balance opens the point history; the month's count explains itself in a one-button notice that stays open
+// under the VIP grades it leads to.
+TEST_F(PayPage, TheHeaderButtonsOpenThePointHistoryAndTheVipGrades) {
+  app->Tap("QRBPay_Page/LPPoint_Btn");
+  app->WaitFor("UILPUsageHistoryPopUp");
+  HidePopup<UILPUsageHistoryPopUp>();
+  app->WaitUntilGone("UILPUsageHistoryPopUp");
+
+  app->Tap("QRBPay_Page/CouponPlus_Btn");
+  app->WaitForText(UIQRBPayPage::COUPON_PLUS_MESSAGE);
+  EXPECT_FALSE(app->Sees("UINoticePopUp/No_Btn"));
+  app->Tap(UIQRBPayPage::COUPON_PLUS_BUTTON);
+  app->WaitFor("UIVipInfoPopUp");
+  EXPECT_TRUE(FindOpenPopup<UINoticePopUp>());
 }
 
 // The coupon notice takes over a notice that is open already rather than opening a second one over it.
