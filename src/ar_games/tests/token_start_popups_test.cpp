@@ -132,19 +132,22 @@ TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {
   EXPECT_TRUE(app->Sees("UIFixTokenPopUp"));
 }
 
-TEST_F(TokenStartPopupsTest, AnUnreadableSessionClosesThePopupAndCostsNothing) {
+// A session that does not read is the command's unreadable answer: it is logged and the player is told that the start
+// is unsure; nothing is spent here and the scene stays.
+TEST_F(TokenStartPopupsTest, AnUnreadableSessionIsToldAsAnUnsureStartAndCostsNothing) {
   server.Reply("AI320", R"({"result": "ok", "data": "not a cipher", "is_coupon": 0})");
   OpenSpot();
   app->WaitFor("UIFixTokenPopUp");
   const uint32_t before = Batteries();
   const std::string scene = Scenes::CurrentName();
   app->Tap("Start_Btn");
-  Confirm("게임을 시작하지 못했습니다.\n잠시 후 다시 시도해 주세요.");
-  EXPECT_FALSE(app->Sees("UIFixTokenPopUp"));
+  Confirm(ApiDataBase::START_UNSURE);
+  EXPECT_TRUE(app->Logged("::Exception ApiData>Complete AI320"));
   app->Wait(1);
   EXPECT_EQ(Scenes::CurrentName(), scene);
   EXPECT_EQ(Batteries(), before);
-  EXPECT_TRUE(app->Logged("unreadable"));
+  app->Back();
+  app->WaitUntilGone("UIFixTokenPopUp");
 
   server.Refuse("AI320", "no_store", "종료된 이벤트입니다.");
   OpenSpot();

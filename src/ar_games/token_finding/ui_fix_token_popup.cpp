@@ -2,25 +2,15 @@
 
 #include "api/mining.h"
 #include "ar_games/token_finding/finding_token_manager.h"
-#include "core/popup/notices.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
-#include "engine/base/json.h"
-#include "engine/base/log.h"
-#include "engine/base/reflect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
 #include "net/command/web_net_manager.h"
-#include "net/request_cipher.h"
 
 namespace Trovi {
-namespace {
-
-constexpr char kUnreadableStart[] = "게임을 시작하지 못했습니다.\n잠시 후 다시 시도해 주세요.";
-
-}  // namespace
 
 void UIFixTokenPopUpCell::SetData(const StoreRemainderToken& token) {
   _tokenData = token;
@@ -66,19 +56,10 @@ void UIFixTokenPopUp::StartClick() {
   api.RequestForPin(_tokenData.spot_idx, _tokenData.st_no, _tokenData.evt_idx);
 }
 
-// A session that cannot be read starts nothing and costs nothing.
+// A session that does not read throws out to the command, which logs it and tells the player the start is unsure.
 void UIFixTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMiningStartResponse& reply) {
-  std::optional<Data> session;
-  try {
-    session = API::ReadMiningSession(reply.data);
-  } catch (const std::exception& error) {
-    Log::Error(std::string("The token game's session is unreadable: ") + error.what());
-  }
-  if (!session || session->mining_session_id.empty()) {
-    Close();
-    return ShowNotice(kUnreadableStart);
-  }
-  FindingTokenManager::SetMiningToken(false, session->mining_session_id, "");
+  const Data session = API::ReadMiningSession(reply.data);
+  FindingTokenManager::SetMiningToken(false, session.mining_session_id, "");
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::PibboForQuillvane_FINDAR);
   BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::FindingToken);
 }
