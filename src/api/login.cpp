@@ -47,10 +47,12 @@ void LoginProc::OnReceiveError(const std::string& result, const std::string& mes
   ApiContainer::OnReceiveError(result, message);
 }
 
+// A login reply that could not be read runs no handler: the automatic login has no popup to type into instead.
 void LoginProc::OnAbort() { OfferLoginOnSplash(); }
 
 void LogOutProc::OnReceive(const LogOutProcResponse& reply) {
-  // First, so that nothing the handler starts can use the ended session.
+  // Kept, the ended session would go out with every later request, and with the next login whose reply brings no
+  // session id. First, so that nothing the handler starts can use it.
   Session::SetId("");
   // The stored token goes too: kept, it would log whoever turns automatic login back on in without a password.
   if (auto* keeper = TryUse<LoginKeeper>()) keeper->EraseLogin();

@@ -45,6 +45,7 @@ struct StartupPopups final : API::AccountPopups {
 
 struct PushStopper final : API::PushListener {
   void Stop() override {
+    // The engine frees every object at the end of the frame, not at once: the service is gone by the next frame.
     if (const auto push = QVPushServiceManager::Instance()) push->Object()->Destroy();
   }
 };

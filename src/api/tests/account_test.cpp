@@ -66,6 +66,12 @@ TEST_F(AccountTest, AFailedLoginOrLoadLeavesAWayOnFromTheSplashScene) {
     EXPECT_EQ(TakeNotices().size(), 1u);
   }
 
+  // An unreadable login reply, as to the automatic login that no popup stands behind.
+  server.Reply("AI103", R"({"result": "ok", "data": 7})");
+  LogIn();
+  EXPECT_THAT(TakeSteps(), ElementsAre("open login"));
+  EXPECT_EQ(TakeNotices().size(), 1u);
+
   LogIn();
   Scene();
   TakeSteps();

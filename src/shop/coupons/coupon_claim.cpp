@@ -7,7 +7,6 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "net/command/web_net_manager.h"
 
@@ -62,7 +61,7 @@ void CouponClaim::CompleteStatus(const API::GetIllustratedBookStatusResponse& re
 }
 
 void CouponClaim::RequestCoupon(const std::string& requestType) {
-  Log::Debug("coupon book claim " + std::to_string(_idx) + " " + requestType);
+  if (_hooks.Sending) _hooks.Sending(_idx, requestType);
   auto& api = GetApi<API::GetIllustratedBookCoupon>();
   api.RequestData().ib_idx = _idx;
   api.RequestData().request_type = requestType;

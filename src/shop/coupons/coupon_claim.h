@@ -25,6 +25,8 @@ class CouponClaim final : public Tracked {
     Action Claimed;
     // The player confirmed the notice that the event is over.
     Action Ended;
+    // A claim is about to be sent.
+    Callback<void(uint64_t idx, const std::string& requestType)> Sending;
   };
 
   // `pointsUnit` is what the sold-out question calls the points offered.

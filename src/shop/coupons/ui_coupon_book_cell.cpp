@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/images/url_picture.h"
@@ -41,7 +42,11 @@ Half::CouponData(Ref<SceneObject> half)
               .Ended = {this,
                         [this] {
                           if (_parent) _parent->Close();
-                        }}},
+                        }},
+              .Sending = {this,
+                          [](uint64_t idx, const std::string& requestType) {
+                            Log::Debug("coupon book claim " + std::to_string(idx) + " " + requestType);
+                          }}},
              "TP") {
   for (int i = 0; i < PIECE_COUNT; ++i) _pieceImages[i] = _gameObject->Child<UrlPicture>(PIECE_IMG + std::to_string(i));
   _acquiredButton->GetComponent<Button>()->OnClick.Add(this, &Half::RequestGetIllustratedBookStatus);

@@ -131,6 +131,7 @@ TEST_F(CouponBookTest, ASoldOutCouponIsTakenAsPointsAndSpendsAChance) {
   app->WaitForText("상품이 모두 매진 되었습니다.\nTP로 받으시겠습니까?\n(2500TP)\n\n남은 쿠폰 획득 기회 : 5");
   app->Tap("UINoticePopUp/Yes_Btn");
   Confirm("2500TP 로 교환 되었습니다.");
+  EXPECT_TRUE(app->Logged("coupon book claim"));
   EXPECT_EQ(EventStatusCheckManager::Instance()->StatusData()->basketball_available_quantity, 4);
   EXPECT_EQ(app->TextOf("CouponCount_Text"), "4");
   EXPECT_EQ(book->Coupon(1)->pieces[0].aquired, 0) << "the pieces are spent";

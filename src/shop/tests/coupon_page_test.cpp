@@ -245,6 +245,7 @@ TEST_F(CouponPageTest, ACompleteCouponBecomesAMobileCouponForOneChance) {
 
   EXPECT_EQ(server.LastRequest("AI503").Value("request_type"), "CP");
   EXPECT_EQ(server.LastRequest("AI503").Value("ib_idx"), "11");
+  EXPECT_FALSE(app->Logged("coupon book claim")) << "the book's line, not the collection's";
   EXPECT_EQ(Chances(), 4);
   EXPECT_EQ(app->TextOf("AvailableQuantity_Text"), "4");
   EXPECT_EQ(app->TextOf("UICouponCollectionDetailPopUp/CouponTotalCount_Text"), "19개");
