@@ -228,6 +228,29 @@ TEST(TimelineFile, APassFiresInFileOrderAndAStoppedPassFiresAgain) {
   EXPECT_TRUE(timeline.CurAniEventList().empty());
 }
 
+// Entries of one time fire in file order, and the count is of events, also of several within one entry.
+TEST(TimelineFile, EqualTimesFireInFileOrderAndTheCountIsOfPendingEvents) {
+  const Driver engine;
+  AniEventDataComponent timeline;
+  ASSERT_TRUE(timeline.Parse(R"(<AniEvent><Ani Name="Attack">
+        <Event Time="0.3"><EventInfo EventType="Node_Start" DummyName="Hand_L"/>
+          <EventInfo EventType="Node_Start" DummyName="Hand_R"/></Event>
+        <Event Time="0.3"><EventInfo EventType="Node_Start" DummyName="Chest"/></Event>
+        <Event Time="0.8"><EventInfo EventType="Node_Start" DummyName="Head"/></Event></Ani></AniEvent>)"));
+  std::vector<std::string> fired;
+  timeline.OnAniEvent = {&timeline, [&](const AniEventBase& event) {
+                           fired.push_back(static_cast<const Trovi::AniNodeStartEvent&>(event).DummyName());
+                           return true;
+                         }};
+  timeline.Play("Attack");
+  EXPECT_EQ(timeline.GetCurAnimEventCount(AniNodeStartEvent), 4);
+  timeline.AnimatorUpdate(0.5f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Hand_L", "Hand_R", "Chest"}));
+  EXPECT_EQ(timeline.GetCurAnimEventCount(AniNodeStartEvent), 1);
+  timeline.Play("Unknown");
+  EXPECT_EQ(timeline.GetCurAnimEventCount(AniNodeStartEvent), 0);
+}
+
 // A handler that starts another clip hands the pass to that clip's entries, from the next position on; what fired of
 // the first clip is not looked for among them.
 TEST(TimelineFile, AClipStartedByAHandlerTakesThePassOnAtTheNextPosition) {

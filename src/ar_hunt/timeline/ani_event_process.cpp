@@ -93,6 +93,7 @@ Ref<SceneObject> AniEventEffectProcess::AddDummy(const std::string& dummyName) {
 }
 
 void AniEventEffectProcess::Parse(const EventFields& paramArray) {
+  // A scene without an effect pool plays nothing: using the missing pool would throw.
   const Ref<EffectManager> manager = EffectManager::Instance();
   if (!manager || paramArray.size() < 3) return;
   const std::optional<int> target = ParseInt<int>(paramArray[1]);

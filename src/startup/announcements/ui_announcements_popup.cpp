@@ -19,7 +19,9 @@ void UIAnnouncementsPopUp::Init() {
                         {this, [this](UIAnnouncementsCell& cell, const AnnouncementData& row, int index) {
                            cell.SetData(row, this, index);
                          }});
-  // An unfolded row gets the height it needs: held at the template's, its details would lie over the rows below.
+  // The list sizes its rows itself rather than reading a row's own layout, so the fold's minimum heights are given
+  // here: a folded row is the template's height (its header alone is taller than 100), and an unfolded one the height
+  // its text needs, at least 400. Held at the template's height, an unfolded row would cut its details off.
   _announcements.SetMeasure({this, [this](const AnnouncementData& /*row*/, int index) {
                                const auto unfolded = _unfolded.find(index);
                                return unfolded == _unfolded.end() ? _cellHeight : unfolded->second;
@@ -41,6 +43,7 @@ void UIAnnouncementsPopUp::HIde(bool fromEscapeKey) {
 // The command's record is shared with the news, which may have left a cursor in it.
 void UIAnnouncementsPopUp::RequestNotificationList(uint32_t page) {
   _requesting = true;
+  // The list's loading look, which every list has, until the first page comes.
   if (NotificationList().empty()) _announcements.SetLoading();
   auto& api = GetApi<API::GetNotificationList>();
   api.RequestData().end_cursor.clear();
