@@ -49,11 +49,7 @@ void UIBasketBallRankingCell::SetData(const std::optional<RankingData>& data,
                                       const std::optional<MyRankingData>& myRankingData) {
   _rankingData = data;
   _myRankingData = myRankingData;
-  if (data) {
-    SetTexts(*data);
-    // The tab lists every ranked player: past the medals a row writes its place, or the medal's room would stand empty.
-    _myRankingText->SetPlainText(HasMedal(data->ranking) ? "" : Format("{0:#,###}", data->ranking));
-  }
+  if (data) SetTexts(*data);
   if (myRankingData) {
     _myRankingText->SetPlainText(Format("{0:#,###}", myRankingData->ranking));
     SetTexts(*myRankingData);

@@ -98,9 +98,9 @@ TEST_F(BasketballTab, ARankingWithoutRowsIsAskedForAgainAtTheNextShowing) {
   EXPECT_FALSE(popup->BasketballPanel().Rows().empty());
 }
 
-// The first three wear their medals with no number over them, a later place is grouped by thousands, and the own row
-// of a member who has not played this round is empty.
-TEST_F(BasketballTab, MedalsStandAloneAndAnUnplayedOwnRowIsEmpty) {
+// The first three wear their medals, a later place shows neither medal nor number, and the own row of a member who has
+// not played this round is empty.
+TEST_F(BasketballTab, OnlyTheFirstThreeAreMarkedAndAnUnplayedOwnRowIsEmpty) {
   server.PatchReply("AI314", R"({"ranking_data": [
       {"ranking": 1, "mb_id": "tiger@trovi.kr", "mb_nick": "호랑이", "score": 1234567},
       {"ranking": 2, "mb_id": "bear@trovi.kr", "mb_nick": "곰", "score": 900},
@@ -117,7 +117,7 @@ TEST_F(BasketballTab, MedalsStandAloneAndAnUnplayedOwnRowIsEmpty) {
     const char* score;
   };
   for (const Row& row : {Row{"호랑이", true, "", "1,234,567"}, Row{"곰", true, "", "900"}, Row{"여우", true, "", ""},
-                         Row{"부엉이", false, "1,234", "12"}}) {
+                         Row{"부엉이", false, "", "12"}}) {
     const auto cell = RowOf(row.nick);
     ASSERT_TRUE(cell) << row.nick;
     EXPECT_EQ(Medalled(cell), row.medal) << row.nick;

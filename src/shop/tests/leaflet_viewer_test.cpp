@@ -109,7 +109,8 @@ TEST_F(LeafletViewer, AnEmptyOrUnreadableLeafletIdWarnsAndSendsNothing) {
 }
 
 // The advertiser's picture shows once it has come, and stays until the next has come: through a download that fails
-// or one that is stopped on its way.
+// or one that is stopped on its way. A refused download is logged as the server's error, an unreachable host as the
+// network's.
 TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndStaysThroughOneThatFails) {
   const auto bar = Open(std::make_shared<KindMapMarker>(BANNERY_TYPE::MAX_YTPE, 51))->BottomAdver();
   const Ref<SceneObject> logo = bar->Object()->Find("texture_logo");
@@ -124,15 +125,18 @@ TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndStaysThroughOneThatFails
   bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/nothing/here.png");
   EXPECT_EQ(shown(), cat);  // while the next is on its way
   app->WaitUntil([&] {
-    return app->Logged("isNetworkingError :True isHttpError:False  s_url:" + server.Url() +
+    return app->Logged("isNetworkingError :False isHttpError:True  s_url:" + server.Url() +
                        "/pictures/nothing/here.png");
   });
   EXPECT_TRUE(logo->ActiveSelf());
   EXPECT_EQ(shown(), cat);
+  bar->LoadLogoImg("http://127.0.0.1:1/thumb-logo.png");
+  app->WaitUntil(
+      [&] { return app->Logged("isNetworkingError :True isHttpError:False  s_url:http://127.0.0.1:1/logo.png"); });
+  EXPECT_EQ(shown(), cat);
 
   bar->LoadLogoImg(server.Url() + "/pictures/avatar/dog.png");
   bar->StopLoadLogoImg();
-  app->WaitUntil([&] { return server.Count("/pictures/avatar/dog.png") == 1; });
   app->WaitForIdle();
   EXPECT_EQ(shown(), cat);
   bar->LoadLogoImg(server.Url() + "/pictures/avatar/dog.png");

@@ -24,6 +24,8 @@ constexpr char kDeactiveImage[] = "sprite_bg_deactive";
 
 void Play(const char* sound) { SoundCenter::GetInstance()->PlaySound(sound); }
 
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
 }  // namespace
 
 std::string FullPictureAddress(std::string url) {
@@ -140,29 +142,28 @@ void ViewLeafletBottomAdverUGUI::AfterEarnLeaflet(const API::IssueLeafletRespons
 void ViewLeafletBottomAdverUGUI::LoadLogoImg(const std::string& s_url) {
   StopLoadLogoImg();
   if (s_url.empty()) return texture_logo->Object()->SetActive(false);
-  _logoLoading = true;
   StartLoadLogoImg(FullPictureAddress(s_url));
 }
 
 void ViewLeafletBottomAdverUGUI::StartLoadLogoImg(const std::string& s_url) {
-  _logo.Load(s_url, {this, [this, s_url](TexturePtr texture) { LogoArrived(s_url, texture); }});
+  loadImgRoutine = std::make_unique<PictureDownload>(
+      s_url, HttpRequest{}.timeOut, PictureDownload::Done{this, [this, s_url](TexturePtr texture, const std::string&) {
+                                                            LogoArrived(s_url, texture);
+                                                          }});
 }
 
 void ViewLeafletBottomAdverUGUI::LogoArrived(const std::string& s_url, const TexturePtr& texture) {
-  _logoLoading = false;
+  const std::unique_ptr<PictureDownload> done = std::move(loadImgRoutine);
   if (!texture) {
-    // The picture cache tells only that a download failed, not how, so every failure is logged as the network's.
+    const bool answered = done->Status() != 0;
     return Log::Debug(
-        Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}  s_url:{2}", "True",
-               "False", s_url));
+        Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}  s_url:{2}",
+               Flag(done->Failed() && !answered), Flag(done->Failed() && answered), s_url));
   }
   texture_logo->SetTexture(texture);
   texture_logo->Object()->SetActive(true);
 }
 
-void ViewLeafletBottomAdverUGUI::StopLoadLogoImg() {
-  if (_logoLoading) _logo.Release();
-  _logoLoading = false;
-}
+void ViewLeafletBottomAdverUGUI::StopLoadLogoImg() { loadImgRoutine.reset(); }
 
 }  // namespace Trovi

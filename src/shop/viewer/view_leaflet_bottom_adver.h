@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "api/leaflet.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
-#include "net/images/held_picture.h"
+#include "net/images/picture_download.h"
 #include "records/map_data.h"
 
 namespace engine {
@@ -67,8 +68,7 @@ class ViewLeafletBottomAdverUGUI final : public Component {
   bool b_showFlag = false;
   std::string s_linkURL;
   std::string s_currentLoadLeafletID;
-  HeldPicture _logo;  // the last logo asked for
-  bool _logoLoading = false;
+  std::unique_ptr<PictureDownload> loadImgRoutine;  // the running logo download, or none
   Tween _coolDown, _deactiveFade;
 };
 

@@ -14,7 +14,7 @@ Card {
             Layout.preferredWidth: 72
             Layout.preferredHeight: 72
             Picture { objectName: "Rank_Img"; anchors.fill: parent }
-            // A place past the medals shrinks to fit the medal's room.
+            // The own row's place shrinks to fit the medal's room.
             Label {
                 objectName: "MyRank_Text"
                 anchors.fill: parent
